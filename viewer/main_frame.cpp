@@ -222,6 +222,9 @@ void CMainFrame::GoToPage(int32_t page, bool leaveMouseMode) {
 }
 
 bool CMainFrame::OpenDocumentFile(const std::wstring& path) {
+  // Another project replaces this one: its changes are the user's to keep or drop first
+  // (cancelled, nothing is opened and the project stays as it is).
+  if (!SaveModified()) return false;
   wxBusyCursor busy;
   const bool opened = m_doc->OnOpenDocument(path);
   UpdatePanes();
@@ -289,11 +292,15 @@ void CMainFrame::OnLayoutCommand(bool group) {
 
 void CMainFrame::OnRefresh() {
   if (m_doc->GetPathName().empty()) return;
+  // The file is read again: changes not saved would be lost without a word.
+  if (!SaveModified()) return;
   m_view->Model().LeaveMode();
   m_view->ShowPageObject({});
   wxBusyCursor busy;
-  // The file as it is now, at the page shown (page 1 when the file lost it).
+  // The file as it is now, at the page shown (page 1 when the file lost it); the store then
+  // holds what the file holds.
   if (m_doc->ReadProject(m_doc->GetPathName(), m_doc->GetCurrentPage())) {
+    m_doc->SetModifiedFlag(false);
     m_view->Model().PrepareForPaint();
     m_view->Redraw();
   }
@@ -312,7 +319,8 @@ void CMainFrame::OnSave(bool saveAs) {
     std::wstring wildcard = vw::LoadRavidString(vw::IDS_SAVE_FILTER);
     while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
     const std::filesystem::path current = dw::PathFromText(path);
-    wxFileDialog dialog(this, wxString(), dw::ToWx(dw::TextFromPath(current.parent_path())),
+    wxFileDialog dialog(this, dw::ToWx(vw::LoadRavidString(vw::IDS_SAVE_AS_TITLE)),
+                        dw::ToWx(dw::TextFromPath(current.parent_path())),
                         dw::ToWx(dw::TextFromPath(current.filename())), dw::ToWx(wildcard),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(vw::CRavidDoc::SaveFilterIndex(path) - 1);
@@ -360,19 +368,19 @@ void CMainFrame::OnBackColour() {
   m_view->SetBackColour(m_settings.backColour);
 }
 
+bool CMainFrame::SaveModified() {
+  if (!m_doc->IsModified() || m_context.quickCheck) return true;
+  const dw::MsgResult answer = dw::GetUserInterface().MessageBox(
+      vw::FormatRavidString(vw::IDS_SAVE_CHANGES, m_doc->GetPathName()), vw::LoadRavidString(vw::IDS_APP_TITLE),
+      dw::MsgButtons::YesNoCancel, dw::MsgIcon::Question, dw::MsgResult::Cancel);
+  if (answer == dw::MsgResult::Cancel) return false;
+  return answer != dw::MsgResult::Yes || m_doc->OnSaveDocument(m_doc->GetPathName());
+}
+
 void CMainFrame::OnClose(wxCloseEvent& event) {
-  if (m_doc->IsModified() && !m_context.quickCheck && event.CanVeto()) {
-    const dw::MsgResult answer = dw::GetUserInterface().MessageBox(
-        vw::FormatRavidString(vw::IDS_SAVE_CHANGES, m_doc->GetPathName()), vw::LoadRavidString(vw::IDS_APP_TITLE),
-        dw::MsgButtons::YesNoCancel, dw::MsgIcon::Question, dw::MsgResult::Cancel);
-    if (answer == dw::MsgResult::Cancel) {
-      event.Veto();
-      return;
-    }
-    if (answer == dw::MsgResult::Yes && !m_doc->OnSaveDocument(m_doc->GetPathName())) {
-      event.Veto();
-      return;
-    }
+  if (event.CanVeto() && !SaveModified()) {
+    event.Veto();
+    return;
   }
   m_settings.showState = IsMaximized() ? vw::kShowMaximized : vw::kShowNormal;
   if (!IsMaximized() && !IsIconized()) {

@@ -82,6 +82,9 @@ class CMainFrame : public wxFrame, public dw::viewer::IRavidDocPort {
   void OnUpdateUi(wxUpdateUIEvent& event);
   void OnPageDropDown(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
+  // Before the open project is left or read again: a modified project asks whether to save it
+  // (Yes saves, No drops the changes); false when the user cancels or the save fails.
+  bool SaveModified();
   void OnSave(bool saveAs);
   void OnFileSettings();
   void OnBackColour();

@@ -99,8 +99,8 @@ bool CRavidApp::OpenFile(const std::wstring& path) {
 void CRavidApp::OnFileOpen() {
   std::wstring wildcard = vw::LoadRavidString(vw::IDS_OPEN_FILTER);
   while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
-  wxFileDialog dialog(m_frame, wxString(), dw::ToWx(m_settings.lastFolder), wxString(), dw::ToWx(wildcard),
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog dialog(m_frame, dw::ToWx(vw::LoadRavidString(vw::IDS_OPEN_TITLE)), dw::ToWx(m_settings.lastFolder),
+                      wxString(), dw::ToWx(wildcard), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   OpenFile(vw::TakeOpenedFile(dw::FromWx(dialog.GetPath()), m_settings, m_context.quickCheck));
 }

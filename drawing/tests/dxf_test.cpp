@@ -58,7 +58,8 @@ TEST(DrawingDxf, LayersHandlesAndEntities) {
   const Written w = Write(page, folder / "page.dxf");
   ASSERT_EQ(1, w.result);
   EXPECT_TRUE(w.messages.empty());
-  EXPECT_EQ(0u, w.text.find("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1014\n  9\n$HANDSEED\n  5\n"));
+  EXPECT_EQ(0u, w.text.find("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1014\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n"
+                            "  9\n$HANDSEED\n  5\n"));
   // FRAME (colour 3 of the layer), PIPE once (its first pen decides), then layer 0.
   EXPECT_NE(std::string::npos, w.text.find("  0\nLAYER\n  5\n75\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
                                            "  2\nFRAME\n 70\n     0\n 62\n3\n  6\nCONTINUOUS\n"));

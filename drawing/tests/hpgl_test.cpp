@@ -3,6 +3,8 @@
 // leave no file or the earlier one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/device/cairo_dc.h"
 #include "writers_fixture.h"
 
@@ -141,25 +143,32 @@ TEST(DrawingHpgl, TrueTypeTextsAsOutlines) {
   text->SetDpdpen(5);
   text->SetRectPos();
   page.AddEnt(std::move(text));
-  dw::platform::device::CImageDC dc(200, 200);
-  dc.SetMapMode(dw::MM_LOMETRIC);  // y up, as on the page
-  int result = 0;
-  const std::string plot = Plot(page, WritePlotterIni(folder, kPlainPlotter), folder / "text.plt", &result, &dc);
-  ASSERT_EQ(1, result);
-  ASSERT_EQ(0u, plot.find("IN;PU;SP5;\r\nPU")) << plot.substr(0, 40);
-  // Every outline point lies near the insertion point (4000, 2000), placed by the font's
-  // alignment: two letters 5 mm high at 40 units per millimetre.
-  int downs = 0;
-  for (size_t at = plot.find("PD"); at != std::string::npos; at = plot.find("PD", at + 1)) {
-    int x = 0, y = 0;
-    ASSERT_EQ(2, std::sscanf(plot.c_str() + at, "PD%d,%d;", &x, &y));
-    EXPECT_GE(x, 4000 - 300);
-    EXPECT_LE(x, 4000 + 300);
-    EXPECT_GE(y, 2000 - 60);
-    EXPECT_LE(y, 2000 + 260);
-    ++downs;
+  // The outlines stand upright whichever way the device's y axis points: y up (the metric
+  // modes, as on the page) or y down (a window's or printer's device units).
+  for (const int mode : {dw::MM_LOMETRIC, dw::MM_TEXT}) {
+    SCOPED_TRACE(mode == dw::MM_TEXT ? "device units, y down" : "tenths of a millimetre, y up");
+    dw::platform::device::CImageDC dc(200, 200);
+    dc.SetMapMode(mode);
+    int result = 0;
+    const std::string plot = Plot(page, WritePlotterIni(folder, kPlainPlotter), folder / "text.plt", &result, &dc);
+    ASSERT_EQ(1, result);
+    ASSERT_EQ(0u, plot.find("IN;PU;SP5;\r\nPU")) << plot.substr(0, 40);
+    // Every outline point lies near the insertion point (4000, 2000), placed by the font's
+    // alignment: two letters 5 mm high at 40 units per millimetre, standing above it.
+    int downs = 0, top = 0;
+    for (size_t at = plot.find("PD"); at != std::string::npos; at = plot.find("PD", at + 1)) {
+      int x = 0, y = 0;
+      ASSERT_EQ(2, std::sscanf(plot.c_str() + at, "PD%d,%d;", &x, &y));
+      EXPECT_GE(x, 4000 - 300);
+      EXPECT_LE(x, 4000 + 300);
+      EXPECT_GE(y, 2000 - 60);
+      EXPECT_LE(y, 2000 + 260);
+      top = std::max(top, y);
+      ++downs;
+    }
+    EXPECT_GE(downs, 8) << "H and I have at least four edges each";
+    EXPECT_GE(top, 2000 + 120) << "the letters rise above their baseline";
   }
-  EXPECT_GE(downs, 8) << "H and I have at least four edges each";
 }
 
 TEST(DrawingHpgl, FailuresLeaveNoPartialPlot) {

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "writers_fixture.h"
 
 using namespace dw::drawing::test;
@@ -38,8 +39,9 @@ SxfWritten WriteSxf(CProfileDrawPage& page, const fs::path& out, bool p21 = fals
   dw::CScriptedMessageOutput pane;
   dw::CMessageOutputScope scope(pane);
   SxfWritten w;
-  w.result = p21 ? page.P21OutProfile(out.wstring(), L"Designer", L"Office", 0.001, 0.001)
-                 : page.SfcOutProfile(out.wstring(), L"Designer", L"Office", 0.001, 0.001);
+  const std::wstring path = dw::TextFromPath(out);
+  w.result = p21 ? page.P21OutProfile(path, L"Designer", L"Office", 0.001, 0.001)
+                 : page.SfcOutProfile(path, L"Designer", L"Office", 0.001, 0.001);
   w.messages = pane.shownTexts;
   if (!fs::exists(out)) return w;
   const std::string text = ReadWholeFile(out);
@@ -90,6 +92,8 @@ TEST(DrawingSxf, TablesAndFeatureNumbers) {
     EXPECT_THAT(w.Args("LINE"), ::testing::ElementsAre("1,3,1,1,0.,0.,10.,0.", "1,1,1,1,0.,0.,10.,0.",
                                                        "1,3,1,1,0.,0.,10.,0."));
     EXPECT_THAT(w.header, ::testing::HasSubstr("'FORM=1'"));
+    // Written under a temporary name, the file's header names the file itself.
+    EXPECT_THAT(w.header, ::testing::HasSubstr("FILE_NAME('plain.sfc',"));
     EXPECT_THAT(w.header, ::testing::HasSubstr("('Designer'),('Office')"));
     EXPECT_THAT(w.header, ::testing::HasSubstr("'DRAIN WRIGHT'"));
   }
@@ -148,9 +152,10 @@ TEST(DrawingSxf, P21UsesItsOwnAttributes) {
   auto text = SxfText(L"V", true);
   text->SetDplayersfc(L"SFC LAYER");
   page.AddEnt(std::move(text));  // an empty P21 layer: layer "0", the table's second
-  const SxfWritten w = WriteSxf(page, folder / "page.p21", true);
+  const SxfWritten w = WriteSxf(page, folder / dw::PathFromText(L"断面1.p21"), true);
   ASSERT_EQ(1, w.result);
   EXPECT_THAT(w.header, ::testing::HasSubstr("'FORM=2'"));
+  EXPECT_THAT(w.header, ::testing::HasSubstr("FILE_NAME('\\X2\\65AD9762\\X0\\1.p21',"));
   EXPECT_THAT(w.header, ::testing::HasSubstr("FILE_SCHEMA(('SXF_AP202'))"));
   EXPECT_THAT(w.Args("LAYER"), ::testing::ElementsAre("'P21 LAYER',1", "'0',1"));
   EXPECT_THAT(w.Args("PRE_DEFINED_COLOUR"), ::testing::ElementsAre("'blue'", "'black'"));

@@ -1,5 +1,5 @@
 // The DXF writer of a drawing page, release 14. The finished file is: the generated HEADER
-// section ($ACADVER, $HANDSEED), the header template, the generated LAYER table, the table
+// section ($ACADVER, $DWGCODEPAGE, $HANDSEED), the header template, the generated LAYER table, the table
 // template, the ENTITIES section and the block template. Handles start at hexadecimal 75 (the
 // templates use those below) and $HANDSEED is the first one not given out, which is known only
 // at the end: so the body goes to a temporary file first (mkstemp, in the output's folder), and
@@ -167,8 +167,11 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
   if (!out.Open(outputPath, why)) return fail(IDS_DXF_WRITE_FAILED, output);
   try {
     CDxfFile header;
-    header.Printf("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1014\n  9\n$HANDSEED\n  5\n%X\n  0\nENDSEC\n",
-                  handle);
+    // The texts are code page 932: a reader that trusts the header decodes them with it.
+    header.Printf(
+        "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1014\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n"
+        "  9\n$HANDSEED\n  5\n%X\n  0\nENDSEC\n",
+        handle);
     out.WriteBytes(header.Buffer());
     if (::lseek(body.Fd(), 0, SEEK_SET) != 0) return fail(IDS_DXF_WRITE_FAILED, output);
     char buffer[1 << 16];

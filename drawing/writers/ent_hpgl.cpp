@@ -29,6 +29,14 @@ const int16_t* PatternRow(int lineType, int* count) {
 
 double ElementLength(int16_t value, int unit) { return std::abs(value) * unit / 10.0; }
 
+// +1 when the device context's logical y axis points up (the metric modes), -1 when it points
+// down (MM_TEXT): the glyph outlines come in its logical units, the plotter's y axis points up.
+int LogicalYUp(const dw::CDC& dc) {
+  dw::POINT p[2] = {{0, 0}, {0, 1000}};
+  dc.LPtoDP(p, 2);
+  return p[1].y < p[0].y ? 1 : -1;
+}
+
 }  // namespace
 
 int CProfileEntBase::HpglOut(CHpglFile&, int, const dw::CRect&, dw::CDC*, HpglPlotState&) { return 0; }
@@ -152,10 +160,11 @@ int CProfileEntText::HpglOut(CHpglFile& f, int unit, const dw::CRect& rect, dw::
   if (!taken) return 0;
   const double a = m_prim.GetAngle();
   const double c = std::cos(a), sn = std::sin(a);
+  const int up = LogicalYUp(*dc);
   int startX = 0, startY = 0;
   uint8_t previous = 0;
   for (size_t i = 0; i < points.size(); ++i) {
-    const double px = points[i].x, py = points[i].y;
+    const double px = points[i].x, py = up * static_cast<double>(points[i].y);
     const int x = static_cast<int>(std::trunc(px * c - py * sn + insX));
     const int y = static_cast<int>(std::trunc(px * sn + py * c + insY));
     const uint8_t type = types[i];

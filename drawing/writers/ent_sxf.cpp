@@ -110,7 +110,7 @@ namespace dw::drawing {
 const SxfForm& SfcForm() {
   static const SxfForm form{&CProfileEntBase::GetDplayersfc, &CProfileEntBase::GetDplcolorsfc,
                             &CProfileEntBase::GetDpltypesfc, &CProfileEntBase::GetDplwidthsfc,
-                            sxf::SXFopen_part21, sxf::SXFwrite_table, sxf::SXFwrite_assembly_name,
+                            sxf::SXFopen_part21, sxf::SXFname_part21, sxf::SXFwrite_table, sxf::SXFwrite_assembly_name,
                             sxf::SXFwrite_next_feature, sxf::SXFclose_part21, sxf::SXFPopMsg, 1};
   return form;
 }
@@ -118,7 +118,7 @@ const SxfForm& SfcForm() {
 const SxfForm& P21Form() {
   static const SxfForm form{&CProfileEntBase::GetDplayerp21, &CProfileEntBase::GetDplcolorp21,
                             &CProfileEntBase::GetDpltypep21, &CProfileEntBase::GetDplwidthp21,
-                            sxf::SXFopen_AP202, sxf::SXFwrite_table_AP202, sxf::SXFwrite_assembly_name_AP202,
+                            sxf::SXFopen_AP202, sxf::SXFname_AP202, sxf::SXFwrite_table_AP202, sxf::SXFwrite_assembly_name_AP202,
                             sxf::SXFwrite_next_feature_AP202, sxf::SXFclose_AP202, sxf::SXFPopMsg_AP202, 2};
   return form;
 }

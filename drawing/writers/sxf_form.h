@@ -15,6 +15,7 @@ struct SxfForm {
   int (CProfileEntBase::*width)() const;
   int (*open)(const char*, int, double, double, double, int, int, const char*, const char*, const char*,
               const char*);
+  int (*name)(const char*);  // the file name the next open records in the header
   int (*table)(int, const void*);
   int (*assembly)(int, const void*);
   int (*feature)(const char*, const void*);

@@ -126,7 +126,7 @@ int CProfileDrawPage::SxfOutProfile(const SxfForm& form, const std::wstring& out
   using namespace dw::drawing;
   const std::filesystem::path outputPath = dw::AbsolutePathFromText(output);
   const std::string creatorBytes = Cp932(creator), affiliationBytes = Cp932(affiliation);
-  if (!FitsSxfText(outputPath.wstring()) || creatorBytes.size() >= sxf::kTextBytes ||
+  if (!FitsSxfText(dw::TextFromPath(outputPath)) || creatorBytes.size() >= sxf::kTextBytes ||
       affiliationBytes.size() >= sxf::kTextBytes)
     return 0;
   if (!CollectSxfNames(form)) return 0;
@@ -141,7 +141,9 @@ int CProfileDrawPage::SxfOutProfile(const SxfForm& form, const std::wstring& out
     ErrOut(IDS_SXF_WRITE_FAILED, ReplaceArgument(LoadDrawingString(IDS_SXF_WRITE_FAILED), output));
     return 0;
   }
-  if (form.open(temporary.Path().c_str(), 1, tol1, tol2, 0.0, 2, form.openForm, creatorBytes.c_str(),
+  // The file is written under its temporary name; its header names the file it becomes.
+  if (form.name(Cp932(dw::TextFromPath(outputPath.filename())).c_str()) < 0 ||
+      form.open(temporary.Path().c_str(), 1, tol1, tol2, 0.0, 2, form.openForm, creatorBytes.c_str(),
                 affiliationBytes.c_str(), "DRAIN WRIGHT", nullptr) < 0) {
     reportLayer();
     return 0;

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/text/codepage.h"
 
@@ -92,6 +93,8 @@ class CSxfWriter {
   int Open(const char* path, int mode, double tol1, double tol2, double divisor, int level, int form,
            const char* author, const char* organization, const char* translator, const char* version) {
     if (m_file != nullptr) return Fail(kErrAlreadyOpen, "a file is open already");
+    // A recorded name serves this open only, whether it succeeds or not.
+    const std::string recorded = std::exchange(m_recordedName, std::string());
     if (path == nullptr || path[0] != '/') return Fail(kErrCreate, "the path is not absolute");
     if (mode != 1) return Fail(kErrCreate, "only mode 1 (writing) is offered");
     m_file = std::fopen(path, "wb");
@@ -100,7 +103,8 @@ class CSxfWriter {
     m_next = 1;
     m_layers = m_fonts = 0;
     m_sheet = m_failed = false;
-    const char* name = std::strrchr(path, '/');
+    // FILE_NAME records the name the file is to have, which the caller may write under another.
+    const std::string name = recorded.empty() ? std::string(std::strrchr(path, '/') + 1) : recorded;
     char stamp[32] = "";
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -109,10 +113,20 @@ class CSxfWriter {
     Put(Cat("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('SXF ", m_form, "','MODE=", Int(mode), "','LEVEL=", Int(level),
             "','FORM=", Int(form), "','TOLERANCE1=", StepReal(tol1), "','TOLERANCE2=", StepReal(tol2),
             "','DIVISOR=", StepReal(divisor), "'),'2;1');\n"));
-    Put(Cat("FILE_NAME(", StepString(name + 1), ",'", stamp, "',(", text(author), "),(", text(organization), "),",
+    Put(Cat("FILE_NAME(", StepString(name), ",'", stamp, "',(", text(author), "),(", text(organization), "),",
             text(version), ",", text(translator), ",'');\n"));
     Put(Cat("FILE_SCHEMA(('SXF_", m_form, "'));\nENDSEC;\nDATA;\n"));
     return m_failed ? Fail(kErrWrite, Cat("cannot write ", m_path)) : 0;
+  }
+
+  // The name the next Open records in FILE_NAME (code page 932, without a folder); empty: the
+  // opened file's own name.
+  int RecordName(const char* name) {
+    if (m_file != nullptr) return Fail(kErrAlreadyOpen, "a file is open already");
+    const std::string text = name != nullptr ? name : "";
+    if (text.find('/') != std::string::npos) return Fail(kErrCreate, "the recorded name holds a folder");
+    m_recordedName = text;
+    return 0;
   }
 
   int Table(int code, const void* record) {
@@ -274,6 +288,7 @@ class CSxfWriter {
   std::string m_form;
   std::FILE* m_file = nullptr;
   std::string m_path;
+  std::string m_recordedName;
   int m_next = 1;
   int m_layers = 0, m_fonts = 0;
   bool m_sheet = false, m_failed = false;
@@ -296,6 +311,7 @@ int SXFopen_part21(const char* path, int mode, double tol1, double tol2, double 
                    const char* author, const char* organization, const char* translator, const char* version) {
   return Sfc().Open(path, mode, tol1, tol2, divisor, level, form, author, organization, translator, version);
 }
+int SXFname_part21(const char* name) { return Sfc().RecordName(name); }
 int SXFwrite_table(int code, const void* record) { return Sfc().Table(code, record); }
 int SXFwrite_assembly_name(int code, const void* record) { return Sfc().Sheet(code, record); }
 int SXFwrite_next_feature(const char* name, const void* record) { return Sfc().Feature(name, record); }
@@ -306,6 +322,7 @@ int SXFopen_AP202(const char* path, int mode, double tol1, double tol2, double d
                   const char* author, const char* organization, const char* translator, const char* version) {
   return Ap202().Open(path, mode, tol1, tol2, divisor, level, form, author, organization, translator, version);
 }
+int SXFname_AP202(const char* name) { return Ap202().RecordName(name); }
 int SXFwrite_table_AP202(int code, const void* record) { return Ap202().Table(code, record); }
 int SXFwrite_assembly_name_AP202(int code, const void* record) { return Ap202().Sheet(code, record); }
 int SXFwrite_next_feature_AP202(const char* name, const void* record) { return Ap202().Feature(name, record); }

@@ -84,6 +84,10 @@ struct Text_Struct {
 // open already or the file cannot be created.
 int SXFopen_part21(const char* path, int mode, double tol1, double tol2, double divisor, int level, int form,
                    const char* author, const char* organization, const char* translator, const char* version);
+// The file name the next open records in the header's FILE_NAME (code page 932, no folder), for
+// a file written under a temporary name and renamed when complete; empty or null: the opened
+// file's own name. Fails while a file is open or when the name holds a '/'.
+int SXFname_part21(const char* name);
 // Writes one table record (code and record as above).
 int SXFwrite_table(int code, const void* record);
 // Writes the sheet; only one per file, after the tables and before the features.
@@ -99,6 +103,7 @@ int SXFPopMsg(int* code, char* message);
 // ---- the AP202 set: the same contracts.
 int SXFopen_AP202(const char* path, int mode, double tol1, double tol2, double divisor, int level, int form,
                   const char* author, const char* organization, const char* translator, const char* version);
+int SXFname_AP202(const char* name);
 int SXFwrite_table_AP202(int code, const void* record);
 int SXFwrite_assembly_name_AP202(int code, const void* record);
 int SXFwrite_next_feature_AP202(const char* name, const void* record);

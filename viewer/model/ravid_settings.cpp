@@ -96,10 +96,15 @@ void CRavidCommandLineInfo::ParseParam(const std::wstring& param, bool bFlag, bo
   m_strFileName = param;
 }
 
+bool CRavidCommandLineInfo::IsSwitch(const std::wstring& arg) {
+  return arg.size() == 2 && (arg[0] == L'/' || arg[0] == L'-') && std::towupper(arg[1]) == L'Q';
+}
+
 void CRavidCommandLineInfo::Parse(const std::vector<std::wstring>& arguments) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::wstring& arg = arguments[i];
-    const bool flag = arg.size() > 1 && (arg[0] == L'/' || arg[0] == L'-');
+    // A path begins with "/" too: only the switch word itself is taken as a switch.
+    const bool flag = IsSwitch(arg);
     ParseParam(flag ? arg.substr(1) : arg, flag, i + 1 == arguments.size());
   }
 }

@@ -27,7 +27,8 @@ inline constexpr int32_t kRecentFileCount = 8;
 inline constexpr int32_t kRecentFileDisplay = 30;
 
 // The command line: one switch "Q" (after "/" or "-", any case) selects quick-check mode;
-// every other parameter is the file to open (the last one given wins).
+// every other parameter, an absolute path ("/home/...") or "/quick" as much as "a.hxx", is the
+// file to open (the last one given wins).
 class CRavidCommandLineInfo {
  public:
   bool m_bQuickCheck = false;
@@ -36,6 +37,8 @@ class CRavidCommandLineInfo {
   // One parameter without its marker (bFlag true) or as given (bFlag false).
   void ParseParam(const std::wstring& param, bool bFlag, bool bLast);
   void Parse(const std::vector<std::wstring>& arguments);
+  // True for the switch itself: "/q", "/Q", "-q" or "-Q".
+  static bool IsSwitch(const std::wstring& arg);
 };
 
 // The profile name: the product version with "N" appended; empty for an empty version.

@@ -131,6 +131,8 @@ enum : uint32_t {
   IDS_POPUP_FRAME,
   IDS_DISPOSAL_UNKNOWN,
   IDS_SAVE_CHANGES,
+  IDS_OPEN_TITLE,  // the titles of the project's open and save prompts
+  IDS_SAVE_AS_TITLE,
   // The grids' find dialog and popup menu.
   IDS_FIND_TITLE = 1181,
   IDS_FIND_NOT_FOUND = 1182,

@@ -167,7 +167,7 @@ TEST_F(RavidDocument, GroupLookupAndTheLayoutDialogPort) {
   EXPECT_FALSE(doc.IsModified());
   PaneInput pane{dw::TextFromPath(empty), doc.IsModified(), doc.GetCurrentWebId(), L"Sanitary", 0,
                  doc.ArePagesReady(), doc.GetCurrentPage(), doc.GetPageCount()};
-  EXPECT_EQ(PaneTexts(pane).page, L"Not been layout.");
+  EXPECT_EQ(PaneTexts(pane).page, L"Not laid out.");
   // OK in the dialog marks the document modified; a group the dialog left without rows has no
   // page to build.
   port = CFakeDocPort{};
@@ -216,6 +216,8 @@ TEST_F(RavidDocument, NoWebWarnsAndTheDocumentStaysOpen) {
     dw::IdList webs;
     s.GetWebIdList(webs);
     for (int32_t id : webs) s.DeleteWebObject(id);
+    // A project without webs names no active one.
+    s.GetProjectObjectOriginal()->WriteSubAttribute(L"activweb", L"0");
   });
   CRavidDoc doc(context, port);
   EXPECT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));

@@ -48,7 +48,11 @@ TEST(RavidCommandLine, QuickCheckSwitchInAnyFormAndTheFileToOpen) {
       {{L"-Q"}, true, L""},
       {{L"/Q", L"a.hxx"}, true, L"a.hxx"},
       {{L"a.hxx"}, false, L"a.hxx"},
-      {{L"/quick", L"b.hxf"}, false, L"b.hxf"},  // only "Q" itself is the switch
+      // Only "Q" itself is the switch: a path from the root is the file, also after the switch.
+      {{L"/home/user/plan.hxx"}, false, L"/home/user/plan.hxx"},
+      {{L"/q", L"/home/user/plan.hxx"}, true, L"/home/user/plan.hxx"},
+      {{L"-q", L"/q.hxx"}, true, L"/q.hxx"},
+      {{L"/quick"}, false, L"/quick"},
       {{}, false, L""},
   };
   for (const Case& c : cases) {

@@ -172,7 +172,7 @@ TEST(RavidFrame, PanesAndThePageDialog) {
   EXPECT_EQ(panes.treatment, L"Combined system");
   EXPECT_EQ(panes.page, L"2 / 7");
   in.pagesReady = false;
-  EXPECT_EQ(PaneTexts(in).page, L"Not been layout.");
+  EXPECT_EQ(PaneTexts(in).page, L"Not laid out.");
   EXPECT_TRUE(AcceptPageNumber(20, 1, 20));
   EXPECT_FALSE(AcceptPageNumber(21, 1, 20));
   EXPECT_FALSE(AcceptPageNumber(0, 1, 20));

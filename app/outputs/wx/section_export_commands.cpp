@@ -6,6 +6,7 @@
 #include <wx/printdlg.h>
 #include <wx/utils.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,7 +141,10 @@ bool CRavidView::ExportFiles(int32_t kind) {
     CRavidOutputPages pages(*this, L"", L"");
     context.saveFolder = pages.Support(CSupportFilePathParam::PATH_LASTSAVE_FOLDER);
     context.cadAvailable = !pages.Support(CSupportFilePathParam::PATH_ACAD).empty();
-    if (wxDocument* document = GetDocument()) context.projectName = document->GetUserReadableName().ToStdWstring();
+    // The project's name is its file's name without the extension: "plan.hxx" proposes
+    // "plan(<web>) - Longitudinal Section", and each page's file then gets its ".dxf".
+    if (wxDocument* document = GetDocument())
+      context.projectName = std::filesystem::path(document->GetUserReadableName().ToStdWstring()).stem().wstring();
     if (core) {
       if (CObjectManager* store = core->GetObjectManager())
         if (CWeb* web = store->GetWebObjectOriginal(GetPageWebId(m_currentPage)))

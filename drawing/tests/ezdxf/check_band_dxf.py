@@ -22,9 +22,10 @@ with tempfile.TemporaryDirectory() as folder:
                 texts.append(fields[1])
             else:
                 lines[fields[1]] = int(fields[2])
-    doc = ezdxf.readfile(path, encoding="cp932")
+    doc = ezdxf.readfile(path)
     auditor = doc.audit()
     assert not auditor.errors, [e.message for e in auditor.errors]
+    assert not auditor.fixes, [e.message for e in auditor.fixes]
     msp = doc.modelspace()
     read_texts = [t.dxf.text for t in msp.query("TEXT")]
     assert read_texts == texts, (read_texts, texts)

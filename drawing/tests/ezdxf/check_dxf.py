@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Holds the DXF writer's output against an independent reader (ezdxf): writes the sample page,
-reads it back as code page 932 (the writer sets no $DWGCODEPAGE), audits it and compares its
-layers, entity counts and text values with the page."""
+reads it back with the code page its header names (ANSI_932), audits it (no error, nothing to
+repair) and compares its layers, entity counts and text values with the page."""
 import collections
 import subprocess
 import sys
@@ -17,9 +17,11 @@ with tempfile.TemporaryDirectory() as folder:
     with open(path, "rb") as f:
         raw = f.read()
     assert raw.count(b"\n") == raw.count(b"\r\n"), "every line ends in CR LF"
-    doc = ezdxf.readfile(path, encoding="cp932")
+    doc = ezdxf.readfile(path)
+    assert doc.header["$DWGCODEPAGE"] == "ANSI_932", doc.header.get("$DWGCODEPAGE")
     auditor = doc.audit()
     assert not auditor.errors, [e.message for e in auditor.errors]
+    assert not auditor.fixes, [e.message for e in auditor.fixes]
     assert doc.header["$ACADVER"] in ("AC1014", "AC1015"), doc.header["$ACADVER"]
 
     layers = [layer.dxf.name for layer in doc.layers]
@@ -47,7 +49,8 @@ with tempfile.TemporaryDirectory() as folder:
     with open(path12, "rb") as f:
         raw = f.read()
     assert raw.count(b"\n") == raw.count(b"\r\n"), "every line ends in CR LF"
-    doc = ezdxf.readfile(path12, encoding="cp932")
+    doc = ezdxf.readfile(path12)
+    assert doc.header["$DWGCODEPAGE"] == "ANSI_932", doc.header.get("$DWGCODEPAGE")
     auditor = doc.audit()
     assert not auditor.errors, [e.message for e in auditor.errors]
     assert doc.header["$ACADVER"] == "AC1009", doc.header["$ACADVER"]

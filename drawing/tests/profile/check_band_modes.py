@@ -28,7 +28,7 @@ COMPARED = ["計画地盤高\\nPlanned GL", "管底高\\nInvert", "土被り\\nC
 def values_per_band(out):
     """{(tier, title): set of texts} of the compared bands, from the run's DXF."""
     _, tiers = read_bands(out)
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
     texts = []
     for e in doc.modelspace().query("TEXT"):
         if e.dxf.layer == "PEN28":

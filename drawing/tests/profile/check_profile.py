@@ -4,7 +4,9 @@ Runs the profile sample on the fixture project, then holds its files against:
   - pdfinfo: the PDF page is A3 landscape (1190.55 x 841.89 pt);
   - pdftotext -bbox: the title and both scale texts stand within 0.5 mm of their entities, and
     every line of every band title stands in its title cell at its entity;
-  - ezdxf: the DXF reads (code page 932, audit clean), every line lies on its pen's layer with
+  - ezdxf: the DXF reads with the code page of its header (ANSI_932), the audit finds nothing to
+    report or repair, its shapes and text insertion points stay on the A3 sheet (and the PDF's
+    glyph boxes too), every line lies on its pen's layer with
     the page's count per layer, and the LINE entities span the page's line extents (0.01 mm);
     the band-frame lines (layer PEN26) lie at the band edges summed from the format's band
     records for each tier (the gap of the lowest band never counts), and the datum line (PEN24)
@@ -37,6 +39,7 @@ import subprocess
 import sys
 
 import ezdxf
+import ezdxf.bbox
 
 MM_PER_PT = 25.4 / 72.0
 PAPER_H = 297.0
@@ -126,7 +129,7 @@ def check_band_titles(out, words, fmt, cells):
 
 
 def check_band_lines(out, fmt, cells, top):
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
     frame = [e for e in doc.modelspace().query("LINE") if e.dxf.layer == "PEN26"]
     flat = {round(e.dxf.start.y, 3) for e in frame if abs(e.dxf.start.y - e.dxf.end.y) < 1e-6}
     for bottom, height, title in cells:
@@ -145,7 +148,7 @@ def check_body(out, fmt, tiers):
     # continues below them. Each row's manhole lines stand on its own tier's datum line.
     if len(tiers) != 2:
         fail(f"expected two band tiers on page 1, found {len(tiers)}")
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
     for (_, top), start in zip(tiers, (40.0, 225.0)):
         datum = top + fmt["dlvgap"]
         manholes = sorted(round(e.dxf.start.x, 3) for e in doc.modelspace().query("LINE")
@@ -183,7 +186,7 @@ def check_page_objects(out, tiers):
     # The rows above each band block, listed top first in the format: route numbers, route
     # lengths, manhole distances, slopes, interval texts (pen kind 28); the route table (31 grid,
     # 33 numbers); the inserted figure's four lines on the layer its DXF file gives them.
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
     ranges = ((40.0, 220.0), (225.0, 405.0))
 
     # The band objects draw on pen kind 28 as well, inside the blocks: only what stands above a
@@ -235,7 +238,7 @@ def check_body_objects(out):
     # the trunk's second span (10.70); the shortened spans beyond the rows their upper inverts
     # (10.55, 10.70). The gas main is one circle on its pen's layer with a clearance leader whose
     # text is the clearance in millimetres; the fixed inflow one section on pen kind 7.
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
     ms = doc.modelspace()
     inverts = collections.Counter(e.dxf.text for e in ms.query("TEXT") if e.dxf.layer == "PEN19")
     if inverts != collections.Counter({"12.45": 2, "11.95": 1, "10.70": 2, "10.55": 1}):
@@ -250,7 +253,7 @@ def check_body_objects(out):
 
 
 def band_texts_and_words(out):
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
     dxf_texts = []
     for e in doc.modelspace().query("TEXT"):
         if e.dxf.layer == "PEN28":
@@ -347,11 +350,13 @@ def check_level_bands(out, texts, tiers):
 
 
 def check_dxf(out, lines):
-    # The writer writes code page 932 without a $DWGCODEPAGE of its own: read it as such.
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    # Read with the code page the header names, as a CAD program reads it.
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
+    if doc.header.get("$DWGCODEPAGE") != "ANSI_932":
+        fail(f"$DWGCODEPAGE {doc.header.get('$DWGCODEPAGE')!r}")
     auditor = doc.audit()
-    if auditor.has_errors:
-        fail(f"ezdxf audit: {[str(e) for e in auditor.errors]}")
+    if auditor.has_errors or auditor.fixes:
+        fail(f"ezdxf audit: errors {[str(e) for e in auditor.errors]}, fixes {[str(e) for e in auditor.fixes]}")
     # Lines of pen kind 0 (those of inserted figures) keep the layers of their own files.
     found = collections.Counter(e.dxf.layer for e in doc.modelspace().query("LINE"))
     own = sum(count for layer, count in found.items() if not layer.startswith("PEN"))
@@ -366,6 +371,27 @@ def check_dxf(out, lines):
     for name, a, b in (("x", xs, px), ("y", ys, py)):
         if abs(min(a) - min(b)) > 0.01 or abs(max(a) - max(b)) > 0.01:
             fail(f"DXF line extents in {name} {min(a):.3f}..{max(a):.3f}, page {min(b):.3f}..{max(b):.3f}")
+    # The drawing stays on its A3 sheet: every geometric entity's box and every text's insertion
+    # point (a reader without the text style's font only guesses a text's width; the PDF's glyph
+    # boxes are held to the sheet in check_on_sheet).
+    msp = doc.modelspace()
+    shapes = [e for e in msp if e.dxftype() not in ("TEXT", "MTEXT")]
+    box = ezdxf.bbox.extents(shapes)
+    if box.extmin.x < -0.01 or box.extmin.y < -0.01 or box.extmax.x > 420.01 or box.extmax.y > 297.01:
+        fail(f"the DXF's shapes reach {box.extmin} .. {box.extmax}, beyond the 420 x 297 sheet")
+    for t in msp.query("TEXT"):
+        x, y = t.dxf.insert.x, t.dxf.insert.y
+        if not (0 <= x <= 420 and 0 <= y <= 297):
+            fail(f"text {t.dxf.text!r} stands at ({x:.2f}, {y:.2f}), off the sheet")
+
+
+def check_on_sheet(out):
+    # Every glyph box of the PDF page lies on the sheet.
+    words = re.findall(r'<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>',
+                       open(f"{out}/page1.bbox.html", encoding="utf-8").read())
+    for x0, y0, x1, y1, word in words:
+        if float(x0) < 0 or float(y0) < 0 or float(x1) * MM_PER_PT > 420.01 or float(y1) * MM_PER_PT > 297.01:
+            fail(f"the word {word!r} of the PDF reaches ({x0}, {y0}) .. ({x1}, {y1}) pt, off the sheet")
 
 
 def check_png(compare, out, golden, update):
@@ -389,6 +415,7 @@ def main():
     fmt, tiers = read_bands(out)
     check_pdf(out, texts, (fmt, [cell for cells, _ in tiers for cell in cells]))
     check_dxf(out, lines)
+    check_on_sheet(out)
     for cells, top in tiers:
         check_band_lines(out, fmt, cells, top)
     check_body(out, fmt, tiers)

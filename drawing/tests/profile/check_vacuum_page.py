@@ -27,7 +27,7 @@ def main():
     update = len(sys.argv) == 8 and sys.argv[7] == "--update-golden"
     shutil.rmtree(out, ignore_errors=True)
     subprocess.run([sample, project, support, out, "--group=VACUUM"], check=True)
-    doc = ezdxf.readfile(f"{out}/page1.dxf", encoding="cp932")
+    doc = ezdxf.readfile(f"{out}/page1.dxf")
     auditor = doc.audit()
     if auditor.has_errors:
         fail(f"ezdxf audit: {[str(e) for e in auditor.errors]}")

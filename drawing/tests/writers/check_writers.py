@@ -3,10 +3,12 @@ the C++ code.
 
 Runs the writers' sample on the fixture project, then for every page:
   - hp2xx (Debian's HP-GL reader) turns pageN.plt into a bitmap without an error, and the drawn
-    pixels span a box whose aspect ratio is the page extents' within 1 %;
+    pixels span a box whose aspect ratio is the page extents' within 1 %; the glyphs of the
+    page's horizontal texts stand upright in the texts' boxes on the page (where the page
+    draws them on screen and in its PDF), not mirrored below their baselines;
   - an ISO 10303-21 tokenizer and parser (below) reads pageN.sfc and pageN.p21 whole: one
     feature instance per entity of the page, layer and font numbers inside their tables, the
-    form's schema and open arguments in the header;
+    form's schema, open arguments and the file's own name in the header;
   - a struct reader of the BFO layout of docs/bfo-file.md decodes pages.bfo: one head, and the
     element count of every page.
 
@@ -156,6 +158,9 @@ def check_exchange_file(path, form, expected_features):
     description = header["FILE_DESCRIPTION"][0]
     if ("FORM=%d" % (1 if form == "SFC" else 2)) not in description:
         fail("%s: open arguments %r" % (path, description))
+    # The header names the file itself, not the temporary name it was written under.
+    if header["FILE_NAME"][0] != os.path.basename(path):
+        fail("%s: FILE_NAME %r" % (path, header["FILE_NAME"][0]))
     layers = sum(1 for n, _ in data if n == "LAYER")
     fonts = sum(1 for n, _ in data if n == "TEXT_FONT")
     sheets = [a for n, a in data if n == "SHEET"]
@@ -218,6 +223,53 @@ def check_bfo(path, expected):
 
 
 # ---------------------------------------------------------------- HP-GL
+def read_pbm(path):
+    """The bitmap as one int per row (bit width-1-x set for an inked pixel x), with its width."""
+    data = open(path, "rb").read()
+    fields, at = [], 0
+    while len(fields) < 3:
+        m = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)").match(data, at)
+        fields.append(m.group(2))
+        at = m.end()
+    width, height = int(fields[1]), int(fields[2])
+    at += 1
+    row_bytes = (width + 7) // 8
+    pad = row_bytes * 8 - width
+    rows = [int.from_bytes(data[at + y * row_bytes:at + (y + 1) * row_bytes], "big") >> pad for y in range(height)]
+    return rows, width
+
+
+def ink(rows, width, x0, y0, x1, y1):
+    """Inked pixels in columns x0..x1 and rows y0..y1 (inclusive, clipped to the bitmap)."""
+    x0, x1 = max(0, x0), min(width - 1, x1)
+    y0, y1 = max(0, y0), min(len(rows) - 1, y1)
+    if x0 > x1 or y0 > y1:
+        return 0
+    mask = ((1 << (x1 - x0 + 1)) - 1) << (width - 1 - x1)
+    return sum(bin(rows[y] & mask).count("1") for y in range(y0, y1 + 1))
+
+
+def check_glyphs_upright(path, bitmap, drawn, extents, boxes):
+    # The drawn pixels' box is the page extents' box: millimetres map onto pixels linearly.
+    rows, width = read_pbm(bitmap)
+    x0, y0, x1, y1 = drawn
+    left, bottom, right, top = extents
+    sx, sy = (x1 - x0) / (right - left), (y1 - y0) / (top - bottom)
+    px = lambda x: int(round(x0 + (x - left) * sx))
+    py = lambda y: int(round(y0 + (top - y) * sy))
+    upright = 0
+    for bl, bb, br, bt in boxes:
+        h = bt - bb
+        inside = ink(rows, width, px(bl), py(bt), px(br), py(bb + 0.1 * h))
+        below = ink(rows, width, px(bl), py(bb - 0.1 * h), px(br), py(bb - h))
+        if inside > below:
+            upright += 1
+    if boxes and upright < 0.9 * len(boxes):
+        fail("%s: the glyphs of only %d of %d texts stand in their boxes (mirrored below the baseline?)"
+             % (path, upright, len(boxes)))
+    return upright
+
+
 def pbm_box(path):
     data = open(path, "rb").read()
     fields, at = [], 0
@@ -243,7 +295,7 @@ def pbm_box(path):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def check_plot(path, extents, folder):
+def check_plot(path, extents, folder, boxes):
     hp2xx = shutil.which("hp2xx")
     if hp2xx is None:
         fail("hp2xx is not installed (tools/install-deps.sh)")
@@ -258,6 +310,7 @@ def check_plot(path, extents, folder):
     page = (right - left) / (top - bottom)
     if abs(drawn / page - 1) > 0.01:
         fail("%s: the plot's aspect ratio %.4f is not the page's %.4f" % (path, drawn, page))
+    return check_glyphs_upright(path, bitmap, (x0, y0, x1, y1), extents, boxes)
 
 
 def main():
@@ -274,7 +327,10 @@ def main():
         page, features, elements, *extents = row.split("\t")
         page, features = int(page), int(features)
         expected_elements[page] = int(elements)
-        check_plot(os.path.join(folder, "page%d.plt" % page), [float(v) for v in extents], folder)
+        boxes = [tuple(map(float, row.split("\t"))) for row in open(os.path.join(folder, "page%d.texts.txt" % page))]
+        if not boxes:
+            fail("page %d has no horizontal TrueType text to check" % page)
+        check_plot(os.path.join(folder, "page%d.plt" % page), [float(v) for v in extents], folder, boxes)
         check_exchange_file(os.path.join(folder, "page%d.sfc" % page), "SFC", features)
         check_exchange_file(os.path.join(folder, "page%d.p21" % page), "AP202", features)
     check_bfo(os.path.join(folder, "pages.bfo"), expected_elements)

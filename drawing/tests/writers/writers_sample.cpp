@@ -2,10 +2,12 @@
 // each as HPGL (pageN.plt, for the plotter of the support folder's hxsys.ini), SFC (pageN.sfc)
 // and P21 (pageN.p21), and all of them into one BFO file (pages.bfo). Beside them,
 // expected.txt gives per page what the outside readers must find: the number of features an
-// SXF file holds, the number of BFO elements, and the page's extents in millimetres. Exit
+// SXF file holds, the number of BFO elements, and the page's extents in millimetres; and
+// pageN.texts.txt the boxes of the page's horizontal TrueType texts (millimetres). Exit
 // status 0 when every file was written; otherwise the reason on standard error.
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -58,9 +60,9 @@ int main(int argc, char** argv) {
   CProfileDrawPage page;
   page.SetProgressDlgDisp(false);
   const int pages = std::clamp(page.GetMaxPage(groupId), 1, 3);
-  // Text outlines are taken in tenths of a millimetre with y up, as the page runs.
-  dw::platform::device::CImageDC dc(64, 64);
-  dc.SetMapMode(dw::MM_LOMETRIC);
+  // Text outlines are taken from a device context as the programs hand it to the writer: a
+  // memory bitmap in its own device units, y down.
+  dw::platform::device::CImageDC dc(640, 480);
   std::FILE* expected = std::fopen((output / "expected.txt").c_str(), "w");
   if (expected == nullptr) return 1;
   void* bfo = nullptr;
@@ -77,6 +79,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "page %d could not be written\n", n);
       return 1;
     }
+    // The boxes of the page's horizontal TrueType texts, where their plotted glyphs must stand.
+    std::FILE* boxes = std::fopen((base + ".texts.txt").c_str(), "w");
+    if (boxes == nullptr) return 1;
+    for (int i = 0; i < page.GetEntSize(); ++i) {
+      const auto* text = dynamic_cast<const CProfileEntText*>(page.GetEntDat(i));
+      if (text == nullptr || text->GetText().empty() || text->IsVfont() || text->GetDpdpen() == 0 ||
+          std::abs(text->GetTextAngle()) > 1e-6)
+        continue;
+      std::fprintf(boxes, "%.4f\t%.4f\t%.4f\t%.4f\n", text->GetRectLeft(), text->GetRectBottom(), text->GetRectRight(),
+                   text->GetRectTop());
+    }
+    std::fclose(boxes);
     int features = 0, elements = 0;
     double left = DBL_MAX, right = -DBL_MAX, bottom = DBL_MAX, top = -DBL_MAX;
     for (int i = 0; i < page.GetEntSize(); ++i) {

@@ -157,7 +157,7 @@ TEST_F(RavidWindows, PageCommandsBuildOnFirstShowAndFitTheNewPage) {
 TEST_F(RavidWindows, PageDialogAcceptsTheLastPageAndRefusesOneMore) {
   dw::SetUiLanguage(dw::Language::English);
   CDlgProfilePageLayout dialog(nullptr, 3, 1, 20);
-  EXPECT_EQ(dialog.GetTitle(), "Specifies the page of Longitudinal section");
+  EXPECT_EQ(dialog.GetTitle(), "Longitudinal Section Page");
   dw::test::SetText(dialog.Edit(), "21");
   EXPECT_FALSE(dialog.TakePage());
   dw::test::SetText(dialog.Edit(), "0");

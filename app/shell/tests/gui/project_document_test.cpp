@@ -217,7 +217,7 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     Command(32835);
     EXPECT_EQ(m_manager->shownFilterIndex, c.filterShown);
     EXPECT_EQ(m_manager->shownWildcard,
-              wxString("DRAIN WRIGHT Ver.14 File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|All files (*.*)|*.*"));
+              wxString("DRAIN WRIGHT Ver.16 File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|All files (*.*)|*.*"));
     ASSERT_TRUE(fs::exists(target));
     CFileProfile header;
     std::wstring error;

@@ -241,10 +241,12 @@ void AddVacuumWeb(CObjectManager& store) {
 }
 
 // The three-page variant: a third page for route 1-2, the route that F7 lays out stored as the
-// web's current one (as selecting it does), and the format the normal view builds with. The rows
-// stand where that format's room puts them: the lower tier from its data area's left edge plus
-// the data gap (20 + 22 + 7 + 5 = 54 mm), the upper tier ending 12 mm short of its right limit,
-// so that no row reaches into the title columns or past the frame.
+// web's current one (as selecting it does), the sanitary web as the project's active one (as
+// DrainWright saves it: the viewer's quick check lays out that web's current route), and the
+// format the normal view builds with. The rows stand where that format's room puts them: the
+// lower tier from its data area's left edge plus the data gap (20 + 22 + 7 + 5 = 54 mm), the
+// upper tier ending 12 mm short of its right limit, so that no row reaches into the title
+// columns or past the frame.
 void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& w) {
   dw::IdList rows;
   store.GetProfilelayoutIdList(w.group, rows);
@@ -262,7 +264,8 @@ void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
                                       CKeyValue(L"ploutstpos", L"54"), CKeyValue(L"ploutdrawleng", L"180"),
                                       CKeyValue(L"ploutendpos", L"234"), CKeyValue(L"ploutdlhi", L"10")});
   WriteAll(store.GetWebObjectOriginal(w.web), {{L"webcurrentrouteid", std::to_wstring(w.trunk).c_str()}});
-  WriteAll(store.GetProjectObjectOriginal(), {{L"drawforms", L"sample.hxd"}});
+  WriteAll(store.GetProjectObjectOriginal(),
+           {{L"drawforms", L"sample.hxd"}, {L"activweb", std::to_wstring(w.web).c_str()}});
 }
 
 }  // namespace

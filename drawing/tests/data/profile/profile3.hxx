@@ -6,6 +6,7 @@
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
 		<drawforms contents = "sample.hxd"/>
+		<activweb contents = "2"/>
 	</project>
 	<node id = "9">
 		<ndnewgl contents = "12.0"/>

@@ -1,0 +1,110 @@
+// DrainWright started on the three-page profile project: F7 opens the confirmation view of the
+// sanitary web's current route, its context menu's Export > DXF the output-file dialog, and OK
+// writes every page with the names the dialog proposes, "<project>(<web>) - Longitudinal
+// Section<page>.dxf" (the project's name without its ".hxx"). An outside reader, ezdxf, reads
+// each file with the code page its header names: the Japanese band titles come back as written,
+// and the audit finds nothing to report or repair.
+#include <algorithm>
+
+#include "test_support/journey.h"
+
+namespace section_dxf_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// The files in the folders whose names end in ".dxf", sorted (the sub-folders not searched:
+// the user folder below the home holds the DXF templates of the support set).
+std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
+  std::vector<fs::path> found;
+  for (const fs::path& folder : folders) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
+      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReaderAccepts) {
+  const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
+  const fs::path folder = fs::path(DW_TEST_OUT) / "project";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
+  fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
+
+  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English);
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+  // F7 opens the confirmation view; its tab names it.
+  j.Focus(j.Largest());
+  j.Keys("F7");
+  Journey::Settle(5s);
+  main = j.Largest();
+  j.Screenshot("confirmation");
+  // The middle of the drawing area (right of the panes, above the message pane): a click gives
+  // it the keys, Escape leaves any mouse mode, and the right button opens its context menu:
+  // Pan, Zoom, Export > DXF.
+  const int x = main.width * 3 / 5, y = main.height / 2;
+  j.Click(main, x, y);
+  j.Keys("Escape");
+  Journey::Settle(1s);
+  j.Click(main, x, y, 3);
+  Journey::Settle(1s);
+  j.Screenshot("menu");
+  // The menu opens at the pointer; Export is its third item, 66 pixels down: a click selects it,
+  // Right opens its submenu on its first item, DXF.
+  j.Click(main, x + 56, y + 66);
+  Journey::Settle(1s);
+  j.Keys("Right");
+  Journey::Settle(1s);
+  j.Screenshot("submenu");
+  j.Keys("Return");
+  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+  ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
+  j.Screenshot("dialog");
+  // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
+  j.Focus(dialog);
+  const ShownWindow shown = j.Refresh(dialog);
+  j.Click(shown, shown.width - 143, shown.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
+  Journey::Settle(3s);
+
+  // The dialog's folder is the "Save Folder", the user's documents folder at a first start.
+  const std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
+  ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(files[i].string());
+    EXPECT_EQ(files[i].filename().string(),
+              "profile3(Sanitary) - Longitudinal Section" + std::to_string(i + 1) + ".dxf");
+    const std::string verdict = Journey::Run(
+        "/usr/bin/python3 -c '\n"
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "assert doc.header[\"$DWGCODEPAGE\"] == \"ANSI_932\", doc.header.get(\"$DWGCODEPAGE\")\n"
+        "a = doc.audit()\n"
+        "assert not a.errors and not a.fixes, [str(e) for e in a.errors + a.fixes]\n"
+        "texts = [t.dxf.text for t in doc.modelspace().query(\"TEXT\")]\n"
+        "assert \"\\u8a08\\u753b\\u5730\\u76e4\\u9ad8\" in texts, texts[:40]\n"
+        "print(\"accepted\", len(texts))\n"
+        "' '" + files[i].string() + "' 2>&1");
+    EXPECT_EQ(verdict.rfind("accepted", 0), 0u) << verdict;
+  }
+  // The confirmation layout the view made is a change of the project: the end of the session
+  // asks about it, and No leaves the file as it was.
+  j.Signal(SIGTERM);
+  if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {
+    const std::string text = j.MessageBoxText(box);
+    j.Screenshot("at-exit");
+    std::printf("at the end: %s\n", text.c_str());
+    j.Focus(box);
+    j.Keys("n");
+  }
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace section_dxf_journey_test

@@ -27,11 +27,13 @@ void ShiftRouteOrders(CObjectManager& store, int32_t webId, int32_t above, int32
 
 // A route that flows into `from` but ends at one of `nodes` (the nodes that now begin a span of
 // `to`) flows into `to`: a route ends at the top of the route it flows into, so one joining at
-// the division node belongs to the new lower route. Each re-pointed route is listed.
+// the division node belongs to the new lower route. Each re-pointed route is listed; with them
+// the routes flowing into `to` are numbered again.
 void RepointInflows(CObjectManager& store, int32_t webId, int32_t from, int32_t to, const std::wstring& toNumber,
                     const std::unordered_set<uint32_t>& nodes, _DIVUNIINFO* info) {
   dw::RecordPtrList<CRoute> routes;
   store.GetRouteObjectListFromWeb(webId, routes, true, false);
+  dw::RecordPtrList<CRoute> inflows;
   for (CRoute* route : routes) {
     const auto id = static_cast<int32_t>(route->GetObjectId());
     if (id == from || id == to || static_cast<int32_t>(route->GetConnectId()) != from) continue;
@@ -41,7 +43,15 @@ void RepointInflows(CObjectManager& store, int32_t webId, int32_t from, int32_t 
     route->SetConnectId(static_cast<uint32_t>(to));
     route->WriteSubAttribute(L"connectnum", toNumber);
     info->lstUpRoute.push_back(id);
+    inflows.push_back(route);
   }
+  if (inflows.empty()) return;
+  // Several routes now flow into the lower route: numbered 2, 3 ... in their inflow order, as
+  // the renumbering of inflows does.
+  if (CRoute* upper = store.GetRouteObjectOriginal(from)) inflows.push_back(upper);
+  store.SortFlowOrder(inflows);
+  int32_t order = 2;
+  for (CRoute* route : inflows) route->WriteSubAttributeInt(L"floworder", order++);
 }
 
 }  // namespace

@@ -68,10 +68,12 @@ TEST_F(EditingRouteConnectionTest, InflowsBelowTheDivisionFlowIntoTheLowerRoute)
     int32_t id = 0;
   };
   std::vector<Inflow> inflows{{0, false}, {1, false}, {2, true}, {4, true}};
+  int32_t flowOrder = 1;
   for (Inflow& in : inflows) {
     in.id = IdOf(store.CreateRoute(web, static_cast<uint32_t>(routeP),
                                    KeyValueArray{CKeyValue(L"routenum", L"T" + std::to_wstring(in.joinsAt)),
-                                                 CKeyValue(L"connectnum", L"P"), CKeyValue(L"rtstate", L"1")}));
+                                                 CKeyValue(L"connectnum", L"P"), CKeyValue(L"rtstate", L"1"),
+                                                 CKeyValue(L"floworder", std::to_wstring(++flowOrder))}));
     NewRoute(in.id, {10.0}, 0);
     Stored(RouteSpans(in.id).back())->SetLowerNodeId(static_cast<uint32_t>(nodesP[in.joinsAt]));
   }
@@ -86,6 +88,11 @@ TEST_F(EditingRouteConnectionTest, InflowsBelowTheDivisionFlowIntoTheLowerRoute)
     EXPECT_EQ(Holds(info.lstUpRoute, in.id), in.movesDown);
   }
   EXPECT_EQ(static_cast<int32_t>(RouteRec(routeP)->GetConnectId()), lower);
+  // Three routes flow into the lower route now: P (its "1" first), then T2 and T4 in their order.
+  EXPECT_EQ(RouteRec(routeP)->GetSubAttribute(L"floworder"), L"2");
+  EXPECT_EQ(RouteRec(inflows[2].id)->GetSubAttribute(L"floworder"), L"3");
+  EXPECT_EQ(RouteRec(inflows[3].id)->GetSubAttribute(L"floworder"), L"4");
+  EXPECT_EQ(RouteRec(inflows[0].id)->GetSubAttribute(L"floworder"), L"2") << "stays on P as it was";
 }
 
 // Spans 30, 20 | 25, 25: 50 m stay above the division and 50 m go below it.

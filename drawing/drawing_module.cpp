@@ -24,6 +24,8 @@ const dw::StringResource kDrawingStrings[] = {
      L"The layer name \"%1\" is longer than 256 bytes and does not fit the SXF layer table. The file was not written."},
     {273, L"フォント名「%1」は256バイトを超えるためSXFのフォント表に入りません。ファイルは出力していません。",
      L"The font name \"%1\" is longer than 256 bytes and does not fit the SXF font table. The file was not written."},
+    {274, L"縦断フォント(#%1)が定義されていません。縦断フォーマットのフォント設定を確認してください。",
+     L"longitudinal font(#%1): not defined. Check the font settings in the longitudinal format."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -35,6 +35,7 @@ enum : uint32_t {
   IDS_SXF_WRITE_FAILED = 271,         // %1: the output path
   IDS_SXF_LAYER_TOO_LONG = 272,       // %1: the layer name
   IDS_SXF_FONT_TOO_LONG = 273,        // %1: the font name
+  IDS_FONT_NOT_DEFINED = 274,         // %1: the font type number
 };
 
 // The text of the id from dwdrawing's table in the current language (empty for an unknown id).

@@ -94,6 +94,9 @@ class CConvert {
   // it succeeds (a failure aborts the store's transaction and names the line).
   bool ImportRecords(CLineReader& reader);
   int32_t ImportSpanRecord(const std::string& line, int32_t lineNumber, std::wstring& previousRoute);
+  // The store refused a record of the current line: the line fails (and with it the import),
+  // naming the kind of record. Returns 0.
+  int32_t CreateFailed(uint32_t kindText);
   int32_t ImportOutletRecord(const std::string& line, int32_t lineNumber);
   int32_t ConnectImportedRoutes();
   int32_t SetFlowOrder();

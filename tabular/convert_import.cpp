@@ -59,6 +59,13 @@ bool IsIgnoredOutletCode(int32_t code) {
 
 }  // namespace
 
+int32_t CConvert::CreateFailed(uint32_t kindText) {
+  m_bLineFailed = true;
+  m_nFailedLine = m_nCurrentLine;
+  m_strLineError = FormatTabular2(LoadTabularString(IDS_CV_CREATE_FAILED), LoadTabularString(kindText));
+  return 0;
+}
+
 bool CConvert::ReadFields(const std::string& line, const stFIELDBLOCK& block, std::vector<std::wstring>& values) {
   values.assign(static_cast<std::size_t>(std::max(block.count, 0)), std::wstring());
   for (int32_t i = 0; i < block.count; ++i) {
@@ -310,7 +317,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
 
   upper.emplace_back(L"order", OrderText(a));
   int32_t upperId = 0;
-  if (!m_pStore->CreateNode(upper, &upperId)) return 0;
+  if (!m_pStore->CreateNode(upper, &upperId)) return CreateFailed(IDS_CV_KIND_MANHOLE);
   bool newRoute = false;
   if (routeNumber != previousRoute) {
     ++m_nRouteCounter;
@@ -318,7 +325,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
     if ((m_nRouteFlags & 0x2) != 0) Add(route, L"spanfigfixflg", L"1");
     route.emplace_back(L"order", OrderText(m_nRouteCounter));
     int32_t routeId = 0;
-    if (!m_pStore->CreateRoute(m_nWebId, 0, route, &routeId)) return 0;
+    if (!m_pStore->CreateRoute(m_nWebId, 0, route, &routeId)) return CreateFailed(IDS_CV_KIND_ROUTE);
     m_nRouteId = routeId;
     m_routesByNumber.emplace(routeNumber, routeId);
     previousRoute = routeNumber;
@@ -329,7 +336,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
   if (previous != nullptr && m_nOrder == 1) {
     lowerId = static_cast<int32_t>(previous->GetUpperNodeId());
   } else if (!m_pStore->CreateNode({}, &lowerId)) {
-    return 0;
+    return CreateFailed(IDS_CV_KIND_MANHOLE);
   }
   AddSpanFixFlags(span, m_nSpanFixFlags);
   ++m_nSpanInRoute;
@@ -337,7 +344,7 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
   span.emplace_back(L"spno", IntegerText(m_nSpanInRoute));
   span.emplace_back(L"calcstylename", m_strStyleName);
   CSpan* created = m_pStore->CreateSpan(upperId, lowerId, m_nRouteId, span);
-  if (created == nullptr) return 0;
+  if (created == nullptr) return CreateFailed(IDS_CV_KIND_SPAN);
   const int32_t spanId = static_cast<int32_t>(created->GetObjectId());
   if (previous != nullptr && m_nOrder != 1) {
     CSpan* stored = m_pStore->GetSpanObjectOriginal(m_nPrevSpanId);

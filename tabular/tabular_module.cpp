@@ -42,6 +42,11 @@ const dw::StringResource kTabularStrings[] = {
     {129, L"路線[%1]は流末に接続されますが、スパンがありません。", L"Route [%1] flows to the outlet but has no span."},
     // The export failed and the earlier output could not be put back under its own name.
     {130, L"以前の出力ファイルは[%1]に残っています。", L"The previous output file is kept as [%1]."},
+    // The store refused a record that a line of the file makes: the import stops; %1 names it.
+    {141, L"%1のデータを作成できませんでした。", L"Failed to create the %1 data."},
+    {142, L"人孔", L"manhole"},
+    {143, L"路線", L"route"},
+    {144, L"スパン", L"span"},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -57,6 +57,10 @@ enum : uint32_t {
   IDS_CV_AT_LINE = 128,
   IDS_CV_ROUTE_WITHOUT_SPAN = 129,
   IDS_CV_PREVIOUS_KEPT = 130,
+  IDS_CV_CREATE_FAILED = 141,
+  IDS_CV_KIND_MANHOLE = 142,
+  IDS_CV_KIND_ROUTE = 143,
+  IDS_CV_KIND_SPAN = 144,
 };
 
 }  // namespace dw::tabular

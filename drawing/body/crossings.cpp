@@ -219,7 +219,7 @@ bool CProfileDrawPage::DrawIntersSpan(const IntersSpanArgs& a, const CSpan& span
   SetDrawFig(spanId);
   const CDrawindxfdat* symbol = SymbolRecord(1);
   CProfileFontDat symbolFont;
-  if (symbol != nullptr) GetDrawFont(kCrossingSymbolFont, symbolFont);
+  if (symbol != nullptr) RequireDrawFont(kCrossingSymbolFont, symbolFont);
   const double slant = span.GetSubAttributeDouble(L"spslant", 0);
   int32_t intersId = 0, intposId = 0;
   while (get_nextinters(intersId, intposId)) {

@@ -151,7 +151,7 @@ bool CProfileDrawPage::DrawLateral() {
   GetLeaderMargin(FittingKey(f, L"ileadslant"), FittingKey(f, L"ileadmarla"), hmargin, vmargin);
   const CDrawindxfdat* symbol = SymbolRecord(2);
   CProfileFontDat symbolFont;
-  if (symbol != nullptr) GetDrawFont(kFittingSymbolFont, symbolFont);
+  if (symbol != nullptr) RequireDrawFont(kFittingSymbolFont, symbolFont);
 
   return WalkFittingRows(false, [&](FittingSpan& at) {
     if (at.disposal < 0 || IsVacuumDisposal(at.disposal)) return true;

@@ -118,7 +118,7 @@ bool CProfileDrawPage::DrawGlline() {
         CDxfControl dxf;
         if (!dxf.LoadDxfFile(markFile.c_str())) return true;
         CProfileFontDat font;
-        if (GetDrawFont(kGlMarkFont, font) == 0) return false;
+        if (RequireDrawFont(kGlMarkFont, font) == 0) return false;
         EntArray entities;
         dxf.ConvertToEntities(entities, font, x0 + s * markGap, ya + m * markGap * s, markScale, angle);
         AppendDrawEnt(entities);

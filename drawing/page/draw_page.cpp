@@ -1,5 +1,6 @@
 #include "drawing/page/draw_page.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <mutex>
@@ -103,6 +104,19 @@ int CProfileDrawPage::GetDrawFont(DrawFontType type, CProfileFontDat& font) cons
     if (record->GetSubAttributeInt(L"dfttype", 0) != type) continue;
     font.SetDrawFontDat(m_format, record);
     return 1;
+  }
+  return 0;
+}
+
+int CProfileDrawPage::RequireDrawFont(DrawFontType type, CProfileFontDat& font) const {
+  if (GetDrawFont(type, font) != 0) return 1;
+  if (!m_checkMode && std::find(m_missingFontsTold.begin(), m_missingFontsTold.end(), type) == m_missingFontsTold.end()) {
+    m_missingFontsTold.push_back(type);
+    const std::wstring text = dw::drawing::ReplaceArgument(
+        dw::drawing::LoadDrawingString(dw::drawing::IDS_FONT_NOT_DEFINED), std::to_wstring(type));
+    dw::IMessageOutput& pane = dw::GetMessageOutput();
+    pane.Beep();
+    pane.ShowMessage(dw::FormatW(L"ERR(%d):%ls", static_cast<int>(dw::drawing::IDS_FONT_NOT_DEFINED), text.c_str()));
   }
   return 0;
 }

@@ -183,6 +183,10 @@ class CProfileDrawPage {
   // Fills `font` from the first font record of the type and returns 1; 0 (font unchanged)
   // when there is none. During a build the fonts are the bound copies with their alignment.
   int GetDrawFont(DrawFontType type, CProfileFontDat& font) const;
+  // The same for a font the drawing cannot do without: a type the format lacks is named in the
+  // message pane (once per bound format, not in the check mode), so that a page that stops for
+  // it says which font is missing.
+  int RequireDrawFont(DrawFontType type, CProfileFontDat& font) const;
   // Pen number of the first pen record of the type: true; false with *penNo = 1 when none.
   bool GetDrawPen(DrawPenType type, int* penNo, DrawPenType* penType) const;
   static bool GetDrawPen(const std::vector<const CDrawpendat*>& pens, DrawPenType type, int* penNo,
@@ -1153,6 +1157,8 @@ class CProfileDrawPage {
   CVtrFont m_VtrFont;
   std::vector<const CProfilelayout*> m_listLayout;
   const CDrawformdat* m_pDrawformdat = nullptr;
+  // The font types a build asked for and its format lacks, each told once per bound format.
+  mutable std::vector<int> m_missingFontsTold;
   std::vector<const CDrawpendat*> m_listDrawpen;
   std::vector<std::unique_ptr<CDrawfontdat>> m_listDrawfont;
   std::vector<const CDrawbeltdat*> m_listDrawbelt;

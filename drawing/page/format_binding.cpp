@@ -148,6 +148,7 @@ int CProfileDrawPage::SetDrawForm() {
     return 0;
   }
   m_pDrawformdat = chosen;
+  m_missingFontsTold.clear();
 
   ids.clear();
   if (!m_store->GetDrawpendatIdList(ids)) {

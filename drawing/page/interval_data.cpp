@@ -8,9 +8,10 @@
 // The extra drawing data file (project key "drawexp") is comma-separated text in CP932. Both
 // arrays and flags are emptied before each read, so a rebuilt page sees the file as it is now;
 // a line longer than kMaxLine bytes is passed over as malformed (and never held whole). The
-// file is named by project data, so it is read as outside input: a node-value record's kind
-// must be the field "2" as it stands (blanks aside), and one whose span number, position or
-// value does not read wholly as a number is skipped, not read as 0.
+// file is named by project data, so it is read as outside input: the first field, read wholly
+// as an integer (blanks aside), is the record kind of both kinds of line, and a node-value
+// record whose span number, position or value does not read wholly as a number is skipped, not
+// read as 0.
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
@@ -216,8 +217,9 @@ void CProfileDrawPage::get_exdrawdata() {
     if (fields.empty()) continue;
     auto integer = [&](size_t i) { return static_cast<int>(std::wcstol(fields[i].c_str(), nullptr, 10)); };
     auto number = [&](size_t i) { return std::wcstod(fields[i].c_str(), nullptr); };
-    const std::wstring kind = TrimField(fields[0]);
-    if (integer(0) == 1 && fields.size() == 14) {
+    int kind = 0;
+    if (!WholeInteger(fields[0], kind)) continue;
+    if (kind == 1 && fields.size() == 14) {
       tagEXDRAWLINEDAT line;
       line.kind = 1;
       line.webName = fields[1];
@@ -235,7 +237,7 @@ void CProfileDrawPage::get_exdrawdata() {
       line.layer = fields[13];
       m_arExDrawLineDat.push_back(line);
       m_bExDrawLine = true;
-    } else if (kind == L"2" && fields.size() == 6) {
+    } else if (kind == 2 && fields.size() == 6) {
       tagEXDRAWOBIDAT obi;
       obi.webName = fields[1];
       obi.routeNum = fields[2];

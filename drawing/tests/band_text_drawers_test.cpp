@@ -266,6 +266,20 @@ TEST_F(RangeBandTest, TheLengthsDigitsAreTheRowsWebsOrTheBands) {
   EXPECT_EQ((Strings{L"Open cut", L"23.456", L"Jacking"}), Texts(page));
 }
 
+// The viewer's pages name the range's length "[M:KUKANLENG]": only there it is the length, and
+// only the first of the text is replaced, as for the section length.
+TEST_F(RangeBandTest, TheViewersPagesMeasureTheIntervalLength) {
+  FigureKeys(store, w.web, {{L"dfroutelenfig", L"2"}, {L"dfroutelenmode", L"0"}});
+  Range(2, L"2", L"0", L"23.456", L"L=[M:KUKANLENG] [M:KUKANLENG]");
+  EXPECT_EQ((Strings{L"L=[M:KUKANLENG] [M:KUKANLENG]"}), Texts(DrawRanges(L"2")));
+  RemoveBelts(store);
+  Band(45, {{L"dbdkdgrnum", L"2"}});
+  BandPage viewer;
+  viewer.set_vdrainout();
+  ASSERT_TRUE(Draw(viewer));
+  EXPECT_EQ((Strings{L"L=23.46 [M:DLTXSECTIONLENG]"}), Texts(viewer));
+}
+
 class TimberBandTest : public TextDrawerTest {
  protected:
   static int AsDrawer(CProfileDrawPage& page, int, const CDrawbeltdat& band, int index, double offset) {

@@ -182,13 +182,19 @@ TEST_F(BodyInflows, LeaderTextsTakeTheirPlacesByTypeOrderAndSide) {
   EXPECT_EQ(L"11.95", texts[1].first);
   EXPECT_NEAR(90 + G + sp, texts[1].second.GetY(), 1e-9);
 
-  // Without font 10 the leader cannot be drawn.
+  // Without font 10 the leader cannot be drawn, and the page says which font it lacks, once
+  // for the bound format however many leaders ask for it.
   dw::IdList fonts;
   store.GetDrawfontdatIdList(fonts);
   for (int32_t id : fonts)
     if (store.GetDrawfontdatObjectOriginal(id)->GetSubAttributeInt(L"dfttype", 0) == 10) store.DeleteDrawfontdatObject(id);
   Bind(w.group);
+  pane.shownTexts.clear();
   EXPECT_FALSE(page.DrawInPipeLeader(start, bend, w.branch1Spans[2], 1, 0));
+  EXPECT_FALSE(page.DrawInPipeLeader(start, bend, w.branch1Spans[1], 1, 0));
+  EXPECT_EQ((std::vector<std::wstring>{
+                L"ERR(274):longitudinal font(#10): not defined. Check the font settings in the longitudinal format."}),
+            pane.shownTexts);
 }
 
 TEST_F(BodyInflows, TheSpanInFrontOfARowGetsItsLeaderFromItsManholeEndWithOrWithoutTheOmittedPipe) {

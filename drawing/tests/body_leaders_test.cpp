@@ -230,8 +230,9 @@ TEST_F(LeaderDrawing, FramedRouteNumbersAndDividedManholeNumbersAreDrawnAsFigure
   EXPECT_NEAR(2 * 3.5 - 2.5, texts[L"7"]->GetInsPosY() - texts[L"2"]->GetInsPosY(), 1e-9);
   EXPECT_EQ(15, texts[L"7"]->GetDpdtype());
 
-  // A section mark drawn as a figure needs the mark font (type 12): without it message 193
-  // ends that leader and the page still answers 1; with it the figure stands in the block.
+  // A section mark drawn as a figure needs the mark font (type 12): without it the page names
+  // the missing font, message 193 ends that leader and the page still answers 1; with it the
+  // figure stands in the block.
   CSection* section = store.GetSectionObjectOriginal(store.GetSectionId(L"FP"));
   section->WriteSubAttribute(L"sedrawfile", dw::TextFromPath(std::filesystem::path(DW_TEST_DATA) / "dxfread" / "r12_cp932.dxf"));
   section->WriteSubAttribute(L"sedrawmk", L"MK");
@@ -247,13 +248,15 @@ TEST_F(LeaderDrawing, FramedRouteNumbersAndDividedManholeNumbersAreDrawnAsFigure
     EXPECT_EQ(1, page.DrawMholeLeader());
     return page.GetEntSize();
   }();
-  ASSERT_EQ(1u, pane.shownTexts.size());
-  EXPECT_NE(std::wstring::npos, pane.shownTexts[0].find(L"[M:SECDISP]")) << pane.shownTexts[0];
+  ASSERT_EQ(2u, pane.shownTexts.size());
+  EXPECT_EQ(L"ERR(274):longitudinal font(#12): not defined. Check the font settings in the longitudinal format.",
+            pane.shownTexts[0]);
+  EXPECT_NE(std::wstring::npos, pane.shownTexts[1].find(L"[M:SECDISP]")) << pane.shownTexts[1];
   AddFont(store, {{L"dfttype", L"12"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2.5"}, {L"dftlgap", L"3.5"}});
   Bind(w.group);
   Add(100, 150, CProfileMholeLeader::LEADER_NEWMHOLE, {L"[M:SECDISP]D600"});
   ASSERT_EQ(1, page.DrawMholeLeader());
-  EXPECT_EQ(1u, pane.shownTexts.size());
+  EXPECT_EQ(2u, pane.shownTexts.size()) << "nothing more to say";
   EXPECT_GT(page.GetEntSize(), before + 1) << "the figure's entities, the mark text and the underline";
 }
 

@@ -350,17 +350,22 @@ TEST_F(PageTest, IntervalBoundariesAndTheExtraDrawingData) {
   const std::filesystem::path file = temp / "extra.csv";
   {
     std::ofstream out(file, std::ios::binary);
+    // The kind is the first field read as an integer, for node values as for lines: " 02" is 2.
     out << "2,Sanitary,1,1,1,12.3\n1,Sanitary,1\n1,Sanitary,1,2,0,0,0,0,10.5,10.2,2,10,3,EXTRA\n";
+    out << " 02,Sanitary,1,2,0,7.5\n";
     out << std::string(5000, 'x') << "\n";
   }
   store.GetProjectObjectOriginal(w.project)->WriteSubAttribute(L"drawexp", file.wstring());
   page.get_exdrawdata();
   page.get_exdrawdata();
-  ASSERT_EQ(1u, page.GetExDrawObis().size()) << "a second read replaces the first, it does not append";
+  int index = -1;
+  ASSERT_EQ(2u, page.GetExDrawObis().size()) << "a second read replaces the first, it does not append";
   EXPECT_EQ(0.0, page.GetExDrawObis()[0].value0);
   EXPECT_EQ(12.3, page.GetExDrawObis()[0].value1);
+  EXPECT_EQ(2, page.GetExDrawObis()[1].spanNo);
+  EXPECT_EQ(7.5, page.GetExDrawObis()[1].value0);
+  EXPECT_TRUE(page.is_exdrawnobidata(w.trunkSpans[1], 0, index));
   ASSERT_EQ(1u, page.GetExDrawLines().size());
-  int index = -1;
   EXPECT_TRUE(page.is_exdrawnobidata(w.trunkSpans[0], 1, index));
   EXPECT_FALSE(page.is_exdrawnobidata(w.trunkSpans[0], 0, index));
   EXPECT_TRUE(page.is_exdrawlinedata(w.trunkSpans[1], index));

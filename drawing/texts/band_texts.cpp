@@ -160,7 +160,7 @@ double CProfileDrawPage::GetRouteNumDrawWid(const CSecInfoDat* item, const std::
 
 bool CProfileDrawPage::GetInPipeDrawWid(int32_t spanId, double* height, double* extra, double* width, int upper) {
   CProfileFontDat font;
-  if (GetDrawFont(10, font) == 0 || !SetDrawFig(spanId) || m_pDrawfig == nullptr) return false;
+  if (RequireDrawFont(10, font) == 0 || !SetDrawFig(spanId) || m_pDrawfig == nullptr) return false;
   const CDrawformdat* f = GetFormat();
   const CSpan* span = m_store ? std::as_const(*m_store).GetSpanObjectOriginal(spanId) : nullptr;
   if (f == nullptr || span == nullptr) return false;

@@ -31,7 +31,7 @@ bool CProfileDrawPage::DrawInPipeLeader(const CProfileEntPos& start, const CProf
                                         int side, int upperInvert) {
   const int linePen = PenNumber(kInLeaderLine), textPen = PenNumber(kInLeaderText);
   CProfileFontDat font;
-  if (GetDrawFont(kInLeaderFont, font) == 0) return false;
+  if (RequireDrawFont(kInLeaderFont, font) == 0) return false;
   const CDrawformdat* format = GetFormat();
   const CSpan* span = m_store ? std::as_const(*m_store).GetSpanObjectOriginal(spanId) : nullptr;
   if (format == nullptr || span == nullptr) return false;

@@ -129,7 +129,7 @@ int CProfileDrawPage::DrawInDxf() {
   dw::IdList ids;
   if (!m_store->GetDrawindxfdatIdList(ids)) return 1;
   CProfileFontDat font;
-  if (GetDrawFont(kFigureFont, font) == 0) return 0;
+  if (RequireDrawFont(kFigureFont, font) == 0) return 0;
   for (int32_t id : ids) {
     const CDrawindxfdat* record = std::as_const(*m_store).GetDrawindxfdatObjectOriginal(id);
     if (record == nullptr || record->GetSubAttributeInt(L"diddinsmode", 0) > 0) continue;
@@ -255,7 +255,7 @@ bool CProfileDrawPage::draw_spdxfin() {
   const double kx = 1000.0 / f.GetSubAttributeDouble(L"dfdxacale", 0), ky = 1000.0 / f.GetSubAttributeDouble(L"dfdyscale", 0);
   const double dlvgap = f.GetSubAttributeDouble(L"dlvgap", 0), pipeGap = f.GetSubAttributeDouble(L"pipedlgap", 0);
   CProfileFontDat font;
-  if (GetDrawFont(kFigureFont, font) == 0) return false;
+  if (RequireDrawFont(kFigureFont, font) == 0) return false;
   int32_t web = 0;
   dw::IdList figures;
   const CObjectManager& store = *m_store;

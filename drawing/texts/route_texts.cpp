@@ -78,7 +78,7 @@ bool DrawSecRec(CProfileDrawPage& page, const SecRecForm& form, double x, double
           CDxfControl dxf;
           if (dxf.LoadDxfFile(markFile.c_str())) {
             CProfileFontDat markFont;
-            if (page.GetDrawFont(kMarkFont, markFont) == 0) return false;
+            if (page.RequireDrawFont(kMarkFont, markFont) == 0) return false;
             CProfileDrawPage::EntArray figure;
             dxf.ConvertToEntities(figure, markFont, px, py, font.GetDftsize(), angle);
             page.AppendDrawEnt(figure);

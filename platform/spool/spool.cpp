@@ -3,12 +3,15 @@
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -212,8 +215,23 @@ std::string SerialDevicePath(uint32_t n) {
 }
 
 bool SerialPortExists(uint32_t n) {
-  Fd fd(OpenSerial(n));
-  return fd.ok();
+  // Decided from the device node and the kernel's description of it, never by opening it:
+  // opening a serial line raises its modem lines (DTR, RTS), which a plotter on the line sees.
+  const std::string device = SerialDevicePath(n);
+  struct stat node {};
+  if (device.empty() || ::stat(device.c_str(), &node) != 0 || !S_ISCHR(node.st_mode)) return false;
+  const std::string described =
+      "/sys/dev/char/" + std::to_string(major(node.st_rdev)) + ":" + std::to_string(minor(node.st_rdev));
+  std::error_code error;
+  // Pseudo-terminals have no description; every other device must be a terminal.
+  if (!std::filesystem::exists(described, error)) return true;
+  const std::filesystem::path subsystem = std::filesystem::read_symlink(described + "/subsystem", error);
+  if (error || subsystem.filename() != "tty") return false;
+  // A UART slot the driver reserves without hardware behind it has the type 0 (unknown).
+  std::ifstream type(described + "/type");
+  int32_t uart = 1;
+  if (type && type >> uart && uart == 0) return false;
+  return true;
 }
 
 bool ReadSerialSettings(uint32_t n, SerialSettings& settings) {

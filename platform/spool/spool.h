@@ -40,7 +40,8 @@ bool PrintRawFile(const std::wstring& name, const std::wstring& path);
 inline constexpr uint32_t kMaxSerialPort = 256;
 // The device file of port n by the table; empty for n outside 1..256.
 std::string SerialDevicePath(uint32_t n);
-// True when port n's device file opens as a terminal.
+// True when port n's device file is a terminal device with a line behind it; the device is not
+// opened, so its modem lines stay as they are.
 bool SerialPortExists(uint32_t n);
 
 // The line settings a configuration dialog shows and changes.

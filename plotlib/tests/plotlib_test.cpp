@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -115,7 +117,19 @@ TEST_F(PlotlibTest, SerialPortsMapThroughTheTable) {
   ASSERT_TRUE(pair.Ready() && high.Ready() && beyond.Ready()) << "socat did not start";
   Write("serialports.ini", "[Ports]\nCOM3=" + (folder / "com3").string() + "\nCOM256=" + (folder / "com256").string() +
                                "\nCOM257=" + (folder / "com257").string() + "\nCOM4=" + (folder / "none").string() +
-                               "\n");
+                               "\nCOM6=/dev/null\n");
+  // Listing and validating ports never opens them (an open raises the line's DTR): the
+  // terminal behind COM3 sees no open until the transfer below.
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, fs::canonical(folder / "com3").c_str(), IN_OPEN), 0);
+  char events[4096];
+  // socat opens the terminal itself while it sets the pair up: wait until it has done so.
+  for (int quiet = 0; quiet < 20;) {
+    pollfd p{watch, POLLIN, 0};
+    if (::poll(&p, 1, 10) > 0 && ::read(watch, events, sizeof events) > 0) quiet = 0;
+    else ++quiet;
+  }
   std::vector<uint32_t> ports{99};
   zun_enum_serialport(ports);
   EXPECT_EQ(99u, ports.front());  // appended, not emptied
@@ -124,9 +138,12 @@ TEST_F(PlotlibTest, SerialPortsMapThroughTheTable) {
   EXPECT_EQ(ports.end(), std::find(ports.begin(), ports.end(), 257u));  // never probed
   EXPECT_EQ(ports.end(), std::find(ports.begin(), ports.end(), 4u));
   EXPECT_TRUE(zun_validate_serialport(3));
-  for (uint32_t n : {0u, 4u, 257u}) EXPECT_FALSE(zun_validate_serialport(n)) << n;
+  // 4 names no file, 6 a device that is no terminal.
+  for (uint32_t n : {0u, 4u, 6u, 257u}) EXPECT_FALSE(zun_validate_serialport(n)) << n;
   EXPECT_EQ("", spool::SerialDevicePath(257));
   EXPECT_EQ("/dev/ttyS4", spool::SerialDevicePath(5));
+  EXPECT_LT(::read(watch, events, sizeof events), 0) << "a port was opened to list it";
+  ::close(watch);
 
   // A file arrives whole at the other end, line ends and end-of-file marks included.
   const std::string bytes = Patterned(5000) + "\n\r\x1A\x03";

@@ -184,15 +184,18 @@ int CLogData::PutGround(const CGlChange* g, const CSheetfig* fig, const std::wst
   WriteString(g->GetSubAttribute(L"glstationno"), 1);
   double h = 0, newGl = 0, oldGl = 0, crown = 0;
   bool section = false;
-  if (PointFigures(g->GetSubAttributeInt(L"glspanid", 0), g->GetObjectId(), g->GetSubAttributeDouble(L"gldist", 0.0),
-                   h, newGl, oldGl, section, crown)) {
+  const int32_t spanId = g->GetSubAttributeInt(L"glspanid", 0);
+  if (PointFigures(spanId, g->GetObjectId(), g->GetSubAttributeDouble(L"gldist", 0.0), h, newGl, oldGl, section,
+                   crown)) {
     const int32_t cover = Decimals(fig, L"sfcoverfig"), depth = Decimals(fig, L"sfpdepthfig");
+    // The excavation depth reaches the bottom of the foundation, as in the span lines: ground
+    // minus (invert minus the depth below the invert).
+    const double under = section ? Figures(spanId, false)->sectUnder : 0.0;
     WriteDouble(h, 1, ph);
     WriteDouble(section ? newGl - h - crown : 0.0, 1, cover);
     WriteDouble(section ? oldGl - h - crown : 0.0, 1, cover);
-    // As the columns have always been reckoned: ground minus (invert minus crown depth).
-    WriteDouble(section ? newGl - (h - crown) : 0.0, 1, depth);
-    WriteDouble(section ? oldGl - (h - crown) : 0.0, 0, depth);
+    WriteDouble(section ? newGl - (h - under) : 0.0, 1, depth);
+    WriteDouble(section ? oldGl - (h - under) : 0.0, 0, depth);
   } else {
     Empty(4);
   }

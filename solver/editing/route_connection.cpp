@@ -1,6 +1,8 @@
 // Dividing a route before one of its spans into two routes, the upper flowing into the lower, and
 // joining a route with the route it flows into: the spans, route numbers and orders, and every
 // object attached by span number or by distance along the route, reported in the caller's record.
+#include <unordered_set>
+
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "solver/editing/attached_kinds.h"
@@ -21,6 +23,35 @@ void ShiftRouteOrders(CObjectManager& store, int32_t webId, int32_t above, int32
   dw::RecordPtrList<CRoute> routes;
   store.GetRouteObjectListFromWeb(webId, routes, true, false);
   ShiftOrders(routes, above, delta, info->lstUpRoute);
+}
+
+// A route that flows into `from` but ends at one of `nodes` (the nodes that now begin a span of
+// `to`) flows into `to`: a route ends at the top of the route it flows into, so one joining at
+// the division node belongs to the new lower route. Each re-pointed route is listed; with them
+// the routes flowing into `to` are numbered again.
+void RepointInflows(CObjectManager& store, int32_t webId, int32_t from, int32_t to, const std::wstring& toNumber,
+                    const std::unordered_set<uint32_t>& nodes, _DIVUNIINFO* info) {
+  dw::RecordPtrList<CRoute> routes;
+  store.GetRouteObjectListFromWeb(webId, routes, true, false);
+  dw::RecordPtrList<CRoute> inflows;
+  for (CRoute* route : routes) {
+    const auto id = static_cast<int32_t>(route->GetObjectId());
+    if (id == from || id == to || static_cast<int32_t>(route->GetConnectId()) != from) continue;
+    dw::RecordPtrList<CSpan> spans;
+    if (!store.GetSortSpanInRoute(id, spans, true) || spans.empty()) continue;
+    if (nodes.count(spans.front()->GetLowerNodeId()) == 0) continue;
+    route->SetConnectId(static_cast<uint32_t>(to));
+    route->WriteSubAttribute(L"connectnum", toNumber);
+    info->lstUpRoute.push_back(id);
+    inflows.push_back(route);
+  }
+  if (inflows.empty()) return;
+  // Several routes now flow into the lower route: numbered 2, 3 ... in their inflow order, as
+  // the renumbering of inflows does.
+  if (CRoute* upper = store.GetRouteObjectOriginal(from)) inflows.push_back(upper);
+  store.SortFlowOrder(inflows);
+  int32_t order = 2;
+  for (CRoute* route : inflows) route->WriteSubAttributeInt(L"floworder", order++);
 }
 
 }  // namespace
@@ -73,11 +104,13 @@ bool CProSimEx::DivideRoute(CObjectManager* store, int32_t routeId, int32_t span
   double upperLength = 0.0;
   double lowerLength = 0.0;
   int32_t position = 1;
+  std::unordered_set<uint32_t> lowerNodes;
   for (CSpan* span : spans) {
     const double length = Dbl(span, L"splength");
     if (position < spanNo) {
       upperLength += length;
     } else {
+      lowerNodes.insert(span->GetUpperNodeId());
       span->SetRouteId(static_cast<uint32_t>(newRouteId));
       PutInt(span, L"spno", position - spanNo + 1);
       info->lstMoveSpan.push_back(static_cast<int32_t>(span->GetObjectId()));
@@ -109,6 +142,7 @@ bool CProSimEx::DivideRoute(CObjectManager* store, int32_t routeId, int32_t span
     SetSpanNo(o, kind.spanNum, n - spanNo + 1);
     return true;
   });
+  RepointInflows(*store, webId, routeId, newRouteId, newNumber, lowerNodes, info);
   RestoreSpanIdPositions(*store, {routeId, newRouteId});
   common.MarkSpanIndexStale();
   RetInfoChk(info);

@@ -58,6 +58,43 @@ TEST_F(EditingRouteConnectionTest, NewRouteTakesTheNextFreeNumber) {
   EXPECT_EQ(RouteSpans(info.lNewRouteID), (IdList{spansP[2], spansP[3], spansP[4]}));
 }
 
+// Routes flowing into P end at P's top node, at a node above the division, at the division node
+// and at a node of the lower part: after dividing before span 3 (node p2), the last two flow into
+// the new lower route, whose top node is p2, and the first two stay on P.
+TEST_F(EditingRouteConnectionTest, InflowsBelowTheDivisionFlowIntoTheLowerRoute) {
+  struct Inflow {
+    size_t joinsAt;  // index into nodesP
+    bool movesDown;
+    int32_t id = 0;
+  };
+  std::vector<Inflow> inflows{{0, false}, {1, false}, {2, true}, {4, true}};
+  int32_t flowOrder = 1;
+  for (Inflow& in : inflows) {
+    in.id = IdOf(store.CreateRoute(web, static_cast<uint32_t>(routeP),
+                                   KeyValueArray{CKeyValue(L"routenum", L"T" + std::to_wstring(in.joinsAt)),
+                                                 CKeyValue(L"connectnum", L"P"), CKeyValue(L"rtstate", L"1"),
+                                                 CKeyValue(L"floworder", std::to_wstring(++flowOrder))}));
+    NewRoute(in.id, {10.0}, 0);
+    Stored(RouteSpans(in.id).back())->SetLowerNodeId(static_cast<uint32_t>(nodesP[in.joinsAt]));
+  }
+
+  ASSERT_TRUE(DivideRoute(routeP, 3));
+  const int32_t lower = info.lNewRouteID;
+  for (const Inflow& in : inflows) {
+    SCOPED_TRACE(in.joinsAt);
+    const CRoute* route = RouteRec(in.id);
+    EXPECT_EQ(static_cast<int32_t>(route->GetConnectId()), in.movesDown ? lower : routeP);
+    EXPECT_EQ(route->GetSubAttribute(L"connectnum"), in.movesDown ? L"P-1" : L"P");
+    EXPECT_EQ(Holds(info.lstUpRoute, in.id), in.movesDown);
+  }
+  EXPECT_EQ(static_cast<int32_t>(RouteRec(routeP)->GetConnectId()), lower);
+  // Three routes flow into the lower route now: P (its "1" first), then T2 and T4 in their order.
+  EXPECT_EQ(RouteRec(routeP)->GetSubAttribute(L"floworder"), L"2");
+  EXPECT_EQ(RouteRec(inflows[2].id)->GetSubAttribute(L"floworder"), L"3");
+  EXPECT_EQ(RouteRec(inflows[3].id)->GetSubAttribute(L"floworder"), L"4");
+  EXPECT_EQ(RouteRec(inflows[0].id)->GetSubAttribute(L"floworder"), L"2") << "stays on P as it was";
+}
+
 // Spans 30, 20 | 25, 25: 50 m stay above the division and 50 m go below it.
 TEST_F(EditingRouteConnectionTest, DistancesAlongTheRouteFollowTheDivision) {
   const int32_t route = Route(L"L");

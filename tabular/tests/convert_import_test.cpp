@@ -1,5 +1,6 @@
 // Importing a conversion file into a web: record kinds, routes, spans and nodes, the outlet and
 // the route connections, the attached kinds, and the refusal of a line that cannot be read.
+#include "keeper/files/ob_def_manager.h"
 #include "tabular/tests/convert_fixture.h"
 
 namespace dw::test {
@@ -66,6 +67,26 @@ TEST_F(ConvertImportTest, SpanRecordsBuildRoutesInFileOrder) {
   EXPECT_EQ(L"2", first[1]->GetSubAttribute(L"spno"));
   EXPECT_EQ(L"2", first[1]->GetSubAttribute(L"order"));
   EXPECT_TRUE(first[1]->IsSubAttribute(L"upcovernew"));  // the covers of the one cover rule
+}
+
+// A program whose defaults hold no set for manholes cannot create the nodes the span records
+// need: the import stops at the first line with a message naming what could not be made, and
+// the web stays as it was, in place of a success that added nothing.
+TEST_F(ConvertImportTest, ARecordTheStoreRefusesFailsTheImportAndLeavesTheWebAsItWas) {
+  CObDefManager defaults;
+  for (const auto& set : gpObDefManager->GetDefList())
+    if (set->GetObjName() != L"node") defaults.GetDefList().push_back(std::make_unique<CObDefault>(*set));
+  CObDefManager* installed = gpObDefManager;
+  gpObDefManager = &defaults;
+  const int32_t result =
+      Import(L"Format=1\nFields=1,3,8,45\nCols=4,4,4,6.2\n", L"71,72,A1,10.0\n71,72,A2,12.0\n72,,B1,5.0\n");
+  gpObDefManager = installed;
+  EXPECT_EQ(0, result);
+  EXPECT_TRUE(Routes().empty());
+  ASSERT_EQ(1u, ui.shownMessages.size());
+  EXPECT_EQ(L"Line 1: Failed to create the manhole data.", ui.shownMessages.front().text);
+  EXPECT_TRUE(Shown(tabular::IDS_CV_IMPORT_FAILED));
+  EXPECT_FALSE(Shown(tabular::IDS_CV_IMPORT_DONE));
 }
 
 TEST_F(ConvertImportTest, SpanOrderOneChainsFromDownstream) {

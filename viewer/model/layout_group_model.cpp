@@ -40,6 +40,9 @@ bool CPaRangModel::Prepare() {
 void CPaRangModel::Init() {
   const CProject* project = m_store->GetProjectObjectOriginal();
   m_current = project ? project->GetSubAttribute(L"curparangname") : std::wstring();
+  // No name stored: the pages are built from the output group (and the preparation made sure
+  // there is one), so that group is the current one here too.
+  if (m_current.empty()) m_current = kOutputGroupName;
   m_names.clear();
   m_pending.clear();
   dw::IdList groups;

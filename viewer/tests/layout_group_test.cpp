@@ -88,6 +88,25 @@ TEST_F(LayoutGroupTest, NewCopiesTheCurrentRowsBecomesCurrentAndTakenNamesAreRef
   EXPECT_EQ(store.GetProjectObjectOriginal()->GetSubAttribute(L"curparangname"), fresh);
 }
 
+// A project without a stored current group builds its pages from OUTPROFILE: the dialog takes
+// that group as current, so New copies its rows, it cannot be deleted, and OK is not held back.
+TEST_F(LayoutGroupTest, AnEmptyCurrentNameStandsForTheOutputGroup) {
+  store.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"");
+  ASSERT_TRUE(model.Prepare());
+  model.Init();
+  EXPECT_EQ(model.CurrentName(), L"OUTPROFILE");
+  const auto& names = model.Names();
+  model.Select(static_cast<int>(std::find(names.begin(), names.end(), L"OUTPROFILE") - names.begin()));
+  EXPECT_FALSE(model.CanDelete());
+  const int32_t out = Group(L"OUTPROFILE");
+  ASSERT_GT(Rows(out), 0u);
+  const std::wstring fresh = L"PLAN C";
+  ASSERT_EQ(model.New(&fresh), CPaRangModel::NewResult::kAdded);
+  EXPECT_EQ(Rows(Group(fresh)), Rows(out));
+  ASSERT_TRUE(model.Ok());
+  EXPECT_EQ(store.GetProjectObjectOriginal()->GetSubAttribute(L"curparangname"), fresh);
+}
+
 TEST_F(LayoutGroupTest, TheCurrentGroupCannotBeDeletedAndCancelKeepsADeletion) {
   store.GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"OUTPROFILE");
   int32_t other = 0;

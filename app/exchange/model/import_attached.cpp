@@ -118,9 +118,10 @@ int32_t& CImportWebManipulate::KindCount(const AttachedKind& kind, int32_t destW
   return at->second;
 }
 
-// The destination route that the source route was copied to, by its (mapped) number; 0 with a
-// message naming the number when there is none.
+// The destination route that the source route was copied to (by its id, else by its mapped
+// number); 0 with a message naming the number when there is none.
 int32_t CImportWebManipulate::DestRouteOfSource(int32_t sourceRouteId, int32_t destWebId) {
+  if (const int32_t copiedId = CopyOfRoute(sourceRouteId, destWebId)) return copiedId;
   const CRoute* source = m_pSrcManager->GetRouteObjectOriginal(sourceRouteId);
   std::wstring number;
   if (source != nullptr) {

@@ -144,6 +144,10 @@ class CImportWebManipulate {
   // destination web says nothing of another.
   using RouteNumKey = std::tuple<int32_t, int32_t, std::wstring>;  // source web, destination web, old number
   std::map<RouteNumKey, std::wstring> m_mapRouteNum;
+  // The route each source route was copied to, per destination web. A source may hold two
+  // routes of one number; the number map cannot tell them apart, so the later steps find a
+  // copied route by its source id first.
+  std::map<std::pair<int32_t, int32_t>, int32_t> m_copiedRoute;  // (source route, destination web)
   std::array<int32_t, 14> m_bCopyCalcPara{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int32_t m_lCalcSrcWebId = 0;
   IdList m_listCalcDestWebId;
@@ -171,6 +175,8 @@ class CImportWebManipulate {
   int32_t& KindCount(const AttachedKind& kind, int32_t destWebId);
   int32_t DestRouteOfSource(int32_t sourceRouteId, int32_t destWebId);
   std::wstring MappedRouteNum(int32_t sourceWebId, int32_t destWebId, const std::wstring& number) const;
+  // The destination route the source route was copied to in this import, 0 when none.
+  int32_t CopyOfRoute(int32_t sourceRouteId, int32_t destWebId) const;
   int32_t MappedRaitoSetNumber(int32_t number) const;
   bool DestHasSection(const std::wstring& code);
   void CheckManhole(const std::wstring& code);

@@ -228,14 +228,14 @@ bool CImportWebManipulate::ImportCalculationParameters(int32_t sourceWebId, cons
 namespace {
 
 // The span of the new route that stands where the source span stood: the first of the same
-// "order" on the route of the same (mapped) number in the new web; 0 when there is none.
+// "order" on the route the source route was copied to; 0 when there is none.
 template <class FindRoute>
 int32_t CounterpartSpan(CObjectManager& source, CObjectManager& dest, int32_t sourceSpanId, FindRoute findRoute) {
   const CSpan* span = source.GetSpanObjectOriginal(sourceSpanId);
   const CRoute* route =
       span != nullptr ? source.GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
   if (route == nullptr) return 0;
-  const int32_t newRoute = findRoute(route->GetSubAttribute(L"routenum"));
+  const int32_t newRoute = findRoute(*route);
   if (newRoute == 0) return 0;
   const int32_t order = span->GetSubAttributeInt(L"order", 0);
   RecordPtrList<CSpan> spans;
@@ -256,9 +256,10 @@ bool CImportWebManipulate::ImportLongitudinalLayouts(int32_t sourceWebId, int32_
     const CSpan* span = m_pSrcManager->GetSpanObjectOriginal(spanId);
     return span != nullptr && m_pSrcManager->GetWebIdFromSpan(span) == sourceWebId;
   };
-  const auto findRoute = [this, sourceWebId, newWebId](const std::wstring& number) {
+  const auto findRoute = [this, sourceWebId, newWebId](const CRoute& route) {
+    if (const int32_t copiedId = CopyOfRoute(static_cast<int32_t>(route.GetObjectId()), newWebId)) return copiedId;
     const WebRoutes& routes = DestRoutes(newWebId);
-    const auto found = routes.byNumber.find(MappedRouteNum(sourceWebId, newWebId, number));
+    const auto found = routes.byNumber.find(MappedRouteNum(sourceWebId, newWebId, route.GetSubAttribute(L"routenum")));
     return found == routes.byNumber.end() ? 0 : found->second;
   };
   for (int32_t groupId : sourceGroups) {
@@ -327,6 +328,7 @@ bool CImportWebManipulate::ImportFlowReportLayouts(int32_t sourceWebId, int32_t 
     if (sourceRouteId == 0) return 0;
     const CRoute* route = m_pSrcManager->GetRouteObjectOriginal(sourceRouteId);
     if (route == nullptr) return -1;
+    if (const int32_t copiedId = CopyOfRoute(sourceRouteId, newWebId)) return copiedId;
     const WebRoutes& routes = DestRoutes(newWebId);
     const auto found = routes.byNumber.find(MappedRouteNum(sourceWebId, newWebId, route->GetSubAttribute(L"routenum")));
     return found == routes.byNumber.end() ? 0 : found->second;

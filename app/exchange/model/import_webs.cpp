@@ -73,6 +73,11 @@ std::wstring CImportWebManipulate::MappedRouteNum(int32_t sourceWebId, int32_t d
   return found == m_mapRouteNum.end() ? number : found->second;
 }
 
+int32_t CImportWebManipulate::CopyOfRoute(int32_t sourceRouteId, int32_t destWebId) const {
+  const auto found = m_copiedRoute.find({sourceRouteId, destWebId});
+  return found == m_copiedRoute.end() ? 0 : found->second;
+}
+
 bool CImportWebManipulate::DestHasSection(const std::wstring& code) {
   const auto [at, added] = m_sectionKnown.emplace(code, false);
   if (added) {
@@ -257,6 +262,7 @@ bool CImportWebManipulate::ImportRoutes(const IdList& sourceRouteIds, int32_t de
     CopyAttributes(*route, *sourceRoute);
     route->WriteSubAttribute(L"routenum", newNumber);
     destRoutes.byNumber.emplace(newNumber, newRouteId);
+    m_copiedRoute[{sourceRouteId, destWebId}] = newRouteId;
     m_listNewId[kNewRoute].push_back(newRouteId);
     copiedByNumber.emplace(newNumber, copied.size());
     CopiedRoute& made = copied.emplace_back();
@@ -311,12 +317,23 @@ bool CImportWebManipulate::ImportRoutes(const IdList& sourceRouteIds, int32_t de
     break;
   }
 
+  std::unordered_map<int32_t, std::size_t> copiedBySource;
+  for (std::size_t i = 0; i < copied.size(); ++i) copiedBySource.emplace(copied[i].sourceId, i);
   for (CopiedRoute& made : copied) {
     if (made.lowestSpanId == 0) {
       ShowExchangeTextInOutputPane(IDS_SPAN_DATA_MISSING);
       return false;
     }
     const CRoute* sourceRoute = m_pSrcManager->GetRouteObjectOriginal(made.sourceId);
+    // The route it flows into in the source, when that one was copied too: by id, so that two
+    // source routes of one number each keep their own receiving route.
+    const auto into = copiedBySource.find(static_cast<int32_t>(sourceRoute->GetConnectId()));
+    if (sourceRoute->GetConnectId() != 0 && into != copiedBySource.end() && into->second != static_cast<std::size_t>(&made - copied.data())) {
+      made.target = static_cast<int32_t>(into->second);
+      const CRoute* receiving = m_pDestManager->GetRouteObjectOriginal(copied[into->second].newId);
+      made.connectNum = receiving != nullptr ? receiving->GetSubAttribute(L"routenum") : std::wstring();
+      continue;
+    }
     made.connectNum = MappedRouteNum(static_cast<int32_t>(sourceRoute->GetWebId()), destWebId,
                                      sourceRoute->GetSubAttribute(L"connectnum"));
     if (const auto found = copiedByNumber.find(made.connectNum); found != copiedByNumber.end())

@@ -145,7 +145,17 @@ bool CKukanGrnameGrid::CanCreateRow(int, long, bool) {
 
 void* CKukanGrnameGrid::CreateRowObject(int, long row, bool) {
   if (m_newName.empty()) return nullptr;
-  CDrawbelttxContainer* group = m_groups.Add(m_doc.CreateDrawbelttxContainer(m_webId, m_newName, GetNumberRows()));
+  // The new group is numbered by its row; when a deletion left that number with another group,
+  // it takes the number after the highest so that item numbers stay unique.
+  int32_t number = static_cast<int32_t>(GetNumberRows());
+  int32_t highest = 0;
+  bool taken = false;
+  for (const CDrawbelttxContainer* other : LiveGroups()) {
+    highest = std::max(highest, other->GetNumber());
+    taken = taken || other->GetNumber() == number;
+  }
+  if (taken) number = highest + 1;
+  CDrawbelttxContainer* group = m_groups.Add(m_doc.CreateDrawbelttxContainer(m_webId, m_newName, number));
   m_newName.clear();
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(group));
   return group;

@@ -167,6 +167,14 @@ class CKukanTxBeltRun : public CBeltRun {
     const CDrawbelttx* record = std::as_const(*Store()).GetDrawbelttxObjectOriginal(m_last);
     if (record == nullptr) return false;
     std::wstring text = Settings().dbdftext1 + record->GetSubAttribute(L"dbttext") + Settings().dbdatext1;
+    // The viewer's output names the stretch length as an interval length.
+    if (Page().IsVDrainOut()) {
+      static const std::wstring kIntervalLength = L"[M:KUKANLENG]";
+      static const std::wstring kSectionLength = L"[M:DLTXSECTIONLENG]";
+      for (size_t at = text.find(kIntervalLength); at != std::wstring::npos;
+           at = text.find(kIntervalLength, at + kSectionLength.size()))
+        text.replace(at, kIntervalLength.size(), kSectionLength);
+    }
     text = ReplaceSectionLength(text, std::fabs(m_endX - m_startX) / 1000 * Scale(), row.digits, row.mode);
     return MidText(row, m_startX, m_endX, text, M());
   }

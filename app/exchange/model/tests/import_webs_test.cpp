@@ -94,6 +94,53 @@ TEST_F(ImportWebs, AWebTakesTheFirstFreeNameAndIntoAnEmptyProjectKeepsItsNamesAn
   EXPECT_TRUE(worker.m_mapRouteNum.empty());
 }
 
+// Two source routes numbered "1", the upper flowing into the lower, each with a fixed inflow,
+// and a layout row over the lower one: the second is renumbered "1 copy", and the number map
+// ("1" -> "1 copy") must not send the first route's connection, inflow or layout to the second.
+TEST_F(ImportWebs, TwoSourceRoutesOfOneNumberEachKeepTheirOwnConnectionAndObjects) {
+  Pipe(dest, L"P", L"K", L"300");
+  const int32_t s = Web(source, L"S");
+  const BuiltRoute lower = Route(source, s, L"1", L"END", 0, Node(source));
+  const BuiltRoute upper = Route(source, s, L"1", L"1", lower.id, lower.Top());
+  source.CreateFixInq(lower.id, Pairs({{L"fxspanid", std::to_wstring(lower.spans[0])}, {L"fxsecrecname", L"P"},
+                                       {L"fxcomment", L"lower"}}));
+  source.CreateFixInq(upper.id, Pairs({{L"fxspanid", std::to_wstring(upper.spans[1])}, {L"fxsecrecname", L"P"},
+                                       {L"fxcomment", L"upper"}}));
+  // A layout row over the lower route, found again once every route is copied.
+  for (std::size_t i = 0; i < lower.spans.size(); ++i)
+    source.GetSpanObjectOriginal(lower.spans[i])->WriteSubAttribute(L"order", std::to_wstring(i + 1));
+  const int32_t group = IdOf(source.CreateProfilearang(Pairs({{L"parangname", L"Pages"}})));
+  source.CreateProfilelayout(group, Pairs({{L"ploutstspid", std::to_wstring(lower.spans[0])},
+                                           {L"ploutendspid", std::to_wstring(lower.spans[1])}}));
+
+  CImportWebManipulate worker(&dest, dialogs);
+  Prepare(worker);
+  worker.m_bImportFixInq = worker.m_bImportProfileLayout = 1;
+  ASSERT_TRUE(worker.ImportWebs(IdList{s}));
+  const int32_t web = dest.GetWebIdFormName(L"S");
+  ASSERT_NE(0, web);
+  int32_t end = 0;
+  ASSERT_TRUE(dest.GetFlowEndNodeId(web, end));
+  EXPECT_EQ((std::vector<std::wstring>{L"1|END|-|1|attach", L"1 copy|1|1||top"}), Connections(web, end));
+  for (const auto& [number, comment] : {std::pair{L"1", L"lower"}, std::pair{L"1 copy", L"upper"}}) {
+    SCOPED_TRACE(comment);
+    IdList fixed;
+    dest.GetFixInqIdList(RouteOf(web, number), fixed);
+    ASSERT_EQ(1u, fixed.size());
+    EXPECT_EQ(comment, dest.GetFixInqObjectOriginal(fixed.front())->GetSubAttribute(L"fxcomment"));
+  }
+  IdList groups, rows;
+  ASSERT_TRUE(dest.GetProfilearangIdList(groups) && groups.size() == 1u);
+  ASSERT_TRUE(dest.GetProfilelayoutIdList(groups.front(), rows) && rows.size() == 1u);
+  const CProfilelayout* row = dest.GetProfilelayoutObjectOriginal(rows.front());
+  for (const wchar_t* key : {L"ploutstspid", L"ploutendspid"}) {
+    const CSpan* span = dest.GetSpanObjectOriginal(row->GetSubAttributeInt(key, 0));
+    ASSERT_NE(nullptr, span) << key;
+    EXPECT_EQ(static_cast<uint32_t>(RouteOf(web, L"1")), span->GetRouteId()) << key;
+  }
+  EXPECT_EQ("", dest.CheckIndexes());
+}
+
 TEST_F(ImportWebs, AppendedRoutesJoinEachOtherAndHangAtTheConnectingRouteOrTheFlowEnd) {
   const int32_t s = Web(source, L"S");
   const BuiltRoute s3 = Route(source, s, L"3", L"END", 0, Node(source));

@@ -207,9 +207,10 @@ TEST_F(RangeValueWindows, GroupNamesFreedByADeletionOrARenameServeNewGroups) {
     std::vector<std::wstring> stored;
   };
   const Case cases[] = {
+      // The new group's row number 2 is Shoring's: it takes the next free number.
       {"deleted", false,
-       {L"Shoring 2 s1 1 ", L"Shoring 2 s2 1 ", L"Shoring 2 s3 1 ", L"Walls 2 s1 1 ", L"Walls 2 s2 1 ",
-        L"Walls 2 s3 1 "}},
+       {L"Shoring 2 s1 1 ", L"Shoring 2 s2 1 ", L"Shoring 2 s3 1 ", L"Walls 3 s1 1 ", L"Walls 3 s2 1 ",
+        L"Walls 3 s3 1 "}},
       {"renamed", true,
        {L"Retaining 1 s1 1 Sheet pile", L"Retaining 1 s2 1 ", L"Retaining 1 s3 1 ", L"Shoring 2 s1 1 ",
         L"Shoring 2 s2 1 ", L"Shoring 2 s3 1 ", L"Walls 3 s1 1 ", L"Walls 3 s2 1 ", L"Walls 3 s3 1 "}},

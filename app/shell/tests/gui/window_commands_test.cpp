@@ -691,11 +691,31 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
   EXPECT_EQ(ImportConversionFile(core, sets, dw::TextFromPath(parameters), L""), -1);
   EXPECT_FALSE(doc->IsModified());
   sets.ok = true;
+  // The program's record definitions, which the records the file makes start from.
+  auto* definitions = new CObDefManager;
+  std::wstring definitionsMessage;
+  ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), definitionsMessage));
+  CObjectManager().ReSetDefManager(definitions);
+  struct Restore {
+    ~Restore() { CObjectManager().ReSetDefManager(new CObDefManager); }
+  } restore;
   files.answers = {dw::TextFromPath(input)};
   EXPECT_EQ(ImportConversionFile(core, sets, dw::TextFromPath(parameters), L""), 1);
   EXPECT_TRUE(doc->IsModified());
   ASSERT_EQ(pane.shownTexts.size(), 1u);  // the converter's own result, in the message pane
   EXPECT_TRUE(m_ui.shownMessages.empty());  // the coefficient sets merged
+  // The file's two routes joined the web's, "71" with its two spans flowing into "72".
+  dw::IdList after;
+  core.GetObjectManager()->GetRouteIdList(web, after);
+  EXPECT_EQ(after.size(), routes.size() + 2);
+  const int32_t r71 = core.GetObjectManager()->GetRouteIdFromRouteNum(L"71", web);
+  const int32_t r72 = core.GetObjectManager()->GetRouteIdFromRouteNum(L"72", web);
+  ASSERT_NE(r71, 0);
+  ASSERT_NE(r72, 0);
+  EXPECT_EQ(core.GetObjectManager()->GetRouteObjectOriginal(r71)->GetConnectId(), static_cast<uint32_t>(r72));
+  dw::IdList spans71;
+  core.GetObjectManager()->GetSortSpanInRoute(r71, spans71, false);
+  EXPECT_EQ(spans71.size(), 2u);
 
   // The export through its command: the same set file, and a save name from the project.
   const fs::path output = m_folder / "out.csv";

@@ -172,7 +172,7 @@ CHxApp::CHxApp()
   SetPortCommandWindows(portWindows);
   static CProgramConversionSets conversionSets;
   SetConversionSetDialog(&conversionSets);
-  SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
+  SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { ShowOutputFile(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.
   BindTemplateCommandStates(
@@ -495,6 +495,15 @@ void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstri
                                      return dw::shell::IsExecutableProgram(argv.front()) &&
                                             dw::platform::shell::StartProgram(argv);
                                    });
+}
+
+void CHxApp::ShowOutputFile(const std::wstring& program, const std::wstring& file) {
+  COutputWnd* messages = MessagePaneOf(m_mainFrame);
+  CFramePane pane(messages);
+  dw::shell::ShowOutputFile(
+      program, file, messages ? &pane : nullptr, dw::shell::IsExecutableProgram,
+      [](const std::vector<std::wstring>& argv) { return dw::platform::shell::StartProgram(argv); },
+      [](const std::wstring& document) { return dw::platform::shell::OpenDocument(dw::PathFromText(document)); });
 }
 
 std::wstring CHxApp::BuildAppRegistryKey() const {

@@ -56,6 +56,7 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "widgets/app/wx_path_chooser.h"
 #include "base/info/version_info.h"
 #include "keeper/files/ob_def_manager.h"
 #include "platform/registry/registry.h"
@@ -189,6 +190,10 @@ bool CHxApp::OnInit() {
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
   static dw::shell::CDrainWrightUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
+  // Every browse of the program (conversion files, drawing files, support files) asks through
+  // the toolkit's file and folder dialogs.
+  static dw::CWxPathChooser chooser;
+  dw::SetPathChooser(&chooser);
 
   // The command line and its mode.
   dw::shell::CHxCommandLineInfo info;
@@ -511,13 +516,22 @@ std::wstring CHxApp::BuildAppRegistryKey() const {
                                         m_versionText);
 }
 
+// A project is open and its tree has a web (not the project root) selected: the web the
+// document holds as its current one.
 bool CHxApp::IsWebSelected() const {
-  return dw::shell::IsWebSelected(*m_documentPort, dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame));
+  if (const auto* tree = dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame))
+    return dw::shell::IsWebSelected(*m_documentPort, tree);
+  const auto* frame = dynamic_cast<const CMainFrame*>(m_mainFrame);
+  CHxDoc* doc = GetProjectDocument();
+  return frame != nullptr && doc != nullptr && doc->GetViewCore() != nullptr && doc->Core().GetObjectManager() != nullptr &&
+         frame->GetTreeModel().Selected().IsWeb();
 }
 
+// ... and that web has a span.
 bool CHxApp::IsWebWithSpansSelected() const {
-  return dw::shell::IsWebWithSpansSelected(*m_documentPort,
-                                           dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame));
+  if (const auto* tree = dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame))
+    return dw::shell::IsWebWithSpansSelected(*m_documentPort, tree);
+  return WebWithSpansSelected();
 }
 
 void CHxApp::SetDocumentPort(std::unique_ptr<dw::shell::IDocumentPort> port) {

@@ -11,6 +11,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
+#include "solver/datalist/log_data.h"
 #include "solver/design/profile_sim.h"
 #include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
@@ -410,6 +411,8 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
       CSpan* span = store.GetSpanObjectOriginal(id);
       span->WriteSubAttributeDouble(L"splength", *length++, 13);
       span->WriteSubAttributeDouble(L"newgl", *ground++, 13);
+      // Route 1 by Manning's formula, route 2 by the default, Kutter's.
+      if (connectTo == 0) span->WriteSubAttribute(L"spcvtype", L"1");
       RecordPtrList<CAreaSet> sets;
       EXPECT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
       for (CAreaSet* set : sets) set->WriteSubAttribute(L"asarea", L"0.4");
@@ -421,6 +424,9 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   int32_t flowEnd = 0;
   ASSERT_TRUE(store.GetFlowEndNodeId(web, flowEnd));
   store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 14.6, 13);
+
+  // As saved before the calculation (the journey of the calculation opens a copy of it).
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "network.hxx")));
 
   CScriptedMessageOutput pane;
   CScriptedUserInterface ui;
@@ -452,6 +458,21 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
     EXPECT_GT(span->GetSubAttributeDouble(L"spqu", 0.0), 0.0);
     EXPECT_GT(span->GetSubAttributeDouble(L"uppercentcover", 0.0), 0.0);
   }
+
+  // The saved design, checked by an outside script: gradients from the inverts, Manning's
+  // full-bore capacity and velocity, covers from the ground.
+  const fs::path designed = m_folder / "designed.hxx";
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(designed)));
+  const std::string check = "python3 '" + (support / ".." / "tools" / "check_calc_network.py").string() + "' '" +
+                            designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");
+
+  // The data list of the designed web, read back by python's csv module from cp932.
+  CLogData list;
+  list.SetRouteOut(), list.SetSpanOut(), list.SetCalcOut(), list.SetNodeOut();
+  list.HeaderOut();
+  const fs::path csv = m_folder / "list.csv";
+  ASSERT_EQ(1, list.WriteList(&store, TextFromPath(csv), web));
 }
 
 }  // namespace

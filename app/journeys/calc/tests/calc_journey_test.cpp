@@ -1,0 +1,86 @@
+// The longitudinal design in the started DrainWright: a sanitary web of two routes joining (six
+// spans with their lengths, ground levels and areas, as the program's New Project, New Web and
+// span entry make them), calculated through Longitudinal design > Calculation with the
+// calculation log switched on in its warning settings, saved, and the saved file's design checked
+// by an outside script (tools/check_calc_network.py).
+#include "test_support/journey.h"
+
+namespace calc_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// The first file of that name below the folder, or an empty path.
+fs::path FindFile(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+    if (!error && it->path().filename() == name) return it->path();
+  return {};
+}
+
+// Longitudinal design > Calculation, the log switched on in the warning settings, Calculate;
+// the log's text once the calculation window is gone.
+std::string CalculateWithLog(Journey& j, const ShownWindow& main) {
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Down Down Return");
+  ShownWindow calc = j.WaitForWindow(j.Say("計算", "Calculation"), 20s);
+  EXPECT_TRUE(calc) << j.WindowTitles();
+  if (!calc) return {};
+  j.Settle();
+  // "Warning settings" at the foot of the dialog, left.
+  j.Click(calc, 70, 411);
+  ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
+  EXPECT_TRUE(warnings) << j.WindowTitles();
+  if (!warnings) return {};
+  j.Settle();
+  // "Output Log file", then OK.
+  j.Click(warnings, 26, 74);
+  j.Settle();
+  j.Screenshot("warning_settings");
+  j.Click(warnings, 343, 202);
+  EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
+  j.Settle();
+  // "Calculate".
+  j.Click(calc, 330, 411);
+  EXPECT_TRUE(j.WaitUntilGone(j.Say("計算", "Calculation"), 120s)) << j.WindowTitles();
+  j.Settle(1s);
+  j.Screenshot("calculated");
+  const fs::path log = FindFile(j.Dir(), "calc.log");
+  EXPECT_FALSE(log.empty()) << "no calc.log below " << j.Dir();
+  return log.empty() ? std::string() : dw::test::ReadWholeFile(log);
+}
+
+TEST(CalcJourney, ANewNetworkIsDesignedSavedAndCheckedOutside) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
+  const fs::path project = dir / "network.hxx";
+  fs::copy_file(fs::path(DW_TEST_DATA) / "network.hxx", project);
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed");
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.Settle(2s);
+
+  const std::string log = CalculateWithLog(j, main);
+  EXPECT_NE(log.find("Successfully completed"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+
+  // File > Save into the same file, then the outside check of what was saved.
+  const auto before = fs::last_write_time(project);
+  j.Focus(main);
+  j.Keys("F10 Down Down Down Down Return");  // File > Save
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
+  Journey::Settle(1s);
+  const fs::path report = dir / "check.txt";
+  fs::path logFile = dir / "calc.log";
+  dw::test::WriteWholeFile(logFile, log);
+  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +
+                              project.string() + "' '" + logFile.string() + "' > '" + report.string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace calc_journey_test

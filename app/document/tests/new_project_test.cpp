@@ -432,6 +432,30 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   CScriptedUserInterface ui;
   CProfileSim engine{1};
   engine.SetSendMesWnd(&pane);
+
+  // Without its sanitary method the web is refused on its first span, with the name the spans
+  // carry and no method does; the method added again, the design runs.
+  IdList methods;
+  ASSERT_TRUE(store.GetSvperareaIdList(methods));
+  KeyValueArray method;
+  store.GetSvperareaObjectOriginal(methods.front())->GetSubAttribute(method);
+  for (int32_t id : methods) ASSERT_TRUE(store.DeleteSvperareaObject(id));
+  {
+    CUserInterfaceScope scope(ui);
+    EXPECT_NE(0, engine.CalcScan(&store, web, L""));
+  }
+  bool named = false;
+  for (const std::wstring& text : pane.shownTexts)
+    named = named || (text.find(L"Failed to initialize Flow calculation method.") != std::wstring::npos &&
+                      text.find(L"No flow calculation method is named \"汚水標準\"") != std::wstring::npos &&
+                      text.find(L"Route number [2(1)]") != std::wstring::npos);
+  EXPECT_TRUE(named) << [&] {
+    std::string all;
+    for (const std::wstring& text : pane.shownTexts) all += U8(text) + "\n";
+    return all;
+  }();
+  ASSERT_NE(nullptr, store.CreateSvperarea(method));
+  pane.shownTexts.clear();
   {
     CUserInterfaceScope scope(ui);
     EXPECT_EQ(0, engine.CalcScan(&store, web, L""));
@@ -473,6 +497,10 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   list.HeaderOut();
   const fs::path csv = m_folder / "list.csv";
   ASSERT_EQ(1, list.WriteList(&store, TextFromPath(csv), web));
+  // Levels and covers with the three decimals of the shipped sheet digits.
+  const std::string read = "python3 '" + (support / ".." / "tools" / "check_calc_list.py").string() + "' '" +
+                           csv.string() + "' 3 3 > '" + (m_folder / "list.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(read.c_str())) << ReadWholeFile(m_folder / "list.txt");
 }
 
 }  // namespace

@@ -440,6 +440,7 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   KeyValueArray method;
   store.GetSvperareaObjectOriginal(methods.front())->GetSubAttribute(method);
   for (int32_t id : methods) ASSERT_TRUE(store.DeleteSvperareaObject(id));
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "network_no_method.hxx")));
   {
     CUserInterfaceScope scope(ui);
     EXPECT_NE(0, engine.CalcScan(&store, web, L""));

@@ -52,6 +52,50 @@ std::string CalculateWithLog(Journey& j, const ShownWindow& main) {
   return log.empty() ? std::string() : dw::test::ReadWholeFile(log);
 }
 
+// The data list of the saved design through File > Input-Output > Output Data List (the ribbon
+// look): routes, spans, the design and the manholes with their headings; the list goes to the
+// desktop's application for it (xdg-open, here a stand-in on the program's PATH that notes what
+// it was asked to open) and python's csv reads it from cp932 with the shipped digits.
+void DataListOf(const fs::path& project, const fs::path& dir) {
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  const fs::path opened = dir / "opened.txt";
+  dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened.string() + "'\n");
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", path}});
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles();
+  j.Settle(2s);
+  j.Click(main, 128, 41);  // the File tab
+  j.Settle(1s);
+  j.Click(main, 325, 107);  // Input-Output
+  ShownWindow popup = j.WaitForWindow("Input-Output", 10s);
+  ASSERT_TRUE(popup) << j.WindowTitles();
+  j.Click(popup, 295, 41);  // Output Data List
+  ShownWindow dialog = j.WaitForWindow("Output data list", 20s);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle();
+  for (int y : {40, 66, 92, 119}) j.Click(dialog, 25, y);  // Route, Span, Longitudinal design, Manhole
+  const fs::path list = dir / "list.csv";
+  j.Click(dialog, 232, 451);
+  j.Type(list.string());
+  j.Settle();
+  j.Screenshot("data_list_dialog");
+  j.Click(dialog, 341, 490);  // OK
+  EXPECT_TRUE(j.WaitUntilGone("Output data list", 20s)) << j.WindowTitles();
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  ASSERT_TRUE(fs::exists(list)) << j.WindowTitles();
+  EXPECT_EQ(list.string(), fs::exists(opened) ? dw::test::ReadWholeFile(opened) : std::string("(nothing opened)"));
+  const fs::path report = dir / "list.txt";
+  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_list.py' '" + list.string() +
+                              "' 3 3 > '" + report.string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
 TEST(CalcJourney, ANewNetworkIsDesignedSavedAndCheckedOutside) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
   const fs::path project = dir / "network.hxx";
@@ -81,6 +125,8 @@ TEST(CalcJourney, ANewNetworkIsDesignedSavedAndCheckedOutside) {
   EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+
+  DataListOf(project, dir);
 }
 
 }  // namespace calc_journey_test

@@ -129,4 +129,36 @@ TEST(CalcJourney, ANewNetworkIsDesignedSavedAndCheckedOutside) {
   DataListOf(project, dir);
 }
 
+// The same network without its sanitary method: the calculation stops on the first span and its
+// message names the method the spans carry and no method does. The end of the session then asks
+// whether to save the stamped project; No.
+TEST(CalcJourney, AMissingMethodIsNamed) {
+  for (Journey::Language language : {Journey::English}) {
+    const std::string label = language == Journey::Japanese ? "ja" : "en";
+    SCOPED_TRACE(label);
+    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/no_method_" + label);
+    const fs::path project = dir / "network.hxx";
+    fs::copy_file(fs::path(DW_TEST_DATA) / "network_no_method.hxx", project);
+    Journey j("DrainWright", {"-classic", project.string()}, language, "no_method_run_" + label);
+    ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    j.Settle(2s);
+    const std::string log = CalculateWithLog(j, main);
+    // The log is written in the system's code page.
+    const fs::path raw = dir / "calc.log";
+    dw::test::WriteWholeFile(raw, log);
+    const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
+    const std::string named = language == Journey::Japanese
+                                  ? "流量計算式の初期化に失敗しました。（流量計算式「汚水標準」はプロジェクトにありません。"
+                                  : "Failed to initialize Flow calculation method. (No flow calculation method is named \"汚水標準\"";
+    EXPECT_NE(text.find(named), std::string::npos) << text;
+    j.Signal(SIGTERM);
+    if (ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900; }, 10s)) {
+      j.Focus(box);
+      j.Keys("n");
+    }
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+}
+
 }  // namespace calc_journey_test

@@ -33,6 +33,9 @@ A new project rounds flow times to 0.01 minute ("timestep", "timestepcalc"): a s
 every time rounding of the calculation warn that the step is illegal. A new manhole names the
 shipped catalogue's first manhole type "1号" ("manholecode"): with no code the calculation notes
 at every node that the manhole has no code and takes no manhole drop from the catalogue.
+A new span takes its minimum cover from its pipe's section ("spcoverflg" 1, the catalogue's
+"semincover"): with the span's own minimum of 0 the design lays the pipes of a new network
+right under the ground.
 A new drawing format's four vector-font scales ("viewjisscl", "viewansiscl", "dxfjisscl",
 "dxfansiscl") are 1, the scale the drawing takes for 0 anyway: the format editor's font dialog
 accepts 0.1 to 2 only, so a 0 would refuse OK on a format nobody had touched yet. Its fonts start
@@ -77,6 +80,7 @@ OVERRIDES = {
     'project': {'defsv': '汚水標準', 'defqr': '雨水標準', 'defcombi': '合流標準', 'defrural': '集落排水標準',
                 'timestep': 0.01, 'timestepcalc': 0.01},
     'node': {'manholecode': '1号'},
+    'span': {'spcoverflg': 1},
     'drawformdat': {'viewjisscl': 1.0, 'viewansiscl': 1.0, 'dxfjisscl': 1.0, 'dxfansiscl': 1.0},
     'drawfontdat': {'dftsize': 2.5, 'dftlgap': 3.5, 'dftjisscl': 1.0},
 }

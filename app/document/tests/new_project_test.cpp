@@ -481,7 +481,9 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
     EXPECT_GT(slant, 0.0);
     EXPECT_NEAR(slant, 1000.0 * fall / length, 0.05);
     EXPECT_GT(span->GetSubAttributeDouble(L"spqu", 0.0), 0.0);
-    EXPECT_GT(span->GetSubAttributeDouble(L"uppercentcover", 0.0), 0.0);
+    // The catalogue's minimum cover of its section (1 m for the shipped pipes) at both ends.
+    EXPECT_GE(span->GetSubAttributeDouble(L"uppercentcover", 0.0), 1.0 - 1e-9);
+    EXPECT_GE(span->GetSubAttributeDouble(L"lowercentcover", 0.0), 1.0 - 1e-9);
   }
 
   // The saved design, checked by an outside script: gradients from the inverts, Manning's

@@ -130,9 +130,10 @@ TEST(CalcJourney, ANewNetworkIsDesignedSavedAndCheckedOutside) {
 }
 
 // The same network without its sanitary method: the calculation stops on the first span and its
-// message names the method the spans carry and no method does. The end of the session then asks
-// whether to save the stamped project; No.
-TEST(CalcJourney, AMissingMethodIsNamed) {
+// message names the method the spans carry and no method does. The method is added through
+// Project > Flow Calculation Method (its name typed, its coefficient set chosen) and the
+// calculation then runs without an error. The end of the session asks whether to save; No.
+TEST(CalcJourney, AMissingMethodIsNamedAndOnceAddedThroughItsEditorTheDesignRuns) {
   for (Journey::Language language : {Journey::English}) {
     const std::string label = language == Journey::Japanese ? "ja" : "en";
     SCOPED_TRACE(label);
@@ -152,6 +153,38 @@ TEST(CalcJourney, AMissingMethodIsNamed) {
                                   ? "流量計算式の初期化に失敗しました。（流量計算式「汚水標準」はプロジェクトにありません。"
                                   : "Failed to initialize Flow calculation method. (No flow calculation method is named \"汚水標準\"";
     EXPECT_NE(text.find(named), std::string::npos) << text;
+
+    j.Focus(main);
+    j.Keys("F10 Right Right Right Down Down Down Down Down Return");  // Project > Flow Calculation Method
+    ShownWindow list = j.WaitForWindow("Flow calculation method list", 20s);
+    ASSERT_TRUE(list) << j.WindowTitles();
+    j.Settle();
+    j.Click(list, 42, 42);  // Add
+    ShownWindow add = j.WaitForWindow("Add Flow calculation method", 20s);
+    ASSERT_TRUE(add) << j.WindowTitles();
+    j.Settle();
+    j.Type("汚水標準");  // over the proposed name, which opens selected
+    j.Settle();
+    j.Click(add, 474, 360);  // OK: sanitary, unit sewage quantity
+    ShownWindow editor = j.WaitForWindow("Unit sewage quantity", 20s);
+    ASSERT_TRUE(editor) << j.WindowTitles();
+    j.Settle();
+    j.Click(editor, 284, 80);  // the coefficient set list
+    j.Settle();
+    j.Keys("Down Return");  // its first set, "標準"
+    j.Settle();
+    j.Screenshot("method_editor");
+    j.Click(editor, 317, 168);  // OK
+    EXPECT_TRUE(j.WaitUntilGone("Unit sewage quantity", 20s)) << j.WindowTitles();
+    j.Settle();
+    j.Click(list, 545, 423);  // OK of the list
+    EXPECT_TRUE(j.WaitUntilGone("Flow calculation method list", 20s)) << j.WindowTitles();
+    j.Settle(1s);
+    const std::string second = CalculateWithLog(j, main);
+    dw::test::WriteWholeFile(raw, second);
+    const std::string after = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
+    EXPECT_NE(after.find("Successfully completed"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Error"), std::string::npos) << after;
     j.Signal(SIGTERM);
     if (ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900; }, 10s)) {
       j.Focus(box);

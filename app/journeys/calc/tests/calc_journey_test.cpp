@@ -1,8 +1,12 @@
-// The longitudinal design in the started DrainWright: a sanitary web of two routes joining (six
-// spans with their lengths, ground levels and areas, as the program's New Project, New Web and
-// span entry make them), calculated through Longitudinal design > Calculation with the
-// calculation log switched on in its warning settings, saved, and the saved file's design checked
-// by an outside script (tools/check_calc_network.py).
+// The longitudinal design in the started DrainWright, on copies of a sanitary web of two routes
+// joining: six spans with their lengths, ground levels and areas, route 1 by Manning's formula
+// and route 2 by Kutter's. The project files (data/network.hxx and data/network_no_method.hxx,
+// the same without its sanitary method) are written by the document's own new-project and
+// new-web commands over the shipped support set (NewProject.ANetworkOfTheShippedSupportSet-
+// CalculatesAtOnce in app/document/tests writes them into its output folder). Calculated through
+// Longitudinal design > Calculation with the calculation log switched on in its warning settings,
+// saved, the saved design checked by an outside script (tools/check_calc_network.py) and its data
+// list read by python's csv (tools/check_calc_list.py).
 #include "test_support/journey.h"
 
 namespace calc_journey_test {

@@ -59,6 +59,13 @@ enum : uint32_t {
   IDS_SV_BAD_FLOW_METHOD = 2398,
   IDS_SV_SECTION_SET_FAILED = 2399,
   IDS_SV_STYLE_FAILED = 2400,
+  // The details put after a failed method set-up and a missing manhole catalogue.
+  IDS_SV_STYLE_NO_NAME = 2650,
+  IDS_SV_STYLE_UNKNOWN = 2651,            // %1 the method name
+  IDS_SV_STYLE_NO_DEFAULT = 2652,         // %1 the span's method, %2 the project's default
+  IDS_SV_STYLE_NO_RATIO_SET = 2653,       // %1 the method, %2 the set number
+  IDS_SV_STYLE_NOT_LOADED = 2654,         // %1 the method
+  IDS_SV_NO_MANHOLE_CATALOGUE = 2655,
   IDS_SV_NO_CALCFIG = 2401,
   IDS_SV_BAD_MOUNTAIN_SLOPE = 2402,
   IDS_SV_NO_AVERAGE_RUNOFF = 2403,

@@ -21,24 +21,38 @@ all; they are the engineer's usual starting points and the person changes them p
   wbstdv   1.0  m/s  the velocity a free gradient is designed for when the assumed one is too
                      low; with 0 the design would seek a slope for still water
   wbsubsecmax 0.3 m  the largest drop pipe, the value the start itself assumes when it is absent
+  wbmaxcovermain, wbmaxcoversub 6.0 m  the deepest cover of a main and a sub pipe; with 0 every
+                     designed span is warned to lie deeper than the maximum cover
 A new span's area set and a new inflow's area set name coefficient set 1 ("asratiosetnum",
 "iasratiosetnum"), the set the project defaults file "projectdef.txt" carries: a set number 0
 names no set, and the flow conversions refuse such an area set.
 A new project's default calculation methods of the four treatment types ("defsv", "defqr",
 "defcombi", "defrural") name the four methods "projectdef.txt" carries: with no name a new
 span has no method and its calculation can't start.
+A new project rounds flow times to 0.01 minute ("timestep", "timestepcalc"): a step of 0 makes
+every time rounding of the calculation warn that the step is illegal. A new manhole names the
+shipped catalogue's first manhole type "1号" ("manholecode"): with no code the calculation notes
+at every node that the manhole has no code and takes no manhole drop from the catalogue.
+A new span takes its minimum cover from its pipe's section ("spcoverflg" 1, the catalogue's
+"semincover"): with the span's own minimum of 0 the design lays the pipes of a new network
+right under the ground.
 A new drawing format's four vector-font scales ("viewjisscl", "viewansiscl", "dxfjisscl",
 "dxfansiscl") are 1, the scale the drawing takes for 0 anyway: the format editor's font dialog
 accepts 0.1 to 2 only, so a 0 would refuse OK on a format nobody had touched yet. Its fonts start
 2.5 mm high with a line pitch of 3.5 mm (the spacing of 1 mm that older formats were converted
 to) and a vector scale of 1: with 0 every text of a new format would be drawn 0 mm high, and the
 font grid itself takes sizes from 1 mm and vector scales from 0.1 only.
-The drawing digits of a new web ("drawfig") have no table; without them every band value would
-be printed with no decimals (a 2.015 m depth as "2", a 56.5 m span as "57"). A new web starts
-with the digits an engineer reads a section with: distances, ground levels, depths and covers to
-the centimetre, pipe and base levels to the millimetre, gradients in per mille to one decimal,
-clearances ("dfgapfig") to the millimetre as the document's own start-up sets them, all rounded
-half up (mode 0).
+The three digit-setting kinds of a web ("drawfig", "sheetfig", "calcfig") have no table: each
+setting is a pair of integers, the decimals (key ending in fig) and the rounding mode (key ending
+in mode, 0 rounds half up). With no defaults every level, flow and gradient of a new web would
+be drawn, listed and calculated in whole units (a ground level of 15.62 m listed as 16, a 2.015 m
+depth drawn as "2", a 56.5 m span as "57"). The calculation and the sheets start with the
+decimals of DIGITS, the usual ones of a sewer design: levels, depths and covers in millimetres,
+lengths in centimetres, gradients to a tenth per mille, flows to five decimals of a cubic metre
+per second, areas to four decimals of a hectare. The drawing reads a section with the digits of
+DRAWING_DIGITS: distances, ground levels, depths and covers to the centimetre, pipe and base levels
+to the millimetre, gradients in per mille to one decimal, clearances ("dfgapfig") to the
+millimetre as the document's own start-up sets them.
 Nothing else is set beyond the tables.
 
   tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
@@ -64,24 +78,51 @@ TABLE_KIND = {
 
 # kind -> key -> value, where a new record of the kind needs more than the table's default.
 OVERRIDES = {
-    'web': {'wbmaxv': 3.0, 'wbstdv': 1.0, 'wbsubsecmax': 0.3},
+    'web': {'wbmaxv': 3.0, 'wbstdv': 1.0, 'wbsubsecmax': 0.3, 'wbmaxcovermain': 6.0, 'wbmaxcoversub': 6.0},
     'areaset': {'asratiosetnum': 1},
     'inareaset': {'iasratiosetnum': 1},
-    'project': {'defsv': '汚水標準', 'defqr': '雨水標準', 'defcombi': '合流標準', 'defrural': '集落排水標準'},
+    'project': {'defsv': '汚水標準', 'defqr': '雨水標準', 'defcombi': '合流標準', 'defrural': '集落排水標準',
+                'timestep': 0.01, 'timestepcalc': 0.01},
+    'node': {'manholecode': '1号'},
+    'span': {'spcoverflg': 1},
     'drawformdat': {'viewjisscl': 1.0, 'viewansiscl': 1.0, 'dxfjisscl': 1.0, 'dxfansiscl': 1.0},
     'drawfontdat': {'dftsize': 2.5, 'dftlgap': 3.5, 'dftjisscl': 1.0},
 }
 
-# kind -> (key, value) pairs of a kind that has no table: a new web's drawing digits.
-DRAWING_DIGITS = [('routelen', 2), ('spanlen', 2), ('addlen', 2), ('dh', 2), ('ph', 3), ('bh', 3),
-                  ('pdepth', 2), ('mdepth', 2), ('cover', 2), ('subh', 2), ('sl', 1), ('area', 2),
-                  ('arear', 2), ('va', 3), ('v', 3), ('time', 2), ('qr', 4), ('qu', 4), ('wdepth', 3),
-                  ('sratio', 3), ('pratio', 1), ('mratio', 1), ('rratio', 2), ('iratio', 3),
-                  ('gratio', 3), ('cratio', 3), ('man', 0), ('gap', 3)]
-UNTABLED = {
-    'drawfig': [pair for name, digits in DRAWING_DIGITS
-                for pair in ((f'df{name}fig', '%d' % digits), (f'df{name}mode', '0'))],
+# The decimals of each quantity of the digit-setting records, by the key stem shared by the
+# drawing (df), sheet (sf) and calculation (cf) records; every mode is 0.
+DIGITS = {
+    'routelen': 2, 'spanlen': 2, 'addlen': 2, 'dh': 3, 'ph': 3, 'bh': 3, 'pdepth': 3, 'mdepth': 3,
+    'cover': 3, 'subh': 3, 'sl': 1, 'area': 4, 'arear': 4, 'va': 3, 'v': 3, 'time': 2, 'qr': 5,
+    'qu': 5, 'wdepth': 3, 'sratio': 6, 'pratio': 1, 'mratio': 2, 'rratio': 2, 'iratio': 6,
+    'gratio': 6, 'cratio': 6, 'man': 0, 'multisq': 5, 'gap': 3, 'timecalc': 2,
 }
+# The stems each digit-setting kind carries, in the order of its settings list.
+DIGIT_STEMS = {
+    'drawfig': ('df', ['routelen', 'spanlen', 'addlen', 'dh', 'ph', 'bh', 'pdepth', 'mdepth', 'cover', 'subh',
+                       'sl', 'area', 'arear', 'va', 'v', 'time', 'qr', 'qu', 'wdepth', 'sratio', 'pratio',
+                       'mratio', 'rratio', 'iratio', 'gratio', 'cratio', 'man', 'gap']),
+    'sheetfig': ('sf', ['routelen', 'spanlen', 'addlen', 'dh', 'ph', 'bh', 'pdepth', 'mdepth', 'cover', 'subh',
+                        'sl', 'area', 'arear', 'va', 'v', 'time', 'qr', 'qu', 'wdepth', 'sratio', 'pratio',
+                        'mratio', 'rratio', 'iratio', 'gratio', 'cratio', 'man']),
+    'calcfig': ('cf', ['sl', 'arear', 'va', 'v', 'time', 'timecalc', 'qr', 'sratio', 'pratio', 'mratio',
+                       'rratio', 'iratio', 'gratio', 'cratio', 'man', 'multisq', 'dh', 'pdepth', 'cover', 'wdepth']),
+}
+
+
+# The drawing's own decimals: a section is read to the centimetre, its pipe levels to the millimetre.
+DRAWING_DIGITS = dict(DIGITS, dh=2, pdepth=2, mdepth=2, cover=2, subh=2, area=2, arear=2, qr=4, qu=4,
+                      sratio=3, mratio=1, iratio=3, gratio=3, cratio=3)
+DIGITS_OF_KIND = {'drawfig': DRAWING_DIGITS, 'sheetfig': DIGITS, 'calcfig': DIGITS}
+
+
+def digit_keys(kind):
+    prefix, stems = DIGIT_STEMS[kind]
+    keys = []
+    for stem in stems:
+        keys.append((f'{prefix}{stem}fig', '%d' % DIGITS_OF_KIND[kind][stem]))
+        keys.append((f'{prefix}{stem}mode', '0'))
+    return keys
 
 
 def load_entity_tables():
@@ -161,10 +202,10 @@ def generate():
                 value = override if isinstance(override, str) else repr(override)
             keys[kind].append((row['key'], value_text(row, value)))
             known.add(row['key'])
-    for kind, pairs in UNTABLED.items():
+    for kind in DIGIT_STEMS:
         if keys[kind]:
-            raise tables.TableError(f'{kind}: has a table; give its defaults there')
-        keys[kind] = list(pairs)
+            raise tables.TableError(f'{kind}: a table lists keys of a digit-setting kind')
+        keys[kind] = digit_keys(kind)
     for kind, values in OVERRIDES.items():
         missing = set(values) - {k for k, _ in keys[kind]}
         if missing:

@@ -133,6 +133,9 @@ class IDocViews {
   virtual void SetGridCursorDirection(int32_t direction) { (void)direction; }
   // Closes the span, manhole and area views of the web (their frames are destroyed).
   virtual void CloseWebDataViews(int32_t webId) { (void)webId; }
+  // Closes every view of the document with its frame: the project they show is about to be
+  // replaced, and no view may outlive the records it points into.
+  virtual void CloseAllViews() {}
 };
 
 // One view of the document as the frame notices see it.

@@ -255,8 +255,12 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
     return false;
   }
 
-  // The new project is read: the open one ends here (its auto-save stops, its file goes).
-  if (m_pObjectManager != nullptr) OnCloseDocument();
+  // The new project is read: the open one ends here (its windows close, its auto-save stops,
+  // its file goes).
+  if (m_pObjectManager != nullptr) {
+    if (m_pViews != nullptr) m_pViews->CloseAllViews();
+    OnCloseDocument();
+  }
   m_pObjectManager = std::move(store);
   m_curWebId = 0;
   m_projectId = projectId;

@@ -332,7 +332,17 @@ int CHxGrid::OnEditStart(int, long, CGridEdit**) {
 
 int CHxGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& text, bool cancelled) {
   if (cancelled) return m_editAccepted = true;
-  return ApplyEditedValue(col, row, 1, true, text, true);
+  if (!ApplyEditedValue(col, row, 1, true, text, true)) return false;
+  // The row shows what its object now holds, in the columns' digits: the value as stored (a
+  // setter may round, limit or refuse part of it) and whatever the setter changed beside it.
+  ShowRowFromObject(row);
+  return true;
+}
+
+void CHxGrid::ShowRowFromObject(long row) {
+  if (row < 0 || row >= GetNumberRows() || !RowHasObject(row)) return;
+  for (int c = 0; c < GetNumberCols(); ++c) UpdateCellValue(c, row, false);
+  RedrawRow(row);
 }
 
 // A refused value holds the cursor, and a drag over the grid ends on it.

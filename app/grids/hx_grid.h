@@ -157,6 +157,8 @@ class CHxGrid : public CUGCtrl {
   virtual void GetDropListItems(int, std::wstring*) {}
 
   // Not virtual.
+  // Every cell of the row read again from its object and redrawn (after a typed value).
+  void ShowRowFromObject(long row);
   static int GetStateColorIndex(int state);  // 0 background, 1 ng, 2 ng1 ... 5 ng4
   std::uint32_t GetStateColor(int state) const;
   bool LookupColumnDigits(int headingId, int* digits) const;

@@ -56,6 +56,7 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "widgets/app/wx_path_chooser.h"
 #include "base/info/version_info.h"
 #include "keeper/files/ob_def_manager.h"
 #include "platform/registry/registry.h"
@@ -172,7 +173,7 @@ CHxApp::CHxApp()
   SetPortCommandWindows(portWindows);
   static CProgramConversionSets conversionSets;
   SetConversionSetDialog(&conversionSets);
-  SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { LaunchExternalProgram(program, file); });
+  SetSheetProgramLauncher([this](const std::wstring& program, const std::wstring& file) { ShowOutputFile(program, file); });
   // The commands of the template's windows are enabled only when their window exists; last, so
   // that this rule is asked before the commands' own.
   BindTemplateCommandStates(
@@ -205,6 +206,10 @@ bool CHxApp::OnInit() {
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
   static dw::shell::CDrainWrightUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
+  // Every browse of the program (conversion files, drawing files, support files) asks through
+  // the toolkit's file and folder dialogs.
+  static dw::CWxPathChooser chooser;
+  dw::SetPathChooser(&chooser);
 
   // The command line and its mode.
   dw::shell::CHxCommandLineInfo info;
@@ -522,18 +527,36 @@ void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstri
                                    });
 }
 
+void CHxApp::ShowOutputFile(const std::wstring& program, const std::wstring& file) {
+  COutputWnd* messages = MessagePaneOf(m_mainFrame);
+  CFramePane pane(messages);
+  dw::shell::ShowOutputFile(
+      program, file, messages ? &pane : nullptr, dw::shell::IsExecutableProgram,
+      [](const std::vector<std::wstring>& argv) { return dw::platform::shell::StartProgram(argv); },
+      [](const std::wstring& document) { return dw::platform::shell::OpenDocument(dw::PathFromText(document)); });
+}
+
 std::wstring CHxApp::BuildAppRegistryKey() const {
   return dw::shell::BuildAppRegistryKey(std::wstring(dw::shell::kMakerName) + L"\\" + dw::shell::kApplicationTitle,
                                         m_versionText);
 }
 
+// A project is open and its tree has a web (not the project root) selected: the web the
+// document holds as its current one.
 bool CHxApp::IsWebSelected() const {
-  return dw::shell::IsWebSelected(*m_documentPort, dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame));
+  if (const auto* tree = dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame))
+    return dw::shell::IsWebSelected(*m_documentPort, tree);
+  const auto* frame = dynamic_cast<const CMainFrame*>(m_mainFrame);
+  CHxDoc* doc = GetProjectDocument();
+  return frame != nullptr && doc != nullptr && doc->GetViewCore() != nullptr && doc->Core().GetObjectManager() != nullptr &&
+         frame->GetTreeModel().Selected().IsWeb();
 }
 
+// ... and that web has a span.
 bool CHxApp::IsWebWithSpansSelected() const {
-  return dw::shell::IsWebWithSpansSelected(*m_documentPort,
-                                           dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame));
+  if (const auto* tree = dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame))
+    return dw::shell::IsWebWithSpansSelected(*m_documentPort, tree);
+  return WebWithSpansSelected();
 }
 
 void CHxApp::SetDocumentPort(std::unique_ptr<dw::shell::IDocumentPort> port) {

@@ -53,6 +53,9 @@ class CHxApp : public CXRApp {
   // ---- services ----
   // Starts [absolute program, argument] without a shell; a failure goes to the message pane.
   void LaunchExternalProgram(const std::wstring& program, const std::wstring& argument);
+  // An output file shown with the spreadsheet program of the support set or, without one, the
+  // desktop's application for it.
+  void ShowOutputFile(const std::wstring& program, const std::wstring& file);
   // Stores the auto-save file's name and writes it at once.
   void SetAutoSaveFileName(const std::wstring& path) { m_settings.SetAutoSaveFileName(path); }
   std::wstring BuildAppRegistryKey() const;

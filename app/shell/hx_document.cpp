@@ -1,4 +1,5 @@
 #include "app/shell/hx_document.h"
+#include "app/shell/model/change_notify.h"
 
 #include <limits>
 #include <random>
@@ -197,9 +198,8 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   int32_t m_copySource = 0;
 };
 
-// The core's change notices to the data views: every view but the sender gets the
-// object-change hint. The main frame's channels (its change notices and private messages)
-// stay as they were without views: the frame does not take them from the document yet.
+// The core's change notices: every data view but the sender gets the object-change hint; the
+// main frame gets the change notices and the private messages.
 class CHxDoc::CViews : public dw::doc::IDocViews {
  public:
   explicit CViews(CHxDoc& owner) : m_owner(owner) {}
@@ -211,8 +211,21 @@ class CHxDoc::CViews : public dw::doc::IDocViews {
     CHxViewHint change(hint.Code(), object);
     m_owner.UpdateAllViews(from, &change);
   }
-  void NotifyObjectChange(const void*, uint32_t, const CPipeObject*, int32_t) override {}
-  int64_t SendToMainFrame(const dw::doc::CFrameMessage&) override { return 0; }
+  // The main frame, its project tree and its panes hear of the change.
+  void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) override {
+    dw::shell::NotifyObjectChange(sender, flags, record, extra);
+  }
+  // The document's messages to the main frame: the record (valid during the send), the
+  // object's id, the text and the extra value as the frame's message carries them.
+  int64_t SendToMainFrame(const dw::doc::CFrameMessage& message) override {
+    dw::shell::CShellMessage sent(message.message);
+    sent.record = message.record;
+    sent.objectId = static_cast<uint32_t>(message.lParam);
+    sent.text = message.text;
+    sent.extra = static_cast<int32_t>(message.wParam);
+    return dw::shell::SendToMainFrame(sent);
+  }
+  void CloseAllViews() override { m_owner.CloseAllViews(); }
   // The document's private messages to its views (0x531 catalogue changed, 0x534 calculated).
   void SendToViews(const void* sender, const dw::doc::CFrameMessage& message) override {
     for (wxView* view : m_owner.GetViewsVector()) {
@@ -379,9 +392,8 @@ CHxDoc::CHxDoc()
   }
 }
 
-bool CHxDoc::DeleteAllViews() {
-  // The windows of the views close first; a data window takes its view with it, another
-  // window lets go of its view, which the toolkit deletes below.
+void CHxDoc::CloseViewFrames() {
+  // A data window takes its view with it, another window lets go of its view.
   for (wxView* view : GetViewsVector()) {
     auto* frame = dynamic_cast<CChildFrame*>(view->GetFrame());
     if (!frame) continue;
@@ -394,6 +406,19 @@ bool CHxDoc::DeleteAllViews() {
     if (index != wxNOT_FOUND) tabs->DeletePage(static_cast<size_t>(index));
     else frame->Destroy();
   }
+}
+
+void CHxDoc::CloseAllViews() {
+  CloseViewFrames();
+  // What is left are views without a window of their own; the document stays (it keeps no
+  // count of its views).
+  while (!GetViewsVector().empty()) delete GetViewsVector().back();
+  if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+}
+
+bool CHxDoc::DeleteAllViews() {
+  // The windows of the views close first; the toolkit deletes the views left below.
+  CloseViewFrames();
   const bool hadViews = !GetViewsVector().empty();
   // Without views the toolkit deletes the document itself.
   if (!wxDocument::DeleteAllViews()) return false;

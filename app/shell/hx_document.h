@@ -58,6 +58,9 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   // once its windows are gone, as the toolkit does on the last window otherwise.
   void OnChangedViewList() override {}
   bool DeleteAllViews() override;
+  // Every view of the project closes with its window; the document itself stays (the project
+  // it holds is being replaced).
+  void CloseAllViews();
 
   // dw::IHxViewDocument: what the data views ask of the project.
   int32_t GetViewCurrentWebId() const override;
@@ -69,6 +72,8 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   dw::doc::CHxDoc* GetViewCore() override { return m_core.get(); }
 
  private:
+  // The windows of the views close (a data window deletes its view).
+  void CloseViewFrames();
   class CWindow;
   class CSettings;
   class CFrameDocument;

@@ -85,7 +85,7 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
   m_mainSections.clear();
   m_subSections.clear();
   if (GetManholeList(&m_manholes) == 0) {
-    Report(IDS_PS_NO_MANHOLES, 0, false);
+    ReportNoManholes();
     return 1;
   }
   if (!GetSelctPipeList(webId, m_mainSections, m_subSections)) {

@@ -40,6 +40,16 @@ void CProfileSim::ReportText(const std::wstring& text, uint32_t messageId, int32
   if (m_errOut != nullptr) m_errOut->MakeMessage(text, kind, nullptr, messageId);
 }
 
+void CProfileSim::ReportNoManholes() {
+  dw::IdList ids;
+  const bool none = !m_store->GetManHoleIdList(ids) || ids.empty();
+  if (!none) {
+    Report(IDS_PS_NO_MANHOLES, 0, false);
+    return;
+  }
+  ReportText(LoadSolverString(IDS_PS_NO_MANHOLES) + LoadSolverString(IDS_SV_NO_MANHOLE_CATALOGUE), IDS_PS_NO_MANHOLES, 0);
+}
+
 // ---- a run's set-up ----
 
 CProfileSim::CRunSink::CRunSink(CProfileSim& engine) : m_bound(engine.m_errOut) {
@@ -99,7 +109,7 @@ bool CProfileSim::LoadRunContext(int32_t webId) {
   m_mainSections.clear();
   m_subSections.clear();
   if (GetManholeList(&m_manholes) == 0) {
-    Report(IDS_PS_NO_MANHOLES, 0, false);
+    ReportNoManholes();
     return false;
   }
   if (!GetSelctPipeList(webId, m_mainSections, m_subSections)) {

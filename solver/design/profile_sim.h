@@ -143,6 +143,9 @@ class CProfileSim {
   // ---- input lists ----
   // The manhole catalogue in "order"; false (list untouched) when there is none.
   int32_t GetManholeList(std::list<CManHole*>* list);
+  // Message 2316 for a manhole list that could not be made, saying so when the project holds
+  // no manhole record at all.
+  void ReportNoManholes();
   // The section names of the web's main and branch groups, range by range; true when both
   // were built and the branch list is not empty.
   bool GetSelctPipeList(int32_t webId, std::list<std::wstring>& mainList, std::list<std::wstring>& subList);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "keeper/store/object_manager.h"
+#include "solver/solver_module.h"
 
 namespace {
 
@@ -15,7 +16,50 @@ bool IsStormStyle(const std::wstring& kind) {
   return kind == L"qrrational" || kind == L"qrexperiment" || kind == L"qrmulti";
 }
 
+// The coefficient-set number key of a method kind; null for kinds that name their sets elsewhere.
+const wchar_t* RatioSetKey(const std::wstring& kind) {
+  if (kind == L"svperarea") return L"saratiosetnum";
+  if (kind == L"svperpopula") return L"spratiosetnum";
+  if (kind == L"svyokohama") return L"syratiosetnum";
+  if (kind == L"rural") return L"rrratiosetnum";
+  if (kind == L"qrrational") return L"qrratiosetnum";
+  if (kind == L"qrexperiment") return L"qeratiosetnum";
+  if (kind == L"qrline") return L"qlratiosetnum";
+  if (kind == L"qrriver") return L"qvratiosetnum";
+  return nullptr;
+}
+
 }  // namespace
+
+std::wstring CSpanCalcStyle::FailureDetail(CObjectManager* store, int32_t spanId) {
+  using dw::solver::FormatPositional;
+  using dw::solver::LoadSolverString;
+  if (store == nullptr) return {};
+  const CSpan* span = store->GetSpanObjectOriginal(spanId);
+  if (span == nullptr) return {};
+  const std::wstring name = span->GetSubAttribute(dw::AttrKey<L"calcstylename">());
+  if (name.empty()) return LoadSolverString(dw::solver::IDS_SV_STYLE_NO_NAME);
+  std::wstring kind;
+  const int32_t id = store->GetFuncRecId(name, kind);
+  if (id == 0) return FormatPositional(LoadSolverString(dw::solver::IDS_SV_STYLE_UNKNOWN), {name});
+  if (const wchar_t* key = RatioSetKey(kind)) {
+    std::unique_ptr<CPipeObject> method;
+    if (kind == L"svperarea") method = store->GetSvperareaObject(id);
+    else if (kind == L"svperpopula") method = store->GetSvperpopulaObject(id);
+    else if (kind == L"svyokohama") method = store->GetSvyokohamaObject(id);
+    else if (kind == L"rural") method = store->GetRuralObject(id);
+    else if (kind == L"qrrational") method = store->GetQrrationalObject(id);
+    else if (kind == L"qrexperiment") method = store->GetQrexperimentObject(id);
+    else if (kind == L"qrline") method = store->GetQrlineObject(id);
+    else method = store->GetQrriverObject(id);
+    if (method) {
+      const int32_t number = method->GetSubAttributeInt(key, 0);
+      if (store->GetRaitoSetId(number) == 0)
+        return FormatPositional(LoadSolverString(dw::solver::IDS_SV_STYLE_NO_RATIO_SET), {name, std::to_wstring(number)});
+    }
+  }
+  return FormatPositional(LoadSolverString(dw::solver::IDS_SV_STYLE_NOT_LOADED), {name});
+}
 
 CSpanCalcStyle::CSpanCalcStyle() = default;
 

@@ -40,6 +40,10 @@ class CSpanCalcStyle {
   int32_t chk_calcstyle(CObjectManager* store, int32_t spanId);
   // Loads the span's method; 1 on success, 0 on failure (a null store included).
   int32_t SpanCalcStyleInit(CObjectManager* store, int32_t spanId);
+  // Why the span's method could not be checked or loaded, in words for the message pane: no
+  // name, a name no method carries, or the coefficient set its method names; empty without a
+  // store or span.
+  static std::wstring FailureDetail(CObjectManager* store, int32_t spanId);
   void SpanCalcStyleFree();
 
   // Load one method record of the store that SpanCalcStyleInit bound; 1 on success, 0 on

@@ -84,7 +84,8 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
     m_pCalcStyle = std::make_unique<CSpanCalcStyle>();
     const int32_t check = m_pCalcStyle->chk_calcstyle(store, spanId);
     if (check < 0) {
-      MakeMessage(IDS_SV_STYLE_FAILED, 0);
+      MakeMessage(LoadSolverString(IDS_SV_STYLE_FAILED) + CSpanCalcStyle::FailureDetail(store, spanId), 0,
+                  IDS_SV_STYLE_FAILED);
       return 0;
     }
     if (check > 0) {
@@ -97,7 +98,8 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
       m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"calcstylename">(), style);
     }
     if (m_pCalcStyle->SpanCalcStyleInit(store, spanId) == 0) {
-      MakeMessage(IDS_SV_STYLE_FAILED, 0);
+      MakeMessage(LoadSolverString(IDS_SV_STYLE_FAILED) + CSpanCalcStyle::FailureDetail(store, spanId), 0,
+                  IDS_SV_STYLE_FAILED);
       return 0;
     }
   }

@@ -11,6 +11,8 @@
 #include "keeper/files/ob_def_manager.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
+#include "solver/datalist/log_data.h"
+#include "solver/design/profile_sim.h"
 #include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
 
@@ -350,6 +352,158 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
   EXPECT_EQ("7", counted);
   const std::string cp932 = "iconv -f CP932 -t UTF-8 '" + (m_folder / "plan.hxf").string() + "' > /dev/null 2>&1";
   EXPECT_EQ(0, std::system(cp932.c_str()));
+}
+
+
+// A new project of the shipped support set holds what a calculation needs: a sanitary web of
+// two routes joining, made as the grids make them (span defaults, the project's method), with
+// lengths, ground levels and areas only, is designed by the real engine without an error, and
+// every span carries a section of the catalogue and a fall that is the gradient over its length.
+TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
+  const fs::path support(DW_SUPPORT_DIR);
+  auto* defaults = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(defaults->ReadDefFile(TextFromPath(support / "zudata_default.txt"), message)) << U8(message);
+  CObjectManager().ReSetDefManager(defaults);
+  m_port.sections = {TextFromPath(support / "standard.hxs")};
+  m_port.manholes = {TextFromPath(support / "standard.hxm")};
+  m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
+  m_port.projectFromDefaults = true;
+  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  m_port.webName = L"汚水";
+  m_port.webType = 0;
+  ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+  CObjectManager& store = *m_doc.GetObjectManager();
+  const int32_t web = m_doc.GetCurWebId();
+
+  CAttributeMap spanDefaults;
+  gpObDefManager->GetDefValue(L"span", spanDefaults);
+  // Route 1 of three spans into the flow end; route 2 of three spans joins its top.
+  auto makeRoute = [&](const wchar_t* number, int32_t connectTo, std::initializer_list<double> lengths,
+                       std::initializer_list<double> grounds) {
+    CHxRoute route;
+    route.SetWebid(web);
+    route.SetRoutenum(number);
+    route.SetConnectid(connectTo);
+    CSpan* first = nullptr;
+    CRoute* made = m_doc.CreateRoute(nullptr, route, first, false, false);
+    EXPECT_NE(nullptr, made);
+    const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
+    for (std::size_t i = 1; i < lengths.size(); ++i) {
+      IdList spans;
+      EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+      CHxSpan span;
+      span.Initialize(spanDefaults);
+      span.SetUppernode(spans.back());
+      span.SetCalcstylename(first->GetSubAttribute(L"calcstylename"));
+      EXPECT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+    }
+    IdList spans;
+    EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    std::vector<int32_t> ordered(spans.begin(), spans.end());
+    std::sort(ordered.begin(), ordered.end(), [&store](int32_t a, int32_t b) {
+      return store.GetSpanObjectOriginal(a)->GetSubAttributeInt(L"spno", 0) <
+             store.GetSpanObjectOriginal(b)->GetSubAttributeInt(L"spno", 0);
+    });
+    auto length = lengths.begin();
+    auto ground = grounds.begin();
+    for (int32_t id : ordered) {
+      CSpan* span = store.GetSpanObjectOriginal(id);
+      span->WriteSubAttributeDouble(L"splength", *length++, 13);
+      span->WriteSubAttributeDouble(L"newgl", *ground++, 13);
+      // Route 1 by Manning's formula, route 2 by the default, Kutter's.
+      if (connectTo == 0) span->WriteSubAttribute(L"spcvtype", L"1");
+      RecordPtrList<CAreaSet> sets;
+      EXPECT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
+      for (CAreaSet* set : sets) set->WriteSubAttribute(L"asarea", L"0.4");
+    }
+    return std::pair{routeId, ordered};
+  };
+  const auto [lower, lowerSpans] = makeRoute(L"1", 0, {40, 45, 50}, {16.0, 15.6, 15.1});
+  const auto [upper, upperSpans] = makeRoute(L"2", lower, {30, 35, 30}, {17.2, 16.8, 16.4});
+  int32_t flowEnd = 0;
+  ASSERT_TRUE(store.GetFlowEndNodeId(web, flowEnd));
+  store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 14.6, 13);
+
+  // As saved before the calculation (the journey of the calculation opens a copy of it).
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "network.hxx")));
+
+  CScriptedMessageOutput pane;
+  CScriptedUserInterface ui;
+  CProfileSim engine{1};
+  engine.SetSendMesWnd(&pane);
+
+  // Without its sanitary method the web is refused on its first span, with the name the spans
+  // carry and no method does; the method added again, the design runs.
+  IdList methods;
+  ASSERT_TRUE(store.GetSvperareaIdList(methods));
+  KeyValueArray method;
+  store.GetSvperareaObjectOriginal(methods.front())->GetSubAttribute(method);
+  for (int32_t id : methods) ASSERT_TRUE(store.DeleteSvperareaObject(id));
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "network_no_method.hxx")));
+  {
+    CUserInterfaceScope scope(ui);
+    EXPECT_NE(0, engine.CalcScan(&store, web, L""));
+  }
+  bool named = false;
+  for (const std::wstring& text : pane.shownTexts)
+    named = named || (text.find(L"Failed to initialize Flow calculation method.") != std::wstring::npos &&
+                      text.find(L"No flow calculation method is named \"汚水標準\"") != std::wstring::npos &&
+                      text.find(L"Route number [2(1)]") != std::wstring::npos);
+  EXPECT_TRUE(named) << [&] {
+    std::string all;
+    for (const std::wstring& text : pane.shownTexts) all += U8(text) + "\n";
+    return all;
+  }();
+  ASSERT_NE(nullptr, store.CreateSvperarea(method));
+  pane.shownTexts.clear();
+  {
+    CUserInterfaceScope scope(ui);
+    EXPECT_EQ(0, engine.CalcScan(&store, web, L""));
+  }
+  std::string all;
+  for (const std::wstring& text : pane.shownTexts) all += U8(text) + "\n";
+  // Neither an error nor a warning: the shipped defaults leave nothing for the engineer to mend.
+  for (const std::wstring& text : pane.shownTexts) {
+    EXPECT_EQ(std::wstring::npos, text.find(L"Error:")) << all;
+    EXPECT_EQ(std::wstring::npos, text.find(L"Warning")) << all;
+  }
+  std::vector<int32_t> every(lowerSpans);
+  every.insert(every.end(), upperSpans.begin(), upperSpans.end());
+  for (int32_t id : every) {
+    SCOPED_TRACE(id);
+    const CSpan* span = store.GetSpanObjectOriginal(id);
+    std::wstring kind;
+    EXPECT_NE(0u, store.GetSectRecId(span->GetSubAttribute(L"spsecrecname"), kind, nullptr));
+    const double length = span->GetSubAttributeDouble(L"splength", 0.0);
+    const double fall = span->GetSubAttributeDouble(L"uppercentinv", 0.0) - span->GetSubAttributeDouble(L"lowercentinv", 0.0);
+    const double slant = span->GetSubAttributeDouble(L"spslant", 0.0);
+    EXPECT_GT(slant, 0.0);
+    EXPECT_NEAR(slant, 1000.0 * fall / length, 0.05);
+    EXPECT_GT(span->GetSubAttributeDouble(L"spqu", 0.0), 0.0);
+    // The catalogue's minimum cover of its section (1 m for the shipped pipes) at both ends.
+    EXPECT_GE(span->GetSubAttributeDouble(L"uppercentcover", 0.0), 1.0 - 1e-9);
+    EXPECT_GE(span->GetSubAttributeDouble(L"lowercentcover", 0.0), 1.0 - 1e-9);
+  }
+
+  // The saved design, checked by an outside script: gradients from the inverts, Manning's
+  // full-bore capacity and velocity, covers from the ground.
+  const fs::path designed = m_folder / "designed.hxx";
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(designed)));
+  const std::string check = "python3 '" + (support / ".." / "tools" / "check_calc_network.py").string() + "' '" +
+                            designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");
+
+  // The data list of the designed web, read back by python's csv module from cp932.
+  CLogData list;
+  list.SetRouteOut(), list.SetSpanOut(), list.SetCalcOut(), list.SetNodeOut();
+  list.HeaderOut();
+  const fs::path csv = m_folder / "list.csv";
+  ASSERT_EQ(1, list.WriteList(&store, TextFromPath(csv), web));
+  // Levels and covers with the three decimals of the shipped sheet digits.
+  const std::string read = "python3 '" + (support / ".." / "tools" / "check_calc_list.py").string() + "' '" +
+                           csv.string() + "' 3 3 > '" + (m_folder / "list.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(read.c_str())) << ReadWholeFile(m_folder / "list.txt");
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ void LaunchExternalProgram(const std::wstring& program, const std::wstring& argu
   ShowTextInOutputPane(pane, text);
 }
 
+void ShowOutputFile(const std::wstring& program, const std::wstring& file, IOutputPane* pane,
+                    const ProgramTest& isProgram, const ProgramStarter& start, const DocumentOpener& open) {
+  if (!program.empty() && isProgram && isProgram(program)) {
+    if (start && start(ExternalProgramArgv(program, file))) return;
+  }
+  if (open && open(file)) return;
+  std::wstring text = LoadShellString(IDS_OUTPUT_NOT_OPENED);
+  if (const size_t at = text.find(L"%1"); at != std::wstring::npos) text.replace(at, 2, file);
+  ShowTextInOutputPane(pane, text);
+}
+
 std::wstring HelpFilePathForLook(const std::wstring& helpFilePath, int32_t uiMode) {
   if (uiMode == 0) return helpFilePath;
   const size_t dot = helpFilePath.rfind(L'.');

@@ -35,6 +35,14 @@ using ProgramStarter = std::function<bool(const std::vector<std::wstring>&)>;
 void LaunchExternalProgram(const std::wstring& program, const std::wstring& argument, IOutputPane* pane,
                            const ProgramStarter& start);
 
+// Shows an output file: with the program the support set names for it when that is an
+// executable file, else with the desktop's application for the file (the opener). When neither
+// starts, string 10403 naming the file goes to the pane.
+using ProgramTest = std::function<bool(const std::wstring&)>;
+using DocumentOpener = std::function<bool(const std::wstring&)>;
+void ShowOutputFile(const std::wstring& program, const std::wstring& file, IOutputPane* pane,
+                    const ProgramTest& isProgram, const ProgramStarter& start, const DocumentOpener& open);
+
 // The help file of the look: in the classic look (uiMode not 0) "Classic" goes before the
 // extension.
 std::wstring HelpFilePathForLook(const std::wstring& helpFilePath, int32_t uiMode);

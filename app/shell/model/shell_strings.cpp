@@ -69,6 +69,8 @@ constexpr StringResource kStrings[] = {
      L"The digit setting data for the longitudinal profile does not exist."},
     {IDS_SHEET_DIGITS_MISSING, L"流量表の桁数設定データが存在しません。",
      L"The digit setting data for the flow statement does not exist."},
+    {IDS_OUTPUT_NOT_OPENED, L"出力ファイルを開くアプリケーションを起動できませんでした: %1",
+     L"No application could be started to open the output file: %1"},
 };
 
 }  // namespace

@@ -46,6 +46,7 @@ enum : uint32_t {
   IDS_WINDOW_NOT_AVAILABLE = 10400,  // a command's window that is not part of the program yet
   IDS_DRAW_DIGITS_MISSING = 10401,   // the web has no digit record of the longitudinal section
   IDS_SHEET_DIGITS_MISSING = 10402,  // ... of the flow report
+  IDS_OUTPUT_NOT_OPENED = 10403,     // %1 the output file no desktop application opened
 };
 
 // The program's module, made on first use.

@@ -2,6 +2,7 @@
 // the command-state rule, starting external programs and the help file of the look.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
 
 #include "app/shell/model/ob_default_project.h"
@@ -161,6 +162,56 @@ TEST(ShellServices, ExternalProgramsStartByArgvAndFailuresReachThePane) {
 
   // A relative program path becomes absolute.
   EXPECT_EQ(ExternalProgramArgv(L"rel/prog", L"").front().front(), L'/');
+}
+
+// An output goes to the support set's program when that is an executable file, otherwise to
+// the desktop's application for the file; when neither starts, the pane names the file.
+TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
+  struct Case {
+    const wchar_t* program;
+    bool executable;
+    bool starts;
+    bool opens;
+    const wchar_t* started;  // the program started, or nullptr
+    const wchar_t* opened;   // the file handed to the opener, or nullptr
+    bool message;
+  } const cases[] = {
+      {L"/usr/bin/localc", true, true, true, L"/usr/bin/localc", nullptr, false},
+      {L"excel.exe", false, true, true, nullptr, L"/w/list.csv", false},
+      {L"", false, true, true, nullptr, L"/w/list.csv", false},
+      {L"/usr/bin/localc", true, false, true, L"/usr/bin/localc", L"/w/list.csv", false},
+      {L"excel.exe", false, true, false, nullptr, L"/w/list.csv", true},
+  };
+  dw::SetUiLanguage(dw::Language::English);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
+    std::vector<std::wstring> started;
+    std::wstring opened;
+    RecordingPane pane;
+    ShowOutputFile(
+        c.program, L"/w/list.csv", &pane, [&](const std::wstring&) { return c.executable; },
+        [&](const std::vector<std::wstring>& argv) {
+          started = argv;
+          return c.starts;
+        },
+        [&](const std::wstring& file) {
+          opened = file;
+          return c.opens;
+        });
+    if (c.started != nullptr) {
+      EXPECT_EQ(started, (std::vector<std::wstring>{c.started, L"/w/list.csv"}));
+    } else {
+      EXPECT_TRUE(started.empty());
+    }
+    EXPECT_EQ(opened, c.opened != nullptr ? c.opened : L"");
+    if (c.message) {
+      ASSERT_EQ(pane.lines.size(), 1u);
+      EXPECT_EQ(pane.lines[0], L"No application could be started to open the output file: /w/list.csv");
+    } else {
+      EXPECT_TRUE(pane.lines.empty());
+    }
+  }
+  dw::SetUiLanguage(dw::Language::Japanese);
 }
 
 TEST(ShellServices, PaneHelpFileSupportPathAndKey) {

@@ -266,6 +266,48 @@ void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
   WriteAll(store.GetWebObjectOriginal(w.web), {{L"webcurrentrouteid", std::to_wstring(w.trunk).c_str()}});
   WriteAll(store.GetProjectObjectOriginal(),
            {{L"drawforms", L"sample.hxd"}, {L"activweb", std::to_wstring(w.web).c_str()}});
+  // What the design of the sanitary web needs beyond the drawing: the pipes' full-bore
+  // hydraulics (Manning, n = 0.013), a section group of both sizes for the web, velocity limits
+  // and the manhole that every node's code "1" names.
+  int order = 0;
+  for (auto [name, d] : {std::pair{L"D300", 0.3}, std::pair{L"D600", 0.6}}) {
+    std::wstring kind;
+    CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(name, kind, nullptr)));
+    const double area = 3.14159265358979 * d * d / 4.0;
+    const double perimeter = 3.14159265358979 * d;
+    pipe->WriteSubAttribute(L"penv", L"0.013");
+    pipe->WriteSubAttribute(L"perate", L"1");
+    pipe->WriteSubAttributeInt(L"order", ++order);
+    for (const wchar_t* suffix : {L"mng", L"ktr"}) {
+      const std::wstring s(suffix);
+      pipe->WriteSubAttributeDouble(L"pewa" + s, area, 13);
+      pipe->WriteSubAttributeDouble(L"pewp" + s, perimeter, 13);
+      pipe->WriteSubAttribute(L"penewmargin" + s, L"100");
+      pipe->WriteSubAttribute(L"peminslant" + s, L"1");
+      pipe->WriteSubAttribute(L"pemaxslant" + s, L"50");
+    }
+  }
+  // The house connection's pipe and the water main's size, which the design places under the
+  // trunk.
+  dw::IdList ids;
+  if (store.GetLateralIdListFromWeb(w.web, ids))
+    for (int32_t id : ids) WriteAll(store.GetLateralObjectOriginal(id), {{L"lasecrecname", L"D300"}});
+  ids.clear();
+  if (store.GetIntersIdList(ids))
+    for (int32_t id : ids)
+      if (CInters* facility = store.GetIntersObjectOriginal(id); facility->GetSubAttribute(L"intname") == L"Water main")
+        WriteAll(facility, {{L"ittype", L"1"}, {L"shape", L"1"}, {L"inwidth", L"0.15"}});
+  store.CreateSectGroup(dw::KeyValueArray{CKeyValue(L"order", L"1"), CKeyValue(L"sgname", L"G")});
+  store.CreateSectGroupRec(dw::KeyValueArray{CKeyValue(L"order", L"1"), CKeyValue(L"srsecgroupname", L"G"),
+                                             CKeyValue(L"srsectionkey", L"FP"), CKeyValue(L"srstsecname", L"D300"),
+                                             CKeyValue(L"srendsecname", L"D600")});
+  WriteAll(store.GetWebObjectOriginal(w.web), {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"},
+                                               {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"}, {L"wbstdv", L"1"}});
+  store.CreateManHole(dw::KeyValueArray{CKeyValue(L"order", L"1"), CKeyValue(L"mhcode", L"1"),
+                                    CKeyValue(L"mhname", L"1号マンホール"), CKeyValue(L"mhheight", L"0.9"),
+                                    CKeyValue(L"mhwidth", L"0.9"), CKeyValue(L"mhinminus", L"0.45"),
+                                    CKeyValue(L"mhoutminus", L"0.45"), CKeyValue(L"mhstepround", L"0.01"),
+                                    CKeyValue(L"mhfaiflg", L"1")});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "202"/>
+		<maxobjectid contents = "205"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -327,10 +327,26 @@
 		<webname contents = "Sanitary"/>
 		<personname contents = "Tanaka"/>
 		<webcurrentrouteid contents = "6"/>
+		<wbsecgroupnamemain contents = "G"/>
+		<wbsecgroupnamesub contents = "G"/>
+		<wbminv contents = "0.6"/>
+		<wbmaxv contents = "3"/>
+		<wbstdv contents = "1"/>
 	</web>
 	<web id = "184" disposaltype = "4">
 		<webname contents = "Vacuum"/>
 	</web>
+	<manhole id = "205">
+		<order contents = "1"/>
+		<mhcode contents = "1"/>
+		<mhname contents = "1†ƒ}ƒ“ƒz[ƒ‹"/>
+		<mhheight contents = "0.9"/>
+		<mhwidth contents = "0.9"/>
+		<mhinminus contents = "0.45"/>
+		<mhoutminus contents = "0.45"/>
+		<mhstepround contents = "0.01"/>
+		<mhfaiflg contents = "1"/>
+	</manhole>
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
 		<seattib contents = "0"/>
@@ -346,12 +362,38 @@
 		<pedia contents = "0.3"/>
 		<pethick contents = "0.03"/>
 		<pesectionkey contents = "FP"/>
+		<penv contents = "0.013"/>
+		<perate contents = "1"/>
+		<order contents = "1"/>
+		<pewamng contents = "0.0706858347058"/>
+		<pewpmng contents = "0.9424777960769"/>
+		<penewmarginmng contents = "100"/>
+		<peminslantmng contents = "1"/>
+		<pemaxslantmng contents = "50"/>
+		<pewaktr contents = "0.0706858347058"/>
+		<pewpktr contents = "0.9424777960769"/>
+		<penewmarginktr contents = "100"/>
+		<peminslantktr contents = "1"/>
+		<pemaxslantktr contents = "50"/>
 	</pipe>
 	<pipe id = "37">
 		<pename contents = "D600"/>
 		<pedia contents = "0.6"/>
 		<pethick contents = "0.06"/>
 		<pesectionkey contents = "FP"/>
+		<penv contents = "0.013"/>
+		<perate contents = "1"/>
+		<order contents = "2"/>
+		<pewamng contents = "0.2827433388231"/>
+		<pewpmng contents = "1.8849555921539"/>
+		<penewmarginmng contents = "100"/>
+		<peminslantmng contents = "1"/>
+		<pemaxslantmng contents = "50"/>
+		<pewaktr contents = "0.2827433388231"/>
+		<pewpktr contents = "1.8849555921539"/>
+		<penewmarginktr contents = "100"/>
+		<peminslantktr contents = "1"/>
+		<pemaxslantktr contents = "50"/>
 	</pipe>
 	<cbox id = "38">
 		<cbname contents = "B1010"/>
@@ -361,6 +403,17 @@
 		<cbbthick contents = "0.15"/>
 		<cbsectionkey contents = "FB"/>
 	</cbox>
+	<secgroup id = "203">
+		<order contents = "1"/>
+		<sgname contents = "G"/>
+	</secgroup>
+	<secgrouprec id = "204">
+		<order contents = "1"/>
+		<srsecgroupname contents = "G"/>
+		<srsectionkey contents = "FP"/>
+		<srstsecname contents = "D300"/>
+		<srendsecname contents = "D600"/>
+	</secgrouprec>
 	<ratioset id = "39">
 		<rtnumber contents = "1"/>
 		<rtsewageratio contents = "0.5"/>
@@ -384,6 +437,9 @@
 	</fixinq>
 	<inters id = "45">
 		<intname contents = "Water main"/>
+		<ittype contents = "1"/>
+		<shape contents = "1"/>
+		<inwidth contents = "0.15"/>
 	</inters>
 	<inters id = "182">
 		<intname contents = "Gas main"/>
@@ -440,6 +496,7 @@
 		<ladrawflg contents = "1"/>
 		<laspanid contents = "19"/>
 		<ladist contents = "8.0000000000000"/>
+		<lasecrecname contents = "D300"/>
 	</lateral>
 	<calcfig id = "3" cfwebid = "2">
 	</calcfig>

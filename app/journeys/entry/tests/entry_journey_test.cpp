@@ -1,0 +1,214 @@
+// Data entry in the started DrainWright, on copies of a two-web project in both encodings
+// (data/two_webs.hxf: code page 932, data version 13; data/two_webs.hxx: UTF-16, data version
+// 16; data/make_two_webs.py writes both). The program runs in its classic look at the window
+// size it takes on the test's screen (1024 x 768); its data windows are opened from the
+// toolbar's data-entry buttons, cells are read through the grid's Ctrl+C, and what it saves is
+// read back with Python's own XML parser.
+#include "test_support/journey.h"
+
+namespace entry_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// Points inside the main window (classic look, 1024 x 768): the data-entry toolbar's buttons
+// and the file toolbar's Open and Save As.
+struct Button {
+  int x, y;
+};
+constexpr Button kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
+constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
+
+// Columns of the span grid as it opens (input order, route, span number, attribute, minimum
+// step, length, existing GL, planned GL).
+constexpr int kSpanLengthColumn = 5, kSpanExistingGlColumn = 6;
+// The area grid: input order, route number, area.
+constexpr int kAreaColumn = 2;
+
+class Entry {
+ public:
+  Entry(const std::string& fixture, Journey::Language language, const std::string& label)
+      : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + label + "_files")),
+        m_project(m_dir / fixture),
+        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label) {
+    fs::copy_file(fs::path(DW_TEST_DATA) / fixture, m_project, fs::copy_options::overwrite_existing);
+    m_main = m_j.WaitForMainWindow();
+  }
+  Journey& J() { return m_j; }
+  const ShownWindow& Main() const { return m_main; }
+  const fs::path& Dir() const { return m_dir; }
+
+  void Press(Button b) {
+    m_j.Click(m_main, b.x, b.y);
+    Journey::Settle(1500ms);
+  }
+  // The current cell's text (the grid's Ctrl+C).
+  std::string Cell() {
+    m_j.ClearClipboard();
+    m_j.Keys("ctrl+c");
+    Journey::Settle(300ms);
+    std::string text = m_j.Clipboard();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+    return text;
+  }
+  // To a column of the current row.
+  void Column(int col) {
+    std::string keys = "Home";
+    for (int c = 0; c < col; ++c) keys += " Right";
+    m_j.Keys(keys);
+  }
+  // A dialog or message box over the main window (not a tooltip), or none within the limit.
+  ShownWindow Box(std::chrono::milliseconds limit = 10s) {
+    return m_j.WaitFor([&](const ShownWindow& w) { return w.id != m_main.id && w.width > 250 && w.height > 90; }, limit);
+  }
+  // Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
+  bool SaveAs(const fs::path& target) {
+    Press(kSaveAsButton);
+    const ShownWindow dialog = Box(20s);
+    if (!dialog) return false;
+    // The dialog takes keys once it has drawn its name field.
+    Journey::Settle(2s);
+    m_j.Focus(dialog);
+    m_j.Click(dialog, dialog.width / 2, 48);
+    m_j.Keys("ctrl+a");
+    m_j.Type(target.string());
+    m_j.Keys("Return");
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+    Journey::Settle(1s);
+    return fs::exists(target);
+  }
+
+ private:
+  fs::path m_dir;
+  fs::path m_project;
+  Journey m_j;
+  ShownWindow m_main;
+};
+
+// A value the project file holds, read with Python's XML parser after decoding the file by its
+// own encoding (a byte-order mark: UTF-16; else code page 932). `what` is "span <attribute>",
+// "area <attribute>" (the span's area set) or "node <attribute>" (its upper manhole), of span
+// `spno` on the route numbered `route`; "encoding" and "dataver" describe the file.
+std::string Stored(const fs::path& file, const std::string& what, const std::string& route = "",
+                   const std::string& spno = "") {
+  const std::string script = R"PY(
+import re, sys, xml.etree.ElementTree as ET
+path, what, route, spno = sys.argv[1:5]
+data = open(path, 'rb').read()
+unicode = data[:2] in (b'\xff\xfe', b'\xfe\xff')
+text = data.decode('utf-16') if unicode else data.decode('cp932')
+text = re.sub(r'^\s*<\?xml[^>]*\?>', '', text)
+root = ET.fromstring(text)
+value = lambda e, a: (e.find(a).get('contents') if e is not None and e.find(a) is not None else '')
+if what == 'encoding':
+    print('utf-16' if unicode else 'cp932'); sys.exit()
+if what == 'dataver':
+    print(value(root.find('.//profile'), 'dataver')); sys.exit()
+kind, attribute = what.split()
+routes = {r.get('id'): value(r, 'routenum') for r in root.iter('route')}
+span = next(s for s in root.iter('span') if routes.get(s.get('routeid')) == route and value(s, 'spno') == spno)
+if kind == 'span':
+    print(value(span, attribute))
+elif kind == 'area':
+    print(value(next(a for a in root.iter('areaset') if a.get('asspanid') == span.get('id')), attribute))
+else:
+    print(value(next(n for n in root.iter('node') if n.get('id') == span.get('uppernode')), attribute))
+)PY";
+  const fs::path py = file.parent_path() / "read_stored.py";
+  dw::test::WriteWholeFile(py, script);
+  std::string out = Journey::Run("python3 '" + py.string() + "' '" + file.string() + "' '" + what + "' '" + route +
+                                 "' '" + spno + "' 2>&1");
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+double Number(const std::string& text) { return text.empty() ? -1e300 : std::strtod(text.c_str(), nullptr); }
+
+struct EntryRun {
+  const char* fixture;
+  Journey::Language language;
+  const char* label;
+  const char* saved;  // the Save As name (its extension picks the encoding)
+  const char* encoding;
+};
+constexpr EntryRun kRuns[] = {
+    {"two_webs.hxf", Journey::English, "cp932_en", "saved.hxf", "cp932"},
+    {"two_webs.hxx", Journey::Japanese, "utf16_ja", "saved.hxx", "utf-16"},
+};
+
+// The span, manhole and area grids: a typed value is shown as the record holds it in the
+// column's digits and Save As writes it; a letter is refused from the first key, a text that is
+// no number is refused at Enter with the editor left open, and Escape shows the old value,
+// which is also what the file keeps.
+TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothing) {
+  for (const EntryRun& run : kRuns) {
+    SCOPED_TRACE(run.label);
+    Entry e(run.fixture, run.language, run.label);
+    Journey& j = e.J();
+    ASSERT_TRUE(e.Main()) << j.WindowTitles();
+
+    // Span grid: the first span of route 1 (length 41.0, existing GL 19.800).
+    e.Press(kSpanButton);
+    j.Screenshot("span_grid");
+    e.Column(kSpanLengthColumn);
+    ASSERT_EQ(e.Cell(), "41.0000") << "the span grid did not open on span 1 of route 1";
+    j.Type("53.5");
+    j.Keys("Return");
+    j.Keys("Left");
+    EXPECT_EQ(e.Cell(), "53.5000") << "the cell shows something else than the record after Enter";
+    // The first key replaces the text: typed over 53.5000, "7" then "2" give 72.
+    j.Type("72");
+    j.Keys("Return Left");
+    EXPECT_EQ(e.Cell(), "72.0000");
+    // Letters never reach a number cell; the old value stays on screen.
+    j.Keys("Right");
+    ASSERT_EQ(e.Cell(), "19.8000");
+    j.Type("abc");
+    j.Keys("Return Left");
+    EXPECT_EQ(e.Cell(), "19.8000");
+    // A sign alone is no number: Enter leaves the editor open, Escape puts the old value back.
+    j.Type("-");
+    j.Keys("Return");
+    j.Screenshot("refused_sign");
+    j.Keys("Escape");
+    EXPECT_EQ(e.Cell(), "19.8000");
+
+    // Manhole grid: its columns and rows are there (route 1, span 1 on the first row).
+    e.Press(kManholeButton);
+    j.Screenshot("manhole_grid");
+    e.Column(1);
+    EXPECT_EQ(e.Cell(), "1");
+    e.Column(2);
+    EXPECT_EQ(e.Cell(), "1");
+
+    // Area grid: one row a route; route 1's area is its first span's area set.
+    e.Press(kAreaButton);
+    j.Screenshot("area_grid");
+    e.Column(kAreaColumn);
+    ASSERT_EQ(e.Cell(), "0.1000");
+    j.Type("0.375");
+    j.Keys("Return");
+    e.Column(kAreaColumn);
+    EXPECT_EQ(e.Cell(), "0.3750");
+    j.Type("x");
+    j.Keys("Escape");
+    EXPECT_EQ(e.Cell(), "0.3750");
+
+    const fs::path saved = e.Dir() / run.saved;
+    ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+    EXPECT_EQ(Stored(saved, "encoding"), run.encoding);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 72.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span oldgl", "1", "1")), 19.8);
+    // The other spans keep their lengths.
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "2")), 42.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1-1", "1")), 41.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.375);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "2")), 0.11);
+    EXPECT_TRUE(j.Alive());
+  }
+}
+
+}  // namespace entry_journey_test

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 struct Button {
   int x, y;
 };
-constexpr Button kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
+constexpr Button kRouteButton{290, 66}, kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
 constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
 
 // Columns of the span grid as it opens (input order, route, span number, attribute, minimum
@@ -62,6 +62,19 @@ class Entry {
   // A dialog or message box over the main window (not a tooltip), or none within the limit.
   ShownWindow Box(std::chrono::milliseconds limit = 10s) {
     return m_j.WaitFor([&](const ShownWindow& w) { return w.id != m_main.id && w.width > 250 && w.height > 90; }, limit);
+  }
+  // Open through the toolkit's open dialog, the name typed into it.
+  bool Open(const fs::path& file) {
+    Press(kOpenButton);
+    const ShownWindow dialog = Box(20s);
+    if (!dialog) return false;
+    Journey::Settle(2s);
+    m_j.Focus(dialog);
+    m_j.Click(dialog, dialog.width / 2, dialog.height / 2);
+    m_j.Type(file.string());
+    Journey::Settle(500ms);
+    m_j.Keys("Return");
+    return m_j.WaitUntilGone(dialog.title, 20s);
   }
   // Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
   bool SaveAs(const fs::path& target) {
@@ -209,6 +222,71 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "2")), 0.11);
     EXPECT_TRUE(j.Alive());
   }
+}
+
+// The colour of the screen at a point inside the main window.
+unsigned long PixelAt(const wxImage& shot, const ShownWindow& main, int x, int y) {
+  const int px = main.x + x, py = main.y + y;
+  return (static_cast<unsigned long>(shot.GetRed(px, py)) << 16) | (shot.GetGreen(px, py) << 8) | shot.GetBlue(px, py);
+}
+
+// Project A with its span grid (edited), route tree and manhole grid open; opening project B
+// asks to save A (answered No) and closes every window of A; B's grids then open and take
+// values, and the program (built with the address sanitizer) stays alive and saves B.
+TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
+  Entry e("two_webs.hxf", Journey::English, "replace");
+  Journey& j = e.J();
+  ASSERT_TRUE(e.Main()) << j.WindowTitles();
+  // The empty client area, before any window of A.
+  const int probeX = 650, probeY = 400;
+  const unsigned long empty = PixelAt(j.Screenshot("empty"), e.Main(), probeX, probeY);
+
+  e.Press(kSpanButton);
+  e.Column(kSpanLengthColumn);
+  ASSERT_EQ(e.Cell(), "41.0000");
+  j.Type("53.5");
+  j.Keys("Return");
+  e.Press(kRouteButton);
+  e.Press(kManholeButton);
+  const unsigned long withWindows = PixelAt(j.Screenshot("project_a"), e.Main(), probeX, probeY);
+  ASSERT_NE(withWindows, empty) << "no window of A stands at the probe";
+
+  const fs::path other = e.Dir() / "other.hxx";
+  fs::copy_file(fs::path(DW_TEST_DATA) / "two_webs.hxx", other);
+  ASSERT_TRUE(e.Open(other)) << j.WindowTitles();
+  // A was changed: the save question, answered No.
+  const ShownWindow question = e.Box(20s);
+  ASSERT_TRUE(question) << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(question).find("二処理区の計画"), std::string::npos);
+  j.Focus(question);
+  j.Keys("n");
+  ASSERT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question));
+  Journey::Settle(2s);
+  EXPECT_EQ(PixelAt(j.Screenshot("project_b"), e.Main(), probeX, probeY), empty)
+      << "a window of the first project is still open";
+  ASSERT_TRUE(j.Alive()) << j.Stderr();
+
+  // B's own grids: its span 1 has the file's length (A's 53.5 was not saved), and takes values.
+  e.Press(kSpanButton);
+  e.Column(kSpanLengthColumn);
+  EXPECT_EQ(e.Cell(), "41.0000");
+  j.Type("12");
+  j.Keys("Return Left");
+  EXPECT_EQ(e.Cell(), "12.0000");
+  e.Press(kManholeButton);
+  e.Column(1);
+  EXPECT_EQ(e.Cell(), "1");
+  e.Press(kAreaButton);
+  e.Column(kAreaColumn);
+  j.Type("0.5");
+  j.Keys("Return");
+  ASSERT_TRUE(j.Alive()) << j.Stderr();
+
+  const fs::path saved = e.Dir() / "b_saved.hxx";
+  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 12.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.5);
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
 }
 
 }  // namespace entry_journey_test

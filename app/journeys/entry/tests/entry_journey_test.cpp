@@ -24,6 +24,9 @@ constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
 // Columns of the span grid as it opens (input order, route, span number, attribute, minimum
 // step, length, existing GL, planned GL).
 constexpr int kSpanLengthColumn = 5, kSpanExistingGlColumn = 6;
+// The route grid: input order, route number, connecting route, class, attribute, existing GL,
+// planned GL, length, number of spans.
+constexpr int kRouteLengthColumn = 7;
 // The area grid: input order, route number, area.
 constexpr int kAreaColumn = 2;
 
@@ -286,6 +289,45 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
   EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 12.0);
   EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.5);
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+}
+
+// The route grid: the length of a route of one span is typed over its cell (the first key
+// replaces the text), shown again and stored on the span, as Save As shows; the length of a
+// route of several spans is shown read-only and a typed one changes nothing.
+TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
+  Entry e("two_webs.hxf", Journey::English, "route");
+  Journey& j = e.J();
+  ASSERT_TRUE(e.Main()) << j.WindowTitles();
+  // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
+  j.Click(e.Main(), 98, 214);
+  Journey::Settle(1s);
+  e.Press(kRouteButton);
+  j.Keys("Down Down");
+  e.Column(kRouteLengthColumn);
+  j.Screenshot("route_grid");
+  ASSERT_EQ(e.Cell(), "41.0000") << "not on the length of route A2";
+  j.Type("250.5");
+  j.Keys("Return");
+  e.Column(kRouteLengthColumn);
+  EXPECT_EQ(e.Cell(), "250.5000");
+  j.Keys("Right");
+  EXPECT_EQ(e.Cell(), "1") << "the number of spans changed";
+  // A1-1 has three spans: its length takes no typing.
+  j.Keys("Up");
+  e.Column(kRouteLengthColumn);
+  ASSERT_EQ(e.Cell(), "126.0000");
+  j.Type("99");
+  j.Keys("Escape");
+  EXPECT_EQ(e.Cell(), "126.0000");
+  j.Screenshot("route_grid_after");
+
+  const fs::path saved = e.Dir() / "route_saved.hxf";
+  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A2", "1")), 250.5);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "1")), 41.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "3")), 43.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 41.0);
   EXPECT_TRUE(j.Alive()) << j.Stderr();
 }
 

@@ -56,6 +56,19 @@ class Entry {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
     return text;
   }
+  // The cell of the column in the current row, read again until it shows `want` (a window just
+  // opened may take a while on a loaded machine) or the limit passes; the last text read.
+  std::string CellOnceItShows(int col, const std::string& want, std::chrono::milliseconds limit = 15s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text;
+    do {
+      Column(col);
+      text = Cell();
+      if (text == want) break;
+      Journey::Settle(500ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return text;
+  }
   // To a column of the current row.
   void Column(int col) {
     std::string keys = "Home";
@@ -168,9 +181,8 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
 
     // Span grid: the first span of route 1 (length 41.0, existing GL 19.800).
     e.Press(kSpanButton);
+    ASSERT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000") << "the span grid did not open on span 1 of route 1";
     j.Screenshot("span_grid");
-    e.Column(kSpanLengthColumn);
-    ASSERT_EQ(e.Cell(), "41.0000") << "the span grid did not open on span 1 of route 1";
     j.Type("53.5");
     j.Keys("Return");
     j.Keys("Left");
@@ -194,17 +206,15 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
 
     // Manhole grid: its columns and rows are there (route 1, span 1 on the first row).
     e.Press(kManholeButton);
+    EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
     j.Screenshot("manhole_grid");
-    e.Column(1);
-    EXPECT_EQ(e.Cell(), "1");
     e.Column(2);
     EXPECT_EQ(e.Cell(), "1");
 
     // Area grid: one row a route; route 1's area is its first span's area set.
     e.Press(kAreaButton);
+    ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
     j.Screenshot("area_grid");
-    e.Column(kAreaColumn);
-    ASSERT_EQ(e.Cell(), "0.1000");
     j.Type("0.375");
     j.Keys("Return");
     e.Column(kAreaColumn);
@@ -245,8 +255,7 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   const unsigned long empty = PixelAt(j.Screenshot("empty"), e.Main(), probeX, probeY);
 
   e.Press(kSpanButton);
-  e.Column(kSpanLengthColumn);
-  ASSERT_EQ(e.Cell(), "41.0000");
+  ASSERT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000");
   j.Type("53.5");
   j.Keys("Return");
   e.Press(kRouteButton);
@@ -271,16 +280,14 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
 
   // B's own grids: its span 1 has the file's length (A's 53.5 was not saved), and takes values.
   e.Press(kSpanButton);
-  e.Column(kSpanLengthColumn);
-  EXPECT_EQ(e.Cell(), "41.0000");
+  EXPECT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000");
   j.Type("12");
   j.Keys("Return Left");
   EXPECT_EQ(e.Cell(), "12.0000");
   e.Press(kManholeButton);
-  e.Column(1);
-  EXPECT_EQ(e.Cell(), "1");
+  EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
   e.Press(kAreaButton);
-  e.Column(kAreaColumn);
+  ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
   j.Type("0.5");
   j.Keys("Return");
   ASSERT_TRUE(j.Alive()) << j.Stderr();
@@ -303,6 +310,7 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   j.Click(e.Main(), 98, 214);
   Journey::Settle(1s);
   e.Press(kRouteButton);
+  ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
   j.Keys("Down Down");
   e.Column(kRouteLengthColumn);
   j.Screenshot("route_grid");

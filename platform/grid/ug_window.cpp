@@ -787,6 +787,9 @@ void CUGWindow::SyncCursor() {
   if (m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == col) return;
   m_syncing = true;
   m_grid->SetGridCursor(static_cast<int>(row), col);
+  // A cursor moved sideways (Enter, Tab, the arrows) onto a column scrolled out of sight brings
+  // it into view; the control has made its row visible already.
+  m_grid->MakeCellVisible(static_cast<int>(row), col);
   m_syncing = false;
 }
 

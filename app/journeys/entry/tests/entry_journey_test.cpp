@@ -194,6 +194,17 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     // Letters never reach a number cell; the old value stays on screen.
     j.Keys("Right");
     ASSERT_EQ(e.Cell(), "19.8000");
+    // Enter moved the cursor right, onto a column that was out of sight: it scrolled into view.
+    j.Type("72");
+    j.Keys("Return Left");
+    j.Screenshot("planned_gl_in_view");
+    EXPECT_EQ(e.Cell(), "72.0000");
+    j.Keys("Right");
+    EXPECT_EQ(e.Cell(), "72.0000") << "the planned GL follows an existing GL typed while it is not fixed";
+    j.Keys("Left");
+    j.Type("19.8");
+    j.Keys("Return Left");
+    ASSERT_EQ(e.Cell(), "19.8000");
     j.Type("abc");
     j.Keys("Return Left");
     EXPECT_EQ(e.Cell(), "19.8000");

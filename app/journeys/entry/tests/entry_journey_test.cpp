@@ -348,6 +348,13 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "3")), 43.0);
   EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 41.0);
   EXPECT_TRUE(j.Alive()) << j.Stderr();
+  // Saved and unchanged since, the program ends on the session's end, and the name it saved
+  // under is among its recent files.
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  // (The recent files are the "File<n>" values; "Current Project" names it too.)
+  EXPECT_NE(Journey::Run("grep -rE '\"File[0-9]+\"=.*route_saved[.]hxf' '" + j.Settings().Dir().string() + "'"), "")
+      << "Save As did not add the file to the recent files";
 }
 
 }  // namespace entry_journey_test

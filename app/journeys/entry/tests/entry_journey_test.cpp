@@ -357,4 +357,51 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
       << "Save As did not add the file to the recent files";
 }
 
+// The program's own file chooser: Preferences > File Management, the browse button of the
+// support folder opens the toolkit's folder dialog on the X server; the folder chosen there is
+// taken (the program asks whether the files below it move too), shown in its row and kept.
+TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolder) {
+  Entry e("two_webs.hxf", Journey::English, "browse");
+  Journey& j = e.J();
+  ASSERT_TRUE(e.Main()) << j.WindowTitles();
+  j.Focus(e.Main());
+  // System > Option.
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Return");
+  const ShownWindow options = e.Box(15s);
+  ASSERT_TRUE(options) << j.WindowTitles();
+  Journey::Settle(1s);
+  // The File Management tab, then the browse button at the end of the support folder's row.
+  j.Click(options, 270, 26);
+  Journey::Settle(1s);
+  j.Click(options, 684, 110);
+  const ShownWindow chooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
+  ASSERT_TRUE(chooser) << "no file dialog; windows: " << j.WindowTitles();
+  j.Screenshot("folder_dialog");
+  const fs::path chosen = e.Dir() / "my_support";
+  fs::create_directories(chosen);
+  Journey::Settle(1s);
+  j.Focus(chooser);
+  j.Type(chosen.string() + "/");
+  Journey::Settle(1s);
+  // Its Open button.
+  j.Click(chooser, chooser.width - 50, chooser.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone(chooser.title.empty() ? std::string("\x01") : chooser.title, 10s) || !j.Refresh(chooser));
+  const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != options.id && w.id != e.Main().id && w.width > 250 && w.width < 900; }, 10s);
+  ASSERT_TRUE(question) << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(question).find("support folder"), std::string::npos);
+  j.Focus(question);
+  j.Keys("n");
+  Journey::Settle(1s);
+  j.Screenshot("folder_taken");
+  // OK: the dialog closes and the program keeps the folder among its settings.
+  j.Click(options, 645, 497);
+  ASSERT_TRUE(j.WaitUntilGone(options.title, 10s)) << j.WindowTitles();
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  EXPECT_NE(Journey::Run("grep -r 'my_support' '" + j.Settings().Dir().string() + "'"), "")
+      << "the chosen folder was not kept";
+}
+
 }  // namespace entry_journey_test

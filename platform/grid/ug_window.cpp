@@ -923,6 +923,17 @@ void CUGWindow::OnChar(wxKeyEvent& event) {
     return;
   }
   wchar_t key = ch;
+  // Keys typed quickly after the one that started an edit may still reach the grid before the
+  // editor has the focus: they belong to the editor's text, through the same character check.
+  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && ch >= 32) {
+    wxTextCtrl* edit = m_table->Editor()->Text();
+    long from = 0, to = 0;
+    edit->GetSelection(&from, &to);
+    if (m_ctrl.EditKey(&key, edit->GetValue().ToStdWstring(), static_cast<int>(from), static_cast<int>(to)))
+      edit->WriteText(wxString(key));
+    edit->SetFocus();
+    return;
+  }
   m_ctrl.OnCharDown(&key, false);
 }
 

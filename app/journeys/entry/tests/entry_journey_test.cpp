@@ -69,6 +69,17 @@ class Entry {
     } while (std::chrono::steady_clock::now() < deadline);
     return text;
   }
+  // The current cell read again until it shows `want` or the limit passes (a loaded machine
+  // may take its time over the keys just sent); the last text read.
+  std::string CellSettled(const std::string& want, std::chrono::milliseconds limit = 5s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text = Cell();
+    while (text != want && std::chrono::steady_clock::now() < deadline) {
+      Journey::Settle(400ms);
+      text = Cell();
+    }
+    return text;
+  }
   // To a column of the current row.
   void Column(int col) {
     std::string keys = "Home";
@@ -186,41 +197,41 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Type("53.5");
     j.Keys("Return");
     j.Keys("Left");
-    EXPECT_EQ(e.Cell(), "53.5000") << "the cell shows something else than the record after Enter";
+    EXPECT_EQ(e.CellSettled("53.5000"), "53.5000") << "the cell shows something else than the record after Enter";
     // The first key replaces the text: typed over 53.5000, "7" then "2" give 72.
     j.Type("72");
     j.Keys("Return Left");
-    EXPECT_EQ(e.Cell(), "72.0000");
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
     // Letters never reach a number cell; the old value stays on screen.
     j.Keys("Right");
-    ASSERT_EQ(e.Cell(), "19.8000");
+    ASSERT_EQ(e.CellSettled("19.8000"), "19.8000");
     // Enter moved the cursor right, onto a column that was out of sight: it scrolled into view.
     j.Type("72");
     j.Keys("Return Left");
     j.Screenshot("planned_gl_in_view");
-    EXPECT_EQ(e.Cell(), "72.0000");
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
     j.Keys("Right");
-    EXPECT_EQ(e.Cell(), "72.0000") << "the planned GL follows an existing GL typed while it is not fixed";
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000") << "the planned GL follows an existing GL typed while it is not fixed";
     j.Keys("Left");
     j.Type("19.8");
     j.Keys("Return Left");
-    ASSERT_EQ(e.Cell(), "19.8000");
+    ASSERT_EQ(e.CellSettled("19.8000"), "19.8000");
     j.Type("abc");
     j.Keys("Return Left");
-    EXPECT_EQ(e.Cell(), "19.8000");
+    EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
     // A sign alone is no number: Enter leaves the editor open, Escape puts the old value back.
     j.Type("-");
     j.Keys("Return");
     j.Screenshot("refused_sign");
     j.Keys("Escape");
-    EXPECT_EQ(e.Cell(), "19.8000");
+    EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
 
     // Manhole grid: its columns and rows are there (route 1, span 1 on the first row).
     e.Press(kManholeButton);
     EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
     j.Screenshot("manhole_grid");
     e.Column(2);
-    EXPECT_EQ(e.Cell(), "1");
+    EXPECT_EQ(e.CellSettled("1"), "1");
 
     // Area grid: one row a route; route 1's area is its first span's area set.
     e.Press(kAreaButton);
@@ -229,10 +240,10 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Type("0.375");
     j.Keys("Return");
     e.Column(kAreaColumn);
-    EXPECT_EQ(e.Cell(), "0.3750");
+    EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
     j.Type("x");
     j.Keys("Escape");
-    EXPECT_EQ(e.Cell(), "0.3750");
+    EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
 
     const fs::path saved = e.Dir() / run.saved;
     ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
@@ -294,7 +305,7 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   EXPECT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000");
   j.Type("12");
   j.Keys("Return Left");
-  EXPECT_EQ(e.Cell(), "12.0000");
+  EXPECT_EQ(e.CellSettled("12.0000"), "12.0000");
   e.Press(kManholeButton);
   EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
   e.Press(kAreaButton);
@@ -325,20 +336,20 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   j.Keys("Down Down");
   e.Column(kRouteLengthColumn);
   j.Screenshot("route_grid");
-  ASSERT_EQ(e.Cell(), "41.0000") << "not on the length of route A2";
+  ASSERT_EQ(e.CellSettled("41.0000"), "41.0000") << "not on the length of route A2";
   j.Type("250.5");
   j.Keys("Return");
   e.Column(kRouteLengthColumn);
-  EXPECT_EQ(e.Cell(), "250.5000");
+  EXPECT_EQ(e.CellSettled("250.5000"), "250.5000");
   j.Keys("Right");
-  EXPECT_EQ(e.Cell(), "1") << "the number of spans changed";
+  EXPECT_EQ(e.CellSettled("1"), "1") << "the number of spans changed";
   // A1-1 has three spans: its length takes no typing.
   j.Keys("Up");
   e.Column(kRouteLengthColumn);
-  ASSERT_EQ(e.Cell(), "126.0000");
+  ASSERT_EQ(e.CellSettled("126.0000"), "126.0000");
   j.Type("99");
   j.Keys("Escape");
-  EXPECT_EQ(e.Cell(), "126.0000");
+  EXPECT_EQ(e.CellSettled("126.0000"), "126.0000");
   j.Screenshot("route_grid_after");
 
   const fs::path saved = e.Dir() / "route_saved.hxf";

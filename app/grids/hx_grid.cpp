@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/grids/grid_strings.h"
 #include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 
 namespace dw {
 
@@ -289,8 +291,15 @@ void CHxGrid::OnCharDown(wchar_t* vcKey, bool /*processed*/) {
     if (GetCell(col, row, &cell) != UG_SUCCESS) return;
     GetColDefault(col, &def);
     const int type = BaseCellType(cell.GetCellType());
-    if (!cell.GetReadOnly() && !def.GetReadOnly() && (type == UGCT_NORMAL || type == UGCT_SPIN || type == UGCT_BUTTON2))
+    if (!cell.GetReadOnly() && !def.GetReadOnly() && (type == UGCT_NORMAL || type == UGCT_SPIN || type == UGCT_BUTTON2)) {
+      // The key that starts the edit is the editor's first character: it passes the same
+      // check as the ones typed after it.
+      if (!NumericKeyAccepted(cell, *vcKey, std::wstring())) {
+        RefuseNumericKey(col, *vcKey);
+        return;
+      }
       StartEdit(*vcKey);
+    }
     return;
   }
   if (*vcKey == L'\r' && !ShiftDown()) {
@@ -312,17 +321,32 @@ int CHxGrid::OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) {
   remaining.erase(a, b - a);
   CUGCell cell;
   GetCell(col, row, &cell);
-  bool real = false;
-  bool ok = true;
-  if (IsNumericCell(cell, &real)) {
-    if (key >= L'0' && key <= L'9') ok = true;
-    else if (key == L'+' || key == L'-') ok = remaining.empty();
-    else if (key == L'.') ok = real && remaining.find(L'.') == std::wstring::npos;
-    else ok = false;
-  }
+  const bool ok = NumericKeyAccepted(cell, key, remaining);
   m_editAccepted = ok;
-  if (!ok) GetMessageOutput().Beep();
+  if (!ok) RefuseNumericKey(col, key);
   return ok;
+}
+
+bool CHxGrid::NumericKeyAccepted(const CUGCell& cell, wchar_t key, const std::wstring& remaining) const {
+  bool real = false;
+  if (!IsNumericCell(cell, &real)) return true;
+  if (key >= L'0' && key <= L'9') return true;
+  if (key == L'+' || key == L'-') return remaining.empty();
+  if (key == L'.') return real && remaining.find(L'.') == std::wstring::npos;
+  return false;
+}
+
+std::wstring CHxGrid::ColumnHeadingText(int col) {
+  std::wstring heading = QuickGetText(col, -1);
+  if (heading.empty()) heading = QuickGetText(col, -2);
+  return heading;
+}
+
+// A refused character beeps and says in the message pane what the column takes.
+void CHxGrid::RefuseNumericKey(int col, wchar_t key) {
+  GetMessageOutput().Beep();
+  GetMessageOutput().ShowMessage(
+      InsertMessageArgs(LoadGridString(IDS_GRID_NUMBER_ONLY), ColumnHeadingText(col).c_str(), std::wstring(1, key).c_str()));
 }
 
 int CHxGrid::OnEditStart(int, long, CGridEdit**) {
@@ -337,6 +361,14 @@ int CHxGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& tex
   // setter may round, limit or refuse part of it) and whatever the setter changed beside it.
   ShowRowFromObject(row);
   return true;
+}
+
+// A typed text that is no number is refused with a beep and named in the message pane; the
+// editor stays open on it.
+void CHxGrid::ReportNotANumber(int col, const std::wstring& text) {
+  GetMessageOutput().Beep();
+  GetMessageOutput().ShowMessage(
+      InsertMessageArgs(LoadGridString(IDS_GRID_NOT_A_NUMBER), ColumnHeadingText(col).c_str(), text.c_str()));
 }
 
 void CHxGrid::ShowRowFromObject(long row) {
@@ -383,8 +415,10 @@ bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const s
         const bool valid = std::all_of(s.begin() + digits, s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
                            (s.empty() || s.size() > digits);
         long value = 0;
-        if (valid && !s.empty() && std::from_chars(s.data(), s.data() + s.size(), value).ec != std::errc()) break;
-        ok = valid && SetCellInt(col, row, value, interactive);
+        const bool parsed =
+            valid && (s.empty() || std::from_chars(s.data(), s.data() + s.size(), value).ec == std::errc());
+        if (!parsed && interactive) ReportNotANumber(col, text);
+        ok = parsed && SetCellInt(col, row, value, interactive);
       } else if (numeric) {
         const std::string s = HxNarrow(text);
         double value = 0;
@@ -397,6 +431,7 @@ bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const s
           const double scale = std::pow(10.0, cell.GetNumberDecimals());
           value = std::round(value * scale) / scale;
         }
+        if (!valid && interactive) ReportNotANumber(col, text);
         ok = valid && SetCellDouble(col, row, value, interactive);
       } else if (cell.GetDataType() == UGCELLDATA_STRING) {
         ok = SetCellText(col, row, text, interactive);

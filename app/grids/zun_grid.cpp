@@ -250,6 +250,7 @@ int CZunGridX::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& t
   if (m_host && !m_host->AcceptsEdits()) return false;
   const bool ok = ApplyEditedValue(col, row, 1, true, text, true);
   if (ok && (!m_host || m_host->IsView())) SetModifiedFlag();
+  if (ok) ShowRowFromObject(row);
   return ok;
 }
 

@@ -402,6 +402,16 @@ bool CHxApp::CreateDocumentTemplate() {
   RegisterNodeDataViews();
   SetNodeDataViewColumnSettings(&m_gridColumnSettings);
   RegisterRavidView();
+  // The views registered just now brought their grids' default tables: a grid without stored
+  // settings takes its columns (headings, digits, what is shown) from them, not from the plain
+  // table it had before.
+  {
+    namespace reg = dw::platform::registry;
+    HKEY app = nullptr;
+    if (reg::OpenKey(HKEY_CURRENT_USER, m_settings.GetAppKeyPath(), reg::kRead, app) != reg::Status::Ok) app = nullptr;
+    dw::shell::LoadGridColumnSettings(app, m_gridColumnSettings);
+    if (app) reg::CloseKey(app);
+  }
   static CProgramOutflowAreaSets outflowAreaSets;
   SetOutflowAreaSetDialog(&outflowAreaSets);
   if (!CreateDocManager() || !GetDocManager()) return false;

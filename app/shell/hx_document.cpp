@@ -552,7 +552,10 @@ bool CHxDoc::SaveAs() {
   // A project never saved proposes the name made from its project name ("Plan.hxf").
   if (name.empty()) name = m_core->GetPathName();
   if (!manager->DoPromptFileName(name, kSaveTitleId, 0, false, GetDocumentTemplate())) return false;
-  return OnSaveDocument(dw::ToWx(name));
+  if (!OnSaveDocument(dw::ToWx(name))) return false;
+  // The file saved under its new name heads the recent files, as an opened one does.
+  manager->AddFileToHistory(dw::ToWx(name));
+  return true;
 }
 
 bool CHxDoc::IsModified() const { return m_core && m_core->IsModified(); }

@@ -787,6 +787,9 @@ void CUGWindow::SyncCursor() {
   if (m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == col) return;
   m_syncing = true;
   m_grid->SetGridCursor(static_cast<int>(row), col);
+  // A cursor moved sideways (Enter, Tab, the arrows) onto a column scrolled out of sight brings
+  // it into view; the control has made its row visible already.
+  m_grid->MakeCellVisible(static_cast<int>(row), col);
   m_syncing = false;
 }
 
@@ -920,6 +923,17 @@ void CUGWindow::OnChar(wxKeyEvent& event) {
     return;
   }
   wchar_t key = ch;
+  // Keys typed quickly after the one that started an edit may still reach the grid before the
+  // editor has the focus: they belong to the editor's text, through the same character check.
+  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && ch >= 32) {
+    wxTextCtrl* edit = m_table->Editor()->Text();
+    long from = 0, to = 0;
+    edit->GetSelection(&from, &to);
+    if (m_ctrl.EditKey(&key, edit->GetValue().ToStdWstring(), static_cast<int>(from), static_cast<int>(to)))
+      edit->WriteText(wxString(key));
+    edit->SetFocus();
+    return;
+  }
   m_ctrl.OnCharDown(&key, false);
 }
 

@@ -119,6 +119,10 @@ CDlgProjectNew::CDlgProjectNew(wxWindow* parent, const CHxProject& project,
   m_splitSpan = new wxCheckBox(this, IDC_SPLIT_SPAN, DialogText(L"入力時にスパンを分割する", L"Split Span at input"));
   top->Add(m_interpolate, 0, wxLEFT | wxRIGHT, 6);
   top->Add(m_splitSpan, 0, wxALL, 6);
+  // What is missing while OK is off.
+  m_okHint = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  m_okHint->SetForegroundColour(wxColour(0xB0, 0x20, 0x20));
+  top->Add(m_okHint, 0, wxLEFT | wxRIGHT | wxEXPAND, 6);
   auto* bottom = new wxBoxSizer(wxHORIZONTAL);
   bottom->Add(new wxButton(this, IDC_INITIAL_VALUES, DialogText(L"初期値設定...", L"Initial value settings...")));
   bottom->Add(OkCancelRow(this), 1);
@@ -136,8 +140,18 @@ CDlgProjectNew::CDlgProjectNew(wxWindow* parent, const CHxProject& project,
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnInitialValueSettings(); }, IDC_INITIAL_VALUES);
   m_sectionList->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& e) { OnColumnClick(CatalogueKind::Sections, e); });
   m_manholeList->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& e) { OnColumnClick(CatalogueKind::Manholes, e); });
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(dw::dialogs::CanConfirmNewProject(CurrentValues())); },
-       wxID_OK);
+  Bind(
+      wxEVT_UPDATE_UI,
+      [this](wxUpdateUIEvent& e) {
+        const dw::dialogs::NewProjectValues values = CurrentValues();
+        e.Enable(dw::dialogs::CanConfirmNewProject(values));
+        const wxString hint = values.name.empty()          ? DialogText(L"プロジェクト名を入力してください。", L"Enter a project name.")
+                              : values.sectionFiles.empty() ? DialogText(L"管断面ファイルを追加してください。", L"Add a pipe section file.")
+                              : values.manholeFiles.empty() ? DialogText(L"マンホールファイルを追加してください。", L"Add a manhole file.")
+                                                            : L"";
+        if (m_okHint->GetLabel() != hint) m_okHint->SetLabel(hint);
+      },
+      wxID_OK);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(dw::dialogs::IsInterpolationEnabled(CurrentValues())); },
        IDC_INTERPOLATE);
   Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(CanDelete(CatalogueKind::Sections)); },

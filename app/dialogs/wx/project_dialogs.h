@@ -17,6 +17,7 @@
 class CXREditBrowseCtrl;
 class wxCheckBox;
 class wxListCtrl;
+class wxStaticText;
 class wxListEvent;
 class wxTextCtrl;
 
@@ -97,6 +98,7 @@ class CDlgProjectNew : public CProjectDialog {
   wxTextCtrl* m_company = nullptr;
   wxCheckBox* m_interpolate = nullptr;
   wxCheckBox* m_splitSpan = nullptr;
+  wxStaticText* m_okHint = nullptr;
   wxCheckBox* m_sectionMode = nullptr;
   wxCheckBox* m_manholeMode = nullptr;
   wxListCtrl* m_sectionList = nullptr;

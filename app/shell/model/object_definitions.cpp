@@ -1,8 +1,11 @@
 #include "app/shell/model/object_definitions.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "app/shell/model/hx_settings.h"
+#include "base/files/path_text.h"
 #include "base/registry/reg_value.h"
 #include "base/text/format.h"
 #include "entities/network/hx_project.h"
@@ -86,6 +89,16 @@ bool LoadObjectDefinitions(CObDefManager* manager, const CSupportFilePath& suppo
   project.m_longitudinalFormatFolder = Row(defaultSupportFiles, P::PATH_JUDANFORMAT_FOLDER);
   project.m_flowReportFormatFolder = Row(defaultSupportFiles, P::PATH_SHEET_FOLDER);
   ReadCatalogueLists(appKeyPath, project);
+  // Until the user names catalogues of their own, a new project starts from the ones the
+  // support folder ships.
+  const std::filesystem::path support = dw::PathFromText(Row(supportFiles, P::PATH_SUPPORT_FOLDER));
+  const auto shipped = [&](std::vector<std::wstring>& list, const char* name) {
+    std::error_code error;
+    if (list.empty() && !support.empty() && std::filesystem::is_regular_file(support / name, error))
+      list.push_back(dw::TextFromPath(support / name));
+  };
+  shipped(project.m_pipeSectionFiles, "standard.hxs");
+  shipped(project.m_manholeFiles, "standard.hxm");
 
   out.projectTemplate.Initialize(project.GetSubattribute());
 

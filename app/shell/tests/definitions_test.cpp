@@ -124,6 +124,24 @@ TEST_F(DefinitionsTest, LoadFailsWithoutManagerOrReadableFile) {
   EXPECT_FALSE(message.empty());
 }
 
+// Without stored lists a new project starts from the catalogues the user's support folder
+// ships (a kind whose file is missing stays empty); stored lists win over them.
+TEST_F(DefinitionsTest, WithoutStoredListsTheShippedCataloguesAreTheDefaults) {
+  WriteDefaults("<project><prjname contents=\"Riverside\"/></project>\n");
+  const fs::path support = dir / "UserSupport";
+  SetRow(files, P::PATH_SUPPORT_FOLDER, support);
+  dw::test::WriteWholeFile(support / "standard.hxs", "<pipedata/>");
+  ASSERT_TRUE(Load()) << dw::PathFromText(message).string();
+  EXPECT_EQ(project.m_pipeSectionFiles, (std::vector<std::wstring>{dw::TextFromPath(support / "standard.hxs")}));
+  EXPECT_TRUE(project.m_manholeFiles.empty());
+
+  WriteProjectDat({{L"hxs0", L"/c/own.hxs"}, {L"hxm0", L"/c/own.hxm"}}, {{L"hxsNUM", 1}, {L"hxmNUM", 1}});
+  project = CObDefaultProject();
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(project.m_pipeSectionFiles, (std::vector<std::wstring>{L"/c/own.hxs"}));
+  EXPECT_EQ(project.m_manholeFiles, (std::vector<std::wstring>{L"/c/own.hxm"}));
+}
+
 TEST_F(DefinitionsTest, CatalogueListsAreSavedOnlyWhenEditedAndReadBack) {
   WriteProjectDat({{L"hxs0", L"/old.hxs"}, {L"stray", L"x"}}, {{L"hxsNUM", 1}});
   project.m_pipeSectionFiles = {L"/c/one.hxs", L"/c/two.hxs"};

@@ -16,7 +16,7 @@ from pathlib import Path
 # (web name, disposal type, [(route number, parent route number or None, spans)])
 WEBS = [
     ("第1処理区", 0, [("1", None, 6), ("1-1", "1", 4), ("1-2", "1", 3), ("2", None, 4), ("2-1", "2", 3)]),
-    ("第2処理区", 1, [("A1", None, 5), ("A1-1", "A1", 3), ("A2", None, 2)]),
+    ("第2処理区", 1, [("A1", None, 6), ("A1-1", "A1", 3), ("A2", None, 1)]),
 ]
 
 

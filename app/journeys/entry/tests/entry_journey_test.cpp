@@ -1,0 +1,418 @@
+// Data entry in the started DrainWright, on copies of a two-web project in both encodings
+// (data/two_webs.hxf: code page 932, data version 13; data/two_webs.hxx: UTF-16, data version
+// 16; data/make_two_webs.py writes both). The program runs in its classic look at the window
+// size it takes on the test's screen (1024 x 768); its data windows are opened from the
+// toolbar's data-entry buttons, cells are read through the grid's Ctrl+C, and what it saves is
+// read back with Python's own XML parser.
+#include "test_support/journey.h"
+
+namespace entry_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// Points inside the main window (classic look, 1024 x 768): the data-entry toolbar's buttons
+// and the file toolbar's Open and Save As.
+struct Button {
+  int x, y;
+};
+constexpr Button kRouteButton{290, 66}, kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
+constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
+
+// Columns of the span grid as it opens (input order, route, span number, attribute, minimum
+// step, length, existing GL, planned GL).
+constexpr int kSpanLengthColumn = 5, kSpanExistingGlColumn = 6;
+// The route grid: input order, route number, connecting route, class, attribute, existing GL,
+// planned GL, length, number of spans.
+constexpr int kRouteLengthColumn = 7;
+// The area grid: input order, route number, area.
+constexpr int kAreaColumn = 2;
+
+class Entry {
+ public:
+  Entry(const std::string& fixture, Journey::Language language, const std::string& label)
+      : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + label + "_files")),
+        m_project(m_dir / fixture),
+        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label) {
+    fs::copy_file(fs::path(DW_TEST_DATA) / fixture, m_project, fs::copy_options::overwrite_existing);
+    m_main = m_j.WaitForMainWindow();
+  }
+  Journey& J() { return m_j; }
+  const ShownWindow& Main() const { return m_main; }
+  const fs::path& Dir() const { return m_dir; }
+
+  void Press(Button b) {
+    m_j.Click(m_main, b.x, b.y);
+    Journey::Settle(1500ms);
+  }
+  // The current cell's text (the grid's Ctrl+C).
+  std::string Cell() {
+    m_j.ClearClipboard();
+    m_j.Keys("ctrl+c");
+    Journey::Settle(300ms);
+    std::string text = m_j.Clipboard();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+    return text;
+  }
+  // The cell of the column in the current row, read again until it shows `want` (a window just
+  // opened may take a while on a loaded machine) or the limit passes; the last text read.
+  std::string CellOnceItShows(int col, const std::string& want, std::chrono::milliseconds limit = 15s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text;
+    do {
+      Column(col);
+      text = Cell();
+      if (text == want) break;
+      Journey::Settle(500ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return text;
+  }
+  // The current cell read again until it shows `want` or the limit passes (a loaded machine
+  // may take its time over the keys just sent); the last text read.
+  std::string CellSettled(const std::string& want, std::chrono::milliseconds limit = 5s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text = Cell();
+    while (text != want && std::chrono::steady_clock::now() < deadline) {
+      Journey::Settle(400ms);
+      text = Cell();
+    }
+    return text;
+  }
+  // To a column of the current row.
+  void Column(int col) {
+    std::string keys = "Home";
+    for (int c = 0; c < col; ++c) keys += " Right";
+    m_j.Keys(keys);
+  }
+  // A dialog or message box over the main window (not a tooltip), or none within the limit.
+  ShownWindow Box(std::chrono::milliseconds limit = 10s) {
+    return m_j.WaitFor([&](const ShownWindow& w) { return w.id != m_main.id && w.width > 250 && w.height > 90; }, limit);
+  }
+  // Open through the toolkit's open dialog, the name typed into it.
+  bool Open(const fs::path& file) {
+    Press(kOpenButton);
+    const ShownWindow dialog = Box(20s);
+    if (!dialog) return false;
+    Journey::Settle(2s);
+    m_j.Focus(dialog);
+    m_j.Click(dialog, dialog.width / 2, dialog.height / 2);
+    m_j.Type(file.string());
+    Journey::Settle(500ms);
+    m_j.Keys("Return");
+    return m_j.WaitUntilGone(dialog.title, 20s);
+  }
+  // Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
+  bool SaveAs(const fs::path& target) {
+    Press(kSaveAsButton);
+    const ShownWindow dialog = Box(20s);
+    if (!dialog) return false;
+    // The dialog takes keys once it has drawn its name field.
+    Journey::Settle(2s);
+    m_j.Focus(dialog);
+    m_j.Click(dialog, dialog.width / 2, 48);
+    m_j.Keys("ctrl+a");
+    m_j.Type(target.string());
+    m_j.Keys("Return");
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+    Journey::Settle(1s);
+    return fs::exists(target);
+  }
+
+ private:
+  fs::path m_dir;
+  fs::path m_project;
+  Journey m_j;
+  ShownWindow m_main;
+};
+
+// A value the project file holds, read with Python's XML parser after decoding the file by its
+// own encoding (a byte-order mark: UTF-16; else code page 932). `what` is "span <attribute>",
+// "area <attribute>" (the span's area set) or "node <attribute>" (its upper manhole), of span
+// `spno` on the route numbered `route`; "encoding" and "dataver" describe the file.
+std::string Stored(const fs::path& file, const std::string& what, const std::string& route = "",
+                   const std::string& spno = "") {
+  const std::string script = R"PY(
+import re, sys, xml.etree.ElementTree as ET
+path, what, route, spno = sys.argv[1:5]
+data = open(path, 'rb').read()
+unicode = data[:2] in (b'\xff\xfe', b'\xfe\xff')
+text = data.decode('utf-16') if unicode else data.decode('cp932')
+text = re.sub(r'^\s*<\?xml[^>]*\?>', '', text)
+root = ET.fromstring(text)
+value = lambda e, a: (e.find(a).get('contents') if e is not None and e.find(a) is not None else '')
+if what == 'encoding':
+    print('utf-16' if unicode else 'cp932'); sys.exit()
+if what == 'dataver':
+    print(value(root.find('.//profile'), 'dataver')); sys.exit()
+kind, attribute = what.split()
+routes = {r.get('id'): value(r, 'routenum') for r in root.iter('route')}
+span = next(s for s in root.iter('span') if routes.get(s.get('routeid')) == route and value(s, 'spno') == spno)
+if kind == 'span':
+    print(value(span, attribute))
+elif kind == 'area':
+    print(value(next(a for a in root.iter('areaset') if a.get('asspanid') == span.get('id')), attribute))
+else:
+    print(value(next(n for n in root.iter('node') if n.get('id') == span.get('uppernode')), attribute))
+)PY";
+  const fs::path py = file.parent_path() / "read_stored.py";
+  dw::test::WriteWholeFile(py, script);
+  std::string out = Journey::Run("python3 '" + py.string() + "' '" + file.string() + "' '" + what + "' '" + route +
+                                 "' '" + spno + "' 2>&1");
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+double Number(const std::string& text) { return text.empty() ? -1e300 : std::strtod(text.c_str(), nullptr); }
+
+struct EntryRun {
+  const char* fixture;
+  Journey::Language language;
+  const char* label;
+  const char* saved;  // the Save As name (its extension picks the encoding)
+  const char* encoding;
+};
+constexpr EntryRun kRuns[] = {
+    {"two_webs.hxf", Journey::English, "cp932_en", "saved.hxf", "cp932"},
+    {"two_webs.hxx", Journey::Japanese, "utf16_ja", "saved.hxx", "utf-16"},
+};
+
+// The span, manhole and area grids: a typed value is shown as the record holds it in the
+// column's digits and Save As writes it; a letter is refused from the first key, a text that is
+// no number is refused at Enter with the editor left open, and Escape shows the old value,
+// which is also what the file keeps.
+TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothing) {
+  for (const EntryRun& run : kRuns) {
+    SCOPED_TRACE(run.label);
+    Entry e(run.fixture, run.language, run.label);
+    Journey& j = e.J();
+    ASSERT_TRUE(e.Main()) << j.WindowTitles();
+
+    // Span grid: the first span of route 1 (length 41.0, existing GL 19.800).
+    e.Press(kSpanButton);
+    ASSERT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000") << "the span grid did not open on span 1 of route 1";
+    j.Screenshot("span_grid");
+    j.Type("53.5");
+    j.Keys("Return");
+    j.Keys("Left");
+    EXPECT_EQ(e.CellSettled("53.5000"), "53.5000") << "the cell shows something else than the record after Enter";
+    // The first key replaces the text: typed over 53.5000, "7" then "2" give 72.
+    j.Type("72");
+    j.Keys("Return Left");
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
+    // Letters never reach a number cell; the old value stays on screen.
+    j.Keys("Right");
+    ASSERT_EQ(e.CellSettled("19.8000"), "19.8000");
+    // Enter moved the cursor right, onto a column that was out of sight: it scrolled into view.
+    j.Type("72");
+    j.Keys("Return Left");
+    j.Screenshot("planned_gl_in_view");
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
+    j.Keys("Right");
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000") << "the planned GL follows an existing GL typed while it is not fixed";
+    j.Keys("Left");
+    j.Type("19.8");
+    j.Keys("Return Left");
+    ASSERT_EQ(e.CellSettled("19.8000"), "19.8000");
+    j.Type("abc");
+    j.Keys("Return Left");
+    EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
+    // A sign alone is no number: Enter leaves the editor open, Escape puts the old value back.
+    j.Type("-");
+    j.Keys("Return");
+    j.Screenshot("refused_sign");
+    j.Keys("Escape");
+    EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
+
+    // Manhole grid: its columns and rows are there (route 1, span 1 on the first row).
+    e.Press(kManholeButton);
+    EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
+    j.Screenshot("manhole_grid");
+    e.Column(2);
+    EXPECT_EQ(e.CellSettled("1"), "1");
+
+    // Area grid: one row a route; route 1's area is its first span's area set.
+    e.Press(kAreaButton);
+    ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
+    j.Screenshot("area_grid");
+    j.Type("0.375");
+    j.Keys("Return");
+    e.Column(kAreaColumn);
+    EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
+    j.Type("x");
+    j.Keys("Escape");
+    EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
+
+    const fs::path saved = e.Dir() / run.saved;
+    ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+    EXPECT_EQ(Stored(saved, "encoding"), run.encoding);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 72.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span oldgl", "1", "1")), 19.8);
+    // The other spans keep their lengths.
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "2")), 42.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1-1", "1")), 41.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.375);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "2")), 0.11);
+    EXPECT_TRUE(j.Alive());
+  }
+}
+
+// The colour of the screen at a point inside the main window.
+unsigned long PixelAt(const wxImage& shot, const ShownWindow& main, int x, int y) {
+  const int px = main.x + x, py = main.y + y;
+  return (static_cast<unsigned long>(shot.GetRed(px, py)) << 16) | (shot.GetGreen(px, py) << 8) | shot.GetBlue(px, py);
+}
+
+// Project A with its span grid (edited), route tree and manhole grid open; opening project B
+// asks to save A (answered No) and closes every window of A; B's grids then open and take
+// values, and the program (built with the address sanitizer) stays alive and saves B.
+TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
+  Entry e("two_webs.hxf", Journey::English, "replace");
+  Journey& j = e.J();
+  ASSERT_TRUE(e.Main()) << j.WindowTitles();
+  // The empty client area, before any window of A.
+  const int probeX = 650, probeY = 400;
+  const unsigned long empty = PixelAt(j.Screenshot("empty"), e.Main(), probeX, probeY);
+
+  e.Press(kSpanButton);
+  ASSERT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000");
+  j.Type("53.5");
+  j.Keys("Return");
+  e.Press(kRouteButton);
+  e.Press(kManholeButton);
+  const unsigned long withWindows = PixelAt(j.Screenshot("project_a"), e.Main(), probeX, probeY);
+  ASSERT_NE(withWindows, empty) << "no window of A stands at the probe";
+
+  const fs::path other = e.Dir() / "other.hxx";
+  fs::copy_file(fs::path(DW_TEST_DATA) / "two_webs.hxx", other);
+  ASSERT_TRUE(e.Open(other)) << j.WindowTitles();
+  // A was changed: the save question, answered No.
+  const ShownWindow question = e.Box(20s);
+  ASSERT_TRUE(question) << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(question).find("二処理区の計画"), std::string::npos);
+  j.Focus(question);
+  j.Keys("n");
+  ASSERT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question));
+  Journey::Settle(2s);
+  EXPECT_EQ(PixelAt(j.Screenshot("project_b"), e.Main(), probeX, probeY), empty)
+      << "a window of the first project is still open";
+  ASSERT_TRUE(j.Alive()) << j.Stderr();
+
+  // B's own grids: its span 1 has the file's length (A's 53.5 was not saved), and takes values.
+  e.Press(kSpanButton);
+  EXPECT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000");
+  j.Type("12");
+  j.Keys("Return Left");
+  EXPECT_EQ(e.CellSettled("12.0000"), "12.0000");
+  e.Press(kManholeButton);
+  EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
+  e.Press(kAreaButton);
+  ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
+  j.Type("0.5");
+  j.Keys("Return");
+  ASSERT_TRUE(j.Alive()) << j.Stderr();
+
+  const fs::path saved = e.Dir() / "b_saved.hxx";
+  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 12.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.5);
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+}
+
+// The route grid: the length of a route of one span is typed over its cell (the first key
+// replaces the text), shown again and stored on the span, as Save As shows; the length of a
+// route of several spans is shown read-only and a typed one changes nothing.
+TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
+  Entry e("two_webs.hxf", Journey::English, "route");
+  Journey& j = e.J();
+  ASSERT_TRUE(e.Main()) << j.WindowTitles();
+  // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
+  j.Click(e.Main(), 98, 214);
+  Journey::Settle(1s);
+  e.Press(kRouteButton);
+  ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
+  j.Keys("Down Down");
+  e.Column(kRouteLengthColumn);
+  j.Screenshot("route_grid");
+  ASSERT_EQ(e.CellSettled("41.0000"), "41.0000") << "not on the length of route A2";
+  j.Type("250.5");
+  j.Keys("Return");
+  e.Column(kRouteLengthColumn);
+  EXPECT_EQ(e.CellSettled("250.5000"), "250.5000");
+  j.Keys("Right");
+  EXPECT_EQ(e.CellSettled("1"), "1") << "the number of spans changed";
+  // A1-1 has three spans: its length takes no typing.
+  j.Keys("Up");
+  e.Column(kRouteLengthColumn);
+  ASSERT_EQ(e.CellSettled("126.0000"), "126.0000");
+  j.Type("99");
+  j.Keys("Escape");
+  EXPECT_EQ(e.CellSettled("126.0000"), "126.0000");
+  j.Screenshot("route_grid_after");
+
+  const fs::path saved = e.Dir() / "route_saved.hxf";
+  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A2", "1")), 250.5);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "1")), 41.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "3")), 43.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 41.0);
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+  // Saved and unchanged since, the program ends on the session's end, and the name it saved
+  // under is among its recent files.
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  // (The recent files are the "File<n>" values; "Current Project" names it too.)
+  EXPECT_NE(Journey::Run("grep -rE '\"File[0-9]+\"=.*route_saved[.]hxf' '" + j.Settings().Dir().string() + "'"), "")
+      << "Save As did not add the file to the recent files";
+}
+
+// The program's own file chooser: Preferences > File Management, the browse button of the
+// support folder opens the toolkit's folder dialog on the X server; the folder chosen there is
+// taken (the program asks whether the files below it move too), shown in its row and kept.
+TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolder) {
+  Entry e("two_webs.hxf", Journey::English, "browse");
+  Journey& j = e.J();
+  ASSERT_TRUE(e.Main()) << j.WindowTitles();
+  j.Focus(e.Main());
+  // System > Option.
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Return");
+  const ShownWindow options = e.Box(15s);
+  ASSERT_TRUE(options) << j.WindowTitles();
+  Journey::Settle(1s);
+  // The File Management tab, then the browse button at the end of the support folder's row.
+  j.Click(options, 270, 26);
+  Journey::Settle(1s);
+  j.Click(options, 684, 110);
+  const ShownWindow chooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
+  ASSERT_TRUE(chooser) << "no file dialog; windows: " << j.WindowTitles();
+  j.Screenshot("folder_dialog");
+  const fs::path chosen = e.Dir() / "my_support";
+  fs::create_directories(chosen);
+  Journey::Settle(1s);
+  j.Focus(chooser);
+  j.Type(chosen.string() + "/");
+  Journey::Settle(1s);
+  // Its Open button.
+  j.Click(chooser, chooser.width - 50, chooser.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone(chooser.title.empty() ? std::string("\x01") : chooser.title, 10s) || !j.Refresh(chooser));
+  const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != options.id && w.id != e.Main().id && w.width > 250 && w.width < 900; }, 10s);
+  ASSERT_TRUE(question) << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(question).find("support folder"), std::string::npos);
+  j.Focus(question);
+  j.Keys("n");
+  Journey::Settle(1s);
+  j.Screenshot("folder_taken");
+  // OK: the dialog closes and the program keeps the folder among its settings.
+  j.Click(options, 645, 497);
+  ASSERT_TRUE(j.WaitUntilGone(options.title, 10s)) << j.WindowTitles();
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  EXPECT_NE(Journey::Run("grep -r 'my_support' '" + j.Settings().Dir().string() + "'"), "")
+      << "the chosen folder was not kept";
+}
+
+}  // namespace entry_journey_test

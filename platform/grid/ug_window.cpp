@@ -836,10 +836,13 @@ void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
 }
 
 void CUGWindow::HideEditor() {
-  if (!m_grid->IsCellEditControlEnabled()) return;
-  m_closingEditor = true;
-  m_grid->DisableCellEditControl();
-  m_closingEditor = false;
+  // The editor may have closed already (a message shown while the edit was judged took the
+  // focus from it): the keyboard comes back to the grid either way.
+  if (m_grid->IsCellEditControlEnabled()) {
+    m_closingEditor = true;
+    m_grid->DisableCellEditControl();
+    m_closingEditor = false;
+  }
   m_grid->SetFocus();
 }
 
@@ -915,7 +918,8 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
 void CUGWindow::OnChar(wxKeyEvent& event) {
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   const wchar_t ch = event.GetUnicodeKey();
-  if (ch == WXK_NONE) {
+  // A chord with Alt is a menu's (Alt+F opens the File menu); it types nothing into a cell.
+  if (ch == WXK_NONE || event.AltDown()) {
     event.Skip();
     return;
   }

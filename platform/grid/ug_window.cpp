@@ -774,7 +774,11 @@ void CUGWindow::SyncShape() {
   if (def.GetHTextColor() != kUGNoColor) m_grid->SetSelectionForeground(UGColour(def.GetHTextColor()));
   m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
   m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
-  m_grid->FreezeTo(std::min(m_ctrl.GetLockedRows(), rows), std::min(m_ctrl.GetLockedColumns(), cols));
+  // Freezing closes an open cell editor, even to the panes it already has: only a change is made.
+  const int frozenRows = std::min(static_cast<int>(m_ctrl.GetLockedRows()), rows);
+  const int frozenCols = std::min(m_ctrl.GetLockedColumns(), cols);
+  if (m_grid->GetNumberFrozenRows() != frozenRows || m_grid->GetNumberFrozenCols() != frozenCols)
+    m_grid->FreezeTo(frozenRows, frozenCols);
   m_syncing = false;
   SyncCursor();
 }

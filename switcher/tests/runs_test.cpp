@@ -189,6 +189,9 @@ TEST_F(SwitcherRuns, SimaAndMunicipalImportsWriteVersion13EvenIntoHxx) {
   CObjectManager again;
   EXPECT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(project), message, false))
       << dw::platform::text::ToUtf8(message);
+  // The header says the version the file is written in, not the 16 it was read with.
+  EXPECT_EQ(again.GetProfileObject().GetDataver(), 13);
+  EXPECT_NE(after.find("<dataver contents = \"13\"/>"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder / "net1200.bak"));
 }
 
@@ -276,6 +279,10 @@ TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
     EXPECT_EQ(dw::test::ReadWholeFile(locked / "net.hxx"), before);
     ASSERT_EQ(ui.shownMessages.size(), 1u);
     EXPECT_NE(ui.shownMessages[0].text.find(L"net.hxx"), std::wstring::npos);
+    // The log, where the importer has already reported its success, ends on the failure.
+    ASSERT_FALSE(log.shownTexts.empty());
+    EXPECT_EQ(log.shownTexts.back().rfind(L"***", 0), 0u) << Logged();
+    EXPECT_NE(log.shownTexts.back().find(L"net.hxx"), std::wstring::npos) << Logged();
   }
 }
 

@@ -1,7 +1,8 @@
 // dwlayouter (it runs in Japanese) started on a copy of the shipped sample format: the fonts
 // dialog takes a typed size of "12" and its OK is accepted on the shipped format, a band title
-// typed into the bands dialog's grid keeps every character, the format is saved, and started
-// again on the saved file both dialogs show what was typed.
+// typed into the bands dialog's grid keeps every character, the close question (in Japanese,
+// naming the file) saves the format, and started again on the saved file both dialogs show what
+// was typed.
 //
 // The ribbon and the dialogs are driven by clicks at the places they stand on the screen
 // (the program lays them out the same on every start at 1280x1024).
@@ -22,7 +23,6 @@ constexpr int kProfileTab[2] = {131, 12};
 constexpr int kHomeTab[2] = {76, 12};
 constexpr int kFontButton[2] = {674, 73};
 constexpr int kBandButton[2] = {944, 73};
-constexpr int kSaveButton[2] = {139, 73};
 constexpr int kExitButton[2] = {1076, 73};
 constexpr int kFontSizeRow1[2] = {580, 170};
 constexpr int kFontOk[2] = {1006, 652};
@@ -100,14 +100,18 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
     EXPECT_TRUE(Closed(j, bands)) << j.WindowTitles();
     EXPECT_TRUE(Alone(j)) << j.WindowTitles();
 
-    // Saved with the Home tab's Save, then ended with its Exit.
+    // Ended with the Home tab's Exit: the save question, in Japanese and naming the file
+    // without the title's modified mark, answered Yes.
     j.Focus(main);
     j.Click(main, kHomeTab[0], kHomeTab[1]);
-    j.Click(main, kSaveButton[0], kSaveButton[1]);
-    Journey::Settle(std::chrono::milliseconds(1500));
-    j.Screenshot("saved");
-    EXPECT_TRUE(Alone(j)) << j.WindowTitles();
     j.Click(main, kExitButton[0], kExitButton[1]);
+    const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+    ASSERT_TRUE(question) << j.WindowTitles();
+    const std::string text = j.MessageBoxText(question);
+    EXPECT_NE(text.find("sample.hxd への変更を保存しますか"), std::string::npos) << text;
+    EXPECT_EQ(text.find("*"), std::string::npos) << text;
+    j.Focus(question);
+    j.Keys("y");
     EXPECT_TRUE(j.WaitForExit(60s)) << j.WindowTitles();
   }
   // The file holds both values (code page 932).

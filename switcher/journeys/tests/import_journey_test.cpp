@@ -3,7 +3,8 @@
 // same project through Read data ("Web data update only", the wizard's default), in code page
 // 932 (data version 13, ".hxf") and in UTF-16 (data version 16, ".hxx"). Every line of the
 // project file after the round trip is compared with the original: only the changes the import
-// makes by its rules may stand.
+// makes by its rules may stand. Read into the project on a folder that cannot be written, the
+// failure is reported and the project is left as it was.
 #include <map>
 
 #include "switcher/tests/switcher_fixture.h"
@@ -164,6 +165,35 @@ TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
         {"+<asarea contents = \"0.0\"/>", 1},
     };
     EXPECT_EQ(Difference(Lines(original, unicode), Lines(project, unicode)), expected);
+
+    // The same import into the project on a folder that cannot be written: the failure is
+    // reported and the project stays as it is.
+    if (::geteuid() != 0) {
+      const std::string before = dw::test::ReadWholeFile(project);
+      fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec);
+      j.Focus(main);
+      j.Keys("alt+f");
+      j.Keys("r");
+      ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+      Next(j, main);
+      j.Click(main, kWebCheck[0], kWebCheck[1]);
+      Next(j, main);
+      j.Click(main, kWebCsvField[0], kWebCsvField[1]);
+      j.Type(csv.string());
+      Next(j, main);
+      j.Click(main, kProjectField[0], kProjectField[1]);
+      j.Type(project.string());
+      Next(j, main);  // Finish
+      const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 30s);
+      const std::string text = box ? j.MessageBoxText(box) : std::string();
+      fs::permissions(work, fs::perms::owner_all);
+      ASSERT_TRUE(box) << j.WindowTitles();
+      EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+      j.Focus(box);
+      j.Keys("Return");
+      j.Screenshot("read_only");
+      EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+    }
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s));
   }

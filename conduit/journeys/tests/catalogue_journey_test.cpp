@@ -92,6 +92,10 @@ TEST(ConduitJourney, ShippedCatalogueEditedSavedOverAnExistingFileAndReopened) {
       EXPECT_NE(text.find("city.hxs"), std::string::npos) << text;
       EXPECT_NE(text.find(en ? "already exists" : "既に存在します"), std::string::npos) << text;
       j.Screenshot("saved");
+      // The frame takes the new name once the file is written.
+      const auto renamed = std::chrono::steady_clock::now() + 20s;
+      while (j.Refresh(main).title.find("city.hxs") == std::string::npos && std::chrono::steady_clock::now() < renamed)
+        Journey::Settle();
       main = j.Refresh(main);
       EXPECT_NE(main.title.find("city.hxs"), std::string::npos) << j.WindowTitles();
       EXPECT_EQ(main.title.find("city.hxs.hxs"), std::string::npos) << j.WindowTitles();

@@ -32,6 +32,7 @@ constexpr int kBandOk[2] = {907, 632};
 ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2], const int (&button)[2]) {
   j.Focus(main);
   j.Click(main, tab[0], tab[1]);
+  Journey::Settle(std::chrono::milliseconds(500));
   j.Click(main, button[0], button[1]);
   return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
 }

@@ -1,6 +1,7 @@
 // dwlayouter (it runs in Japanese) started on a copy of the shipped sample format: the fonts
 // dialog takes a typed size of "12" and its OK is accepted on the shipped format, a band title
-// typed into the bands dialog's grid keeps every character, the close question (in Japanese,
+// typed into the bands dialog's grid keeps every character (F2 and a double click open the
+// editor on the cell's text), the close question (in Japanese,
 // naming the file) saves the format, and started again on the saved file both dialogs show what
 // was typed.
 //
@@ -27,6 +28,8 @@ constexpr int kExitButton[2] = {1076, 73};
 constexpr int kFontSizeRow1[2] = {580, 170};
 constexpr int kFontOk[2] = {1006, 652};
 constexpr int kBandTitleRow1[2] = {731, 191};
+constexpr int kBandUnitRow2[2] = {972, 212};
+constexpr int kBandUnitRow3[2] = {972, 233};
 constexpr int kBandOk[2] = {907, 632};
 
 ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2], const int (&button)[2]) {
@@ -97,6 +100,17 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
     j.Keys("Return");
     j.Screenshot("band_typed");
     EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1));
+    // F2 and a double click open the editor on the cell's text; what is typed is added to it.
+    j.Click(main, kBandUnitRow2[0], kBandUnitRow2[1]);
+    j.Keys("F2");
+    j.Type("X");
+    j.Keys("Return");
+    EXPECT_EQ("mX", CellText(j, main, kBandUnitRow2));
+    j.DoubleClick(main, kBandUnitRow3[0], kBandUnitRow3[1]);
+    Journey::Settle(std::chrono::milliseconds(300));
+    j.Type("Y");
+    j.Keys("Return");
+    EXPECT_EQ("mY", CellText(j, main, kBandUnitRow3));
     j.Click(main, kBandOk[0], kBandOk[1]);
     EXPECT_TRUE(Closed(j, bands)) << j.WindowTitles();
     EXPECT_TRUE(Alone(j)) << j.WindowTitles();

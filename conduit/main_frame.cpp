@@ -24,6 +24,7 @@
 #include "conduit/model/my_cug.h"
 #include "platform/grid/ug_window.h"
 #include "widgets/app/catalogue_file_settings.h"
+#include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
 
 namespace cd = dw::conduit;
@@ -228,11 +229,14 @@ bool CMainFrame::SaveDocument(bool askName) {
   if (m_grid && m_grid->IsEditing()) m_grid->FinishEdit(m_grid->GetEditText(), false);
   std::wstring path = m_doc.GetPathName();
   if (askName || path.empty()) {
-    wxFileDialog dialog(this, wxString(), wxString(), dw::ToWx(m_doc.GetTitle()), FrameText(cd::IDS_OPEN_FILTER),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return false;
-    path = dw::FromWx(dialog.GetPath());
-    if (std::filesystem::path(path).extension().empty()) path += L".hxs";
+    // The folder and name of the open file, or the title of a new one.
+    dw::SavePathRequest request;
+    if (!path.empty()) request.folder = dw::TextFromPath(dw::PathFromText(path).parent_path());
+    request.name = path.empty() ? m_doc.GetTitle() : dw::TextFromPath(dw::PathFromText(path).filename());
+    request.wildcard = dw::FromWx(FrameText(cd::IDS_OPEN_FILTER));
+    request.extension = L".hxs";
+    request.caption = L"dwconduit";
+    if (!dw::PromptSavePath(this, request, path)) return false;
   }
   const bool ok = m_doc.OnSaveDocument(path);
   UpdateTitle();

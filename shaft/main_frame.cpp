@@ -24,6 +24,7 @@
 #include "shaft/model/shaft_strings.h"
 #include "shaft/pane_calc_dlg.h"
 #include "widgets/app/catalogue_file_settings.h"
+#include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
 
 namespace sh = dw::shaft;
@@ -239,11 +240,14 @@ bool CMainFrame::SaveDocument(bool askName) {
   if (m_grid && m_grid->IsEditing()) m_grid->FinishEdit(m_grid->GetEditText(), false);
   std::wstring path = m_doc.GetPathName();
   if (askName || path.empty()) {
-    wxFileDialog dialog(this, wxString(), wxString(), dw::ToWx(m_doc.GetTitle()), ShaftText(sh::IDS_OPEN_FILTER),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK) return false;
-    path = dw::FromWx(dialog.GetPath());
-    if (std::filesystem::path(path).extension().empty()) path += L".hxm";
+    // The folder and name of the open file, or the title of a new one.
+    dw::SavePathRequest request;
+    if (!path.empty()) request.folder = dw::TextFromPath(dw::PathFromText(path).parent_path());
+    request.name = path.empty() ? m_doc.GetTitle() : dw::TextFromPath(dw::PathFromText(path).filename());
+    request.wildcard = dw::FromWx(ShaftText(sh::IDS_OPEN_FILTER));
+    request.extension = L".hxm";
+    request.caption = L"dwshaft";
+    if (!dw::PromptSavePath(this, request, path)) return false;
   }
   const bool ok = m_doc.OnSaveDocument(path);
   UpdateTitle();

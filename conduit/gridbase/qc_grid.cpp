@@ -347,7 +347,28 @@ bool CQcCmnGrid::SetCellValue(int sheet, int col, long row, int mode, int32_t ke
   return true;
 }
 
-int CQcCmnGrid::OnEditFinish(int col, long row, CGridEdit* /*edit*/, const std::wstring& text, bool /*cancelled*/) {
+int CQcCmnGrid::OnEditFinish(int col, long row, CGridEdit* /*edit*/, const std::wstring& text, bool cancelled) {
+  m_valueRefused = false;
+  if (cancelled) return true;
+  // A number column takes a number of zero or more; an empty text stores nothing, as before.
+  if (const QcColumnDef* number = ColumnDef(CurrentTable(), col);
+      number && number->dataType == UGCELLDATA_NUMBER && text.find_first_not_of(L" \t") != std::wstring::npos) {
+    double value = 0;
+    int32_t whole = 0;
+    const bool parsed = number->decimals != 0 ? zun_get_double(text.c_str(), number->decimals, value, true, nullptr)
+                                              : zun_get_int(text.c_str(), whole, true);
+    // Refused: the edit ends and the cell keeps the value it had.
+    if (!parsed) {
+      OnValueRefused(CurrentTable(), col, row, text, Refusal::NotANumber);
+      m_valueRefused = true;
+      return true;
+    }
+    if ((number->decimals != 0 ? value : whole) < 0) {
+      OnValueRefused(CurrentTable(), col, row, text, Refusal::Negative);
+      m_valueRefused = true;
+      return true;
+    }
+  }
   if (!SetCellValue(CurrentTable(), col, row, 1, 0, text)) return false;
   // Accepted: the cell keeps what was typed (a number with its column's decimals), unless the
   // commit has already shown the record's value there.
@@ -759,13 +780,28 @@ void CQcCmnGrid::OnKeyDown(int* vcKey, bool processed) {
 void CQcCmnGrid::OnCharDown(wchar_t* vcKey, bool processed) {
   if (processed) return;
   if (*vcKey == L'\r') {
+    // A refused value keeps the cursor on its cell, so that it can be typed again.
+    if (m_valueRefused) {
+      m_valueRefused = false;
+      return;
+    }
     // An edit ended with Enter: the grid moves on as for Enter outside an edit.
     int key = kQcKeyReturn;
     OnKeyDown(&key, false);
     return;
   }
   if (*vcKey < 32 || CtrlDown()) return;
-  if (GetNumberRows() > 0 && GetRowKey(GetCurrentRow()) != 0) StartEdit(*vcKey);
+  if (GetNumberRows() <= 0 || GetRowKey(GetCurrentRow()) == 0) return;
+  // The key that starts an edit passes the same check as the keys typed after it.
+  const QcColumnDef* def = ColumnDef(CurrentTable(), GetCurrentCol());
+  const wchar_t key = *vcKey;
+  const bool numberKey = (key >= L'0' && key <= L'9') || key == L'+' || key == L'-' ||
+                         (key == L'.' && def && def->decimals != 0);
+  if (def && def->dataType == UGCELLDATA_NUMBER && !numberKey) {
+    OnValueRefused(CurrentTable(), GetCurrentCol(), GetCurrentRow(), std::wstring(1, key), Refusal::NotANumber);
+    return;
+  }
+  StartEdit(key);
 }
 
 void CQcCmnGrid::OnLClicked(int, long, int updn, bool processed) {

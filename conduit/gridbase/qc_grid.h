@@ -243,6 +243,11 @@ class CQcCmnGrid : public CQcGrid {
   virtual bool CommitInteger(int sheet, int col, long row, int32_t value);
   virtual bool CommitDouble(int sheet, int col, long row, double value);
   virtual bool CommitText(int sheet, int col, long row, const std::wstring& text);
+  // A typed text that a number column cannot take: not a number (`text` is what was typed, or
+  // the refused first key), or below zero (no column of the catalogues holds a negative size,
+  // margin or gradient). The derived grid tells the user which cell and why; nothing is stored.
+  enum class Refusal { NotANumber, Negative };
+  virtual void OnValueRefused(int /*sheet*/, int /*col*/, long /*row*/, const std::wstring& /*text*/, Refusal) {}
   virtual bool AcceptPastedInteger(int col, long row, int32_t value);
   virtual bool AcceptPastedText(int col, long row, const std::wstring& text);
   virtual bool AcceptPastedListIndex(int col, long row, int32_t index);
@@ -311,6 +316,8 @@ class CQcCmnGrid : public CQcGrid {
   int m_sortArrowIndex = -1;
   int m_enterDirection = 1;
   bool m_rowsMayBeAdded = true;
+  // The last edit's value was refused: the Enter that ended it does not move the cursor.
+  bool m_valueRefused = false;
 };
 
 }  // namespace dw::qcgrid

@@ -164,6 +164,8 @@ enum : uint32_t {
   IDS_ENTER_NUMBER = 14218,
   IDS_ENTER_NUMBER_BETWEEN = 14219,
   IDS_ENTER_FEWER_CHARACTERS = 14220,
+  IDS_VALUE_NOT_A_NUMBER = 14230,
+  IDS_VALUE_NEGATIVE = 14231,
   // Status-bar texts of the view's commands ("status\ntooltip"), by command id.
   IDS_CMD_INSERT_CLASS = 32771,
   IDS_CMD_EDIT_CLASS = 32772,

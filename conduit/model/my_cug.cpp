@@ -526,3 +526,15 @@ bool CMyCug::AssignInfiltration(double value) {
 }
 
 }  // namespace dw::conduit
+
+namespace dw::conduit {
+
+void CMyCug::OnValueRefused(int sheet, int col, long row, const std::wstring& text, Refusal why) {
+  const qcgrid::QcColumnDef* def = ColumnDef(sheet, col);
+  const std::wstring caption = def ? LoadConduitString(def->heading) : std::wstring();
+  const uint32_t id = why == Refusal::Negative ? IDS_VALUE_NEGATIVE : IDS_VALUE_NOT_A_NUMBER;
+  GetUserInterface().MessageBox(FormatW(LoadConduitString(id).c_str(), static_cast<int>(row + 1), caption.c_str(), text.c_str()),
+                                std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+}
+
+}  // namespace dw::conduit

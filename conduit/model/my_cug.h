@@ -43,6 +43,7 @@ class CMyCug : public qcgrid::CQcCmnGrid {
   bool RefreshRow(long row, int mode, int32_t key, const std::wstring& text) override;
   bool CommitInteger(int sheet, int col, long row, int32_t value) override;
   bool CommitDouble(int sheet, int col, long row, double value) override;
+  void OnValueRefused(int sheet, int col, long row, const std::wstring& text, Refusal why) override;
   bool CommitText(int sheet, int col, long row, const std::wstring& text) override;
   bool OnRowAdded(long row) override;
   bool OnRowDeleting(long row) override;

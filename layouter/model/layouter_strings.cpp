@@ -225,6 +225,7 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_GRID_TB_DELETE, L"削除", L"Delete"},
     {IDS_GRID_TB_OK, L"OK", L"OK"},
     {IDS_GRID_TB_CANCEL, L"キャンセル", L"Cancel"},
+    {IDS_SAVE_CHANGES_QUESTION, L"%1 への変更を保存しますか?", L"Save changes to %1?"},
     {IDS_GRID_TB_CURSOR_DOWN, L"カーソルを下へ", L"Move down cursor"},
     {IDS_GRID_TB_LINE_UP, L"上へ", L"Line up"},
     {IDS_GRID_TB_LINE_DOWN, L"下へ", L"Line down"},

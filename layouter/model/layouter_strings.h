@@ -224,6 +224,8 @@ enum : uint32_t {
   IDS_GRID_MENU_MOVE_BOTTOM = 13615,
   IDS_GRID_MENU_INSERT_ROW = 13616,
   IDS_GRID_MENU_ADD_ROW = 13617,
+  // The framework's question when a modified format is closed.
+  IDS_SAVE_CHANGES_QUESTION = 13680,
 };
 
 // The program's module, made on first use.

@@ -58,8 +58,8 @@ CDlgBeltOptionCommon0::CDlgBeltOptionCommon0(uint32_t titleId, uint32_t template
   m_body->Add(m_items, 1, wxEXPAND | wxBOTTOM, 8);
   auto* ends = new wxBoxSizer(wxHORIZONTAL);
   ends->AddStretchSpacer();
-  ends->Add(new wxButton(this, wxID_OK), 0, wxRIGHT, 4);
-  ends->Add(new wxButton(this, wxID_CANCEL), 0);
+  ends->Add(new wxButton(this, wxID_OK, wxString(LoadLayouterString(IDS_GRID_TB_OK))), 0, wxRIGHT, 4);
+  ends->Add(new wxButton(this, wxID_CANCEL, wxString(LoadLayouterString(IDS_GRID_TB_CANCEL))), 0);
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(m_body, 1, wxEXPAND | wxALL, 10);
   top->Add(ends, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);

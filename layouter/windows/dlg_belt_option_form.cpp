@@ -257,8 +257,9 @@ void COptionFormControls::ApplyRules(const COptionForm& form) {
 wxBoxSizer* MakeOkCancelRow(wxWindow* dialog) {
   auto* ends = new wxBoxSizer(wxHORIZONTAL);
   ends->AddStretchSpacer();
-  ends->Add(new wxButton(dialog, wxID_OK), 0, wxRIGHT, 4);
-  ends->Add(new wxButton(dialog, wxID_CANCEL), 0);
+  // The labels are the program's own: the toolkit's stock labels come in English only.
+  ends->Add(new wxButton(dialog, wxID_OK, wxString(LoadLayouterString(IDS_GRID_TB_OK))), 0, wxRIGHT, 4);
+  ends->Add(new wxButton(dialog, wxID_CANCEL, wxString(LoadLayouterString(IDS_GRID_TB_CANCEL))), 0);
   return ends;
 }
 

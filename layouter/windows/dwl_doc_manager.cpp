@@ -13,6 +13,7 @@
 #include "layouter/model/layouter_settings.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/layouter_context.h"
+#include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
 
 namespace dw::layouter {
@@ -25,9 +26,20 @@ bool RunToolkitFileDialog(const FileDialogRequest& request, std::wstring& chosen
     if (!wildcard.empty()) wildcard += wxT("|");
     wildcard += ToWx(description) + wxT("|") + ToWx(patterns);
   }
+  if (!request.open && request.overwritePrompt) {
+    // The question before an existing file is replaced is ours (dw::PromptSavePath).
+    SavePathRequest save;
+    save.title = request.title;
+    save.folder = request.initialFolder;
+    save.name = request.fileName;
+    save.wildcard = FromWx(wildcard);
+    save.filterIndex = std::max(0, request.filterIndex - 1);
+    save.extension = request.defaultExtension;
+    save.caption = L"dwlayouter";
+    return PromptSavePath(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, save, chosen);
+  }
   long style = request.open ? wxFD_OPEN : wxFD_SAVE;
   if (request.fileMustExist) style |= wxFD_FILE_MUST_EXIST;
-  if (request.overwritePrompt) style |= wxFD_OVERWRITE_PROMPT;
   const std::wstring name = TextFromPath(PathFromText(request.fileName).filename());
   wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(request.title), ToWx(request.initialFolder),
                       ToWx(name), wildcard, style);

@@ -130,6 +130,22 @@ bool CDwlayouterDoc::SaveAs() {
   return true;
 }
 
+bool CDwlayouterDoc::OnSaveModified() {
+  if (!IsModified()) return true;
+  std::wstring name = FromWx(GetUserReadableName());
+  if (!name.empty() && name.back() == L'*') name.pop_back();
+  std::wstring text = LoadLayouterString(IDS_SAVE_CHANGES_QUESTION);
+  if (const size_t at = text.find(L"%1"); at != std::wstring::npos) text.replace(at, 2, name);
+  const MsgResult answer = GetUserInterface().MessageBox(text, FromWx(wxTheApp ? wxTheApp->GetAppDisplayName() : wxString()),
+                                                         MsgButtons::YesNoCancel, MsgIcon::Warning, MsgResult::Yes);
+  if (answer == MsgResult::Yes) return Save();
+  if (answer == MsgResult::No) {
+    Modify(false);
+    return true;
+  }
+  return false;
+}
+
 bool CDwlayouterDoc::OnCloseDocument() {
   m_format.DeleteTemporaryFiles();
   return wxDocument::OnCloseDocument();

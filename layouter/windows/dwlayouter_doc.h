@@ -28,6 +28,9 @@ class CDwlayouterDoc : public wxDocument {
   // Save As through the document manager's dialog when it is the format editor's own.
   bool SaveAs() override;
   bool OnCloseDocument() override;
+  // The save question of a modified format, in the program's language and without the title's
+  // modified mark: Yes saves, No discards, Cancel keeps the document open.
+  bool OnSaveModified() override;
   void Modify(bool modified) override;
   // After a command changed the store: the document's flag and title follow it.
   void SyncModified();

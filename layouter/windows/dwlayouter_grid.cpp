@@ -281,7 +281,18 @@ int CDwlayouterGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstr
     m_editAccepted = true;
     return true;
   }
-  return ApplyEditedValue(col, row, 1, 1, text, true);
+  if (!ApplyEditedValue(col, row, 1, 1, text, true)) return false;
+  // The cell shows what was accepted (a grid that rewrote the cell itself already shows its own).
+  const GridCellInfo cell = CellInfoAt(col, row);
+  if (cell.cellType == GRID_CELL_NORMAL && !IsDropListCell(cell)) {
+    const int32_t type = EffectiveDataType(cell.dataType, cell.decimals);
+    int32_t whole = 0;
+    double real = 0.0;
+    if (type == GRID_DATA_TEXT && QuickGetText(col, row) != text) QuickSetText(col, row, text);
+    else if (type == GRID_DATA_WHOLE && ParseEditedWhole(text, whole)) QuickSetNumber(col, row, whole);
+    else if (type == GRID_DATA_REAL && ParseEditedReal(text, cell.decimals, real)) QuickSetNumber(col, row, real);
+  }
+  return true;
 }
 
 bool CDwlayouterGrid::ApplyEditedValue(int col, long row, int mode, int index, const std::wstring& text, bool notify) {

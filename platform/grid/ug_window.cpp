@@ -774,7 +774,11 @@ void CUGWindow::SyncShape() {
   if (def.GetHTextColor() != kUGNoColor) m_grid->SetSelectionForeground(UGColour(def.GetHTextColor()));
   m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
   m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
-  m_grid->FreezeTo(std::min(m_ctrl.GetLockedRows(), rows), std::min(m_ctrl.GetLockedColumns(), cols));
+  // Freezing closes an open cell editor, even to the panes it already has: only a change is made.
+  const int frozenRows = std::min(static_cast<int>(m_ctrl.GetLockedRows()), rows);
+  const int frozenCols = std::min(m_ctrl.GetLockedColumns(), cols);
+  if (m_grid->GetNumberFrozenRows() != frozenRows || m_grid->GetNumberFrozenCols() != frozenCols)
+    m_grid->FreezeTo(frozenRows, frozenCols);
   m_syncing = false;
   SyncCursor();
 }
@@ -839,10 +843,13 @@ void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
 }
 
 void CUGWindow::HideEditor() {
-  if (!m_grid->IsCellEditControlEnabled()) return;
-  m_closingEditor = true;
-  m_grid->DisableCellEditControl();
-  m_closingEditor = false;
+  // The editor may have closed already (a message shown while the edit was judged took the
+  // focus from it): the keyboard comes back to the grid either way.
+  if (m_grid->IsCellEditControlEnabled()) {
+    m_closingEditor = true;
+    m_grid->DisableCellEditControl();
+    m_closingEditor = false;
+  }
   m_grid->SetFocus();
 }
 
@@ -918,7 +925,8 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
 void CUGWindow::OnChar(wxKeyEvent& event) {
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   const wchar_t ch = event.GetUnicodeKey();
-  if (ch == WXK_NONE) {
+  // A chord with Alt is a menu's (Alt+F opens the File menu); it types nothing into a cell.
+  if (ch == WXK_NONE || event.AltDown()) {
     event.Skip();
     return;
   }

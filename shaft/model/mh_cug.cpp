@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/app/user_interface.h"
+#include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "platform/grid/model/ug_cell.h"
 #include "platform/grid/model/ug_ctrl.h"
@@ -410,6 +411,18 @@ bool MyCug::SetInfiltrationOfSelection(double k) {
   RedrawCol(target);
   m_doc->SetModifiedFlag();
   return true;
+}
+
+}  // namespace dw::shaft
+
+namespace dw::shaft {
+
+void MyCug::OnValueRefused(int sheet, int col, long row, const std::wstring& text, Refusal why) {
+  const qcgrid::QcColumnDef* def = ColumnDef(sheet, col);
+  const std::wstring caption = def ? LoadShaftString(def->heading) : std::wstring();
+  const uint32_t id = why == Refusal::Negative ? IDS_VALUE_NEGATIVE : IDS_VALUE_NOT_A_NUMBER;
+  GetUserInterface().MessageBox(FormatW(LoadShaftString(id).c_str(), static_cast<int>(row + 1), caption.c_str(), text.c_str()),
+                                std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
 }  // namespace dw::shaft

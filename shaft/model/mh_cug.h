@@ -44,6 +44,7 @@ class MyCug : public qcgrid::CQcCmnGrid {
   bool RefreshRow(long row, int mode, int32_t key, const std::wstring& text) override;
   bool CommitInteger(int sheet, int col, long row, int32_t value) override;
   bool CommitDouble(int sheet, int col, long row, double value) override;
+  void OnValueRefused(int sheet, int col, long row, const std::wstring& text, Refusal why) override;
   bool CommitText(int sheet, int col, long row, const std::wstring& text) override;
   int OnCellTypeNotify(long id, int col, long row, long msg, long param) override;
   // A released cell click leaves whole-row mode whether or not the control handled it; a

@@ -122,6 +122,8 @@ enum : uint32_t {
   // id less 32771 from this base (32771-32794), and 32825 at its end.
   IDS_PROMPT_FIRST = 14340,
   IDS_PROMPT_FILE_SETTINGS = 14364,
+  IDS_VALUE_NOT_A_NUMBER = 14370,
+  IDS_VALUE_NEGATIVE = 14371,
   // The inlet types of the calculator 2103-2107.
   IDS_INLET_TYPE_FIRST = 2103,
 };

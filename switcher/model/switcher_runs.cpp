@@ -14,6 +14,7 @@
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
+#include "records/base/file_profile.h"
 #include "records/base/text_output.h"
 #include "switcher/model/switcher_strings.h"
 
@@ -171,7 +172,11 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
       return false;
   }
   if (result != 0) return false;
-  return WriteProject(store, dw::AbsolutePathFromText(sheet.hxfPath), sheet.mode);
+  const fs::path project = dw::AbsolutePathFromText(sheet.hxfPath);
+  if (WriteProject(store, project, sheet.mode)) return true;
+  // The importer has already logged its success: the log must not end on it.
+  if (m_log) m_log->ShowMessage(FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project)));
+  return false;
 }
 
 void CSwitcherRun::RunExport(CDataWizSheet& sheet, CObjectManager& store) {
@@ -196,6 +201,11 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, 
     }
   }
   const int32_t version = ProjectDataVersion(mode, project, existed);
+  // The header names the data version the file is written in (a project read as version 16 and
+  // written as 13 must not say 16).
+  CFileProfile profile(store.GetProfileObject());
+  profile.SetDataver(version);
+  store.SetProfileObject(profile);
   dw::CAtomicFile file;
   std::wstring message;
   if (!file.Open(project, message)) {

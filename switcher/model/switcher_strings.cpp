@@ -90,6 +90,8 @@ constexpr StringResource kStrings[] = {
     {IDS_FRAME_CAPTION, L"データマネージャー", L"Data manager"},
     {IDS_LOG_NOT_WRITTEN, L"ログファイル %1 に書き込めませんでした。", L"The log file %1 could not be written."},
     {IDS_PROJECT_NOT_WRITTEN, L"ファイル %1 に書き込めませんでした。", L"The file %1 could not be written."},
+    {IDS_IMPORT_NOT_SAVED, L"*** プロジェクト %1 に書き込めなかったため、インポートした内容は保存されていません。",
+     L"*** The project %1 could not be written: what was imported has not been saved."},
     {IDS_PAGE_IMPORT_MODE, L"インポートモード", L"Import mode"},
     {IDS_PAGE_SELECT_DATA, L"データの選択", L"Select Data"},
     {IDS_PAGE_INPUT_CSV, L"入力CSVファイル", L"Input CSV File"},

@@ -4,6 +4,8 @@
 #include "switcher/model/switcher_runs.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -189,6 +191,9 @@ TEST_F(SwitcherRuns, SimaAndMunicipalImportsWriteVersion13EvenIntoHxx) {
   CObjectManager again;
   EXPECT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(project), message, false))
       << dw::platform::text::ToUtf8(message);
+  // The header says the version the file is written in, not the 16 it was read with.
+  EXPECT_EQ(again.GetProfileObject().GetDataver(), 13);
+  EXPECT_NE(after.find("<dataver contents = \"13\"/>"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder / "net1200.bak"));
 }
 
@@ -276,6 +281,10 @@ TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
     EXPECT_EQ(dw::test::ReadWholeFile(locked / "net.hxx"), before);
     ASSERT_EQ(ui.shownMessages.size(), 1u);
     EXPECT_NE(ui.shownMessages[0].text.find(L"net.hxx"), std::wstring::npos);
+    // The log, where the importer has already reported its success, ends on the failure.
+    ASSERT_FALSE(log.shownTexts.empty());
+    EXPECT_EQ(log.shownTexts.back().rfind(L"***", 0), 0u) << Logged();
+    EXPECT_NE(log.shownTexts.back().find(L"net.hxx"), std::wstring::npos) << Logged();
   }
 }
 
@@ -390,3 +399,58 @@ TEST_F(SwitcherRuns, TheSavedLogIsCodePage932WithCrLfLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every span's area sets of every web as "web/route-span: set=area" lines, in store order.
+std::vector<std::string> AreaLines(CObjectManager& s) {
+  std::vector<std::string> lines;
+  dw::IdList webs;
+  s.GetWebIdList(webs);
+  for (int32_t web : webs) {
+    dw::RecordPtrList<CSpan> spans;
+    s.GetSpanObjectListFromWeb(web, spans);
+    for (CSpan* span : spans) {
+      dw::IdList sets;
+      s.GetAreaSetIdList(static_cast<int32_t>(dw::ObjectIdOf(*span)), sets);
+      for (int32_t id : sets) {
+        const CAreaSet* set = s.GetAreaSetObjectOriginal(id);
+        lines.push_back(dw::platform::text::ToUtf8(s.GetWebObjectOriginal(web)->GetSubAttribute(L"webname")) + "/" +
+                        dw::platform::text::ToUtf8(span->GetSubAttribute(L"spno")) + ": " +
+                        dw::platform::text::ToUtf8(set->GetSubAttribute(L"asratiosetnum")) + "=" +
+                        std::to_string(set->GetSubAttributeDouble(L"asarea", -1.0)));
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+// The program's own web export read back into the same project ("Web data update only", the
+// wizard's default): a web that holds areas by span keeps every span's area; in a web that holds
+// them by route, a later span of a route keeps one emptied area set of coefficient set 1.
+TEST_F(SwitcherRuns, AWebExportReadBackKeepsTheAreasTheWebsDistributionAllows) {
+  CObjectManager source;
+  dw::switcher::test::BuildProject(source, {L"本線", L"支線"});
+  source.GetWebObjectOriginal(source.GetWebIdFormName(L"支線"))->WriteSubAttribute(L"wbareasetflg", L"0");
+  const fs::path project = folder / "net.hxx";
+  std::wstring message;
+  ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 16, message));
+  CObjectManager original;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(original, dw::TextFromPath(project), message, false));
+  std::vector<std::string> expected = AreaLines(original);
+  ASSERT_EQ(expected.size(), 4u);
+  const auto later = std::find(expected.begin(), expected.end(), "支線/2: 1=0.125000");
+  ASSERT_NE(later, expected.end());
+  *later = "支線/2: 1=0.000000";
+  const fs::path csv = ExportWebs(project);
+  CDataWizSheet sheet = CsvImportSheet(project, csv);
+  ASSERT_EQ(sheet.webUpdateOnly, 1);
+  CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+  run.clock = [] { return ClockTime{10, 0, 0}; };
+  ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
+  CObjectManager again;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(project), message, false));
+  EXPECT_EQ(AreaLines(again), expected) << Logged();
+}

@@ -40,6 +40,7 @@ const StringResource kStrings[] = {
     {IDS_FILE_SAVE_TITLE, L"名前を付けて保存", L"Save As"},
     {IDS_HELP_NOT_FOUND, L"ヘルプ ファイルが見つかりません。", L"The help file was not found."},
     {IDS_HELP_NOT_OPENED, L"ヘルプ ファイルを開けません。", L"The help file could not be opened."},
+    {IDS_OVERWRITE_QUESTION, L"%1 は既に存在します。\n上書きしますか?", L"%1 already exists.\nDo you want to replace it?"},
 };
 
 }  // namespace

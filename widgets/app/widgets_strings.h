@@ -40,6 +40,7 @@ enum : uint32_t {
   IDS_FILE_SAVE_TITLE,
   IDS_HELP_NOT_FOUND,
   IDS_HELP_NOT_OPENED,
+  IDS_OVERWRITE_QUESTION,
 };
 
 // The table that the module carries from the start.

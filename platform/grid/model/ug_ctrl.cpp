@@ -739,9 +739,12 @@ bool CUGCtrl::EditKey(wchar_t* key, const std::wstring& text, int selStart, int 
 }
 
 bool CUGCtrl::FinishEdit(const std::wstring& text, bool cancelled) {
-  if (!m_editing) return true;
+  if (!m_editing || m_finishingEdit) return true;
   m_editText = text;
-  if (!OnEditFinish(S().curCol, S().curRow, m_editor, text, cancelled)) return false;
+  m_finishingEdit = true;
+  const bool accepted = OnEditFinish(S().curCol, S().curRow, m_editor, text, cancelled) != 0;
+  m_finishingEdit = false;
+  if (!accepted) return false;
   m_editing = false;
   if (m_view) m_view->HideEditor();
   RedrawCell(S().curCol, S().curRow);

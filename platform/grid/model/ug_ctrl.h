@@ -543,6 +543,9 @@ class CUGCtrl {
   bool m_highlightRow = false;
   bool m_paint = true;
   bool m_editing = false;
+  // Set while the derived grid judges the edited text: a message it shows takes the focus, and
+  // the editor's closing must not finish the same edit a second time.
+  bool m_finishingEdit = false;
   bool m_popupEnabled = false;
   bool m_hints = false;
   bool m_ctrlDown = false, m_shiftDown = false, m_altDown = false;

@@ -1,0 +1,156 @@
+// dwlayouter (it runs in Japanese) started on a copy of the shipped sample format: the fonts
+// dialog takes a typed size of "12" and its OK is accepted on the shipped format, a band title
+// typed into the bands dialog's grid keeps every character (F2 and a double click open the
+// editor on the cell's text), the close question (in Japanese,
+// naming the file) saves the format, and started again on the saved file both dialogs show what
+// was typed.
+//
+// The ribbon and the dialogs are driven by clicks at the places they stand on the screen
+// (the program lays them out the same on every start at 1280x1024).
+#include <filesystem>
+#include <regex>
+
+#include "test_support/journey.h"
+
+namespace layouter_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// Places on the screen (the frame stands at the origin).
+constexpr int kProfileTab[2] = {131, 12};
+constexpr int kHomeTab[2] = {76, 12};
+constexpr int kFontButton[2] = {674, 73};
+constexpr int kBandButton[2] = {944, 73};
+constexpr int kExitButton[2] = {1076, 73};
+constexpr int kFontSizeRow1[2] = {580, 170};
+constexpr int kFontOk[2] = {1006, 652};
+constexpr int kBandTitleRow1[2] = {731, 191};
+constexpr int kBandUnitRow2[2] = {972, 212};
+constexpr int kBandUnitRow3[2] = {972, 233};
+constexpr int kBandOk[2] = {907, 632};
+
+ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2], const int (&button)[2]) {
+  j.Focus(main);
+  j.Click(main, tab[0], tab[1]);
+  Journey::Settle(std::chrono::milliseconds(500));
+  j.Click(main, button[0], button[1]);
+  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+}
+
+// The text of a grid cell through the grid's Ctrl+C.
+std::string CellText(Journey& j, const ShownWindow& main, const int (&cell)[2]) {
+  j.Click(main, cell[0], cell[1]);
+  j.ClearClipboard();
+  j.Keys("ctrl+c");
+  Journey::Settle(std::chrono::milliseconds(300));
+  std::string text = j.Clipboard();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+// Waits for the frame to stand alone again (a progress window of the preview's rebuild may come
+// and go); false when another window stays.
+bool Alone(Journey& j, std::chrono::seconds limit = 30s) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  return j.Windows().size() == 1;
+}
+
+bool Closed(Journey& j, const ShownWindow& dialog) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (j.Refresh(dialog) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  return !j.Refresh(dialog);
+}
+
+TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippedFormat) {
+  const fs::path work = fs::path(DW_TEST_OUT) / "files";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  const fs::path format = work / "sample.hxd";
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd", format);
+  {
+    Journey j("dwlayouter", {format.string()}, Journey::Japanese, "edit");
+    const ShownWindow main = j.WaitForMainWindow(120s);
+    ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+
+    // The fonts dialog: "12" typed as the size of the first font, then OK.
+    ShownWindow fonts = OpenDialog(j, main, kProfileTab, kFontButton);
+    ASSERT_TRUE(fonts) << j.WindowTitles();
+    j.Click(main, kFontSizeRow1[0], kFontSizeRow1[1]);
+    j.Type("12");
+    j.Keys("Return");
+    j.Screenshot("fonts_typed");
+    j.Click(main, kFontOk[0], kFontOk[1]);
+    // OK is accepted: no range message, the dialog closes.
+    EXPECT_TRUE(Closed(j, fonts)) << "the fonts dialog stayed: " << j.WindowTitles();
+    if (!Alone(j)) {
+      j.Screenshot("fonts_refused");
+      ADD_FAILURE() << "a window stayed after OK: " << j.WindowTitles() << j.MessageBoxText(j.Top());
+      j.Keys("Return");
+    }
+
+    // The bands dialog: a title typed into the first band's title cell, then OK.
+    ShownWindow bands = OpenDialog(j, main, kProfileTab, kBandButton);
+    ASSERT_TRUE(bands) << j.WindowTitles();
+    j.Click(main, kBandTitleRow1[0], kBandTitleRow1[1]);
+    j.Type("PIPE LENGTH X");
+    j.Keys("Return");
+    j.Screenshot("band_typed");
+    EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1));
+    // F2 and a double click open the editor on the cell's text; what is typed is added to it.
+    j.Click(main, kBandUnitRow2[0], kBandUnitRow2[1]);
+    j.Keys("F2");
+    j.Type("X");
+    j.Keys("Return");
+    EXPECT_EQ("mX", CellText(j, main, kBandUnitRow2));
+    j.DoubleClick(main, kBandUnitRow3[0], kBandUnitRow3[1]);
+    Journey::Settle(std::chrono::milliseconds(300));
+    j.Type("Y");
+    j.Keys("Return");
+    EXPECT_EQ("mY", CellText(j, main, kBandUnitRow3));
+    j.Click(main, kBandOk[0], kBandOk[1]);
+    EXPECT_TRUE(Closed(j, bands)) << j.WindowTitles();
+    EXPECT_TRUE(Alone(j)) << j.WindowTitles();
+
+    // Ended with the Home tab's Exit: the save question, in Japanese and naming the file
+    // without the title's modified mark, answered Yes.
+    j.Focus(main);
+    j.Click(main, kHomeTab[0], kHomeTab[1]);
+    j.Click(main, kExitButton[0], kExitButton[1]);
+    const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+    ASSERT_TRUE(question) << j.WindowTitles();
+    const std::string text = j.MessageBoxText(question);
+    EXPECT_NE(text.find("sample.hxd への変更を保存しますか"), std::string::npos) << text;
+    EXPECT_EQ(text.find("*"), std::string::npos) << text;
+    j.Focus(question);
+    j.Keys("y");
+    EXPECT_TRUE(j.WaitForExit(60s)) << j.WindowTitles();
+  }
+  // The file holds both values (code page 932).
+  const std::string saved = Journey::Run("iconv -f CP932 -t UTF-8 '" + format.string() + "'");
+  EXPECT_NE(saved.find("<dbdtltext contents = \"PIPE LENGTH X\"/>"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(saved, std::regex("<dfttype contents = \"1\"/>\\s*<dftname contents = \"[^\"]*\"/>\\s*"
+                                                  "<dftsize contents = \"12(\\.0*)?\"/>")))
+      << saved.substr(saved.find("<drawfontdat"), 400);
+
+  // Started again on the saved file: both dialogs show what was typed.
+  Journey j("dwlayouter", {format.string()}, Journey::Japanese, "reopen");
+  const ShownWindow main = j.WaitForMainWindow(120s);
+  ASSERT_TRUE(main) << j.WindowTitles();
+  EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+  ShownWindow fonts = OpenDialog(j, main, kProfileTab, kFontButton);
+  ASSERT_TRUE(fonts) << j.WindowTitles();
+  EXPECT_EQ("12", CellText(j, main, kFontSizeRow1));
+  j.Keys("Escape");
+  j.Click(main, 1092, 652);  // Cancel
+  EXPECT_TRUE(Closed(j, fonts)) << j.WindowTitles();
+  ShownWindow bands = OpenDialog(j, main, kProfileTab, kBandButton);
+  ASSERT_TRUE(bands) << j.WindowTitles();
+  EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1));
+  j.Screenshot("reopened_bands");
+}
+
+}  // namespace layouter_journey_test

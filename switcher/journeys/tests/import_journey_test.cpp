@@ -1,0 +1,202 @@
+// dwswitcher started over a fresh user folder: a project of two webs of our own (one holding its
+// areas by span, one by route) written as keyed CSV through Write data and read back into the
+// same project through Read data ("Web data update only", the wizard's default), in code page
+// 932 (data version 13, ".hxf") and in UTF-16 (data version 16, ".hxx"). Every line of the
+// project file after the round trip is compared with the original: only the changes the import
+// makes by its rules may stand. Read into the project on a folder that cannot be written, the
+// failure is reported and the project is left as it was.
+#include <map>
+
+#include "switcher/tests/switcher_fixture.h"
+// The driver after the store's headers (it takes X's names away).
+#include "test_support/journey.h"
+
+namespace switcher_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// Places on the screen of the wizard (it stands centred on the 1280x1024 screen).
+constexpr int kNext[2] = {782, 786};
+constexpr int kProjectField[2] = {600, 268};
+constexpr int kWebCheck[2] = {378, 264};
+constexpr int kWebCsvField[2] = {679, 298};
+constexpr int kFirstWeb[2] = {385, 264};
+constexpr int kSecondWeb[2] = {385, 284};
+
+// The project file's lines, trimmed, counted.
+std::map<std::string, int> Lines(const fs::path& file, bool unicode) {
+  const std::string text =
+      Journey::Run("iconv -f " + std::string(unicode ? "UTF-16" : "CP932") + " -t UTF-8 '" + file.string() + "'");
+  std::map<std::string, int> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    line.erase(0, line.find_first_not_of(" \t"));
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) ++lines[line];
+    start = end + 1;
+  }
+  return lines;
+}
+
+// What `after` has more of than `before` ("+line" n times) and less of ("-line").
+std::map<std::string, int> Difference(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+  std::map<std::string, int> diff;
+  for (const auto& [line, n] : after) {
+    const auto it = before.find(line);
+    const int was = it == before.end() ? 0 : it->second;
+    if (n > was) diff["+" + line] = n - was;
+  }
+  for (const auto& [line, n] : before) {
+    const auto it = after.find(line);
+    const int now = it == after.end() ? 0 : it->second;
+    if (n > now) diff["-" + line] = n - now;
+  }
+  return diff;
+}
+
+void Next(Journey& j, const ShownWindow& main) {
+  j.Click(main, kNext[0], kNext[1]);
+  Journey::Settle(std::chrono::milliseconds(1000));
+}
+
+TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
+  struct Case {
+    const char* name;
+    int32_t version;
+  };
+  for (const Case& c : {Case{"net.hxf", 13}, Case{"net.hxx", 16}}) {
+    SCOPED_TRACE(c.name);
+    const bool unicode = c.version == 16;
+    const fs::path work = fs::path(DW_TEST_OUT) / (std::string("files_") + (unicode ? "16" : "13"));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path project = work / c.name;
+    const fs::path original = work / (std::string("original") + (unicode ? ".hxx" : ".hxf"));
+    const fs::path csv = work / "webs.csv";
+    {
+      CObjectManager owner;
+      owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+      CObjectManager source;
+      dw::switcher::test::BuildProject(source, {L"本線", L"支線"});
+      // 本線 holds its areas by span (the fixture's 1), 支線 by route.
+      source.GetWebObjectOriginal(source.GetWebIdFormName(L"支線"))->WriteSubAttribute(L"wbareasetflg", L"0");
+      std::wstring error;
+      ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), c.version, error));
+      fs::copy_file(project, original);
+      owner.ReSetDefManager(new CObDefManager);
+    }
+    Journey j("dwswitcher", {}, Journey::English, unicode ? "run16" : "run13");
+    const ShownWindow main = j.WaitForMainWindow(120s);
+    ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+
+    // Write data: the project, the web kind, the web file, both webs.
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("w");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    j.Click(main, kProjectField[0], kProjectField[1]);
+    j.Type(project.string());
+    Next(j, main);
+    j.Click(main, kWebCheck[0], kWebCheck[1]);
+    Next(j, main);
+    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
+    j.Type(csv.string());
+    Next(j, main);
+    j.Click(main, kFirstWeb[0], kFirstWeb[1]);
+    XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), True, CurrentTime);
+    j.Click(main, kSecondWeb[0], kSecondWeb[1]);
+    XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), False, CurrentTime);
+    XFlush(j.XDisplay());
+    Next(j, main);  // Finish
+    const auto exported = std::chrono::steady_clock::now() + 20s;
+    while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < exported) Journey::Settle();
+    ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
+    const std::string webs = Journey::Run("iconv -f CP932 -t UTF-8 '" + csv.string() + "'");
+    EXPECT_NE(webs.find("\"本線\""), std::string::npos);
+    EXPECT_NE(webs.find("\"支線\""), std::string::npos);
+
+    // Read data: keyed CSV, the web kind (update only, as the wizard starts), the file, the project.
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("r");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    Next(j, main);
+    j.Click(main, kWebCheck[0], kWebCheck[1]);
+    Next(j, main);
+    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
+    j.Type(csv.string());
+    Next(j, main);
+    j.Click(main, kProjectField[0], kProjectField[1]);
+    j.Type(project.string());
+    Next(j, main);  // Finish
+    const auto imported = std::chrono::steady_clock::now() + 30s;
+    while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < imported) Journey::Settle();
+    j.Screenshot("imported");
+    EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+
+    // The project kept its encoding; every difference is one the import's rules make.
+    const std::string head = dw::test::ReadWholeFile(project).substr(0, 4);
+    if (unicode) EXPECT_EQ(head.substr(0, 2), std::string("\xFF\xFE", 2));
+    else EXPECT_EQ(head, "<?xm");
+    const std::map<std::string, int> expected = {
+        // The header names the data version written.
+        {"+<dataver contents = \"" + std::to_string(c.version) + "\"/>", 1},
+        // The flow-start node of each route takes the line's node values (all zero in the file).
+        {"+<mholedepth contents = \"0.0000000000000\"/>", 2},
+        {"+<ndtype contents = \"0\"/>", 2},
+        {"+<mholefixflg contents = \"0\"/>", 2},
+        {"+<ndfixdepthflg contents = \"0\"/>", 2},
+        {"+<ndnewgl contents = \"0.0000000000000\"/>", 2},
+        {"+<ndoldgl contents = \"0.0000000000000\"/>", 2},
+        // A span whose style no table holds takes the project's style for combined webs.
+        {"+<calcstylename contents = \"合流標準\"/>", 4},
+        // A combined web counts areas, not households: the household values are zeroed.
+        {"-<ashouser contents = \"2.0\"/>", 4},
+        {"+<ashouser contents = \"0.0\"/>", 4},
+        {"+<ashousel contents = \"0.0\"/>", 4},
+        // The web holding its areas by route keeps them on each route's first span only.
+        {"-<asarea contents = \"0.1250000000000\"/>", 1},
+        {"+<asarea contents = \"0.0\"/>", 1},
+    };
+    EXPECT_EQ(Difference(Lines(original, unicode), Lines(project, unicode)), expected);
+
+    // The same import into the project on a folder that cannot be written: the failure is
+    // reported and the project stays as it is.
+    if (::geteuid() != 0) {
+      const std::string before = dw::test::ReadWholeFile(project);
+      fs::permissions(work, fs::perms::owner_read | fs::perms::owner_exec);
+      j.Focus(main);
+      j.Keys("alt+f");
+      j.Keys("r");
+      ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+      Next(j, main);
+      j.Click(main, kWebCheck[0], kWebCheck[1]);
+      Next(j, main);
+      j.Click(main, kWebCsvField[0], kWebCsvField[1]);
+      j.Type(csv.string());
+      Next(j, main);
+      j.Click(main, kProjectField[0], kProjectField[1]);
+      j.Type(project.string());
+      Next(j, main);  // Finish
+      const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 30s);
+      const std::string text = box ? j.MessageBoxText(box) : std::string();
+      fs::permissions(work, fs::perms::owner_all);
+      ASSERT_TRUE(box) << j.WindowTitles();
+      EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
+      j.Focus(box);
+      j.Keys("Return");
+      j.Screenshot("read_only");
+      EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+    }
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s));
+  }
+}
+
+}  // namespace switcher_journey_test

@@ -128,6 +128,9 @@ class Journey {
     const int started = ::posix_spawn(&m_pid, m_program.c_str(), &actions, nullptr, av.data(), ev.data());
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(started, 0) << "could not start " << m_program;
+    // A window may go between listing it and asking for its attributes: the server's error
+    // for it is expected, not a reason to end the test program (Xlib's default).
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     m_display = XOpenDisplay(nullptr);
     EXPECT_NE(m_display, nullptr) << "no X server (the test program runs under tools/own-display.sh)";
   }

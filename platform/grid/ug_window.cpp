@@ -791,9 +791,6 @@ void CUGWindow::SyncCursor() {
   if (m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == col) return;
   m_syncing = true;
   m_grid->SetGridCursor(static_cast<int>(row), col);
-  // A cursor moved sideways (Enter, Tab, the arrows) onto a column scrolled out of sight brings
-  // it into view; the control has made its row visible already.
-  m_grid->MakeCellVisible(static_cast<int>(row), col);
   m_syncing = false;
 }
 
@@ -933,7 +930,9 @@ void CUGWindow::OnChar(wxKeyEvent& event) {
   wchar_t key = ch;
   // Keys typed quickly after the one that started an edit may still reach the grid before the
   // editor has the focus: they belong to the editor's text, through the same character check.
-  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && ch >= 32) {
+  // Only while the editor stands: one that a message closed takes no more keys (the next key
+  // starts an edit of its own, as on any cell).
+  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && m_grid->IsCellEditControlShown() && ch >= 32) {
     wxTextCtrl* edit = m_table->Editor()->Text();
     long from = 0, to = 0;
     edit->GetSelection(&from, &to);

@@ -57,6 +57,7 @@ enum : uint32_t {
   IDS_CV_AT_LINE = 128,
   IDS_CV_ROUTE_WITHOUT_SPAN = 129,
   IDS_CV_PREVIOUS_KEPT = 130,
+  IDS_CV_BAD_NUMBER = 131,
 };
 
 }  // namespace dw::tabular

@@ -3,8 +3,10 @@
 // An export stamps the store's file header (product, version, date and time of one clock
 // reading) before the worker writes. A successful import marks the document modified (it wrote
 // records) and then either rebuilds the project tree (new webs) or closes the open grid and web
-// views, whose rows no longer match the appended routes.
+// views, whose rows no longer match the appended routes. An import that stopped after it made
+// records does the same, rebuilds the tree in any case, and says in the message pane what stayed.
 #include "app/document/exchange_ports.h"
+#include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
 #include <cwchar>
 
@@ -32,17 +34,39 @@ bool CHxDoc::ImportWeb() {
   if (m_pObjectManager == nullptr || m_pWebExchange == nullptr) return false;
   IdList webs;
   IdList routes;
-  if (!m_pWebExchange->Import(*m_pObjectManager, webs, routes)) return false;
+  const int32_t lastIdBefore = m_pObjectManager->GetCurrentObjectId();
+  const bool imported = m_pWebExchange->Import(*m_pObjectManager, webs, routes);
+  if (!imported) {
+    // A stop part-way keeps what was made before it. That is not left for a later save to keep
+    // unannounced: the project is marked changed, the views are brought up to date, and the
+    // message pane says how many records stayed and which webs.
+    RecordPtrList<CPipeObject> records;
+    m_pObjectManager->GetAllObject(records);
+    std::size_t left = 0;
+    std::wstring webNames;
+    for (const CPipeObject* record : records) {
+      if (static_cast<int32_t>(record->GetObjectId()) <= lastIdBefore) continue;
+      ++left;
+      if (const auto* web = dynamic_cast<const CWeb*>(record)) {
+        if (!webNames.empty()) webNames += L", ";
+        webNames += L"[" + web->GetSubAttribute(L"webname") + L"]";
+      }
+    }
+    if (left == 0) return false;
+    Line(FormatDocString(IDS_IMPORT_LEFT_RECORDS, std::to_wstring(left), webNames.empty() ? L"-" : webNames), true);
+  }
   SetModifiedFlag();
-  if (!webs.empty()) {
+  // After a stop the tree is rebuilt whatever was made, and views of appended routes close too.
+  if (!webs.empty() || !imported) {
     if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
-  } else if (!routes.empty() && m_pFrames != nullptr) {
+  }
+  if ((webs.empty() || !imported) && !routes.empty() && m_pFrames != nullptr) {
     CFrameMessage close;
     close.message = kWmCloseFrame;
     for (const CViewFrame& view : m_pFrames->ListViews())
       if (view.visible && (view.webView || view.dataView)) m_pFrames->SendToFrame(view.frameId, close);
   }
-  return true;
+  return imported;
 }
 
 bool CHxDoc::ResolveIntersNote(int32_t crossingId, int32_t otherId, std::wstring& note) {

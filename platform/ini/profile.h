@@ -35,8 +35,9 @@ int32_t GetPrivateProfileInt(const std::wstring& section, const std::wstring& ke
 // lines, the line ends and the file's encoding (code page 932, or UTF-8 / UTF-16LE with a
 // byte-order mark) stay as they were. The file is rewritten through a temporary file beside it
 // and a rename, so a reader never sees half a file. False (and the file unchanged) when the path,
-// section or key is empty, a name or value holds a line break or a NUL, the value cannot be written in
-// the file's encoding, or the folder cannot be written.
+// section or key is empty, a name or value holds a line break or a NUL, the key starts with "[" or
+// ";" or the section name holds "]" (either would read back as another line), the value cannot be
+// written in the file's encoding, or the folder cannot be written.
 bool WritePrivateProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
                                const std::wstring& path);
 

@@ -109,7 +109,11 @@ struct PendingKey {
 };
 
 bool ValidEntry(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
-  if (IniTrimmed(section).empty() || IniTrimmed(key).empty()) return false;
+  const std::wstring_view trimmedKey = IniTrimmed(key);
+  if (IniTrimmed(section).empty() || trimmedKey.empty()) return false;
+  // A key line that starts like a section or a comment, or a section name holding the bracket
+  // that ends it, would read back as something else.
+  if (trimmedKey.front() == L'[' || trimmedKey.front() == L';' || section.find(L']') != std::wstring::npos) return false;
   return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value) && key.find(L'=') == std::wstring::npos;
 }
 

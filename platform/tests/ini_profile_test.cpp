@@ -214,6 +214,10 @@ TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
   EXPECT_FALSE(WritePrivateProfileString(L"S", std::wstring(L"A\0", 2), L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"", L"A", L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"", L"1", path));
+  // Lines that would read back as a section, a comment or another section's name.
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"[T", L"1", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L" ;A", L"1", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"S]X", L"A", L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1", L""));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1", text::FromUtf8(Path("no/such/folder.ini"))));
   EXPECT_EQ(before, Bytes("keep.ini"));

@@ -78,6 +78,7 @@ enum : uint32_t {
   IDS_GRAPHIC_DATA_NOT_WRITTEN = 10000,
   IDS_ANALYSIS_TOOL_NOT_COPIED = 10001,  // %1 the workbook
   IDS_IMPORT_LEFT_RECORDS = 10002,       // %1 the number of records, %2 the webs among them
+  IDS_IMPORT_LEFT_CHANGES = 10003,
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -89,5 +89,43 @@ TEST_F(NetworkImportTest, AWebImportThatStopsPartWayIsReportedByTheDocument) {
   EXPECT_EQ(doc::FormatDocString(doc::IDS_IMPORT_LEFT_RECORDS, std::to_wstring(made), L"[S]"), window.lines.back().text);
 }
 
+// A parameter import that stops at its second group (a source web of another disposal type) has
+// copied the project-wide settings of the first: they stay, and the document says so.
+TEST_F(NetworkImportTest, AParameterImportThatStopsAfterItsFirstGroupIsReported) {
+  const int32_t s = Web(source, L"S", 2);
+  Route(source, s, L"1", L"END", 0, Node(source), 1);
+  source.GetProjectObjectOriginal()->WriteSubAttribute(L"timestep", L"7");
+  SaveSource();
+
+  doc::test::CRecordingSettings settings;
+  doc::test::CRecordingWindow window;
+  doc::test::CRecordingViews views;
+  doc::test::CRecordingFrames frames;
+  doc::CHxDoc document(settings, &window);
+  auto store = std::make_unique<CObjectManager>();
+  store->CreateProject(Pairs({{L"prjname", L"P"}}));
+  store->GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
+  Furnish(*store);
+  const int32_t d = Web(*store, L"D", 0);
+  Route(*store, d, L"1", L"END", 0, Node(*store), 1);
+  CObjectManager& projectStore = *store;
+  document.SetObjectManager(std::move(store));
+  document.SetViewPorts(&views, &frames);
+
+  dialogs.entry = kModeParameters;
+  dialogs.sourceWebId = s;
+  dialogs.destWebIds = {d};
+  CImportExchange port(dialogs);
+  document.SetWebExchange(&port);
+  EXPECT_FALSE(document.ImportWeb());
+  ASSERT_FALSE(pane.shownTexts.empty());
+  EXPECT_EQ(L"Different treatment types of web.", pane.shownTexts.back());
+  EXPECT_EQ(L"7", projectStore.GetProjectObjectOriginal()->GetSubAttribute(L"timestep"));
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_EQ(1, window.treeRebuilds);
+  ASSERT_FALSE(window.lines.empty());
+  EXPECT_EQ(doc::LoadDocString(doc::IDS_IMPORT_LEFT_CHANGES), window.lines.back().text);
+}
+
 }  // namespace
 }  // namespace dw::exchange::test

@@ -220,7 +220,11 @@ std::wstring ApplyKeys(const std::wstring& content, const std::vector<PendingKey
   std::wstring result;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     result += lines[i].text + lines[i].end;
-    for (const IniLine& line : after[i]) result += line.text + line.end;
+    // New lines ended by a lone CR before an empty line ended by LF would join that LF into one
+    // CR LF and lose the empty line: they end in CR LF there.
+    const bool joinsNext = i + 1 < lines.size() && lines[i + 1].text.empty() && !lines[i + 1].end.empty() &&
+                           lines[i + 1].end.front() == L'\n';
+    for (const IniLine& line : after[i]) result += line.text + (joinsNext && line.end == L"\r" ? L"\r\n" : line.end);
   }
   for (const std::vector<IniLine>& block : appended)
     for (const IniLine& line : block) result += line.text + line.end;

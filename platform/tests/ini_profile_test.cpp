@@ -201,6 +201,13 @@ TEST_F(IniWriterTest, KeepsTheEncodingAndLineEndsOfTheFile) {
   const std::wstring unterminated = Write("end.ini", "[S]\nA=1");
   ASSERT_TRUE(WritePrivateProfileString(L"T", L"K", L"v", unterminated));
   EXPECT_EQ("[S]\nA=1\n[T]\nK=v\n", Bytes("end.ini"));
+
+  // Lines ended by a lone CR (the file's first end) before empty lines ended by LF: a new key
+  // ends in CR LF there, so that the empty lines stay.
+  const std::wstring mixed = Write("mixed.ini", "[R]\r[S]\r\n\n\n");
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"1", mixed));
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"2", mixed));
+  EXPECT_EQ("[R]\r[S]\r\nA=1\r\nB=2\r\n\n\n", Bytes("mixed.ini"));
 }
 
 TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
@@ -254,6 +261,17 @@ TEST_F(IniWriterTest, ABatchWritesWhatOneWriteAfterAnotherWould) {
   }
   EXPECT_EQ(Bytes("single.ini"), Bytes("batched.ini"));
   EXPECT_EQ(L"v3", GetPrivateProfileString(L"N1", L"k", L"", batched));
+  // Lone CR ends before empty lines ended by LF (a file the fuzzer made).
+  const std::string mixed = "[\r\r\r\n[S]\r\n\n\n";
+  const std::wstring mixedSingle = Write("mixed_single.ini", mixed);
+  const std::wstring mixedBatched = Write("mixed_batched.ini", mixed);
+  for (const wchar_t* key : {L"Kw", L"K"}) ASSERT_TRUE(WritePrivateProfileString(L"S", key, L"1", mixedSingle));
+  {
+    ProfileWriteBatch batch(mixedBatched);
+    for (const wchar_t* key : {L"Kw", L"K"}) ASSERT_TRUE(WritePrivateProfileString(L"S", key, L"1", mixedBatched));
+    ASSERT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(Bytes("mixed_single.ini"), Bytes("mixed_batched.ini"));
   // After Commit the batch is closed: a write goes to the file at once.
   const std::wstring created = text::FromUtf8(Path("created.ini"));
   {

@@ -187,7 +187,8 @@ bool CConvert::ImportLoop(CLineReader& reader) {
   }
 
   std::string line;
-  for (int32_t i = 0; i < m_set.header; ++i) reader.ReadLine(line);
+  // The header count comes from the set: it is believed only as far as the file has lines.
+  for (int32_t i = 0; i < m_set.header && !reader.AtEnd(); ++i) reader.ReadLine(line);
   m_nRouteCounter = 0;
   m_nSpanInRoute = 0;
   int32_t a = 0;

@@ -247,6 +247,13 @@ TEST_F(ConvertImportTest, ANumberNoFieldCanHoldStopsTheImportAndChangesNothing) 
   EXPECT_EQ(L"nan", store.GetGlChangeObjectOriginal(gl.front())->GetSubAttribute(L"glouttext"));
 }
 
+// A header count of two thousand million lines (a set the fuzzer made) skips the file's three
+// lines and stops there, instead of reading past the end for a minute.
+TEST_F(ConvertImportTest, AHeaderCountBeyondTheFileStopsAtItsEnd) {
+  EXPECT_EQ(1, Import(L"Format=1\nHeader=2000000000\nFields=1,8,45\nCols=4,4,6\n", L"title\n1,A1,12.5\n2,B1,3\n"));
+  EXPECT_TRUE(Routes().empty());
+}
+
 TEST_F(ConvertImportTest, MessageModeOneImportsIntoANewWeb) {
   store.GetWebObjectOriginal(web)->WriteSubAttribute(L"wbareasetflg", L"1");
   ASSERT_EQ(1, Import(L"Format=1\nFields=1,8\nCols=4,4\n", L"1,A\n", 0, 1, 1));

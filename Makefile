@@ -9,6 +9,10 @@ TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 TEST_BUILD := build/test
 TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release
+FUZZ_BUILD := build/fuzz
+# Inputs each fuzz target runs in `make fuzz-run`, and the seconds it may take at most.
+FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 1800
 # The tests of code that threads share, built once more under the thread sanitizer (which the
 # address sanitizer of the test build excludes): <test program>:<its tests, as a --gtest_filter>.
 # Only these programs are built there.
@@ -34,7 +38,7 @@ SAN_COMPILER ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 # each step (configure, build, test) reports its own CPU time.
 TIMER ?=
 
-.PHONY: test run deps build-test build-tsan build-release bench clean profile-sample
+.PHONY: test run deps build-test build-tsan build-release bench fuzz fuzz-run clean profile-sample
 
 deps:
 	$(TIMER) ./tools/install-deps.sh
@@ -88,6 +92,24 @@ profile-sample: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_COMPILER) $(SAN_DEBUG) -DDW_SANITIZE=ON -DDW_BUILD_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target profile_sample
 	$(TEST_BUILD)/drawing/profile_sample drawing/tests/data/profile/profile.hxx support build/profile-sample
+
+# The readers' fuzz targets (tools/fuzz), under the address and undefined-behaviour sanitizers
+# with libFuzzer; not part of `make test` or CI. `make fuzz-run` runs each over a copy of its seed
+# corpus (tools/fuzz/corpus/<name>) for FUZZ_RUNS inputs; findings land in $(FUZZ_BUILD)/findings.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_COMPILER) $(SAN_DEBUG) -DDW_SANITIZE=ON \
+	  -DDW_BUILD_TESTS=OFF -DDW_UNITY=ON -DDW_BUILD_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dw_fuzz
+
+fuzz-run: fuzz
+	@mkdir -p $(FUZZ_BUILD)/findings
+	@for t in $(FUZZ_BUILD)/fuzz/dw_fuzz_*; do \
+	  name=$${t##*/dw_fuzz_}; corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
+	  cp -n tools/fuzz/corpus/$$name/* $$corpus/ 2>/dev/null; \
+	  echo "== $$name"; \
+	  $$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- \
+	    $$corpus || exit 1; \
+	done
 
 clean:
 	rm -rf build

@@ -120,6 +120,12 @@ const dw::StringResource kIntakeStrings[] = {
     {dw::intake::IDS_UNDECODABLE_LINES,
      L"*** %1 行目にシフト JIS として読めないバイトがあります（全 %2 行）。その文字は置き換え文字として読み込まれます。",
      L"*** Line %1 holds bytes that are not Shift-JIS (%2 lines in all); they are read as replacement characters."},
+    {dw::intake::IDS_NOT_FINITE,
+     L"*** %1 行目の列 %2 は数値として扱える範囲にありません。この行で取り込みを中止します。",
+     L"*** Line %1, field %2 is not a number the field can hold; the import stops at this line."},
+    {dw::intake::IDS_BAD_NAME_CHARACTER,
+     L"*** 網名 [%1] にプロジェクトファイルに書けない文字 (%2) があります。この行で取り込みを中止します。",
+     L"*** The web name [%1] holds a character a project file cannot hold (%2); the import stops at this line."},
     // The network checks and the disposal-type step.
     {34, L"*** 山地流入データの削除に失敗しました。", L"*** Failed to delete the data inflow mountains."},
     {58, L"*** 接続関係が不正です。路線番号(%1) マンホール番号(%2)",

@@ -117,6 +117,8 @@ enum : uint32_t {
   IDS_NO_CONNECTION_MULTI = 250,
   IDS_SPAN_ON_ONE_NODE = 300,     // %1 route number, %2 span number or upper manhole number
   IDS_UNDECODABLE_LINES = 301,    // %1 first line number, %2 number of such lines
+  IDS_NOT_FINITE = 302,           // %1 line number, %2 the field (column and text)
+  IDS_BAD_NAME_CHARACTER = 303,   // %1 the name, %2 the character (U+hhhh)
   // The network checks and the disposal-type step.
   IDS_MOUNT_DELETE_FAILED = 34,
   IDS_BAD_MHOLE_CONNECTION = 58,

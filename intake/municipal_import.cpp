@@ -1,5 +1,8 @@
 // One city's sewer-ledger CSV: every line a route of one span from a manhole to the route it
 // drains into; the routes are then joined end to start by their connection numbers.
+#include <cmath>
+#include <map>
+
 #include "base/files/path_text.h"
 #include "intake/csv_import.h"
 #include "intake/import_values.h"
@@ -11,6 +14,9 @@ namespace {
 
 // The fields a usable line has at least (the eleventh is the upper manhole's code).
 constexpr int32_t kLedgerFields = 11;
+// The largest magnitude of a level or length (metres): beyond it a double no longer keeps a
+// tenth of a millimetre, and far beyond it the differences of two levels overflow.
+constexpr double kLedgerNumberLimit = 1e12;
 
 }  // namespace
 
@@ -93,6 +99,20 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
   const double lowerGround = ReadNumber(GetFileData(4));
   const double upperInvert = ReadNumber(GetFileData(6));
   const double lowerInvert = ReadNumber(GetFileData(7));
+  // Every number of the line must be one a level or length can hold: finite, and within
+  // kLedgerNumberLimit, so that the depths and differences made of them stay finite too (a word
+  // such as "inf" written into the project reads back as 0). The line is named by its place in
+  // the file and the field by its column (from 1), with the text it holds.
+  static constexpr int32_t kNumberColumns[] = {2, 3, 4, 6, 7};
+  for (const int32_t index : kNumberColumns) {
+    // ReadNumber takes "inf", "nan" and "1e999" for 0; the C library's reading tells them.
+    const std::wstring& text = GetFileData(index);
+    if (std::isfinite(dw::WcstodC(text.c_str(), nullptr)) && std::fabs(ReadNumber(text)) <= kLedgerNumberLimit) continue;
+    SendMess(FormatMessage2(LoadIntakeString(IDS_NOT_FINITE), IntText(static_cast<int32_t>(m_file.Position())),
+                            IntText(index + 1) + L" (" + GetFileData(index) + L")"),
+             1);
+    return false;
+  }
   const std::wstring upperLevel = NumberText(upperGround);
 
   CRoute* route = m_pStore->CreateRoute(webId, 0,
@@ -155,12 +175,16 @@ bool CCsvImport::naga_Joint(int32_t webId) {
   CDwintakeResourceOverride guard;
   dw::IdList routes;
   if (!m_pStore->GetRouteIdList(webId, routes)) return false;
+  // A city's ledger holds tens of thousands of stretches: each one's connection is looked up by
+  // number in an index made once, not by a walk over every route.
+  const std::map<std::wstring, int32_t> byNumber = m_pStore->GetRouteNumIndex(webId);
   int32_t running = 1;
   for (int32_t routeId : routes) {
     CRoute* route = m_pStore->GetRouteObjectOriginal(routeId);
     if (route == nullptr) continue;
-    const int32_t intoId = m_pStore->GetRouteIdFromRouteNum(route->GetSubAttribute(L"connectnum"), webId);
-    if (intoId == 0) continue;
+    const auto into = byNumber.find(route->GetSubAttribute(L"connectnum"));
+    if (into == byNumber.end()) continue;
+    const int32_t intoId = into->second;
     dw::IdList spans;
     dw::IdList intoSpans;
     if (!m_pStore->GetSpanIdList(routeId, spans) || !m_pStore->GetSpanIdList(intoId, intoSpans)) continue;

@@ -11,6 +11,7 @@
 #include "base/text/format.h"
 #include "intake/csv_import.h"
 #include "intake/intake_module.h"
+#include "records/base/file_output.h"
 #include "records/base/record_text.h"
 
 using namespace dw::intake;
@@ -227,6 +228,13 @@ int32_t CCsvImport::CreateWeb() {
   }
   const std::wstring& name = CsvField(L"webname");
   if (name.empty() || m_pStore->GetWebIdFormName(name) != 0) return 0;
+  // A control character, or one a project file cannot hold, would be written as "?": two names
+  // that differ only there would become one name in the saved project.
+  for (const wchar_t c : name)
+    if (static_cast<uint32_t>(c) < 0x20 || !dw::IsXmlChar(c)) {
+      SendMess(FormatMessage2(LoadIntakeString(IDS_BAD_NAME_CHARACTER), name, dw::FormatW(L"U+%04X", static_cast<unsigned>(c))), 1);
+      return 0;
+    }
 
   dw::KeyValueArray pairs = {CKeyValue(L"webname", name)};
   // An agricultural web always distributes its areas by span.

@@ -132,6 +132,9 @@ class CConvert {
   // remembered as the failing one) when one cannot be taken.
   bool ReadFields(const std::string& line, const stFIELDBLOCK& block, std::vector<std::wstring>& values);
   int32_t RouteIdByNumber(const std::wstring& number);
+  // A numeric field of the current line: its value, or 0 with the line marked as failed (the
+  // field code and its text named) when it is no finite number or beyond kFieldNumberLimit.
+  double FieldReal(const std::wstring& text, int32_t code);
   bool ImportLoop(CLineReader& reader);
   void CollectCreated();
 

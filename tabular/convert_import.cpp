@@ -1,4 +1,5 @@
 // The import run, the span and outlet records and the completion steps.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,18 @@ bool CConvert::ReadFields(const std::string& line, const stFIELDBLOCK& block, st
     }
   }
   return true;
+}
+
+double CConvert::FieldReal(const std::wstring& text, int32_t code) {
+  const double value = RealOf(text);
+  if (std::isfinite(value) && std::fabs(value) <= kFieldNumberLimit) return value;
+  // The first such field of the line is the one named; the line stops the import.
+  if (!m_bLineFailed) {
+    m_bLineFailed = true;
+    m_nFailedLine = m_nCurrentLine;
+    m_strLineError = FormatTabular2(LoadTabularString(IDS_CV_BAD_NUMBER), IntegerText(code), text);
+  }
+  return 0.0;
 }
 
 int32_t CConvert::ReadConvertFile(CObjectManager* store, const std::wstring& initialFolder) {
@@ -181,7 +194,8 @@ bool CConvert::ImportLoop(CLineReader& reader) {
   }
 
   std::string line;
-  for (int32_t i = 0; i < m_set.header; ++i) reader.ReadLine(line);
+  // The header count comes from the set: it is believed only as far as the file has lines.
+  for (int32_t i = 0; i < m_set.header && !reader.AtEnd(); ++i) reader.ReadLine(line);
   m_nRouteCounter = 0;
   m_nSpanInRoute = 0;
   int32_t a = 0;
@@ -264,28 +278,28 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
       case 3: Add(route, L"connectnum", v); Add(route, L"rtstate", L"1"); break;
       case 8: Add(upper, L"mholeno", v); break;
       case 10:
-        if (RealOf(v) > 0) {
-          Add(single, L"asarea", RealText(RealOf(v)));
+        if (FieldReal(v, block.codes[i]) > 0) {
+          Add(single, L"asarea", RealText(FieldReal(v, block.codes[i])));
           Add(single, L"order", L"1");
           Add(single, L"asratiosetnum", L"1");
         }
         break;
-      case 45: case 802: Add(span, L"splength", RealText(RealOf(v))); break;
-      case 73: Add(span, L"spslant", RealText(RealOf(v))); break;
-      case 78: Add(span, L"uppercentinv", RealText(RealOf(v))); break;
-      case 79: Add(span, L"lowercentinv", RealText(RealOf(v))); break;
-      case 84: Add(span, L"newgl", RealText(RealOf(v))); break;
-      case 86: Add(span, L"oldgl", RealText(RealOf(v))); break;
-      case 90: Add(span, L"uppercentcover", RealText(RealOf(v))); break;
-      case 91: Add(span, L"lowercentcover", RealText(RealOf(v))); break;
-      case 96: Add(upper, L"mholedepth", RealText(RealOf(v))); break;
+      case 45: case 802: Add(span, L"splength", RealText(FieldReal(v, block.codes[i]))); break;
+      case 73: Add(span, L"spslant", RealText(FieldReal(v, block.codes[i]))); break;
+      case 78: Add(span, L"uppercentinv", RealText(FieldReal(v, block.codes[i]))); break;
+      case 79: Add(span, L"lowercentinv", RealText(FieldReal(v, block.codes[i]))); break;
+      case 84: Add(span, L"newgl", RealText(FieldReal(v, block.codes[i]))); break;
+      case 86: Add(span, L"oldgl", RealText(FieldReal(v, block.codes[i]))); break;
+      case 90: Add(span, L"uppercentcover", RealText(FieldReal(v, block.codes[i]))); break;
+      case 91: Add(span, L"lowercentcover", RealText(FieldReal(v, block.codes[i]))); break;
+      case 96: Add(upper, L"mholedepth", RealText(FieldReal(v, block.codes[i]))); break;
       case 510: Add(route, L"rttype", IntegerText(WtoiLike(v))); break;
       case 511: Add(route, L"rtattrib", IntegerText(WtoiLike(v) == 3 ? 0 : WtoiLike(v))); break;
-      case 520: if (RealOf(v) > 0) Add(numbered[0], L"ashousel", RealText(RealOf(v))); break;
-      case 521: if (RealOf(v) > 0) Add(numbered[0], L"ashouser", RealText(RealOf(v))); break;
+      case 520: if (FieldReal(v, block.codes[i]) > 0) Add(numbered[0], L"ashousel", RealText(FieldReal(v, block.codes[i]))); break;
+      case 521: if (FieldReal(v, block.codes[i]) > 0) Add(numbered[0], L"ashouser", RealText(FieldReal(v, block.codes[i]))); break;
       case 530: Add(span, L"spsecrecname", v); break;
-      case 541: Add(span, L"subsecfai", RealText(RealOf(v) / 1000.0)); break;
-      case 543: Add(span, L"minstep", RealText(RealOf(v) / 1000.0)); break;
+      case 541: Add(span, L"subsecfai", RealText(FieldReal(v, block.codes[i]) / 1000.0)); break;
+      case 543: Add(span, L"minstep", RealText(FieldReal(v, block.codes[i]) / 1000.0)); break;
       case 551: Add(upper, L"ndtype", IntegerText(WtoiLike(v))); break;
       case 553: Add(upper, L"manholecode", IntegerText(WtoiLike(v))); break;
       case 570: m_nRouteFlags = static_cast<uint16_t>(WtoiLike(v)); break;
@@ -296,18 +310,18 @@ int32_t CConvert::ImportSpanRecord(const std::string& line, int32_t a, std::wstr
         if (current < kNumberedAreaSets) Add(numbered[static_cast<std::size_t>(current)], L"asratiosetnum", IntegerText(WtoiLike(v) + 1));
         break;
       case 831:
-        if (current < kNumberedAreaSets && RealOf(v) > 0) {
-          Add(numbered[static_cast<std::size_t>(current)], L"asarea", RealText(RealOf(v)));
+        if (current < kNumberedAreaSets && FieldReal(v, block.codes[i]) > 0) {
+          Add(numbered[static_cast<std::size_t>(current)], L"asarea", RealText(FieldReal(v, block.codes[i])));
           ++current;
           ++t;
         }
         break;
-      case 2001: Add(upper, L"cx", RealText(RealOf(v))); break;
-      case 2002: Add(upper, L"cy", RealText(RealOf(v))); break;
-      case 2003: Add(span, L"csx", RealText(RealOf(v))); break;
-      case 2004: Add(span, L"csy", RealText(RealOf(v))); break;
-      case 2005: Add(span, L"cex", RealText(RealOf(v))); break;
-      case 2006: Add(span, L"cey", RealText(RealOf(v))); break;
+      case 2001: Add(upper, L"cx", RealText(FieldReal(v, block.codes[i]))); break;
+      case 2002: Add(upper, L"cy", RealText(FieldReal(v, block.codes[i]))); break;
+      case 2003: Add(span, L"csx", RealText(FieldReal(v, block.codes[i]))); break;
+      case 2004: Add(span, L"csy", RealText(FieldReal(v, block.codes[i]))); break;
+      case 2005: Add(span, L"cex", RealText(FieldReal(v, block.codes[i]))); break;
+      case 2006: Add(span, L"cey", RealText(FieldReal(v, block.codes[i]))); break;
       default:
         if (!IsIgnoredSpanCode(code)) ShowTabularBox(IDS_CV_BAD_FIELD_CODE);
         break;
@@ -395,14 +409,14 @@ int32_t CConvert::ImportOutletRecord(const std::string& line, int32_t a) {
     switch (code) {
       case 1: m_strOutletRoute = v; break;
       case 8: Add(node, L"mholeno", v); break;
-      case 84: Add(node, L"ndnewgl", RealText(RealOf(v))); break;
-      case 86: Add(node, L"ndoldgl", RealText(RealOf(v))); break;
-      case 96: Add(node, L"mholedepth", RealText(RealOf(v))); break;
+      case 84: Add(node, L"ndnewgl", RealText(FieldReal(v, block.codes[i]))); break;
+      case 86: Add(node, L"ndoldgl", RealText(FieldReal(v, block.codes[i]))); break;
+      case 96: Add(node, L"mholedepth", RealText(FieldReal(v, block.codes[i]))); break;
       case 551: Add(node, L"ndtype", IntegerText(WtoiLike(v))); break;
       case 553: Add(node, L"manholecode", IntegerText(WtoiLike(v))); break;
       case 572: Add(node, L"mholefixflg", (WtoiLike(v) & 0x2) != 0 ? L"1" : L"0"); break;
-      case 2001: Add(node, L"cx", RealText(RealOf(v))); break;
-      case 2002: Add(node, L"cy", RealText(RealOf(v))); break;
+      case 2001: Add(node, L"cx", RealText(FieldReal(v, block.codes[i]))); break;
+      case 2002: Add(node, L"cy", RealText(FieldReal(v, block.codes[i]))); break;
       default:
         if (!IsIgnoredOutletCode(code)) ShowTabularBox(IDS_CV_BAD_FIELD_CODE);
         break;

@@ -35,14 +35,14 @@ int32_t CConvert::ImportGlChangeRecord(const std::string& line, int32_t n, int32
     const std::wstring& v = values[static_cast<std::size_t>(i)];
     switch (block.codes[i]) {
       case 1: routeId = RouteIdByNumber(v); break;
-      case 84: if (glMode == 0 || glMode == 2) attributes.emplace_back(L"glinhi", RealText(RealOf(v))); break;
-      case 86: if (glMode == 1 || glMode == 2) attributes.emplace_back(L"glinhi", RealText(RealOf(v))); break;
-      case 821: attributes.emplace_back(L"glinhi", RealText(RealOf(v))); break;
+      case 84: if (glMode == 0 || glMode == 2) attributes.emplace_back(L"glinhi", RealText(FieldReal(v, block.codes[i]))); break;
+      case 86: if (glMode == 1 || glMode == 2) attributes.emplace_back(L"glinhi", RealText(FieldReal(v, block.codes[i]))); break;
+      case 821: attributes.emplace_back(L"glinhi", RealText(FieldReal(v, block.codes[i]))); break;
       case 800: attributes.emplace_back(L"glspannum", IntegerText(WtoiLike(v))); break;
-      case 801: attributes.emplace_back(L"glindist", RealText(RealOf(v))); break;
+      case 801: attributes.emplace_back(L"glindist", RealText(FieldReal(v, block.codes[i]))); break;
       case 806: attributes.emplace_back(L"glouttext", v); break;
       case 820: type = WtoiLike(v); break;
-      case 822: attributes.emplace_back(L"glgap", RealText(RealOf(v))); break;
+      case 822: attributes.emplace_back(L"glgap", RealText(FieldReal(v, block.codes[i]))); break;
       default: break;
     }
   }
@@ -63,12 +63,13 @@ int32_t CConvert::ImportIntersRecord(const std::string& line, int32_t n) {
   bool hasHeight = false;
   for (int32_t i = 0; i < block.count; ++i) {
     const std::wstring& v = values[static_cast<std::size_t>(i)];
-    const std::wstring real = RealText(RealOf(v));
+    // Only the fields that are numbers are read as numbers.
+    const auto real = [&]() { return RealText(FieldReal(v, block.codes[i])); };
     switch (block.codes[i]) {
       case 1: routeId = RouteIdByNumber(v); break;
       case 530: sectionName = v; break;
       case 800: position.emplace_back(L"ipspannum", IntegerText(WtoiLike(v))); break;
-      case 801: position.emplace_back(L"ipindist", real); break;
+      case 801: position.emplace_back(L"ipindist", real()); break;
       case 806: position.emplace_back(L"ipouttext", v); break;
       case 810: facility.emplace_back(L"ittype", IntegerText(WtoiLike(v))); break;
       case 811:
@@ -76,21 +77,21 @@ int32_t CConvert::ImportIntersRecord(const std::string& line, int32_t n) {
         facility.emplace_back(L"shape", IntegerText(shape));
         break;
       case 812:
-        facility.emplace_back(L"itwidth", real);
-        facility.emplace_back(L"inwidth", real);
+        facility.emplace_back(L"itwidth", real());
+        facility.emplace_back(L"inwidth", real());
         break;
       case 813:
-        facility.emplace_back(L"itheight", real);
-        facility.emplace_back(L"inheight", real);
-        heightText = real;
+        facility.emplace_back(L"itheight", real());
+        facility.emplace_back(L"inheight", real());
+        heightText = real();
         hasHeight = true;
         break;
       case 814:
-        position.emplace_back(L"ipinv", real);
-        position.emplace_back(L"ipinhi", real);
+        position.emplace_back(L"ipinv", real());
+        position.emplace_back(L"ipinhi", real());
         break;
-      case 815: position.emplace_back(L"iptgap", real); break;
-      case 816: position.emplace_back(L"ipbgap", real); break;
+      case 815: position.emplace_back(L"iptgap", real()); break;
+      case 816: position.emplace_back(L"ipbgap", real()); break;
       case 817: position.emplace_back(L"iphilevel", IntegerText(WtoiLike(v))); break;
       default: break;
     }
@@ -126,10 +127,10 @@ int32_t CConvert::ImportRatioSetRecord(const std::string& line) {
     const std::wstring& v = values[static_cast<std::size_t>(i)];
     switch (block.codes[i]) {
       case 830: attributes.emplace_back(L"rtnumber", IntegerText(WtoiLike(v) + 1)); break;
-      case 832: attributes.emplace_back(L"rtsewageratio", RealText(RealOf(v))); break;
-      case 833: attributes.emplace_back(L"rtpopularatio", RealText(RealOf(v))); break;
-      case 834: attributes.emplace_back(L"rtmanratio", RealText(RealOf(v))); break;
-      case 835: attributes.emplace_back(L"rtrainratio", RealText(RealOf(v))); break;
+      case 832: attributes.emplace_back(L"rtsewageratio", RealText(FieldReal(v, block.codes[i]))); break;
+      case 833: attributes.emplace_back(L"rtpopularatio", RealText(FieldReal(v, block.codes[i]))); break;
+      case 834: attributes.emplace_back(L"rtmanratio", RealText(FieldReal(v, block.codes[i]))); break;
+      case 835: attributes.emplace_back(L"rtrainratio", RealText(FieldReal(v, block.codes[i]))); break;
       default: break;
     }
   }
@@ -153,11 +154,11 @@ int32_t CConvert::ImportAreaInqRecord(const std::string& line, int32_t n) {
       case 806: attributes.emplace_back(L"arouttext", v); break;
       case 830: if (slot < 5) slotNumbers[slot] = WtoiLike(v); break;
       case 831:
-        if (slot < 5) slotAreas[slot++] = RealOf(v);
+        if (slot < 5) slotAreas[slot++] = FieldReal(v, block.codes[i]);
         break;
-      case 840: attributes.emplace_back(L"ararrivetime", RealText(RealOf(v))); break;
-      case 841: attributes.emplace_back(L"arlength", RealText(RealOf(v))); break;
-      case 842: AddInvert(attributes, L"arinv", L"arsecdefflg", RealOf(v)); break;
+      case 840: attributes.emplace_back(L"ararrivetime", RealText(FieldReal(v, block.codes[i]))); break;
+      case 841: attributes.emplace_back(L"arlength", RealText(FieldReal(v, block.codes[i]))); break;
+      case 842: AddInvert(attributes, L"arinv", L"arsecdefflg", FieldReal(v, block.codes[i])); break;
       default: break;
     }
   }
@@ -189,8 +190,8 @@ int32_t CConvert::ImportFixInqRecord(const std::string& line, int32_t n) {
       case 530: attributes.emplace_back(L"fxsecrecname", v); break;
       case 800: attributes.emplace_back(L"fxspannum", IntegerText(WtoiLike(v))); break;
       case 806: attributes.emplace_back(L"fxouttext", v); break;
-      case 842: AddInvert(attributes, L"fxinv", L"fxsecdefflg", RealOf(v)); break;
-      case 843: attributes.emplace_back(L"fxinq", RealText(RealOf(v))); break;
+      case 842: AddInvert(attributes, L"fxinv", L"fxsecdefflg", FieldReal(v, block.codes[i])); break;
+      case 843: attributes.emplace_back(L"fxinq", RealText(FieldReal(v, block.codes[i]))); break;
       default: break;
     }
   }
@@ -213,7 +214,7 @@ int32_t CConvert::ImportMountInqRecord(const std::string& line, int32_t n) {
     if (code == 800) attributes.emplace_back(L"mtspannum", IntegerText(WtoiLike(v)));
     if (code == 806) attributes.emplace_back(L"mtouttext", v);
     for (const auto& [realCode, key] : kReals)
-      if (code == realCode) attributes.emplace_back(key, RealText(RealOf(v)));
+      if (code == realCode) attributes.emplace_back(key, RealText(FieldReal(v, block.codes[i])));
   }
   attributes.emplace_back(L"order", OrderText(n));
   return m_pStore->CreateMountInq(routeId, attributes, nullptr) ? 1 : 0;
@@ -229,7 +230,7 @@ int32_t CConvert::ImportManholeRecord(const std::string& line, int32_t n) {
   std::wstring height, width, name, inMinus, midFai, crsFai;
   for (int32_t i = 0; i < block.count; ++i) {
     const std::wstring& v = values[static_cast<std::size_t>(i)];
-    const std::wstring milli = RealText(RealOf(v) / 1000.0);
+    const auto milli = [&]() { return RealText(FieldReal(v, block.codes[i]) / 1000.0); };
     switch (block.codes[i]) {
       case 553: {
         const std::wstring code = IntegerText(WtoiLike(v));
@@ -237,15 +238,15 @@ int32_t CConvert::ImportManholeRecord(const std::string& line, int32_t n) {
         existing = m_pStore->GetManHoleId(code);
         break;
       }
-      case 554: attributes.emplace_back(L"mhheight", height = milli); break;
-      case 555: attributes.emplace_back(L"mhwidth", width = milli); break;
+      case 554: attributes.emplace_back(L"mhheight", height = milli()); break;
+      case 555: attributes.emplace_back(L"mhwidth", width = milli()); break;
       case 556: attributes.emplace_back(L"mhname", name = v); break;
       case 557:
-        attributes.emplace_back(L"mhinminus", inMinus = milli);
-        attributes.emplace_back(L"mhoutminus", milli);
+        attributes.emplace_back(L"mhinminus", inMinus = milli());
+        attributes.emplace_back(L"mhoutminus", milli());
         break;
-      case 558: attributes.emplace_back(L"mhmidfai", midFai = milli); break;
-      case 559: attributes.emplace_back(L"mhcrsfai", crsFai = milli); break;
+      case 558: attributes.emplace_back(L"mhmidfai", midFai = milli()); break;
+      case 559: attributes.emplace_back(L"mhcrsfai", crsFai = milli()); break;
       default: break;
     }
   }

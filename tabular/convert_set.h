@@ -103,6 +103,8 @@ class CLineReader {
   int32_t ReadLine(std::string& line);
   // How many lines have been read (the number of the line just read, counted from 1).
   int32_t LineNumber() const noexcept { return m_lines; }
+  // Whether every line has been read.
+  bool AtEnd() const noexcept { return m_pos >= m_bytes.size(); }
 
  private:
   std::string m_bytes;

@@ -27,5 +27,8 @@ inline std::wstring IntegerText(int32_t value) { return dw::FormatW(L"%d", value
 inline std::wstring OrderText(int32_t value) { return dw::FormatW(L"%ld", static_cast<long>(value)); }
 // A field read as a real: the C library's conversion of the whole field (empty or not a number: 0).
 inline double RealOf(const std::wstring& text) { return dw::WcstodC(text.c_str(), nullptr); }
+// The largest magnitude a numeric field of a conversion file may give: beyond it a double no
+// longer keeps a tenth of a millimetre, and far beyond it sums and differences of values overflow.
+inline constexpr double kFieldNumberLimit = 1e12;
 
 }  // namespace dw::tabular

@@ -42,6 +42,10 @@ const dw::StringResource kTabularStrings[] = {
     {129, L"路線[%1]は流末に接続されますが、スパンがありません。", L"Route [%1] flows to the outlet but has no span."},
     // The export failed and the earlier output could not be put back under its own name.
     {130, L"以前の出力ファイルは[%1]に残っています。", L"The previous output file is kept as [%1]."},
+    // A numeric field that reads as no finite number, or one beyond what a value of the project
+    // holds; %1 is the field code, %2 the field's text.
+    {131, L"フィールド %1 の値 [%2] は数値として扱える範囲にありません。",
+     L"Field %1: the value [%2] is not a number the field can hold."},
     // The store refused a record that a line of the file makes: the import stops; %1 names it.
     {141, L"%1のデータを作成できませんでした。", L"Failed to create the %1 data."},
     {142, L"人孔", L"manhole"},

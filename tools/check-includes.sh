@@ -86,7 +86,8 @@ declare -A allowed=(
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   # The range-value benchmark measures the range-value editor's grids without windows; the import
   # benchmark the import's steps without their dialogs; the format editor's grid benchmark its window layer.
-  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model switcher/model viewer/model layouter/model layouter/windows conduit/model shaft/model test_support wx"
+  # The Auto Setting File and the string-macro settings are measured without their dialogs.
+  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/exchange/model app/autosettings/model app/macros switcher/model viewer/model layouter/model layouter/windows conduit/model shaft/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "

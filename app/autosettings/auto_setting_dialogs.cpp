@@ -249,10 +249,11 @@ void CAutokukanListDlg::OnExport() {
 void CAutokukanListDlg::OnImport() {
   const std::wstring path = ChooseFile(false);
   if (path.empty()) return;
-  std::vector<std::wstring> duplicates;
-  dw::shell::ImportAutoSettingFile(m_data, path, duplicates);
+  std::vector<std::wstring> duplicates, refused;
+  dw::shell::ImportAutoSettingFile(m_data, path, duplicates, &refused);
   for (const std::wstring& name : duplicates)
     Warn(this, LoadShellDialogString(dw::shell::IDS_DUPLICATE_SETTING) + L"[" + name + L"]");
+  for (const std::wstring& entry : refused) Warn(this, LoadShellDialogString(dw::shell::IDS_INPUT_INVALID) + L"\n" + entry);
   Refill(L"");
   SetEditFlg(true);
 }

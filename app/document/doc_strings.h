@@ -81,6 +81,8 @@ enum : uint32_t {
   IDS_GRAPHIC_DATA_NOT_WRITTEN = 10000,
   IDS_ANALYSIS_TOOL_NOT_COPIED = 10001,  // %1 the workbook
   IDS_ANALYSIS_TOOL_MISSING = 10002,     // %1 the tool workbook
+  IDS_IMPORT_LEFT_RECORDS = 10003,       // %1 the number of records, %2 the webs among them
+  IDS_IMPORT_LEFT_CHANGES = 10004,
 };
 
 ModuleHandle GetDocModuleHandle();

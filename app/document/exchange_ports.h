@@ -20,7 +20,8 @@ class IWebExchange {
   virtual ~IWebExchange() = default;
   // Web choice, save dialog and writing; false when nothing was written.
   virtual bool Export(CObjectManager& store) = 0;
-  // The webs it created and the routes it appended to existing webs; false when it stopped.
+  // The webs it created and the routes it appended to existing webs, also when it stopped after
+  // making some (they stay in the store); false when it stopped.
   virtual bool Import(CObjectManager& store, IdList& createdWebs, IdList& appendedRoutes) = 0;
 };
 

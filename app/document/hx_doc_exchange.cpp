@@ -3,20 +3,50 @@
 // An export stamps the store's file header (product, version, date and time of one clock
 // reading) before the worker writes. A successful import marks the document modified (it wrote
 // records) and then either rebuilds the project tree (new webs) or closes the open grid and web
-// views, whose rows no longer match the appended routes.
+// views, whose rows no longer match the appended routes. An import that stopped after it made or
+// changed records does the same, rebuilds the tree in any case, and says in the message pane what
+// stayed (a fingerprint of the store taken before the import tells a change).
 #include "app/document/exchange_ports.h"
+#include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
 #include <cwchar>
 
 #include "base/text/format.h"
 #include "keeper/macros/macro_manager.h"
+#include "keeper/store/kind_orders.h"
+#include "keeper/store/object_container.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/text_output.h"
 #include "platform/ini/profile.h"
 
 namespace dw::doc {
 
 namespace {
 constexpr uint32_t kWmCloseFrame = 0x0010;
+
+// A fingerprint of every record as the project file would hold it (64-bit FNV-1a over the
+// written text): tells a store an import changed from one it left alone, without a copy of it.
+class CHashingOutput : public ITextOutput {
+ public:
+  void WriteString(std::wstring_view text) override {
+    for (const wchar_t c : text) {
+      m_hash ^= static_cast<uint32_t>(c);
+      m_hash *= 0x100000001B3ULL;
+    }
+  }
+  uint64_t Hash() const noexcept { return m_hash; }
+
+ private:
+  uint64_t m_hash = 0xCBF29CE484222325ULL;
+};
+
+uint64_t StoreFingerprint(const CObjectManager& store) {
+  CHashingOutput out;
+  for (int32_t kind = 0; kind < kStoredKindCount; ++kind)
+    if (const CObjectContainer* container = store.GetContainer(kind)) container->FileOutObjects(out, nullptr, nullptr, 16);
+  out.WriteString(std::to_wstring(store.GetCurrentObjectId()));
+  return out.Hash();
+}
 constexpr int32_t kStormDisposal = 2;
 constexpr int32_t kStormFacility = 1;
 constexpr int32_t kSanitaryFacility = 2;
@@ -32,17 +62,45 @@ bool CHxDoc::ImportWeb() {
   if (m_pObjectManager == nullptr || m_pWebExchange == nullptr) return false;
   IdList webs;
   IdList routes;
-  if (!m_pWebExchange->Import(*m_pObjectManager, webs, routes)) return false;
+  const int32_t lastIdBefore = m_pObjectManager->GetCurrentObjectId();
+  const uint64_t fingerprintBefore = StoreFingerprint(*m_pObjectManager);
+  const bool imported = m_pWebExchange->Import(*m_pObjectManager, webs, routes);
+  if (!imported) {
+    // A stop part-way keeps what was made before it. That is not left for a later save to keep
+    // unannounced: the project is marked changed, the views are brought up to date, and the
+    // message pane says how many records stayed and which webs.
+    RecordPtrList<CPipeObject> records;
+    m_pObjectManager->GetAllObject(records);
+    std::size_t left = 0;
+    std::wstring webNames;
+    for (const CPipeObject* record : records) {
+      if (static_cast<int32_t>(record->GetObjectId()) <= lastIdBefore) continue;
+      ++left;
+      if (const auto* web = dynamic_cast<const CWeb*>(record)) {
+        if (!webNames.empty()) webNames += L", ";
+        webNames += L"[" + web->GetSubAttribute(L"webname") + L"]";
+      }
+    }
+    if (left == 0) {
+      // No record made, but records changed (a parameter import stops after its first groups).
+      if (StoreFingerprint(*m_pObjectManager) == fingerprintBefore) return false;
+      ShowMessageId(IDS_IMPORT_LEFT_CHANGES);
+    } else {
+      Line(FormatDocString(IDS_IMPORT_LEFT_RECORDS, std::to_wstring(left), webNames.empty() ? L"-" : webNames), true);
+    }
+  }
   SetModifiedFlag();
-  if (!webs.empty()) {
+  // After a stop the tree is rebuilt whatever was made, and views of appended routes close too.
+  if (!webs.empty() || !imported) {
     if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
-  } else if (!routes.empty() && m_pFrames != nullptr) {
+  }
+  if ((webs.empty() || !imported) && !routes.empty() && m_pFrames != nullptr) {
     CFrameMessage close;
     close.message = kWmCloseFrame;
     for (const CViewFrame& view : m_pFrames->ListViews())
       if (view.visible && (view.webView || view.dataView)) m_pFrames->SendToFrame(view.frameId, close);
   }
-  return true;
+  return imported;
 }
 
 bool CHxDoc::ResolveIntersNote(int32_t crossingId, int32_t otherId, std::wstring& note) {

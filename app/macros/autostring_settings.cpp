@@ -136,7 +136,11 @@ int32_t CAutostringSettings::ReadKindSetting(uint32_t kindCode, const std::wstri
   CAutostringKindSetting& setting = Kind(kindCode);
   const std::wstring control = ControlSection(kind);
   const int32_t active = ini::GetPrivateProfileInt(control, L"ActiveNoteEx", 1, path);
-  const int32_t count = std::clamp(ini::GetPrivateProfileInt(control, L"NoteExMax", 0, path), 0, kMaxDefinitions);
+  // The count is believed only as far as the file could hold its definitions: each one has a
+  // section of its own, so a count above the file's sections is one wrong digit, not a list.
+  const int32_t sections = static_cast<int32_t>(
+      std::min<std::size_t>(ini::GetPrivateProfileSectionCount(path), static_cast<std::size_t>(kMaxDefinitions)));
+  const int32_t count = std::clamp(ini::GetPrivateProfileInt(control, L"NoteExMax", 0, path), 0, sections);
   for (int32_t n = 1; n <= count; ++n) {
     std::unique_ptr<CAutostring> definition = NewAutostring(kindCode);
     definition->ReadSection(path, DefinitionSection(kind, n));
@@ -165,8 +169,21 @@ bool CAutostringSettings::WriteKindSetting(uint32_t kindCode, const std::wstring
 }
 
 bool CAutostringSettings::WriteSettingFile(const std::wstring& path, std::vector<std::wstring>& failedSections) const {
+  // Every key of every kind in one rewrite of the file.
+  ini::ProfileWriteBatch batch(path);
+  const std::size_t failedBefore = failedSections.size();
   bool written = true;
   for (const AutostringKind& kind : kAutostringKinds) written = WriteKindSetting(kind.kindCode, path, failedSections) && written;
+  if (!batch.Commit()) {
+    // Nothing reached the file: every section is named.
+    failedSections.resize(failedBefore);
+    for (const AutostringKind& kind : kAutostringKinds) {
+      failedSections.push_back(ControlSection(kind));
+      for (std::size_t i = 0; i < Kind(kind.kindCode).definitions.size(); ++i)
+        failedSections.push_back(DefinitionSection(kind, static_cast<int32_t>(i) + 1));
+    }
+    return false;
+  }
   return written;
 }
 

@@ -304,6 +304,7 @@ bool CDxfControl::ReadEntities() {
       object = std::make_unique<CDxfText>(this);
     if (!object) continue;
     if (!object->Read()) return false;
+    if (!object->InRange()) return false;
     if (auto* text = dynamic_cast<CDxfText*>(object.get()))
       text->m_trueType = std::find(m_trueTypeStyles.begin(), m_trueTypeStyles.end(), text->m_style) !=
                          m_trueTypeStyles.end();
@@ -369,6 +370,29 @@ bool CDxfObject::SetCommonAttribute(int code, const wchar_t* value) {
 bool CDxfObject::ApplyPenAttributes(CProfileEntBase* entity) const {
   if (entity == nullptr) return false;
   ApplyPen(*entity, m_layer, m_lineType, m_colour, m_lineWeight);
+  return true;
+}
+
+namespace {
+
+bool Within(double value) { return std::fabs(value) <= kDxfFigureLimit; }
+bool Within(const position& p) { return Within(p.x) && Within(p.y); }
+
+}  // namespace
+
+bool CDxfLine::InRange() const { return Within(m_st) && Within(m_end); }
+bool CDxfArc::InRange() const { return Within(m_centre) && Within(m_radius) && Within(m_start) && Within(m_end); }
+bool CDxfPolyLine::InRange() const {
+  for (const auto& vertex : m_vertices)
+    if (!Within(vertex->m_point) || !Within(vertex->m_bulge)) return false;
+  return true;
+}
+bool CDxfText::InRange() const {
+  return Within(m_point) && Within(m_height) && Within(m_rotation) && Within(m_widthFactor);
+}
+bool CDxfSolid::InRange() const {
+  for (const position& corner : m_corners)
+    if (!Within(corner)) return false;
   return true;
 }
 

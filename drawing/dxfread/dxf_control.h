@@ -26,6 +26,9 @@ class CProfileEntBase;
 
 using DxfEntityArray = std::vector<std::unique_ptr<CProfileEntBase>>;
 
+// The largest magnitude of a figure's coordinate, size or angle, in the file's units.
+inline constexpr double kDxfFigureLimit = 1e9;
+
 // One entity read from the file: layer, line type name, DXF colour number and line weight
 // (hundredths of a millimetre), and the entity's own groups.
 class CDxfObject : public dw::CObject {
@@ -42,6 +45,9 @@ class CDxfObject : public dw::CObject {
   virtual bool ConvertToEntity(DxfEntityArray& entities, const matrix& m, double scale, double angleDegrees) = 0;
   // Line type, colour, line weight and layer for the screen and every output format.
   virtual bool ApplyPenAttributes(CProfileEntBase* entity) const;
+  // Whether every coordinate, size and angle read lies within kDxfFigureLimit: a figure beyond it
+  // would overflow once placed and scaled on a drawing, and the file is refused.
+  virtual bool InRange() const { return true; }
 
   const std::wstring& GetLayer() const { return m_layer; }
   const std::wstring& GetLineTypeName() const { return m_lineType; }
@@ -60,6 +66,7 @@ class CDxfLine : public CDxfObject {
  public:
   using CDxfObject::CDxfObject;
   bool Read() override;
+  bool InRange() const override;
   bool ConvertToEntity(DxfEntityArray& entities, const matrix& m, double scale, double angleDegrees) override;
 
   position m_st, m_end;
@@ -70,6 +77,7 @@ class CDxfArc : public CDxfObject {
  public:
   using CDxfObject::CDxfObject;
   bool Read() override;
+  bool InRange() const override;
   bool ConvertToEntity(DxfEntityArray& entities, const matrix& m, double scale, double angleDegrees) override;
 
   position m_centre;
@@ -97,6 +105,7 @@ class CDxfPolyLine : public CDxfObject {
   // 370 and 40 (the default start width, in tenths) only raise the line weight.
   bool SetCommonAttribute(int code, const wchar_t* value) override;
   bool Read() override;
+  bool InRange() const override;
   bool ConvertToEntity(DxfEntityArray& entities, const matrix& m, double scale, double angleDegrees) override;
 
   int m_flags = 0;
@@ -107,6 +116,7 @@ class CDxfText : public CDxfObject {
  public:
   using CDxfObject::CDxfObject;
   bool Read() override;
+  bool InRange() const override;
   bool ConvertToEntity(DxfEntityArray&, const matrix&, double, double) override { return false; }
   bool ConvertToEntity(DxfEntityArray& entities, CProfileFontDat font, const matrix& m, double scale,
                        double angleDegrees) const;
@@ -125,6 +135,7 @@ class CDxfSolid : public CDxfObject {
  public:
   using CDxfObject::CDxfObject;
   bool Read() override;
+  bool InRange() const override;
   bool ConvertToEntity(DxfEntityArray& entities, const matrix& m, double, double) override;
 
   position m_corners[4];

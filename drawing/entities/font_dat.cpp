@@ -1,6 +1,7 @@
 #include "drawing/entities/font_dat.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "base/numeric/compare.h"
@@ -129,8 +130,11 @@ bool CProfileFontDat::IsEqual(const CProfileFontDat& o) const {
 
 int CProfileFontDat::GetLogFont(dw::LOGFONTW* lf, double scale) const {
   *lf = dw::LOGFONTW{};
-  lf->lfHeight = static_cast<int32_t>(std::trunc(m_size * scale));
-  if (lf->lfHeight < 2) return 0;
+  // A height below 2 units, beyond the integer a font's height is given in, or no number at all
+  // (a figure file's text of any height reaches here) gives no font.
+  const double height = std::trunc(m_size * scale);
+  if (!(height >= 2.0 && height <= static_cast<double>(INT32_MAX))) return 0;
+  lf->lfHeight = static_cast<int32_t>(height);
   // 100 is what the stored formats have always asked for as the normal weight.
   lf->lfWeight = m_bold ? 700 : 100;
   lf->lfItalic = m_italic ? 1 : 0;

@@ -212,6 +212,15 @@ TEST(DxfRead, BrokenFilesLoadNothing) {
       {"binary", WriteDxf("binary.dxf", {}, std::string("AutoCAD Binary DXF\r\n\x1a\0\0\xff\xfe", 26))},
       {"long lines", WriteDxf("long.dxf", {DXF_ENTITIES, {0, "LINE"}, {1, longLine}, {11, "1"}}, longLine + "\n")},
       {"missing", dw::test::ScratchFolder(DW_TEST_OUT) / "none.dxf"},
+      // Values no figure holds: placed and scaled on a drawing they overflowed to "inf" in the
+      // exported DXF, or past a font's height.
+      {"line beyond the limit", WriteDxf("far.dxf", {DXF_ENTITIES, {0, "LINE"}, {10, "1e306"}, {20, "0"}, {11, "1"}, DXF_END})},
+      {"text of height 3e9", WriteDxf("tall.dxf", {DXF_ENTITIES, {0, "TEXT"}, {1, "T"}, {10, "1"}, {40, "3e9"}, DXF_END})},
+      {"circle of radius 2e9", WriteDxf("wide.dxf", {DXF_ENTITIES, {0, "CIRCLE"}, {10, "0"}, {40, "2e9"}, DXF_END})},
+      {"solid corner beyond the limit",
+       WriteDxf("solid.dxf", {DXF_ENTITIES, {0, "SOLID"}, {10, "0"}, {21, "-1e10"}, DXF_END})},
+      {"vertex beyond the limit", WriteDxf("vertex.dxf", {DXF_ENTITIES, {0, "POLYLINE"}, {66, "1"}, {0, "VERTEX"}, {10, "0"},
+                                                          {0, "VERTEX"}, {10, "1e12"}, {0, "SEQEND"}, DXF_END})},
   };
   for (const Broken& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,6 +233,10 @@ TEST(DxfRead, BrokenFilesLoadNothing) {
   }
   CDxfControl reader;
   EXPECT_FALSE(reader.LoadDxfFile(nullptr));
+  // At the limit a figure still loads.
+  const fs::path edge = WriteDxf("edge.dxf", {DXF_ENTITIES, {0, "LINE"}, {10, "-1e9"}, {20, "1e9"}, {11, "1"}, DXF_END});
+  EXPECT_TRUE(reader.LoadDxfFile(PathOf(edge).c_str()));
+  EXPECT_EQ(1, reader.GetObjectCount());
 }
 
 TEST(DxfRead, LinesAndNumbers) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "drawing/entities/ent_arc.h"
 #include "drawing/entities/ent_text.h"
@@ -275,6 +276,14 @@ TEST(DrawingFonts, RecordsAlignmentsAndAcadMode) {
   font.SetDftname(std::wstring(40, L'F'));
   font.GetLogFont(&lf, 1);
   EXPECT_EQ(31u, dw::GetFaceName(lf).size());
+  // A height no font's height holds (a figure file's text of height 3e9) gives no font.
+  for (const double size : {3e9, -3e9, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    font.SetDftsize(size);
+    EXPECT_EQ(0, font.GetLogFont(&lf, 1)) << size;
+  }
+  font.SetDftsize(2147483647.0);
+  EXPECT_EQ(1, font.GetLogFont(&lf, 1));
+  EXPECT_EQ(2147483647, lf.lfHeight);
 }
 
 TEST(DrawingFonts, StringWidthEstimates) {

@@ -1,6 +1,7 @@
 // The municipal sewer-ledger CSV: stretches become routes of one span, joined end to start by
 // their connection numbers, with a change point where the ground steps at a joint; short lines
 // and lines without a route number are passed over; a stretch draining into itself is refused.
+#include <map>
 #include <string>
 
 #include "intake/import_values.h"
@@ -103,6 +104,62 @@ TEST_F(MunicipalImportTest, EqualGroundAtAJointMakesNoChangePoint) {
                  L"mholedepth"),
             L"1.5000000000000");
   EXPECT_EQ(Attr(RouteNamed(L"1"), L"rtstate"), L"1");
+}
+
+// A level, depth or length of the ledger must be a number its field holds: "inf", "nan", an
+// overflowing exponent or a level so large that the depth made of it overflows stop the import at
+// the line, named with the field; no record is given a word for a number.
+TEST_F(MunicipalImportTest, ANumberNoFieldCanHoldStopsTheImportAtItsLine) {
+  struct Case {
+    const wchar_t* line;   // the second stretch (line 3 of the file)
+    const wchar_t* field;  // the field named: column from 1, and its text
+  };
+  const Case cases[] = {
+      // The upper ground and invert of the ledger that made a depth of "inf".
+      {L"2,99,40,1e308,9.6,,-1e308,8.2,,,", L"4 (1e308)"},
+      {L"2,99,inf,10.0,9.6,,8.5,8.2,,,", L"3 (inf)"},
+      {L"2,99,40,10.0,nan,,8.5,8.2,,,", L"5 (nan)"},
+      {L"2,99,40,10.0,9.6,,1e999,8.2,,,", L"7 (1e999)"},
+      {L"2,99,40,10.0,9.6,,8.5,-1e13,,,", L"8 (-1e13)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    log.shownTexts.clear();
+    CCsvImport reader;
+    reader.SetOutputhandle(&log);
+    reader.set_Nagasakicsv(
+        TextFromPath(WriteText("hostile.csv", std::wstring(L"h\r\n1,2,30,10.8,10.5,HP250,9.0,8.7,,,1\r\n") + c.line + L"\r\n")));
+    EXPECT_EQ(reader.ImportNagasaki(store), -1);
+    EXPECT_EQ(Count(Message(IDS_NOT_FINITE, L"3", c.field)), 1u);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
+    EXPECT_EQ(RouteNamed(L"2"), nullptr);
+    for (const CNode* node : store.GetNodeDb())
+      for (const wchar_t* key : {L"mholedepth", L"ndnewgl", L"ndoldgl"}) {
+        EXPECT_EQ(Attr(node, key).find(L"inf"), std::wstring::npos) << Attr(node, key);
+        EXPECT_EQ(Attr(node, key).find(L"nan"), std::wstring::npos) << Attr(node, key);
+      }
+  }
+}
+
+// Route numbers found by the index made for the joints: a connection number given to two routes
+// joins to the first of them, as the lookup of one number does, and the index holds the web's
+// routes only.
+TEST_F(MunicipalImportTest, JointsFindTheFirstRouteOfAConnectionNumber) {
+  ASSERT_EQ(Ledger("ledger_two_stretches.csv"), 0);
+  IdList webs;
+  store.GetWebIdList(webs);
+  const int32_t web = webs.front();
+  const int32_t first = ObjectIdOf(*RouteNamed(L"1"));
+  ASSERT_NE(store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1"), CKeyValue(L"order", L"3")}), nullptr);
+  const int32_t other = Web(L"other");
+  ASSERT_NE(store.CreateRoute(other, 0, {CKeyValue(L"routenum", L"2"), CKeyValue(L"order", L"1")}), nullptr);
+  ASSERT_NE(store.CreateRoute(other, 0, {CKeyValue(L"routenum", L"9"), CKeyValue(L"order", L"2")}), nullptr);
+  const std::map<std::wstring, int32_t> index = store.GetRouteNumIndex(web);
+  ASSERT_EQ(index.size(), 2u);
+  EXPECT_EQ(index.at(L"1"), first);
+  EXPECT_EQ(index.at(L"2"), ObjectIdOf(*RouteNamed(L"2")));
+  for (const auto& [number, id] : index) EXPECT_EQ(store.GetRouteIdFromRouteNum(number, web), id) << number;
+  EXPECT_EQ(store.GetRouteNumIndex(other).at(L"9"), store.GetRouteIdFromRouteNum(L"9", other));
 }
 
 }  // namespace

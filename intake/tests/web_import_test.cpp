@@ -211,6 +211,19 @@ TEST_F(WebImportTest, ManholeMatchingNeedsEveryExistingSpanNumbered) {
   EXPECT_EQ(Routes(), 1u);
 }
 
+// Web names "A<01>" and "A<02>" would both be saved as "A?": one name in the saved project. A
+// name with a control character is refused with the character named, and no web is made.
+TEST_F(WebImportTest, AWebNameWithAControlCharacterIsRefused) {
+  importer.ImportWeb();
+  importer.SetWebCsv(TextFromPath(WriteText("web.csv", L"1,disposaltype,webname,routenum,connectid,spno,uppermholeno,lowermholeno\n"
+                                                       L"101,2,\"A\x01\",\"1\",\"0\",\"1\",\"M1\",\"M2\"\n"
+                                                       L"101,2,\"A\x02\",\"1\",\"0\",\"1\",\"M3\",\"M4\"\n")));
+  EXPECT_EQ(importer.ImportCSV(store, false), -1);
+  EXPECT_EQ(Count(Text(IDS_BAD_NAME_CHARACTER, L"A\x01", L"U+0001")), 1);
+  EXPECT_EQ(Webs(), 0u);
+  EXPECT_EQ(Routes(), 0u);
+}
+
 TEST_F(WebImportTest, SpanEndsFollowTheirNodesAndASpanOfNoLengthInPlanFails) {
   const int32_t web = Web(2, {CKeyValue(L"webname", L"W")});
   const int32_t route = Route(web, {CKeyValue(L"routenum", L"1")});

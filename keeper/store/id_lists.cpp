@@ -291,6 +291,19 @@ int32_t CObjectManager::GetRouteIdFromRouteNum(const std::wstring& routeNum, int
   return 0;
 }
 
+std::map<std::wstring, int32_t> CObjectManager::GetRouteNumIndex(int32_t webId) const {
+  std::map<std::wstring, int32_t> index;
+  if (webId == 0) {
+    const CProject* project = m_dbProject.GetHead();
+    if (project == nullptr) return index;
+    webId = project->GetSubAttributeInt(L"activweb", 0);
+  }
+  // The first route of a number wins, as in the lookup of one number.
+  for (const CRoute* route : m_dbRoute)
+    if (RefId(route->GetWebId()) == webId) index.try_emplace(route->GetSubAttribute(L"routenum"), dw::ObjectIdOf(*route));
+  return index;
+}
+
 void CObjectManager::GetSectGroupNameList(dw::StringArray& names) const {
   for (const CSectGroup* group : m_dbSectGroup) names.push_back(group->GetSubAttribute(L"sgname"));
 }

@@ -356,6 +356,10 @@ class CObjectManager : public dw::CObject {
   int32_t GetWebIdFormName(const std::wstring& name) const;
   // The first route of the web with that "routenum"; web 0 means the project's "activweb".
   int32_t GetRouteIdFromRouteNum(const std::wstring& routeNum, int32_t webId) const;
+  // Every "routenum" of the web (web 0: the project's "activweb") with the route
+  // GetRouteIdFromRouteNum gives for it, gathered in one pass over the routes: for a caller that
+  // looks up the numbers of many routes.
+  std::map<std::wstring, int32_t> GetRouteNumIndex(int32_t webId) const;
   // Appends the "sgname" of every section group.
   void GetSectGroupNameList(dw::StringArray& names) const;
   // Fills the dimensions of the cross-section whose name the caller put into spec.name: the

@@ -168,4 +168,9 @@ void ClearProfileCache() {
   g_cache.clear();
 }
 
+std::size_t GetPrivateProfileSectionCount(const std::wstring& path) {
+  const std::shared_ptr<const Parsed> parsed = Load(path);
+  return parsed ? parsed->size() : 0;
+}
+
 }  // namespace dw::platform::ini

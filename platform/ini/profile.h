@@ -10,6 +10,7 @@
 // Parsed files are kept by path and modification time, so a file read for every note costs one
 // parse until it changes. Safe to call from several threads.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace dw::platform::ini {
@@ -34,10 +35,41 @@ int32_t GetPrivateProfileInt(const std::wstring& section, const std::wstring& ke
 // lines, the line ends and the file's encoding (code page 932, or UTF-8 / UTF-16LE with a
 // byte-order mark) stay as they were. The file is rewritten through a temporary file beside it
 // and a rename, so a reader never sees half a file. False (and the file unchanged) when the path,
-// section or key is empty, a name or value holds a line break or a NUL, the value cannot be written in
-// the file's encoding, or the folder cannot be written.
+// section or key is empty, a name or value holds a line break or a NUL, the key starts with "[" or
+// ";" or the section name holds "]" (either would read back as another line), the value cannot be
+// written in the file's encoding, or the folder cannot be written.
 bool WritePrivateProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
                                const std::wstring& path);
+
+// While a batch for a path is open on a thread, that thread's WritePrivateProfileString calls for
+// the same path are checked as usual (a bad name or value still gives false at once) and kept;
+// Commit writes them all in one rewrite of the file, with the result of writing them one after
+// another. A batch destroyed without Commit drops its keys and leaves the file as it was. Saving
+// a whole settings file costs one rewrite instead of one per key. Batches nest (the inner one
+// gathers the writes while it is open); a batch belongs to the thread that opened it.
+class ProfileWriteBatch {
+ public:
+  explicit ProfileWriteBatch(std::wstring path);
+  ~ProfileWriteBatch();
+  ProfileWriteBatch(const ProfileWriteBatch&) = delete;
+  ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+  // Writes the kept keys (true when there were none); false, and the file unchanged, when the
+  // file cannot be read or written or a value cannot be held by the file's encoding. The batch
+  // is closed afterwards: later writes go to the file directly.
+  bool Commit();
+
+ private:
+  friend bool WritePrivateProfileString(const std::wstring&, const std::wstring&, const std::wstring&,
+                                        const std::wstring&);
+  struct Pending;
+  std::wstring m_path;
+  std::unique_ptr<Pending> m_pending;
+  ProfileWriteBatch* m_outer;
+};
+
+// How many sections the file holds (sections of one name counted once; 0 for a missing file).
+// A count read from the file can be bounded by it.
+std::size_t GetPrivateProfileSectionCount(const std::wstring& path);
 
 // Forgets every parsed file (tests that rewrite a file within one clock tick).
 void ClearProfileCache();

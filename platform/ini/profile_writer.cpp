@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string_view>
 #include <unistd.h>
@@ -98,35 +99,53 @@ bool HasLineBreak(const std::wstring& text) { return text.find_first_of(std::wst
 
 }  // namespace
 
-bool WritePrivateProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
-                               const std::wstring& path) {
-  if (path.empty() || IniTrimmed(section).empty() || IniTrimmed(key).empty()) return false;
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || key.find(L'=') != std::wstring::npos)
-    return false;
-  const fs::path file(text::ToUtf8(path));
+namespace {
 
-  std::string bytes;
+// A key waiting to be written: its section and key as given, and its "key=value" line.
+struct PendingKey {
+  std::wstring section;
+  std::wstring key;
+  std::wstring value;
+};
+
+bool ValidEntry(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
+  const std::wstring_view trimmedKey = IniTrimmed(key);
+  if (IniTrimmed(section).empty() || trimmedKey.empty()) return false;
+  // A key line that starts like a section or a comment, or a section name holding the bracket
+  // that ends it, would read back as something else.
+  if (trimmedKey.front() == L'[' || trimmedKey.front() == L';' || section.find(L']') != std::wstring::npos) return false;
+  return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value) && key.find(L'=') == std::wstring::npos;
+}
+
+bool ReadWhole(const fs::path& file, std::string& bytes) {
+  bytes.clear();
   std::error_code error;
-  const bool exists = fs::exists(file, error);
-  if (exists) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream read;
-    read << in.rdbuf();
-    bytes = read.str();
-  }
-  IniEncoding encoding = IniEncoding::Cp932;
-  std::wstring content;
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    encoding = IniEncoding::Utf16LeBom;
-    content = text::FromUtf16Le(std::string_view(bytes).substr(2));
-  } else if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    encoding = IniEncoding::Utf8Bom;
-    content = text::FromUtf8(std::string_view(bytes).substr(3));
-  } else {
-    content = text::FromCp932(bytes);
-  }
+  if (!fs::exists(file, error)) return true;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream read;
+  read << in.rdbuf();
+  bytes = read.str();
+  return true;
+}
 
+IniEncoding DecodeIni(const std::string& bytes, std::wstring& content) {
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    content = text::FromUtf16Le(std::string_view(bytes).substr(2));
+    return IniEncoding::Utf16LeBom;
+  }
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    content = text::FromUtf8(std::string_view(bytes).substr(3));
+    return IniEncoding::Utf8Bom;
+  }
+  content = text::FromCp932(bytes);
+  return IniEncoding::Cp932;
+}
+
+// Sets every key in the order given, with the result of setting them one after another, in one
+// pass over the file's lines: a section's place and its keys are looked up in maps, and new lines
+// are gathered behind the line they follow instead of being inserted one by one.
+std::wstring ApplyKeys(const std::wstring& content, const std::vector<PendingKey>& keys) {
   std::vector<IniLine> lines = SplitIniLines(content);
   // New lines take the file's own line end (CR LF for a new file, as the programs write).
   std::wstring newline = L"\r\n";
@@ -135,49 +154,96 @@ bool WritePrivateProfileString(const std::wstring& section, const std::wstring& 
       newline = line.end;
       break;
     }
-  const std::wstring wantedSection = IniFolded(IniTrimmed(section));
-  const std::wstring wantedKey = IniFolded(IniTrimmed(key));
-  const std::wstring written = std::wstring(IniTrimmed(key)) + L"=" + value;
-
-  bool inSection = false;
-  std::size_t lastKeyLine = 0;
-  bool sectionFound = false;
-  bool done = false;
-  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
-    std::wstring name;
-    if (IniSectionOf(lines[i].text, name)) {
-      if (inSection) break;  // the key is not in the (first) section of that name
-      inSection = name == wantedSection;
-      if (inSection) {
-        sectionFound = true;
-        lastKeyLine = i;
+  // Where a key's line is: in the file (line index, slot -1) or new (the anchor's slot, index).
+  struct KeyPlace {
+    std::size_t anchor = 0;
+    std::ptrdiff_t slot = -1;
+  };
+  struct SectionPlace {
+    bool inFile = false;
+    std::size_t lastKeyLine = 0;  // the line new keys follow (in the file)
+    std::size_t added = 0;        // the index of a section new to the file
+    std::map<std::wstring, KeyPlace> keys;
+  };
+  std::map<std::wstring, SectionPlace> sections;
+  {
+    SectionPlace* current = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::wstring name;
+      if (IniSectionOf(lines[i].text, name)) {
+        // Only the first section of a name is ever written to.
+        const auto [it, first] = sections.try_emplace(name);
+        current = first ? &it->second : nullptr;
+        if (current != nullptr) {
+          current->inFile = true;
+          current->lastKeyLine = i;
+        }
+        continue;
       }
+      if (current == nullptr) continue;
+      const std::wstring lineKey = IniKeyOf(lines[i].text);
+      if (lineKey.empty()) continue;
+      current->lastKeyLine = i;
+      current->keys.try_emplace(lineKey, KeyPlace{i, -1});
+    }
+  }
+  std::vector<std::vector<IniLine>> after(lines.size());
+  // Sections new to the file, in the order they were first written: header and keys.
+  std::vector<std::vector<IniLine>> appended;
+  bool grew = false;
+  for (const PendingKey& pending : keys) {
+    const std::wstring wantedSection = IniFolded(IniTrimmed(pending.section));
+    const std::wstring wantedKey = IniFolded(IniTrimmed(pending.key));
+    const std::wstring written = std::wstring(IniTrimmed(pending.key)) + L"=" + pending.value;
+    auto [it, isNew] = sections.try_emplace(wantedSection);
+    SectionPlace& place = it->second;
+    if (isNew) {
+      place.added = appended.size();
+      appended.push_back({IniLine{L"[" + std::wstring(IniTrimmed(pending.section)) + L"]", newline}});
+    }
+    const auto key = place.keys.find(wantedKey);
+    if (key != place.keys.end()) {
+      IniLine& line = key->second.slot < 0 ? lines[key->second.anchor]
+                      : place.inFile       ? after[key->second.anchor][static_cast<std::size_t>(key->second.slot)]
+                                           : appended[key->second.anchor][static_cast<std::size_t>(key->second.slot)];
+      line.text = written;
       continue;
     }
-    if (!inSection) continue;
-    const std::wstring lineKey = IniKeyOf(lines[i].text);
-    if (lineKey.empty()) continue;
-    lastKeyLine = i;
-    if (lineKey == wantedKey) {
-      lines[i].text = written;
-      done = true;
-    }
+    grew = true;
+    std::vector<IniLine>& block = place.inFile ? after[place.lastKeyLine] : appended[place.added];
+    place.keys.emplace(wantedKey, KeyPlace{place.inFile ? place.lastKeyLine : place.added,
+                                           static_cast<std::ptrdiff_t>(block.size())});
+    block.push_back(IniLine{written, newline});
   }
-  if (!done) {
-    if (!lines.empty() && lines.back().end.empty()) lines.back().end = newline;
-    if (sectionFound) {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastKeyLine + 1), IniLine{written, newline});
-    } else {
-      lines.push_back({L"[" + std::wstring(IniTrimmed(section)) + L"]", newline});
-      lines.push_back({written, newline});
-    }
-  }
+  if (grew && !lines.empty() && lines.back().end.empty()) lines.back().end = newline;
 
   std::wstring result;
-  for (const IniLine& line : lines) result += line.text + line.end;
-  std::string out;
-  if (!IniEncode(result, encoding, out)) return false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    result += lines[i].text + lines[i].end;
+    // New lines ended by a lone CR before an empty line ended by LF would join that LF into one
+    // CR LF and lose the empty line: they end in CR LF there.
+    const bool joinsNext = i + 1 < lines.size() && lines[i + 1].text.empty() && !lines[i + 1].end.empty() &&
+                           lines[i + 1].end.front() == L'\n';
+    for (const IniLine& line : after[i]) result += line.text + (joinsNext && line.end == L"\r" ? L"\r\n" : line.end);
+  }
+  for (const std::vector<IniLine>& block : appended)
+    for (const IniLine& line : block) result += line.text + line.end;
+  return result;
+}
 
+bool WriteKeys(const std::wstring& path, const std::vector<PendingKey>& keys) {
+  if (path.empty()) return false;
+  for (const PendingKey& key : keys)
+    if (!ValidEntry(key.section, key.key, key.value)) return false;
+  const fs::path file(text::ToUtf8(path));
+  std::string bytes;
+  if (!ReadWhole(file, bytes)) return false;
+  std::wstring content;
+  const IniEncoding encoding = DecodeIni(bytes, content);
+  std::string out;
+  if (!IniEncode(ApplyKeys(content, keys), encoding, out)) return false;
+
+  std::error_code error;
   fs::path temporary = file;
   temporary += ".tmp" + std::to_string(::getpid());
   {
@@ -199,6 +265,42 @@ bool WritePrivateProfileString(const std::wstring& section, const std::wstring& 
   // A rewrite within one clock tick may keep the size and the time stamp: forget the parse.
   ClearProfileCache();
   return true;
+}
+
+// The batch that gathers this thread's writes, if one is open.
+thread_local ProfileWriteBatch* t_batch = nullptr;
+
+}  // namespace
+
+struct ProfileWriteBatch::Pending {
+  std::vector<PendingKey> keys;
+};
+
+ProfileWriteBatch::ProfileWriteBatch(std::wstring path)
+    : m_path(std::move(path)), m_pending(std::make_unique<Pending>()), m_outer(t_batch) {
+  t_batch = this;
+}
+
+ProfileWriteBatch::~ProfileWriteBatch() {
+  if (t_batch == this) t_batch = m_outer;
+}
+
+bool ProfileWriteBatch::Commit() {
+  if (t_batch == this) t_batch = m_outer;
+  if (m_pending->keys.empty()) return true;
+  const bool written = WriteKeys(m_path, m_pending->keys);
+  m_pending->keys.clear();
+  return written;
+}
+
+bool WritePrivateProfileString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
+                               const std::wstring& path) {
+  if (path.empty() || !ValidEntry(section, key, value)) return false;
+  if (t_batch != nullptr && t_batch->m_path == path) {
+    t_batch->m_pending->keys.push_back({section, key, value});
+    return true;
+  }
+  return WriteKeys(path, {PendingKey{section, key, value}});
 }
 
 }  // namespace dw::platform::ini

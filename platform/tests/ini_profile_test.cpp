@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/text/codepage.h"
 
@@ -199,6 +201,13 @@ TEST_F(IniWriterTest, KeepsTheEncodingAndLineEndsOfTheFile) {
   const std::wstring unterminated = Write("end.ini", "[S]\nA=1");
   ASSERT_TRUE(WritePrivateProfileString(L"T", L"K", L"v", unterminated));
   EXPECT_EQ("[S]\nA=1\n[T]\nK=v\n", Bytes("end.ini"));
+
+  // Lines ended by a lone CR (the file's first end) before empty lines ended by LF: a new key
+  // ends in CR LF there, so that the empty lines stay.
+  const std::wstring mixed = Write("mixed.ini", "[R]\r[S]\r\n\n\n");
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"1", mixed));
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"2", mixed));
+  EXPECT_EQ("[R]\r[S]\r\nA=1\r\nB=2\r\n\n\n", Bytes("mixed.ini"));
 }
 
 TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
@@ -212,9 +221,95 @@ TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
   EXPECT_FALSE(WritePrivateProfileString(L"S", std::wstring(L"A\0", 2), L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"", L"A", L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"", L"1", path));
+  // Lines that would read back as a section, a comment or another section's name.
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L"[T", L"1", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"S", L" ;A", L"1", path));
+  EXPECT_FALSE(WritePrivateProfileString(L"S]X", L"A", L"1", path));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1", L""));
   EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1", text::FromUtf8(Path("no/such/folder.ini"))));
   EXPECT_EQ(before, Bytes("keep.ini"));
+}
+
+// A batch of writes gives the bytes of the same writes made one after another, over a file with
+// the awkward cases: a key before any section, a second section of one name (never written to),
+// a key written twice, a new section that gets more keys later, and an unterminated last line.
+TEST_F(IniWriterTest, ABatchWritesWhatOneWriteAfterAnotherWould) {
+  const std::string before =
+      "stray=0\n"
+      "[A]\n"
+      "x=1\n"
+      "; note\n"
+      "[b]\n"
+      "y=2\n"
+      "[A]\n"
+      "x=9\n"
+      "[C]\n"
+      "z=3";
+  const std::vector<std::array<const wchar_t*, 3>> writes = {
+      {L"a", L"X", L"10"}, {L"A", L"new", L"n1"}, {L"N1", L"k", L"v"}, {L"B", L"y", L"20"}, {L"n1", L"k2", L"v2"},
+      {L"A", L"new", L"n2"}, {L"C", L"w", L"4"},   {L"N2", L"k", L"v"}, {L"n1", L"K", L"v3"}, {L"b", L"q", L"5"},
+  };
+  const std::wstring single = Write("single.ini", before);
+  for (const auto& [section, key, value] : writes) ASSERT_TRUE(WritePrivateProfileString(section, key, value, single));
+  const std::wstring batched = Write("batched.ini", before);
+  {
+    ProfileWriteBatch batch(batched);
+    for (const auto& [section, key, value] : writes) ASSERT_TRUE(WritePrivateProfileString(section, key, value, batched));
+    // Nothing reaches the file before Commit.
+    EXPECT_EQ(before, Bytes("batched.ini"));
+    ASSERT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(Bytes("single.ini"), Bytes("batched.ini"));
+  EXPECT_EQ(L"v3", GetPrivateProfileString(L"N1", L"k", L"", batched));
+  // Lone CR ends before empty lines ended by LF (a file the fuzzer made).
+  const std::string mixed = "[\r\r\r\n[S]\r\n\n\n";
+  const std::wstring mixedSingle = Write("mixed_single.ini", mixed);
+  const std::wstring mixedBatched = Write("mixed_batched.ini", mixed);
+  for (const wchar_t* key : {L"Kw", L"K"}) ASSERT_TRUE(WritePrivateProfileString(L"S", key, L"1", mixedSingle));
+  {
+    ProfileWriteBatch batch(mixedBatched);
+    for (const wchar_t* key : {L"Kw", L"K"}) ASSERT_TRUE(WritePrivateProfileString(L"S", key, L"1", mixedBatched));
+    ASSERT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(Bytes("mixed_single.ini"), Bytes("mixed_batched.ini"));
+  // After Commit the batch is closed: a write goes to the file at once.
+  const std::wstring created = text::FromUtf8(Path("created.ini"));
+  {
+    ProfileWriteBatch batch(created);
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"1", created));
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"2", created));
+    ASSERT_TRUE(batch.Commit());
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"C", L"3", created));
+    EXPECT_EQ("[S]\r\nA=1\r\nB=2\r\nC=3\r\n", Bytes("created.ini"));
+  }
+}
+
+TEST_F(IniWriterTest, ABatchThatCannotBeWrittenLeavesTheFileAsItWas) {
+  const std::string before = "[S]\r\nA=1\r\n";
+  const std::wstring path = Write("keep.ini", before);
+  const std::wstring other = Write("other.ini", before);
+  {
+    ProfileWriteBatch batch(path);
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"2", path));
+    // A bad value is refused at once; another file is written at once.
+    EXPECT_FALSE(WritePrivateProfileString(L"S", L"A", L"1\nB=2", path));
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"3", other));
+    EXPECT_EQ("[S]\r\nA=3\r\n", Bytes("other.ini"));
+    // Not committed: dropped.
+  }
+  EXPECT_EQ(before, Bytes("keep.ini"));
+  {
+    ProfileWriteBatch batch(path);
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"2", path));
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"\U0001F600", path));  // not in code page 932
+    EXPECT_FALSE(batch.Commit());
+  }
+  EXPECT_EQ(before, Bytes("keep.ini"));
+}
+
+TEST_F(IniProfileTest, CountsTheSectionsOfAFile) {
+  EXPECT_EQ(GetPrivateProfileSectionCount(Write("three.ini", "k=0\n[A]\nx=1\n[B]\n[a]\ny=2\n[C]\n")), 3u);
+  EXPECT_EQ(GetPrivateProfileSectionCount(text::FromUtf8(Path("missing.ini"))), 0u);
 }
 
 }  // namespace

@@ -226,6 +226,55 @@ TEST_F(ConvertImportTest, LongLinesReadAndAnUnreadableLineChangesNothing) {
   EXPECT_EQ(Text(tabular::IDS_CV_IMPORT_FAILED), pane.shownTexts.back());
 }
 
+// A numeric field that is no finite number, or beyond what a value of the project holds, stops
+// the import at its line with the field code and its text, and the project stays as it was; the
+// same word in a text field is a text.
+TEST_F(ConvertImportTest, ANumberNoFieldCanHoldStopsTheImportAndChangesNothing) {
+  const std::wstring keys =
+      L"Format=1\nFields=500,1,8,45,86\nCols=2,4,4,6,6\n"
+      L"GlFields=500,1,821,806\nGlCols=2,4,6,6\n"
+      L"ObFields=500,1,530,811,813\nObCols=2,4,6,2,6\n"
+      L"FqFields=500,1,842\nFqCols=2,4,8\n";
+  const std::wstring good = L"0,1,A1,10.0,10.5\n0,1,A2,12.0,10.2\n";
+  struct Case {
+    const wchar_t* line;
+    const wchar_t* field;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {L"0,2,B1,10.0,1e999\n", L"86", L"1e999"},  // the ground level that was written as "inf"
+      {L"0,2,B1,inf,10.0\n", L"45", L"inf"},
+      {L"2,1,nan,x\n", L"821", L"nan"},
+      {L"3,1,P200,1,-inf\n", L"813", L"-inf"},
+      {L"6,1,-1e13\n", L"842", L"-1e13"},  // (9999 and above mean "no invert")
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const int32_t before = store.GetCurrentObjectId();
+    const std::size_t routes = Routes().size();
+    ui.shownMessages.clear();
+    EXPECT_EQ(0, Import(keys, good + c.line));
+    EXPECT_EQ(before, store.GetCurrentObjectId());
+    EXPECT_EQ(routes, Routes().size());
+    ASSERT_EQ(1u, ui.shownMessages.size());
+    EXPECT_EQ(L"Line 3: " + tabular::FormatTabular2(Text(tabular::IDS_CV_BAD_NUMBER), c.field, c.text),
+              ui.shownMessages[0].text);
+  }
+  // Texts are not numbers: a manhole named "inf" and a change point's text "nan" are kept.
+  ASSERT_EQ(1, Import(keys, L"0,3,inf,10.0,10.5\n2,3,10.5,nan\n"));
+  IdList gl;
+  store.GetGlChangeIdList(static_cast<int32_t>(Routes().back()->GetObjectId()), gl);
+  ASSERT_EQ(1u, gl.size());
+  EXPECT_EQ(L"nan", store.GetGlChangeObjectOriginal(gl.front())->GetSubAttribute(L"glouttext"));
+}
+
+// A header count of two thousand million lines (a set the fuzzer made) skips the file's three
+// lines and stops there, instead of reading past the end for a minute.
+TEST_F(ConvertImportTest, AHeaderCountBeyondTheFileStopsAtItsEnd) {
+  EXPECT_EQ(1, Import(L"Format=1\nHeader=2000000000\nFields=1,8,45\nCols=4,4,6\n", L"title\n1,A1,12.5\n2,B1,3\n"));
+  EXPECT_TRUE(Routes().empty());
+}
+
 TEST_F(ConvertImportTest, MessageModeOneImportsIntoANewWeb) {
   store.GetWebObjectOriginal(web)->WriteSubAttribute(L"wbareasetflg", L"1");
   ASSERT_EQ(1, Import(L"Format=1\nFields=1,8\nCols=4,4\n", L"1,A\n", 0, 1, 1));

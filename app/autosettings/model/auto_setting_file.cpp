@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <list>
@@ -39,6 +40,11 @@ bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& pa
   CHxRetainAutoRecList rules;
   data.GetRetainautolist(rules);
   rules.remove_if([](const CHxRetainAutoRec* rule) { return rule->GetID() < 0; });
+  // A limit that is no number would be written as a word no reader takes back.
+  for (const CHxRetainAutoRec* rule : rules)
+    if (!std::isfinite(rule->get_Strange()) || !std::isfinite(rule->get_Endrange())) return false;
+  // The whole file in one rewrite: nothing of it is written when a key cannot be.
+  dw::platform::ini::ProfileWriteBatch batch(path);
   if (!WritePrivateProfileString(L"AKControl", L"AKMax", Int(static_cast<int32_t>(rules.size())), path)) return false;
   int32_t n = 0;
   for (const CHxRetainAutoRec* rule : rules) {
@@ -58,11 +64,11 @@ bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& pa
     for (const auto& [key, value] : keys)
       if (!WritePrivateProfileString(section, key, value, path)) return false;
   }
-  return true;
+  return batch.Commit();
 }
 
 int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
-                              std::vector<std::wstring>& duplicates) {
+                              std::vector<std::wstring>& duplicates, std::vector<std::wstring>* refused) {
   std::list<std::wstring> before;
   data.get_GrnameList(before);
   // The count comes from outside: a negative one reads as none, and no file is read beyond
@@ -86,14 +92,22 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
     if (modeText.empty()) continue;
     const int32_t mode = ReadInt(modeText);
     if (!IsKnownMode(mode)) continue;
+    const std::wstring lowerText = read(L"RASTRANGE", L"0.0"), upperText = read(L"RAENDRANGE", L"0.0");
+    const double lower = ReadReal(lowerText), upper = ReadReal(upperText);
+    if (!std::isfinite(lower) || !std::isfinite(upper)) {
+      if (refused != nullptr)
+        refused->push_back(L"[" + section + L"] " +
+                           (std::isfinite(lower) ? L"RAENDRANGE=" + upperText : L"RASTRANGE=" + lowerText));
+      continue;
+    }
     auto rule = std::make_unique<CHxRetainAutoRec>();
     rule->SetID(0);
     rule->SetOrder(ReadInt(read(L"ORDER", L"0")));
     rule->set_Grname(name);
     rule->set_Mode(mode);
-    rule->set_Strange(ReadReal(read(L"RASTRANGE", L"0.0")));
+    rule->set_Strange(lower);
     rule->set_Strangemode(ReadInt(read(L"RASTRANGEMODE", L"0")));
-    rule->set_Endrange(ReadReal(read(L"RAENDRANGE", L"0.0")));
+    rule->set_Endrange(upper);
     rule->set_Endrangemode(ReadInt(read(L"RAENDRANGEMODE", L"0")));
     rule->set_Basetx(read(L"RABASETX", L""));
     rule->set_Basenum(ReadInt(read(L"RABASENUM", L"0")));

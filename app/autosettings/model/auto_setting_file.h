@@ -3,8 +3,8 @@
 // from a private-profile file. [AKControl] AKMax counts the rule sections; each rule is a
 // section AKDAT1, AKDAT2, ... with its setting name, criterion, limits (13 decimals), pipe
 // class, ground level and section character string. A rule's setting is the sections that share
-// RAGRNAME. Keys are written one by one into the file as it stands, so sections beyond AKMax
-// stay in it and are not read back.
+// RAGRNAME. Keys are written into the file as it stands, so sections beyond AKMax stay in it and
+// are not read back.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,8 +13,9 @@
 
 namespace dw::shell {
 
-// Writes every rule not marked deleted, in the order of the rule set; false at the first key
-// that cannot be written (what was written before stays).
+// Writes every rule not marked deleted, in the order of the rule set, in one rewrite of the
+// file; false, and the file unchanged, when a key cannot be written or a limit is no finite
+// number.
 bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path);
 
 // The most rule sections an import reads, whatever AKMax says.
@@ -24,8 +25,10 @@ inline constexpr int32_t kMaxAutoSettingSections = 10000;
 // set (AKMax bounded by kMaxAutoSettingSections, a negative one read as 0). Skipped: a section
 // without a setting name, without a criterion or with one the program does not know (other
 // than 1, 2, 3, 11, 12, 13 and 21), and a section whose setting existed before the import (its
-// name goes to `duplicates`, once per section). The number of rules added.
+// name goes to `duplicates`, once per section). A section whose lower or upper limit reads as
+// no finite number ("inf", "nan", "1e999") is refused: "[section] key=value" goes to `refused`
+// when given. The number of rules added.
 int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
-                              std::vector<std::wstring>& duplicates);
+                              std::vector<std::wstring>& duplicates, std::vector<std::wstring>* refused = nullptr);
 
 }  // namespace dw::shell

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
+#include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/holder/hx_sheet.h"
 #include "entities/method/hx_calc.h"
@@ -150,7 +152,10 @@ class CScriptedExchange : public IWebExchange {
     stampedTime = store.GetProfileObject().GetSubAttribute(L"time");
     return ok;
   }
-  bool Import(CObjectManager&, IdList& createdWebs, IdList& appendedRoutes) override {
+  // Run before the answer: what a worker makes in the store before it stops.
+  std::function<void(CObjectManager&)> make;
+  bool Import(CObjectManager& store, IdList& createdWebs, IdList& appendedRoutes) override {
+    if (make) make(store);
     createdWebs = webs;
     appendedRoutes = routes;
     return ok;
@@ -201,6 +206,50 @@ TEST(WebExchange, ExportStampsOneClockReadingAndImportRefreshesTreeOrClosesViews
   exchange.ok = false;
   EXPECT_FALSE(doc.ImportWeb());
   EXPECT_FALSE(doc.IsModified());
+}
+
+// An import that stops after it made records keeps them (they are the worker's to keep), but
+// not unannounced: the project is marked changed, the tree is rebuilt, views of appended routes
+// close, and the message pane counts the records that stayed and names the webs among them.
+TEST(WebExchange, AStopPartWayMarksTheProjectAndSaysWhatStayed) {
+  CRecordingSettings settings;
+  CRecordingWindow window;
+  CRecordingViews views;
+  CRecordingFrames frames;
+  CHxDoc doc(settings, &window);
+  doc.SetObjectManager(std::make_unique<CObjectManager>());
+  CObjectManager& store = *doc.GetObjectManager();
+  // The defaults are the library's, shared by every store: left empty again at the end.
+  store.ReSetDefManager(dw::test::MakeDefaults());
+  struct EmptyDefaultsAtEnd {
+    CObjectManager& store;
+    ~EmptyDefaultsAtEnd() { store.ReSetDefManager(new CObDefManager); }
+  } emptyAtEnd{store};
+  store.CreateProject({});
+  ASSERT_NE(store.CreateWeb(0, {CKeyValue(L"webname", L"existing")}), nullptr);
+  doc.SetViewPorts(&views, &frames);
+  frames.views = {{1, 5, true, false, true}};
+  CScriptedExchange exchange;
+  exchange.ok = false;
+  exchange.make = [&exchange](CObjectManager& s) {
+    const CWeb* web = s.CreateWeb(0, {CKeyValue(L"webname", L"half")});
+    const CRoute* route = s.CreateRoute(ObjectIdOf(*web), 0, {CKeyValue(L"routenum", L"1")});
+    exchange.webs = {ObjectIdOf(*web)};
+    exchange.routes = {ObjectIdOf(*route)};
+  };
+  doc.SetWebExchange(&exchange);
+  RecordPtrList<CPipeObject> before;
+  store.GetAllObject(before);
+  doc.SetModifiedFlag(false);
+  EXPECT_FALSE(doc.ImportWeb());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(window.treeRebuilds, 1);
+  ASSERT_EQ(frames.sent.size(), 1u);
+  RecordPtrList<CPipeObject> after;
+  store.GetAllObject(after);
+  ASSERT_FALSE(window.lines.empty());
+  EXPECT_EQ(window.lines.back().text,
+            FormatDocString(IDS_IMPORT_LEFT_RECORDS, std::to_wstring(after.size() - before.size()), L"[half]"));
 }
 
 }  // namespace

@@ -13,10 +13,16 @@ bool CImportExchange::Export(CObjectManager& store) {
 
 bool CImportExchange::Import(CObjectManager& store, IdList& createdWebs, IdList& appendedRoutes) {
   CImportWebManipulate worker(&store, m_dialogs);
-  if (!worker.Import()) return false;
-  createdWebs = worker.GetNewIdList(CImportWebManipulate::kNewWeb);
-  appendedRoutes = worker.GetNewIdList(CImportWebManipulate::kNewRoute);
-  return true;
+  const bool imported = worker.Import();
+  const IdList& webs = worker.GetNewIdList(CImportWebManipulate::kNewWeb);
+  const IdList& routes = worker.GetNewIdList(CImportWebManipulate::kNewRoute);
+  // Also after a stop that made webs or routes: they stay, and the document reports them. A stop
+  // before anything was made leaves the caller's lists alone.
+  if (imported || !webs.empty() || !routes.empty()) {
+    createdWebs = webs;
+    appendedRoutes = routes;
+  }
+  return imported;
 }
 
 }  // namespace dw::exchange

@@ -195,11 +195,14 @@ TEST_F(AutostringSettingsTest, NewAppendsWithoutSelectingAndEditReplacesTheEntry
   EXPECT_EQ(L"Renamed", s.Kind(kInters).definitions[1]->m_strName);
 }
 
+// Each definition has a section of its own: a count beyond the sections of the file is believed
+// only up to them (one wrong digit in the file made ten thousand definitions to read and write
+// back), and never beyond kMaxDefinitions.
 TEST_F(AutostringSettingsTest, TheCountIsBoundedAndANegativeCountReadsNone) {
   Write("[OutqControl]\r\nNoteExMax=2000000000\r\n[FixinqControl]\r\nNoteExMax=-4\r\n[AreaoutqControl]\r\nNoteExMax=1\r\n");
   CAutostringSettings s;
   s.ReadSettingFile(file.wstring());
-  EXPECT_EQ(static_cast<std::size_t>(kMaxDefinitions), s.Kind(2104).definitions.size());
+  EXPECT_EQ(3u, s.Kind(2104).definitions.size());
   EXPECT_TRUE(s.Kind(2085).definitions.empty());
   // The regional outflow's definitions are outflows of kind 8 with the outflow keys.
   ASSERT_EQ(1u, s.Kind(3236).definitions.size());
@@ -223,6 +226,32 @@ TEST_F(AutostringSettingsTest, RefusedWritesAreNamedInsteadOfIgnored) {
   failed.clear();
   EXPECT_FALSE(s.WriteSettingFile((file.parent_path() / "missing" / "hxsys.ini").wstring(), failed));
   EXPECT_EQ(8u + 2u, failed.size());
+}
+
+// The settings of many definitions are read and written back whole: a file with more definition
+// sections than kMaxDefinitions gives kMaxDefinitions, and OK writes them all in one rewrite that
+// reads back the same.
+TEST_F(AutostringSettingsTest, ManyDefinitionsReadAndWriteBackWhole) {
+  std::string text = "[LateralControl]\r\nActiveNoteEx=2\r\nNoteExMax=99999\r\n";
+  const int32_t held = kMaxDefinitions + 5;
+  for (int32_t n = 1; n <= held; ++n)
+    text += "[LateralNotesEx" + std::to_string(n) + "]\r\nName=D" + std::to_string(n) + "\r\n";
+  Write(text);
+  CAutostringSettings s;
+  s.ReadSettingFile(file.wstring());
+  ASSERT_EQ(static_cast<std::size_t>(kMaxDefinitions), s.Kind(kLateral).definitions.size());
+  EXPECT_EQ(L"D10000", s.Kind(kLateral).definitions.back()->m_strName);
+  s.Kind(kLateral).definitions[4]->m_strName = L"renamed";
+  std::vector<std::wstring> failed;
+  ASSERT_TRUE(s.WriteSettingFile(file.wstring(), failed));
+  EXPECT_TRUE(failed.empty());
+  EXPECT_EQ(L"10000", Get(L"LateralControl", L"NoteExMax"));
+  EXPECT_EQ(L"renamed", Get(L"LateralNotesEx5", L"Name"));
+  CAutostringSettings again;
+  again.ReadSettingFile(file.wstring());
+  ASSERT_EQ(static_cast<std::size_t>(kMaxDefinitions), again.Kind(kLateral).definitions.size());
+  for (std::size_t i = 0; i < again.Kind(kLateral).definitions.size(); ++i)
+    ASSERT_TRUE(again.Kind(kLateral).definitions[i]->Equals(*s.Kind(kLateral).definitions[i])) << i;
 }
 
 // A definition written by the settings turns into the leader text the landed resolver makes.

@@ -3,6 +3,7 @@
 // document neither rebuilds the project tree nor closes the open web and grid views.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/exchange/model/import_exchange.h"
 #include "app/exchange/model/tests/exchange_test_support.h"
@@ -40,6 +41,90 @@ TEST_F(ImportTest, ACatalogueImportThroughTheDocumentRefreshesNothing) {
   EXPECT_FALSE(document.ImportWeb());
   EXPECT_FALSE(document.IsModified());
   EXPECT_EQ(2u, projectStore.GetRaitoSetDb().GetCount());
+}
+
+// A web import that stops part-way (a source span without area sets: "Failed to retrieve area
+// data.") keeps what it made, as the import always has; the document says so instead of leaving
+// it for the next save: marked modified, the tree rebuilt, the records that stayed counted and
+// the new web named in the message pane.
+TEST_F(NetworkImportTest, AWebImportThatStopsPartWayIsReportedByTheDocument) {
+  const int32_t s = Web(source, L"S");
+  const BuiltRoute r = Route(source, s, L"1", L"END", 0, Node(source), 1);
+  IdList sets;
+  source.GetAreaSetIdList(r.spans[0], sets);
+  for (int32_t id : sets) source.DeleteAreaSetObject(id);
+  SaveSource();
+
+  doc::test::CRecordingSettings settings;
+  doc::test::CRecordingWindow window;
+  doc::test::CRecordingViews views;
+  doc::test::CRecordingFrames frames;
+  doc::CHxDoc document(settings, &window);
+  auto store = std::make_unique<CObjectManager>();
+  store->CreateProject(Pairs({{L"prjname", L"P"}}));
+  store->GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
+  Furnish(*store);
+  CObjectManager& projectStore = *store;
+  document.SetObjectManager(std::move(store));
+  document.SetViewPorts(&views, &frames);
+  const std::size_t websBefore = projectStore.GetWebDb().GetCount();
+  const int32_t lastId = projectStore.GetCurrentObjectId();
+
+  dialogs.entry = kModeWeb;
+  dialogs.flags.SetAll(false);
+  dialogs.webIds = {s};
+  CImportExchange port(dialogs);
+  document.SetWebExchange(&port);
+  EXPECT_FALSE(document.ImportWeb());
+  EXPECT_EQ((std::vector<std::wstring>{L"Web data importing.", L"Failed to retrieve area data."}), pane.shownTexts);
+  EXPECT_EQ(websBefore + 1, projectStore.GetWebDb().GetCount());
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_EQ(1, window.treeRebuilds);
+  RecordPtrList<CPipeObject> records;
+  projectStore.GetAllObject(records);
+  std::size_t made = 0;
+  for (const CPipeObject* record : records) made += static_cast<int32_t>(record->GetObjectId()) > lastId ? 1 : 0;
+  EXPECT_GE(made, 4u);  // at least the web, its route, span and nodes
+  ASSERT_FALSE(window.lines.empty());
+  EXPECT_EQ(doc::FormatDocString(doc::IDS_IMPORT_LEFT_RECORDS, std::to_wstring(made), L"[S]"), window.lines.back().text);
+}
+
+// A parameter import that stops at its second group (a source web of another disposal type) has
+// copied the project-wide settings of the first: they stay, and the document says so.
+TEST_F(NetworkImportTest, AParameterImportThatStopsAfterItsFirstGroupIsReported) {
+  const int32_t s = Web(source, L"S", 2);
+  Route(source, s, L"1", L"END", 0, Node(source), 1);
+  source.GetProjectObjectOriginal()->WriteSubAttribute(L"timestep", L"7");
+  SaveSource();
+
+  doc::test::CRecordingSettings settings;
+  doc::test::CRecordingWindow window;
+  doc::test::CRecordingViews views;
+  doc::test::CRecordingFrames frames;
+  doc::CHxDoc document(settings, &window);
+  auto store = std::make_unique<CObjectManager>();
+  store->CreateProject(Pairs({{L"prjname", L"P"}}));
+  store->GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
+  Furnish(*store);
+  const int32_t d = Web(*store, L"D", 0);
+  Route(*store, d, L"1", L"END", 0, Node(*store), 1);
+  CObjectManager& projectStore = *store;
+  document.SetObjectManager(std::move(store));
+  document.SetViewPorts(&views, &frames);
+
+  dialogs.entry = kModeParameters;
+  dialogs.sourceWebId = s;
+  dialogs.destWebIds = {d};
+  CImportExchange port(dialogs);
+  document.SetWebExchange(&port);
+  EXPECT_FALSE(document.ImportWeb());
+  ASSERT_FALSE(pane.shownTexts.empty());
+  EXPECT_EQ(L"Different treatment types of web.", pane.shownTexts.back());
+  EXPECT_EQ(L"7", projectStore.GetProjectObjectOriginal()->GetSubAttribute(L"timestep"));
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_EQ(1, window.treeRebuilds);
+  ASSERT_FALSE(window.lines.empty());
+  EXPECT_EQ(doc::LoadDocString(doc::IDS_IMPORT_LEFT_CHANGES), window.lines.back().text);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include <wx/listbox.h>
@@ -137,6 +138,37 @@ TEST(AutoSettingFile, ExportedRulesReadBackAndSectionsBeyondTheCountStay) {
     EXPECT_DOUBLE_EQ(high, rule->get_Endrange());
     EXPECT_EQ(1, rule->get_Basenum());
     EXPECT_EQ(text, rule->get_Text());
+  }
+}
+
+// A limit that reads as no finite number is refused with its section and key, and the export
+// never writes such a limit: the file stays as it was.
+TEST(AutoSettingFile, LimitsThatAreNoNumberAreRefusedBothWays) {
+  const fs::path path = Scratch("hostile.ini");
+  {
+    std::ofstream file(path);
+    file << "[AKControl]\nAKMax=4\n"
+         << "[AKDAT1]\nRAGRNAME=A\nRAMODE=1\nRASTRANGE=inf\n"
+         << "[AKDAT2]\nRAGRNAME=B\nRAMODE=1\nRASTRANGE=1\nRAENDRANGE=nan\n"
+         << "[AKDAT3]\nRAGRNAME=C\nRAMODE=1\nRASTRANGE=-1e999\n"
+         << "[AKDAT4]\nRAGRNAME=D\nRAMODE=1\nRASTRANGE=1.5\nRAENDRANGE=2\n";
+  }
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData data;
+  std::vector<std::wstring> duplicates, refused;
+  EXPECT_EQ(1, dw::shell::ImportAutoSettingFile(data, path.wstring(), duplicates, &refused));
+  EXPECT_EQ((std::vector<std::wstring>{L"[AKDAT1] RASTRANGE=inf", L"[AKDAT2] RAENDRANGE=nan", L"[AKDAT3] RASTRANGE=-1e999"}),
+            refused);
+  ASSERT_EQ(1u, Rules(data).size());
+  EXPECT_EQ(L"D", Rules(data).front()->get_Grname());
+
+  const std::string before = ReadAll(path);
+  for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    CHxRetainAutoData out;
+    AddRule(out, 0, L"Good", 1, 1.0, 2.0);
+    AddRule(out, 0, L"Bad", 1, 0.0, bad);
+    EXPECT_FALSE(dw::shell::ExportAutoSettingFile(out, path.wstring()));
+    EXPECT_EQ(before, ReadAll(path));
   }
 }
 

@@ -162,6 +162,7 @@ void CProfileDrawPage::ErrOut(uint32_t id) const { ErrOut(id, dw::drawing::LoadD
 
 void CProfileDrawPage::ErrOut(uint32_t id, const std::wstring& text) const {
   const std::wstring message = dw::FormatW(L"ERR(%d):%ls", static_cast<int>(id), text.c_str());
+  if (m_buildFailure.message.empty()) m_buildFailure.message = text;
   if (m_application == CALLAPP_MAIN || m_application == CALLAPP_LAYOUTER) {
     dw::IMessageOutput& pane = dw::GetMessageOutput();
     pane.Beep();
@@ -188,6 +189,7 @@ void CProfileDrawPage::ErrOut1(uint32_t id, const std::wstring& arg, bool withCo
     ErrOut(id, text);
     return;
   }
+  if (m_buildFailure.message.empty()) m_buildFailure.message = text;
   if (m_application == CALLAPP_MAIN || m_application == CALLAPP_LAYOUTER) {
     dw::IMessageOutput& pane = dw::GetMessageOutput();
     pane.Beep();

@@ -80,6 +80,11 @@ enum : uint32_t {
   IDS_VALUE_MAGNIFICATION,
   // A run that left pages out because they could not be built.
   IDS_OUT_PAGES_NOT_BUILT = 13390,
+  // One page left out: where and why.
+  IDS_OUT_PAGE_NOT_BUILT_AT,
+  IDS_OUT_PAGE_SPAN,
+  IDS_OUT_SPAN_NO_METHOD,
+  IDS_OUT_SPAN_NOT_SET_UP,
 };
 
 // The outputs' table, registered with the program's module.

@@ -117,6 +117,7 @@ constexpr StringResource kStrings[] = {
     {IDS_GRAPHIC_DATA_NOT_WRITTEN, L"図形データの書き込みに失敗しました。", L"Failed to write the graphic data."},
     {IDS_ANALYSIS_TOOL_NOT_COPIED, L"解析ツールファイルを %1 にコピーできませんでした。",
      L"Could not copy the analysis tool file to %1."},
+    {IDS_PAGE_NOT_BUILT, L"%1ページを作成できませんでした。", L"Page %1 could not be built."},
     {IDS_NO_FLOW_REPORT_FORMAT, L"流量表の書式を取得できませんでした。", L"Failed to obtain flow report format."},
     {IDS_NO_OUTPUT_ROUTE, L"出力する路線が存在しません。", L"Output route does not exist."},
     {IDS_LEDGER_FORMAT_FILTER, L"書式ファイル (*.xls *.xlsm)|*.xls;*.xlsm|すべてのファイル (*.*)|*.*||",

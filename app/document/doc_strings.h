@@ -77,6 +77,7 @@ enum : uint32_t {
   // The program's own.
   IDS_GRAPHIC_DATA_NOT_WRITTEN = 10000,
   IDS_ANALYSIS_TOOL_NOT_COPIED = 10001,  // %1 the workbook
+  IDS_PAGE_NOT_BUILT = 10002,            // %1 the page (where and why follow)
 };
 
 ModuleHandle GetDocModuleHandle();

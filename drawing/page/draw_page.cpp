@@ -158,6 +158,19 @@ double CProfileDrawPage::CalcRevision(double value, double revision, int operati
   return FRoundCol(result, digits, mode);
 }
 
+std::wstring CProfileDrawPage::DescribeBuildFailure() const {
+  const CSpan* span = m_store && m_buildFailure.span != 0 ? m_store->GetSpanObjectOriginal(m_buildFailure.span) : nullptr;
+  if (span == nullptr) return m_buildFailure.message;
+  const CRoute* route = m_store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+  const std::wstring method = span->GetSubAttribute(L"calcstylename");
+  const std::wstring why =
+      method.empty() ? dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_SPAN_NO_METHOD)
+                     : dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_SPAN_NOT_SET_UP), method);
+  return dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_FAILED_SPAN),
+                                       {route ? route->GetSubAttribute(L"routenum") : std::wstring(),
+                                        span->GetSubAttribute(L"spno"), m_buildFailure.message + L" " + why});
+}
+
 void CProfileDrawPage::ErrOut(uint32_t id) const { ErrOut(id, dw::drawing::LoadDrawingString(id)); }
 
 void CProfileDrawPage::ErrOut(uint32_t id, const std::wstring& text) const {

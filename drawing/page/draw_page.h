@@ -208,6 +208,9 @@ class CProfileDrawPage {
     int32_t span = 0;
   };
   const BuildFailure& GetBuildFailure() const { return m_buildFailure; }
+  // The failure in words: the route and span and why when a span was the cause, else the
+  // message alone (empty when the build gave none).
+  std::wstring DescribeBuildFailure() const;
   // A drawing step could not set up the span's calculation; the first such span is kept.
   void NoteFailedSpan(int32_t span) const {
     if (m_buildFailure.span == 0) m_buildFailure.span = span;

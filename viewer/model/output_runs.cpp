@@ -100,19 +100,7 @@ bool CRavidOutputTarget::HoldPage(int32_t page) {
   return m_held != nullptr && m_held->GetEntSize() > 0;
 }
 
-std::wstring CRavidOutputTarget::HeldPageFailure() const {
-  int32_t spanId = 0;
-  const std::wstring message = m_doc.LastBuildFailure(spanId);
-  const CSpan* span = spanId != 0 ? m_doc.GetSpanObjectOriginal(spanId) : nullptr;
-  if (span == nullptr) return message;
-  const CRoute* route = m_doc.GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
-  std::wstring text = FormatRavidString(IDS_OUT_PAGE_SPAN, route ? route->GetSubAttribute(L"routenum") : std::wstring(),
-                                        span->GetSubAttribute(L"spno"));
-  const std::wstring method = span->GetSubAttribute(L"calcstylename");
-  text += L": " + message + L" " +
-          (method.empty() ? LoadRavidString(IDS_OUT_SPAN_NO_METHOD) : FormatRavidString(IDS_OUT_SPAN_NOT_SET_UP, method));
-  return text;
-}
+std::wstring CRavidOutputTarget::HeldPageFailure() const { return m_doc.LastBuildFailure(); }
 
 bool CRavidOutputTarget::HoldShownPage() {
   m_held = m_doc.GetPage(m_doc.GetCurrentPage());

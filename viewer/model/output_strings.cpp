@@ -83,10 +83,6 @@ constexpr StringResource kRavidOutputStrings[] = {
     {IDS_OUT_PAGES_NOT_BUILT, L"次のページは作成できなかったため出力していません: %1",
      L"These pages could not be built and were not written: %1"},
     {IDS_OUT_PAGE_NOT_BUILT_AT, L"%1ページ: %2", L"Page %1: %2"},
-    {IDS_OUT_PAGE_SPAN, L"路線 %1 スパン %2", L"route %1, span %2"},
-    {IDS_OUT_SPAN_NO_METHOD, L"このスパンには計算方法がありません。", L"The span has no calculation method."},
-    {IDS_OUT_SPAN_NOT_SET_UP, L"このスパンの計算を準備できません（計算方法 %1）。",
-     L"The span's calculation cannot be set up (calculation method %1)."},
 };
 
 }  // namespace

@@ -82,9 +82,6 @@ enum : uint32_t {
   IDS_OUT_PAGES_NOT_BUILT = 13390,
   // One page left out: where and why.
   IDS_OUT_PAGE_NOT_BUILT_AT,
-  IDS_OUT_PAGE_SPAN,
-  IDS_OUT_SPAN_NO_METHOD,
-  IDS_OUT_SPAN_NOT_SET_UP,
 };
 
 // The outputs' table, registered with the program's module.

@@ -84,10 +84,7 @@ void CRavidDoc::DropBuilder() {
   m_builder.reset();
 }
 
-std::wstring CRavidDoc::LastBuildFailure(int32_t& span) const {
-  span = m_builder ? m_builder->GetBuildFailure().span : 0;
-  return m_builder ? m_builder->GetBuildFailure().message : std::wstring();
-}
+std::wstring CRavidDoc::LastBuildFailure() const { return m_builder ? m_builder->DescribeBuildFailure() : std::wstring(); }
 
 bool CRavidDoc::BuildListedPage(int32_t page, CProfileDrawPage& pageObject) {
   if (!m_builder) {

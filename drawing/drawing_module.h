@@ -31,6 +31,9 @@ enum : uint32_t {
   IDS_PEN_NOT_DEFINED = 212,    // %1: the pen type number, %2: its name
   IDS_REVISION_DIVIDE_BY_ZERO = 240,  // %1: the band's title
   IDS_PAGE_REVISION_ZERO = 241,       // a page value corrected by a division by 0
+  IDS_BUILD_FAILED_SPAN = 250,        // %1: the route number, %2: the span number, %3: the message
+  IDS_BUILD_SPAN_NO_METHOD = 251,     // the failed span has no calculation method
+  IDS_BUILD_SPAN_NOT_SET_UP = 252,    // %1: the failed span's calculation method
   IDS_SXF_REFUSED = 270,              // %1: how many entities were not written, %2: the output path
   IDS_SXF_WRITE_FAILED = 271,         // %1: the output path
   IDS_SXF_LAYER_TOO_LONG = 272,       // %1: the layer name

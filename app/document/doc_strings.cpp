@@ -130,6 +130,7 @@ constexpr StringResource kStrings[] = {
     {IDS_IMPORT_LEFT_CHANGES,
      L"*** 取り込みは途中で止まりました。それまでに書き換えた設定はプロジェクトに残っています。",
      L"*** The import stopped part-way. The settings it changed before the stop stay in the project."},
+    {IDS_PAGE_NOT_BUILT, L"%1ページを作成できませんでした。", L"Page %1 could not be built."},
     {IDS_NO_FLOW_REPORT_FORMAT, L"流量表の書式を取得できませんでした。", L"Failed to obtain flow report format."},
     {IDS_NO_OUTPUT_ROUTE, L"出力する路線が存在しません。", L"Output route does not exist."},
     {IDS_LEDGER_FORMAT_FILTER, L"書式ファイル (*.xls *.xlsm)|*.xls;*.xlsm|すべてのファイル (*.*)|*.*||",

@@ -83,6 +83,7 @@ enum : uint32_t {
   IDS_ANALYSIS_TOOL_MISSING = 10002,     // %1 the tool workbook
   IDS_IMPORT_LEFT_RECORDS = 10003,       // %1 the number of records, %2 the webs among them
   IDS_IMPORT_LEFT_CHANGES = 10004,
+  IDS_PAGE_NOT_BUILT = 10005,            // %1 the page (where and why follow)
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -234,8 +234,13 @@ bool CHxDoc::CreatePageProfile(int32_t kind) {
   if (m_settings.IsSlaveMode()) page.set_slave();
   page.set_webfname(m_pathName.c_str());
   if (!form.empty()) page.set_drawfname(form.c_str());
-  return page.CreatePageProfile(m_pObjectManager.get(), group, pageNo, vectorIndex, vectorData, supportFolder, nullptr,
-                                check);
+  if (page.CreatePageProfile(m_pObjectManager.get(), group, pageNo, vectorIndex, vectorData, supportFolder, nullptr,
+                             check))
+    return true;
+  // The page's own message came first; this line says which page it stopped and where.
+  const std::wstring why = page.DescribeBuildFailure();
+  Line(FormatDocString(IDS_PAGE_NOT_BUILT, std::to_wstring(pageNo)) + (why.empty() ? std::wstring() : L" " + why), true);
+  return false;
 }
 
 }  // namespace dw::doc

@@ -8,8 +8,12 @@
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/objects/belt.h"
 #include "drawing/bands/objects/belt_dep.h"
+#include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/span_walk.h"
+#include "keeper/store/object_manager.h"
 #include "records/kinds/draw_format.h"
+#include "solver/span/span_cale.h"
 
 namespace {
 
@@ -71,6 +75,28 @@ bool CProfileDrawPage::DrawBeltDep(CBeltDep* belt, int index, double height) {
   return drawn;
 }
 
+void CProfileDrawPage::NoteUnpreparedSpan() const {
+  // Most bands read a span's calculation; when one cannot be set up, that span is what stopped
+  // the band, whichever band it was.
+  if (m_buildFailure.span != 0 || m_store == nullptr) return;
+  for (const CProfilelayout* record : m_listLayout) {
+    CProfileLayoutDat row;
+    if (record == nullptr || !row.SetLayout(m_store, record, false)) continue;
+    CProfileEntPos point;
+    int32_t first = 0, last = 0;
+    double dir = 1;
+    GetPoint_Base(row, 0, 0, 0, point, first, last, dir);
+    dw::drawing::WalkSpansDown(*m_store, first, last, [&](const CSpan& span) {
+      CSpanCale cale;
+      const auto id = static_cast<int32_t>(span.GetObjectId());
+      if (cale.SpanCaleInit(m_store, nullptr, id, false, false) != 0) return true;
+      NoteFailedSpan(id);
+      return false;
+    });
+    if (m_buildFailure.span != 0) return;
+  }
+}
+
 bool CProfileDrawPage::DrawBelt() {
   if (m_pDrawformdat == nullptr) return false;
   // The store does not change while the bands are drawn: its answers are shared by the bands
@@ -106,6 +132,7 @@ bool CProfileDrawPage::DrawBelt() {
         outcome = DrawBeltV16(type, band, index, height);
       }
     }
+    if (outcome != 0) NoteUnpreparedSpan();
     if (outcome > 0) {
       ErrOut(static_cast<uint32_t>(outcome));
       return false;

@@ -172,10 +172,24 @@ double CProfileDrawPage::CalcRevision(double value, double revision, int operati
   return FRoundCol(result, digits, mode);
 }
 
+std::wstring CProfileDrawPage::DescribeBuildFailure() const {
+  const CSpan* span = m_store && m_buildFailure.span != 0 ? m_store->GetSpanObjectOriginal(m_buildFailure.span) : nullptr;
+  if (span == nullptr) return m_buildFailure.message;
+  const CRoute* route = m_store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+  const std::wstring method = span->GetSubAttribute(L"calcstylename");
+  const std::wstring why =
+      method.empty() ? dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_SPAN_NO_METHOD)
+                     : dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_SPAN_NOT_SET_UP), method);
+  return dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_FAILED_SPAN),
+                                       {route ? route->GetSubAttribute(L"routenum") : std::wstring(),
+                                        span->GetSubAttribute(L"spno"), m_buildFailure.message + L" " + why});
+}
+
 void CProfileDrawPage::ErrOut(uint32_t id) const { ErrOut(id, dw::drawing::LoadDrawingString(id)); }
 
 void CProfileDrawPage::ErrOut(uint32_t id, const std::wstring& text) const {
   const std::wstring message = dw::FormatW(L"ERR(%d):%ls", static_cast<int>(id), text.c_str());
+  if (m_buildFailure.message.empty()) m_buildFailure.message = text;
   if (m_application == CALLAPP_MAIN || m_application == CALLAPP_LAYOUTER) {
     dw::IMessageOutput& pane = dw::GetMessageOutput();
     pane.Beep();
@@ -202,6 +216,7 @@ void CProfileDrawPage::ErrOut1(uint32_t id, const std::wstring& arg, bool withCo
     ErrOut(id, text);
     return;
   }
+  if (m_buildFailure.message.empty()) m_buildFailure.message = text;
   if (m_application == CALLAPP_MAIN || m_application == CALLAPP_LAYOUTER) {
     dw::IMessageOutput& pane = dw::GetMessageOutput();
     pane.Beep();

@@ -204,6 +204,24 @@ class CProfileDrawPage {
   double CalcRevision(double value, double revision, int operation, int digits, int mode) const;
 
   // ---- error report
+  // What stopped the page's last build: the first message it gave, and the span whose
+  // calculation could not be set up when that was the cause (0: none). Cleared when a build
+  // begins.
+  struct BuildFailure {
+    std::wstring message;
+    int32_t span = 0;
+  };
+  const BuildFailure& GetBuildFailure() const { return m_buildFailure; }
+  // The failure in words: the route and span and why when a span was the cause, else the
+  // message alone (empty when the build gave none).
+  std::wstring DescribeBuildFailure() const;
+  // A drawing step could not set up the span's calculation; the first such span is kept.
+  void NoteFailedSpan(int32_t span) const {
+    if (m_buildFailure.span == 0) m_buildFailure.span = span;
+  }
+  // A band failed: the first span of the page's rows whose calculation cannot be set up, when
+  // none was noted yet.
+  void NoteUnpreparedSpan() const;
   void ErrOut(uint32_t id) const;
   void ErrOut(uint32_t id, const std::wstring& text) const;
   // Message id with its "%1" replaced by arg; with the "ERR(id):" prefix when withCode.
@@ -1204,6 +1222,7 @@ class CProfileDrawPage {
   const CDrawfig* m_pDrawfig = nullptr;
   const CCalcfig* m_pCalcfig = nullptr;
   mutable bool m_revisionZeroReported = false;
+  mutable BuildFailure m_buildFailure;
   std::function<double(const CProfileFontDat&, const std::wstring&)> m_textMeasure;
   std::shared_ptr<CBeltPassCache> m_beltPassCache;
   // The spans of the web by lower node for the placeholders of drawing texts.

@@ -117,6 +117,7 @@ bool CProfileDrawPage::CreatePageProfile(CObjectManager* store, int32_t layoutGr
   CProfileDrawRcOverride guard;
   ResetPage();
   m_checkMode = kakunin;
+  m_buildFailure = BuildFailure();
 
   if (m_store == nullptr || SetDrawPageLayout(layoutGroupId, page) == 0 || m_listLayout.empty()) {
     m_listLayout.clear();

@@ -119,6 +119,9 @@ const dw::StringResource kPageStrings[] = {
     {219, L"%1の表示順が重複しています。縦断図フォーマットエディタで表示管渠帯の表示順を修正してください。", L"Duplicate display order in %1.Correct the display order of the display conduits bands in the longitudinal diagram format editor."},
     {220, L"%1の表示順が重複しています。表示管渠帯の表示順を修正してください。", L"Duplicate display order in %1.Correct the display order of the display conduits bands."},
     {241, L"0で割る補正は行わず、値をそのまま描きます。", L"A correction divides by zero. The values are drawn uncorrected."},
+    {250, L"路線 %1 スパン %2: %3", L"route %1, span %2: %3"},
+    {251, L"このスパンには計算方法がありません。", L"The span has no calculation method."},
+    {252, L"このスパンの計算を準備できません（計算方法 %1）。", L"The span's calculation cannot be set up (calculation method %1)."},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/files/path_text.h"
 #include "base/geometry/zud_text.h"
+#include "base/text/format.h"
 #include "body_test_support.h"
 #include "drawing/entities/ent_line.h"
 #include "drawing/entities/ent_text.h"
@@ -63,6 +64,43 @@ TEST_F(BodyLeaders, OneSpanRowGetsTwoLeadersTheDownstreamOneFromTheDatumLine) {
   EXPECT_EQ((std::vector<std::wstring>{L"GL", L"MH6"}), Groups(up));
   EXPECT_EQ(Groups(up).size(), Groups(down).size());
   EXPECT_EQ(down.GetBasePosY(), up.GetBasePosY()) << "base mode 0: one height";
+}
+
+TEST_F(BodyLeaders, EachManholesInvertTextIsItsOwnInvert) {
+  // Every span drops 0.15 into the next: a manhole's own invert (the pipe leaving it, or at the
+  // line's end the pipe arriving) differs from the inverts of the pipes' other ends.
+  const size_t n = w.trunkSpans.size();
+  ASSERT_GE(n, 3u);
+  std::map<int32_t, std::wstring> own;
+  for (size_t i = 0; i < n; ++i) {
+    CSpan* span = store.GetSpanObjectOriginal(w.trunkSpans[i]);
+    const double upper = 12.40 - 0.5 * static_cast<double>(i);
+    span->WriteSubAttribute(L"uppercentinv", dw::FormatW(L"%.2f", upper));
+    span->WriteSubAttribute(L"lowercentinv", dw::FormatW(L"%.2f", upper - 0.35));
+    own[static_cast<int32_t>(span->GetUpperNodeId())] = dw::FormatW(L"IL=%.2f", upper);
+    if (i + 1 == n) own[static_cast<int32_t>(span->GetLowerNodeId())] = dw::FormatW(L"IL=%.2f", upper - 0.35);
+    for (auto id : {span->GetUpperNodeId(), span->GetLowerNodeId()})
+      store.GetNodeObjectOriginal(static_cast<int32_t>(id))->WriteSubAttribute(L"manholecode", L"1");
+  }
+  SetFormat(L"mlnewmholetx", L"IL=[M:UPPERINV]");
+  // A row ending one span before the line's end (the span beyond closes it), and the row of
+  // the line's last span alone.
+  const int32_t twoGroup = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"TWO")}));
+  store.CreateProfilelayout(twoGroup, {CKeyValue(L"order", L"1"), CKeyValue(L"ploutpage", L"1"),
+                                       CKeyValue(L"ploutstspid", std::to_wstring(w.trunkSpans[n - 3])),
+                                       CKeyValue(L"ploutendspid", std::to_wstring(w.trunkSpans[n - 2])),
+                                       CKeyValue(L"ploutdir", L"0"), CKeyValue(L"ploutsteps", L"0"),
+                                       CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutendpos", L"160"),
+                                       CKeyValue(L"ploutdlhi", L"5")});
+  for (const int32_t group : {twoGroup, oneSpanGroup}) {
+    ASSERT_EQ(1, Collect(group));
+    ASSERT_GE(page.GetMholeLeaderSize(), 2);
+    for (int i = 0; i < page.GetMholeLeaderSize(); ++i) {
+      const CProfileMholeLeader& leader = *page.GetMholeLeader(i);
+      const auto node = static_cast<int32_t>(leader.GetParentId());
+      EXPECT_EQ((std::vector<std::wstring>{own.at(node)}), Groups(leader)) << "node " << node << " of group " << group;
+    }
+  }
 }
 
 TEST_F(BodyLeaders, CodeZeroAndVacuumManholesGetNoManholeTexts) {

@@ -223,7 +223,10 @@ int CProfileDrawPage::GetMacroText2(const std::wstring& text, std::vector<std::w
     } else if (variant(L"[M:UPSPSLANT", {L"MIN]"})) {
       if (up && m_pDrawfig) acc += dw::drawing::get_span_slant_text(m_store, *m_pDrawfig, static_cast<int32_t>(up->GetObjectId()));
     } else if (key == L"[M:UPPERINV]" || key == L"[M:UPPERINV2]" || key == L"[M:LOWERINV]" || key == L"[M:LOWERINV2]") {
-      const bool upper = key.rfind(L"[M:UPPER", 0) == 0, sign = key.find(L"INV2]") != std::wstring::npos;
+      // A manhole's own invert is the span's end at that manhole: the upper end, except at the
+      // manhole a line ends in, whose text is made with the last span, which flows into it.
+      const bool atEnd = span && nodeId != 0 && static_cast<int32_t>(span->GetLowerNodeId()) == nodeId;
+      const bool upper = key.rfind(L"[M:UPPER", 0) == 0 && !atEnd, sign = key.find(L"INV2]") != std::wstring::npos;
       if (span) acc += rounded(span->GetSubAttributeDouble(upper ? L"uppercentinv" : L"lowercentinv", 0), L"dfphfig", L"dfphmode", sign);
     } else if (key == L"[M:SUBSECFAI]") {
       if (kind9) acc += dw::FormatW(L"%.0f", kind9->GetSubAttributeDouble(L"subsecfai", 0) * 1000);

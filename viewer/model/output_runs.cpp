@@ -71,6 +71,8 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
   for (const OutputPageFile& file : plan) {
     if (!target.HoldPage(file.page)) {
       result.failedPages.push_back(file.page);
+      const std::wstring why = target.HeldPageFailure();
+      result.failures.push_back(FormatRavidString(IDS_OUT_PAGE_NOT_BUILT_AT, std::to_wstring(file.page), why));
       ++result.failedWrites;
       continue;
     }
@@ -81,9 +83,9 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
   if (!result.failedPages.empty()) {
     std::wstring pages;
     for (const int32_t page : result.failedPages) pages += (pages.empty() ? L"" : L", ") + std::to_wstring(page);
-    GetUserInterface().MessageBox(
-        FormatRavidString(IDS_OUT_PAGES_NOT_BUILT, pages),
-        std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+    std::wstring text = FormatRavidString(IDS_OUT_PAGES_NOT_BUILT, pages);
+    for (const std::wstring& line : result.failures) text += L"\n" + line;
+    GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
   }
   return result;
 }
@@ -97,6 +99,8 @@ bool CRavidOutputTarget::HoldPage(int32_t page) {
   m_held = m_doc.PageForOutput(page, true);
   return m_held != nullptr && m_held->GetEntSize() > 0;
 }
+
+std::wstring CRavidOutputTarget::HeldPageFailure() const { return m_doc.LastBuildFailure(); }
 
 bool CRavidOutputTarget::HoldShownPage() {
   m_held = m_doc.GetPage(m_doc.GetCurrentPage());

@@ -38,6 +38,9 @@ class IViewerOutputTarget {
   virtual int Write(int32_t kind, const std::wstring& path, const std::wstring& creator,
                     const std::wstring& affiliation) = 0;
   virtual int WriteBfo(const std::wstring& path, void*& handle, int page, bool first, bool last) = 0;
+  // After HoldPage answered false: why the page could not be built, naming the route and span
+  // when one was the cause; empty when nothing is known.
+  virtual std::wstring HeldPageFailure() const { return {}; }
 };
 
 // Starts a program by argument vector, without a shell; false when it could not be started.
@@ -48,13 +51,15 @@ struct ViewerOutputResult {
   std::vector<int32_t> pages;         // the page number each call carried (BFO: 1 for the page shown)
   int32_t failedWrites = 0;           // pages not built and writers that answered 0
   std::vector<int32_t> failedPages;   // the pages that could not be built: no file was written
+  std::vector<std::wstring> failures; // for each of them: the page, where and why
   bool cadStarted = false;
 };
 
 // Runs the output the dialog chose. The CAD program (empty: none) is started as
 // [program, file] after a current-page DXF; one that cannot be started gives warning 1041.
 // A page of a page run that cannot be built gets no file and counts as failed; the pages left
-// out are named in one warning after the run (the page's own build message came before).
+// out are named in one warning after the run, each with the route and span that stopped it and
+// why (the page's own build message came before).
 ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFileSelData& choice,
                                    const std::wstring& cadProgram, const ViewerProgramStarter& start);
 
@@ -74,6 +79,7 @@ class CRavidOutputTarget : public IViewerOutputTarget {
   int Write(int32_t kind, const std::wstring& path, const std::wstring& creator,
             const std::wstring& affiliation) override;
   int WriteBfo(const std::wstring& path, void*& handle, int page, bool first, bool last) override;
+  std::wstring HeldPageFailure() const override;
   CProfileDrawPage* Held() const { return m_held; }
 
  private:

@@ -82,6 +82,7 @@ constexpr StringResource kRavidOutputStrings[] = {
     {IDS_VALUE_MAGNIFICATION, L"Magnification", nullptr},
     {IDS_OUT_PAGES_NOT_BUILT, L"次のページは作成できなかったため出力していません: %1",
      L"These pages could not be built and were not written: %1"},
+    {IDS_OUT_PAGE_NOT_BUILT_AT, L"%1ページ: %2", L"Page %1: %2"},
 };
 
 }  // namespace

@@ -80,6 +80,8 @@ enum : uint32_t {
   IDS_VALUE_MAGNIFICATION,
   // A run that left pages out because they could not be built.
   IDS_OUT_PAGES_NOT_BUILT = 13390,
+  // One page left out: where and why.
+  IDS_OUT_PAGE_NOT_BUILT_AT,
 };
 
 // The outputs' table, registered with the program's module.

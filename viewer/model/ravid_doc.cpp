@@ -84,6 +84,8 @@ void CRavidDoc::DropBuilder() {
   m_builder.reset();
 }
 
+std::wstring CRavidDoc::LastBuildFailure() const { return m_builder ? m_builder->DescribeBuildFailure() : std::wstring(); }
+
 bool CRavidDoc::BuildListedPage(int32_t page, CProfileDrawPage& pageObject) {
   if (!m_builder) {
     m_builder = NewPage();

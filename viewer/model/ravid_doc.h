@@ -111,6 +111,9 @@ class CRavidDoc : public CObjectManager {
   // A page of the list for output or printing: built now, with or without progress, when it has
   // no entities yet; the page shown stays the current one. Null outside the list.
   CProfileDrawPage* PageForOutput(int32_t page, bool progress);
+  // What stopped the last page build (pages are built on one builder page), in words: the
+  // route and span and why when a span was the cause, else the build's message.
+  std::wstring LastBuildFailure() const;
   // The current group's name: "CHKPROFILE" in quick-check mode, else the project's
   // "curparangname", "OUTPROFILE" when empty.
   std::wstring CurrentGroupName() const;

@@ -55,13 +55,14 @@ class SectionBands : public ViewerTest {
 TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
   // The three-page project's rows stand inside its format's room, so no value of them may reach
   // into the title columns; the two-page one keeps the rows the drawing's own goldens were drawn
-  // with (their first manhole on the data area's edge). The frame, leader and overlap counts are
-  // reported for both (the datum-level labels still cross the inner frame's left line).
+  // with (their first manhole on the data area's edge). Every manhole's "IL=" is held to its own
+  // invert in both; the frame and overlap counts are reported (the datum-level labels still
+  // cross the inner frame's left line).
   const struct {
     const char* fixture;
     const char* enforced;
-  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance"},
-               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles"}};
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,leaders"},
+               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
@@ -101,8 +102,8 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
 namespace dw::viewer::test {
 namespace {
 
-// A span without its calculation style cannot be drawn: its page is reported, gets no file and
-// is counted; the other pages are written as before.
+// A span without its calculation style cannot be drawn: its page is reported with the route and
+// span that stopped it, gets no file and is counted; the other pages are written as before.
 TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
   std::string text = dw::test::ReadWholeFile(DW_PROFILE3_FIXTURE);
   // Span 19 starts page 2.
@@ -136,7 +137,17 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
   EXPECT_TRUE(fs::exists(out / "page3.dxf"));
   EXPECT_EQ(result.written.size(), 2u);
   ASSERT_FALSE(ui.shownMessages.empty());
-  EXPECT_EQ(ui.shownMessages.back().text, L"These pages could not be built and were not written: 2");
+  // The summary names the page, the route and span that stopped it, and why.
+  const CSpan* unstyled = doc.GetSpanObjectOriginal(19);
+  ASSERT_NE(unstyled, nullptr);
+  const CRoute* route = doc.GetRouteObjectOriginal(static_cast<int32_t>(unstyled->GetRouteId()));
+  ASSERT_NE(route, nullptr);
+  const std::wstring where = L"Page 2: route " + route->GetSubAttribute(L"routenum") + L", span " +
+                             unstyled->GetSubAttribute(L"spno") + L": ";
+  ASSERT_EQ(result.failures.size(), 1u);
+  EXPECT_EQ(result.failures[0], where + L"Band items: Failed to draw attribute of conduits. The span has no calculation method.");
+  EXPECT_EQ(ui.shownMessages.back().text,
+            L"These pages could not be built and were not written: 2\n" + result.failures[0]);
   EXPECT_EQ(ui.shownMessages.back().icon, MsgIcon::Warning);
   std::vector<std::wstring> said;
   for (const auto& m : ui.shownMessages) said.push_back(m.text);

@@ -69,7 +69,9 @@ bool CBeltRun::CodeZeroSpanLines(const BeltRow& row, const BeltSpan& span,
 bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
   // The store does not change while a band is drawn, so one cache serves the whole call.
   if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();
-  return cale.SpanCaleInit(Store(), nullptr, spanId, false, false, m_routeCache.get()) != 0;
+  if (cale.SpanCaleInit(Store(), nullptr, spanId, false, false, m_routeCache.get()) != 0) return true;
+  m_page.NoteFailedSpan(spanId);
+  return false;
 }
 
 bool CBeltRun::RouteLength(const CSpanCale& cale, int32_t routeId, double& length) {

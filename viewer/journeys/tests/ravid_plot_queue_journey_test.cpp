@@ -250,10 +250,18 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     const ShownWindow dialog = OtherWindow(j, 30s);
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
-    // The dialog asks the scheduler for its printers.
-    Journey::Settle(4s);
+    // The dialog asks the scheduler for its printers and selects the default one; until then its
+    // Print button (Alt+P) is off, so it is pressed again until the dialog goes.
+    Journey::Settle(3s);
     j.Screenshot("print-dialog");
-    j.Keys("alt+p");
+    for (int press = 0; press < 10; ++press) {
+      const ShownWindow shown = j.Refresh(dialog);
+      if (!shown) break;
+      j.Focus(shown);
+      j.Keys("alt+p");
+      Journey::Settle(2s);
+    }
+    ASSERT_FALSE(j.Refresh(dialog)) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
   }
   ASSERT_TRUE(cups.WaitForCompletedJobs(written.size(), 60s))

@@ -64,6 +64,10 @@ PACKAGES=(
   # a loopback IPP printer (ippeveprinter) that keeps the raw plot jobs dwplotlib sends, and a
   # pseudo-terminal pair (socat) that stands in for a serial port
   cups-ipp-utils socat
+  # a scheduler of the test's own (cupsd, lpadmin, lpstat) with a raw queue on a file device, the
+  # pass-through filter that carries a raw job to that file (the toolkit lists its printers
+  # through its own print backend, which comes with GTK)
+  cups-daemon cups-client cups-core-drivers
   # ippeveprinter will not start without DNS-SD: the spooling test runs a private message bus and
   # an avahi-daemon of its own on the loopback interface
   dbus-daemon avahi-daemon

@@ -16,6 +16,7 @@
 #include "viewer/output_dialogs.h"
 #include "viewer/ravid_view.h"
 #include "widgets/app/printout_device.h"
+#include "widgets/app/raw_printer_choice.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "widgets/app/wx_text.h"
 
@@ -166,23 +167,16 @@ void CRavidOutputCommands::OnPlotOut() {
   if (choosePlot) {
     if (!choosePlot(request)) return;
   } else {
-    wxPrintDialogData data;
-    data.SetMinPage(1);
-    data.SetMaxPage(doc.GetPageCount());
-    data.SetFromPage(1);
-    data.SetToPage(doc.GetPageCount());
-    data.EnablePrintToFile(false);
-    data.EnableSelection(true);
-    data.EnablePageNumbers(true);
-    wxPrintDialog dialog(&m_frame, &data);
-    if (dialog.ShowModal() != wxID_OK) return;
-    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
-    request.printer = dw::FromWx(chosen.GetPrintData().GetPrinterName());
-    request.copies = chosen.GetNoCopies();
-    request.selection = chosen.GetSelection();
-    request.pageRange = !chosen.GetAllPages() && !chosen.GetSelection();
-    request.fromPage = chosen.GetFromPage();
-    request.toPage = chosen.GetToPage();
+    dw::RawPrinterChoice chosen;
+    if (!dw::ChooseRawPrinter(&m_frame, CommandText(ID_PLOT_OUT).AfterFirst('\n'), doc.GetPageCount(),
+                              doc.GetCurrentPage(), chosen))
+      return;
+    request.printer = chosen.printer;
+    request.copies = chosen.copies;
+    request.selection = chosen.selection;
+    request.pageRange = chosen.pageRange;
+    request.fromPage = chosen.fromPage;
+    request.toPage = chosen.toPage;
   }
   wxBusyCursor busy;
   CViewerPlotSpooler plotlib;

@@ -174,6 +174,40 @@ bool PrintRawFile(const std::wstring& name, const std::wstring& path) {
   // A destination found by its URI has a device URI and no scheduler: connect to the device.
   const bool direct = cupsGetOption("printer-uri-supported", dest->num_options, dest->options) == nullptr &&
                       cupsGetOption("device-uri", dest->num_options, dest->options) != nullptr;
+  const std::string title = text::ToUtf8(path);
+  char block[kPrintBlock];
+  // Sends the file's blocks once the document is started; true when every byte went.
+  auto sendBlocks = [&](http_t* http) {
+    bool sent = true;
+    while (sent) {
+      file.read(block, sizeof block);
+      const std::streamsize got = file.gcount();
+      if (got <= 0) break;
+      sent = cupsWriteRequestData(http, block, static_cast<size_t>(got)) == HTTP_STATUS_CONTINUE;
+    }
+    return sent && file.eof() && !file.bad();
+  };
+  if (!direct) {
+    // A queue of the scheduler this client is set to (CUPS_SERVER, the client configuration or
+    // the local socket) takes the job there: the host of the queue's advertised URI need not
+    // answer (a scheduler that listens on its local socket alone). A destination that scheduler
+    // does not know (one found on the network) is connected to at its own URI below.
+    if (http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr)) {
+      const int jobId = cupsCreateJob(http, dest->name, title.c_str(), 0, nullptr);
+      if (jobId > 0) {
+        bool sent =
+            cupsStartDocument(http, dest->name, jobId, title.c_str(), CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE;
+        if (sent) sent = sendBlocks(http);
+        // The document is finished on every path once started, so the job does not hang open.
+        const bool finished = cupsFinishDocument(http, dest->name) == IPP_STATUS_OK;
+        const bool ok = sent && finished;
+        if (!ok) cupsCancelJob2(http, dest->name, jobId, 0);
+        httpClose(http);
+        return ok;
+      }
+      httpClose(http);
+    }
+  }
   char resource[1024] = {};
   http_t* http = cupsConnectDest(dest.get(), direct ? CUPS_DEST_FLAGS_DEVICE : CUPS_DEST_FLAGS_NONE, 30000, nullptr, resource, sizeof resource, nullptr,
                                  nullptr);
@@ -181,22 +215,14 @@ bool PrintRawFile(const std::wstring& name, const std::wstring& path) {
   cups_dinfo_t* info = cupsCopyDestInfo(http, dest.get());
   bool ok = false;
   int jobId = 0;
-  const std::string title = text::ToUtf8(path);
   if (info != nullptr &&
       cupsCreateDestJob(http, dest.get(), info, &jobId, title.c_str(), 0, nullptr) == IPP_STATUS_OK) {
     bool sent = cupsStartDestDocument(http, dest.get(), info, jobId, title.c_str(), CUPS_FORMAT_RAW, 0, nullptr, 1) ==
                 HTTP_STATUS_CONTINUE;
-    char block[kPrintBlock];
-    while (sent) {
-      file.read(block, sizeof block);
-      const std::streamsize got = file.gcount();
-      if (got <= 0) break;
-      sent = cupsWriteRequestData(http, block, static_cast<size_t>(got)) == HTTP_STATUS_CONTINUE;
-    }
-    const bool readAll = file.eof() && !file.bad();
+    if (sent) sent = sendBlocks(http);
     // The document is finished on every path once started, so the job does not hang open.
     const bool finished = cupsFinishDestDocument(http, dest.get(), info) == IPP_STATUS_OK;
-    ok = sent && readAll && finished;
+    ok = sent && finished;
     if (!ok) cupsCancelDestJob(http, dest.get(), jobId);
   }
   if (info != nullptr) cupsFreeDestInfo(info);

@@ -34,6 +34,7 @@
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
 #include "plotlib/plotlib.h"
+#include "widgets/app/raw_printer_choice.h"
 
 using dw::outputs::SectionOutputKind;
 using dw::outputs::IDS_PV_MENU_PRINT_PREVIEW;
@@ -247,24 +248,14 @@ void CRavidView::OnPlotOut() {
   if (m_plotChooser) {
     if (!m_plotChooser(m_pageCount, request)) return;
   } else {
-    wxPrintDialogData data;
-    data.SetMinPage(1);
-    data.SetMaxPage(m_pageCount);
-    data.SetFromPage(1);
-    data.SetToPage(m_pageCount);
-    data.EnablePrintToFile(false);
-    data.EnableSelection(true);
-    data.EnablePageNumbers(true);
-    CRavidFrame* frame = RavidFrame();
-    wxPrintDialog dialog(frame, &data);
-    if (dialog.ShowModal() != wxID_OK) return;
-    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
-    request.printer = chosen.GetPrintData().GetPrinterName().ToStdWstring();
-    request.copies = chosen.GetNoCopies();
-    request.selection = chosen.GetSelection();
-    request.pageRange = !chosen.GetAllPages() && !chosen.GetSelection();
-    request.fromPage = chosen.GetFromPage();
-    request.toPage = chosen.GetToPage();
+    dw::RawPrinterChoice chosen;
+    if (!dw::ChooseRawPrinter(RavidFrame(), wxString(), m_pageCount, m_currentPage, chosen)) return;
+    request.printer = chosen.printer;
+    request.copies = chosen.copies;
+    request.selection = chosen.selection;
+    request.pageRange = chosen.pageRange;
+    request.fromPage = chosen.fromPage;
+    request.toPage = chosen.toPage;
     // Without a printer there is nothing to plot to.
     if (request.printer.empty()) return;
   }

@@ -31,7 +31,7 @@ TSAN_SOURCES := $(foreach t,$(TSAN_TESTS),$(word 3,$(subst :, ,$(t))))
 # the builds take markedly less time and disk than with full debug information.
 SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 # The sanitizer builds compile with Clang: it generates the sanitizers' code for the same units in
-# about half the CPU time GCC takes (docs/build-times.md). The release build stays with GCC, so the
+# about half the CPU time GCC takes (docs/performance.md, "Build and test times"). The release build stays with GCC, so the
 # code meets two compilers' warnings. `make test SAN_COMPILER=` builds the tests with the default.
 SAN_COMPILER ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 # A prefix for every step, empty by default; tools/build-times.sh sets it to /usr/bin/time so that

@@ -21,7 +21,7 @@ add_compile_definitions(
 
 # GNU ld spends seconds on each sanitizer-built test program and shared library, mostly writing
 # it out; lld links the same objects in a third of the CPU time and of the wall time
-# (docs/build-times.md). Without lld the toolchain's own linker is used. (Both compilers.)
+# (docs/performance.md, "Build and test times"). Without lld the toolchain's own linker is used. (Both compilers.)
 find_program(DW_LLD NAMES ld.lld)
 if(DW_LLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(-fuse-ld=lld)
@@ -45,7 +45,7 @@ endif()
 
 # The test programs' own code leaves out one check of the undefined-behaviour sanitizer, the
 # dynamic-type check (vptr): it instruments every member access of a polymorphic class and cost
-# a third of a test unit's compile time (docs/build-times.md). The product's code that the tests
+# a third of a test unit's compile time (docs/performance.md, "Build and test times"). The product's code that the tests
 # call keeps it, with every other check; the test code keeps all the others.
 set(DW_TEST_CODE_OPTIONS)
 if(DW_SANITIZE)
@@ -80,7 +80,7 @@ function(dw_add_library)
   # Most of a source's compile time here is spent reading the same standard and store headers;
   # each library reads the ones most of its sources include once, precompiled. A library that
   # compiles in one or two unity batches reads them no more often than that: there, making the
-  # precompiled copy costs more than it saves (docs/build-times.md), so it has none.
+  # precompiled copy costs more than it saves (docs/performance.md, "Build and test times"), so it has none.
   set(units 3)
   if(DW_UNITY)
     list(FILTER srcs INCLUDE REGEX "\\.cpp$")
@@ -358,7 +358,7 @@ endfunction()
 # dw_precompile_toolkit_headers()
 # The test build's windowed units read the toolkit's headers precompiled: about half of such a
 # unit's parsing is the toolkit's headers, and with every library and test program a unit or two
-# of its own, each unit read them anew (docs/build-times.md). One copy serves the windowed
+# of its own, each unit read them anew (docs/performance.md, "Build and test times"). One copy serves the windowed
 # libraries (position-independent, as libraries compile) and one the windowed test programs
 # (GoogleTest's header with them, in place of the tests' shared copy); a target with
 # precompiled headers of its own, the programs (a unit or two each) and dwwidgets, whose flags

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures `make test` from a clean clone: the whole run and each step (configure, build, test)
 # under /usr/bin/time, then the compile, link and test times per library from ninja's and
-# CTest's logs (tools/build_times_table.py). docs/build-times.md holds what it reported.
+# CTest's logs (tools/build_times_table.py). docs/performance.md ("Build and test times") holds the figures that stand.
 #   tools/build-times.sh <commit> <work folder> [cpu list for taskset, e.g. 0,1] [commits to pick]
 # The clone is made from this repository; commits named after the cpu list are cherry-picked
 # onto <commit> first (for an older commit: the Makefile's TIMER hook, which times each step).

@@ -173,6 +173,9 @@ double CProfileDrawPage::CalcRevision(double value, double revision, int operati
 }
 
 std::wstring CProfileDrawPage::DescribeBuildFailure() const {
+  // A part of the page that names no span (the body's laterals, say) may still have been stopped
+  // by a span whose calculation cannot be set up: the page's rows are asked.
+  if (!m_buildFailure.message.empty()) NoteUnpreparedSpan();
   const CSpan* span = m_store && m_buildFailure.span != 0 ? m_store->GetSpanObjectOriginal(m_buildFailure.span) : nullptr;
   if (span == nullptr) return m_buildFailure.message;
   const CRoute* route = m_store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));

@@ -145,7 +145,13 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
   const std::wstring where = L"Page 2: route " + route->GetSubAttribute(L"routenum") + L", span " +
                              unstyled->GetSubAttribute(L"spno") + L": ";
   ASSERT_EQ(result.failures.size(), 1u);
-  EXPECT_EQ(result.failures[0], where + L"Band items: Failed to draw attribute of conduits. The span has no calculation method.");
+  // Whichever part of the page stopped first (a band, the laterals), the span that stopped it is
+  // named with the reason.
+  const std::wstring& failure = result.failures[0];
+  EXPECT_EQ(failure.rfind(where, 0), 0u) << dw::platform::text::ToUtf8(failure);
+  const std::wstring reason = L" The span has no calculation method.";
+  EXPECT_TRUE(failure.size() > reason.size() && failure.compare(failure.size() - reason.size(), reason.size(), reason) == 0)
+      << dw::platform::text::ToUtf8(failure);
   EXPECT_EQ(ui.shownMessages.back().text,
             L"These pages could not be built and were not written: 2\n" + result.failures[0]);
   EXPECT_EQ(ui.shownMessages.back().icon, MsgIcon::Warning);

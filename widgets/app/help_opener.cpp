@@ -24,12 +24,12 @@ bool OpenHelpFile(const std::wstring& helpFile, const HelpViewerStart& start) {
   };
   std::error_code ec;
   if (helpFile.empty() || !std::filesystem::is_regular_file(page.file, ec)) {
-    say(IDS_HELP_NOT_FOUND);
+    say(widgets::IDS_HELP_NOT_FOUND);
     return false;
   }
   const std::vector<std::wstring> argv{L"xdg-open", platform::text::FromUtf8(page.Uri())};
   if (!(start ? start(argv) : platform::shell::StartProgram(argv))) {
-    say(IDS_HELP_NOT_OPENED);
+    say(widgets::IDS_HELP_NOT_OPENED);
     return false;
   }
   return true;

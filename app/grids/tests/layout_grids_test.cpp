@@ -283,7 +283,13 @@ TEST_F(LayoutGridTest, DatumLineFixFollowsTheSelectionAndAMixedOneKeepsItsState)
   grid.SelectRange(dl, 1, dl, 2);  // none fixed: unchecked, the action fixes
   grid.OnUpdateFix(&state);
   EXPECT_FALSE(state.checked);
-  grid.OnFix();
+  // The context menu's Fix item, as the dialog routes it to the grid.
+  bool fixOffered = false;
+  for (const dw::UGMenuItem& item : grid.GetPopupMenu())
+    for (const dw::UGMenuItem& sub : item.items.empty() ? std::vector<dw::UGMenuItem>{item} : item.items)
+      fixOffered |= sub.id == 32784;
+  EXPECT_TRUE(fixOffered);
+  EXPECT_TRUE(grid.RouteCommand(32784, nullptr));
   EXPECT_TRUE(m_page->GetLayoutDat(2)->IsDlFix());
   EXPECT_TRUE(grid.IsModified());
 }

@@ -133,8 +133,14 @@ CHxApp::CHxApp()
     return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
   });
   SetDesignCommandWindows(&calcWindows, &renumberWindows, true);
-  static dw::calcdlg::CDesignParamWindows paramWindows([] { return wxTheApp->GetTopWindow(); });
+  // The drop-pipe settings' "Initial Value..." edits the program's drop-pipe defaults; the hub's
+  // web setting buttons open the web setting dialogs.
+  static dw::calcdlg::CDesignParamWindows paramWindows([] { return wxTheApp->GetTopWindow(); },
+                                                       [this](wxWindow* parent) {
+                                                         return EditDropPipeDefaults(parent, m_subsecDefaults);
+                                                       });
   SetDesignParamWindows(&paramWindows);
+  LendWebSettingDialogs();
   static dw::calcdlg::CGradeLineWindow gradeWindow([] { return wxTheApp->GetTopWindow(); });
   SetGradeLineWindow(&gradeWindow);
   BindDesignCommands(*this);

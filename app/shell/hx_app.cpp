@@ -23,6 +23,7 @@
 #include "app/outputs/wx/ravid_view.h"
 #include "app/outputs/wx/plot_settings_dialog.h"
 #include "app/shell/design_commands.h"
+#include "app/shell/display_items_dialog.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/objectgrids/wx/pipesec_view.h"
@@ -141,6 +142,8 @@ CHxApp::CHxApp()
                                                        });
   SetDesignParamWindows(&paramWindows);
   LendWebSettingDialogs();
+  // The display-items dialog names headings and grid kinds from the grid views' tables.
+  InstallGridViewItemTexts();
   static dw::calcdlg::CGradeLineWindow gradeWindow([] { return wxTheApp->GetTopWindow(); });
   SetGradeLineWindow(&gradeWindow);
   BindDesignCommands(*this);

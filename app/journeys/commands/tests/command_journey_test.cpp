@@ -1,7 +1,8 @@
 // Commands of the started DrainWright (classic look, English) on a project the test writes
 // through the program's own store and writer: Longitudinal design > Parameters opens the hub,
 // each of its five web setting buttons opens its dialog, and the drop-pipe settings' "Initial
-// Value..." opens the initial value settings; every dialog goes on its Cancel (Escape).
+// Value..." opens the initial value settings (every dialog goes on its Cancel, Escape); a layout
+// group added through Manage Layout makes leaving the program ask whether to save.
 #include "test_support/journey.h"
 
 #include <filesystem>
@@ -47,6 +48,13 @@ constexpr HubButton kWebButtons[] = {{95, "Web Allowable Settings"},
                                      {315, "Main line Auto Settings"},
                                      {491, "Other Settings"}};
 constexpr int kDropPipeY = 447;
+// The main window's menu bar (classic look, English): File, and Longitudinal section drawing with
+// its Manage Layout item; in "Select longitudinal layout" its Add and OK buttons, and the OK of
+// the layout name it asks for.
+constexpr int kExitY = 240;
+constexpr int kMenuBarY = 12, kFileMenuX = 19, kDesignMenuX = 334, kSectionMenuX = 794, kManageLayoutY = 162;
+constexpr int kSelectAddX = 50, kSelectAddY = 24, kSelectOkX = 388, kSelectOkY = 336;
+constexpr int kNameOkX = 600 - 382, kNameOkY = 463 - 379;
 // "Initial Value..." inside the drop-pipe settings.
 constexpr int kInitialValueX = 525, kInitialValueY = 103;
 
@@ -69,7 +77,7 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(2000ms);
   // Longitudinal design > Parameters.
-  j.Click(main, 334, 12);
+  j.Click(main, kDesignMenuX, kMenuBarY);
   Journey::Settle(1000ms);
   j.Keys("Down Down Down Return");
   ShownWindow hub = j.WaitForWindow("Longitudinal Parameters", 20s);
@@ -102,6 +110,61 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   EXPECT_TRUE(j.Alive()) << j.Stderr();
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s));
+}
+
+// File > Exit of the main window.
+void ExitFromTheMenu(Journey& j, const ShownWindow& main) {
+  j.Click(main, kFileMenuX, kMenuBarY);
+  Journey::Settle(1000ms);
+  j.Click(main, kFileMenuX + 24, kExitY);
+}
+
+// A layout group added through Longitudinal section drawing > Manage Layout marks the project
+// modified: leaving the program then asks whether to save it (answered No), where leaving it
+// untouched asks nothing.
+TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/layout_group_files");
+  const fs::path project = WriteProject(folder);
+  {
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(2000ms);
+    ExitFromTheMenu(j, main);
+    EXPECT_TRUE(j.WaitForExit(30s)) << "an untouched project kept the program; windows: " << j.WindowTitles();
+  }
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added");
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(2000ms);
+  j.Click(main, kSectionMenuX, kMenuBarY);
+  Journey::Settle(1000ms);
+  j.Click(main, kSectionMenuX - 70, kManageLayoutY);
+  const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
+  ASSERT_TRUE(select) << j.WindowTitles();
+  Journey::Settle(1000ms);
+  j.Click(select, kSelectAddX, kSelectAddY);
+  const ShownWindow name = j.WaitForWindow("Layout name", 10s);
+  ASSERT_TRUE(name) << j.WindowTitles();
+  j.Focus(name);
+  j.Type("Plan A");
+  Journey::Settle(500ms);
+  j.Click(name, kNameOkX, kNameOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Layout name", 10s)) << j.WindowTitles();
+  Journey::Settle(500ms);
+  j.Screenshot("added");
+  j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
+  Journey::Settle(1000ms);
+  ExitFromTheMenu(j, main);
+  const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
+  ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();
+  j.Screenshot("question");
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find("Save changes to"), std::string::npos) << text;
+  j.Focus(box);
+  j.Keys("n");
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
 }
 
 }  // namespace command_journey_test

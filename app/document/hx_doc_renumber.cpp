@@ -30,9 +30,10 @@ CRenumberLog::~CRenumberLog() { Close(); }
 
 bool CRenumberLog::Open(const std::wstring& path) {
   Close();
-  m_file = std::fopen(std::filesystem::path(path).c_str(), "wb");
   m_count = 0;
   m_failed = false;
+  if (path.empty()) return false;
+  m_file = std::fopen(std::filesystem::path(path).c_str(), "wb");
   return m_file != nullptr;
 }
 
@@ -74,8 +75,12 @@ bool CRenumberLog::Close() {
 
 namespace {
 
+// The log's place in the support folder; empty without one (or with a folder given relative to
+// nothing): a log is never written into whatever folder the program happens to run in.
 std::wstring LogPath(const IRenumberPorts& ports, const wchar_t* name) {
-  return (std::filesystem::path(ports.SupportFolder()) / name).wstring();
+  const std::filesystem::path folder(ports.SupportFolder());
+  if (folder.empty() || !folder.is_absolute()) return {};
+  return (folder / name).wstring();
 }
 
 // Opens the log the person asked for; a file that cannot be created costs only the log.
@@ -133,7 +138,7 @@ bool CHxDoc::SetExtraNumbers() {
   if (!m_pRenumberPorts->RenumberRoutenum(*m_pObjectManager, m_curWebId, 1, choice)) return false;
   const std::wstring path = LogPath(*m_pRenumberPorts, kExtraLogName);
   CRenumberLog log;
-  OpenLog(log, choice.writeLog, path, path, *m_pRenumberPorts);
+  OpenLog(log, choice.writeLog, path, path.empty() ? std::wstring(kExtraLogName) : path, *m_pRenumberPorts);
   for (const CRenumberRow& row : choice.rows) {
     if (!row.take || row.newValue == row.oldValue) continue;
     CRoute* route = m_pObjectManager->GetRouteObjectOriginal(row.id);

@@ -18,6 +18,8 @@ namespace dw {
 namespace {
 
 constexpr uint32_t kNoId = static_cast<uint32_t>(-1);
+// The sub-menu of the grid menu resource with the Fix command.
+constexpr int kFixSubMenu = 3;
 
 // A typed whole number: digits with an optional sign and nothing else.
 bool ParseWhole(const std::wstring& text, long* value) {
@@ -83,6 +85,8 @@ void CProfileLayoutGrid::OnSetup() {
   for (const int heading : {IDS_LG_DIRECTION, IDS_LG_COLUMN_SETTING})
     if (const int col = FindColumn(heading); col >= 0) SetColWidth(col, GetColWidth(col) + 24);
   LoadRows(false);
+  // The context menu offers Fix (F10) for the datum line elevations.
+  AddPopupMenuItems(kFixSubMenu);
 }
 
 void CProfileLayoutGrid::LoadRows(bool clear) {

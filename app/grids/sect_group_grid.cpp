@@ -33,7 +33,11 @@ void CSectGroupGrid2::OnSetup() {
   m_firstEditRow = 0;
   m_orderCol = FindColumn(IDS_LG_ORDER);
   m_rowNumberColumn = m_orderCol;
-  m_addRowAllowed = m_addRowOnEnter = true;
+  // Rows come from Add Row and the Ins key only: no Insert Row below the current row, and Enter in
+  // the last row appends nothing.
+  m_addRowAllowed = true;
+  m_addRowOnEnter = false;
+  m_insertRowAllowed = false;
   m_insertAtCursorAllowed = true;
   CZunDlgGrid::OnSetup();
   FillRows();

@@ -4,6 +4,12 @@
 
 #include "app/calcdialogs/design_param_buttons.h"
 #include "app/calcdialogs/grade_line.h"
+#include "app/calcdialogs/wx/design_dialogs.h"
+#include "app/dialogs/default_value_pages.h"
+#include "app/dialogs/wx/initial_value_dialogs.h"
+#include "app/panes/wx/web_dialogs.h"
+#include "app/shell/model/ob_default_project.h"
+#include "keeper/files/ob_def_manager.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/hx_settings.h"
@@ -178,4 +184,38 @@ std::set<int32_t> DesignCommandIds() {
 
 std::wstring CProgramRenumberPorts::SupportFolder() const {
   return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
+}
+
+namespace {
+
+// A web setting dialog of the hub: it writes the store itself; OK is its answer.
+template <class Dialog>
+dw::calcdlg::WebSettingDialog WebSetting() {
+  return [](wxWindow* parent, CObjectManager* store, int32_t webId) {
+    if (store == nullptr) return false;
+    Dialog dialog(webId, store, parent);
+    return dialog.ShowModal() == wxID_OK;
+  };
+}
+
+}  // namespace
+
+void LendWebSettingDialogs() {
+  using dw::calcdlg::CDlgTraverseParam;
+  dw::calcdlg::SetWebSettingDialog(CDlgTraverseParam::IDC_PERMISSION, WebSetting<dw::CWebTolerateDlg>());
+  dw::calcdlg::SetWebSettingDialog(CDlgTraverseParam::IDC_SECTION_ORDER, WebSetting<dw::CWebSectGroupDlg>());
+  dw::calcdlg::SetWebSettingDialog(CDlgTraverseParam::IDC_BOTTOM_LEVEL, WebSetting<dw::CWebStepDlg>());
+  dw::calcdlg::SetWebSettingDialog(CDlgTraverseParam::IDC_MAIN_LINE, WebSetting<dw::CWebMainLineAutoSetDlg>());
+  dw::calcdlg::SetWebSettingDialog(CDlgTraverseParam::IDC_OTHER, WebSetting<dw::CWebOtherSetDlg>());
+}
+
+bool EditDropPipeDefaults(wxWindow* parent, dw::shell::CObDefaultSubsec& defaults) {
+  if (gpObDefManager == nullptr) return false;
+  dw::dialogs::CPropertyGridSubsecData page(defaults);
+  CDlgInitialValueSetting dialog({&page}, parent);
+  if (dialog.ShowModal() != wxID_OK || !page.GetRecord()->IsEdit()) return false;
+  // Into the program's defaults at once: they stay whatever the drop-pipe dialog's answer.
+  if (!page.SaveDefaults(*gpObDefManager)) return false;
+  defaults.Copy(*page.GetRecord());
+  return true;
 }

@@ -19,6 +19,10 @@
 #include "app/document/hx_doc_renumber.h"
 
 class wxEvtHandler;
+class wxWindow;
+namespace dw::shell {
+class CObDefaultSubsec;
+}
 
 // The windows of the calculation commands and of the renumbering commands; null for none.
 // glChange: the renumber ports also have the change-point dialogs (32987, 32988 stay off
@@ -34,6 +38,14 @@ class IGradeLineDialog;
 // The grade line's dialog, and its calculation (the design engine's unless one is given).
 void SetGradeLineWindow(dw::calcdlg::IGradeLineDialog* window,
                         std::function<int32_t(CObjectManager&, int32_t, int32_t)> calculation = {});
+
+// The web setting dialogs of the design-parameter hub's buttons (web permission, pipe-section
+// order, bottom level, main-line auto mode, other settings), lent for the program's run.
+void LendWebSettingDialogs();
+// "Initial Value..." of the drop-pipe settings: the program's drop-pipe defaults in the initial
+// value settings; on OK with a change they go into the program-wide defaults manager and into
+// `defaults`. True when they changed.
+bool EditDropPipeDefaults(wxWindow* parent, dw::shell::CObDefaultSubsec& defaults);
 
 // Binds the commands above and their update rules on the application.
 void BindDesignCommands(wxEvtHandler& application);

@@ -7,11 +7,39 @@
 #include <wx/stattext.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
+#include "app/grids/data_grid_strings.h"
+#include "app/grids/grid_strings.h"
+#include "app/grids/layout_grid_strings.h"
+#include "app/grids/net_grid_strings.h"
+#include "app/grids/setting_grid_strings.h"
+#include "app/objectgrids/gllateral_strings.h"
+#include "app/objectgrids/inters_strings.h"
+#include "app/objectgrids/objectgrid_strings.h"
+#include "app/objectgrids/pipesec_strings.h"
 #include "base/app/module.h"
 #include "widgets/controls/browse_edit.h"
 
 using dw::dialogs::DialogText;
 using dw::shell::CGridDisplayItems;
+
+// ---- the texts of grid kinds and headings
+
+std::wstring GridViewItemText(int32_t id) {
+  if (id <= 0) return {};
+  // The tables share their ids: one id names one text in each table that has it.
+  using Loader = std::wstring (*)(uint32_t);
+  static constexpr Loader kTables[] = {
+      dw::LoadDataGridString,    dw::LoadNetGridString,     dw::LoadSettingGridString,
+      dw::LoadLayoutGridString,  dw::LoadGridString,        dw::objectgrids::LoadObjectGridString,
+      dw::objectgrids::LoadIntersString, dw::objectgrids::LoadGlLateralString, dw::objectgrids::LoadPipesecString};
+  for (const Loader load : kTables) {
+    std::wstring text = load(static_cast<uint32_t>(id));
+    if (!text.empty()) return text;
+  }
+  return {};
+}
+
+void InstallGridViewItemTexts() { dw::shell::SetGridItemTextSource(GridViewItemText); }
 
 // ---- display items
 

@@ -14,6 +14,11 @@ class wxListBox;
 class wxStaticText;
 class CXREditBrowseCtrl;
 
+// The grid views' string tables as the texts of the dialog's grid kinds and column headings:
+// the tables of the data grids and of the object grids, the first that has the id.
+std::wstring GridViewItemText(int32_t id);
+void InstallGridViewItemTexts();
+
 class CDlgGridSetting : public CHxResizeDialog {
  public:
   enum : int {

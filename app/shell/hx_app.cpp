@@ -23,6 +23,7 @@
 #include "app/outputs/wx/ravid_view.h"
 #include "app/outputs/wx/plot_settings_dialog.h"
 #include "app/shell/design_commands.h"
+#include "app/shell/display_items_dialog.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/objectgrids/wx/pipesec_view.h"
@@ -134,8 +135,16 @@ CHxApp::CHxApp()
     return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
   });
   SetDesignCommandWindows(&calcWindows, &renumberWindows, true);
-  static dw::calcdlg::CDesignParamWindows paramWindows([] { return wxTheApp->GetTopWindow(); });
+  // The drop-pipe settings' "Initial Value..." edits the program's drop-pipe defaults; the hub's
+  // web setting buttons open the web setting dialogs.
+  static dw::calcdlg::CDesignParamWindows paramWindows([] { return wxTheApp->GetTopWindow(); },
+                                                       [this](wxWindow* parent) {
+                                                         return EditDropPipeDefaults(parent, m_subsecDefaults);
+                                                       });
   SetDesignParamWindows(&paramWindows);
+  LendWebSettingDialogs();
+  // The display-items dialog names headings and grid kinds from the grid views' tables.
+  InstallGridViewItemTexts();
   static dw::calcdlg::CGradeLineWindow gradeWindow([] { return wxTheApp->GetTopWindow(); });
   SetGradeLineWindow(&gradeWindow);
   BindDesignCommands(*this);

@@ -141,6 +141,44 @@ TEST_F(RenumberRuns, LogThatCannotBeCreatedCostsOnlyTheLog) {
   EXPECT_TRUE(m_ports.opened.empty());
 }
 
+// Without a support folder, or with one that names no place of its own, no log is written: the
+// renumbering is done and the log is refused as one that cannot be created, never put in the
+// folder the program runs in.
+TEST_F(RenumberRuns, WithoutASupportFolderNoLogLandsInTheWorkingFolder) {
+  struct InFolder {
+    fs::path was = fs::current_path();
+    explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(was); }
+  } inFolder(m_folder);
+  CNode* node = Store().GetNodeObjectOriginal(static_cast<int32_t>(SpanRecord(Net().Spans(m_upper)[0])->GetUpperNodeId()));
+  const auto nodeId = static_cast<int32_t>(node->GetObjectId());
+  int round = 0;
+  for (const char* folder : {"", "logs"}) {
+    SCOPED_TRACE(folder);
+    fs::create_directories(m_folder / "logs");
+    m_ports.folder = folder;
+    m_ports.shown.clear();
+    const std::wstring n = std::to_wstring(++round);
+    m_ports.choice.writeLog = true;
+    m_ports.choice.rows = {{m_upper, Route(m_upper)->GetSubAttribute(L"routenum"), L"R" + n, true}};
+    EXPECT_TRUE(m_doc->RenumberRoutes());
+    m_ports.choice.rows = {{m_upper, L"", L"S" + n, true}};
+    EXPECT_TRUE(m_doc->SetExtraNumbers());
+    m_ports.choice.rows = {{nodeId, node->GetSubAttribute(L"mholeno"), L"MH" + n, true}};
+    EXPECT_TRUE(m_doc->RenumberManholes());
+    EXPECT_EQ(L"R" + n, Route(m_upper)->GetSubAttribute(L"routenum"));
+    EXPECT_EQ(L"S" + n, Route(m_upper)->GetSubAttribute(L"subnum"));
+    EXPECT_EQ(L"MH" + n, node->GetSubAttribute(L"mholeno"));
+    ASSERT_EQ(3u, m_ports.shown.size());
+    EXPECT_NE(std::wstring::npos, m_ports.shown[0].find(L".\\ReNumRoute.txt"));
+    EXPECT_NE(std::wstring::npos, m_ports.shown[1].find(kExtraLogName));
+    EXPECT_NE(std::wstring::npos, m_ports.shown[2].find(L".\\ReNumManHole.txt"));
+    EXPECT_TRUE(m_ports.opened.empty());
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder))
+      EXPECT_TRUE(entry.is_directory()) << entry.path();
+  }
+}
+
 TEST_F(RenumberRuns, LogLinesPadInCodePageBytes) {
   EXPECT_EQ("     1:          A           R1", CRenumberLog::FormatLine(1, L"A", L"R1"));
   // Five bytes of a two-byte code page take five of the ten places; a long value is not cut.

@@ -1,5 +1,6 @@
 #include "app/exchange/model/copy_web.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <functional>
 #include <list>
@@ -214,12 +215,20 @@ bool CCopyWeb::CopyWebRecords() {
   CObjectManager& store = *m_pObjectManager;
   const CWeb* source = store.GetWebObjectOriginal(m_lSrcWebId);
   if (source == nullptr) return false;
+  // The clone is listed after every web there is: an input order of its own, past the highest.
+  int32_t lastOrder = 0;
+  IdList webs;
+  store.GetWebIdList(webs);
+  for (const int32_t id : webs)
+    if (const CWeb* each = store.GetWebObjectOriginal(id))
+      lastOrder = std::max(lastOrder, each->GetSubAttributeInt(L"order", 0));
   CWeb* web = store.CreateWeb(m_nDisposalType, {});
   if (web == nullptr) return false;
   m_lNewWebId = CopyIdOf(*web);
   TakeOver(*web, *source);
   web->WriteSubAttribute(L"webcurrentrouteid", L"0");
   web->WriteSubAttribute(L"webname", m_strNewWebName);
+  web->WriteSubAttribute(L"order", std::to_wstring(lastOrder + 1));
 
   const auto firstOf = [](bool (CObjectManager::*list)(int32_t, IdList&) const, const CObjectManager& s, int32_t w) {
     IdList ids;

@@ -173,6 +173,7 @@ constexpr StringResource kExchangeStrings[] = {
     {IDS_LOGOUT_CAPTION, L"データリスト出力", L"Output data list"},
     {IDS_LOGOUT_ITEMS, L"出力項目", L"Output item"},
     {IDS_LOGOUT_FILE, L"出力ファイル名:", L"Output File name:"},
+    {IDS_EXPORT_REPLACE_QUESTION, L"%1 は既に存在します。\n置き換えますか？", L"%1 already exists.\nDo you want to replace it?"},
     {IDS_LOGOUT_CHECK_FIRST, L"路線", L"Route"},
     {IDS_LOGOUT_CHECK_FIRST + 1, L"スパン", L"Span"},
     {IDS_LOGOUT_CHECK_FIRST + 2, L"縦断設計", L"Longitudinal design"},

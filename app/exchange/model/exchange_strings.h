@@ -150,6 +150,7 @@ enum : uint32_t {
   IDS_LOGOUT_CAPTION = 13513,
   IDS_LOGOUT_ITEMS = 13514,
   IDS_LOGOUT_FILE = 13515,
+  IDS_EXPORT_REPLACE_QUESTION = 13516,  // %1 the path
   IDS_LOGOUT_CHECK_FIRST = 13520,  // the 24 check boxes of the data list, 13520-13543, in dialog order
 };
 

@@ -32,6 +32,18 @@ void ExportMessage(const std::wstring& text, MsgIcon icon) {
 
 }  // namespace
 
+std::wstring CompleteSavePath(const std::wstring& chosen, const std::wstring& defaultExtension) {
+  if (chosen.empty() || defaultExtension.empty() || PathFromText(chosen).has_extension()) return chosen;
+  const std::wstring path = chosen + L"." + defaultExtension;
+  std::error_code error;
+  if (!std::filesystem::exists(PathFromText(path), error)) return path;
+  const MsgResult answer =
+      GetUserInterface().MessageBox(FormatExchangeString(IDS_EXPORT_REPLACE_QUESTION, path),
+                                    LoadExchangeString(IDS_EXPORT_CAPTION), MsgButtons::YesNo, MsgIcon::Warning,
+                                    MsgResult::No);
+  return answer == MsgResult::Yes ? path : std::wstring();
+}
+
 int32_t CExportWebManipulate::DataVersionOf(const std::wstring& path) {
   std::wstring extension = PathFromText(path).extension().wstring();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](wchar_t c) { return std::towlower(c); });

@@ -33,6 +33,12 @@ class IExportWebDialogs {
   virtual std::wstring AskSavePath(const std::wstring& defaultExtension, const std::wstring& filter) = 0;
 };
 
+// The name chosen in a save dialog completed with the dialog's default extension (no dot): a name
+// typed without an extension gets it. The dialog asked about replacing the name as typed only, so
+// when the completed name is a file that exists the person is asked here; empty when they keep
+// the file.
+std::wstring CompleteSavePath(const std::wstring& chosen, const std::wstring& defaultExtension);
+
 class CExportWebManipulate {
  public:
   enum Outcome { kNotStarted, kWritten, kCannotOpen, kFailed, kSectionsFailed, kManholesFailed, kCancelled };

@@ -99,11 +99,12 @@ bool CExportWebWindows::SelectWeb(const std::vector<std::wstring>& names, std::w
 std::wstring CExportWebWindows::AskSavePath(const std::wstring& defaultExtension, const std::wstring& filter) {
   wxFileDialog chooser(CopyWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
                        dw::dialogs::ToolkitFilter(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (chooser.ShowModal() != wxID_OK) return {};
-  std::wstring path = chooser.GetPath().ToStdWstring();
-  // The default extension: a name typed without one gets it.
-  if (!defaultExtension.empty() && wxFileName(chooser.GetPath()).GetExt().empty()) path += L"." + defaultExtension;
-  return path;
+  // A name that keeps an existing file opens the chooser again, as its own prompt does.
+  while (chooser.ShowModal() == wxID_OK) {
+    const std::wstring path = CompleteSavePath(chooser.GetPath().ToStdWstring(), defaultExtension);
+    if (!path.empty()) return path;
+  }
+  return {};
 }
 
 }  // namespace dw::exchange

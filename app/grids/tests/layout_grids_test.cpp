@@ -4,6 +4,8 @@
 // areas, the section-group rows and the digit settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,7 +283,13 @@ TEST_F(LayoutGridTest, DatumLineFixFollowsTheSelectionAndAMixedOneKeepsItsState)
   grid.SelectRange(dl, 1, dl, 2);  // none fixed: unchecked, the action fixes
   grid.OnUpdateFix(&state);
   EXPECT_FALSE(state.checked);
-  grid.OnFix();
+  // The context menu's Fix item, as the dialog routes it to the grid.
+  bool fixOffered = false;
+  for (const dw::UGMenuItem& item : grid.GetPopupMenu())
+    for (const dw::UGMenuItem& sub : item.items.empty() ? std::vector<dw::UGMenuItem>{item} : item.items)
+      fixOffered |= sub.id == 32784;
+  EXPECT_TRUE(fixOffered);
+  EXPECT_TRUE(grid.RouteCommand(32784, nullptr));
   EXPECT_TRUE(m_page->GetLayoutDat(2)->IsDlFix());
   EXPECT_TRUE(grid.IsModified());
 }
@@ -502,6 +510,59 @@ TEST(SectGroupGridTest, RemovedRowsStayHiddenAcrossGroupSwitchesAndTheLastRowSta
   // Removing the new row frees it and takes it out of the group's list.
   grid.OnDeleteRow();
   EXPECT_EQ(2u, a.GetSectGroupRec().size());
+}
+
+// The section group grid adds rows with Add Row and inserts them with the Ins key; it offers no
+// Insert Row in its menu and Enter in the last row moves nowhere instead of appending a row.
+TEST(SectGroupGridTest, RowsComeFromAddRowAndInsNeverFromEnterOrInsertRow) {
+  dw::test::CEnglishScope english;
+  dw::shell::CHxSettings settings;
+  settings.m_bMasterMode = true;
+  std::vector<std::unique_ptr<CHxSectGroupRec>> stored;
+  CHxSectGroup group;
+  group.SetSgname(L"A");
+  for (int i = 1; i <= 2; ++i) {
+    stored.push_back(std::make_unique<CHxSectGroupRec>());
+    stored.back()->SetID(10 + i);
+    stored.back()->SetOrder(i);
+    stored.back()->SetSrsectionkey(L"K" + std::to_wstring(i));
+    group.GetSectGroupRec().push_back(stored.back().get());
+  }
+  CHxSectGroupRec templ;
+  dw::CSectGroupGrid2 grid;
+  grid.SetSettings(&settings);
+  grid.SetGroup(&group);
+  grid.SetTemplateRec(templ);
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  ASSERT_EQ(2, grid.GetNumberRows());
+
+  // The menu's commands: Insert Row (32861, below the current row) is not there; the Ins key's
+  // insertion at the cursor (33345) is.
+  std::function<void(const std::vector<dw::UGMenuItem>&, std::vector<int>&)> ids =
+      [&](const std::vector<dw::UGMenuItem>& items, std::vector<int>& out) {
+        for (const dw::UGMenuItem& item : items) {
+          if (item.id != 0) out.push_back(item.id);
+          ids(item.items, out);
+        }
+      };
+  std::vector<int> menu;
+  ids(grid.GetPopupMenu(), menu);
+  const auto offered = [&](int id) { return std::find(menu.begin(), menu.end(), id) != menu.end(); };
+  EXPECT_FALSE(offered(32861)) << ::testing::PrintToString(menu);
+  EXPECT_TRUE(offered(33345)) << ::testing::PrintToString(menu);
+
+  grid.GetEditClass()->SetCursorDir(dw::UG_EDIT_DOWN);
+  grid.GotoCell(1, 1);
+  grid.CharDown(L'\r');
+  EXPECT_EQ(2, grid.GetNumberRows());
+  EXPECT_EQ(2u, group.GetSectGroupRec().size());
+
+  grid.GotoCell(1, 0);
+  grid.OnInsertRow(true);  // Ins: a new row at the cursor, taking its order
+  ASSERT_EQ(3, grid.GetNumberRows());
+  EXPECT_EQ(3u, group.GetSectGroupRec().size());
+  EXPECT_EQ(1, group.GetSectGroupRec().back()->GetOrder());
 }
 
 // ---- digits

@@ -40,8 +40,10 @@ bool IsLive(const CDrawbelttxContainer* group) {
 }
 
 void MarkChanged(CDrawbelttxContainer& group) {
-  // A group not stored yet stays new: it is created whole on OK.
-  if (group.GetState() != CDrawbelttxContainer::STATE_NEW) group.SetState(CDrawbelttxContainer::STATE_CHANGE);
+  // Every accepted edit marks the group changed, a group added in this edit too: writing back gives
+  // the ranges of a changed group its name and number, and a range not stored yet is created with
+  // them. Deleting a changed group that was never stored leaves nothing to delete.
+  group.SetState(CDrawbelttxContainer::STATE_CHANGE);
 }
 
 }  // namespace

@@ -193,19 +193,7 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
        },
        IDC_FIX);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAdditionalDistance(); }, IDC_ADD_DIST);
-  // Enabled over more than one row: a selection of the one additional-distance column, or whole
-  // rows highlighted in a grid that takes no edits.
-  Bind(wxEVT_UPDATE_UI,
-       [this](wxUpdateUIEvent& e) {
-         std::vector<unsigned> cols, rowsSelected;
-         m_grid->GetSelectedColsAndRows(&cols, &rowsSelected);
-         const int addCol = m_grid->FindColumn(dw::IDS_LG_ADD_DIST);
-         const bool oneColumn = !cols.empty() && std::all_of(cols.begin(), cols.end(), [&](unsigned c) {
-           return static_cast<int>(c) == addCol;
-         });
-         e.Enable(m_grid->GetNumberRows() > 1 && oneColumn);
-       },
-       IDC_ADD_DIST);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(CanEditAdditionalDistance()); }, IDC_ADD_DIST);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutManagement(); }, IDC_MANAGE);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAutoLayout(); }, IDC_AUTO_LAYOUT);
   // Output digits is the application's command: it runs there and is enabled as it decides.
@@ -223,14 +211,14 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
        IDC_DIGITS);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLayoutSettings(); }, IDC_SETTING);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSectionView(); }, IDC_SECTION_VIEW);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(m_grid->GetNumberRows() > 0); }, IDC_SECTION_VIEW);
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(CanShowSectionView()); }, IDC_SECTION_VIEW);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnUpdatePages(); }, IDC_UPDATE);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnJustifyNoBreak(); }, IDC_JUSTIFY_NO_BREAK);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnJustify(); }, IDC_JUSTIFY);
   Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnLayoutChosen(); }, IDC_LAYOUT);
   // F8 shows the section view, F10 fixes the datum line elevation.
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
-    if (e.GetKeyCode() == WXK_F8 && m_grid->GetNumberRows() > 0) {
+    if (e.GetKeyCode() == WXK_F8 && CanShowSectionView()) {
       OnSectionView();
       return;
     }
@@ -491,7 +479,21 @@ void CDlgProfileLayout::OnLayoutSettings() {
 
 void CDlgProfileLayout::OnOK() { SaveAndClose(wxID_OK); }
 
-void CDlgProfileLayout::OnSectionView() { SaveAndClose(dw::doc::kCommandShowSectionView); }
+void CDlgProfileLayout::OnSectionView() {
+  if (CanShowSectionView()) SaveAndClose(dw::doc::kCommandShowSectionView);
+}
+
+bool CDlgProfileLayout::CanShowSectionView() const { return m_grid->GetNumberRows() > 0 && !m_doc.IsSlaveMode(); }
+
+bool CDlgProfileLayout::CanEditAdditionalDistance() const {
+  if (m_grid->GetNumberRows() <= 1) return false;
+  if (m_grid->IsHighlightRow()) return !m_grid->IsEditable();
+  std::vector<unsigned> cols, rowsSelected;
+  m_grid->GetSelectedColsAndRows(&cols, &rowsSelected);
+  const int addCol = m_grid->FindColumn(dw::IDS_LG_ADD_DIST);
+  return !cols.empty() &&
+         std::all_of(cols.begin(), cols.end(), [&](unsigned c) { return static_cast<int>(c) == addCol; });
+}
 
 void CDlgProfileLayout::OnCancel() {
   if (CProject* project = m_store.GetProjectObjectOriginal()) project->WriteSubAttribute(L"curparangname", m_entryName);

@@ -110,6 +110,11 @@ class CDlgProfileLayout : public CDlgParentGrid {
   void OnLayoutManagement();
   void OnAdditionalDistance();
   void OnSectionView();
+  // Longitudinal section view: over rows, and never in slave mode.
+  bool CanShowSectionView() const;
+  // Additional distance: over more than one row, with the additional-distance column alone
+  // selected, or, while the grid highlights whole rows, a grid that takes no edits.
+  bool CanEditAdditionalDistance() const;
   void OnAutoLayout();
   void OnLayoutSettings();
   void OnOK() override;

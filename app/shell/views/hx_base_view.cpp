@@ -1,5 +1,7 @@
 #include "app/shell/views/hx_base_view.h"
 
+#include <memory>
+
 #include <wx/ribbon/bar.h>
 #include <wx/toplevel.h>
 
@@ -110,8 +112,21 @@ void CHxBaseView::OnUpdate(wxView* sender, wxObject* hint) {
 }
 
 bool CHxBaseView::DestroyParentFrame() {
-  auto* frame = dynamic_cast<CHxBaseChildFrame*>(GetFrame());
-  return frame && frame->DestroyFrame();
+  wxWindow* window = GetFrame();
+  if (auto* frame = dynamic_cast<CHxBaseChildFrame*>(window)) return frame->DestroyFrame();
+  // A view in a plain child frame: the document may be handing a notice to its views one by one
+  // right now, so the window and the view go once the program is back in its event loop.
+  auto* frame = dynamic_cast<CChildFrame*>(window);
+  if (frame == nullptr || m_frameClosing) return false;
+  m_frameClosing = true;
+  std::weak_ptr<int> alive = m_alive;
+  frame->CallAfter([frame, view = static_cast<wxView*>(this), alive] {
+    if (alive.expired() || view->GetFrame() != frame) return;
+    view->SetFrame(nullptr);
+    frame->DiscardFrame();
+    delete view;
+  });
+  return true;
 }
 
 void CHxView::OnInitialUpdate() {

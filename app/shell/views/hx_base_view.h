@@ -8,6 +8,7 @@
 // The first update a view gets (the template sends it once the window stands) is its initial
 // update; later ones carry the document's object-change hints (CHxViewHint).
 #include <cstdint>
+#include <memory>
 
 #include <wx/docview.h>
 
@@ -77,6 +78,9 @@ class CHxBaseView : public wxView, public dw::shell::IChildFrameView {
 
  private:
   bool m_initialUpdateDone = false;
+  // A close of the view's window is on its way; the token tells it whether the view still stands.
+  bool m_frameClosing = false;
+  std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // The plain data view: it shows the document's current web. Not registered by class name

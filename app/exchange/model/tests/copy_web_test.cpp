@@ -273,6 +273,29 @@ TEST_F(CopyWebTest, AWebWithoutRoutesIsCopiedWithItsWebLevelRecords) {
   EXPECT_FALSE(dest.GetRouteIdList(newWeb, routes) && !routes.empty());
 }
 
+// The clone comes after every web in the project's list, the source keeping its place; orders
+// with gaps are not closed up.
+TEST_F(CopyWebTest, TheCloneTakesAnOrderPastTheHighest) {
+  const int32_t other = Web(dest, L"X");
+  const struct {
+    const wchar_t* source;
+    const wchar_t* other;
+    const wchar_t* clone;
+  } cases[] = {{L"1", L"2", L"3"}, {L"7", L"3", L"8"}, {L"", L"", L"1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clone);
+    dest.GetWebObjectOriginal(web)->WriteSubAttribute(L"order", c.source);
+    dest.GetWebObjectOriginal(other)->WriteSubAttribute(L"order", c.other);
+    CCopyWeb copy(&dest);
+    CCopyWebChoice choice = Choice(0);
+    choice.name = std::wstring(L"W-") + c.clone;
+    ASSERT_EQ(CCopyWeb::kDone, copy.Copy(choice));
+    EXPECT_EQ(c.clone, dest.GetWebObjectOriginal(copy.GetNewWebId())->GetSubAttribute(L"order"));
+    EXPECT_EQ(c.source, dest.GetWebObjectOriginal(web)->GetSubAttribute(L"order"));
+    dest.DeleteWebObject(copy.GetNewWebId());
+  }
+}
+
 // Failures leave the store as it was: no web, no record, every kind's ids as before.
 class CopyWebFailure : public CopyWebTest, public ::testing::WithParamInterface<int> {};
 

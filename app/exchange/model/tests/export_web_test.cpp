@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -175,6 +177,41 @@ TEST_F(ExportWebTest, TheExtensionDecidesTheEncodingAndTheDataVersion) {
   EXPECT_EQ(L"DRAIN WRIGHT Longitudinal Section File (*.hxx *.hxf)|*.hxx;*.hxf|DB File (*.hxs *.hxm)|*.hxs;*.hxm|All "
             L"Files (*.*)|*.*",
             save.filter);
+}
+
+// The save dialog asked about the name as typed; the name it completes with ".hxw" is asked
+// about here, and a No keeps the file as it was.
+TEST_F(ExportWebTest, ANameTypedWithoutTheExtensionAsksBeforeReplacingAFile) {
+  const fs::path kept = File("kept.hxw");
+  { std::ofstream(kept) << "earlier"; }
+  const std::wstring folder = TextFromPath(Folder()) + L"/";
+  const struct {
+    std::wstring typed;
+    std::deque<MsgResult> answers;
+    std::wstring result;
+    bool asked;
+  } cases[] = {
+      {folder + L"fresh", {}, folder + L"fresh.hxw", false},
+      {folder + L"kept", {MsgResult::Yes}, folder + L"kept.hxw", true},
+      {folder + L"kept", {MsgResult::No}, L"", true},
+      {folder + L"kept.hxw", {}, folder + L"kept.hxw", false},  // the dialog's own prompt asked
+      {L"", {}, L"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ui.shownMessages.clear();
+    ui.messageAnswers = c.answers;
+    EXPECT_EQ(c.result, CompleteSavePath(c.typed, L"hxw"));
+    ASSERT_EQ(c.asked ? 1u : 0u, ui.shownMessages.size());
+    if (c.asked) {
+      EXPECT_EQ(folder + L"kept.hxw already exists.\nDo you want to replace it?", ui.shownMessages[0].text);
+      EXPECT_EQ(MsgButtons::YesNo, ui.shownMessages[0].buttons);
+    }
+  }
+  std::ifstream in(kept);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ("earlier", text);
 }
 
 TEST_F(ExportWebTest, TheOutputChecksDecideWhichWritersRun) {

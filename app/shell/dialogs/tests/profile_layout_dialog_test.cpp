@@ -93,6 +93,52 @@ TEST_F(ProfileLayoutWindows, PageRangesAreCheckedBeforeAnyLayoutRuns) {
   dialog.Hide();
 }
 
+// Longitudinal section view needs rows and master mode; Additional distance needs two rows and
+// either the additional-distance column alone selected or, with whole rows highlighted, a grid
+// that takes no edits (the layout grid takes them, so whole rows keep it off).
+TEST_F(ProfileLayoutWindows, SectionViewAndAdditionalDistanceFollowTheirRules) {
+  dw::CUserInterfaceScope scope(m_ui);
+  CDlgProfileLayout dialog(Store(), m_group, *m_doc, m_doc->GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  dialog.SetStoreOnCancel(false);
+  dialog.Show();
+  Pump();
+  dw::CProfileLayoutGrid& grid = *dialog.LayoutGrid();
+  EXPECT_FALSE(dialog.CanShowSectionView());  // no rows
+  TypeRow(grid);
+  EXPECT_TRUE(dialog.CanShowSectionView());
+  m_settings.slave = true;
+  EXPECT_FALSE(dialog.CanShowSectionView());
+  dialog.OnSectionView();  // the key and the button alike do nothing in slave mode
+  Pump();
+  EXPECT_TRUE(dialog.IsShown());
+  m_settings.slave = false;
+
+  const int addCol = grid.FindColumn(dw::IDS_LG_ADD_DIST);
+  ASSERT_GE(addCol, 0);
+  grid.SelectRange(addCol, 0, addCol, 0);
+  EXPECT_FALSE(dialog.CanEditAdditionalDistance());  // one row
+  TypeRow(grid);
+  const struct {
+    const char* what;
+    int firstCol, lastCol;
+    bool wholeRows;
+    bool enabled;
+  } cases[] = {
+      {"the additional-distance column", addCol, addCol, false, true},
+      {"another column", addCol - 1, addCol - 1, false, false},
+      {"a range over two columns", addCol - 1, addCol, false, false},
+      {"whole rows of an editable grid", addCol, addCol, true, false},
+  };
+  ASSERT_TRUE(grid.IsEditable());
+  for (const auto& c : cases) {
+    grid.SetHighlightRow(c.wholeRows);
+    grid.SelectRange(c.firstCol, 0, c.lastCol, 1);
+    EXPECT_EQ(c.enabled, dialog.CanEditAdditionalDistance()) << c.what;
+  }
+  grid.SetHighlightRow(false);
+  dialog.Hide();
+}
+
 TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCurrentGroup) {
   dw::CUserInterfaceScope scope(m_ui);
   const int32_t other = m_doc->CreateLayoutGroup(L"Second");

@@ -246,6 +246,57 @@ TEST_F(RangeValueWindows, GroupNamesFreedByADeletionOrARenameServeNewGroups) {
   }
 }
 
+// A group added in this edit and then renamed or renumbered is stored under what the grid shows
+// at OK; one deleted again leaves nothing in the store.
+TEST_F(RangeValueWindows, AGroupAddedThenEditedIsStoredAsShownAtOk) {
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<int, const wchar_t*>> typed;  // on the added row
+    bool deleteAfter;
+    std::vector<std::wstring> stored;
+  };
+  const std::vector<std::wstring> walls{L"Walls 1 s1 1 Sheet pile", L"Walls 1 s2 1 ", L"Walls 1 s3 1 "};
+  auto with = [&](std::vector<std::wstring> rows) {
+    rows.insert(rows.end(), walls.begin(), walls.end());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  const Case cases[] = {
+      {"renamed", {{1, L"Bracing"}}, false, with({L"Bracing 2 s1 1 ", L"Bracing 2 s2 1 ", L"Bracing 2 s3 1 "})},
+      {"renumbered", {{0, L"9"}}, false, with({L"Timbering 9 s1 1 ", L"Timbering 9 s2 1 ", L"Timbering 9 s3 1 "})},
+      {"renamed and renumbered", {{1, L"Bracing"}, {0, L"9"}}, false,
+       with({L"Bracing 9 s1 1 ", L"Bracing 9 s2 1 ", L"Bracing 9 s3 1 "})},
+      {"renamed, then deleted", {{1, L"Bracing"}}, true, walls},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    IdList ids;
+    Store().GetDrawbelttxIdList(m_web, ids);
+    for (const int32_t id : ids) Store().DeleteDrawbelttxObject(id);
+    Text(0, L"Walls", L"1", L"0", L"10", L"Sheet pile");
+    m_groups.Clear();
+    m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+    CDrawbelttxGrnameDlg dialog(*m_doc, Store(), m_web, m_groups, nullptr);
+    dialog.SetStoreOnCancel(false);
+    dw::test::RunModal<CDrawbelttxGrnameDlg>(dialog, [&](CDrawbelttxGrnameDlg* d) {
+      CKukanGrnameGrid& grid = d->Grid();
+      grid.askName = [](const std::vector<std::wstring>&) { return std::wstring(L"Timbering"); };
+      grid.AddRow();
+      ASSERT_EQ(2, grid.GetNumberRows());
+      ASSERT_EQ(L"Timbering", grid.RowGroup(1)->GetName());
+      for (const auto& [col, text] : c.typed) EXPECT_TRUE(grid.ApplyEditedValue(col, 1, 1, true, text, true));
+      if (c.deleteAfter) {
+        grid.GotoCell(0, 1);
+        grid.SelectRowAt(1);
+        grid.OnDeleteRow();
+      }
+      ClickId(d, wxID_OK);
+    });
+    m_doc->ApplyDrawbelttxContainers(m_groups);
+    EXPECT_EQ(c.stored, StoredTexts());
+  }
+}
+
 // The range grid without a window: the Delete Row check over a selection, pasted distances, and
 // the fix flag.
 TEST_F(RangeValueWindows, RangeGridKeepsARangeOnEverySpanAndRefusesPastedStartsOffTheSpan) {

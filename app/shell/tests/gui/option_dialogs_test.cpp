@@ -6,17 +6,21 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/dialogs/wx/hx_resize_dialog.h"
+#include "app/grids/net_grid_columns.h"
 #include "app/shell/display_items_dialog.h"
 #include "app/shell/option_dialogs.h"
 #include "app/shell/option_file_grid.h"
@@ -200,6 +204,39 @@ TEST_F(OptionDialogs, SupportGridFillsItsHeightAndRefusesAMissingFolder) {
   EXPECT_EQ(grid.QuickGetText(0, supportRow), dw::TextFromPath(m_dir / "support"));
   sheet->Destroy();
   Pump();
+}
+
+// The display items dialog names the views and the columns in the language shown, from the grid
+// views' own tables: no "#id" where a heading stands.
+TEST_F(OptionDialogs, DisplayItemsNameViewsAndHeadingsInTheLanguageShown) {
+  dw::RegisterNetColumnTables();
+  InstallGridViewItemTexts();
+  m_columns.emplace(2610, std::make_unique<CGridColumnSetting>(2610, DefaultColumnTable(2610)));
+  m_columns.emplace(2613, std::make_unique<CGridColumnSetting>(2613, DefaultColumnTable(2613)));
+  for (const auto& [lang, routeNumber] : {std::pair{dw::Language::English, std::wstring(L"Route number")},
+                                          std::pair{dw::Language::Japanese, std::wstring(L"路線番号")}}) {
+    dw::SetUiLanguage(lang);
+    CDlgGridSetting dialog(nullptr, m_columns, false);
+    dialog.SetStoreOnCancel(false);
+    dialog.SetViewGridId(2610);
+    std::vector<std::wstring> views, shown;
+    dw::test::RunModal<CDlgGridSetting>(dialog, [&](CDlgGridSetting* d) {
+      auto* view = static_cast<wxChoice*>(d->FindWindow(CDlgGridSetting::IDC_VIEW));
+      for (unsigned i = 0; i < view->GetCount(); ++i) views.push_back(view->GetString(i).ToStdWstring());
+      for (const int list : {CDlgGridSetting::IDC_DISPLAYED, CDlgGridSetting::IDC_DISPLAYABLE}) {
+        auto* box = static_cast<wxListBox*>(d->FindWindow(list));
+        for (unsigned i = 0; i < box->GetCount(); ++i) shown.push_back(box->GetString(i).ToStdWstring());
+      }
+      ClickId(d, wxID_CANCEL);
+    });
+    EXPECT_EQ(2u, views.size());
+    EXPECT_NE(views.end(), std::find(views.begin(), views.end(), std::wstring(L"Route View")));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.end(), std::find(shown.begin(), shown.end(), routeNumber));
+    for (const std::wstring& text : shown) EXPECT_NE(L'#', text.empty() ? L'#' : text.front()) << text;
+  }
+  dw::shell::SetGridItemTextSource(nullptr);
+  dw::SetUiLanguage(dw::Language::English);
 }
 
 TEST_F(OptionDialogs, ScreenshotsInBothLanguagesWithNothingCutOff) {

@@ -216,4 +216,40 @@ TEST_F(WebFrameChannel, ADeletedWebClosesItsWindows) {
   EXPECT_EQ(before + 1, Tabs());
 }
 
+// Deleting a web's last route closes the grid windows of that web, except the window the
+// deletion came from; a route deleted while others are left closes nothing. The windows go once
+// the notice has reached every view.
+TEST_F(WebFrameChannel, ADeletedLastRouteClosesTheGridWindowsOfItsWeb) {
+  CHxDoc* doc = OpenProject();
+  ASSERT_NE(doc, nullptr);
+  const size_t before = Tabs();
+  doc->Core().SetCurWebId(web);
+  ASSERT_NE(OpenView<CRouteView>(*doc, 32795), nullptr);
+  doc->Core().SetCurWebId(other);
+  ASSERT_NE(OpenView<CRouteView>(*doc, 32795), nullptr);
+  auto* sender = OpenView<CRouteView>(*doc, 32795);
+  ASSERT_NE(sender, nullptr);
+  ASSERT_EQ(before + 3, Tabs());
+  const auto routeOf = [&](int32_t webId, const wchar_t* number) {
+    int32_t id = 0;
+    doc->Core().FindRouteIdByRoutenum(webId, number, id, 0);
+    return id;
+  };
+  // One of four routes of W: nothing closes.
+  ASSERT_NE(0, routeOf(web, L"2"));
+  doc->Core().DeleteRoutes(nullptr, routeOf(web, L"2"), false);
+  dw::test::Pump(50);
+  EXPECT_EQ(before + 3, Tabs());
+  // V's only route, deleted from one of V's two windows: the other one closes.
+  ASSERT_NE(0, routeOf(other, L"1"));
+  doc->Core().DeleteRoutes(sender, routeOf(other, L"1"), false);
+  dw::test::Pump(50);
+  EXPECT_EQ(before + 2, Tabs());
+  // W's routes, the trunk with everything above it: W's window closes, and so does the window
+  // the earlier deletion came from, its web being left without routes.
+  doc->Core().DeleteRoutes(nullptr, routeOf(web, L"1"), true);
+  dw::test::Pump(50);
+  EXPECT_EQ(before, Tabs());
+}
+
 }  // namespace

@@ -1,0 +1,170 @@
+// Commands of the started DrainWright (classic look, English) on a project the test writes
+// through the program's own store and writer: Longitudinal design > Parameters opens the hub,
+// each of its five web setting buttons opens its dialog, and the drop-pipe settings' "Initial
+// Value..." opens the initial value settings (every dialog goes on its Cancel, Escape); a layout
+// group added through Manage Layout makes leaving the program ask whether to save.
+#include "test_support/journey.h"
+
+#include <filesystem>
+
+#include "app/document/tests/doc_test_support.h"
+#include "app/document/tests/network_fixture.h"
+#include "base/files/path_text.h"
+#include "platform/text/codepage.h"
+#include "keeper/files/project_writer.h"
+#include "test_support/scratch_folder.h"
+
+namespace command_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// A project of one web "W" with routes 1 <- 2, written as UTF-16 (data version 16).
+fs::path WriteProject(const fs::path& folder) {
+  CObjectManager store;
+  dw::doc::test::BuildTwoWebProject(store, 16, 11);
+  dw::doc::test::CNetworkBuilder net(store);
+  const int32_t web = net.Web(L"W");
+  const int32_t trunk = net.Route(web, L"1", {10, 10});
+  net.Route(web, L"2", {5}, trunk, L"1");
+  const fs::path file = folder / "hub.hxx";
+  std::wstring error;
+  EXPECT_TRUE(SavePipeDataFile(store, dw::TextFromPath(file), 16, error)) << dw::platform::text::ToUtf8(error);
+  return file;
+}
+
+// Points inside the hub's window (English, as it opens on the test's screen): the column of its
+// buttons and the rows of the buttons the test presses.
+constexpr int kHubButtonX = 159;
+struct HubButton {
+  int y;
+  const char* opens;
+};
+constexpr HubButton kWebButtons[] = {{95, "Web Allowable Settings"},
+                                     {183, "Determine the Pipe Section Order"},
+                                     {227, "Bottom Level Settings"},
+                                     {315, "Main line Auto Settings"},
+                                     {491, "Other Settings"}};
+constexpr int kDropPipeY = 447;
+// The main window's menu bar (classic look, English): File, and Longitudinal section drawing with
+// its Manage Layout item; in "Select longitudinal layout" its Add and OK buttons, and the OK of
+// the layout name it asks for.
+constexpr int kExitY = 240;
+constexpr int kMenuBarY = 12, kFileMenuX = 19, kDesignMenuX = 334, kSectionMenuX = 794, kManageLayoutY = 162;
+constexpr int kSelectAddX = 50, kSelectAddY = 24, kSelectOkX = 388, kSelectOkY = 336;
+constexpr int kNameOkX = 600 - 382, kNameOkY = 463 - 379;
+// "Initial Value..." inside the drop-pipe settings.
+constexpr int kInitialValueX = 525, kInitialValueY = 103;
+
+// The dialog named `title` over everything else, answered by Escape (its Cancel); false when it
+// did not come or did not go.
+bool OpensAndCancels(Journey& j, const char* title) {
+  const ShownWindow shown = j.WaitForWindow(title, 20s);
+  if (!shown) return false;
+  Journey::Settle(500ms);
+  j.Focus(shown);
+  j.Keys("Escape");
+  return j.WaitUntilGone(title, 20s);
+}
+
+TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDialogs) {
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/hub_files");
+  const fs::path project = WriteProject(folder);
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "hub");
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(2000ms);
+  // Longitudinal design > Parameters.
+  j.Click(main, kDesignMenuX, kMenuBarY);
+  Journey::Settle(1000ms);
+  j.Keys("Down Down Down Return");
+  ShownWindow hub = j.WaitForWindow("Longitudinal Parameters", 20s);
+  ASSERT_TRUE(hub) << j.WindowTitles();
+  Journey::Settle(1000ms);
+  j.Screenshot("hub");
+  for (const HubButton& b : kWebButtons) {
+    SCOPED_TRACE(b.opens);
+    hub = j.Refresh(hub);
+    ASSERT_TRUE(hub) << j.WindowTitles();
+    j.Click(hub, kHubButtonX, b.y);
+    EXPECT_TRUE(OpensAndCancels(j, b.opens)) << j.WindowTitles();
+  }
+  // Drop pipe... then its Initial Value... (the dialog's own button).
+  j.Click(j.Refresh(hub), kHubButtonX, kDropPipeY);
+  const ShownWindow drop = j.WaitForWindow("Drop pipe settings", 20s);
+  ASSERT_TRUE(drop) << j.WindowTitles();
+  Journey::Settle(1000ms);
+  j.Screenshot("drop_pipe");
+  j.Click(drop, kInitialValueX, kInitialValueY);
+  const ShownWindow values = j.WaitForWindow("Initial Value Settings", 20s);
+  ASSERT_TRUE(values) << "Initial Value... opened nothing; windows: " << j.WindowTitles();
+  Journey::Settle(1000ms);
+  j.Screenshot("initial_values");
+  j.Focus(values);
+  j.Keys("Escape");
+  EXPECT_TRUE(j.WaitUntilGone("Initial Value Settings", 20s));
+  EXPECT_TRUE(OpensAndCancels(j, "Drop pipe settings"));
+  EXPECT_TRUE(OpensAndCancels(j, "Longitudinal Parameters"));
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s));
+}
+
+// File > Exit of the main window.
+void ExitFromTheMenu(Journey& j, const ShownWindow& main) {
+  j.Click(main, kFileMenuX, kMenuBarY);
+  Journey::Settle(1000ms);
+  j.Click(main, kFileMenuX + 24, kExitY);
+}
+
+// A layout group added through Longitudinal section drawing > Manage Layout marks the project
+// modified: leaving the program then asks whether to save it (answered No), where leaving it
+// untouched asks nothing.
+TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/layout_group_files");
+  const fs::path project = WriteProject(folder);
+  {
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(2000ms);
+    ExitFromTheMenu(j, main);
+    EXPECT_TRUE(j.WaitForExit(30s)) << "an untouched project kept the program; windows: " << j.WindowTitles();
+  }
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added");
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(2000ms);
+  j.Click(main, kSectionMenuX, kMenuBarY);
+  Journey::Settle(1000ms);
+  j.Click(main, kSectionMenuX - 70, kManageLayoutY);
+  const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
+  ASSERT_TRUE(select) << j.WindowTitles();
+  Journey::Settle(1000ms);
+  j.Click(select, kSelectAddX, kSelectAddY);
+  const ShownWindow name = j.WaitForWindow("Layout name", 10s);
+  ASSERT_TRUE(name) << j.WindowTitles();
+  j.Focus(name);
+  j.Type("Plan A");
+  Journey::Settle(500ms);
+  j.Click(name, kNameOkX, kNameOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Layout name", 10s)) << j.WindowTitles();
+  Journey::Settle(500ms);
+  j.Screenshot("added");
+  j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
+  Journey::Settle(1000ms);
+  ExitFromTheMenu(j, main);
+  const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
+  ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();
+  j.Screenshot("question");
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find("Save changes to"), std::string::npos) << text;
+  j.Focus(box);
+  j.Keys("n");
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace command_journey_test

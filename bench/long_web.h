@@ -21,6 +21,29 @@ namespace dw::bench {
 
 inline constexpr int kSpansPerPage = 20;
 
+// The long web's format: the profile fixture's with inflow leaders and their font, the web's
+// figures and five range-value rows.
+inline void WriteLongWebFormat(CObjectManager& store, int32_t web) {
+  using dw::drawing::test::WriteAll;
+  dw::drawing::test::WriteProfileFormat(store);
+  WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
+           {{L"lleadon", L"1"}, {L"lleaddraw", L"1"}, {L"lleadtext", L"1"}, {L"lleadinvon", L"1"},
+            {L"lleadwidgap", L"4"}, {L"lleadhigap", L"3"}, {L"comittype", L"1"}, {L"comitleng", L"4"}});
+  // The inflow leaders' font.
+  dw::drawing::test::AddFont(store, {{L"dfttype", L"10"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"},
+                                     {L"dftlgap", L"2.5"}, {L"dftjisscl", L"1"}, {L"dfthpos", L"0"},
+                                     {L"dftvpos", L"0"}});
+  dw::drawing::test::AddFigures(store, web, {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
+  int order = 0;
+  for (const wchar_t* type : {L"2", L"6", L"7", L"4", L"35"}) {
+    store.CreateDrawsecinfodat(dw::CAttributeMap());
+    auto* item = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
+    item->SetSubAttribute(dw::CAttributeMap());
+    WriteAll(item, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", type}, {L"dsiddathi", L"5"},
+                    {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
+  }
+}
+
 struct LongWeb {
   CObjectManager store;
   dw::drawing::test::DefaultsScope defaults{store};
@@ -74,23 +97,7 @@ struct LongWeb {
     for (int32_t id : ids)
       WriteAll(store.GetSpanObjectOriginal(id),
                {{L"calcstylename", L"SV1"}, {L"spsecrecname", L"D600"}, {L"spslant", L"4.0"}});
-    dw::drawing::test::WriteProfileFormat(store);
-    WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
-             {{L"lleadon", L"1"}, {L"lleaddraw", L"1"}, {L"lleadtext", L"1"}, {L"lleadinvon", L"1"},
-              {L"lleadwidgap", L"4"}, {L"lleadhigap", L"3"}, {L"comittype", L"1"}, {L"comitleng", L"4"}});
-    // The inflow leaders' font.
-    dw::drawing::test::AddFont(store, {{L"dfttype", L"10"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"},
-                                       {L"dftlgap", L"2.5"}, {L"dftjisscl", L"1"}, {L"dfthpos", L"0"},
-                                       {L"dftvpos", L"0"}});
-    dw::drawing::test::AddFigures(store, web, {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
-    int order = 0;
-    for (const wchar_t* type : {L"2", L"6", L"7", L"4", L"35"}) {
-      store.CreateDrawsecinfodat(dw::CAttributeMap());
-      auto* item = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
-      item->SetSubAttribute(dw::CAttributeMap());
-      WriteAll(item, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", type}, {L"dsiddathi", L"5"},
-                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
-    }
+    WriteLongWebFormat(store, web);
     group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     pages = spans / kSpansPerPage;
     for (int p = 0; p < pages; ++p)

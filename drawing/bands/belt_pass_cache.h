@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,8 @@ class CBeltPassCache {
  private:
   const CObjectManager* m_store;
   std::map<const CSpan*, std::pair<bool, std::vector<CGlChange*>>> m_glChanges;
+  // The change points of every span of a route, placed once per route.
+  std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<CGlChange*>>> m_routeGlChanges;
   std::map<std::pair<int32_t, std::vector<std::wstring>>, std::pair<int, dw::IdList>> m_intervals;
   std::map<int32_t, std::pair<bool, int>> m_manholeTypes;
   // The interval records of each span of a web, listed once per web.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keeper/store/store_types.h"
+#include "solver/span/route_cache.h"
 
 class CObjectManager;
 class CGlChange;
@@ -27,9 +28,13 @@ class CBeltPassCache {
   bool SpanIntervalRecords(int32_t spanId, std::vector<const class CDrawbelttx*>& records);
   // The manhole type of the node; false when no span touches it.
   bool ManholeType(int32_t nodeId, int* type);
+  // The route cache the bands' span set-ups share: each route's records placed once per pass
+  // (or page run), not once per band and page.
+  dw::solver::CRouteCache& RouteCache() { return m_routeCache; }
 
  private:
   const CObjectManager* m_store;
+  dw::solver::CRouteCache m_routeCache;
   std::map<const CSpan*, std::pair<bool, std::vector<CGlChange*>>> m_glChanges;
   // The change points of every span of a route, placed once per route.
   std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<CGlChange*>>> m_routeGlChanges;

@@ -3,6 +3,7 @@
 // band walks the same rows, and the store answers these questions by scanning the web.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "keeper/store/store_types.h"
 #include "solver/span/route_cache.h"
+#include "solver/span/span_state_cache.h"
 
 class CObjectManager;
 class CGlChange;
@@ -31,10 +33,17 @@ class CBeltPassCache {
   // The route cache the bands' span set-ups share: each route's records placed once per pass
   // (or page run), not once per band and page.
   dw::solver::CRouteCache& RouteCache() { return m_routeCache; }
+  // The span states the depth and cover bands read, set up once per pass (or page run) for
+  // every band of it; `store` is the pass's store.
+  dw::solver::CSpanStateCache& SpanStates(CObjectManager* store) {
+    if (!m_spanStates) m_spanStates = std::make_unique<dw::solver::CSpanStateCache>(store);
+    return *m_spanStates;
+  }
 
  private:
   const CObjectManager* m_store;
   dw::solver::CRouteCache m_routeCache;
+  std::unique_ptr<dw::solver::CSpanStateCache> m_spanStates;
   std::map<const CSpan*, std::pair<bool, std::vector<CGlChange*>>> m_glChanges;
   // The change points of every span of a route, placed once per route.
   std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<CGlChange*>>> m_routeGlChanges;

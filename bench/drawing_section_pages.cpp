@@ -1,16 +1,17 @@
 // The cost of a section page against the size of its web: one route of 1,000, 8,000 and 64,000
 // spans (the long web of the page benchmarks: 5 change points a span, a crossing every third
 // span, a lateral every other span, a one-span route joining at every tenth manhole, five
-// range-value rows, 20 spans a page). For each size it prints the automatic layout of the whole
+// range-value rows, 20 spans a page) with a block of thirteen bands (the levels, cover and depth at
+// every manhole, the distances, route number, pipe size and slope bands). For each size it prints the automatic layout of the whole
 // route (one area, rows kept in the page only), the build of every page of an unchanged store in
 // one page run as exporting builds them (median CPU ms a page and the total), and the ratio of
 // each figure to the size eight times smaller. A page's cost should follow the page, not the web:
 // the median flat, the totals within 9 times per 8 times the spans.
 //
-//   dw_bench_drawing_section_pages [--sizes=1000,8000,64000] [--every=K]
+//   dw_bench_drawing_section_pages [--sizes=1000,8000,64000] [--every=K] [--no-layout]
 //                                  [--write-dxf=<folder>] [--check-dxf=<folder>]
 //
-// --every=K builds every K-th page only (the total is then given for the pages built and as an
+// --no-layout leaves the automatic layout out (its figures then read 0). --every=K builds every K-th page only (the total is then given for the pages built and as an
 // estimate for all). --write-dxf writes the DXF of every page of the first size into a folder
 // (page0001.dxf, ...); --check-dxf builds them again and compares every file byte for byte with
 // the folder's, exit status 1 on the first difference or a missing file. Reports only otherwise.
@@ -70,12 +71,12 @@ bool SameBytes(const fs::path& a, const fs::path& b) {
 }
 
 // dxfMode: 0 none, 1 write into dxfFolder, 2 write into a scratch folder and compare with dxfFolder.
-bool Measure(int spans, int every, int dxfMode, const fs::path& dxfFolder, Figures& out) {
+bool Measure(int spans, int every, bool layOut, int dxfMode, const fs::path& dxfFolder, Figures& out) {
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   out.spans = spans;
   double t0 = CpuMs();
-  dw::bench::LongWeb& web = dw::bench::WebOf(spans);
+  dw::bench::LongWeb& web = dw::bench::WebOf(spans, false, true);
   out.webMs = CpuMs() - t0;
   out.pages = web.pages;
 
@@ -121,13 +122,14 @@ bool Measure(int spans, int every, int dxfMode, const fs::path& dxfFolder, Figur
 
   // The automatic layout of the whole route into a group of its own, after the builds (it reads
   // the web's format from the project's format file: one holding the same format).
-  {
+  if (layOut) {
     const fs::path formatFile =
         fs::temp_directory_path() / ("dw_bench_section_pages_format_" + std::to_string(::getpid()) + ".hxx");
     CObjectManager format;
     dw::drawing::test::DefaultsScope defaults{format};
     format.CreateProject({CKeyValue(L"projectname", L"format")});
     dw::bench::WriteLongWebFormat(format, 0);
+    dw::bench::AddLongWebBands(format, 0);
     std::wstring error;
     if (!dw::SavePipeDataFile(format, formatFile.wstring(), 16, error)) {
       std::fprintf(stderr, "the format file was not written: %s\n", dw::platform::text::ToUtf8(error).c_str());
@@ -195,16 +197,18 @@ std::vector<int> ParseSizes(const std::string& text) {
 int main(int argc, char** argv) {
   std::vector<int> sizes{1000, 8000, 64000};
   int every = 1, dxfMode = 0;
+  bool layOut = true;
   fs::path dxfFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--sizes=", 0) == 0) sizes = ParseSizes(option.substr(8));
     else if (option.rfind("--every=", 0) == 0) every = std::max(1, std::atoi(option.c_str() + 8));
+    else if (option == "--no-layout") layOut = false;
     else if (option.rfind("--write-dxf=", 0) == 0) dxfMode = 1, dxfFolder = option.substr(12);
     else if (option.rfind("--check-dxf=", 0) == 0) dxfMode = 2, dxfFolder = option.substr(12);
     else {
       std::fprintf(stderr,
-                   "usage: %s [--sizes=1000,8000,64000] [--every=K] [--write-dxf=<folder>|--check-dxf=<folder>]\n",
+                   "usage: %s [--sizes=1000,8000,64000] [--every=K] [--no-layout] [--write-dxf=<folder>|--check-dxf=<folder>]\n",
                    argv[0]);
       return 2;
     }
@@ -220,7 +224,7 @@ int main(int argc, char** argv) {
   std::vector<Figures> done;
   for (int spans : sizes) {
     Figures f;
-    if (!Measure(spans, every, dxfMode, dxfFolder, f)) return 1;
+    if (!Measure(spans, every, layOut, dxfMode, dxfFolder, f)) return 1;
     const double allPages = f.totalMs * static_cast<double>(f.pages) / static_cast<double>(f.built);
     std::string totalRatio = "-", layoutRatio = "-";
     for (const Figures& before : done)

@@ -11,10 +11,12 @@
 //   dw_bench_drawing_section_pages [--sizes=1000,8000,64000] [--every=K] [--no-layout]
 //                                  [--write-dxf=<folder>] [--check-dxf=<folder>]
 //
-// --no-layout leaves the automatic layout out (its figures then read 0). --every=K builds every K-th page only (the total is then given for the pages built and as an
-// estimate for all). --write-dxf writes the DXF of every page of the first size into a folder
-// (page0001.dxf, ...); --check-dxf builds them again and compares every file byte for byte with
-// the folder's, exit status 1 on the first difference or a missing file. Reports only otherwise.
+// --no-layout leaves the automatic layout out (its figures then read 0). --every=K builds every
+// K-th page only (the total is then given for the pages built and as an estimate for all).
+// --write-dxf writes the DXF of every page of the first size into a folder (page0001.dxf, ...)
+// with the web as web.hxx (version 13, for the page checker); --check-dxf builds them again and
+// compares every page byte for byte with the folder's, exit status 1 on a difference, a missing
+// page or a page too many. Reports only otherwise.
 #include <time.h>
 #include <unistd.h>
 
@@ -87,6 +89,14 @@ bool Measure(int spans, int every, bool layOut, int dxfMode, const fs::path& dxf
     fs::remove_all(target);
   }
   if (dxfMode != 0) fs::create_directories(target);
+  if (dxfMode == 1) {
+    // The web beside its pages, for an outside reader to hold the pages against.
+    std::wstring error;
+    if (!dw::SavePipeDataFile(web.store, (target / "web.hxx").wstring(), 13, error)) {
+      std::fprintf(stderr, "the web was not written: %s\n", dw::platform::text::ToUtf8(error).c_str());
+      return false;
+    }
+  }
 
   std::vector<double> times;
   CProfileDrawPage page;

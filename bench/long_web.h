@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,13 +22,82 @@ namespace dw::bench {
 
 inline constexpr int kSpansPerPage = 20;
 
+// The long web's format: the profile fixture's with inflow leaders and their font, the web's
+// figures and five range-value rows.
+inline void WriteLongWebFormat(CObjectManager& store, int32_t web) {
+  using dw::drawing::test::WriteAll;
+  dw::drawing::test::WriteProfileFormat(store);
+  WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
+           {{L"lleadon", L"1"}, {L"lleaddraw", L"1"}, {L"lleadtext", L"1"}, {L"lleadinvon", L"1"},
+            {L"lleadwidgap", L"4"}, {L"lleadhigap", L"3"}, {L"comittype", L"1"}, {L"comitleng", L"4"}});
+  // The inflow leaders' font.
+  dw::drawing::test::AddFont(store, {{L"dfttype", L"10"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"},
+                                     {L"dftlgap", L"2.5"}, {L"dftjisscl", L"1"}, {L"dfthpos", L"0"},
+                                     {L"dftvpos", L"0"}});
+  dw::drawing::test::AddFigures(store, web, {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
+  int order = 0;
+  for (const wchar_t* type : {L"2", L"6", L"7", L"4", L"35"}) {
+    store.CreateDrawsecinfodat(dw::CAttributeMap());
+    auto* item = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
+    item->SetSubAttribute(dw::CAttributeMap());
+    WriteAll(item, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", type}, {L"dsiddathi", L"5"},
+                    {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
+  }
+}
+
+// A band block on the long web's format: the planned ground, invert, cover and excavation depth
+// at every manhole, then added and manhole distance, pipe length, route distance, route number,
+// pipe size, slope, gradient line and the describe band, each drawn as a band object (the depth
+// as the depth curve), with the web's figures of what they show.
+inline void AddLongWebBands(CObjectManager& store, int32_t web) {
+  using dw::drawing::test::WriteAll;
+  struct Band {
+    const wchar_t *type, *mode, *title, *unit;
+    dw::drawing::test::Attributes keys;
+  } const bands[] = {
+      {L"10", L"2", L"計画地盤高", L"m", {{L"dbdgcin", L"1"}, {L"dbdkdin", L"0"}}},
+      {L"13", L"2", L"管底高", L"m", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+      {L"12", L"2", L"土被り", L"m", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+      {L"19", L"1", L"掘削深", L"m", {{L"dbdflg2", L"1"}, {L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+      {L"8", L"2", L"追加距離", L"", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+      {L"7", L"2", L"単距離", L"", {{L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}}},
+      {L"9", L"2", L"管延長", L"", {{L"dbdgcin", L"0"}}},
+      {L"6", L"2", L"路線延長", L"", {{L"dbdgcin", L"0"}}},
+      {L"2", L"2", L"路線番号", L"", {{L"dbdflg1", L"0"}, {L"dbdrttype", L"2"}, {L"dbdrtwsize", L"8"}, {L"dbdrthsize", L"5"}}},
+      {L"3", L"2", L"管径", L"", {{L"dbdflg1", L"2"}}},
+      {L"4", L"2", L"勾配", L"", {{L"dbdflg1", L"3"}}},
+      {L"42", L"2", L"勾配線", L"", {{L"dbdflg1", L"1"}, {L"dbdflg5", L"0"}}},
+      {L"1", L"2", L"管渠", L"", {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg5", L"2"}, {L"dbdflg3", L"2"},
+                                  {L"dbdflg8", L"1"}, {L"dbdaveflg", L"2"}, {L"dbdrttype", L"0"}, {L"dbdrtwsize", L"4"},
+                                  {L"dbdrthsize", L"3"}}},
+  };
+  int order = 0;
+  for (const Band& b : bands) {
+    CDrawbeltdat* band = dw::drawing::test::AddBelt(
+        store, {{L"order", std::to_wstring(++order).c_str()}, {L"dbdtype", b.type}, {L"dbddrawmode", b.mode},
+                {L"dbddathi", L"5"}, {L"dbdgaphi", L"0"}, {L"dbdtltext", b.title}, {L"dbduttext", b.unit},
+                {L"dbdtldir", L"0"}, {L"dbdtlvtr", L"0"}, {L"dbdtlname", L"IPAGothic"}, {L"dbdbtlsize", L"2.5"},
+                {L"dbdtllgap", L"3.5"}, {L"dbdtlhpos", L"1"}, {L"dbddtvtr", L"0"}, {L"dbddtname", L"IPAGothic"},
+                {L"dbdbdtsize", L"2.5"}, {L"dbddtlgap", L"3.5"}, {L"dbddtdir", L"0"}, {L"dbddtmline", L"1"},
+                {L"dbddtumline", L"1"}, {L"dbddtcline", L"1"}, {L"dbdmmin", L"1"}});
+    WriteAll(band, b.keys);
+    for (const wchar_t* flag : {L"dbdtlbline", L"dbdtltline", L"dbdtllline", L"dbdtlrline", L"dbdbkbline",
+                                L"dbdbktline", L"dbddtbline", L"dbddttline", L"dbddtlline", L"dbddtrline"})
+      band->WriteSubAttribute(flag, L"1");
+  }
+  dw::drawing::test::AddFigures(store, web, {{L"dfaddlenfig", L"2"}, {L"dfdhfig", L"2"}, {L"dfcoverfig", L"2"},
+                                             {L"dfpdepthfig", L"2"}});
+}
+
 struct LongWeb {
   CObjectManager store;
   dw::drawing::test::DefaultsScope defaults{store};
   int32_t group = 0;
   int pages = 0;
 
-  explicit LongWeb(int spans, bool vacuum = false) {
+  // With `bands`, the format also has the band block of AddLongWebBands (added last, so that the
+  // other records keep their ids).
+  explicit LongWeb(int spans, bool vacuum = false, bool bands = false) {
     using dw::drawing::test::WriteAll;
     store.CreateProject({CKeyValue(L"projectname", L"bench")});
     const int32_t web = dw::ObjectIdOf(*store.CreateWeb(vacuum ? 4 : 0, {CKeyValue(L"webname", L"Long")}));
@@ -74,23 +144,7 @@ struct LongWeb {
     for (int32_t id : ids)
       WriteAll(store.GetSpanObjectOriginal(id),
                {{L"calcstylename", L"SV1"}, {L"spsecrecname", L"D600"}, {L"spslant", L"4.0"}});
-    dw::drawing::test::WriteProfileFormat(store);
-    WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
-             {{L"lleadon", L"1"}, {L"lleaddraw", L"1"}, {L"lleadtext", L"1"}, {L"lleadinvon", L"1"},
-              {L"lleadwidgap", L"4"}, {L"lleadhigap", L"3"}, {L"comittype", L"1"}, {L"comitleng", L"4"}});
-    // The inflow leaders' font.
-    dw::drawing::test::AddFont(store, {{L"dfttype", L"10"}, {L"dftname", L"IPAGothic"}, {L"dftsize", L"2"},
-                                       {L"dftlgap", L"2.5"}, {L"dftjisscl", L"1"}, {L"dfthpos", L"0"},
-                                       {L"dftvpos", L"0"}});
-    dw::drawing::test::AddFigures(store, web, {{L"dfroutelenfig", L"2"}, {L"dfspanlenfig", L"2"}, {L"dfslfig", L"1"}});
-    int order = 0;
-    for (const wchar_t* type : {L"2", L"6", L"7", L"4", L"35"}) {
-      store.CreateDrawsecinfodat(dw::CAttributeMap());
-      auto* item = store.GetDrawsecinfodatObjectOriginal(store.GetCurrentObjectId());
-      item->SetSubAttribute(dw::CAttributeMap());
-      WriteAll(item, {{L"order", std::to_wstring(++order).c_str()}, {L"dsidtype", type}, {L"dsiddathi", L"5"},
-                      {L"dsidname", L"IPAGothic"}, {L"dsidsize", L"2.5"}, {L"dsidlgap", L"3.5"}, {L"dsidtdir", L"0"}});
-    }
+    WriteLongWebFormat(store, web);
     group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     pages = spans / kSpansPerPage;
     for (int p = 0; p < pages; ++p)
@@ -100,13 +154,14 @@ struct LongWeb {
                   CKeyValue(L"ploutendspid", std::to_wstring(ids[static_cast<size_t>(p * kSpansPerPage + kSpansPerPage - 1)])),
                   CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"360"),
                   CKeyValue(L"ploutendpos", L"400"), CKeyValue(L"ploutdlhi", L"30")});
+    if (bands) AddLongWebBands(store, web);
   }
 };
 
-inline LongWeb& WebOf(int spans, bool vacuum = false) {
-  static std::map<std::pair<int, bool>, std::unique_ptr<LongWeb>> webs;
-  auto& web = webs[{spans, vacuum}];
-  if (!web) web = std::make_unique<LongWeb>(spans, vacuum);
+inline LongWeb& WebOf(int spans, bool vacuum = false, bool bands = false) {
+  static std::map<std::tuple<int, bool, bool>, std::unique_ptr<LongWeb>> webs;
+  auto& web = webs[{spans, vacuum, bands}];
+  if (!web) web = std::make_unique<LongWeb>(spans, vacuum, bands);
   return *web;
 }
 

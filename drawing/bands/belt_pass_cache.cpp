@@ -10,7 +10,21 @@
 
 bool CBeltPassCache::GlChanges(const CSpan* span, std::vector<CGlChange*>& points) {
   auto [at, added] = m_glChanges.try_emplace(span);
-  if (added) at->second.first = m_store->GetAllGlChangeObjectArrayFromSpan(span, at->second.second, nullptr, true, -1);
+  if (added) {
+    const int32_t id = span != nullptr ? static_cast<int32_t>(span->GetObjectId()) : 0;
+    if (span != nullptr && m_store->GetSpanObjectOriginal(id) == span) {
+      // A stored span: its route's points are placed once, for every span of the route.
+      const auto routeId = static_cast<int32_t>(span->GetRouteId());
+      auto [route, listed] = m_routeGlChanges.try_emplace(routeId);
+      if (listed) m_store->GetAllGlChangeObjectArraysOfRoute(routeId, route->second, true, -1);
+      const auto found = route->second.find(id);
+      if (found != route->second.end()) at->second.second = found->second;
+      at->second.first = !at->second.second.empty();
+    } else {
+      // A copy (or none) is placed on its own, by what it holds.
+      at->second.first = m_store->GetAllGlChangeObjectArrayFromSpan(span, at->second.second, nullptr, true, -1);
+    }
+  }
   points = at->second.second;
   return at->second.first;
 }

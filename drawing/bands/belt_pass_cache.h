@@ -3,11 +3,15 @@
 // band walks the same rows, and the store answers these questions by scanning the web.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "keeper/store/store_types.h"
+#include "solver/span/route_cache.h"
+#include "solver/span/span_state_cache.h"
 
 class CObjectManager;
 class CGlChange;
@@ -26,10 +30,23 @@ class CBeltPassCache {
   bool SpanIntervalRecords(int32_t spanId, std::vector<const class CDrawbelttx*>& records);
   // The manhole type of the node; false when no span touches it.
   bool ManholeType(int32_t nodeId, int* type);
+  // The route cache the bands' span set-ups share: each route's records placed once per pass
+  // (or page run), not once per band and page.
+  dw::solver::CRouteCache& RouteCache() { return m_routeCache; }
+  // The span states the depth and cover bands read, set up once per pass (or page run) for
+  // every band of it; `store` is the pass's store.
+  dw::solver::CSpanStateCache& SpanStates(CObjectManager* store) {
+    if (!m_spanStates) m_spanStates = std::make_unique<dw::solver::CSpanStateCache>(store);
+    return *m_spanStates;
+  }
 
  private:
   const CObjectManager* m_store;
+  dw::solver::CRouteCache m_routeCache;
+  std::unique_ptr<dw::solver::CSpanStateCache> m_spanStates;
   std::map<const CSpan*, std::pair<bool, std::vector<CGlChange*>>> m_glChanges;
+  // The change points of every span of a route, placed once per route.
+  std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<CGlChange*>>> m_routeGlChanges;
   std::map<std::pair<int32_t, std::vector<std::wstring>>, std::pair<int, dw::IdList>> m_intervals;
   std::map<int32_t, std::pair<bool, int>> m_manholeTypes;
   // The interval records of each span of a web, listed once per web.

@@ -1,6 +1,6 @@
 // Walks across route boundaries: downstream from a span to the first span that leaves its lower
 // node, upstream to the spans that end at its upper node. Each walk maps nodes to spans once per
-// call and remembers the spans it has passed, so a network whose spans close a loop ends the
+// call (downstream: the store's index of spans by upper node) and remembers the spans it has passed, so a network whose spans close a loop ends the
 // walk (a walk that answers a question answers false) instead of running for ever.
 #include <cmath>
 #include <cstdlib>
@@ -25,16 +25,29 @@ std::unordered_map<int32_t, CSpan*> FirstSpanByUpperNode(const CObjectDataBase<C
 }
 
 // The spans from the given one downstream, the given one first; stops at the end of the
-// network or where the walk would pass a span again.
-std::vector<CSpan*> WalkDown(const CObjectDataBase<CSpan>& db, CSpan* start) {
+// network, where the walk would pass a span again, or after the span `stopAt` (0: none). Each
+// step takes the first span in store order that leaves the lower node, from the store's index
+// of spans by upper node (a span without a lower node from a map of the whole list).
+std::vector<CSpan*> WalkDown(const CObjectDataBase<CSpan>& db, CSpan* start, int32_t stopAt = 0) {
   std::vector<CSpan*> walked{start};
-  const std::unordered_map<int32_t, CSpan*> byUpper = FirstSpanByUpperNode(db);
+  std::unordered_map<int32_t, CSpan*> byUpper;
+  bool mapped = false;
   std::unordered_set<const CSpan*> seen{start};
   for (CSpan* span = start;;) {
-    auto it = byUpper.find(RefId(span->GetLowerNodeId()));
-    if (it == byUpper.end() || !seen.insert(it->second).second) break;
-    span = it->second;
+    const int32_t node = RefId(span->GetLowerNodeId());
+    CSpan* next = nullptr;
+    if (node != 0) {
+      const dw::CReferenceIndex::EntryList& leaving = db.RecordsReferencing(dw::kSpanUpperNode, node);
+      if (!leaving.empty()) next = db.FindObject(leaving.front().id);
+    } else {
+      if (!mapped) byUpper = FirstSpanByUpperNode(db), mapped = true;
+      const auto it = byUpper.find(node);
+      if (it != byUpper.end()) next = it->second;
+    }
+    if (next == nullptr || !seen.insert(next).second) break;
+    span = next;
     walked.push_back(span);
+    if (stopAt != 0 && IdOf(span) == stopAt) break;
   }
   return walked;
 }
@@ -85,7 +98,7 @@ bool CObjectManager::GetLowerSpanObjectList(int32_t fromSpanId, int32_t toSpanId
   }
   CSpan* from = m_dbSpan.FindObject(fromSpanId);
   if (from == nullptr) return false;
-  const std::vector<CSpan*> walked = WalkDown(m_dbSpan, from);
+  const std::vector<CSpan*> walked = WalkDown(m_dbSpan, from, toSpanId);
   for (std::size_t i = 1; i < walked.size(); ++i) {
     if (IdOf(walked[i]) != toSpanId) continue;
     for (std::size_t k = 0; k <= i; ++k) spanIds.push_back(IdOf(walked[k]));

@@ -6,6 +6,7 @@
 // each chain is walked from its group (the same walk GetSortSpanInRoute makes). The points of a
 // span are found in one pass over the points, with the route's chain put in flow order once for
 // all the points placed by distance.
+#include <unordered_map>
 #include <unordered_set>
 
 #include "keeper/network/graph_scan.h"
@@ -153,6 +154,62 @@ bool CObjectManager::GetAllGlChangeObjectArrayFromSpan(const CSpan* span, std::v
   }
   if (sorted && points.size() > 1) SortGLChange(points);
   return !points.empty();
+}
+
+bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
+                                                       std::unordered_map<int32_t, std::vector<CGlChange*>>& bySpan,
+                                                       bool sorted, int32_t groundLine) const {
+  bySpan.clear();
+  if (m_dbGlChange.GetCount() == 0) return false;
+  const auto count = static_cast<int32_t>(m_dbSpan.CountReferencing(dw::kSpanRoute, routeId));
+  if (count == 0) return false;
+  // The route's spans by id (their lengths) and by span number (a number may be shared).
+  std::unordered_map<int32_t, double> lengths;
+  std::unordered_map<int32_t, std::vector<int32_t>> byNumber;
+  for (const CSpan* span : m_dbSpan.Referencing(dw::kSpanRoute, routeId)) {
+    const int32_t id = IdOf(span);
+    lengths[id] = span->GetSubAttributeDouble(L"splength", 0.0);
+    byNumber[span->GetSubAttributeInt(L"spno", 0)].push_back(id);
+  }
+  dw::RecordPtrList<const CSpan> flowOrder;
+  const dw::RecordPtrList<const CSpan>* chain = nullptr;
+  bool chainListed = false;
+  for (CGlChange* point : m_dbGlChange.Referencing(dw::kOwner, routeId)) {
+    const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
+    if ((groundLine == 0 && type == 1) || (groundLine == 1 && type == 0)) continue;
+    const int32_t number = point->GetSubAttributeInt(L"glspannum", 0);
+    const double distance = point->GetSubAttributeDouble(L"glindist", 0.0);
+    const int32_t boundTo = point->GetSubAttributeInt(L"glspanid", 0);
+    if (boundTo != 0) {
+      const auto bound = lengths.find(boundTo);
+      if (bound == lengths.end()) continue;
+      bySpan[boundTo].push_back(point);
+      if (number != 0) SetFlag(point, kBeyondLength, distance > bound->second);
+    } else if (number != 0) {
+      const bool outside = number < 0 || number > count;
+      SetFlag(point, kOutsideRoute, outside);
+      const auto numbered = byNumber.find(outside ? count : number);
+      if (numbered == byNumber.end()) continue;
+      for (int32_t id : numbered->second) {
+        bySpan[id].push_back(point);
+        SetFlag(point, kBeyondLength, distance > lengths[id]);
+      }
+    } else {
+      if (!chainListed) {
+        chainListed = true;
+        if (GetSpanObjectListFromRoute(static_cast<uint32_t>(routeId), false, flowOrder, true)) chain = &flowOrder;
+      }
+      int32_t found = 0;
+      const bool within = GetSpanFromDistAndDir(static_cast<uint32_t>(routeId), distance,
+                                                point->GetSubAttributeInt(L"gldistdir", 0), &found, chain, nullptr);
+      SetFlag(point, kBeyondLength, !within);
+      if (found != 0 && lengths.count(found) != 0) bySpan[found].push_back(point);
+    }
+  }
+  if (sorted)
+    for (auto& [id, points] : bySpan)
+      if (points.size() > 1) SortGLChange(points);
+  return true;
 }
 
 bool CObjectManager::GetAllGlChangeObjectArrayFromSpan(uint32_t spanId, std::vector<CGlChange*>& points,

@@ -870,6 +870,12 @@ class CObjectManager : public dw::CObject {
   bool GetAllGlChangeObjectArrayFromSpan(uint32_t spanId, std::vector<CGlChange*>& points,
                                          const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
                                          int32_t groundLine) const;
+  // Emptied first: the points GetAllGlChangeObjectArrayFromSpan gives for every stored span of
+  // the route (by span id, in the same order, each status written as the span-by-span calls
+  // write it), from one pass over the route's points. Spans without a point have no entry.
+  // Whether the route has spans and the store any point.
+  bool GetAllGlChangeObjectArraysOfRoute(int32_t routeId, std::unordered_map<int32_t, std::vector<CGlChange*>>& bySpan,
+                                         bool sorted, int32_t groundLine) const;
   bool GetAllGlChangeObjectListFromSpan(const CSpan* span, dw::RecordPtrList<CGlChange>& points,
                                         const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
                                         int32_t groundLine) const;

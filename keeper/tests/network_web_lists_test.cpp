@@ -2,6 +2,8 @@
 // with their status flags, and the lists of the format, layout and catalogue kinds.
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include "keeper/tests/network_fixture.h"
 
 namespace dw::test {
@@ -100,6 +102,61 @@ TEST_F(WebLists, PointsPlacedByNumberIdAndDistance) {
   std::vector<CGlChange*> untouched{nullptr};
   EXPECT_FALSE(store.GetAllGlChangeObjectArrayFromSpan(99999u, untouched, nullptr, false, 2));
   EXPECT_EQ(1u, untouched.size()) << "an id naming no span leaves the array alone";
+}
+
+TEST_F(WebLists, ARoutesPointsAtOnceAreEverySpansPointsWithTheSameFlags) {
+  FiveSpans();
+  // A sixth span sharing span number 3, and a span of another route a point is bound to.
+  int32_t bottom = 0;
+  store.GetMostLowerNodeId(route, bottom);
+  spans.push_back(Span(bottom, Node(), route, {CKeyValue(L"spno", L"3"), CKeyValue(L"splength", L"4")}));
+  const int32_t other = Span(Node(), Node(), Route(web), {CKeyValue(L"spno", L"1"), CKeyValue(L"splength", L"10")});
+  const auto typed = [](const wchar_t* type, KeyValueArray pairs) {
+    pairs.emplace_back(L"gltype", type);
+    return pairs;
+  };
+  std::vector<CGlChange*> points = {
+      Point(typed(L"0", {CKeyValue(L"glspannum", L"7"), CKeyValue(L"glindist", L"3")})),
+      Point(typed(L"1", {CKeyValue(L"glspannum", L"-1")}), 4),
+      Point(typed(L"2", {CKeyValue(L"glspannum", L"2"), CKeyValue(L"glindist", L"11"), CKeyValue(L"gldist", L"4")}), 1),
+      Point(typed(L"0", {CKeyValue(L"glspannum", L"2"), CKeyValue(L"glindist", L"1"), CKeyValue(L"gldist", L"1")})),
+      Point(typed(L"1", {CKeyValue(L"glspannum", L"3"), CKeyValue(L"glindist", L"6")})),
+      Point(typed(L"2", {CKeyValue(L"glspanid", std::to_wstring(spans[2])), CKeyValue(L"glspannum", L"3"),
+                         CKeyValue(L"glindist", L"99")})),
+      Point(typed(L"0", {CKeyValue(L"glspanid", std::to_wstring(other)), CKeyValue(L"glindist", L"2")}), 2),
+      Point(typed(L"0", {CKeyValue(L"glindist", L"60")})),
+      Point(typed(L"1", {CKeyValue(L"glindist", L"15"), CKeyValue(L"gldistdir", L"1")}), 2),
+      Point(typed(L"2", {CKeyValue(L"glindist", L"25")})),
+  };
+  const std::vector<int32_t> startStatus = [&] {
+    std::vector<int32_t> s;
+    for (const CGlChange* p : points) s.push_back(p->GetStatus());
+    return s;
+  }();
+  for (const int32_t groundLine : {0, 1, 2})
+    for (const bool sorted : {false, true}) {
+      // Span by span, every span of the route, from the same starting flags.
+      for (size_t i = 0; i < points.size(); ++i) points[i]->SetStatus(startStatus[i]);
+      std::unordered_map<int32_t, std::vector<CGlChange*>> expected;
+      for (int32_t span : spans) {
+        std::vector<CGlChange*> found;
+        if (store.GetAllGlChangeObjectArrayFromSpan(static_cast<uint32_t>(span), found, nullptr, sorted, groundLine))
+          expected[span] = found;
+      }
+      std::vector<int32_t> expectedStatus;
+      for (const CGlChange* p : points) expectedStatus.push_back(p->GetStatus());
+
+      for (size_t i = 0; i < points.size(); ++i) points[i]->SetStatus(startStatus[i]);
+      std::unordered_map<int32_t, std::vector<CGlChange*>> bySpan{{0, {}}};
+      ASSERT_TRUE(store.GetAllGlChangeObjectArraysOfRoute(route, bySpan, sorted, groundLine));
+      EXPECT_EQ(expected, bySpan) << "ground line " << groundLine << ", sorted " << sorted;
+      for (size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(expectedStatus[i], points[i]->GetStatus())
+            << "point " << i << ", ground line " << groundLine << ", sorted " << sorted;
+    }
+  std::unordered_map<int32_t, std::vector<CGlChange*>> none{{1, {}}};
+  EXPECT_FALSE(store.GetAllGlChangeObjectArraysOfRoute(Route(web), none, true, 2)) << "a route without spans";
+  EXPECT_TRUE(none.empty());
 }
 
 TEST_F(WebLists, GroundLineFilterAndOrderAlongTheSpan) {

@@ -5,6 +5,7 @@
 #include "base/text/format.h"
 #include "drawing/bands/objects/belt.h"
 #include "drawing/entities/layout_dat.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/draw_format.h"
@@ -68,8 +69,11 @@ bool CBeltRun::CodeZeroSpanLines(const BeltRow& row, const BeltSpan& span,
 
 bool CBeltRun::SetUpSpan(CSpanCale& cale, int32_t spanId) {
   // The store does not change while a band is drawn, so one cache serves the whole call.
+  // Inside a band pass the pass's cache serves every band of the pass (and of a page run).
   if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();
-  if (cale.SpanCaleInit(Store(), nullptr, spanId, false, false, m_routeCache.get()) != 0) return true;
+  CBeltPassCache* pass = Page().GetBeltPassCache();
+  if (cale.SpanCaleInit(Store(), nullptr, spanId, false, false, pass != nullptr ? &pass->RouteCache() : m_routeCache.get()) != 0)
+    return true;
   m_page.NoteFailedSpan(spanId);
   return false;
 }

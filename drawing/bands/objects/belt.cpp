@@ -278,6 +278,11 @@ bool CBelt::DrawLayout(const CProfileLayoutDat&, EntArray& out) {
 
 // The x after a position: the next position that has a text or a row line (or the last one),
 // else the one right after it; the largest double for the last position.
+dw::solver::CRouteCache* CBelt::SpanSetUpCache(dw::solver::CRouteCache& own) const {
+  CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr;
+  return cache != nullptr ? &cache->RouteCache() : &own;
+}
+
 double CBelt::NextPositionX(size_t index) const {
   if (index + 1 >= m_positions.size()) return kBeltUnsetHigh;
   bool marked = false;

@@ -32,6 +32,9 @@ class CNode;
 class CGlChange;
 class CDrawbelttx;
 class CProfileEntText;
+namespace dw::solver {
+class CRouteCache;
+}
 
 // A value, position or length that is not set. Neither is ever formatted or drawn.
 inline constexpr double kBeltUnsetLow = DBL_MIN;
@@ -287,6 +290,8 @@ class CBelt {
   // Centres an item's texts halfway to the next position. 0 without settings, else 1.
   int CentreText(double x, double xAfter, CBeltItem& item) const;
   double NextPositionX(size_t index) const;
+  // The band pass's route cache for span set-ups, or `own` when the band is drawn outside a pass.
+  dw::solver::CRouteCache* SpanSetUpCache(dw::solver::CRouteCache& own) const;
 
   CObjectManager* m_store = nullptr;
   CProfileDrawPage* m_page = nullptr;

@@ -274,7 +274,7 @@ int CBeltWdepth::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts
     CSpanCale cale;
     double depth = 0;
     if (cale.SpanCaleInit(m_store, nullptr, static_cast<int32_t>(item.spanAfter->GetObjectId()), false, false,
-                          &m_routeCache) != 0 &&
+                          SpanSetUpCache(m_routeCache)) != 0 &&
         cale.calcWaterDepth(&depth) != 0)
       texts.push_back(m_value1.FormatDrawValue(depth, true));
     return 1;

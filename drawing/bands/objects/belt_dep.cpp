@@ -8,6 +8,7 @@
 #include "drawing/entities/ent_line.h"
 #include "drawing/entities/ent_text.h"
 #include "drawing/entities/layout_dat.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/draw_format.h"
@@ -423,7 +424,9 @@ bool CBeltDep::DrawLayout(CObjectManager& store, CProfileDrawPage& page, const C
       }
     }
     CSpanCale cale;
-    if (cale.SpanCaleInit(&store, nullptr, id, false, false, &m_routeCache) == 0) return false;
+    CBeltPassCache* pass = page.GetBeltPassCache();
+    if (cale.SpanCaleInit(&store, nullptr, id, false, false, pass != nullptr ? &pass->RouteCache() : &m_routeCache) == 0)
+      return false;
     walk.averageX = x, walk.average = 0;
     if (IsDrawAverage()) {
       walk.averageX = x + dx * 0.5 * sign;

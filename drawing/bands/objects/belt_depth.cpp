@@ -10,6 +10,7 @@
 #include "drawing/bands/belt_registry.h"
 #include "drawing/entities/ent_text.h"
 #include "drawing/entities/layout_dat.h"
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
@@ -40,6 +41,8 @@ CBeltDepthBase::~CBeltDepthBase() = default;
 
 CSpanCale* CBeltDepthBase::SpanState(const CSpan& span) {
   if (m_store == nullptr) return nullptr;
+  CBeltPassCache* pass = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr;
+  if (pass != nullptr) return pass->SpanStates(m_store).Get(static_cast<int32_t>(span.GetObjectId()));
   if (!m_states) m_states = std::make_unique<dw::solver::CSpanStateCache>(m_store);
   return m_states->Get(static_cast<int32_t>(span.GetObjectId()));
 }

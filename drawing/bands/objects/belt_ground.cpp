@@ -86,7 +86,7 @@ int CBeltGL::MakeKukanTexts(CBeltItem& item, std::vector<std::wstring>& texts, s
   if (m_store == nullptr || !m_settings || item.span == nullptr) return 0;
   CSpanCale cale;
   if (cale.SpanCaleInit(m_store, nullptr, static_cast<int32_t>(item.span->GetObjectId()), false, false,
-                        &m_routeCache) == 0)
+                        SpanSetUpCache(m_routeCache)) == 0)
     return 0;
   double planned = 0, existing = 0;
   cale.getSpanNewGlPt(item.value, 0, &planned, 1, 1e-5);
@@ -209,7 +209,7 @@ int CBeltStep::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, 
     // The row's first span has no span before it in the row: the smallest inflow step.
     if (mode == 2 && after == m_firstSpan) mode = 1;
     CSpanCale cale;
-    if (cale.SpanCaleInit(m_store, nullptr, after, false, false, &m_routeCache) != 0) value = cale.getUpperStep(mode, before);
+    if (cale.SpanCaleInit(m_store, nullptr, after, false, false, SpanSetUpCache(m_routeCache)) != 0) value = cale.getUpperStep(mode, before);
   }
   texts.push_back(m_value1.FormatDrawValue(value, true));
   return 1;

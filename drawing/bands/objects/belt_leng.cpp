@@ -22,7 +22,7 @@ CBeltLengBase::~CBeltLengBase() = default;
 
 dw::solver::CRouteCache* CBeltLengBase::RouteCache() {
   if (!m_routeCache) m_routeCache = std::make_unique<dw::solver::CRouteCache>();
-  return m_routeCache.get();
+  return SpanSetUpCache(*m_routeCache);
 }
 
 bool CBeltLengBase::Load(const std::vector<const CProfilelayout*>& rows) {

@@ -214,7 +214,10 @@ bool CProfileDrawPage::DrawIntersSpan(const IntersSpanArgs& a, const CSpan& span
   // The span's calculation is set up only for a span that has crossings to measure.
   if (m_inters.ids.empty()) return true;
   CrossingCale set;
-  if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
+  if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) {
+    NoteFailedSpan(spanId);
+    return false;
+  }
   // The clearances are printed with the figures of the span's web.
   SetDrawFig(spanId);
   const CDrawindxfdat* symbol = SymbolRecord(1);

@@ -173,7 +173,10 @@ bool CProfileDrawPage::DrawLateral() {
     if (!get_laterallist(routeId, spanId)) return false;
     if (m_lateral.ids.empty()) return true;
     FittingCale set;
-    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
+    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) {
+      NoteFailedSpan(spanId);
+      return false;
+    }
     // The clearances are printed with the figures of the span's web.
     SetDrawFig(spanId);
     const PipePen pen = ResolvePipePen(kLateralPen, kFittingFallbackPen);
@@ -241,7 +244,10 @@ bool CProfileDrawPage::DrawVjoint() {
     const double dl = at.dl;
     if (m_vjoint.ids.empty()) return true;
     FittingCale set;
-    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
+    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) {
+      NoteFailedSpan(spanId);
+      return false;
+    }
     SetDrawFig(spanId);
     double h = base == 0 ? (m_dPageMaxGl - m_dPageMaxGlDl) * ky + leadGap : leadGap;
     auto level = [&](double z) { return (z - dl) * ky + at.yDL; };
@@ -314,7 +320,10 @@ bool CProfileDrawPage::DrawSpanPointLeaders(bool holes) {
     const double dl = at.dl;
     if (points.empty()) return true;
     FittingCale set;
-    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
+    if (set.cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) {
+      NoteFailedSpan(spanId);
+      return false;
+    }
     double h = base == 0 ? (m_dPageMaxGl - m_dPageMaxGlDl) * ky + leadGap : leadGap;
     const double length = span.GetSubAttributeDouble(L"splength", 0);
     double previous = -1e-10;

@@ -71,7 +71,10 @@ struct CProfileDrawPage::SlopeText {
 bool CProfileDrawPage::SlopeValuesOf(const CSpan& span, int32_t spanId, bool useSub, bool subGradients,
                                      SlopeValues& out) {
   CSpanCale cale;
-  if (cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) return false;
+  if (cale.SpanCaleInit(m_store, nullptr, spanId, false, false, &SpanCaleCache()) == 0) {
+    NoteFailedSpan(spanId);
+    return false;
+  }
   out.length = span.GetSubAttributeDouble(L"splength", 0);
   out.slope = span.GetSubAttributeDouble(L"spslant", 0);
   out.gradient = span.GetSubAttributeDouble(L"mwgradient", 0) * 1000;

@@ -73,6 +73,20 @@ class NewProject : public ::testing::Test {
   }
   void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
 
+  // The shipped defaults file installed, and the port offering the shipped catalogues and the
+  // shipped project defaults, as New Project on a fresh install does.
+  void UseTheShippedSupportSet() {
+    const fs::path support(DW_SUPPORT_DIR);
+    auto* defaults = new CObDefManager;
+    std::wstring message;
+    const bool read = defaults->ReadDefFile(TextFromPath(support / "zudata_default.txt"), message);
+    CObjectManager().ReSetDefManager(defaults);
+    ASSERT_TRUE(read) << U8(message);
+    m_port.sections = {TextFromPath(support / "standard.hxs")};
+    m_port.manholes = {TextFromPath(support / "standard.hxm")};
+    m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
+  }
+
   static void InstallDefaults(const std::vector<std::pair<std::wstring, CAttributeMap>>& rows) {
     InstallEmptyDefaults(rows);
   }
@@ -230,14 +244,7 @@ TEST_F(NewProject, SaveQuestionOfANeverSavedProject) {
 }
 
 TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
-  const fs::path support(DW_SUPPORT_DIR);
-  auto* defaults = new CObDefManager;
-  std::wstring message;
-  ASSERT_TRUE(defaults->ReadDefFile(TextFromPath(support / "zudata_default.txt"), message)) << U8(message);
-  CObjectManager().ReSetDefManager(defaults);
-  m_port.sections = {TextFromPath(support / "standard.hxs")};
-  m_port.manholes = {TextFromPath(support / "standard.hxm")};
-  m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
+  ASSERT_NO_FATAL_FAILURE(UseTheShippedSupportSet());
   m_port.projectName = L"新設計画";
   m_port.projectFromDefaults = true;
   ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull)) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
@@ -360,14 +367,7 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
 // lengths, ground levels and areas only, is designed by the real engine without an error, and
 // every span carries a section of the catalogue and a fall that is the gradient over its length.
 TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
-  const fs::path support(DW_SUPPORT_DIR);
-  auto* defaults = new CObDefManager;
-  std::wstring message;
-  ASSERT_TRUE(defaults->ReadDefFile(TextFromPath(support / "zudata_default.txt"), message)) << U8(message);
-  CObjectManager().ReSetDefManager(defaults);
-  m_port.sections = {TextFromPath(support / "standard.hxs")};
-  m_port.manholes = {TextFromPath(support / "standard.hxm")};
-  m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
+  ASSERT_NO_FATAL_FAILURE(UseTheShippedSupportSet());
   m_port.projectFromDefaults = true;
   ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
   m_port.webName = L"汚水";
@@ -490,7 +490,7 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   // full-bore capacity and velocity, covers from the ground.
   const fs::path designed = m_folder / "designed.hxx";
   ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(designed)));
-  const std::string check = "python3 '" + (support / ".." / "tools" / "check_calc_network.py").string() + "' '" +
+  const std::string check = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_network.py").string() + "' '" +
                             designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");
 
@@ -501,7 +501,7 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   const fs::path csv = m_folder / "list.csv";
   ASSERT_EQ(1, list.WriteList(&store, TextFromPath(csv), web));
   // Levels and covers with the three decimals of the shipped sheet digits.
-  const std::string read = "python3 '" + (support / ".." / "tools" / "check_calc_list.py").string() + "' '" +
+  const std::string read = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_list.py").string() + "' '" +
                            csv.string() + "' 3 3 > '" + (m_folder / "list.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(read.c_str())) << ReadWholeFile(m_folder / "list.txt");
 }

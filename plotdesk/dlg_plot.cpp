@@ -11,7 +11,6 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -19,8 +18,6 @@
 
 #include "plotdesk/model/plotdesk_strings.h"
 #include "base/app/help_page.h"
-#include "platform/shell/shell.h"
-#include "platform/text/codepage.h"
 
 namespace pd = dw::plotdesk;
 
@@ -93,16 +90,11 @@ void CDlgPlot::ShowHelp() {
   // or cannot be shown.
   const std::filesystem::path exe(wxStandardPaths::Get().GetExecutablePath().utf8_string());
   const dw::HelpPage page = dw::HelpPageFor(exe.parent_path() / (exe.stem().string() + ".chm"), dw::GetUiLanguage());
-  std::error_code ec;
-  uint32_t failure = 0;
-  if (!std::filesystem::is_regular_file(page.file, ec)) {
-    failure = pd::IDS_HELP_NOT_FOUND;
-  } else if (!dw::platform::shell::StartProgram({L"xdg-open", dw::platform::text::FromUtf8(page.Uri())})) {
-    failure = pd::IDS_HELP_NOT_OPENED;
-  }
-  if (failure != 0)
-    wxMessageBox(PlotDeskText(failure) + "\n" + wxString::FromUTF8(page.file.string()), PlotDeskText(pd::IDS_APP_TITLE),
-                 wxOK | wxICON_WARNING, this);
+  const dw::HelpShown shown = dw::ShowHelpPage(page);
+  if (shown == dw::HelpShown::Opened) return;
+  const uint32_t failure = shown == dw::HelpShown::PageMissing ? pd::IDS_HELP_NOT_FOUND : pd::IDS_HELP_NOT_OPENED;
+  wxMessageBox(PlotDeskText(failure) + "\n" + wxString::FromUTF8(page.file.string()), PlotDeskText(pd::IDS_APP_TITLE),
+               wxOK | wxICON_WARNING, this);
 }
 
 void CDlgPlot::BuildMenus() {

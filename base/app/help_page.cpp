@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
+
+#include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
 
 namespace dw {
 namespace {
@@ -31,6 +35,14 @@ HelpPage HelpPageFor(const std::filesystem::path& helpFile, Language language) {
   }
   page.file = HelpFolder(helpFile.parent_path(), language) / (stem + ".html");
   return page;
+}
+
+HelpShown ShowHelpPage(const HelpPage& page, const HelpViewerStart& start) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(page.file, ec)) return HelpShown::PageMissing;
+  const std::vector<std::wstring> argv{L"xdg-open", platform::text::FromUtf8(page.Uri())};
+  const bool started = start ? start(argv) : platform::shell::StartProgram(argv);
+  return started ? HelpShown::Opened : HelpShown::ViewerNotStarted;
 }
 
 std::string HelpPage::Uri() const {

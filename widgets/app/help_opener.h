@@ -3,14 +3,11 @@
 // file the program names (base/app/help_page.h), in the desktop's viewer (xdg-open, the page's
 // URI one argument of its own). When the page is missing, or nothing can show it, a message
 // names the page looked for. Returns whether the viewer was started.
-#include <functional>
 #include <string>
-#include <vector>
+
+#include "base/app/help_page.h"
 
 namespace dw {
-
-// Starts a program from its argument vector, detached; false when it could not be started.
-using HelpViewerStart = std::function<bool(const std::vector<std::wstring>&)>;
 
 // `start` empty: the platform's detached start.
 bool OpenHelpFile(const std::wstring& helpFile, const HelpViewerStart& start = {});

@@ -34,6 +34,7 @@
 #include "test_support/scratch_folder.h"
 
 // Last: the X headers define names (None, Status, Success, Bool) that the project's headers use.
+#include "test_support/gui/screen_image.h"
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 // A file read before this one in the same unit may have taken Xlib's names away already.
@@ -74,22 +75,6 @@ Window MainWindow(Display* display, int& width, int& height) {
   }
   if (children) XFree(children);
   return best;
-}
-
-wxImage GrabScreen(Display* display) {
-  XWindowAttributes root{};
-  XGetWindowAttributes(display, DefaultRootWindow(display), &root);
-  XImage* shot = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(root.width),
-                           static_cast<unsigned>(root.height), AllPlanes, ZPixmap);
-  if (!shot) return {};
-  wxImage image(root.width, root.height);
-  for (int y = 0; y < root.height; ++y)
-    for (int x = 0; x < root.width; ++x) {
-      const unsigned long p = XGetPixel(shot, x, y);
-      image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-  XDestroyImage(shot);
-  return image;
 }
 
 // The view's grounds: 1 the white around or on the page, 2 the grey backdrop around the paper
@@ -151,7 +136,7 @@ std::optional<wxImage> SettledDrawingArea(Display* display, std::chrono::seconds
   wxImage last;
   while (std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(500ms);
-    const wxImage screen = GrabScreen(display);
+    const wxImage screen = dw::test::ScreenImage(display);
     if (!screen.IsOk()) continue;
     const wxRect area = ViewArea(screen);
     if (area.width < 400 || area.height < 250) {
@@ -322,7 +307,7 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
       PressKey(display, XK_F7);
       confirmation = SettledDrawingArea(display, 60s);
     }
-    const wxImage firstScreen = GrabScreen(display);
+    const wxImage firstScreen = dw::test::ScreenImage(display);
     firstScreen.SaveFile(wxString((dir / "confirmation_screen.png").string()), wxBITMAP_TYPE_PNG);
     ASSERT_FALSE(exited) << "the program ended, status " << status;
     ASSERT_TRUE(confirmation.has_value()) << "no confirmation view showed";
@@ -335,10 +320,10 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
       FocusMainWindow(display, MainWindow(display, width, height));
       PressKey(display, XK_F7);
       std::this_thread::sleep_for(3s);
-      const wxImage before = GrabScreen(display);
+      const wxImage before = dw::test::ScreenImage(display);
       PressKey(display, XK_F7);
       std::this_thread::sleep_for(5s);
-      const wxImage after = GrabScreen(display);
+      const wxImage after = dw::test::ScreenImage(display);
       after.SaveFile(wxString((dir / "confirmation_again.png").string()), wxBITMAP_TYPE_PNG);
       EXPECT_TRUE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),
                              after.GetData()))
@@ -369,7 +354,7 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
         break;
       normal.reset();
     }
-    GrabScreen(display).SaveFile(wxString((dir / "normal_screen.png").string()), wxBITMAP_TYPE_PNG);
+    dw::test::ScreenImage(display).SaveFile(wxString((dir / "normal_screen.png").string()), wxBITMAP_TYPE_PNG);
     XCloseDisplay(display);
     ASSERT_TRUE(normal.has_value()) << "no normal view showed";
     ExpectLikeGolden(*normal, std::string("section_view_") + c.language + "_normal", dir);

@@ -438,24 +438,37 @@ class Journey {
       ADD_FAILURE() << "unknown key " << parts.back();
       return;
     }
-    KeyCode code = XKeysymToKeycode(m_display, sym);
     bool shifted = false;
-    if (code == 0) {
-      code = SpareKeyCode(sym);
-    } else if (XkbKeycodeToKeysymCompat(code, 0) != sym && XkbKeycodeToKeysymCompat(code, 1) == sym && held.empty()) {
-      shifted = true;
-    }
-    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
-    if (shifted) XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-    if (shifted) XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+    const KeyCode code = KeyFor(sym, shifted);
+    // With modifiers held the chord names its key as it is ("ctrl+C" is Ctrl with the C key).
+    Tap(code, shifted && held.empty());
     for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
     XFlush(m_display);
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
   }
 
-  KeySym XkbKeycodeToKeysymCompat(KeyCode code, int index) const {
+  // The key that gives `sym`, and whether Shift must be held for it: the keyboard's own key at its
+  // first or second level, else a spare key code mapped to it.
+  KeyCode KeyFor(KeySym sym, bool& shifted) {
+    shifted = false;
+    KeyCode code = XKeysymToKeycode(m_display, sym);
+    if (code != 0 && KeysymAt(code, 0) != sym) {
+      shifted = KeysymAt(code, 1) == sym;
+      if (!shifted) code = 0;
+    }
+    return code != 0 ? code : SpareKeyCode(sym);
+  }
+
+  // Presses and releases the key, with Shift around it when asked.
+  void Tap(KeyCode code, bool shifted) {
+    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
+    if (shifted) XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+  }
+
+  KeySym KeysymAt(KeyCode code, int index) const {
     int per = 0;
     KeySym* syms = XGetKeyboardMapping(m_display, code, 1, &per);
     KeySym sym = syms && index < per ? syms[index] : NoSymbol;
@@ -467,18 +480,9 @@ class Journey {
     KeySym sym = cp < 0x100 ? static_cast<KeySym>(cp) : static_cast<KeySym>(0x01000000 | cp);
     if (cp == '\n') sym = XK_Return;
     if (cp == '\t') sym = XK_Tab;
-    KeyCode code = XKeysymToKeycode(m_display, sym);
     bool shifted = false;
-    if (code != 0) {
-      if (XkbKeycodeToKeysymCompat(code, 0) != sym) shifted = XkbKeycodeToKeysymCompat(code, 1) == sym;
-      if (XkbKeycodeToKeysymCompat(code, 0) != sym && !shifted) code = 0;
-    }
-    if (code == 0) code = SpareKeyCode(sym);
-    const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
-    if (shifted) XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-    if (shifted) XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+    const KeyCode code = KeyFor(sym, shifted);
+    Tap(code, shifted);
     XFlush(m_display);
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }

@@ -11,19 +11,33 @@
 namespace dw::exchange::test {
 namespace {
 
-TEST_F(ImportTest, ACatalogueImportThroughTheDocumentRefreshesNothing) {
+// The project document an import runs in, with its recording ports, over a store of its own
+// that `prepare` fills (after its project record "P") before the document takes it.
+struct ImportDocument {
+  template <class Prepare>
+  explicit ImportDocument(Prepare prepare) {
+    auto owned = std::make_unique<CObjectManager>();
+    owned->CreateProject(Pairs({{L"prjname", L"P"}}));
+    prepare(*owned);
+    store = owned.get();
+    document.SetObjectManager(std::move(owned));
+    document.SetViewPorts(&views, &frames);
+  }
   doc::test::CRecordingSettings settings;
   doc::test::CRecordingWindow window;
   doc::test::CRecordingViews views;
   doc::test::CRecordingFrames frames;
-  doc::CHxDoc document(settings, &window);
-  auto store = std::make_unique<CObjectManager>();
-  store->CreateProject(Pairs({{L"prjname", L"P"}}));
-  Set(*store, 1, L"dest");
-  CObjectManager& projectStore = *store;
-  document.SetObjectManager(std::move(store));
-  document.SetViewPorts(&views, &frames);
-  frames.views = {{1, 5, true, false, true}, {2, 5, false, true, true}};
+  doc::CHxDoc document{settings, &window};
+  CObjectManager* store = nullptr;
+};
+
+TEST_F(ImportTest, ACatalogueImportThroughTheDocumentRefreshesNothing) {
+  ImportDocument d([&](CObjectManager& store) {
+    Set(store, 1, L"dest");
+  });
+  doc::CHxDoc& document = d.document;
+  CObjectManager& projectStore = *d.store;
+  d.frames.views = {{1, 5, true, false, true}, {2, 5, false, true, true}};
   Set(source, 1, L"source");
   SaveSource();
   dialogs.flags = Flags(false, {CProjectDbFlags::ImportRaitoSet});
@@ -33,8 +47,8 @@ TEST_F(ImportTest, ACatalogueImportThroughTheDocumentRefreshesNothing) {
   ASSERT_TRUE(document.ImportWeb());
   EXPECT_EQ(2u, projectStore.GetRaitoSetDb().GetCount());
   EXPECT_TRUE(document.IsModified());
-  EXPECT_EQ(0, window.treeRebuilds);
-  EXPECT_TRUE(frames.sent.empty());
+  EXPECT_EQ(0, d.window.treeRebuilds);
+  EXPECT_TRUE(d.frames.sent.empty());
 
   document.SetModifiedFlag(false);
   dialogs.modeEnd = kImportResultCancel;
@@ -55,18 +69,12 @@ TEST_F(NetworkImportTest, AWebImportThatStopsPartWayIsReportedByTheDocument) {
   for (int32_t id : sets) source.DeleteAreaSetObject(id);
   SaveSource();
 
-  doc::test::CRecordingSettings settings;
-  doc::test::CRecordingWindow window;
-  doc::test::CRecordingViews views;
-  doc::test::CRecordingFrames frames;
-  doc::CHxDoc document(settings, &window);
-  auto store = std::make_unique<CObjectManager>();
-  store->CreateProject(Pairs({{L"prjname", L"P"}}));
-  store->GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
-  Furnish(*store);
-  CObjectManager& projectStore = *store;
-  document.SetObjectManager(std::move(store));
-  document.SetViewPorts(&views, &frames);
+  ImportDocument d([&](CObjectManager& store) {
+    store.GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
+    Furnish(store);
+  });
+  doc::CHxDoc& document = d.document;
+  CObjectManager& projectStore = *d.store;
   const std::size_t websBefore = projectStore.GetWebDb().GetCount();
   const int32_t lastId = projectStore.GetCurrentObjectId();
 
@@ -79,14 +87,14 @@ TEST_F(NetworkImportTest, AWebImportThatStopsPartWayIsReportedByTheDocument) {
   EXPECT_EQ((std::vector<std::wstring>{L"Web data importing.", L"Failed to retrieve area data."}), pane.shownTexts);
   EXPECT_EQ(websBefore + 1, projectStore.GetWebDb().GetCount());
   EXPECT_TRUE(document.IsModified());
-  EXPECT_EQ(1, window.treeRebuilds);
+  EXPECT_EQ(1, d.window.treeRebuilds);
   RecordPtrList<CPipeObject> records;
   projectStore.GetAllObject(records);
   std::size_t made = 0;
   for (const CPipeObject* record : records) made += static_cast<int32_t>(record->GetObjectId()) > lastId ? 1 : 0;
   EXPECT_GE(made, 4u);  // at least the web, its route, span and nodes
-  ASSERT_FALSE(window.lines.empty());
-  EXPECT_EQ(doc::FormatDocString(doc::IDS_IMPORT_LEFT_RECORDS, std::to_wstring(made), L"[S]"), window.lines.back().text);
+  ASSERT_FALSE(d.window.lines.empty());
+  EXPECT_EQ(doc::FormatDocString(doc::IDS_IMPORT_LEFT_RECORDS, std::to_wstring(made), L"[S]"), d.window.lines.back().text);
 }
 
 // A parameter import that stops at its second group (a source web of another disposal type) has
@@ -97,24 +105,19 @@ TEST_F(NetworkImportTest, AParameterImportThatStopsAfterItsFirstGroupIsReported)
   source.GetProjectObjectOriginal()->WriteSubAttribute(L"timestep", L"7");
   SaveSource();
 
-  doc::test::CRecordingSettings settings;
-  doc::test::CRecordingWindow window;
-  doc::test::CRecordingViews views;
-  doc::test::CRecordingFrames frames;
-  doc::CHxDoc document(settings, &window);
-  auto store = std::make_unique<CObjectManager>();
-  store->CreateProject(Pairs({{L"prjname", L"P"}}));
-  store->GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
-  Furnish(*store);
-  const int32_t d = Web(*store, L"D", 0);
-  Route(*store, d, L"1", L"END", 0, Node(*store), 1);
-  CObjectManager& projectStore = *store;
-  document.SetObjectManager(std::move(store));
-  document.SetViewPorts(&views, &frames);
+  int32_t destination = 0;
+  ImportDocument d([&](CObjectManager& store) {
+    store.GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
+    Furnish(store);
+    destination = Web(store, L"D", 0);
+    Route(store, destination, L"1", L"END", 0, Node(store), 1);
+  });
+  doc::CHxDoc& document = d.document;
+  CObjectManager& projectStore = *d.store;
 
   dialogs.entry = kModeParameters;
   dialogs.sourceWebId = s;
-  dialogs.destWebIds = {d};
+  dialogs.destWebIds = {destination};
   CImportExchange port(dialogs);
   document.SetWebExchange(&port);
   EXPECT_FALSE(document.ImportWeb());
@@ -122,9 +125,9 @@ TEST_F(NetworkImportTest, AParameterImportThatStopsAfterItsFirstGroupIsReported)
   EXPECT_EQ(L"Different treatment types of web.", pane.shownTexts.back());
   EXPECT_EQ(L"7", projectStore.GetProjectObjectOriginal()->GetSubAttribute(L"timestep"));
   EXPECT_TRUE(document.IsModified());
-  EXPECT_EQ(1, window.treeRebuilds);
-  ASSERT_FALSE(window.lines.empty());
-  EXPECT_EQ(doc::LoadDocString(doc::IDS_IMPORT_LEFT_CHANGES), window.lines.back().text);
+  EXPECT_EQ(1, d.window.treeRebuilds);
+  ASSERT_FALSE(d.window.lines.empty());
+  EXPECT_EQ(doc::LoadDocString(doc::IDS_IMPORT_LEFT_CHANGES), d.window.lines.back().text);
 }
 
 }  // namespace

@@ -87,6 +87,55 @@ class NewProject : public ::testing::Test {
     m_port.defaultsFile = TextFromPath(support / "projectdef.txt");
   }
 
+  // A route made as the grids make one: its first span from the span defaults with the
+  // project's method, the others below it, then each span's length, planned ground level and
+  // area. `connectTo` is the route it flows into (0: the web's flow end); `manning` sets
+  // Manning's formula, else the default, Kutter's. The route's id and its spans in flow order.
+  std::pair<int32_t, std::vector<int32_t>> MakeRoute(int32_t web, const wchar_t* number, int32_t connectTo,
+                                                     std::initializer_list<double> lengths,
+                                                     std::initializer_list<double> grounds, double area, bool manning) {
+    CObjectManager& store = *m_doc.GetObjectManager();
+    CAttributeMap spanDefaults;
+    gpObDefManager->GetDefValue(L"span", spanDefaults);
+    CHxRoute route;
+    route.SetWebid(web);
+    route.SetRoutenum(number);
+    route.SetConnectid(connectTo);
+    CSpan* first = nullptr;
+    CRoute* made = m_doc.CreateRoute(nullptr, route, first, false, false);
+    EXPECT_NE(nullptr, made);
+    if (made == nullptr || first == nullptr) return {};
+    const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
+    for (std::size_t i = 1; i < lengths.size(); ++i) {
+      IdList spans;
+      EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+      CHxSpan span;
+      span.Initialize(spanDefaults);
+      span.SetUppernode(spans.back());
+      span.SetCalcstylename(first->GetSubAttribute(L"calcstylename"));
+      EXPECT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+    }
+    IdList spans;
+    EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    std::vector<int32_t> ordered(spans.begin(), spans.end());
+    std::sort(ordered.begin(), ordered.end(), [&store](int32_t a, int32_t b) {
+      return store.GetSpanObjectOriginal(a)->GetSubAttributeInt(L"spno", 0) <
+             store.GetSpanObjectOriginal(b)->GetSubAttributeInt(L"spno", 0);
+    });
+    auto length = lengths.begin();
+    auto ground = grounds.begin();
+    for (int32_t id : ordered) {
+      CSpan* span = store.GetSpanObjectOriginal(id);
+      span->WriteSubAttributeDouble(L"splength", *length++, 13);
+      span->WriteSubAttributeDouble(L"newgl", *ground++, 13);
+      if (manning) span->WriteSubAttribute(L"spcvtype", L"1");
+      RecordPtrList<CAreaSet> sets;
+      EXPECT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
+      for (CAreaSet* set : sets) set->WriteSubAttributeDouble(L"asarea", area, 13);
+    }
+    return {routeId, ordered};
+  }
+
   static void InstallDefaults(const std::vector<std::pair<std::wstring, CAttributeMap>>& rows) {
     InstallEmptyDefaults(rows);
   }
@@ -376,51 +425,9 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   CObjectManager& store = *m_doc.GetObjectManager();
   const int32_t web = m_doc.GetCurWebId();
 
-  CAttributeMap spanDefaults;
-  gpObDefManager->GetDefValue(L"span", spanDefaults);
   // Route 1 of three spans into the flow end; route 2 of three spans joins its top.
-  auto makeRoute = [&](const wchar_t* number, int32_t connectTo, std::initializer_list<double> lengths,
-                       std::initializer_list<double> grounds) {
-    CHxRoute route;
-    route.SetWebid(web);
-    route.SetRoutenum(number);
-    route.SetConnectid(connectTo);
-    CSpan* first = nullptr;
-    CRoute* made = m_doc.CreateRoute(nullptr, route, first, false, false);
-    EXPECT_NE(nullptr, made);
-    const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
-    for (std::size_t i = 1; i < lengths.size(); ++i) {
-      IdList spans;
-      EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
-      CHxSpan span;
-      span.Initialize(spanDefaults);
-      span.SetUppernode(spans.back());
-      span.SetCalcstylename(first->GetSubAttribute(L"calcstylename"));
-      EXPECT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
-    }
-    IdList spans;
-    EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
-    std::vector<int32_t> ordered(spans.begin(), spans.end());
-    std::sort(ordered.begin(), ordered.end(), [&store](int32_t a, int32_t b) {
-      return store.GetSpanObjectOriginal(a)->GetSubAttributeInt(L"spno", 0) <
-             store.GetSpanObjectOriginal(b)->GetSubAttributeInt(L"spno", 0);
-    });
-    auto length = lengths.begin();
-    auto ground = grounds.begin();
-    for (int32_t id : ordered) {
-      CSpan* span = store.GetSpanObjectOriginal(id);
-      span->WriteSubAttributeDouble(L"splength", *length++, 13);
-      span->WriteSubAttributeDouble(L"newgl", *ground++, 13);
-      // Route 1 by Manning's formula, route 2 by the default, Kutter's.
-      if (connectTo == 0) span->WriteSubAttribute(L"spcvtype", L"1");
-      RecordPtrList<CAreaSet> sets;
-      EXPECT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
-      for (CAreaSet* set : sets) set->WriteSubAttribute(L"asarea", L"0.4");
-    }
-    return std::pair{routeId, ordered};
-  };
-  const auto [lower, lowerSpans] = makeRoute(L"1", 0, {40, 45, 50}, {16.0, 15.6, 15.1});
-  const auto [upper, upperSpans] = makeRoute(L"2", lower, {30, 35, 30}, {17.2, 16.8, 16.4});
+  const auto [lower, lowerSpans] = MakeRoute(web, L"1", 0, {40, 45, 50}, {16.0, 15.6, 15.1}, 0.4, true);
+  const auto [upper, upperSpans] = MakeRoute(web, L"2", lower, {30, 35, 30}, {17.2, 16.8, 16.4}, 0.4, false);
   int32_t flowEnd = 0;
   ASSERT_TRUE(store.GetFlowEndNodeId(web, flowEnd));
   store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 14.6, 13);
@@ -504,6 +511,81 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   const std::string read = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_list.py").string() + "' '" +
                            csv.string() + "' 3 3 > '" + (m_folder / "list.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(read.c_str())) << ReadWholeFile(m_folder / "list.txt");
+}
+
+// The sample of the support set, "sample/sample.hxx" (the first start copies it into the user
+// folder's "sample"): a project of the shipped catalogues and defaults with a sanitary web of
+// three routes and a storm-water web of one, holding lengths, planned ground levels and areas
+// only, made as New Project, New Web and the grids make them. DW_WRITE_SAMPLE=1 writes it over
+// the shipped file (then look at what changed). The shipped file opens as it was saved, with
+// nothing converted, and the real engine designs both webs without an error or a warning; the
+// design holds for the outside check.
+TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
+  ASSERT_NO_FATAL_FAILURE(UseTheShippedSupportSet());
+  const fs::path shipped = fs::path(DW_SUPPORT_DIR) / "sample" / "sample.hxx";
+  if (std::getenv("DW_WRITE_SAMPLE") != nullptr) {
+    m_port.projectFromDefaults = true;
+    m_port.projectName = L"サンプル";
+    ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+    CObjectManager& store = *m_doc.GetObjectManager();
+    m_port.webName = L"汚水";
+    m_port.webType = 0;
+    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+    const int32_t sanitary = m_doc.GetCurWebId();
+    const auto [trunk, trunkSpans] =
+        MakeRoute(sanitary, L"1", 0, {40, 45, 50, 42}, {16.4, 16.0, 15.6, 15.1}, 0.4, true);
+    MakeRoute(sanitary, L"2", trunk, {30, 35, 30}, {17.2, 16.8, 16.5}, 0.35, true);
+    MakeRoute(sanitary, L"3", trunk, {38, 36}, {17.0, 16.7}, 0.3, true);
+    int32_t flowEnd = 0;
+    ASSERT_TRUE(store.GetFlowEndNodeId(sanitary, flowEnd));
+    store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 14.7, 13);
+    m_port.webName = L"雨水";
+    m_port.webType = 2;
+    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+    const int32_t storm = m_doc.GetCurWebId();
+    MakeRoute(storm, L"1", 0, {50, 55, 48, 44}, {16.9, 16.3, 15.9, 15.4}, 0.6, true);
+    ASSERT_TRUE(store.GetFlowEndNodeId(storm, flowEnd));
+    store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 15.0, 13);
+    fs::create_directories(shipped.parent_path());
+    ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(shipped)));
+    m_doc.OnCloseDocument();
+  }
+  ASSERT_TRUE(fs::is_regular_file(shipped)) << shipped;
+  const fs::path copy = m_folder / "sample.hxx";
+  fs::copy_file(shipped, copy);
+  m_window.lines.clear();
+  CHxDoc doc(m_settings, &m_window);
+  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(copy)));
+  doc.OnDocumentEvent(DocEvent::AfterOpen);
+  EXPECT_FALSE(doc.IsModified());
+  for (const auto& line : m_window.lines) EXPECT_EQ(std::wstring::npos, line.text.find(L"converted")) << U8(line.text);
+  CObjectManager& store = *doc.GetObjectManager();
+  IdList webs;
+  ASSERT_TRUE(store.GetWebIdList(webs));
+  ASSERT_EQ(2u, webs.size());
+  for (int32_t web : webs) {
+    SCOPED_TRACE(U8(store.GetWebObjectOriginal(web)->GetSubAttribute(L"webname")));
+    CScriptedMessageOutput pane;
+    CScriptedUserInterface ui;
+    CProfileSim engine{1};
+    engine.SetSendMesWnd(&pane);
+    {
+      CUserInterfaceScope scope(ui);
+      EXPECT_EQ(0, engine.CalcScan(&store, web, L""));
+    }
+    std::string all;
+    for (const std::wstring& text : pane.shownTexts) all += U8(text) + "\n";
+    for (const std::wstring& text : pane.shownTexts) {
+      EXPECT_EQ(std::wstring::npos, text.find(L"Error:")) << all;
+      EXPECT_EQ(std::wstring::npos, text.find(L"Warning")) << all;
+    }
+  }
+  const fs::path designed = m_folder / "designed.hxx";
+  ASSERT_TRUE(doc.OnSaveDocument(TextFromPath(designed)));
+  doc.OnCloseDocument();
+  const std::string check = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_network.py").string() +
+                            "' '" + designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");
 }
 
 }  // namespace

@@ -263,7 +263,9 @@ void CRavidView::OnInitialUpdate() {
     canvas->Bind(type, &CRavidView::OnCanvasMouse, this);
   canvas->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
     const ProfileKey key = KeyOfCode(event.GetKeyCode());
-    if (!m_model) return event.Skip();
+    // The drawing takes its own keys only: any other key and every chord (Ctrl+S, F7, F1) goes on
+    // to the frame and its accelerators.
+    if (!m_model || key == ProfileKey::Other || event.ControlDown() || event.AltDown()) return event.Skip();
     if (key == ProfileKey::Escape && m_model->GetMouseMode() == kMouseNone) return event.Skip();
     m_model->OnKey(key);
   });

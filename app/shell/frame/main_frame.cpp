@@ -341,6 +341,13 @@ bool CMainFrame::CreateRibbon() {
         }
       }
       bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) {
+        // A command chosen in a folded group's drop-down closes the drop-down first, as a menu
+        // closes on its choice: the dialog the command opens must not sit under it. The bar goes
+        // back into its group in the ribbon, so it outlives the drop-down.
+        if (wxRibbonButtonBar* clicked = event.GetBar(); clicked != nullptr) {
+          auto* shown = wxDynamicCast(clicked->GetParent(), wxRibbonPanel);
+          if (shown != nullptr && shown->GetExpandedDummy() != nullptr) shown->HideExpanded();
+        }
         wxCommandEvent command(wxEVT_MENU, event.GetId());
         command.SetEventObject(this);
         ProcessWindowEvent(command);

@@ -1,0 +1,170 @@
+// The README's "Getting started", step by step in the started DrainWright over a fresh user
+// folder, in English: the first start fills the user folder, whose "sample" holds the shipped
+// sample project; Open brings it in through the toolkit's open dialog; Data Entry > Span shows
+// the spans of its sanitary web; Longitudinal Design > Calculation designs the web; F7 shows the
+// section and its context menu exports the pages as DXF; Save keeps the design; Exit
+// ends the program. What the program wrote is read by outside readers: the saved design by
+// tools/check_calc_network.py, the pages by ezdxf (tools/check_section_values.py): each span's
+// length, gradient and inverts as the saved design has them.
+#include <algorithm>
+
+#include "test_support/journey.h"
+
+namespace getting_started_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// The first file of that name below the folder, or an empty path.
+fs::path FindFile(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+    if (!error && it->path().filename() == name) return it->path();
+  return {};
+}
+
+// The DXF files directly in the folders, sorted.
+std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
+  std::vector<fs::path> found;
+  for (const fs::path& folder : folders) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
+      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// A group of the ribbon folded into a button opens its drop-down, a window of its own titled
+// with the group's name; the button of the command at its point in the drop-down.
+bool Choose(Journey& j, const ShownWindow& main, int groupX, int groupY, const char* group, int x, int y) {
+  j.Click(main, groupX, groupY);
+  const ShownWindow dropDown = j.WaitForWindow(group, 10s);
+  EXPECT_TRUE(dropDown) << group << "; windows: " << j.WindowTitles();
+  if (!dropDown) return false;
+  Journey::Settle(500ms);
+  j.Click(dropDown, x, y);
+  return true;
+}
+
+// Longitudinal Design > Calculation of the current web, Calculate, the calculation window gone.
+void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
+  ASSERT_TRUE(Choose(j, main, 435, 100, "Longitudinal Design", 208, 50));
+  const ShownWindow calculation = j.WaitForWindow("Calculation", 20s);
+  ASSERT_TRUE(calculation) << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Screenshot("calculation_" + name);
+  j.Click(calculation, 330, 411);
+  ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
+  Journey::Settle(2s);
+  j.Screenshot("calculated_" + name);
+}
+
+TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
+  // 1. The program starts over a fresh user folder and fills it from the support set.
+  Journey j("DrainWright", {}, Journey::English, "getting_started");
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(2s);
+  const fs::path sample = FindFile(j.Home(), "sample.hxx");
+  ASSERT_FALSE(sample.empty()) << "no sample project below " << j.Home();
+  EXPECT_EQ(sample.parent_path().filename(), "sample");
+
+  // 2. Home > Open (Ctrl+O): the name typed into the toolkit's open dialog.
+  j.Focus(main);
+  j.Keys("ctrl+o");
+  const ShownWindow chooser = j.WaitForWindow("Open", 30s);
+  ASSERT_TRUE(chooser) << j.WindowTitles();
+  Journey::Settle(2s);
+  j.Focus(chooser);
+  j.Keys("ctrl+l");
+  j.Type(sample.string());
+  Journey::Settle(500ms);
+  j.Keys("Return");
+  ASSERT_TRUE(j.WaitUntilGone("Open", 30s)) << j.WindowTitles();
+  main = j.WaitFor([](const ShownWindow& w) { return w.title.find("DRAIN WRIGHT") != std::string::npos &&
+                                                    w.title.find("\xe6\xb1\x9a\xe6\xb0\xb4") != std::string::npos; },
+                   30s);
+  ASSERT_TRUE(main) << "the sample's sanitary web is not the current one: " << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Screenshot("opened");
+
+  // 3. Home > Data Entry > Span: the span grid of the current web.
+  ASSERT_TRUE(Choose(j, main, 323, 100, "Data Entry", 108, 53));
+  Journey::Settle(3s);
+  j.Screenshot("spans");
+
+  // 4. Home > Longitudinal Design > Calculation, Calculate: the current web, the sanitary one.
+  ASSERT_NO_FATAL_FAILURE(Calculate(j, main, "sanitary"));
+
+  // 5. The storm-water web chosen in the project view, and calculated too.
+  j.Click(main, 82, 230);
+  Journey::Settle(1s);
+  main = j.WaitFor([](const ShownWindow& w) { return w.title.find("\xe9\x9b\xa8\xe6\xb0\xb4") != std::string::npos; }, 10s);
+  ASSERT_TRUE(main) << "the storm-water web did not become the current one: " << j.WindowTitles();
+  ASSERT_NO_FATAL_FAILURE(Calculate(j, main, "storm"));
+
+  // 6. The sanitary web chosen again, F7: the confirmation view of the longitudinal section
+  // of the web's current route.
+  main = j.Largest();
+  j.Click(main, 82, 207);
+  Journey::Settle(1s);
+  j.Keys("F7");
+  Journey::Settle(5s);
+  main = j.Largest();
+  j.Screenshot("section");
+
+  // 7. The drawing's context menu: Export > DXF, and OK in the output-file dialog.
+  const int x = main.width * 3 / 5, y = main.height / 2;
+  j.Click(main, x, y);
+  j.Keys("Escape");
+  Journey::Settle(1s);
+  j.Click(main, x, y, 3);
+  Journey::Settle(1s);
+  j.Click(main, x + 56, y + 66);
+  Journey::Settle(1s);
+  j.Keys("Right");
+  Journey::Settle(1s);
+  j.Keys("Return");
+  const ShownWindow output = j.WaitForWindow("Output file", 30s);
+  ASSERT_TRUE(output) << "no output file dialog; windows: " << j.WindowTitles();
+  j.Focus(output);
+  const ShownWindow shown = j.Refresh(output);
+  j.Click(shown, shown.width - 143, shown.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
+  Journey::Settle(2s);
+
+  // 8. Home > Save keeps the design in the sample's file.
+  main = j.Largest();
+  const auto before = fs::last_write_time(sample);
+  j.Click(main, 77, 41);  // the Home tab
+  Journey::Settle(1s);
+  j.Click(main, 66, 100);  // Save
+  for (int i = 0; i < 40 && fs::last_write_time(sample) == before; ++i) Journey::Settle();
+  EXPECT_NE(fs::last_write_time(sample), before) << "Save did not write the project";
+  j.Screenshot("saved");
+
+  // 9. Home > Exit: the project was saved, so nothing is asked.
+  j.Click(main, 982, 100);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+
+  const std::string design = Journey::Run("python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +
+                                          sample.string() + "' 2>&1; echo status=$?");
+  std::printf("%s", design.c_str());
+  EXPECT_NE(design.find("status=0"), std::string::npos) << design;
+  // Every span of the sanitary web on the pages as the saved design has it: length, gradient
+  // and both inverts.
+  const std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
+  ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
+  std::string pages;
+  for (const fs::path& file : files) pages += " '" + file.string() + "'";
+  const std::string drawn = Journey::Run("/usr/bin/python3 '" + std::string(DW_SOURCE_DIR) +
+                                         "/tools/check_section_values.py' '" + sample.string() + "' 0" + pages +
+                                         " 2>&1; echo status=$?");
+  std::printf("%s", drawn.c_str());
+  EXPECT_NE(drawn.find("status=0"), std::string::npos) << drawn;
+}
+
+}  // namespace getting_started_journey_test

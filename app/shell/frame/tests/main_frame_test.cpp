@@ -700,6 +700,9 @@ TEST_F(MainFrame, RibbonFitsTheSmallestScreenInBothLanguages) {
       bar->ProcessWindowEvent(click);
       frame->Unbind(wxEVT_MENU, count, id);
       EXPECT_EQ(sent, 1) << panel->GetLabel();
+      // The choice closes the drop-down, as a menu closes: it must not stay over the window the
+      // command opens, holding the keyboard.
+      EXPECT_EQ(panel->GetExpandedPanel(), nullptr) << panel->GetLabel();
       panel->HideExpanded();
       dw::test::Pump(50);
     }

@@ -2,10 +2,13 @@
 // page1.png and page1.dxf into a folder: the profile sample of `make profile-sample` and the
 // program the end-to-end checks run. With --drawing-mode=N every band of the loaded format is
 // drawn in drawing mode N (0 or 1: by the procedural drawers), set in the store only, never in
-// the file. Exit status 0 when every file was written; otherwise the reason on standard error.
+// the file. With --band-key=T:K=V (repeatable) every band of type T gets the value V under the
+// key K, likewise in the store only. Exit status 0 when every file was written; otherwise the
+// reason on standard error.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "drawing/entities/ent_text.h"
@@ -23,19 +26,35 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 int main(int argc, char** argv) {
-  // Options after the three paths: --drawing-mode=0|1 and --group=<layout group>.
+  // Options after the three paths: --drawing-mode=0|1, --group=<layout group> and
+  // --band-key=<band type>:<key>=<value>.
   std::string drawingMode, groupName = "OUTPROFILE";
+  struct BandKey {
+    int type;
+    std::string key, value;
+  };
+  std::vector<BandKey> bandKeys;
   bool usage = argc < 4;
   for (int i = 4; i < argc && !usage; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--drawing-mode=", 0) == 0) drawingMode = option.substr(15);
     else if (option.rfind("--group=", 0) == 0) groupName = option.substr(8);
-    else usage = true;
+    else if (option.rfind("--band-key=", 0) == 0) {
+      const std::string setting = option.substr(11);
+      const std::size_t colon = setting.find(':'), equals = setting.find('=');
+      usage = colon == std::string::npos || equals == std::string::npos || equals < colon + 2 ||
+              setting.find_first_not_of("0123456789") != colon || colon == 0;
+      if (!usage)
+        bandKeys.push_back({std::stoi(setting.substr(0, colon)), setting.substr(colon + 1, equals - colon - 1),
+                            setting.substr(equals + 1)});
+    } else {
+      usage = true;
+    }
   }
   if (usage || (!drawingMode.empty() && drawingMode != "0" && drawingMode != "1") || groupName.empty()) {
     std::fprintf(stderr,
                  "usage: profile_sample <project.hxx> <support folder> <output folder> [--drawing-mode=0|1] "
-                 "[--group=<layout group>]\n");
+                 "[--group=<layout group>] [--band-key=<band type>:<key>=<value>]...\n");
     return 2;
   }
   auto wide = [](const char* s) { return dw::platform::text::FromUtf8(s); };
@@ -49,6 +68,16 @@ int main(int argc, char** argv) {
     store.GetDrawbeltdatIdList(bandIds, true);
     for (int32_t id : bandIds)
       store.GetDrawbeltdatObjectOriginal(id)->WriteSubAttribute(L"dbddrawmode", wide(drawingMode.c_str()));
+  }
+  if (!bandKeys.empty()) {
+    dw::IdList bandIds;
+    store.GetDrawbeltdatIdList(bandIds, true);
+    for (int32_t id : bandIds) {
+      CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(id);
+      for (const BandKey& set : bandKeys)
+        if (band->GetSubAttributeInt(L"dbdtype", -1) == set.type)
+          band->WriteSubAttribute(wide(set.key.c_str()), wide(set.value.c_str()));
+    }
   }
   // The project names its inserted figures relative to its own folder (a project moved with its
   // figures): the sample hands the page their full paths, as the programs do with what they open.

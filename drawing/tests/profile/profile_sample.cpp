@@ -74,8 +74,10 @@ int main(int argc, char** argv) {
     store.GetDrawbeltdatIdList(bandIds, true);
     for (int32_t id : bandIds) {
       CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(id);
+      // The type the band had: a key may change it.
+      const int type = band->GetSubAttributeInt(L"dbdtype", -1);
       for (const BandKey& set : bandKeys)
-        if (band->GetSubAttributeInt(L"dbdtype", -1) == set.type)
+        if (type == set.type)
           band->WriteSubAttribute(wide(set.key.c_str()), wide(set.value.c_str()));
     }
   }

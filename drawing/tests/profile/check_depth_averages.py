@@ -1,14 +1,15 @@
-"""End-to-end check of the span averages of the excavation-depth band (a depth curve, drawing
-mode 1) on page 1 of the profile fixture.
+"""End-to-end check of the span averages of the excavation-depth and cover bands (depth curves,
+drawing mode 1) on page 1 of the profile fixture.
 
-Runs the profile sample with the band's averages switched on in the loaded store
-("dbdaveflg" 1, the title "AVE" in front of them). ezdxf reads the DXF; per tier, the value
-texts (layer PEN28) of the depth band, in x order, alternate between a manhole's depth and the
-average of the span that follows. Each average must be the mean depth along its span as the
-page's own ground and invert bands give it: the depth is ground - invert + a constant
-allowance (the under-depth of the span's section), so its mean over the span is
+Runs the profile sample with both bands drawn in mode 1 and their averages switched on in the
+loaded store ("dbdaveflg" 1, the title "AVE" in front of them). ezdxf reads the DXF; per tier,
+the value texts (layer PEN28) of each band, in x order, alternate between a manhole's value and
+the average of the span that follows. Each average must be the mean value along its span as the
+page's own ground and invert bands give it: the value is ground - invert + a constant (the
+under-depth of the span's section for the depth, minus its outside height for the cover), so
+its mean over the span is
 
-    depth at the upper manhole + (mean ground - ground there) - (invert fall) / 2,
+    value at the upper manhole + (mean ground - ground there) - (invert fall) / 2,
 
 with the mean ground taken over the planned-ground band's values at the manholes and at the
 change points between them, linear in between.
@@ -25,7 +26,7 @@ import ezdxf
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_profile import fail, read_bands  # noqa: E402
 
-DEPTH, GROUND, INVERT = "掘削深\\nDepth", "計画地盤高\\nPlanned GL", "管底高\\nInvert"
+DEPTH, COVER, GROUND, INVERT = "掘削深\\nDepth", "土被り\\nCover", "計画地盤高\\nPlanned GL", "管底高\\nInvert"
 # The fixture's rows (drawing/tests/data/profile/README.md): three 30 m spans at 1:500 on each
 # tier, the lower tier from 40 mm, the upper one from 225 mm, both drawn downstream to the right.
 ROWS = [40.0, 225.0]
@@ -65,8 +66,10 @@ def main():
         fail(__doc__)
     sample, project, support, out = sys.argv[1:5]
     shutil.rmtree(out, ignore_errors=True)
-    command = [sample, project, support, out, "--band-key=19:dbdaveflg=1", "--band-key=19:dbdavetl=1",
-               "--band-key=19:dbdavetltx=AVE"]
+    command = [sample, project, support, out, "--band-key=12:dbddrawmode=1"]
+    for band_type in (19, 12):  # excavation depth, cover
+        command += [f"--band-key={band_type}:dbdaveflg=1", f"--band-key={band_type}:dbdavetl=1",
+                    f"--band-key={band_type}:dbdavetltx=AVE"]
     done = subprocess.run(command, capture_output=True, text=True)
     if done.returncode != 0:
         fail(f"the page with the depth averages was not built: {done.stderr.strip().splitlines()[:3]}")
@@ -85,30 +88,34 @@ def main():
                 fail(f"tier {tier}: the format has no band {title!r}")
         start = ROWS[tier]
         manholes = [start + SPAN_MM * i for i in range(SPANS + 1)]
-        depth_row = texts_in(texts, cell[DEPTH])
-        if not any(t == "AVE" for _, t in depth_row):
-            fail(f"tier {tier}: the depth band has no average title: {depth_row}")
-        depth = numbers(depth_row)
-        if len(depth) != 2 * SPANS + 1:
-            fail(f"tier {tier}: {len(depth)} depth values, {2 * SPANS + 1} wanted (manholes and averages): {depth}")
         ground, points = at_manholes(numbers(texts_in(texts, cell[GROUND])), manholes)
         invert, _ = at_manholes(numbers(texts_in(texts, cell[INVERT])), manholes)
-        for i in range(SPANS):
-            upper, lower = manholes[i], manholes[i + 1]
-            inner = sorted(p for p in points if upper + 0.5 < p[0] < lower - 0.5)
-            line = [(upper, ground[upper])] + inner + [(lower, ground[lower])]
-            area = sum((x1 - x0) * (g0 + g1) / 2 for (x0, g0), (x1, g1) in zip(line, line[1:]))
-            mean_ground = area / (lower - upper)
-            wanted = depth[2 * i][1] + (mean_ground - ground[upper]) - (invert[lower] - invert[upper]) / 2
-            shown = depth[2 * i + 1]
-            if not upper < shown[0] < lower:
-                fail(f"tier {tier}, span {i + 1}: the average {shown[1]} stands at x {shown[0]:.1f}, "
-                     f"outside its span {upper:.0f}..{lower:.0f}")
-            # The band writes two decimals (rounded or cut), the manhole values it starts from likewise.
-            if abs(shown[1] - wanted) > 0.011:
-                fail(f"tier {tier}, span {i + 1}: the average shown is {shown[1]}, the span's mean depth "
-                     f"{wanted:.4f} (ground {line}, inverts {invert[upper]} .. {invert[lower]})")
-            checked += 1
+        for band in (DEPTH, COVER):
+            if band not in cell:
+                fail(f"tier {tier}: the format has no band {band!r}")
+            row = texts_in(texts, cell[band])
+            if not any(t == "AVE" for _, t in row):
+                fail(f"tier {tier}: the band {band!r} has no average title: {row}")
+            values = numbers(row)
+            if len(values) != 2 * SPANS + 1:
+                fail(f"tier {tier}, {band!r}: {len(values)} values, {2 * SPANS + 1} wanted (manholes and averages): "
+                     f"{values}")
+            for i in range(SPANS):
+                upper, lower = manholes[i], manholes[i + 1]
+                inner = sorted(p for p in points if upper + 0.5 < p[0] < lower - 0.5)
+                line = [(upper, ground[upper])] + inner + [(lower, ground[lower])]
+                area = sum((x1 - x0) * (g0 + g1) / 2 for (x0, g0), (x1, g1) in zip(line, line[1:]))
+                mean_ground = area / (lower - upper)
+                wanted = values[2 * i][1] + (mean_ground - ground[upper]) - (invert[lower] - invert[upper]) / 2
+                shown = values[2 * i + 1]
+                if not upper < shown[0] < lower:
+                    fail(f"tier {tier}, {band!r}, span {i + 1}: the average {shown[1]} stands at x {shown[0]:.1f}, "
+                         f"outside its span {upper:.0f}..{lower:.0f}")
+                # The band writes two decimals (rounded or cut), the manhole values it starts from likewise.
+                if abs(shown[1] - wanted) > 0.011:
+                    fail(f"tier {tier}, {band!r}, span {i + 1}: the average shown is {shown[1]}, the span's mean "
+                         f"{wanted:.4f} (ground {line}, inverts {invert[upper]} .. {invert[lower]})")
+                checked += 1
     print(f"{checked} span averages agree with the ground and invert bands")
 
 

@@ -1,5 +1,7 @@
-"""End-to-end check of the drop band (band type 21: how far the invert falls) on page 1 of the
-profile fixture, drawn by the band object and by the procedural drawers of drawing modes 0 and 1.
+"""End-to-end check of the drop band (band type 21: how far the invert falls) on pages 1 and 2 of
+the profile fixture, drawn by the band object and by the procedural drawers of drawing modes 0
+and 1. Page 1 holds a row that ends inside the trunk and one that ends at the junction, page 2
+the row that starts inside the trunk and ends at its outlet.
 
 The sample turns the fixture's top band (the planned ground) into a drop band in the loaded
 store, once with a value per span ("dbdmmin" 1) and once per stretch ("dbdmmin" 0). ezdxf reads
@@ -32,7 +34,7 @@ BAND_TYPE = 10  # the fixture's planned-ground band, the top one of each tier
 TITLE = "計画地盤高\\nPlanned GL"
 
 
-def read_project(path):
+def read_project(path, page):
     text = open(path, "rb").read().decode("cp932")
     root = ET.fromstring(re.sub(r"^<\?xml[^>]*\?>", "", text.lstrip()))
 
@@ -49,7 +51,7 @@ def read_project(path):
     rows = [{"first": int(value(r, "ploutstspid")), "last": int(value(r, "ploutendspid")),
              "start": float(value(r, "ploutstpos")), "tier": int(value(r, "ploutsteps"))}
             for r in root.iter("profilelayout")
-            if r.get("plrangid") == group and value(r, "ploutpage") == "1"]
+            if r.get("plrangid") == group and value(r, "ploutpage") == str(page)]
     return spans, scale, rows
 
 
@@ -82,17 +84,17 @@ def expected(spans, scale, rows, per_span):
     return {tier: sorted(found) for tier, found in texts.items()}
 
 
-def drawn(sample, project, support, out, per_span, mode):
+def drawn(sample, project, support, out, page, per_span, mode):
     shutil.rmtree(out, ignore_errors=True)
-    command = [sample, project, support, out, f"--band-key={BAND_TYPE}:dbdtype=21",
+    command = [sample, project, support, out, f"--page={page}", f"--band-key={BAND_TYPE}:dbdtype=21",
                f"--band-key={BAND_TYPE}:dbdmmin={1 if per_span else 0}"]
     if mode is not None:
         command.append(f"--drawing-mode={mode}")
     done = subprocess.run(command, capture_output=True, text=True)
     if done.returncode != 0:
         fail(f"{out}: the page was not built: {done.stderr.strip().splitlines()[:3]}")
-    _, tiers = read_bands(out)
-    doc = ezdxf.readfile(f"{out}/page1.dxf")
+    _, tiers = read_bands(out, page)
+    doc = ezdxf.readfile(f"{out}/page{page}.dxf")
     texts = []
     for e in doc.modelspace().query("TEXT"):
         if e.dxf.layer == "PEN28":
@@ -102,7 +104,9 @@ def drawn(sample, project, support, out, per_span, mode):
     for tier, (cells, _) in enumerate(tiers):
         cell = next(c for c in cells if c[2] == TITLE)
         bottom, height = cell[0], cell[1]
-        found[tier] = sorted((round(x, 1), t) for t, x, y in texts if bottom - 1e-3 <= y <= bottom + height + 1e-3)
+        inside = sorted((round(x, 1), t) for t, x, y in texts if bottom - 1e-3 <= y <= bottom + height + 1e-3)
+        if inside:
+            found[tier] = inside
     return found
 
 
@@ -110,12 +114,12 @@ def main():
     if len(sys.argv) != 5:
         fail(__doc__)
     sample, project, support, out = sys.argv[1:5]
-    spans, scale, rows = read_project(project)
-    cases = [(True, None), (False, None), (False, 0), (False, 1)]
-    for per_span, mode in cases:
-        name = f"{'span' if per_span else 'stretch'}-{'objects' if mode is None else f'mode{mode}'}"
+    cases = [(1, True, None), (1, False, None), (1, False, 0), (1, False, 1), (2, False, None), (2, False, 0)]
+    for page, per_span, mode in cases:
+        spans, scale, rows = read_project(project, page)
+        name = f"page{page}-{'span' if per_span else 'stretch'}-{'objects' if mode is None else f'mode{mode}'}"
         wanted = expected(spans, scale, rows, per_span)
-        got = drawn(sample, project, support, f"{out}/{name}", per_span, mode)
+        got = drawn(sample, project, support, f"{out}/{name}", page, per_span, mode)
         if got != wanted:
             fail(f"{name}: the drop band shows {got}, the project gives {wanted}")
         print(f"{name}: {got}")

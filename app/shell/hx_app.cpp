@@ -131,9 +131,12 @@ CHxApp::CHxApp()
   static dw::calcdlg::CCalcWindows calcWindows([] { return wxTheApp->GetTopWindow(); }, [] {
     return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_CALCLOG_FILE);
   });
-  static dw::calcdlg::CRenumberWindows renumberWindows([] { return wxTheApp->GetTopWindow(); }, [] {
-    return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
-  });
+  static dw::calcdlg::CRenumberWindows renumberWindows(
+      [] { return wxTheApp->GetTopWindow(); },
+      [] {
+        return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER);
+      },
+      [] { return DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_HXSYS_FILE); });
   SetDesignCommandWindows(&calcWindows, &renumberWindows, true);
   // The drop-pipe settings' "Initial Value..." edits the program's drop-pipe defaults; the hub's
   // web setting buttons open the web setting dialogs.

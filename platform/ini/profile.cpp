@@ -9,7 +9,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/text/codepage.h"
+#include "platform/ini/ini_encoding.h"
 
 namespace dw::platform::ini {
 namespace {
@@ -55,14 +55,9 @@ std::wstring Cut(std::wstring value, std::size_t maxUnits) {
 }
 
 std::wstring Decoded(const std::string& bytes) {
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-      static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    return text::FromUtf16Le(std::string_view(bytes).substr(2));
-  }
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    return text::FromUtf8(std::string_view(bytes).substr(3));
-  }
-  return text::FromCp932(bytes);
+  std::wstring content;
+  DecodeIni(bytes, content);
+  return content;
 }
 
 // Folded section name -> folded key -> unquoted value.

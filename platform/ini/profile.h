@@ -1,7 +1,8 @@
 #pragma once
 // Settings files in the private-profile form ("[section]" lines followed by "key=value"
 // lines), read the way the programs have always read their note and system settings:
-//  - the file may be code page 932, or UTF-8 or UTF-16LE when it starts with a byte-order mark;
+//  - the file may be UTF-16LE or UTF-8 when it starts with a byte-order mark; without one it is
+//    UTF-8 when its bytes beyond ASCII are valid UTF-8 throughout, else code page 932;
 //  - section and key names compare without regard to case; the first of two equal keys wins;
 //  - a value loses the white space at both ends and one pair of enclosing quotes, and is cut
 //    to the reader's limit of UTF-16 code units (255 unless the reader names another; never in
@@ -32,8 +33,8 @@ int32_t GetPrivateProfileInt(const std::wstring& section, const std::wstring& ke
 // Sets the key of the section to the value, the way the programs have always saved their
 // choices into a settings file: an existing key keeps its line's place, a new key goes after the
 // last key of its section, a new section goes at the end, a missing file is created. The other
-// lines, the line ends and the file's encoding (code page 932, or UTF-8 / UTF-16LE with a
-// byte-order mark) stay as they were. The file is rewritten through a temporary file beside it
+// lines, the line ends and the file's encoding (code page 932, UTF-8 with or without a
+// byte-order mark, or UTF-16LE with one, as the reader decides it) stay as they were. The file is rewritten through a temporary file beside it
 // and a rename, so a reader never sees half a file. False (and the file unchanged) when the path,
 // section or key is empty, a name or value holds a line break or a NUL, the key starts with "[" or
 // ";" or the section name holds "]" (either would read back as another line), the value cannot be

@@ -9,8 +9,10 @@
 #include <sstream>
 #include <string_view>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
+#include "platform/ini/ini_encoding.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
 
@@ -18,8 +20,6 @@ namespace dw::platform::ini {
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class IniEncoding { Cp932, Utf8Bom, Utf16LeBom };
 
 std::wstring IniFolded(std::wstring_view text) {
   std::wstring folded(text);
@@ -84,6 +84,9 @@ bool IniEncode(const std::wstring& content, IniEncoding encoding, std::string& b
     case IniEncoding::Utf8Bom:
       bytes = "\xEF\xBB\xBF" + text::ToUtf8(content);
       return true;
+    case IniEncoding::Utf8:
+      bytes = text::ToUtf8(content);
+      return true;
     case IniEncoding::Cp932: {
       std::size_t unmappable = 0;
       bytes = text::ToCp932(content, &unmappable);
@@ -98,6 +101,29 @@ bool IniEncode(const std::wstring& content, IniEncoding encoding, std::string& b
 bool HasLineBreak(const std::wstring& text) { return text.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring::npos; }
 
 }  // namespace
+
+IniEncoding DecodeIni(const std::string& bytes, std::wstring& content) {
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    content = text::FromUtf16Le(std::string_view(bytes).substr(2));
+    return IniEncoding::Utf16LeBom;
+  }
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    content = text::FromUtf8(std::string_view(bytes).substr(3));
+    return IniEncoding::Utf8Bom;
+  }
+  bool beyondAscii = false;
+  for (const char c : bytes) beyondAscii = beyondAscii || static_cast<unsigned char>(c) >= 0x80;
+  if (beyondAscii) {
+    std::size_t invalid = 0;
+    std::wstring utf8 = text::FromUtf8(bytes, &invalid);
+    if (invalid == 0) {
+      content = std::move(utf8);
+      return IniEncoding::Utf8;
+    }
+  }
+  content = text::FromCp932(bytes);
+  return IniEncoding::Cp932;
+}
 
 namespace {
 
@@ -127,19 +153,6 @@ bool ReadWhole(const fs::path& file, std::string& bytes) {
   read << in.rdbuf();
   bytes = read.str();
   return true;
-}
-
-IniEncoding DecodeIni(const std::string& bytes, std::wstring& content) {
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    content = text::FromUtf16Le(std::string_view(bytes).substr(2));
-    return IniEncoding::Utf16LeBom;
-  }
-  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    content = text::FromUtf8(std::string_view(bytes).substr(3));
-    return IniEncoding::Utf8Bom;
-  }
-  content = text::FromCp932(bytes);
-  return IniEncoding::Cp932;
 }
 
 // Sets every key in the order given, with the result of setting them one after another, in one

@@ -107,6 +107,35 @@ TEST_F(IniProfileTest, ByteOrderMarksAndRereadOnChange) {
   EXPECT_EQ(22, GetPrivateProfileInt(L"S", L"K", 0, path));
 }
 
+// A file without a byte-order mark: UTF-8 when its bytes are UTF-8 throughout, else code page
+// 932, with both encoded by iconv from the same text.
+TEST_F(IniProfileTest, FileWithoutAMarkIsUtf8OnlyWhenItsBytesAre) {
+  struct Case {
+    const char* name;
+    const char* encoding;
+    const char* value;  // UTF-8
+  };
+  const std::array<Case, 6> cases{{
+      {"utf8.ini", "UTF-8", "土被り [M:INTHI] ｍ"},
+      {"utf8kana.ini", "UTF-8", "ｱｲｳ ×"},
+      {"sjis.ini", "CP932", "土被り [M:INTHI] ｍ"},
+      {"sjiskana.ini", "CP932", "ｱｲｳ"},  // B1 B2 B3: continuation bytes without a lead
+      {"sjislead.ini", "CP932", "管渠 表示"},
+      {"ascii.ini", "CP932", "plain 1.5"},
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(m_folder / "src.txt", std::ios::binary) << "[S]\r\nK=" << c.value << "\r\n";
+    const std::string iconv = std::string("iconv -f UTF-8 -t ") + c.encoding + " '" + Path("src.txt") + "' > '" +
+                              Path(c.name) + "'";
+    ASSERT_EQ(0, std::system(iconv.c_str()));
+    EXPECT_EQ(text::FromUtf8(c.value), GetPrivateProfileString(L"S", L"K", L"?", text::FromUtf8(Path(c.name))));
+  }
+  // A UTF-8 file broken by one stray byte is not UTF-8: it is read as code page 932 whole.
+  const std::wstring broken = Write("broken.ini", "[S]\nK=\xE5\x9C\x9F\x81\x40\n");
+  EXPECT_EQ(text::FromCp932("\xE5\x9C\x9F\x81\x40"), GetPrivateProfileString(L"S", L"K", L"", broken));
+}
+
 // A code page 932 file made by iconv, read by us and by Python's configparser: the same values.
 TEST_F(IniProfileTest, Cp932FileAgreesWithAnIndependentReader) {
   const std::string utf8 =
@@ -208,6 +237,20 @@ TEST_F(IniWriterTest, KeepsTheEncodingAndLineEndsOfTheFile) {
   ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"1", mixed));
   ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"2", mixed));
   EXPECT_EQ("[R]\r[S]\r\nA=1\r\nB=2\r\n\n\n", Bytes("mixed.ini"));
+}
+
+// A UTF-8 file without a mark is written back in UTF-8 without one; an ASCII file stays code page
+// 932, so a Japanese value goes in as code page 932 and reads back the same.
+TEST_F(IniWriterTest, KeepsUtf8WithoutAMarkAndCp932ForAsciiFiles) {
+  const std::wstring utf8 = Write("utf8.ini", "[節]\r\n鍵=値\r\n");
+  ASSERT_TRUE(WritePrivateProfileString(L"節", L"追加", L"\u00E9\U0001F600", utf8));  // not in code page 932
+  EXPECT_EQ("[節]\r\n鍵=値\r\n追加=\u00E9\U0001F600\r\n", Bytes("utf8.ini"));
+  EXPECT_EQ(L"値", GetPrivateProfileString(L"節", L"鍵", L"", utf8));
+
+  const std::wstring ascii = Write("ascii.ini", "[S]\r\nA=1\r\n");
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"土被り", ascii));
+  EXPECT_EQ("[S]\r\nA=1\r\nB=" + text::ToCp932(L"土被り") + "\r\n", Bytes("ascii.ini"));
+  EXPECT_EQ(L"土被り", GetPrivateProfileString(L"S", L"B", L"", ascii));
 }
 
 TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {

@@ -544,10 +544,12 @@ void CDlgRenumberBase::OnCancel() {
 
 // --- CDlgRenumberMholeno ----------------------------------------------------------------------
 
-CDlgRenumberMholeno::CDlgRenumberMholeno(int32_t webId, CObjectManager* store, wxWindow* parent)
+CDlgRenumberMholeno::CDlgRenumberMholeno(int32_t webId, CObjectManager* store, wxWindow* parent,
+                                         std::wstring settingsFile)
     : CDlgRenumberBase(935, std::make_unique<CManholeRenumberTransfer>(store, webId),
                        {IDC_WEB, IDC_CLASS, 0, IDC_LOWER, IDC_UPPER, IDC_INCLUDE_BRANCH, IDC_INCLUDE_EDGE,
-                        IDC_DIR_UPPER, IDC_DIR_LOWER, IDC_START, IDC_STEP, IDC_CHANGE_FIXED, IDC_CONTRAST}) {
+                        IDC_DIR_UPPER, IDC_DIR_LOWER, IDC_START, IDC_STEP, IDC_CHANGE_FIXED, IDC_CONTRAST}),
+      m_settingsFile(std::move(settingsFile)) {
   BuildControls(parent, DialogText(L"人孔番号振替", L"Manhole number transfer"),
                 {DialogText(L"すべて", L"All"), DialogText(L"新設", L"New"), DialogText(L"既設", L"Existing")}, {},
                 {DialogText(L"#　:連番。複数指定で桁数指定。", L"#　:Sequential number. Number of digits with multiple designations."),
@@ -568,6 +570,7 @@ const XRCArgHeader* CDlgRenumberMholeno::MacroArg() {
   CObjectManager* store = m_transfer->Store();
   m_arg.SetObjMan(store);
   m_arg.SetPipeObjectType(objectdata::NODE);
+  m_arg.SetInifilePath(m_settingsFile);
   m_arg.SetDir(m_transfer->direction);
   // The web's first drawing format, as the section pages of the web use it.
   m_arg.SetDrawfig(nullptr);
@@ -656,7 +659,8 @@ bool CRenumberWindows::RenumberRoutenum(CObjectManager& store, int32_t webId, in
 }
 
 bool CRenumberWindows::RenumberMholeno(CObjectManager& store, int32_t webId, dw::doc::CRenumberChoice& choice) {
-  CDlgRenumberMholeno dialog(webId, &store, m_parent ? m_parent() : nullptr);
+  CDlgRenumberMholeno dialog(webId, &store, m_parent ? m_parent() : nullptr,
+                             m_settingsFile ? m_settingsFile() : std::wstring());
   if (dialog.ShowModal() != wxID_OK) return false;
   choice = TakeRenumberChoice(dialog.Rows(), dialog.ContrastTable());
   return true;

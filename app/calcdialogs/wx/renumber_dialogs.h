@@ -148,7 +148,9 @@ class CDlgRenumberMholeno : public CDlgRenumberBase {
   enum : int { IDC_WEB = 10044, IDC_CLASS = 10045, IDC_LOWER = 10000, IDC_UPPER = 10001, IDC_INCLUDE_BRANCH = 10033,
                IDC_INCLUDE_EDGE = 10034, IDC_DIR_UPPER = 10056, IDC_DIR_LOWER = 10057, IDC_START = 10002,
                IDC_STEP = 10003, IDC_CHANGE_FIXED = 10035, IDC_CONTRAST = 10036 };
-  CDlgRenumberMholeno(int32_t webId, CObjectManager* store, wxWindow* parent = nullptr);
+  // settingsFile: the system settings file, which the point-note macros of the numbers read.
+  CDlgRenumberMholeno(int32_t webId, CObjectManager* store, wxWindow* parent = nullptr,
+                      std::wstring settingsFile = {});
   CManholeRenumberTransfer& Manholes() { return static_cast<CManholeRenumberTransfer&>(*m_transfer); }
 
  protected:
@@ -163,6 +165,7 @@ class CDlgRenumberMholeno : public CDlgRenumberBase {
  private:
   XRCMacroArgSpan m_arg;  // what macro resolution needs: the store, the web's drawing format, the direction
   int32_t m_webIdForMacros = 0;
+  std::wstring m_settingsFile;
 };
 
 // Route number (mode 0) and extra number (mode 1) transfer (934).
@@ -187,8 +190,10 @@ class CDlgRenumberRoutenum : public CDlgRenumberBase {
 // dialogs (916, 917) among them (glchange_dialogs.cpp).
 class CRenumberWindows : public dw::doc::IRenumberPorts {
  public:
-  CRenumberWindows(std::function<wxWindow*()> parent, std::function<std::wstring()> supportFolder)
-      : m_parent(std::move(parent)), m_supportFolder(std::move(supportFolder)) {}
+  // settingsFile: the system settings file the manhole numbers' macros read (none when empty).
+  CRenumberWindows(std::function<wxWindow*()> parent, std::function<std::wstring()> supportFolder,
+                   std::function<std::wstring()> settingsFile = {})
+      : m_parent(std::move(parent)), m_supportFolder(std::move(supportFolder)), m_settingsFile(std::move(settingsFile)) {}
   bool RenumberRoutenum(CObjectManager& store, int32_t webId, int32_t mode, dw::doc::CRenumberChoice& choice) override;
   bool RenumberMholeno(CObjectManager& store, int32_t webId, dw::doc::CRenumberChoice& choice) override;
   bool GlchangeAuto(CObjectManager& store, int32_t webId, dw::doc::CGlAutoChoice& choice) override;
@@ -203,6 +208,7 @@ class CRenumberWindows : public dw::doc::IRenumberPorts {
  private:
   std::function<wxWindow*()> m_parent;
   std::function<std::wstring()> m_supportFolder;
+  std::function<std::wstring()> m_settingsFile;
   Launcher m_launcher;
 };
 

@@ -3,7 +3,9 @@
 // the row descriptions; then page building and the drawing-form names and files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <fstream>
 
 #include "app/document/doc_strings.h"
@@ -532,6 +534,73 @@ TEST_F(PageBuild, AWholePageIsDrawnWithTheFormOfAFileInTheFormatFolder) {
   EXPECT_TRUE(drawn == fromFile);
   EXPECT_FALSE(drawn == spoiled);
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), L"line 1 5.000 5.000 415.000 5.000"), drawn.end());  // A3 frame
+}
+
+// The exported format draws the page the project's own format draws: the same entities, for
+// the project in both file versions and both file versions of the export.
+TEST_F(PageBuild, TheExportedFormatDrawsThePageOfTheFormatItCameFrom) {
+  const fs::path fixture = fs::path(DW_DOC_TEST_DATA) / "../../../../drawing/tests/data/profile/profile.hxx";
+  for (const int version : {13, 16}) {
+  SCOPED_TRACE(version);
+  fs::path project = fixture;
+  if (version == 16) {
+    CObjectManager original;
+    ASSERT_NE(0, LoadOutprofileGroup(original, fixture.string().c_str()));
+    project = m_folder / "profile16.hxx";
+    std::wstring error;
+    ASSERT_TRUE(SavePipeDataFile(original, TextFromPath(project), 16, error)) << U8(error);
+  }
+  auto store = std::make_unique<CObjectManager>();
+  const int32_t group = LoadOutprofileGroup(*store, project.string().c_str());
+  ASSERT_NE(0, group);
+  CObjectManager& read = *store;
+  CHxDoc doc(m_settings, &m_window);
+  doc.SetObjectManager(std::move(store));
+  auto entities = [](const CProfileDrawPage& drawn) {
+    std::vector<std::wstring> lines;
+    for (int i = 0; i < drawn.GetEntSize(); ++i) {
+      const CProfileEntBase* entity = drawn.GetEntDat(i);
+      if (const auto* text = dynamic_cast<const CProfileEntText*>(entity))
+        lines.push_back(FormatW(L"text %d %.3f %.3f ", entity->GetDpdtype(), text->GetInsPosX(), text->GetInsPosY()) +
+                        text->GetText());
+      else if (const auto* line = dynamic_cast<const CProfileEntLine*>(entity))
+        lines.push_back(FormatW(L"line %d %.3f %.3f %.3f %.3f", entity->GetDpdtype(), line->GetStPosX(),
+                                line->GetStPos().GetY(), line->GetEndPosX(), line->GetEndPos().GetY()));
+      else
+        lines.push_back(FormatW(L"entity %d", entity->GetDpdtype()));
+    }
+    return lines;
+  };
+  std::vector<std::wstring> own;
+  {
+    CProfileDrawPage page;
+    page.SetProgressDlgDisp(false);
+    ASSERT_TRUE(page.CreatePageProfile(&read, group, 1, L"", L"", L"", nullptr, false));
+    own = entities(page);
+  }
+  ASSERT_GT(own.size(), 100u);
+  for (const char* name : {"Sewer A3.hxd", "Sewer A3.hxdx"}) {
+    SCOPED_TRACE(name);
+    const fs::path form = m_forms / name;
+    ASSERT_TRUE(doc.ExportDrawFormat(TextFromPath(form)));
+    CObjectManager other;
+    ASSERT_NE(0, LoadOutprofileGroup(other, project.string().c_str()));
+    CProfileDrawPage page;
+    page.SetProgressDlgDisp(false);
+    page.set_drawfname(TextFromPath(form).c_str());
+    ASSERT_TRUE(page.CreatePageProfile(&other, group, 1, L"", L"", L"", nullptr, false));
+    const std::vector<std::wstring> fromFile = entities(page);
+    EXPECT_EQ(own.size(), fromFile.size());
+    std::vector<std::wstring> missing, extra;
+    std::vector<std::wstring> a = own, b = fromFile;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(missing));
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(extra));
+    for (std::size_t i = 0; i < std::min<std::size_t>(missing.size(), 8); ++i) ADD_FAILURE() << "missing " << U8(missing[i]);
+    for (std::size_t i = 0; i < std::min<std::size_t>(extra.size(), 8); ++i) ADD_FAILURE() << "extra " << U8(extra[i]);
+  }
+  }
 }
 
 }  // namespace

@@ -646,8 +646,10 @@ bool CBelt::CollectNodeItem(double x, const CSpan* before, const CSpan* after, c
     return false;
   const CBeltDat& s = *m_settings;
   if (type == 0 && !m_ordinaryNodes) return true;
-  if (type == 1 && !s.MidMholeVLineFlg.DrawFlg) return true;
   const bool atEnd = role != CBeltItem::ROLE_INSIDE;
+  // An intermediate manhole is left out when the band shows none, but not at the row's ends: a
+  // row may start or stop inside a route, and its ends bound every stretch and value of the row.
+  if (type == 1 && !s.MidMholeVLineFlg.DrawFlg && !atEnd) return true;
   bool codeZero = IsCodeZeroMhole(s, *node);
   bool rowLine = false, gapLine = false;
   GetNodeLineFlags(role, codeZero, type, rowLine, gapLine);

@@ -90,9 +90,9 @@ def check_pdf(out, texts, bands=None):
         check_band_titles(out, words, *bands)
 
 
-def read_bands(out):
+def read_bands(out, page=1):
     fmt, bands = None, []
-    for row in open(f"{out}/page1.bands.txt", encoding="utf-8"):
+    for row in open(f"{out}/page{page}.bands.txt", encoding="utf-8"):
         f = row.rstrip("\n").split("\t")
         if f[0] == "format":
             fmt = dict(zip(("bgap", "dlvgap", "lgap", "tlwid", "mrgwid", "bgap2"), map(float, f[1:7])))

@@ -2,10 +2,13 @@
 // page1.png and page1.dxf into a folder: the profile sample of `make profile-sample` and the
 // program the end-to-end checks run. With --drawing-mode=N every band of the loaded format is
 // drawn in drawing mode N (0 or 1: by the procedural drawers), set in the store only, never in
-// the file. Exit status 0 when every file was written; otherwise the reason on standard error.
+// the file. With --band-key=T:K=V (repeatable) every band of type T gets the value V under the
+// key K, likewise in the store only. With --page=N page N is built and its files are named
+// pageN.*. Exit status 0 when every file was written; otherwise the reason on standard error.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "drawing/entities/ent_text.h"
@@ -23,19 +26,40 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 int main(int argc, char** argv) {
-  // Options after the three paths: --drawing-mode=0|1 and --group=<layout group>.
+  // Options after the three paths: --drawing-mode=0|1, --group=<layout group> and
+  // --band-key=<band type>:<key>=<value>.
   std::string drawingMode, groupName = "OUTPROFILE";
+  int pageNumber = 1;
+  struct BandKey {
+    int type;
+    std::string key, value;
+  };
+  std::vector<BandKey> bandKeys;
   bool usage = argc < 4;
   for (int i = 4; i < argc && !usage; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--drawing-mode=", 0) == 0) drawingMode = option.substr(15);
     else if (option.rfind("--group=", 0) == 0) groupName = option.substr(8);
-    else usage = true;
+    else if (option.rfind("--page=", 0) == 0) {
+      const std::string number = option.substr(7);
+      usage = number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos ||
+              (pageNumber = std::stoi(number)) < 1;
+    } else if (option.rfind("--band-key=", 0) == 0) {
+      const std::string setting = option.substr(11);
+      const std::size_t colon = setting.find(':'), equals = setting.find('=');
+      usage = colon == std::string::npos || equals == std::string::npos || equals < colon + 2 ||
+              setting.find_first_not_of("0123456789") != colon || colon == 0;
+      if (!usage)
+        bandKeys.push_back({std::stoi(setting.substr(0, colon)), setting.substr(colon + 1, equals - colon - 1),
+                            setting.substr(equals + 1)});
+    } else {
+      usage = true;
+    }
   }
   if (usage || (!drawingMode.empty() && drawingMode != "0" && drawingMode != "1") || groupName.empty()) {
     std::fprintf(stderr,
                  "usage: profile_sample <project.hxx> <support folder> <output folder> [--drawing-mode=0|1] "
-                 "[--group=<layout group>]\n");
+                 "[--group=<layout group>] [--band-key=<band type>:<key>=<value>]... [--page=<number>]\n");
     return 2;
   }
   auto wide = [](const char* s) { return dw::platform::text::FromUtf8(s); };
@@ -50,6 +74,18 @@ int main(int argc, char** argv) {
     for (int32_t id : bandIds)
       store.GetDrawbeltdatObjectOriginal(id)->WriteSubAttribute(L"dbddrawmode", wide(drawingMode.c_str()));
   }
+  if (!bandKeys.empty()) {
+    dw::IdList bandIds;
+    store.GetDrawbeltdatIdList(bandIds, true);
+    for (int32_t id : bandIds) {
+      CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(id);
+      // The type the band had: a key may change it.
+      const int type = band->GetSubAttributeInt(L"dbdtype", -1);
+      for (const BandKey& set : bandKeys)
+        if (type == set.type)
+          band->WriteSubAttribute(wide(set.key.c_str()), wide(set.value.c_str()));
+    }
+  }
   // The project names its inserted figures relative to its own folder (a project moved with its
   // figures): the sample hands the page their full paths, as the programs do with what they open.
   dw::IdList figures;
@@ -63,26 +99,27 @@ int main(int argc, char** argv) {
   CProfileDrawPage page;
   page.SetProgressDlgDisp(false);
   const std::wstring support = wide(argv[2]);
-  if (!page.CreatePageProfile(&store, groupId, 1, L"", L"", support + L"/settings.ini",
+  if (!page.CreatePageProfile(&store, groupId, pageNumber, L"", L"", support + L"/settings.ini",
                               nullptr, false)) {
-    std::fprintf(stderr, "page 1 could not be built\n");
+    std::fprintf(stderr, "page %d could not be built\n", pageNumber);
     return 1;
   }
+  const std::string name = "page" + std::to_string(pageNumber);
   int width = 0, height = 0;
   page.GetPaperSize(&width, &height);
   const double w = width / 10.0, h = height / 10.0;
-  if (!dw::drawing::RenderPageToFile(page, w, h, output / "page1.pdf", dw::drawing::PageFileKind::Pdf) ||
-      !dw::drawing::RenderPageToFile(page, w, h, output / "page1.png", dw::drawing::PageFileKind::Png)) {
+  if (!dw::drawing::RenderPageToFile(page, w, h, output / (name + ".pdf"), dw::drawing::PageFileKind::Pdf) ||
+      !dw::drawing::RenderPageToFile(page, w, h, output / (name + ".png"), dw::drawing::PageFileKind::Png)) {
     std::fprintf(stderr, "the page could not be rendered\n");
     return 1;
   }
-  if (page.DxfOutProfile13((output / "page1.dxf").wstring(), support + L"/header.dxf", support + L"/table.dxf",
+  if (page.DxfOutProfile13((output / (name + ".dxf")).wstring(), support + L"/header.dxf", support + L"/table.dxf",
                            support + L"/blocks.dxf") != 1) {
     std::fprintf(stderr, "the DXF file could not be written\n");
     return 1;
   }
   // The entity positions the checker holds the files against: one line per text and line.
-  std::FILE* list = std::fopen((output / "page1.entities.txt").c_str(), "w");
+  std::FILE* list = std::fopen((output / (name + ".entities.txt")).c_str(), "w");
   if (list == nullptr) return 1;
   for (int i = 0; i < page.GetEntSize(); ++i) {
     const CProfileEntBase* entity = page.GetEntDat(i);
@@ -97,7 +134,7 @@ int main(int argc, char** argv) {
   std::fclose(list);
   // The band block as the format states it, for the checker to sum on its own: the format's
   // geometry, then each band record in the page's order (top first).
-  std::FILE* bands = std::fopen((output / "page1.bands.txt").c_str(), "w");
+  std::FILE* bands = std::fopen((output / (name + ".bands.txt")).c_str(), "w");
   if (bands == nullptr) return 1;
   const CDrawformdat* format = store.GetDrawformdatObjectOriginal();
   std::fprintf(bands, "format\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\t%.4f\n", format->GetSubAttributeDouble(L"beltbgap", 0),

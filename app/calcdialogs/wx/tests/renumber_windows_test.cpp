@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -16,6 +18,7 @@
 #include "app/grids/renumber_grid.h"
 #include "base/app/user_interface.h"
 #include "base/registry/reg_registry.h"
+#include "keeper/macros/macro_args.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace {
@@ -159,6 +162,23 @@ TEST_F(RenumberWindows, ManholeFormatsStoredWithoutTheEditEntry) {
   EXPECT_FALSE(dialog->GetDialogData(L"renum manhole format 2", third));
   EXPECT_EQ(L"M-###", first);
   EXPECT_EQ(L"[M:ROUTENUM]-[M:SPNO2]", second);
+  dialog->Destroy();
+  Pump();
+}
+
+// The preview's macro argument is a node's and names the system settings file the dialog was
+// given, also in the copy each row resolves with.
+TEST_F(RenumberWindows, ManholeMacroArgumentNamesTheSettingsFile) {
+  auto* dialog = new CDlgRenumberMholeno(m_web, &Store(), nullptr, L"/support/hxsys.ini");
+  Open(dialog);
+  const auto* arg = dynamic_cast<const XRCMacroArgPipeObject*>(dialog->Grid()->GetRenumberArg().macroArg);
+  ASSERT_NE(nullptr, arg);
+  EXPECT_EQ(objectdata::NODE, arg->GetPipeObjectType());
+  EXPECT_EQ(L"/support/hxsys.ini", arg->GetInifilePath());
+  const std::unique_ptr<XRCArgHeader> copy(arg->Clone());
+  EXPECT_EQ(L"/support/hxsys.ini", dynamic_cast<const XRCMacroArgPipeObject&>(*copy).GetInifilePath());
+  dialog->OnCancel();
+  Pump();
   dialog->Destroy();
   Pump();
 }

@@ -310,6 +310,20 @@ void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
                                     CKeyValue(L"mhfaiflg", L"1")});
 }
 
+// Every span's area set, as the program gives each span it makes (with the shipped defaults'
+// values: no area, no houses, ratio set 1); made last so that the other records keep their ids.
+// A span without one cannot be set up for the span figures (the averages of the depth and cover
+// bands).
+void AddAreaSets(CObjectManager& store) {
+  std::vector<int32_t> spans;
+  for (const CSpan* span : store.GetSpanDb()) spans.push_back(dw::ObjectIdOf(*span));
+  for (int32_t id : spans)
+    store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asarea", L"0.0000000000000"),
+                                              CKeyValue(L"ashouser", L"0.0000000000000"),
+                                              CKeyValue(L"ashousel", L"0.0000000000000"),
+                                              CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"ascomment", L"")});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -328,6 +342,9 @@ int main(int argc, char** argv) {
   AddBodyObjects(store, w);
   AddVacuumWeb(store);
   if (threePages) MakeThreePages(store, w);
+  // The three-page variant goes to a design scan whose store has no kind defaults to make the
+  // scan's own area records from: it keeps its spans without area sets.
+  else AddAreaSets(store);
   std::wstring error;
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(file), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());

@@ -1,7 +1,7 @@
 <?xml version = "1.0" encoding = "SHIFT-JIS"?>
 <pipedata>
 	<profile>
-		<maxobjectid contents = "201"/>
+		<maxobjectid contents = "216"/>
 	</profile>
 	<project id = "1">
 		<projectname contents = "profile fixture"/>
@@ -374,6 +374,111 @@
 		<saname contents = "SV1"/>
 		<saratiosetnum contents = "1"/>
 	</svperarea>
+	<areaset id = "202" asspanid = "16">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "203" asspanid = "17">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "204" asspanid = "18">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "205" asspanid = "19">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "206" asspanid = "20">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "207" asspanid = "21">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "208" asspanid = "25">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "209" asspanid = "26">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "210" asspanid = "27">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "211" asspanid = "31">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "212" asspanid = "32">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "213" asspanid = "33">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "214" asspanid = "193">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "215" asspanid = "194">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
+	<areaset id = "216" asspanid = "195">
+		<asarea contents = "0.0000000000000"/>
+		<ashouser contents = "0.0000000000000"/>
+		<ashousel contents = "0.0000000000000"/>
+		<asratiosetnum contents = "1"/>
+		<ascomment contents = ""/>
+	</areaset>
 	<fixinq id = "181" fxrouteid = "6">
 		<fxspannum contents = "2"/>
 		<fxsecrecname contents = "D300"/>

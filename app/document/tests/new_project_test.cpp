@@ -136,6 +136,16 @@ class NewProject : public ::testing::Test {
     return {routeId, ordered};
   }
 
+  // No line of the calculation's pane is an error or a warning.
+  static void ExpectNoRemark(const CScriptedMessageOutput& pane) {
+    std::string all;
+    for (const std::wstring& text : pane.shownTexts) all += U8(text) + "\n";
+    for (const std::wstring& text : pane.shownTexts) {
+      EXPECT_EQ(std::wstring::npos, text.find(L"Error:")) << all;
+      EXPECT_EQ(std::wstring::npos, text.find(L"Warning")) << all;
+    }
+  }
+
   static void InstallDefaults(const std::vector<std::pair<std::wstring, CAttributeMap>>& rows) {
     InstallEmptyDefaults(rows);
   }
@@ -468,13 +478,8 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
     CUserInterfaceScope scope(ui);
     EXPECT_EQ(0, engine.CalcScan(&store, web, L""));
   }
-  std::string all;
-  for (const std::wstring& text : pane.shownTexts) all += U8(text) + "\n";
   // Neither an error nor a warning: the shipped defaults leave nothing for the engineer to mend.
-  for (const std::wstring& text : pane.shownTexts) {
-    EXPECT_EQ(std::wstring::npos, text.find(L"Error:")) << all;
-    EXPECT_EQ(std::wstring::npos, text.find(L"Warning")) << all;
-  }
+  ExpectNoRemark(pane);
   std::vector<int32_t> every(lowerSpans);
   every.insert(every.end(), upperSpans.begin(), upperSpans.end());
   for (int32_t id : every) {
@@ -573,12 +578,7 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
       CUserInterfaceScope scope(ui);
       EXPECT_EQ(0, engine.CalcScan(&store, web, L""));
     }
-    std::string all;
-    for (const std::wstring& text : pane.shownTexts) all += U8(text) + "\n";
-    for (const std::wstring& text : pane.shownTexts) {
-      EXPECT_EQ(std::wstring::npos, text.find(L"Error:")) << all;
-      EXPECT_EQ(std::wstring::npos, text.find(L"Warning")) << all;
-    }
+    ExpectNoRemark(pane);
   }
   const fs::path designed = m_folder / "designed.hxx";
   ASSERT_TRUE(doc.OnSaveDocument(TextFromPath(designed)));

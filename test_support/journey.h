@@ -522,4 +522,27 @@ class Journey {
   ShownWindow m_main;
 };
 
+// The first file of the name anywhere below the folder (a file a program put in its user
+// folder), or an empty path.
+inline std::filesystem::path FindFileBelow(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+    if (!error && it->path().filename() == name) return it->path();
+  return {};
+}
+
+// The files directly in the folders (not below them) whose names end in the extension (".dxf"),
+// sorted.
+inline std::vector<std::filesystem::path> FilesWithExtension(const std::vector<std::filesystem::path>& folders,
+                                                             const std::string& extension) {
+  std::vector<std::filesystem::path> found;
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; it != end; it.increment(error))
+      if (it->is_regular_file() && it->path().extension() == extension) found.push_back(it->path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 }  // namespace dw::test

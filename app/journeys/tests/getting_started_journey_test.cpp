@@ -6,8 +6,6 @@
 // ends the program. What the program wrote is read by outside readers: the saved design by
 // tools/check_calc_network.py, the pages by ezdxf (tools/check_section_values.py): each span's
 // length, gradient and inverts as the saved design has them.
-#include <algorithm>
-
 #include "test_support/journey.h"
 
 namespace getting_started_journey_test {
@@ -16,26 +14,6 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
-
-// The first file of that name below the folder, or an empty path.
-fs::path FindFile(const fs::path& folder, const std::string& name) {
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
-    if (!error && it->path().filename() == name) return it->path();
-  return {};
-}
-
-// The DXF files directly in the folders, sorted.
-std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
-  std::vector<fs::path> found;
-  for (const fs::path& folder : folders) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
-      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
 
 // A group of the ribbon folded into a button opens its drop-down, a window of its own titled
 // with the group's name; the button of the command at its point in the drop-down.
@@ -68,7 +46,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(2s);
-  const fs::path sample = FindFile(j.Home(), "sample.hxx");
+  const fs::path sample = dw::test::FindFileBelow(j.Home(), "sample.hxx");
   ASSERT_FALSE(sample.empty()) << "no sample project below " << j.Home();
   EXPECT_EQ(sample.parent_path().filename(), "sample");
 
@@ -156,7 +134,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   EXPECT_NE(design.find("status=0"), std::string::npos) << design;
   // Every span of the sanitary web on the pages as the saved design has it: length, gradient
   // and both inverts.
-  const std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
+  const std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
   std::string pages;
   for (const fs::path& file : files) pages += " '" + file.string() + "'";

@@ -369,7 +369,9 @@ void CTreePane::OnBeginDrag(wxTreeEvent& event) {
   data.SetRoute(DocumentDragKey(m_doc), id);
   BeginRouteDrag(DocumentDragKey(m_doc), id);
   wxDropSource source(data, m_tree);
-  source.DoDragDrop(wxDrag_AllowMove);
+  // A plain drag moves (the toolkit would otherwise offer a copy first); Ctrl, read from the
+  // keyboard by the target, copies.
+  source.DoDragDrop(wxDrag_DefaultMove);
   EndRouteDrag();
   if (auto* target = dynamic_cast<CTreeDropTarget*>(m_tree->GetDropTarget())) target->OnLeave();
 }

@@ -43,12 +43,10 @@ fs::path WriteProject(const fs::path& folder, Routes& routes) {
 
 // Points inside the main window (classic look, English, as it opens on the test's screen): web
 // "W" in the project view, the Input data menu and its Web item; in the web view's tree the items
-// of routes 2, 3 and 4, and a cell of the route form beside the tree.
+// of routes 2, 3 and 4; File and its Exit.
 constexpr int kProjectWebX = 74, kProjectWebY = 213;
 constexpr int kInputMenuX = 229, kMenuBarY = 12, kWebItemX = 233, kWebItemY = 37;
 constexpr int kRouteX = 315, kRouteTwoY = 221, kRouteThreeY = 242, kRouteFourX = 329, kRouteFourY = 263;
-constexpr int kFormX = 859, kFormY = 302;
-
 constexpr int kFileMenuX = 19, kExitY = 240;
 
 // The stored value of an XPath over the saved project (xmllint), without its line end.

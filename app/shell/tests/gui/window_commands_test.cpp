@@ -1080,8 +1080,10 @@ TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward
   EXPECT_EQ(tree->GetChildrenCount(root, true), 1u);
   wxTreeItemIdValue cookie;
   EXPECT_NE(tree->GetItemText(tree->GetFirstChild(root, cookie)).Find("R-1"), wxNOT_FOUND);
-  EXPECT_NE(tabs->GetPageText(static_cast<size_t>(webPage)).Find(dw::ToWx(dw::LoadWebFrameString(dw::IDS_WF_PRINT_TITLE))),
-            wxNOT_FOUND);
+  // The tab names the web (and the route selected in its tree).
+  const wxString tabTitle = tabs->GetPageText(static_cast<size_t>(webPage));
+  EXPECT_EQ(tabTitle, dw::ToWx(view->Client()->Title()));
+  EXPECT_NE(tabTitle.Find(tree->GetItemText(root)), wxNOT_FOUND) << tabTitle;
   // A second command on the same web brings that tab forward.
   Command(kCommandCoefficientSets);
   ASSERT_EQ(Tabs(), before + 2);

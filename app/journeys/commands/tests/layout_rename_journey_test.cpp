@@ -106,10 +106,10 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   j.Keys("y");
   ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   EXPECT_EQ(Saved(project, "count(" + group + ")"), "0");
-  EXPECT_EQ(Saved(project, "count(//profilearang[parangname/@contents=\"VACUUM EAST\"])"), "1");
+  const std::string renamed = "//profilearang[parangname/@contents=\"VACUUM EAST\"]";
+  EXPECT_EQ(Saved(project, "count(" + renamed + ")"), "1");
   // The group keeps its page layout: its one row still names the group.
-  EXPECT_EQ(Saved(project, "count(//profilelayout[@plrangid=//profilearang[parangname/@contents=\"VACUUM EAST\"]/@id])"),
-            "1");
+  EXPECT_EQ(Saved(project, "count(//profilelayout[@plrangid=" + renamed + "/@id])"), "1");
 }
 
 }  // namespace layout_rename_journey_test

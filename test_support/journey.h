@@ -345,6 +345,35 @@ class Journey {
     Settle();
   }
   void DoubleClick(const ShownWindow& w, int x, int y) { Click(w, x, y, 1, 2); }
+  // The pointer to a point inside the window (no button is pressed or released).
+  void MoveTo(const ShownWindow& w, int x, int y) {
+    XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+  // Presses (down true) or releases button 1 where the pointer is.
+  void Button(bool down, unsigned button = 1) {
+    XTestFakeButtonEvent(m_display, button, down ? True : False, CurrentTime);
+    XFlush(m_display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+  // A drag with button 1 from one point of the window to another, in `steps` moves, as a hand
+  // moves the mouse; `whileOver` runs at the end point before the button is released (to look
+  // at what the drag shows there).
+  void Drag(const ShownWindow& w, int fromX, int fromY, int toX, int toY, int steps = 12,
+            const std::function<void()>& whileOver = {}) {
+    MoveTo(w, fromX, fromY);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Button(true);
+    for (int i = 1; i <= steps; ++i) {
+      MoveTo(w, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    Settle(std::chrono::milliseconds(500));
+    if (whileOver) whileOver();
+    Button(false);
+    Settle();
+  }
 
   // --- what it shows ----------------------------------------------------------------------
 

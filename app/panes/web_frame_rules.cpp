@@ -1,5 +1,7 @@
 #include "app/panes/web_frame_rules.h"
 
+#include "app/panes/web_frame_strings.h"
+
 namespace dw {
 
 bool IsWebFrameCommandEnabled(int32_t command, const CRouteTreeModel& tree, int32_t copiedRouteId,
@@ -96,6 +98,29 @@ std::vector<WebTreeMenuItem> WebTreeContextMenu(bool fullMode, bool root) {
           separator,
           order,
           {kCmdWebMakeRouteLast, L"この路線を最後にする", L"Make This Route Last"}};
+}
+
+namespace {
+
+// "%1" and "%2" of the text replaced in one pass, so a name holding a marker stays as it is.
+std::wstring WithArguments(const std::wstring& text, const std::wstring& first, const std::wstring& second) {
+  std::wstring out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'%' && i + 1 < text.size() && (text[i + 1] == L'1' || text[i + 1] == L'2')) {
+      out += text[i + 1] == L'1' ? first : second;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::wstring WebFrameTitle(const std::wstring& webName, const CRouteTreeModel& tree) {
+  if (!tree.IsRouteSelected()) return WithArguments(LoadWebFrameString(IDS_WF_TITLE_WEB), webName, L"");
+  return WithArguments(LoadWebFrameString(IDS_WF_TITLE_ROUTE), webName, tree.Selected()->label);
 }
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 // commands are enabled, what a key on the route tree does, and what a drag may drop where. The
 // frame and the drop target ask these with the document behind a small query interface.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/panes/route_tree_model.h"
@@ -78,6 +79,10 @@ RouteDropEffect RouteDropEffectFor(int32_t sourceId, int32_t targetId, bool ctrl
                                    const IWebFrameQueries& queries);
 // The destination route of a drop: 0 (the web's flow end) for a web, the route otherwise.
 int32_t RouteDropDestination(int32_t targetId, const IWebFrameQueries& queries);
+
+// The web frame's title in the language in effect: "Web(name)" while the web's root (or
+// nothing) is selected, "Route(number) of Web(name)" while a route is.
+std::wstring WebFrameTitle(const std::wstring& webName, const CRouteTreeModel& tree);
 
 // Whether a tree pane passes the tree's notifications to its parent: only a web frame's
 // docked pane does, a floating one passes nothing on.

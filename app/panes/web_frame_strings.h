@@ -97,6 +97,9 @@ enum : uint32_t {
   IDS_WF_UNIT_QR = 3305,
   IDS_WF_UNIT_HA = 3307,
   IDS_WF_UNIT_HOUSES = 3308,
+  // The web frame's title: the web alone, or the selected route of the web.
+  IDS_WF_TITLE_WEB = 105,    // "Web(%1)"
+  IDS_WF_TITLE_ROUTE = 106,  // "Route(%2) of Web(%1)"
 };
 
 ModuleHandle GetWebFrameModuleHandle();

@@ -8,6 +8,7 @@
 #include "app/document/hx_doc.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/outputs/wx/page_dialog.h"
+#include "app/outputs/wx/ravid_view.h"
 #include "app/panes/wx/windows_dialog.h"
 #include "app/shell/conversion_commands.h"
 #include "app/shell/design_commands.h"
@@ -180,6 +181,16 @@ bool RunPrintSetup(PrintMethodChoice& choice, wxWindow* parent, IPrintSetupFrame
   return true;
 }
 
+bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer) {
+  CPrintDialogX dialog(false, method.byScaling, method.scale, parent, printer);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  method.byScaling = dialog.GetPrintMethod() == 0;
+  method.scale = dialog.GetScale();
+  printer = dialog.GetPrintData();
+  kept = method;
+  return true;
+}
+
 bool OpenDataView(int32_t command) {
   CHxDoc* doc = CommandProject();
   if (!doc) return false;
@@ -222,6 +233,9 @@ std::set<int32_t> MainWindowApplicationCommands() {
 
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice, CObDefaultProject* defaults) {
   g_sectionViewDefaults = defaults;
+  CRavidView::SetPrintChooser([&choice](wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer) {
+    return RunSectionPrintDialog(choice, parent, method, printer);
+  });
   auto bind = [&application](int32_t command, std::function<void()> handler, std::function<bool()> enabled) {
     application.Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, ToolkitCommandId(command));
     application.Bind(wxEVT_UPDATE_UI, [enabled](wxUpdateUIEvent& event) { event.Enable(enabled()); },

@@ -17,6 +17,7 @@ class CObDefaultProject;
 }
 class wxEvtHandler;
 class wxWindow;
+class wxPrintData;
 
 inline constexpr int32_t kCommandPrintSetup = 57606;
 inline constexpr int32_t kCommandCoefficientSets = 32788;
@@ -51,6 +52,11 @@ class CFramePrintTargets : public dw::shell::IPrintSetupFrames {
 // Print Setup: the print-setup dialog seeded with the choice; OK stores the method and scale
 // and hands them to the first open view that takes them. True on OK.
 bool RunPrintSetup(PrintMethodChoice& choice, wxWindow* parent, dw::shell::IPrintSetupFrames& frames);
+
+// Print of a section view: the print dialog seeded with the view's method and the printer
+// data; OK hands the method, scale and printer back and keeps the method as the choice the next
+// view opens with. True on OK.
+bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer);
 
 // Opens the command's data view on the open project: an open one (on the current web) is
 // brought forward, else a new frame is made from the command's pair and updated once; a failed

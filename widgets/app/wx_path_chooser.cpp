@@ -3,6 +3,9 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 
+#include <wx/app.h>
+
+#include "base/files/path_text.h"
 #include "widgets/app/wx_text.h"
 
 namespace dw {
@@ -14,15 +17,37 @@ bool CWxPathChooser::ChooseFolder(const std::wstring& title, const std::wstring&
   return true;
 }
 
+namespace {
+
+std::wstring ToolkitWildcard(std::wstring filter) {
+  while (!filter.empty() && filter.back() == L'|') filter.pop_back();
+  return filter;
+}
+
+}  // namespace
+
 bool CWxPathChooser::ChooseFile(const std::wstring& title, const std::wstring& filter,
                                 const std::wstring& initialFolder, bool fileMustExist, std::wstring& chosen) {
-  std::wstring wildcard = filter;
-  while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
+  const std::wstring wildcard = ToolkitWildcard(filter);
   wxFileDialog dialog(nullptr, ToWx(title), ToWx(initialFolder), wxString(), ToWx(wildcard),
                       wxFD_OPEN | (fileMustExist ? wxFD_FILE_MUST_EXIST : 0));
   if (dialog.ShowModal() != wxID_OK) return false;
   chosen = FromWx(dialog.GetPath());
   return true;
+}
+
+bool CWxPathChooser::ChooseSaveFile(const std::wstring& title, const std::wstring& filter, const std::wstring& proposed,
+                                    const std::wstring& defaultExtension, std::wstring& chosen) {
+  SavePathRequest request;
+  request.title = title;
+  const auto path = PathFromText(proposed);
+  request.folder = path.has_parent_path() ? TextFromPath(path.parent_path()) : std::wstring();
+  request.name = TextFromPath(path.filename());
+  request.wildcard = ToolkitWildcard(filter);
+  if (!defaultExtension.empty()) request.extension = (defaultExtension.front() == L'.' ? L"" : L".") + defaultExtension;
+  request.caption = !title.empty() ? title : wxTheApp != nullptr ? FromWx(wxTheApp->GetAppDisplayName()) : std::wstring();
+  wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+  return PromptSavePath(parent, request, chosen, m_saveDialog);
 }
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 // The Save As path: the extension added only to a name without one, and the question before an
 // existing file is replaced (Yes replaces it, No shows the chooser again at the chosen place).
 #include "widgets/app/save_path_prompt.h"
+#include "widgets/app/wx_path_chooser.h"
 
 #include <gtest/gtest.h>
 
@@ -80,3 +81,49 @@ TEST(SavePathPrompt, AnExistingFileIsReplacedOnlyAfterYes) {
 }
 
 }  // namespace
+
+// The program's chooser answers a save of the headless libraries (the conversion export) through
+// the save dialog: opened in the proposed file's folder with its name and the filter without its
+// closing bars; a name typed without extension gets the default one, and an existing file is
+// replaced only after Yes. Cancel chooses nothing.
+TEST(SavePathPrompt, TheProgramsChooserAsksTheSaveDialogAndAddsTheDefaultExtension) {
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/chooser");
+  dw::test::WriteWholeFile(folder / "kept.csv", "old");
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  std::vector<dw::SavePathRequest> asked;
+  std::vector<std::wstring> picks;
+  dw::CWxPathChooser chooser([&](const dw::SavePathRequest& request, std::wstring& chosen) {
+    asked.push_back(request);
+    if (picks.empty()) return false;
+    chosen = picks.front();
+    picks.erase(picks.begin());
+    return true;
+  });
+  const std::wstring proposed = dw::TextFromPath(folder / "tree.csv");
+  const std::wstring filter = L"CSV file (*.csv)|*.csv|All files (*.*)|*.*||";
+  std::wstring chosen;
+  picks = {dw::TextFromPath(folder / "out")};
+  ASSERT_TRUE(chooser.ChooseSaveFile(L"Export", filter, proposed, L"csv", chosen));
+  EXPECT_EQ(chosen, dw::TextFromPath(folder / "out.csv"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].folder, dw::TextFromPath(folder));
+  EXPECT_EQ(asked[0].name, L"tree.csv");
+  EXPECT_EQ(asked[0].wildcard, L"CSV file (*.csv)|*.csv|All files (*.*)|*.*");
+  EXPECT_EQ(asked[0].extension, L".csv");
+  EXPECT_TRUE(ui.shownMessages.empty());
+
+  picks = {dw::TextFromPath(folder / "kept")};
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  ASSERT_TRUE(chooser.ChooseSaveFile(L"Export", filter, proposed, L"csv", chosen));
+  EXPECT_EQ(chosen, dw::TextFromPath(folder / "kept.csv"));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_NE(ui.shownMessages[0].text.find(L"kept.csv"), std::wstring::npos);
+  EXPECT_EQ(ui.shownMessages[0].caption, L"Export");
+
+  chosen.clear();
+  EXPECT_FALSE(chooser.ChooseSaveFile(L"", filter, L"bare.csv", L"csv", chosen)) << "cancelled";
+  EXPECT_TRUE(chosen.empty());
+  EXPECT_EQ(asked.back().folder, L"");
+  EXPECT_EQ(asked.back().name, L"bare.csv");
+}

@@ -164,23 +164,24 @@ void CProfileViewModel::Render(bool redraw) {
   if (redraw && m_window != nullptr) m_window->Redraw();
 }
 
-// A cross at the origin, a triangle and the letters X and Y, in logical units: the mark keeps
-// its size on screen at every zoom.
-void CProfileViewModel::DrawAxisMark() {
-  m_dc.MoveTo(-10, 0);
-  m_dc.LineTo(10, 0);
-  m_dc.MoveTo(0, -10);
-  m_dc.LineTo(0, 10);
+// The mark keeps its size on screen at every zoom: it is drawn in logical units.
+void CProfileViewModel::DrawAxisMark() { DrawProfileAxisMark(m_dc); }
+
+void DrawProfileAxisMark(platform::device::CDC& dc) {
+  dc.MoveTo(-10, 0);
+  dc.LineTo(10, 0);
+  dc.MoveTo(0, -10);
+  dc.LineTo(0, 10);
   const POINT triangle[] = {{-20, -20}, {60, -20}, {-20, 110}, {-20, -20}};
-  m_dc.Polyline(triangle, 4);
-  m_dc.MoveTo(60, -35);
-  m_dc.LineTo(80, -5);
-  m_dc.MoveTo(80, -35);
-  m_dc.LineTo(60, -5);
+  dc.Polyline(triangle, 4);
+  dc.MoveTo(60, -35);
+  dc.LineTo(80, -5);
+  dc.MoveTo(80, -35);
+  dc.LineTo(60, -5);
   const POINT y[] = {{-20, 120}, {-20, 135}, {-30, 150}};
-  m_dc.Polyline(y, 3);
-  m_dc.MoveTo(-20, 135);
-  m_dc.LineTo(-10, 150);
+  dc.Polyline(y, 3);
+  dc.MoveTo(-20, 135);
+  dc.LineTo(-10, 150);
 }
 
 void CProfileViewModel::PrepareForPaint() {

@@ -68,6 +68,11 @@ class IProfileViewWindow {
   virtual void EraseBand() = 0;
 };
 
+// The coordinate-axis mark at the logical origin with the device's current pen: a cross, a
+// triangle and the letters X and Y, in logical units. The window and a page printed by view
+// draw the same mark.
+void DrawProfileAxisMark(platform::device::CDC& dc);
+
 class CProfileViewModel {
  public:
   // The memory device is the window's off-screen image; the model sets its mapping.

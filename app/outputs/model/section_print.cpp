@@ -13,15 +13,6 @@ namespace {
 
 int32_t Truncated(double value) { return static_cast<int32_t>(value); }
 
-void DrawPrintAxisMark(platform::device::CDC& dc) {
-  dc.MoveTo(-10, 0);
-  dc.LineTo(10, 0);
-  dc.MoveTo(0, -10);
-  dc.LineTo(0, 10);
-  const POINT triangle[] = {{-20, -20}, {60, -20}, {-20, 110}, {-20, -20}};
-  dc.Polyline(triangle, 4);
-}
-
 }  // namespace
 
 CRect SectionPrintableArea(const SectionPrinterMetrics& metrics) {
@@ -78,7 +69,7 @@ void PrintSectionPage(platform::device::CDC& dc, IProfileViewPage& page, const S
                         Truncated(paper.right * plan.zoom), Truncated(paper.bottom * plan.zoom));
       dc.FillSolidRect(sheet, look.paperColour);
     }
-    if (look.axis) DrawPrintAxisMark(dc);
+    if (look.axis) DrawProfileAxisMark(dc);
   }
   page.Draw(dc, target, plan.zoom, smooth);
 }

@@ -184,6 +184,11 @@ void CRavidView::SetupSectionView(CProfileDrawPage& page, bool confirmation, con
   m_printScale = print.scale;
 }
 
+void CRavidView::ShowViewName() {
+  if (CRavidFrame* frame = RavidFrame())
+    frame->SetFrameTitle(Outputs(m_confirmation ? IDS_PV_TITLE_CONFIRMATION : IDS_PV_TITLE_NORMAL));
+}
+
 void CRavidView::SetPrintMethod(bool byScaling, int32_t scale) {
   m_printByScaling = byScaling;
   m_printScale = scale;
@@ -362,7 +367,7 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
   }
   m_pageCount = std::max(1, m_page->GetMaxPage(0));
   m_currentPage = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
-  frame->SetFrameTitle(Outputs(m_confirmation ? IDS_PV_TITLE_CONFIRMATION : IDS_PV_TITLE_NORMAL));
+  ShowViewName();
   m_model->UpdateDrawingExtent();
   m_model->UpdatePaperRect();
   CollectLayouts();

@@ -165,8 +165,19 @@ class CRavidView : public CHxBaseView,
   int32_t GetDocumentPage() const;
   // The document's page of the view's mode := page, rebuilt; false when the build failed.
   bool BuildPageForOutput(int32_t page);
-  // Print (57607) through the toolkit's print dialog, and Print Preview (57609). With a print
-  // data naming a file, Print writes it without a dialog.
+  // The frame's title := the view's name (normal or confirmation view).
+  void ShowViewName();
+  // The print dialog of every section view: seeded with the view's printing method and the
+  // printer data, it hands back the method, scale and printer chosen; false on Cancel. The
+  // program lends its own dialog (which also keeps the choice for the next view); without one
+  // the toolkit's print dialog asks and the view keeps its method.
+  using PrintChooser = std::function<bool(wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer)>;
+  static void SetPrintChooser(PrintChooser chooser);
+  // The print dialog's part of Print: the chooser seeded with this view's method; on OK the view
+  // prints by the method chosen. False on Cancel or without a chooser.
+  bool ChoosePrintMethod(wxPrintData& printer);
+  // Print (57607) through the print dialog, and Print Preview (57609). With a print data naming
+  // a file, Print writes it without a dialog.
   bool OnFilePrint(bool prompt = true, wxPrintData* data = nullptr);
   void OnFilePrintPreview();
   // The windows and the spooler of the outputs; null keeps the program's own (tests script them).

@@ -277,6 +277,26 @@ bool CRavidView::BuildPageForOutput(int32_t page) {
   return BuildPage(m_confirmation ? 0 : 1, true);
 }
 
+namespace {
+
+CRavidView::PrintChooser& LentPrintChooser() {
+  static CRavidView::PrintChooser chooser;
+  return chooser;
+}
+
+}  // namespace
+
+void CRavidView::SetPrintChooser(PrintChooser chooser) { LentPrintChooser() = std::move(chooser); }
+
+bool CRavidView::ChoosePrintMethod(wxPrintData& printer) {
+  const PrintChooser& chooser = LentPrintChooser();
+  if (!chooser) return false;
+  PrintMethodChoice method{m_printByScaling, m_printScale};
+  if (!chooser(RavidFrame(), method, printer)) return false;
+  SetPrintMethod(method.byScaling, method.scale);
+  return true;
+}
+
 bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
   if (!m_model || !m_page) return false;
   static wxPrintDialogData lastChoice;
@@ -285,6 +305,14 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
   dialogData.SetMaxPage(m_pageCount);
   dialogData.EnablePrintToFile(false);
   dialogData.EnableSelection(false);
+  // The program's print dialog chooses the printing method and the printer; the job then runs
+  // without the toolkit's dialog.
+  if (prompt && LentPrintChooser()) {
+    wxPrintData printerData = dialogData.GetPrintData();
+    if (!ChoosePrintMethod(printerData)) return false;
+    dialogData.SetPrintData(printerData);
+    prompt = false;
+  }
   wxPrinter printer(&dialogData);
   CRavidPrintout printout(*this);
   const bool printed = printer.Print(RavidFrame(), &printout, prompt);

@@ -47,6 +47,8 @@ bool CRavidPrintout::OnPrintPage(int page) {
     ++m_builds;
     if (!m_view.BuildPageForOutput(page)) return false;
   }
+  // The frame is named after the view while it prints.
+  m_view.ShowViewName();
   dw::CPrintoutDevice printer(*this);
   dw::platform::device::CCairoDC* device = printer.Device();
   dw::outputs::CDrawPageSource* source = m_view.PageSource();

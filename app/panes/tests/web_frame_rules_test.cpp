@@ -7,6 +7,7 @@
 
 #include "app/panes/route_tree_print.h"
 #include "app/panes/web_frame_rules.h"
+#include "base/app/module.h"
 
 namespace {
 
@@ -206,4 +207,32 @@ TEST(WebTreeContextMenu, FullModeOffersTheRouteCommandsAndTheReducedModeOnlyView
     if (item.command != 0) {
       EXPECT_NE(std::wstring(item.japanese), std::wstring(item.english));
     }
+}
+
+// The frame's title names the web alone while the root or nothing is selected, and the route of
+// the web while a route is; a name holding a marker is shown as it is, in either language.
+TEST(WebFrameTitle, NamesTheWebOrTheSelectedRouteOfTheWeb) {
+  struct Case {
+    dw::Language language;
+    const wchar_t* web;
+    int32_t selected;  // 0 nothing, 100 the root, else a route
+    const wchar_t* title;
+  };
+  const Case cases[] = {
+      {dw::Language::English, L"W", 0, L"Web(W)"},
+      {dw::Language::English, L"W", 100, L"Web(W)"},
+      {dw::Language::English, L"W", 3, L"Route(3) of Web(W)"},
+      {dw::Language::English, L"North %2", 2, L"Route(2) of Web(North %2)"},
+      {dw::Language::Japanese, L"W", 100, L"処理分区(W)"},
+      {dw::Language::Japanese, L"W", 4, L"処理分区(W)の路線(4)"},
+  };
+  const dw::Language before = dw::GetUiLanguage();
+  for (const Case& c : cases) {
+    dw::SetUiLanguage(c.language);
+    CRouteTreeModel tree;
+    tree.Rebuild(c.web, 100, 1, RulesFixtureRoutes(), 0);
+    tree.Select(c.selected == 0 ? nullptr : tree.FindItemOrRoot(c.selected));
+    EXPECT_EQ(dw::WebFrameTitle(c.web, tree), c.title) << c.selected;
+  }
+  dw::SetUiLanguage(before);
 }

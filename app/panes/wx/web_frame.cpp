@@ -8,6 +8,7 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/document/doc_ports.h"
@@ -96,6 +97,23 @@ std::string DocumentDragKey(const doc::CHxDoc& doc) {
          std::to_string(reinterpret_cast<std::uintptr_t>(&doc));
 }
 
+// ---- the running drag ----
+
+namespace {
+
+RouteDragSource& RunningRouteDrag() {
+  static RouteDragSource drag;
+  return drag;
+}
+
+}  // namespace
+
+void BeginRouteDrag(const std::string& documentKey, int32_t routeId) { RunningRouteDrag() = {documentKey, routeId}; }
+
+void EndRouteDrag() { RunningRouteDrag() = {}; }
+
+const RouteDragSource& CurrentRouteDrag() { return RunningRouteDrag(); }
+
 // ---- drop target ----
 
 CTreeDropTarget::CTreeDropTarget(CTreePane& pane) : m_pane(pane), m_data(new CRouteDataObject) { SetDataObject(m_data); }
@@ -103,23 +121,64 @@ CTreeDropTarget::CTreeDropTarget(CTreePane& pane) : m_pane(pane), m_data(new CRo
 wxDragResult CTreeDropTarget::EffectAt(const CRouteDataObject& data, const wxPoint& at, bool ctrl) const {
   std::string key;
   int32_t routeId = 0;
-  if (!m_pane.FullMode() || !data.GetRoute(key, routeId)) return wxDragNone;
+  if (!data.GetRoute(key, routeId)) return wxDragNone;
+  return EffectAt(key, routeId, at, ctrl);
+}
+
+wxDragResult CTreeDropTarget::EffectAt(const std::string& documentKey, int32_t routeId, const wxPoint& at,
+                                       bool ctrl) const {
+  if (!m_pane.FullMode() || routeId == 0) return wxDragNone;
   int flags = 0;
   const wxTreeItemId item = m_pane.Tree()->HitTest(at, flags);
   if (!item.IsOk()) return wxDragNone;
   const RouteDropEffect effect = RouteDropEffectFor(routeId, m_pane.IdOf(item), ctrl,
-                                                    key == DocumentDragKey(m_pane.Document()), m_pane.Queries());
+                                                    documentKey == DocumentDragKey(m_pane.Document()), m_pane.Queries());
   return effect == RouteDropEffect::kCopy ? wxDragCopy : effect == RouteDropEffect::kMove ? wxDragMove : wxDragNone;
 }
 
+void CTreeDropTarget::ScrollNearEdge(const wxPoint& at) {
+  wxTreeCtrl* tree = m_pane.Tree();
+  const wxSize client = tree->GetClientSize();
+  // One line is the height of an item; the tree scrolls in its own units.
+  int unitX = 0, unitY = 0;
+  tree->GetScrollPixelsPerUnit(&unitX, &unitY);
+  if (unitX <= 0 && unitY <= 0) return;
+  int lineHeight = unitY;
+  wxRect first;
+  const wxTreeItemId top = tree->GetFirstVisibleItem();
+  if (top.IsOk() && tree->GetBoundingRect(top, first)) lineHeight = std::max(1, first.height);
+  int x = 0, y = 0;
+  tree->GetViewStart(&x, &y);
+  int toX = x, toY = y;
+  if (unitY > 0) {
+    const int lines = std::max(1, (lineHeight + unitY - 1) / unitY);
+    if (at.y >= client.y - kScrollMargin) toY = y + lines;
+    else if (at.y <= kScrollMargin) toY = std::max(0, y - lines);
+  }
+  if (unitX > 0) {
+    if (at.x <= kScrollMargin) toX = std::max(0, x - 1);
+    else if (at.x >= client.x - kScrollMargin) toX = x + 1;
+  }
+  if (toX != x || toY != y) tree->Scroll(toX, toY);
+}
+
 wxDragResult CTreeDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult def) {
-  // The data is known only after GetData; over the tree the effect is judged on the last data.
+  wxTreeCtrl* tree = m_pane.Tree();
   int flags = 0;
-  const wxTreeItemId item = m_pane.Tree()->HitTest(wxPoint(x, y), flags);
-  if (m_highlighted.IsOk() && m_highlighted != item) m_pane.Tree()->SetItemDropHighlight(m_highlighted, false);
+  const wxTreeItemId item = tree->HitTest(wxPoint(x, y), flags);
+  if (m_highlighted.IsOk() && m_highlighted != item) tree->SetItemDropHighlight(m_highlighted, false);
   m_highlighted = item;
-  if (item.IsOk()) m_pane.Tree()->SetItemDropHighlight(item, true);
-  return item.IsOk() ? def : wxDragNone;
+  if (item.IsOk()) {
+    // A closed route opens under the cursor, so a drop can reach the routes flowing into it.
+    if (tree->ItemHasChildren(item) && !tree->IsExpanded(item)) tree->Expand(item);
+    tree->SetItemDropHighlight(item, true);
+  }
+  ScrollNearEdge(wxPoint(x, y));
+  // The data is handed over only at the drop: the effect is judged on this program's running
+  // drag, and a drag from elsewhere is refused (its drop would be).
+  const RouteDragSource& drag = CurrentRouteDrag();
+  if (!item.IsOk() || drag.routeId == 0) return wxDragNone;
+  return EffectAt(drag.documentKey, drag.routeId, wxPoint(x, y), def == wxDragCopy || wxGetKeyState(WXK_CONTROL));
 }
 
 void CTreeDropTarget::OnLeave() {
@@ -304,10 +363,17 @@ void CTreePane::OnBeginDrag(wxTreeEvent& event) {
   const int32_t id = IdOf(event.GetItem());
   // Webs are never dragged; in slave mode nothing is.
   if (!m_fullMode || id == 0 || m_queries.IsWeb(id)) return;
+  // The dragged route is the selected one, shown in the view, before the drag runs.
+  if (m_tree->GetSelection() != event.GetItem()) m_tree->SelectItem(event.GetItem());
   CRouteDataObject data;
   data.SetRoute(DocumentDragKey(m_doc), id);
+  BeginRouteDrag(DocumentDragKey(m_doc), id);
   wxDropSource source(data, m_tree);
-  source.DoDragDrop(wxDrag_AllowMove);
+  // A plain drag moves (the toolkit would otherwise offer a copy first); Ctrl, read from the
+  // keyboard by the target, copies.
+  source.DoDragDrop(wxDrag_DefaultMove);
+  EndRouteDrag();
+  if (auto* target = dynamic_cast<CTreeDropTarget*>(m_tree->GetDropTarget())) target->OnLeave();
 }
 
 void CTreePane::OnBeginLabelEdit(wxTreeEvent& event) {
@@ -326,6 +392,7 @@ void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
       return;
     }
     m_model.SetLabel(id, text);
+    if (m_onRename) m_onRename();
     return;
   }
   CHxRoute route = m_doc.GetRoute(id);
@@ -337,6 +404,7 @@ void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
   }
   m_doc.SetModifiedFlag();
   m_model.SetLabel(id, text);
+  if (m_onRename) m_onRename();
 }
 
 void CTreePane::OnKeyDown(wxTreeEvent& event) {
@@ -644,7 +712,11 @@ CWebFrame::CWebFrame(wxWindow* parent, doc::CHxDoc& doc, int32_t webId, bool ful
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(splitter, 1, wxEXPAND);
   SetSizer(sizer);
-  m_pane->SetSelectionHandler([this](int32_t id) { m_view->ShowRoute(id); });
+  m_pane->SetSelectionHandler([this](int32_t id) {
+    m_view->ShowRoute(id);
+    UpdateTitle();
+  });
+  m_pane->SetRenameHandler([this] { UpdateTitle(); });
   m_pane->SetKeyHandler([this](const WebTreeKeyAction& action) {
     const int32_t command = action.postToFrame != 0 ? action.postToFrame : action.postToView;
     CallAfter([this, command]() { RunCommand(command); });
@@ -730,7 +802,22 @@ int64_t CWebFrame::OnDocumentMessage(const doc::CFrameMessage& message) {
   if (result == WebFrameMessageResult::kIgnored) return 0;
   const CRouteTreeModel::Item* selected = m_pane->Model().Selected();
   m_view->ShowRoute(selected != nullptr ? selected->data : m_pane->WebId());
+  UpdateTitle();
   return 1;
+}
+
+std::wstring CWebFrame::Title() const {
+  const CRouteTreeModel::Item* root = m_pane->Model().Root();
+  return WebFrameTitle(root != nullptr ? root->label : std::wstring(), m_pane->Model());
+}
+
+void CWebFrame::SetTitleHandler(std::function<void(const std::wstring&)> handler) {
+  m_onTitle = std::move(handler);
+  UpdateTitle();
+}
+
+void CWebFrame::UpdateTitle() {
+  if (m_onTitle) m_onTitle(Title());
 }
 
 void CWebFrame::CommandState(int32_t command, HxCmdState& state) const {

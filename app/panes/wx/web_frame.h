@@ -45,11 +45,27 @@ class CRouteDataObject : public wxCustomDataObject {
 // The identity of an open document within this machine's programs.
 std::string DocumentDragKey(const doc::CHxDoc& doc);
 
+// The route drag this program is running (a tree pane starts it): while it lasts, the drop
+// targets judge the cursor's effect over their items by it, before any data has been handed
+// over. Empty between drags.
+struct RouteDragSource {
+  std::string documentKey;
+  int32_t routeId = 0;
+};
+void BeginRouteDrag(const std::string& documentKey, int32_t routeId);
+void EndRouteDrag();
+const RouteDragSource& CurrentRouteDrag();
+
 class CTreePane;
 
 class CTreeDropTarget : public wxDropTarget {
  public:
+  // Within this many pixels of an edge the tree scrolls during a drag.
+  static constexpr int kScrollMargin = 10;
   explicit CTreeDropTarget(CTreePane& pane);
+  // Over an item: the item opens and is highlighted, the tree scrolls by a line when the cursor
+  // is near an edge, and the effect is the one a drop there would have (copy with Ctrl, move,
+  // or none where the drop would be refused).
   wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
   wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override;
   void OnLeave() override;
@@ -60,6 +76,8 @@ class CTreeDropTarget : public wxDropTarget {
 
  private:
   wxDragResult EffectAt(const CRouteDataObject& data, const wxPoint& at, bool ctrl) const;
+  wxDragResult EffectAt(const std::string& documentKey, int32_t routeId, const wxPoint& at, bool ctrl) const;
+  void ScrollNearEdge(const wxPoint& at);
   CTreePane& m_pane;
   CRouteDataObject* m_data;  // owned by the target
   wxTreeItemId m_highlighted;
@@ -94,6 +112,8 @@ class CTreePane : public wxPanel {
   int32_t IdOf(const wxTreeItemId& item) const;
   // Called with the id to show whenever the selection changes (route id, or web id).
   void SetSelectionHandler(std::function<void(int32_t)> handler) { m_onSelect = std::move(handler); }
+  // Called after a label edit renamed the web or a route.
+  void SetRenameHandler(std::function<void()> handler) { m_onRename = std::move(handler); }
   // Where a key on the tree leads; the frame posts the commands.
   void SetKeyHandler(std::function<void(const WebTreeKeyAction&)> handler) { m_onKey = std::move(handler); }
   // Whether the pane sits in its web frame; a pane taken out of it (floating) passes nothing on.
@@ -122,6 +142,7 @@ class CTreePane : public wxPanel {
   bool m_refillPending = false;
   std::function<void(int32_t)> m_onSelect;
   std::function<void(const WebTreeKeyAction&)> m_onKey;
+  std::function<void()> m_onRename;
 };
 
 // How the tree is printed (the printing method of Print Setup): every item ("Print by
@@ -229,6 +250,10 @@ class CWebFrame : public wxPanel {
   // Runs a route command of the frame; false when it is disabled.
   bool RunCommand(int32_t command);
   int32_t CopiedRouteId() const { return m_copied; }
+  // The frame's title: "Web(name)", or "Route(number) of Web(name)" while a route is selected.
+  // The handler hears it whenever the selection or a name changes.
+  std::wstring Title() const;
+  void SetTitleHandler(std::function<void(const std::wstring&)> handler);
   // The route commands the frame runs itself.
   static bool IsFrameCommand(int32_t command);
   // The commands of the tab's popup menus that run here: the frame's and the grid's (Edit, Fix,
@@ -249,6 +274,8 @@ class CWebFrame : public wxPanel {
   CWebView* m_view = nullptr;
   int32_t* m_treeSize = nullptr;
   int32_t m_copied = 0;
+  std::function<void(const std::wstring&)> m_onTitle;
+  void UpdateTitle();
 };
 
 }  // namespace dw

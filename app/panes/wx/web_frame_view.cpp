@@ -42,8 +42,10 @@ bool CWebView::OnCreate(wxDocument* doc, long flags) {
 }
 
 void CWebView::OnInitialUpdate() {
-  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
-    frame->SetFrameTitle(dw::LoadWebFrameString(dw::IDS_WF_PRINT_TITLE));
+  // The tab names the web, and the route while one is selected.
+  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
+  if (frame != nullptr && m_client != nullptr)
+    m_client->SetTitleHandler([frame](const std::wstring& title) { frame->SetWholeTitle(title); });
   if (m_client != nullptr) m_client->Pane()->SetFocus();
 }
 

@@ -76,7 +76,11 @@ void CChildFrame::SetFrameTitle(const std::wstring& text) {
   if (dw::shell::IFrameDocument* document = dw::shell::GetCurrentFrameDocument(); document && webId) {
     if (const CWeb* web = document->GetStore().GetWebObjectOriginal(webId)) webName = web->GetSubAttribute(L"webname");
   }
-  m_title = dw::shell::ChildFrameTitle(IsWebFrame(), webId, webName, text, m_title);
+  SetWholeTitle(dw::shell::ChildFrameTitle(IsWebFrame(), webId, webName, text, m_title));
+}
+
+void CChildFrame::SetWholeTitle(const std::wstring& title) {
+  m_title = title;
   if (auto* tabs = dynamic_cast<wxAuiNotebook*>(GetParent())) {
     const int index = tabs->GetPageIndex(this);
     if (index != wxNOT_FOUND) tabs->SetPageText(static_cast<size_t>(index), dw::ToWx(m_title));

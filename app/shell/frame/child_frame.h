@@ -34,6 +34,8 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   virtual int32_t GetCurrentRouteId();
   virtual int32_t GotoRouteRow(int32_t routeId);
   virtual void SetFrameTitle(const std::wstring& text);
+  // The tab's whole title as given, for a view that names its frame itself.
+  void SetWholeTitle(const std::wstring& title);
   // Whether the frame may appear among the document tabs: while its view is a data view (a
   // page behind the active tab is hidden by the notebook and still counts).
   virtual bool CanShowOnTabs();

@@ -254,8 +254,18 @@ void CStepDlg::BuildControls() {
     m_dragFrom = e.GetPosition();
     m_dragging = true;
     m_preview->SetCursor(closed);
-    m_preview->SetFocus();
+    PreviewTakesFocus();
     if (!m_preview->HasCapture()) m_preview->CaptureMouse();
+  });
+  m_preview->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+    m_preview->SetCursor(m_dragging ? closed : open);
+    PreviewTakesFocus();
+    e.Skip();
+  });
+  m_preview->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
+    // A drag that left the picture keeps it (the mouse is captured) until the button is up.
+    if (!m_dragging) PreviewGivesFocusBack();
+    e.Skip();
   });
   m_preview->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
     if (m_preview->HasCapture()) m_preview->ReleaseMouse();
@@ -264,6 +274,7 @@ void CStepDlg::BuildControls() {
     m_dragging = false;
     const wxPoint to = e.GetPosition();
     m_preview->ScrollView(to.x - m_dragFrom.x, to.y - m_dragFrom.y, true);
+    if (!wxRect(m_preview->GetClientSize()).Contains(to)) PreviewGivesFocusBack();
   });
   m_preview->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_dragging = false; });
 
@@ -276,6 +287,27 @@ void CStepDlg::BuildControls() {
   }
   Bind(DW_EVT_COLORLIST_CHANGED, &CStepDlg::OnListColour, this);
   Bind(wxEVT_CLOSE_WINDOW, &CStepDlg::OnClose, this);
+}
+
+CStepDlg::~CStepDlg() {
+  m_closing = true;
+  DestroyChildren();
+}
+
+void CStepDlg::PreviewTakesFocus() {
+  wxWindow* focused = wxWindow::FindFocus();
+  if (focused == m_preview) return;
+  m_focusBeforePreview = focused;
+  m_previewHasTakenFocus = true;
+  m_preview->SetFocus();
+}
+
+void CStepDlg::PreviewGivesFocusBack() {
+  if (!m_previewHasTakenFocus) return;
+  m_previewHasTakenFocus = false;
+  wxWindow* before = m_focusBeforePreview.get();
+  m_focusBeforePreview = nullptr;
+  if (before != nullptr && wxWindow::FindFocus() == m_preview) before->SetFocus();
 }
 
 int32_t CStepDlg::AnswerOf(int code) {

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <wx/weakref.h>
+#include <wx/window.h>
+
 #include "solver/span/span_cale.h"
 #include "solver/stepreview/step_collect.h"
 #include "solver/stepreview/step_edits.h"
@@ -30,6 +33,9 @@ class wxTextCtrl;
 class CStepDlg : public CResizeDialog {
  public:
   CStepDlg(wxWindow* parent, CObjectManager* store, int32_t spanId, dw::solver::CStepOpening& opening);
+  // The controls go first, while their focus handlers still reach a whole dialog, which then
+  // ignores them.
+  ~CStepDlg() override;
 
   // Runs the dialog modally; the answer of the button that ended it.
   int32_t Review();
@@ -106,4 +112,10 @@ class CStepDlg : public CResizeDialog {
   bool m_edited = false;  // a handler wrote into the span
   wxPoint m_dragFrom;
   bool m_dragging = false;
+  // The preview takes the focus while the mouse is over it (so the wheel zooms it) and gives it
+  // back to the window that had it when the mouse leaves.
+  void PreviewTakesFocus();
+  void PreviewGivesFocusBack();
+  wxWeakRef<wxWindow> m_focusBeforePreview;
+  bool m_previewHasTakenFocus = false;
 };

@@ -161,6 +161,112 @@ TEST_F(WebFrameWindow, ADropMovesTheRouteAndTheSavedFileShowsTheNewConnection) {
 
 }
 
+// While this program drags a route the cursor tells over each item what a drop there would do:
+// a move, a copy with Ctrl, nothing on the route's own branch, on a web of another disposal type
+// or when the drag is not this program's; a closed route opens under the cursor.
+TEST_F(WebFrameWindow, DraggingOverTheTreeShowsTheDropsEffectAndOpensAClosedRoute) {
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  auto* target = dynamic_cast<CTreeDropTarget*>(pane.Tree()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  const wxPoint onTwo = At(pane, m_two), onFour = At(pane, m_four), onWeb = At(pane, m_web);
+  // Nothing is being dragged (or another program drags): no drop anywhere.
+  EXPECT_EQ(wxDragNone, target->OnDragOver(onTwo.x, onTwo.y, wxDragMove));
+  BeginRouteDrag("drainwright:1:2", m_three);
+  EXPECT_EQ(wxDragNone, target->OnDragOver(onTwo.x, onTwo.y, wxDragMove)) << "another document's drag";
+  BeginRouteDrag(DocumentDragKey(*m_doc), m_three);
+  struct Case {
+    const char* over;
+    wxPoint at;
+    wxDragResult offered, shown;
+  };
+  const Case cases[] = {
+      {"route 2, no key", onTwo, wxDragMove, wxDragMove},
+      {"route 2, Ctrl", onTwo, wxDragCopy, wxDragCopy},
+      {"the web", onWeb, wxDragMove, wxDragMove},
+      {"route 4, which flows into 3", onFour, wxDragMove, wxDragNone},
+      {"route 4 with Ctrl", onFour, wxDragCopy, wxDragNone},
+      {"below every item", wxPoint(onTwo.x, pane.Tree()->GetClientSize().y - 1), wxDragMove, wxDragNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.shown, target->OnDragOver(c.at.x, c.at.y, c.offered)) << c.over;
+  // Route 3 closed: hovering it opens it, and it is the highlighted item.
+  pane.Tree()->Collapse(pane.ItemOf(m_three));
+  ASSERT_FALSE(pane.Tree()->IsExpanded(pane.ItemOf(m_three)));
+  BeginRouteDrag(DocumentDragKey(*m_doc), m_two);
+  const wxPoint onThree = At(pane, m_three);
+  EXPECT_EQ(wxDragMove, target->OnDragOver(onThree.x, onThree.y, wxDragMove));
+  EXPECT_TRUE(pane.Tree()->IsExpanded(pane.ItemOf(m_three)));
+  target->OnLeave();
+  EndRouteDrag();
+  EXPECT_EQ(0, CurrentRouteDrag().routeId);
+  EXPECT_EQ(wxDragNone, target->OnDragOver(onThree.x, onThree.y, wxDragMove));
+  EXPECT_EQ(m_three, static_cast<int32_t>(RouteRecord(m_four)->GetConnectId())) << "hovering moved nothing";
+}
+
+// A tall tree scrolls by a line while the cursor is within the margin of its lower or upper edge.
+TEST_F(WebFrameWindow, DraggingNearTheTreesEdgeScrollsIt) {
+  for (int i = 0; i < 40; ++i) Net().Route(m_web, std::to_wstring(100 + i), {5});
+  CWebFrame* frame = Open(m_web);
+  CTreePane& pane = *frame->Pane();
+  wxTreeCtrl* tree = pane.Tree();
+  auto* target = dynamic_cast<CTreeDropTarget*>(tree->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  tree->ScrollTo(pane.ItemOf(m_web));
+  dw::test::Pump(20);
+  int x = 0, top = 0;
+  tree->GetViewStart(&x, &top);
+  ASSERT_EQ(top, 0);
+  BeginRouteDrag(DocumentDragKey(*m_doc), m_two);
+  const wxSize client = tree->GetClientSize();
+  target->OnDragOver(client.x / 2, client.y - CTreeDropTarget::kScrollMargin / 2, wxDragMove);
+  int down = 0;
+  tree->GetViewStart(&x, &down);
+  EXPECT_GT(down, top) << "near the lower edge";
+  target->OnDragOver(client.x / 2, client.y / 2, wxDragMove);
+  int still = 0;
+  tree->GetViewStart(&x, &still);
+  EXPECT_EQ(still, down) << "in the middle";
+  target->OnDragOver(client.x / 2, CTreeDropTarget::kScrollMargin / 2, wxDragMove);
+  int up = 0;
+  tree->GetViewStart(&x, &up);
+  EXPECT_LT(up, down) << "near the upper edge";
+  target->OnLeave();
+  EndRouteDrag();
+}
+
+// The frame's title follows the selection and the names: the web alone on its root, the route
+// of the web on a route, and a renamed web or route (by the document or by a label edit) at once.
+TEST_F(WebFrameWindow, TheTitleNamesTheWebOrTheSelectedRouteAndFollowsRenames) {
+  dw::test::CEnglishScope english;
+  CWebFrame* frame = Open(m_web);
+  Connect(frame, m_web);
+  CTreePane& pane = *frame->Pane();
+  std::vector<std::wstring> titles;
+  frame->SetTitleHandler([&](const std::wstring& title) { titles.push_back(title); });
+  ASSERT_FALSE(titles.empty());
+  pane.Tree()->SelectItem(pane.ItemOf(m_web));
+  dw::test::Pump(20);
+  EXPECT_EQ(titles.back(), L"Web(W)");
+  pane.Tree()->SelectItem(pane.ItemOf(m_three));
+  dw::test::Pump(20);
+  EXPECT_EQ(titles.back(), L"Route(3) of Web(W)");
+  // The document renames the route and the web; the frame hears it.
+  CHxRoute route(RouteRecord(m_three));
+  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, route, L"3-A", true));
+  dw::test::Pump(20);
+  EXPECT_EQ(titles.back(), L"Route(3-A) of Web(W)");
+  ASSERT_NE(0, m_doc->RenameWeb(m_web, L"North", false, true));
+  dw::test::Pump(20);
+  EXPECT_EQ(titles.back(), L"Route(3-A) of Web(North)");
+  // A label edit of the selected route.
+  wxTreeEvent edited(wxEVT_TREE_END_LABEL_EDIT, pane.Tree(), pane.ItemOf(m_three));
+  edited.SetLabel(L"3-B");
+  pane.Tree()->GetEventHandler()->ProcessEvent(edited);
+  dw::test::Pump(20);
+  EXPECT_EQ(titles.back(), L"Route(3-B) of Web(North)");
+  EXPECT_EQ(frame->Title(), titles.back());
+}
+
 TEST_F(WebFrameWindow, SlaveModeTakesNoDropAndAWebWithoutRoutesDisablesPrinting) {
   CWebFrame* frame = Open(m_web, false);
   auto* target = dynamic_cast<CTreeDropTarget*>(frame->Pane()->Tree()->GetDropTarget());

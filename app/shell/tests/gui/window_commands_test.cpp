@@ -516,6 +516,47 @@ TEST_F(AppCommandWindows, PrintSetupReachesTheSectionViewBeforeTheWebViewAndCanc
   EXPECT_TRUE(g_viewEvents.empty());
 }
 
+// Print of a section view: the print dialog (not the setup) opens on the view's method, not on
+// the kept choice; OK hands the new method back and keeps it for the next view, Cancel changes
+// neither.
+TEST_F(AppCommandWindows, SectionPrintDialogOpensOnTheViewsMethodAndKeepsTheChoiceOnOk) {
+  PrintMethodChoice kept{true, 100};
+  PrintMethodChoice method{false, 30};
+  wxPrintData printer;
+  bool seededByView = false, setupOnly = true;
+  wxString seededScale;
+  auto answer = [&](int button) {
+    return [&, button](CPrintDialogX* dialog) {
+      setupOnly = dialog->IsPrintSetupOnly();
+      seededByView = dynamic_cast<wxRadioButton*>(dialog->FindWindow(CPrintDialogX::IDC_BY_VIEW))->GetValue();
+      auto* scale = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CPrintDialogX::IDC_SCALE));
+      seededScale = scale->GetValue();
+      dynamic_cast<wxRadioButton*>(dialog->FindWindow(CPrintDialogX::IDC_BY_SCALING))->SetValue(true);
+      scale->SetValue(L"60");
+      dw::test::ClickId(dialog, button);
+    };
+  };
+  {
+    dw::test::ModalDriver<CPrintDialogX> driver(answer(wxID_CANCEL));
+    EXPECT_FALSE(RunSectionPrintDialog(kept, m_frame, method, printer));
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_FALSE(setupOnly);
+  EXPECT_TRUE(seededByView);
+  EXPECT_EQ(seededScale, L"30");
+  EXPECT_FALSE(method.byScaling);
+  EXPECT_EQ(method.scale, 30);
+  EXPECT_EQ(kept.scale, 100);
+  {
+    dw::test::ModalDriver<CPrintDialogX> driver(answer(wxID_OK));
+    EXPECT_TRUE(RunSectionPrintDialog(kept, m_frame, method, printer));
+  }
+  EXPECT_TRUE(method.byScaling);
+  EXPECT_EQ(method.scale, 60);
+  EXPECT_TRUE(kept.byScaling);
+  EXPECT_EQ(kept.scale, 60);
+}
+
 TEST_F(AppCommandWindows, SectionViewsComeForwardAndANormalViewWithoutAFormatAsksFirst) {
   EXPECT_FALSE(Enabled(dw::shell::kCommandConfirmationView));
   CHxDoc* doc = OpenFixture();
@@ -1039,8 +1080,10 @@ TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward
   EXPECT_EQ(tree->GetChildrenCount(root, true), 1u);
   wxTreeItemIdValue cookie;
   EXPECT_NE(tree->GetItemText(tree->GetFirstChild(root, cookie)).Find("R-1"), wxNOT_FOUND);
-  EXPECT_NE(tabs->GetPageText(static_cast<size_t>(webPage)).Find(dw::ToWx(dw::LoadWebFrameString(dw::IDS_WF_PRINT_TITLE))),
-            wxNOT_FOUND);
+  // The tab names the web (and the route selected in its tree).
+  const wxString tabTitle = tabs->GetPageText(static_cast<size_t>(webPage));
+  EXPECT_EQ(tabTitle, dw::ToWx(view->Client()->Title()));
+  EXPECT_NE(tabTitle.Find(tree->GetItemText(root)), wxNOT_FOUND) << tabTitle;
   // A second command on the same web brings that tab forward.
   Command(kCommandCoefficientSets);
   ASSERT_EQ(Tabs(), before + 2);

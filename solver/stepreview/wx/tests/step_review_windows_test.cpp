@@ -161,6 +161,40 @@ TEST_F(StepDialogTest, EditsZoomAndLayers) {
   EXPECT_FALSE(dialog->IsShown());
 }
 
+// The mouse over the picture gives it the focus (the wheel zooms it); leaving the picture gives
+// the focus back to the edit that had it. A picture that took no focus takes none away.
+TEST_F(StepDialogTest, ThePictureTakesTheFocusWhileTheMouseIsOverItAndGivesItBack) {
+  auto dialog = Dialog();
+  dialog->Show();
+  Pump(100);
+  auto* level = static_cast<wxTextCtrl*>(dialog->FindWindow(IDC_UPPER_LEVEL));
+  CEzRavidView* preview = dialog->GetPreview();
+  level->SetFocus();
+  Pump(30);
+  ASSERT_EQ(wxWindow::FindFocus(), level);
+  auto mouse = [&](wxEventType type, int x, int y) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(x, y));
+    event.SetEventObject(preview);
+    preview->GetEventHandler()->ProcessEvent(event);
+    Pump(20);
+  };
+  mouse(wxEVT_LEAVE_WINDOW, -5, -5);
+  EXPECT_EQ(wxWindow::FindFocus(), level) << "the picture had not taken the focus";
+  mouse(wxEVT_MOTION, 20, 20);
+  EXPECT_EQ(wxWindow::FindFocus(), preview);
+  mouse(wxEVT_MOTION, 30, 25);
+  mouse(wxEVT_LEAVE_WINDOW, -5, -5);
+  EXPECT_EQ(wxWindow::FindFocus(), level);
+  // A drag that ends outside the picture gives it back as well.
+  mouse(wxEVT_LEFT_DOWN, 20, 20);
+  EXPECT_EQ(wxWindow::FindFocus(), preview);
+  mouse(wxEVT_LEAVE_WINDOW, -5, -5);
+  EXPECT_EQ(wxWindow::FindFocus(), preview) << "still dragging";
+  mouse(wxEVT_LEFT_UP, -5, -5);
+  EXPECT_EQ(wxWindow::FindFocus(), level);
+}
+
 TEST_F(StepDialogTest, ButtonsEscAndTheCloseBox) {
   struct Case {
     std::function<void(CStepDlg*)> act;

@@ -1,6 +1,7 @@
 // Printing arithmetic over fake printer metrics, and what a printed page draws on a recording
 // device: the printable area, the by-view ratio and target, the page at half size from the
-// printable corner without backdrop or axis mark, and the backdrop and mark printed by view.
+// printable corner without backdrop or axis mark, and the backdrop and the window's axis mark
+// printed by view.
 #include "app/outputs/model/section_print.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,18 @@ TEST(SectionPrint, ByViewPrintsTheVisibleRegionWithBackdropAndAxis) {
   look.paper = {0, 0, 4200, 2970};
   PrintSectionPage(dc, page, plan, look, false);
   EXPECT_EQ(dc.GetCalls("FillSolidRect").size(), 2u) << "backdrop and paper";
-  EXPECT_FALSE(dc.GetCalls("Polyline").empty());
+  // The printed mark is the window's: cross, triangle and the letters X and Y, stroke for stroke,
+  // before the page.
+  CRecordingDC window(1000, 1000, 96);
+  DrawProfileAxisMark(window);
+  const std::vector<std::string> mark = window.GetCallStrings({"MoveTo", "LineTo", "Polyline"});
+  ASSERT_EQ(mark.size(), 12u);
+  EXPECT_EQ(mark[6], "LineTo(80,-5)") << "the X's first stroke";
+  EXPECT_EQ(mark[10], "MoveTo(-20,135)") << "the Y's second stroke";
+  std::vector<std::string> printed = dc.GetCallStrings({"MoveTo", "LineTo", "Polyline"});
+  ASSERT_GE(printed.size(), mark.size());
+  printed.resize(mark.size());
+  EXPECT_EQ(printed, mark);
   ASSERT_EQ(page.clips.size(), 1u);
   EXPECT_EQ(page.clips[0], CRect(200, -130, 3000, 1800));
   // The visible region's upper left corner, enlarged, is the device's corner.

@@ -26,6 +26,7 @@
 #include "app/outputs/wx/ravid_view.h"
 #include "app/outputs/wx/section_printout.h"
 #include "app/panes/wx/web_frame.h"
+#include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
@@ -486,11 +487,16 @@ TEST_F(SectionExportView, PrintingPagesTwoAndThreeLeavesViewAndDocumentOnTheirPa
   printout.SetPaperRectPixels(wxRect(0, 0, 1190, 842));
   view->SetPrintMethod(true, 50);
   CProfileDrawPage* page = view->GetDrawPage();
+  auto* child = dynamic_cast<CChildFrame*>(view->GetFrame());
+  ASSERT_NE(child, nullptr);
+  const std::wstring viewTitle = child->GetFrameTitle();
+  child->SetFrameTitle(L"Elsewhere");
   bool progressDuringJob = true;
   printout.OnBeginPrinting();
   for (const int p : {2, 3}) {
     EXPECT_TRUE(printout.OnPrintPage(p));
     EXPECT_EQ(doc->core.GetOutputPageNo(), p);
+    EXPECT_EQ(child->GetFrameTitle(), viewTitle) << "the frame is named after the view while page " << p << " prints";
     progressDuringJob = progressDuringJob && page->GetProgressDlgDisp();
   }
   printout.OnEndPrinting();
@@ -502,6 +508,42 @@ TEST_F(SectionExportView, PrintingPagesTwoAndThreeLeavesViewAndDocumentOnTheirPa
   EXPECT_EQ(view->GetCurrentPage(), 1);
   EXPECT_EQ(view->GetPageText(), L"1/3 Page");
   EXPECT_NEAR(printout.Plan().zoom, 0.5, 1e-12);
+}
+
+// Print asks the program's print dialog, seeded with the view's own method: Cancel prints
+// nothing and keeps the method; OK leaves the view printing by the method chosen, and the next
+// Print is seeded with it.
+TEST_F(SectionExportView, PrintAsksTheLentDialogSeededWithTheViewsMethodAndKeepsWhatItChose) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->SetPrintMethod(false, 30);
+  std::vector<PrintMethodChoice> seeds;
+  PrintMethodChoice answer{true, 40};
+  bool ok = false;
+  CRavidView::SetPrintChooser([&](wxWindow* parent, PrintMethodChoice& method, wxPrintData&) {
+    EXPECT_NE(parent, nullptr);
+    seeds.push_back(method);
+    if (ok) method = answer;
+    return ok;
+  });
+  EXPECT_FALSE(view->OnFilePrint()) << "cancelled";
+  EXPECT_FALSE(view->IsPrintByScaling());
+  EXPECT_EQ(view->GetPrintScale(), 30);
+  ok = true;
+  wxPrintData printer;
+  EXPECT_TRUE(view->ChoosePrintMethod(printer));
+  EXPECT_TRUE(view->IsPrintByScaling());
+  EXPECT_EQ(view->GetPrintScale(), 40);
+  ok = false;
+  EXPECT_FALSE(view->OnFilePrint());
+  CRavidView::SetPrintChooser(nullptr);
+  ASSERT_EQ(seeds.size(), 3u);
+  EXPECT_FALSE(seeds[0].byScaling);
+  EXPECT_EQ(seeds[0].scale, 30);
+  EXPECT_FALSE(seeds[1].byScaling) << "a cancelled dialog changed the view's method";
+  EXPECT_TRUE(seeds[2].byScaling);
+  EXPECT_EQ(seeds[2].scale, 40);
 }
 
 // End to end: the printout runs as the toolkit's printer runs it, onto the pages of a PDF file

@@ -1,0 +1,115 @@
+// Renaming a layout group in the started DrainWright (classic look, English), on the three-page
+// profile project with its groups "OUTPROFILE" (shown as the default layout) and "VACUUM", once
+// saved by the program (so that it opens unchanged and an untouched exit asks nothing):
+// Longitudinal section drawing > Manage Layout, "VACUUM" chosen in the layout list, Rename to
+// "VACUUM EAST", OK. The project is then modified: Exit asks whether to save it, Yes saves, and
+// the saved file (read by xmllint) names the group by its new name, with its page layout.
+#include "test_support/journey.h"
+
+#include <filesystem>
+
+namespace layout_rename_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// The main window's menu bar (classic look, English): File with Save and Exit, Longitudinal section
+// drawing with Manage Layout. In "Select longitudinal layout": the list's second entry, Rename
+// and OK; in the name dialog its OK.
+constexpr int kMenuBarY = 12, kFileMenuX = 19, kSaveY = 112, kExitY = 240, kSectionMenuX = 794, kManageLayoutY = 162;
+constexpr int kSecondLayoutX = 42, kSecondLayoutY = 147, kRenameX = 325, kRenameY = 24;
+constexpr int kSelectOkX = 388, kSelectOkY = 336;
+constexpr int kNameOkX = 218, kNameOkY = 84;
+
+std::string Saved(const fs::path& file, const std::string& xpath) {
+  std::string value = Journey::Run("xmllint --xpath '" + xpath + "' '" + file.string() + "' 2>&1");
+  while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+  return value;
+}
+
+TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsNewName) {
+  const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
+  const fs::path folder = fs::path(DW_TEST_OUT) / "rename_project";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path project = folder / "profile3.hxx";
+  fs::copy_file(fixture / "profile3.hxx", project);
+  fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
+  const std::string group = "//profilearang[parangname/@contents=\"VACUUM\"]";
+  ASSERT_EQ(Saved(project, "count(" + group + ")"), "1");
+  ASSERT_EQ(Saved(project, "count(//profilelayout[@plrangid=" + group + "/@id])"), "1");
+
+  // The fixture is of an older data version: opening converts it, which is a change of its own.
+  // Saved once by the program, it opens unchanged: leaving it untouched asks nothing.
+  {
+    Journey first("DrainWright", {"-classic", project.string()}, Journey::English, "save_first");
+    const ShownWindow main = first.WaitForMainWindow();
+    ASSERT_TRUE(main) << first.WindowTitles() << "\n" << first.Stderr();
+    Journey::Settle(3s);
+    first.Click(main, kFileMenuX, kMenuBarY);
+    Journey::Settle(1s);
+    first.Click(main, kFileMenuX + 24, kSaveY);
+    Journey::Settle(2s);
+    first.Click(main, kFileMenuX, kMenuBarY);
+    Journey::Settle(1s);
+    first.Click(main, kFileMenuX + 24, kExitY);
+    ASSERT_TRUE(first.WaitForExit(30s)) << "saving left a question; windows: " << first.WindowTitles();
+  }
+  {
+    Journey untouched("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
+    const ShownWindow main = untouched.WaitForMainWindow();
+    ASSERT_TRUE(main) << untouched.WindowTitles() << "\n" << untouched.Stderr();
+    Journey::Settle(3s);
+    untouched.Click(main, kFileMenuX, kMenuBarY);
+    Journey::Settle(1s);
+    untouched.Click(main, kFileMenuX + 24, kExitY);
+    ASSERT_TRUE(untouched.WaitForExit(30s)) << "an untouched project kept the program; windows: "
+                                           << untouched.WindowTitles();
+  }
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "rename");
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+  j.Click(main, kSectionMenuX, kMenuBarY);
+  Journey::Settle(1s);
+  j.Click(main, kSectionMenuX - 70, kManageLayoutY);
+  const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
+  ASSERT_TRUE(select) << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Click(select, kSecondLayoutX, kSecondLayoutY);
+  Journey::Settle(500ms);
+  j.Click(select, kRenameX, kRenameY);
+  const ShownWindow name = j.WaitForWindow("Rename VACUUM", 10s);
+  ASSERT_TRUE(name) << "Rename opened nothing; windows: " << j.WindowTitles();
+  j.Focus(name);
+  j.Keys("ctrl+a");
+  j.Type("VACUUM EAST");
+  Journey::Settle(500ms);
+  j.Screenshot("new_name");
+  j.Click(name, kNameOkX, kNameOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Rename VACUUM", 10s)) << j.WindowTitles();
+  Journey::Settle(500ms);
+  j.Screenshot("renamed");
+  j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Click(main, kFileMenuX, kMenuBarY);
+  Journey::Settle(1s);
+  j.Click(main, kFileMenuX + 24, kExitY);
+  const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
+  ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find("Save changes to"), std::string::npos) << text;
+  j.Focus(box);
+  j.Keys("y");
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  EXPECT_EQ(Saved(project, "count(" + group + ")"), "0");
+  const std::string renamed = "//profilearang[parangname/@contents=\"VACUUM EAST\"]";
+  EXPECT_EQ(Saved(project, "count(" + renamed + ")"), "1");
+  // The group keeps its page layout: its one row still names the group.
+  EXPECT_EQ(Saved(project, "count(//profilelayout[@plrangid=" + renamed + "/@id])"), "1");
+}
+
+}  // namespace layout_rename_journey_test

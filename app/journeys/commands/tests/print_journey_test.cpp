@@ -1,0 +1,83 @@
+// Printing the longitudinal section in the started DrainWright (classic look, English), on the
+// three-page profile project: F7 opens the confirmation view; File > Print Setup chooses "Print by
+// view", which the open view takes; File > Print then asks the program's own print dialog (the
+// one with the printing method, not the toolkit's), opened on the view's method. A cancelled
+// Print keeps the method: the next Print opens on it again.
+#include "test_support/journey.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace print_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// Points inside the main window: the File menu with its Print and Print Setup items; inside the
+// print dialogs (print and setup have one layout): "Print by view" and OK.
+constexpr int kFileMenuX = 19, kMenuBarY = 12, kItemX = 66, kPrintY = 163, kPrintSetupY = 213;
+constexpr int kByViewX = 254, kByViewY = 84, kOkX = 225, kOkY = 126;
+
+TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
+  const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
+  const fs::path folder = fs::path(DW_TEST_OUT) / "print_project";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
+  fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
+  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "print");
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+  j.Focus(j.Largest());
+  j.Keys("F7");
+  Journey::Settle(5s);
+  main = j.Largest();
+  // Print Setup: by view, OK.
+  j.Click(main, kFileMenuX, kMenuBarY);
+  Journey::Settle(1s);
+  j.Click(main, kItemX, kPrintSetupY);
+  const ShownWindow setup = j.WaitForWindow("Print Setup", 20s);
+  ASSERT_TRUE(setup) << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Click(setup, kByViewX, kByViewY);
+  Journey::Settle(500ms);
+  j.Screenshot("setup_by_view");
+  j.Click(setup, kOkX, kOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Print Setup", 10s)) << j.WindowTitles();
+  Journey::Settle(1s);
+  // Print, twice: the program's dialog, as wide as the setup's, each time on "Print by view"
+  // (the screenshots show it chosen); the first is cancelled after choosing by scaling.
+  for (const char* shot : {"print_first", "print_after_cancel"}) {
+    SCOPED_TRACE(shot);
+    j.Click(main, kFileMenuX, kMenuBarY);
+    Journey::Settle(1s);
+    j.Click(main, kItemX, kPrintY);
+    const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == "Print"; }, 20s);
+    ASSERT_TRUE(print) << j.WindowTitles();
+    Journey::Settle(1s);
+    j.Screenshot(shot);
+    EXPECT_LT(std::abs(print.width - setup.width), 60) << "not the program's print dialog: " << print.width << " x "
+                                                       << print.height << " against " << setup.width;
+    EXPECT_LT(std::abs(print.height - setup.height), 30);
+    j.Click(print, kByViewX - 230, kByViewY);  // "Print by scaling", then Cancel
+    j.Focus(print);
+    j.Keys("Escape");
+    ASSERT_TRUE(j.WaitUntilGone("Print", 10s)) << j.WindowTitles();
+    Journey::Settle(1s);
+  }
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+  j.Click(main, kFileMenuX, kMenuBarY);
+  Journey::Settle(1s);
+  j.Click(main, kFileMenuX + 24, 240);
+  // The confirmation view rebuilt its check layout: the save question, answered No.
+  if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
+    j.Focus(box);
+    j.Keys("n");
+  }
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace print_journey_test

@@ -244,6 +244,8 @@ class CHxDoc {
     m_pViews = views;
     m_pFrames = frames;
   }
+  // The views' port (the main frame's notices go through it); null when none was set.
+  IDocViews* GetViewPorts() const noexcept { return m_pViews; }
 
   // ---- change notices, current web and route (hx_doc_notify.cpp) ----
   // To the visible frames showing the web (type 1) or the route's web (type 2): 0x504/0x505 for

@@ -1,0 +1,82 @@
+// The project explorer of the started DrainWright follows what is typed into the data grids
+// (a copy of data/two_webs.hxf, classic look, 1024 x 768): its labels are measured on the
+// screen, as drawn.
+#include "test_support/journey.h"
+
+namespace explorer_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// Points inside the main window: the data-entry toolbar's route button; where the
+// label of the explorer's third line starts and the line's middle.
+constexpr int kRouteButtonX = 290, kButtonY = 66;
+constexpr int kRouteLabelX = 84, kRouteLineY = 414;
+
+class ExplorerRun {
+ public:
+  ExplorerRun()
+      : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/explorer_files")),
+        m_j("DrainWright", {"-classic", Copy()}, Journey::English, "explorer") {
+    m_main = m_j.WaitForMainWindow();
+  }
+  Journey& J() { return m_j; }
+  const ShownWindow& Main() const { return m_main; }
+
+  // Types `text` over the cell of column `col` in the current row of the active grid.
+  void TypeInto(int col, const std::string& text) {
+    std::string keys = "Home";
+    for (int c = 0; c < col; ++c) keys += " Right";
+    m_j.Keys(keys);
+    m_j.Type(text);
+    m_j.Keys("Return");
+    Journey::Settle(1s);
+  }
+  // The right end of what is drawn on the explorer's line at `y` (its label, or the label's
+  // selection box), right of `fromX`: the last pixel that is not the tree's white.
+  int LabelEnd(const wxImage& shot, int fromX, int y) const {
+    int end = -1;
+    for (int row = y - 5; row <= y + 5; ++row) {
+      for (int x = fromX; x < 228; ++x) {
+        const int px = m_main.x + x, py = m_main.y + row;
+        if (shot.GetRed(px, py) < 240 || shot.GetGreen(px, py) < 240 || shot.GetBlue(px, py) < 240) end = std::max(end, x);
+      }
+    }
+    return end;
+  }
+
+ private:
+  std::string Copy() {
+    const fs::path project = m_dir / "two_webs.hxf";
+    fs::copy_file(fs::path(DW_TEST_DATA) / "two_webs.hxf", project, fs::copy_options::overwrite_existing);
+    return project.string();
+  }
+  fs::path m_dir;
+  Journey m_j;
+  ShownWindow m_main;
+};
+
+// The explorer's third line is route 1 of the first web (project, web, route; the tree opens
+// expanded): the route number typed over in the route grid becomes its label at once, and the
+// route's number in the grid and the tree is the same record's.
+TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorer) {
+  ExplorerRun run;
+  Journey& j = run.J();
+  ASSERT_TRUE(run.Main()) << j.WindowTitles();
+  Journey::Settle(2s);
+  const int before = run.LabelEnd(j.Screenshot("before"), kRouteLabelX, kRouteLineY);
+  ASSERT_GT(before, kRouteLabelX) << "no label on the explorer's route line";
+
+  j.Click(run.Main(), kRouteButtonX, kButtonY);
+  Journey::Settle(2s);
+  run.TypeInto(1, "R7777");
+  const int after = run.LabelEnd(j.Screenshot("renamed"), kRouteLabelX, kRouteLineY);
+  // "1" became "R7777": four characters more, each some pixels wide.
+  EXPECT_GE(after - before, 20) << "the explorer kept the old route number (label ends at " << before << ", then "
+                                << after << ")";
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+}
+
+}  // namespace explorer_journey_test

@@ -59,9 +59,9 @@ class ExplorerRun {
 };
 
 // The explorer's third line is route 1 of the first web (project, web, route; the tree opens
-// expanded): the route number typed over in the route grid becomes its label at once, and the
-// route's number in the grid and the tree is the same record's.
-TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorer) {
+// expanded): the route number typed over in the route grid becomes its label at once. Ctrl+N
+// then starts a new project.
+TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtrlNStartsANewProject) {
   ExplorerRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
@@ -76,6 +76,19 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorer) {
   // "1" became "R7777": four characters more, each some pixels wide.
   EXPECT_GE(after - before, 20) << "the explorer kept the old route number (label ends at " << before << ", then "
                                 << after << ")";
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+
+  // Ctrl+N is New Project: its dialog comes first (the open project is asked to close only on
+  // its OK); Escape cancels it and the project stays.
+  j.Focus(run.Main());
+  j.Keys("Escape ctrl+n");
+  const ShownWindow dialog = j.WaitForWindow("New Project", 15s);
+  ASSERT_TRUE(dialog) << "Ctrl+N did nothing; windows: " << j.WindowTitles();
+  j.Screenshot("new_project");
+  j.Focus(dialog);
+  j.Keys("Escape");
+  EXPECT_TRUE(j.WaitUntilGone("New Project", 10s)) << j.WindowTitles();
+  EXPECT_NE(j.Refresh(run.Main()).title.find("二処理区の計画"), std::string::npos) << j.Refresh(run.Main()).title;
   EXPECT_TRUE(j.Alive()) << j.Stderr();
 }
 

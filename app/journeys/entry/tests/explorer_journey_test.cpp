@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 // label of the explorer's third line starts and the line's middle.
 constexpr int kRouteButtonX = 290, kButtonY = 66;
 constexpr int kRouteLabelX = 84, kRouteLineY = 414;
+// The middle of the message pane's first line.
+constexpr int kMessageLineY = 620;
 
 class ExplorerRun {
  public:
@@ -47,6 +49,25 @@ class ExplorerRun {
     return end;
   }
 
+  // The current cell's text (the grid's Ctrl+C).
+  std::string Cell() {
+    m_j.ClearClipboard();
+    m_j.Keys("ctrl+c");
+    Journey::Settle(300ms);
+    std::string text = m_j.Clipboard();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+    return text;
+  }
+  // Whether the message pane's first line shows text (dark pixels on its white).
+  bool MessageLineShown(const wxImage& shot) const {
+    for (int y = kMessageLineY - 7; y <= kMessageLineY + 7; ++y) {
+      for (int x = 8; x < 600; ++x) {
+        if (shot.GetRed(m_main.x + x, m_main.y + y) < 128) return true;
+      }
+    }
+    return false;
+  }
+
  private:
   std::string Copy() {
     const fs::path project = m_dir / "two_webs.hxf";
@@ -59,8 +80,8 @@ class ExplorerRun {
 };
 
 // The explorer's third line is route 1 of the first web (project, web, route; the tree opens
-// expanded): the route number typed over in the route grid becomes its label at once. Ctrl+N
-// then starts a new project.
+// expanded): the route number typed over in the route grid becomes its label at once; a number
+// the web has already is refused with a message. Ctrl+N then starts a new project.
 TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtrlNStartsANewProject) {
   ExplorerRun run;
   Journey& j = run.J();
@@ -77,6 +98,14 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtr
   EXPECT_GE(after - before, 20) << "the explorer kept the old route number (label ends at " << before << ", then "
                                 << after << ")";
   EXPECT_TRUE(j.Alive()) << j.Stderr();
+
+  // A route number the web has already is refused: the message pane says why and the cell keeps
+  // the number it had.
+  ASSERT_FALSE(run.MessageLineShown(j.Screenshot("messages_before"))) << "the message pane was not empty";
+  run.TypeInto(1, "1-1");
+  j.Keys("Escape Home Right");
+  EXPECT_EQ(run.Cell(), "R7777");
+  EXPECT_TRUE(run.MessageLineShown(j.Screenshot("refused"))) << "a refused route number left no message";
 
   // Ctrl+N is New Project: its dialog comes first (the open project is asked to close only on
   // its OK); Escape cancels it and the project stays.

@@ -14,8 +14,10 @@ namespace fs = std::filesystem;
 // label of the explorer's third line starts and the line's middle.
 constexpr int kRouteButtonX = 290, kButtonY = 66;
 constexpr int kRouteLabelX = 84, kRouteLineY = 414;
-// The middle of the message pane's first line.
+// The middle of the message pane's first line; the properties pane's rows, top and bottom.
 constexpr int kMessageLineY = 620;
+constexpr int kPropertiesTop = 490, kPropertiesBottom = 570;
+constexpr int kExplorerRootX = 96, kExplorerRootY = 368;
 
 class ExplorerRun {
  public:
@@ -58,15 +60,21 @@ class ExplorerRun {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
     return text;
   }
-  // Whether the message pane's first line shows text (dark pixels on its white).
-  bool MessageLineShown(const wxImage& shot) const {
-    for (int y = kMessageLineY - 7; y <= kMessageLineY + 7; ++y) {
-      for (int x = 8; x < 600; ++x) {
+  // Whether anything dark is drawn in the rectangle (text on a pane's white).
+  bool DarkIn(const wxImage& shot, int left, int top, int right, int bottom) const {
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
         if (shot.GetRed(m_main.x + x, m_main.y + y) < 128) return true;
       }
     }
     return false;
   }
+  // Whether the message pane's first line shows text.
+  bool MessageLineShown(const wxImage& shot) const {
+    return DarkIn(shot, 8, kMessageLineY - 7, 600, kMessageLineY + 7);
+  }
+  // Whether the properties pane (below its caption) shows anything.
+  bool PropertiesShown(const wxImage& shot) const { return DarkIn(shot, 4, kPropertiesTop, 226, kPropertiesBottom); }
 
  private:
   std::string Copy() {
@@ -81,7 +89,8 @@ class ExplorerRun {
 
 // The explorer's third line is route 1 of the first web (project, web, route; the tree opens
 // expanded): the route number typed over in the route grid becomes its label at once; a number
-// the web has already is refused with a message. Ctrl+N then starts a new project.
+// the web has already is refused with a message; the explorer's Property command fills the
+// properties pane. Ctrl+N then starts a new project.
 TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtrlNStartsANewProject) {
   ExplorerRun run;
   Journey& j = run.J();
@@ -106,6 +115,19 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtr
   j.Keys("Escape Home Right");
   EXPECT_EQ(run.Cell(), "R7777");
   EXPECT_TRUE(run.MessageLineShown(j.Screenshot("refused"))) << "a refused route number left no message";
+
+  // The explorer's Property command on the project shows the project's groups in the properties
+  // pane, which was empty.
+  ASSERT_FALSE(run.PropertiesShown(j.Screenshot("no_properties"))) << "the properties pane was not empty";
+  j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
+  Journey::Settle(500ms);
+  j.Click(run.Main(), kExplorerRootX, kExplorerRootY, 3);
+  Journey::Settle(1s);
+  j.Keys("p");
+  // The pointer away from the tree, so that no tooltip of it covers the pane.
+  j.Focus(run.Main());
+  Journey::Settle(2s);
+  EXPECT_TRUE(run.PropertiesShown(j.Screenshot("properties"))) << "the properties pane stayed empty";
 
   // Ctrl+N is New Project: its dialog comes first (the open project is asked to close only on
   // its OK); Escape cancels it and the project stays.

@@ -18,6 +18,13 @@ constexpr int kRouteLabelX = 84, kRouteLineY = 414;
 constexpr int kMessageLineY = 620;
 constexpr int kPropertiesTop = 490, kPropertiesBottom = 570;
 constexpr int kExplorerRootX = 96, kExplorerRootY = 368;
+// The explorer's list of display modes and its tree's lines (top and bottom).
+constexpr int kModeListX = 120, kModeListY = 295;
+constexpr int kExplorerTreeTop = 340, kExplorerTreeBottom = 432;
+// The project tree's second web.
+constexpr int kSecondWebX = 98, kSecondWebY = 214;
+// The route tree of the web view: its first route's line.
+constexpr int kWebButtonX = 266, kRouteTreeRouteX = 300, kRouteTreeRouteY = 200;
 
 class ExplorerRun {
  public:
@@ -72,6 +79,21 @@ class ExplorerRun {
   // Whether the message pane's first line shows text.
   bool MessageLineShown(const wxImage& shot) const {
     return DarkIn(shot, 8, kMessageLineY - 7, 600, kMessageLineY + 7);
+  }
+  // The width of the selection's box in the explorer's tree (the selected item's label on the
+  // selection colour): the widest run of that blue on one line of the tree.
+  int SelectionWidth(const wxImage& shot) const {
+    int widest = 0;
+    for (int y = kExplorerTreeTop; y <= kExplorerTreeBottom; ++y) {
+      int run = 0;
+      for (int x = 4; x < 228; ++x) {
+        const int px = m_main.x + x, py = m_main.y + y;
+        const bool blue = shot.GetBlue(px, py) > 180 && shot.GetRed(px, py) < 100 && shot.GetGreen(px, py) < 170;
+        run = blue ? run + 1 : 0;
+        widest = std::max(widest, run);
+      }
+    }
+    return widest;
   }
   // Whether the properties pane (below its caption) shows anything.
   bool PropertiesShown(const wxImage& shot) const { return DarkIn(shot, 4, kPropertiesTop, 226, kPropertiesBottom); }
@@ -140,6 +162,47 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtr
   j.Keys("Escape");
   EXPECT_TRUE(j.WaitUntilGone("New Project", 10s)) << j.WindowTitles();
   EXPECT_NE(j.Refresh(run.Main()).title.find("二処理区の計画"), std::string::npos) << j.Refresh(run.Main()).title;
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+}
+
+// A route made in the route tree of the second web (Insert on its route A1 makes route "1"
+// flowing into A1) is listed by the explorer at once, showing routes only: the tree's last line
+// (End) is then the new route "1" where it was A2 before.
+TEST(ExplorerJourney, ARouteMadeInTheRouteTreeIsListedByTheExplorer) {
+  ExplorerRun run;
+  Journey& j = run.J();
+  ASSERT_TRUE(run.Main()) << j.WindowTitles();
+  Journey::Settle(2s);
+  // The second web in the project tree; "Show Route", the explorer's third display mode.
+  j.Click(run.Main(), kSecondWebX, kSecondWebY);
+  Journey::Settle(1s);
+  j.Click(run.Main(), kModeListX, kModeListY);
+  Journey::Settle(1s);
+  j.Keys("Down Down Return");
+  Journey::Settle(1500ms);
+  const auto lastLine = [&](const std::string& shot) {
+    j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
+    Journey::Settle(500ms);
+    j.Keys("End");
+    j.Focus(run.Main());
+    Journey::Settle(1500ms);
+    return run.SelectionWidth(j.Screenshot(shot));
+  };
+  const int before = lastLine("before");
+  ASSERT_GT(before, 0) << "nothing selected on the explorer's last line";
+
+  j.Click(run.Main(), kWebButtonX, kButtonY);
+  Journey::Settle(3s);
+  j.Click(run.Main(), kRouteTreeRouteX, kRouteTreeRouteY, 3);
+  Journey::Settle(1s);
+  j.Keys("Escape");
+  Journey::Settle(500ms);
+  j.Keys("Insert");
+  Journey::Settle(2s);
+  j.Screenshot("route_made");
+  const int after = lastLine("after");
+  // "1" is the narrower label.
+  EXPECT_LT(after, before) << "the explorer's last line is not the new route";
   EXPECT_TRUE(j.Alive()) << j.Stderr();
 }
 

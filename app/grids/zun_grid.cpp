@@ -60,8 +60,13 @@ void ZunSetupDefault(CZunGrid& grid, _COLATTRIBUTE& column, int col, const std::
     const std::wstring entries = column.entries != 0 ? grid.LookupText(column.entries) : suppliedEntries;
     cell.SetLabelText(entries);
     column.entryList = ZunSplitEntries(entries);
+    // The list's button takes the cell's right end (at most 16 pixels and a gap of 2): the widest
+    // entry is whole beside it.
+    constexpr int kDropButtonRoom = 18;
     int widest = grid.GetColWidth(col);
-    for (const std::wstring& e : column.entryList) widest = std::max(widest, grid.MeasureCellText(e, 3).first);
+    for (const std::wstring& e : column.entryList) {
+      widest = std::max(widest, grid.MeasureCellText(e, 3).first + kDropButtonRoom);
+    }
     if (widest > grid.GetColWidth(col)) grid.SetColWidth(col, widest);
   }
   if (button) {

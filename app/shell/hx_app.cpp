@@ -476,6 +476,8 @@ bool CHxApp::CreateMainFrame() {
       {wxACCEL_NORMAL, WXK_F7, ToolkitCommandId(32845)},
       {wxACCEL_NORMAL, WXK_F12, ToolkitCommandId(32905)},
       {wxACCEL_NORMAL, WXK_F11, ToolkitCommandId(32857)},
+      // New Project.
+      {wxACCEL_CTRL, 'N', ToolkitCommandId(32832)},
   };
   frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   CloseProjectBeforeFrame(*frame);

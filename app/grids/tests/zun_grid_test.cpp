@@ -156,6 +156,21 @@ TEST(ZunGridX, OrdersAreRenumberedAndShiftedWithoutMovingRows) {
   EXPECT_EQ(grid.records[2]->order, 4);
 }
 
+// A drop list's column is as wide as its widest entry beside the list's button (the button
+// takes up to 16 pixels and a gap of 2 at the cell's right end).
+TEST(ZunDlgGrid, ADropListColumnShowsItsWidestEntryBesideTheButton) {
+  struct DlgGrid : dw::CZunDlgGrid {
+    void GetDropListEntries(int, std::wstring* entries) override { *entries = L"short\nthe widest entry\n"; }
+  } grid;
+  grid.SetTextLookup(ZunTestText);
+  grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 10, 14); });
+  grid.SetColumns({ZunColumn(2100, 0, 0, dw::UGCELLDATA_NUMBER, 2, 0), ZunColumn(2101, 0, dw::UGCT_DROPLIST, 1, 0, 0)}, 1);
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  // "the widest entry": 16 characters, the cell's margins 2 x 8, the button's 18.
+  EXPECT_EQ(grid.GetColWidth(1), 16 * 10 + 16 + 18);
+}
+
 TEST(ZunDlgGrid, TableBuildsLockedColumnsAndDefaults) {
   struct DlgGrid : dw::CZunDlgGrid {
     void GetDropListEntries(int, std::wstring* entries) override { *entries = L"one\ntwo\n"; }

@@ -55,6 +55,11 @@ bool CNetGridView::OnCreate(wxDocument* doc, long flags) {
     ports.doc = document->GetViewCore();
     ports.webId = document->GetViewCurrentWebId();
     ports.sender = this;
+    // The grids' notices of added, renamed and deleted objects reach the project tree, the
+    // explorer and the properties pane through the document's views.
+    ports.panes = ports.doc->GetViewPorts();
+    // A refused entry is named in the message pane.
+    ports.window = ports.doc->GetWindowPort();
     NetGrid()->SetPorts(ports);
   }
   NetGrid()->SetDialogs(&m_dialogs);

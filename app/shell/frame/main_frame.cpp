@@ -490,6 +490,11 @@ void CMainFrame::CreatePanes() {
   m_aui.AddPane(m_propertiesPane, wxAuiPaneInfo().Name(wxT("propertiesPane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_PROPERTY)))
                                       .Left().Position(2).BestSize(240, 240).MinSize(120, 100)
                                       .Icon(CommandBitmap(33173, L"Property", 16)));
+  // Down the side the explorer takes half the height and the two others a quarter each: at
+  // 1024 x 768 an even share left the explorer's tree two lines below its list and toolbar.
+  m_aui.GetPane(m_projectPane).dock_proportion = 1;
+  m_aui.GetPane(m_explorerPane).dock_proportion = 2;
+  m_aui.GetPane(m_propertiesPane).dock_proportion = 1;
   m_outputPane = new COutputWnd(this);
   m_aui.AddPane(m_outputPane, wxAuiPaneInfo().Name(wxT("messagePane")).Caption(dw::ToWx(LoadFrameString(IDS_PANE_OUTPUT)))
                                   .Bottom().BestSize(400, 140).MinSize(100, 60));

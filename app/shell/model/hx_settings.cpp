@@ -59,6 +59,18 @@ void ReadRect(HKEY key, const wchar_t* name, RectL& rect, bool needsArea) {
 
 std::wstring QuantityDecimalName(int32_t id) { return FormatW(L"Grid decimal %05d", id); }
 
+// The rows' names in the language of the run: the default set is built before the settings
+// say which language that is.
+void NameRowsInTheLanguage(CSupportFilePath& files) {
+  for (int32_t id = 0; id < files.GetCount(); ++id) {
+    CSupportFilePathParam* row = files.GetSupportFilePathParam(static_cast<CSupportFilePathParam::PathID>(id));
+    if (row == nullptr) continue;
+    CSupportFilePathParam named;
+    named.SetDefault(row->GetPathId());
+    if (!named.GetName().empty()) row->SetName(named.GetName());
+  }
+}
+
 }  // namespace
 
 const int32_t CHxSettings::kQuantityDecimalIds[kQuantityDecimalCount] = {2107, 2108, 2109, 2100,
@@ -179,6 +191,8 @@ bool CHxSettings::LoadSettings() {
   if (!m_bLanguageChosen) m_nLanguageChoice = DefaultLanguageChoice();
   m_wUiLanguage = LanguageIdOfChoice(m_nLanguageChoice);
   SetUiLanguage(m_wUiLanguage == 9 ? Language::English : Language::Japanese);
+  NameRowsInTheLanguage(m_defaultSupportFiles);
+  NameRowsInTheLanguage(m_supportFiles);
 
   if (!m_appKeyPath.empty()) {
     HKEY app = nullptr;

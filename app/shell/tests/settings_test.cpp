@@ -5,6 +5,7 @@
 
 #include <cwchar>
 #include <string>
+#include <tuple>
 
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/grid_column_setting.h"
@@ -248,6 +249,31 @@ TEST(HxSettings, TheLanguageChoiceIsStoredAndFollowed) {
   s.SetLanguageChoice(1);
   EXPECT_EQ(Loaded().m_wUiLanguage, 17);
   EXPECT_EQ(dw::GetUiLanguage(), dw::Language::Japanese);
+}
+
+// The support files' rows are built before the settings are read, in whatever language is on
+// then; once the stored choice is read they bear its names (Preferences > File Management).
+TEST(HxSettings, TheSupportFileRowsAreNamedInTheChosenLanguage) {
+  dw::test::ScopedConfigHome home;
+  CHxSettings stored;
+  stored.SetAppKeyPath(kSettingsKeyPath);
+  stored.SetLanguageChoice(2);
+  for (const auto& [choice, user, defaults] :
+       {std::tuple{2, L"User Folder", L"Project default data File"}, std::tuple{1, L"ユーザーフォルダー", L"プロジェクトデフォルトデータファイル"}}) {
+    SCOPED_TRACE(choice);
+    stored.SetLanguageChoice(choice);
+    // The other language while the rows are built.
+    dw::SetUiLanguage(choice == 2 ? dw::Language::Japanese : dw::Language::English);
+    CHxSettings s;
+    s.SetAppKeyPath(kSettingsKeyPath);
+    s.m_defaultSupportFiles.SetDefault(L"maker", L"program", L"19.0.5");
+    s.m_supportFiles = s.m_defaultSupportFiles;
+    s.LoadSettings();
+    EXPECT_EQ(s.m_supportFiles[CSupportFilePathParam::PathID(0)].GetName(), user);
+    EXPECT_EQ(s.m_supportFiles[CSupportFilePathParam::PathID(7)].GetName(), defaults);
+    EXPECT_EQ(s.m_defaultSupportFiles[CSupportFilePathParam::PathID(0)].GetName(), user);
+  }
+  dw::SetUiLanguage(dw::Language::Japanese);
 }
 
 // Without a choice of the program's own: the maker's language, else the desktop's (the first of

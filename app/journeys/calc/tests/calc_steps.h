@@ -29,9 +29,10 @@ inline MenuPoint LongitudinalItem(const Journey& j, int index) {
   return {LongitudinalMenu(j).x + 40, (j.Lang() == Journey::Japanese ? 36 : 37) + index * (j.Lang() == Journey::Japanese ? 24 : 25)};
 }
 
-// Longitudinal design > Calculation, the log switched on in the warning settings, Calculate;
-// the log's text once the calculation window is gone.
-inline std::string CalculateWithLog(Journey& j, const ShownWindow& main) {
+// Longitudinal design > Calculation; with `log`, the log switched on in the warning settings
+// first (their OK also writes the web's message switches: only the kind they name stays shown).
+// Calculate; the log's text once the calculation window is gone (empty without the log).
+inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   j.Focus(main);
   j.Click(main, LongitudinalMenu(j).x, LongitudinalMenu(j).y);
   j.Settle(500ms);
@@ -40,28 +41,32 @@ inline std::string CalculateWithLog(Journey& j, const ShownWindow& main) {
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
   j.Settle();
-  // "Warning settings" at the foot of the dialog, left.
-  j.Click(calc, 60, calc.height - 27);
-  ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
-  EXPECT_TRUE(warnings) << j.WindowTitles();
-  if (!warnings) return {};
-  j.Settle();
-  // "Output Log file", then OK.
-  j.Click(warnings, 26, warnings.height - 154);
-  j.Settle();
-  j.Screenshot("warning_settings");
-  j.Click(warnings, 325, warnings.height - 26);
-  EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
-  j.Settle();
+  if (log) {
+    // "Warning settings" at the foot of the dialog, left.
+    j.Click(calc, 60, calc.height - 27);
+    ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
+    EXPECT_TRUE(warnings) << j.WindowTitles();
+    if (!warnings) return {};
+    j.Settle();
+    // "Output Log file", then OK.
+    j.Click(warnings, 26, warnings.height - 154);
+    j.Settle();
+    j.Screenshot("warning_settings");
+    j.Click(warnings, 325, warnings.height - 26);
+    EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
+    j.Settle();
+  }
   // "Calculate".
   j.Click(calc, 320, calc.height - 27);
   EXPECT_TRUE(j.WaitUntilGone(j.Say("計算", "Calculation"), 120s)) << j.WindowTitles();
   j.Settle(1s);
   j.Screenshot("calculated");
-  const fs::path log = FindFile(j.Dir(), "calc.log");
-  EXPECT_FALSE(log.empty()) << "no calc.log below " << j.Dir();
-  return log.empty() ? std::string() : dw::test::ReadWholeFile(log);
+  if (!log) return {};
+  const fs::path file = FindFile(j.Dir(), "calc.log");
+  EXPECT_FALSE(file.empty()) << "no calc.log below " << j.Dir();
+  return file.empty() ? std::string() : dw::test::ReadWholeFile(file);
 }
+inline std::string CalculateWithLog(Journey& j, const ShownWindow& main) { return Calculate(j, main, true); }
 
 // The data list of the saved design through File > Input-Output > Output Data List (the ribbon
 // look): routes, spans, the design and the manholes with their headings; the list goes to the

@@ -1,12 +1,13 @@
 // The first whole job in the started DrainWright, on a fresh user folder: New Project over the
 // shipped support set, New Web (sanitary), two routes joining entered in the route grid (their
 // numbers, the connection, three spans each and the route areas), the six spans' lengths and
-// ground levels in the span grid, the flow end's ground level in End Point Manhole and one
-// span's pipe section typed into the longitudinal design grid. Calculated through Longitudinal
-// design > Calculation, the results are read in the design grid (its Ctrl+C), saved through
-// Save As, and the saved design is checked by an outside script (tools/check_calc_network.py)
-// against the grid's own figures. The English run also writes the data list and reads it with
-// python's csv (tools/check_calc_list.py).
+// ground levels in the span grid. A first calculation warns about the span into the flow end,
+// which has no ground yet; a double click on the warning opens the longitudinal design view on
+// that span, where its pipe section is typed; the flow end's ground goes in through End Point
+// Manhole, and the second calculation runs clean. Its results are read in the design grid (its
+// Ctrl+C), saved through Save As, and the saved design is checked by an outside script
+// (tools/check_calc_network.py) and against the grid's own figures. The English run also writes
+// the data list and reads it with python's csv (tools/check_calc_list.py).
 #include "app/journeys/calc/tests/calc_steps.h"
 
 namespace calc_journey_test {
@@ -32,6 +33,8 @@ constexpr EnteredSpan kSpans[] = {{"1", "40", "20"},   {"1", "45", "19.6"}, {"1"
 constexpr const char* kFlowEndGround = "18.8";
 // The section typed into the design grid for route 1's last span, fixed by that.
 constexpr const char* kTypedSection = "HP250";
+// The second line of the message pane, inside the main window (the first names the web).
+constexpr int kMessageLine2 = 641;
 
 // A dialog over the main window (not a tooltip or a menu), or none within the limit.
 ShownWindow DialogOver(Journey& j, const ShownWindow& main, std::chrono::milliseconds limit = 20s) {
@@ -189,6 +192,32 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     for (const EnteredSpan& span : kSpans)
       EXPECT_NE(spanText.find(std::string("\t") + span.length + ".0000\t"), std::string::npos) << spanText;
 
+    // A first calculation before the flow end has its ground: the span into it lies far below
+    // the ground it is given (none), and the warning of the maximum cover names it (the web's
+    // message switches are not set yet, so every warning shows). A double click on that line of
+    // the message pane opens the longitudinal design view on the span.
+    Calculate(j, main, false);
+    j.Screenshot("warned");
+    j.DoubleClick(main, 250, kMessageLine2);
+    j.Settle(2s);
+    j.Screenshot("jumped");
+    std::string row;
+    for (const char* keys : {"Home", "Right", "Right"}) {
+      j.Keys(keys);
+      j.ClearClipboard();
+      j.Keys("ctrl+c");
+      Journey::Settle(300ms);
+      std::string cell = j.Clipboard();
+      while (!cell.empty() && (cell.back() == '\n' || cell.back() == '\r' || cell.back() == '\t')) cell.pop_back();
+      row += cell + "|";
+    }
+    EXPECT_EQ(row, "3|1|3|") << "the design view does not stand on route 1 span 3 (input order|route|span)";
+    // That span's section typed there.
+    j.Keys("Right");
+    j.Type(kTypedSection);
+    j.Keys("Return");
+    j.Settle();
+
     // Input data > End Point Manhole: the flow end's name and its planned and existing ground.
     const bool japanese = language == Journey::Japanese;
     j.Focus(main);
@@ -209,17 +238,6 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.Click(end, 325, japanese ? 550 : 544);
     ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
     j.Settle(1s);
-
-    // Longitudinal design > Longitudinal Design: the section of route 1's last span typed.
-    j.Focus(main);
-    j.Click(main, LongitudinalMenu(j).x, LongitudinalMenu(j).y);
-    j.Settle(500ms);
-    j.Click(main, LongitudinalItem(j, 0).x, LongitudinalItem(j, 0).y);
-    j.Settle(2s);
-    j.Keys("Down Down Home Right Right Right");
-    j.Type(kTypedSection);
-    j.Keys("Return");
-    j.Settle();
 
     const std::string log = CalculateWithLog(j, main);
     const fs::path raw = dir / "calc_raw.log";

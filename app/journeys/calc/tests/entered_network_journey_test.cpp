@@ -275,4 +275,137 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
   }
 }
 
+// The calculated network of two routes without its sanitary method (data/network_no_method.hxx)
+// and a second web entered through the windows: New Web, one route of two spans in the route
+// grid, their lengths and grounds in the span grid, the flow end's ground in End Point Manhole.
+// The second web's calculation names the method its spans carry and no method does; once that
+// method is added through Project > Flow Calculation Method (its name typed, its coefficient set
+// chosen) the second web and then the first, chosen in the project view, are designed without an
+// error, and the saved project passes the outside check on both webs.
+TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAddedBothWebsAreDesigned) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/second_web");
+  const fs::path project = dir / "network.hxx";
+  fs::copy_file(fs::path(DW_TEST_DATA) / "network_no_method.hxx", project);
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "second_web_run");
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.Settle(2s);
+
+  j.Focus(main);
+  j.Click(main, kNewWebButton.x, kNewWebButton.y);
+  ShownWindow web = DialogOver(j, main);
+  ASSERT_TRUE(web) << j.WindowTitles();
+  j.Settle();
+  j.Click(web, 247, 19);
+  j.Type("Web B");
+  j.Click(web, 232, 179);
+  ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+
+  j.Focus(main);
+  j.Click(main, kRouteButton.x, kRouteButton.y);
+  j.Settle(2s);
+  j.Type("1");
+  j.Keys("Return Right Right Right Right Right Right");
+  j.Type("2");
+  j.Keys("Return");
+  j.Type("0.5");
+  j.Keys("Return");
+  j.Settle(1s);
+  j.Click(main, kSpanButton.x, kSpanButton.y);
+  j.Settle(2s);
+  const EnteredSpan spans[] = {{"1", "30", "17"}, {"1", "32", "16.7"}};
+  for (size_t i = 0; i < std::size(spans); ++i) {
+    j.Keys(i == 0 ? "Home" : "Home Down");
+    j.Keys("Right Right Right Right Right");
+    j.Type(spans[i].length);
+    j.Keys("Return");
+    j.Type(spans[i].ground);
+    j.Keys("Return");
+    j.Settle();
+  }
+  j.Focus(main);
+  j.Click(main, 230, 12);
+  j.Settle(500ms);
+  j.Click(main, 280, 287);
+  ShownWindow end = DialogOver(j, main);
+  ASSERT_TRUE(end) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(end, 343, 19);
+  j.Type("Outfall B");
+  for (int y : {257, 290}) {
+    j.Click(end, 343, y);
+    j.Keys("ctrl+a");
+    j.Type("16");
+  }
+  j.Click(end, 325, 544);
+  ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+
+  const std::string refused = CalculateWithLog(j, main);
+  const std::string named = "Route number [1(1)] : Error:Failed to initialize Flow calculation method. (No flow calculation method is named \"汚水標準\"";
+  const fs::path raw = dir / "refused.log";
+  dw::test::WriteWholeFile(raw, refused);
+  const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
+  EXPECT_NE(text.find(named), std::string::npos) << text;
+
+  // Project > Flow Calculation Method: Add, the name typed over the proposed one, the set chosen.
+  j.Focus(main);
+  j.Click(main, 158, 12);
+  j.Settle(500ms);
+  j.Click(main, 239, 163);
+  ShownWindow list = j.WaitForWindow("Flow calculation method list", 20s);
+  ASSERT_TRUE(list) << j.WindowTitles();
+  j.Settle();
+  j.Click(list, 42, 42);  // Add
+  ShownWindow add = j.WaitForWindow("Add Flow calculation method", 20s);
+  ASSERT_TRUE(add) << j.WindowTitles();
+  j.Settle();
+  j.Type("汚水標準");
+  j.Settle();
+  j.Click(add, 474, 360);  // OK: sanitary, unit sewage quantity
+  ShownWindow editor = j.WaitForWindow("Unit sewage quantity", 20s);
+  ASSERT_TRUE(editor) << j.WindowTitles();
+  j.Settle();
+  j.Click(editor, 284, 80);  // the coefficient set list
+  j.Settle();
+  j.Keys("Down Return");
+  j.Settle();
+  j.Click(editor, 317, 168);  // OK
+  EXPECT_TRUE(j.WaitUntilGone("Unit sewage quantity", 20s)) << j.WindowTitles();
+  j.Settle();
+  j.Click(list, 545, 423);  // OK of the list
+  EXPECT_TRUE(j.WaitUntilGone("Flow calculation method list", 20s)) << j.WindowTitles();
+  j.Settle(1s);
+
+  for (const char* which : {"second", "first"}) {
+    SCOPED_TRACE(which);
+    if (std::string(which) == "first") {
+      // The first web in the project view.
+      j.Click(main, 89, 191);
+      j.Settle(1s);
+    }
+    const std::string log = CalculateWithLog(j, main);
+    dw::test::WriteWholeFile(raw, log);
+    const std::string after = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
+    EXPECT_NE(after.find(std::string("Successfully completed computation of ") +
+                         (std::string(which) == "first" ? "汚水" : "Web B")),
+              std::string::npos)
+        << after;
+    EXPECT_EQ(after.find("Error"), std::string::npos) << after;
+  }
+
+  const fs::path saved = dir / "saved.hxx";
+  ASSERT_TRUE(SaveAs(j, main, saved)) << j.WindowTitles();
+  const fs::path report = dir / "check.txt";
+  const std::string check = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +
+                            saved.string() + "' > '" + report.string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(check.c_str())) << dw::test::ReadWholeFile(report);
+  // Both webs' spans were checked: three and three of the first web, two of the second.
+  const std::string checked = dw::test::ReadWholeFile(report);
+  EXPECT_EQ(8, std::count(checked.begin(), checked.end(), '\n')) << checked;
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
 }  // namespace calc_journey_test

@@ -41,14 +41,35 @@ ShownWindow DialogOver(Journey& j, const ShownWindow& main, std::chrono::millise
   return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 300 && w.height > 150; }, limit);
 }
 
-// The whole grid of the active data window as its Ctrl+A, Ctrl+C gives it (tab-separated rows).
+// The whole grid of the active data window as its Ctrl+A, Ctrl+C gives it (tab-separated rows),
+// asked again for a few seconds while the clipboard stays empty.
 std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
   j.Focus(main);
   j.Click(main, cell.x, cell.y);
-  j.ClearClipboard();
-  j.Keys("ctrl+a ctrl+c");
-  Journey::Settle(500ms);
-  return j.Clipboard();
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  do {
+    j.ClearClipboard();
+    j.Keys("ctrl+a ctrl+c");
+    Journey::Settle(500ms);
+    text = j.Clipboard();
+  } while (text.empty() && std::chrono::steady_clock::now() < deadline);
+  return text;
+}
+
+// The current cell's text (the grid's Ctrl+C), asked again for a few seconds while the
+// clipboard stays empty (a loaded machine may take its time over the keys).
+std::string CurrentCell(Journey& j) {
+  std::string cell;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  do {
+    j.ClearClipboard();
+    j.Keys("ctrl+c");
+    Journey::Settle(300ms);
+    cell = j.Clipboard();
+    while (!cell.empty() && (cell.back() == '\n' || cell.back() == '\r' || cell.back() == '\t')) cell.pop_back();
+  } while (cell.empty() && std::chrono::steady_clock::now() < deadline);
+  return cell;
 }
 
 // The saved file's spans against the design grid's rows (tab-separated, one a span: input
@@ -204,12 +225,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     std::string row;
     for (const char* keys : {"Home", "Right", "Right"}) {
       j.Keys(keys);
-      j.ClearClipboard();
-      j.Keys("ctrl+c");
-      Journey::Settle(300ms);
-      std::string cell = j.Clipboard();
-      while (!cell.empty() && (cell.back() == '\n' || cell.back() == '\r' || cell.back() == '\t')) cell.pop_back();
-      row += cell + "|";
+      row += CurrentCell(j) + "|";
     }
     EXPECT_EQ(row, "3|1|3|") << "the design view does not stand on route 1 span 3 (input order|route|span)";
     // That span's section typed there.

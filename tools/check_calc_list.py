@@ -7,7 +7,9 @@
 - blocks are separated by one empty row; every block starts with its heading row (its first
   field is a heading, not a number), so no empty row stands inside a block;
 - no data row has a field beyond its heading row, but for the empty field after the line's
-  last separator;
+  last separator; a heading row that starts with an empty field (the terminal manhole's, which
+  stands over that one line) heads its line and the line's continuation lines only, and the
+  block's own heading holds again from the next numbered line on;
 - every ground level, invert and hydraulic grade (headings with "GL", "invert") has the level
   decimals, every cover (heading with "cover") the cover decimals, in each data row that has
   the column.
@@ -50,10 +52,19 @@ def main(argv):
         if decimals(first) is not None or first.startswith(' '):
             failures.append('block %d starts with a data row %r, not its heading (an empty row inside a block?)' % (b + 1, heading[:4]))
             continue
+        own, one_line, line_seen = heading, False, False
         for r, row in enumerate(block[1:], start=2):
             if all(decimals(field) is None for field in row):
                 heading = row
+                one_line = row[0].strip() == ''
+                line_seen = False
+                if not one_line:
+                    own = row
                 continue
+            if one_line and row[0].strip() != '':
+                if line_seen:
+                    heading, one_line = own, False
+            line_seen = True
             extra = row[len(heading):]
             if any(field.strip() for field in extra):
                 failures.append('block %d (%s) row %d: %d fields beyond the %d headings' % (b + 1, first, r, len(extra), len(heading)))

@@ -1,0 +1,427 @@
+// The first whole job in the started DrainWright, on a fresh user folder: New Project over the
+// shipped support set, New Web (sanitary), two routes joining entered in the route grid (their
+// numbers, the connection, three spans each and the route areas), the six spans' lengths and
+// ground levels in the span grid. A first calculation warns about the span into the flow end,
+// which has no ground yet; a double click on the warning opens the longitudinal design view on
+// that span, where its pipe section is typed; the flow end's ground goes in through End Point
+// Manhole, and the second calculation runs clean. Its results are read in the design grid (its
+// Ctrl+C), saved through Save As, and the saved design is checked by an outside script
+// (tools/check_calc_network.py) and against the grid's own figures. The English run also writes
+// the data list and reads it with python's csv (tools/check_calc_list.py).
+#include "app/journeys/calc/tests/calc_steps.h"
+
+namespace calc_journey_test {
+
+namespace {
+
+// Points inside the main window (classic look): the toolbar's New Web, route grid, span grid and
+// Save As buttons.
+struct Point {
+  int x, y;
+};
+constexpr Point kNewWebButton{23, 66}, kRouteButton{290, 66}, kSpanButton{314, 66}, kSaveAsButton{119, 38};
+
+// A span as the journey enters it: its route, length and planned ground level at its upper end.
+struct EnteredSpan {
+  const char* route;
+  const char* length;
+  const char* ground;
+};
+// Route 1 into the flow end, route 2 joining its top. The flow end lies at 18.8 m.
+constexpr EnteredSpan kSpans[] = {{"1", "40", "20"},   {"1", "45", "19.6"}, {"1", "50", "19.2"},
+                                  {"2", "35", "21"},   {"2", "38", "20.6"}, {"2", "42", "20.2"}};
+constexpr const char* kFlowEndGround = "18.8";
+// The section typed into the design grid for route 1's last span, fixed by that.
+constexpr const char* kTypedSection = "HP250";
+// The second line of the message pane, inside the main window (the first names the web).
+constexpr int kMessageLine2 = 641;
+
+// A dialog over the main window (not a tooltip or a menu), or none within the limit.
+ShownWindow DialogOver(Journey& j, const ShownWindow& main, std::chrono::milliseconds limit = 20s) {
+  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 300 && w.height > 150; }, limit);
+}
+
+// The whole grid of the active data window as its Ctrl+A, Ctrl+C gives it (tab-separated rows),
+// asked again for a few seconds while the clipboard stays empty.
+std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
+  j.Focus(main);
+  j.Click(main, cell.x, cell.y);
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  do {
+    j.ClearClipboard();
+    j.Keys("ctrl+a ctrl+c");
+    Journey::Settle(500ms);
+    text = j.Clipboard();
+  } while (text.empty() && std::chrono::steady_clock::now() < deadline);
+  return text;
+}
+
+// The current cell's text (the grid's Ctrl+C), asked again for a few seconds while the
+// clipboard stays empty (a loaded machine may take its time over the keys).
+std::string CurrentCell(Journey& j) {
+  std::string cell;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  do {
+    j.ClearClipboard();
+    j.Keys("ctrl+c");
+    Journey::Settle(300ms);
+    cell = j.Clipboard();
+    while (!cell.empty() && (cell.back() == '\n' || cell.back() == '\r' || cell.back() == '\t')) cell.pop_back();
+  } while (cell.empty() && std::chrono::steady_clock::now() < deadline);
+  return cell;
+}
+
+// The saved file's spans against the design grid's rows (tab-separated, one a span: input
+// order, route, span number, section, gradient, length, upper and lower invert, upper and lower
+// planned cover, upper and lower existing cover, drop, time, velocity, capacity, flow, ...): each
+// figure the grid shows is the stored one in its four decimals, and the typed section and
+// values are what the file holds.
+constexpr const char* kCompareScript = R"PY(
+import sys, xml.etree.ElementTree as ET
+project, grid_file, typed_section, flow_end = sys.argv[1:5]
+data = ET.parse(project).getroot().find('pipedata')
+value = lambda r, k: (r.find(k).get('contents') if r.find(k) is not None else '')
+routes = {r.get('id'): value(r, 'routenum') for r in data.findall('route')}
+spans = {(routes[s.get('routeid')], value(s, 'spno')): s for s in data.findall('span')}
+rows = [line.split('\t') for line in open(grid_file, encoding='utf-8').read().splitlines() if line.strip()]
+failures = []
+if len(rows) != 6 or len(spans) != 6:
+    failures.append('%d grid rows and %d spans in the file, 6 each expected' % (len(rows), len(spans)))
+columns = [(3, 'spsecrecname'), (4, 'spslant'), (5, 'splength'), (6, 'uppercentinv'), (7, 'lowercentinv'),
+           (8, 'uppercentcover'), (9, 'lowercentcover'), (14, 'spve'), (15, 'spqu'), (16, 'spqrall')]
+for row in rows:
+    key = (row[1], row[2])
+    span = spans.get(key)
+    if span is None:
+        failures.append('no span %s(%s) in the file' % key)
+        continue
+    for col, name in columns:
+        shown, stored = row[col].strip(), value(span, name)
+        if col == 3:
+            ok = shown == stored and shown != ''
+        else:
+            ok = stored != '' and abs(float(shown) - float(stored)) <= 0.00005 + 1e-9
+        if not ok:
+            failures.append('span %s(%s): the grid shows %s "%s", the file holds "%s"' % (key + (name, shown, stored)))
+    print('\t'.join(row[:10]))
+last = spans.get(('1', '3'))
+if last is not None and (value(last, 'spsecrecname') != typed_section or value(last, 'secrecfixflg') in ('', '0')):
+    failures.append('route 1 span 3: section "%s" fixed "%s", the typed %s expected fixed'
+                    % (value(last, 'spsecrecname'), value(last, 'secrecfixflg'), typed_section))
+ends = [n for n in data.findall('node') if not any(s.get('uppernode') == n.get('id') for s in spans.values())]
+if not any(abs(float(value(n, 'ndnewgl') or 0) - float(flow_end)) < 1e-9 for n in ends):
+    failures.append('no node below the spans lies at the flow end ground %s' % flow_end)
+for line in failures:
+    print('FAIL ' + line)
+sys.exit(1 if failures else 0)
+)PY";
+
+// Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
+bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) {
+  j.Focus(main);
+  j.Click(main, kSaveAsButton.x, kSaveAsButton.y);
+  const ShownWindow dialog = DialogOver(j, main);
+  if (!dialog) return false;
+  // The dialog takes keys once it has drawn its name field.
+  Journey::Settle(2s);
+  j.Focus(dialog);
+  j.Click(dialog, dialog.width / 2, 48);
+  j.Keys("ctrl+a");
+  j.Type(target.string());
+  j.Keys("Return");
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  Journey::Settle(1s);
+  return fs::exists(target);
+}
+
+}  // namespace
+
+TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowInTheGrids) {
+  for (Journey::Language language : {Journey::English, Journey::Japanese}) {
+    const std::string label = language == Journey::Japanese ? "ja" : "en";
+    SCOPED_TRACE(label);
+    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/entered_" + label);
+    Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label);
+    ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    j.Settle(2s);
+
+    // File > New: the project's name, OK.
+    j.Focus(main);
+    j.Keys("F10 Down Return");
+    ShownWindow project = DialogOver(j, main);
+    ASSERT_TRUE(project) << j.WindowTitles();
+    j.Settle(1s);
+    j.Click(project, 342, 19);
+    j.Type(j.Say("試験網", "Test network"));
+    j.Click(project, 412, 536);
+    ASSERT_TRUE(j.WaitUntilGone(project.title, 20s)) << j.WindowTitles();
+    j.Settle(1s);
+
+    // New Web: its name; sanitary and areas by route as it opens.
+    j.Focus(main);
+    j.Click(main, kNewWebButton.x, kNewWebButton.y);
+    ShownWindow web = DialogOver(j, main);
+    ASSERT_TRUE(web) << j.WindowTitles();
+    j.Settle();
+    j.Click(web, 247, 19);
+    j.Type(j.Say("汚水処理区", "Web A"));
+    j.Click(web, 232, 179);
+    ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
+    j.Settle(1s);
+
+    // The route grid opens on an empty row: route 1 into the flow end with three spans and
+    // 1.2 ha, then, on the row Enter opens after the last column, route 2 joining route 1 with
+    // three spans and 0.8 ha. (Columns: input order, route number, connecting route, class,
+    // attribute, existing GL, planned GL, length, number of spans, area, extended number, comment.)
+    j.Focus(main);
+    j.Click(main, kRouteButton.x, kRouteButton.y);
+    j.Settle(2s);
+    j.Type("1");
+    j.Keys("Return Right Right Right Right Right Right");
+    j.Type("3");
+    j.Keys("Return");
+    j.Type("1.2");
+    j.Keys("Return End Return");
+    j.Settle(1s);
+    j.Keys("Home Right Right");
+    j.Type("1");
+    j.Keys("Return Right Right Right Right Right");
+    j.Type("3");
+    j.Keys("Return");
+    j.Type("0.8");
+    j.Keys("Return");
+    j.Settle(1s);
+    j.Screenshot("route_grid");
+
+    // The span grid: each span's length and planned ground level (the existing ground follows).
+    j.Click(main, kSpanButton.x, kSpanButton.y);
+    j.Settle(2s);
+    for (size_t i = 0; i < std::size(kSpans); ++i) {
+      j.Keys(i == 0 ? "Home" : "Home Down");
+      j.Keys("Right Right Right Right Right");
+      j.Type(kSpans[i].length);
+      j.Keys("Return");
+      j.Type(kSpans[i].ground);
+      j.Keys("Return");
+      j.Settle();
+    }
+    j.Screenshot("span_grid");
+    const std::string spanText = GridText(j, main, {350, 212});
+    for (const EnteredSpan& span : kSpans)
+      EXPECT_NE(spanText.find(std::string("\t") + span.length + ".0000\t"), std::string::npos) << spanText;
+
+    // A first calculation before the flow end has its ground: the span into it lies far below
+    // the ground it is given (none), and the warning of the maximum cover names it (the web's
+    // message switches are not set yet, so every warning shows). A double click on that line of
+    // the message pane opens the longitudinal design view on the span.
+    Calculate(j, main, false);
+    j.Screenshot("warned");
+    j.DoubleClick(main, 250, kMessageLine2);
+    j.Settle(2s);
+    j.Screenshot("jumped");
+    std::string row;
+    for (const char* keys : {"Home", "Right", "Right"}) {
+      j.Keys(keys);
+      row += CurrentCell(j) + "|";
+    }
+    EXPECT_EQ(row, "3|1|3|") << "the design view does not stand on route 1 span 3 (input order|route|span)";
+    // That span's section typed there.
+    j.Keys("Right");
+    j.Type(kTypedSection);
+    j.Keys("Return");
+    j.Settle();
+
+    // Input data > End Point Manhole: the flow end's name and its planned and existing ground.
+    const bool japanese = language == Journey::Japanese;
+    j.Focus(main);
+    j.Click(main, japanese ? 286 : 230, 12);
+    j.Settle(500ms);
+    j.Click(main, japanese ? 326 : 280, japanese ? 276 : 287);
+    ShownWindow end = DialogOver(j, main);
+    ASSERT_TRUE(end) << j.WindowTitles();
+    j.Settle(1s);
+    j.Click(end, 343, japanese ? 20 : 19);
+    j.Type(j.Say("終末処理場", "Outfall"));
+    for (int y : {japanese ? 263 : 257, japanese ? 297 : 290}) {
+      j.Click(end, 343, y);
+      j.Keys("ctrl+a");
+      j.Type(kFlowEndGround);
+    }
+    j.Screenshot("end_point_manhole");
+    j.Click(end, 325, japanese ? 550 : 544);
+    ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
+    j.Settle(1s);
+
+    const std::string log = CalculateWithLog(j, main);
+    const fs::path raw = dir / "calc_raw.log";
+    dw::test::WriteWholeFile(raw, log);
+    const std::string text = language == Journey::Japanese
+                                 ? Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'")
+                                 : log;
+    EXPECT_NE(text.find(j.Say("計算が正常に終了しました", "Successfully completed")), std::string::npos) << text;
+    EXPECT_EQ(text.find(j.Say("エラー", "Error")), std::string::npos) << text;
+    const fs::path logFile = dir / "calc.log";
+    dw::test::WriteWholeFile(logFile, text);
+
+    // The design in the grid: every span with a section, a fall, inverts and covers.
+    const std::string designed = GridText(j, main, {350, 212});
+    j.Screenshot("designed_grid");
+    const fs::path grid = dir / "grid.txt";
+    dw::test::WriteWholeFile(grid, designed);
+
+    const fs::path saved = dir / "network.hxx";
+    ASSERT_TRUE(SaveAs(j, main, saved)) << j.WindowTitles();
+    const fs::path report = dir / "check.txt";
+    const std::string check = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +
+                              saved.string() + "' '" + logFile.string() + "' > '" + report.string() + "' 2>&1";
+    EXPECT_EQ(0, std::system(check.c_str())) << dw::test::ReadWholeFile(report);
+    const fs::path script = dir / "compare_grid.py";
+    dw::test::WriteWholeFile(script, kCompareScript);
+    const fs::path compared = dir / "compare.txt";
+    const std::string compare = "python3 '" + script.string() + "' '" + saved.string() + "' '" + grid.string() + "' " +
+                                kTypedSection + " " + kFlowEndGround + " > '" + compared.string() + "' 2>&1";
+    EXPECT_EQ(0, std::system(compare.c_str())) << dw::test::ReadWholeFile(compared) << "\ngrid:\n" << designed;
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+
+    if (language == Journey::English) DataListOf(saved, dir);
+  }
+}
+
+// The calculated network of two routes without its sanitary method (data/network_no_method.hxx)
+// and a second web entered through the windows: New Web, one route of two spans in the route
+// grid, their lengths and grounds in the span grid, the flow end's ground in End Point Manhole.
+// The second web's calculation names the method its spans carry and no method does; once that
+// method is added through Project > Flow Calculation Method (its name typed, its coefficient set
+// chosen) the second web and then the first, chosen in the project view, are designed without an
+// error, and the saved project passes the outside check on both webs.
+TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAddedBothWebsAreDesigned) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/second_web");
+  const fs::path project = dir / "network.hxx";
+  fs::copy_file(fs::path(DW_TEST_DATA) / "network_no_method.hxx", project);
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "second_web_run");
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.Settle(2s);
+
+  j.Focus(main);
+  j.Click(main, kNewWebButton.x, kNewWebButton.y);
+  ShownWindow web = DialogOver(j, main);
+  ASSERT_TRUE(web) << j.WindowTitles();
+  j.Settle();
+  j.Click(web, 247, 19);
+  j.Type("Web B");
+  j.Click(web, 232, 179);
+  ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+
+  j.Focus(main);
+  j.Click(main, kRouteButton.x, kRouteButton.y);
+  j.Settle(2s);
+  j.Type("1");
+  j.Keys("Return Right Right Right Right Right Right");
+  j.Type("2");
+  j.Keys("Return");
+  j.Type("0.5");
+  j.Keys("Return");
+  j.Settle(1s);
+  j.Click(main, kSpanButton.x, kSpanButton.y);
+  j.Settle(2s);
+  const EnteredSpan spans[] = {{"1", "30", "17"}, {"1", "32", "16.7"}};
+  for (size_t i = 0; i < std::size(spans); ++i) {
+    j.Keys(i == 0 ? "Home" : "Home Down");
+    j.Keys("Right Right Right Right Right");
+    j.Type(spans[i].length);
+    j.Keys("Return");
+    j.Type(spans[i].ground);
+    j.Keys("Return");
+    j.Settle();
+  }
+  j.Focus(main);
+  j.Click(main, 230, 12);
+  j.Settle(500ms);
+  j.Click(main, 280, 287);
+  ShownWindow end = DialogOver(j, main);
+  ASSERT_TRUE(end) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(end, 343, 19);
+  j.Type("Outfall B");
+  for (int y : {257, 290}) {
+    j.Click(end, 343, y);
+    j.Keys("ctrl+a");
+    j.Type("16");
+  }
+  j.Click(end, 325, 544);
+  ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+
+  const std::string refused = CalculateWithLog(j, main);
+  const std::string named = "Route number [1(1)] : Error:Failed to initialize Flow calculation method. (No flow calculation method is named \"汚水標準\"";
+  const fs::path raw = dir / "refused.log";
+  dw::test::WriteWholeFile(raw, refused);
+  const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
+  EXPECT_NE(text.find(named), std::string::npos) << text;
+
+  // Project > Flow Calculation Method: Add, the name typed over the proposed one, the set chosen.
+  j.Focus(main);
+  j.Click(main, 158, 12);
+  j.Settle(500ms);
+  j.Click(main, 239, 163);
+  ShownWindow list = j.WaitForWindow("Flow calculation method list", 20s);
+  ASSERT_TRUE(list) << j.WindowTitles();
+  j.Settle();
+  j.Click(list, 42, 42);  // Add
+  ShownWindow add = j.WaitForWindow("Add Flow calculation method", 20s);
+  ASSERT_TRUE(add) << j.WindowTitles();
+  j.Settle();
+  j.Type("汚水標準");
+  j.Settle();
+  j.Click(add, 474, 360);  // OK: sanitary, unit sewage quantity
+  ShownWindow editor = j.WaitForWindow("Unit sewage quantity", 20s);
+  ASSERT_TRUE(editor) << j.WindowTitles();
+  j.Settle();
+  j.Click(editor, 284, 80);  // the coefficient set list
+  j.Settle();
+  j.Keys("Down Return");
+  j.Settle();
+  j.Click(editor, 317, 168);  // OK
+  EXPECT_TRUE(j.WaitUntilGone("Unit sewage quantity", 20s)) << j.WindowTitles();
+  j.Settle();
+  j.Click(list, 545, 423);  // OK of the list
+  EXPECT_TRUE(j.WaitUntilGone("Flow calculation method list", 20s)) << j.WindowTitles();
+  j.Settle(1s);
+
+  for (const char* which : {"second", "first"}) {
+    SCOPED_TRACE(which);
+    if (std::string(which) == "first") {
+      // The first web in the project view.
+      j.Click(main, 89, 191);
+      j.Settle(1s);
+    }
+    const std::string log = CalculateWithLog(j, main);
+    dw::test::WriteWholeFile(raw, log);
+    const std::string after = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
+    EXPECT_NE(after.find(std::string("Successfully completed computation of ") +
+                         (std::string(which) == "first" ? "汚水" : "Web B")),
+              std::string::npos)
+        << after;
+    EXPECT_EQ(after.find("Error"), std::string::npos) << after;
+  }
+
+  const fs::path saved = dir / "saved.hxx";
+  ASSERT_TRUE(SaveAs(j, main, saved)) << j.WindowTitles();
+  const fs::path report = dir / "check.txt";
+  const std::string check = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +
+                            saved.string() + "' > '" + report.string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(check.c_str())) << dw::test::ReadWholeFile(report);
+  // Both webs' spans were checked: three and three of the first web, two of the second.
+  const std::string checked = dw::test::ReadWholeFile(report);
+  EXPECT_EQ(8, std::count(checked.begin(), checked.end(), '\n')) << checked;
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace calc_journey_test

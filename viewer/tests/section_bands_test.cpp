@@ -53,16 +53,17 @@ class SectionBands : public ViewerTest {
 };
 
 TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
-  // The three-page project's rows stand inside its format's room, so no value of them may reach
-  // into the title columns; the two-page one keeps the rows the drawing's own goldens were drawn
-  // with (their first manhole on the data area's edge). Every manhole's "IL=" is held to its own
-  // invert in both; the frame and overlap counts are reported (the datum-level labels still
-  // cross the inner frame's left line).
+  // The three-page project's rows and marks stand inside its format's room, so every check holds
+  // there: no value reaches into the title columns, no text prints over another or crosses the
+  // inner frame. The two-page one keeps the rows and marks the drawing's own goldens were drawn
+  // with (their first manhole on the data area's edge, the start scale's datum-level text over
+  // the frame's left line); its title, frame and overlap counts are reported. Every manhole's
+  // "IL=" is held to its own invert in both.
   const struct {
     const char* fixture;
     const char* enforced;
   } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,leaders"},
-               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders"}};
+               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();

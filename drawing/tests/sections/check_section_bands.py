@@ -57,7 +57,10 @@ def fixed(value, digits):
 
 class Project:
     def __init__(self, path):
-        text = open(path, encoding="cp932").read()
+        raw = open(path, "rb").read()
+        # The viewer keeps a project in the code page it was read in; the main program writes
+        # UTF-16 with its byte-order mark.
+        text = raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("cp932")
         self.spans = {i: dict(a, **h) for i, h, a in records(text, "span")}
         self.nodes = {i: a for i, _, a in records(text, "node")}
         self.routes = {i: dict(a, **h) for i, h, a in records(text, "route")}
@@ -106,7 +109,9 @@ class Project:
             along += num(s["splength"])
         last = self.spans[spans[-1]]
         below = self.span_from(int(last["lowernode"]), last.get("routeid"))
-        gl = num(self.spans[below].get("newgl")) if below else num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
+        # The planned ground at a row's last manhole is the node's own, even where the route goes
+        # on in another row (whose first manhole shows the next span's "newgl").
+        gl = num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
         out.append((x, int(last["lowernode"]), {
             13: num(last.get("lowercentinv")),
             "IL": num(self.spans[below].get("uppercentinv")) if below else num(last.get("lowercentinv")),

@@ -3,8 +3,11 @@
 // writes every page with the names the dialog proposes, "<project>(<web>) - Longitudinal
 // Section<page>.dxf" (the project's name without its ".hxx"). An outside reader, ezdxf, reads
 // each file with the code page its header names: the Japanese band titles come back as written,
-// and the audit finds nothing to report or repair.
+// and the audit finds nothing to report or repair. Saved at the end, the project holds the
+// layout the pages were drawn from, and the section checker holds every page against it.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "test_support/journey.h"
 
@@ -26,6 +29,11 @@ std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReaderAccepts) {
@@ -95,16 +103,29 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
     EXPECT_EQ(verdict.rfind("accepted", 0), 0u) << verdict;
   }
   // The confirmation layout the view made is a change of the project: the end of the session
-  // asks about it, and No leaves the file as it was.
+  // asks about it, and Yes saves it with the rows the pages were drawn from.
+  const std::string before = FileBytes(folder / "profile3.hxx");
   j.Signal(SIGTERM);
-  if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {
-    const std::string text = j.MessageBoxText(box);
-    j.Screenshot("at-exit");
-    std::printf("at the end: %s\n", text.c_str());
-    j.Focus(box);
-    j.Keys("n");
-  }
-  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  const ShownWindow box = j.WaitForWindow("DrainWright", 20s);
+  ASSERT_TRUE(box && box.id != j.Largest().id) << "no question at the end; windows: " << j.WindowTitles();
+  const std::string text = j.MessageBoxText(box);
+  j.Screenshot("at-exit");
+  std::printf("at the end: %s\n", text.c_str());
+  j.Focus(box);
+  j.Keys("y");
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  ASSERT_NE(FileBytes(folder / "profile3.hxx"), before) << "the layout was not saved";
+
+  // Every page held against the saved project by the outside checker of the section's bands:
+  // each band's value at every manhole with the web's digits inside its cell, the running
+  // distance, every "IL=" at its own manhole, no text over another, none past the inner frame.
+  std::string command = "/usr/bin/python3 '" + (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() +
+                        "' '" + (folder / "profile3.hxx").string() + "' CHKPROFILE";
+  for (size_t i = 0; i < files.size(); ++i) command += " " + std::to_string(i + 1) + "='" + files[i].string() + "'";
+  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
+  std::printf("%s", report.c_str());
+  EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
+  EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
 }
 
 }  // namespace section_dxf_journey_test

@@ -164,3 +164,116 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
 
 }  // namespace
 }  // namespace dw::viewer::test
+
+#include <cmath>
+
+#include "base/text/format.h"
+#include "drawing/entities/layout_dat.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "records/kinds/record_classes.h"
+#include "viewer/model/layout_dialog_model.h"
+
+namespace dw::viewer::test {
+namespace {
+
+std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
+
+// One route of 500 spans (20 to 40 m, D600 at 1 per mille, a 2 cm drop at every tenth
+// manhole, the cover between 1.0 and 2.0 m) added to the three-page project, laid out
+// automatically over the shipped sample's room as the layout dialog's automatic placement lays
+// it out, saved, opened by the viewer and every page written as DXF: the checker holds every
+// page to the project, every text inside its page's frame and none over another.
+TEST_F(SectionBands, AGeneratedRouteOf500SpansLaidOutAutomaticallyShowsTheProjectsValuesOnEveryPage) {
+  CObjectManager store;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false));
+  dw::IdList webs;
+  ASSERT_TRUE(store.GetWebIdList(webs));
+  int32_t web = 0;
+  for (int32_t id : webs)
+    if (store.GetWebObjectOriginal(id)->GetSubAttribute(L"webname") == L"Sanitary") web = id;
+  ASSERT_NE(web, 0);
+  const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"9")}));
+  constexpr int kSpans = 500;
+  std::vector<double> gl, upper, lower, length;
+  double invert = 40.0;
+  for (int i = 0; i < kSpans; ++i) {
+    length.push_back(20.0 + (i * 7) % 21);
+    upper.push_back(invert);
+    invert = std::round((invert - length.back() * 0.001) * 100.0) / 100.0;
+    lower.push_back(invert);
+    if ((i + 1) % 10 == 0) invert -= 0.02;
+  }
+  // The ground over each manhole: its outgoing invert, the pipe (0.66 m outside) and the cover.
+  for (int i = 0; i <= kSpans; ++i) {
+    const double bottom = i < kSpans ? upper[static_cast<size_t>(i)] : lower.back();
+    gl.push_back(std::round((bottom + 0.66 + 1.5 + 0.5 * std::sin(i / 5.0)) * 100.0) / 100.0);
+  }
+  std::vector<int32_t> nodes;
+  for (int i = 0; i <= kSpans; ++i)
+    nodes.push_back(dw::ObjectIdOf(*store.CreateNode(
+        {CKeyValue(L"ndnewgl", Level(gl[static_cast<size_t>(i)])), CKeyValue(L"ndoldgl", Level(gl[static_cast<size_t>(i)] - 0.2)),
+         CKeyValue(L"manholecode", L"1"), CKeyValue(L"mholeno", std::to_wstring(1000 + i))})));
+  for (size_t i = 0; i < static_cast<size_t>(kSpans); ++i)
+    store.CreateSpanNoarea(
+        nodes[i], nodes[i + 1], route,
+        {CKeyValue(L"order", std::to_wstring(i + 1)), CKeyValue(L"spno", std::to_wstring(i + 1)),
+         CKeyValue(L"splength", Level(length[i])), CKeyValue(L"newgl", Level(gl[i])), CKeyValue(L"oldgl", Level(gl[i] - 0.2)),
+         CKeyValue(L"uppercentinv", Level(upper[i])), CKeyValue(L"lowercentinv", Level(lower[i])),
+         CKeyValue(L"uppercentcover", Level(gl[i] - upper[i] - 0.66)),
+         CKeyValue(L"lowercentcover", Level(gl[i + 1] - lower[i] - 0.66)), CKeyValue(L"spslant", L"1.0"),
+         CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"SV1")});
+  // "OUTPROFILE" becomes the one area of the long route, laid out afresh.
+  dw::IdList groups;
+  ASSERT_TRUE(store.GetProfilearangIdList(groups));
+  int32_t group = 0;
+  for (int32_t id : groups)
+    if (store.GetProfilearangObjectOriginal(id)->GetSubAttribute(L"parangname") == L"OUTPROFILE") group = id;
+  ASSERT_NE(group, 0);
+  dw::IdList rows;
+  store.GetProfilelayoutIdList(group, rows);
+  for (int32_t id : rows) ASSERT_TRUE(store.DeleteProfilelayoutObject(id));
+  store.CreateProfilearea(group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                  CKeyValue(L"pareastrouteid", std::to_wstring(route)),
+                                  CKeyValue(L"pareaendrouteid", std::to_wstring(route))});
+  CProfileDrawPage page;
+  page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+  page.SetSupportFile(context.systemSettingFile);
+  ui.shownMessages.clear();
+  ASSERT_EQ(page.CreateProfileLayout(&store, group, {}), 1)
+      << (ui.shownMessages.empty() ? std::string() : platform::text::ToUtf8(ui.shownMessages.back().text));
+  ASSERT_GT(page.GetLayoutSize(), 50);
+  for (int i = 0; i < page.GetLayoutSize(); ++i)
+    ASSERT_TRUE(store.CreateProfilelayout(group, RvLayoutAttributes(*page.GetLayoutDat(i)))) << i;
+  const fs::path out = folder / "long";
+  fs::create_directories(out);
+  const fs::path project = out / "long.hxx";
+  std::wstring error;
+  ASSERT_TRUE(dw::SavePipeDataFile(store, TextFromPath(project), 16, error)) << platform::text::ToUtf8(error);
+
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(project)));
+  ASSERT_TRUE(doc.ArePagesReady());
+  const int32_t pages = doc.GetPageCount();
+  ASSERT_EQ(pages, page.GetLayoutDat(page.GetLayoutSize() - 1)->GetPage());
+  CRavidOutputTarget target(doc, files, &outlines);
+  COutputFileSelData choice;
+  choice.kind = kOutputDxf;
+  choice.range = kOutputAllPages;
+  choice.folder = TextFromPath(out);
+  choice.baseFileName = L"page";
+  choice.file = TextFromPath(out / "one.dxf");
+  ASSERT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0);
+  std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + project.string() + "' OUTPROFILE";
+  for (int32_t p = 1; p <= pages; ++p)
+    command += " " + std::to_string(p) + "='" + (out / ("page" + std::to_string(p) + ".dxf")).string() + "'";
+  int status = -1;
+  const std::string report = RunReader(command, status);
+  std::printf("long.hxx: %d pages\n%s", pages, report.c_str());
+  EXPECT_EQ(status, 0) << report;
+}
+
+}  // namespace
+}  // namespace dw::viewer::test

@@ -6,7 +6,9 @@ drawing format) and the DXF of each page through ezdxf, and checks, for every ma
 layout row of the page:
 
   values    the planned ground level, invert and cover bands show the project's value at the
-            manhole, with the web's digits, inside the band's cell;
+            manhole, with the digits of the web the rows are drawn from (the ground with its
+            ground digits), inside the band's cell; at a row's last manhole the planned ground is
+            the node's own;
   presence  the excavation-depth band shows a value at every manhole, the pipe-size band a
             size in every row;
   titles    no value of a band lies in the band's title and unit column;
@@ -68,8 +70,22 @@ class Project:
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
         self.format = records(text, "drawformdat")[0][2]
         self.bands = [a for _, _, a in records(text, "drawbeltdat")]
-        figs = records(text, "drawfig")
-        self.digits = figs[0][2] if figs else {}
+        self.figs = records(text, "drawfig")
+        self.digits = self.figs[0][2] if self.figs else {}
+
+    def use_digits_of(self, group):
+        """The drawing digits of the web the group's first row is drawn from (its own figure
+        record, else the first one of the file)."""
+        rows = [r for r in self.layouts if r.get("plrangid") == str(group)]
+        if not rows:
+            return
+        span = self.spans.get(int(rows[0]["ploutstspid"]))
+        route = self.routes.get(int(span.get("routeid", 0))) if span else None
+        web = route.get("webid") if route else None
+        for _, head, attrs in self.figs:
+            if head.get("dfwebid") == web:
+                self.digits = attrs
+                return
 
     def digit(self, key):
         return int(num(self.digits.get(key), 2))
@@ -211,6 +227,7 @@ def main(argv):
     project_path, group_name = args
     project = Project(project_path)
     group = project.groups[group_name]
+    project.use_digits_of(group)
     counts = {c: [0, 0] for c in CHECKS}  # compared, mismatches
     problems = {c: [] for c in CHECKS}
 
@@ -226,7 +243,9 @@ def main(argv):
         title = band.get("dbdtltext", "").split("\\n")[0].strip()
         if title:
             band_titles.setdefault(int(num(band.get("dbdtype"), -1)), title)
-    digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfphfig"),
+    # The ground bands take the ground digits ("dfdhfig"), the invert and its leader the level
+    # digits ("dfphfig").
+    digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfdhfig"),
               8: project.digit("dfaddlenfig")}
 
     for number, path in pages:

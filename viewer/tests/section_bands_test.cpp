@@ -175,6 +175,8 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
 #include "keeper/files/project_writer.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/layout_dialog_model.h"
+#include "solver/design/profile_sim.h"
+#include "base/app/user_interface.h"
 
 namespace dw::viewer::test {
 namespace {
@@ -291,6 +293,19 @@ class GeneratedNetworks : public SectionBands {
     return pages;
   }
 
+  void WriteAll(int32_t web, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
+    CWeb* record = store.GetWebObjectOriginal(web);
+    for (const auto& [key, value] : values) record->WriteSubAttribute(key, value);
+  }
+  // The span of the web leaving a node.
+  int32_t SpanOf(int32_t web, int32_t upperNode) {
+    dw::IdList spans;
+    store.GetSpanFromWeb(web, spans);
+    for (int32_t id : spans)
+      if (static_cast<int32_t>(store.GetSpanObjectOriginal(id)->GetUpperNodeId()) == upperNode) return id;
+    return 0;
+  }
+
   CObjectManager store;
   int manholes = 1000;
   std::map<std::wstring, int32_t> routes;
@@ -331,6 +346,22 @@ TEST_F(GeneratedNetworks, ABranchedWebLaidOutAutomaticallyShowsTheProjectsValues
                                         CKeyValue(L"glelev", Level(gl)), CKeyValue(L"gltype", std::to_wstring(p.type)),
                                         CKeyValue(L"glstationno", L"CP" + std::to_wstring(p.span))});
   }
+  // The web designed as the main program's calculation designs it, with the sanitary web's
+  // section group and velocity limits: the drawn values are the design's.
+  WriteAll(web, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
+                 {L"wbstdv", L"1"}});
+  const double before = store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0);
+  CScriptedMessageOutput pane;
+  {
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0);
+  }
+  for (const std::wstring& text : pane.shownTexts)
+    EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
+  std::printf("the design moved the invert at the trunk's sixth manhole from %.2f to %.3f\n", before,
+              store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0));
   EXPECT_GE(LayOutWriteAndCheck("branched", web), 3);
 }
 }  // namespace

@@ -9,8 +9,9 @@ layout row of the page:
             manhole, with the digits of the web the rows are drawn from (the ground with its
             ground digits), inside the band's cell; at a row's last manhole the planned ground is
             the node's own;
-  presence  the excavation-depth band shows a value at every manhole, the pipe-size band a
-            size in every row;
+  presence  the excavation-depth band shows a value at every manhole, the pipe-size band the
+            size of every span of the row (a pipe's diameter, a box's width x height, in mm)
+            and no other;
   titles    no value of a band lies in the band's title and unit column;
   leaders   the "IL=" text of a manhole's leader equals the manhole's invert (the bottom of the
             pipe leaving it; of the row's last pipe where none leaves);
@@ -70,6 +71,8 @@ class Project:
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
         self.format = records(text, "drawformdat")[0][2]
         self.bands = [a for _, _, a in records(text, "drawbeltdat")]
+        self.pipes = records(text, "pipe")
+        self.boxes = records(text, "cbox")
         self.figs = records(text, "drawfig")
         self.digits = self.figs[0][2] if self.figs else {}
 
@@ -86,6 +89,18 @@ class Project:
             if head.get("dfwebid") == web:
                 self.digits = attrs
                 return
+
+    def size_text(self, span):
+        """The size of the span's section in mm as an engineer reads it from the catalogue: a
+        pipe's diameter, a box culvert's width x height."""
+        name = self.spans[span].get("spsecrecname")
+        for _, _, a in self.pipes:
+            if a.get("pename") == name:
+                return "%d" % round(num(a.get("pedia")) * 1000)
+        for _, _, a in self.boxes:
+            if a.get("cbname") == name:
+                return "%dx%d" % (round(num(a.get("cbwidth")) * 1000), round(num(a.get("cbheight")) * 1000))
+        return "?" + str(name)
 
     def digit(self, key):
         return int(num(self.digits.get(key), 2))
@@ -279,10 +294,13 @@ def main(argv):
                 values = [t for t in page.texts if y0 - TOL <= text_box(t)[1] and text_box(t)[3] <= y1 + TOL
                           and t.dxf.layer != title.dxf.layer]  # the title and unit share a pen
                 if kind == 3:
+                    # Every size of the row's spans is shown, and nothing but those sizes.
                     x_from, x_to = manholes[0][0], manholes[-1][0]
-                    sized = [t for t in values if x_from <= (text_box(t)[0] + text_box(t)[2]) / 2 <= x_to
-                             and re.fullmatch(r"[\d.]+", t.dxf.text.strip())]
-                    verdict("presence", bool(sized), "page %d tier %d: no pipe size" % (number, tier))
+                    sized = {t.dxf.text.strip() for t in values if x_from <= (text_box(t)[0] + text_box(t)[2]) / 2 <= x_to
+                             and re.fullmatch(r"[\d.]+(x[\d.]+)*", t.dxf.text.strip())}  # "600", a box's "1000x1000"
+                    want = {project.size_text(sid) for sid in project.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))}
+                    verdict("presence", bool(sized) and sized == want,
+                            "page %d tier %d: pipe sizes %s, want %s" % (number, tier, sorted(sized), sorted(want)))
                     continue
                 for station, node, expected in manholes:
                     if kind == 8 and station == manholes[0][0]:

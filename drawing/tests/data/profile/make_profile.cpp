@@ -124,8 +124,9 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
     WriteAll(store.GetSpanObjectOriginal(w.trunkSpans[i]), {{L"calcstylename", L"SV1"}, {L"spslant", trunkSlopes[i]}});
   for (const auto* spans : {&w.branch1Spans, &w.branch2Spans})
     for (int32_t id : *spans) WriteAll(store.GetSpanObjectOriginal(id), {{L"calcstylename", L"SV1"}, {L"spslant", L"2.0"}});
-  for (const wchar_t* key : {L"FP", L"FB"})
-    store.GetSectionObjectOriginal(store.GetSectionId(key))->WriteSubAttribute(L"seplanetext", L"600");
+  // The size each catalogue record shows: a pipe's diameter, a box's width and height, in mm.
+  store.GetSectionObjectOriginal(store.GetSectionId(L"FP"))->WriteSubAttribute(L"seplanetext", L"[M:DIAMM]");
+  store.GetSectionObjectOriginal(store.GetSectionId(L"FB"))->WriteSubAttribute(L"seplanetext", L"[M:WIDMM]x[M:HEIMM]");
   dw::drawing::test::AddFigures(store, w.web, {{L"dfaddlenfig", L"2"}, {L"dfspanlenfig", L"2"},
                                                {L"dfroutelenfig", L"2"}, {L"dfslfig", L"1"}});
 }

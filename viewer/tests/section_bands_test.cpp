@@ -320,10 +320,10 @@ TEST_F(GeneratedNetworks, ARouteOf500SpansLaidOutAutomaticallyShowsTheProjectsVa
   EXPECT_EQ(LayOutWriteAndCheck("long", web), 84);
 }
 
-// A web of a trunk and three branches (one a branch of a branch) with drops where they join and
-// change points of the planned, the existing and both grounds: the automatic placement puts the
-// longest chain first, running over its routes in one row, and the other routes after it on the
-// same tier, a row gap apart; the trunk runs over three sheets.
+// A web of a trunk and three branches (one a branch of a branch), entered with drops where they
+// join and change points of the planned, the existing and both grounds, then designed: the
+// automatic placement puts the longest chain first and routes that do not continue one another
+// a row gap apart on one tier; the trunk runs over four sheets.
 TEST_F(GeneratedNetworks, ABranchedWebLaidOutAutomaticallyShowsTheProjectsValuesOnEveryPage) {
   const int32_t web = NewWeb(L"Branched");
   const std::vector<int32_t> trunk = Route(web, 0, L"A", std::vector<double>(16, 30.0), 30.0);

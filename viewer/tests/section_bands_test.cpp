@@ -53,16 +53,17 @@ class SectionBands : public ViewerTest {
 };
 
 TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
-  // The three-page project's rows stand inside its format's room, so no value of them may reach
-  // into the title columns; the two-page one keeps the rows the drawing's own goldens were drawn
-  // with (their first manhole on the data area's edge). Every manhole's "IL=" is held to its own
-  // invert in both; the frame and overlap counts are reported (the datum-level labels still
-  // cross the inner frame's left line).
+  // The three-page project's rows and marks stand inside its format's room, so every check holds
+  // there: no value reaches into the title columns, no text prints over another or crosses the
+  // inner frame. The two-page one keeps the rows and marks the drawing's own goldens were drawn
+  // with (their first manhole on the data area's edge, the start scale's datum-level text over
+  // the frame's left line); its title, frame and overlap counts are reported. Every manhole's
+  // "IL=" is held to its own invert in both.
   const struct {
     const char* fixture;
     const char* enforced;
   } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,leaders"},
-               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders"}};
+               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
@@ -161,5 +162,207 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
   for (const auto& m : said) std::printf("said: %s\n", platform::text::ToUtf8(m).c_str());
 }
 
+}  // namespace
+}  // namespace dw::viewer::test
+
+#include <cmath>
+#include <map>
+
+#include "base/text/format.h"
+#include "drawing/entities/layout_dat.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "records/kinds/record_classes.h"
+#include "viewer/model/layout_dialog_model.h"
+#include "solver/design/profile_sim.h"
+#include "base/app/user_interface.h"
+
+namespace dw::viewer::test {
+namespace {
+
+std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
+double Cm(double v) { return std::round(v * 100.0) / 100.0; }
+
+// Networks made for the section checker inside the three-page project: routes of D600 at 1 per
+// mille, the ground over each manhole its outgoing invert plus the pipe (0.66 m outside) and a
+// cover between 1.0 and 2.0 m, so that the section's values are the project's own.
+class GeneratedNetworks : public SectionBands {
+ protected:
+  void SetUp() override {
+    SectionBands::SetUp();
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false));
+  }
+  int32_t NewNode(double gl) {
+    return dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", Level(gl)), CKeyValue(L"ndoldgl", Level(gl - 0.2)),
+                                             CKeyValue(L"manholecode", L"1"),
+                                             CKeyValue(L"mholeno", std::to_wstring(++manholes))}));
+  }
+  static double Ground(double invert, int k) { return Cm(invert + 0.66 + 1.5 + 0.5 * std::sin(k / 5.0)); }
+  // A route of the given span lengths from a new top manhole at the invert `top`, ending in the
+  // manhole `into` (whose ground and the invert of the pipe leaving it, `intoInvert`, are
+  // given) or in a new one; a drop of `drop` metres at every `dropEvery`-th manhole. Returns
+  // the route's nodes, top first.
+  std::vector<int32_t> Route(int32_t web, int32_t connect, const wchar_t* number, const std::vector<double>& lengths,
+                             double top, int32_t into = 0, double intoGl = 0, int dropEvery = 0, double drop = 0) {
+    const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, connect, {CKeyValue(L"routenum", number)}));
+    std::vector<double> upper, lower, gl;
+    double invert = top;
+    for (size_t i = 0; i < lengths.size(); ++i) {
+      upper.push_back(invert);
+      invert = Cm(invert - lengths[i] * 0.001);
+      lower.push_back(invert);
+      if (dropEvery != 0 && (i + 1) % static_cast<size_t>(dropEvery) == 0) invert = Cm(invert - drop);
+    }
+    for (size_t i = 0; i < lengths.size(); ++i) gl.push_back(Ground(upper[i], static_cast<int>(manholes + i)));
+    gl.push_back(into != 0 ? intoGl : Ground(lower.back(), static_cast<int>(manholes + lengths.size())));
+    std::vector<int32_t> nodes;
+    for (size_t i = 0; i < lengths.size(); ++i) nodes.push_back(NewNode(gl[i]));
+    nodes.push_back(into != 0 ? into : NewNode(gl.back()));
+    for (size_t i = 0; i < lengths.size(); ++i)
+      store.CreateSpanNoarea(
+          nodes[i], nodes[i + 1], route,
+          {CKeyValue(L"order", std::to_wstring(i + 1)), CKeyValue(L"spno", std::to_wstring(i + 1)),
+           CKeyValue(L"splength", Level(lengths[i])), CKeyValue(L"newgl", Level(gl[i])),
+           CKeyValue(L"oldgl", Level(gl[i] - 0.2)), CKeyValue(L"uppercentinv", Level(upper[i])),
+           CKeyValue(L"lowercentinv", Level(lower[i])), CKeyValue(L"uppercentcover", Level(gl[i] - upper[i] - 0.66)),
+           CKeyValue(L"lowercentcover", Level(gl[i + 1] - lower[i] - 0.66)), CKeyValue(L"spslant", L"1.0"),
+           CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"SV1")});
+    routes[number] = route;
+    return nodes;
+  }
+  // A web as the store makes one: its digit records from the shipped defaults.
+  int32_t NewWeb(const wchar_t* name) {
+    return dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", name), CKeyValue(L"personname", L"Tanaka")}));
+  }
+  // "OUTPROFILE" becomes the one area of the web from `first` to `last` (0, 0: the whole web),
+  // laid out by the automatic placement over the shipped sample format; the project is saved,
+  // the viewer opens it and writes every page as DXF, and the checker holds every page to it.
+  // Returns the number of pages.
+  int32_t LayOutWriteAndCheck(const std::string& name, int32_t web, int32_t first = 0, int32_t last = 0) {
+    dw::IdList groups;
+    store.GetProfilearangIdList(groups);
+    int32_t group = 0;
+    for (int32_t id : groups)
+      if (store.GetProfilearangObjectOriginal(id)->GetSubAttribute(L"parangname") == L"OUTPROFILE") group = id;
+    EXPECT_NE(group, 0);
+    dw::IdList rows;
+    store.GetProfilelayoutIdList(group, rows);
+    for (int32_t id : rows) EXPECT_TRUE(store.DeleteProfilelayoutObject(id));
+    store.CreateProfilearea(group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                    CKeyValue(L"pareastrouteid", std::to_wstring(first)),
+                                    CKeyValue(L"pareaendrouteid", std::to_wstring(last))});
+    CProfileDrawPage page;
+    page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+    page.SetSupportFile(context.systemSettingFile);
+    ui.shownMessages.clear();
+    if (page.CreateProfileLayout(&store, group, {}) != 1 || page.GetLayoutSize() == 0) {
+      ADD_FAILURE() << "no layout: "
+                    << (ui.shownMessages.empty() ? std::string() : platform::text::ToUtf8(ui.shownMessages.back().text));
+      return 0;
+    }
+    for (int i = 0; i < page.GetLayoutSize(); ++i)
+      EXPECT_TRUE(store.CreateProfilelayout(group, RvLayoutAttributes(*page.GetLayoutDat(i)))) << i;
+    const fs::path out = folder / name;
+    fs::create_directories(out);
+    const fs::path project = out / (name + ".hxx");
+    std::wstring error;
+    EXPECT_TRUE(dw::SavePipeDataFile(store, TextFromPath(project), 16, error)) << platform::text::ToUtf8(error);
+
+    CRavidDoc doc(context, port);
+    EXPECT_TRUE(doc.OnOpenDocument(TextFromPath(project)));
+    EXPECT_TRUE(doc.ArePagesReady());
+    const int32_t pages = doc.GetPageCount();
+    EXPECT_EQ(pages, page.GetLayoutDat(page.GetLayoutSize() - 1)->GetPage());
+    CRavidOutputTarget target(doc, files, &outlines);
+    COutputFileSelData choice;
+    choice.kind = kOutputDxf;
+    choice.range = kOutputAllPages;
+    choice.folder = TextFromPath(out);
+    choice.baseFileName = L"page";
+    choice.file = TextFromPath(out / "one.dxf");
+    EXPECT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0);
+    std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + project.string() + "' OUTPROFILE";
+    for (int32_t p = 1; p <= pages; ++p)
+      command += " " + std::to_string(p) + "='" + (out / ("page" + std::to_string(p) + ".dxf")).string() + "'";
+    int status = -1;
+    const std::string report = RunReader(command, status);
+    std::printf("%s: %d pages, %d rows\n%s", name.c_str(), pages, page.GetLayoutSize(), report.c_str());
+    EXPECT_EQ(status, 0) << report;
+    return pages;
+  }
+
+  void WriteAll(int32_t web, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
+    CWeb* record = store.GetWebObjectOriginal(web);
+    for (const auto& [key, value] : values) record->WriteSubAttribute(key, value);
+  }
+  // The span of the web leaving a node.
+  int32_t SpanOf(int32_t web, int32_t upperNode) {
+    dw::IdList spans;
+    store.GetSpanFromWeb(web, spans);
+    for (int32_t id : spans)
+      if (static_cast<int32_t>(store.GetSpanObjectOriginal(id)->GetUpperNodeId()) == upperNode) return id;
+    return 0;
+  }
+
+  CObjectManager store;
+  int manholes = 1000;
+  std::map<std::wstring, int32_t> routes;
+};
+
+// One route of 500 spans of 20 to 40 m with a 2 cm drop at every tenth manhole.
+TEST_F(GeneratedNetworks, ARouteOf500SpansLaidOutAutomaticallyShowsTheProjectsValuesOnEveryPage) {
+  const int32_t web = NewWeb(L"Long");
+  std::vector<double> lengths;
+  for (int i = 0; i < 500; ++i) lengths.push_back(20.0 + (i * 7) % 21);
+  Route(web, 0, L"9", lengths, 40.0, 0, 0, 10, 0.02);
+  EXPECT_EQ(LayOutWriteAndCheck("long", web), 84);
+}
+
+// A web of a trunk and three branches (one a branch of a branch), entered with drops where they
+// join and change points of the planned, the existing and both grounds, then designed: the
+// automatic placement puts the longest chain first and routes that do not continue one another
+// a row gap apart on one tier; the trunk runs over four sheets.
+TEST_F(GeneratedNetworks, ABranchedWebLaidOutAutomaticallyShowsTheProjectsValuesOnEveryPage) {
+  const int32_t web = NewWeb(L"Branched");
+  const std::vector<int32_t> trunk = Route(web, 0, L"A", std::vector<double>(16, 30.0), 30.0);
+  auto groundAt = [&](int32_t node) { return store.GetNodeObjectOriginal(node)->GetSubAttributeDouble(L"ndnewgl", 0); };
+  auto invertLeaving = [&](size_t k) { return 30.0 - 0.03 * static_cast<double>(k); };
+  // Each branch ends 30 cm over the invert of the trunk's pipe leaving the manhole it joins.
+  const double a1Top = Cm(invertLeaving(3) + 0.30 + 0.185);
+  const std::vector<int32_t> a1 =
+      Route(web, routes[L"A"], L"A-1", {25, 35, 30, 40, 30, 25}, a1Top, trunk[3], groundAt(trunk[3]));
+  Route(web, routes[L"A"], L"A-2", {30, 30, 30, 30}, Cm(invertLeaving(9) + 0.30 + 0.12), trunk[9], groundAt(trunk[9]));
+  Route(web, routes[L"A-1"], L"A-1-1", {20, 20, 20}, Cm(a1Top - 0.06 + 0.30 + 0.06), a1[2], groundAt(a1[2]));
+  const struct {
+    int span;
+    double dist, level;
+    int type;
+  } points[] = {{2, 12, 0, 0}, {5, 18, 0, 1}, {11, 9, 0, 2}};
+  for (const auto& p : points) {
+    const double gl = groundAt(trunk[static_cast<size_t>(p.span) - 1]) + 0.35;
+    store.CreateGlChange(routes[L"A"], {CKeyValue(L"glspannum", std::to_wstring(p.span)), CKeyValue(L"glindist", Level(p.dist)),
+                                        CKeyValue(L"glelev", Level(gl)), CKeyValue(L"gltype", std::to_wstring(p.type)),
+                                        CKeyValue(L"glstationno", L"CP" + std::to_wstring(p.span))});
+  }
+  // The web designed as the main program's calculation designs it, with the sanitary web's
+  // section group and velocity limits: the drawn values are the design's.
+  WriteAll(web, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
+                 {L"wbstdv", L"1"}});
+  const double before = store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0);
+  CScriptedMessageOutput pane;
+  {
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0);
+  }
+  for (const std::wstring& text : pane.shownTexts)
+    EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
+  std::printf("the design moved the invert at the trunk's sixth manhole from %.2f to %.3f\n", before,
+              store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0));
+  EXPECT_GE(LayOutWriteAndCheck("branched", web), 3);
+}
 }  // namespace
 }  // namespace dw::viewer::test

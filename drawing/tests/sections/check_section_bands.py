@@ -6,9 +6,12 @@ drawing format) and the DXF of each page through ezdxf, and checks, for every ma
 layout row of the page:
 
   values    the planned ground level, invert and cover bands show the project's value at the
-            manhole, with the web's digits, inside the band's cell;
-  presence  the excavation-depth band shows a value at every manhole, the pipe-size band a
-            size in every row;
+            manhole, with the digits of the web the rows are drawn from (the ground with its
+            ground digits), inside the band's cell; at a row's last manhole the planned ground is
+            the node's own;
+  presence  the excavation-depth band shows a value at every manhole, the pipe-size band the
+            size of every span of the row (a pipe's diameter, a box's width x height, in mm)
+            and no other;
   titles    no value of a band lies in the band's title and unit column;
   leaders   the "IL=" text of a manhole's leader equals the manhole's invert (the bottom of the
             pipe leaving it; of the row's last pipe where none leaves);
@@ -57,7 +60,10 @@ def fixed(value, digits):
 
 class Project:
     def __init__(self, path):
-        text = open(path, encoding="cp932").read()
+        raw = open(path, "rb").read()
+        # The viewer keeps a project in the code page it was read in; the main program writes
+        # UTF-16 with its byte-order mark.
+        text = raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("cp932")
         self.spans = {i: dict(a, **h) for i, h, a in records(text, "span")}
         self.nodes = {i: a for i, _, a in records(text, "node")}
         self.routes = {i: dict(a, **h) for i, h, a in records(text, "route")}
@@ -65,8 +71,36 @@ class Project:
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
         self.format = records(text, "drawformdat")[0][2]
         self.bands = [a for _, _, a in records(text, "drawbeltdat")]
-        figs = records(text, "drawfig")
-        self.digits = figs[0][2] if figs else {}
+        self.pipes = records(text, "pipe")
+        self.boxes = records(text, "cbox")
+        self.figs = records(text, "drawfig")
+        self.digits = self.figs[0][2] if self.figs else {}
+
+    def use_digits_of(self, group):
+        """The drawing digits of the web the group's first row is drawn from (its own figure
+        record, else the first one of the file)."""
+        rows = [r for r in self.layouts if r.get("plrangid") == str(group)]
+        if not rows:
+            return
+        span = self.spans.get(int(rows[0]["ploutstspid"]))
+        route = self.routes.get(int(span.get("routeid", 0))) if span else None
+        web = route.get("webid") if route else None
+        for _, head, attrs in self.figs:
+            if head.get("dfwebid") == web:
+                self.digits = attrs
+                return
+
+    def size_text(self, span):
+        """The size of the span's section in mm as an engineer reads it from the catalogue: a
+        pipe's diameter, a box culvert's width x height."""
+        name = self.spans[span].get("spsecrecname")
+        for _, _, a in self.pipes:
+            if a.get("pename") == name:
+                return "%d" % round(num(a.get("pedia")) * 1000)
+        for _, _, a in self.boxes:
+            if a.get("cbname") == name:
+                return "%dx%d" % (round(num(a.get("cbwidth")) * 1000), round(num(a.get("cbheight")) * 1000))
+        return "?" + str(name)
 
     def digit(self, key):
         return int(num(self.digits.get(key), 2))
@@ -106,7 +140,9 @@ class Project:
             along += num(s["splength"])
         last = self.spans[spans[-1]]
         below = self.span_from(int(last["lowernode"]), last.get("routeid"))
-        gl = num(self.spans[below].get("newgl")) if below else num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
+        # The planned ground at a row's last manhole is the node's own, even where the route goes
+        # on in another row (whose first manhole shows the next span's "newgl").
+        gl = num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
         out.append((x, int(last["lowernode"]), {
             13: num(last.get("lowercentinv")),
             "IL": num(self.spans[below].get("uppercentinv")) if below else num(last.get("lowercentinv")),
@@ -206,6 +242,7 @@ def main(argv):
     project_path, group_name = args
     project = Project(project_path)
     group = project.groups[group_name]
+    project.use_digits_of(group)
     counts = {c: [0, 0] for c in CHECKS}  # compared, mismatches
     problems = {c: [] for c in CHECKS}
 
@@ -221,7 +258,9 @@ def main(argv):
         title = band.get("dbdtltext", "").split("\\n")[0].strip()
         if title:
             band_titles.setdefault(int(num(band.get("dbdtype"), -1)), title)
-    digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfphfig"),
+    # The ground bands take the ground digits ("dfdhfig"), the invert and its leader the level
+    # digits ("dfphfig").
+    digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfdhfig"),
               8: project.digit("dfaddlenfig")}
 
     for number, path in pages:
@@ -255,10 +294,13 @@ def main(argv):
                 values = [t for t in page.texts if y0 - TOL <= text_box(t)[1] and text_box(t)[3] <= y1 + TOL
                           and t.dxf.layer != title.dxf.layer]  # the title and unit share a pen
                 if kind == 3:
+                    # Every size of the row's spans is shown, and nothing but those sizes.
                     x_from, x_to = manholes[0][0], manholes[-1][0]
-                    sized = [t for t in values if x_from <= (text_box(t)[0] + text_box(t)[2]) / 2 <= x_to
-                             and re.fullmatch(r"[\d.]+", t.dxf.text.strip())]
-                    verdict("presence", bool(sized), "page %d tier %d: no pipe size" % (number, tier))
+                    sized = {t.dxf.text.strip() for t in values if x_from <= (text_box(t)[0] + text_box(t)[2]) / 2 <= x_to
+                             and re.fullmatch(r"[\d.]+(x[\d.]+)*", t.dxf.text.strip())}  # "600", a box's "1000x1000"
+                    want = {project.size_text(sid) for sid in project.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))}
+                    verdict("presence", bool(sized) and sized == want,
+                            "page %d tier %d: pipe sizes %s, want %s" % (number, tier, sorted(sized), sorted(want)))
                     continue
                 for station, node, expected in manholes:
                     if kind == 8 and station == manholes[0][0]:

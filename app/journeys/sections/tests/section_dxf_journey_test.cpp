@@ -3,8 +3,13 @@
 // writes every page with the names the dialog proposes, "<project>(<web>) - Longitudinal
 // Section<page>.dxf" (the project's name without its ".hxx"). An outside reader, ezdxf, reads
 // each file with the code page its header names: the Japanese band titles come back as written,
-// and the audit finds nothing to report or repair.
+// and the audit finds nothing to report or repair. The normal view of "OUTPROFILE", opened from
+// the classic menu bar and drawn with the shipped sample format, writes its three pages the same
+// way. Saved at the end, the project holds the layouts the pages were drawn from, and the
+// section checker holds every page of both views against it.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "test_support/journey.h"
 
@@ -28,6 +33,11 @@ std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
   return found;
 }
 
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReaderAccepts) {
   const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
   const fs::path folder = fs::path(DW_TEST_OUT) / "project";
@@ -46,36 +56,42 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   Journey::Settle(5s);
   main = j.Largest();
   j.Screenshot("confirmation");
-  // The middle of the drawing area (right of the panes, above the message pane): a click gives
-  // it the keys, Escape leaves any mouse mode, and the right button opens its context menu:
-  // Pan, Zoom, Export > DXF.
-  const int x = main.width * 3 / 5, y = main.height / 2;
-  j.Click(main, x, y);
-  j.Keys("Escape");
-  Journey::Settle(1s);
-  j.Click(main, x, y, 3);
-  Journey::Settle(1s);
-  j.Screenshot("menu");
-  // The menu opens at the pointer; Export is its third item, 66 pixels down: a click selects it,
-  // Right opens its submenu on its first item, DXF.
-  j.Click(main, x + 56, y + 66);
-  Journey::Settle(1s);
-  j.Keys("Right");
-  Journey::Settle(1s);
-  j.Screenshot("submenu");
-  j.Keys("Return");
-  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
-  ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
-  j.Screenshot("dialog");
-  // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
-  j.Focus(dialog);
-  const ShownWindow shown = j.Refresh(dialog);
-  j.Click(shown, shown.width - 143, shown.height - 24);
-  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
-  Journey::Settle(3s);
+  // Export > DXF of the view's context menu, OK in the output-file dialog: every page is written.
+  auto exportPages = [&j](const std::string& view) {
+    const ShownWindow frame = j.Largest();
+    // The middle of the drawing area (right of the panes, above the message pane): a click gives
+    // it the keys, Escape leaves any mouse mode, and the right button opens its context menu:
+    // Pan, Zoom, Export > DXF.
+    const int x = frame.width * 3 / 5, y = frame.height / 2;
+    j.Click(frame, x, y);
+    j.Keys("Escape");
+    Journey::Settle(1s);
+    j.Click(frame, x, y, 3);
+    Journey::Settle(1s);
+    j.Screenshot(view + "-menu");
+    // The menu opens at the pointer; Export is its third item, 66 pixels down: a click selects
+    // it, Right opens its submenu on its first item, DXF.
+    j.Click(frame, x + 56, y + 66);
+    Journey::Settle(1s);
+    j.Keys("Right");
+    Journey::Settle(1s);
+    j.Screenshot(view + "-submenu");
+    j.Keys("Return");
+    const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+    if (!dialog) return false;
+    j.Screenshot(view + "-dialog");
+    // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
+    j.Focus(dialog);
+    const ShownWindow shown = j.Refresh(dialog);
+    j.Click(shown, shown.width - 143, shown.height - 24);
+    const bool gone = j.WaitUntilGone("Output file", 60s);
+    Journey::Settle(3s);
+    return gone;
+  };
+  ASSERT_TRUE(exportPages("confirmation")) << "no output file written; windows: " << j.WindowTitles();
 
   // The dialog's folder is the "Save Folder", the user's documents folder at a first start.
-  const std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
+  std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
   for (size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(files[i].string());
@@ -94,17 +110,53 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
         "' '" + files[i].string() + "' 2>&1");
     EXPECT_EQ(verdict.rfind("accepted", 0), 0u) << verdict;
   }
-  // The confirmation layout the view made is a change of the project: the end of the session
-  // asks about it, and No leaves the file as it was.
-  j.Signal(SIGTERM);
-  if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {
-    const std::string text = j.MessageBoxText(box);
-    j.Screenshot("at-exit");
-    std::printf("at the end: %s\n", text.c_str());
-    j.Focus(box);
-    j.Keys("n");
+  // The confirmation view's pages go aside; the normal view's take their names.
+  const fs::path confirmation = j.Home() / "confirmation";
+  fs::create_directories(confirmation);
+  for (fs::path& file : files) {
+    fs::rename(file, confirmation / file.filename());
+    file = confirmation / file.filename();
   }
-  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+
+  // The normal view of the layout group "OUTPROFILE", drawn with the web's own format, the
+  // shipped sample: Longitudinal section drawing > View of the classic menu bar by the keyboard
+  // (F10 opens File, Left four times reaches the section menu, View is its second item).
+  j.Focus(j.Largest());
+  j.Keys("F10 Left Left Left Left Down Down Return");
+  Journey::Settle(5s);
+  j.Screenshot("normal");
+  ASSERT_TRUE(exportPages("normal")) << "no output file written; windows: " << j.WindowTitles();
+  const std::vector<fs::path> normal = DxfFiles({j.Home(), j.Home() / "Documents"});
+  ASSERT_EQ(normal.size(), 3u) << "the normal view's three pages";
+
+  // The confirmation layout the view made is a change of the project: the end of the session
+  // asks about it, and Yes saves it with the rows the pages were drawn from.
+  const std::string before = FileBytes(folder / "profile3.hxx");
+  j.Signal(SIGTERM);
+  const ShownWindow box = j.WaitForWindow("DrainWright", 20s);
+  ASSERT_TRUE(box && box.id != j.Largest().id) << "no question at the end; windows: " << j.WindowTitles();
+  const std::string text = j.MessageBoxText(box);
+  j.Screenshot("at-exit");
+  std::printf("at the end: %s\n", text.c_str());
+  j.Focus(box);
+  j.Keys("y");
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  ASSERT_NE(FileBytes(folder / "profile3.hxx"), before) << "the layout was not saved";
+
+  // Every page of both views held against the saved project by the outside checker of the
+  // section's bands: each band's value at every manhole with the web's digits inside its cell,
+  // the running distance, every "IL=" at its own manhole, no text over another, none past the
+  // inner frame.
+  for (const auto& [group, pages] : {std::pair{"CHKPROFILE", files}, std::pair{"OUTPROFILE", normal}}) {
+    std::string command = "/usr/bin/python3 '" +
+                          (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
+                          (folder / "profile3.hxx").string() + "' " + group;
+    for (size_t i = 0; i < pages.size(); ++i) command += " " + std::to_string(i + 1) + "='" + pages[i].string() + "'";
+    const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
+    std::printf("%s:\n%s", group, report.c_str());
+    EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << group << "\n" << report;
+    EXPECT_NE(report.find("exit 0"), std::string::npos) << group << "\n" << report;
+  }
 }
 
 }  // namespace section_dxf_journey_test

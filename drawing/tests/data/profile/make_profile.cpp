@@ -124,8 +124,9 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
     WriteAll(store.GetSpanObjectOriginal(w.trunkSpans[i]), {{L"calcstylename", L"SV1"}, {L"spslant", trunkSlopes[i]}});
   for (const auto* spans : {&w.branch1Spans, &w.branch2Spans})
     for (int32_t id : *spans) WriteAll(store.GetSpanObjectOriginal(id), {{L"calcstylename", L"SV1"}, {L"spslant", L"2.0"}});
-  for (const wchar_t* key : {L"FP", L"FB"})
-    store.GetSectionObjectOriginal(store.GetSectionId(key))->WriteSubAttribute(L"seplanetext", L"600");
+  // The size each catalogue record shows: a pipe's diameter, a box's width and height, in mm.
+  store.GetSectionObjectOriginal(store.GetSectionId(L"FP"))->WriteSubAttribute(L"seplanetext", L"[M:DIAMM]");
+  store.GetSectionObjectOriginal(store.GetSectionId(L"FB"))->WriteSubAttribute(L"seplanetext", L"[M:WIDMM]x[M:HEIMM]");
   dw::drawing::test::AddFigures(store, w.web, {{L"dfaddlenfig", L"2"}, {L"dfspanlenfig", L"2"},
                                                {L"dfroutelenfig", L"2"}, {L"dfslfig", L"1"}});
 }
@@ -266,6 +267,17 @@ void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& 
   WriteAll(store.GetWebObjectOriginal(w.web), {{L"webcurrentrouteid", std::to_wstring(w.trunk).c_str()}});
   WriteAll(store.GetProjectObjectOriginal(),
            {{L"drawforms", L"sample.hxd"}, {L"activweb", std::to_wstring(w.web).c_str()}});
+  // The marks and texts where the shipped format puts them: the start scale 34 mm from the
+  // paper's edge (its right-aligned datum-level text then stays inside the inner frame at 20 mm),
+  // no end scale (its datum-level text would print over the leader of the pipe beyond a row's
+  // last manhole) and the designer's name right of the title, clear of the upper tier's scale
+  // mark.
+  dw::IdList formats;
+  store.GetDrawformdatIdList(formats);
+  WriteAll(store.GetDrawformdatObjectOriginal(formats.front()), {{L"lvlmkgap1", L"34"}, {L"lvlmkgap3draw", L"0"}});
+  dw::IdList texts;
+  store.GetDrawintextdatIdList(texts);
+  for (int32_t id : texts) WriteAll(store.GetDrawintextdatObjectOriginal(id), {{L"ditdposx", L"100"}, {L"ditdposy", L"278"}});
   // What the design of the sanitary web needs beyond the drawing: the pipes' full-bore
   // hydraulics (Manning, n = 0.013), a section group of both sizes for the web, velocity limits
   // and the manhole that every node's code "1" names.

@@ -331,12 +331,12 @@
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
 		<seattib contents = "0"/>
-		<seplanetext contents = "600"/>
+		<seplanetext contents = "[M:DIAMM]"/>
 	</section>
 	<section id = "35" setype = "1">
 		<sekeyword contents = "FB"/>
 		<seattib contents = "0"/>
-		<seplanetext contents = "600"/>
+		<seplanetext contents = "[M:WIDMM]x[M:HEIMM]"/>
 	</section>
 	<pipe id = "36">
 		<pename contents = "D300"/>

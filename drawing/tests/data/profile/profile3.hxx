@@ -350,12 +350,12 @@
 	<section id = "34" setype = "0">
 		<sekeyword contents = "FP"/>
 		<seattib contents = "0"/>
-		<seplanetext contents = "600"/>
+		<seplanetext contents = "[M:DIAMM]"/>
 	</section>
 	<section id = "35" setype = "1">
 		<sekeyword contents = "FB"/>
 		<seattib contents = "0"/>
-		<seplanetext contents = "600"/>
+		<seplanetext contents = "[M:WIDMM]x[M:HEIMM]"/>
 	</section>
 	<pipe id = "36">
 		<pename contents = "D300"/>
@@ -698,10 +698,10 @@
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
 		<beltbgap2 contents = "140"/>
-		<lvlmkgap1 contents = "30"/>
+		<lvlmkgap1 contents = "34"/>
 		<lvlmkgap2 contents = "5"/>
 		<lvlmkgap3 contents = "5"/>
-		<lvlmkgap3draw contents = "1"/>
+		<lvlmkgap3draw contents = "0"/>
 		<mleaddraw contents = "1"/>
 		<mleadtext contents = "1"/>
 		<mleadmar contents = "1"/>
@@ -746,8 +746,8 @@
 		<diddscl contents = "1"/>
 	</drawindxfdat>
 	<drawintextdat id = "179">
-		<ditdposx contents = "30"/>
-		<ditdposy contents = "262"/>
+		<ditdposx contents = "100"/>
+		<ditdposy contents = "278"/>
 		<ditdtext contents = "Designer: [M:PERSONNAME]"/>
 		<ditdpen contents = "1"/>
 		<ditdcolorview contents = "5"/>

@@ -1,6 +1,6 @@
 #pragma once
 // The folder and file choices of the headless libraries (dw::IPathChooser), answered with the
-// toolkit's folder and open dialogs. A program installs one at start-up (dw::SetPathChooser).
+// toolkit's folder, open and save dialogs. A program installs one at start-up (dw::SetPathChooser).
 #include <string>
 
 #include "base/files/path_chooser.h"
@@ -14,6 +14,10 @@ class CWxPathChooser : public IPathChooser {
   // separator and would offer an empty entry.
   bool ChooseFile(const std::wstring& title, const std::wstring& filter, const std::wstring& initialFolder,
                   bool fileMustExist, std::wstring& chosen) override;
+  // The save dialog opens in the proposed path's folder with its name; the toolkit asks before a
+  // file is overwritten. A name typed without an extension gets the default one.
+  bool ChooseSaveFile(const std::wstring& title, const std::wstring& filter, const std::wstring& proposed,
+                      const std::wstring& defaultExtension, std::wstring& chosen) override;
 };
 
 }  // namespace dw

@@ -375,6 +375,8 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
   CObjectManager& store = *m_doc.GetObjectManager();
   const int32_t web = m_doc.GetCurWebId();
+  // The project with its web still empty (the conversion journey imports a web into a copy).
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "empty_web.hxx")));
 
   CAttributeMap spanDefaults;
   gpObDefManager->GetDefValue(L"span", spanDefaults);

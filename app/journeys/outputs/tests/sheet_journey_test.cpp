@@ -1,7 +1,8 @@
 // The calculation sheets of a designed network from a fresh user folder, in the started
 // DrainWright: the flow report in route and in span unit through Statement of account > Export
-// Flow report, and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
-// workbook the start put into the user's "sheet" folder. The project (data/designed.hxx) is the
+// Flow report and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
+// workbook the start put into the user's "sheet" folder, and Export Multiple Flow Reports on a
+// copy of that workbook in the user's private temporary folder. The project (data/designed.hxx) is the
 // sanitary web of two routes that the document's own new-project and calculation write
 // (NewProject.ANetworkOfTheShippedSupportSetCalculatesAtOnce in app/document/tests). Each CSV lies
 // beside its workbook, is read by python's csv from cp932 (tools/check_sheet_csv.py) and compared
@@ -9,6 +10,8 @@
 // stand-in xdg-open on the program's PATH notes what it was asked to open); no other file
 // appears.
 #include "test_support/journey.h"
+
+#include <unistd.h>
 
 #include <set>
 
@@ -62,8 +65,9 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   const fs::path opened = dir / "opened.txt";
   dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\n");
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  fs::create_directories(dir / "tmp");
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}});
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.Settle(2s);
@@ -134,11 +138,31 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
 
-  // Each workbook went to the desktop's application once per output; the workbooks are as
-  // shipped, the folder holds the two CSVs besides them, and the project's folder nothing new.
+  // Export Multiple Flow Reports: the layout of the flow report (Add takes it) written on a copy
+  // of its web's form in the user's private temporary folder; the form itself stays as it is.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 746, 22);  // Add
+  j.Settle(1s);
+  j.Screenshot("multiple_layouts");
+  j.Click(dialog, 746, 308);  // Output
+  const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
+  const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xls";
+  ASSERT_TRUE(WaitForFile(privateFolder / "flow_sanitary_DEFSHEET.csv", stamp, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+  EXPECT_EQ("", CheckSheet(project, privateFolder / "flow_sanitary_DEFSHEET.csv", "span", dir / "multiple.txt"));
+  EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
+  EXPECT_EQ(FilesBelow(privateFolder), (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls"}));
+
+  // Each workbook went to the desktop's application once per output; the shipped workbooks are
+  // as shipped, their folder holds the two CSVs besides them, and the project's folder nothing
+  // new.
   EXPECT_EQ(dw::test::ReadWholeFile(opened),
             (sheets / "flow_sanitary.xls").string() + "\n" + (sheets / "flow_sanitary.xls").string() + "\n" +
-                (sheets / "quantity_ledger.xls").string() + "\n");
+                (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n");
   std::set<std::string> shipped;
   for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet")) {
     shipped.insert(entry.path().filename().string());

@@ -4,7 +4,8 @@
 Every workbook of <support>/sheet opens in xlrd (the Excel 97-2003 reader) as a BIFF8 workbook
 of one sheet whose first cell is the form's title and whose note names the CSV file the program
 writes beside it; the bare file names a new project's defaults give its four flow-report forms
-(<support>/zudata_default.txt) are workbooks of that folder, each of its treatment type.
+and its quantity-ledger form (<support>/zudata_default.txt) are workbooks of that folder, each of
+its kind.
 
   check_sheet_forms.py <support folder>
 """
@@ -25,7 +26,8 @@ TITLES = {
     'quantity_ledger.xls': '数量帳票',
 }
 # the project key of each treatment type and the word its form's title carries
-NEW_PROJECT_FORMS = {'sheetforms': '汚水', 'sheetformr': '雨水', 'sheetformc': '合流', 'sheetformv': '農業集落排水'}
+NEW_PROJECT_FORMS = {'sheetforms': '汚水', 'sheetformr': '雨水', 'sheetformc': '合流', 'sheetformv': '農業集落排水',
+                     'volcform': '数量帳票'}
 
 
 def main(support):

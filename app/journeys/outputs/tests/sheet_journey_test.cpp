@@ -128,10 +128,8 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
   j.Settle(2s);
+  // The dialog offers the project's ledger form, the shipped one in the format folder: Open.
   j.Screenshot("ledger_chooser");
-  j.Type((sheets / "quantity_ledger.xls").string());
-  j.Settle(1s);
-  j.Screenshot("ledger_typed");
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.csv";
   ASSERT_TRUE(WaitForFile(ledger, fs::file_time_type::min(), 20s)) << "no " << ledger << "; " << j.WindowTitles();

@@ -72,7 +72,7 @@ while IFS= read -r -d '' placed; do
   [ "$(stat -c %U "$copy")" = "$installer" ] || fail "$relative does not belong to $installer"
   cmp -s "$copy" "$placed" || fail "$relative differs from the placed file"
   count=$((count + 1))
-done < <(find "$installed/support" "$installed/form" "$installed/sample" -type f -print0)
+done < <(find "$installed/support" "$installed/form" "$installed/sample" "$installed/sheet" -type f -print0)
 [ "$count" -gt 0 ] || fail "no user data was installed"
 [ -e "$user/bin" ] || [ -n "$(find "$user" -name 'DrainWright' -print -quit)" ] && fail "a program was copied"
 [ "$(find "$user" -type f | wc -l)" -eq "$count" ] || fail "the user data folder holds other files"

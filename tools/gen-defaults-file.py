@@ -53,6 +53,12 @@ per second, areas to four decimals of a hectare. The drawing reads a section wit
 DRAWING_DIGITS: distances, ground levels, depths and covers to the centimetre, pipe and base levels
 to the millimetre, gradients in per mille to one decimal, clearances ("dfgapfig") to the
 millimetre as the document's own start-up sets them.
+A new project's four flow-report forms ("sheetforms", "sheetformr", "sheetformc", "sheetformv")
+name the shipped workbooks of support/sheet by their bare file names, which the program finds in
+the user's flow-report format folder: with no name the flow report of a new project is refused
+with "Failed to obtain flow report format." until someone picks a workbook in the properties.
+Its quantity-ledger form ("volcform", the workbook the ledger's file dialog offers first) names
+the shipped ledger workbook the same way.
 Nothing else is set beyond the tables.
 
   tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
@@ -82,7 +88,10 @@ OVERRIDES = {
     'areaset': {'asratiosetnum': 1},
     'inareaset': {'iasratiosetnum': 1},
     'project': {'defsv': '汚水標準', 'defqr': '雨水標準', 'defcombi': '合流標準', 'defrural': '集落排水標準',
-                'timestep': 0.01, 'timestepcalc': 0.01},
+                'timestep': 0.01, 'timestepcalc': 0.01,
+                'sheetforms': 'flow_sanitary.xls', 'sheetformr': 'flow_storm.xls',
+                'sheetformc': 'flow_combined.xls', 'sheetformv': 'flow_agricultural.xls',
+                'volcform': 'quantity_ledger.xls'},
     'node': {'manholecode': '1号'},
     'span': {'spcoverflg': 1},
     'drawformdat': {'viewjisscl': 1.0, 'viewansiscl': 1.0, 'dxfjisscl': 1.0, 'dxfansiscl': 1.0},

@@ -71,6 +71,8 @@ PACKAGES=(
   # ippeveprinter will not start without DNS-SD: the spooling test runs a private message bus and
   # an avahi-daemon of its own on the loopback interface
   dbus-daemon avahi-daemon
+  # an independent reader of Excel 97-2003 workbooks that tests hold the shipped sheet forms against
+  python3-xlrd
 )
 
 missing=()

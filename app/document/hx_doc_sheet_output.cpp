@@ -65,6 +65,19 @@ bool CopyThroughTemporary(const std::wstring& sourceText, const std::wstring& ta
   return !error && fs::exists(target, error);
 }
 
+// A form's path as the project stores it, or the same name in the format folder: a bare file
+// name (a new project's forms name the shipped ones so) that exists in no folder of its own is
+// looked for there. A stored path may come from another machine: either separator or a drive
+// names a folder.
+std::wstring FormInFolder(const std::wstring& stored, const std::wstring& folder) {
+  if (stored.empty() || folder.empty()) return stored;
+  std::error_code error;
+  const bool bare = stored.find_first_of(L"/\\:") == std::wstring::npos;
+  if (fs::exists(PathFromText(stored), error) || !bare) return stored;
+  const std::wstring inFolder = JoinPathText(folder, stored);
+  return fs::exists(PathFromText(inFolder), error) ? inFolder : stored;
+}
+
 }  // namespace
 
 std::wstring SheetOutputNameComponent(const std::wstring& name) {
@@ -237,16 +250,8 @@ bool CHxDoc::FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes) {
 void CHxDoc::GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const {
   const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   const std::wstring folder = m_pSheetPorts != nullptr ? m_pSheetPorts->GetSupportPath(kFormFolder) : std::wstring();
-  for (int i = 0; i < kSheetFormCount; ++i) {
-    paths[i] = project != nullptr ? project->GetSubAttribute(kSheetFormKeys[i]) : std::wstring();
-    if (paths[i].empty()) continue;
-    std::error_code error;
-    // A stored path may come from another machine: either separator or a drive names a folder.
-    const bool bare = paths[i].find_first_of(L"/\\:") == std::wstring::npos;
-    if (fs::exists(PathFromText(paths[i]), error) || !bare || folder.empty()) continue;
-    const std::wstring inFolder = JoinPathText(folder, paths[i]);
-    if (fs::exists(PathFromText(inFolder), error)) paths[i] = inFolder;
-  }
+  for (int i = 0; i < kSheetFormCount; ++i)
+    paths[i] = FormInFolder(project != nullptr ? project->GetSubAttribute(kSheetFormKeys[i]) : std::wstring(), folder);
 }
 
 bool CHxDoc::GetWebSheetFormPath(int32_t webId, std::wstring& path) {
@@ -311,7 +316,10 @@ bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
   IdList routes;
   if (GetSheetRouteList(id, routes) == 0) return false;
   if (m_pSheetPorts == nullptr) return false;
-  const std::wstring initial = project != nullptr ? project->GetSubAttribute(L"volcform") : std::wstring();
+  // The last workbook chosen; a bare name (a new project's names the shipped ledger form) is
+  // offered from the format folder.
+  const std::wstring initial = FormInFolder(project != nullptr ? project->GetSubAttribute(L"volcform") : std::wstring(),
+                                            m_pSheetPorts->GetSupportPath(kFormFolder));
   std::wstring chosen = m_pSheetPorts->AskOpenWorkbook(LoadDocString(IDS_LEDGER_FORMAT_FILTER), initial);
   if (chosen.empty()) return false;  // cancelled
   formPath = chosen;

@@ -140,7 +140,9 @@ bool CSheetWindows::EditDrawDigits(CHxDrawfig& digits) {
 IDigitDialogs& SheetDigitWindows() { return ProgramSheetWindows(); }
 
 std::wstring CSheetWindows::AskOpenWorkbook(const std::wstring& filter, const std::wstring& initial) {
-  wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, initial,
+  // The initial file's folder opens with the file chosen in it.
+  const wxFileName file(initial);
+  wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, file.GetPath(), file.GetFullName(),
                        dw::dialogs::ToolkitFilter(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   return chooser.ShowModal() == wxID_OK ? chooser.GetPath().ToStdWstring() : std::wstring();
 }

@@ -434,6 +434,8 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
   CObjectManager& store = *m_doc.GetObjectManager();
   const int32_t web = m_doc.GetCurWebId();
+  // The project with its web still empty (the conversion journey imports a web into a copy).
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "empty_web.hxx")));
 
   // Route 1 of three spans into the flow end; route 2 of three spans joins its top.
   const auto [lower, lowerSpans] = MakeRoute(web, L"1", 0, {40, 45, 50}, {16.0, 15.6, 15.1}, 0.4, true);

@@ -230,6 +230,19 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogWritesAndStartsNothing) {
   EXPECT_EQ(ports.fileDialogs, 1);
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), L"");
+  EXPECT_EQ(ports.offeredWorkbook, L"");
+
+  // A bare name (a new project's names the shipped ledger form) is offered from the format
+  // folder when it lies there, and as it is when it does not.
+  std::ofstream(folder / "forms" / "ledger.xls") << "form";
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"volcform", L"ledger.xls");
+  EXPECT_FALSE(doc->OutputQuantityLedgerCommand());
+  EXPECT_EQ(fs::path(ports.offeredWorkbook), folder / "forms" / "ledger.xls");
+  store->GetProjectObjectOriginal()->WriteSubAttribute(L"volcform", L"absent.xls");
+  EXPECT_FALSE(doc->OutputQuantityLedgerCommand());
+  EXPECT_EQ(ports.offeredWorkbook, L"absent.xls");
+  EXPECT_TRUE(ports.launched.empty());
+  EXPECT_FALSE(fs::exists(folder / "forms" / "ledger.csv"));
 
   // Chosen: the CSV beside it, "volcform" kept, the spreadsheet started on the workbook.
   ports.workbook = (folder / "forms" / "ledger.xls").wstring();

@@ -25,6 +25,7 @@ class CScriptedSheetPorts : public ISheetPorts {
   bool multiOk = true;
   std::wstring workbook;  // the answer of the file dialog (empty: Cancel)
   int fileDialogs = 0;
+  std::wstring offeredWorkbook;  // the file the last file dialog opened on
   std::vector<std::pair<std::wstring, std::wstring>> launched;
 
   std::wstring GetSupportPath(const std::wstring& name) const override {
@@ -47,8 +48,9 @@ class CScriptedSheetPorts : public ISheetPorts {
     choice.outputFolder = folder;
     return multiOk;
   }
-  std::wstring AskOpenWorkbook(const std::wstring&, const std::wstring&) override {
+  std::wstring AskOpenWorkbook(const std::wstring&, const std::wstring& initial) override {
     ++fileDialogs;
+    offeredWorkbook = initial;
     return workbook;
   }
   bool LaunchExternalProgram(const std::wstring& program, const std::wstring& file) override {

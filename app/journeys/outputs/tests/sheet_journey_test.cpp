@@ -1,0 +1,184 @@
+// The calculation sheets of a designed network from a fresh user folder, in the started
+// DrainWright: the flow report in route and in span unit through Statement of account > Export
+// Flow report and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
+// workbook the start put into the user's "sheet" folder, and Export Multiple Flow Reports on a
+// copy of that workbook in the user's private temporary folder. The project (data/designed.hxx) is the
+// sanitary web of two routes that the document's own new-project and calculation write
+// (NewProject.ANetworkOfTheShippedSupportSetCalculatesAtOnce in app/document/tests). Each CSV lies
+// beside its workbook, is read by python's csv from cp932 (tools/check_sheet_csv.py) and compared
+// with the project's routes and spans; the workbook is handed to the desktop's application (a
+// stand-in xdg-open on the program's PATH notes what it was asked to open); no other file
+// appears.
+#include "test_support/journey.h"
+
+#include <unistd.h>
+
+#include <set>
+
+namespace sheet_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// The files below the folder, by their path inside it.
+std::set<std::string> FilesBelow(const fs::path& folder) {
+  std::set<std::string> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+    if (!error && it->is_regular_file()) files.insert(fs::relative(it->path(), folder).string());
+  return files;
+}
+
+// Waits until the file exists and holds something newer than `after`.
+bool WaitForFile(const fs::path& file, fs::file_time_type after, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::error_code error;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (fs::exists(file, error) && fs::file_size(file, error) > 0 && fs::last_write_time(file, error) > after) return true;
+    Journey::Settle();
+  }
+  return false;
+}
+
+// The outside reading of a written sheet against the project: empty when it agrees.
+std::string CheckSheet(const fs::path& project, const fs::path& csv, const std::string& mode, const fs::path& report) {
+  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_sheet_csv.py' '" +
+                              project.string() + "' '" + csv.string() + "' " + mode + " > '" + report.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  return status == 0 ? std::string() : dw::test::ReadWholeFile(report) + " (" + mode + ")";
+}
+
+// The dialog that the command opened over the main window: the topmost window other than it.
+ShownWindow WaitForDialog(Journey& j, const ShownWindow& main) {
+  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
+}
+
+TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedWorkbooks) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/sheet_project");
+  const fs::path project = dir / "project" / "designed.hxx";
+  fs::create_directories(project.parent_path());
+  fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", project);
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  const fs::path opened = dir / "opened.txt";
+  dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\n");
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  fs::create_directories(dir / "tmp");
+  const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}});
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.Settle(2s);
+  const std::set<std::string> before = FilesBelow(j.Home());
+  const std::set<std::string> projectBefore = FilesBelow(project.parent_path());
+  // The user folder's flow-report format folder, filled by the start from the shipped set.
+  fs::path sheets;
+  for (const std::string& file : before)
+    if (fs::path(file).filename() == "flow_sanitary.xls") sheets = (j.Home() / file).parent_path();
+  ASSERT_FALSE(sheets.empty()) << "the start put no flow report form into the user folder";
+  EXPECT_EQ(sheets.filename(), "sheet");
+  const fs::path report = sheets / "flow_sanitary.csv";
+
+  // Export Flow report: a new layout takes every route of the web (Add), in route unit.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  ShownWindow dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 48, 21);  // Add
+  j.Settle(1s);
+  j.Screenshot("flow_report_layout");
+  auto stamp = fs::file_time_type::min();
+  j.Click(dialog, 390, 62);  // Output flow report
+  ASSERT_TRUE(WaitForFile(report, stamp, 20s)) << "no " << report << "; " << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
+
+  // Again in span unit: the layout kept its row; the CSV of the same workbook is written anew.
+  stamp = fs::last_write_time(report);
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 226, 182);  // Output unit
+  j.Settle(1s);
+  j.Screenshot("unit_list");
+  j.Keys("Down Return");
+  j.Settle(1s);
+  j.Screenshot("span_unit");
+  j.Click(dialog, 390, 62);  // Output flow report
+  ASSERT_TRUE(WaitForFile(report, stamp, 20s)) << "not written again: " << report;
+  j.Settle(1s);
+  EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
+
+  // Export Quantity Ledger Sheet.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 48, 21);  // Add
+  j.Settle(1s);
+  j.Screenshot("ledger_layout");
+  j.Click(dialog, 117, 62);  // Output quantity ledger sheet
+  ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  ASSERT_TRUE(chooser) << j.WindowTitles();
+  j.Settle(2s);
+  // The dialog offers the project's ledger form, the shipped one in the format folder: Open.
+  j.Screenshot("ledger_chooser");
+  j.Keys("Return");
+  const fs::path ledger = sheets / "quantity_ledger.csv";
+  ASSERT_TRUE(WaitForFile(ledger, fs::file_time_type::min(), 20s)) << "no " << ledger << "; " << j.WindowTitles();
+  j.Settle(1s);
+  EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
+
+  // Export Multiple Flow Reports: the layout of the flow report (Add takes it) written on a copy
+  // of its web's form in the user's private temporary folder; the form itself stays as it is.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 746, 22);  // Add
+  j.Settle(1s);
+  j.Screenshot("multiple_layouts");
+  j.Click(dialog, 746, 308);  // Output
+  const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
+  const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xls";
+  ASSERT_TRUE(WaitForFile(privateFolder / "flow_sanitary_DEFSHEET.csv", stamp, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+  EXPECT_EQ("", CheckSheet(project, privateFolder / "flow_sanitary_DEFSHEET.csv", "span", dir / "multiple.txt"));
+  EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
+  EXPECT_EQ(FilesBelow(privateFolder), (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls"}));
+
+  // Each workbook went to the desktop's application once per output; the shipped workbooks are
+  // as shipped, their folder holds the two CSVs besides them, and the project's folder nothing
+  // new.
+  EXPECT_EQ(dw::test::ReadWholeFile(opened),
+            (sheets / "flow_sanitary.xls").string() + "\n" + (sheets / "flow_sanitary.xls").string() + "\n" +
+                (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n");
+  std::set<std::string> shipped;
+  for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet")) {
+    shipped.insert(entry.path().filename().string());
+    EXPECT_EQ(dw::test::ReadWholeFile(entry.path()), dw::test::ReadWholeFile(sheets / entry.path().filename()))
+        << entry.path().filename() << " was changed";
+  }
+  std::set<std::string> expected = shipped;
+  expected.insert({"flow_sanitary.csv", "quantity_ledger.csv"});
+  EXPECT_EQ(FilesBelow(sheets), expected);
+  EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
+
+  // The layouts the dialogs stored changed the project: the end of the session asks; No.
+  j.Signal(SIGTERM);
+  const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
+  ASSERT_TRUE(box) << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(box).find("Plan 1;2"), std::string::npos) << j.MessageBoxText(box);
+  j.Keys("n");
+  EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
+}
+
+}  // namespace sheet_journey_test

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Holds the shipped flow-report and quantity-ledger workbooks against an outside reader.
+
+Every workbook of <support>/sheet opens in xlrd (the Excel 97-2003 reader) as a BIFF8 workbook
+of one sheet whose first cell is the form's title and whose note names the CSV file the program
+writes beside it; the bare file names a new project's defaults give its four flow-report forms
+and its quantity-ledger form (<support>/zudata_default.txt) are workbooks of that folder, each of
+its kind.
+
+  check_sheet_forms.py <support folder>
+"""
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+import xlrd
+
+# the form's title by file name
+TITLES = {
+    'flow_sanitary.xls': '汚水流量計算書',
+    'flow_agricultural.xls': '農業集落排水流量計算書',
+    'flow_storm.xls': '雨水流量計算書',
+    'flow_combined.xls': '合流流量計算書',
+    'flow_vacuum_sanitary.xls': '真空式汚水流量計算書',
+    'flow_vacuum_agricultural.xls': '真空式農業集落排水流量計算書',
+    'quantity_ledger.xls': '数量帳票',
+}
+# the project key of each treatment type and the word its form's title carries
+NEW_PROJECT_FORMS = {'sheetforms': '汚水', 'sheetformr': '雨水', 'sheetformc': '合流', 'sheetformv': '農業集落排水',
+                     'volcform': '数量帳票'}
+
+
+def main(support):
+    folder = os.path.join(support, 'sheet')
+    faults = []
+    names = sorted(os.listdir(folder))
+    if set(names) != set(TITLES):
+        faults.append(f'{folder} holds {names}, not {sorted(TITLES)}')
+    for name in names:
+        path = os.path.join(folder, name)
+        try:
+            book = xlrd.open_workbook(path)
+        except Exception as error:  # the reader's own words name what is wrong
+            faults.append(f'{name}: not a workbook: {error}')
+            continue
+        if book.biff_version != 80 or book.nsheets != 1:
+            faults.append(f'{name}: BIFF {book.biff_version} with {book.nsheets} sheets')
+            continue
+        sheet = book.sheet_by_index(0)
+        texts = [sheet.cell_value(r, 0) for r in range(sheet.nrows)]
+        if not texts or texts[0] != TITLES.get(name):
+            faults.append(f'{name}: title {texts[:1]}, not {TITLES.get(name)!r}')
+        if not any('.csv' in t for t in texts):
+            faults.append(f'{name}: no note of the CSV beside it in {texts}')
+    project = ET.parse(os.path.join(support, 'zudata_default.txt')).getroot().find('project')
+    for key, word in NEW_PROJECT_FORMS.items():
+        element = project.find(key)
+        value = element.get('contents') if element is not None else None
+        if value not in TITLES or not TITLES[value].startswith(word) or value.startswith('flow_vacuum'):
+            faults.append(f'a new project\'s "{key}" is {value!r}: not the shipped {word} form')
+    for fault in faults:
+        print(fault, file=sys.stderr)
+    return 1 if faults else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1]))

@@ -331,6 +331,32 @@ class Journey {
     }
     Settle();
   }
+  // Types the text as one burst, with no pause between the keys (a fast typist, or keys that
+  // queue while the program is busy): what the program does not take at once must still reach
+  // its place. '\n' is Return, '\t' is Tab. The keys are the keyboard's: a character it has no
+  // key for goes through the one spare key code, so a burst holds at most one such character.
+  void TypeQuickly(const std::string& text) {
+    std::vector<std::pair<KeyCode, bool>> keys;
+    for (size_t i = 0; i < text.size();) {
+      unsigned cp = static_cast<unsigned char>(text[i]);
+      int len = cp < 0x80 ? 1 : cp < 0xE0 ? 2 : cp < 0xF0 ? 3 : 4;
+      if (len > 1) {
+        cp &= (0xFF >> (len + 1));
+        for (int k = 1; k < len && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+      }
+      i += len;
+      KeySym sym = cp < 0x100 ? static_cast<KeySym>(cp) : static_cast<KeySym>(0x01000000 | cp);
+      if (cp == '\n') sym = XK_Return;
+      if (cp == '\t') sym = XK_Tab;
+      bool shifted = false;
+      const KeyCode code = KeyFor(sym, shifted);
+      keys.emplace_back(code, shifted);
+    }
+    // The keys are found first (a spare key code takes a moment), then pressed at once.
+    for (const auto& [code, shifted] : keys) Tap(code, shifted);
+    XFlush(m_display);
+    Settle();
+  }
   // A click (button 1, or 3 for the context menu) at a point inside the window.
   void Click(const ShownWindow& w, int x, int y, unsigned button = 1, int count = 1) {
     XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);

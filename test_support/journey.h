@@ -413,6 +413,42 @@ class Journey {
     return out;
   }
 
+  // The command line that starts `program` (a file name in DW_BIN_DIR, or a path) with its
+  // arguments and the `folders` read-only for it alone: it runs in a mount namespace of its own
+  // in which each folder is bound onto itself read-only. Unlike a folder's permissions this
+  // holds for root as well, and nothing outside the program sees it. Give the first element as
+  // the Journey's program and the rest as its arguments. Empty when the system allows no such
+  // namespace here (the caller skips what needs it).
+  static std::vector<std::string> WithReadOnlyFolders(const std::string& program, const std::vector<std::string>& args,
+                                                      const std::vector<std::filesystem::path>& folders) {
+    const auto quoted = [](const std::string& text) {
+      std::string q = "'";
+      for (char ch : text) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+      return q + "'";
+    };
+    std::string mounts;
+    for (const std::filesystem::path& f : folders)
+      mounts += "mount --bind -o ro " + quoted(f.string()) + " " + quoted(f.string()) + " || exit 126; ";
+    // Root may make the namespace as it is; anyone else through a user namespace of their own.
+    const std::vector<std::string> unshare =
+        ::geteuid() == 0 ? std::vector<std::string>{"/usr/bin/unshare", "-m"}
+                         : std::vector<std::string>{"/usr/bin/unshare", "-r", "-m"};
+    // The probe: the mounts are made and a file can't be written below the first folder.
+    std::string probe;
+    for (const std::string& part : unshare) probe += quoted(part) + " ";
+    const std::string marker = folders.empty() ? std::string() : (folders.front() / ".read_only_probe").string();
+    probe += "/bin/sh -c " + quoted(mounts + "touch " + quoted(marker) + " 2>/dev/null && exit 1; exit 0") + " >/dev/null 2>&1";
+    const int answer = folders.empty() ? -1 : std::system(probe.c_str());
+    std::error_code gone;
+    if (!marker.empty()) std::filesystem::remove(marker, gone);
+    if (answer != 0) return {};
+    std::vector<std::string> line = unshare;
+    line.insert(line.end(), {"--", "/bin/sh", "-c", mounts + "exec \"$0\" \"$@\"",
+                             program.find('/') == std::string::npos ? std::string(DW_BIN_DIR) + "/" + program : program});
+    line.insert(line.end(), args.begin(), args.end());
+    return line;
+  }
+
   // A moment for the program to take what it was sent.
   static void Settle(std::chrono::milliseconds pause = std::chrono::milliseconds(250)) {
     std::this_thread::sleep_for(pause);

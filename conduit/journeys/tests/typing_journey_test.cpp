@@ -98,7 +98,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
     j.Screenshot("new_row");
 
     j.Focus(main);
-    j.Keys("alt+f s");  // File > Save
+    j.Keys("ctrl+s");
     const auto saved = std::chrono::steady_clock::now() + 20s;
     while (fs::last_write_time(file) == before && std::chrono::steady_clock::now() < saved) Journey::Settle();
     EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();

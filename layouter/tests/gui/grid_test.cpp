@@ -1,8 +1,8 @@
 // The editing grid on the shared grid control, without a window attached: the edit cycle with
 // its typed setters, a read-only list against a read-only cell, Enter past the last row and
-// with or without Auto Move Cursor, the
-// sort toggle, Replace All, the typed clipboard through an in-memory clipboard, and the row
-// operations with the order kept and a refused clear reported once.
+// with or without Auto Move Cursor, the sort toggle, Replace All, the typed clipboard through an
+// in-memory clipboard, and the row operations with the order kept and a refused clear reported
+// once.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "conduit/main_frame.h"
 
 #include <filesystem>
+#include <iterator>
 
 #include <wx/accel.h>
 #include <wx/artprov.h>
@@ -92,9 +93,15 @@ CMainFrame::CMainFrame(cd::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, s
   CreateStatusBar(1);
   SetSizer(new wxBoxSizer(wxVERTICAL));
   Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
-  // F1 asks for the help, as the Help menu does.
-  wxAcceleratorEntry helpKey(wxACCEL_NORMAL, WXK_F1, ID_HELP);
-  SetAcceleratorTable(wxAcceleratorTable(1, &helpKey));
+  // The frame's table takes the place of the menus' shortcuts: the File menu's are given again
+  // (the grid keeps its own keys). F1 asks for the help, as the Help menu does.
+  wxAcceleratorEntry keys[] = {
+      {wxACCEL_CTRL, 'N', ID_NEW},
+      {wxACCEL_CTRL, 'O', ID_OPEN},
+      {wxACCEL_CTRL, 'S', ID_SAVE},
+      {wxACCEL_NORMAL, WXK_F1, ID_HELP},
+  };
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdate, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
 }

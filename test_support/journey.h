@@ -331,6 +331,32 @@ class Journey {
     }
     Settle();
   }
+  // Types the text as one burst, with no pause between the keys (a fast typist, or keys that
+  // queue while the program is busy): what the program does not take at once must still reach
+  // its place. '\n' is Return, '\t' is Tab. The keys are the keyboard's: a character it has no
+  // key for goes through the one spare key code, so a burst holds at most one such character.
+  void TypeQuickly(const std::string& text) {
+    std::vector<std::pair<KeyCode, bool>> keys;
+    for (size_t i = 0; i < text.size();) {
+      unsigned cp = static_cast<unsigned char>(text[i]);
+      int len = cp < 0x80 ? 1 : cp < 0xE0 ? 2 : cp < 0xF0 ? 3 : 4;
+      if (len > 1) {
+        cp &= (0xFF >> (len + 1));
+        for (int k = 1; k < len && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+      }
+      i += len;
+      KeySym sym = cp < 0x100 ? static_cast<KeySym>(cp) : static_cast<KeySym>(0x01000000 | cp);
+      if (cp == '\n') sym = XK_Return;
+      if (cp == '\t') sym = XK_Tab;
+      bool shifted = false;
+      const KeyCode code = KeyFor(sym, shifted);
+      keys.emplace_back(code, shifted);
+    }
+    // The keys are found first (a spare key code takes a moment), then pressed at once.
+    for (const auto& [code, shifted] : keys) Tap(code, shifted);
+    XFlush(m_display);
+    Settle();
+  }
   // A click (button 1, or 3 for the context menu) at a point inside the window.
   void Click(const ShownWindow& w, int x, int y, unsigned button = 1, int count = 1) {
     XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);
@@ -414,6 +440,42 @@ class Journey {
       ::pclose(pipe);
     }
     return out;
+  }
+
+  // The command line that starts `program` (a file name in DW_BIN_DIR, or a path) with its
+  // arguments and the `folders` read-only for it alone: it runs in a mount namespace of its own
+  // in which each folder is bound onto itself read-only. Unlike a folder's permissions this
+  // holds for root as well, and nothing outside the program sees it. Give the first element as
+  // the Journey's program and the rest as its arguments. Empty when the system allows no such
+  // namespace here (the caller skips what needs it).
+  static std::vector<std::string> WithReadOnlyFolders(const std::string& program, const std::vector<std::string>& args,
+                                                      const std::vector<std::filesystem::path>& folders) {
+    const auto quoted = [](const std::string& text) {
+      std::string q = "'";
+      for (char ch : text) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+      return q + "'";
+    };
+    std::string mounts;
+    for (const std::filesystem::path& f : folders)
+      mounts += "mount --bind -o ro " + quoted(f.string()) + " " + quoted(f.string()) + " || exit 126; ";
+    // Root may make the namespace as it is; anyone else through a user namespace of their own.
+    const std::vector<std::string> unshare =
+        ::geteuid() == 0 ? std::vector<std::string>{"/usr/bin/unshare", "-m"}
+                         : std::vector<std::string>{"/usr/bin/unshare", "-r", "-m"};
+    // The probe: the mounts are made and a file can't be written below the first folder.
+    std::string probe;
+    for (const std::string& part : unshare) probe += quoted(part) + " ";
+    const std::string marker = folders.empty() ? std::string() : (folders.front() / ".read_only_probe").string();
+    probe += "/bin/sh -c " + quoted(mounts + "touch " + quoted(marker) + " 2>/dev/null && exit 1; exit 0") + " >/dev/null 2>&1";
+    const int answer = folders.empty() ? -1 : std::system(probe.c_str());
+    std::error_code gone;
+    if (!marker.empty()) std::filesystem::remove(marker, gone);
+    if (answer != 0) return {};
+    std::vector<std::string> line = unshare;
+    line.insert(line.end(), {"--", "/bin/sh", "-c", mounts + "exec \"$0\" \"$@\"",
+                             program.find('/') == std::string::npos ? std::string(DW_BIN_DIR) + "/" + program : program});
+    line.insert(line.end(), args.begin(), args.end());
+    return line;
   }
 
   // A moment for the program to take what it was sent.

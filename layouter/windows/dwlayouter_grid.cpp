@@ -227,7 +227,7 @@ void CDwlayouterGrid::OnCharDown(wchar_t* key, bool processed) {
 void CDwlayouterGrid::GetNextEditCell(int col, long row, int* newCol, long* newRow) {
   *newCol = col;
   *newRow = row;
-  if (!m_editAccepted) return;
+  if (!m_editAccepted || !m_autoMoveCursor) return;
   const int result = m_edit.GetNextCell(m_edit.GetCursorDir(), newCol, newRow, m_firstColumn, m_initialRow);
   if (EnterAppendsRow(m_editAccepted, result, CanAppendOnEnter())) {
     *newRow = row + 1;

@@ -167,6 +167,9 @@ class CDwlayouterGrid : public CUGCtrl {
   void OnUpdateMoveCursorDown(CGridCmdUI& ui) const { ui.SetCheck(IsCursorDown() ? 1 : 0); }
   bool IsCursorDown() const { return m_edit.GetCursorDir() == UG_EDIT_DOWN; }
   void SetCursorDown(bool down) { m_edit.SetCursorDir(down ? UG_EDIT_DOWN : UG_EDIT_RIGHT); }
+  // Whether Enter moves the cursor on to the next cell ("Auto Move Cursor"); off, it stays.
+  bool IsAutoMoveCursor() const { return m_autoMoveCursor; }
+  void SetAutoMoveCursor(bool on) { m_autoMoveCursor = on; }
   virtual void OnFix() {}
 
   // Preferences (32871): the column-options dialog over this grid's columns, each with the
@@ -260,6 +263,7 @@ class CDwlayouterGrid : public CUGCtrl {
   int m_sortColumn = -1;
   int32_t m_sortMode = 0;
   bool m_editAccepted = true;
+  bool m_autoMoveCursor = true;
   int m_orderColumn = -1;
   int32_t m_realDecimals = 2;
   CZUNDropListType m_dropList;

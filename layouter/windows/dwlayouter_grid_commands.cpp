@@ -36,6 +36,7 @@ std::uint32_t GridSettingColour(uint32_t stored) { return stored == 0xFFFFFFFFu 
 void CDwlayouterGrid::ApplyGridSettings() {
   const LayouterSettings& settings = GetLayouterContext().settings;
   SetCursorDown(settings.cellMoveMode != 0);
+  SetAutoMoveCursor(settings.autoMoveCursor != 0);
   CUGCell cell;
   GetGridDefault(&cell);
   const GridColours& colours = settings.gridColours;

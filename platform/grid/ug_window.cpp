@@ -13,6 +13,10 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include <algorithm>
 #include <memory>
 
@@ -243,6 +247,18 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
  private:
   CUGWindow& m_window;
 };
+
+// Whether the desktop has put the window on the screen yet. An editor moved into another pane of
+// the grid (a locked column's) is shown there only at the next layout pass: until then the keys
+// given to it are lost.
+bool UGNativeShown(wxWindow* window) {
+#ifdef __WXGTK__
+  GtkWidget* widget = window->GetConnectWidget();
+  return widget && gtk_widget_get_mapped(widget);
+#else
+  return window->IsShownOnScreen();
+#endif
+}
 
 // The in-cell editor: a multi-line text whose keys pass the control's character check.
 class CUGTextEditor : public wxGridCellTextEditor {
@@ -836,7 +852,27 @@ void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
     edit->ChangeValue(wxString(text));
     edit->SetInsertionPointEnd();
     edit->SetFocus();
+    // Not on the screen yet: the grid keeps the keyboard and hands the keys typed meanwhile to
+    // the editor's text (OnKey, OnChar) until the editor can take them itself.
+    if (!UGNativeShown(edit)) {
+      m_grid->GetGridWindow()->SetFocus();
+      FocusEditorWhenShown(50);
+    }
   }
+}
+
+void CUGWindow::FocusEditorWhenShown(int tries) {
+  CallAfter([this, tries] {
+    if (!m_ctrl.IsEditing() || !m_table->Editor()->IsCreated() || !m_grid->IsCellEditControlShown()) return;
+    wxTextCtrl* edit = m_table->Editor()->Text();
+    if (UGNativeShown(edit)) {
+      const long from = edit->GetInsertionPoint();
+      edit->SetFocus();
+      edit->SetInsertionPoint(from);
+    } else if (tries > 0) {
+      FocusEditorWhenShown(tries - 1);
+    }
+  });
 }
 
 void CUGWindow::HideEditor() {
@@ -938,7 +974,7 @@ void CUGWindow::OnChar(wxKeyEvent& event) {
     edit->GetSelection(&from, &to);
     if (m_ctrl.EditKey(&key, edit->GetValue().ToStdWstring(), static_cast<int>(from), static_cast<int>(to)))
       edit->WriteText(wxString(key));
-    edit->SetFocus();
+    if (UGNativeShown(edit)) edit->SetFocus();
     return;
   }
   m_ctrl.OnCharDown(&key, false);

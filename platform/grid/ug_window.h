@@ -101,6 +101,9 @@ class CUGWindow : public wxPanel, public IUGView {
   bool CellControlClick(int col, long row, wxPoint position);
   bool CellControlKey(const wxKeyEvent& event);
   bool DropListKey(int code);
+  // Gives the open editor the keyboard once the desktop shows it (asked again at the next
+  // pass of the event loop, at most `tries` times).
+  void FocusEditorWhenShown(int tries);
 
   CUGCtrl& m_ctrl;
   wxGrid* m_grid = nullptr;

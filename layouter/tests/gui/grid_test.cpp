@@ -1,7 +1,8 @@
 // The editing grid on the shared grid control, without a window attached: the edit cycle with
-// its typed setters, a read-only list against a read-only cell, Enter past the last row, the
-// sort toggle, Replace All, the typed clipboard through an in-memory clipboard, and the row
-// operations with the order kept and a refused clear reported once.
+// its typed setters, a read-only list against a read-only cell, Enter past the last row and
+// with or without Auto Move Cursor, the sort toggle, Replace All, the typed clipboard through an
+// in-memory clipboard, and the row operations with the order kept and a refused clear reported
+// once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dwlayouter_grid.h"
 #include "layouter/windows/grid_belt.h"
+#include "layouter/windows/layouter_context.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -197,6 +199,35 @@ TEST(LayouterGrid, EnterOnTheLastRowAppendsOnlyWhereTheGridAppendsOnEnter) {
     EXPECT_EQ(grid.GetNumberRows(), append ? 3 : 2);
     EXPECT_EQ(grid.GetCurrentRow(), append ? 2 : 1);
   }
+}
+
+// "Auto Move Cursor" of the settings: on, Enter after an edit goes on in the cursor's direction;
+// off, the cursor stays in the edited cell (the grids take it when they are set up).
+TEST(LayouterGrid, EnterMovesOnOnlyWithAutoMoveCursor) {
+  struct Case {
+    int32_t autoMove;
+    bool down;
+    int col;
+    long row;
+  };
+  for (const Case& c : {Case{1, true, TG_TEXT, 1}, Case{1, false, TG_LIST, 0}, Case{0, true, TG_TEXT, 0},
+                        Case{0, false, TG_TEXT, 0}}) {
+    SCOPED_TRACE(testing::Message() << "auto move " << c.autoMove << (c.down ? " down" : " right"));
+    ly::GetLayouterContext().settings.autoMoveCursor = c.autoMove;
+    ly::GetLayouterContext().settings.cellMoveMode = c.down ? 1 : 0;
+    CTestGrid grid(2);
+    EXPECT_EQ(grid.IsAutoMoveCursor(), c.autoMove != 0);
+    grid.GotoCell(TG_TEXT, 0);
+    ASSERT_EQ(grid.StartEditWithText(L"typed"), dw::UG_SUCCESS);
+    ASSERT_TRUE(grid.FinishEdit(L"typed", false));
+    wchar_t enter = L'\r';
+    grid.OnCharDown(&enter, false);
+    EXPECT_EQ(grid.records[0].text, L"typed");
+    EXPECT_EQ(grid.GetCurrentCol(), c.col);
+    EXPECT_EQ(grid.GetCurrentRow(), c.row);
+  }
+  ly::GetLayouterContext().settings.autoMoveCursor = 1;
+  ly::GetLayouterContext().settings.cellMoveMode = 0;
 }
 
 TEST(LayouterGrid, TheSortedHeadingTogglesAndSizesStayInTheirLimits) {

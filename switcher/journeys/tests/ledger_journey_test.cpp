@@ -1,0 +1,137 @@
+// dwswitcher with the municipal ledger offered (the option file named in its settings says
+// "Nagasaki=1", its base project lies in the support folder): Read data opens on the ledger
+// entry, reads a sewer-ledger CSV of our own and writes the project it makes (the base project
+// with the ledger's web) as data version 13 in code page 932, read back through the store.
+#include <fstream>
+
+#include "keeper/files/project_reader.h"
+#include "switcher/tests/switcher_fixture.h"
+// The driver after the store's headers (it takes X's names away).
+#include "test_support/journey.h"
+
+namespace switcher_ledger_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+void Next(Journey& j, const ShownWindow& main) {
+  j.Click(main, 782, 786);
+  Journey::Settle(std::chrono::milliseconds(1000));
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+}
+
+TEST(SwitcherLedgerJourney, TheLedgerOfferedByTheOptionFileMakesAProjectOfItsWeb) {
+  const fs::path work = fs::path(DW_TEST_OUT) / "files";
+  fs::remove_all(work);
+  const fs::path support = work / "support";
+  const fs::path settings = work / "settings";
+  fs::create_directories(work);
+  // The support set as installed, with the base project beside it.
+  fs::copy(fs::path(DW_BIN_DIR) / "../share/drainwright/support", support, fs::copy_options::recursive);
+  {
+    CObjectManager owner;
+    owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+    CObjectManager base;
+    dw::switcher::test::BuildProject(base, {});
+    std::wstring error;
+    ASSERT_TRUE(dw::SavePipeDataFile(base, dw::TextFromPath(support / "base.hxf"), 13, error));
+    owner.ReSetDefManager(new CObDefManager);
+  }
+  const fs::path options = work / "options.ini";
+  WriteBytes(options, "[ImportOption]\r\nNagasaki=1\r\nNagaBase=base.hxf\r\n");
+  // The person's settings name that support folder and the option file.
+  fs::create_directories(settings / "user");
+  WriteBytes(settings / "user" / "registry.txt",
+             "; DrainWright settings store, format 2\n\n"
+             "[Software\\KELDMARROW\\Dwswitcher\\1.0.0\\Support Files]\n"
+             "\"Support Folder\"=sz:\"" + support.string() + "\"\n"
+             "\"Default File\"=sz:\"" + (support / "zudata_default.txt").string() + "\"\n"
+             "\"System Setting File\"=sz:\"" + options.string() + "\"\n\n"
+             "; end of the settings store\n");
+  // Two stretches: route 1 drains into route 2; the ground steps down at their joint.
+  const fs::path ledger = work / "ledger.csv";
+  WriteBytes(ledger, dw::platform::text::ToCp932(
+                         L"路線番号,接続先路線番号,延長,上流地盤高,下流地盤高,管種,上流管底高,下流管底高,予備1,予備2,マンホール種別\r\n"
+                         L"1,2,25,12.4,12.1,HP300,10.6,10.35,,,1号\r\n"
+                         L"2,0,35,11.8,11.5,,10.3,10.0,,,2号\r\n"));
+  const fs::path project = work / "city.hxf";
+
+  Journey j("dwswitcher", {}, Journey::English, "run", {{"DW_CONFIG_HOME", settings.string()}});
+  const ShownWindow main = j.WaitForMainWindow(120s);
+  ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+  j.Focus(main);
+  j.Keys("alt+f");
+  j.Keys("r");
+  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+  Journey::Settle(1000ms);
+  j.Screenshot("mode");
+  // The ledger entry stands chosen: Next, the ledger, the project to make, Finish.
+  Next(j, main);
+  j.Click(main, 600, 268);
+  j.Type(ledger.string());
+  Next(j, main);
+  j.Click(main, 600, 268);
+  j.Type(project.string());
+  Next(j, main);  // Finish
+  const auto imported = std::chrono::steady_clock::now() + 30s;
+  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < imported) Journey::Settle();
+  j.Screenshot("imported");
+  EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s));
+
+  ASSERT_TRUE(fs::exists(project)) << j.Stderr();
+  const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + project.string() + "'");
+  EXPECT_NE(text.find("<dataver contents = \"13\"/>"), std::string::npos) << text.substr(0, 600);
+  // What the base project holds comes along (its style for combined webs).
+  EXPECT_NE(text.find("<csname contents = \"合流標準\"/>"), std::string::npos);
+
+  CObjectManager owner;
+  owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+  CObjectManager store;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false))
+      << dw::platform::text::ToUtf8(message);
+  const auto attr = [](const CPipeObject* record, const wchar_t* key) {
+    return record ? dw::platform::text::ToUtf8(record->GetSubAttribute(key)) : std::string("(none)");
+  };
+  dw::IdList webs;
+  ASSERT_TRUE(store.GetWebIdList(webs));
+  ASSERT_EQ(webs.size(), 1u);
+  const int32_t web = webs.front();
+  const int32_t one = store.GetRouteIdFromRouteNum(L"1", web);
+  const int32_t two = store.GetRouteIdFromRouteNum(L"2", web);
+  ASSERT_NE(one, 0);
+  ASSERT_NE(two, 0);
+  EXPECT_EQ(store.GetRouteObjectOriginal(one)->GetConnectId(), static_cast<uint32_t>(two));
+  dw::IdList spans;
+  ASSERT_TRUE(store.GetSortSpanInRoute(one, spans, false));
+  ASSERT_EQ(spans.size(), 1u);
+  const CSpan* first = store.GetSpanObjectOriginal(spans.front());
+  EXPECT_EQ(attr(first, L"splength"), "25.0000000000000");
+  EXPECT_EQ(attr(first, L"spsecrecname"), "HP300");
+  const CNode* top = store.GetNodeObjectOriginal(static_cast<int32_t>(first->GetUpperNodeId()));
+  EXPECT_EQ(attr(top, L"manholecode"), "1号");
+  // The depth of the top manhole: ground 12.4 less invert 10.6.
+  EXPECT_EQ(attr(top, L"mholedepth"), "1.8000000000000");
+  spans.clear();
+  ASSERT_TRUE(store.GetSortSpanInRoute(two, spans, false));
+  ASSERT_EQ(spans.size(), 1u);
+  EXPECT_EQ(store.GetSpanObjectOriginal(spans.front())->GetUpperNodeId(), first->GetLowerNodeId());
+  // The ground steps from 12.1 to 11.8 at the joint: a change point at route 1's end.
+  dw::IdList points;
+  ASSERT_TRUE(store.GetGlChangeIdList(one, points));
+  ASSERT_EQ(points.size(), 1u);
+  const CGlChange* point = store.GetGlChangeObjectOriginal(points.front());
+  EXPECT_EQ(attr(point, L"glinhi"), "12.1000000000000");
+  EXPECT_EQ(attr(point, L"glindist"), "25.0000000000000");
+  owner.ReSetDefManager(new CObDefManager);
+}
+
+}  // namespace switcher_ledger_journey_test

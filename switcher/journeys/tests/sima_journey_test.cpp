@@ -1,0 +1,136 @@
+// dwswitcher reads a SIMA survey file of our own into a web of a UTF-16 project (".hxx", data
+// version 16) through the wizard's SIMA pages: the surveyed levels and point names go to the
+// route's nodes, spans and a new change point, and the project is written with data version 13
+// in code page 932, as a SIMA import writes every project, header and text agreeing. Read back
+// through the store.
+#include <fstream>
+
+#include "keeper/files/project_reader.h"
+#include "switcher/tests/switcher_fixture.h"
+// The driver after the store's headers (it takes X's names away).
+#include "test_support/journey.h"
+
+namespace switcher_sima_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+void Next(Journey& j, const ShownWindow& main) {
+  j.Click(main, 782, 786);
+  Journey::Settle(std::chrono::milliseconds(1000));
+}
+
+TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectIsWrittenAsDataVersion13) {
+  const fs::path work = fs::path(DW_TEST_OUT) / "files";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  const fs::path project = work / "net.hxx";
+  const fs::path survey = work / "survey.sim";
+  {
+    CObjectManager owner;
+    owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+    CObjectManager source;
+    dw::switcher::test::BuildProject(source, {L"本線"});
+    std::wstring error;
+    ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 16, error));
+    owner.ReSetDefManager(new CObDefManager);
+  }
+  ASSERT_EQ(dw::test::ReadWholeFile(project).substr(0, 2), std::string("\xFF\xFE", 2));
+  {
+    std::ofstream out(survey, std::ios::binary);
+    out << "G00,01,survey\r\n"
+           "H00,001,1,main\r\n"
+           "H01,No.0,0,10.000,9.500,1\r\n"
+           "H01,No.1,25,10.200,9.700,1\r\n"
+           "H01,No.1+10,35,10.300,9.800,1\r\n"
+           "H99\r\n";
+  }
+  Journey j("dwswitcher", {}, Journey::English, "run");
+  const ShownWindow main = j.WaitForMainWindow(120s);
+  ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+  j.Focus(main);
+  j.Keys("alt+f");
+  j.Keys("r");
+  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+  // Page 1: the file type, SIMA, chosen in its list.
+  Journey::Settle(1000ms);
+  j.Click(main, 600, 268);
+  Journey::Settle(500ms);
+  j.Keys("Down Return");
+  Next(j, main);
+  // The survey file; the options as they start (levels as existing ground, point names as
+  // stations); the project; its one web.
+  j.Click(main, 600, 268);
+  j.Type(survey.string());
+  Next(j, main);
+  j.Screenshot("options");
+  Next(j, main);
+  j.Click(main, 600, 268);
+  j.Type(project.string());
+  Next(j, main);
+  j.Click(main, 385, 264);
+  j.Screenshot("web");
+  Next(j, main);  // Finish
+  const auto imported = std::chrono::steady_clock::now() + 30s;
+  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < imported) Journey::Settle();
+  j.Screenshot("imported");
+  EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s));
+
+  // Written as data version 13 in code page 932: no UTF-16 mark, the header saying so.
+  const std::string bytes = dw::test::ReadWholeFile(project);
+  EXPECT_EQ(bytes.substr(0, 5), "<?xml");
+  const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + project.string() + "'");
+  EXPECT_NE(text.find("<dataver contents = \"13\"/>"), std::string::npos) << text.substr(0, 600);
+  EXPECT_NE(text.find("\"SHIFT-JIS\""), std::string::npos) << text.substr(0, 200);
+  EXPECT_NE(text.find("本線"), std::string::npos);
+  // Backed up before it was written.
+  int backups = 0;
+  for (const auto& entry : fs::directory_iterator(work)) backups += entry.path().extension() == ".bak";
+  EXPECT_EQ(backups, 1);
+
+  // Read back: the levels of the survey as existing ground, the point names as stations.
+  CObjectManager owner;
+  owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+  CObjectManager store;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false))
+      << dw::platform::text::ToUtf8(message);
+  const int32_t web = store.GetWebIdFormName(L"本線");
+  ASSERT_NE(web, 0);
+  const int32_t route = store.GetRouteIdFromRouteNum(L"1", web);
+  ASSERT_NE(route, 0);
+  dw::IdList spans;
+  ASSERT_TRUE(store.GetSortSpanInRoute(route, spans, false));
+  ASSERT_EQ(spans.size(), 2u);
+  const auto attr = [](const CPipeObject* record, const wchar_t* key) {
+    return record ? dw::platform::text::ToUtf8(record->GetSubAttribute(key)) : std::string("(none)");
+  };
+  const CSpan* first = store.GetSpanObjectOriginal(spans.front());
+  const CSpan* second = store.GetSpanObjectOriginal(spans.back());
+  const CNode* top = store.GetNodeObjectOriginal(static_cast<int32_t>(first->GetUpperNodeId()));
+  const CNode* middle = store.GetNodeObjectOriginal(static_cast<int32_t>(second->GetUpperNodeId()));
+  EXPECT_EQ(attr(top, L"ndoldgl"), "10.0000000000000");
+  EXPECT_EQ(attr(top, L"ndstationno"), "No.0");
+  EXPECT_EQ(attr(first, L"oldgl"), "10.0000000000000");
+  EXPECT_EQ(attr(middle, L"ndoldgl"), "10.2000000000000");
+  EXPECT_EQ(attr(middle, L"ndstationno"), "No.1");
+  EXPECT_EQ(attr(second, L"oldgl"), "10.2000000000000");
+  // The planned ground stays as it was.
+  EXPECT_EQ(attr(first, L"newgl"), "12.3450000000000");
+  // 35 m lies 10 m into the second span: a new change point there.
+  dw::IdList points;
+  store.GetGlChangeIdList(route, points);
+  ASSERT_EQ(points.size(), 1u);
+  const CGlChange* point = store.GetGlChangeObjectOriginal(points.front());
+  EXPECT_EQ(attr(point, L"gldist"), "10.0000000000000");
+  EXPECT_EQ(attr(point, L"glspannum"), "2");
+  EXPECT_EQ(attr(point, L"glinhi"), "10.3000000000000");
+  EXPECT_EQ(attr(point, L"glstationno"), "No.1+10");
+  owner.ReSetDefManager(new CObDefManager);
+}
+
+}  // namespace switcher_sima_journey_test

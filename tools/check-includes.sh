@@ -48,7 +48,8 @@ declare -A allowed=(
   # The manhole editor: its rules (shaft/model) are headless and stand on the catalogue grid base.
   [shaft]="shaft conduit/gridbase widgets keeper records base platform wx"
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
-  # section views' shared zoom-and-pan model; it plots through the plot spooling library; its tests design the networks they draw.
+  # section views' shared zoom-and-pan model; it plots through the plot spooling library. Its
+  # tests design the networks they draw.
   [viewer]="viewer app/outputs/model widgets drawing solver plotlib keeper records base platform wx"
   # The plot manager links only the plot spooling library and the toolkit (the terminate watch
   # of the widgets is compiled into it from its source); its rules (plotdesk/model) are headless.

@@ -1,9 +1,6 @@
 #include "viewer/output_commands.h"
 
-#include <algorithm>
-
 #include <wx/menu.h>
-#include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
@@ -224,19 +221,9 @@ void CRavidOutputCommands::KeepPrintSize(const vw::PrintSizeChoice& chosen) {
 
 void CRavidOutputCommands::TakeFormatPaper() {
   int32_t width = 0, height = 0;
-  if (m_paperChosen || !m_frame.Document().GetPaperSize(width, height) || width <= 0 || height <= 0) return;
-  // The format gives the sheet as it is drawn (0.1 mm); the paper is named upright.
-  const wxSize upright(std::min(width, height), std::max(width, height));
+  if (m_paperChosen || !m_frame.Document().GetPaperSize(width, height)) return;
   wxPrintData data = m_printData.GetPrintData();
-  const wxPrintPaperType* known = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(upright) : nullptr;
-  if (known != nullptr) {
-    data.SetPaperId(known->GetId());
-  } else {
-    data.SetPaperId(wxPAPER_NONE);
-    data.SetPaperSize(wxSize((upright.x + 5) / 10, (upright.y + 5) / 10));
-  }
-  data.SetOrientation(width > height ? wxLANDSCAPE : wxPORTRAIT);
-  m_printData.SetPrintData(data);
+  if (dw::SetFormatPaper(data, width, height)) m_printData.SetPrintData(data);
 }
 
 void CRavidOutputCommands::OnPrintSetup() {

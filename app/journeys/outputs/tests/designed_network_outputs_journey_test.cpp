@@ -2,12 +2,16 @@
 // web of two routes that the calculation journeys use (app/journeys/calc/tests/data/network.hxx,
 // written by the document's own new-project and new-web commands), calculated through
 // Longitudinal design > Calculation and saved; then its confirmation view (F7) is written as DXF
-// through the view's Export > DXF. ezdxf reads every file by the code page its header names,
-// its audit finds nothing to report or repair, and every invert level the saved design holds for
-// the spans of the drawn route is a text of the drawing, as the project's digits give it.
+// through the view's Export > DXF and printed through its Print to the print dialog's "Print to
+// File" (the test's scheduler address leads nowhere: no printer of the machine is asked). ezdxf
+// reads every file by the code page its header names, its audit finds nothing to report or
+// repair, and every invert level, planned ground and span length the saved design holds is a
+// text of the drawing, as the project's digits give it; the printed page 1 is on the format's
+// sheet with every text where the DXF puts it, at its height, within 0.5 mm.
 #include <algorithm>
 #include <fstream>
 
+#include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/journey.h"
 
 namespace designed_network_outputs_journey_test {
@@ -32,7 +36,8 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
   const fs::path project = dir / "network.hxx";
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "app/journeys/calc/tests/data/network.hxx", project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed",
+            {{"CUPS_SERVER", (dir / "no-scheduler.sock").string()}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(2s);
@@ -72,6 +77,26 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   j.Keys("Escape");
   Journey::Settle(1s);
   j.Screenshot("confirmation");
+  {
+    SCOPED_TRACE("Print (the fourth item of the context menu) to Print to File");
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    j.Click(main, x + 56, y + 92);
+    const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(j.Refresh(print), 80, 86);  // the first printer of the list, Print to File
+    Journey::Settle(1s);
+    j.Focus(j.Refresh(print));
+    j.Keys("alt+p");
+    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+         j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
+      Journey::Settle();
+    ASSERT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
+    Journey::Settle(2s);
+  }
+  main = j.Largest();
+  j.Focus(main);
   j.Click(main, x, y, 3);
   Journey::Settle(1s);
   j.Click(main, x + 56, y + 66);
@@ -125,6 +150,16 @@ print("designed values drawn", checked)
   for (const fs::path& f : files) command += " '" + f.string() + "'";
   const std::string verdict = Journey::Run(command + " 2>&1");
   EXPECT_EQ(verdict.rfind("designed values drawn", 0), 0u) << verdict;
+
+  const fs::path printed = j.Home() / "output.pdf";
+  const std::string info = Journey::Run("pdfinfo '" + printed.string() + "' 2>&1");
+  EXPECT_NE(info.find("Page size:       1190.55 x 841.89 pts (A3)"), std::string::npos)
+      << "not on the format's A3 landscape sheet: " << info;
+  const std::string placed = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(dir).string() +
+                                          "' '" + files.front().string() + "' '" + printed.string() + "' 2>&1");
+  EXPECT_NE(placed.find("apart 0\n"), std::string::npos) << placed;
+  const size_t at = placed.find("compared ");
+  EXPECT_GT(at == std::string::npos ? 0 : std::stoi(placed.substr(at + 9)), 40) << placed;
 
   j.Signal(SIGTERM);
   if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace section_outputs_journey_test {
@@ -28,51 +29,6 @@ std::vector<std::pair<long, long>> PenPoints(const std::string& hpgl) {
   for (std::sregex_iterator it(hpgl.begin(), hpgl.end(), move), end; it != end; ++it)
     points.emplace_back(std::stol((*it)[1]), std::stol((*it)[2]));
   return points;
-}
-
-// A reader of both files: every one-word, unturned TEXT of the DXF (ezdxf, by the header's code
-// page) against the words of the PDF's page 1 (pdftotext -bbox): the word of the same text
-// nearest to the text's alignment point, its box's height against the text's height. Prints
-// "compared N apart M" and the first texts more than 0.5 mm off.
-fs::path WriteTextComparer(const fs::path& folder) {
-  const fs::path script = folder / "compare_texts.py";
-  std::ofstream(script) << R"py(import re, subprocess, sys, ezdxf
-dxf, pdf = sys.argv[1], sys.argv[2]
-pt = 72 / 25.4
-html = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-bbox", pdf, "-"], capture_output=True, text=True).stdout
-height = float(re.search(r'<page width="[0-9.]+" height="([0-9.]+)"', html).group(1)) / pt
-# Each word: its text, left, bottom, right, top in mm from the sheet's lower left.
-words = [(w, float(a) / pt, height - float(d) / pt, float(c) / pt, height - float(b) / pt)
-         for a, b, c, d, w in re.findall(
-             r'<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>', html)]
-compared, apart = 0, []
-for t in ezdxf.readfile(dxf).modelspace().query("TEXT"):
-    text = t.dxf.text.strip()
-    h, v = t.dxf.get("halign", 0), t.dxf.get("valign", 0)
-    if not text or " " in text or abs(t.dxf.get("rotation", 0)) > 1e-6 or h > 2:
-        continue
-    at = t.dxf.insert if (h == 0 and v == 0) else t.dxf.get("align_point", t.dxf.insert)
-    text = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-    best = None
-    for w, left, bottom, right, top in words:
-        if w != text:
-            continue
-        x = left if h == 0 else right if h == 2 else (left + right) / 2
-        y = bottom if v in (0, 1) else top if v == 3 else (top + bottom) / 2
-        off = max(abs(x - at[0]), abs(y - at[1]), abs((top - bottom) - t.dxf.height))
-        if best is None or off < best[0]:
-            best = (off, x, y, top - bottom)
-    compared += 1
-    if best is None:
-        apart.append("%s: not printed" % text)
-    elif best[0] > 0.5:
-        apart.append("%s: printed at %.2f,%.2f height %.2f mm, drawn at %.2f,%.2f height %.2f"
-                     % (text, best[1], best[2], best[3], at[0], at[1], t.dxf.height))
-print("compared", compared, "apart", len(apart))
-for line in apart[:15]:
-    print(line)
-)py";
-  return script;
 }
 
 TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders) {
@@ -188,7 +144,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 landscape sheet: " << info;
   const fs::path dxf = j.Home() / "profile3(Sanitary) - Longitudinal Section1.dxf";
   ASSERT_TRUE(fs::exists(dxf)) << "Export > DXF wrote no page 1";
-  const std::string verdict = Journey::Run("/usr/bin/python3 '" + WriteTextComparer(work).string() + "' '" +
+  const std::string verdict = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(work).string() + "' '" +
                                            dxf.string() + "' '" + printed.string() + "' 2>&1");
   EXPECT_NE(verdict.find("compared"), std::string::npos) << verdict;
   EXPECT_NE(verdict.find("apart 0\n"), std::string::npos) << verdict;

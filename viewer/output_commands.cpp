@@ -205,38 +205,59 @@ void CRavidOutputCommands::OnDrawParameters() {
   if (const uint32_t refused = choice.Write(); refused != 0) Warn(vw::FormatRavidString(refused, file));
 }
 
-bool CRavidOutputCommands::OnPrintSize() {
-  vw::PrintSizeChoice chosen = m_printSize;
-  if (choosePrintSize) {
-    if (!choosePrintSize(chosen)) return false;
-  } else {
-    CDlgPrintSize dialog(&m_frame, m_printSize);
-    if (dialog.ShowModal() != wxID_OK) return false;
-    chosen = dialog.Choice();
-  }
-  m_printSize = chosen;
-  if (!m_profileName.empty()) vw::SavePrintSize(m_profileName, m_printSize);
+bool CRavidOutputCommands::OnPrintSize(vw::PrintSizeChoice& chosen) {
+  chosen = m_printSize;
+  if (choosePrintSize) return choosePrintSize(chosen);
+  CDlgPrintSize dialog(&m_frame, m_printSize);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  chosen = dialog.Choice();
   return true;
 }
 
+void CRavidOutputCommands::KeepPrintSize(const vw::PrintSizeChoice& chosen) {
+  m_printSize = chosen;
+  if (!m_profileName.empty()) vw::SavePrintSize(m_profileName, m_printSize);
+}
+
+void CRavidOutputCommands::TakeFormatPaper() {
+  int32_t width = 0, height = 0;
+  if (m_paperChosen || !m_frame.Document().GetPaperSize(width, height)) return;
+  wxPrintData data = m_printData.GetPrintData();
+  if (dw::SetFormatPaper(data, width, height)) m_printData.SetPrintData(data);
+}
+
 void CRavidOutputCommands::OnPrintSetup() {
-  if (!OnPrintSize() || choosePrintSize) return;
+  vw::PrintSizeChoice chosen;
+  if (!OnPrintSize(chosen)) return;
+  if (choosePrintSize) {
+    KeepPrintSize(chosen);
+    return;
+  }
   // The printer and paper chosen here are the ones Print starts with.
+  TakeFormatPaper();
   wxPageSetupDialogData setup(m_printData.GetPrintData());
   wxPageSetupDialog dialog(&m_frame, &setup);
-  if (dialog.ShowModal() == wxID_OK) m_printData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
+  if (dialog.ShowModal() != wxID_OK) return;
+  m_printData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
+  m_paperChosen = true;
+  KeepPrintSize(chosen);
 }
 
 void CRavidOutputCommands::OnPrint() {
   vw::CRavidDoc& doc = m_frame.Document();
-  if (!doc.ArePagesReady() || !OnPrintSize()) return;
+  vw::PrintSizeChoice chosen;
+  if (!doc.ArePagesReady() || !OnPrintSize(chosen)) return;
+  TakeFormatPaper();
   m_printData.SetMinPage(1);
   m_printData.SetMaxPage(doc.GetPageCount());
   m_printData.SetFromPage(1);
   m_printData.SetToPage(doc.GetPageCount());
   wxPrinter printer(&m_printData);
-  CRavidViewerPrintout printout(doc, m_frame.View()->Model(), m_printSize);
-  if (printer.Print(&m_frame, &printout, true)) m_printData = printer.GetPrintDialogData();
+  CRavidViewerPrintout printout(doc, m_frame.View()->Model(), chosen);
+  if (printer.Print(&m_frame, &printout, true)) {
+    m_printData = printer.GetPrintDialogData();
+    KeepPrintSize(chosen);
+  }
   m_frame.View()->Model().Render(true);
 }
 
@@ -244,6 +265,7 @@ void CRavidOutputCommands::OnPrintPreview() {
   vw::CRavidDoc& doc = m_frame.Document();
   if (!doc.ArePagesReady()) return;
   const vw::CRavidViewModel& model = m_frame.View()->Model();
+  TakeFormatPaper();
   auto* preview = new wxPrintPreview(new CRavidViewerPrintout(doc, model, m_printSize),
                                      new CRavidViewerPrintout(doc, model, m_printSize), &m_printData);
   if (!preview->IsOk()) {

@@ -72,10 +72,14 @@ class CRavidOutputCommands {
   void OnOutput(int32_t kind);
   void OnPlotOut();
   void OnDrawParameters();
-  // The print size dialog, then (Print) the toolkit's printing with our printout.
-  bool OnPrintSize();
-  // Print Setup: the print size, then the toolkit's page setup (printer and paper).
+  // The print size dialog; the choice is the application's (and stored) only once the print or
+  // page setup that follows is confirmed.
+  bool OnPrintSize(dw::viewer::PrintSizeChoice& chosen);
+  // Print Setup: the print size, then the toolkit's page setup (printer and paper). A paper
+  // chosen here is the one every later Print starts with.
   void OnPrintSetup();
+  // Print: the print size, then the toolkit's print dialog with our printout, on the paper of the
+  // page's drawing format (size and orientation) unless Print Setup chose one.
   void OnPrint();
   void OnPrintPreview();
 
@@ -93,11 +97,15 @@ class CRavidOutputCommands {
  private:
   void OnUpdateUi(wxUpdateUIEvent& event);
   void Warn(const std::wstring& text) const;
+  void KeepPrintSize(const dw::viewer::PrintSizeChoice& chosen);
+  // The paper of the drawing format in the print data, unless the person chose one.
+  void TakeFormatPaper();
 
   CMainFrame& m_frame;
   dw::viewer::RavidSettings& m_settings;
   std::wstring m_profileName;
   dw::viewer::PrintSizeChoice m_printSize;
   wxPrintDialogData m_printData;
+  bool m_paperChosen = false;
   std::unique_ptr<dw::platform::device::CImageDC> m_outlines;
 };

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -412,6 +416,79 @@ TEST(DeviceCairo, PdfAndSvgTargets) {
   DrawPage(nowhere);
   EXPECT_FALSE(nowhere.Finish());
   EXPECT_FALSE(CImageDC(10, 10).WritePng(OutDir() / "no-such-folder" / "x.png"));
+}
+
+// A PDF page draws in points over the device's pixels: its text keeps its size, its alignment
+// and its place at every resolution, as the lines do (a printer's page is the same case).
+TEST(DeviceCairo, APdfPagesTextKeepsItsSizeAndPlaceAtEveryResolution) {
+  if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext (poppler-utils)";
+  struct Box {
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  };
+  // The box pdftotext gives the word, in points from the page's top left.
+  auto wordBox = [](const std::filesystem::path& pdf, const std::string& word) {
+    std::string out;
+    if (FILE* pipe = ::popen(("pdftotext -bbox '" + pdf.string() + "' -").c_str(), "r")) {
+      char buffer[4096];
+      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+      ::pclose(pipe);
+    }
+    Box box;
+    const size_t end = out.find(">" + word + "</word>");
+    const size_t start = end == std::string::npos ? end : out.rfind("<word", end);
+    if (start == std::string::npos) return std::optional<Box>();
+    const std::string tag = out.substr(start, end - start);
+    auto value = [&](const char* name) {
+      const size_t at = tag.find(std::string(name) + "=\"");
+      return at == std::string::npos ? -1.0 : std::stod(tag.substr(at + std::strlen(name) + 2));
+    };
+    box = {value("xMin"), value("yMin"), value("xMax"), value("yMax")};
+    return std::optional<Box>(box);
+  };
+  struct Font {
+    const char* what;
+    int32_t height;  // 0.1 mm: negative the em, positive the cell
+  };
+  const Font fonts[] = {{"5 mm em", -50}, {"5 mm cell", 50}};
+  for (const Font& f : fonts) {
+    std::optional<Box> reference;
+    double referenceCell = 0;
+    for (const double dpi : {72.0, 300.0, 1200.0}) {
+      SCOPED_TRACE(std::string(f.what) + " at " + std::to_string(static_cast<int>(dpi)) + " dpi");
+      const std::filesystem::path pdf = OutDir() / ("text-" + std::to_string(f.height) + "-" +
+                                                    std::to_string(static_cast<int>(dpi)) + ".pdf");
+      {
+        CPdfDC dc(pdf, 210 / 25.4 * dpi, 297 / 25.4 * dpi, dpi, true);
+        dc.SetMapMode(MM_LOMETRIC);
+        CFont font;
+        font.CreateFontIndirect(Gothic(f.height));
+        dc.SelectObject(font);
+        TEXTMETRICW tm{};
+        ASSERT_TRUE(dc.GetTextMetrics(&tm));
+        const double cell = tm.tmAscent + tm.tmDescent;  // 0.1 mm
+        if (f.height > 0) EXPECT_NEAR(f.height, cell, 1.5);
+        if (referenceCell == 0) referenceCell = cell;
+        EXPECT_NEAR(referenceCell, cell, 1.5);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextAlign(TA_TOP | TA_LEFT);
+        ASSERT_TRUE(dc.TextOut(400, -300, L"管渠 No.12"));  // 40 mm from the left, 30 mm down
+        ASSERT_TRUE(dc.Finish());
+      }
+      const std::optional<Box> box = wordBox(pdf, "No.12");
+      ASSERT_TRUE(box) << "no text in " << pdf;
+      constexpr double kPointsPerMm = 72 / 25.4;
+      EXPECT_NEAR(30 * kPointsPerMm, box->yMin, 1.5) << "the text's top at its place";
+      EXPECT_GT(box->yMax - box->yMin, 4.5 * kPointsPerMm) << "the text at its size";
+      if (!reference) {
+        reference = box;
+        continue;
+      }
+      EXPECT_NEAR(reference->xMin, box->xMin, 0.3);
+      EXPECT_NEAR(reference->yMin, box->yMin, 0.3);
+      EXPECT_NEAR(reference->xMax, box->xMax, 0.3);
+      EXPECT_NEAR(reference->yMax, box->yMax, 0.3);
+    }
+  }
 }
 
 TEST(DeviceCairo, DrawsOnAGivenContextAndLeavesItsStateAlone) {

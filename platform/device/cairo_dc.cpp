@@ -192,7 +192,12 @@ const CCairoDC::Resolved& CCairoDC::Resolve(const CDeviceFont& font) const {
   m_last = Resolved{};
   m_last.request = font;
 
+  // The metrics in the context's user units, where the text is drawn. Asked under a scaled
+  // matrix (a printer's or a PDF page's points over pixels at the device's resolution) Pango gives
+  // them in device units instead: a 1200 dpi printer's text came out at 72/1200 of its size, its
+  // alignment off by as much.
   pango_cairo_update_context(m_cr, m_pango);
+  pango_context_set_matrix(m_pango, nullptr);
   PangoLanguage* latin = pango_language_from_string("en");
   const double defaultEm = GetDpi() / 6;  // 12 points
   double em = font.height > 0 ? font.height : defaultEm;
@@ -221,6 +226,7 @@ const CCairoDC::Resolved& CCairoDC::Resolve(const CDeviceFont& font) const {
   m_last.metrics.externalLeading = 0;
   m_last.metrics.aveCharWidth = average * m_last.stretch;
   m_last.metrics.maxCharWidth = std::max(average, em) * m_last.stretch;
+  pango_cairo_update_context(m_cr, m_pango);
   return m_last;
 }
 

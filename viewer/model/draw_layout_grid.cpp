@@ -159,7 +159,7 @@ bool CDrawLayoutGrid::RefreshCell(int col, long row, int32_t) {
   const CProfileLayoutDat* l = LayoutOf(row);
   if (!l) return false;
   switch (col) {
-    case kLayoutColOrder: QuickSetText(col, row, std::to_wstring(l->GetOrder())); break;
+    case kLayoutColOrder: QuickSetNumber(col, row, l->GetOrder()); break;
     case kLayoutColPage: QuickSetText(col, row, std::to_wstring(l->GetPage())); break;
     case kLayoutColStartSpan: QuickSetText(col, row, std::to_wstring(l->GetStSpanNum())); break;
     case kLayoutColEndSpan: QuickSetText(col, row, std::to_wstring(l->GetEndSpanNum())); break;

@@ -136,7 +136,7 @@ bool CDrawLayoutRangeGrid::RefreshCell(int col, long row, int32_t) {
     return route ? route->GetSubAttribute(L"routenum") : std::wstring();
   };
   switch (col) {
-    case kRangeColOrder: QuickSetText(col, row, RangeInt(a->GetSubAttributeInt(L"order", 0))); break;
+    case kRangeColOrder: QuickSetNumber(col, row, a->GetSubAttributeInt(L"order", 0)); break;
     case kRangeColWeb: {
       const int32_t web = a->GetSubAttributeInt(L"pareawebid", 0);
       const auto it = std::find(m_webIds.begin(), m_webIds.end(), web);

@@ -481,7 +481,7 @@ void CRvDlgGrid::OnRowAdded(long row) { GotoCell(m_firstCol, row); }
 
 void CRvDlgGrid::RenumberRows() {
   if (m_rowNumberCol < 0) return;
-  for (long r = 0; r < GetNumberRows(); ++r) QuickSetText(m_rowNumberCol, r, std::to_wstring(r + 1));
+  for (long r = 0; r < GetNumberRows(); ++r) QuickSetNumber(m_rowNumberCol, r, static_cast<double>(r + 1));
 }
 
 void CRvDlgGrid::SetCellFixedColor(int col, long row, bool fixed) {

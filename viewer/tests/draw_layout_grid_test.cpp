@@ -214,6 +214,29 @@ TEST_F(LayoutGridTest, CopiedRowsPasteAsNewLayoutsRenumbered) {
   for (long r = 0; r < grid->GetNumberRows(); ++r) EXPECT_EQ(L(r).GetOrder(), r + 1);
 }
 
+// Past nine rows the input order sorts as numbers both ways (as text 10 and 11 would come
+// between 1 and 2).
+TEST_F(LayoutGridTest, TheInputOrderSortsAsNumbersPastNineRows) {
+  grid->OnSH_LClicked(-1, 0, 1, false);
+  grid->OnEditCopy();
+  while (grid->GetNumberRows() < 12) grid->OnEditPaste();
+  const long rows = grid->GetNumberRows();
+  auto shown = [&] {
+    std::vector<int32_t> orders;
+    for (long r = 0; r < rows; ++r) orders.push_back(std::stoi(grid->QuickGetText(kLayoutColOrder, r)));
+    return orders;
+  };
+  std::vector<int32_t> ascending(static_cast<size_t>(rows));
+  for (long r = 0; r < rows; ++r) ascending[static_cast<size_t>(r)] = static_cast<int32_t>(r + 1);
+  ASSERT_EQ(shown(), ascending);
+  const std::vector<int32_t> descending(ascending.rbegin(), ascending.rend());
+  grid->OnTH_DClicked(kLayoutColOrder, -1, false);
+  EXPECT_EQ(shown(), descending);
+  for (long r = 0; r < rows; ++r) EXPECT_EQ(L(r).GetOrder(), rows - r) << "the row's own layout";
+  grid->OnTH_DClicked(kLayoutColOrder, -1, false);
+  EXPECT_EQ(shown(), ascending);
+}
+
 TEST_F(LayoutGridTest, MovingARowRenumbersTheInputOrder) {
   ASSERT_GE(grid->GetNumberRows(), 2);
   const int32_t key = grid->GetRowKey(0);

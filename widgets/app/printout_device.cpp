@@ -4,8 +4,12 @@
 #include <cairo.h>
 #include <wx/dc.h>
 #include <wx/dcgraph.h>
+#include <wx/cmndata.h>
 #include <wx/graphics.h>
+#include <wx/paper.h>
 #include <wx/prntbase.h>
+
+#include <algorithm>
 
 #include "platform/device/cairo_dc.h"
 
@@ -82,6 +86,21 @@ bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widt
   printed = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return printed;
+}
+
+bool SetFormatPaper(wxPrintData& data, int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return false;
+  // Papers are named upright.
+  const wxSize upright(std::min(width, height), std::max(width, height));
+  const wxPrintPaperType* known = wxThePrintPaperDatabase ? wxThePrintPaperDatabase->FindPaperType(upright) : nullptr;
+  if (known != nullptr) {
+    data.SetPaperId(known->GetId());
+  } else {
+    data.SetPaperId(wxPAPER_NONE);
+    data.SetPaperSize(wxSize((upright.x + 5) / 10, (upright.y + 5) / 10));
+  }
+  data.SetOrientation(width > height ? wxLANDSCAPE : wxPORTRAIT);
+  return true;
 }
 
 }  // namespace dw

@@ -3,9 +3,11 @@
 // (a printer's hands out its Cairo context, a preview's or a file's is a graphics DC), and a
 // printout run onto the pages of a PDF file as the toolkit's printer would run it. Every window
 // that prints (the section views, the viewer, the route tree) draws its pages through these.
+#include <cstdint>
 #include <memory>
 #include <string>
 
+class wxPrintData;
 class wxPrintout;
 
 namespace dw::platform::device {
@@ -35,5 +37,11 @@ class CPrintoutDevice {
 // Runs a printout as the toolkit's printer does, onto the pages of a PDF file of that paper size
 // at the resolution; false when the file could not be made or a page failed.
 bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widthMm, double heightMm, int dpi);
+
+// The paper of a drawing format in the print data: `width` by `height` in 0.1 mm as the sheet is
+// drawn. A paper the toolkit knows (A3, A1, B4 ...) goes by its name, any other by its size in
+// whole millimetres; the orientation is landscape when the sheet is wider than high. False, with
+// the data unchanged, for a sheet without a size.
+bool SetFormatPaper(wxPrintData& data, int32_t width, int32_t height);
 
 }  // namespace dw

@@ -180,6 +180,8 @@ class CRavidView : public CHxBaseView,
   // a file, Print writes it without a dialog.
   bool OnFilePrint(bool prompt = true, wxPrintData* data = nullptr);
   void OnFilePrintPreview();
+  // The print data on the paper of the shown page's format (unchanged without a page).
+  wxPrintData FormatPaper(wxPrintData data) const;
   // The windows and the spooler of the outputs; null keeps the program's own (tests script them).
   void SetOutputPorts(ExportChooser exportChooser, PlotChooser plotChooser, dw::outputs::ISectionSpooler* spooler);
 

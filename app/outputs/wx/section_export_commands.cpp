@@ -33,6 +33,7 @@
 #include "records/kinds/record_classes.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
+#include "widgets/app/printout_device.h"
 #include "plotlib/plotlib.h"
 #include "widgets/app/raw_printer_choice.h"
 
@@ -297,10 +298,18 @@ bool CRavidView::ChoosePrintMethod(wxPrintData& printer) {
   return true;
 }
 
+wxPrintData CRavidView::FormatPaper(wxPrintData data) const {
+  int width = 0, height = 0;
+  if (m_page != nullptr && m_page->GetPaperSize(&width, &height) != 0) dw::SetFormatPaper(data, width, height);
+  return data;
+}
+
 bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
   if (!m_model || !m_page) return false;
   static wxPrintDialogData lastChoice;
   wxPrintDialogData dialogData(data ? wxPrintDialogData(*data) : lastChoice);
+  // Asked, the dialog opens on the paper of the page's format, in its orientation.
+  if (!data) dialogData.SetPrintData(FormatPaper(dialogData.GetPrintData()));
   dialogData.SetMinPage(1);
   dialogData.SetMaxPage(m_pageCount);
   dialogData.EnablePrintToFile(false);
@@ -323,7 +332,8 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
 
 void CRavidView::OnFilePrintPreview() {
   if (!m_model || !m_page) return;
-  auto* preview = new wxPrintPreview(new CRavidPrintout(*this), new CRavidPrintout(*this));
+  wxPrintData paper = FormatPaper(wxPrintData());
+  auto* preview = new wxPrintPreview(new CRavidPrintout(*this), new CRavidPrintout(*this), &paper);
   if (!preview->IsOk()) {
     delete preview;
     return;

@@ -1,0 +1,172 @@
+// The section outputs of a network of our own, designed in the started DrainWright: the sanitary
+// web of two routes that the calculation journeys use (app/journeys/calc/tests/data/network.hxx,
+// written by the document's own new-project and new-web commands), calculated through
+// Longitudinal design > Calculation and saved; then its confirmation view (F7) is written as DXF
+// through the view's Export > DXF and printed through its Print to the print dialog's "Print to
+// File" (the test's scheduler address leads nowhere: no printer of the machine is asked). ezdxf
+// reads every file by the code page its header names, its audit finds nothing to report or
+// repair, and every invert level, planned ground and span length the saved design holds is a
+// text of the drawing, as the project's digits give it; the printed page 1 is on the format's
+// sheet with every text where the DXF puts it, at its height, within 0.5 mm.
+#include <algorithm>
+#include <fstream>
+
+#include "app/journeys/outputs/tests/section_text_comparer.h"
+#include "test_support/journey.h"
+
+namespace designed_network_outputs_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
+  std::vector<fs::path> found;
+  for (const fs::path& folder : folders) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
+      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDesignedValues) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
+  const fs::path project = dir / "network.hxx";
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / "app/journeys/calc/tests/data/network.hxx", project);
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed",
+            {{"CUPS_SERVER", (dir / "no-scheduler.sock").string()}});
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(2s);
+
+  // Longitudinal design > Calculation, Calculate.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Down Down Return");
+  const ShownWindow calc = j.WaitForWindow("Calculation", 20s);
+  ASSERT_TRUE(calc) << j.WindowTitles();
+  Journey::Settle();
+  j.Click(calc, 330, 411);
+  ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
+  Journey::Settle(1s);
+  // File > Save.
+  const auto before = fs::last_write_time(project);
+  j.Focus(main);
+  j.Keys("F10 Down Down Down Down Return");
+  for (auto deadline = std::chrono::steady_clock::now() + 30s;
+       fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline;)
+    Journey::Settle();
+  ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
+
+  // The first route of the web in the project explorer (the web's node opened), then the
+  // confirmation view of that route and its Export > DXF (the third item of its context menu).
+  main = j.Largest();
+  j.Click(main, 32, 419);  // the web node's expander
+  Journey::Settle(1s);
+  j.Click(main, 150, 442);  // the route below it
+  Journey::Settle(1s);
+  j.Screenshot("route");
+  j.Focus(j.Largest());
+  j.Keys("F7");
+  Journey::Settle(5s);
+  main = j.Largest();
+  const int x = main.width * 3 / 5, y = main.height / 2;
+  j.Click(main, x, y);
+  j.Keys("Escape");
+  Journey::Settle(1s);
+  j.Screenshot("confirmation");
+  {
+    SCOPED_TRACE("Print (the fourth item of the context menu) to Print to File");
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    j.Click(main, x + 56, y + 92);
+    const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(j.Refresh(print), 80, 86);  // the first printer of the list, Print to File
+    Journey::Settle(1s);
+    j.Focus(j.Refresh(print));
+    j.Keys("alt+p");
+    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+         j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
+      Journey::Settle();
+    ASSERT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
+    Journey::Settle(2s);
+  }
+  main = j.Largest();
+  j.Focus(main);
+  j.Click(main, x, y, 3);
+  Journey::Settle(1s);
+  j.Click(main, x + 56, y + 66);
+  Journey::Settle(1s);
+  j.Keys("Right");
+  Journey::Settle(1s);
+  j.Keys("Return");
+  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+  ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
+  j.Focus(dialog);
+  const ShownWindow shown = j.Refresh(dialog);
+  j.Click(shown, shown.width - 143, shown.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
+  Journey::Settle(3s);
+
+  const std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
+  ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
+  const fs::path script = dir / "check_dxf.py";
+  std::ofstream(script) << R"py(import sys, ezdxf
+import xml.etree.ElementTree as ET
+project, dxfs = sys.argv[1], sys.argv[2:]
+texts = set()
+for name in dxfs:
+    doc = ezdxf.readfile(name)
+    assert doc.header["$DWGCODEPAGE"] == "ANSI_932", doc.header.get("$DWGCODEPAGE")
+    a = doc.audit()
+    assert not a.errors and not a.fixes, [str(e) for e in a.errors + a.fixes]
+    texts |= {t.dxf.text.strip() for t in doc.modelspace().query("TEXT")}
+assert "\u8a08\u753b\u5730\u76e4\u9ad8" in texts, "no planned ground band title"
+root = ET.parse(project).getroot().find("pipedata")
+def value(record, key):
+    element = record.find(key)
+    return float(element.get("contents")) if element is not None and element.get("contents") else None
+missing, checked = [], 0
+for span in root.findall("span"):
+    # Levels with the project's three decimals, lengths with two.
+    wanted = [("%.3f", "uppercentinv"), ("%.3f", "lowercentinv"), ("%.3f", "newgl"), ("%.2f", "splength")]
+    for form, key in wanted:
+        v = value(span, key)
+        assert v is not None, "span %s has no %s: not designed" % (span.get("id"), key)
+        checked += 1
+        if form % v not in texts:
+            missing.append("span %s %s %s" % (span.get("id"), key, form % v))
+    if "IL=%.3f" % value(span, "uppercentinv") not in texts:
+        missing.append("span %s: no IL=%.3f leader" % (span.get("id"), value(span, "uppercentinv")))
+assert checked >= 24, "too few designed spans: %d values" % checked
+assert not missing, missing
+print("designed values drawn", checked)
+)py";
+  std::string command = "/usr/bin/python3 '" + script.string() + "' '" + project.string() + "'";
+  for (const fs::path& f : files) command += " '" + f.string() + "'";
+  const std::string verdict = Journey::Run(command + " 2>&1");
+  EXPECT_EQ(verdict.rfind("designed values drawn", 0), 0u) << verdict;
+
+  const fs::path printed = j.Home() / "output.pdf";
+  const std::string info = Journey::Run("pdfinfo '" + printed.string() + "' 2>&1");
+  EXPECT_NE(info.find("Page size:       1190.55 x 841.89 pts (A3)"), std::string::npos)
+      << "not on the format's A3 landscape sheet: " << info;
+  const std::string placed = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(dir).string() +
+                                          "' '" + files.front().string() + "' '" + printed.string() + "' 2>&1");
+  EXPECT_NE(placed.find("apart 0\n"), std::string::npos) << placed;
+  const size_t at = placed.find("compared ");
+  EXPECT_GT(at == std::string::npos ? 0 : std::stoi(placed.substr(at + 9)), 40) << placed;
+
+  j.Signal(SIGTERM);
+  if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {
+    j.Focus(box);
+    j.Keys("n");
+  }
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace designed_network_outputs_journey_test

@@ -1,0 +1,163 @@
+// DrainWright's Plot out reaches a real print queue: a scheduler of the test's own with one raw
+// queue that writes every job into a file (the machine's own printing is never asked). The
+// profile project's confirmation view (F7; two pages, its page box reads "1 / 2") is plotted with
+// F11 through the desktop's print dialog; the scheduler receives one job per page, each an HP-GL program that the outside
+// reader hp2xx draws, each page its own drawing, and the last job's bytes reach the queue's file.
+#include <fstream>
+#include <regex>
+
+#include "app/journeys/outputs/tests/section_text_comparer.h"
+#include "test_support/own_print_scheduler.h"
+
+namespace section_outputs_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  return j.Windows().size() == 1;
+}
+
+// The HP-GL pen moves of a job: the points of its PU and PD instructions, in plotter units.
+std::vector<std::pair<long, long>> PenPoints(const std::string& hpgl) {
+  std::vector<std::pair<long, long>> points;
+  static const std::regex move("P[UD](-?[0-9]+),(-?[0-9]+)");
+  for (std::sregex_iterator it(hpgl.begin(), hpgl.end(), move), end; it != end; ++it)
+    points.emplace_back(std::stol((*it)[1]), std::stol((*it)[2]));
+  return points;
+}
+
+TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders) {
+  const fs::path work = fs::path(DW_TEST_OUT) / "plot";
+  fs::remove_all(work);
+  fs::create_directories(work / "project");
+  dw::test::OwnPrintScheduler cups(work / "cups");
+  if (!cups.Running()) GTEST_SKIP() << "no print scheduler of the test's own: " << cups.Why();
+  const fs::path queueFile = work / "cups/out/plotter.plt";
+  ASSERT_TRUE(cups.AddFileQueue("dwplotter", queueFile)) << cups.Ask("lpstat -t") << cups.Log();
+
+  const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
+  fs::copy_file(fixture / "profile3.hxx", work / "project/profile3.hxx");
+  fs::copy_file(fixture / "north.dxf", work / "project/north.dxf");
+  Journey j("DrainWright", {"-classic", (work / "project/profile3.hxx").string()}, Journey::English, "run",
+            {{"CUPS_SERVER", cups.Server()}});
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+  j.Focus(j.Largest());
+  j.Keys("F7");
+  Journey::Settle(5s);
+  main = j.Largest();
+  // The drawing area takes the keys after a click; Escape leaves any mouse mode.
+  j.Click(main, main.width * 3 / 5, main.height / 2);
+  j.Keys("Escape");
+  Journey::Settle(1s);
+  j.Screenshot("confirmation");
+  j.Keys("F11");
+  const ShownWindow dialog = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+  ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
+  // The dialog asks the scheduler for its printers and selects the default one; until then its
+  // Print button (Alt+P) is off, so it is pressed again until the dialog goes.
+  Journey::Settle(3s);
+  j.Screenshot("print-dialog");
+  for (int press = 0; press < 10 && j.Refresh(dialog); ++press) {
+    j.Focus(j.Refresh(dialog));
+    j.Keys("alt+p");
+    Journey::Settle(2s);
+  }
+  ASSERT_FALSE(j.Refresh(dialog)) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
+  ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+
+  ASSERT_TRUE(cups.WaitForCompletedJobs(2, 60s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  const std::vector<fs::path> kept = cups.KeptDocuments();
+  ASSERT_EQ(kept.size(), 2u) << "one job per page; " << cups.Ask("lpstat -W all -o");
+  std::vector<std::string> jobs;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE("job " + std::to_string(i + 1));
+    const std::string hpgl = dw::test::ReadWholeFile(kept[i]);
+    jobs.push_back(hpgl);
+    EXPECT_EQ(hpgl.rfind("IN;", 0), 0u) << "not an HP-GL program: " << hpgl.substr(0, 80);
+    const std::vector<std::pair<long, long>> points = PenPoints(hpgl);
+    ASSERT_GT(points.size(), 1000u) << "too few pen moves for a section page";
+    // hp2xx reads the job and draws it.
+    const fs::path picture = work / ("job" + std::to_string(i + 1) + ".pbm");
+    const std::string read = Journey::Run("hp2xx -q -m pbm -f '" + picture.string() + "' '" + kept[i].string() +
+                                          "' 2>&1; echo status=$?");
+    EXPECT_NE(read.find("status=0"), std::string::npos) << read;
+    EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0, 1000u) << read;
+  }
+  EXPECT_NE(jobs[0], jobs[1]) << "pages 1 and 2 plotted the same drawing";
+  // The queue's file holds the last job, as it reached the device.
+  ASSERT_TRUE(fs::exists(queueFile)) << "no bytes reached the queue's file\n" << cups.Log();
+  EXPECT_EQ(dw::test::ReadWholeFile(queueFile), jobs.back());
+
+  {
+    SCOPED_TRACE("Print from the view's context menu, to Print to File");
+    main = j.Largest();
+    const int x = main.width * 3 / 5, y = main.height / 2;
+    j.Focus(main);
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    j.Screenshot("menu");
+    // Pan, Zoom, Export, Print: the fourth item.
+    j.Click(main, x + 56, y + 92);
+    const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
+    Journey::Settle(3s);
+    j.Screenshot("print");
+    j.Click(j.Refresh(print), 80, 86);
+    Journey::Settle(1s);
+    j.Screenshot("print-to-file");
+    j.Focus(j.Refresh(print));
+    j.Keys("alt+p");
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    Journey::Settle(3s);
+  }
+  {
+    SCOPED_TRACE("Export > DXF of the shown page");
+    main = j.Largest();
+    const int x = main.width * 3 / 5, y = main.height / 2;
+    j.Focus(main);
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    j.Click(main, x + 56, y + 66);
+    Journey::Settle(1s);
+    j.Keys("Right");
+    Journey::Settle(1s);
+    j.Keys("Return");
+    const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+    ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
+    j.Focus(dialog);
+    const ShownWindow shown = j.Refresh(dialog);
+    j.Click(shown, shown.width - 143, shown.height - 24);
+    ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
+    Journey::Settle(3s);
+  }
+  const fs::path printed = j.Home() / "output.pdf";  // Print to File's own name
+  const std::string info = Journey::Run("pdfinfo -f 1 -l 9 '" + printed.string() + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  for (const char* page : {"Page    1 size:  1190.55 x 841.89 pts (A3)", "Page    2 size:  1190.55 x 841.89 pts (A3)"})
+    EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 landscape sheet: " << info;
+  const fs::path dxf = j.Home() / "profile3(Sanitary) - Longitudinal Section1.dxf";
+  ASSERT_TRUE(fs::exists(dxf)) << "Export > DXF wrote no page 1";
+  const std::string verdict = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(work).string() + "' '" +
+                                           dxf.string() + "' '" + printed.string() + "' 2>&1");
+  EXPECT_NE(verdict.find("compared"), std::string::npos) << verdict;
+  EXPECT_NE(verdict.find("apart 0\n"), std::string::npos) << verdict;
+  const size_t at = verdict.find("compared ");
+  EXPECT_GT(at == std::string::npos ? 0 : std::stoi(verdict.substr(at + 9)), 50) << verdict;
+  // The confirmation layout is a change of the project: the end of the session asks, No keeps
+  // the file as it was.
+  j.Signal(SIGTERM);
+  if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {
+    j.Focus(box);
+    j.Keys("n");
+  }
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace section_outputs_journey_test

@@ -1,0 +1,176 @@
+// Ravid's Print as a person prints: the print size first, then the desktop's print dialog, to
+// its "Print to File" printer (the only one: the test's scheduler address leads nowhere, so the
+// machine's printers are never asked). The printed PDF is read back with pdfinfo and
+// pdftotext -bbox and held against page 1 as the drawing library renders it into a PDF of its
+// own (profile_sample): every word of the page at its place and size within 0.5 mm, on the
+// paper of the page's drawing format, in its orientation.
+//
+// A print size chosen and then cancelled in the print dialog is not kept: the print that
+// follows starts from the stored choice (100 %), which the placement of every word shows.
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "test_support/journey.h"
+
+namespace ravid_print_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+struct Word {
+  std::string text;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points from the page's top left
+};
+
+struct Page {
+  double width = 0, height = 0;  // points
+  std::vector<Word> words;
+};
+
+// The pages of a PDF as pdftotext -bbox gives them.
+std::vector<Page> ReadPages(const fs::path& pdf) {
+  const std::string html = Journey::Run("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+  std::vector<Page> pages;
+  static const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+  static const std::regex word(
+      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  std::istringstream lines(html);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, page)) {
+      pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
+    } else if (!pages.empty() && std::regex_search(line, m, word)) {
+      pages.back().words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    }
+  }
+  return pages;
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// The farthest any edge of the word's box lies from the other's, in mm.
+double Apart(const Word& a, const Word& b) {
+  return std::max({std::abs(a.xMin - b.xMin), std::abs(a.yMin - b.yMin), std::abs(a.xMax - b.xMax),
+                   std::abs(a.yMax - b.yMax)}) /
+         kPointsPerMm;
+}
+
+ShownWindow PrintDialog(Journey& j) {
+  return j.WaitFor([](const ShownWindow& w) { return w.title == "Print" || w.title == "印刷"; }, 30s);
+}
+
+bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  return j.Windows().size() == 1;
+}
+
+TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
+  const fs::path work = fs::path(DW_TEST_OUT) / "print";
+  fs::remove_all(work);
+  fs::create_directories(work / "reference");
+  const fs::path project = work / "plan.hxx";
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx", project);
+
+  // Page 1 as the drawing library writes it into a PDF: the places and sizes the print must give.
+  // In the program's language: the fonts the texts fall back to follow it.
+  const std::string sample = Journey::Run("LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 LANGUAGE=ja '" + std::string(DW_PROFILE_SAMPLE) + "' '" + project.string() + "' '" +
+                                          DW_SOURCE_DIR + "/support' '" + (work / "reference").string() +
+                                          "' 2>&1; echo status=$?");
+  ASSERT_NE(sample.find("status=0"), std::string::npos) << sample;
+  const std::vector<Page> reference = ReadPages(work / "reference/page1.pdf");
+  ASSERT_EQ(reference.size(), 1u);
+  ASSERT_GT(reference[0].words.size(), 50u) << "the reference page has too few words to compare";
+
+  // In Japanese, the language the sample page is drawn in (its range marks are full-width).
+  Journey j("Ravid", {project.string()}, Journey::Japanese, "run",
+            {{"CUPS_SERVER", (work / "no-scheduler.sock").string()}});
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+  const fs::path printed = j.Home() / "output.pdf";  // Print to File's own name, in the home folder
+  ASSERT_FALSE(fs::exists(printed));
+
+  {
+    SCOPED_TRACE("print as displayed chosen, then the print cancelled");
+    j.Focus(j.Largest());
+    j.Keys("ctrl+p");
+    const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
+    ASSERT_TRUE(size) << j.WindowTitles();
+    j.Focus(size);
+    j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
+    j.Screenshot("size-as-displayed");
+    j.Keys("Return");
+    const ShownWindow dialog = PrintDialog(j);
+    ASSERT_TRUE(dialog) << j.WindowTitles();
+    j.Focus(dialog);
+    Journey::Settle(1s);
+    j.Keys("Escape");
+    ASSERT_TRUE(OnlyTheMainWindow(j, 30s)) << j.WindowTitles();
+    EXPECT_FALSE(fs::exists(printed)) << "a cancelled print wrote a file";
+  }
+  {
+    SCOPED_TRACE("Print: the stored size, then Print to File");
+    j.Focus(j.Largest());
+    j.Keys("ctrl+p");
+    const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
+    ASSERT_TRUE(size) << j.WindowTitles();
+    j.Focus(size);
+    j.Screenshot("size-again");
+    j.Keys("Return");
+    const ShownWindow dialog = PrintDialog(j);
+    ASSERT_TRUE(dialog) << j.WindowTitles();
+    Journey::Settle(2s);
+    // The first row of the printer list; its Print button is off until a printer is chosen.
+    j.Click(j.Refresh(dialog), 80, 86);
+    Journey::Settle(1s);
+    j.Screenshot("print-to-file");
+    j.Focus(j.Refresh(dialog));
+    j.Keys("alt+p");
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+  }
+  // The file is complete once pdfinfo reads its pages.
+  std::string info;
+  for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
+       Journey::Settle(500ms)) {
+    info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
+    if (info.find("Pages:") != std::string::npos) break;
+  }
+  ASSERT_NE(info.find("Pages:"), std::string::npos) << "nothing printed to " << printed << ": " << info;
+  const std::vector<Page> pages = ReadPages(printed);
+  ASSERT_EQ(pages.size(), 3u) << "the project's three pages; " << info;
+
+  // The format's paper, in its orientation, on every page.
+  for (size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    EXPECT_NEAR(pages[i].width, reference[0].width, 1) << info;
+    EXPECT_NEAR(pages[i].height, reference[0].height, 1) << info;
+    EXPECT_GT(pages[i].width, pages[i].height) << "a landscape format printed upright";
+  }
+
+  // Every word of the page where the drawing puts it, at its size; nothing more on the page.
+  const std::vector<Word>& words = pages[0].words;
+  EXPECT_EQ(words.size(), reference[0].words.size());
+  int misplaced = 0;
+  for (const Word& want : reference[0].words) {
+    double nearest = 1e9;
+    const Word* found = nullptr;
+    for (const Word& w : words)
+      if (w.text == want.text && Apart(w, want) < nearest) nearest = Apart(w, want), found = &w;
+    if (found == nullptr) {
+      ADD_FAILURE() << "\"" << want.text << "\" is not on the printed page";
+    } else if (nearest > 0.5 && ++misplaced <= 10) {
+      ADD_FAILURE() << "\"" << want.text << "\" printed " << nearest << " mm off: at " << found->xMin << ","
+                    << found->yMin << " to " << found->xMax << "," << found->yMax << " pt, drawn at " << want.xMin
+                    << "," << want.yMin << " to " << want.xMax << "," << want.yMax;
+    }
+  }
+  EXPECT_EQ(misplaced, 0) << "words more than 0.5 mm from their place";
+
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace ravid_print_journey_test

@@ -168,6 +168,8 @@ class CBeltRouteLen : public CBeltKukanBase {
 
  private:
   int32_t WebFlowEnd(const CSpan* span) const;
+  // The web's flow end node, from the band pass when there is one; false when none.
+  bool FlowEndOfWeb(int32_t webId, int32_t& node) const;
   bool IsMostUpper(const CSpan* span, int32_t nodeId) const;
   // Route lengths walked once per route and row: a row of many node items on one route asks
   // for the same chain at each of them.

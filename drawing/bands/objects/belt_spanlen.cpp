@@ -297,11 +297,13 @@ bool CBeltRouteLen::RouteLength(const CBeltDat& settings, const CSpan* span, dou
     length = 0;
     return true;
   }
-  if (auto known = m_routeLengths.find(route); known != m_routeLengths.end()) {
+  CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr;
+  auto& lengths = cache != nullptr ? cache->RouteLengths() : m_routeLengths;
+  const std::tuple<uint32_t, bool, int> key{route, settings.ZeroMholeVLineFlg.DrawFlg, settings.sumcodezeromholemode};
+  if (auto known = lengths.find(key); known != lengths.end()) {
     length = known->second;
     return true;
   }
-  const uint32_t first = route;
   const CObjectManager& store = *m_store;
   std::set<uint32_t> visited;
   double sum = 0;
@@ -324,7 +326,7 @@ bool CBeltRouteLen::RouteLength(const CBeltDat& settings, const CSpan* span, dou
     route = record->GetConnectId();
   }
   length = sum;
-  m_routeLengths[first] = sum;
+  lengths[key] = sum;
   return true;
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Ravid's peak memory after paging through every page of a project forward and back: starts the
-# viewer on the project over a fresh user folder, presses Page Down until the last page and Page
-# Up back to the first, waits until the viewer has drawn them all (its CPU time stands still),
-# then prints its peak resident size (VmHWM) and CPU time and closes it. Needs an X server
-# (DISPLAY) and xdotool; run it on one of its own:
+# viewer on the project over a fresh user folder, presses Ctrl+Right (next page) until the last
+# page and Ctrl+Left back to the first, waits until the viewer has drawn them all (its CPU time
+# stands still), then prints its peak resident size (VmHWM) and CPU time and closes it. Needs an
+# X server (DISPLAY) and xdotool; run it on one of its own:
 #
 #   tools/own-display.sh tools/ravid-page-memory.sh build/release/bin/Ravid <project> <pages>
 #
@@ -46,20 +46,37 @@ settle() {
   exit 1
 }
 
+# The main frame: the largest window shown (there is no window manager on the server).
+largest() {
+  local best="" area=0 w size
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    size=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {split($2, d, "x"); print d[1] * d[2]}')
+    if [ -n "$size" ] && [ "$size" -gt "$area" ]; then area=$size; best=$w; fi
+  done
+  echo "$best"
+}
 window=""
 for _ in $(seq 1 600); do
-  window=$(xdotool search --onlyvisible --name "Ravid" 2>/dev/null | head -n 1)
+  window=$(largest)
   [ -n "$window" ] && break
   sleep 0.1
 done
 [ -n "$window" ] || { echo "$0: no Ravid window" >&2; kill "$pid"; exit 1; }
 settle
+# A message box over the frame (a warning at the open) stops the walk: it is shown, not answered.
+shown=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+if [ "$shown" -gt 1 ]; then
+  echo "$0: a window over the viewer's frame:" >&2
+  for w in $(xdotool search --onlyvisible --name '.'); do xdotool getwindowname "$w" >&2; done
+  kill "$pid"
+  exit 1
+fi
 opened=$(grep VmHWM "/proc/$pid/status" | awk '{print $2}')
 xdotool windowfocus "$window"
 if [ "$pages" -gt 1 ]; then
-  xdotool key --delay 15 --repeat $((pages - 1)) Next
+  xdotool key --delay 15 --repeat $((pages - 1)) ctrl+Right
   settle
-  xdotool key --delay 15 --repeat $((pages - 1)) Prior
+  xdotool key --delay 15 --repeat $((pages - 1)) ctrl+Left
   settle
 fi
 peak=$(grep VmHWM "/proc/$pid/status" | awk '{print $2}')

@@ -115,8 +115,8 @@ class CRavidDoc : public CObjectManager {
   // How many pages keep their drawing (at least 1, default kKeptDrawings): the page shown and
   // the pages shown or output most recently before it. A page beyond the count gives its drawing
   // back and is built again, the same, when it is shown or output again; the page shown keeps
-  // its drawing whatever was built after it, and the page last output until the next one. So the memory follows the pages in use, not every
-  // page ever built.
+  // its drawing whatever was built after it, and the page last output keeps its own until the
+  // next one is asked for. So the memory follows the pages in use, not every page ever built.
   void SetKeptDrawings(int32_t pages);
   int32_t GetKeptDrawings() const { return m_keptDrawings; }
   static constexpr int32_t kKeptDrawings = 8;

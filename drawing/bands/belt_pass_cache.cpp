@@ -86,6 +86,19 @@ int CBeltPassCache::Intervals(int32_t spanId, const std::vector<std::wstring>& g
   return at->second.first;
 }
 
+bool CBeltPassCache::FlowEndNode(int32_t webId, int32_t& node) {
+  auto [at, added] = m_flowEnds.try_emplace(webId);
+  if (added) at->second.first = m_store != nullptr && m_store->GetFlowEndNodeId(webId, at->second.second);
+  node = at->second.first ? at->second.second : 0;
+  return at->second.first;
+}
+
+const dw::IdList* CBeltPassCache::MostUpperNodes(int32_t webId) {
+  auto [at, added] = m_mostUpperNodes.try_emplace(webId);
+  if (added) at->second.first = m_store != nullptr && m_store->GetMostUpperNode(webId, at->second.second);
+  return at->second.first ? &at->second.second : nullptr;
+}
+
 bool CBeltPassCache::ManholeType(int32_t nodeId, int* type) {
   auto [at, added] = m_manholeTypes.try_emplace(nodeId);
   if (added) at->second.first = CProfileDrawPage::GetMholeType(m_store, nodeId, &at->second.second);

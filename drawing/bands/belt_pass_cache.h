@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,6 +31,16 @@ class CBeltPassCache {
   bool SpanIntervalRecords(int32_t spanId, std::vector<const class CDrawbelttx*>& records);
   // The manhole type of the node; false when no span touches it.
   bool ManholeType(int32_t nodeId, int* type);
+  // The web's flow end (CObjectManager::GetFlowEndNodeId), asked of the store once per web.
+  bool FlowEndNode(int32_t webId, int32_t& node);
+  // The top nodes of the web's upper routes (CObjectManager::GetMostUpperNode), listed once per
+  // web; null when the store gives none.
+  const dw::IdList* MostUpperNodes(int32_t webId);
+  // The route lengths the route-distance bands summed (CBeltRouteLen::RouteLength), by route,
+  // whether code-0 manholes are drawn and how they are summed: one route's spans are summed
+  // once per pass (or page run), not once per page.
+  using RouteLengthKey = std::tuple<uint32_t, bool, int>;
+  std::map<RouteLengthKey, double>& RouteLengths() { return m_routeLengths; }
   // The route cache the bands' span set-ups share: each route's records placed once per pass
   // (or page run), not once per band and page.
   dw::solver::CRouteCache& RouteCache() { return m_routeCache; }
@@ -49,6 +60,9 @@ class CBeltPassCache {
   std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<CGlChange*>>> m_routeGlChanges;
   std::map<std::pair<int32_t, std::vector<std::wstring>>, std::pair<int, dw::IdList>> m_intervals;
   std::map<int32_t, std::pair<bool, int>> m_manholeTypes;
+  std::map<RouteLengthKey, double> m_routeLengths;
+  std::unordered_map<int32_t, std::pair<bool, int32_t>> m_flowEnds;
+  std::unordered_map<int32_t, std::pair<bool, dw::IdList>> m_mostUpperNodes;
   // The interval records of each span of a web, listed once per web.
   std::map<int32_t, std::map<int32_t, std::vector<const class CDrawbelttx*>>> m_webIntervals;
 };

@@ -56,21 +56,34 @@ const CRoute* CProfileLayoutDat::CRouteNumSpanNo::SetRouteData(const CObjectMana
   return route;
 }
 
-namespace {
-
-// The 1-based position of the span in the list (the last match), 0 when it is not there.
-int32_t PositionOf(const dw::IdList& spans, uint32_t spanId) {
-  int32_t found = 0, index = 0;
-  for (int32_t id : spans) {
-    ++index;
-    if (static_cast<uint32_t>(id) == spanId) found = index;
+bool CRouteSpanNumbers::Find(uint32_t routeId, uint32_t spanId, int32_t& number, int32_t& count) {
+  Route& route = m_routes[routeId];
+  if (!route.listed) {
+    dw::IdList spans;
+    if (!m_store.GetSortSpanInRoute(static_cast<int32_t>(routeId), spans, false)) {
+      m_routes.erase(routeId);
+      return false;
+    }
+    route.numbers.reserve(spans.size());
+    int32_t index = 0;
+    // A span listed twice counts at its last place, as a search of the list from the top would.
+    for (int32_t id : spans) route.numbers[static_cast<uint32_t>(id)] = ++index;
+    route.count = index;
+    route.listed = true;
   }
-  return found;
+  const auto at = route.numbers.find(spanId);
+  number = at == route.numbers.end() ? 0 : at->second;
+  count = route.count;
+  return true;
 }
 
-}  // namespace
-
 bool CProfileLayoutDat::SetWebRouteData(const CObjectManager* store) {
+  if (store == nullptr) return false;
+  CRouteSpanNumbers numbers(*store);
+  return SetWebRouteData(store, numbers);
+}
+
+bool CProfileLayoutDat::SetWebRouteData(const CObjectManager* store, CRouteSpanNumbers& numbers) {
   if (store == nullptr) return false;
   const CRoute* startRoute = m_start.SetRouteData(store);
   if (startRoute == nullptr) return false;
@@ -78,21 +91,17 @@ bool CProfileLayoutDat::SetWebRouteData(const CObjectManager* store) {
   const CWeb* web = store->GetWebObjectOriginal(static_cast<int32_t>(m_webId));
   if (web == nullptr) return false;
   m_webName = web->GetSubAttribute(L"webname");
-  dw::IdList spans;
-  if (!store->GetSortSpanInRoute(static_cast<int32_t>(m_start.m_routeId), spans, false)) return false;
-  const int32_t startNumber = PositionOf(spans, m_start.m_spanId);
+  int32_t startNumber = 0, startCount = 0;
+  if (!numbers.Find(m_start.m_routeId, m_start.m_spanId, startNumber, startCount)) return false;
   if (startNumber == 0) return false;
   m_start.m_spanNum = startNumber;
-  m_start.m_maxSpanNum = static_cast<int32_t>(spans.size());
+  m_start.m_maxSpanNum = startCount;
 
   if (m_end.SetRouteData(store) == nullptr) return false;
-  if (m_end.m_routeId != m_start.m_routeId) {
-    spans.clear();
-    if (!store->GetSortSpanInRoute(static_cast<int32_t>(m_end.m_routeId), spans, false)) return false;
-  }
-  const int32_t endNumber = PositionOf(spans, m_end.m_spanId);
+  int32_t endNumber = 0, endCount = 0;
+  if (!numbers.Find(m_end.m_routeId, m_end.m_spanId, endNumber, endCount)) return false;
   if (endNumber == 0) return false;
   m_end.m_spanNum = endNumber;
-  m_end.m_maxSpanNum = static_cast<int32_t>(spans.size());
+  m_end.m_maxSpanNum = endCount;
   return true;
 }

@@ -11,12 +11,35 @@
 // web and the start span number). Callers that need a consistent row discard it on false.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "base/app/runtime_class.h"
 
 class CObjectManager;
 class CProfilelayout;
 class CRoute;
+
+// The span numbers of routes: each route's spans listed once in their order from upstream, then
+// every span's 1-based position and the route's span count looked up. Rows resolved one after
+// another over an unchanged store (a layout run, a group's rows loaded) share one, so that each
+// row costs a lookup instead of a listing of its routes. It holds what it listed: a change of the
+// store's spans needs a new one.
+class CRouteSpanNumbers {
+ public:
+  explicit CRouteSpanNumbers(const CObjectManager& store) : m_store(store) {}
+  // The span's position in the route (0 when it is not a span of the route) and the route's span
+  // count; false when the route's spans cannot be listed.
+  bool Find(uint32_t routeId, uint32_t spanId, int32_t& number, int32_t& count);
+
+ private:
+  struct Route {
+    bool listed = false;
+    int32_t count = 0;
+    std::unordered_map<uint32_t, int32_t> numbers;
+  };
+  const CObjectManager& m_store;
+  std::unordered_map<uint32_t, Route> m_routes;
+};
 
 class CProfileLayoutDat : public dw::CObject {
   DW_DECLARE_DYNCREATE(CProfileLayoutDat)
@@ -59,6 +82,8 @@ class CProfileLayoutDat : public dw::CObject {
   // Resolves the start end (its route decides the web), the web's name and both span numbers
   // and counts from the routes' span order.
   bool SetWebRouteData(const CObjectManager* store);
+  // The same with the span numbers looked up in numbers (made on the same store).
+  bool SetWebRouteData(const CObjectManager* store, CRouteSpanNumbers& numbers);
 
   uint32_t GetPlRangeID() const { return m_rangeId; }
   void SetPlRangeID(uint32_t id) { m_rangeId = id; }

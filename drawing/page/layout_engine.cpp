@@ -208,7 +208,8 @@ LayoutPass::LayoutPass(const CObjectManager& store, const PaperFrame& frame, Lay
       m_messages(messages),
       m_cursor(frame.left),
       m_page(startPage),
-      m_order(startOrder) {}
+      m_order(startOrder),
+      m_numbers(store) {}
 
 bool LayoutPass::BeginRoute(const CSpan& firstSpan, uint32_t routeId, bool keepWhole) {
   auto wholeRouteOverruns = [&] {
@@ -278,7 +279,7 @@ bool LayoutPass::CloseRow() {
   row->SetEndPosition(m_rowPosition + m_rowLength);
   row->SetDlhi(m_rowDatum);
   row->SetDlFixFlg(false);
-  if (!row->SetWebRouteData(&m_store)) {
+  if (!row->SetWebRouteData(&m_store, m_numbers)) {
     if (m_messages) m_messages->Report(103);
     return false;
   }
@@ -304,6 +305,7 @@ bool ReflowRows(const CObjectManager& store, const PaperFrame& frame, LayoutRows
   int stopOrder = 0;
   uint32_t lastRoute = 0;
   std::vector<const CSpan*> spans;
+  CRouteSpanNumbers numbers(store);
   for (size_t i = 0; i < rows.size(); ++i) {
     CProfileLayoutDat& row = *rows[i];
     if (!options.allRows) {
@@ -336,7 +338,7 @@ bool ReflowRows(const CObjectManager& store, const PaperFrame& frame, LayoutRows
         // right after it, on the same tier.
         const uint32_t formerEnd = row.GetEndSpanID();
         row.SetEndSpanID(lastFitted->GetObjectId());
-        if (!row.SetWebRouteData(&store)) {
+        if (!row.SetWebRouteData(&store, numbers)) {
           if (options.report103) messages.Report(103);
           return false;
         }
@@ -350,7 +352,7 @@ bool ReflowRows(const CObjectManager& store, const PaperFrame& frame, LayoutRows
         rest->SetSteps(row.GetSteps());
         rest->SetStPosition(frame.left);
         rest->SetEditMode(kInserted);
-        if (!rest->SetWebRouteData(&store)) {
+        if (!rest->SetWebRouteData(&store, numbers)) {
           if (options.report103) messages.Report(103);
           return false;
         }

@@ -128,6 +128,8 @@ class LayoutPass {
   bool m_rowWatched = false;
   uint32_t m_watchRoute = 0;
   int m_watchedPage = 0;
+  // The closed rows' span numbers, the routes listed once for the pass.
+  CRouteSpanNumbers m_numbers;
 };
 
 // Switches of a re-flow.

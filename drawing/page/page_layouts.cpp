@@ -19,6 +19,7 @@ int CProfileDrawPage::LoadProfileLayout(CObjectManager* store, int32_t groupId) 
     OrderSortLayout();
     return 1;
   }
+  CRouteSpanNumbers numbers(*store);
   for (int32_t id : ids) {
     const CProfilelayout* record = store->GetProfilelayoutObjectOriginal(id);
     if (record == nullptr) continue;
@@ -40,7 +41,7 @@ int CProfileDrawPage::LoadProfileLayout(CObjectManager* store, int32_t groupId) 
     row->SetEndPosition(record->GetSubAttributeDouble(L"ploutendpos", 0));
     row->SetDlhi(record->GetSubAttributeDouble(L"ploutdlhi", 0));
     row->SetDlFixFlg(record->GetSubAttributeInt(L"ploutdlfix", 0) != 0);
-    if (!row->SetWebRouteData(store)) {
+    if (!row->SetWebRouteData(store, numbers)) {
       ErrOut(103);
       return 0;
     }

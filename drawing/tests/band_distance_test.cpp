@@ -192,6 +192,33 @@ TEST_F(RouteDistanceTest, ARouteContinuesThroughACodeZeroManholeWithItsSubnumber
   }
 }
 
+// A page run sums a route's length once for all its pages, and again once the store has grown
+// (the run's lists are dropped then): the texts are those of a page drawn alone.
+TEST_F(RouteDistanceTest, APageRunSumsTheRouteOnceUntilTheStoreGrows) {
+  CodeZeroSettings(L"2");
+  store.GetNodeObjectOriginal(w.junctionNode)->WriteSubAttribute(L"manholecode", L"");
+  Subnums(L"7", L"7");
+  ObjectBand(6, {{L"dbddtdir", L"0"}});
+  const auto texts = [](const CProfileDrawPage& page) {
+    std::vector<std::wstring> out;
+    for (const auto& [x, text] : Placed(page)) out.push_back(text);
+    return out;
+  };
+  BandPage page(&store);
+  CProfilePageRun run(page);
+  ASSERT_TRUE(Draw(page));
+  EXPECT_EQ(texts(page), std::vector<std::wstring>{L"200.00"});
+  ASSERT_TRUE(Draw(page));
+  EXPECT_EQ(texts(page), std::vector<std::wstring>{L"200.00"}) << "the second page of the run";
+  SpanKey(5, L"splength", Num(25));
+  store.CreateNode({});
+  ASSERT_TRUE(Draw(page));
+  EXPECT_EQ(texts(page), std::vector<std::wstring>{L"210.00"}) << "after the store grew";
+  BandPage alone(&store);
+  ASSERT_TRUE(Draw(alone));
+  EXPECT_EQ(texts(alone), texts(page));
+}
+
 TEST_F(RouteDistanceTest, ACyclicChainOfRoutesStopsWithTheSumSoFar) {
   CodeZeroSettings(L"0");
   store.GetNodeObjectOriginal(w.junctionNode)->WriteSubAttribute(L"manholecode", L"");

@@ -127,6 +127,54 @@ TEST_F(LayoutRows, FailuresKeepWhatWasFilled) {
   EXPECT_EQ(99999u, copy.GetEndSpanID());
 }
 
+// Rows resolved one after another with one set of span numbers (as a layout run resolves them)
+// get the numbers and counts each gets alone, across both routes; a span looked up in a route
+// it does not belong to has no number there, and a route that is not in the store is refused.
+TEST_F(LayoutRows, SharedSpanNumbersResolveEveryRowAsAlone) {
+  std::vector<int32_t> all = trunkSpans;
+  all.insert(all.end(), branchSpans.begin(), branchSpans.end());
+  CRouteSpanNumbers numbers(store);
+  int compared = 0;
+  for (int32_t first : all)
+    for (int32_t last : all) {
+      CProfileLayoutDat alone, shared;
+      for (CProfileLayoutDat* row : {&alone, &shared}) {
+        row->SetSTSpanID(static_cast<uint32_t>(first));
+        row->SetEndSpanID(static_cast<uint32_t>(last));
+      }
+      ASSERT_TRUE(alone.SetWebRouteData(&store));
+      ASSERT_TRUE(shared.SetWebRouteData(&store, numbers));
+      EXPECT_EQ(shared.GetStSpanNum(), alone.GetStSpanNum()) << first << ".." << last;
+      EXPECT_EQ(shared.GetStMaxSpanNum(), alone.GetStMaxSpanNum()) << first << ".." << last;
+      EXPECT_EQ(shared.GetEndSpanNum(), alone.GetEndSpanNum()) << first << ".." << last;
+      EXPECT_EQ(shared.GetEndMaxSpanNum(), alone.GetEndMaxSpanNum()) << first << ".." << last;
+      EXPECT_EQ(shared.GetEndRouteName(), alone.GetEndRouteName());
+      ++compared;
+    }
+  EXPECT_EQ(compared, 49);
+
+  struct Case {
+    int32_t route, span;
+    bool found;
+    int32_t number, count;
+  } const cases[] = {
+      {trunk, trunkSpans[3], true, 4, 5},
+      {branch, branchSpans[0], true, 1, 2},
+      {trunk, branchSpans[0], true, 0, 5},
+      {branch, trunkSpans[0], true, 0, 2},
+      {99999, trunkSpans[0], false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int32_t number = -1, count = -1;
+    EXPECT_EQ(numbers.Find(static_cast<uint32_t>(c.route), static_cast<uint32_t>(c.span), number, count), c.found)
+        << c.route << "/" << c.span;
+    if (c.found) {
+      EXPECT_EQ(number, c.number) << c.route << "/" << c.span;
+      EXPECT_EQ(count, c.count) << c.route << "/" << c.span;
+    }
+  }
+}
+
 // ---- leader data ----
 
 std::unique_ptr<CProfileMholeLeader::TextList> Texts(std::initializer_list<const wchar_t*> texts) {

@@ -136,13 +136,24 @@ int32_t CProSimCommon::InitGlChange(int32_t onlyRouteId) {
 
 int32_t CProSimCommon::InitIntPos() {
   m_intPositions.clear();
+  if (m_pStore == nullptr) return -1;
+  // The crossing points by route from one listing of the store: a point belongs to the route at
+  // either of its two ends, each route's points in store order as the store's list of a route
+  // gives them. Asking the store per route would read every point again for each route.
+  dw::RecordPtrList<CIntPos> all;
+  m_pStore->GetIntPosObjectListAll(all);
+  std::unordered_map<int32_t, std::vector<CIntPos*>> pointsOfRoute;
+  for (CIntPos* point : all) {
+    const auto first = static_cast<int32_t>(point->GetObj1Id());
+    const auto second = static_cast<int32_t>(point->GetObj2Id());
+    pointsOfRoute[first].push_back(point);
+    if (second != first) pointsOfRoute[second].push_back(point);
+  }
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
-        dw::IdList ids;
-        m_pStore->GetIntPosIdList(r.routeId, ids);
-        for (int32_t id : ids) {
-          CIntPos* point = m_pStore->GetIntPosObjectOriginal(id);
-          if (point == nullptr) continue;
+        const auto own = pointsOfRoute.find(r.routeId);
+        if (own == pointsOfRoute.end()) return;
+        for (CIntPos* point : own->second) {
           if (PlaceRecord(*point, kIpKeys, r.spans, r.lengths, r.length).status != Placed::Ok) continue;
           if (SetIntPosInvSize(point)) m_intPositions.push_back(point);
         }

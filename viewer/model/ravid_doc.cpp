@@ -1,5 +1,7 @@
 #include "viewer/model/ravid_doc.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cwchar>
 #include <cwctype>
 #include <system_error>
@@ -106,7 +108,34 @@ bool CRavidDoc::BuildListedPage(int32_t page, CProfileDrawPage& pageObject) {
     pageObject.AppendDrawEnt(drawing);
   }
   m_builder->ClearDrawEntArray();
+  if (built) KeepDrawing(page);
   return built;
+}
+
+void CRavidDoc::SetKeptDrawings(int32_t pages) {
+  m_keptDrawings = pages < 1 ? 1 : pages;
+  DropOldDrawings();
+}
+
+void CRavidDoc::KeepDrawing(int32_t page) {
+  m_drawn.erase(std::remove(m_drawn.begin(), m_drawn.end(), page), m_drawn.end());
+  m_drawn.push_back(page);
+  DropOldDrawings();
+}
+
+void CRavidDoc::DropOldDrawings() {
+  // The oldest first; the page shown stays wherever it stands in the order, and so does the
+  // newest (a page just built for output is in use until the next is asked for).
+  size_t i = 0;
+  while (m_drawn.size() > static_cast<size_t>(m_keptDrawings) && i + 1 < m_drawn.size()) {
+    const int32_t page = m_drawn[i];
+    if (page == m_currentPage) {
+      ++i;
+      continue;
+    }
+    if (CProfileDrawPage* object = GetPage(page)) object->ClearDrawEntArray();
+    m_drawn.erase(m_drawn.begin() + static_cast<std::ptrdiff_t>(i));
+  }
 }
 
 bool CRavidDoc::GetPaperSize(int32_t& width, int32_t& height) const {
@@ -130,6 +159,7 @@ void CRavidDoc::DeleteContents() {
   m_port.UpdateAllViews(kHintEmptied, nullptr);
   m_pages.clear();
   m_extents.clear();
+  m_drawn.clear();
   // The builder holds records of the store: it goes before them.
   DropBuilder();
   Initialize();
@@ -265,6 +295,7 @@ bool CRavidDoc::BuildPage(int32_t page, CProfileDrawPage& pageObject) {
 void CRavidDoc::DeletePages() {
   m_pages.clear();
   m_extents.clear();
+  m_drawn.clear();
   DropBuilder();
   m_pagesReady = false;
 }
@@ -345,6 +376,8 @@ CProfileDrawPage* CRavidDoc::ShowPage(int32_t page) {
   if (object->GetEntSize() < 1) {
     object->SetProgressDlgDisp(true);
     BuildListedPage(page, *object);
+  } else {
+    KeepDrawing(page);
   }
   return object;
 }
@@ -354,6 +387,8 @@ CProfileDrawPage* CRavidDoc::PageForOutput(int32_t page, bool progress) {
   if (object != nullptr && object->GetEntSize() < 1) {
     object->SetProgressDlgDisp(progress);
     BuildListedPage(page, *object);
+  } else if (object != nullptr) {
+    KeepDrawing(page);
   }
   return object;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The viewer's document: the object store of the open project itself. On open it reads the file,
 // migrates old band settings, finds the current web and the current layout group and makes one
-// page object per page of that group, of which only the pages shown (or output) are built; in
+// page object per page of that group, of which only the pages shown (or output) are built, and
+// only the last few of them keep their drawing (see SetKeptDrawings); in
 // quick-check mode it lays out the active web's current route with the quick view format
 // instead, in the group "CHKPROFILE", and writes nothing. On save it stamps the file header,
 // keeps the previous file as ".bak" and writes the store in the encoding its extension asks for.
@@ -111,6 +112,14 @@ class CRavidDoc : public CObjectManager {
   // A page of the list for output or printing: built now, with or without progress, when it has
   // no entities yet; the page shown stays the current one. Null outside the list.
   CProfileDrawPage* PageForOutput(int32_t page, bool progress);
+  // How many pages keep their drawing (at least 1, default kKeptDrawings): the page shown and
+  // the pages shown or output most recently before it. A page beyond the count gives its drawing
+  // back and is built again, the same, when it is shown or output again; the page shown keeps
+  // its drawing whatever was built after it, and the page last output keeps its own until the
+  // next one is asked for. So the memory follows the pages in use, not every page ever built.
+  void SetKeptDrawings(int32_t pages);
+  int32_t GetKeptDrawings() const { return m_keptDrawings; }
+  static constexpr int32_t kKeptDrawings = 8;
   // What stopped the last page build (pages are built on one builder page), in words: the
   // route and span and why when a span was the cause, else the build's message.
   std::wstring LastBuildFailure() const;
@@ -134,6 +143,10 @@ class CRavidDoc : public CObjectManager {
   // what that page holds, not what the whole web holds.
   bool BuildListedPage(int32_t page, CProfileDrawPage& pageObject);
   void DropBuilder();
+  // The page (1-based) has its drawing now or was shown again: it becomes the most recent of the
+  // pages that keep theirs; the oldest beyond the count give theirs back, never the page shown.
+  void KeepDrawing(int32_t page);
+  void DropOldDrawings();
   // The first group of the name in id order: its id, 0 when none.
   int32_t FindGroup(const std::wstring& name) const;
 
@@ -141,6 +154,8 @@ class CRavidDoc : public CObjectManager {
   IRavidDocPort& m_port;
   std::vector<std::unique_ptr<CProfileDrawPage>> m_pages;
   std::vector<dw::platform::device::CRect> m_extents;  // by page, as m_pages
+  std::vector<int32_t> m_drawn;  // pages holding their drawing, the most recently used last
+  int32_t m_keptDrawings = kKeptDrawings;
   std::unique_ptr<CProfileDrawPage> m_builder;
   std::unique_ptr<CProfilePageRun> m_run;
   int32_t m_currentPage = 1;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,89 @@ TEST_F(RavidDocument, OpeningAtPageThreeBuildsOnlyPagesOneAndThree) {
   EXPECT_EQ(doc.ShowPage(9), doc.GetPage(1));
   EXPECT_EQ(doc.GetCurrentPage(), 1);
   EXPECT_FALSE(doc.IsModified());  // the migration and the builds leave the flag alone
+}
+
+// Which pages keep their drawing: the page shown and the most recently shown or output ones up
+// to the count, the oldest giving theirs back first, never the page shown nor the page last
+// output (an output run holds it until it asks for the next).
+TEST_F(RavidDocument, OnlyTheShownAndTheMostRecentPagesKeepTheirDrawing) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));
+  ASSERT_EQ(doc.GetPageCount(), 3);
+  EXPECT_EQ(doc.GetKeptDrawings(), CRavidDoc::kKeptDrawings);
+  doc.SetKeptDrawings(2);
+  const auto drawn = [&doc] {
+    std::vector<int32_t> pages;
+    for (int32_t p = 1; p <= doc.GetPageCount(); ++p)
+      if (doc.GetPage(p)->GetEntSize() > 0) pages.push_back(p);
+    return pages;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<int32_t> drawn;
+    int32_t shown;
+  } const steps[] = {
+      {"opened", [] {}, {1}, 1},
+      {"page 2 shown", [&] { doc.ShowPage(2); }, {1, 2}, 2},
+      {"page 3 shown: page 1 the oldest", [&] { doc.ShowPage(3); }, {2, 3}, 3},
+      {"page 2 shown again: now the newest", [&] { doc.ShowPage(2); }, {2, 3}, 2},
+      {"page 1 output: page 3 the oldest", [&] { doc.PageForOutput(1, false); }, {1, 2}, 2},
+      {"page 3 output: the shown page 2 is the oldest and stays", [&] { doc.PageForOutput(3, false); }, {2, 3}, 2},
+      {"one drawing kept: page 3, last output, stays until the next", [&] { doc.SetKeptDrawings(1); }, {2, 3}, 2},
+      {"page 1 shown with one kept", [&] { doc.ShowPage(1); }, {1}, 1},
+      {"output with one kept: the page output and the page shown", [&] { doc.PageForOutput(3, false); }, {1, 3}, 1},
+      {"the next output: the one before gives its drawing back", [&] { doc.PageForOutput(2, false); }, {1, 2}, 1},
+      {"a count below 1 keeps one", [&] { doc.SetKeptDrawings(0); }, {1, 2}, 1},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(drawn(), step.drawn) << step.what;
+    EXPECT_EQ(doc.GetCurrentPage(), step.shown) << step.what;
+  }
+  EXPECT_EQ(doc.GetKeptDrawings(), 1);
+}
+
+// A page that gave its drawing back and is shown again is built the same: the same DXF byte for
+// byte and the same extent, page after page forward and back with one drawing kept.
+TEST_F(RavidDocument, APageDroppedAndShownAgainIsTheSamePage) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(path), 1));
+  ASSERT_EQ(doc.GetPageCount(), 3);
+  doc.SetKeptDrawings(1);
+  const fs::path support(DW_SUPPORT_SOURCE);
+  const auto dxf = [&](CProfileDrawPage* page, const std::string& name) {
+    const fs::path file = folder / name;
+    EXPECT_EQ(page->DxfOutProfile13(dw::TextFromPath(file), dw::TextFromPath(support / "header.dxf"),
+                                    dw::TextFromPath(support / "table.dxf"), dw::TextFromPath(support / "blocks.dxf")),
+              1)
+        << name;
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  std::vector<std::string> first;
+  std::vector<dw::platform::device::CRect> extents;
+  for (int32_t p = 1; p <= 3; ++p) {
+    CProfileDrawPage* page = doc.ShowPage(p);
+    ASSERT_GT(page->GetEntSize(), 0) << p;
+    first.push_back(dxf(page, "first" + std::to_string(p) + ".dxf"));
+    extents.push_back(doc.GetPageExtent(page));
+    ASSERT_GT(first.back().size(), 1000U) << p;
+    for (int32_t other = 1; other <= 3; ++other)
+      EXPECT_EQ(doc.GetPage(other)->GetEntSize() > 0, other == p) << "page " << other << " with " << p << " shown";
+  }
+  EXPECT_NE(first[0], first[1]);  // the pages differ, so equal files below are the same page
+  for (int32_t p = 3; p >= 1; --p) {
+    CProfileDrawPage* page = doc.ShowPage(p);
+    EXPECT_EQ(dxf(page, "again" + std::to_string(p) + ".dxf"), first[static_cast<size_t>(p - 1)]) << p;
+    const dw::platform::device::CRect extent = doc.GetPageExtent(page);
+    const dw::platform::device::CRect& before = extents[static_cast<size_t>(p - 1)];
+    EXPECT_TRUE(extent.left == before.left && extent.top == before.top && extent.right == before.right &&
+                extent.bottom == before.bottom)
+        << p;
+  }
 }
 
 // After Fit the rectangle fitted takes 90 % of the window in its tighter direction: the drawing

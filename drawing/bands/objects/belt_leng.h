@@ -8,6 +8,7 @@
 // (the row end that lengths are measured from) showing the formatted 0.
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "drawing/bands/objects/belt.h"
 
@@ -168,8 +169,11 @@ class CBeltRouteLen : public CBeltKukanBase {
 
  private:
   int32_t WebFlowEnd(const CSpan* span) const;
+  // The web's flow end node, from the band pass when there is one; false when none.
+  bool FlowEndOfWeb(int32_t webId, int32_t& node) const;
   bool IsMostUpper(const CSpan* span, int32_t nodeId) const;
   // Route lengths walked once per route and row: a row of many node items on one route asks
   // for the same chain at each of them.
-  std::map<uint32_t, double> m_routeLengths;
+  // By route, code-0 manholes drawn, their summing mode (as the band pass keeps them).
+  std::map<std::tuple<uint32_t, bool, int>, double> m_routeLengths;
 };

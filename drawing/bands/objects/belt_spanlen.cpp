@@ -3,8 +3,10 @@
 #include <cmath>
 #include <set>
 
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/objects/belt_leng.h"
+#include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 #include "solver/span/span_cale.h"
@@ -199,17 +201,29 @@ bool CBeltRouteLen::CollectNodeItem(double x, const CSpan* before, const CSpan* 
   return true;
 }
 
+bool CBeltRouteLen::FlowEndOfWeb(int32_t webId, int32_t& node) const {
+  // Asked at every manhole: the band pass answers it once per web.
+  if (CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr)
+    return cache->FlowEndNode(webId, node);
+  return m_store != nullptr && m_store->GetFlowEndNodeId(webId, node);
+}
+
 int32_t CBeltRouteLen::WebFlowEnd(const CSpan* span) const {
   if (span == nullptr || m_store == nullptr) return 0;
   int32_t node = 0;
-  if (!m_store->GetFlowEndNodeId(m_store->GetWebIdFromSpan(span), node)) return 0;
+  if (!FlowEndOfWeb(m_store->GetWebIdFromSpan(span), node)) return 0;
   return node;
 }
 
 bool CBeltRouteLen::IsMostUpper(const CSpan* span, int32_t nodeId) const {
   if (span == nullptr || m_store == nullptr) return false;
+  const int32_t web = m_store->GetWebIdFromSpan(span);
+  if (CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr) {
+    const dw::IdList* nodes = cache->MostUpperNodes(web);
+    return nodes != nullptr && std::find(nodes->begin(), nodes->end(), nodeId) != nodes->end();
+  }
   dw::IdList nodes;
-  if (!m_store->GetMostUpperNode(m_store->GetWebIdFromSpan(span), nodes)) return false;
+  if (!m_store->GetMostUpperNode(web, nodes)) return false;
   return std::find(nodes.begin(), nodes.end(), nodeId) != nodes.end();
 }
 
@@ -283,11 +297,13 @@ bool CBeltRouteLen::RouteLength(const CBeltDat& settings, const CSpan* span, dou
     length = 0;
     return true;
   }
-  if (auto known = m_routeLengths.find(route); known != m_routeLengths.end()) {
+  CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr;
+  auto& lengths = cache != nullptr ? cache->RouteLengths() : m_routeLengths;
+  const std::tuple<uint32_t, bool, int> key{route, settings.ZeroMholeVLineFlg.DrawFlg, settings.sumcodezeromholemode};
+  if (auto known = lengths.find(key); known != lengths.end()) {
     length = known->second;
     return true;
   }
-  const uint32_t first = route;
   const CObjectManager& store = *m_store;
   std::set<uint32_t> visited;
   double sum = 0;
@@ -300,7 +316,7 @@ bool CBeltRouteLen::RouteLength(const CBeltDat& settings, const CSpan* span, dou
     const CSpan* last = spans.back();
     const CRoute* record = store.GetRouteObjectOriginal(static_cast<int32_t>(route));
     int32_t end = 0;
-    if (record == nullptr || !store.GetFlowEndNodeId(static_cast<int32_t>(record->GetWebId()), end)) return false;
+    if (record == nullptr || !FlowEndOfWeb(static_cast<int32_t>(record->GetWebId()), end)) return false;
     const int32_t bottom = static_cast<int32_t>(last->GetLowerNodeId());
     if (bottom == end) break;
     int32_t lower = 0;
@@ -310,7 +326,7 @@ bool CBeltRouteLen::RouteLength(const CBeltDat& settings, const CSpan* span, dou
     route = record->GetConnectId();
   }
   length = sum;
-  m_routeLengths[first] = sum;
+  lengths[key] = sum;
   return true;
 }
 

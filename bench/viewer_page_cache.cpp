@@ -1,0 +1,148 @@
+// The viewer's memory against the pages it has shown: the long web of the page benchmarks (one
+// route, 20 spans a page, thirteen bands) written as a project, then opened by the viewer's
+// document in a process of its own and paged through with its view, every page drawn into an
+// off-screen image of the screen's size, forward from the first page to the last and back. It
+// prints the pages, the CPU time, the peak resident size and the size after the walk; the page
+// drawings the document keeps follow the pages last shown, not every page built.
+//
+//   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=8000]
+//   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N]
+//
+// --kept sets how many pages keep their drawing (the document's default when left out; a number
+// above the page count keeps every page built, as before the page cache). Reports only.
+#include <sys/resource.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/app/user_interface.h"
+#include "bench/long_web.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_writer.h"
+#include "platform/device/cairo_dc.h"
+#include "platform/text/codepage.h"
+#include "viewer/model/ravid_doc.h"
+#include "viewer/model/ravid_view_model.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double PeakMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double ResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+class CQuietPort : public dw::viewer::IRavidDocPort {
+ public:
+  void ShowWarning(const std::wstring& text) override {
+    std::fprintf(stderr, "warning: %s\n", dw::platform::text::ToUtf8(text).c_str());
+  }
+  void ShowMessage(const std::wstring& text) override {
+    std::fprintf(stderr, "message: %s\n", dw::platform::text::ToUtf8(text).c_str());
+  }
+  bool RunLayoutDialog(dw::viewer::CRavidDoc&) override { return false; }
+  void UpdateAllViews(int32_t, CProfileDrawPage*) override {}
+};
+
+int Write(const fs::path& file, int spans) {
+  dw::CScriptedMessageOutput quiet;
+  dw::CMessageOutputScope paneScope(quiet);
+  dw::bench::LongWeb& web = dw::bench::WebOf(spans, false, true);
+  std::wstring error;
+  if (!dw::SavePipeDataFile(web.store, file.wstring(), 16, error)) {
+    std::fprintf(stderr, "the project was not written: %s\n", dw::platform::text::ToUtf8(error).c_str());
+    return 1;
+  }
+  std::printf("%d spans, %d pages written to %s\n", spans, web.pages, file.string().c_str());
+  return 0;
+}
+
+int Open(const fs::path& file, int kept) {
+  dw::CScriptedMessageOutput quiet;
+  dw::CMessageOutputScope paneScope(quiet);
+  dw::viewer::RavidDocContext context;
+  context.supportFolder = fs::path(DW_SUPPORT_DIR).wstring();
+  context.systemSettingFile = (fs::path(DW_SUPPORT_DIR) / "hxsys.ini").wstring();
+  CQuietPort port;
+  const double before = PeakMb();
+  double t0 = CpuMs();
+  dw::viewer::CRavidDoc doc(context, port);
+  if (!doc.OnOpenDocument(file.wstring()) || !doc.ArePagesReady()) {
+    std::fprintf(stderr, "%s did not open with pages\n", file.string().c_str());
+    return 1;
+  }
+  if (kept > 0) doc.SetKeptDrawings(kept);
+  const double openMs = CpuMs() - t0;
+  const double openPeak = PeakMb();
+  dw::platform::device::CImageDC memory(1280, 1024);
+  dw::viewer::CRavidViewModel view(memory);
+  view.SetClientSize(1260, 900);
+  const int32_t pages = doc.GetPageCount();
+  t0 = CpuMs();
+  long long entities = 0;
+  const auto show = [&](int32_t p) {
+    CProfileDrawPage* page = doc.ShowPage(p);
+    if (page == nullptr || page->GetEntSize() < 1) {
+      std::fprintf(stderr, "page %d was not built: %s\n", p, dw::platform::text::ToUtf8(doc.LastBuildFailure()).c_str());
+      return false;
+    }
+    entities += page->GetEntSize();
+    view.SetPage(dw::viewer::ViewPageOf(doc, page));
+    view.PrepareForPaint();
+    return true;
+  };
+  for (int32_t p = 1; p <= pages; ++p)
+    if (!show(p)) return 1;
+  for (int32_t p = pages; p >= 1; --p)
+    if (!show(p)) return 1;
+  const double walkMs = CpuMs() - t0;
+  int32_t drawn = 0;
+  for (int32_t p = 1; p <= pages; ++p) drawn += doc.GetPage(p)->GetEntSize() > 0;
+  std::printf("pages %d, drawings kept %d (at most %d), renders %d, entities shown %lld\n", pages, drawn,
+              doc.GetKeptDrawings(), view.GetRenderCount(), entities);
+  std::printf("open %.0f ms CPU, walk forward and back %.0f ms CPU (%.2f ms a page shown)\n", openMs, walkMs,
+              walkMs / (2.0 * pages));
+  std::printf("peak resident: before the open %.1f MB, after the open %.1f MB, after the walk %.1f MB; now %.1f MB\n",
+              before, openPeak, PeakMb(), ResidentMb());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path write, open;
+  int spans = 8000, kept = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option.rfind("--write=", 0) == 0) write = option.substr(8);
+    else if (option.rfind("--open=", 0) == 0) open = option.substr(7);
+    else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
+    else if (option.rfind("--kept=", 0) == 0) kept = std::atoi(option.c_str() + 7);
+    else write.clear(), open.clear(), i = argc;
+  }
+  if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=8000] | --open=<file.hxx> [--kept=N]\n", argv[0]);
+    return 2;
+  }
+  return write.empty() ? Open(open, kept) : Write(write, spans);
+}

@@ -138,10 +138,8 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
     EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
     j.Focus(main);
     j.Click(main, c.reopenX, 96);
-    j.ClearClipboard();
-    j.Keys("ctrl+c");
-    Journey::Settle(std::chrono::milliseconds(300));
-    EXPECT_NE(j.Clipboard().find(c.typed), std::string::npos) << j.Clipboard();
+    const std::string copied = j.CopiedText();
+    EXPECT_NE(copied.find(c.typed), std::string::npos) << copied;
     EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles();
   }
 }

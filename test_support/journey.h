@@ -407,13 +407,25 @@ class Journey {
   std::string Clipboard() const { return Run("xclip -o -selection clipboard 2>/dev/null"); }
   void ClearClipboard() const { Run("printf '' | xclip -i -selection clipboard >/dev/null 2>&1"); }
 
+  // What Ctrl+C in the window that has the keys copies: the clipboard emptied first, then read
+  // again until it holds text or `limit` passes (a loaded machine may take its time over the
+  // copy); empty when nothing came.
+  std::string CopiedText(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    ClearClipboard();
+    Keys("ctrl+c");
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text;
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      text = Clipboard();
+    } while (text.empty() && std::chrono::steady_clock::now() < deadline);
+    return text;
+  }
+
   // The text of a message box (caption, message, buttons) through its Ctrl+C.
   std::string MessageBoxText(const ShownWindow& box) {
-    ClearClipboard();
     Focus(box);
-    Keys("ctrl+c");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return Clipboard();
+    return CopiedText();
   }
 
   // The screen as a picture; written as <run folder>/<name>.png when a name is given.

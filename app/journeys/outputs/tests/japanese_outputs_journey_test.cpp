@@ -1,6 +1,7 @@
 // The outputs of a designed network in the started DrainWright in Japanese, from a fresh user
 // folder: the flow report in route unit on the shipped workbook of the user's "sheet" folder
 // (its CSV read by python's csv from cp932 and held against the project, tools/check_sheet_csv.py),
+// the front cover on a cover workbook of the user's own (its CSV beside it in the older layout),
 // and the analysis export (the classic System menu's Export to Analysis Software) to a workbook
 // named in the program's save dialog: the shipped tool workbook lies under that name and the
 // project copy of the same name with ".shxf" beside it, read through iconv from CP932 and xmllint
@@ -45,7 +46,7 @@ std::string Check(const std::string& tool, const std::vector<fs::path>& args, co
   return std::system(command.c_str()) == 0 ? std::string() : dw::test::ReadWholeFile(report);
 }
 
-TEST(JapaneseOutputsJourney, TheFlowReportAndTheAnalysisExportOfAFreshUserFolderInJapanese) {
+TEST(JapaneseOutputsJourney, TheFlowReportItsCoverAndTheAnalysisExportOfAFreshUserFolderInJapanese) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/japanese_outputs");
   const fs::path project = dir / "project" / "designed.hxx";
   fs::create_directories(project.parent_path());
@@ -91,6 +92,32 @@ TEST(JapaneseOutputsJourney, TheFlowReportAndTheAnalysisExportOfAFreshUserFolder
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "route", dir / "route.txt"));
 
+  // 表紙出力 (Output front cover) on a cover workbook of the user's own, in a folder of its own,
+  // picked in the open dialog: the same routes' CSV beside it, in the older layout without filter.
+  const fs::path covers = dir / "表紙";
+  fs::create_directories(covers);
+  fs::copy_file(sheets / "flow_sanitary.xls", covers / "cover.xls");
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  const ShownWindow again = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
+  ASSERT_TRUE(again) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(again, 138, 61);  // 表紙出力
+  const ShownWindow coverChooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != again.id; }, 20s);
+  ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Screenshot("cover_dialog");
+  j.Keys("ctrl+l");
+  j.Settle(500ms);
+  j.Paste((covers / "cover.xls").string());
+  j.Keys("Return");
+  ASSERT_TRUE(WaitForFile(covers / "cover.csv", 20s)) << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(again.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", Check("check_sheet_csv.py", {project, covers / "cover.csv"}, "cover", dir / "cover.txt"));
+  EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
+
   // システム > 解析ソフトへ出力 (the menu skips Import Conversion File, disabled on a web with
   // routes): the save dialog takes the workbook's whole path.
   j.Focus(main);
@@ -118,7 +145,8 @@ TEST(JapaneseOutputsJourney, TheFlowReportAndTheAnalysisExportOfAFreshUserFolder
 
   // The desktop was asked to open the flow report's form, then the analysis workbook; the
   // project's file and folder are as they were, the shipped forms untouched.
-  EXPECT_EQ(dw::test::ReadWholeFile(opened), (sheets / "flow_sanitary.xls").string() + "\n" + workbook.string() + "\n");
+  EXPECT_EQ(dw::test::ReadWholeFile(opened), (sheets / "flow_sanitary.xls").string() + "\n" +
+                                                 (covers / "cover.xls").string() + "\n" + workbook.string() + "\n");
   EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);
   EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
   for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet"))

@@ -422,6 +422,18 @@ class Journey {
     return text;
   }
 
+  // Puts the text (any Unicode) on the desktop clipboard and pastes it with Ctrl+V into what has
+  // the focus: a whole path lands in a file dialog's entry at once, where typing it letter by
+  // letter races the entry's own completion of the folders typed so far.
+  void Paste(const std::string& text) {
+    const std::filesystem::path file = m_dir / "paste.txt";
+    WriteWholeFile(file, text);
+    Run("xclip -i -selection clipboard < '" + file.string() + "' >/dev/null 2>&1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Keys("ctrl+v");
+    Settle();
+  }
+
   // The text of a message box (caption, message, buttons) through its Ctrl+C.
   std::string MessageBoxText(const ShownWindow& box) {
     Focus(box);

@@ -11,7 +11,12 @@ route's length; in span unit and in the ledger (which lists spans, each with its
 every span once, found by its route and upper invert, with its length, lower invert, cover,
 section and gradient.
 
-usage: check_sheet_csv.py <project.hxx> <sheet.csv> route|span|ledger
+The front cover's CSV is the older layout of the same table (mode "cover"): the head lines
+"Head",2 and the program's name, a page line, then one record per route whose column 781 is
+"SPAN", with the route's length (45), the upper invert of its first span (78), the lower invert
+of its last (79), its gradient (73) and web (873), and no section column.
+
+usage: check_sheet_csv.py <project.hxx> <sheet.csv> route|span|ledger|cover
 """
 import collections
 import csv
@@ -41,19 +46,23 @@ def main(project, sheet, mode):
     spans, webs = project_spans(project)
     with open(sheet, encoding='cp932', newline='') as f:
         rows = list(csv.reader(f, strict=True))
-    if len(rows) < 3 or rows[0][:1] != ['781'] or rows[0][2:4] != ['Head', '2']:
+    classic = mode == 'cover'
+    if classic:
+        if len(rows) < 3 or rows[0] != ['Head', '2'] or rows[1][:2] != ['AppNm', 'DrainWright']:
+            fail(f'{sheet}: head lines {rows[:2]}')
+    elif len(rows) < 3 or rows[0][:1] != ['781'] or rows[0][2:4] != ['Head', '2']:
         fail(f'{sheet}: head lines {rows[:2]}')
     records = []
     for number, row in enumerate(rows[2:], 3):
         if len(row) % 2:
             fail(f'line {number} has {len(row)} fields')
         fields = dict(zip(row[0::2], row[1::2]))
-        if fields.get('781') == '4':
+        if fields.get('781') == ('SPAN' if classic else '4'):
             records.append(fields)
     by_route = collections.defaultdict(list)
     for s in spans:
         by_route[s['route']].append(s)
-    if mode == 'route':
+    if mode in ('route', 'cover'):
         if sorted(r.get('1') for r in records) != sorted(by_route):
             fail(f'routes {[r.get("1") for r in records]}, the project has {sorted(by_route)}')
         got = {r['1']: r for r in records}
@@ -61,6 +70,11 @@ def main(project, sheet, mode):
             expected = sum(s['length'] for s in own)
             if abs(float(got[route]['45']) - expected) > 0.005:
                 fail(f'route {route}: length {got[route]["45"]}, the project {expected}')
+            if classic:
+                ends = (('78', max(s['upper'] for s in own)), ('79', min(s['lower'] for s in own)))
+                for column, level in ends:
+                    if abs(float(got[route][column]) - level) > 0.0005:
+                        fail(f'route {route}: column {column} is {got[route][column]}, the project\'s end {level}')
     elif mode in ('span', 'ledger'):
         if len(records) != len(spans):
             fail(f'{len(records)} span records, the project has {len(spans)} spans')
@@ -89,7 +103,7 @@ def main(project, sheet, mode):
     for r in records:
         route = r['1']
         own = by_route.get(route) or spans
-        if r['925'] not in {s['section'] for s in own}:
+        if not classic and r['925'] not in {s['section'] for s in own}:
             fail(f'section {r["925"]} is no section of route {route}')
         if not any(abs(float(r['73']) - s['slant']) < 0.05 for s in own):
             fail(f'gradient {r["73"]} is no gradient of route {route}')

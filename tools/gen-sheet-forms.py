@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Generates the shipped flow-report and quantity-ledger workbooks, support/sheet/*.xls.
+"""Generates the shipped flow-report and quantity-ledger workbooks, support/sheet/*.xls, and the
+runoff-analysis tool workbook, support/xr_swmmtool.xls.
 
 The program does not fill a sheet form: it writes the flow-volume table of the chosen routes as
 a CSV file beside the workbook (the workbook's name with ".csv") and opens the workbook in the
@@ -14,6 +15,11 @@ them. A new project of the shipped defaults names the four flow-report forms by 
 names ("sheetforms", "sheetformr", "sheetformc", "sheetformv" in support/zudata_default.txt),
 which the program looks for in the user's flow-report format folder ("sheet").
 
+The analysis export (Export to Analysis Software) saves the project beside the workbook the user
+names, as the file of the same name with the extension ".shxf" (data version 13 in code page
+932), and copies the tool workbook over the named one. The shipped tool workbook is the same kind
+of form: its title, the heading rows and a note of where the project copy lies.
+
   tools/gen-sheet-forms.py          writes the workbooks
   tools/gen-sheet-forms.py --check  writes nothing; fails when a workbook is not current
 """
@@ -22,7 +28,7 @@ import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-FOLDER = os.path.join(HERE, '..', 'support', 'sheet')
+SUPPORT = os.path.join(HERE, '..', 'support')
 
 # file name, title (Japanese), title (English)
 FORMS = [
@@ -44,6 +50,13 @@ HEADINGS = [
 
 NOTE_JA = 'データ: 出力のたびに、このブックと同じフォルダーに同じ名前の CSV ファイル (拡張子 .csv) として書かれます。'
 NOTE_EN = 'Data: every output writes it beside this workbook, as the CSV file of the same name (extension .csv).'
+
+# the analysis tool workbook, in the support folder: file name, titles and its own note
+TOOL = ('xr_swmmtool.xls', '雨水流出解析ツール', 'Runoff analysis tool')
+TOOL_NOTE_JA = ('プロジェクト: 出力のたびに、このブックと同じフォルダーに同じ名前のファイル (拡張子 .shxf、'
+                'データバージョン 13、シフト JIS) として書かれます。')
+TOOL_NOTE_EN = ('Project: every export writes it beside this workbook, as the file of the same name '
+                '(extension .shxf, data version 13, code page 932).')
 
 # ---- BIFF8 records ----
 
@@ -109,15 +122,15 @@ def label(row, col, text, xf_index=XF_TEXT):
     return record(0x0204, struct.pack('<HHH', row, col, xf_index) + long_text(text))
 
 
-def sheet_part(title_ja, title_en):
+def sheet_part(title_ja, title_en, note_ja, note_en):
     cells = [label(0, 0, title_ja, XF_TITLE), label(1, 0, title_en)]
     row = 3
     for ja, en in HEADINGS:
         cells.append(label(row, 0, f'{ja} ({en})'))
         row += 1
     row += 1
-    cells.append(label(row, 0, NOTE_JA))
-    cells.append(label(row + 1, 0, NOTE_EN))
+    cells.append(label(row, 0, note_ja))
+    cells.append(label(row + 1, 0, note_en))
     last_row = row + 1
     out = bof(0x0010)
     # the first column wide enough for the headings, the second for what the office writes there
@@ -130,11 +143,11 @@ def sheet_part(title_ja, title_en):
     return out
 
 
-def workbook_stream(title_ja, title_en):
+def workbook_stream(title_ja, title_en, note_ja=NOTE_JA, note_en=NOTE_EN):
     sheet_name = 'Sheet1'
     # the globals' length does not depend on the sheet's offset: write it once to measure it
     size = len(globals_part(sheet_name, 0))
-    stream = globals_part(sheet_name, size) + sheet_part(title_ja, title_en)
+    stream = globals_part(sheet_name, size) + sheet_part(title_ja, title_en, note_ja, note_en)
     # a stream under 4096 bytes would belong in the mini stream: pad it past that
     if len(stream) < 4096:
         stream += b'\0' * (4096 - len(stream))
@@ -180,21 +193,25 @@ def compound_file(stream):
 
 
 def workbooks():
-    return {name: compound_file(workbook_stream(ja, en)) for name, ja, en in FORMS}
+    """The workbooks by their path inside the support set."""
+    books = {os.path.join('sheet', name): compound_file(workbook_stream(ja, en)) for name, ja, en in FORMS}
+    name, ja, en = TOOL
+    books[name] = compound_file(workbook_stream(ja, en, TOOL_NOTE_JA, TOOL_NOTE_EN))
+    return books
 
 
 def main(argv):
     check = '--check' in argv[1:]
     stale = []
     for name, data in workbooks().items():
-        path = os.path.join(FOLDER, name)
+        path = os.path.join(SUPPORT, name)
         current = open(path, 'rb').read() if os.path.exists(path) else None
         if current == data:
             continue
         if check:
             stale.append(name)
             continue
-        os.makedirs(FOLDER, exist_ok=True)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'wb') as out:
             out.write(data)
     if stale:

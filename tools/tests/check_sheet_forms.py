@@ -5,7 +5,8 @@ Every workbook of <support>/sheet opens in xlrd (the Excel 97-2003 reader) as a 
 of one sheet whose first cell is the form's title and whose note names the CSV file the program
 writes beside it; the bare file names a new project's defaults give its four flow-report forms
 and its quantity-ledger form (<support>/zudata_default.txt) are workbooks of that folder, each of
-its kind.
+its kind. The runoff-analysis tool workbook of the support folder (<support>/xr_swmmtool.xls) is
+one too, titled as such, whose note names the ".shxf" project copy the export writes beside it.
 
   check_sheet_forms.py <support folder>
 """
@@ -52,6 +53,16 @@ def main(support):
             faults.append(f'{name}: title {texts[:1]}, not {TITLES.get(name)!r}')
         if not any('.csv' in t for t in texts):
             faults.append(f'{name}: no note of the CSV beside it in {texts}')
+    tool = os.path.join(support, 'xr_swmmtool.xls')
+    try:
+        book = xlrd.open_workbook(tool)
+        texts = [book.sheet_by_index(0).cell_value(r, 0) for r in range(book.sheet_by_index(0).nrows)]
+        if book.biff_version != 80 or not texts or texts[0] != '雨水流出解析ツール':
+            faults.append(f'{tool}: BIFF {book.biff_version}, title {texts[:1]}')
+        if not any('.shxf' in t for t in texts):
+            faults.append(f'{tool}: no note of the project copy beside it in {texts}')
+    except Exception as error:
+        faults.append(f'{tool}: not a workbook: {error}')
     project = ET.parse(os.path.join(support, 'zudata_default.txt')).getroot().find('project')
     for key, word in NEW_PROJECT_FORMS.items():
         element = project.find(key)

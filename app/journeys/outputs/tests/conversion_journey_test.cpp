@@ -98,7 +98,11 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     Journey::Settle(2s);
     ASSERT_TRUE(ConversionCommand(j, main, 103));
     j.Screenshot("open_dialog");
-    j.Type(file.string());
+    // The dialog opens elsewhere: the whole path into its location entry.
+    j.Keys("ctrl+l");
+    Journey::Settle(500ms);
+    j.Paste(file.string());
+    j.Screenshot("open_path");
     j.Keys("Return");
     Journey::Settle(3s);
     j.Screenshot("imported");

@@ -268,14 +268,18 @@ std::map<std::string, uintmax_t> Listing(const fs::path& folder) {
   return files;
 }
 
-// File > Runoff analysis > Export to Analysis Software on a fresh install, which ships no
-// analysis tool workbook: the program says so before it asks for anything, and writes nothing.
+// File > Runoff analysis > Export to Analysis Software in a user folder whose analysis tool
+// workbook (the one the start copied from the shipped set) was deleted: the program says so
+// before it asks for anything, and writes nothing.
 TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
   Journey j("DrainWright", {}, Journey::English, "fresh");
   const fs::path plan = j.Home() / "plan.hxx";
   ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
   j.Signal(SIGTERM);
   ASSERT_TRUE(j.WaitForExit(10s));
+  const fs::path tool = dw::test::FindFileBelow(j.Home(), "xr_swmmtool.xls");
+  ASSERT_FALSE(tool.empty()) << "the start put no analysis tool workbook into the user folder";
+  fs::remove(tool);
   fs::copy_file(Fixture(), plan);
   Journey k("DrainWright", {plan.string()}, Journey::English, "export", j.SameUserFolder());
   const ShownWindow main = k.WaitForMainWindow();

@@ -1,0 +1,166 @@
+// The outputs of a designed network in the started DrainWright in Japanese, from a fresh user
+// folder: the flow report in route unit on the shipped workbook of the user's "sheet" folder
+// (its CSV read by python's csv from cp932 and held against the project, tools/check_sheet_csv.py),
+// the front cover on a cover workbook of the user's own (its CSV beside it in the older layout),
+// and the analysis export (the classic System menu's Export to Analysis Software) to a workbook
+// named in the program's save dialog: the shipped tool workbook lies under that name and the
+// project copy of the same name with ".shxf" beside it, read through iconv from CP932 and xmllint
+// and held against the project (tools/check_project_copy.py). The project (data/designed.hxx) is
+// the sanitary web "汚水" of two routes; a stand-in xdg-open on the program's PATH notes what the
+// desktop was asked to open. No other file appears.
+#include "test_support/journey.h"
+
+#include <set>
+
+namespace japanese_outputs_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+std::set<std::string> FilesBelow(const fs::path& folder) {
+  std::set<std::string> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+    if (!error && it->is_regular_file()) files.insert(fs::relative(it->path(), folder).string());
+  return files;
+}
+
+bool WaitForFile(const fs::path& file, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::error_code error;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (fs::exists(file, error) && fs::file_size(file, error) > 0) return true;
+    Journey::Settle();
+  }
+  return false;
+}
+
+// Runs one of the outside checkers; empty when it agrees, else what it said.
+std::string Check(const std::string& tool, const std::vector<fs::path>& args, const std::string& mode,
+                  const fs::path& report) {
+  std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/" + tool + "'";
+  for (const fs::path& arg : args) command += " '" + arg.string() + "'";
+  command += " " + mode + " > '" + report.string() + "' 2>&1";
+  return std::system(command.c_str()) == 0 ? std::string() : dw::test::ReadWholeFile(report);
+}
+
+TEST(JapaneseOutputsJourney, TheFlowReportItsCoverAndTheAnalysisExportOfAFreshUserFolderInJapanese) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/japanese_outputs");
+  const fs::path project = dir / "project" / "designed.hxx";
+  fs::create_directories(project.parent_path());
+  fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", project);
+  const fs::path out = dir / "解析";
+  fs::create_directories(out);
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  const fs::path opened = dir / "opened.txt";
+  dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\n");
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "outputs_ja", {{"PATH", path}});
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.Settle(2s);
+  const std::set<std::string> before = FilesBelow(j.Home());
+  const std::string projectBytes = dw::test::ReadWholeFile(project);
+  fs::path sheets;
+  for (const std::string& file : before)
+    if (fs::path(file).filename() == "flow_sanitary.xls") sheets = (j.Home() / file).parent_path();
+  ASSERT_FALSE(sheets.empty()) << "the start put no flow report form into the user folder";
+  fs::path tool;
+  for (const std::string& file : before)
+    if (fs::path(file).filename() == "xr_swmmtool.xls") tool = j.Home() / file;
+  ASSERT_FALSE(tool.empty()) << "the start put no analysis tool workbook into the user folder";
+  EXPECT_EQ(dw::test::ReadWholeFile(tool),
+            dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "xr_swmmtool.xls"));
+
+  // 計算書 > 流量表の出力: Add takes every route of the web; Output writes the CSV beside the form.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 48, 21);  // 追加 (Add)
+  j.Settle(1s);
+  j.Screenshot("flow_report_layout");
+  j.Click(dialog, 235, 61);  // 流量表出力 (Output flow report)
+  const fs::path report = sheets / "flow_sanitary.csv";
+  ASSERT_TRUE(WaitForFile(report, 20s)) << "no " << report << "; " << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "route", dir / "route.txt"));
+
+  // 表紙出力 (Output front cover) on a cover workbook of the user's own, in a folder of its own,
+  // picked in the open dialog: the same routes' CSV beside it, in the older layout without filter.
+  const fs::path covers = dir / "表紙";
+  fs::create_directories(covers);
+  fs::copy_file(sheets / "flow_sanitary.xls", covers / "cover.xls");
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  const ShownWindow again = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
+  ASSERT_TRUE(again) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(again, 138, 61);  // 表紙出力
+  const ShownWindow coverChooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != again.id; }, 20s);
+  ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Screenshot("cover_dialog");
+  j.Keys("ctrl+l");
+  j.Settle(500ms);
+  j.Paste((covers / "cover.xls").string());
+  j.Keys("Return");
+  ASSERT_TRUE(WaitForFile(covers / "cover.csv", 20s)) << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(again.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", Check("check_sheet_csv.py", {project, covers / "cover.csv"}, "cover", dir / "cover.txt"));
+  EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
+
+  // システム > 解析ソフトへ出力 (the menu skips Import Conversion File, disabled on a web with
+  // routes): the save dialog takes the workbook's whole path.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down");
+  j.Settle(1s);
+  j.Screenshot("tool_menu");
+  j.Keys("Return");
+  const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+  ASSERT_TRUE(chooser) << "no save dialog; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Screenshot("analysis_save_dialog");
+  const fs::path workbook = out / "run1.xls";
+  j.Keys("ctrl+a");
+  j.Paste((out / "run1").string());  // the dialog's default extension gives ".xls"
+  j.Settle(500ms);
+  j.Screenshot("analysis_path");
+  j.Keys("Return");
+  const fs::path copy = out / "run1.shxf";
+  ASSERT_TRUE(WaitForFile(workbook, 20s) && WaitForFile(copy, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+  j.Screenshot("analysis_written");
+  EXPECT_EQ(FilesBelow(out), (std::set<std::string>{"run1.shxf", "run1.xls"}));
+  EXPECT_EQ(dw::test::ReadWholeFile(workbook), dw::test::ReadWholeFile(tool));
+  EXPECT_EQ("", Check("check_project_copy.py", {project, copy}, "", dir / "copy.txt"));
+
+  // The desktop was asked to open the flow report's form, then the analysis workbook; the
+  // project's file and folder are as they were, the shipped forms untouched.
+  EXPECT_EQ(dw::test::ReadWholeFile(opened), (sheets / "flow_sanitary.xls").string() + "\n" +
+                                                 (covers / "cover.xls").string() + "\n" + workbook.string() + "\n");
+  EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);
+  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
+  for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet"))
+    EXPECT_EQ(dw::test::ReadWholeFile(entry.path()), dw::test::ReadWholeFile(sheets / entry.path().filename()))
+        << entry.path().filename() << " was changed";
+
+  // The stored layout changed the project: the end of the session asks by its name; No.
+  j.Signal(SIGTERM);
+  const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
+  ASSERT_TRUE(box) << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(box).find("Plan 1;2"), std::string::npos) << j.MessageBoxText(box);
+  j.Keys("n");
+  EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
+  EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);
+}
+
+}  // namespace japanese_outputs_journey_test

@@ -50,7 +50,8 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   ASSERT_FALSE(sample.empty()) << "no sample project below " << j.Home();
   EXPECT_EQ(sample.parent_path().filename(), "sample");
 
-  // 2. Home > Open (Ctrl+O): the name typed into the toolkit's open dialog.
+  // 2. Home > Open (Ctrl+O): the path given to the toolkit's open dialog (Ctrl+L, then the whole
+  // path at once: typed letter by letter it races the dialog's completion of the folders).
   j.Focus(main);
   j.Keys("ctrl+o");
   const ShownWindow chooser = j.WaitForWindow("Open", 30s);
@@ -58,7 +59,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   Journey::Settle(2s);
   j.Focus(chooser);
   j.Keys("ctrl+l");
-  j.Type(sample.string());
+  j.Paste(sample.string());
   Journey::Settle(500ms);
   j.Keys("Return");
   ASSERT_TRUE(j.WaitUntilGone("Open", 30s)) << j.WindowTitles();

@@ -34,6 +34,20 @@ bool IsKnownMode(int32_t mode) {
   return std::find(std::begin(kModes), std::end(kModes), mode) != std::end(kModes);
 }
 
+// A control character (a NUL among them) cannot stand in a line of a settings file nor in a
+// project file: the text that holds one is refused at the import, shown with the character as
+// its code.
+bool HoldsControlCharacter(const std::wstring& text) {
+  return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x20 || c == 0x7F; });
+}
+
+std::wstring Shown(const std::wstring& text) {
+  std::wstring shown;
+  for (const wchar_t c : text)
+    shown += (c < 0x20 || c == 0x7F) ? FormatW(L"<0x%02X>", static_cast<unsigned>(c)) : std::wstring(1, c);
+  return shown;
+}
+
 }  // namespace
 
 bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path) {
@@ -100,6 +114,15 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
                            (std::isfinite(lower) ? L"RAENDRANGE=" + upperText : L"RASTRANGE=" + lowerText));
       continue;
     }
+    const std::wstring baseText = read(L"RABASETX", L""), text = read(L"RATEXT", L"");
+    const std::pair<const wchar_t*, const std::wstring*> texts[] = {
+        {L"RAGRNAME", &name}, {L"RABASETX", &baseText}, {L"RATEXT", &text}};
+    const auto held = std::find_if(std::begin(texts), std::end(texts),
+                                   [](const auto& entry) { return HoldsControlCharacter(*entry.second); });
+    if (held != std::end(texts)) {
+      if (refused != nullptr) refused->push_back(L"[" + section + L"] " + held->first + L"=" + Shown(*held->second));
+      continue;
+    }
     auto rule = std::make_unique<CHxRetainAutoRec>();
     rule->SetID(0);
     rule->SetOrder(ReadInt(read(L"ORDER", L"0")));
@@ -109,9 +132,9 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
     rule->set_Strangemode(ReadInt(read(L"RASTRANGEMODE", L"0")));
     rule->set_Endrange(upper);
     rule->set_Endrangemode(ReadInt(read(L"RAENDRANGEMODE", L"0")));
-    rule->set_Basetx(read(L"RABASETX", L""));
+    rule->set_Basetx(baseText);
     rule->set_Basenum(ReadInt(read(L"RABASENUM", L"0")));
-    rule->set_Text(read(L"RATEXT", L""));
+    rule->set_Text(text);
     data.AdoptRetainAutoRec(std::move(rule));
     ++added;
   }

@@ -172,6 +172,38 @@ TEST(AutoSettingFile, LimitsThatAreNoNumberAreRefusedBothWays) {
   }
 }
 
+// A setting name, ground-level text or section text with a control character (which neither
+// this file nor a project file can hold) refuses its section with the key and the character's
+// code; the sound sections around it are taken, and the export writes them back.
+TEST(AutoSettingFile, TextsWithAControlCharacterAreRefusedWithTheirSection) {
+  const fs::path path = Scratch("control.ini");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "[AKControl]\nAKMax=4\n"
+         << "[AKDAT1]\nRAGRNAME=A\x01\nRAMODE=1\n"
+         << "[AKDAT2]\nRAGRNAME=B\nRAMODE=1\nRABASETX=G" << std::string(1, '\0') << "L\n"
+         << "[AKDAT3]\nRAGRNAME=C\nRAMODE=1\nRATEXT=x\x1by\n"
+         << "[AKDAT4]\nRAGRNAME=D\nRAMODE=1\nRATEXT=Timber\n";
+  }
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData data;
+  std::vector<std::wstring> duplicates, refused;
+  EXPECT_EQ(1, dw::shell::ImportAutoSettingFile(data, path.wstring(), duplicates, &refused));
+  EXPECT_EQ((std::vector<std::wstring>{L"[AKDAT1] RAGRNAME=A<0x01>", L"[AKDAT2] RABASETX=G<0x00>L",
+                                       L"[AKDAT3] RATEXT=x<0x1B>y"}),
+            refused);
+  ASSERT_EQ(1u, Rules(data).size());
+  const fs::path exported = Scratch("control-exported.ini");
+  fs::remove(exported);
+  dw::platform::ini::ClearProfileCache();
+  ASSERT_TRUE(dw::shell::ExportAutoSettingFile(data, exported.wstring()));
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData again;
+  EXPECT_EQ(1, dw::shell::ImportAutoSettingFile(again, exported.wstring(), duplicates));
+  ASSERT_EQ(1u, Rules(again).size());
+  EXPECT_EQ(L"Timber", Rules(again).front()->get_Text());
+}
+
 TEST(AutoSettingFile, SectionsWithoutANameOrACriterionAreSkippedQuietly) {
   const fs::path path = Scratch("partial.ini");
   {

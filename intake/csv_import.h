@@ -154,6 +154,10 @@ class CCsvImport {
     std::wstring fileName;
   };
 
+  // False, with the refusal in the log, when the name holds a character the project file cannot
+  // keep apart (a control character, or none of XML's).
+  bool NameCharactersHeld(const std::wstring& name, uint32_t message) const;
+
   // ---- log and progress ----
   // Beep 1 the warning beep, 2 the information beep, other none; then the line, when an output is set.
   void SendMess(const std::wstring& text, int32_t beep) const;

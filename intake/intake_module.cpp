@@ -126,6 +126,12 @@ const dw::StringResource kIntakeStrings[] = {
     {dw::intake::IDS_BAD_NAME_CHARACTER,
      L"*** 網名 [%1] にプロジェクトファイルに書けない文字 (%2) があります。この行で取り込みを中止します。",
      L"*** The web name [%1] holds a character a project file cannot hold (%2); the import stops at this line."},
+    {dw::intake::IDS_BAD_ROUTE_CHARACTER,
+     L"*** 路線番号 [%1] にプロジェクトファイルに書けない文字 (%2) があります。この行で取り込みを中止します。",
+     L"*** The route number [%1] holds a character a project file cannot hold (%2); the import stops at this line."},
+    {dw::intake::IDS_BAD_MANHOLE_CHARACTER,
+     L"*** マンホール番号 [%1] にプロジェクトファイルに書けない文字 (%2) があります。この行で取り込みを中止します。",
+     L"*** The manhole number [%1] holds a character a project file cannot hold (%2); the import stops at this line."},
     // The network checks and the disposal-type step.
     {34, L"*** 山地流入データの削除に失敗しました。", L"*** Failed to delete the data inflow mountains."},
     {58, L"*** 接続関係が不正です。路線番号(%1) マンホール番号(%2)",

@@ -119,6 +119,8 @@ enum : uint32_t {
   IDS_UNDECODABLE_LINES = 301,    // %1 first line number, %2 number of such lines
   IDS_NOT_FINITE = 302,           // %1 line number, %2 the field (column and text)
   IDS_BAD_NAME_CHARACTER = 303,   // %1 the name, %2 the character (U+hhhh)
+  IDS_BAD_ROUTE_CHARACTER = 304,  // %1 the route number, %2 the character
+  IDS_BAD_MANHOLE_CHARACTER = 305,  // %1 the manhole number, %2 the character
   // The network checks and the disposal-type step.
   IDS_MOUNT_DELETE_FAILED = 34,
   IDS_BAD_MHOLE_CONNECTION = 58,

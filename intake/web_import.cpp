@@ -110,6 +110,18 @@ bool CCsvImport::WebImport(bool legacy) {
   return true;
 }
 
+// A control character, or one a project file cannot hold, would be written as "?": two names
+// or numbers that differ only there would become one in the saved project. Such a name is
+// refused with the character named, in the message given (its kind's wording).
+bool CCsvImport::NameCharactersHeld(const std::wstring& name, uint32_t message) const {
+  for (const wchar_t c : name)
+    if (static_cast<uint32_t>(c) < 0x20 || !dw::IsXmlChar(c)) {
+      SendMess(FormatMessage2(LoadIntakeString(message), name, dw::FormatW(L"U+%04X", static_cast<unsigned>(c))), 1);
+      return false;
+    }
+  return true;
+}
+
 bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   // The line's fields themselves: nothing below reads another line.
   const std::wstring& routeNum = CsvField(L"routenum");
@@ -120,6 +132,12 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   if (routeNum.empty()) {
     m_file.Close();
     SendMess(IDS_NO_ROUTE, 1);
+    return false;
+  }
+  // Route and manhole numbers are the keys later lines and files find their records by.
+  if (!NameCharactersHeld(routeNum, IDS_BAD_ROUTE_CHARACTER) || !NameCharactersHeld(upperMhole, IDS_BAD_MANHOLE_CHARACTER) ||
+      !NameCharactersHeld(lowerMhole, IDS_BAD_MANHOLE_CHARACTER)) {
+    m_file.Close();
     return false;
   }
   if (!connect.empty() && !spanNo.empty()) {
@@ -228,13 +246,7 @@ int32_t CCsvImport::CreateWeb() {
   }
   const std::wstring& name = CsvField(L"webname");
   if (name.empty() || m_pStore->GetWebIdFormName(name) != 0) return 0;
-  // A control character, or one a project file cannot hold, would be written as "?": two names
-  // that differ only there would become one name in the saved project.
-  for (const wchar_t c : name)
-    if (static_cast<uint32_t>(c) < 0x20 || !dw::IsXmlChar(c)) {
-      SendMess(FormatMessage2(LoadIntakeString(IDS_BAD_NAME_CHARACTER), name, dw::FormatW(L"U+%04X", static_cast<unsigned>(c))), 1);
-      return 0;
-    }
+  if (!NameCharactersHeld(name, IDS_BAD_NAME_CHARACTER)) return 0;
 
   dw::KeyValueArray pairs = {CKeyValue(L"webname", name)};
   // An agricultural web always distributes its areas by span.

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cwchar>
 #include <filesystem>
 #include <string>
@@ -48,8 +51,12 @@ PlotterListStatus ReadPlotterMakers(const std::wstring& path, CPlotterList& list
   // reports itself as read-only before any fault of its contents.
   const PlotterListStatus refused =
       IsReadOnlyFile(file.string()) ? PlotterListStatus::FileReadOnly : PlotterListStatus::NotShown;
-  const int32_t count = std::wcstol(ReadPlotterValue(L"Control", L"RegistMakers", L"0", path).c_str(), nullptr, 10);
-  if (count <= 0) return refused;
+  // The count comes from the file: no more makers are read than the file has sections, whatever
+  // it says (a wrong digit would otherwise read the file two thousand million times).
+  const long written = std::wcstol(ReadPlotterValue(L"Control", L"RegistMakers", L"0", path).c_str(), nullptr, 10);
+  if (written <= 0) return refused;
+  const auto count = static_cast<int32_t>(std::min<long>(
+      written, static_cast<long>(std::min<std::size_t>(platform::ini::GetPrivateProfileSectionCount(path), INT32_MAX))));
   CPlotterList read;
   if (!ParseActivePlotter(ReadPlotterValue(L"Control", L"ActivePlotter", L"", path), read.activeMaker,
                           read.activeModel))
@@ -58,9 +65,9 @@ PlotterListStatus ReadPlotterMakers(const std::wstring& path, CPlotterList& list
     const std::wstring section = FormatW(L"PM%d", i);
     CPlotterMaker maker;
     maker.name = ReadPlotterValue(section, L"Name", L"", path);
-    const int32_t models = std::wcstol(ReadPlotterValue(section, L"Num", L"0", path).c_str(), nullptr, 10);
-    for (int32_t j = 1; j <= models; ++j) {
-      const std::wstring value = ReadPlotterValue(section, FormatW(L"PL%d", j), L"", path);
+    const long models = std::wcstol(ReadPlotterValue(section, L"Num", L"0", path).c_str(), nullptr, 10);
+    for (long j = 1; j <= models; ++j) {
+      const std::wstring value = ReadPlotterValue(section, FormatW(L"PL%ld", j), L"", path);
       const std::size_t comma = value.find(L',');
       if (comma == std::wstring::npos) return refused;
       maker.models.push_back(value.substr(0, comma));

@@ -224,6 +224,37 @@ TEST_F(WebImportTest, AWebNameWithAControlCharacterIsRefused) {
   EXPECT_EQ(Routes(), 0u);
 }
 
+// Route and manhole numbers are the keys that later lines and the saved project find their
+// records by: "1<01>" and "1<02>" would both be saved as "1?". Such a number is refused with its
+// kind and the character named, and nothing of the line is made.
+TEST_F(WebImportTest, ARouteOrManholeNumberWithAControlCharacterIsRefused) {
+  struct Case {
+    const wchar_t* line;
+    uint32_t message;
+    const wchar_t* number;
+    const wchar_t* character;
+  };
+  const Case cases[] = {
+      {L"101,2,\"W\",\"1\x02\",\"0\",\"1\",\"M1\",\"M2\"\n", IDS_BAD_ROUTE_CHARACTER, L"1\x02", L"U+0002"},
+      {L"101,2,\"W\",\"1\",\"0\",\"1\",\"M\x1f\",\"M2\"\n", IDS_BAD_MANHOLE_CHARACTER, L"M\x1f", L"U+001F"},
+      {L"101,2,\"W\",\"1\",\"0\",\"1\",\"M1\",\"M\x01\"\n", IDS_BAD_MANHOLE_CHARACTER, L"M\x01", L"U+0001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.number)));
+    CObjectManager fresh;
+    CCsvImport reader;
+    reader.SetOutputhandle(&log);
+    log.shownTexts.clear();
+    reader.ImportWeb();
+    reader.SetWebCsv(TextFromPath(WriteText("web.csv", std::wstring(L"1,disposaltype,webname,routenum,connectid,spno,uppermholeno,lowermholeno\n") + c.line)));
+    fresh.CreateProject({CKeyValue(L"defsv", L"sanitary")});
+    EXPECT_EQ(reader.ImportCSV(fresh, false), -1);
+    EXPECT_EQ(Count(Text(c.message, c.number, c.character)), 1);
+    EXPECT_EQ(fresh.GetRouteDb().GetObjectList().size(), 0u);
+    EXPECT_EQ(fresh.GetSpanDb().GetObjectList().size(), 0u);
+  }
+}
+
 TEST_F(WebImportTest, SpanEndsFollowTheirNodesAndASpanOfNoLengthInPlanFails) {
   const int32_t web = Web(2, {CKeyValue(L"webname", L"W")});
   const int32_t route = Route(web, {CKeyValue(L"routenum", L"1")});

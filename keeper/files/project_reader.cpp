@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cwchar>
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
@@ -12,6 +14,7 @@
 
 #include "base/files/path_text.h"
 #include "base/text/abbreviate.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/files/pipe_object_exception.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/files/xml/integer_text.h"
@@ -349,6 +352,7 @@ void SAXHandlers::WriteSubAttribute(dw::CAttributeName name) {
   // is refused on its header, whoever reads it (an open, a merge, an import), before a record.
   if (m_pCurrent == &m_profile && EqualsNoCase(key, L"dataver")) dw::RefuseNewerDataVersion(m_value);
   if (m_bWatchUndecodable && dw::CUndecodableValues::Holds(key, m_value)) NoteUndecodable(key);
+  if (m_pCurrent != &m_profile) RejectNumberNotFinite(name);
   if (m_bMerge && m_pCurrent != &m_profile && IsReferenceSubAttribute(key)) {
     int64_t reference = dw::xml::LeadingInteger(m_value);
     if (reference != 0) {
@@ -360,6 +364,38 @@ void SAXHandlers::WriteSubAttribute(dw::CAttributeName name) {
   // Records this read added are taken out whole on failure; older ones get their values back.
   if (m_bKeepCurrent) m_originals.try_emplace(m_pCurrent, m_pCurrent->GetSubAttribute());
   m_pCurrent->WriteSubAttribute(name, m_value);
+}
+
+void SAXHandlers::RejectNumberNotFinite(dw::CAttributeName name) {
+  // A finite number is written with digits, a point and a sign only, and in at most 309 digits
+  // before the point: any other value is looked at more closely.
+  const bool plain = m_value.size() <= 300 && std::all_of(m_value.begin(), m_value.end(), [](wchar_t c) {
+                       return (c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'+' || c == L' ';
+                     });
+  if (plain || m_nCurrentKind < 0 || m_nCurrentKind >= static_cast<int32_t>(m_definitions.size())) return;
+  const auto kind = static_cast<std::size_t>(m_nCurrentKind);
+  if (!m_definitionsLooked[kind]) {
+    m_definitionsLooked[kind] = true;
+    m_definitions[kind] = gpObDefManager == nullptr ? nullptr : gpObDefManager->FindDefValue(objectdata::Type2Name(m_nCurrentKind));
+  }
+  if (m_definitions[kind] == nullptr) return;
+  const auto model = m_definitions[kind]->Lookup(name);
+  if (!model) return;
+  const std::wstring modelText = model->str();
+  wchar_t* end = nullptr;
+  std::wcstod(modelText.c_str(), &end);
+  if (modelText.empty() || end != modelText.c_str() + modelText.size()) return;
+  const double read = std::wcstod(m_value.c_str(), &end);
+  if (end == m_value.c_str() || std::isfinite(read)) return;
+  const int64_t fileId = m_bMerge ? static_cast<int64_t>(m_pCurrent->GetObjectId()) - m_nShift
+                                  : static_cast<int64_t>(m_pCurrent->GetObjectId());
+  // A value of a thousand digits is named by its beginning.
+  const std::wstring shown = m_value.size() > 40 ? m_value.substr(0, 40) + L"..." : m_value;
+  CPipeObjectException e;
+  e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsNumberNotFinite,
+                                         {objectdata::Type2Name(m_nCurrentKind), std::to_wstring(fileId),
+                                          dw::AttributeNameText(name), shown}));
+  throw e;
 }
 
 void SAXHandlers::Commit() {

@@ -69,6 +69,10 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   void StartRecord(const std::wstring& name, const dw::xml::CAttributes& attributes);
   // Stores the value read (m_value) under the name in the current record.
   void WriteSubAttribute(dw::CAttributeName name);
+  // Throws when the record definitions give the current record's attribute a number and the
+  // value read begins with one that is not finite ("inf", "nan", "1e999"): every reader of the
+  // value would take that for the number.
+  void RejectNumberNotFinite(dw::CAttributeName name);
 
   // The size of the last record of a kind, to reserve for the next one.
   struct SizeHint {
@@ -104,6 +108,9 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   dw::CIdKindRegister m_idKinds;  // one id, one kind: across the store and the file
   bool m_bWatchUndecodable = false;
   dw::CUndecodableValues m_undecodable;
+  // The record definitions' values of each kind, looked up on the first value that needs them.
+  std::array<const dw::CAttributeMap*, 93> m_definitions{};
+  std::array<bool, 93> m_definitionsLooked{};
 };
 
 // The parser of a read: the safe parser with a progress window for files above 1,000,000 bytes.

@@ -1,10 +1,11 @@
-// The reader and damaged input: bytes a Shift-JIS file does not define, and one id given to
-// records of two kinds.
+// The reader and damaged input: bytes a Shift-JIS file does not define, one id given to records
+// of two kinds, and a number no reader can take.
 #include <gtest/gtest.h>
 
 #include "base/app/user_interface.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/tests/file_test_support.h"
+#include "keeper/tests/store_fixture.h"
 
 namespace dw::filetest {
 namespace {
@@ -120,6 +121,58 @@ TEST_F(ProjectFileReaderFaults, IdOfTwoKindsIsRefused) {
   ASSERT_TRUE(Read(store, file, true)) << U8(m_message);
   EXPECT_EQ(2u, store.GetWebDb().GetCount());
   EXPECT_EQ(2u, store.GetNodeDb().GetCount());
+}
+
+// A value the record definitions give a number and that begins with no finite one refuses the
+// file with the record, the attribute and the value, in a plain and in a merge read, and the
+// store keeps what it held. Texts, attributes without a definition and large finite numbers read.
+TEST_F(ProjectFileReaderFaults, ANumberThatIsNotFiniteIsRefused) {
+  CObjectManager owner;
+  auto* defaults = new CObDefManager;
+  test::AddDefaults(*defaults, L"pipe", {{L"pedia", L"0.0000000000000"}, {L"perate", L"0"}, {L"pename", L""}});
+  owner.ReSetDefManager(defaults);
+  const std::wstring thousandDigits = L"1" + std::wstring(400, L'0');
+  struct Case {
+    const char* name;
+    std::wstring key;
+    std::wstring value;
+    bool merge;
+    std::wstring message;  // empty: the file reads
+  } cases[] = {
+      {"infinity", L"pedia", L"inf", false, L"pipe ID=900: \"pedia\" holds \"inf\", which is no finite number; the file was not read."},
+      {"beyond a double", L"pedia", L"1e999", false,
+       L"pipe ID=900: \"pedia\" holds \"1e999\", which is no finite number; the file was not read."},
+      {"not a number, merged", L"perate", L"NaN", true,
+       L"pipe ID=900: \"perate\" holds \"NaN\", which is no finite number; the file was not read."},
+      {"a hexadecimal beyond a double", L"pedia", L"-0x1p99999", false,
+       L"pipe ID=900: \"pedia\" holds \"-0x1p99999\", which is no finite number; the file was not read."},
+      {"infinity before a text", L"pedia", L"infinitely", false,
+       L"pipe ID=900: \"pedia\" holds \"infinitely\", which is no finite number; the file was not read."},
+      {"four hundred digits", L"pedia", thousandDigits, false,
+       L"pipe ID=900: \"pedia\" holds \"" + thousandDigits.substr(0, 40) +
+           L"...\", which is no finite number; the file was not read."},
+      {"the largest numbers", L"pedia", L"-1.7e308", false, L""},
+      {"a text attribute", L"pename", L"inf", false, L""},
+      {"an attribute without a definition", L"pemark", L"nan", false, L""},
+  };
+  for (const Case& c : cases) {
+    CObjectManager store;
+    BuildSmallProject(store, 16);
+    if (c.merge) store.SetCurrentObjectId(100);
+    const std::wstring before = StoreAccount(store);
+    const fs::path file = File("numbers.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n"
+                                                        L"\t<pipe id = \"900\">\n\t\t<pename contents = \"VU\"/>\n"
+                                                        L"\t\t<" + c.key + L" contents = \"" + c.value +
+                                                        L"\"/>\n\t</pipe>\n</pipedata>\n"));
+    if (c.message.empty()) {
+      EXPECT_TRUE(Read(store, file, c.merge)) << c.name << ": " << U8(m_message);
+      continue;
+    }
+    EXPECT_FALSE(Read(store, file, c.merge)) << c.name;
+    EXPECT_EQ(c.message, m_message) << c.name;
+    EXPECT_EQ(before, StoreAccount(store)) << c.name;
+  }
+  owner.ReSetDefManager(new CObDefManager);
 }
 
 }  // namespace

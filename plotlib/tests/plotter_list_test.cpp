@@ -60,6 +60,22 @@ TEST_F(PlotterListTest, MakerWithoutModelsKeepsTheLaterMakers) {
   EXPECT_EQ(list.makers[2].models, (std::vector<std::wstring>{L"C1", L"C2"}));
 }
 
+// A count of makers beyond what the file holds (one wrong digit, or one past 32 bits) reads at
+// most as many makers as the file has sections, at once: the makers the file gives come first,
+// as they are.
+TEST_F(PlotterListTest, AMakerCountBeyondTheFileReadsNoMoreThanItsSections) {
+  for (const char* count : {"2000000000", "4294967298", "99999999999999999999"}) {
+    CPlotterList list;
+    const std::string text = std::string("[Control]\nRegistMakers=") + count +
+                             "\nActivePlotter=1,1\n[PM1]\nName=A\nNum=1\nPL1=A1,x\n[PM2]\nName=B\nNum=1\nPL1=B1,y\n";
+    ASSERT_EQ(ReadPlotterMakers(Write(text), list), PlotterListStatus::Ok) << count;
+    ASSERT_GE(list.makers.size(), 2u) << count;
+    EXPECT_LE(list.makers.size(), 3u) << count;
+    EXPECT_EQ(list.makers[0].models, (std::vector<std::wstring>{L"A1"})) << count;
+    EXPECT_EQ(list.makers[1].name, L"B") << count;
+  }
+}
+
 TEST_F(PlotterListTest, FilesThatKeepTheDialogClosed) {
   struct Case {
     const char* what;

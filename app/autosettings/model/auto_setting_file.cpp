@@ -21,6 +21,11 @@ using dw::platform::ini::WritePrivateProfileString;
 std::wstring Section(int32_t n) { return FormatW(L"AKDAT%d", n); }
 std::wstring Int(int32_t value) { return FormatW(L"%d", value); }
 std::wstring Real(double value) { return FormatW(L"%.*f", 13, value); }
+// A limit the file can hold: finite, and its 13 decimals within what a settings value keeps (a
+// longer text reads back cut, as another number).
+bool FitsTheFile(double value) {
+  return std::isfinite(value) && Real(value).size() <= dw::platform::ini::kMaxValueUnits;
+}
 
 // Numbers read the same under any locale the program runs in; text that is no number reads 0.
 int32_t ReadInt(const std::wstring& text) {
@@ -34,15 +39,30 @@ bool IsKnownMode(int32_t mode) {
   return std::find(std::begin(kModes), std::end(kModes), mode) != std::end(kModes);
 }
 
+// A control character (a NUL among them) cannot stand in a line of a settings file nor in a
+// project file: the text that holds one is refused at the import, shown with the character as
+// its code.
+bool HoldsControlCharacter(const std::wstring& text) {
+  return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x20 || c == 0x7F; });
+}
+
+std::wstring Shown(const std::wstring& text) {
+  std::wstring shown;
+  for (const wchar_t c : text)
+    shown += (c < 0x20 || c == 0x7F) ? FormatW(L"<0x%02X>", static_cast<unsigned>(c)) : std::wstring(1, c);
+  return shown;
+}
+
 }  // namespace
 
 bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path) {
   CHxRetainAutoRecList rules;
   data.GetRetainautolist(rules);
   rules.remove_if([](const CHxRetainAutoRec* rule) { return rule->GetID() < 0; });
-  // A limit that is no number would be written as a word no reader takes back.
+  // A limit that is no number would be written as a word no reader takes back, one beyond some
+  // 10^240 as more characters than a reader keeps.
   for (const CHxRetainAutoRec* rule : rules)
-    if (!std::isfinite(rule->get_Strange()) || !std::isfinite(rule->get_Endrange())) return false;
+    if (!FitsTheFile(rule->get_Strange()) || !FitsTheFile(rule->get_Endrange())) return false;
   // The whole file in one rewrite: nothing of it is written when a key cannot be.
   dw::platform::ini::ProfileWriteBatch batch(path);
   if (!WritePrivateProfileString(L"AKControl", L"AKMax", Int(static_cast<int32_t>(rules.size())), path)) return false;
@@ -94,10 +114,19 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
     if (!IsKnownMode(mode)) continue;
     const std::wstring lowerText = read(L"RASTRANGE", L"0.0"), upperText = read(L"RAENDRANGE", L"0.0");
     const double lower = ReadReal(lowerText), upper = ReadReal(upperText);
-    if (!std::isfinite(lower) || !std::isfinite(upper)) {
+    if (!FitsTheFile(lower) || !FitsTheFile(upper)) {
       if (refused != nullptr)
         refused->push_back(L"[" + section + L"] " +
-                           (std::isfinite(lower) ? L"RAENDRANGE=" + upperText : L"RASTRANGE=" + lowerText));
+                           (FitsTheFile(lower) ? L"RAENDRANGE=" + upperText : L"RASTRANGE=" + lowerText));
+      continue;
+    }
+    const std::wstring baseText = read(L"RABASETX", L""), text = read(L"RATEXT", L"");
+    const std::pair<const wchar_t*, const std::wstring*> texts[] = {
+        {L"RAGRNAME", &name}, {L"RABASETX", &baseText}, {L"RATEXT", &text}};
+    const auto held = std::find_if(std::begin(texts), std::end(texts),
+                                   [](const auto& entry) { return HoldsControlCharacter(*entry.second); });
+    if (held != std::end(texts)) {
+      if (refused != nullptr) refused->push_back(L"[" + section + L"] " + held->first + L"=" + Shown(*held->second));
       continue;
     }
     auto rule = std::make_unique<CHxRetainAutoRec>();
@@ -109,9 +138,9 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
     rule->set_Strangemode(ReadInt(read(L"RASTRANGEMODE", L"0")));
     rule->set_Endrange(upper);
     rule->set_Endrangemode(ReadInt(read(L"RAENDRANGEMODE", L"0")));
-    rule->set_Basetx(read(L"RABASETX", L""));
+    rule->set_Basetx(baseText);
     rule->set_Basenum(ReadInt(read(L"RABASENUM", L"0")));
-    rule->set_Text(read(L"RATEXT", L""));
+    rule->set_Text(text);
     data.AdoptRetainAutoRec(std::move(rule));
     ++added;
   }

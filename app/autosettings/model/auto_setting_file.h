@@ -15,7 +15,7 @@ namespace dw::shell {
 
 // Writes every rule not marked deleted, in the order of the rule set, in one rewrite of the
 // file; false, and the file unchanged, when a key cannot be written or a limit is no finite
-// number.
+// number or one the file cannot hold.
 bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path);
 
 // The most rule sections an import reads, whatever AKMax says.
@@ -26,8 +26,10 @@ inline constexpr int32_t kMaxAutoSettingSections = 10000;
 // without a setting name, without a criterion or with one the program does not know (other
 // than 1, 2, 3, 11, 12, 13 and 21), and a section whose setting existed before the import (its
 // name goes to `duplicates`, once per section). A section whose lower or upper limit reads as
-// no finite number ("inf", "nan", "1e999") is refused: "[section] key=value" goes to `refused`
-// when given. The number of rules added.
+// no finite number ("inf", "nan", "1e999") or as one whose 13 decimals are longer than a settings
+// value holds (beyond some 10^240), or whose setting name, ground-level text or section
+// text holds a control character, is refused: "[section] key=value" goes to `refused` when given
+// (a control character shown as "<0x01>"). The number of rules added.
 int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
                               std::vector<std::wstring>& duplicates, std::vector<std::wstring>* refused = nullptr);
 

@@ -190,6 +190,8 @@ const StringResource kFileStrings[] = {
      L"これらのバイトは置換文字として読み込まれ、保存すると \"?\" になります。",
      L"%s ID=%d: the value of \"%s\" holds bytes that are not Shift-JIS (%d values in all hold such bytes). They "
      L"were read as replacement characters and will be saved as \"?\"."},
+    {kIdsNumberNotFinite, L"%s ID=%d の \"%s\" の値 \"%s\" は有限の数値ではありません。ファイルは読み込みませんでした。",
+     L"%s ID=%d: \"%s\" holds \"%s\", which is no finite number; the file was not read."},
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ inline constexpr uint32_t kIdsParseErrorAt = 9111;             // file, line, co
 inline constexpr uint32_t kIdsParseLibraryError = 9112;        // the parser library's text
 inline constexpr uint32_t kIdsTooManyAttributeNames = 9113;    // a file names more attributes than any project
 inline constexpr uint32_t kIdsAttributeNamesSpent = 9114;      // failed reads left too many names behind
+inline constexpr uint32_t kIdsNumberNotFinite = 9115;         // %s ID=%d "%s" = "%s": no finite number
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).

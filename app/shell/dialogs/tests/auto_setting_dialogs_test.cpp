@@ -147,29 +147,76 @@ TEST(AutoSettingFile, LimitsThatAreNoNumberAreRefusedBothWays) {
   const fs::path path = Scratch("hostile.ini");
   {
     std::ofstream file(path);
-    file << "[AKControl]\nAKMax=4\n"
+    file << "[AKControl]\nAKMax=6\n"
          << "[AKDAT1]\nRAGRNAME=A\nRAMODE=1\nRASTRANGE=inf\n"
          << "[AKDAT2]\nRAGRNAME=B\nRAMODE=1\nRASTRANGE=1\nRAENDRANGE=nan\n"
          << "[AKDAT3]\nRAGRNAME=C\nRAMODE=1\nRASTRANGE=-1e999\n"
-         << "[AKDAT4]\nRAGRNAME=D\nRAMODE=1\nRASTRANGE=1.5\nRAENDRANGE=2\n";
+         << "[AKDAT4]\nRAGRNAME=D\nRAMODE=1\nRASTRANGE=1.5\nRAENDRANGE=2\n"
+         << "[AKDAT5]\nRAGRNAME=E\nRAMODE=1\nRASTRANGE=1\nRAENDRANGE=1e293\n"
+         << "[AKDAT6]\nRAGRNAME=F\nRAMODE=1\nRASTRANGE=-1e239\nRAENDRANGE=1e238\n";
   }
   dw::platform::ini::ClearProfileCache();
   CHxRetainAutoData data;
   std::vector<std::wstring> duplicates, refused;
-  EXPECT_EQ(1, dw::shell::ImportAutoSettingFile(data, path.wstring(), duplicates, &refused));
-  EXPECT_EQ((std::vector<std::wstring>{L"[AKDAT1] RASTRANGE=inf", L"[AKDAT2] RAENDRANGE=nan", L"[AKDAT3] RASTRANGE=-1e999"}),
+  // A limit whose 13 decimals a settings value cannot hold (1e293: 294 digits) is refused too;
+  // -1e239 still fits.
+  EXPECT_EQ(2, dw::shell::ImportAutoSettingFile(data, path.wstring(), duplicates, &refused));
+  EXPECT_EQ((std::vector<std::wstring>{L"[AKDAT1] RASTRANGE=inf", L"[AKDAT2] RAENDRANGE=nan", L"[AKDAT3] RASTRANGE=-1e999",
+                                       L"[AKDAT5] RAENDRANGE=1e293"}),
             refused);
-  ASSERT_EQ(1u, Rules(data).size());
+  ASSERT_EQ(2u, Rules(data).size());
   EXPECT_EQ(L"D", Rules(data).front()->get_Grname());
+  // What was taken exports and reads back as the same numbers.
+  const fs::path exported = Scratch("hostile-exported.ini");
+  fs::remove(exported);
+  dw::platform::ini::ClearProfileCache();
+  ASSERT_TRUE(dw::shell::ExportAutoSettingFile(data, exported.wstring()));
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData again;
+  ASSERT_EQ(2, dw::shell::ImportAutoSettingFile(again, exported.wstring(), duplicates));
+  EXPECT_EQ(-1e239, Rules(again).back()->get_Strange());
+  EXPECT_EQ(1e238, Rules(again).back()->get_Endrange());
 
   const std::string before = ReadAll(path);
-  for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 1e293}) {
     CHxRetainAutoData out;
     AddRule(out, 0, L"Good", 1, 1.0, 2.0);
     AddRule(out, 0, L"Bad", 1, 0.0, bad);
     EXPECT_FALSE(dw::shell::ExportAutoSettingFile(out, path.wstring()));
     EXPECT_EQ(before, ReadAll(path));
   }
+}
+
+// A setting name, ground-level text or section text with a control character (which neither
+// this file nor a project file can hold) refuses its section with the key and the character's
+// code; the sound sections around it are taken, and the export writes them back.
+TEST(AutoSettingFile, TextsWithAControlCharacterAreRefusedWithTheirSection) {
+  const fs::path path = Scratch("control.ini");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "[AKControl]\nAKMax=4\n"
+         << "[AKDAT1]\nRAGRNAME=A\x01\nRAMODE=1\n"
+         << "[AKDAT2]\nRAGRNAME=B\nRAMODE=1\nRABASETX=G" << std::string(1, '\0') << "L\n"
+         << "[AKDAT3]\nRAGRNAME=C\nRAMODE=1\nRATEXT=x\x1by\n"
+         << "[AKDAT4]\nRAGRNAME=D\nRAMODE=1\nRATEXT=Timber\n";
+  }
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData data;
+  std::vector<std::wstring> duplicates, refused;
+  EXPECT_EQ(1, dw::shell::ImportAutoSettingFile(data, path.wstring(), duplicates, &refused));
+  EXPECT_EQ((std::vector<std::wstring>{L"[AKDAT1] RAGRNAME=A<0x01>", L"[AKDAT2] RABASETX=G<0x00>L",
+                                       L"[AKDAT3] RATEXT=x<0x1B>y"}),
+            refused);
+  ASSERT_EQ(1u, Rules(data).size());
+  const fs::path exported = Scratch("control-exported.ini");
+  fs::remove(exported);
+  dw::platform::ini::ClearProfileCache();
+  ASSERT_TRUE(dw::shell::ExportAutoSettingFile(data, exported.wstring()));
+  dw::platform::ini::ClearProfileCache();
+  CHxRetainAutoData again;
+  EXPECT_EQ(1, dw::shell::ImportAutoSettingFile(again, exported.wstring(), duplicates));
+  ASSERT_EQ(1u, Rules(again).size());
+  EXPECT_EQ(L"Timber", Rules(again).front()->get_Text());
 }
 
 TEST(AutoSettingFile, SectionsWithoutANameOrACriterionAreSkippedQuietly) {

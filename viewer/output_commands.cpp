@@ -73,8 +73,14 @@ bool CRavidViewerPrintout::OnPrintPage(int page) {
 
 // ---- the commands
 
+dw::platform::device::CImageDC* CRavidOutputCommands::Outlines() {
+  // Made at the first output, not at the start: 1.2 MB a session without output would hold.
+  if (!m_outlines) m_outlines = std::make_unique<dw::platform::device::CImageDC>(640, 480);
+  return m_outlines.get();
+}
+
 CRavidOutputCommands::CRavidOutputCommands(CMainFrame& frame, vw::RavidSettings& settings)
-    : m_frame(frame), m_settings(settings), m_outlines(std::make_unique<dw::platform::device::CImageDC>(640, 480)) {
+    : m_frame(frame), m_settings(settings) {
   m_printData.EnablePrintToFile(false);
   m_printData.EnableSelection(false);
 }
@@ -153,7 +159,7 @@ void CRavidOutputCommands::OnOutput(int32_t kind) {
     data = dialog.Data();
   }
   wxBusyCursor busy;
-  vw::CRavidOutputTarget target(doc, OutputFiles(), m_outlines.get());
+  vw::CRavidOutputTarget target(doc, OutputFiles(), Outlines());
   const vw::ViewerProgramStarter start = startProgram ? startProgram : [](const std::vector<std::wstring>& argv) {
     return dw::platform::shell::StartProgram(argv);
   };
@@ -180,7 +186,7 @@ void CRavidOutputCommands::OnPlotOut() {
   }
   wxBusyCursor busy;
   CViewerPlotSpooler plotlib;
-  vw::CRavidOutputTarget target(doc, OutputFiles(), m_outlines.get());
+  vw::CRavidOutputTarget target(doc, OutputFiles(), Outlines());
   auto report = [this](const std::wstring& text) { Warn(text); };
   if (temporaryFolder.empty())
     vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report);

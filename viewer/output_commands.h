@@ -100,6 +100,8 @@ class CRavidOutputCommands {
   void KeepPrintSize(const dw::viewer::PrintSizeChoice& chosen);
   // The paper of the drawing format in the print data, unless the person chose one.
   void TakeFormatPaper();
+  // The image the outputs measure texts' outlines in, made when first asked for.
+  dw::platform::device::CImageDC* Outlines();
 
   CMainFrame& m_frame;
   dw::viewer::RavidSettings& m_settings;

@@ -1,5 +1,6 @@
 #include "viewer/ravid_app.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -32,6 +33,15 @@ CRavidApp::CRavidApp() : CXRApp(vw::kCompanyName, vw::kProductName, L"1", L"0", 
 CRavidApp::~CRavidApp() = default;
 
 void CRavidApp::InitModuleName() { SetModuleName(m_exePath); }
+
+bool CRavidApp::Initialize(int& argc, wxChar** argv) {
+  // The viewer draws through cairo only. Left alone, GDK opens OpenGL when it meets the display
+  // to choose its visuals, which maps the system's GL driver (with a software rasterizer, its
+  // whole compiler: some 50 MB resident) for a program that never asks for a GL context. A
+  // GDK_GL the user set is kept.
+  ::setenv("GDK_GL", "disable", 0);
+  return CXRApp::Initialize(argc, argv);
+}
 
 bool CRavidApp::OnInit() {
   m_terminateWatch = dw::StartTerminateWatch(false);

@@ -19,6 +19,7 @@ class CRavidApp : public CXRApp {
   CRavidApp();
   ~CRavidApp() override;
 
+  bool Initialize(int& argc, wxChar** argv) override;
   bool OnInit() override;
   int OnExit() override;
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <cairo.h>
 #include <wx/dcclient.h>
+#include <wx/graphics.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 
@@ -49,11 +51,12 @@ void CRavidView::SetBackColour(uint32_t colour) {
 }
 
 void CRavidView::Redraw() {
-  const wxSize size = GetClientSize();
-  const int w = std::min(size.x, m_memory->GetWidth());
-  const int h = std::min(size.y, m_memory->GetHeight());
-  if (w > 0 && h > 0) m_buffer = wxBitmap(ImageFromCairoSurface(m_memory->GetSurface(), w, h));
   Refresh(false);
+}
+
+wxImage CRavidView::Shown() const {
+  const wxSize size = GetClientSize();
+  return ImageFromCairoSurface(m_memory->GetSurface(), size.x, size.y);
 }
 
 void CRavidView::CaptureMouse() {
@@ -82,14 +85,23 @@ void CRavidView::EraseBand() {
 
 void CRavidView::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  const bool fitted = m_model->IsFitted();
   m_model->PrepareForPaint();
-  if (!fitted && m_model->IsFitted()) {
-    const wxSize size = GetClientSize();
-    m_buffer = wxBitmap(ImageFromCairoSurface(m_memory->GetSurface(), std::min(size.x, m_memory->GetWidth()),
-                                              std::min(size.y, m_memory->GetHeight())));
-  }
-  if (m_buffer.IsOk()) dc.DrawBitmap(m_buffer, 0, 0);
+  // The image is painted as it is, through the window's own cairo context: no copy of it is made
+  // for the toolkit (a bitmap of the client area would be 3.6 MB more at 1280 x 1024, and its
+  // conversion as much again at every redraw).
+  wxGraphicsContext* gc = dc.GetGraphicsContext();
+  auto* cr = gc != nullptr ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
+  if (cr == nullptr) return;
+  const wxSize size = GetClientSize();
+  cairo_surface_t* image = m_memory->GetSurface();
+  cairo_surface_flush(image);
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, std::min(size.x, m_memory->GetWidth()), std::min(size.y, m_memory->GetHeight()));
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void CRavidView::OnSize(wxSizeEvent& event) {

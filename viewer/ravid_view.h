@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/overlay.h>
 #include <wx/window.h>
 
@@ -28,8 +28,8 @@ class CRavidView : public wxWindow, public dw::outputs::IProfileViewWindow {
   void SetBackColour(uint32_t colour);
   // The popup menu's commands go to this window's parent (the frame).
   void Redraw() override;
-  // What the window shows: the memory image over the client area, as the last paint copied it.
-  const wxBitmap& Buffer() const { return m_buffer; }
+  // What the window shows: the memory image over the client area (every paint copies it as it is).
+  wxImage Shown() const;
 
  private:
   void CaptureMouse() override;
@@ -47,6 +47,5 @@ class CRavidView : public wxWindow, public dw::outputs::IProfileViewWindow {
 
   std::unique_ptr<dw::platform::device::CImageDC> m_memory;
   std::unique_ptr<dw::viewer::CRavidViewModel> m_model;
-  wxBitmap m_buffer;
   wxOverlay m_overlay;
 };

@@ -190,6 +190,26 @@ TEST_F(ValueBandObjectTest, InformationTextsResolveTheirUpperCasedTemplate) {
   EXPECT_EQ((std::vector<double>{100, 190}), xs);
 }
 
+// A manhole's ground in the information band is that of the span leaving it; the web's flow end
+// has none and shows its own. The flow end is found once per band pass: a page run's second
+// page, and a page drawn alone, say the same.
+TEST_F(ValueBandObjectTest, InformationTextsKnowTheWebsFlowEnd) {
+  Figures({{L"dfdhfig", L"2"}, {L"dfdhmode", L"0"}});
+  Row(w.trunkSpans[0], w.trunkSpans[5], L"0", 40, 400);
+  for (size_t i = 0; i < 6; ++i) SpanKey(i, L"newgl", std::to_wstring(20 + i));
+  const CSpan* last = store.GetSpanObjectOriginal(w.trunkSpans[5]);
+  store.GetNodeObjectOriginal(static_cast<int32_t>(last->GetLowerNodeId()))->WriteSubAttribute(L"ndnewgl", L"9.5");
+  const ValueTexts expected{L"20.00", L"21.00", L"22.00", L"23.00", L"24.00", L"25.00", L"9.50"};
+  EXPECT_EQ(expected, DrawBand(47, {{L"dbdftext1", L"[M:NDNEWGL]"}}));
+  BandPage page;
+  CProfilePageRun run(page);
+  for (int drawn = 1; drawn <= 2; ++drawn) {
+    SCOPED_TRACE(drawn);
+    ASSERT_TRUE(Draw(page));
+    EXPECT_EQ(expected, Texts(page));
+  }
+}
+
 TEST_F(ValueBandObjectTest, StationsOfManholesAndChangePoints) {
   dw::RecordPtrList<CGlChange> points;
   ASSERT_TRUE(store.GetGlChangeObjectListAll(points));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/ini/ini_encoding.h"
+#include "platform/text/codepage.h"
 
 namespace dw::platform::ini {
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "drawing/bands/belt_pass_cache.h"
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/objects/belt_mhole_depth.h"
 #include "drawing/page/draw_page.h"
@@ -41,8 +42,11 @@ bool CBeltInfoBase::GetObjectValueText(const CSpan* span, const std::wstring& ke
   const uint32_t web = route != nullptr ? route->GetWebId() : 0;
   const uint32_t node = ForSpan() || upperEnd ? span->GetUpperNodeId() : span->GetLowerNodeId();
   int32_t flowEnd = 0;
-  const bool isFlowEnd = web != 0 && store.GetFlowEndNodeId(static_cast<int32_t>(web), flowEnd) &&
-                         static_cast<uint32_t>(flowEnd) == node;
+  // Asked at every manhole: the band pass answers it once per web.
+  CBeltPassCache* pass = m_page->GetBeltPassCache();
+  const bool hasFlowEnd = web != 0 && (pass != nullptr ? pass->FlowEndNode(static_cast<int32_t>(web), flowEnd)
+                                                       : store.GetFlowEndNodeId(static_cast<int32_t>(web), flowEnd));
+  const bool isFlowEnd = hasFlowEnd && static_cast<uint32_t>(flowEnd) == node;
   const CDrawfig* figures = nullptr;
   const CCalcfig* calc = nullptr;
   if (!CProfileDrawPage::GetDrawFig(&store, static_cast<int32_t>(spanId), &figures, &calc)) figures = nullptr, calc = nullptr;

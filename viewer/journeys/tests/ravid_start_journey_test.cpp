@@ -2,7 +2,9 @@
 // absolute path of a project, with the quick-check switch before it, and through the Exec line
 // of its desktop entry (which hands the file over as an absolute path). Each time the project's
 // page is drawn in the main window with no message over it: the window holds many times the
-// dark pixels (the drawing's lines and texts) of the same program started without a file.
+// dark pixels (the drawing's lines and texts) of the same program started without a file, which
+// maps no OpenGL driver.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,6 +24,22 @@ long DarkPixels(const wxImage& screen, const dw::test::ShownWindow& w) {
     for (int x = std::max(0, w.x); x < std::min(screen.GetWidth(), w.x + w.width); ++x)
       if (screen.GetRed(x, y) + screen.GetGreen(x, y) + screen.GetBlue(x, y) < 3 * 100) ++dark;
   return dark;
+}
+
+// The files of an OpenGL driver the process has mapped (its GL, EGL and DRI libraries and
+// LLVM, the software rasterizer's compiler).
+std::vector<std::string> MappedGlLibraries(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::vector<std::string> found;
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t slash = line.find('/');
+    if (slash == std::string::npos) continue;
+    const std::string name = fs::path(line.substr(slash)).filename().string();
+    const bool gl = name.rfind("libGL", 0) == 0 || name.rfind("libEGL", 0) == 0 || name.rfind("libLLVM", 0) == 0 ||
+                    name.find("_dri.so") != std::string::npos;
+    if (gl && std::find(found.begin(), found.end(), name) == found.end()) found.push_back(name);
+  }
+  return found;
 }
 
 // The command of the desktop entry's Exec line with its %f field given the file.
@@ -59,6 +77,10 @@ TEST(RavidStartJourney, AnAbsolutePathOpensTheProjectAlsoWithTheQuickCheckAndFro
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     Journey::Settle(std::chrono::seconds(2));
     empty = DarkPixels(j.Screenshot("empty"), j.Refresh(main));
+    // The viewer draws through cairo alone: no OpenGL driver is mapped into it (with the
+    // display's software rasterizer that is its compiler too, some 50 MB resident).
+    const std::vector<std::string> gl = MappedGlLibraries(j.Pid());
+    EXPECT_TRUE(gl.empty()) << "mapped: " << gl.front();
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   }

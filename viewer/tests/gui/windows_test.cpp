@@ -115,9 +115,9 @@ TEST_F(RavidWindows, QuickCheckFrameInBothLanguages) {
     EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_LAYOUT));
     EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_LAYOUT_GROUP));
     EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(CMainFrame::ID_REFRESH));
-    const wxBitmap& shown = frame->View()->Buffer();
+    const wxImage shown = frame->View()->Shown();
     ASSERT_TRUE(shown.IsOk());
-    ExpectLikeGolden(shown.ConvertToImage(), std::string("ravid_quick_") + (lang == dw::Language::Japanese ? "ja" : "en"));
+    ExpectLikeGolden(shown, std::string("ravid_quick_") + (lang == dw::Language::Japanese ? "ja" : "en"));
     frame->Close(true);
     Pump();
     EXPECT_FALSE(settings.windowRect.IsEmpty());

@@ -85,8 +85,11 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   size_t first = text.find("<mhheight contents = \"0.9000000000000\"/>");
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(text.find("<mhheight contents = \"0.9000000000000\"/>", first + 1), std::string::npos);
-  // Nothing is left to save: Exit asks nothing.
-  EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles();
+  // Nothing is left to save: Exit asks nothing. (The desktop's clipboard is taken by another
+  // program first: the toolkit lets go of the data the program still offers only then.)
+  j.ClearClipboard();
+  Journey::Settle(std::chrono::milliseconds(500));
+  EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr().substr(0, 3000);
 }
 
 }  // namespace shaft_keys_journey_test

@@ -79,6 +79,10 @@ CMainFrame::CMainFrame(sh::CDwshaftDoc& doc, dw::CCatalogueStartup& startup, std
       {wxACCEL_NORMAL, WXK_F1, ID_HELP},
   };
   SetAcceleratorTable(wxAcceleratorTable(4, keys));
+  // Shift+Delete, Ctrl+Insert and Shift+Insert cut, copy and paste as Ctrl+X, Ctrl+C and Ctrl+V
+  // do: they are taken before the grid sees them, whose own Delete clears the cell and whose own
+  // Insert inserts a row.
+  Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
   SetSizer(new wxBoxSizer(wxVERTICAL));
   Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdate, this);
@@ -410,6 +414,28 @@ void CMainFrame::OnUpdate(wxUpdateUIEvent& event) {
   // The Edit menu keeps its own texts; the context menu's items take the grid's.
   if (!ui.text.empty() && id != ID_INSERT_ROW && id != ToolkitCommandId(sh::IDS_MENU_CUT))
     event.SetText(dw::ToWx(ui.text));
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
+  event.Skip();
+  if (event.AltDown() || event.MetaDown()) return;
+  const int key = event.GetKeyCode();
+  const bool ctrl = event.ControlDown(), shift = event.ShiftDown();
+  int command = 0;
+  if (key == WXK_DELETE && shift && !ctrl) command = sh::IDS_MENU_CUT;
+  else if (key == WXK_INSERT && ctrl && !shift) command = sh::IDS_MENU_COPY;
+  else if (key == WXK_INSERT && shift && !ctrl) command = sh::IDS_MENU_PASTE;
+  if (command == 0 || !m_grid || !m_gridWindow || m_grid->IsEditing()) return;
+  // Only on the grid itself: a box of a dialog or the cell's editor keeps its own keys.
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus == nullptr || (focus != m_gridWindow && !m_gridWindow->IsDescendant(focus))) return;
+  event.Skip(false);
+  // A command its menu item shows disabled does nothing, as from the menu.
+  wxUpdateUIEvent state(ToolkitCommandId(command));
+  OnUpdate(state);
+  if (state.GetSetEnabled() && !state.GetEnabled()) return;
+  wxCommandEvent run(wxEVT_MENU, ToolkitCommandId(command));
+  OnCommand(run);
 }
 
 void CMainFrame::RecordPlacement() {

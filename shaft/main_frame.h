@@ -82,6 +82,7 @@ class CMainFrame : public wxFrame, public CatalogueFrameCommands {
   void OnCommand(wxCommandEvent& event);
   void OnUpdate(wxUpdateUIEvent& event);
   void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   void RecordPlacement();
 
   dw::shaft::CDwshaftDoc& m_doc;

@@ -50,6 +50,12 @@ CDlgProfilePageLayout::CDlgProfilePageLayout(wxWindow* parent, int32_t page, int
   sizer->Add(row, 0, wxEXPAND);
   sizer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
   SetSizerAndFit(sizer);
+  // The number stands ready to be typed over: the field has the keyboard, its text selected.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    m_edit->SetFocus();
+    m_edit->SelectAll();
+  });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (TakePage()) EndModal(wxID_OK);
   }, wxID_OK);

@@ -90,8 +90,9 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDlgTBGrid(1017, nullptr), m_copies(co
     button->Bind(wxEVT_UPDATE_UI, [this, id = b.id](wxUpdateUIEvent& event) {
       CGridBelt& grid = *m_grid;
       const int32_t kind = LineMoveKindOfCommand(static_cast<uint32_t>(id));
-      long target = 0;
-      if (kind >= 0) event.Enable(grid.GetLineMoveTarget(kind, &target));
+      // The line moves are judged by the grid's own update, which also keeps what its Ctrl+U,
+      // Ctrl+T, Ctrl+D and Ctrl+B may do.
+      if (kind >= 0) event.Enable(UpdateGridCommandUI(static_cast<uint32_t>(id), CGridCmdUI::Where::Toolbar, {}).enabled);
       else if (id == 32870) event.Enable(grid.GetNumberRows() > 0);
       else if (id == 32863) event.Enable(grid.CanInsertRow() && grid.GetNumberRows() > 0);
       else if (id == 32872) event.Enable(grid.CanEditDisplayFormat());

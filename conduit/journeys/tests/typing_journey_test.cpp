@@ -2,7 +2,7 @@
 // across the cells of a row are stored whole, each in its own cell, and the row's flow area and
 // wetted perimeter are worked out from the typed diameter; in a new row, whose calculation
 // fails until its inputs are complete, the failure is shown, and the keys typed after the
-// message is answered reach their cells. Read back from the saved file.
+// message is answered reach their cells. Read back from the saved file; in both languages.
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -55,83 +55,88 @@ std::string AnswerAnyBox(Journey& j, const ShownWindow& main, std::chrono::milli
 }
 
 TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
-  const fs::path work = fs::path(DW_TEST_OUT) / "files";
-  fs::remove_all(work);
-  fs::create_directories(work);
-  const fs::path file = work / "typed.hxs";
-  fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/standard.hxs", file);
-  const auto before = fs::last_write_time(file);
-  {
-    Journey j("dwconduit", {file.string()}, Journey::English, "en");
-    const ShownWindow main = j.WaitForMainWindow(120s);
-    ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
-    j.Focus(main);
-    j.Keys("alt+o c c");  // Option > Calculate Pipe Section > Calculation: on
-    Journey::Settle();
+  for (Journey::Language language : {Journey::English, Journey::Japanese}) {
+    const bool en = language == Journey::English;
+    SCOPED_TRACE(en ? "en" : "ja");
+    const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_en" : "files_ja");
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path file = work / "typed.hxs";
+    fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/standard.hxs", file);
+    const auto before = fs::last_write_time(file);
+    {
+      Journey j("dwconduit", {file.string()}, language, en ? "en" : "ja");
+      const ShownWindow main = j.WaitForMainWindow(120s);
+      ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+      j.Focus(main);
+      j.Keys("alt+o c c");  // Option > Calculate Pipe Section > Calculation: on
+      Journey::Settle();
 
-    // The first row (HP200): inner diameter, nominal diameter and pipe thickness in one burst.
-    j.Click(main, 35, 96);
-    j.Keys("Right Right");
-    j.TypeQuickly("0.255\n0.265\n0.0275\n");
-    // A complete row calculates without a message.
-    EXPECT_EQ(AnswerAnyBox(j, main, 2s), "") << "after the first row";
-    j.Screenshot("first_row");
+      // The first row (HP200): inner diameter, nominal diameter and pipe thickness in one burst.
+      j.Click(main, 35, 96);
+      j.Keys("Right Right");
+      j.TypeQuickly("0.255\n0.265\n0.0275\n");
+      // A complete row calculates without a message.
+      EXPECT_EQ(AnswerAnyBox(j, main, 2s), "") << "after the first row";
+      j.Screenshot("first_row");
 
-    // A new row before the third: its code, then the inner diameter. Its thickness and roughness
-    // are still zero, so the calculation fails and says so for line 3.
-    j.Focus(main);
-    j.Click(main, 35, 96 + 2 * 20);
-    j.Keys("Insert");
-    Journey::Settle(500ms);
-    j.TypeQuickly("HP275\n");
-    j.TypeQuickly("0.275\n");
-    const std::string failed = AnswerAnyBox(j, main, 10s);
-    EXPECT_NE(failed.find("Failed the calculation of cross section.: Line 3"), std::string::npos) << failed;
-    // After the answer the keys reach the row again: nominal diameter and thickness...
-    j.Focus(main);
-    j.TypeQuickly("0.275\n0.028\n");
-    AnswerAnyBox(j, main, 3s);  // the roughness is still zero: the row may still fail
-    // ...foundation thickness and roughness, which complete the row: no message then.
-    j.Focus(main);
-    j.TypeQuickly("0.1\n0.013\n");
-    EXPECT_EQ(AnswerAnyBox(j, main, 2s), "") << "after the roughness";
-    j.Screenshot("new_row");
+      // A new row before the third: its code, then the inner diameter. Its thickness and roughness
+      // are still zero, so the calculation fails and says so for line 3.
+      j.Focus(main);
+      j.Click(main, 35, 96 + 2 * 20);
+      j.Keys("Insert");
+      Journey::Settle(500ms);
+      j.TypeQuickly("HP275\n");
+      j.TypeQuickly("0.275\n");
+      const std::string failed = AnswerAnyBox(j, main, 10s);
+      const char* line3 = en ? "Failed the calculation of cross section.: Line 3" : "断面の計算に失敗しました。: 3 行目";
+      EXPECT_NE(failed.find(line3), std::string::npos) << failed;
+      // After the answer the keys reach the row again: nominal diameter and thickness...
+      j.Focus(main);
+      j.TypeQuickly("0.275\n0.028\n");
+      AnswerAnyBox(j, main, 3s);  // the roughness is still zero: the row may still fail
+      // ...foundation thickness and roughness, which complete the row: no message then.
+      j.Focus(main);
+      j.TypeQuickly("0.1\n0.013\n");
+      EXPECT_EQ(AnswerAnyBox(j, main, 2s), "") << "after the roughness";
+      j.Screenshot("new_row");
 
-    j.Focus(main);
-    j.Keys("ctrl+s");
-    const auto saved = std::chrono::steady_clock::now() + 20s;
-    while (fs::last_write_time(file) == before && std::chrono::steady_clock::now() < saved) Journey::Settle();
-    EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
-    EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr();
+      j.Focus(main);
+      j.Keys("ctrl+s");
+      const auto saved = std::chrono::steady_clock::now() + 20s;
+      while (fs::last_write_time(file) == before && std::chrono::steady_clock::now() < saved) Journey::Settle();
+      EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+      EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr();
+    }
+    ASSERT_NE(before, fs::last_write_time(file));
+    const std::string text = dw::test::CatalogueText(file);
+    // The class's design depth is 80 % of the section.
+    ASSERT_NE(text.find("<sewdepth contents = \"80.0000000000000\"/>"), std::string::npos);
+
+    const std::string first = PipeRecord(text, "HP200");
+    ASSERT_FALSE(first.empty()) << text.substr(0, 2000);
+    EXPECT_DOUBLE_EQ(Value(first, "pedia"), 0.255);
+    EXPECT_DOUBLE_EQ(Value(first, "pedia2"), 0.265);
+    EXPECT_DOUBLE_EQ(Value(first, "pethick"), 0.0275);
+    EXPECT_NEAR(Value(first, "pewamng"), SegmentArea(0.255, 0.8), 1e-9);
+    EXPECT_NEAR(Value(first, "pewpmng"), SegmentPerimeter(0.255, 0.8), 1e-9);
+
+    const std::string added = PipeRecord(text, "HP275");
+    ASSERT_FALSE(added.empty()) << text.substr(0, 2000);
+    EXPECT_EQ(Value(added, "order"), 3);
+    EXPECT_DOUBLE_EQ(Value(added, "pedia"), 0.275);
+    EXPECT_DOUBLE_EQ(Value(added, "pedia2"), 0.275);
+    EXPECT_DOUBLE_EQ(Value(added, "pethick"), 0.028);
+    EXPECT_DOUBLE_EQ(Value(added, "pebase"), 0.1);
+    EXPECT_DOUBLE_EQ(Value(added, "penv"), 0.013);
+    EXPECT_NEAR(Value(added, "pewamng"), SegmentArea(0.275, 0.8), 1e-9);
+    EXPECT_NEAR(Value(added, "pewaktr"), SegmentArea(0.275, 0.8), 1e-9);
+    EXPECT_NEAR(Value(added, "pewpktr"), SegmentPerimeter(0.275, 0.8), 1e-9);
+    // The rows below moved down by one; the shipped third row is unchanged.
+    const std::string third = PipeRecord(text, "HP300");
+    EXPECT_EQ(Value(third, "order"), 4);
+    EXPECT_DOUBLE_EQ(Value(third, "pedia"), 0.3);
   }
-  ASSERT_NE(before, fs::last_write_time(file));
-  const std::string text = dw::test::CatalogueText(file);
-  // The class's design depth is 80 % of the section.
-  ASSERT_NE(text.find("<sewdepth contents = \"80.0000000000000\"/>"), std::string::npos);
-
-  const std::string first = PipeRecord(text, "HP200");
-  ASSERT_FALSE(first.empty()) << text.substr(0, 2000);
-  EXPECT_DOUBLE_EQ(Value(first, "pedia"), 0.255);
-  EXPECT_DOUBLE_EQ(Value(first, "pedia2"), 0.265);
-  EXPECT_DOUBLE_EQ(Value(first, "pethick"), 0.0275);
-  EXPECT_NEAR(Value(first, "pewamng"), SegmentArea(0.255, 0.8), 1e-9);
-  EXPECT_NEAR(Value(first, "pewpmng"), SegmentPerimeter(0.255, 0.8), 1e-9);
-
-  const std::string added = PipeRecord(text, "HP275");
-  ASSERT_FALSE(added.empty()) << text.substr(0, 2000);
-  EXPECT_EQ(Value(added, "order"), 3);
-  EXPECT_DOUBLE_EQ(Value(added, "pedia"), 0.275);
-  EXPECT_DOUBLE_EQ(Value(added, "pedia2"), 0.275);
-  EXPECT_DOUBLE_EQ(Value(added, "pethick"), 0.028);
-  EXPECT_DOUBLE_EQ(Value(added, "pebase"), 0.1);
-  EXPECT_DOUBLE_EQ(Value(added, "penv"), 0.013);
-  EXPECT_NEAR(Value(added, "pewamng"), SegmentArea(0.275, 0.8), 1e-9);
-  EXPECT_NEAR(Value(added, "pewaktr"), SegmentArea(0.275, 0.8), 1e-9);
-  EXPECT_NEAR(Value(added, "pewpktr"), SegmentPerimeter(0.275, 0.8), 1e-9);
-  // The rows below moved down by one; the shipped third row is unchanged.
-  const std::string third = PipeRecord(text, "HP300");
-  EXPECT_EQ(Value(third, "order"), 4);
-  EXPECT_DOUBLE_EQ(Value(third, "pedia"), 0.3);
 }
 
 }  // namespace conduit_typing_journey_test

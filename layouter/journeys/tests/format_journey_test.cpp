@@ -3,7 +3,7 @@
 // typed into the bands dialog's grid keeps every character (F2 and a double click open the
 // editor on the cell's text), the close question (in Japanese,
 // naming the file) saves the format, and started again on the saved file both dialogs show what
-// was typed.
+// was typed; there the bands grid's Ctrl+D and Ctrl+U move the band and Ctrl+F opens the search.
 //
 // The ribbon and the dialogs are driven by clicks at the places they stand on the screen
 // (the program lays them out the same on every start at 1280x1024).
@@ -28,6 +28,7 @@ constexpr int kExitButton[2] = {1076, 73};
 constexpr int kFontSizeRow1[2] = {580, 170};
 constexpr int kFontOk[2] = {1006, 652};
 constexpr int kBandTitleRow1[2] = {731, 191};
+constexpr int kBandTitleRow2[2] = {731, 212};
 constexpr int kBandUnitRow2[2] = {972, 212};
 constexpr int kBandUnitRow3[2] = {972, 233};
 constexpr int kBandOk[2] = {907, 632};
@@ -151,6 +152,32 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   ASSERT_TRUE(bands) << j.WindowTitles();
   EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1));
   j.Screenshot("reopened_bands");
+
+  // The grid's keys its menu shows: Ctrl+D moves the band a line down, Ctrl+U up again, Ctrl+F
+  // asks what to find in all columns.
+  const std::string second = CellText(j, main, kBandTitleRow2);
+  ASSERT_NE("PIPE LENGTH X", second);
+  j.Click(main, kBandTitleRow1[0], kBandTitleRow1[1]);
+  j.Keys("ctrl+d");
+  Journey::Settle(std::chrono::milliseconds(500));
+  EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow2)) << "Ctrl+D";
+  EXPECT_EQ(second, CellText(j, main, kBandTitleRow1)) << "Ctrl+D";
+  j.Click(main, kBandTitleRow2[0], kBandTitleRow2[1]);
+  j.Keys("ctrl+u");
+  Journey::Settle(std::chrono::milliseconds(500));
+  EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1)) << "Ctrl+U";
+  EXPECT_EQ(second, CellText(j, main, kBandTitleRow2)) << "Ctrl+U";
+  // On the first band there is no line above: Ctrl+U changes nothing, not even the cell's text.
+  j.Click(main, kBandTitleRow1[0], kBandTitleRow1[1]);
+  j.Keys("ctrl+u");
+  Journey::Settle(std::chrono::milliseconds(500));
+  j.Keys("Return");
+  EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1)) << "Ctrl+U on the first band";
+  EXPECT_EQ(second, CellText(j, main, kBandTitleRow2)) << "Ctrl+U on the first band";
+  j.Keys("ctrl+f");
+  const ShownWindow find = j.WaitForWindow("すべての列を検索", 20s);
+  EXPECT_TRUE(find) << "Ctrl+F opened no search; windows: " << j.WindowTitles();
+  j.Screenshot("find");
 }
 
 }  // namespace layouter_journey_test

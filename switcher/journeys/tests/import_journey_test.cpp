@@ -174,77 +174,82 @@ TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
 // root too): the failure is reported naming the file, and the project and its folder stay as
 // they were, with no backup beside the project.
 TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChangesNothing) {
-  const fs::path work = fs::path(DW_TEST_OUT) / "files_read_only";
-  const fs::path folder = work / "locked";
-  fs::remove_all(work);
-  fs::create_directories(folder);
-  const fs::path project = folder / "net.hxf";
-  const fs::path csv = work / "webs.csv";
-  {
-    CObjectManager owner;
-    owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
-    CObjectManager source;
-    dw::switcher::test::BuildProject(source, {L"本線"});
-    std::wstring error;
-    ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 13, error));
-    owner.ReSetDefManager(new CObDefManager);
+  for (Journey::Language language : {Journey::English, Journey::Japanese}) {
+    const bool en = language == Journey::English;
+    SCOPED_TRACE(en ? "en" : "ja");
+    const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_read_only_en" : "files_read_only_ja");
+    const fs::path folder = work / "locked";
+    fs::remove_all(work);
+    fs::create_directories(folder);
+    const fs::path project = folder / "net.hxf";
+    const fs::path csv = work / "webs.csv";
+    {
+      CObjectManager owner;
+      owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+      CObjectManager source;
+      dw::switcher::test::BuildProject(source, {L"本線"});
+      std::wstring error;
+      ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 13, error));
+      owner.ReSetDefManager(new CObDefManager);
+    }
+    const std::vector<std::string> line = Journey::WithReadOnlyFolders("dwswitcher", {}, {folder});
+    if (line.empty()) GTEST_SKIP() << "this system allows no mount namespace for a read-only folder";
+    const std::string before = dw::test::ReadWholeFile(project);
+    Journey j(line.front(), std::vector<std::string>(line.begin() + 1, line.end()), language,
+              en ? "read_only_en" : "read_only_ja");
+    const ShownWindow main = j.WaitForMainWindow(120s);
+    ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+
+    // The web file first, written from the project (its folder is only read).
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("w");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    j.Click(main, kProjectField[0], kProjectField[1]);
+    j.Type(project.string());
+    Next(j, main);
+    j.Click(main, kWebCheck[0], kWebCheck[1]);
+    Next(j, main);
+    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
+    j.Type(csv.string());
+    Next(j, main);
+    j.Click(main, kFirstWeb[0], kFirstWeb[1]);
+    Next(j, main);  // Finish
+    const auto exported = std::chrono::steady_clock::now() + 20s;
+    while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < exported) Journey::Settle();
+    ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
+
+    // Read it back into the project.
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("r");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    Next(j, main);
+    j.Click(main, kWebCheck[0], kWebCheck[1]);
+    Next(j, main);
+    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
+    j.Type(csv.string());
+    Next(j, main);
+    j.Click(main, kProjectField[0], kProjectField[1]);
+    j.Type(project.string());
+    Next(j, main);  // Finish
+    const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 30s);
+    ASSERT_TRUE(box) << j.WindowTitles();
+    const std::string text = j.MessageBoxText(box);
+    EXPECT_NE(text.find(en ? "could not be written" : "に書き込めませんでした"), std::string::npos) << text;
+    EXPECT_NE(text.find("locked/net"), std::string::npos) << text;
+    j.Focus(box);
+    j.Keys("Return");
+    Journey::Settle(std::chrono::milliseconds(1000));
+    j.Screenshot("read_only");
+    j.Focus(main);
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s));
+    EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"net.hxf"});
   }
-  const std::vector<std::string> line = Journey::WithReadOnlyFolders("dwswitcher", {}, {folder});
-  if (line.empty()) GTEST_SKIP() << "this system allows no mount namespace for a read-only folder";
-  const std::string before = dw::test::ReadWholeFile(project);
-  Journey j(line.front(), std::vector<std::string>(line.begin() + 1, line.end()), Journey::English, "read_only");
-  const ShownWindow main = j.WaitForMainWindow(120s);
-  ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
-
-  // The web file first, written from the project (its folder is only read).
-  j.Focus(main);
-  j.Keys("alt+f");
-  j.Keys("w");
-  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  j.Click(main, kProjectField[0], kProjectField[1]);
-  j.Type(project.string());
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-  j.Type(csv.string());
-  Next(j, main);
-  j.Click(main, kFirstWeb[0], kFirstWeb[1]);
-  Next(j, main);  // Finish
-  const auto exported = std::chrono::steady_clock::now() + 20s;
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < exported) Journey::Settle();
-  ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
-
-  // Read it back into the project.
-  j.Focus(main);
-  j.Keys("alt+f");
-  j.Keys("r");
-  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-  j.Type(csv.string());
-  Next(j, main);
-  j.Click(main, kProjectField[0], kProjectField[1]);
-  j.Type(project.string());
-  Next(j, main);  // Finish
-  const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 30s);
-  ASSERT_TRUE(box) << j.WindowTitles();
-  const std::string text = j.MessageBoxText(box);
-  EXPECT_NE(text.find("could not be written"), std::string::npos) << text;
-  EXPECT_NE(text.find("locked/net"), std::string::npos) << text;
-  j.Focus(box);
-  j.Keys("Return");
-  Journey::Settle(std::chrono::milliseconds(1000));
-  j.Screenshot("read_only");
-  j.Focus(main);
-  j.Signal(SIGTERM);
-  EXPECT_TRUE(j.WaitForExit(30s));
-  EXPECT_EQ(dw::test::ReadWholeFile(project), before);
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"net.hxf"});
 }
 
 }  // namespace switcher_journey_test

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks a calculation data list (CSV in cp932, English headings) with python's csv module.
+"""Checks a calculation data list (CSV in cp932, English or Japanese headings) with python's csv module.
 
     check_calc_list.py <list.csv> <level decimals> <cover decimals>
 
@@ -10,9 +10,11 @@
   last separator; a heading row that starts with an empty field (the terminal manhole's, which
   stands over that one line) heads its line and the line's continuation lines only, and the
   block's own heading holds again from the next numbered line on;
-- every ground level, invert and hydraulic grade (headings with "GL", "invert") has the level
-  decimals, every cover (heading with "cover") the cover decimals, in each data row that has
-  the column.
+- every ground level and invert (headings with "GL" or "invert"; in Japanese "地盤高" or
+  "管底高") has the level decimals, every cover (heading with "cover"; "土被") the cover
+  decimals, in each data row that has the column;
+- the list holds at least one level and one cover column (a list of other headings checks
+  nothing).
 
 Prints the failures and exits 1 when there are any.
 """
@@ -24,6 +26,16 @@ import sys
 def decimals(text):
     m = re.fullmatch(r'-?\d+(?:\.(\d+))?', text.strip())
     return None if m is None else len(m.group(1) or '')
+
+
+def kind(name):
+    """What a heading's values are: 'cover', 'level' or None (not checked)."""
+    lower = name.lower()
+    if 'cover' in lower or '土被' in name:
+        return 'cover'
+    if 'GL' in name or 'invert' in lower or '地盤高' in name or '管底高' in name:
+        return 'level'
+    return None
 
 
 def main(argv):
@@ -43,7 +55,7 @@ def main(argv):
             current.append(row)
     if current:
         blocks.append(current)
-    failures = []
+    failures, checked = [], set()
     if not blocks:
         failures.append('no block')
     for b, block in enumerate(blocks):
@@ -71,14 +83,16 @@ def main(argv):
             for c, name in enumerate(heading):
                 if c >= len(row) or row[c].strip() == '':
                     continue
-                wanted = None
-                lower = name.lower()
-                if 'cover' in lower:
-                    wanted = cover
-                elif 'gl' in name.split() or 'GL' in name or 'invert' in lower:
-                    wanted = level
-                if wanted is not None and decimals(row[c]) != wanted:
+                what = kind(name)
+                if what is None:
+                    continue
+                checked.add(what)
+                wanted = cover if what == 'cover' else level
+                if decimals(row[c]) != wanted:
                     failures.append('block %d row %d column "%s": %r has not %d decimals' % (b + 1, r, name, row[c], wanted))
+    for wanted in ('level', 'cover'):
+        if blocks and wanted not in checked:
+            failures.append('no %s value found under a heading the check knows' % wanted)
     for line in failures:
         print('FAIL ' + line)
     print('%d blocks, %d rows' % (len(blocks), sum(len(b) for b in blocks)))

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -26,6 +27,15 @@ namespace {
 
 constexpr std::size_t kUGCacheLimit = 8192;
 constexpr int kUGFixMarkResource = 609;
+
+// F10 is the desktop's key of a window's menu bar: in a frame that has one (the grids of a
+// program's main window) the key opens the menu bar and the grid never sees it, as the frame's
+// own keys reach the frame; a grid in a dialog, which has no menu bar, keeps F10 for itself.
+bool UGMenuBarKey(const wxWindow* grid, const wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_F10 || event.HasAnyModifiers()) return false;
+  const auto* frame = dynamic_cast<const wxFrame*>(wxGetTopLevelParent(const_cast<wxWindow*>(grid)));
+  return frame != nullptr && frame->GetMenuBar() != nullptr;
+}
 
 wxColour UGColour(std::uint32_t rgb) {
   // The scheme's colours are numbered as the toolkit numbers its system colours.
@@ -921,6 +931,11 @@ void CUGWindow::OnSelectCell(wxGridEvent& event) {
 
 void CUGWindow::OnKey(wxKeyEvent& event) {
   const int code = event.GetKeyCode();
+  if (UGMenuBarKey(this, event)) {
+    CloseDropList();
+    event.Skip();
+    return;
+  }
   m_ctrl.SetModifiers(event.ControlDown(), event.ShiftDown(), event.AltDown());
   if (m_dropList) {
     if (!DropListKey(code)) CloseDropList();

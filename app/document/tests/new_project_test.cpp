@@ -508,16 +508,22 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
                             designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");
 
-  // The data list of the designed web, read back by python's csv module from cp932.
-  CLogData list;
-  list.SetRouteOut(), list.SetSpanOut(), list.SetCalcOut(), list.SetNodeOut();
-  list.HeaderOut();
-  const fs::path csv = m_folder / "list.csv";
-  ASSERT_EQ(1, list.WriteList(&store, TextFromPath(csv), web));
-  // Levels and covers with the three decimals of the shipped sheet digits.
-  const std::string read = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_list.py").string() + "' '" +
-                           csv.string() + "' 3 3 > '" + (m_folder / "list.txt").string() + "' 2>&1";
-  EXPECT_EQ(0, std::system(read.c_str())) << ReadWholeFile(m_folder / "list.txt");
+  // The data list of the designed web in both languages, read back by python's csv module from
+  // cp932: levels and covers with the three decimals of the shipped sheet digits.
+  for (Language language : {Language::English, Language::Japanese}) {
+    SCOPED_TRACE(language == Language::Japanese ? "ja" : "en");
+    SetUiLanguage(language);
+    CLogData list;
+    list.SetRouteOut(), list.SetSpanOut(), list.SetCalcOut(), list.SetNodeOut();
+    list.HeaderOut();
+    const fs::path csv = m_folder / (language == Language::Japanese ? "list_ja.csv" : "list.csv");
+    const int written = list.WriteList(&store, TextFromPath(csv), web);
+    SetUiLanguage(Language::English);
+    ASSERT_EQ(1, written);
+    const std::string read = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_list.py").string() +
+                             "' '" + csv.string() + "' 3 3 > '" + (m_folder / "list.txt").string() + "' 2>&1";
+    EXPECT_EQ(0, std::system(read.c_str())) << ReadWholeFile(m_folder / "list.txt");
+  }
 }
 
 // The sample of the support set, "sample/sample.hxx" (the first start copies it into the user

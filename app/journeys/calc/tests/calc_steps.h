@@ -18,25 +18,30 @@ inline fs::path FindFile(const fs::path& folder, const std::string& name) {
   return {};
 }
 
-// Points inside the main window (classic look) of the menu bar's Longitudinal design and its
-// first two items, by the run's language (a data grid with the focus takes F10 for itself, so
-// the menus are opened with the mouse).
-struct MenuPoint {
-  int x, y;
-};
-inline MenuPoint LongitudinalMenu(const Journey& j) { return {j.Lang() == Journey::Japanese ? 360 : 342, 12}; }
-inline MenuPoint LongitudinalItem(const Journey& j, int index) {
-  return {LongitudinalMenu(j).x + 40, (j.Lang() == Journey::Japanese ? 36 : 37) + index * (j.Lang() == Journey::Japanese ? 24 : 25)};
-}
+// The menu bar's commands (classic look) by keys, the same in both languages: F10 opens the
+// menu bar on File, each Right moves to the next menu, Down goes to a menu's next item from the
+// top and Up to its previous one from the foot (items that are off are passed over, so the
+// items counted are the ones that stay on).
+constexpr const char* kCalculationKeys = "F10 Right Right Right Right Right Down Down Return";  // Longitudinal design > Calculation
+constexpr const char* kEndPointManholeKeys = "F10 Right Right Right Right Up Up Up Return";  // Input data > End Point Manhole
+constexpr const char* kMethodListKeys = "F10 Right Right Right Up Up Up Up Return";  // Project > Flow Calculation Method
+constexpr const char* kDataListKeys =
+    "F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Return";  // System > Output Data List
 
 // Longitudinal design > Calculation; with `log`, the log switched on in the warning settings
 // first (their OK also writes the web's message switches: only the kind they name stays shown).
 // Calculate; the log's text once the calculation window is gone (empty without the log).
-inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
+// With `byMouse`, the menu is opened with the mouse (English positions): after a click in the
+// project view, F10 and the keys after it did not open the calculation.
+inline std::string Calculate(Journey& j, const ShownWindow& main, bool log, bool byMouse = false) {
   j.Focus(main);
-  j.Click(main, LongitudinalMenu(j).x, LongitudinalMenu(j).y);
-  j.Settle(500ms);
-  j.Click(main, LongitudinalItem(j, 1).x, LongitudinalItem(j, 1).y);
+  if (byMouse) {
+    j.Click(main, 342, 12);
+    j.Settle(500ms);
+    j.Click(main, 382, 62);
+  } else {
+    j.Keys(kCalculationKeys);
+  }
   ShownWindow calc = j.WaitForWindow(j.Say("計算", "Calculation"), 20s);
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
@@ -66,20 +71,50 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   EXPECT_FALSE(file.empty()) << "no calc.log below " << j.Dir();
   return file.empty() ? std::string() : dw::test::ReadWholeFile(file);
 }
-inline std::string CalculateWithLog(Journey& j, const ShownWindow& main) { return Calculate(j, main, true); }
+inline std::string CalculateWithLog(Journey& j, const ShownWindow& main, bool byMouse = false) {
+  return Calculate(j, main, true, byMouse);
+}
 
-// The data list of the saved design through File > Input-Output > Output Data List (the ribbon
-// look): routes, spans, the design and the manholes with their headings; the list goes to the
-// desktop's application for it (xdg-open, here a stand-in on the program's PATH that notes what
-// it was asked to open) and python's csv reads it from cp932 with the shipped digits.
-inline void DataListOf(const fs::path& project, const fs::path& dir) {
+// A stand-in for the desktop's opener on a PATH of its own below the folder: it notes the file
+// it was asked to open in opened.txt there. The PATH to start the program with.
+inline std::string OpenerPath(const fs::path& dir) {
   const fs::path bin = dir / "bin";
   fs::create_directories(bin);
-  const fs::path opened = dir / "opened.txt";
-  dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened.string() + "'\n");
+  dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir / "opened.txt").string() + "'\n");
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-  const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", path}});
+  return bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+}
+
+// The data list dialog, open: routes, spans, the design and the manholes ticked, the file named,
+// OK; the list must reach the desktop's opener (OpenerPath) and python's csv reads it from
+// cp932 with the shipped digits, in the run's language (tools/check_calc_list.py).
+inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const fs::path& dir) {
+  // Route, Span, Longitudinal design, Manhole: the first four boxes of the left column (the
+  // Japanese font sets them closer); the file name and OK from the dialog's foot and right.
+  const bool japanese = j.Lang() == Journey::Japanese;
+  for (int i = 0; i < 4; ++i) j.Click(dialog, 25, japanese ? 38 + 24 * i : 40 + 26 * i);
+  const fs::path list = dir / "list.csv";
+  j.Click(dialog, 232, dialog.height - 62);
+  j.Type(list.string());
+  j.Settle();
+  j.Screenshot("data_list_dialog");
+  j.Click(dialog, dialog.width - 150, dialog.height - 23);  // OK, left of Cancel
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
+  const fs::path opened = dir / "opened.txt";
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  ASSERT_TRUE(fs::exists(list)) << j.WindowTitles();
+  EXPECT_EQ(list.string(), fs::exists(opened) ? dw::test::ReadWholeFile(opened) : std::string("(nothing opened)"));
+  const fs::path report = dir / "list.txt";
+  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_list.py' '" + list.string() +
+                              "' 3 3 > '" + report.string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
+}
+
+// The data list of a saved design in the ribbon look, through File > Input-Output > Output Data
+// List, in a session of its own (English).
+inline void DataListOf(const fs::path& project, const fs::path& dir) {
+  Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", OpenerPath(dir)}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles();
   j.Settle(2s);
@@ -92,22 +127,7 @@ inline void DataListOf(const fs::path& project, const fs::path& dir) {
   ShownWindow dialog = j.WaitForWindow("Output data list", 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.Settle();
-  for (int y : {40, 66, 92, 119}) j.Click(dialog, 25, y);  // Route, Span, Longitudinal design, Manhole
-  const fs::path list = dir / "list.csv";
-  j.Click(dialog, 232, 451);
-  j.Type(list.string());
-  j.Settle();
-  j.Screenshot("data_list_dialog");
-  j.Click(dialog, 341, 490);  // OK
-  EXPECT_TRUE(j.WaitUntilGone("Output data list", 20s)) << j.WindowTitles();
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  ASSERT_TRUE(fs::exists(list)) << j.WindowTitles();
-  EXPECT_EQ(list.string(), fs::exists(opened) ? dw::test::ReadWholeFile(opened) : std::string("(nothing opened)"));
-  const fs::path report = dir / "list.txt";
-  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_list.py' '" + list.string() +
-                              "' 3 3 > '" + report.string() + "' 2>&1";
-  EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
+  WriteAndCheckDataList(j, dialog, dir);
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
 }

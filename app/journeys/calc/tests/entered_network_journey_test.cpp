@@ -6,8 +6,8 @@
 // that span, where its pipe section is typed; the flow end's ground goes in through End Point
 // Manhole, and the second calculation runs clean. Its results are read in the design grid (its
 // Ctrl+C), saved through Save As, and the saved design is checked by an outside script
-// (tools/check_calc_network.py) and against the grid's own figures. The English run also writes
-// the data list and reads it with python's csv (tools/check_calc_list.py).
+// (tools/check_calc_network.py) and against the grid's own figures; the data list of the design
+// is read with python's csv (tools/check_calc_list.py) in the run's language.
 #include "app/journeys/calc/tests/calc_steps.h"
 
 namespace calc_journey_test {
@@ -143,7 +143,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     const std::string label = language == Journey::Japanese ? "ja" : "en";
     SCOPED_TRACE(label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/entered_" + label);
-    Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label);
+    Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label, {{"PATH", OpenerPath(dir)}});
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.Settle(2s);
@@ -237,9 +237,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     // Input data > End Point Manhole: the flow end's name and its planned and existing ground.
     const bool japanese = language == Journey::Japanese;
     j.Focus(main);
-    j.Click(main, japanese ? 286 : 230, 12);
-    j.Settle(500ms);
-    j.Click(main, japanese ? 326 : 280, japanese ? 276 : 287);
+    j.Keys(kEndPointManholeKeys);
     ShownWindow end = DialogOver(j, main);
     ASSERT_TRUE(end) << j.WindowTitles();
     j.Settle(1s);
@@ -284,10 +282,16 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     const std::string compare = "python3 '" + script.string() + "' '" + saved.string() + "' '" + grid.string() + "' " +
                                 kTypedSection + " " + kFlowEndGround + " > '" + compared.string() + "' 2>&1";
     EXPECT_EQ(0, std::system(compare.c_str())) << dw::test::ReadWholeFile(compared) << "\ngrid:\n" << designed;
+
+    // The data list of the design, with the design grid still focused.
+    j.Focus(main);
+    j.Keys(kDataListKeys);
+    ShownWindow dialog = j.WaitForWindow(j.Say("データリスト出力", "Output data list"), 20s);
+    ASSERT_TRUE(dialog) << j.WindowTitles();
+    j.Settle();
+    WriteAndCheckDataList(j, dialog, dir);
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
-
-    if (language == Journey::English) DataListOf(saved, dir);
   }
 }
 
@@ -341,9 +345,7 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
     j.Settle();
   }
   j.Focus(main);
-  j.Click(main, 230, 12);
-  j.Settle(500ms);
-  j.Click(main, 280, 287);
+  j.Keys(kEndPointManholeKeys);
   ShownWindow end = DialogOver(j, main);
   ASSERT_TRUE(end) << j.WindowTitles();
   j.Settle(1s);
@@ -367,9 +369,7 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
 
   // Project > Flow Calculation Method: Add, the name typed over the proposed one, the set chosen.
   j.Focus(main);
-  j.Click(main, 158, 12);
-  j.Settle(500ms);
-  j.Click(main, 239, 163);
+  j.Keys(kMethodListKeys);
   ShownWindow list = j.WaitForWindow("Flow calculation method list", 20s);
   ASSERT_TRUE(list) << j.WindowTitles();
   j.Settle();
@@ -401,7 +401,7 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
       j.Click(main, 89, 191);
       j.Settle(1s);
     }
-    const std::string log = CalculateWithLog(j, main);
+    const std::string log = CalculateWithLog(j, main, std::string(which) == "first");
     dw::test::WriteWholeFile(raw, log);
     const std::string after = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
     EXPECT_NE(after.find(std::string("Successfully completed computation of ") +

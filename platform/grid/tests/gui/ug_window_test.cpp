@@ -2,6 +2,7 @@
 // model only for the cells it draws, and keys typed through the toolkit.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -359,6 +360,65 @@ TEST(UGWindow, ARefusedViewMoveScrollsBack) {
   grid.refuse = true;
   EXPECT_GT(scroll(0), 0);  // held where the control's top row is
   EXPECT_EQ(grid.GetTopRow(), top);
+}
+
+// F10 is the menu bar's key: a grid in a frame with a menu bar passes it on (unhandled, so the
+// desktop opens the menu bar), a grid in a frame without one or in a dialog gives it to the
+// control's rules (its Fix command). Other keys, and F10 with a modifier, reach the rules in
+// every host.
+TEST(UGWindow, F10GoesToTheMenuBarOfItsFrameAndToTheGridElsewhere) {
+  struct KeyGrid : CUGCtrl {
+    std::vector<int> keys;
+    void OnKeyDown(int* key, bool) override {
+      keys.push_back(*key);
+      *key = 0;
+    }
+  };
+  enum class Host { FrameWithMenuBar, FrameWithout, Dialog };
+  struct Case {
+    const char* name;
+    Host host;
+    int key;
+    bool shift;
+    bool reachesGrid;
+  } const cases[] = {
+      {"F10 in a frame with a menu bar", Host::FrameWithMenuBar, WXK_F10, false, false},
+      {"Shift+F10 there", Host::FrameWithMenuBar, WXK_F10, true, true},
+      {"F2 there", Host::FrameWithMenuBar, WXK_F2, false, true},
+      {"F10 in a frame without a menu bar", Host::FrameWithout, WXK_F10, false, true},
+      {"F10 in a dialog", Host::Dialog, WXK_F10, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyGrid grid;
+    wxTopLevelWindow* top = nullptr;
+    if (c.host == Host::Dialog) {
+      top = new wxDialog(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(640, 480));
+    } else {
+      auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(640, 480));
+      if (c.host == Host::FrameWithMenuBar) {
+        auto* bar = new wxMenuBar;
+        bar->Append(new wxMenu, "&File");
+        frame->SetMenuBar(bar);
+      }
+      top = frame;
+    }
+    auto* window = new dw::CUGWindow(top, wxID_ANY, grid);
+    grid.SetNumberCols(3);
+    grid.SetNumberRows(3);
+    top->Show();
+    dw::test::Pump(50);
+    wxGrid* wx = window->GetGrid();
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = c.key;
+    key.m_shiftDown = c.shift;
+    key.SetEventObject(wx);
+    const bool handled = wx->GetEventHandler()->ProcessEvent(key);
+    EXPECT_EQ(c.reachesGrid, std::find(grid.keys.begin(), grid.keys.end(), c.key) != grid.keys.end());
+    if (!c.reachesGrid) EXPECT_FALSE(handled);  // left for the frame
+    top->Destroy();
+    dw::test::Pump(50);
+  }
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ print("designed values drawn", checked)
   const std::vector<fs::path> documents = cups.KeptDocuments();
   ASSERT_EQ(documents.size(), 1u) << cups.Ask("lpstat -W all -o");
   const fs::path printed = dw::test::PrintedPdf(documents.front(), dir / "printed.pdf");
-  ASSERT_FALSE(printed.empty()) << "the printer's job is neither PDF nor PostScript: "
+  ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
                                 << dw::test::ReadWholeFile(documents.front()).substr(0, 40);
   const std::string info = Journey::Run("pdfinfo '" + printed.string() + "' 2>&1");
   // The A3 landscape page reaches the printer as a portrait A3 sheet with the drawing turned.

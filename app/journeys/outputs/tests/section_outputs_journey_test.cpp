@@ -166,7 +166,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   const std::vector<fs::path> documents = cups.KeptDocuments();
   ASSERT_EQ(documents.size(), 3u) << cups.Ask("lpstat -W all -o");
   const fs::path printed = dw::test::PrintedPdf(documents.back(), work / "printed.pdf");
-  ASSERT_FALSE(printed.empty()) << "the printer's job is neither PDF nor PostScript: "
+  ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
                                 << dw::test::ReadWholeFile(documents.back()).substr(0, 40);
   const std::string info = Journey::Run("pdfinfo -f 1 -l 9 '" + printed.string() + "' 2>&1");
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;

@@ -144,6 +144,35 @@ class OwnPrintScheduler {
     return Ask("lpstat -p " + name).find(name) != std::string::npos;
   }
 
+  // A page printer's queue: it takes the PDF and PostScript jobs a desktop print sends and
+  // writes each job's bytes into `file`. It does not become the default queue (SetDefault).
+  bool AddPageQueue(const std::string& name, const std::filesystem::path& file) {
+    const std::filesystem::path ppd = m_folder / (name + ".ppd");
+    std::ofstream(ppd) << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                       << "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"PAGEQ.PPD\"\n"
+                       << "*Manufacturer: \"DrainWright tests\"\n*Product: \"(Page printer queue)\"\n"
+                       << "*ModelName: \"Page printer queue\"\n*ShortNickName: \"Page printer queue\"\n"
+                       << "*NickName: \"Page printer queue\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n"
+                       << "*ColorDevice: True\n*DefaultColorSpace: RGB\n*FileSystem: False\n*Throughput: \"1\"\n"
+                       << "*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+                       << "*cupsFilter: \"application/pdf 0 gziptoany\"\n"
+                       << "*cupsFilter: \"application/postscript 0 gziptoany\"\n"
+                       << "*cupsFilter: \"application/vnd.cups-raw 0 gziptoany\"\n"
+                       << "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n"
+                       << "*PageSize A4: \"\"\n*PageSize A3: \"\"\n*CloseUI: *PageSize\n"
+                       << "*DefaultImageableArea: A4\n*ImageableArea A4: \"0 0 595 842\"\n"
+                       << "*ImageableArea A3: \"0 0 842 1191\"\n*DefaultPaperDimension: A4\n"
+                       << "*PaperDimension A4: \"595 842\"\n*PaperDimension A3: \"842 1191\"\n";
+    Ask("/usr/sbin/lpadmin -p " + name + " -v file://" + file.string() + " -P '" + ppd.string() + "' -E");
+    return Ask("lpstat -p " + name).find(name) != std::string::npos;
+  }
+
+  // Makes `name` the queue a print without a chosen printer goes to.
+  bool SetDefault(const std::string& name) {
+    Ask("/usr/sbin/lpadmin -d " + name);
+    return Ask("lpstat -d").find(name) != std::string::npos;
+  }
+
   // The documents the scheduler kept of its jobs, in the order it received them.
   std::vector<std::filesystem::path> KeptDocuments() const {
     std::vector<std::filesystem::path> kept;
@@ -172,5 +201,20 @@ class OwnPrintScheduler {
   pid_t m_pid = 0;
   std::string m_why;
 };
+
+// A page printer's job as a PDF file at `pdf`, for the PDF readers: a PDF job is copied, a
+// PostScript job converted (ps2pdf, of ghostscript). Empty when the job is neither, or when the
+// conversion fails.
+inline std::filesystem::path PrintedPdf(const std::filesystem::path& job, const std::filesystem::path& pdf) {
+  const std::string start = ReadWholeFile(job).substr(0, 4);
+  std::error_code ec;
+  std::filesystem::remove(pdf, ec);
+  if (start == "%PDF") {
+    std::filesystem::copy_file(job, pdf, ec);
+  } else if (start == "%!PS") {
+    Journey::Run("ps2pdf -dAutoRotatePages=/None '" + job.string() + "' '" + pdf.string() + "' 2>&1");
+  }
+  return std::filesystem::exists(pdf) ? pdf : std::filesystem::path();
+}
 
 }  // namespace dw::test

@@ -2,17 +2,19 @@
 // web of two routes that the calculation journeys use (app/journeys/calc/tests/data/network.hxx,
 // written by the document's own new-project and new-web commands), calculated through
 // Longitudinal design > Calculation and saved; then its confirmation view (F7) is written as DXF
-// through the view's Export > DXF and printed through its Print to the print dialog's "Print to
-// File" (the test's scheduler address leads nowhere: no printer of the machine is asked). ezdxf
-// reads every file by the code page its header names, its audit finds nothing to report or
-// repair, and every invert level, planned ground and span length the saved design holds is a
-// text of the drawing, as the project's digits give it; the printed page 1 is on the format's
-// sheet with every text where the DXF puts it, at its height, within 0.5 mm.
+// through the view's Export > DXF and printed through its Print and the program's print dialog to
+// the default printer, a queue of a print scheduler of the test's own that keeps the job (no
+// printer of the machine is asked). ezdxf reads every file by the code page its header names,
+// its audit finds nothing to report or repair, and every invert level, planned ground and span
+// length the saved design holds is a text of the drawing, as the project's digits give it; the
+// printed page 1 is on the format's sheet (turned, as a printer takes a landscape page) with
+// every text where the DXF puts it, at its height, within 0.5 mm; printed again by scaling at
+// 50 %, every text is at half its height and half its distance from the sheet's corner.
 #include <algorithm>
 #include <fstream>
 
 #include "app/journeys/outputs/tests/section_text_comparer.h"
-#include "test_support/journey.h"
+#include "test_support/own_print_scheduler.h"
 
 namespace designed_network_outputs_journey_test {
 
@@ -36,8 +38,14 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
   const fs::path project = dir / "network.hxx";
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "app/journeys/calc/tests/data/network.hxx", project);
+  // The scheduler's folder short: its socket's path must fit a local socket's address.
+  const fs::path spool = fs::path(DW_TEST_OUT) / "designed-cups";
+  dw::test::OwnPrintScheduler cups(spool);
+  if (!cups.Running()) GTEST_SKIP() << "no print scheduler of the test's own: " << cups.Why();
+  ASSERT_TRUE(cups.AddPageQueue("dwprinter", spool / "out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
+  ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed",
-            {{"CUPS_SERVER", (dir / "no-scheduler.sock").string()}});
+            {{"CUPS_SERVER", cups.Server()}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(2s);
@@ -77,24 +85,37 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   j.Keys("Escape");
   Journey::Settle(1s);
   j.Screenshot("confirmation");
-  {
-    SCOPED_TRACE("Print (the fourth item of the context menu) to Print to File");
+  // Print (the fourth item of the context menu), OK in the program's print dialog; a scale given
+  // is typed into its "Print by scaling" box first. Returns once the scheduler holds `jobs` jobs.
+  const auto printPage = [&](const std::string& scale, size_t jobs) {
+    SCOPED_TRACE("Print at " + (scale.empty() ? std::string("the dialog's scale") : scale + " %"));
+    main = j.Largest();
+    j.Focus(main);
     j.Click(main, x, y, 3);
     Journey::Settle(1s);
     j.Click(main, x + 56, y + 92);
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
     Journey::Settle(2s);
-    j.Click(j.Refresh(print), 80, 86);  // the first printer of the list, Print to File
-    Journey::Settle(1s);
-    j.Focus(j.Refresh(print));
-    j.Keys("alt+p");
+    ShownWindow shown = j.Refresh(print);
+    if (!scale.empty()) {
+      j.Click(shown, 168, 84);  // the scale box of "Print by scaling"
+      j.Keys("ctrl+a");
+      j.Type(scale);
+      Journey::Settle();
+    }
+    j.Screenshot("print" + scale);
+    j.Click(shown, shown.width - 143, shown.height - 24);  // OK, the left of the two last buttons
     for (auto deadline = std::chrono::steady_clock::now() + 60s;
          j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
     ASSERT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
-    Journey::Settle(2s);
-  }
+    ASSERT_TRUE(cups.WaitForCompletedJobs(jobs, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  };
+  printPage("", 1);
+  if (HasFatalFailure()) return;
+  printPage("50", 2);
+  if (HasFatalFailure()) return;
   main = j.Largest();
   j.Focus(main);
   j.Click(main, x, y, 3);
@@ -151,15 +172,31 @@ print("designed values drawn", checked)
   const std::string verdict = Journey::Run(command + " 2>&1");
   EXPECT_EQ(verdict.rfind("designed values drawn", 0), 0u) << verdict;
 
-  const fs::path printed = j.Home() / "output.pdf";
+  const std::vector<fs::path> documents = cups.KeptDocuments();
+  ASSERT_EQ(documents.size(), 2u) << cups.Ask("lpstat -W all -o");
+  const fs::path printed = dw::test::PrintedPdf(documents.front(), dir / "printed.pdf");
+  ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
+                                << dw::test::ReadWholeFile(documents.front()).substr(0, 40);
   const std::string info = Journey::Run("pdfinfo '" + printed.string() + "' 2>&1");
-  EXPECT_NE(info.find("Page size:       1190.55 x 841.89 pts (A3)"), std::string::npos)
-      << "not on the format's A3 landscape sheet: " << info;
+  // The A3 landscape page reaches the printer as a portrait A3 sheet with the drawing turned.
+  EXPECT_NE(info.find("Page size:       841.89 x 1190.55 pts (A3)"), std::string::npos)
+      << "not on the format's A3 sheet: " << info;
   const std::string placed = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(dir).string() +
-                                          "' '" + files.front().string() + "' '" + printed.string() + "' 2>&1");
+                                          "' '" + files.front().string() + "' '" + printed.string() + "' turned 2>&1");
   EXPECT_NE(placed.find("apart 0\n"), std::string::npos) << placed;
   const size_t at = placed.find("compared ");
   EXPECT_GT(at == std::string::npos ? 0 : std::stoi(placed.substr(at + 9)), 40) << placed;
+  // At 50 % the page is drawn at half its size from the sheet's upper left corner, on the same
+  // sheet: every text at half its height, at half its distance from that corner.
+  const fs::path half = dw::test::PrintedPdf(documents.back(), dir / "printed-50.pdf");
+  ASSERT_FALSE(half.empty()) << dw::test::ReadWholeFile(documents.back()).substr(0, 40);
+  EXPECT_NE(Journey::Run("pdfinfo '" + half.string() + "' 2>&1").find("Page size:       841.89 x 1190.55 pts (A3)"),
+            std::string::npos);
+  const std::string halved = Journey::Run("/usr/bin/python3 '" + (dir / "compare_texts.py").string() + "' '" +
+                                          files.front().string() + "' '" + half.string() + "' turned 0.5 2>&1");
+  EXPECT_NE(halved.find("apart 0\n"), std::string::npos) << halved;
+  const size_t halvedAt = halved.find("compared ");
+  EXPECT_GT(halvedAt == std::string::npos ? 0 : std::stoi(halved.substr(halvedAt + 9)), 40) << halved;
 
   j.Signal(SIGTERM);
   if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {

@@ -1,8 +1,12 @@
-// DrainWright's Plot out reaches a real print queue: a scheduler of the test's own with one raw
-// queue that writes every job into a file (the machine's own printing is never asked). The
-// profile project's confirmation view (F7; two pages, its page box reads "1 / 2") is plotted with
-// F11 through the desktop's print dialog; the scheduler receives one job per page, each an HP-GL program that the outside
-// reader hp2xx draws, each page its own drawing, and the last job's bytes reach the queue's file.
+// DrainWright's Plot out and Print reach real print queues: a scheduler of the test's own with a
+// raw plotter queue and a page printer's queue, each writing its jobs into a file (the machine's
+// own printing is never asked). The profile project's confirmation view (F7; two pages, its page
+// box reads "1 / 2") is plotted with F11 through the desktop's print dialog; the scheduler
+// receives one job per page, each an HP-GL program that the outside reader hp2xx draws, each page
+// its own drawing, and the last job's bytes reach the queue's file. The view's Print goes through
+// the program's own print dialog to the printer's queue (its default paper A4 portrait): the job
+// is on the format's A3 sheet, the landscape drawing turned as a printer takes it, with every
+// text where the DXF export puts it.
 #include <fstream>
 #include <regex>
 
@@ -31,6 +35,12 @@ std::vector<std::pair<long, long>> PenPoints(const std::string& hpgl) {
   return points;
 }
 
+// The program's print dialog's OK: the left one of the two buttons that end its bottom row.
+void PressOk(Journey& j, const ShownWindow& dialog) {
+  const ShownWindow shown = j.Refresh(dialog);
+  j.Click(shown, shown.width - 143, shown.height - 24);
+}
+
 TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders) {
   const fs::path work = fs::path(DW_TEST_OUT) / "plot";
   fs::remove_all(work);
@@ -39,6 +49,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   if (!cups.Running()) GTEST_SKIP() << "no print scheduler of the test's own: " << cups.Why();
   const fs::path queueFile = work / "cups/out/plotter.plt";
   ASSERT_TRUE(cups.AddFileQueue("dwplotter", queueFile)) << cups.Ask("lpstat -t") << cups.Log();
+  ASSERT_TRUE(cups.AddPageQueue("dwprinter", work / "cups/out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
 
   const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
   fs::copy_file(fixture / "profile3.hxx", work / "project/profile3.hxx");
@@ -96,7 +107,8 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   EXPECT_EQ(dw::test::ReadWholeFile(queueFile), jobs.back());
 
   {
-    SCOPED_TRACE("Print from the view's context menu, to Print to File");
+    SCOPED_TRACE("Print from the view's context menu, through the program's print dialog");
+    ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
     main = j.Largest();
     const int x = main.width * 3 / 5, y = main.height / 2;
     j.Focus(main);
@@ -107,15 +119,29 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     j.Click(main, x + 56, y + 92);
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(3s);
+    Journey::Settle(2s);
     j.Screenshot("print");
-    j.Click(j.Refresh(print), 80, 86);
-    Journey::Settle(1s);
-    j.Screenshot("print-to-file");
-    j.Focus(j.Refresh(print));
-    j.Keys("alt+p");
+    PressOk(j, print);
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
-    Journey::Settle(3s);
+    ASSERT_TRUE(cups.WaitForCompletedJobs(3, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  }
+  {
+    SCOPED_TRACE("Print Setup from the view's context menu: the application's dialog with its printing method");
+    main = j.Largest();
+    const int x = main.width * 3 / 5, y = main.height / 2;
+    j.Focus(main);
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    // Pan, Zoom, Export, Print, Print Preview, Print Setup: the sixth item.
+    j.Click(main, x + 56, y + 144);
+    const ShownWindow setup = j.WaitForWindow("Print Setup", 30s);
+    ASSERT_TRUE(setup) << "Print Setup opened no dialog; " << j.WindowTitles();
+    Journey::Settle(1s);
+    j.Screenshot("print-setup");
+    j.Focus(j.Refresh(setup));
+    j.Keys("Escape");
+    ASSERT_TRUE(j.WaitUntilGone("Print Setup", 20s)) << j.WindowTitles();
+    Journey::Settle(1s);
   }
   {
     SCOPED_TRACE("Export > DXF of the shown page");
@@ -137,15 +163,21 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
     Journey::Settle(3s);
   }
-  const fs::path printed = j.Home() / "output.pdf";  // Print to File's own name
+  const std::vector<fs::path> documents = cups.KeptDocuments();
+  ASSERT_EQ(documents.size(), 3u) << cups.Ask("lpstat -W all -o");
+  const fs::path printed = dw::test::PrintedPdf(documents.back(), work / "printed.pdf");
+  ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
+                                << dw::test::ReadWholeFile(documents.back()).substr(0, 40);
   const std::string info = Journey::Run("pdfinfo -f 1 -l 9 '" + printed.string() + "' 2>&1");
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-  for (const char* page : {"Page    1 size:  1190.55 x 841.89 pts (A3)", "Page    2 size:  1190.55 x 841.89 pts (A3)"})
-    EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 landscape sheet: " << info;
+  // A printer takes every sheet portrait: the format's A3 landscape page reaches it as an A3
+  // sheet with the drawing turned a quarter, which the text comparison below turns back.
+  for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
+    EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 sheet: " << info;
   const fs::path dxf = j.Home() / "profile3(Sanitary) - Longitudinal Section1.dxf";
   ASSERT_TRUE(fs::exists(dxf)) << "Export > DXF wrote no page 1";
   const std::string verdict = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(work).string() + "' '" +
-                                           dxf.string() + "' '" + printed.string() + "' 2>&1");
+                                           dxf.string() + "' '" + printed.string() + "' turned 2>&1");
   EXPECT_NE(verdict.find("compared"), std::string::npos) << verdict;
   EXPECT_NE(verdict.find("apart 0\n"), std::string::npos) << verdict;
   const size_t at = verdict.find("compared ");

@@ -95,7 +95,10 @@ bool CProfileDrawPage::GetDrawformFilename(int32_t webId, const std::wstring& su
 
 int CProfileDrawPage::LoadDrawForm(int32_t webId) {
   std::wstring name;
-  if (m_store == nullptr || !GetDrawformFilename(webId, m_strSupport, name)) return 0;
+  // A page that has not been built yet (the layout operations of a dialog) has no support file
+  // of its own: the program's support folder, set for the process, stands in for it.
+  const std::wstring support = m_strSupport.empty() ? get_support() : m_strSupport;
+  if (m_store == nullptr || !GetDrawformFilename(webId, support, name)) return 0;
   if (!dw::drawing::ReplaceFormatFromFile(*m_store, name)) return 0;
   m_strDrawFName = name;
   FormVersionConvert();

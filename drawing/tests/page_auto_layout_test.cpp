@@ -192,6 +192,25 @@ TEST_F(AutoLayoutTest, AMissingFormatOrGroupIsReported) {
                                      L"ERR(101):Failed to get the datum of Style format for Longitudinal section."));
 }
 
+TEST_F(AutoLayoutTest, AFormatNamedWithoutItsFolderIsFoundBesideTheProgramsSupportFolder) {
+  // The project names its format by file name only (saved on another machine); the format lies
+  // in the "form" folder beside the support folder. The page has never been built, so only the
+  // support folder the program set for the process can lead to it.
+  std::filesystem::create_directories(temp / "form");
+  std::filesystem::create_directories(temp / "support");
+  std::filesystem::rename(formatFile, temp / "form" / "layout.hxf");
+  store.GetProjectObjectOriginal(project)->WriteSubAttribute(L"drawforms", L"layout.hxf");
+  const std::wstring before = CProfileDrawPage::get_support();
+  CProfileDrawPage::set_support((temp / "support").wstring().c_str());
+  const int32_t group = Group(L"G");
+  Area(group, 1, trunk, trunk);
+  const int laidOut = page.CreateProfileLayout(&store, group, {});
+  CProfileDrawPage::set_support(before.c_str());
+  ASSERT_EQ(1, laidOut) << ::testing::PrintToString(pane.shownTexts);
+  EXPECT_THAT(Shapes(page), ::testing::ElementsAre(RowShape{1, 1, t[0], t[2], 0, 10, 60}));
+  EXPECT_TRUE(pane.shownTexts.empty());
+}
+
 // ---- the check layout
 
 class CheckLayoutTest : public LayoutWebTest {

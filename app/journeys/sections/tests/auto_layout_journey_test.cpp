@@ -1,0 +1,162 @@
+// DrainWright started on the designed three-page profile project: Longitudinal section drawing >
+// Layout of the classic menu bar opens the layout of the project's first group, "OUTPROFILE";
+// its Automatic layout button opens the auto-layout dialog, where Add makes an area of the
+// project's first web (the sanitary web, every route of it) and "Append Existing Layout" is
+// cleared, so OK lays the whole web out anew over the group's rows. "Longitudinal section view"
+// saves the rows and draws them with the web's format, the shipped sample; the view's Export >
+// DXF writes every page. Saved at the end, the project holds the rows the layout made, and the
+// section checker holds every page against it.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "test_support/journey.h"
+
+namespace auto_layout_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
+  std::vector<fs::path> found;
+  for (const fs::path& folder : folders) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
+      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
+  }
+  // Page 10 after page 9: by the page number the file name ends in.
+  auto page = [](const fs::path& file) {
+    std::smatch m;
+    const std::string name = file.stem().string();
+    return std::regex_search(name, m, std::regex("(\\d+)$")) ? std::stoi(m[1]) : 0;
+  };
+  std::sort(found.begin(), found.end(), [&](const fs::path& a, const fs::path& b) { return page(a) < page(b); });
+  return found;
+}
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The rows of the named layout group in the saved project (its "profilelayout" records; a saved
+// project numbers its records anew). The program writes UTF-16: the ASCII keys are searched with
+// the zero bytes left out.
+int GroupRows(std::string project, const std::string& group) {
+  project.erase(std::remove(project.begin(), project.end(), '\0'), project.end());
+  std::smatch m;
+  if (!std::regex_search(project, m, std::regex("<profilearang id = \"(\\d+)\">\\s*<parangname contents = \"" + group + "\"/>")))
+    return -1;
+  const std::string key = "plrangid = \"" + m[1].str() + "\"";
+  int rows = 0;
+  for (size_t at = project.find(key); at != std::string::npos; at = project.find(key, at + 1)) ++rows;
+  return rows;
+}
+
+TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) {
+  const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
+  const fs::path folder = fs::path(DW_TEST_OUT) / "auto-layout";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
+  fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
+
+  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "auto-layout");
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+
+  // Longitudinal section drawing > Layout: F10 opens File, Left four times reaches the section
+  // menu, Layout is its fourth item.
+  j.Focus(j.Largest());
+  j.Keys("F10 Left Left Left Left Down Down Down Down Return");
+  ShownWindow layout = j.WaitForWindow("Longitudinal layout", 30s);
+  ASSERT_TRUE(layout) << "no layout dialog; windows: " << j.WindowTitles();
+  Journey::Settle(2s);
+  layout = j.Refresh(layout);
+  j.Screenshot("layout");
+  std::printf("layout dialog %dx%d at %d,%d\n", layout.width, layout.height, layout.x, layout.y);
+
+  // Automatic layout: the first button of the second row.
+  j.Click(layout, 80, 66);
+  ShownWindow area = j.WaitForWindow("Auto layout", 30s);
+  ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
+  Journey::Settle(2s);
+  area = j.Refresh(area);
+  j.Screenshot("auto-layout");
+  // Add (the first button) makes a row of the first web with no route range: the whole web.
+  // "Append Existing Layout" (checked at every start) is cleared: the layout replaces the rows.
+  j.Click(area, 50, 24);
+  Journey::Settle(1s);
+  j.Click(area, 297, 86);
+  Journey::Settle(1s);
+  j.Screenshot("auto-layout-filled");
+  // OK: the last but one button of the bottom row.
+  j.Click(area, area.width - 142, area.height - 26);
+  ASSERT_TRUE(j.WaitUntilGone("Auto layout", 60s)) << "the auto-layout dialog stays; windows: " << j.WindowTitles();
+  Journey::Settle(3s);
+  layout = j.Refresh(layout);
+  j.Screenshot("laid-out");
+  // "Longitudinal section view" saves the rows and opens the normal view of the group.
+  j.Click(layout, 877, 66);
+  ASSERT_TRUE(j.WaitUntilGone("Longitudinal layout", 60s)) << "the layout dialog stays; windows: " << j.WindowTitles();
+  Journey::Settle(5s);
+  j.Screenshot("view");
+
+  // Export > DXF of the view's context menu (the middle of the drawing area), OK in the
+  // output-file dialog: every page is written.
+  {
+    const ShownWindow frame = j.Largest();
+    const int x = frame.width * 3 / 5, y = frame.height / 2;
+    j.Click(frame, x, y);
+    j.Keys("Escape");
+    Journey::Settle(1s);
+    j.Click(frame, x, y, 3);
+    Journey::Settle(1s);
+    // Export is the menu's third item, 66 pixels down; Right opens its submenu on DXF.
+    j.Click(frame, x + 56, y + 66);
+    Journey::Settle(1s);
+    j.Keys("Right");
+    Journey::Settle(1s);
+    j.Keys("Return");
+    const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+    ASSERT_TRUE(dialog) << "no output-file dialog; windows: " << j.WindowTitles();
+    j.Focus(dialog);
+    const ShownWindow shown = j.Refresh(dialog);
+    j.Click(shown, shown.width - 143, shown.height - 24);
+    ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
+    Journey::Settle(3s);
+  }
+  const std::vector<fs::path> pages = DxfFiles({j.Home(), j.Home() / "Documents"});
+  ASSERT_EQ(pages.size(), 3u) << "the three pages of the layout";
+
+  // The laid-out rows are a change of the project: Yes to the question at the end saves them.
+  const std::string before = FileBytes(folder / "profile3.hxx");
+  j.Signal(SIGTERM);
+  const ShownWindow box = j.WaitForWindow("DrainWright", 20s);
+  ASSERT_TRUE(box && box.id != j.Largest().id) << "no question at the end; windows: " << j.WindowTitles();
+  j.Focus(box);
+  j.Keys("y");
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  const std::string saved = FileBytes(folder / "profile3.hxx");
+  ASSERT_NE(saved, before) << "the layout was not saved";
+  // The group's rows are the five the layout made, not the four it was opened with.
+  EXPECT_EQ(GroupRows(saved, "OUTPROFILE"), 5) << "rows of the laid-out group";
+
+  // Every page held against the saved project by the section checker: each band's value at every
+  // manhole with the web's digits inside its cell, the running distance, every "IL=" at its own
+  // manhole, no text over another, none past the inner frame.
+  std::string command = "/usr/bin/python3 '" +
+                        (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
+                        (folder / "profile3.hxx").string() + "' OUTPROFILE";
+  for (size_t i = 0; i < pages.size(); ++i) command += " " + std::to_string(i + 1) + "='" + pages[i].string() + "'";
+  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
+  std::printf("%s", report.c_str());
+  EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
+  EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
+}
+
+}  // namespace auto_layout_journey_test

@@ -1,0 +1,123 @@
+// Ravid started on the designed three-page profile project: its layout dialog (Ctrl+A) runs the
+// automatic placement of the output group over the range dialog's areas (the first web, every
+// route of it), "Append" cleared; OK keeps the rows, File > Output > DXF writes every page, and the
+// section checker holds them against the project saved at the end.
+#include <algorithm>
+#include <regex>
+
+#include "test_support/journey.h"
+
+namespace ravid_auto_layout_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// The rows of the named layout group in the saved project (its "profilelayout" records; a saved
+// project numbers its records anew). The file is UTF-16: the ASCII keys are searched with the
+// zero bytes left out.
+int GroupRows(std::string project, const std::string& group) {
+  project.erase(std::remove(project.begin(), project.end(), '\0'), project.end());
+  std::smatch m;
+  if (!std::regex_search(project, m, std::regex("<profilearang id = \"(\\d+)\">\\s*<parangname contents = \"" + group + "\"/>")))
+    return -1;
+  const std::string key = "plrangid = \"" + m[1].str() + "\"";
+  int rows = 0;
+  for (size_t at = project.find(key); at != std::string::npos; at = project.find(key, at + 1)) ++rows;
+  return rows;
+}
+
+TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheProject) {
+  const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
+  const fs::path folder = fs::path(DW_TEST_OUT) / "ravid-auto-layout";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
+  fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
+  Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::English, "ravid-auto-layout");
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+  j.Focus(j.Largest());
+  j.Keys("ctrl+a");
+  ShownWindow layout = j.WaitForWindow("Layout longitudinal section", 60s);
+  ASSERT_TRUE(layout) << j.WindowTitles();
+  Journey::Settle(2s);
+  layout = j.Refresh(layout);
+  j.Screenshot("layout");
+  // Automatic placement: the right end of the page row.
+  j.Click(layout, layout.width - 93, layout.height - 64);
+  ShownWindow range = j.WaitForWindow("Range placement", 30s);
+  ASSERT_TRUE(range) << j.WindowTitles();
+  Journey::Settle(2s);
+  range = j.Refresh(range);
+  j.Screenshot("range");
+  // Insert Row makes an area; "Add to an existing layout" is cleared; OK places the pages.
+  j.Click(range, 57, 342);
+  Journey::Settle(1s);
+  j.Click(range, 442, 308);
+  Journey::Settle(1s);
+  j.Screenshot("range-filled");
+  j.Click(range, range.width - 138, range.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone("Range placement", 30s)) << j.WindowTitles();
+  Journey::Settle(3s);
+  j.Screenshot("placed");
+  // OK: the last but one button of the bottom row keeps the placed rows.
+  j.Focus(layout);
+  layout = j.Refresh(layout);
+  j.Click(layout, layout.width - 136, layout.height - 23);
+  ASSERT_TRUE(j.WaitUntilGone("Layout longitudinal section", 30s)) << j.WindowTitles();
+  Journey::Settle(5s);
+  j.Focus(j.Largest());
+  // File > Output > DXF: F10 opens File, Output is its fourth item, Right opens it on DXF.
+  j.Keys("F10 Down Down Down Down Right");
+  Journey::Settle(1s);
+  j.Screenshot("output-menu");
+  j.Keys("Return");
+  ShownWindow output = j.WaitForWindow("Output File", 30s);
+  ASSERT_TRUE(output) << j.WindowTitles();
+  Journey::Settle(1s);
+  output = j.Refresh(output);
+  // Every page, into a folder of the test's own, as "page<n>.dxf".
+  const fs::path pagesFolder = folder / "pages";
+  fs::create_directories(pagesFolder);
+  j.Click(output, 193, 163);
+  j.Type(pagesFolder.string());
+  j.Click(output, 298, 205);
+  j.Type("page");
+  Journey::Settle(1s);
+  j.Screenshot("output");
+  j.Click(output, output.width - 64, output.height - 26);
+  ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
+  Journey::Settle(5s);
+  j.Screenshot("written");
+  std::vector<fs::path> pages;
+  for (const auto& entry : fs::directory_iterator(pagesFolder))
+    if (entry.path().extension() == ".dxf") pages.push_back(entry.path());
+  std::sort(pages.begin(), pages.end());
+  for (const auto& p : pages) std::printf("written %s\n", p.string().c_str());
+  ASSERT_EQ(pages.size(), 3u) << "the three pages of the placement";
+
+  // Ctrl+S saves the placed rows into the project.
+  const std::string before = dw::test::ReadWholeFile(folder / "profile3.hxx");
+  j.Focus(j.Largest());
+  j.Keys("ctrl+s");
+  Journey::Settle(3s);
+  const std::string saved = dw::test::ReadWholeFile(folder / "profile3.hxx");
+  ASSERT_NE(saved, before) << "the placement was not saved";
+  // The five rows of the placement replace the four the group was opened with.
+  EXPECT_EQ(GroupRows(saved, "OUTPROFILE"), 5) << "rows of the placed group";
+
+  // Every page held against the saved project by the section checker.
+
+  std::string command = "/usr/bin/python3 '" +
+                        (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
+                        (folder / "profile3.hxx").string() + "' OUTPROFILE";
+  for (size_t i = 0; i < pages.size(); ++i) command += " " + std::to_string(i + 1) + "='" + pages[i].string() + "'";
+  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
+  std::printf("%s", report.c_str());
+  EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
+  EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
+}
+
+}  // namespace ravid_auto_layout_journey_test

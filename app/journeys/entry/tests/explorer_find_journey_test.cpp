@@ -14,11 +14,15 @@ namespace fs = std::filesystem;
 // project view's first web, the toolbar's route button.
 constexpr int kExplorerRootX = 96, kExplorerRootY = 368;
 constexpr int kExplorerTreeTop = 340, kExplorerTreeBottom = 432;
+// The explorer's second line (the first web) and where its label starts.
+constexpr int kExplorerWebY = 390, kExplorerWebLabelX = 110;
 constexpr int kFirstWebX = 98, kFirstWebY = 191;
-constexpr int kRouteButtonX = 290, kButtonY = 66;
+constexpr int kRouteButtonX = 290, kWebInfoButtonX = 225, kButtonY = 66;
 // Inside the Find dialog: its text field, Find and Cancel. Inside New Project: OK.
 constexpr int kFindFieldX = 182, kFindFieldY = 23, kFindButtonX = 324, kFindButtonY = 24, kCancelY = 64;
 constexpr int kNewProjectOkX = 419, kNewProjectOkY = 535;
+// Inside Edit Web Information: OK.
+constexpr int kWebInfoOkX = 299, kWebInfoOkY = 192;
 
 bool SelectionBlue(const wxImage& shot, int x, int y) {
   return shot.GetBlue(x, y) > 180 && shot.GetRed(x, y) < 100 && shot.GetGreen(x, y) < 170;
@@ -50,6 +54,18 @@ class FindRun {
     }
     return lines;
   }
+  // The right end of what is drawn on the explorer's line at `y` right of `fromX` (its label,
+  // or the label's selection box): the last pixel that is not the tree's white.
+  int LabelEnd(const wxImage& shot, int fromX, int y) const {
+    int end = -1;
+    for (int row = y - 5; row <= y + 5; ++row) {
+      for (int x = fromX; x < 228; ++x) {
+        const int px = m_main.x + x, py = m_main.y + row;
+        if (shot.GetRed(px, py) < 240 || shot.GetGreen(px, py) < 240 || shot.GetBlue(px, py) < 240) end = std::max(end, x);
+      }
+    }
+    return end;
+  }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -74,8 +90,8 @@ class FindRun {
 bool OnRootLine(int y) { return y >= kExplorerRootY - 12 && y <= kExplorerRootY + 12; }
 
 // Find from the explorer's menu on its root: "1-2" (a route of the first web, further down the
-// tree) becomes the selection; "zzz" (nothing of the project) is answered by a message box.
-// Then a route number is typed (the project is changed) and Ctrl+N makes a new project, the
+// tree) becomes the selection; "zzz" (nothing of the project) is answered by a message box. A
+// web renamed in the project view is renamed in the explorer. Then a route number is typed (the project is changed) and Ctrl+N makes a new project, the
 // old one not saved: the explorer shows the new project's root, as the project view does.
 TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMadeOverAChangedOne) {
   FindRun run;
@@ -122,6 +138,30 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   EXPECT_FALSE(j.Refresh(end)) << "the box stayed: " << j.WindowTitles();
   j.Click(find, kFindButtonX, kCancelY);
   EXPECT_TRUE(j.WaitUntilGone("Find", 10s)) << j.WindowTitles();
+
+  // The first web renamed through Edit Web Information is renamed in the explorer (its tree
+  // scrolled back to the top, where the first web is the second line).
+  j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
+  j.Keys("Home");
+  Journey::Settle(1s);
+  const int webBefore = run.LabelEnd(j.Screenshot("web_before"), kExplorerWebLabelX, kExplorerWebY);
+  ASSERT_GT(webBefore, kExplorerWebLabelX) << "no label on the explorer's web line";
+  j.Click(run.Main(), kFirstWebX, kFirstWebY);
+  Journey::Settle(1s);
+  j.Click(run.Main(), kWebInfoButtonX, kButtonY);
+  const ShownWindow info = j.WaitForWindow("Edit Web Information", 15s);
+  ASSERT_TRUE(info) << j.WindowTitles();
+  Journey::Settle(1500ms);
+  // Its first field, the web's name, has the focus with its text selected.
+  j.Focus(info);
+  j.Type("First web, renamed");
+  j.Click(info, kWebInfoOkX, kWebInfoOkY);
+  EXPECT_TRUE(j.WaitUntilGone("Edit Web Information", 10s)) << j.WindowTitles();
+  Journey::Settle(1500ms);
+  EXPECT_NE(j.Refresh(run.Main()).title.find("First web, renamed"), std::string::npos) << j.Refresh(run.Main()).title;
+  const int webAfter = run.LabelEnd(j.Screenshot("web_renamed"), kExplorerWebLabelX, kExplorerWebY);
+  EXPECT_GE(webAfter - webBefore, 40) << "the explorer kept the web's old name (label ended at " << webBefore
+                                      << ", then " << webAfter << ")";
 
   // A change: route 1 of the first web becomes R9.
   j.Click(run.Main(), kFirstWebX, kFirstWebY);

@@ -98,7 +98,10 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     Journey::Settle(2s);
     ASSERT_TRUE(ConversionCommand(j, main, 103));
     j.Screenshot("open_dialog");
-    j.Type(file.string());
+    // One burst, so that the chooser's completion of a partly typed folder name cannot cut in;
+    // Return once the chooser has taken the whole name.
+    j.TypeQuickly(file.string());
+    Journey::Settle(1500ms);
     j.Keys("Return");
     Journey::Settle(3s);
     j.Screenshot("imported");

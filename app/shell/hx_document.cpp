@@ -490,6 +490,11 @@ bool CHxDoc::OnNewDocument() {
   if (!m_core->OnNewDocument(id)) return false;
   SetDocumentSaved(false);
   ShowToFrame(m_core->GetObjectManager() != nullptr);
+  // The panes were told of the new project while it was not yet the window's document (the
+  // one it replaced had gone): they are built again from it, as after an open.
+  if (m_core->GetObjectManager() != nullptr) {
+    if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+  }
   return true;
 }
 

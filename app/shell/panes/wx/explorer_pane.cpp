@@ -333,9 +333,6 @@ CProjectExplorerPane::CProjectExplorerPane(wxWindow* parent, dw::shell::CHxSetti
   Bind(wxEVT_TOOL, &CProjectExplorerPane::OnCommand, this, ToolkitCommandId(ID_EXPLORER_UP), ToolkitCommandId(ID_EXPLORER_SETTINGS));
   Bind(wxEVT_UPDATE_UI, &CProjectExplorerPane::OnUpdateCommand, this, ToolkitCommandId(ID_EXPLORER_UP),
        ToolkitCommandId(ID_EXPLORER_SETTINGS));
-  Bind(wxEVT_FIND, &CProjectExplorerPane::OnFindDialog, this);
-  Bind(wxEVT_FIND_NEXT, &CProjectExplorerPane::OnFindDialog, this);
-  Bind(wxEVT_FIND_CLOSE, &CProjectExplorerPane::OnFindDialog, this);
 }
 
 CProjectExplorerPane::~CProjectExplorerPane() {
@@ -492,6 +489,11 @@ void CProjectExplorerPane::RunCommand(int32_t command) {
       if (m_findDialog != nullptr) m_findDialog->Destroy();
       m_findData = std::make_unique<wxFindReplaceData>(wxFR_DOWN);
       m_findDialog = new wxFindReplaceDialog(this, m_findData.get(), dw::ToWx(LoadPaneString(IDS_TIP_FIND)), wxFR_NOUPDOWN);
+      // On the dialog itself: what it does not handle goes on to the application before it
+      // reaches the pane, and the application's handlers would take it.
+      m_findDialog->Bind(wxEVT_FIND, &CProjectExplorerPane::OnFindDialog, this);
+      m_findDialog->Bind(wxEVT_FIND_NEXT, &CProjectExplorerPane::OnFindDialog, this);
+      m_findDialog->Bind(wxEVT_FIND_CLOSE, &CProjectExplorerPane::OnFindDialog, this);
       m_findDialog->Show();
       break;
     default: break;

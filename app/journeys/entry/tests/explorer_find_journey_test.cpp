@@ -1,0 +1,196 @@
+// The project explorer of the started DrainWright (classic look, English, 1024 x 768, a copy of
+// data/two_webs.hxf): its Find selects the item it finds and says when it searched to the end,
+// and after New Project over a changed project it shows the new project.
+#include "test_support/journey.h"
+
+namespace explorer_find_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// Points inside the main window: the explorer's root line, its tree (top and bottom), the
+// project view's first web, the toolbar's route button.
+constexpr int kExplorerRootX = 96, kExplorerRootY = 368;
+constexpr int kExplorerTreeTop = 340, kExplorerTreeBottom = 432;
+// The explorer's second line (the first web) and where its label starts.
+constexpr int kExplorerWebY = 390, kExplorerWebLabelX = 110;
+constexpr int kFirstWebX = 98, kFirstWebY = 191;
+constexpr int kRouteButtonX = 290, kWebInfoButtonX = 225, kButtonY = 66;
+// Inside the Find dialog: its text field, Find and Cancel. Inside New Project: OK.
+constexpr int kFindFieldX = 182, kFindFieldY = 23, kFindButtonX = 324, kFindButtonY = 24, kCancelY = 64;
+constexpr int kNewProjectOkX = 419, kNewProjectOkY = 535;
+// Inside Edit Web Information: OK.
+constexpr int kWebInfoOkX = 299, kWebInfoOkY = 192;
+
+bool SelectionBlue(const wxImage& shot, int x, int y) {
+  return shot.GetBlue(x, y) > 180 && shot.GetRed(x, y) < 100 && shot.GetGreen(x, y) < 170;
+}
+
+class FindRun {
+ public:
+  FindRun()
+      : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/explorer_find_files")),
+        m_j("DrainWright", {"-classic", Copy()}, Journey::English, "explorer_find") {
+    m_main = m_j.WaitForMainWindow();
+  }
+  Journey& J() { return m_j; }
+  const ShownWindow& Main() const { return m_main; }
+
+  // The lines of the explorer's tree (main-window y) on which the selection's colour shows
+  // wider than an item's icon.
+  std::vector<int> SelectedLines(const wxImage& shot) const {
+    std::vector<int> lines;
+    for (int y = kExplorerTreeTop; y <= kExplorerTreeBottom; ++y) {
+      int run = 0;
+      for (int x = 4; x < 228; ++x) {
+        run = SelectionBlue(shot, m_main.x + x, m_main.y + y) ? run + 1 : 0;
+        if (run >= 20) {
+          lines.push_back(y);
+          break;
+        }
+      }
+    }
+    return lines;
+  }
+  // The right end of what is drawn on the explorer's line at `y` right of `fromX` (its label,
+  // or the label's selection box): the last pixel that is not the tree's white.
+  int LabelEnd(const wxImage& shot, int fromX, int y) const {
+    int end = -1;
+    for (int row = y - 5; row <= y + 5; ++row) {
+      for (int x = fromX; x < 228; ++x) {
+        const int px = m_main.x + x, py = m_main.y + row;
+        if (shot.GetRed(px, py) < 240 || shot.GetGreen(px, py) < 240 || shot.GetBlue(px, py) < 240) end = std::max(end, x);
+      }
+    }
+    return end;
+  }
+  // Polls the screen until `wanted` holds or the limit passes.
+  bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    do {
+      if (wanted(m_j.Screenshot())) return true;
+      Journey::Settle(300ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+  }
+
+ private:
+  std::string Copy() {
+    const fs::path project = m_dir / "two_webs.hxf";
+    fs::copy_file(fs::path(DW_TEST_DATA) / "two_webs.hxf", project, fs::copy_options::overwrite_existing);
+    return project.string();
+  }
+  fs::path m_dir;
+  Journey m_j;
+  ShownWindow m_main;
+};
+
+bool OnRootLine(int y) { return y >= kExplorerRootY - 12 && y <= kExplorerRootY + 12; }
+
+// Find from the explorer's menu on its root: "1-2" (a route of the first web, further down the
+// tree) becomes the selection; "zzz" (nothing of the project) is answered by a message box. A
+// web renamed in the project view is renamed in the explorer. Then a route number is typed (the project is changed) and Ctrl+N makes a new project, the
+// old one not saved: the explorer shows the new project's root, as the project view does.
+TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMadeOverAChangedOne) {
+  FindRun run;
+  Journey& j = run.J();
+  ASSERT_TRUE(run.Main()) << j.WindowTitles();
+  Journey::Settle(2s);
+  const std::vector<int> atStart = run.SelectedLines(j.Screenshot("start"));
+  ASSERT_FALSE(atStart.empty()) << "nothing selected in the explorer";
+  ASSERT_TRUE(std::all_of(atStart.begin(), atStart.end(), OnRootLine)) << "the explorer's root is not the selection";
+
+  j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
+  Journey::Settle(500ms);
+  j.Click(run.Main(), kExplorerRootX, kExplorerRootY, 3);
+  Journey::Settle(1s);
+  j.Keys("f");
+  const ShownWindow find = j.WaitForWindow("Find", 10s);
+  ASSERT_TRUE(find) << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Click(find, kFindFieldX, kFindFieldY);
+  j.Type("1-2");
+  j.Click(find, kFindButtonX, kFindButtonY);
+  EXPECT_TRUE(run.ScreenUntil(
+      [&](const wxImage& shot) {
+        const std::vector<int> lines = run.SelectedLines(shot);
+        return !lines.empty() && std::none_of(lines.begin(), lines.end(), OnRootLine);
+      },
+      10s))
+      << "Find left the selection where it was";
+  j.Screenshot("found");
+  EXPECT_EQ(j.Windows().size(), 2u) << "a found item was answered with more: " << j.WindowTitles();
+
+  j.Click(find, kFindFieldX, kFindFieldY);
+  j.Keys("ctrl+a");
+  j.Type("zzz");
+  j.Click(find, kFindButtonX, kFindButtonY);
+  // The program's box says so.
+  const ShownWindow end = j.WaitFor(
+      [&](const ShownWindow& w) { return w.id != run.Main().id && w.id != find.id && w.title == "DRAIN WRIGHT"; }, 10s);
+  ASSERT_TRUE(end) << "searching to the end said nothing: " << j.WindowTitles();
+  j.Screenshot("searched_to_end");
+  EXPECT_NE(j.MessageBoxText(end).find("Searched to the end."), std::string::npos);
+  j.Keys("Return");
+  for (int wait = 0; wait < 50 && j.Refresh(end); ++wait) Journey::Settle(200ms);
+  EXPECT_FALSE(j.Refresh(end)) << "the box stayed: " << j.WindowTitles();
+  j.Click(find, kFindButtonX, kCancelY);
+  EXPECT_TRUE(j.WaitUntilGone("Find", 10s)) << j.WindowTitles();
+
+  // The first web renamed through Edit Web Information is renamed in the explorer (its tree
+  // scrolled back to the top, where the first web is the second line).
+  j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
+  j.Keys("Home");
+  Journey::Settle(1s);
+  const int webBefore = run.LabelEnd(j.Screenshot("web_before"), kExplorerWebLabelX, kExplorerWebY);
+  ASSERT_GT(webBefore, kExplorerWebLabelX) << "no label on the explorer's web line";
+  j.Click(run.Main(), kFirstWebX, kFirstWebY);
+  Journey::Settle(1s);
+  j.Click(run.Main(), kWebInfoButtonX, kButtonY);
+  const ShownWindow info = j.WaitForWindow("Edit Web Information", 15s);
+  ASSERT_TRUE(info) << j.WindowTitles();
+  Journey::Settle(1500ms);
+  // Its first field, the web's name, has the focus with its text selected.
+  j.Focus(info);
+  j.Type("First web, renamed");
+  j.Click(info, kWebInfoOkX, kWebInfoOkY);
+  EXPECT_TRUE(j.WaitUntilGone("Edit Web Information", 10s)) << j.WindowTitles();
+  Journey::Settle(1500ms);
+  EXPECT_NE(j.Refresh(run.Main()).title.find("First web, renamed"), std::string::npos) << j.Refresh(run.Main()).title;
+  const int webAfter = run.LabelEnd(j.Screenshot("web_renamed"), kExplorerWebLabelX, kExplorerWebY);
+  EXPECT_GE(webAfter - webBefore, 40) << "the explorer kept the web's old name (label ended at " << webBefore
+                                      << ", then " << webAfter << ")";
+
+  // A change: route 1 of the first web becomes R9.
+  j.Click(run.Main(), kFirstWebX, kFirstWebY);
+  Journey::Settle(1s);
+  j.Click(run.Main(), kRouteButtonX, kButtonY);
+  Journey::Settle(2s);
+  j.Keys("Home Right");
+  j.Type("R9");
+  j.Keys("Return");
+  Journey::Settle(1s);
+  j.Focus(run.Main());
+  j.Keys("ctrl+n");
+  const ShownWindow dialog = j.WaitForWindow("New Project", 15s);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  Journey::Settle(2s);
+  j.Focus(dialog);
+  j.Type("Fresh");
+  j.Click(dialog, kNewProjectOkX, kNewProjectOkY);
+  const ShownWindow ask = j.WaitFor([&](const ShownWindow& w) { return w.id != run.Main().id && w.id != dialog.id; }, 15s);
+  ASSERT_TRUE(ask) << "the changed project was not asked about: " << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(ask).find("Save changes to"), std::string::npos);
+  j.Keys("n");
+  EXPECT_TRUE(j.WaitUntilGone("New Project", 15s)) << j.WindowTitles();
+  Journey::Settle(2s);
+  EXPECT_NE(j.Refresh(run.Main()).title.find("Fresh"), std::string::npos) << j.Refresh(run.Main()).title;
+  const std::vector<int> lines = run.SelectedLines(j.Screenshot("new_project"));
+  EXPECT_FALSE(lines.empty()) << "the explorer shows nothing of the new project";
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), OnRootLine)) << "the explorer's selection is not its root";
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+}
+
+}  // namespace explorer_find_journey_test

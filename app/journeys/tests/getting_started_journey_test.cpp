@@ -6,6 +6,7 @@
 // ends the program. What the program wrote is read by outside readers: the saved design by
 // tools/check_calc_network.py, the pages by ezdxf (tools/check_section_values.py): each span's
 // length, gradient and inverts as the saved design has them.
+#include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 
 namespace getting_started_journey_test {
@@ -96,24 +97,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   j.Screenshot("section");
 
   // 7. The drawing's context menu: Export > DXF, and OK in the output-file dialog.
-  const int x = main.width * 3 / 5, y = main.height / 2;
-  j.Click(main, x, y);
-  j.Keys("Escape");
-  Journey::Settle(1s);
-  j.Click(main, x, y, 3);
-  Journey::Settle(1s);
-  j.Click(main, x + 56, y + 66);
-  Journey::Settle(1s);
-  j.Keys("Right");
-  Journey::Settle(1s);
-  j.Keys("Return");
-  const ShownWindow output = j.WaitForWindow("Output file", 30s);
-  ASSERT_TRUE(output) << "no output file dialog; windows: " << j.WindowTitles();
-  j.Focus(output);
-  const ShownWindow shown = j.Refresh(output);
-  j.Click(shown, shown.width - 143, shown.height - 24);
-  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
-  Journey::Settle(2s);
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
 
   // 8. Home > Save keeps the design in the sample's file.
   main = j.Largest();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/own_print_scheduler.h"
 
@@ -22,17 +23,6 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
-
-std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
-  std::vector<fs::path> found;
-  for (const fs::path& folder : folders) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
-      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
 
 TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDesignedValues) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
@@ -116,24 +106,9 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   if (HasFatalFailure()) return;
   printPage("50", 2);
   if (HasFatalFailure()) return;
-  main = j.Largest();
-  j.Focus(main);
-  j.Click(main, x, y, 3);
-  Journey::Settle(1s);
-  j.Click(main, x + 56, y + 66);
-  Journey::Settle(1s);
-  j.Keys("Right");
-  Journey::Settle(1s);
-  j.Keys("Return");
-  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
-  ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
-  j.Focus(dialog);
-  const ShownWindow shown = j.Refresh(dialog);
-  j.Click(shown, shown.width - 143, shown.height - 24);
-  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
-  Journey::Settle(3s);
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
 
-  const std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
+  const std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
   const fs::path script = dir / "check_dxf.py";
   std::ofstream(script) << R"py(import sys, ezdxf

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <regex>
 
+#include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/own_print_scheduler.h"
 
@@ -145,23 +146,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   }
   {
     SCOPED_TRACE("Export > DXF of the shown page");
-    main = j.Largest();
-    const int x = main.width * 3 / 5, y = main.height / 2;
-    j.Focus(main);
-    j.Click(main, x, y, 3);
-    Journey::Settle(1s);
-    j.Click(main, x + 56, y + 66);
-    Journey::Settle(1s);
-    j.Keys("Right");
-    Journey::Settle(1s);
-    j.Keys("Return");
-    const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
-    ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
-    j.Focus(dialog);
-    const ShownWindow shown = j.Refresh(dialog);
-    j.Click(shown, shown.width - 143, shown.height - 24);
-    ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << j.WindowTitles();
-    Journey::Settle(3s);
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
   }
   const std::vector<fs::path> documents = cups.KeptDocuments();
   ASSERT_EQ(documents.size(), 3u) << cups.Ask("lpstat -W all -o");

@@ -7,10 +7,9 @@
 // DXF writes every page. Saved at the end, the project holds the rows the layout made, and the
 // section checker holds every page against it.
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <regex>
 
+#include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 
 namespace auto_layout_journey_test {
@@ -19,28 +18,6 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
-
-std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
-  std::vector<fs::path> found;
-  for (const fs::path& folder : folders) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
-      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
-  }
-  // Page 10 after page 9: by the page number the file name ends in.
-  auto page = [](const fs::path& file) {
-    std::smatch m;
-    const std::string name = file.stem().string();
-    return std::regex_search(name, m, std::regex("(\\d+)$")) ? std::stoi(m[1]) : 0;
-  };
-  std::sort(found.begin(), found.end(), [&](const fs::path& a, const fs::path& b) { return page(a) < page(b); });
-  return found;
-}
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The rows of the named layout group in the saved project (its "profilelayout" records; a saved
 // project numbers its records anew). The program writes UTF-16: the ASCII keys are searched with
@@ -109,39 +86,20 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   // Export > DXF of the view's context menu (the middle of the drawing area), OK in the
   // output-file dialog: every page is written.
   {
-    const ShownWindow frame = j.Largest();
-    const int x = frame.width * 3 / 5, y = frame.height / 2;
-    j.Click(frame, x, y);
-    j.Keys("Escape");
-    Journey::Settle(1s);
-    j.Click(frame, x, y, 3);
-    Journey::Settle(1s);
-    // Export is the menu's third item, 66 pixels down; Right opens its submenu on DXF.
-    j.Click(frame, x + 56, y + 66);
-    Journey::Settle(1s);
-    j.Keys("Right");
-    Journey::Settle(1s);
-    j.Keys("Return");
-    const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
-    ASSERT_TRUE(dialog) << "no output-file dialog; windows: " << j.WindowTitles();
-    j.Focus(dialog);
-    const ShownWindow shown = j.Refresh(dialog);
-    j.Click(shown, shown.width - 143, shown.height - 24);
-    ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
-    Journey::Settle(3s);
+    ASSERT_NO_FATAL_FAILURE(ExportDxfFromTheSectionView(j));
   }
-  const std::vector<fs::path> pages = DxfFiles({j.Home(), j.Home() / "Documents"});
+  const std::vector<fs::path> pages = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_EQ(pages.size(), 3u) << "the three pages of the layout";
 
   // The laid-out rows are a change of the project: Yes to the question at the end saves them.
-  const std::string before = FileBytes(folder / "profile3.hxx");
+  const std::string before = dw::test::ReadWholeFile(folder / "profile3.hxx");
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitForWindow("DrainWright", 20s);
   ASSERT_TRUE(box && box.id != j.Largest().id) << "no question at the end; windows: " << j.WindowTitles();
   j.Focus(box);
   j.Keys("y");
   ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
-  const std::string saved = FileBytes(folder / "profile3.hxx");
+  const std::string saved = dw::test::ReadWholeFile(folder / "profile3.hxx");
   ASSERT_NE(saved, before) << "the layout was not saved";
   // The group's rows are the five the layout made, not the four it was opened with.
   EXPECT_EQ(GroupRows(saved, "OUTPROFILE"), 5) << "rows of the laid-out group";

@@ -8,9 +8,8 @@
 // way. Saved at the end, the project holds the layouts the pages were drawn from, and the
 // section checker holds every page of both views against it.
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 
 namespace section_dxf_journey_test {
@@ -19,24 +18,6 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
-
-// The files in the folders whose names end in ".dxf", sorted (the sub-folders not searched:
-// the user folder below the home holds the DXF templates of the support set).
-std::vector<fs::path> DxfFiles(const std::vector<fs::path>& folders) {
-  std::vector<fs::path> found;
-  for (const fs::path& folder : folders) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; it != end; it.increment(ec))
-      if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReaderAccepts) {
   const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
@@ -56,42 +37,10 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   Journey::Settle(5s);
   main = j.Largest();
   j.Screenshot("confirmation");
-  // Export > DXF of the view's context menu, OK in the output-file dialog: every page is written.
-  auto exportPages = [&j](const std::string& view) {
-    const ShownWindow frame = j.Largest();
-    // The middle of the drawing area (right of the panes, above the message pane): a click gives
-    // it the keys, Escape leaves any mouse mode, and the right button opens its context menu:
-    // Pan, Zoom, Export > DXF.
-    const int x = frame.width * 3 / 5, y = frame.height / 2;
-    j.Click(frame, x, y);
-    j.Keys("Escape");
-    Journey::Settle(1s);
-    j.Click(frame, x, y, 3);
-    Journey::Settle(1s);
-    j.Screenshot(view + "-menu");
-    // The menu opens at the pointer; Export is its third item, 66 pixels down: a click selects
-    // it, Right opens its submenu on its first item, DXF.
-    j.Click(frame, x + 56, y + 66);
-    Journey::Settle(1s);
-    j.Keys("Right");
-    Journey::Settle(1s);
-    j.Screenshot(view + "-submenu");
-    j.Keys("Return");
-    const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
-    if (!dialog) return false;
-    j.Screenshot(view + "-dialog");
-    // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
-    j.Focus(dialog);
-    const ShownWindow shown = j.Refresh(dialog);
-    j.Click(shown, shown.width - 143, shown.height - 24);
-    const bool gone = j.WaitUntilGone("Output file", 60s);
-    Journey::Settle(3s);
-    return gone;
-  };
-  ASSERT_TRUE(exportPages("confirmation")) << "no output file written; windows: " << j.WindowTitles();
+  ASSERT_NO_FATAL_FAILURE(ExportDxfFromTheSectionView(j));
 
   // The dialog's folder is the "Save Folder", the user's documents folder at a first start.
-  std::vector<fs::path> files = DxfFiles({j.Home(), j.Home() / "Documents"});
+  std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
   for (size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(files[i].string());
@@ -125,13 +74,13 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   j.Keys("F10 Left Left Left Left Down Down Return");
   Journey::Settle(5s);
   j.Screenshot("normal");
-  ASSERT_TRUE(exportPages("normal")) << "no output file written; windows: " << j.WindowTitles();
-  const std::vector<fs::path> normal = DxfFiles({j.Home(), j.Home() / "Documents"});
+  ASSERT_NO_FATAL_FAILURE(ExportDxfFromTheSectionView(j));
+  const std::vector<fs::path> normal = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_EQ(normal.size(), 3u) << "the normal view's three pages";
 
   // The confirmation layout the view made is a change of the project: the end of the session
   // asks about it, and Yes saves it with the rows the pages were drawn from.
-  const std::string before = FileBytes(folder / "profile3.hxx");
+  const std::string before = dw::test::ReadWholeFile(folder / "profile3.hxx");
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitForWindow("DrainWright", 20s);
   ASSERT_TRUE(box && box.id != j.Largest().id) << "no question at the end; windows: " << j.WindowTitles();
@@ -141,7 +90,7 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   j.Focus(box);
   j.Keys("y");
   ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
-  ASSERT_NE(FileBytes(folder / "profile3.hxx"), before) << "the layout was not saved";
+  ASSERT_NE(dw::test::ReadWholeFile(folder / "profile3.hxx"), before) << "the layout was not saved";
 
   // Every page of both views held against the saved project by the outside checker of the
   // section's bands: each band's value at every manhole with the web's digits inside its cell,

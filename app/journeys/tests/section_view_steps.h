@@ -1,0 +1,43 @@
+#pragma once
+// Steps that the main program's journeys take in its longitudinal-section view.
+#include <chrono>
+
+#include "test_support/journey.h"
+
+namespace dw::test {
+
+// Export > DXF of the section view's context menu, opened in the middle of the drawing area
+// (right of the panes, above the message pane), and OK in the output-file dialog with the names
+// and the folder it proposes: every page is written. With `clickFirst` a click gives the drawing
+// the keys and Escape leaves any mouse mode before the menu opens. Fails the test, naming the
+// step, when the dialog does not come or does not go.
+inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) {
+  using namespace std::chrono_literals;
+  const ShownWindow frame = j.Largest();
+  const int x = frame.width * 3 / 5, y = frame.height / 2;
+  j.Focus(frame);
+  if (clickFirst) {
+    j.Click(frame, x, y);
+    j.Keys("Escape");
+    Journey::Settle(1s);
+  }
+  j.Click(frame, x, y, 3);
+  Journey::Settle(1s);
+  // Export is the menu's third item, 66 pixels down: a click selects it, Right opens its submenu
+  // on its first item, DXF.
+  j.Click(frame, x + 56, y + 66);
+  Journey::Settle(1s);
+  j.Keys("Right");
+  Journey::Settle(1s);
+  j.Keys("Return");
+  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+  ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
+  j.Focus(dialog);
+  const ShownWindow shown = j.Refresh(dialog);
+  // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
+  j.Click(shown, shown.width - 143, shown.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
+  Journey::Settle(3s);
+}
+
+}  // namespace dw::test

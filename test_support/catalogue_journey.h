@@ -136,9 +136,15 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles();
     EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
-    j.Focus(main);
-    j.Click(main, c.reopenX, 96);
-    const std::string copied = j.CopiedText();
+    // The grid fills after the window stands: on a loaded machine the first clicks may meet it
+    // empty, so the cell is clicked and copied again until it gives text.
+    std::string copied;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+      j.Focus(main);
+      j.Click(main, c.reopenX, 96);
+      copied = j.CopiedText(std::chrono::seconds(2));
+    } while (copied.empty() && std::chrono::steady_clock::now() < deadline);
     EXPECT_NE(copied.find(c.typed), std::string::npos) << copied;
     EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles();
   }

@@ -61,6 +61,9 @@ const dw::StringResource kFlowtableStrings[] = {
     // stopped without a message of its own (%1 the route number and span position).
     {171, L"路線[%1]のスパンを流下順に並べられません。", L"The spans of route [%1] cannot be put in flow order."},
     {172, L"流量表の出力が[%1]で失敗しました。", L"The flow table could not be written at [%1] (route / span)."},
+    // A value of the table beyond what a number holds (%1 the route number, span position and column).
+    {173, L"流量表の値が数値の範囲を超えたため出力できません: [%1] (路線 / スパン, 列)。",
+     L"The flow table cannot be written: a value at [%1] (route / span, column) is beyond the range of a number."},
 };
 
 enum class State { NotYet, Attached, Detached };

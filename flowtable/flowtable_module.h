@@ -45,6 +45,7 @@ enum : uint32_t {
   IDS_QT_NOT_CALCULATED = 152,
   IDS_QT_NO_SPAN_ORDER = 171,
   IDS_QT_GROUP_FAILED = 172,
+  IDS_QT_NOT_FINITE = 173,
 };
 
 }  // namespace dw::flowtable

@@ -44,6 +44,8 @@ bool CQtableOut::Output(bool unicodeScalar, const CPipeObject* settings) {
   CDwflowtableResourceOverride guard;
   m_outputUnicodeScalar = unicodeScalar;
   m_messageShown = false;
+  m_notFiniteAt.clear();
+  m_classicRun = true;
   if (!initialization(settings)) return false;
   m_routeCache = std::make_unique<dw::solver::CRouteCache>();
   m_routeOwnAreaT.clear();

@@ -391,6 +391,13 @@ class CQtableOut {
   // The group being written (route number and span index name a failed group).
   std::wstring m_classicRouteNum;
   int m_classicSpanIndex = 0;
+  // Where the run first met a value that is not a finite number ("route / span position,
+  // column"), empty while none: such a value is written as an empty field and the table is
+  // not committed (no reader can take "inf" or "nan" back).
+  std::wstring m_notFiniteAt;
+  bool m_classicRun = false;
+  // The text of a value field: its digits, or empty with the place noted when not finite.
+  std::wstring ValueText(double value, int colId, int digits);
   // get_areaT's kept totals: each route's own totals and its upstream totals, and the web's
   // routes by the route they flow into. Cleared by Output.
   std::unordered_map<uint32_t, tagAREAT> m_routeOwnAreaT;

@@ -123,8 +123,39 @@ bool CQtableOut::OpenFile() {
   return true;
 }
 
+std::wstring CQtableOut::ValueText(double value, int colId, int digits) {
+  if (std::isfinite(value)) return dw::FormatFixedW(value, digits);
+  if (m_notFiniteAt.empty()) {
+    std::wstring route;
+    int position = 0;
+    if (m_classicRun) {
+      route = m_classicRouteNum;
+      position = m_classicSpanIndex;
+    } else if (m_curRoute != nullptr) {
+      route = m_curRoute->GetSubAttribute(L"routenum");
+      dw::IdList spans;
+      if (m_objMan->GetSortSpanInRoute(static_cast<int32_t>(m_curRouteId), spans, false)) {
+        int at = 1;  // counted from 1, as the classic run names its spans
+        for (int32_t span : spans) {
+          if (static_cast<uint32_t>(span) == m_curSpanId) position = at;
+          ++at;
+        }
+      }
+    }
+    m_notFiniteAt = dw::FormatW(L"%ls / %d, %d", route.c_str(), position, colId);
+  }
+  return {};
+}
+
 bool CQtableOut::CommitFile() {
   if (!m_fileOpen) return false;
+  if (!m_notFiniteAt.empty()) {
+    // A value beyond what a number holds came out of the web's data: the engineer's previous
+    // table stays as it was, and the message names where.
+    ShowError(IDS_QT_NOT_FINITE, m_notFiniteAt);
+    DiscardFile();
+    return false;
+  }
   m_fileOpen = false;
   std::wstring message;
   if (!m_file.Commit(message)) {
@@ -181,7 +212,7 @@ bool CQtableOut::WriteDouble(double value, int colId, int digits) {
     if (colId >= kViewerFirstDropped && colId <= kViewerLastDropped) return true;
     colId += kViewerColumnOffset;
   }
-  return PutField(colId, dw::FormatFixedW(value, digits), false);
+  return PutField(colId, ValueText(value, colId, digits), false);
 }
 
 bool CQtableOut::WriteDouble(double& value, int colId, int digits, int mode) {
@@ -191,7 +222,7 @@ bool CQtableOut::WriteDouble(double& value, int colId, int digits, int mode) {
 
 bool CQtableOut::WriteDouble2(double value, int colId, const wchar_t* digitsKey) {
   const int digits = m_sheetFig != nullptr ? m_sheetFig->GetSubAttributeInt(digitsKey, 0) : 0;
-  return PutField(colId, dw::FormatFixedW(value, digits), false);
+  return PutField(colId, ValueText(value, colId, digits), false);
 }
 
 bool CQtableOut::WriteString(const wchar_t* text, int colId) {
@@ -312,6 +343,8 @@ bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject*
   m_sheetKind = kind;
   m_outputUnicodeScalar = unicodeScalar;
   m_messageShown = false;
+  m_notFiniteAt.clear();
+  m_classicRun = false;
   if (!initialization(settings)) return false;
   if (kind == 1) {
     m_routeOrder = 1;

@@ -246,6 +246,9 @@ const dw::StringResource kSolverStrings[] = {
     {2349, L"段差接合の設定に失敗しました。", L"Failed to set the stepped junction."},
     {2352, L"地盤高の補間に失敗しました。", L"Failed to the interpolation of ground level."},
     {2379, L"段差の値が不正です。", L"Value of the step is incorrect."},
+    // The data list: a value beyond what a number holds (%1 the list's line, %2 its column).
+    {2798, L"データリストの%1行目[%2]の値が数値の範囲を超えたため、データリストを出力できません。",
+     L"The data list cannot be written: the value in line %1 under [%2] is beyond the range of a number."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -6,64 +6,19 @@
 // why.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cwctype>
 #include <filesystem>
 #include <string>
 
 #include "flowtable/tests/classic_fixture.h"
+#include "test_support/written_numbers.h"
 
 namespace dw::test {
 namespace {
 
-// The first line of the text that holds "inf" or "nan" as a word of its own (any case);
-// empty when there is none.
-std::string WordForNoNumber(const std::wstring& text) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\n') ++line;
-    if (i > 0 && std::iswalnum(text[i - 1])) continue;
-    std::wstring word;
-    for (std::size_t j = i; j < text.size() && std::iswalpha(text[j]) && word.size() < 9; ++j)
-      word += static_cast<wchar_t>(std::towlower(text[j]));
-    if (word == L"inf" || word == L"infinity" || word == L"nan")
-      return "line " + std::to_string(line) + ": ..." + platform::text::ToUtf8(text.substr(i < 40 ? 0 : i - 40, 60));
-  }
-  return {};
-}
-
-// A real-valued attribute: its stored text reads whole as a number with a point or an exponent
-// (identifiers, counts and flags are integers and keep the web's shape).
-bool IsReal(const std::wstring& text) {
-  if (text.find_first_of(L".eE") == std::wstring::npos) return false;
-  wchar_t* end = nullptr;
-  std::wcstod(text.c_str(), &end);
-  return !text.empty() && end == text.c_str() + text.size();
-}
-
-// Sets every real-valued attribute of every record the store holds to `value`; the count set.
-std::size_t SetEveryReal(CObjectManager& store, const wchar_t* value) {
-  std::size_t set = 0;
-  for (int32_t kind = 0; kind < kStoredKindCount; ++kind) {
-    const CObjectContainer* container = store.GetContainer(kind);
-    if (container == nullptr) continue;
-    for (const auto& record : container->GetObjectList()) {
-      std::vector<std::wstring> keys;
-      for (const auto& [key, text] : record->GetSubAttribute())
-        if (IsReal(text.str())) keys.emplace_back(key);
-      for (const std::wstring& key : keys) {
-        record->WriteSubAttribute(key.c_str(), value);
-        ++set;
-      }
-    }
-  }
-  return set;
-}
-
 class WrittenNumbersTest : public ClassicTableTest, public ::testing::WithParamInterface<const wchar_t*> {};
 
 TEST_P(WrittenNumbersTest, NoTableHoldsAWordForNoNumber) {
-  ASSERT_GT(SetEveryReal(store, GetParam()), 20u);
+  ASSERT_GT(SetEveryRealNumber(store, GetParam()), 20u);
   CUserInterfaceScope scope(ui);
   struct Run {
     const char* name;
@@ -100,7 +55,7 @@ TEST_P(WrittenNumbersTest, NoTableHoldsAWordForNoNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileReals, WrittenNumbersTest,
-                         ::testing::Values(L"1e308", L"-1e308", L"1.7976931348623157e308", L"4.9e-324", L"0.0"));
+                         ::testing::ValuesIn(HostileRealTexts()));
 
 }  // namespace
 }  // namespace dw::test

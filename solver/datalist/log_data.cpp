@@ -3,6 +3,7 @@
 #include "solver/datalist/log_data.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "base/app/user_interface.h"
@@ -57,13 +58,22 @@ int CLogData::WriteList(CObjectManager* store, const std::wstring& path, int32_t
     // The layouts' own results are not looked at, except a route-by-route list that stopped at
     // a route: it is incomplete, and it is not saved.
     m_stopped = false;
+    m_notFiniteAt.clear();
+    m_lastHeading = 0;
+    m_lineNumber = 0;
+    m_fieldIndex = 0;
     if (m_eachRoute)
       WriteListOnRoot();
     else
       WriteListEach();
-    if (m_stopped)
+    if (m_stopped) {
       result = 0;
-    else if (!file.Commit(message))
+    } else if (!m_notFiniteAt.empty()) {
+      // A value beyond what a number holds: the engineer's previous list stays as it was.
+      file.Discard();
+      dw::GetUserInterface().MessageBox(m_notFiniteAt, L"", dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);
+      result = 0;
+    } else if (!file.Commit(message))
       throw dw::CFileWriteError(message);
   } catch (const dw::CFileWriteError& error) {
     file.Discard();
@@ -310,7 +320,19 @@ std::vector<int32_t> CLogData::InflowSpans(int32_t spanId) {
 
 // ---- field writers ----
 
-void CLogData::WriteBytes(const char* bytes, size_t size) { m_file->WriteBytes(std::string_view(bytes, size)); }
+void CLogData::WriteBytes(const char* bytes, size_t size) {
+  // The line and field the next byte falls in (code page 932 never uses "," or a line feed
+  // inside a character), for a message that names where a value could not be written.
+  for (size_t i = 0; i < size; ++i) {
+    if (bytes[i] == ',') {
+      ++m_fieldIndex;
+    } else if (bytes[i] == '\n') {
+      ++m_lineNumber;
+      m_fieldIndex = 0;
+    }
+  }
+  m_file->WriteBytes(std::string_view(bytes, size));
+}
 
 int CLogData::Write(const wchar_t* text) {
   const std::unique_ptr<char[]> bytes = zun_wchar2char(text);
@@ -318,7 +340,10 @@ int CLogData::Write(const wchar_t* text) {
   return 1;
 }
 
-int CLogData::PutHeader(uint32_t id) { return Write(LoadSolverString(id).c_str()); }
+int CLogData::PutHeader(uint32_t id) {
+  m_lastHeading = id;
+  return Write(LoadSolverString(id).c_str());
+}
 
 int CLogData::PutRouteNo(const wchar_t* text, int sep) {
   WriteBytes(" ", 1);
@@ -338,6 +363,23 @@ int CLogData::WriteInt(int32_t value, int sep) {
 int CLogData::WriteDouble(double value, int sep, int32_t digits) {
   // Fixed point, rounded as printf rounds, and never in the locale's decimal mark.
   const int32_t precision = m_fullPrecision ? 13 : (digits < 0 ? 6 : digits);
+  if (!std::isfinite(value)) {
+    if (m_notFiniteAt.empty()) {
+      // Named by the list's line and the heading of its column.
+      std::wstring column;
+      const std::wstring heading = m_lastHeading != 0 ? LoadSolverString(m_lastHeading) : std::wstring();
+      size_t start = 0;
+      for (int32_t field = 0; field < m_fieldIndex && start != std::wstring::npos; ++field) {
+        start = heading.find(L',', start);
+        if (start != std::wstring::npos) ++start;
+      }
+      if (start != std::wstring::npos) column = heading.substr(start, heading.find_first_of(L",\r\n", start) - start);
+      m_notFiniteAt = FormatPositional(LoadSolverString(dw::solver::IDS_SV_LIST_NOT_FINITE),
+                                       {std::to_wstring(m_lineNumber + 1), column});
+    }
+    if (sep != 0) WriteBytes(",", 1);
+    return 1;
+  }
   char buffer[400];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
   if (error == std::errc()) WriteBytes(buffer, static_cast<size_t>(end - buffer));

@@ -186,6 +186,12 @@ class CLogData {
   bool m_xrp = false;
   bool m_fullPrecision = false;
   bool m_stopped = false;  // a route-by-route list ended at a route
+  // The message for the first value that is not a finite number (its line and its column's
+  // heading), empty while none: the value is left empty and the list is not kept.
+  std::wstring m_notFiniteAt;
+  uint32_t m_lastHeading = 0;  // the heading written last
+  int32_t m_lineNumber = 0;    // lines ended so far
+  int32_t m_fieldIndex = 0;    // fields ended so far on this line
 
   // What one list reads once: the store's route orders and related-record index, and each
   // span's figures.

@@ -90,7 +90,12 @@ bool IniEncode(const std::wstring& content, IniEncoding encoding, std::string& b
     case IniEncoding::Cp932: {
       std::size_t unmappable = 0;
       bytes = text::ToCp932(content, &unmappable);
-      return unmappable == 0;
+      if (unmappable != 0) return false;
+      // Bytes that the reader would take for UTF-8 (half-width kana pairs alone beyond ASCII):
+      // written in UTF-8, which reads back as the same text.
+      std::wstring read;
+      if (DecodeIni(bytes, read) != IniEncoding::Cp932) bytes = text::ToUtf8(content);
+      return true;
     }
   }
   return false;

@@ -253,6 +253,28 @@ TEST_F(IniWriterTest, KeepsUtf8WithoutAMarkAndCp932ForAsciiFiles) {
   EXPECT_EQ(L"土被り", GetPrivateProfileString(L"S", L"B", L"", ascii));
 }
 
+// Half-width kana pairs such as "ﾃｽ" are, in code page 932, bytes that also read as UTF-8
+// ("ﾃｽ" is C3 BD, "ý" in UTF-8): a file whose only text beyond ASCII is such pairs is written in
+// UTF-8 so that it reads back as written, new or rewritten.
+TEST_F(IniWriterTest, TextWhoseCodePageBytesReadAsUtf8IsWrittenInUtf8) {
+  const std::wstring fresh = Write("kana.ini", "[S]\r\nA=1\r\n");
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"B", L"ﾃｽﾄｳ", fresh));
+  EXPECT_EQ("[S]\r\nA=1\r\nB=ﾃｽﾄｳ\r\n", Bytes("kana.ini"));
+  ClearProfileCache();
+  EXPECT_EQ(L"ﾃｽﾄｳ", GetPrivateProfileString(L"S", L"B", L"", fresh));
+
+  // A code-page file loses its last kanji: what stays would read as UTF-8 in code page 932.
+  const std::wstring cp932 = Write("mixed.ini", "[S]\r\nA=" + text::ToCp932(L"土被り") + "\r\nB=" + text::ToCp932(L"ﾃｽ") + "\r\n");
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"1", cp932));
+  ClearProfileCache();
+  EXPECT_EQ(L"ﾃｽ", GetPrivateProfileString(L"S", L"B", L"", cp932));
+  // Later writes keep the file readable as written, whatever they add.
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"C", L"管", cp932));
+  ClearProfileCache();
+  EXPECT_EQ(L"ﾃｽ", GetPrivateProfileString(L"S", L"B", L"", cp932));
+  EXPECT_EQ(L"管", GetPrivateProfileString(L"S", L"C", L"", cp932));
+}
+
 TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
   const std::string before = "[S]\r\nA=1\r\n";
   const std::wstring path = Write("keep.ini", before);

@@ -21,6 +21,7 @@
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
 #include "tabular/convert.h"
+#include "test_support/written_numbers.h"
 
 namespace dw::test {
 namespace {
@@ -33,21 +34,6 @@ const fs::path kSourceRoot = fs::path(DW_TEST_DATA).parent_path().parent_path().
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The first line of the text that holds "inf" or "nan" as a word of its own (any case, a sign
-// before it allowed); empty when there is none.
-std::string WordForNoNumber(const std::wstring& text) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\n') ++line;
-    if (i > 0 && std::iswalnum(text[i - 1])) continue;
-    std::wstring word;
-    for (std::size_t j = i; j < text.size() && std::iswalpha(text[j]) && word.size() < 9; ++j)
-      word += static_cast<wchar_t>(std::towlower(text[j]));
-    if (word == L"inf" || word == L"infinity" || word == L"nan") return "line " + std::to_string(line);
-  }
-  return {};
 }
 
 std::wstring TextOf(const std::string& bytes) {

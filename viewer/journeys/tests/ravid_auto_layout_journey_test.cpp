@@ -3,9 +3,9 @@
 // route of it), "Append" cleared; OK keeps the rows, File > Output > DXF writes every page, and the
 // section checker holds them against the project saved at the end.
 #include <algorithm>
-#include <regex>
 
 #include "test_support/journey.h"
+#include "test_support/saved_project.h"
 
 namespace ravid_auto_layout_journey_test {
 
@@ -13,20 +13,6 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
-
-// The rows of the named layout group in the saved project (its "profilelayout" records; a saved
-// project numbers its records anew). The file is UTF-16: the ASCII keys are searched with the
-// zero bytes left out.
-int GroupRows(std::string project, const std::string& group) {
-  project.erase(std::remove(project.begin(), project.end(), '\0'), project.end());
-  std::smatch m;
-  if (!std::regex_search(project, m, std::regex("<profilearang id = \"(\\d+)\">\\s*<parangname contents = \"" + group + "\"/>")))
-    return -1;
-  const std::string key = "plrangid = \"" + m[1].str() + "\"";
-  int rows = 0;
-  for (size_t at = project.find(key); at != std::string::npos; at = project.find(key, at + 1)) ++rows;
-  return rows;
-}
 
 TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheProject) {
   const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
@@ -106,7 +92,7 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   const std::string saved = dw::test::ReadWholeFile(folder / "profile3.hxx");
   ASSERT_NE(saved, before) << "the placement was not saved";
   // The five rows of the placement replace the four the group was opened with.
-  EXPECT_EQ(GroupRows(saved, "OUTPROFILE"), 5) << "rows of the placed group";
+  EXPECT_EQ(dw::test::LayoutGroupRows(saved, "OUTPROFILE"), 5) << "rows of the placed group";
 
   // Every page held against the saved project by the section checker.
 

@@ -6,11 +6,10 @@
 // saves the rows and draws them with the web's format, the shipped sample; the view's Export >
 // DXF writes every page. Saved at the end, the project holds the rows the layout made, and the
 // section checker holds every page against it.
-#include <algorithm>
-#include <regex>
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
+#include "test_support/saved_project.h"
 
 namespace auto_layout_journey_test {
 
@@ -18,20 +17,6 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
-
-// The rows of the named layout group in the saved project (its "profilelayout" records; a saved
-// project numbers its records anew). The program writes UTF-16: the ASCII keys are searched with
-// the zero bytes left out.
-int GroupRows(std::string project, const std::string& group) {
-  project.erase(std::remove(project.begin(), project.end(), '\0'), project.end());
-  std::smatch m;
-  if (!std::regex_search(project, m, std::regex("<profilearang id = \"(\\d+)\">\\s*<parangname contents = \"" + group + "\"/>")))
-    return -1;
-  const std::string key = "plrangid = \"" + m[1].str() + "\"";
-  int rows = 0;
-  for (size_t at = project.find(key); at != std::string::npos; at = project.find(key, at + 1)) ++rows;
-  return rows;
-}
 
 TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) {
   const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
@@ -102,7 +87,7 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   const std::string saved = dw::test::ReadWholeFile(folder / "profile3.hxx");
   ASSERT_NE(saved, before) << "the layout was not saved";
   // The group's rows are the five the layout made, not the four it was opened with.
-  EXPECT_EQ(GroupRows(saved, "OUTPROFILE"), 5) << "rows of the laid-out group";
+  EXPECT_EQ(dw::test::LayoutGroupRows(saved, "OUTPROFILE"), 5) << "rows of the laid-out group";
 
   // Every page held against the saved project by the section checker: each band's value at every
   // manhole with the web's digits inside its cell, the running distance, every "IL=" at its own

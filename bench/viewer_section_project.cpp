@@ -347,10 +347,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "every size must be at least 10 spans\n");
     return 2;
   }
-  CObDefManager defaults;
-  gpObDefManager = &defaults;
+  // The process's manager (the store's library makes it) reads the shipped defaults.
   std::wstring message;
-  if (!defaults.ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message)) {
+  if (gpObDefManager == nullptr ||
+      !gpObDefManager->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message)) {
     std::fprintf(stderr, "the shipped defaults file was not read: %s\n", ToUtf8(message).c_str());
     return 1;
   }

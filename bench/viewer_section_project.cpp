@@ -11,7 +11,8 @@
 //   pages     every page built in one page run (median CPU ms a page and the total), and with
 //             --dxf its DXF written (page1.dxf, ...) with the shipped templates.
 //
-// and the ratio of the page total and of the layout to the size eight times smaller.
+// and the ratio of the page total and of the layout to the size eight times smaller, and the
+// process's peak resident size.
 //
 //   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--out=<folder>] [--dxf]
 //                                   [--check-every=K]
@@ -21,6 +22,7 @@
 // of every page) and holds those pages to the saved project with the section page checker
 // (drawing/tests/sections/check_section_bands.py, through the system's python3 and ezdxf); the exit status is
 // 1 when it reports a mismatch. A stage that fails stops the run with its message and status 1.
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -58,6 +60,13 @@ double CpuMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The process's peak resident size so far (the checker, a child, not counted).
+double PeakMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
@@ -379,8 +388,8 @@ int main(int argc, char** argv) {
     std::printf("%7d %6d %6d %9.0f %9.0f %9.0f %9.0f %9.0f %8.2f %10.0f %9.0f %10.0f %7s %7s\n", f.spans, f.pages, f.rows,
                 f.writeMs, f.readMs, f.designMs, f.layoutMs, f.saveMs, f.medianMs, f.buildMs, f.dxfMs, f.wallMs,
                 pagesRatio.c_str(), layoutRatio.c_str());
-    std::printf("        read to last page: %.1f s CPU (%.1f s wall)%s\n",
-                (f.readMs + f.designMs + f.layoutMs + f.saveMs + f.buildMs + f.dxfMs) / 1e3, f.wallMs / 1e3,
+    std::printf("        read to last page: %.1f s CPU (%.1f s wall), peak resident %.0f MB%s\n",
+                (f.readMs + f.designMs + f.layoutMs + f.saveMs + f.buildMs + f.dxfMs) / 1e3, f.wallMs / 1e3, PeakMb(),
                 f.checked > 0 ? (", " + std::to_string(f.checked) + " pages held to the project by the checker").c_str() : "");
     std::fflush(stdout);
     done.push_back(f);

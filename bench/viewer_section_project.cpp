@@ -85,7 +85,8 @@ class TreeBuilder {
                                                               CKeyValue(L"personname", L"Tanaka")}));
     for (const auto& [key, value] :
          {std::pair{L"wbsecgroupnamemain", L"G"}, std::pair{L"wbsecgroupnamesub", L"G"}, std::pair{L"wbminv", L"0.6"},
-          std::pair{L"wbmaxv", L"3"}, std::pair{L"wbstdv", L"1"}})
+          std::pair{L"wbmaxv", L"3"}, std::pair{L"wbstdv", L"1"},
+          std::pair{L"wbtempcvflg", L"1"}, std::pair{L"wbtempcv", L"1.2"}})
       m_store.GetWebObjectOriginal(web)->WriteSubAttribute(key, value);
     int32_t done = 0;
     for (int32_t r = 0; done < spans; ++r) {

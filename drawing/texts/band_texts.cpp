@@ -74,7 +74,7 @@ class CMeasuredWidths {
   }
 
  private:
-  static constexpr std::size_t kLimit = 4096;
+  static constexpr std::size_t kLimit = 2048;
   std::mutex m_mutex;
   std::unordered_map<std::wstring, double> m_widths;
 };

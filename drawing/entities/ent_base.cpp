@@ -143,34 +143,58 @@ int CProfileEntBase::ScaledPattern(int* out, int minimumAsOne) const {
   return count;
 }
 
-bool CProfileEntBase::SetDpdinfo(const CObjectManager* store) {
-  if (store == nullptr) return false;
+CProfilePenTable::CProfilePenTable(const CObjectManager* store) {
   dw::IdList ids;
-  if (!store->GetDrawpendatIdList(ids)) return false;
-  const CDrawpendat* pen = nullptr;
+  if (store == nullptr || !store->GetDrawpendatIdList(ids)) return;
   for (int32_t id : ids) {
-    const CDrawpendat* candidate = store->GetDrawpendatObjectOriginal(id);
-    if (candidate && candidate->GetSubAttributeInt(L"dpdtype", 0) == m_dpdtype) {
-      pen = candidate;
-      break;
-    }
+    const CDrawpendat* pen = store->GetDrawpendatObjectOriginal(id);
+    if (pen == nullptr) continue;
+    const DrawPenType type = pen->GetSubAttributeInt(L"dpdtype", 0);
+    if (Find(type) != nullptr) continue;  // the first of a type stands
+    CProfilePenValues v;
+    v.dpdpen = PenValue(*pen, L"dpdpen", 0, 0, 8, 1);
+    v.ltypeView = PenValue(*pen, L"dpltype", 1, 1, 5, 1);
+    v.colorView = PenValue(*pen, L"dplcolor", 1, 1, 16, 1);
+    v.widthView = PenValue(*pen, L"dplwidth", 0, 1, 9, 1);
+    v.ltypeDxf = PenValue(*pen, L"dpltypedxf", 0, 1, 5, 1);
+    v.colorDxf = PenValue(*pen, L"dplcolordxf", 0, 1, 256, 256);
+    v.layerDxf = pen->GetSubAttribute(L"dplayerdxf");
+    v.ltypeSfc = PenValue(*pen, L"dpltypesfc", 0, 1, 15, 1);
+    v.colorSfc = PenValue(*pen, L"dplcolorsfc", 0, 1, 16, 1);
+    v.widthSfc = PenValue(*pen, L"dplwidthsfc", 0, 1, 9, 1);
+    v.layerSfc = pen->GetSubAttribute(L"dplayersfc");
+    v.ltypeP21 = PenValue(*pen, L"dpltypep21", 0, 1, 15, 1);
+    v.colorP21 = PenValue(*pen, L"dplcolorp21", 0, 1, 16, 1);
+    v.widthP21 = PenValue(*pen, L"dplwidthp21", 0, 1, 9, 1);
+    v.layerP21 = pen->GetSubAttribute(L"dplayerp21");
+    m_pens.emplace_back(type, std::move(v));
   }
+}
+
+const CProfilePenValues* CProfilePenTable::Find(DrawPenType type) const {
+  for (const auto& [penType, values] : m_pens)
+    if (penType == type) return &values;
+  return nullptr;
+}
+
+bool CProfileEntBase::ApplyPen(const CProfilePenTable& pens) {
+  const CProfilePenValues* pen = pens.Find(m_dpdtype);
   if (pen == nullptr) return false;
-  m_dpdpen = PenValue(*pen, L"dpdpen", 0, 0, 8, 1);
-  m_dpltypeView = PenValue(*pen, L"dpltype", 1, 1, 5, 1);
-  m_dplcolorView = PenValue(*pen, L"dplcolor", 1, 1, 16, 1);
-  m_dplwidthView = PenValue(*pen, L"dplwidth", 0, 1, 9, 1);
-  m_dpltypedxf = PenValue(*pen, L"dpltypedxf", 0, 1, 5, 1);
-  m_dplcolordxf = PenValue(*pen, L"dplcolordxf", 0, 1, 256, 256);
-  m_dplayerdxf = pen->GetSubAttribute(L"dplayerdxf");
-  m_dpltypesfc = PenValue(*pen, L"dpltypesfc", 0, 1, 15, 1);
-  m_dplcolorsfc = PenValue(*pen, L"dplcolorsfc", 0, 1, 16, 1);
-  m_dplwidthsfc = PenValue(*pen, L"dplwidthsfc", 0, 1, 9, 1);
-  m_dplayersfc = pen->GetSubAttribute(L"dplayersfc");
-  m_dpltypep21 = PenValue(*pen, L"dpltypep21", 0, 1, 15, 1);
-  m_dplcolorp21 = PenValue(*pen, L"dplcolorp21", 0, 1, 16, 1);
-  m_dplwidthp21 = PenValue(*pen, L"dplwidthp21", 0, 1, 9, 1);
-  m_dplayerp21 = pen->GetSubAttribute(L"dplayerp21");
+  m_dpdpen = pen->dpdpen;
+  m_dpltypeView = pen->ltypeView;
+  m_dplcolorView = pen->colorView;
+  m_dplwidthView = pen->widthView;
+  m_dpltypedxf = pen->ltypeDxf;
+  m_dplcolordxf = pen->colorDxf;
+  m_dplayerdxf = pen->layerDxf;
+  m_dpltypesfc = pen->ltypeSfc;
+  m_dplcolorsfc = pen->colorSfc;
+  m_dplwidthsfc = pen->widthSfc;
+  m_dplayersfc = pen->layerSfc;
+  m_dpltypep21 = pen->ltypeP21;
+  m_dplcolorp21 = pen->colorP21;
+  m_dplwidthp21 = pen->widthP21;
+  m_dplayerp21 = pen->layerP21;
   return true;
 }
 

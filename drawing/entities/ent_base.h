@@ -14,6 +14,8 @@
 // whoever holds them (the page's array, an arc's or a text's pieces).
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/app/runtime_class.h"
 #include "drawing/entities/ent_pos.h"
@@ -31,6 +33,30 @@ class CGraphicsPath;
 
 // A pen type of the drawing format ("dpdtype" of a pen record).
 using DrawPenType = int32_t;
+
+// One pen record's attributes as an entity takes them, out-of-range values replaced.
+struct CProfilePenValues {
+  int dpdpen = 1;
+  int ltypeView = 1, colorView = 1, widthView = 1;
+  int ltypeDxf = 1, colorDxf = 256;
+  std::wstring layerDxf;
+  int ltypeSfc = 1, colorSfc = 1, widthSfc = 1;
+  std::wstring layerSfc;
+  int ltypeP21 = 1, colorP21 = 1, widthP21 = 1;
+  std::wstring layerP21;
+};
+
+// The first pen record of each pen type in the store's list, read once for all the entities of
+// a page instead of once an entity.
+class CProfilePenTable {
+ public:
+  explicit CProfilePenTable(const CObjectManager* store);
+  // The pen of the type, or null when the store lists none of it (or no pens at all).
+  const CProfilePenValues* Find(DrawPenType type) const;
+
+ private:
+  std::vector<std::pair<DrawPenType, CProfilePenValues>> m_pens;
+};
 
 class CProfileEntBase : public dw::CObject {
   DW_DECLARE_DYNAMIC(CProfileEntBase)
@@ -68,7 +94,9 @@ class CProfileEntBase : public dw::CObject {
   virtual int BfoOut(void* handle, int layer, int page);
   // Loads the attributes of the first pen record of this entity's pen type (out-of-range values
   // replaced); false, and nothing changed, when the store lists no pens or none of the type.
-  virtual bool SetDpdinfo(const CObjectManager* store);
+  bool SetDpdinfo(const CObjectManager* store) { return ApplyPen(CProfilePenTable(store)); }
+  // The same from pens read once (CProfilePenTable), for many entities of one store.
+  virtual bool ApplyPen(const CProfilePenTable& pens);
   void Move(const CProfileEntPos& d) { Move(d.GetX(), d.GetY()); }
   virtual void Move(double dx, double dy) = 0;
 

@@ -127,8 +127,8 @@ int CProfileEntText::UpdateRect() {
   return 1;
 }
 
-bool CProfileEntText::SetDpdinfo(const CObjectManager* store) {
-  const bool found = CProfileEntBase::SetDpdinfo(store);
+bool CProfileEntText::ApplyPen(const CProfilePenTable& pens) {
+  const bool found = CProfileEntBase::ApplyPen(pens);
   if (found) m_prim.SetColor(GetColorRefView());
   return found;
 }

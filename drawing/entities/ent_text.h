@@ -96,7 +96,7 @@ class CProfileEntText : public CProfileEntBase {
   int SfcOut(int layer, int font, double tol1, double tol2) override;
   int P21Out(int layer, int font, double tol1, double tol2) override;
   int BfoOut(void* handle, int layer, int page) override;
-  bool SetDpdinfo(const CObjectManager* store) override;
+  bool ApplyPen(const CProfilePenTable& pens) override;
   using CProfileEntBase::Move;
   void Move(double dx, double dy) override;
 

@@ -62,8 +62,9 @@ int CProfileDrawPage::GetDrawEntType(int index) const {
 }
 
 void CProfileDrawPage::FinishEntities() {
+  const CProfilePenTable pens(m_store);
   for (auto& entity : m_entities) {
-    entity->SetDpdinfo(m_store);
+    entity->ApplyPen(pens);
     if (auto* text = dynamic_cast<CProfileEntText*>(entity.get())) text->SetRectPos();
     entity->UpdateRect();
   }

@@ -194,8 +194,9 @@ void CProfileDrawPage::FinishBuiltEntities() {
   m_dRectBottom = m_dRectLeft = DBL_MAX;
   std::vector<std::unique_ptr<CProfileEntBase>> kept;
   kept.reserve(m_entities.size());
+  const CProfilePenTable pens(m_store);
   for (auto& entity : m_entities) {
-    entity->SetDpdinfo(m_store);
+    entity->ApplyPen(pens);
     for (int type = 1; type <= 4; ++type) {
       const int* row = m_arViewLtypeStroke[type];
       bool any = false;

@@ -463,6 +463,59 @@ TEST_F(PageTest, TheMeasuringContextLivesOnlyDuringABuild) {
   EXPECT_EQ(page.GetDwlayouterViewDC(), nullptr);
 }
 
+// The widths measured during a build are kept for later builds by font and text: a text measured
+// in one size, then in another, then in the first again gives each size its own width, whichever
+// order two builds ask in.
+TEST_F(PageTest, TextWidthsKeptBetweenBuildsFollowTheFontAndTheText) {
+  OpenPage page;
+  struct Measuring : dw::CScriptedUserInterface {
+    const CProfileDrawPage* page = nullptr;
+    std::vector<std::pair<double, std::wstring>> asked;  // size, text
+    std::vector<double> widths;
+    struct Progress : dw::IProgress {
+      Measuring* ui;
+      explicit Progress(Measuring* owner) : ui(owner) {}
+      void SetRange(int32_t, int32_t) override {}
+      void SetPos(int32_t) override {
+        if (!ui->widths.empty() || ui->page->GetDwlayouterViewDC() == nullptr) return;
+        for (const auto& [size, text] : ui->asked) {
+          CProfileFontDat font;
+          font.SetDftname(L"IPAGothic");
+          font.SetDftsize(size);
+          ui->widths.push_back(ui->page->MeasureTextWidth(font, text));
+        }
+      }
+      void SetText(const std::wstring&) override {}
+      void PeekAndPump() override {}
+      bool IsContinue() const override { return true; }
+    };
+    std::unique_ptr<dw::IProgress> CreateProgress(const std::wstring&) override {
+      return std::make_unique<Progress>(this);
+    }
+  } measuring;
+  measuring.page = &page;
+  dw::CUserInterfaceScope scope(measuring);
+  page.SetProgressDlgDisp(true);
+  const auto measure = [&](std::vector<std::pair<double, std::wstring>> asked) {
+    measuring.asked = std::move(asked);
+    measuring.widths.clear();
+    EXPECT_TRUE(page.CreatePageProfile(&store, w.group, 1, L"", L"", L"", nullptr, false));
+    EXPECT_EQ(measuring.widths.size(), measuring.asked.size());
+    return measuring.widths;
+  };
+  const std::vector<double> first = measure({{2.5, L"123.45"}, {5.0, L"123.45"}, {2.5, L"123.45"}, {2.5, L"1"}});
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_GT(first[0], 0.0);
+  EXPECT_NEAR(first[1] / first[0], 2.0, 0.2) << "twice the size, about twice the width";
+  EXPECT_EQ(first[2], first[0]);
+  EXPECT_LT(first[3], first[0] / 3) << "another text in the same font";
+  const std::vector<double> second = measure({{5.0, L"123.45"}, {2.5, L"1"}, {2.5, L"123.45"}});
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_EQ(second[0], first[1]);
+  EXPECT_EQ(second[1], first[3]);
+  EXPECT_EQ(second[2], first[0]);
+}
+
 TEST_F(PageTest, OfEqualLinesTheFirstIsKept) {
   OpenPage page(&store);
   page.AddEnt(std::make_unique<CProfileEntLine>(CProfileEntPos(0, 0), CProfileEntPos(10, 0), 24, 7u));

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
@@ -35,6 +39,51 @@ double BandTextMargin(const CProfileFontDat& font) {
 // logical font do not round small sizes away.
 constexpr double kMeasureScale = 100.0;
 
+// The widths measured on the build's one-pixel page, by logical font and text. Every build
+// measures on a page of the same kind, so a width holds for every later build in the process;
+// a page's values, titles and units come back page after page, and shaping a text costs more
+// than the rest of its band. Bounded: when full it starts again.
+class CMeasuredWidths {
+ public:
+  bool Find(const std::wstring& key, double& width) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_widths.find(key);
+    if (it == m_widths.end()) return false;
+    width = it->second;
+    return true;
+  }
+  void Keep(std::wstring key, double width) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_widths.size() >= kLimit) m_widths.clear();
+    m_widths.emplace(std::move(key), width);
+  }
+  static std::wstring KeyOf(const dw::LOGFONTW& lf, const std::wstring& text) {
+    std::wstring key;
+    key.reserve(16 + text.size());
+    for (int32_t v : {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight}) {
+      key.push_back(static_cast<wchar_t>(static_cast<uint32_t>(v) & 0xFFFFu));
+      key.push_back(static_cast<wchar_t>(static_cast<uint32_t>(v) >> 16));
+    }
+    for (uint8_t v : {lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet, lf.lfOutPrecision, lf.lfClipPrecision,
+                      lf.lfQuality, lf.lfPitchAndFamily})
+      key.push_back(static_cast<wchar_t>(v));
+    key.append(lf.lfFaceName);
+    key.push_back(L'\0');
+    key.append(text);
+    return key;
+  }
+
+ private:
+  static constexpr std::size_t kLimit = 2048;
+  std::mutex m_mutex;
+  std::unordered_map<std::wstring, double> m_widths;
+};
+
+CMeasuredWidths& MeasuredWidths() {
+  static CMeasuredWidths widths;
+  return widths;
+}
+
 }  // namespace
 
 namespace dw::drawing {
@@ -60,11 +109,15 @@ double CProfileDrawPage::MeasureTextWidth(const CProfileFontDat& font, const std
   if (m_pBuildDC && !text.empty()) {
     dw::LOGFONTW lf{};
     if (font.GetLogFont(&lf, kMeasureScale) != 0) {
+      std::wstring key = CMeasuredWidths::KeyOf(lf, text);
+      double width = 0;
+      if (MeasuredWidths().Find(key, width)) return width;
       dw::CFont measureFont;
       if (measureFont.CreateFontIndirect(lf)) {
         const dw::CFont old = m_pBuildDC->SelectObject(measureFont);
-        const double width = m_pBuildDC->GetTextExtentF(text).x / kMeasureScale;
+        width = m_pBuildDC->GetTextExtentF(text).x / kMeasureScale;
         m_pBuildDC->SelectObject(old);
+        MeasuredWidths().Keep(std::move(key), width);
         return width;
       }
     }

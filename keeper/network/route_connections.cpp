@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "keeper/store/object_manager.h"
+#include "keeper/store/record_references.h"
 
 int32_t CObjectManager::GetConnectRoute(int32_t routeId, const dw::IdList& candidates, dw::IdList& result) const {
   for (int32_t candidate : candidates) {
@@ -14,8 +15,10 @@ int32_t CObjectManager::GetConnectRoute(int32_t routeId, const dw::IdList& candi
 }
 
 int32_t CObjectManager::GetConnectRouteAll(int32_t routeId, dw::IdList& result) const {
-  for (const CRoute* route : m_dbRoute)
-    if (static_cast<int32_t>(route->GetConnectId()) == routeId) result.push_back(dw::ObjectIdOf(*route));
+  // The index of routes by the route they flow into answers in stored order, as a walk of every
+  // route would; the bands ask it at every manhole of a page.
+  for (const dw::CReferenceIndex::Entry& entry : m_dbRoute.RecordsReferencing(dw::kRouteConnect, routeId))
+    result.push_back(entry.id);
   return static_cast<int32_t>(result.size());
 }
 

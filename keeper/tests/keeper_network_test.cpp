@@ -47,6 +47,18 @@ TEST_F(KeeperNetwork, RoutesFlowingIntoARoute) {
   IdList order = Ids({a, 404, c, b});
   store.SortFlowOrder(order);
   EXPECT_EQ(Ids({404, c, b, a}), order) << "no flow order, a text and a missing route all count as 0";
+  // A connection changed in place, a route removed and one added are all seen, in stored order.
+  store.GetRouteObjectOriginal(b)->SetConnectId(static_cast<uint32_t>(outlet));
+  all.clear();
+  EXPECT_EQ(3, store.GetConnectRouteAll(outlet, all));
+  EXPECT_EQ(Ids({a, b, c}), all);
+  ASSERT_TRUE(store.DeleteRouteObject(a, true));
+  const int32_t d = IdOf(store.CreateRoute(1, outlet, none));
+  all.clear();
+  store.GetConnectRouteAll(outlet, all);
+  EXPECT_EQ(Ids({b, c, d}), all);
+  all.clear();
+  EXPECT_EQ(0, store.GetConnectRouteAll(a, all)) << "nothing flows into a removed route";
 }
 
 TEST_F(KeeperNetwork, CrossSectionsByNameInShapeOrder) {

@@ -1,0 +1,400 @@
+// A generated sewer tree from file to pages, as an engineer's project goes: routes of 10 to 40
+// spans of 20 to 40 m, route r (from 0) joining route (r - 1) / 2 at a third or two thirds of its
+// length, the ground 1.5 to 2.5 m over the pipes, added to the three-page section project of the
+// drawing tests (its catalogue, calculation style and the shipped sample format). For each size the
+// project is written (version 16), then, timed by stage in CPU time:
+//
+//   read      the project file read into a fresh store;
+//   design    the web designed by the calculation (CProfileSim::CalcScan, as the main program's);
+//   layout    "OUTPROFILE" laid out automatically over the whole web and its rows stored;
+//   save      the designed and laid-out project written again (what the page checker reads);
+//   pages     every page built in one page run (median CPU ms a page and the total), and with
+//             --dxf its DXF written (page1.dxf, ...) with the shipped templates.
+//
+// and the ratio of the page total and of the layout to the size eight times smaller, and the
+// process's peak resident size.
+//
+//   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--out=<folder>] [--dxf]
+//                                   [--check-every=K]
+//
+// --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
+// removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
+// of every page) and holds those pages to the saved project with the section page checker
+// (drawing/tests/sections/check_section_bands.py, through the system's python3 and ezdxf); the exit status is
+// 1 when it reports a mismatch. A stage that fails stops the run with its message and status 1.
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "drawing/entities/layout_dat.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/ob_def_manager.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "keeper/store/object_manager.h"
+#include "platform/text/codepage.h"
+#include "records/kinds/record_classes.h"
+#include "solver/design/profile_sim.h"
+#include "viewer/model/layout_dialog_model.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dw::platform::text::ToUtf8;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The process's peak resident size so far (the checker, a child, not counted).
+double PeakMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
+double Cm(double v) { return std::round(v * 100.0) / 100.0; }
+
+const wchar_t kGroupName[] = L"OUTPROFILE";
+
+// The generated tree inside the section project's store.
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(CObjectManager& store) : m_store(store) {}
+
+  // Adds a web of `spans` spans (the last route cut short to make the count) and returns its id.
+  int32_t Build(int32_t spans) {
+    const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", L"Tree"),
+                                                              CKeyValue(L"personname", L"Tanaka")}));
+    for (const auto& [key, value] :
+         {std::pair{L"wbsecgroupnamemain", L"G"}, std::pair{L"wbsecgroupnamesub", L"G"}, std::pair{L"wbminv", L"0.6"},
+          std::pair{L"wbmaxv", L"3"}, std::pair{L"wbstdv", L"1"},
+          std::pair{L"wbtempcvflg", L"1"}, std::pair{L"wbtempcv", L"1.2"}})
+      m_store.GetWebObjectOriginal(web)->WriteSubAttribute(key, value);
+    int32_t done = 0;
+    for (int32_t r = 0; done < spans; ++r) {
+      const int32_t count = std::min(10 + (r * 7) % 31, spans - done);
+      std::vector<double> lengths;
+      for (int32_t i = 0; i < count; ++i) lengths.push_back(20.0 + static_cast<double>((done + i) * 7 % 21));
+      if (r == 0) {
+        AddRoute(web, 0, lengths, 30.0 + 0.001 * Sum(lengths), 0);
+      } else {
+        // Children 2p + 1 and 2p + 2 join their parent p at a third and at two thirds of it, 30 cm
+        // over the invert of the parent's pipe leaving the manhole they end in.
+        const Route& parent = m_routes[static_cast<size_t>((r - 1) / 2)];
+        const size_t span = (r % 2 == 1 ? 1 : 2) * parent.nodes.size() / 3;
+        const size_t at = std::min(span, parent.uppers.size() - 1);
+        AddRoute(web, parent.id, lengths, Cm(parent.uppers[at] + 0.30 + 0.001 * Sum(lengths)), parent.nodes[at]);
+      }
+      done += count;
+    }
+    return web;
+  }
+
+ private:
+  struct Route {
+    int32_t id = 0;
+    std::vector<int32_t> nodes;  // top first, the last the manhole it ends in
+    std::vector<double> uppers;  // the invert leaving each node but the last
+  };
+
+  static double Sum(const std::vector<double>& values) {
+    double s = 0;
+    for (double v : values) s += v;
+    return s;
+  }
+  double Ground(double invert) {
+    ++m_manholes;
+    return Cm(invert + 0.66 + 1.5 + 0.5 * std::sin(m_manholes / 5.0));
+  }
+  int32_t NewNode(double gl) {
+    return dw::ObjectIdOf(*m_store.CreateNode({CKeyValue(L"ndnewgl", Level(gl)), CKeyValue(L"ndoldgl", Level(gl - 0.2)),
+                                               CKeyValue(L"manholecode", L"1"),
+                                               CKeyValue(L"mholeno", std::to_wstring(m_manholes))}));
+  }
+  // A route at 1 per mille from a new top manhole at the invert `top` into the manhole `into`
+  // (a new one when 0).
+  void AddRoute(int32_t web, int32_t connect, const std::vector<double>& lengths, double top, int32_t into) {
+    Route route;
+    route.id = dw::ObjectIdOf(*m_store.CreateRoute(
+        web, connect, {CKeyValue(L"routenum", std::to_wstring(m_routes.size() + 1))}));
+    std::vector<double> lower, gl;
+    double invert = top;
+    for (double length : lengths) {
+      route.uppers.push_back(invert);
+      invert = Cm(invert - length * 0.001);
+      lower.push_back(invert);
+    }
+    for (double upper : route.uppers) {
+      gl.push_back(Ground(upper));
+      route.nodes.push_back(NewNode(gl.back()));
+    }
+    if (into != 0) {
+      gl.push_back(m_store.GetNodeObjectOriginal(into)->GetSubAttributeDouble(L"ndnewgl", 0));
+      route.nodes.push_back(into);
+    } else {
+      gl.push_back(Ground(lower.back()));
+      route.nodes.push_back(NewNode(gl.back()));
+    }
+    for (size_t i = 0; i < lengths.size(); ++i)
+      m_store.CreateSpanNoarea(
+          route.nodes[i], route.nodes[i + 1], route.id,
+          {CKeyValue(L"order", std::to_wstring(i + 1)), CKeyValue(L"spno", std::to_wstring(i + 1)),
+           CKeyValue(L"splength", Level(lengths[i])), CKeyValue(L"newgl", Level(gl[i])),
+           CKeyValue(L"oldgl", Level(gl[i] - 0.2)), CKeyValue(L"uppercentinv", Level(route.uppers[i])),
+           CKeyValue(L"lowercentinv", Level(lower[i])),
+           CKeyValue(L"uppercentcover", Level(gl[i] - route.uppers[i] - 0.66)),
+           CKeyValue(L"lowercentcover", Level(gl[i + 1] - lower[i] - 0.66)), CKeyValue(L"spslant", L"1.0"),
+           CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"SV1")});
+    m_routes.push_back(std::move(route));
+  }
+
+  CObjectManager& m_store;
+  std::vector<Route> m_routes;
+  int m_manholes = 1000;
+};
+
+struct Figures {
+  int spans = 0, pages = 0, rows = 0;
+  double writeMs = 0, readMs = 0, designMs = 0, layoutMs = 0, saveMs = 0;
+  double medianMs = 0, buildMs = 0, dxfMs = 0, wallMs = 0;
+  int checked = 0;
+};
+
+struct Options {
+  std::vector<int> sizes{1000, 8000, 64000};
+  fs::path out;
+  bool dxf = false;
+  int checkEvery = 0;
+};
+
+std::string LastMessages(const dw::CScriptedMessageOutput& pane, const dw::CScriptedUserInterface& ui) {
+  std::string text;
+  if (!pane.shownTexts.empty()) text += ToUtf8(pane.shownTexts.back());
+  if (!ui.shownMessages.empty()) text += (text.empty() ? "" : " / ") + ToUtf8(ui.shownMessages.back().text);
+  return text.empty() ? "(no message)" : text;
+}
+
+int32_t GroupOf(CObjectManager& store, const wchar_t* name) {
+  dw::IdList groups;
+  store.GetProfilearangIdList(groups);
+  for (int32_t id : groups)
+    if (store.GetProfilearangObjectOriginal(id)->GetSubAttribute(L"parangname") == name) return id;
+  return 0;
+}
+
+bool Fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  return false;
+}
+
+bool Measure(int spans, const Options& options, const fs::path& folder, Figures& f) {
+  const fs::path support(DW_SUPPORT_DIR);
+  dw::CScriptedMessageOutput pane;
+  dw::CMessageOutputScope paneScope(pane);
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope uiScope(ui);
+  f.spans = spans;
+  const fs::path project = folder / "tree.hxx";
+  const fs::path designed = folder / "designed.hxx";
+  std::wstring error;
+
+  // The project as the engineer hands it in: entered, not yet designed, no layout rows.
+  double t0 = CpuMs();
+  {
+    CObjectManager entered;
+    if (!dw::CreatePipeObjectFromFile(entered, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), error, false))
+      return Fail("the section project was not read: " + ToUtf8(error));
+    TreeBuilder(entered).Build(spans);
+    if (!dw::SavePipeDataFile(entered, dw::TextFromPath(project), 16, error))
+      return Fail("the generated project was not written: " + ToUtf8(error));
+  }
+  f.writeMs = CpuMs() - t0;
+
+  const auto wall0 = std::chrono::steady_clock::now();
+  CObjectManager store;
+  t0 = CpuMs();
+  if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), error, false))
+    return Fail(project.string() + " was not read: " + ToUtf8(error));
+  f.readMs = CpuMs() - t0;
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  int32_t web = 0;
+  for (int32_t id : webs)
+    if (store.GetWebObjectOriginal(id)->GetSubAttribute(L"webname") == L"Tree") web = id;
+  if (web == 0) return Fail("the generated web is not in " + project.string());
+
+  t0 = CpuMs();
+  {
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Bench");
+    engine.SetSendMesWnd(&pane);
+    if (engine.CalcScan(&store, web, L"") != 0) return Fail("the design stopped: " + LastMessages(pane, ui));
+  }
+  f.designMs = CpuMs() - t0;
+  for (const std::wstring& text : pane.shownTexts)
+    if (text.find(L"Error:") != std::wstring::npos) return Fail("the design reported: " + ToUtf8(text));
+
+  // The group's rows replaced by the automatic layout of the whole web, stored as the layout
+  // dialog stores them.
+  const int32_t group = GroupOf(store, kGroupName);
+  if (group == 0) return Fail("the project has no layout group OUTPROFILE");
+  t0 = CpuMs();
+  {
+    dw::IdList rows;
+    store.GetProfilelayoutIdList(group, rows);
+    for (int32_t id : rows) store.DeleteProfilelayoutObject(id);
+    store.CreateProfilearea(group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                    CKeyValue(L"pareastrouteid", L"0"), CKeyValue(L"pareaendrouteid", L"0")});
+    CProfileDrawPage layout;
+    layout.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+    layout.SetSupportFile(dw::TextFromPath(support / "hxsys.ini"));
+    layout.SetProgressDlgDisp(false);
+    if (layout.CreateProfileLayout(&store, group, {}) != 1 || layout.GetLayoutSize() == 0)
+      return Fail("the automatic layout failed: " + LastMessages(pane, ui));
+    f.rows = layout.GetLayoutSize();
+    for (int i = 0; i < layout.GetLayoutSize(); ++i)
+      if (store.CreateProfilelayout(group, dw::viewer::RvLayoutAttributes(*layout.GetLayoutDat(i))) == nullptr)
+        return Fail("layout row " + std::to_string(i + 1) + " was not stored");
+    f.pages = layout.GetLayoutDat(layout.GetLayoutSize() - 1)->GetPage();
+  }
+  f.layoutMs = CpuMs() - t0;
+
+  t0 = CpuMs();
+  if (!dw::SavePipeDataFile(store, dw::TextFromPath(designed), 16, error))
+    return Fail("the designed project was not written: " + ToUtf8(error));
+  f.saveMs = CpuMs() - t0;
+
+  const std::wstring header = dw::TextFromPath(support / "header.dxf"), table = dw::TextFromPath(support / "table.dxf"),
+                     blocks = dw::TextFromPath(support / "blocks.dxf");
+  std::vector<double> times;
+  std::vector<int> written;
+  CProfileDrawPage page;
+  page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+  page.SetSupportFile(dw::TextFromPath(support / "hxsys.ini"));
+  page.SetProgressDlgDisp(false);
+  {
+    CProfilePageRun run(page);
+    for (int p = 1; p <= f.pages; ++p) {
+      t0 = CpuMs();
+      const bool built = page.CreatePageProfile(&store, group, p, L"", L"", dw::TextFromPath(support), nullptr, false);
+      times.push_back(CpuMs() - t0);
+      if (!built) return Fail("page " + std::to_string(p) + " was not built: " + LastMessages(pane, ui));
+      if (options.dxf || (options.checkEvery > 0 && (p - 1) % options.checkEvery == 0)) {
+        t0 = CpuMs();
+        const fs::path file = folder / ("page" + std::to_string(p) + ".dxf");
+        if (page.DxfOutProfile13(dw::TextFromPath(file), header, table, blocks) != 1)
+          return Fail("page " + std::to_string(p) + ": the DXF was not written to " + file.string());
+        f.dxfMs += CpuMs() - t0;
+        written.push_back(p);
+      }
+    }
+  }
+  f.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
+  for (double t : times) f.buildMs += t;
+  std::vector<double> sorted = times;
+  std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+  f.medianMs = sorted[sorted.size() / 2];
+
+  if (options.checkEvery > 0) {
+    std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + designed.string() + "' OUTPROFILE";
+    for (int p : written)
+      if ((p - 1) % options.checkEvery == 0) {
+        command += " " + std::to_string(p) + "='" + (folder / ("page" + std::to_string(p) + ".dxf")).string() + "'";
+        ++f.checked;
+      }
+    std::fflush(stdout);
+    const int status = std::system(command.c_str());
+    if (status != 0) return Fail("the page checker found a mismatch on the " + std::to_string(f.checked) + " pages checked");
+  }
+  return true;
+}
+
+std::vector<int> ParseSizes(const std::string& text) {
+  std::vector<int> sizes;
+  std::stringstream list(text);
+  std::string item;
+  while (std::getline(list, item, ','))
+    if (!item.empty()) sizes.push_back(std::atoi(item.c_str()));
+  return sizes;
+}
+
+std::string Ratio(double now, double before) { return before > 0 ? dw::platform::text::ToUtf8(dw::FormatW(L"%.2f", now / before)) : "-"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option.rfind("--sizes=", 0) == 0) options.sizes = ParseSizes(option.substr(8));
+    else if (option.rfind("--out=", 0) == 0) options.out = option.substr(6);
+    else if (option == "--dxf") options.dxf = true;
+    else if (option.rfind("--check-every=", 0) == 0) options.checkEvery = std::max(1, std::atoi(option.c_str() + 14));
+    else {
+      std::fprintf(stderr, "usage: %s [--sizes=1000,8000,64000] [--out=<folder>] [--dxf] [--check-every=K]\n", argv[0]);
+      return 2;
+    }
+  }
+  if (options.sizes.empty() || std::any_of(options.sizes.begin(), options.sizes.end(), [](int s) { return s < 10; })) {
+    std::fprintf(stderr, "every size must be at least 10 spans\n");
+    return 2;
+  }
+  // The process's manager (the store's library makes it) reads the shipped defaults.
+  std::wstring message;
+  if (gpObDefManager == nullptr ||
+      !gpObDefManager->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message)) {
+    std::fprintf(stderr, "the shipped defaults file was not read: %s\n", ToUtf8(message).c_str());
+    return 1;
+  }
+  dw::SetUiLanguage(dw::Language::English);
+  const bool scratch = options.out.empty();
+  const fs::path root = scratch ? fs::temp_directory_path() / ("dw_bench_section_project_" + std::to_string(::getpid()))
+                                : options.out;
+
+  std::printf("%7s %6s %6s %9s %9s %9s %9s %9s %8s %10s %9s %10s %7s %7s\n", "spans", "pages", "rows", "write ms",
+              "read ms", "design ms", "layout ms", "save ms", "ms/page", "pages ms", "dxf ms", "wall ms", "x pages",
+              "x layout");
+  std::vector<Figures> done;
+  int status = 0;
+  for (int spans : options.sizes) {
+    const fs::path folder = root / ("tree" + std::to_string(spans));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Figures f;
+    if (!Measure(spans, options, folder, f)) {
+      status = 1;
+      break;
+    }
+    std::string pagesRatio = "-", layoutRatio = "-";
+    for (const Figures& before : done)
+      if (before.spans * 8 == f.spans) pagesRatio = Ratio(f.buildMs, before.buildMs), layoutRatio = Ratio(f.layoutMs, before.layoutMs);
+    std::printf("%7d %6d %6d %9.0f %9.0f %9.0f %9.0f %9.0f %8.2f %10.0f %9.0f %10.0f %7s %7s\n", f.spans, f.pages, f.rows,
+                f.writeMs, f.readMs, f.designMs, f.layoutMs, f.saveMs, f.medianMs, f.buildMs, f.dxfMs, f.wallMs,
+                pagesRatio.c_str(), layoutRatio.c_str());
+    std::printf("        read to last page: %.1f s CPU (%.1f s wall), peak resident %.0f MB%s\n",
+                (f.readMs + f.designMs + f.layoutMs + f.saveMs + f.buildMs + f.dxfMs) / 1e3, f.wallMs / 1e3, PeakMb(),
+                f.checked > 0 ? (", " + std::to_string(f.checked) + " pages held to the project by the checker").c_str() : "");
+    std::fflush(stdout);
+    done.push_back(f);
+  }
+  if (scratch) fs::remove_all(root);
+  return status;
+}

@@ -20,6 +20,8 @@ struct Button {
 };
 constexpr Button kRouteButton{290, 66}, kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
 constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
+// The project explorer's root line.
+constexpr Button kExplorerRoot{96, 368};
 
 // Columns of the span grid as it opens (input order, route, span number, attribute, minimum
 // step, length, existing GL, planned GL).
@@ -244,6 +246,16 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Type("x");
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
+    // The explorer's Property on its root: the project's names in the properties pane, the
+    // language's, on the screen's picture of the pane at this size.
+    j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y);
+    Journey::Settle(500ms);
+    j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y, 3);
+    Journey::Settle(1s);
+    j.Keys("p");
+    j.Focus(e.Main());
+    Journey::Settle(1500ms);
+    j.Screenshot("properties");
 
     const fs::path saved = e.Dir() / run.saved;
     ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();

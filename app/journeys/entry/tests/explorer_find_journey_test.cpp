@@ -1,6 +1,8 @@
 // The project explorer of the started DrainWright (classic look, English, 1024 x 768, a copy of
 // data/two_webs.hxf): its Find selects the item it finds and says when it searched to the end,
-// and after New Project over a changed project it shows the new project.
+// and after New Project over a changed project it shows the new project. It follows a manhole
+// number and a span length typed into their grids and a route deleted in the route tree (its
+// Find tells whether a label is there; the span's check mark is read from the screen).
 #include "test_support/journey.h"
 
 namespace explorer_find_journey_test {

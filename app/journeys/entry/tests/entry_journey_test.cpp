@@ -20,6 +20,8 @@ struct Button {
 };
 constexpr Button kRouteButton{290, 66}, kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
 constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
+// The project explorer's root line.
+constexpr Button kExplorerRoot{96, 368};
 
 // Columns of the span grid as it opens (input order, route, span number, attribute, minimum
 // step, length, existing GL, planned GL).
@@ -29,6 +31,8 @@ constexpr int kSpanLengthColumn = 5, kSpanExistingGlColumn = 6;
 constexpr int kRouteLengthColumn = 7;
 // The area grid: input order, route number, area.
 constexpr int kAreaColumn = 2;
+// The manhole grid: input order, route number, span number, manhole code, manhole number.
+constexpr int kManholeNumberColumn = 4;
 
 class Entry {
  public:
@@ -179,10 +183,11 @@ constexpr EntryRun kRuns[] = {
     {"two_webs.hxx", Journey::Japanese, "utf16_ja", "saved.hxx", "utf-16"},
 };
 
-// The span, manhole and area grids: a typed value is shown as the record holds it in the
-// column's digits and Save As writes it; a letter is refused from the first key, a text that is
-// no number is refused at Enter with the editor left open, and Escape shows the old value,
-// which is also what the file keeps.
+// The span, manhole and area grids: a typed value (a span's length and levels, a manhole's
+// number, a route's area) is shown as the record holds it in the column's digits and Save As
+// writes it; a letter is refused from the first key, a text that is no number is refused at
+// Enter with the editor left open, and Escape shows the old value, which is also what the file
+// keeps.
 TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothing) {
   for (const EntryRun& run : kRuns) {
     SCOPED_TRACE(run.label);
@@ -232,6 +237,14 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Screenshot("manhole_grid");
     e.Column(2);
     EXPECT_EQ(e.CellSettled("1"), "1");
+    // The manhole number of that row (the upper manhole of span 1 of route 1) typed over: the
+    // cell shows it and Save As writes it.
+    e.Column(kManholeNumberColumn);
+    ASSERT_EQ(e.CellSettled("1"), "1");
+    j.Type("M-7");
+    j.Keys("Return");
+    e.Column(kManholeNumberColumn);
+    EXPECT_EQ(e.CellSettled("M-7"), "M-7");
 
     // Area grid: one row a route; route 1's area is its first span's area set.
     e.Press(kAreaButton);
@@ -244,6 +257,16 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Type("x");
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
+    // The explorer's Property on its root: the project's names in the properties pane, the
+    // language's, on the screen's picture of the pane at this size.
+    j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y);
+    Journey::Settle(500ms);
+    j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y, 3);
+    Journey::Settle(1s);
+    j.Keys("p");
+    j.Focus(e.Main());
+    Journey::Settle(1500ms);
+    j.Screenshot("properties");
 
     const fs::path saved = e.Dir() / run.saved;
     ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
@@ -254,6 +277,8 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "2")), 42.0);
     EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1-1", "1")), 41.0);
     EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.375);
+    EXPECT_EQ(Stored(saved, "node mholeno", "1", "1"), "M-7");
+    EXPECT_EQ(Stored(saved, "node mholeno", "1", "2"), "2");
     EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "2")), 0.11);
     EXPECT_TRUE(j.Alive());
   }

@@ -1,6 +1,8 @@
 // The project explorer of the started DrainWright (classic look, English, 1024 x 768, a copy of
 // data/two_webs.hxf): its Find selects the item it finds and says when it searched to the end,
-// and after New Project over a changed project it shows the new project.
+// and after New Project over a changed project it shows the new project. It follows a manhole
+// number and a span length typed into their grids and a route deleted in the route tree (its
+// Find tells whether a label is there; the span's check mark is read from the screen).
 #include "test_support/journey.h"
 
 namespace explorer_find_journey_test {
@@ -194,3 +196,155 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
 }
 
 }  // namespace explorer_find_journey_test
+
+namespace explorer_follow_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+using explorer_find_journey_test::FindRun;
+namespace fs = std::filesystem;
+
+// Points inside the main window (classic look, 1024 x 768): the data-entry toolbar's web, span
+// and manhole buttons; the project view's first web; the explorer's root line and its tree.
+constexpr int kButtonY = 66, kWebButtonX = 266, kSpanButtonX = 314, kManholeButtonX = 338;
+constexpr int kFirstWebX = 98, kFirstWebY = 191;
+constexpr int kRootX = 96, kRootY = 368;
+constexpr int kTreeLeft = 4, kTreeRight = 228, kTreeTop = 340, kTreeBottom = 432;
+// Inside the Find dialog: its text field, Find and Cancel.
+constexpr int kFieldX = 182, kFieldY = 23, kFindX = 324, kFindY = 24, kCancelY = 64;
+// The grids' columns: the manhole grid's manhole number, the span grid's length.
+constexpr int kManholeNumberColumn = 4, kSpanLengthColumn = 5;
+// A cell of the span grid's first and second rows; route 1-2 in the route tree of the web view.
+constexpr int kGridX = 400, kGridRow1Y = 212, kGridRow2Y = 236;
+constexpr int kRouteTreeX = 340, kRouteTreeY = 240;
+
+// What the explorer's Find answers for a text searched from its root: found (the selection left
+// the root) or not (the program's "Searched to the end." box, answered).
+enum class Found { Yes, No, Neither };
+
+class FollowRun : public FindRun {
+ public:
+  Found Find(const std::string& text) {
+    const std::string shot = "find_" + std::to_string(++m_finds);
+    Journey& j = J();
+    j.Click(Main(), kRootX, kRootY);
+    j.Keys("Home");
+    Journey::Settle(500ms);
+    j.Click(Main(), kRootX, kRootY, 3);
+    Journey::Settle(1s);
+    j.Keys("f");
+    const ShownWindow find = j.WaitForWindow("Find", 10s);
+    if (!find) {
+      j.Screenshot(shot + "_no_dialog");
+      return Found::Neither;
+    }
+    Journey::Settle(1s);
+    j.Focus(find);
+    j.Click(find, kFieldX, kFieldY);
+    j.Keys("ctrl+a");
+    j.Type(text);
+    j.Click(find, kFindX, kFindY);
+    Found answer = Found::Neither;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (answer == Found::Neither && std::chrono::steady_clock::now() < deadline) {
+      const ShownWindow end = j.WaitFor(
+          [&](const ShownWindow& w) { return w.id != Main().id && w.id != find.id && w.title == "DRAIN WRIGHT"; }, 300ms);
+      if (end) {
+        j.Screenshot(shot);
+        const bool said = j.MessageBoxText(end).find("Searched to the end.") != std::string::npos;
+        j.Keys("Return");
+        for (int wait = 0; wait < 50 && j.Refresh(end); ++wait) Journey::Settle(200ms);
+        answer = said ? Found::No : Found::Neither;
+        break;
+      }
+      const std::vector<int> lines = SelectedLines(j.Screenshot());
+      if (!lines.empty() && std::none_of(lines.begin(), lines.end(), [](int y) { return y >= kRootY - 12 && y <= kRootY + 12; })) {
+        j.Screenshot(shot);
+        answer = Found::Yes;
+      }
+    }
+    if (answer == Found::Neither) j.Screenshot(shot + "_no_answer");
+    j.Click(find, kFindX, kCancelY);
+    j.WaitUntilGone("Find", 10s);
+    return answer;
+  }
+  // The pixels of the explorer's tree in the red of a span's "length is zero" mark.
+  int RedMarks(const wxImage& shot) const {
+    int count = 0;
+    for (int y = kTreeTop; y <= kTreeBottom; ++y) {
+      for (int x = kTreeLeft; x <= kTreeRight; ++x) {
+        const int px = Main().x + x, py = Main().y + y;
+        if (shot.GetRed(px, py) > 190 && shot.GetGreen(px, py) < 70 && shot.GetBlue(px, py) < 70) ++count;
+      }
+    }
+    return count;
+  }
+  void TypeInto(int col, const std::string& text) {
+    std::string keys = "Home";
+    for (int c = 0; c < col; ++c) keys += " Right";
+    J().Keys(keys);
+    J().Type(text);
+    J().Keys("Return");
+    Journey::Settle(1s);
+  }
+
+ private:
+  int m_finds = 0;
+};
+
+// The explorer follows what is typed into the grids and done in the route tree: a manhole number
+// typed into the manhole grid is its manhole's label (Find finds it); a span length typed as -5
+// marks the span with the red "length is zero" overlay, and a positive length takes the mark away
+// again; a route deleted in the route tree leaves the explorer (Find no longer finds it).
+TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheExplorer) {
+  FollowRun run;
+  Journey& j = run.J();
+  ASSERT_TRUE(run.Main()) << j.WindowTitles();
+  Journey::Settle(2s);
+
+  // The first manhole of route 1 (number 1) becomes Q55.
+  j.Click(run.Main(), kManholeButtonX, kButtonY);
+  Journey::Settle(2s);
+  run.TypeInto(kManholeNumberColumn, "Q55");
+  EXPECT_EQ(run.Find("Q55"), Found::Yes) << "the explorer does not list the manhole under its new number";
+
+  // The span grid of the first web; span 1 of route 1 chosen in it (from row 2, so that the
+  // row changes) is the explorer's selection, in sight.
+  j.Click(run.Main(), kFirstWebX, kFirstWebY);
+  Journey::Settle(1s);
+  j.Click(run.Main(), kSpanButtonX, kButtonY);
+  Journey::Settle(2s);
+  j.Click(run.Main(), kGridX, kGridRow2Y);
+  Journey::Settle(500ms);
+  j.Click(run.Main(), kGridX, kGridRow1Y);
+  Journey::Settle(1s);
+  const int before = run.RedMarks(j.Screenshot("span_selected"));
+  run.TypeInto(kSpanLengthColumn, "-5");
+  j.Focus(run.Main());
+  Journey::Settle(1s);
+  const int marked = run.RedMarks(j.Screenshot("span_negative"));
+  EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as -5";
+  run.TypeInto(kSpanLengthColumn, "53.5");
+  j.Focus(run.Main());
+  Journey::Settle(1s);
+  EXPECT_LE(run.RedMarks(j.Screenshot("span_positive")), before) << "the explorer kept the mark of a span now 53.5 long";
+
+  // Route 1-2 of the first web deleted in its route tree.
+  ASSERT_EQ(run.Find("1-2"), Found::Yes) << "the fixture's route 1-2 is not in the explorer";
+  j.Click(run.Main(), kFirstWebX, kFirstWebY);
+  Journey::Settle(1s);
+  j.Click(run.Main(), kWebButtonX, kButtonY);
+  Journey::Settle(3s);
+  j.Click(run.Main(), kRouteTreeX, kRouteTreeY);
+  Journey::Settle(1s);
+  j.Screenshot("route_tree");
+  j.Keys("Delete");
+  Journey::Settle(2s);
+  j.Screenshot("route_deleted");
+  const Found gone = run.Find("1-2");
+  EXPECT_EQ(gone, Found::No) << "the explorer still lists the deleted route (" << static_cast<int>(gone) << ")";
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+}
+
+}  // namespace explorer_follow_journey_test

@@ -170,6 +170,8 @@ class CPropertiesPane : public CXRDockablePane, public dw::shell::IPropertyPaneT
 
  private:
   void OnFocus(wxFocusEvent& event);
+  // The name column as wide as the widest name of the shown set.
+  void FitNameColumn();
 
   wxPropertyGrid* m_grid = nullptr;
   std::function<dw::doc::CHxDoc*()> m_document;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
 #include <wx/sizer.h>
@@ -42,7 +44,7 @@ void AddPropertyNode(wxPropertyGrid& grid, wxPGProperty* parent, const PropertyN
 }  // namespace
 
 CPropertiesPane::CPropertiesPane(wxWindow* parent) : CXRDockablePane(parent, kPropertiesPaneId) {
-  m_grid = new wxPropertyGrid(this, kGridId, wxDefaultPosition, wxDefaultSize, wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER);
+  m_grid = new wxPropertyGrid(this, kGridId, wxDefaultPosition, wxDefaultSize, wxPG_DEFAULT_STYLE | wxPG_TOOLTIPS);
   m_grid->SetColumnCount(2);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_grid, 1, wxEXPAND);
@@ -50,6 +52,13 @@ CPropertiesPane::CPropertiesPane(wxWindow* parent) : CXRDockablePane(parent, kPr
   // The pane is a viewer: edits never reach the records.
   m_grid->Bind(wxEVT_PG_CHANGED, [](wxPropertyGridEvent&) {});
   m_grid->Bind(wxEVT_SET_FOCUS, &CPropertiesPane::OnFocus, this);
+  // A pane made wider or narrower fits its name column again, once the grid has its new size.
+  m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    CallAfter([this] {
+      if (m_grid->GetRoot()->GetChildCount() > 0) FitNameColumn();
+    });
+  });
 }
 
 void CPropertiesPane::SetSelection(int32_t kind, uint32_t objectId, uint32_t parentId) {
@@ -63,7 +72,29 @@ void CPropertiesPane::RefreshProperties() {
   dw::doc::CHxDoc* document = m_document ? m_document() : nullptr;
   const std::vector<PropertyNode> groups = CPropertySets(document).Build(m_kind, m_objectId, m_parentId);
   for (const PropertyNode& group : groups) AddPropertyNode(*m_grid, nullptr, group, wxString());
+  // The names are shown whole: the name column is as wide as its widest name (the pane is
+  // narrow, so halving it cut names such as "Auto input group"); a text cut by the narrow pane
+  // shows whole in its tooltip.
+  if (!groups.empty()) FitNameColumn();
   m_grid->Refresh();
+}
+
+void CPropertiesPane::FitNameColumn() {
+  // A name is drawn after the margin, indented by its depth below the groups, with the grid's
+  // text gap on both sides.
+  constexpr int kIndentPerLevel = 10;
+  // The values keep room for a few characters; a name wider than what is left shows whole in
+  // its tooltip.
+  constexpr int kValueRoom = 60;
+  int widest = 0;
+  for (wxPropertyGridIterator it = m_grid->GetIterator(wxPG_ITERATE_NORMAL); !it.AtEnd(); ++it) {
+    const wxPGProperty* property = *it;
+    if (property->IsCategory()) continue;
+    const int indent = std::max(0, static_cast<int>(property->GetDepth()) - 1) * kIndentPerLevel;
+    widest = std::max(widest, indent + m_grid->GetTextExtent(property->GetLabel()).x);
+  }
+  const int wanted = m_grid->GetMarginWidth() + widest + 2 * wxPG_XBEFORETEXT + 2;
+  m_grid->SetSplitterPosition(std::min(wanted, m_grid->GetClientSize().x - kValueRoom));
 }
 
 void CPropertiesPane::OnFocus(wxFocusEvent& event) {

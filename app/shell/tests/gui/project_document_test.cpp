@@ -30,7 +30,11 @@
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/range_ports_fake.h"
 #include "app/panes/wx/web_frame_view.h"
+#include "app/shell/app_commands.h"
 #include "app/shell/design_commands.h"
+#include "app/grids/data_entry_commands.h"
+#include "app/grids/hx_grid_menu.h"
+#include "app/shell/method_list_command.h"
 #include "app/calcdialogs/design_param_buttons.h"
 #include "app/calcdialogs/wx/calc_dialogs.h"
 #include "app/calcdialogs/wx/design_dialogs.h"
@@ -395,11 +399,69 @@ struct ObservedState {
   bool operator==(const ObservedState&) const = default;
 };
 
+// Why a command of the looks is off in the sweep (the main window and the project document,
+// without the application object and with no view open).
+enum class CommandOff {
+  NoProject,         // on once a project is open (the look's own sweep with a project shows it)
+  Application,       // answered by the application object: its data-entry, design, sheet,
+                     // conversion, port, settings, help and about commands
+  ContextTab,        // the id of a view's own ribbon tab, which that view's activation shows
+  NoActiveView,      // a command of a view's tab (grid, web view, section view, pipe-section
+                     // database) or of the grids' popup menu: no such view is active
+  NoDocumentWindow,  // Cascade, Tile and Arrange Icons: no document window is open
+  NoClassicToolbar,  // the classic look's toolbar toggles, in the ribbon look
+  Unnamed,
+};
+
+// The ids of an element and of its menu's items, and of a grid menu item and its sub-menu's.
+void GatherElementIds(const dw::shell::RibbonElement& element, std::set<int32_t>& ids) {
+  if (element.id != 0) ids.insert(element.id);
+  for (const dw::shell::RibbonElement& item : element.menu) GatherElementIds(item, ids);
+}
+void GatherMenuIds(const dw::UGMenuItem& item, std::set<int32_t>& ids) {
+  if (item.id != 0) ids.insert(item.id);
+  for (const dw::UGMenuItem& sub : item.items) GatherMenuIds(sub, ids);
+}
+
+CommandOff ReasonOff(int32_t id, bool onWithAProject, bool classicLook) {
+  if (onWithAProject) return CommandOff::NoProject;
+  static const std::set<int32_t> application = [] {
+    std::set<int32_t> ids = MainWindowApplicationCommands();
+    // The application's settings commands (Preferences, File Read/Save Settings, File
+    // Management, Grid View Display Items, Grid Behavior Settings, the runoff analysis files,
+    // the sibling programs, Edit Project Information), Web Information, the flow calculation
+    // method list, About and Help.
+    for (const int32_t settings : {33220, 32774, 32831, 32837, 32869, 33010, 33011, 33357, 33358, 33359, 32789})
+      ids.insert(settings);
+    ids.insert({kCommandWebInformation, kCommandFlowCalculationMethods, 57664, 57666});
+    return ids;
+  }();
+  static std::set<int32_t> tabs, onTabs;
+  if (tabs.empty()) {
+    for (const dw::shell::RibbonCategory& category : dw::shell::GetRibbonLayout(dw::Language::English).categories) {
+      if (category.contextId == 0) continue;
+      tabs.insert(category.contextId);
+      for (const dw::shell::RibbonPanel& panel : category.panels)
+        for (const dw::shell::RibbonElement& element : panel.elements) GatherElementIds(element, onTabs);
+    }
+    // The grids' own commands: those of their popup menu.
+    for (const std::vector<dw::UGMenuItem>& menu : dw::HxGridMenuResource(dw::Language::English))
+      for (const dw::UGMenuItem& item : menu) GatherMenuIds(item, onTabs);
+  }
+  if (application.count(id)) return CommandOff::Application;
+  if (tabs.count(id)) return CommandOff::ContextTab;
+  if (onTabs.count(id)) return CommandOff::NoActiveView;
+  if (id == 57649 || id == 57650 || id == 57651 || id == 57652) return CommandOff::NoDocumentWindow;
+  if (!classicLook && dw::shell::ClassicToolbarOfToggle(id) != 0) return CommandOff::NoClassicToolbar;
+  return CommandOff::Unnamed;
+}
+
 // Every command of both looks, with no project and with one: a command that is on is handled
 // by someone (the frame, or the application's file commands) and does something a person sees
 // (a message, a prompt or dialog, a window, a pane, a bar, its check mark, the project); what
 // no one handles is off. Exit and Close Project end the window or the project and are shown by
-// their own tests.
+// their own tests. A command that is off is so for a reason the state names (CommandOff), and
+// the data-entry commands' own rule turns them on with a project and a web selected.
 TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
   std::set<int32_t> ids;
   for (const int32_t id : dw::shell::RibbonCommandIds(dw::shell::GetRibbonLayout(dw::Language::English))) ids.insert(id);
@@ -445,6 +507,7 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
     return state;
   };
   std::vector<std::string> silent;
+  std::vector<std::string> unnamed;
   for (const int32_t ui : {0, 1}) {
     if (GetProjectDocument()) m_manager->CloseDocument(GetProjectDocument(), true);
     m_frame->Destroy();
@@ -455,6 +518,7 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
     m_frame->Show();
     m_frame->SetHandledElsewhere({32833, 32834, 32835, 32964});
     m_frame->SetAddressLauncher([&](const std::wstring&) { return ++launched > 0; });
+    std::set<int32_t> off[2];  // the commands off with no project, and with one
     for (const bool withProject : {false, true}) {
       SCOPED_TRACE(::testing::Message() << (ui ? "classic" : "ribbon") << (withProject ? ", a project" : ", none"));
       if (withProject && !GetProjectDocument()) {
@@ -464,7 +528,10 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
       dw::test::Pump(50);
       int enabled = 0;
       for (const int32_t id : ids) {
-        if (!m_frame->IsCommandEnabled(id)) continue;
+        if (!m_frame->IsCommandEnabled(id)) {
+          off[withProject].insert(id);
+          continue;
+        }
         ++enabled;
         m_manager->answer.clear();  // a prompt is cancelled
         const ObservedState before = observe(id);
@@ -483,8 +550,40 @@ TEST_F(ProjectDocument, EveryEnabledCommandOfBothLooksIsHandled) {
       EXPECT_EQ(m_frame->IsCommandEnabled(32964), withProject);
       EXPECT_TRUE(m_frame->IsCommandEnabled(32833));
     }
+    // Every command that is off has a named reason, and the reason holds in the state swept.
+    const std::string look = ui ? "classic " : "ribbon ";
+    for (const bool withProject : {false, true}) {
+      for (const int32_t id : off[withProject]) {
+        const CommandOff reason = ReasonOff(id, !withProject && !off[true].count(id), ui == 1);
+        switch (reason) {
+          case CommandOff::NoProject:
+          case CommandOff::Application:
+          case CommandOff::ContextTab:
+          case CommandOff::NoClassicToolbar:
+            break;
+          case CommandOff::NoActiveView:
+          case CommandOff::NoDocumentWindow:
+            // No view is open in the sweep: the commands of a view, and those arranging the
+            // document windows, have nothing to act on.
+            EXPECT_EQ(m_frame->GetDocumentTabs()->GetPageCount(), 0u) << id;
+            break;
+          case CommandOff::Unnamed:
+            unnamed.push_back(look + (withProject ? "project " : "none ") + std::to_string(id));
+            break;
+        }
+        // A data-entry command is the application's; its rule turns it on with a project and a
+        // web with spans selected, the state of the sweep with a project.
+        if (withProject && dw::NeedOfCommand(id) != dw::CommandNeed::None) {
+          dw::DataEntryState state;
+          state.webSelected = state.webHasSpans = state.webRecord = true;
+          state.fullMode = true;
+          EXPECT_TRUE(dw::IsCommandEnabled(dw::NeedOfCommand(id), state)) << "data-entry command " << id;
+        }
+      }
+    }
   }
   EXPECT_EQ(silent, std::vector<std::string>{}) << "on, but nothing a person sees changes";
+  EXPECT_EQ(unnamed, std::vector<std::string>{}) << "off, and no state of the program names why";
 }
 
 TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {

@@ -17,6 +17,7 @@
 #include "app/shell/panes/pane_strings.h"
 #include "app/shell/panes/wx/explorer_pane.h"
 #include "base/app/module.h"
+#include "keeper/store/object_manager.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -119,6 +120,83 @@ TEST_F(PanesWindow, ScreenshotsInBothLanguages) {
       EXPECT_EQ(modes->GetString(static_cast<unsigned>(mode)), dw::ToWx(DisplayModeName(mode))) << mode;
     EXPECT_EQ(ClippedControls(m_frame), std::vector<std::wstring>{});
   }
+}
+
+// At the width the main window gives the left panes (about 230 pixels at 1024 x 768), every
+// name of the project, web, route, span and manhole sets that fits beside some 60 pixels of
+// value stands whole left of the name column's edge, in both languages; a wider name takes all
+// the room there is and shows whole in its tooltip. Made wider, the pane shows more names whole.
+TEST_F(PanesWindow, PropertyNamesAreNotCutAtTheMainWindowsPaneWidth) {
+  BuildProject();
+  // A frame of the pane alone, as wide as the main window's left column.
+  auto* frame = new wxFrame(nullptr, wxID_ANY, L"properties", wxDefaultPosition, wxDefaultSize);
+  auto* pane = new CPropertiesPane(frame);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(pane, 1, wxEXPAND);
+  frame->SetSizer(sizer);
+  pane->SetDocumentSource([this] { return m_doc.get(); });
+  frame->SetClientSize(230, 420);
+  frame->Show();
+  frame->Layout();
+  dw::test::Pump(50);
+  ASSERT_LE(pane->GetGrid()->GetClientSize().x, 230);
+  ASSERT_GE(pane->GetGrid()->GetClientSize().x, 200);
+  CObjectManager& store = *m_doc->GetObjectManager();
+  const uint32_t span = static_cast<uint32_t>(Net().Spans(m_route)[0]);
+  const uint32_t node = store.GetSpanObjectOriginal(static_cast<int32_t>(span))->GetUpperNodeId();
+  const uint32_t web = store.GetRouteObjectOriginal(m_route)->GetWebId();
+  int32_t project = 0;
+  store.GetProjectId(project);
+  struct Shown {
+    int32_t kind;
+    uint32_t id, parent;
+  };
+  const Shown sets[] = {{kKindProject, static_cast<uint32_t>(project), 0}, {kKindWeb, web, 0},
+                        {kKindRoute, static_cast<uint32_t>(m_route), web}, {kKindSpan, span, static_cast<uint32_t>(m_route)},
+                        {kKindNode, node, span}};
+  for (const dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(language);
+    for (const Shown& shown : sets) {
+      pane->SetSelection(shown.kind, shown.id, shown.parent);
+      pane->RefreshProperties();
+      dw::test::Pump(20);
+      wxPropertyGrid* grid = pane->GetGrid();
+      ASSERT_GT(grid->GetRoot()->GetChildCount(), 0u) << shown.kind;
+      const int edge = grid->GetSplitterPosition();
+      size_t names = 0;
+      for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+        wxPGProperty* property = *it;
+        if (property->IsCategory()) continue;
+        ++names;
+        const int need = grid->GetMarginWidth() + grid->GetTextExtent(property->GetLabel()).x + 2 * wxPG_XBEFORETEXT;
+        // A name wider than the pane leaves beside some 60 pixels of value (the width the
+        // grid had when it was filled, its scroll bar not yet shown) takes all of that.
+        const int room = grid->GetClientSize().x - 70;
+        EXPECT_GE(edge, std::min(need, room)) << "kind " << shown.kind << ": \"" << property->GetLabel().utf8_str() << "\" is cut (grid " << grid->GetClientSize().x << " wide)";
+      }
+      EXPECT_GT(names, 3u) << shown.kind;
+      EXPECT_LE(edge, grid->GetClientSize().x - 60) << shown.kind << ": no room is left for the values";
+      // The names too wide for the pane show whole in their tooltips.
+      EXPECT_TRUE(grid->HasFlag(wxPG_TOOLTIPS));
+    }
+    dw::test::Pump(100);
+    dw::test::SaveScreenshot(frame, language == dw::Language::English ? "node_properties_en" : "node_properties_ja");
+  }
+  // The manhole set of English names, the pane made as wide as a person may drag it: every name
+  // of it fits and stands whole.
+  frame->SetClientSize(420, 420);
+  frame->Layout();
+  dw::test::Pump(100);
+  wxPropertyGrid* grid = pane->GetGrid();
+  ASSERT_GE(grid->GetClientSize().x, 400);
+  for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+    if ((*it)->IsCategory()) continue;
+    const int need = grid->GetMarginWidth() + grid->GetTextExtent((*it)->GetLabel()).x + 2 * wxPG_XBEFORETEXT;
+    EXPECT_GE(grid->GetSplitterPosition(), need) << (*it)->GetLabel().utf8_str() << " is cut in the wide pane";
+  }
+  dw::test::SaveScreenshot(frame, "node_properties_wide");
+  frame->Destroy();
+  dw::test::Pump();
 }
 
 // The toolbar's tips come from the panes' table in the language the pane is made in.

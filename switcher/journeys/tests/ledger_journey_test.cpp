@@ -33,7 +33,7 @@ TEST(SwitcherLedgerJourney, TheLedgerOfferedByTheOptionFileMakesAProjectOfItsWeb
   const fs::path settings = work / "settings";
   fs::create_directories(work);
   // The support set as installed, with the base project beside it.
-  fs::copy(fs::path(DW_BIN_DIR) / "../share/drainwright/support", support, fs::copy_options::recursive);
+  fs::copy(fs::path(Journey::ProgramFolder()) / "../share/drainwright/support", support, fs::copy_options::recursive);
   {
     CObjectManager owner;
     owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());

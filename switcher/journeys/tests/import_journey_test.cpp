@@ -9,16 +9,17 @@
 #include "switcher/tests/switcher_fixture.h"
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
+#include "switcher/journeys/tests/switcher_steps.h"
 
 namespace switcher_journey_test {
 
 using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
+using namespace dw::test::switcher_steps;
 namespace fs = std::filesystem;
 
 // Places on the screen of the wizard (it stands centred on the 1280x1024 screen).
-constexpr int kNext[2] = {782, 786};
 constexpr int kProjectField[2] = {600, 268};
 constexpr int kWebCheck[2] = {378, 264};
 constexpr int kWebCsvField[2] = {679, 298};
@@ -59,49 +60,6 @@ std::map<std::string, int> Difference(const std::map<std::string, int>& before, 
   return diff;
 }
 
-void Next(Journey& j, const ShownWindow& main) {
-  j.Click(main, kNext[0], kNext[1]);
-  Journey::Settle(std::chrono::milliseconds(1000));
-}
-
-// A wizard field clicked, what it holds replaced by the text (a later run of the wizard starts
-// with what the last one was given).
-void Fill(Journey& j, const ShownWindow& main, const int (&field)[2], const std::string& text) {
-  j.Click(main, field[0], field[1]);
-  j.Keys("ctrl+a");
-  j.Paste(text);
-}
-
-// Waits until the wizard (and any window it opened) has gone.
-bool WizardGone(Journey& j, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return j.Windows().size() == 1;
-}
-
-// View > Output Log into the file, read back from code page 932.
-std::string SavedLog(Journey& j, const ShownWindow& main, const fs::path& file) {
-  j.Focus(main);
-  j.Keys("alt+v");
-  j.Keys("l");
-  const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
-  if (!chooser) return "(no save dialog; " + j.WindowTitles() + ")";
-  Journey::Settle(std::chrono::milliseconds(1500));
-  j.Keys("ctrl+a");
-  j.Paste(file.string());
-  j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  WizardGone(j, 10s);
-  return Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
-
 struct RoundTrip {
   const char* name;
   int32_t version;
@@ -135,11 +93,11 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("w");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
   Journey::Settle(std::chrono::milliseconds(500));
-  Fill(j, main, kProjectField, project.string());
+  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);
   Next(j, main);
-  Fill(j, main, kWebCsvField, csv.string());
+  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
   Next(j, main);
   j.Click(main, kFirstWeb[0], kFirstWeb[1]);
   XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), True, CurrentTime);
@@ -163,9 +121,9 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);
   Next(j, main);
-  Fill(j, main, kWebCsvField, csv.string());
+  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
   Next(j, main);
-  Fill(j, main, kProjectField, project.string());
+  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
   Next(j, main);  // Finish
   WizardGone(j, 30s);
   j.Screenshot(std::string("imported_") + (unicode ? "16" : "13"));
@@ -222,10 +180,8 @@ TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
       if (HasFatalFailure()) return;
     }
     const std::string log = SavedLog(j, main, work / "import.log");
-    EXPECT_EQ(Count(log, j.Say("=== インポートが正常に終了しました。 ===", "=== Import was completed successfully. ===")),
-              run.trips.size())
-        << log;
-    EXPECT_EQ(Count(log, j.Say("=== インポートを開始します。 ===", "=== Start the import. ===")), run.trips.size()) << log;
+    EXPECT_EQ(Count(log, ImportCompleted(j)), run.trips.size()) << log;
+    EXPECT_EQ(Count(log, ImportStarted(j)), run.trips.size()) << log;
     // The only notes: the fixture's section code is not in the user's catalogue (four spans).
     EXPECT_EQ(Count(log, "***"), 4 * run.trips.size()) << log;
     EXPECT_EQ(Count(log, j.Say("*** 断面コード(φ250)が存在しません。", "*** Does not exist (φ250) cross-section code.")),
@@ -271,18 +227,15 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     j.Keys("alt+f");
     j.Keys("w");
     ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-    j.Click(main, kProjectField[0], kProjectField[1]);
-    j.Type(project.string());
+    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
     Next(j, main);
     j.Click(main, kWebCheck[0], kWebCheck[1]);
     Next(j, main);
-    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-    j.Type(csv.string());
+    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
     Next(j, main);
     j.Click(main, kFirstWeb[0], kFirstWeb[1]);
     Next(j, main);  // Finish
-    const auto exported = std::chrono::steady_clock::now() + 20s;
-    while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < exported) Journey::Settle();
+    WizardGone(j, 20s);
     ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
 
     // Read it back into the project.
@@ -293,11 +246,9 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     Next(j, main);
     j.Click(main, kWebCheck[0], kWebCheck[1]);
     Next(j, main);
-    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-    j.Type(csv.string());
+    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
     Next(j, main);
-    j.Click(main, kProjectField[0], kProjectField[1]);
-    j.Type(project.string());
+    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
     Next(j, main);  // Finish
     const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 30s);
     ASSERT_TRUE(box) << j.WindowTitles();

@@ -407,7 +407,14 @@ class Journey {
 
   // The desktop clipboard's text (what a grid's or a message box's Ctrl+C put there).
   std::string Clipboard() const { return Run("xclip -o -selection clipboard 2>/dev/null"); }
-  void ClearClipboard() const { Run("printf '' | xclip -i -selection clipboard >/dev/null 2>&1"); }
+  // Empties the clipboard at once: its selection is given no owner, synchronously, so a copy the
+  // program makes right after can't be overtaken (the owner a helper process set would take the
+  // selection only when that process got round to it, after a quick program's copy).
+  void ClearClipboard() const {
+    if (!m_display) return;
+    XSetSelectionOwner(m_display, XInternAtom(m_display, "CLIPBOARD", False), 0L, CurrentTime);
+    XSync(m_display, False);
+  }
 
   // What Ctrl+C in the window that has the keys copies: the clipboard emptied first, then read
   // again until it holds text or `limit` passes (a loaded machine may take its time over the

@@ -18,7 +18,9 @@
 //
 // Header-only: it needs Xlib and the X test extension, which only the windowed test programs
 // link. The program paths come from DW_BIN_DIR (the build's program folder), which
-// dw_journey_tests() in cmake/DrainWright.cmake defines for a windowed test program.
+// dw_journey_tests() in cmake/DrainWright.cmake defines for a windowed test program; the
+// environment variable DW_JOURNEY_BIN_DIR, when set, names another build's program folder
+// instead (the release build's: `DW_JOURNEY_BIN_DIR=build/release/bin`), see ProgramFolder().
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -112,7 +114,7 @@ class Journey {
     std::vector<std::string> envText;
     for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
 
-    m_program = program.find('/') == std::string::npos ? std::string(DW_BIN_DIR) + "/" + program : program;
+    m_program = program.find('/') == std::string::npos ? ProgramFolder() + "/" + program : program;
     std::vector<std::string> argv{m_program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> av, ev;
@@ -405,7 +407,14 @@ class Journey {
 
   // The desktop clipboard's text (what a grid's or a message box's Ctrl+C put there).
   std::string Clipboard() const { return Run("xclip -o -selection clipboard 2>/dev/null"); }
-  void ClearClipboard() const { Run("printf '' | xclip -i -selection clipboard >/dev/null 2>&1"); }
+  // Empties the clipboard at once: its selection is given no owner, synchronously, so a copy the
+  // program makes right after can't be overtaken (the owner a helper process set would take the
+  // selection only when that process got round to it, after a quick program's copy).
+  void ClearClipboard() const {
+    if (!m_display) return;
+    XSetSelectionOwner(m_display, XInternAtom(m_display, "CLIPBOARD", False), 0L, CurrentTime);
+    XSync(m_display, False);
+  }
 
   // What Ctrl+C in the window that has the keys copies: the clipboard emptied first, then read
   // again until it holds text or `limit` passes (a loaded machine may take its time over the
@@ -497,9 +506,17 @@ class Journey {
     if (answer != 0) return {};
     std::vector<std::string> line = unshare;
     line.insert(line.end(), {"--", "/bin/sh", "-c", mounts + "exec \"$0\" \"$@\"",
-                             program.find('/') == std::string::npos ? std::string(DW_BIN_DIR) + "/" + program : program});
+                             program.find('/') == std::string::npos ? ProgramFolder() + "/" + program : program});
     line.insert(line.end(), args.begin(), args.end());
     return line;
+  }
+
+  // The folder the programs are started from: DW_JOURNEY_BIN_DIR when the environment sets it
+  // (the journeys run against another build, such as the release build's bin folder, whose
+  // ../share/drainwright holds that build's support set), else the test build's DW_BIN_DIR.
+  static std::string ProgramFolder() {
+    const char* other = std::getenv("DW_JOURNEY_BIN_DIR");
+    return other && *other ? std::filesystem::absolute(other).string() : std::string(DW_BIN_DIR);
   }
 
   // A moment for the program to take what it was sent.

@@ -21,9 +21,61 @@
 #include <algorithm>
 #include <memory>
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+
 namespace dw {
 
 namespace {
+
+// The toolkit's find dialog with its words in the program's language: the toolkit would take
+// them from its own catalogue, which follows no setting of ours and is not installed, so the
+// Japanese program showed an English dialog. The controls and what they send stay the toolkit's.
+class CUGFindDialog : public wxFindReplaceDialog {
+ public:
+  CUGFindDialog(wxWindow* parent, wxFindReplaceData* data, const wxString& title)
+      : wxFindReplaceDialog(parent, data, title) {
+    const bool ja = GetUiLanguage() == Language::Japanese;
+    const auto said = [ja](const wchar_t* japanese, const wchar_t* english) { return wxString(ja ? japanese : english); };
+    const auto relabel = [](wxWindow* control, const wxString& text) {
+      if (!control) return;
+      control->SetLabel(text);
+      // The size the control asks for follows its new words.
+      control->SetMinSize(wxDefaultSize);
+      control->InvalidateBestSize();
+    };
+    for (wxWindow* child : GetChildren()) {
+      if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+        relabel(label, said(L"検索する文字列(&N):", L"Fi&nd what:"));
+        break;
+      }
+    }
+    relabel(m_chkWord, said(L"単語単位で探す(&W)", L"Match &whole word only"));
+    relabel(m_chkCase, said(L"大文字と小文字を区別する(&C)", L"Match &case"));
+    if (m_radioDir) {
+      // The toolkit shows a direction's text as it is, with no key of its own.
+      relabel(m_radioDir, said(L"検索する方向", L"Direction"));
+      m_radioDir->SetString(0, said(L"上へ(U)", L"Up"));
+      m_radioDir->SetString(1, said(L"下へ(D)", L"Down"));
+    }
+    relabel(FindWindow(wxID_FIND), said(L"次を検索(&F)", L"&Find Next"));
+    relabel(FindWindow(wxID_CANCEL), said(L"キャンセル", L"Cancel"));
+    if (wxSizer* sizer = GetSizer()) sizer->SetSizeHints(this);
+#ifdef __WXGTK__
+    // A grid in a modal dialog (the format editor's grid dialogs) opens its search beside that
+    // dialog: in the desktop's window group the modal dialog would take every key and click
+    // meant for the search. A group of its own keeps the search usable.
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, GTK_WINDOW(GetHandle()));
+    g_object_unref(group);
+#endif
+  }
+};
 
 constexpr std::size_t kUGCacheLimit = 8192;
 constexpr int kUGFixMarkResource = 609;
@@ -721,7 +773,7 @@ void CUGWindow::OnRightClick(wxGridEvent& event) {
 
 bool CUGWindow::ShowFindDialog(const std::wstring& title, int) {
   if (!m_find) {
-    m_find = new wxFindReplaceDialog(this, &m_findData, wxString(title));
+    m_find = new CUGFindDialog(this, &m_findData, wxString(title));
     m_find->Bind(wxEVT_FIND, &CUGWindow::OnFind, this);
     m_find->Bind(wxEVT_FIND_NEXT, &CUGWindow::OnFind, this);
     m_find->Bind(wxEVT_FIND_CLOSE, &CUGWindow::OnFind, this);
@@ -748,8 +800,14 @@ void CUGWindow::OnFind(wxFindDialogEvent& event) {
 }
 
 void CUGWindow::ShowMessage(const std::wstring& text) {
-  if (m_messageSink) m_messageSink(text);
-  else wxMessageBox(wxString(text), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(), wxOK | wxICON_WARNING, this);
+  if (m_messageSink) {
+    m_messageSink(text);
+    return;
+  }
+  // The program's own message box: its words and buttons in the program's language, its text
+  // copied by Ctrl+C as every other message of the program.
+  GetUserInterface().MessageBox(text, wxTheApp ? wxTheApp->GetAppDisplayName().ToStdWstring() : std::wstring(),
+                                MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
 const CUGCell& CUGWindow::ViewCell(int col, long row) {

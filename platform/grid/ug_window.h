@@ -69,7 +69,7 @@ class CUGWindow : public wxPanel, public IUGView {
   // The hint of a cell becomes the cells' tooltip (none when the control gives none).
   void ShowHintAt(int col, long row);
   wxFindReplaceDialog* GetFindDialog() const { return m_find; }
-  // How the control's messages are shown: a warning box by default.
+  // How the control's messages are shown: the program's warning box by default.
   void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_messageSink = std::move(sink); }
 
   // The cell as the window shows it, through a small cache that a change empties: the cells

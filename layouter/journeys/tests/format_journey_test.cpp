@@ -3,7 +3,8 @@
 // typed into the bands dialog's grid keeps every character (F2 and a double click open the
 // editor on the cell's text), the close question (in Japanese,
 // naming the file) saves the format, and started again on the saved file both dialogs show what
-// was typed; there the bands grid's Ctrl+D and Ctrl+U move the band and Ctrl+F opens the search.
+// was typed; there the bands grid's Ctrl+D and Ctrl+U move the band and Ctrl+F opens the search,
+// which speaks Japanese and finds a band's title.
 //
 // The ribbon and the dialogs are driven by clicks at the places they stand on the screen
 // (the program lays them out the same on every start at 1280x1024).
@@ -44,10 +45,8 @@ ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2],
 // The text of a grid cell through the grid's Ctrl+C.
 std::string CellText(Journey& j, const ShownWindow& main, const int (&cell)[2]) {
   j.Click(main, cell[0], cell[1]);
-  j.ClearClipboard();
-  j.Keys("ctrl+c");
-  Journey::Settle(std::chrono::milliseconds(300));
-  std::string text = j.Clipboard();
+  // Copied once the grid has taken the click and the keys (a loaded machine takes its time).
+  std::string text = j.CopiedText();
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
 }
@@ -176,8 +175,33 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   EXPECT_EQ(second, CellText(j, main, kBandTitleRow2)) << "Ctrl+U on the first band";
   j.Keys("ctrl+f");
   const ShownWindow find = j.WaitForWindow("すべての列を検索", 20s);
-  EXPECT_TRUE(find) << "Ctrl+F opened no search; windows: " << j.WindowTitles();
+  ASSERT_TRUE(find) << "Ctrl+F opened no search; windows: " << j.WindowTitles();
   j.Screenshot("find");
+  // The search speaks Japanese too: its match-case box by its Japanese key (Alt+C), a search
+  // that differs in case only then finds nothing, and the miss is told in Japanese.
+  // The search starts from the second band's title, the grid's current cell.
+  j.Focus(find);
+  j.Type("pipe length");
+  j.Keys("alt+c Return");
+  const ShownWindow miss = j.WaitFor(
+      [&](const ShownWindow& w) { return w.id != main.id && w.id != bands.id && w.id != find.id; }, 20s);
+  ASSERT_TRUE(miss) << "no message for a search that finds nothing; windows: " << j.WindowTitles();
+  j.Screenshot("find_missed");
+  const std::string said = j.MessageBoxText(miss);
+  EXPECT_NE(said.find("文字列 'pipe length' は見つかりませんでした。"), std::string::npos) << said;
+  j.Focus(miss);
+  j.Keys("Return");
+  EXPECT_TRUE(Closed(j, miss)) << j.WindowTitles();
+  // Match case off again (Alt+C), the same text finds the first band's title: Cancel, and the
+  // grid's current cell is that title.
+  j.Focus(find);
+  j.Keys("alt+c Return");
+  Journey::Settle(std::chrono::milliseconds(500));
+  EXPECT_EQ(j.Windows().size(), 3u) << "a message came for a search that finds: " << j.WindowTitles();
+  j.Keys("Escape");
+  EXPECT_TRUE(Closed(j, find)) << j.WindowTitles();
+  j.Focus(j.Refresh(bands));
+  EXPECT_EQ("PIPE LENGTH X\n", j.CopiedText()) << "the current cell after the search";
 }
 
 }  // namespace layouter_journey_test

@@ -1,24 +1,25 @@
 // dwswitcher started over a fresh user folder: a project of two webs of our own (one holding its
 // areas by span, one by route) written as keyed CSV through Write data and read back into the
 // same project through Read data ("Web data update only", the wizard's default), in code page
-// 932 (data version 13, ".hxf") and in UTF-16 (data version 16, ".hxx"). Every line of the
-// project file after the round trip is compared with the original: only the changes the import
-// makes by its rules may stand.
+// 932 (data version 13, ".hxf") and in UTF-16 (data version 16, ".hxx"), in English and in
+// Japanese. Every line of the project file after the round trip is compared with the original:
+// only the changes the import makes by its rules may stand.
 #include <map>
 
 #include "switcher/tests/switcher_fixture.h"
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
+#include "switcher/journeys/tests/switcher_steps.h"
 
 namespace switcher_journey_test {
 
 using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
+using namespace dw::test::switcher_steps;
 namespace fs = std::filesystem;
 
 // Places on the screen of the wizard (it stands centred on the 1280x1024 screen).
-constexpr int kNext[2] = {782, 786};
 constexpr int kProjectField[2] = {600, 268};
 constexpr int kWebCheck[2] = {378, 264};
 constexpr int kWebCsvField[2] = {679, 298};
@@ -59,112 +60,133 @@ std::map<std::string, int> Difference(const std::map<std::string, int>& before, 
   return diff;
 }
 
-void Next(Journey& j, const ShownWindow& main) {
-  j.Click(main, kNext[0], kNext[1]);
-  Journey::Settle(std::chrono::milliseconds(1000));
+struct RoundTrip {
+  const char* name;
+  int32_t version;
+};
+
+// One project of two webs written through Write data and read back through Read data in the
+// started program; every difference of the project file after it is one the import's rules make.
+void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, const fs::path& work) {
+  SCOPED_TRACE(c.name);
+  const bool unicode = c.version == 16;
+  fs::create_directories(work);
+  const fs::path project = work / c.name;
+  const fs::path original = work / (std::string("original") + (unicode ? ".hxx" : ".hxf"));
+  const fs::path csv = work / "webs.csv";
+  {
+    CObjectManager owner;
+    owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+    CObjectManager source;
+    dw::switcher::test::BuildProject(source, {L"本線", L"支線"});
+    // 本線 holds its areas by span (the fixture's 1), 支線 by route.
+    source.GetWebObjectOriginal(source.GetWebIdFormName(L"支線"))->WriteSubAttribute(L"wbareasetflg", L"0");
+    std::wstring error;
+    ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), c.version, error));
+    fs::copy_file(project, original);
+    owner.ReSetDefManager(new CObDefManager);
+  }
+
+  // Write data: the project, the web kind, the web file, both webs.
+  j.Focus(main);
+  j.Keys("alt+f");
+  j.Keys("w");
+  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+  Journey::Settle(std::chrono::milliseconds(500));
+  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
+  Next(j, main);
+  j.Click(main, kWebCheck[0], kWebCheck[1]);
+  Next(j, main);
+  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
+  Next(j, main);
+  j.Click(main, kFirstWeb[0], kFirstWeb[1]);
+  XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), True, CurrentTime);
+  j.Click(main, kSecondWeb[0], kSecondWeb[1]);
+  XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), False, CurrentTime);
+  XFlush(j.XDisplay());
+  j.Screenshot(std::string("webs_") + (unicode ? "16" : "13"));
+  Next(j, main);  // Finish
+  WizardGone(j, 20s);
+  ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
+  const std::string webs = Journey::Run("iconv -f CP932 -t UTF-8 '" + csv.string() + "'");
+  EXPECT_NE(webs.find("\"本線\""), std::string::npos);
+  EXPECT_NE(webs.find("\"支線\""), std::string::npos);
+
+  // Read data: keyed CSV, the web kind (update only, as the wizard starts), the file, the project.
+  j.Focus(main);
+  j.Keys("alt+f");
+  j.Keys("r");
+  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+  Journey::Settle(std::chrono::milliseconds(500));
+  Next(j, main);
+  j.Click(main, kWebCheck[0], kWebCheck[1]);
+  Next(j, main);
+  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
+  Next(j, main);
+  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
+  Next(j, main);  // Finish
+  WizardGone(j, 30s);
+  j.Screenshot(std::string("imported_") + (unicode ? "16" : "13"));
+  EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+
+  // The project kept its encoding; every difference is one the import's rules make.
+  const std::string head = dw::test::ReadWholeFile(project).substr(0, 4);
+  if (unicode) EXPECT_EQ(head.substr(0, 2), std::string("\xFF\xFE", 2));
+  else EXPECT_EQ(head, "<?xm");
+  const std::map<std::string, int> expected = {
+      // The header names the data version written.
+      {"+<dataver contents = \"" + std::to_string(c.version) + "\"/>", 1},
+      // The flow-start node of each route takes the line's node values (all zero in the file).
+      {"+<mholedepth contents = \"0.0000000000000\"/>", 2},
+      {"+<ndtype contents = \"0\"/>", 2},
+      {"+<mholefixflg contents = \"0\"/>", 2},
+      {"+<ndfixdepthflg contents = \"0\"/>", 2},
+      {"+<ndnewgl contents = \"0.0000000000000\"/>", 2},
+      {"+<ndoldgl contents = \"0.0000000000000\"/>", 2},
+      // A span whose style no table holds takes the project's style for combined webs.
+      {"+<calcstylename contents = \"合流標準\"/>", 4},
+      // A combined web counts areas, not households: the household values are zeroed.
+      {"-<ashouser contents = \"2.0\"/>", 4},
+      {"+<ashouser contents = \"0.0\"/>", 4},
+      {"+<ashousel contents = \"0.0\"/>", 4},
+      // The web holding its areas by route keeps them on each route's first span only.
+      {"-<asarea contents = \"0.1250000000000\"/>", 1},
+      {"+<asarea contents = \"0.0\"/>", 1},
+  };
+  EXPECT_EQ(Difference(Lines(original, unicode), Lines(project, unicode)), expected);
 }
 
+// The round trip in both encodings (code page 932 with data version 13, ".hxf"; UTF-16 with data
+// version 16, ".hxx") in the English program, and in code page 932 in the Japanese program,
+// each program started once; its log, saved through Output Log, tells every import's success in
+// the program's language.
 TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
-  struct Case {
-    const char* name;
-    int32_t version;
+  struct Run {
+    Journey::Language language;
+    std::vector<RoundTrip> trips;
   };
-  for (const Case& c : {Case{"net.hxf", 13}, Case{"net.hxx", 16}}) {
-    SCOPED_TRACE(c.name);
-    const bool unicode = c.version == 16;
-    const fs::path work = fs::path(DW_TEST_OUT) / (std::string("files_") + (unicode ? "16" : "13"));
+  for (const Run& run : {Run{Journey::English, {{"net.hxf", 13}, {"net.hxx", 16}}},
+                         Run{Journey::Japanese, {{"net.hxf", 13}}}}) {
+    const bool en = run.language == Journey::English;
+    SCOPED_TRACE(en ? "en" : "ja");
+    const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_en" : "files_ja");
     fs::remove_all(work);
-    fs::create_directories(work);
-    const fs::path project = work / c.name;
-    const fs::path original = work / (std::string("original") + (unicode ? ".hxx" : ".hxf"));
-    const fs::path csv = work / "webs.csv";
-    {
-      CObjectManager owner;
-      owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
-      CObjectManager source;
-      dw::switcher::test::BuildProject(source, {L"本線", L"支線"});
-      // 本線 holds its areas by span (the fixture's 1), 支線 by route.
-      source.GetWebObjectOriginal(source.GetWebIdFormName(L"支線"))->WriteSubAttribute(L"wbareasetflg", L"0");
-      std::wstring error;
-      ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), c.version, error));
-      fs::copy_file(project, original);
-      owner.ReSetDefManager(new CObDefManager);
-    }
-    Journey j("dwswitcher", {}, Journey::English, unicode ? "run16" : "run13");
+    Journey j("dwswitcher", {}, run.language, en ? "run_en" : "run_ja");
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
-
-    // Write data: the project, the web kind, the web file, both webs.
-    j.Focus(main);
-    j.Keys("alt+f");
-    j.Keys("w");
-    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-    j.Click(main, kProjectField[0], kProjectField[1]);
-    j.Type(project.string());
-    Next(j, main);
-    j.Click(main, kWebCheck[0], kWebCheck[1]);
-    Next(j, main);
-    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-    j.Type(csv.string());
-    Next(j, main);
-    j.Click(main, kFirstWeb[0], kFirstWeb[1]);
-    XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), True, CurrentTime);
-    j.Click(main, kSecondWeb[0], kSecondWeb[1]);
-    XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), False, CurrentTime);
-    XFlush(j.XDisplay());
-    Next(j, main);  // Finish
-    const auto exported = std::chrono::steady_clock::now() + 20s;
-    while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < exported) Journey::Settle();
-    ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
-    const std::string webs = Journey::Run("iconv -f CP932 -t UTF-8 '" + csv.string() + "'");
-    EXPECT_NE(webs.find("\"本線\""), std::string::npos);
-    EXPECT_NE(webs.find("\"支線\""), std::string::npos);
-
-    // Read data: keyed CSV, the web kind (update only, as the wizard starts), the file, the project.
-    j.Focus(main);
-    j.Keys("alt+f");
-    j.Keys("r");
-    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-    Next(j, main);
-    j.Click(main, kWebCheck[0], kWebCheck[1]);
-    Next(j, main);
-    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-    j.Type(csv.string());
-    Next(j, main);
-    j.Click(main, kProjectField[0], kProjectField[1]);
-    j.Type(project.string());
-    Next(j, main);  // Finish
-    const auto imported = std::chrono::steady_clock::now() + 30s;
-    while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < imported) Journey::Settle();
-    j.Screenshot("imported");
-    EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
-
-    // The project kept its encoding; every difference is one the import's rules make.
-    const std::string head = dw::test::ReadWholeFile(project).substr(0, 4);
-    if (unicode) EXPECT_EQ(head.substr(0, 2), std::string("\xFF\xFE", 2));
-    else EXPECT_EQ(head, "<?xm");
-    const std::map<std::string, int> expected = {
-        // The header names the data version written.
-        {"+<dataver contents = \"" + std::to_string(c.version) + "\"/>", 1},
-        // The flow-start node of each route takes the line's node values (all zero in the file).
-        {"+<mholedepth contents = \"0.0000000000000\"/>", 2},
-        {"+<ndtype contents = \"0\"/>", 2},
-        {"+<mholefixflg contents = \"0\"/>", 2},
-        {"+<ndfixdepthflg contents = \"0\"/>", 2},
-        {"+<ndnewgl contents = \"0.0000000000000\"/>", 2},
-        {"+<ndoldgl contents = \"0.0000000000000\"/>", 2},
-        // A span whose style no table holds takes the project's style for combined webs.
-        {"+<calcstylename contents = \"合流標準\"/>", 4},
-        // A combined web counts areas, not households: the household values are zeroed.
-        {"-<ashouser contents = \"2.0\"/>", 4},
-        {"+<ashouser contents = \"0.0\"/>", 4},
-        {"+<ashousel contents = \"0.0\"/>", 4},
-        // The web holding its areas by route keeps them on each route's first span only.
-        {"-<asarea contents = \"0.1250000000000\"/>", 1},
-        {"+<asarea contents = \"0.0\"/>", 1},
-    };
-    EXPECT_EQ(Difference(Lines(original, unicode), Lines(project, unicode)), expected);
-
+    EXPECT_NE(main.title.find(j.Say("データマネージャー", "Data manager")), std::string::npos) << main.title;
+    for (const RoundTrip& trip : run.trips) {
+      ExportAndReadBack(j, main, trip, work / std::to_string(trip.version));
+      if (HasFatalFailure()) return;
+    }
+    const std::string log = SavedLog(j, main, work / "import.log");
+    EXPECT_EQ(Count(log, ImportCompleted(j)), run.trips.size()) << log;
+    EXPECT_EQ(Count(log, ImportStarted(j)), run.trips.size()) << log;
+    // The only notes: the fixture's section code is not in the user's catalogue (four spans).
+    EXPECT_EQ(Count(log, "***"), 4 * run.trips.size()) << log;
+    EXPECT_EQ(Count(log, j.Say("*** 断面コード(φ250)が存在しません。", "*** Does not exist (φ250) cross-section code.")),
+              4 * run.trips.size())
+        << log;
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s));
   }
@@ -205,18 +227,15 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     j.Keys("alt+f");
     j.Keys("w");
     ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-    j.Click(main, kProjectField[0], kProjectField[1]);
-    j.Type(project.string());
+    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
     Next(j, main);
     j.Click(main, kWebCheck[0], kWebCheck[1]);
     Next(j, main);
-    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-    j.Type(csv.string());
+    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
     Next(j, main);
     j.Click(main, kFirstWeb[0], kFirstWeb[1]);
     Next(j, main);  // Finish
-    const auto exported = std::chrono::steady_clock::now() + 20s;
-    while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < exported) Journey::Settle();
+    WizardGone(j, 20s);
     ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
 
     // Read it back into the project.
@@ -227,11 +246,9 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     Next(j, main);
     j.Click(main, kWebCheck[0], kWebCheck[1]);
     Next(j, main);
-    j.Click(main, kWebCsvField[0], kWebCsvField[1]);
-    j.Type(csv.string());
+    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
     Next(j, main);
-    j.Click(main, kProjectField[0], kProjectField[1]);
-    j.Type(project.string());
+    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
     Next(j, main);  // Finish
     const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 30s);
     ASSERT_TRUE(box) << j.WindowTitles();

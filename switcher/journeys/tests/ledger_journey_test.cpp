@@ -1,13 +1,15 @@
 // dwswitcher with the municipal ledger offered (the option file named in its settings says
 // "Nagasaki=1", its base project lies in the support folder): Read data opens on the ledger
 // entry, reads a sewer-ledger CSV of our own and writes the project it makes (the base project
-// with the ledger's web) as data version 13 in code page 932, read back through the store.
+// with the ledger's web) as data version 13 in code page 932, read back through the store; in the
+// English and in the Japanese program, whose log tells the import's success in its language.
 #include <fstream>
 
 #include "keeper/files/project_reader.h"
 #include "switcher/tests/switcher_fixture.h"
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
+#include "switcher/journeys/tests/switcher_steps.h"
 
 namespace switcher_ledger_journey_test {
 
@@ -16,24 +18,22 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-void Next(Journey& j, const ShownWindow& main) {
-  j.Click(main, 782, 786);
-  Journey::Settle(std::chrono::milliseconds(1000));
-}
+using namespace dw::test::switcher_steps;
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary);
   out << bytes;
 }
 
-TEST(SwitcherLedgerJourney, TheLedgerOfferedByTheOptionFileMakesAProjectOfItsWeb) {
-  const fs::path work = fs::path(DW_TEST_OUT) / "files";
+void ReadLedger(Journey::Language language) {
+  const bool en = language == Journey::English;
+  const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_en" : "files_ja");
   fs::remove_all(work);
   const fs::path support = work / "support";
   const fs::path settings = work / "settings";
   fs::create_directories(work);
   // The support set as installed, with the base project beside it.
-  fs::copy(fs::path(DW_BIN_DIR) / "../share/drainwright/support", support, fs::copy_options::recursive);
+  fs::copy(fs::path(Journey::ProgramFolder()) / "../share/drainwright/support", support, fs::copy_options::recursive);
   {
     CObjectManager owner;
     owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
@@ -62,7 +62,7 @@ TEST(SwitcherLedgerJourney, TheLedgerOfferedByTheOptionFileMakesAProjectOfItsWeb
                          L"2,0,35,11.8,11.5,,10.3,10.0,,,2号\r\n"));
   const fs::path project = work / "city.hxf";
 
-  Journey j("dwswitcher", {}, Journey::English, "run", {{"DW_CONFIG_HOME", settings.string()}});
+  Journey j("dwswitcher", {}, language, en ? "run_en" : "run_ja", {{"DW_CONFIG_HOME", settings.string()}});
   const ShownWindow main = j.WaitForMainWindow(120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
   j.Focus(main);
@@ -73,16 +73,17 @@ TEST(SwitcherLedgerJourney, TheLedgerOfferedByTheOptionFileMakesAProjectOfItsWeb
   j.Screenshot("mode");
   // The ledger entry stands chosen: Next, the ledger, the project to make, Finish.
   Next(j, main);
-  j.Click(main, 600, 268);
-  j.Type(ledger.string());
+  Fill(j, main, 600, 268, ledger.string());
   Next(j, main);
-  j.Click(main, 600, 268);
-  j.Type(project.string());
+  Fill(j, main, 600, 268, project.string());
   Next(j, main);  // Finish
-  const auto imported = std::chrono::steady_clock::now() + 30s;
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < imported) Journey::Settle();
+  EXPECT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
   j.Screenshot("imported");
-  EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+  // The log tells the import's start and success in the program's language, and no fault.
+  const std::string log = SavedLog(j, main, work / "import.log");
+  EXPECT_EQ(Count(log, ImportStarted(j)), 1u) << log;
+  EXPECT_EQ(Count(log, ImportCompleted(j)), 1u) << log;
+  EXPECT_EQ(Count(log, "***"), 0u) << log;
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s));
 
@@ -132,6 +133,14 @@ TEST(SwitcherLedgerJourney, TheLedgerOfferedByTheOptionFileMakesAProjectOfItsWeb
   EXPECT_EQ(attr(point, L"glinhi"), "12.1000000000000");
   EXPECT_EQ(attr(point, L"glindist"), "25.0000000000000");
   owner.ReSetDefManager(new CObDefManager);
+}
+
+TEST(SwitcherLedgerJourney, TheLedgerOfferedByTheOptionFileMakesAProjectOfItsWeb) {
+  for (Journey::Language language : {Journey::English, Journey::Japanese}) {
+    SCOPED_TRACE(language == Journey::English ? "en" : "ja");
+    ReadLedger(language);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace switcher_ledger_journey_test

@@ -2,13 +2,15 @@
 // version 16) through the wizard's SIMA pages: the surveyed levels and point names go to the
 // route's nodes, spans and a new change point, and the project is written with data version 13
 // in code page 932, as a SIMA import writes every project, header and text agreeing. Read back
-// through the store.
+// through the store. In the English and in the Japanese program, whose log tells the import's
+// success in its language.
 #include <fstream>
 
 #include "keeper/files/project_reader.h"
 #include "switcher/tests/switcher_fixture.h"
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
+#include "switcher/journeys/tests/switcher_steps.h"
 
 namespace switcher_sima_journey_test {
 
@@ -17,13 +19,11 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-void Next(Journey& j, const ShownWindow& main) {
-  j.Click(main, 782, 786);
-  Journey::Settle(std::chrono::milliseconds(1000));
-}
+using namespace dw::test::switcher_steps;
 
-TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectIsWrittenAsDataVersion13) {
-  const fs::path work = fs::path(DW_TEST_OUT) / "files";
+void ReadSurvey(Journey::Language language) {
+  const bool en = language == Journey::English;
+  const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_en" : "files_ja");
   fs::remove_all(work);
   fs::create_directories(work);
   const fs::path project = work / "net.hxx";
@@ -47,7 +47,7 @@ TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectIsWrittenAsDataVe
            "H01,No.1+10,35,10.300,9.800,1\r\n"
            "H99\r\n";
   }
-  Journey j("dwswitcher", {}, Journey::English, "run");
+  Journey j("dwswitcher", {}, language, en ? "run_en" : "run_ja");
   const ShownWindow main = j.WaitForMainWindow(120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
   j.Focus(main);
@@ -62,21 +62,22 @@ TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectIsWrittenAsDataVe
   Next(j, main);
   // The survey file; the options as they start (levels as existing ground, point names as
   // stations); the project; its one web.
-  j.Click(main, 600, 268);
-  j.Type(survey.string());
+  Fill(j, main, 600, 268, survey.string());
   Next(j, main);
   j.Screenshot("options");
   Next(j, main);
-  j.Click(main, 600, 268);
-  j.Type(project.string());
+  Fill(j, main, 600, 268, project.string());
   Next(j, main);
   j.Click(main, 385, 264);
   j.Screenshot("web");
   Next(j, main);  // Finish
-  const auto imported = std::chrono::steady_clock::now() + 30s;
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < imported) Journey::Settle();
+  EXPECT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
   j.Screenshot("imported");
-  EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+  // The log tells the import's start and success in the program's language, and no fault.
+  const std::string log = SavedLog(j, main, work / "import.log");
+  EXPECT_EQ(Count(log, ImportStarted(j)), 1u) << log;
+  EXPECT_EQ(Count(log, ImportCompleted(j)), 1u) << log;
+  EXPECT_EQ(Count(log, "***"), 0u) << log;
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s));
 
@@ -131,6 +132,14 @@ TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectIsWrittenAsDataVe
   EXPECT_EQ(attr(point, L"glinhi"), "10.3000000000000");
   EXPECT_EQ(attr(point, L"glstationno"), "No.1+10");
   owner.ReSetDefManager(new CObDefManager);
+}
+
+TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectIsWrittenAsDataVersion13) {
+  for (Journey::Language language : {Journey::English, Journey::Japanese}) {
+    SCOPED_TRACE(language == Journey::English ? "en" : "ja");
+    ReadSurvey(language);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace switcher_sima_journey_test

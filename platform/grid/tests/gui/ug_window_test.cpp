@@ -6,6 +6,14 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+#include "base/app/module.h"
 
 #include "platform/grid/tests/ug_contract_cases.h"
 #include "platform/grid/ug_window.h"
@@ -205,6 +213,52 @@ TEST(UGWindow, FindDialogSearchesAndReportsMisses) {
   find(wxEVT_FIND_CLOSE, "", 0);
   EXPECT_FALSE(grid.IsFindDialogRunning());
   EXPECT_EQ(host.window->GetFindDialog(), nullptr);
+}
+
+// The find dialog speaks the program's language, not the toolkit's: every word it shows, in
+// Japanese and in English, whatever the desktop's language.
+TEST(UGWindow, FindDialogWordsFollowTheProgramsLanguage) {
+  struct Words {
+    dw::Language language;
+    std::vector<std::string> texts;
+  };
+  const Words cases[] = {
+      {dw::Language::Japanese,
+       {"検索する文字列(&N):", "単語単位で探す(&W)", "大文字と小文字を区別する(&C)", "検索する方向", "上へ(U)", "下へ(D)",
+        "次を検索(&F)", "キャンセル"}},
+      {dw::Language::English,
+       {"Fi&nd what:", "Match &whole word only", "Match &case", "Direction", "Up", "Down", "&Find Next", "Cancel"}},
+  };
+  const dw::Language before = dw::GetUiLanguage();
+  for (const Words& c : cases) {
+    SCOPED_TRACE(c.texts.front());
+    dw::SetUiLanguage(c.language);
+    dw::test::RecordingGrid grid;
+    dw::test::WxUGHost host;
+    host.Attach(grid, 2, 2);
+    ASSERT_EQ(grid.FindDialog(L"Find", L"'%1'", dw::UG_FIND_ALLCOLUMNS), dw::UG_SUCCESS);
+    host.Pump();
+    wxFindReplaceDialog* dialog = host.window->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> shown;
+    for (wxWindow* child : dialog->GetChildren()) {
+      if (auto* radio = dynamic_cast<wxRadioBox*>(child)) {
+        shown.push_back(radio->GetLabel().utf8_string());
+        for (unsigned i = 0; i < radio->GetCount(); ++i) shown.push_back(radio->GetString(i).utf8_string());
+      } else if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxCheckBox*>(child) ||
+                 dynamic_cast<wxButton*>(child)) {
+        shown.push_back(child->GetLabel().utf8_string());
+      }
+    }
+    std::sort(shown.begin(), shown.end());
+    std::vector<std::string> expected = c.texts;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+    // The words fit: every control is at least as wide as its words ask.
+    for (wxWindow* child : dialog->GetChildren())
+      EXPECT_GE(child->GetSize().GetWidth(), child->GetBestSize().GetWidth()) << child->GetLabel().utf8_string();
+  }
+  dw::SetUiLanguage(before);
 }
 
 // The popup menu as the toolkit shows it, and a chosen command: the control hears it first,

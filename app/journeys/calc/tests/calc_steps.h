@@ -31,17 +31,9 @@ constexpr const char* kDataListKeys =
 // Longitudinal design > Calculation; with `log`, the log switched on in the warning settings
 // first (their OK also writes the web's message switches: only the kind they name stays shown).
 // Calculate; the log's text once the calculation window is gone (empty without the log).
-// With `byMouse`, the menu is opened with the mouse (English positions): after a click in the
-// project view, F10 and the keys after it did not open the calculation.
-inline std::string Calculate(Journey& j, const ShownWindow& main, bool log, bool byMouse = false) {
+inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   j.Focus(main);
-  if (byMouse) {
-    j.Click(main, 342, 12);
-    j.Settle(500ms);
-    j.Click(main, 382, 62);
-  } else {
-    j.Keys(kCalculationKeys);
-  }
+  j.Keys(kCalculationKeys);
   ShownWindow calc = j.WaitForWindow(j.Say("計算", "Calculation"), 20s);
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
@@ -71,8 +63,8 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log, bool
   EXPECT_FALSE(file.empty()) << "no calc.log below " << j.Dir();
   return file.empty() ? std::string() : dw::test::ReadWholeFile(file);
 }
-inline std::string CalculateWithLog(Journey& j, const ShownWindow& main, bool byMouse = false) {
-  return Calculate(j, main, true, byMouse);
+inline std::string CalculateWithLog(Journey& j, const ShownWindow& main) {
+  return Calculate(j, main, true);
 }
 
 // A stand-in for the desktop's opener on a PATH of its own below the folder: it notes the file

@@ -300,8 +300,9 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
 // grid, their lengths and grounds in the span grid, the flow end's ground in End Point Manhole.
 // The second web's calculation names the method its spans carry and no method does; once that
 // method is added through Project > Flow Calculation Method (its name typed, its coefficient set
-// chosen) the second web and then the first, chosen in the project view, are designed without an
-// error, and the saved project passes the outside check on both webs.
+// chosen) the second web and then the first, chosen in the project view (the calculation then
+// opened by F10 from there), are designed without an error, and the saved project passes the
+// outside check on both webs.
 TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAddedBothWebsAreDesigned) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/second_web");
   const fs::path project = dir / "network.hxx";
@@ -401,7 +402,7 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
       j.Click(main, 89, 191);
       j.Settle(1s);
     }
-    const std::string log = CalculateWithLog(j, main, std::string(which) == "first");
+    const std::string log = CalculateWithLog(j, main);
     dw::test::WriteWholeFile(raw, log);
     const std::string after = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
     EXPECT_NE(after.find(std::string("Successfully completed computation of ") +

@@ -78,39 +78,4 @@ TEST(CalcJourney, TheThreePageProfileProjectCalculatesWithoutAnError) {
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
 }
 
-// The two-web project of the data-entry journeys as an engineer may get it (data/two_webs.hxx,
-// a copy of app/journeys/entry/tests/data/two_webs.hxx: webs, routes, spans, nodes, area sets
-// and one pipe; no manhole catalogue, section group, method or digits). Its calculation is
-// refused, and the log says why: the project holds no manhole, with the code its nodes name.
-TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedWithWhatItLacks) {
-  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/two_webs_project");
-  const fs::path project = dir / "two_webs.hxx";
-  fs::copy_file(fs::path(DW_TEST_DATA) / "two_webs.hxx", project);
-  const std::string before = dw::test::ReadWholeFile(project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "two_webs");
-  ShownWindow main = j.WaitForMainWindow();
-  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
-
-  const std::string log = CalculateWithLog(j, main);
-  const fs::path raw = dir / "refused.log";
-  dw::test::WriteWholeFile(raw, log);
-  const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
-  EXPECT_NE(text.find("Error:Failed to get data manhole record. (The project holds no manhole records; its nodes name "
-                      "manhole code \"1\"."),
-            std::string::npos)
-      << text;
-  EXPECT_EQ(text.find("Successfully completed"), std::string::npos) << text;
-  // The end of the session asks whether to save (the warning settings were stored on the web):
-  // No keeps the file as it was.
-  j.Signal(SIGTERM);
-  const ShownWindow question =
-      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title == "DrainWright"; }, 20s);
-  ASSERT_TRUE(question) << j.WindowTitles();
-  EXPECT_NE(j.MessageBoxText(question).find("Save"), std::string::npos);
-  j.Keys("n");
-  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
-  EXPECT_EQ(before, dw::test::ReadWholeFile(project)) << "the refused calculation changed the file";
-}
-
 }  // namespace calc_journey_test

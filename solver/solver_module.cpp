@@ -58,6 +58,7 @@ const dw::StringResource kSolverStrings[] = {
      L" (The pipe-section group \"%2\" of the %1 gives no section of the catalogue: check its ranges against the pipe-section DB.)"},
     {2660, L"幹線", L"main lines"},
     {2661, L"枝線", L"branch lines"},
+    {2662, L"（マンホールコード「%1」のマンホールデータがありません。）", L" (No manhole record carries the code \"%1\".)"},
     {2401, L"計算桁数データの取得に失敗しました。", L"Failed to get the digit data for the calculation."},
     {2402, L"山地からの流入データの勾配値が不正です。", L"Inflow data from the mountains, the gradient value is invalid."},
     {2403, L"流出係数の平均化に失敗しました。", L"Failed to average the runoff coefficient."},

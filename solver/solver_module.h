@@ -74,6 +74,7 @@ enum : uint32_t {
   IDS_SV_GROUP_EMPTY = 2659,                 // %1 the lines, %2 the name
   IDS_SV_GROUP_MAIN_LINES = 2660,
   IDS_SV_GROUP_BRANCH_LINES = 2661,
+  IDS_SV_MANHOLE_CODE_UNKNOWN = 2662,        // %1 the node's manhole code
   IDS_SV_NO_CALCFIG = 2401,
   IDS_SV_BAD_MOUNTAIN_SLOPE = 2402,
   IDS_SV_NO_AVERAGE_RUNOFF = 2403,

@@ -7,7 +7,8 @@
 // program, so the engineer makes a project with New Project over the shipped support set and
 // brings both webs into it through System > Data Import > Import web (one web a time, without
 // the source's project DB); each web, chosen in the project view, is then designed without an
-// error, and the saved project passes the outside check on all 30 spans. The file first opened
+// error (the nodes' manhole code, which the shipped catalogue does not hold, named in a warning),
+// and the saved project passes the outside check on all 30 spans. The file first opened
 // is left as it was.
 #include "app/journeys/calc/tests/calc_steps.h"
 
@@ -105,6 +106,11 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
       if (text.find(std::string("Successfully completed computation of ") + web) != std::string::npos) designed.insert(web);
   }
   EXPECT_EQ((std::set<std::string>{"第1処理区", "第2処理区"}), designed) << logs;
+  // The nodes' code "1" is none of the shipped catalogue's ("1号", ...): each span says so in a
+  // warning, and the design goes on without the manhole's pipe-length reductions.
+  EXPECT_NE(logs.find("Warning messege:Failed to get data manhole record. (No manhole record carries the code \"1\".)"),
+            std::string::npos)
+      << logs;
 
   const fs::path saved = dir / "designed.hxx";
   ASSERT_TRUE(SaveAs(j, main, saved)) << j.WindowTitles();

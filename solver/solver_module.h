@@ -66,6 +66,15 @@ enum : uint32_t {
   IDS_SV_STYLE_NO_RATIO_SET = 2653,       // %1 the method, %2 the set number
   IDS_SV_STYLE_NOT_LOADED = 2654,         // %1 the method
   IDS_SV_NO_MANHOLE_CATALOGUE = 2655,
+  IDS_SV_NO_MANHOLE_CATALOGUE_CODES = 2656,  // %1 the manhole codes the web's nodes name
+  // The details put after a pipe-section selection list that cannot be made: %1 "main" or
+  // "branch" lines (2660, 2661), %2 the group name the web names.
+  IDS_SV_GROUP_NOT_NAMED = 2657,             // %1 the lines
+  IDS_SV_GROUP_UNKNOWN = 2658,               // %1 the lines, %2 the name
+  IDS_SV_GROUP_EMPTY = 2659,                 // %1 the lines, %2 the name
+  IDS_SV_GROUP_MAIN_LINES = 2660,
+  IDS_SV_GROUP_BRANCH_LINES = 2661,
+  IDS_SV_MANHOLE_CODE_UNKNOWN = 2662,        // %1 the node's manhole code
   IDS_SV_NO_CALCFIG = 2401,
   IDS_SV_BAD_MOUNTAIN_SLOPE = 2402,
   IDS_SV_NO_AVERAGE_RUNOFF = 2403,

@@ -85,11 +85,11 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
   m_mainSections.clear();
   m_subSections.clear();
   if (GetManholeList(&m_manholes) == 0) {
-    ReportNoManholes();
+    ReportNoManholes(webId);
     return 1;
   }
   if (!GetSelctPipeList(webId, m_mainSections, m_subSections)) {
-    Report(IDS_PS_NO_SELECTION_LIST, 0, false);
+    ReportNoSelectionList(webId);
     return 1;
   }
   dw::IdList routes;

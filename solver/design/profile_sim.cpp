@@ -1,8 +1,10 @@
 // The engine object, its settings and the input lists its runs gather.
 #include "solver/design/profile_sim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -13,6 +15,10 @@
 #include "solver/span/record_reads.h"
 
 using namespace dw::solver;
+
+namespace {
+bool SectionNamesOfGroup(CObjectManager& store, const std::wstring& groupName, std::list<std::wstring>& names);
+}  // namespace
 
 CProfileSim::CProfileSim() = default;
 
@@ -40,14 +46,64 @@ void CProfileSim::ReportText(const std::wstring& text, uint32_t messageId, int32
   if (m_errOut != nullptr) m_errOut->MakeMessage(text, kind, nullptr, messageId);
 }
 
-void CProfileSim::ReportNoManholes() {
+void CProfileSim::ReportNoManholes(int32_t webId) {
   dw::IdList ids;
   const bool none = !m_store->GetManHoleIdList(ids) || ids.empty();
   if (!none) {
     Report(IDS_PS_NO_MANHOLES, 0, false);
     return;
   }
-  ReportText(LoadSolverString(IDS_PS_NO_MANHOLES) + LoadSolverString(IDS_SV_NO_MANHOLE_CATALOGUE), IDS_PS_NO_MANHOLES, 0);
+  // The codes the web's nodes name, each once, in span order.
+  std::vector<std::wstring> codes;
+  dw::IdList spans;
+  if (m_store->GetSpanFromWeb(webId, spans)) {
+    for (int32_t spanId : spans) {
+      const CSpan* span = m_store->GetSpanObjectOriginal(spanId);
+      if (span == nullptr) continue;
+      for (uint32_t nodeId : {span->GetUpperNodeId(), span->GetLowerNodeId()}) {
+        const CNode* node = m_store->GetNodeObjectOriginal(static_cast<int32_t>(nodeId));
+        if (node == nullptr) continue;
+        std::wstring code = node->GetSubAttribute(dw::AttrKey<L"manholecode">());
+        while (!code.empty() && code.back() == L' ') code.pop_back();
+        while (!code.empty() && code.front() == L' ') code.erase(code.begin());
+        if (!code.empty() && code != L"0" && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+      }
+    }
+  }
+  if (codes.empty()) {
+    ReportText(LoadSolverString(IDS_PS_NO_MANHOLES) + LoadSolverString(IDS_SV_NO_MANHOLE_CATALOGUE), IDS_PS_NO_MANHOLES, 0);
+    return;
+  }
+  std::wstring named;
+  constexpr size_t kShown = 5;
+  for (size_t i = 0; i < codes.size() && i < kShown; ++i) named += (i == 0 ? L"\"" : L", \"") + codes[i] + L"\"";
+  if (codes.size() > kShown) named += L", ...";
+  ReportText(LoadSolverString(IDS_PS_NO_MANHOLES) + FormatPositional(LoadSolverString(IDS_SV_NO_MANHOLE_CATALOGUE_CODES), {named}),
+             IDS_PS_NO_MANHOLES, 0);
+}
+
+void CProfileSim::ReportNoSelectionList(int32_t webId) {
+  const CWeb* web = m_store->GetWebObjectOriginal(webId);
+  std::wstring detail;
+  if (web != nullptr) {
+    const std::pair<const wchar_t*, uint32_t> lines[] = {{L"wbsecgroupnamemain", IDS_SV_GROUP_MAIN_LINES},
+                                                         {L"wbsecgroupnamesub", IDS_SV_GROUP_BRANCH_LINES}};
+    for (const auto& [key, linesText] : lines) {
+      const std::wstring name = web->GetSubAttribute(key);
+      const std::wstring which = LoadSolverString(linesText);
+      std::list<std::wstring> names;
+      if (name.empty()) detail = FormatPositional(LoadSolverString(IDS_SV_GROUP_NOT_NAMED), {which});
+      else if (m_store->GetSectGroupId(name) == 0) detail = FormatPositional(LoadSolverString(IDS_SV_GROUP_UNKNOWN), {which, name});
+      else if (!SectionNamesOfGroup(*m_store, name, names) || names.empty())
+        detail = FormatPositional(LoadSolverString(IDS_SV_GROUP_EMPTY), {which, name});
+      if (!detail.empty()) break;
+    }
+  }
+  if (detail.empty()) {
+    Report(IDS_PS_NO_SELECTION_LIST, 0, false);
+    return;
+  }
+  ReportText(LoadSolverString(IDS_PS_NO_SELECTION_LIST) + detail, IDS_PS_NO_SELECTION_LIST, 0);
 }
 
 // ---- a run's set-up ----
@@ -109,11 +165,11 @@ bool CProfileSim::LoadRunContext(int32_t webId) {
   m_mainSections.clear();
   m_subSections.clear();
   if (GetManholeList(&m_manholes) == 0) {
-    ReportNoManholes();
+    ReportNoManholes(webId);
     return false;
   }
   if (!GetSelctPipeList(webId, m_mainSections, m_subSections)) {
-    Report(IDS_PS_NO_SELECTION_LIST, 0, false);
+    ReportNoSelectionList(webId);
     return false;
   }
   return true;

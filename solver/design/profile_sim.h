@@ -145,7 +145,9 @@ class CProfileSim {
   int32_t GetManholeList(std::list<CManHole*>* list);
   // Message 2316 for a manhole list that could not be made, saying so when the project holds
   // no manhole record at all.
-  void ReportNoManholes();
+  // The refusals of a web whose catalogues cannot serve it, with what is missing put after them.
+  void ReportNoManholes(int32_t webId);
+  void ReportNoSelectionList(int32_t webId);
   // The section names of the web's main and branch groups, range by range; true when both
   // were built and the branch list is not empty.
   bool GetSelctPipeList(int32_t webId, std::list<std::wstring>& mainList, std::list<std::wstring>& subList);

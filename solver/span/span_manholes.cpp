@@ -174,7 +174,9 @@ int32_t CSpanCale::GetMholeDat(double* inMinus, double* outMinus) {
   const uint32_t id = m_pObjectManager->GetManHoleId(code);
   const CManHole* hole = id != 0 ? m_pObjectManager->GetManHoleObjectOriginal(static_cast<int32_t>(id)) : nullptr;
   if (hole == nullptr) {
-    MakeMessage(IDS_SV_NO_MANHOLE_RECORD, 1);
+    MakeMessage(dw::solver::LoadSolverString(IDS_SV_NO_MANHOLE_RECORD) +
+                    dw::solver::FormatPositional(dw::solver::LoadSolverString(IDS_SV_MANHOLE_CODE_UNKNOWN), {code}),
+                1, IDS_SV_NO_MANHOLE_RECORD);
     return 0;
   }
   *inMinus = hole->GetSubAttributeDouble(dw::AttrKey<L"mhinminus">(), 0.0);

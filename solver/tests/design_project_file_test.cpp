@@ -3,7 +3,9 @@
 // is refused with a message that says what is missing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -124,6 +126,84 @@ TEST_F(DesignProjectFile, AMethodThatCannotBeSetUpIsNamedWithWhatItLacks) {
     EXPECT_NE(std::string::npos, errors.find("Failed to initialize Flow calculation method.")) << All();
     EXPECT_NE(std::string::npos, errors.find(c.said)) << All();
     EXPECT_NE(std::string::npos, errors.find("Route number [")) << All();
+  }
+}
+
+// The two-web project of the calculation journeys (app/journeys/calc/tests/data/two_webs.hxx:
+// webs, routes, spans, nodes, area sets and one pipe, and nothing else) is refused for what it
+// lacks, one thing at a time, each named with what the engineer has to give: first the manhole
+// catalogue (with the codes the nodes name), then the pipe-section group of the web's lines.
+TEST_F(DesignProjectFile, AProjectWithoutCataloguesNamesWhatEachWebLacks) {
+  const std::string twoWebs = std::string(DW_TEST_DATA) + "/../../../app/journeys/calc/tests/data/two_webs.hxx";
+  using Change = std::function<void(CObjectManager&, const IdList&)>;
+  // The records are created bare (this test program reads no defaults file) and then given
+  // their attributes.
+  const auto fill = [](CPipeObject* record, const KeyValueArray& attributes) {
+    ASSERT_NE(nullptr, record);
+    record->AddSubAttribute(attributes);
+  };
+  const Change manhole = [=](CObjectManager& p, const IdList&) {
+    const KeyValueArray attributes{CKeyValue(L"order", L"1"),     CKeyValue(L"mhcode", L"1"),
+                                   CKeyValue(L"mhheight", L"0.9"), CKeyValue(L"mhwidth", L"0.9"),
+                                   CKeyValue(L"mhinminus", L"0.45"), CKeyValue(L"mhoutminus", L"0.45")};
+    p.CreateManHole(attributes);
+    IdList ids;
+    ASSERT_TRUE(p.GetManHoleIdList(ids));
+    fill(p.GetManHoleObjectOriginal(ids.back()), attributes);
+  };
+  const auto groups = [](const wchar_t* main, const wchar_t* sub) {
+    return [=](CObjectManager& p, const IdList& webs) {
+      for (int32_t web : webs) {
+        p.GetWebObjectOriginal(web)->WriteSubAttribute(L"wbsecgroupnamemain", main);
+        p.GetWebObjectOriginal(web)->WriteSubAttribute(L"wbsecgroupnamesub", sub);
+      }
+    };
+  };
+  const auto group = [=](const wchar_t* sectionKey) {
+    return [=](CObjectManager& p, const IdList&) {
+      const KeyValueArray named{CKeyValue(L"order", L"1"), CKeyValue(L"sgname", L"STD")};
+      const KeyValueArray range{CKeyValue(L"order", L"1"), CKeyValue(L"srsecgroupname", L"STD"),
+                                CKeyValue(L"srsectionkey", sectionKey), CKeyValue(L"srstsecname", L"D300"),
+                                CKeyValue(L"srendsecname", L"D300")};
+      p.CreateSectGroup(named);
+      p.CreateSectGroupRec(range);
+      IdList groups, ranges;
+      ASSERT_TRUE(p.GetSectGroupIdList(groups) && p.GetSectGroupRecIdList(ranges));
+      fill(p.GetSectGroupObjectOriginal(groups.back()), named);
+      fill(p.GetSectGroupRecObjectOriginal(ranges.back()), range);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::vector<Change> changes;
+    std::vector<std::string> said;  // in every web's errors
+  } const cases[] = {
+      {"as it is", {}, {"Failed to get data manhole record.", "its nodes name manhole code \"1\".", "New Project"}},
+      {"a manhole of the nodes' code", {manhole},
+       {"Failed to get the selection list Pipe cross-section.", "names no pipe-section group for its main lines"}},
+      {"a group the project lacks", {manhole, groups(L"STD", L"STD")},
+       {"Failed to get the selection list Pipe cross-section.", "main lines use the pipe-section group \"STD\", which the project does not hold"}},
+      {"the branch group lacking", {manhole, group(L"FP"), groups(L"STD", L"SUB")},
+       {"branch lines use the pipe-section group \"SUB\""}},
+      {"a group of no catalogue section", {manhole, group(L"HP"), groups(L"STD", L"STD")},
+       {"The pipe-section group \"STD\" of the main lines gives no section of the catalogue"}},
+      {"a group of the catalogue's pipe", {manhole, group(L"FP"), groups(L"STD", L"STD")},
+       {"Failed to initialize Flow calculation method.", "The span names no flow calculation method"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CObjectManager project;
+    ASSERT_TRUE(Load(project, twoWebs));
+    IdList webs;
+    ASSERT_TRUE(project.GetWebIdList(webs));
+    ASSERT_EQ(2u, webs.size());
+    for (const Change& change : c.changes) ASSERT_NO_FATAL_FAILURE(change(project, webs));
+    for (int32_t web : webs) {
+      pane.shownTexts.clear();
+      EXPECT_NE(0, Scan(project, web));
+      const std::string errors = Errors();
+      for (const std::string& said : c.said) EXPECT_NE(std::string::npos, errors.find(said)) << said << "\n" << All();
+    }
   }
 }
 

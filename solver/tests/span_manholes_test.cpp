@@ -165,7 +165,7 @@ TEST_F(SpanManholeTest, BlankZeroAndUnknownManholeCodes) {
   struct Case { const wchar_t* code; const wchar_t* message; };
   // (The sink drops an exact repeat of the last text, so the two notices are not neighbours.)
   for (const Case& c : {Case{L"", L"Notice:The manhole code is zero or blank."},
-                        Case{L"X", L"Warning messege:Failed to get data manhole record."},
+                        Case{L"X", L"Warning messege:Failed to get data manhole record. (No manhole record carries the code \"X\".)"},
                         Case{L" 0 ", L"Notice:The manhole code is zero or blank."}}) {
     UpperNode(ids[0])->WriteSubAttribute(L"manholecode", c.code);
     pane.shownTexts.clear();

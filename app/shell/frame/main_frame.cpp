@@ -806,9 +806,11 @@ void CMainFrame::OnTreeKeyDown(wxTreeEvent& event) {
   if (web && ((ctrl && code == 'C') || (ctrl && code == WXK_INSERT))) return post(ID_WEB_COPY);
   if (alt && code == WXK_RETURN) return post(web ? ID_PROJECT_INFOWEB : ID_PROJECT_INFO);
   if (web && code == WXK_RETURN) return post(ID_DATA_WEB);
-  if (!m_settings.m_bMasterMode) return;
-  if (code == WXK_DELETE) return post(ID_WEB_DELETE);
-  if (code == WXK_INSERT) return post(ID_FILE_WEB_NEW);
+  if (m_settings.m_bMasterMode && code == WXK_DELETE) return post(ID_WEB_DELETE);
+  if (m_settings.m_bMasterMode && code == WXK_INSERT) return post(ID_FILE_WEB_NEW);
+  // Any other key is the tree's and then the window's: the arrows move in the tree, F10 opens
+  // the menu bar.
+  event.Skip();
 }
 
 void CMainFrame::OnTreeActivated(wxTreeEvent& event) {

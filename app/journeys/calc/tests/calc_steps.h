@@ -28,20 +28,36 @@ constexpr const char* kMethodListKeys = "F10 Right Right Right Up Up Up Up Retur
 constexpr const char* kDataListKeys =
     "F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Return";  // System > Output Data List
 
+// A dialog over the main window (not a tooltip or a menu), or none within the limit.
+inline ShownWindow DialogOver(Journey& j, const ShownWindow& main, std::chrono::milliseconds limit = 20s) {
+  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 300 && w.height > 150; }, limit);
+}
+
+// Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
+inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) {
+  j.Focus(main);
+  j.Click(main, 119, 38);  // the toolbar's Save As
+  const ShownWindow dialog = DialogOver(j, main);
+  if (!dialog) return false;
+  // The dialog takes keys once it has drawn its name field.
+  Journey::Settle(2s);
+  j.Focus(dialog);
+  j.Click(dialog, dialog.width / 2, 48);
+  j.Keys("ctrl+a");
+  j.Type(target.string());
+  j.Keys("Return");
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  Journey::Settle(1s);
+  return fs::exists(target);
+}
+
 // Longitudinal design > Calculation; with `log`, the log switched on in the warning settings
 // first (their OK also writes the web's message switches: only the kind they name stays shown).
 // Calculate; the log's text once the calculation window is gone (empty without the log).
-// With `byMouse`, the menu is opened with the mouse (English positions): after a click in the
-// project view, F10 and the keys after it did not open the calculation.
-inline std::string Calculate(Journey& j, const ShownWindow& main, bool log, bool byMouse = false) {
+inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   j.Focus(main);
-  if (byMouse) {
-    j.Click(main, 342, 12);
-    j.Settle(500ms);
-    j.Click(main, 382, 62);
-  } else {
-    j.Keys(kCalculationKeys);
-  }
+  j.Keys(kCalculationKeys);
   ShownWindow calc = j.WaitForWindow(j.Say("計算", "Calculation"), 20s);
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
@@ -71,8 +87,8 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log, bool
   EXPECT_FALSE(file.empty()) << "no calc.log below " << j.Dir();
   return file.empty() ? std::string() : dw::test::ReadWholeFile(file);
 }
-inline std::string CalculateWithLog(Journey& j, const ShownWindow& main, bool byMouse = false) {
-  return Calculate(j, main, true, byMouse);
+inline std::string CalculateWithLog(Journey& j, const ShownWindow& main) {
+  return Calculate(j, main, true);
 }
 
 // A stand-in for the desktop's opener on a PATH of its own below the folder: it notes the file

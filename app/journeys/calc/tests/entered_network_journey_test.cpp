@@ -19,7 +19,7 @@ namespace {
 struct Point {
   int x, y;
 };
-constexpr Point kNewWebButton{23, 66}, kRouteButton{290, 66}, kSpanButton{314, 66}, kSaveAsButton{119, 38};
+constexpr Point kNewWebButton{23, 66}, kRouteButton{290, 66}, kSpanButton{314, 66};
 
 // A span as the journey enters it: its route, length and planned ground level at its upper end.
 struct EnteredSpan {
@@ -35,11 +35,6 @@ constexpr const char* kFlowEndGround = "18.8";
 constexpr const char* kTypedSection = "HP250";
 // The second line of the message pane, inside the main window (the first names the web).
 constexpr int kMessageLine2 = 641;
-
-// A dialog over the main window (not a tooltip or a menu), or none within the limit.
-ShownWindow DialogOver(Journey& j, const ShownWindow& main, std::chrono::milliseconds limit = 20s) {
-  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 300 && w.height > 150; }, limit);
-}
 
 // The whole grid of the active data window as its Ctrl+A, Ctrl+C gives it (tab-separated rows),
 // asked again for a few seconds while the clipboard stays empty.
@@ -116,25 +111,6 @@ for line in failures:
     print('FAIL ' + line)
 sys.exit(1 if failures else 0)
 )PY";
-
-// Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
-bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) {
-  j.Focus(main);
-  j.Click(main, kSaveAsButton.x, kSaveAsButton.y);
-  const ShownWindow dialog = DialogOver(j, main);
-  if (!dialog) return false;
-  // The dialog takes keys once it has drawn its name field.
-  Journey::Settle(2s);
-  j.Focus(dialog);
-  j.Click(dialog, dialog.width / 2, 48);
-  j.Keys("ctrl+a");
-  j.Type(target.string());
-  j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  Journey::Settle(1s);
-  return fs::exists(target);
-}
 
 }  // namespace
 
@@ -300,8 +276,9 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
 // grid, their lengths and grounds in the span grid, the flow end's ground in End Point Manhole.
 // The second web's calculation names the method its spans carry and no method does; once that
 // method is added through Project > Flow Calculation Method (its name typed, its coefficient set
-// chosen) the second web and then the first, chosen in the project view, are designed without an
-// error, and the saved project passes the outside check on both webs.
+// chosen) the second web and then the first, chosen in the project view (the calculation then
+// opened by F10 from there), are designed without an error, and the saved project passes the
+// outside check on both webs.
 TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAddedBothWebsAreDesigned) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/second_web");
   const fs::path project = dir / "network.hxx";
@@ -401,7 +378,7 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
       j.Click(main, 89, 191);
       j.Settle(1s);
     }
-    const std::string log = CalculateWithLog(j, main, std::string(which) == "first");
+    const std::string log = CalculateWithLog(j, main);
     dw::test::WriteWholeFile(raw, log);
     const std::string after = Journey::Run("iconv -f CP932 -t UTF-8 '" + raw.string() + "'");
     EXPECT_NE(after.find(std::string("Successfully completed computation of ") +

@@ -6,12 +6,16 @@
 // its own drawing, and the last job's bytes reach the queue's file. The view's Print goes through
 // the program's own print dialog to the printer's queue (its default paper A4 portrait): the job
 // is on the format's A3 sheet, the landscape drawing turned as a printer takes it, with every
-// text where the DXF export puts it.
+// text where the DXF export puts it. Printed again "by view" with the page fitted to the window,
+// the job's page 1 is the region the window shows (measured on the screen: the drawing area and
+// the page's frame in it) enlarged to the sheet, every text at its place and height, with the
+// view's axis mark.
 #include <fstream>
 #include <regex>
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
+#include "app/journeys/outputs/tests/view_print_comparer.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace section_outputs_journey_test {
@@ -144,15 +148,43 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     ASSERT_TRUE(j.WaitUntilGone("Print Setup", 20s)) << j.WindowTitles();
     Journey::Settle(1s);
   }
+  // Print by view: the page fitted to the window (Home), measured on the screen, then printed
+  // with "Print by view" chosen in the program's print dialog.
+  dw::test::ViewOnScreen shown;
+  {
+    SCOPED_TRACE("Print by view of the page as the window shows it");
+    main = j.Largest();
+    const int x = main.width * 3 / 5, y = main.height / 2;
+    j.Focus(main);
+    j.Click(main, x, y);
+    j.Keys("Escape");
+    j.Keys("Home");
+    Journey::Settle(2s);
+    // The right margin of the drawing area, beside the fitted page.
+    shown = dw::test::MeasureViewOnScreen(j.Screenshot("by-view"), main.x + main.width - 12, main.y + y);
+    ASSERT_TRUE(shown.found) << shown.why;
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    j.Click(main, x + 56, y + 92);
+    const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(j.Refresh(print), 254, 84);  // "Print by view"
+    Journey::Settle();
+    j.Screenshot("print-by-view");
+    PressOk(j, print);
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(4, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  }
   {
     SCOPED_TRACE("Export > DXF of the shown page");
     ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
   }
   const std::vector<fs::path> documents = cups.KeptDocuments();
-  ASSERT_EQ(documents.size(), 3u) << cups.Ask("lpstat -W all -o");
-  const fs::path printed = dw::test::PrintedPdf(documents.back(), work / "printed.pdf");
+  ASSERT_EQ(documents.size(), 4u) << cups.Ask("lpstat -W all -o");
+  const fs::path printed = dw::test::PrintedPdf(documents[2], work / "printed.pdf");
   ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
-                                << dw::test::ReadWholeFile(documents.back()).substr(0, 40);
+                                << dw::test::ReadWholeFile(documents[2]).substr(0, 40);
   const std::string info = Journey::Run("pdfinfo -f 1 -l 9 '" + printed.string() + "' 2>&1");
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   // A printer takes every sheet portrait: the format's A3 landscape page reaches it as an A3
@@ -167,6 +199,40 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   EXPECT_NE(verdict.find("apart 0\n"), std::string::npos) << verdict;
   const size_t at = verdict.find("compared ");
   EXPECT_GT(at == std::string::npos ? 0 : std::stoi(verdict.substr(at + 9)), 50) << verdict;
+
+  // By view: the same sheet and pages; page 1 is the region the window showed, enlarged to the
+  // printable area, every text at its place and height under one enlargement, which (with the
+  // shift) is the one the window's region gives to the screen's precision; the axis mark with it.
+  const fs::path byView = dw::test::PrintedPdf(documents[3], work / "printed-by-view.pdf");
+  ASSERT_FALSE(byView.empty()) << dw::test::ReadWholeFile(documents[3]).substr(0, 40);
+  const std::string viewInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + byView.string() + "' 2>&1");
+  EXPECT_NE(viewInfo.find("Pages:           2"), std::string::npos) << viewInfo;
+  for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
+    EXPECT_NE(viewInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << viewInfo;
+  std::string arguments;
+  for (int edge : {shown.areaLeft, shown.areaTop, shown.areaRight, shown.areaBottom}) arguments += " " + std::to_string(edge);
+  for (double line : {shown.frameLeft, shown.frameTop, shown.frameRight, shown.frameBottom})
+    arguments += " " + std::to_string(line);
+  const std::string viewed = Journey::Run("/usr/bin/python3 '" + dw::test::WriteViewPrintComparer(work).string() + "' '" +
+                                          dxf.string() + "' '" + byView.string() + "'" + arguments + " 2>&1");
+  int compared = 0, apart = -1;
+  double scale = 0, expected = 0, shiftX = 99, shiftY = 99, pixel = 0;
+  ASSERT_EQ(std::sscanf(viewed.c_str(), "compared %d apart %d scale %lf expected %lf shift %lf %lf pixel %lf", &compared,
+                        &apart, &scale, &expected, &shiftX, &shiftY, &pixel),
+            7)
+      << viewed;
+  EXPECT_EQ(apart, 0) << viewed;
+  EXPECT_GT(compared, 50) << viewed;
+  // Printed by scaling at 100 % the enlargement would be 1; the fitted page here is smaller.
+  EXPECT_LT(expected, 0.9) << viewed;
+  EXPECT_NEAR(scale, expected, expected * 2 / (shown.frameRight - shown.frameLeft) + 0.002) << viewed;
+  EXPECT_LT(std::abs(shiftX), 1.5 * pixel + 0.2) << viewed;
+  EXPECT_LT(std::abs(shiftY), 1.5 * pixel + 0.2) << viewed;
+  int dark = 0, points = 0;
+  const size_t mark = viewed.find("axis mark dark ");
+  ASSERT_NE(mark, std::string::npos) << viewed;
+  std::sscanf(viewed.c_str() + mark, "axis mark dark %d of %d", &dark, &points);
+  EXPECT_GE(dark, points * 4 / 5) << "the axis mark is not printed by view\n" << viewed;
   // The confirmation layout is a change of the project: the end of the session asks, No keeps
   // the file as it was.
   j.Signal(SIGTERM);

@@ -5,11 +5,12 @@
 // through the view's Export > DXF and printed through its Print and the program's print dialog to
 // the default printer, a queue of a print scheduler of the test's own that keeps the job (no
 // printer of the machine is asked). ezdxf reads every file by the code page its header names,
-// its audit finds nothing to report or repair, and every invert level, planned ground and span
-// length the saved design holds is a text of the drawing, as the project's digits give it; the
-// printed page 1 is on the format's sheet (turned, as a printer takes a landscape page) with
-// every text where the DXF puts it, at its height, within 0.5 mm; printed again by scaling at
-// 50 %, every text is at half its height and half its distance from the sheet's corner.
+// its audit finds nothing to report or repair, its drawing lies within the A3 sheet, and every
+// invert level, planned ground and span length the saved design holds is a text of the drawing,
+// as the project's digits give it; the printed page 1 is on the format's sheet (turned, as a
+// printer takes a landscape page) with every text where the DXF puts it, at its height, within
+// 0.5 mm; printed again by scaling at 50 %, every text is at half its height and half its
+// distance from the sheet's corner.
 #include <algorithm>
 #include <fstream>
 
@@ -112,6 +113,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
   const fs::path script = dir / "check_dxf.py";
   std::ofstream(script) << R"py(import sys, ezdxf
+from ezdxf import bbox
 import xml.etree.ElementTree as ET
 project, dxfs = sys.argv[1], sys.argv[2:]
 texts = set()
@@ -120,6 +122,9 @@ for name in dxfs:
     assert doc.header["$DWGCODEPAGE"] == "ANSI_932", doc.header.get("$DWGCODEPAGE")
     a = doc.audit()
     assert not a.errors and not a.fixes, [str(e) for e in a.errors + a.fixes]
+    # Everything drawn lies on the format's A3 sheet.
+    e = bbox.extents(doc.modelspace())
+    assert e.has_data and min(e.extmin.x, e.extmin.y) >= 0 and e.extmax.x <= 420 and e.extmax.y <= 297, (name, e)
     texts |= {t.dxf.text.strip() for t in doc.modelspace().query("TEXT")}
 assert "\u8a08\u753b\u5730\u76e4\u9ad8" in texts, "no planned ground band title"
 root = ET.parse(project).getroot().find("pipedata")

@@ -3,17 +3,21 @@
 // own printing is never asked). The profile project's confirmation view (F7; two pages, its page
 // box reads "1 / 2") is plotted with F11 through the desktop's print dialog; the scheduler
 // receives one job per page, each an HP-GL program that the outside reader hp2xx draws, each page
-// its own drawing, and the last job's bytes reach the queue's file. The view's Print goes through
+// its own drawing, its lettering upright above the baselines of the words the printed page
+// places, and the last job's bytes reach the queue's file. The view's Print goes through
 // the program's own print dialog to the printer's queue (its default paper A4 portrait): the job
 // is on the format's A3 sheet, the landscape drawing turned as a printer takes it, with every
 // text where the DXF export puts it. Printed again "by view" with the page fitted to the window,
 // the job's page 1 is the region the window shows (measured on the screen: the drawing area and
 // the page's frame in it) enlarged to the sheet, every text at its place and height, with the
-// view's axis mark.
+// view's axis mark. The pages exported as DXF, SFC and P21 are read by outside readers: the
+// exchange files name themselves and carry the DXF's texts.
 #include <fstream>
 #include <regex>
 
 #include "app/journeys/tests/section_view_steps.h"
+#include "app/journeys/outputs/tests/exchange_file_checker.h"
+#include "app/journeys/outputs/tests/plot_glyph_checker.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "app/journeys/outputs/tests/view_print_comparer.h"
 #include "test_support/own_print_scheduler.h"
@@ -180,6 +184,11 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     SCOPED_TRACE("Export > DXF of the shown page");
     ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
   }
+  {
+    SCOPED_TRACE("Export > SFC and Export > P21, every page");
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1, false));
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 2, false));
+  }
   const std::vector<fs::path> documents = cups.KeptDocuments();
   ASSERT_EQ(documents.size(), 4u) << cups.Ask("lpstat -W all -o");
   const fs::path printed = dw::test::PrintedPdf(documents[2], work / "printed.pdf");
@@ -193,12 +202,33 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 sheet: " << info;
   const fs::path dxf = j.Home() / "profile3(Sanitary) - Longitudinal Section1.dxf";
   ASSERT_TRUE(fs::exists(dxf)) << "Export > DXF wrote no page 1";
+  // The exchange files of both pages, read whole, name themselves and carry the DXF's texts.
+  const fs::path exchange = dw::test::WriteExchangeFileChecker(work);
+  for (const char* page : {"1", "2"})
+    for (const auto& [extension, form] : {std::pair{".sfc", "SFC"}, std::pair{".p21", "AP202"}}) {
+      const std::string stem = std::string("profile3(Sanitary) - Longitudinal Section") + page;
+      const fs::path file = j.Home() / (stem + extension);
+      SCOPED_TRACE(file.filename().string());
+      ASSERT_TRUE(fs::exists(file)) << "not written";
+      const std::string read = Journey::Run("/usr/bin/python3 '" + exchange.string() + "' '" + DW_SOURCE_DIR +
+                                            "/drawing/tests/writers' " + form + " '" + file.string() + "' '" +
+                                            (j.Home() / (stem + ".dxf")).string() + "' 2>&1");
+      EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
+      EXPECT_GT(read.size() > 5 ? std::atoi(read.c_str() + 5) : 0, 20) << read;
+    }
   const std::string verdict = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(work).string() + "' '" +
                                            dxf.string() + "' '" + printed.string() + "' turned 2>&1");
   EXPECT_NE(verdict.find("compared"), std::string::npos) << verdict;
   EXPECT_NE(verdict.find("apart 0\n"), std::string::npos) << verdict;
   const size_t at = verdict.find("compared ");
   EXPECT_GT(at == std::string::npos ? 0 : std::stoi(verdict.substr(at + 9)), 50) << verdict;
+  // The plotted page 1 as hp2xx draws it: the lettering upright in the printed words' boxes.
+  const fs::path plotted = work / "page1.plt";
+  fs::copy_file(kept[0], plotted, fs::copy_options::overwrite_existing);
+  const std::string glyphs = Journey::Run("/usr/bin/python3 '" + dw::test::WritePlotGlyphChecker(work).string() + "' '" +
+                                          DW_SOURCE_DIR + "/drawing/tests/writers' '" + plotted.string() + "' '" +
+                                          dxf.string() + "' '" + printed.string() + "' 2>&1");
+  EXPECT_EQ(glyphs.rfind("upright ", 0), 0u) << glyphs;
 
   // By view: the same sheet and pages; page 1 is the region the window showed, enlarged to the
   // printable area, every text at its place and height under one enlargement, which (with the

@@ -1,5 +1,5 @@
 #pragma once
-// The section journeys' reader of the SXF exchange files (SFC and P21) a started program wrote:
+// The journeys' reader of the SXF exchange files (SFC and P21) a started program wrote:
 // the ISO 10303-21 tokenizer and parser the writers are held against
 // (drawing/tests/writers/check_writers.py) reads each file whole; its header names the form's
 // schema and the file itself (not a temporary name it was written under), and its TEXT

@@ -7,10 +7,14 @@
 //
 // A print size chosen and then cancelled in the print dialog is not kept: the print that
 // follows starts from the stored choice (100 %), which the placement of every word shows.
+// Printed then "as displayed", page 1 is the region of the page the window shows (measured on
+// the screen: the drawing area and the paper's outline in it) enlarged to the paper, every text
+// of the page's DXF at its place and height.
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "test_support/gui/view_print_comparer.h"
 #include "test_support/journey.h"
 
 namespace ravid_print_journey_test {
@@ -168,6 +172,67 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     }
   }
   EXPECT_EQ(misplaced, 0) << "words more than 0.5 mm from their place";
+
+  {
+    SCOPED_TRACE("print as displayed: the page as the window shows it, measured on the screen");
+    fs::rename(printed, work / "magnified.pdf");
+    const ShownWindow main = j.Largest();
+    // The right margin of the drawing area, beside the fitted page; the four lines met from the
+    // area's edges are the paper's outline.
+    const dw::test::ViewOnScreen shown = dw::test::MeasureViewOnScreen(
+        j.Screenshot("as-displayed-view"), main.x + main.width - 20, main.y + main.height / 2);
+    ASSERT_TRUE(shown.found) << shown.why;
+    j.Focus(main);
+    j.Keys("ctrl+p");
+    const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
+    ASSERT_TRUE(size) << j.WindowTitles();
+    j.Focus(size);
+    j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
+    j.Keys("Return");
+    const ShownWindow dialog = PrintDialog(j);
+    ASSERT_TRUE(dialog) << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(j.Refresh(dialog), 80, 86);
+    Journey::Settle(1s);
+    j.Focus(j.Refresh(dialog));
+    j.Keys("alt+p");
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    std::string again;
+    for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
+         Journey::Settle(500ms)) {
+      again = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
+      if (again.find("Pages:") != std::string::npos) break;
+    }
+    ASSERT_NE(again.find("Pages:           3"), std::string::npos) << "nothing printed to " << printed << ": " << again;
+    const std::vector<Page> displayed = ReadPages(printed);
+    ASSERT_EQ(displayed.size(), 3u);
+    EXPECT_NEAR(displayed[0].width, reference[0].width, 1) << again;
+    EXPECT_NEAR(displayed[0].height, reference[0].height, 1) << again;
+    // Page 1 against the drawing library's DXF of the same page, through the window's region.
+    std::string arguments;
+    for (int edge : {shown.areaLeft, shown.areaTop, shown.areaRight, shown.areaBottom})
+      arguments += " " + std::to_string(edge);
+    for (double line : {shown.frameLeft, shown.frameTop, shown.frameRight, shown.frameBottom})
+      arguments += " " + std::to_string(line);
+    const std::string viewed = Journey::Run(
+        "/usr/bin/python3 '" + dw::test::WriteViewPrintComparer(work).string() + "' '" +
+        (work / "reference/page1.dxf").string() + "' '" + printed.string() + "'" + arguments + " paper:" +
+        std::to_string(std::lround(reference[0].width / kPointsPerMm)) + ":" +
+        std::to_string(std::lround(reference[0].height / kPointsPerMm)) + " upright 2>&1");
+    std::printf("%s", viewed.c_str());
+    int compared = 0, apart = -1;
+    double scale = 0, expected = 0, shiftX = 99, shiftY = 99, pixel = 0;
+    ASSERT_EQ(std::sscanf(viewed.c_str(), "compared %d apart %d scale %lf expected %lf shift %lf %lf pixel %lf",
+                          &compared, &apart, &scale, &expected, &shiftX, &shiftY, &pixel),
+              7)
+        << viewed;
+    EXPECT_EQ(apart, 0) << viewed;
+    EXPECT_GT(compared, 50) << viewed;
+    EXPECT_LT(expected, 0.95) << "the window shows more than the page: the print is smaller than at 100 %\n" << viewed;
+    EXPECT_NEAR(scale, expected, expected * 2 / (shown.frameRight - shown.frameLeft) + 0.002) << viewed;
+    EXPECT_LT(std::abs(shiftX), 1.5 * pixel + 0.2) << viewed;
+    EXPECT_LT(std::abs(shiftY), 1.5 * pixel + 0.2) << viewed;
+  }
 
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();

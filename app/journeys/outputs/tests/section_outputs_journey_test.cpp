@@ -18,8 +18,8 @@
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/plot_glyph_checker.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
-#include "app/journeys/outputs/tests/view_print_comparer.h"
 #include "test_support/exchange_file_checker.h"
+#include "test_support/gui/view_print_comparer.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace section_outputs_journey_test {

@@ -1,13 +1,13 @@
 #pragma once
-// The section journeys' reader of a page printed "by view": what the window showed, measured on
-// the screen, against what the printer received.
+// The journeys' reader of a section page printed "by view" (the viewer's "as displayed"): what
+// the window showed, measured on the screen, against what the printer received.
 //
 // On the screen: the drawing area of the section view (its white client area, found by filling
-// the white around the drawing from a point of its right margin) and, inside it, the drawing's
-// outer frame (the first line met from each edge of the area through its middle). The frame is
-// the drawing's extent, which the DXF export of the same page gives in millimetres: the two
-// together give the screen's scale and where the page lies in the window, and so the region of
-// the page the window shows.
+// the white around the drawing from a point of its margin) and, inside it, the drawing's outer
+// frame (the first line met from each edge of the area through its middle). The frame is the
+// drawing's extent, which the DXF export of the same page gives in millimetres (or, in a view
+// that outlines the paper, the paper's edge): the two together give the screen's scale and
+// where the page lies in the window, and so the region of the page the window shows.
 //
 // On paper: that region, enlarged until it fills the printable area in its tighter direction,
 // from the sheet's upper left corner. The comparer reads the printed page with pdftotext -bbox,
@@ -18,10 +18,11 @@
 // with the texts more than 0.5 mm (on paper) from the fitted place or from their height times
 // the enlargement, and the enlargement and shift fitted against those the window's region gives
 // (DX, DY in mm on paper; P is one screen pixel on paper, the screen's own precision). A last
-// line "axis mark dark D of T" counts the points of the view's axis mark (a fixed-size triangle
-// at the page's origin) that the print draws.
+// line "axis mark dark D of T" counts the points of the main program's axis mark (a triangle of
+// fixed size at the page's origin) that the print draws; the viewer draws a mark of its own.
 #include <wx/image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -101,8 +102,11 @@ inline ViewOnScreen MeasureViewOnScreen(const wxImage& image, int marginX, int m
 
 // The comparer's script; run it as
 //   python3 script dxf pdf areaLeft areaTop areaRight areaBottom frameLeft frameTop frameRight frameBottom
-// The PDF's page 1 is a portrait sheet carrying the landscape page turned a quarter
-// counter-clockwise (as a printer takes a landscape page).
+//           [extents | paper:W:H] [turned | upright]
+// The four lines found on the screen are the drawing's extents (the outer frame; the default)
+// or the paper's edge of W x H mm (a view that outlines the paper). "turned" (the default): the
+// PDF's page 1 is a portrait sheet carrying the landscape page turned a quarter counter-clockwise
+// (as a printer takes a landscape page); "upright": the PDF's page is the page's own sheet.
 inline std::filesystem::path WriteViewPrintComparer(const std::filesystem::path& folder) {
   const std::filesystem::path script = folder / "compare_view_print.py";
   std::ofstream(script) << R"py(import re, subprocess, sys, ezdxf
@@ -117,15 +121,24 @@ pw, ph = float(page.group(1)) / pt, float(page.group(2)) / pt
 words = [(w, float(a) / pt, ph - float(d) / pt, float(c) / pt, ph - float(b) / pt)
          for a, b, c, d, w in re.findall(
              r'<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>', html)]
-words = [(w, bottom, pw - right, top, pw - left) for w, left, bottom, right, top in words]
-width, height = ph, pw
+outline = sys.argv[11] if len(sys.argv) > 11 else "extents"
+turned = (sys.argv[12] if len(sys.argv) > 12 else "turned") == "turned"
+width, height = pw, ph
+if turned:
+    words = [(w, bottom, pw - right, top, pw - left) for w, left, bottom, right, top in words]
+    width, height = ph, pw
 doc = ezdxf.readfile(dxf)
 msp = doc.modelspace()
-ext = bbox.extents(msp)
+# The rectangle the four lines on the screen are: the drawing's extents, or the paper's edge.
+if outline.startswith("paper:"):
+    x0, y0, x1, y1 = 0.0, 0.0, float(outline.split(":")[1]), float(outline.split(":")[2])
+else:
+    ext = bbox.extents(msp)
+    x0, y0, x1, y1 = ext.extmin.x, ext.extmin.y, ext.extmax.x, ext.extmax.y
 # The screen: pixels per mm of the page, and the page's origin (its lower left) in pixels.
-sx, sy = (fr - fl) / (ext.extmax.x - ext.extmin.x), (fb - ft) / (ext.extmax.y - ext.extmin.y)
+sx, sy = (fr - fl) / (x1 - x0), (fb - ft) / (y1 - y0)
 s = (sx + sy) / 2
-ox, oy = fl - ext.extmin.x * s, fb + ext.extmin.y * s
+ox, oy = fl - x0 * s, fb + y0 * s
 # The region of the page the window shows, mm, y upwards.
 vleft, vright, vtop, vbottom = (al - ox) / s, (ar - ox) / s, (oy - at) / s, (oy - ab) / s
 ratio = min(width / (vright - vleft), height / (vtop - vbottom))
@@ -133,7 +146,8 @@ def expected(x, y):  # on the sheet, mm from its lower left
     return (x - vleft) * ratio, height - (vtop - y) * ratio
 pairs, missing = [], []
 for t in msp.query("TEXT"):
-    text = t.dxf.text.strip()
+    # A per-mille sign drawn as the mark's block leaves an ideographic space in its text.
+    text = t.dxf.text.replace("\u3000", "\u2030").strip()
     h, v = t.dxf.get("halign", 0), t.dxf.get("valign", 0)
     if not text or " " in text or abs(t.dxf.get("rotation", 0)) > 1e-6 or h > 2:
         continue
@@ -185,8 +199,8 @@ gray = subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", str(dpi), "-gray"
 m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", gray)
 iw, ih = int(m.group(1)), int(m.group(2))
 pixels = gray[m.end():]
-def dark(lx, ly):  # landscape mm from the lower left -> the portrait picture
-    px, py = pw - ly, ph - lx
+def dark(lx, ly):  # sheet mm from the lower left -> the picture (portrait when turned)
+    px, py = (pw - ly, ph - lx) if turned else (lx, ph - ly)
     cx, cy = int(px / 25.4 * dpi), int(py / 25.4 * dpi)
     return any(0 <= cx + i < iw and 0 <= cy + j < ih and pixels[(cy + j) * iw + cx + i] < 128
                for i in (-2, -1, 0, 1, 2) for j in (-2, -1, 0, 1, 2))

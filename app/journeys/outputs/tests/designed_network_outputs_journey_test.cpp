@@ -1,8 +1,8 @@
 // The section outputs of a network of our own, designed in the started DrainWright: the sanitary
 // web of two routes that the calculation journeys use (app/journeys/calc/tests/data/network.hxx,
 // written by the document's own new-project and new-web commands), calculated through
-// Longitudinal design > Calculation and saved; then its confirmation view (F7) is written as DXF
-// through the view's Export > DXF and printed through its Print and the program's print dialog to
+// Longitudinal design > Calculation and saved; then its confirmation view (F7) is written as DXF,
+// SFC and P21 through the view's Export menu and printed through its Print and the program's print dialog to
 // the default printer, a queue of a print scheduler of the test's own that keeps the job (no
 // printer of the machine is asked). ezdxf reads every file by the code page its header names,
 // its audit finds nothing to report or repair, its drawing lies within the A3 sheet, and every
@@ -10,12 +10,14 @@
 // as the project's digits give it; the printed page 1 is on the format's sheet (turned, as a
 // printer takes a landscape page) with every text where the DXF puts it, at its height, within
 // 0.5 mm; printed again by scaling at 50 %, every text is at half its height and half its
-// distance from the sheet's corner.
+// distance from the sheet's corner. The SFC and P21 pages, read whole, name themselves and carry
+// the DXF pages' texts.
 #include <algorithm>
 #include <fstream>
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
+#include "test_support/exchange_file_checker.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace designed_network_outputs_journey_test {
@@ -108,6 +110,8 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   printPage("50", 2);
   if (HasFatalFailure()) return;
   ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1, false));  // SFC
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 2, false));  // P21
 
   const std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
@@ -151,6 +155,17 @@ print("designed values drawn", checked)
   for (const fs::path& f : files) command += " '" + f.string() + "'";
   const std::string verdict = Journey::Run(command + " 2>&1");
   EXPECT_EQ(verdict.rfind("designed values drawn", 0), 0u) << verdict;
+  // Every page's SFC and P21 file, read whole, names itself and carries the DXF page's texts.
+  const fs::path exchange = dw::test::WriteExchangeFileChecker(dir);
+  for (const fs::path& f : files)
+    for (const auto& [extension, form] : {std::pair{".sfc", "SFC"}, std::pair{".p21", "AP202"}}) {
+      const fs::path file = fs::path(f).replace_extension(extension);
+      SCOPED_TRACE(file.filename().string());
+      const std::string read = Journey::Run("/usr/bin/python3 '" + exchange.string() + "' '" + DW_SOURCE_DIR +
+                                            "/drawing/tests/writers' " + form + " '" + file.string() + "' '" +
+                                            f.string() + "' 2>&1");
+      EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
+    }
 
   const std::vector<fs::path> documents = cups.KeptDocuments();
   ASSERT_EQ(documents.size(), 2u) << cups.Ask("lpstat -W all -o");

@@ -202,6 +202,20 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 sheet: " << info;
   const fs::path dxf = j.Home() / "profile3(Sanitary) - Longitudinal Section1.dxf";
   ASSERT_TRUE(fs::exists(dxf)) << "Export > DXF wrote no page 1";
+  // Both DXF pages by the code page their headers name, their audit clean, drawn on the sheet.
+  const fs::path sheet = work / "check_sheet.py";
+  std::ofstream(sheet) << R"py(import sys, ezdxf
+from ezdxf import bbox
+for name in sys.argv[1:]:
+    doc = ezdxf.readfile(name)
+    a = doc.audit()
+    e = bbox.extents(doc.modelspace())
+    print(doc.header.get("$DWGCODEPAGE"), len(a.errors), len(a.fixes),
+          "on the sheet" if min(e.extmin.x, e.extmin.y) >= 0 and e.extmax.x <= 420 and e.extmax.y <= 297 else e)
+)py";
+  EXPECT_EQ(Journey::Run("/usr/bin/python3 '" + sheet.string() + "' '" + dxf.string() + "' '" +
+                         (j.Home() / "profile3(Sanitary) - Longitudinal Section2.dxf").string() + "' 2>&1"),
+            "ANSI_932 0 0 on the sheet\nANSI_932 0 0 on the sheet\n");
   // The exchange files of both pages, read whole, name themselves and carry the DXF's texts.
   const fs::path exchange = dw::test::WriteExchangeFileChecker(work);
   for (const char* page : {"1", "2"})

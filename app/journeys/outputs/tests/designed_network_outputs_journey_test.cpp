@@ -11,7 +11,8 @@
 // printer takes a landscape page) with every text where the DXF puts it, at its height, within
 // 0.5 mm; printed again by scaling at 50 %, every text is at half its height and half its
 // distance from the sheet's corner. The SFC and P21 pages, read whole, name themselves and carry
-// the DXF pages' texts.
+// the DXF pages' texts. Ravid's quick check of the saved design writes its pages as DXF, which
+// the same reader holds against the design.
 #include <algorithm>
 #include <fstream>
 
@@ -199,6 +200,51 @@ print("designed values drawn", checked)
     j.Keys("n");
   }
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+
+  // The viewer's quick check of the saved design (Ravid /q, the web's current route): File >
+  // Output > DXF writes every page, and the same reader finds every designed value in them.
+  const fs::path pages = dir / "ravid-pages";
+  fs::create_directories(pages);
+  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid");
+  ASSERT_TRUE(r.WaitForMainWindow()) << r.WindowTitles() << "\n" << r.Stderr();
+  Journey::Settle(3s);
+  r.Screenshot("quick-check");
+  ASSERT_EQ(r.Windows().size(), 1u) << "a message over the quick check: " << r.WindowTitles();
+  r.Focus(r.Largest());
+  // The File menu opens on Open; the quick check saves nothing, so the keys pass over Save and
+  // Save As, which are off, straight to Output.
+  r.Keys("alt+f");
+  Journey::Settle(500ms);
+  for (const char* move : {"Down", "Right"}) {
+    r.Keys(move);
+    Journey::Settle(300ms);
+  }
+  r.Keys("d");
+  const ShownWindow output = r.WaitForWindow("Output File", 30s);
+  ASSERT_TRUE(output) << r.WindowTitles();
+  r.Focus(output);
+  Journey::Settle(1s);
+  const ShownWindow shown = r.Refresh(output);
+  r.Click(shown, 190, 161);  // the folder
+  r.Keys("ctrl+a");
+  r.Type(pages.string());
+  r.Click(shown, 300, 203);  // the base name
+  r.Keys("ctrl+a");
+  r.Type("page");
+  r.Keys("Return");
+  ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
+  for (auto deadline = std::chrono::steady_clock::now() + 60s;
+       dw::test::FilesWithExtension({pages}, ".dxf").empty() && std::chrono::steady_clock::now() < deadline;)
+    Journey::Settle();
+  Journey::Settle(3s);
+  const std::vector<fs::path> viewed = dw::test::FilesWithExtension({pages}, ".dxf");
+  ASSERT_FALSE(viewed.empty()) << "File > Output > DXF wrote nothing";
+  std::string again = "/usr/bin/python3 '" + script.string() + "' '" + project.string() + "'";
+  for (const fs::path& f : viewed) again += " '" + f.string() + "'";
+  const std::string read = Journey::Run(again + " 2>&1");
+  EXPECT_EQ(read.rfind("designed values drawn", 0), 0u) << read;
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(30s)) << r.WindowTitles();
 }
 
 }  // namespace designed_network_outputs_journey_test

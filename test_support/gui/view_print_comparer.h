@@ -23,10 +23,14 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "test_support/journey.h"
 
 namespace dw::test {
 
@@ -117,7 +121,7 @@ pt = 72 / 25.4
 html = subprocess.run(["pdftotext", "-f", "1", "-l", "1", "-bbox", pdf, "-"], capture_output=True, text=True).stdout
 page = re.search(r'<page width="([0-9.]+)" height="([0-9.]+)"', html)
 pw, ph = float(page.group(1)) / pt, float(page.group(2)) / pt
-# Words turned back onto the landscape sheet: mm from its lower left corner.
+# The words in mm from the sheet's lower left corner (turned back below when the sheet is).
 words = [(w, float(a) / pt, ph - float(d) / pt, float(c) / pt, ph - float(b) / pt)
          for a, b, c, d, w in re.findall(
              r'<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>', html)]
@@ -209,6 +213,46 @@ points = [(x0 - 2 + 8 * i / 20, y0 - 2) for i in range(21)] + [(x0 - 2, y0 - 2 +
 print("axis mark dark %d of %d" % (sum(dark(x, y) for x, y in points), len(points)))
 )py";
   return script;
+}
+
+// What the comparer said of a page printed by view, read from its lines.
+struct ViewPrintVerdict {
+  bool read = false;  // the first line had every number
+  int compared = 0, apart = -1;
+  double scale = 0, expected = 0, shiftX = 0, shiftY = 0, pixel = 0;
+  int markDark = 0, markPoints = 0;
+  std::string text;  // all it printed
+};
+
+// Runs the comparer (written into `folder`) on page 1 of `pdf` against `dxf` and the window as
+// `shown` measured it; `outline` and `sheet` as the script takes them.
+inline ViewPrintVerdict CompareViewPrint(const std::filesystem::path& folder, const std::filesystem::path& dxf,
+                                         const std::filesystem::path& pdf, const ViewOnScreen& shown,
+                                         const std::string& outline = "extents", const std::string& sheet = "turned") {
+  std::string command = "/usr/bin/python3 '" + WriteViewPrintComparer(folder).string() + "' '" + dxf.string() + "' '" +
+                        pdf.string() + "'";
+  for (int edge : {shown.areaLeft, shown.areaTop, shown.areaRight, shown.areaBottom}) command += " " + std::to_string(edge);
+  for (double line : {shown.frameLeft, shown.frameTop, shown.frameRight, shown.frameBottom})
+    command += " " + std::to_string(line);
+  ViewPrintVerdict v;
+  v.text = Journey::Run(command + " '" + outline + "' '" + sheet + "' 2>&1");
+  v.read = std::sscanf(v.text.c_str(), "compared %d apart %d scale %lf expected %lf shift %lf %lf pixel %lf", &v.compared,
+                       &v.apart, &v.scale, &v.expected, &v.shiftX, &v.shiftY, &v.pixel) == 7;
+  const size_t mark = v.text.find("axis mark dark ");
+  if (mark != std::string::npos) std::sscanf(v.text.c_str() + mark, "axis mark dark %d of %d", &v.markDark, &v.markPoints);
+  return v;
+}
+
+// The page is the region the window showed: every compared text (more than `atLeast`) at its
+// place and height under one enlargement and shift, and those are the window's to the screen's
+// precision (two pixels across the frame for the enlargement, a pixel and a half for the shift).
+inline void ExpectTheRegionTheWindowShowed(const ViewPrintVerdict& v, const ViewOnScreen& shown, int atLeast = 50) {
+  ASSERT_TRUE(v.read) << v.text;
+  EXPECT_EQ(v.apart, 0) << v.text;
+  EXPECT_GT(v.compared, atLeast) << v.text;
+  EXPECT_NEAR(v.scale, v.expected, v.expected * 2 / (shown.frameRight - shown.frameLeft) + 0.002) << v.text;
+  EXPECT_LT(std::abs(v.shiftX), 1.5 * v.pixel + 0.2) << v.text;
+  EXPECT_LT(std::abs(v.shiftY), 1.5 * v.pixel + 0.2) << v.text;
 }
 
 }  // namespace dw::test

@@ -209,29 +209,14 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     EXPECT_NEAR(displayed[0].width, reference[0].width, 1) << again;
     EXPECT_NEAR(displayed[0].height, reference[0].height, 1) << again;
     // Page 1 against the drawing library's DXF of the same page, through the window's region.
-    std::string arguments;
-    for (int edge : {shown.areaLeft, shown.areaTop, shown.areaRight, shown.areaBottom})
-      arguments += " " + std::to_string(edge);
-    for (double line : {shown.frameLeft, shown.frameTop, shown.frameRight, shown.frameBottom})
-      arguments += " " + std::to_string(line);
-    const std::string viewed = Journey::Run(
-        "/usr/bin/python3 '" + dw::test::WriteViewPrintComparer(work).string() + "' '" +
-        (work / "reference/page1.dxf").string() + "' '" + printed.string() + "'" + arguments + " paper:" +
-        std::to_string(std::lround(reference[0].width / kPointsPerMm)) + ":" +
-        std::to_string(std::lround(reference[0].height / kPointsPerMm)) + " upright 2>&1");
-    std::printf("%s", viewed.c_str());
-    int compared = 0, apart = -1;
-    double scale = 0, expected = 0, shiftX = 99, shiftY = 99, pixel = 0;
-    ASSERT_EQ(std::sscanf(viewed.c_str(), "compared %d apart %d scale %lf expected %lf shift %lf %lf pixel %lf",
-                          &compared, &apart, &scale, &expected, &shiftX, &shiftY, &pixel),
-              7)
-        << viewed;
-    EXPECT_EQ(apart, 0) << viewed;
-    EXPECT_GT(compared, 50) << viewed;
-    EXPECT_LT(expected, 0.95) << "the window shows more than the page: the print is smaller than at 100 %\n" << viewed;
-    EXPECT_NEAR(scale, expected, expected * 2 / (shown.frameRight - shown.frameLeft) + 0.002) << viewed;
-    EXPECT_LT(std::abs(shiftX), 1.5 * pixel + 0.2) << viewed;
-    EXPECT_LT(std::abs(shiftY), 1.5 * pixel + 0.2) << viewed;
+    const dw::test::ViewPrintVerdict viewed = dw::test::CompareViewPrint(
+        work, work / "reference/page1.dxf", printed, shown,
+        "paper:" + std::to_string(std::lround(reference[0].width / kPointsPerMm)) + ":" +
+            std::to_string(std::lround(reference[0].height / kPointsPerMm)),
+        "upright");
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExpectTheRegionTheWindowShowed(viewed, shown));
+    EXPECT_LT(viewed.expected, 0.95) << "the window shows more than the page: the print is smaller than at 100 %\n"
+                                     << viewed.text;
   }
 
   j.Signal(SIGTERM);

@@ -253,30 +253,12 @@ for name in sys.argv[1:]:
   EXPECT_NE(viewInfo.find("Pages:           2"), std::string::npos) << viewInfo;
   for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
     EXPECT_NE(viewInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << viewInfo;
-  std::string arguments;
-  for (int edge : {shown.areaLeft, shown.areaTop, shown.areaRight, shown.areaBottom}) arguments += " " + std::to_string(edge);
-  for (double line : {shown.frameLeft, shown.frameTop, shown.frameRight, shown.frameBottom})
-    arguments += " " + std::to_string(line);
-  const std::string viewed = Journey::Run("/usr/bin/python3 '" + dw::test::WriteViewPrintComparer(work).string() + "' '" +
-                                          dxf.string() + "' '" + byView.string() + "'" + arguments + " 2>&1");
-  int compared = 0, apart = -1;
-  double scale = 0, expected = 0, shiftX = 99, shiftY = 99, pixel = 0;
-  ASSERT_EQ(std::sscanf(viewed.c_str(), "compared %d apart %d scale %lf expected %lf shift %lf %lf pixel %lf", &compared,
-                        &apart, &scale, &expected, &shiftX, &shiftY, &pixel),
-            7)
-      << viewed;
-  EXPECT_EQ(apart, 0) << viewed;
-  EXPECT_GT(compared, 50) << viewed;
+  const dw::test::ViewPrintVerdict viewed = dw::test::CompareViewPrint(work, dxf, byView, shown);
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExpectTheRegionTheWindowShowed(viewed, shown));
   // Printed by scaling at 100 % the enlargement would be 1; the fitted page here is smaller.
-  EXPECT_LT(expected, 0.9) << viewed;
-  EXPECT_NEAR(scale, expected, expected * 2 / (shown.frameRight - shown.frameLeft) + 0.002) << viewed;
-  EXPECT_LT(std::abs(shiftX), 1.5 * pixel + 0.2) << viewed;
-  EXPECT_LT(std::abs(shiftY), 1.5 * pixel + 0.2) << viewed;
-  int dark = 0, points = 0;
-  const size_t mark = viewed.find("axis mark dark ");
-  ASSERT_NE(mark, std::string::npos) << viewed;
-  std::sscanf(viewed.c_str() + mark, "axis mark dark %d of %d", &dark, &points);
-  EXPECT_GE(dark, points * 4 / 5) << "the axis mark is not printed by view\n" << viewed;
+  EXPECT_LT(viewed.expected, 0.9) << viewed.text;
+  EXPECT_GT(viewed.markPoints, 0) << viewed.text;
+  EXPECT_GE(viewed.markDark, viewed.markPoints * 4 / 5) << "the axis mark is not printed by view\n" << viewed.text;
   // The confirmation layout is a change of the project: the end of the session asks, No keeps
   // the file as it was.
   j.Signal(SIGTERM);

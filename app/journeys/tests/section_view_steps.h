@@ -40,4 +40,34 @@ inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) {
   Journey::Settle(3s);
 }
 
+// Export > the `item`-th entry of the Export submenu (0 is the first, DXF; the confirmation view
+// then offers SFC and P21, the normal view HPGL, SFC and P21) of the section view's context menu,
+// and OK in the output-file dialog with what it proposes; otherwise as ExportDxfFromTheSectionView.
+inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = true) {
+  using namespace std::chrono_literals;
+  const ShownWindow frame = j.Largest();
+  const int x = frame.width * 3 / 5, y = frame.height / 2;
+  j.Focus(frame);
+  if (clickFirst) {
+    j.Click(frame, x, y);
+    j.Keys("Escape");
+    Journey::Settle(1s);
+  }
+  j.Click(frame, x, y, 3);
+  Journey::Settle(1s);
+  j.Click(frame, x + 56, y + 66);
+  Journey::Settle(1s);
+  j.Keys("Right");
+  Journey::Settle(1s);
+  for (int i = 0; i < item; ++i) j.Keys("Down");
+  j.Keys("Return");
+  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+  ASSERT_TRUE(dialog) << "no output file dialog for export item " << item << "; windows: " << j.WindowTitles();
+  j.Focus(dialog);
+  const ShownWindow shown = j.Refresh(dialog);
+  j.Click(shown, shown.width - 143, shown.height - 24);
+  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
+  Journey::Settle(3s);
+}
+
 }  // namespace dw::test

@@ -3,8 +3,11 @@
 // asked) with one raw queue that writes every job into a file. The pages are written once by
 // File > Output > HPGL and once plotted through the print dialog to that queue; every job the
 // scheduler received, and the bytes that reached the queue's file, are the HPGL of its page.
+// Then File > Output writes the pages as DXF, SFC, P21 and BFO, which outside readers read.
+#include <fstream>
 #include <regex>
 
+#include "test_support/exchange_file_checker.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace ravid_plot_queue_journey_test {
@@ -121,6 +124,95 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
   ASSERT_TRUE(fs::exists(queueFile)) << "no bytes reached the queue's file\n" << cups.Log();
   EXPECT_EQ(dw::test::ReadWholeFile(queueFile), dw::test::ReadWholeFile(written.back()));
   EXPECT_NE(dw::test::ReadWholeFile(queueFile).find("PD"), std::string::npos) << "no pen-down stroke in the job";
+
+  // The other outputs of File > Output, every page into the same folder under the same name;
+  // BFO holds every page in one file.
+  for (const char* key : {"d", "s", "p", "b"}) {
+    SCOPED_TRACE(std::string("File > Output, the item of key ") + key);
+    j.Focus(j.Largest());
+    j.Keys("alt+f");
+    Journey::Settle(500ms);
+    for (const char* move : {"Down", "Down", "Down", "Right"}) {
+      j.Keys(move);
+      Journey::Settle(300ms);
+    }
+    j.Keys(key);
+    const ShownWindow dialog = j.WaitForWindow("Output File", 30s);
+    ASSERT_TRUE(dialog) << j.WindowTitles();
+    j.Focus(dialog);
+    Journey::Settle(1s);
+    const ShownWindow shown = j.Refresh(dialog);
+    if (std::string(key) == "b") {
+      j.Click(shown, 193, 264);  // the File box
+      j.Keys("ctrl+a");
+      j.Type((work / "written/pages.bfo").string());
+    } else {
+      j.Click(shown, 190, 161);
+      j.Keys("ctrl+a");
+      j.Type((work / "written").string());
+      j.Click(shown, 300, 203);
+      j.Keys("ctrl+a");
+      j.Type("page");
+    }
+    j.Screenshot(std::string("output-") + key);
+    j.Keys("Return");
+    ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+  }
+  Journey::Settle(3s);
+  // Read by outside readers: each DXF page by ezdxf with the code page its header names (the
+  // Japanese band titles as written), its audit clean and its drawing on the A3 sheet; each SFC
+  // and P21 page whole, naming itself, with the DXF page's texts; the BFO file's records in
+  // order, its elements on its layers, every page in it with the page's texts.
+  const fs::path reader = work / "read_outputs.py";
+  std::ofstream(reader) << R"py(import collections, struct, sys, ezdxf
+from ezdxf import bbox
+sys.path.insert(0, sys.argv[1])
+import check_writers as c
+folder = sys.argv[2]
+texts = {}
+for page in (1, 2, 3):
+    doc = ezdxf.readfile("%s/page%d.dxf" % (folder, page))
+    if doc.header.get("$DWGCODEPAGE") != "ANSI_932":
+        c.fail("page %d: code page %r" % (page, doc.header.get("$DWGCODEPAGE")))
+    a = doc.audit()
+    if a.errors or a.fixes:
+        c.fail("page %d: audit %r" % (page, [str(e) for e in a.errors + a.fixes]))
+    e = bbox.extents(doc.modelspace())
+    if min(e.extmin.x, e.extmin.y) < 0 or e.extmax.x > 420 or e.extmax.y > 297:
+        c.fail("page %d: drawn beyond the sheet: %s" % (page, e))
+    found = [t.dxf.text for t in doc.modelspace().query("TEXT")]
+    if "\u8a08\u753b\u5730\u76e4\u9ad8" not in found:
+        c.fail("page %d: no planned ground band title" % page)
+    texts[page] = len(found)
+records = c.read_bfo(folder + "/pages.bfo")
+elements = collections.Counter()
+for tag, payload in records[7:-2]:
+    at, = struct.unpack_from("<i", payload, 0) if tag in c.ELEMENT_TAGS else (0,)
+    page, = struct.unpack_from("<h", payload, at)
+    elements[(page, tag)] += 1
+per_page = collections.Counter()
+for (page, tag), n in elements.items():
+    per_page[page] += n
+c.check_bfo(folder + "/pages.bfo", dict(per_page))  # the head, the order, the layers
+bfo_texts = {page: elements[(page, 21)] for page in per_page}
+if bfo_texts != texts:
+    c.fail("BFO texts per page %r, the DXF pages' %r" % (bfo_texts, texts))
+print("read", sorted(texts.items()))
+)py";
+  const std::string dxfRead = Journey::Run("/usr/bin/python3 '" + reader.string() + "' '" + DW_SOURCE_DIR +
+                                           "/drawing/tests/writers' '" + (work / "written").string() + "' 2>&1");
+  EXPECT_EQ(dxfRead.rfind("read [(1, ", 0), 0u) << dxfRead;
+  const fs::path exchange = dw::test::WriteExchangeFileChecker(work);
+  for (const char* page : {"page1", "page2", "page3"})
+    for (const auto& [extension, form] : {std::pair{".sfc", "SFC"}, std::pair{".p21", "AP202"}}) {
+      const fs::path file = work / "written" / (std::string(page) + extension);
+      SCOPED_TRACE(file.filename().string());
+      const std::string read = Journey::Run("/usr/bin/python3 '" + exchange.string() + "' '" + DW_SOURCE_DIR +
+                                            "/drawing/tests/writers' " + form + " '" + file.string() + "' '" +
+                                            (work / "written" / (std::string(page) + ".dxf")).string() + "' 2>&1");
+      EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
+    }
 
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();

@@ -7,10 +7,14 @@
 //
 // A print size chosen and then cancelled in the print dialog is not kept: the print that
 // follows starts from the stored choice (100 %), which the placement of every word shows.
+// Printed then "as displayed", page 1 is the region of the page the window shows (measured on
+// the screen: the drawing area and the paper's outline in it) enlarged to the paper, every text
+// of the page's DXF at its place and height.
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "test_support/gui/view_print_comparer.h"
 #include "test_support/journey.h"
 
 namespace ravid_print_journey_test {
@@ -168,6 +172,52 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     }
   }
   EXPECT_EQ(misplaced, 0) << "words more than 0.5 mm from their place";
+
+  {
+    SCOPED_TRACE("print as displayed: the page as the window shows it, measured on the screen");
+    fs::rename(printed, work / "magnified.pdf");
+    const ShownWindow main = j.Largest();
+    // The right margin of the drawing area, beside the fitted page; the four lines met from the
+    // area's edges are the paper's outline.
+    const dw::test::ViewOnScreen shown = dw::test::MeasureViewOnScreen(
+        j.Screenshot("as-displayed-view"), main.x + main.width - 20, main.y + main.height / 2);
+    ASSERT_TRUE(shown.found) << shown.why;
+    j.Focus(main);
+    j.Keys("ctrl+p");
+    const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
+    ASSERT_TRUE(size) << j.WindowTitles();
+    j.Focus(size);
+    j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
+    j.Keys("Return");
+    const ShownWindow dialog = PrintDialog(j);
+    ASSERT_TRUE(dialog) << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(j.Refresh(dialog), 80, 86);
+    Journey::Settle(1s);
+    j.Focus(j.Refresh(dialog));
+    j.Keys("alt+p");
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    std::string again;
+    for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
+         Journey::Settle(500ms)) {
+      again = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
+      if (again.find("Pages:") != std::string::npos) break;
+    }
+    ASSERT_NE(again.find("Pages:           3"), std::string::npos) << "nothing printed to " << printed << ": " << again;
+    const std::vector<Page> displayed = ReadPages(printed);
+    ASSERT_EQ(displayed.size(), 3u);
+    EXPECT_NEAR(displayed[0].width, reference[0].width, 1) << again;
+    EXPECT_NEAR(displayed[0].height, reference[0].height, 1) << again;
+    // Page 1 against the drawing library's DXF of the same page, through the window's region.
+    const dw::test::ViewPrintVerdict viewed = dw::test::CompareViewPrint(
+        work, work / "reference/page1.dxf", printed, shown,
+        "paper:" + std::to_string(std::lround(reference[0].width / kPointsPerMm)) + ":" +
+            std::to_string(std::lround(reference[0].height / kPointsPerMm)),
+        "upright");
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExpectTheRegionTheWindowShowed(viewed, shown));
+    EXPECT_LT(viewed.expected, 0.95) << "the window shows more than the page: the print is smaller than at 100 %\n"
+                                     << viewed.text;
+  }
 
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();

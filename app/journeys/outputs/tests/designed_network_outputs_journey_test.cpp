@@ -1,20 +1,24 @@
 // The section outputs of a network of our own, designed in the started DrainWright: the sanitary
 // web of two routes that the calculation journeys use (app/journeys/calc/tests/data/network.hxx,
 // written by the document's own new-project and new-web commands), calculated through
-// Longitudinal design > Calculation and saved; then its confirmation view (F7) is written as DXF
-// through the view's Export > DXF and printed through its Print and the program's print dialog to
+// Longitudinal design > Calculation and saved; then its confirmation view (F7) is written as DXF,
+// SFC and P21 through the view's Export menu and printed through its Print and the program's print dialog to
 // the default printer, a queue of a print scheduler of the test's own that keeps the job (no
 // printer of the machine is asked). ezdxf reads every file by the code page its header names,
-// its audit finds nothing to report or repair, and every invert level, planned ground and span
-// length the saved design holds is a text of the drawing, as the project's digits give it; the
-// printed page 1 is on the format's sheet (turned, as a printer takes a landscape page) with
-// every text where the DXF puts it, at its height, within 0.5 mm; printed again by scaling at
-// 50 %, every text is at half its height and half its distance from the sheet's corner.
+// its audit finds nothing to report or repair, its drawing lies within the A3 sheet, and every
+// invert level, planned ground and span length the saved design holds is a text of the drawing,
+// as the project's digits give it; the printed page 1 is on the format's sheet (turned, as a
+// printer takes a landscape page) with every text where the DXF puts it, at its height, within
+// 0.5 mm; printed again by scaling at 50 %, every text is at half its height and half its
+// distance from the sheet's corner. The SFC and P21 pages, read whole, name themselves and carry
+// the DXF pages' texts. Ravid's quick check of the saved design writes its pages as DXF, which
+// the same reader holds against the design.
 #include <algorithm>
 #include <fstream>
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
+#include "test_support/exchange_file_checker.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace designed_network_outputs_journey_test {
@@ -107,11 +111,14 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   printPage("50", 2);
   if (HasFatalFailure()) return;
   ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1, false));  // SFC
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 2, false));  // P21
 
   const std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
   const fs::path script = dir / "check_dxf.py";
   std::ofstream(script) << R"py(import sys, ezdxf
+from ezdxf import bbox
 import xml.etree.ElementTree as ET
 project, dxfs = sys.argv[1], sys.argv[2:]
 texts = set()
@@ -120,6 +127,9 @@ for name in dxfs:
     assert doc.header["$DWGCODEPAGE"] == "ANSI_932", doc.header.get("$DWGCODEPAGE")
     a = doc.audit()
     assert not a.errors and not a.fixes, [str(e) for e in a.errors + a.fixes]
+    # Everything drawn lies on the format's A3 sheet.
+    e = bbox.extents(doc.modelspace())
+    assert e.has_data and min(e.extmin.x, e.extmin.y) >= 0 and e.extmax.x <= 420 and e.extmax.y <= 297, (name, e)
     texts |= {t.dxf.text.strip() for t in doc.modelspace().query("TEXT")}
 assert "\u8a08\u753b\u5730\u76e4\u9ad8" in texts, "no planned ground band title"
 root = ET.parse(project).getroot().find("pipedata")
@@ -146,6 +156,17 @@ print("designed values drawn", checked)
   for (const fs::path& f : files) command += " '" + f.string() + "'";
   const std::string verdict = Journey::Run(command + " 2>&1");
   EXPECT_EQ(verdict.rfind("designed values drawn", 0), 0u) << verdict;
+  // Every page's SFC and P21 file, read whole, names itself and carries the DXF page's texts.
+  const fs::path exchange = dw::test::WriteExchangeFileChecker(dir);
+  for (const fs::path& f : files)
+    for (const auto& [extension, form] : {std::pair{".sfc", "SFC"}, std::pair{".p21", "AP202"}}) {
+      const fs::path file = fs::path(f).replace_extension(extension);
+      SCOPED_TRACE(file.filename().string());
+      const std::string read = Journey::Run("/usr/bin/python3 '" + exchange.string() + "' '" + DW_SOURCE_DIR +
+                                            "/drawing/tests/writers' " + form + " '" + file.string() + "' '" +
+                                            f.string() + "' 2>&1");
+      EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
+    }
 
   const std::vector<fs::path> documents = cups.KeptDocuments();
   ASSERT_EQ(documents.size(), 2u) << cups.Ask("lpstat -W all -o");
@@ -179,6 +200,51 @@ print("designed values drawn", checked)
     j.Keys("n");
   }
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+
+  // The viewer's quick check of the saved design (Ravid /q, the web's current route): File >
+  // Output > DXF writes every page, and the same reader finds every designed value in them.
+  const fs::path pages = dir / "ravid-pages";
+  fs::create_directories(pages);
+  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid");
+  ASSERT_TRUE(r.WaitForMainWindow()) << r.WindowTitles() << "\n" << r.Stderr();
+  Journey::Settle(3s);
+  r.Screenshot("quick-check");
+  ASSERT_EQ(r.Windows().size(), 1u) << "a message over the quick check: " << r.WindowTitles();
+  r.Focus(r.Largest());
+  // The File menu opens on Open; the quick check saves nothing, so the keys pass over Save and
+  // Save As, which are off, straight to Output.
+  r.Keys("alt+f");
+  Journey::Settle(500ms);
+  for (const char* move : {"Down", "Right"}) {
+    r.Keys(move);
+    Journey::Settle(300ms);
+  }
+  r.Keys("d");
+  const ShownWindow output = r.WaitForWindow("Output File", 30s);
+  ASSERT_TRUE(output) << r.WindowTitles();
+  r.Focus(output);
+  Journey::Settle(1s);
+  const ShownWindow shown = r.Refresh(output);
+  r.Click(shown, 190, 161);  // the folder
+  r.Keys("ctrl+a");
+  r.Type(pages.string());
+  r.Click(shown, 300, 203);  // the base name
+  r.Keys("ctrl+a");
+  r.Type("page");
+  r.Keys("Return");
+  ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
+  for (auto deadline = std::chrono::steady_clock::now() + 60s;
+       dw::test::FilesWithExtension({pages}, ".dxf").empty() && std::chrono::steady_clock::now() < deadline;)
+    Journey::Settle();
+  Journey::Settle(3s);
+  const std::vector<fs::path> viewed = dw::test::FilesWithExtension({pages}, ".dxf");
+  ASSERT_FALSE(viewed.empty()) << "File > Output > DXF wrote nothing";
+  std::string again = "/usr/bin/python3 '" + script.string() + "' '" + project.string() + "'";
+  for (const fs::path& f : viewed) again += " '" + f.string() + "'";
+  const std::string read = Journey::Run(again + " 2>&1");
+  EXPECT_EQ(read.rfind("designed values drawn", 0), 0u) << read;
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(30s)) << r.WindowTitles();
 }
 
 }  // namespace designed_network_outputs_journey_test

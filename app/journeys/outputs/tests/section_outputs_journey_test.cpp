@@ -3,15 +3,23 @@
 // own printing is never asked). The profile project's confirmation view (F7; two pages, its page
 // box reads "1 / 2") is plotted with F11 through the desktop's print dialog; the scheduler
 // receives one job per page, each an HP-GL program that the outside reader hp2xx draws, each page
-// its own drawing, and the last job's bytes reach the queue's file. The view's Print goes through
+// its own drawing, its lettering upright above the baselines of the words the printed page
+// places, and the last job's bytes reach the queue's file. The view's Print goes through
 // the program's own print dialog to the printer's queue (its default paper A4 portrait): the job
 // is on the format's A3 sheet, the landscape drawing turned as a printer takes it, with every
-// text where the DXF export puts it.
+// text where the DXF export puts it. Printed again "by view" with the page fitted to the window,
+// the job's page 1 is the region the window shows (measured on the screen: the drawing area and
+// the page's frame in it) enlarged to the sheet, every text at its place and height, with the
+// view's axis mark. The pages exported as DXF, SFC and P21 are read by outside readers: the
+// exchange files name themselves and carry the DXF's texts.
 #include <fstream>
 #include <regex>
 
 #include "app/journeys/tests/section_view_steps.h"
+#include "app/journeys/outputs/tests/plot_glyph_checker.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
+#include "test_support/exchange_file_checker.h"
+#include "test_support/gui/view_print_comparer.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace section_outputs_journey_test {
@@ -144,15 +152,48 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     ASSERT_TRUE(j.WaitUntilGone("Print Setup", 20s)) << j.WindowTitles();
     Journey::Settle(1s);
   }
+  // Print by view: the page fitted to the window (Home), measured on the screen, then printed
+  // with "Print by view" chosen in the program's print dialog.
+  dw::test::ViewOnScreen shown;
+  {
+    SCOPED_TRACE("Print by view of the page as the window shows it");
+    main = j.Largest();
+    const int x = main.width * 3 / 5, y = main.height / 2;
+    j.Focus(main);
+    j.Click(main, x, y);
+    j.Keys("Escape");
+    j.Keys("Home");
+    Journey::Settle(2s);
+    // The right margin of the drawing area, beside the fitted page.
+    shown = dw::test::MeasureViewOnScreen(j.Screenshot("by-view"), main.x + main.width - 12, main.y + y);
+    ASSERT_TRUE(shown.found) << shown.why;
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    j.Click(main, x + 56, y + 92);
+    const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(j.Refresh(print), 254, 84);  // "Print by view"
+    Journey::Settle();
+    j.Screenshot("print-by-view");
+    PressOk(j, print);
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(4, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  }
   {
     SCOPED_TRACE("Export > DXF of the shown page");
     ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
   }
+  {
+    SCOPED_TRACE("Export > SFC and Export > P21, every page");
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1, false));
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 2, false));
+  }
   const std::vector<fs::path> documents = cups.KeptDocuments();
-  ASSERT_EQ(documents.size(), 3u) << cups.Ask("lpstat -W all -o");
-  const fs::path printed = dw::test::PrintedPdf(documents.back(), work / "printed.pdf");
+  ASSERT_EQ(documents.size(), 4u) << cups.Ask("lpstat -W all -o");
+  const fs::path printed = dw::test::PrintedPdf(documents[2], work / "printed.pdf");
   ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
-                                << dw::test::ReadWholeFile(documents.back()).substr(0, 40);
+                                << dw::test::ReadWholeFile(documents[2]).substr(0, 40);
   const std::string info = Journey::Run("pdfinfo -f 1 -l 9 '" + printed.string() + "' 2>&1");
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   // A printer takes every sheet portrait: the format's A3 landscape page reaches it as an A3
@@ -161,12 +202,63 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 sheet: " << info;
   const fs::path dxf = j.Home() / "profile3(Sanitary) - Longitudinal Section1.dxf";
   ASSERT_TRUE(fs::exists(dxf)) << "Export > DXF wrote no page 1";
+  // Both DXF pages by the code page their headers name, their audit clean, drawn on the sheet.
+  const fs::path sheet = work / "check_sheet.py";
+  std::ofstream(sheet) << R"py(import sys, ezdxf
+from ezdxf import bbox
+for name in sys.argv[1:]:
+    doc = ezdxf.readfile(name)
+    a = doc.audit()
+    e = bbox.extents(doc.modelspace())
+    print(doc.header.get("$DWGCODEPAGE"), len(a.errors), len(a.fixes),
+          "on the sheet" if min(e.extmin.x, e.extmin.y) >= 0 and e.extmax.x <= 420 and e.extmax.y <= 297 else e)
+)py";
+  EXPECT_EQ(Journey::Run("/usr/bin/python3 '" + sheet.string() + "' '" + dxf.string() + "' '" +
+                         (j.Home() / "profile3(Sanitary) - Longitudinal Section2.dxf").string() + "' 2>&1"),
+            "ANSI_932 0 0 on the sheet\nANSI_932 0 0 on the sheet\n");
+  // The exchange files of both pages, read whole, name themselves and carry the DXF's texts.
+  const fs::path exchange = dw::test::WriteExchangeFileChecker(work);
+  for (const char* page : {"1", "2"})
+    for (const auto& [extension, form] : {std::pair{".sfc", "SFC"}, std::pair{".p21", "AP202"}}) {
+      const std::string stem = std::string("profile3(Sanitary) - Longitudinal Section") + page;
+      const fs::path file = j.Home() / (stem + extension);
+      SCOPED_TRACE(file.filename().string());
+      ASSERT_TRUE(fs::exists(file)) << "not written";
+      const std::string read = Journey::Run("/usr/bin/python3 '" + exchange.string() + "' '" + DW_SOURCE_DIR +
+                                            "/drawing/tests/writers' " + form + " '" + file.string() + "' '" +
+                                            (j.Home() / (stem + ".dxf")).string() + "' 2>&1");
+      EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
+      EXPECT_GT(read.size() > 5 ? std::atoi(read.c_str() + 5) : 0, 20) << read;
+    }
   const std::string verdict = Journey::Run("/usr/bin/python3 '" + dw::test::WriteSectionTextComparer(work).string() + "' '" +
                                            dxf.string() + "' '" + printed.string() + "' turned 2>&1");
   EXPECT_NE(verdict.find("compared"), std::string::npos) << verdict;
   EXPECT_NE(verdict.find("apart 0\n"), std::string::npos) << verdict;
   const size_t at = verdict.find("compared ");
   EXPECT_GT(at == std::string::npos ? 0 : std::stoi(verdict.substr(at + 9)), 50) << verdict;
+  // The plotted page 1 as hp2xx draws it: the lettering upright in the printed words' boxes.
+  const fs::path plotted = work / "page1.plt";
+  fs::copy_file(kept[0], plotted, fs::copy_options::overwrite_existing);
+  const std::string glyphs = Journey::Run("/usr/bin/python3 '" + dw::test::WritePlotGlyphChecker(work).string() + "' '" +
+                                          DW_SOURCE_DIR + "/drawing/tests/writers' '" + plotted.string() + "' '" +
+                                          dxf.string() + "' '" + printed.string() + "' 2>&1");
+  EXPECT_EQ(glyphs.rfind("upright ", 0), 0u) << glyphs;
+
+  // By view: the same sheet and pages; page 1 is the region the window showed, enlarged to the
+  // printable area, every text at its place and height under one enlargement, which (with the
+  // shift) is the one the window's region gives to the screen's precision; the axis mark with it.
+  const fs::path byView = dw::test::PrintedPdf(documents[3], work / "printed-by-view.pdf");
+  ASSERT_FALSE(byView.empty()) << dw::test::ReadWholeFile(documents[3]).substr(0, 40);
+  const std::string viewInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + byView.string() + "' 2>&1");
+  EXPECT_NE(viewInfo.find("Pages:           2"), std::string::npos) << viewInfo;
+  for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
+    EXPECT_NE(viewInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << viewInfo;
+  const dw::test::ViewPrintVerdict viewed = dw::test::CompareViewPrint(work, dxf, byView, shown);
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExpectTheRegionTheWindowShowed(viewed, shown));
+  // Printed by scaling at 100 % the enlargement would be 1; the fitted page here is smaller.
+  EXPECT_LT(viewed.expected, 0.9) << viewed.text;
+  EXPECT_GT(viewed.markPoints, 0) << viewed.text;
+  EXPECT_GE(viewed.markDark, viewed.markPoints * 4 / 5) << "the axis mark is not printed by view\n" << viewed.text;
   // The confirmation layout is a change of the project: the end of the session asks, No keeps
   // the file as it was.
   j.Signal(SIGTERM);

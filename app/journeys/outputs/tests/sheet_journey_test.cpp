@@ -7,8 +7,8 @@
 // (NewProject.ANetworkOfTheShippedSupportSetCalculatesAtOnce in app/document/tests). Each CSV lies
 // beside its workbook, is read by python's csv from cp932 (tools/check_sheet_csv.py) and compared
 // with the project's routes and spans; the workbook is handed to the desktop's application (a
-// stand-in xdg-open on the program's PATH notes what it was asked to open); no other file
-// appears.
+// stand-in xdg-open on the program's PATH notes what it was asked to open); after each output
+// the folder holds the workbooks and the CSVs written so far, nothing else.
 #include "test_support/journey.h"
 
 #include <unistd.h>
@@ -80,6 +80,15 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   ASSERT_FALSE(sheets.empty()) << "the start put no flow report form into the user folder";
   EXPECT_EQ(sheets.filename(), "sheet");
   const fs::path report = sheets / "flow_sanitary.csv";
+  // The shipped workbooks, and after each output the CSVs written beside them so far.
+  std::set<std::string> shipped;
+  for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet"))
+    shipped.insert(entry.path().filename().string());
+  const auto shippedWith = [&](std::initializer_list<const char*> written) {
+    std::set<std::string> names = shipped;
+    for (const char* name : written) names.insert(name);
+    return names;
+  };
 
   // Export Flow report: a new layout takes every route of the web (Add), in route unit.
   j.Focus(main);
@@ -96,6 +105,8 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // Again in span unit: the layout kept its row; the CSV of the same workbook is written anew.
   stamp = fs::last_write_time(report);
@@ -114,6 +125,7 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   ASSERT_TRUE(WaitForFile(report, stamp, 20s)) << "not written again: " << report;
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
 
   // Export Quantity Ledger Sheet.
   j.Focus(main);
@@ -135,6 +147,8 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   ASSERT_TRUE(WaitForFile(ledger, fs::file_time_type::min(), 20s)) << "no " << ledger << "; " << j.WindowTitles();
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // Export Multiple Flow Reports: the layout of the flow report (Add takes it) written on a copy
   // of its web's form in the user's private temporary folder; the form itself stays as it is.
@@ -161,15 +175,11 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   EXPECT_EQ(dw::test::ReadWholeFile(opened),
             (sheets / "flow_sanitary.xls").string() + "\n" + (sheets / "flow_sanitary.xls").string() + "\n" +
                 (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n");
-  std::set<std::string> shipped;
-  for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet")) {
-    shipped.insert(entry.path().filename().string());
-    EXPECT_EQ(dw::test::ReadWholeFile(entry.path()), dw::test::ReadWholeFile(sheets / entry.path().filename()))
-        << entry.path().filename() << " was changed";
-  }
-  std::set<std::string> expected = shipped;
-  expected.insert({"flow_sanitary.csv", "quantity_ledger.csv"});
-  EXPECT_EQ(FilesBelow(sheets), expected);
+  for (const std::string& name : shipped)
+    EXPECT_EQ(dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "sheet" / name),
+              dw::test::ReadWholeFile(sheets / name))
+        << name << " was changed";
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // The layouts the dialogs stored changed the project: the end of the session asks; No.

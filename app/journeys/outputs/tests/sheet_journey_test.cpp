@@ -1,6 +1,7 @@
 // The calculation sheets of a designed network from a fresh user folder, in the started
 // DrainWright: the flow report in route and in span unit through Statement of account > Export
-// Flow report and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
+// Flow report, its front cover in the table's older layout on a cover workbook of the user's own,
+// and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
 // workbook the start put into the user's "sheet" folder, and Export Multiple Flow Reports on a
 // copy of that workbook in the user's private temporary folder. The project (data/designed.hxx) is the
 // sanitary web of two routes that the document's own new-project and calculation write
@@ -108,6 +109,32 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
+  // Output front cover on a cover workbook of the user's own, in a folder of its own, picked in
+  // the open dialog: the same routes' CSV beside it in the older layout, without the filter.
+  const fs::path covers = dir / "covers";
+  fs::create_directories(covers);
+  fs::copy_file(sheets / "flow_sanitary.xls", covers / "cover.xls");
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 235, 62);  // Output front cover
+  const ShownWindow coverChooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Keys("ctrl+l");
+  j.Settle(500ms);
+  j.Paste((covers / "cover.xls").string());
+  j.Keys("Return");
+  ASSERT_TRUE(WaitForFile(covers / "cover.csv", stamp, 20s)) << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", CheckSheet(project, covers / "cover.csv", "cover", dir / "cover.txt"));
+  EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
+
   // Again in span unit: the layout kept its row; the CSV of the same workbook is written anew.
   stamp = fs::last_write_time(report);
   j.Focus(main);
@@ -173,7 +200,8 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   // as shipped, their folder holds the two CSVs besides them, and the project's folder nothing
   // new.
   EXPECT_EQ(dw::test::ReadWholeFile(opened),
-            (sheets / "flow_sanitary.xls").string() + "\n" + (sheets / "flow_sanitary.xls").string() + "\n" +
+            (sheets / "flow_sanitary.xls").string() + "\n" + (covers / "cover.xls").string() + "\n" +
+                (sheets / "flow_sanitary.xls").string() + "\n" +
                 (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n");
   for (const std::string& name : shipped)
     EXPECT_EQ(dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "sheet" / name),

@@ -3,7 +3,9 @@
 // Flow report, its front cover in the table's older layout on a cover workbook of the user's own,
 // and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
 // workbook the start put into the user's "sheet" folder, and Export Multiple Flow Reports on a
-// copy of that workbook in the user's private temporary folder. The project (data/designed.hxx) is the
+// copy of that workbook in the user's private temporary folder; then System > Export to Analysis
+// Software, its project copy read through iconv from CP932 and xmllint
+// (tools/check_project_copy.py). The project (data/designed.hxx) is the
 // sanitary web of two routes that the document's own new-project and calculation write
 // (NewProject.ANetworkOfTheShippedSupportSetCalculatesAtOnce in app/document/tests). Each CSV lies
 // beside its workbook, is read by python's csv from cp932 (tools/check_sheet_csv.py) and compared
@@ -56,7 +58,7 @@ ShownWindow WaitForDialog(Journey& j, const ShownWindow& main) {
   return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
 }
 
-TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedWorkbooks) {
+TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserFolderInEnglish) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/sheet_project");
   const fs::path project = dir / "project" / "designed.hxx";
   fs::create_directories(project.parent_path());
@@ -196,13 +198,44 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
   EXPECT_EQ(FilesBelow(privateFolder), (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls"}));
 
+  // System > Export to Analysis Software (the menu skips Import Conversion File, disabled on a web
+  // with routes): the save dialog takes the workbook's whole path; the shipped tool workbook lies
+  // under that name and the project copy of the same name with ".shxf" beside it, in code page
+  // 932 in this English session too, read through iconv and xmllint against the project.
+  const fs::path analysis = dir / "analysis";
+  fs::create_directories(analysis);
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down");
+  j.Settle(1s);
+  j.Screenshot("tool_menu");
+  j.Keys("Return");
+  chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+  ASSERT_TRUE(chooser) << "no save dialog; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Keys("ctrl+a");
+  j.Paste((analysis / "run1").string());  // the dialog's default extension gives ".xls"
+  j.Keys("Return");
+  const fs::path workbook = analysis / "run1.xls";
+  const fs::path projectCopy = analysis / "run1.shxf";
+  ASSERT_TRUE(WaitForFile(workbook, fs::file_time_type::min(), 20s) &&
+              WaitForFile(projectCopy, fs::file_time_type::min(), 20s))
+      << j.WindowTitles();
+  j.Settle(1s);
+  EXPECT_EQ(FilesBelow(analysis), (std::set<std::string>{"run1.shxf", "run1.xls"}));
+  EXPECT_EQ(dw::test::ReadWholeFile(workbook),
+            dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "xr_swmmtool.xls"));
+  const std::string copyCheck = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_project_copy.py' '" +
+                                project.string() + "' '" + projectCopy.string() + "' > '" +
+                                (dir / "copy.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(copyCheck.c_str())) << dw::test::ReadWholeFile(dir / "copy.txt");
+
   // Each workbook went to the desktop's application once per output; the shipped workbooks are
   // as shipped, their folder holds the two CSVs besides them, and the project's folder nothing
   // new.
   EXPECT_EQ(dw::test::ReadWholeFile(opened),
             (sheets / "flow_sanitary.xls").string() + "\n" + (covers / "cover.xls").string() + "\n" +
                 (sheets / "flow_sanitary.xls").string() + "\n" +
-                (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n");
+                (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n" + workbook.string() + "\n");
   for (const std::string& name : shipped)
     EXPECT_EQ(dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "sheet" / name),
               dw::test::ReadWholeFile(sheets / name))

@@ -221,7 +221,11 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
   ASSERT_TRUE(box) << j.WindowTitles();
-  EXPECT_NE(j.MessageBoxText(box).find("Plan 1;2"), std::string::npos) << j.MessageBoxText(box);
+  // Its text through its Ctrl+C, asked again while nothing came (a box just mapped may not take
+  // the keys yet).
+  std::string asked;
+  for (int attempt = 0; attempt < 3 && asked.empty() && j.Refresh(box); ++attempt) asked = j.MessageBoxText(box);
+  EXPECT_NE(asked.find("Plan 1;2"), std::string::npos) << asked;
   j.Keys("n");
   EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
   EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);

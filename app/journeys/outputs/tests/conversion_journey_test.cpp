@@ -7,7 +7,9 @@
 // app/document/tests), and Save. An outside script (tools/check_conversion_round_trip.py) reads
 // the file with python's csv from cp932, both projects through xmllint, and holds the file and the
 // imported web against the source: the same routes joined the same way, span by span the same
-// length, section and inverts.
+// length, section and inverts. The same again in Japanese through the classic menus, to a file
+// of a Japanese name. After each step the projects' folder holds the projects, the file and the
+// saved project's backup, nothing else.
 #include "test_support/journey.h"
 
 #include <set>
@@ -49,6 +51,37 @@ ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX)
   EXPECT_TRUE(chooser) << "no file dialog after the set; " << j.WindowTitles();
   Journey::Settle(2s);
   return chooser;
+}
+
+// システム (System) and its fourth enabled command (on the designed web Export Conversion File,
+// on an empty web Import Conversion File), then OK in the conversion-set dialog on the
+// shipped set; the file dialog that follows, once it shows.
+ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const std::string& shot) {
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down");
+  Journey::Settle(1s);
+  j.Screenshot(shot);
+  j.Keys("Return");
+  const ShownWindow sets = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 10s);
+  EXPECT_TRUE(sets) << "no conversion-set dialog; " << j.WindowTitles();
+  if (!sets) return {};
+  Journey::Settle(1s);
+  j.Screenshot(shot + "_set");
+  // The set list has the keys (Return would open it): OK by the mouse, left of キャンセル.
+  j.Click(sets, sets.width - 155, sets.height - 24);
+  const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != sets.id; }, 10s);
+  EXPECT_TRUE(chooser) << "no file dialog after the set; " << j.WindowTitles();
+  Journey::Settle(2s);
+  return chooser;
+}
+
+// The outside reading of the round trip (tools/check_conversion_round_trip.py): empty when the
+// file and the imported project agree with the source, else what it found.
+std::string RoundTrip(const fs::path& source, const fs::path& file, const fs::path& target, const fs::path& report) {
+  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_conversion_round_trip.py' '" +
+                              source.string() + "' '" + file.string() + "' '" + target.string() + "' > '" +
+                              report.string() + "' 2>&1";
+  return std::system(command.c_str()) == 0 ? std::string() : dw::test::ReadWholeFile(report);
 }
 
 bool WaitForChange(const fs::path& file, fs::file_time_type before, std::chrono::milliseconds limit) {
@@ -116,11 +149,65 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
   }
-  const fs::path report = dir / "check.txt";
-  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_conversion_round_trip.py' '" +
-                              source.string() + "' '" + file.string() + "' '" + target.string() + "' > '" +
-                              report.string() + "' 2>&1";
-  EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
+  EXPECT_EQ("", RoundTrip(source, file, target, dir / "check.txt"));
+}
+
+// The same round trip in Japanese through the classic menus: システム > 変換ファイル出力 to a file
+// of a Japanese name typed into the save dialog, and システム > 変換ファイル取込 in the second
+// project (on its empty web the menu offers the import and not the export).
+TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderAJapaneseFileName) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/conversion_projects_ja");
+  const fs::path source = dir / "designed.hxx";
+  const fs::path target = dir / "second.hxx";
+  const fs::path file = dir / "汚水の径間.csv";
+  fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", source);
+  fs::copy_file(fs::path(DW_TEST_DATA) / "empty_web.hxx", target);
+  const std::string sourceBytes = dw::test::ReadWholeFile(source);
+  std::map<std::string, std::string> folder;
+  {
+    Journey j("DrainWright", {"-classic", source.string()}, Journey::Japanese, "export_ja");
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(2s);
+    const ShownWindow chooser = ClassicConversionCommand(j, main, "export_menu");
+    ASSERT_TRUE(chooser);
+    j.Screenshot("save_dialog");
+    j.Keys("ctrl+a");
+    j.Paste(file.string());
+    j.Keys("Return");
+    ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
+    Journey::Settle(1s);
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"designed.hxx", "second.hxx", file.filename().string()}));
+    EXPECT_EQ(dw::test::ReadWholeFile(source), sourceBytes);
+    j.Signal(SIGTERM);
+    ASSERT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
+    folder = j.SameUserFolder();
+  }
+  {
+    Journey j("DrainWright", {"-classic", target.string()}, Journey::Japanese, "import_ja", folder);
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(2s);
+    const ShownWindow chooser = ClassicConversionCommand(j, main, "import_menu");
+    ASSERT_TRUE(chooser);
+    j.Screenshot("open_dialog");
+    j.Keys("ctrl+l");
+    Journey::Settle(500ms);
+    j.Paste(file.string());
+    j.Keys("Return");
+    Journey::Settle(3s);
+    j.Screenshot("imported");
+    const auto before = fs::last_write_time(target);
+    j.Focus(main);
+    j.Keys("ctrl+s");
+    ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
+    Journey::Settle(1s);
+    EXPECT_EQ(FilesIn(dir),
+              (std::set<std::string>{"designed.hxx", "second.hxx", "second.bak", file.filename().string()}));
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
+  }
+  EXPECT_EQ("", RoundTrip(source, file, target, dir / "check.txt"));
 }
 
 }  // namespace conversion_journey_test

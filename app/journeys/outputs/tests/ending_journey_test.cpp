@@ -72,6 +72,14 @@ ShownWindow WaitForBox(Journey& j, std::chrono::milliseconds limit) {
   return j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, limit);
 }
 
+// The box's text through its Ctrl+C, asked again while the box still shows and nothing came: a
+// box that has only just been mapped may not take the keys yet.
+std::string BoxText(Journey& j, const ShownWindow& box) {
+  std::string text;
+  for (int attempt = 0; attempt < 3 && text.empty() && j.Refresh(box); ++attempt) text = j.MessageBoxText(box);
+  return text;
+}
+
 // Adds a web through New Web (the project tree's Insert on its root), named `name`.
 
 
@@ -125,7 +133,7 @@ TEST(EndingJourney, SigtermAsksForAChangedProjectByNameAndEndsAtOnceForAnUnchang
     const ShownWindow box = WaitForBox(k, 10s);
     ASSERT_TRUE(box) << "no question 10 s after SIGTERM; alive: " << k.Alive() << "; " << k.WindowTitles();
     k.Screenshot("question");
-    const std::string text = k.MessageBoxText(box);
+    const std::string text = BoxText(k, box);
     EXPECT_NE(text.find("Save changes to " + name + "?"), std::string::npos) << text;
     // While it asks, the edit is already safe in an auto-save copy.
     const std::vector<fs::path> copies = AutoSaveCopies(folder);
@@ -170,7 +178,7 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   k.Signal(SIGTERM);
   const ShownWindow box = WaitForBox(k, 10s);
   ASSERT_TRUE(box) << k.WindowTitles();
-  EXPECT_NE(k.MessageBoxText(box).find(name + " への変更を保存しますか?"), std::string::npos);
+  EXPECT_NE(BoxText(k, box).find(name + " への変更を保存しますか?"), std::string::npos);
   k.Signal(SIGTERM);
   ASSERT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
   EXPECT_EQ(before, Bytes(plan)) << "the person's file was written without their answer";
@@ -183,7 +191,7 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   Journey r("DrainWright", {}, Journey::Japanese, "recovered", folder);
   const ShownWindow notice = WaitForBox(r, 180s);
   ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
-  const std::string said = r.MessageBoxText(notice);
+  const std::string said = BoxText(r, notice);
   EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
   const fs::path recovered = copies[0].parent_path() / "plan.hxx";
   EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
@@ -239,7 +247,7 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   Journey r("DrainWright", {}, Journey::English, "restarted", folder);
   const ShownWindow notice = WaitForBox(r, 180s);
   ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
-  const std::string said = r.MessageBoxText(notice);
+  const std::string said = BoxText(r, notice);
   EXPECT_NE(said.find("It seems that the previous abnormality was terminated."), std::string::npos) << said;
   r.Focus(notice);
   r.Keys("Return");

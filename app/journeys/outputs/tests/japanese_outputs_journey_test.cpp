@@ -1,13 +1,15 @@
 // The outputs of a designed network in the started DrainWright in Japanese, from a fresh user
-// folder: the flow report in route unit on the shipped workbook of the user's "sheet" folder
-// (its CSV read by python's csv from cp932 and held against the project, tools/check_sheet_csv.py),
-// the front cover on a cover workbook of the user's own (its CSV beside it in the older layout),
-// and the analysis export (the classic System menu's Export to Analysis Software) to a workbook
-// named in the program's save dialog: the shipped tool workbook lies under that name and the
-// project copy of the same name with ".shxf" beside it, read through iconv from CP932 and xmllint
-// and held against the project (tools/check_project_copy.py). The project (data/designed.hxx) is
-// the sanitary web "汚水" of two routes; a stand-in xdg-open on the program's PATH notes what the
-// desktop was asked to open. No other file appears.
+// folder: the flow report in route unit and again in span unit, and the quantity ledger, each on
+// the shipped workbook of the user's "sheet" folder (its CSV read by python's csv from cp932 and
+// held against the project route by route or span by span, tools/check_sheet_csv.py), the front
+// cover on a cover workbook of the user's own (its CSV beside it in the older layout), and the
+// analysis export (the classic System menu's Export to Analysis Software) to a workbook named in
+// the program's save dialog: the shipped tool workbook lies under that name and the project copy
+// of the same name with ".shxf" beside it, read through iconv from CP932 and xmllint and held
+// against the project (tools/check_project_copy.py). The project (data/designed.hxx) is the
+// sanitary web "汚水" of two routes; a stand-in xdg-open on the program's PATH notes what the
+// desktop was asked to open. After each output its folder holds the workbooks and the CSVs
+// written so far, nothing else.
 #include "test_support/journey.h"
 
 #include <set>
@@ -27,14 +29,24 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   return files;
 }
 
-bool WaitForFile(const fs::path& file, std::chrono::milliseconds limit) {
+// Waits until the file exists, holds something and was written after `after`.
+bool WaitForFile(const fs::path& file, std::chrono::milliseconds limit,
+                 fs::file_time_type after = fs::file_time_type::min()) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   std::error_code error;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file, error) && fs::file_size(file, error) > 0) return true;
+    if (fs::exists(file, error) && fs::file_size(file, error) > 0 && fs::last_write_time(file, error) > after) return true;
     Journey::Settle();
   }
   return false;
+}
+
+// The names of the shipped sheet forms, with the CSVs written beside them so far.
+std::set<std::string> ShippedFormsWith(const std::set<std::string>& written) {
+  std::set<std::string> names = written;
+  for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet"))
+    names.insert(entry.path().filename().string());
+  return names;
 }
 
 // Runs one of the outside checkers; empty when it agrees, else what it said.
@@ -46,7 +58,7 @@ std::string Check(const std::string& tool, const std::vector<fs::path>& args, co
   return std::system(command.c_str()) == 0 ? std::string() : dw::test::ReadWholeFile(report);
 }
 
-TEST(JapaneseOutputsJourney, TheFlowReportItsCoverAndTheAnalysisExportOfAFreshUserFolderInJapanese) {
+TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnalysisExportOfAFreshUserFolderInJapanese) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/japanese_outputs");
   const fs::path project = dir / "project" / "designed.hxx";
   fs::create_directories(project.parent_path());
@@ -91,6 +103,8 @@ TEST(JapaneseOutputsJourney, TheFlowReportItsCoverAndTheAnalysisExportOfAFreshUs
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "route", dir / "route.txt"));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
 
   // 表紙出力 (Output front cover) on a cover workbook of the user's own, in a folder of its own,
   // picked in the open dialog: the same routes' CSV beside it, in the older layout without filter.
@@ -117,6 +131,53 @@ TEST(JapaneseOutputsJourney, TheFlowReportItsCoverAndTheAnalysisExportOfAFreshUs
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, covers / "cover.csv"}, "cover", dir / "cover.txt"));
   EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv"}));
+
+  // 出力単位 (Output unit) 径間単位 (span unit): the layout kept its row; the CSV beside the
+  // shipped form is written anew, one record a span.
+  const auto routeStamp = fs::last_write_time(report);
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  const ShownWindow spanDialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
+  ASSERT_TRUE(spanDialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(spanDialog, 226, 182);  // 出力単位
+  j.Settle(1s);
+  j.Keys("Down Return");
+  j.Settle(1s);
+  j.Screenshot("span_unit");
+  j.Click(spanDialog, 235, 61);  // 流量表出力
+  ASSERT_TRUE(WaitForFile(report, 20s, routeStamp)) << "not written again: " << report << "; " << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(spanDialog.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "span", dir / "span.txt"));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv"}));
+
+  // 計算書 > 数量帳票出力 (Output quantity ledger sheet): Add takes the web; the open dialog
+  // offers the shipped ledger form of the format folder; 開く (Return).
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
+  const ShownWindow ledgerDialog =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
+  ASSERT_TRUE(ledgerDialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(ledgerDialog, 48, 21);  // 追加
+  j.Settle(1s);
+  j.Screenshot("ledger_layout");
+  j.Click(ledgerDialog, 48, 62);  // 数量帳票出力
+  const ShownWindow ledgerChooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != ledgerDialog.id; }, 20s);
+  ASSERT_TRUE(ledgerChooser) << "no open dialog for the ledger; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Screenshot("ledger_chooser");
+  j.Keys("Return");
+  const fs::path ledger = sheets / "quantity_ledger.csv";
+  ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(ledgerDialog.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", Check("check_sheet_csv.py", {project, ledger}, "ledger", dir / "ledger.txt"));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
 
   // システム > 解析ソフトへ出力 (the menu skips Import Conversion File, disabled on a web with
   // routes): the save dialog takes the workbook's whole path.
@@ -143,10 +204,13 @@ TEST(JapaneseOutputsJourney, TheFlowReportItsCoverAndTheAnalysisExportOfAFreshUs
   EXPECT_EQ(dw::test::ReadWholeFile(workbook), dw::test::ReadWholeFile(tool));
   EXPECT_EQ("", Check("check_project_copy.py", {project, copy}, "", dir / "copy.txt"));
 
-  // The desktop was asked to open the flow report's form, then the analysis workbook; the
+  // The desktop was asked to open each workbook once per output, in the order written; the
   // project's file and folder are as they were, the shipped forms untouched.
   EXPECT_EQ(dw::test::ReadWholeFile(opened), (sheets / "flow_sanitary.xls").string() + "\n" +
-                                                 (covers / "cover.xls").string() + "\n" + workbook.string() + "\n");
+                                                 (covers / "cover.xls").string() + "\n" +
+                                                 (sheets / "flow_sanitary.xls").string() + "\n" +
+                                                 (sheets / "quantity_ledger.xls").string() + "\n" +
+                                                 workbook.string() + "\n");
   EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);
   EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
   for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet"))
@@ -157,7 +221,11 @@ TEST(JapaneseOutputsJourney, TheFlowReportItsCoverAndTheAnalysisExportOfAFreshUs
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
   ASSERT_TRUE(box) << j.WindowTitles();
-  EXPECT_NE(j.MessageBoxText(box).find("Plan 1;2"), std::string::npos) << j.MessageBoxText(box);
+  // Its text through its Ctrl+C, asked again while nothing came (a box just mapped may not take
+  // the keys yet).
+  std::string asked;
+  for (int attempt = 0; attempt < 3 && asked.empty() && j.Refresh(box); ++attempt) asked = j.MessageBoxText(box);
+  EXPECT_NE(asked.find("Plan 1;2"), std::string::npos) << asked;
   j.Keys("n");
   EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
   EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);

@@ -1,14 +1,17 @@
 // The calculation sheets of a designed network from a fresh user folder, in the started
 // DrainWright: the flow report in route and in span unit through Statement of account > Export
-// Flow report and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
+// Flow report, its front cover in the table's older layout on a cover workbook of the user's own,
+// and the quantity ledger through Export Quantity Ledger Sheet, each on the shipped
 // workbook the start put into the user's "sheet" folder, and Export Multiple Flow Reports on a
-// copy of that workbook in the user's private temporary folder. The project (data/designed.hxx) is the
+// copy of that workbook in the user's private temporary folder; then System > Export to Analysis
+// Software, its project copy read through iconv from CP932 and xmllint
+// (tools/check_project_copy.py). The project (data/designed.hxx) is the
 // sanitary web of two routes that the document's own new-project and calculation write
 // (NewProject.ANetworkOfTheShippedSupportSetCalculatesAtOnce in app/document/tests). Each CSV lies
 // beside its workbook, is read by python's csv from cp932 (tools/check_sheet_csv.py) and compared
 // with the project's routes and spans; the workbook is handed to the desktop's application (a
-// stand-in xdg-open on the program's PATH notes what it was asked to open); no other file
-// appears.
+// stand-in xdg-open on the program's PATH notes what it was asked to open); after each output
+// the folder holds the workbooks and the CSVs written so far, nothing else.
 #include "test_support/journey.h"
 
 #include <unistd.h>
@@ -55,7 +58,7 @@ ShownWindow WaitForDialog(Journey& j, const ShownWindow& main) {
   return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
 }
 
-TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedWorkbooks) {
+TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserFolderInEnglish) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/sheet_project");
   const fs::path project = dir / "project" / "designed.hxx";
   fs::create_directories(project.parent_path());
@@ -80,6 +83,15 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   ASSERT_FALSE(sheets.empty()) << "the start put no flow report form into the user folder";
   EXPECT_EQ(sheets.filename(), "sheet");
   const fs::path report = sheets / "flow_sanitary.csv";
+  // The shipped workbooks, and after each output the CSVs written beside them so far.
+  std::set<std::string> shipped;
+  for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet"))
+    shipped.insert(entry.path().filename().string());
+  const auto shippedWith = [&](std::initializer_list<const char*> written) {
+    std::set<std::string> names = shipped;
+    for (const char* name : written) names.insert(name);
+    return names;
+  };
 
   // Export Flow report: a new layout takes every route of the web (Add), in route unit.
   j.Focus(main);
@@ -96,6 +108,34 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
+
+  // Output front cover on a cover workbook of the user's own, in a folder of its own, picked in
+  // the open dialog: the same routes' CSV beside it in the older layout, without the filter.
+  const fs::path covers = dir / "covers";
+  fs::create_directories(covers);
+  fs::copy_file(sheets / "flow_sanitary.xls", covers / "cover.xls");
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 235, 62);  // Output front cover
+  const ShownWindow coverChooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Keys("ctrl+l");
+  j.Settle(500ms);
+  j.Paste((covers / "cover.xls").string());
+  j.Keys("Return");
+  ASSERT_TRUE(WaitForFile(covers / "cover.csv", stamp, 20s)) << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  j.Settle(1s);
+  EXPECT_EQ("", CheckSheet(project, covers / "cover.csv", "cover", dir / "cover.txt"));
+  EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
 
   // Again in span unit: the layout kept its row; the CSV of the same workbook is written anew.
   stamp = fs::last_write_time(report);
@@ -114,6 +154,7 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   ASSERT_TRUE(WaitForFile(report, stamp, 20s)) << "not written again: " << report;
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
 
   // Export Quantity Ledger Sheet.
   j.Focus(main);
@@ -135,6 +176,8 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   ASSERT_TRUE(WaitForFile(ledger, fs::file_time_type::min(), 20s)) << "no " << ledger << "; " << j.WindowTitles();
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // Export Multiple Flow Reports: the layout of the flow report (Add takes it) written on a copy
   // of its web's form in the user's private temporary folder; the form itself stays as it is.
@@ -155,28 +198,60 @@ TEST(SheetJourney, FlowReportsAndTheLedgerOfAFreshUserFolderLieBesideTheShippedW
   EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
   EXPECT_EQ(FilesBelow(privateFolder), (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls"}));
 
+  // System > Export to Analysis Software (the menu skips Import Conversion File, disabled on a web
+  // with routes): the save dialog takes the workbook's whole path; the shipped tool workbook lies
+  // under that name and the project copy of the same name with ".shxf" beside it, in code page
+  // 932 in this English session too, read through iconv and xmllint against the project.
+  const fs::path analysis = dir / "analysis";
+  fs::create_directories(analysis);
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down");
+  j.Settle(1s);
+  j.Screenshot("tool_menu");
+  j.Keys("Return");
+  chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+  ASSERT_TRUE(chooser) << "no save dialog; " << j.WindowTitles();
+  j.Settle(2s);
+  j.Keys("ctrl+a");
+  j.Paste((analysis / "run1").string());  // the dialog's default extension gives ".xls"
+  j.Keys("Return");
+  const fs::path workbook = analysis / "run1.xls";
+  const fs::path projectCopy = analysis / "run1.shxf";
+  ASSERT_TRUE(WaitForFile(workbook, fs::file_time_type::min(), 20s) &&
+              WaitForFile(projectCopy, fs::file_time_type::min(), 20s))
+      << j.WindowTitles();
+  j.Settle(1s);
+  EXPECT_EQ(FilesBelow(analysis), (std::set<std::string>{"run1.shxf", "run1.xls"}));
+  EXPECT_EQ(dw::test::ReadWholeFile(workbook),
+            dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "xr_swmmtool.xls"));
+  const std::string copyCheck = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_project_copy.py' '" +
+                                project.string() + "' '" + projectCopy.string() + "' > '" +
+                                (dir / "copy.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(copyCheck.c_str())) << dw::test::ReadWholeFile(dir / "copy.txt");
+
   // Each workbook went to the desktop's application once per output; the shipped workbooks are
   // as shipped, their folder holds the two CSVs besides them, and the project's folder nothing
   // new.
   EXPECT_EQ(dw::test::ReadWholeFile(opened),
-            (sheets / "flow_sanitary.xls").string() + "\n" + (sheets / "flow_sanitary.xls").string() + "\n" +
-                (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n");
-  std::set<std::string> shipped;
-  for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet")) {
-    shipped.insert(entry.path().filename().string());
-    EXPECT_EQ(dw::test::ReadWholeFile(entry.path()), dw::test::ReadWholeFile(sheets / entry.path().filename()))
-        << entry.path().filename() << " was changed";
-  }
-  std::set<std::string> expected = shipped;
-  expected.insert({"flow_sanitary.csv", "quantity_ledger.csv"});
-  EXPECT_EQ(FilesBelow(sheets), expected);
+            (sheets / "flow_sanitary.xls").string() + "\n" + (covers / "cover.xls").string() + "\n" +
+                (sheets / "flow_sanitary.xls").string() + "\n" +
+                (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n" + workbook.string() + "\n");
+  for (const std::string& name : shipped)
+    EXPECT_EQ(dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "sheet" / name),
+              dw::test::ReadWholeFile(sheets / name))
+        << name << " was changed";
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // The layouts the dialogs stored changed the project: the end of the session asks; No.
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
   ASSERT_TRUE(box) << j.WindowTitles();
-  EXPECT_NE(j.MessageBoxText(box).find("Plan 1;2"), std::string::npos) << j.MessageBoxText(box);
+  // Its text through its Ctrl+C, asked again while nothing came (a box just mapped may not take
+  // the keys yet).
+  std::string asked;
+  for (int attempt = 0; attempt < 3 && asked.empty() && j.Refresh(box); ++attempt) asked = j.MessageBoxText(box);
+  EXPECT_NE(asked.find("Plan 1;2"), std::string::npos) << asked;
   j.Keys("n");
   EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
 }

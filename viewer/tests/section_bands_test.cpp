@@ -2,8 +2,9 @@
 // held against the project's own values by an outside reader (ezdxf, check_section_bands.py):
 // the planned ground, invert and cover at every manhole with the web's digits inside their
 // cells, a depth at every manhole, a pipe size in every row and the running distance along the
-// row; for the three-page project also no value in the title columns. The reader's counts of
-// every check, enforced or not, are in the test's output.
+// row, no value in the title columns, no text over another or outside the frame, the scale
+// symbol clear of the elevation marks. The reader's counts of every check, enforced or not, are
+// in the test's output.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,17 +54,16 @@ class SectionBands : public ViewerTest {
 };
 
 TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
-  // The three-page project's rows and marks stand inside its format's room, so every check holds
-  // there: no value reaches into the title columns, no text prints over another or crosses the
-  // inner frame. The two-page one keeps the rows and marks the drawing's own goldens were drawn
-  // with (their first manhole on the data area's edge, the start scale's datum-level text over
-  // the frame's left line); its title, frame and overlap counts are reported. Every manhole's
-  // "IL=" is held to its own invert in both.
+  // Both projects' rows and marks stand inside their format's room, so every check of the
+  // values and the layout holds on them: no value reaches into the title columns, no text prints
+  // over another or crosses the inner frame, the scale symbol stands clear of the elevation marks,
+  // and every manhole's "IL=" is its own invert. Texts crossed by lines are counted only: the
+  // range-value rows above the datum line meet the pipes where a pipe runs at their height.
   const struct {
     const char* fixture;
     const char* enforced;
-  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,leaders"},
-               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame"}};
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame,marks"},
+               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame,marks"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();

@@ -93,7 +93,8 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
       {L"2", L"路線番号", {{L"dbdflg1", L"0"}, {L"dbdrttype", L"2"}, {L"dbdrtwsize", L"8"}, {L"dbdrthsize", L"5"}}},
       {L"3", L"管径", {{L"dbdflg1", L"2"}}},
       {L"4", L"勾配", {{L"dbdflg1", L"3"}}},
-      {L"42", L"勾配線", {{L"dbdflg1", L"1"}, {L"dbdflg5", L"0"}}},
+      // 8 mm high, as in the shipped formats: the slope text stands a gap above the band's middle.
+      {L"42", L"勾配線", {{L"dbdflg1", L"1"}, {L"dbdflg5", L"0"}, {L"dbddathi", L"8"}}},
       {L"1", L"管渠", {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg5", L"2"}, {L"dbdflg3", L"2"},
                        {L"dbdflg8", L"1"}, {L"dbdaveflg", L"2"}, {L"dbdrttype", L"0"}, {L"dbdrtwsize", L"4"},
                        {L"dbdrthsize", L"3"}}},
@@ -115,7 +116,7 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
   // Both tiers with their taller blocks on the sheet: the profile at half the height above a
   // nearer datum line, the second tier's block where the first tier's profile ends.
   WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
-           {{L"beltbgap2", L"140"}, {L"dlvgap", L"5"}, {L"dfdyscale", L"200"}});
+           {{L"beltbgap2", L"143"}, {L"dlvgap", L"5"}, {L"dfdyscale", L"200"}});
   store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
   store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
   // The trunk's first row falls at 3.0, 5.0 and 4.0 per mille: one run from 3.0 to 5.0.
@@ -211,7 +212,8 @@ void AddBodyObjects(CObjectManager& store, const ProfileWeb& w) {
 }
 
 // A small vacuum web (disposal type 4) of three 30 m spans in 300 mm pipe with its own layout
-// group "VACUUM" (page 1, one row): an access hole 5 m into the first span, section valves at the
+// group "VACUUM" (page 1, one row from 64 mm, as the sanitary web's lower tier): an access hole
+// 5 m into the first span, section valves at the
 // start of the second and 10 m into the third, and a vacuum house connection 12 m into the
 // second, each with its leader; the sanitary web's laterals are not drawn here.
 void AddVacuumWeb(CObjectManager& store) {
@@ -237,8 +239,8 @@ void AddVacuumWeb(CObjectManager& store) {
                                     CKeyValue(L"ploutstspid", std::to_wstring(spans.front())),
                                     CKeyValue(L"ploutendspid", std::to_wstring(spans.back())),
                                     CKeyValue(L"ploutdir", L"0"), CKeyValue(L"ploutsteps", L"0"),
-                                    CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"180"),
-                                    CKeyValue(L"ploutendpos", L"220"), CKeyValue(L"ploutdlhi", L"8")});
+                                    CKeyValue(L"ploutstpos", L"64"), CKeyValue(L"ploutdrawleng", L"180"),
+                                    CKeyValue(L"ploutendpos", L"244"), CKeyValue(L"ploutdlhi", L"8")});
 }
 
 // The rows, marks and texts where the format's room puts them: the lower tier from its data area's

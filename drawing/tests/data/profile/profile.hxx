@@ -742,7 +742,7 @@
 		<beltlengauto contents = "1"/>
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
-		<beltbgap2 contents = "140"/>
+		<beltbgap2 contents = "143"/>
 		<lvlmkgap1 contents = "34"/>
 		<lvlmkgap2 contents = "5"/>
 		<lvlmkgap3 contents = "5"/>
@@ -2211,7 +2211,7 @@
 		<order contents = "108"/>
 		<dbdtype contents = "42"/>
 		<dbddrawmode contents = "2"/>
-		<dbddathi contents = "5"/>
+		<dbddathi contents = "8"/>
 		<dbdgaphi contents = "0"/>
 		<dbdtltext contents = "Œù”zü"/>
 		<dbduttext contents = ""/>
@@ -2337,9 +2337,9 @@
 		<ploutendspid contents = "195"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40"/>
+		<ploutstpos contents = "64"/>
 		<ploutdrawleng contents = "180"/>
-		<ploutendpos contents = "220"/>
+		<ploutendpos contents = "244"/>
 		<ploutdlhi contents = "8"/>
 	</profilelayout>
 	<drawbelttx id = "47" dbtwebid = "2">

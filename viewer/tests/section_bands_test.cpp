@@ -2,10 +2,12 @@
 // held against the project's own values by an outside reader (ezdxf, check_section_bands.py):
 // the planned ground, invert and cover at every manhole with the web's digits inside their
 // cells, a depth at every manhole, a pipe size in every row and the running distance along the
-// row; for the three-page project also no value in the title columns. The reader's counts of
-// every check, enforced or not, are in the test's output.
+// row, no value in the title columns, no text over another or outside the frame, the scale
+// symbol clear of the elevation marks. The reader's counts of every check, enforced or not, are
+// in the test's output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -53,17 +55,16 @@ class SectionBands : public ViewerTest {
 };
 
 TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
-  // The three-page project's rows and marks stand inside its format's room, so every check holds
-  // there: no value reaches into the title columns, no text prints over another or crosses the
-  // inner frame. The two-page one keeps the rows and marks the drawing's own goldens were drawn
-  // with (their first manhole on the data area's edge, the start scale's datum-level text over
-  // the frame's left line); its title, frame and overlap counts are reported. Every manhole's
-  // "IL=" is held to its own invert in both.
+  // Both projects' rows and marks stand inside their format's room, so every check of the
+  // values and the layout holds on them: no value reaches into the title columns, no text prints
+  // over another or crosses the inner frame, the scale symbol stands clear of the elevation marks,
+  // and every manhole's "IL=" is its own invert. Texts crossed by lines are counted only: the
+  // range-value rows above the datum line meet the pipes where a pipe runs at their height.
   const struct {
     const char* fixture;
     const char* enforced;
-  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,leaders"},
-               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame"}};
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame,marks"},
+               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame,marks"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
@@ -95,6 +96,79 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
     EXPECT_EQ(status, 0) << fixture << "\n" << report;
     EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
   }
+}
+
+// The quick check of a branch lays out its flow path with the quick view format: route 1-1 and
+// then the trunk it joins at its third manhole. The trunk does not continue the branch (it starts
+// at its own top), so the two rows share the lower tier a row gap apart; the rows the viewer made
+// are written out with the store and the checker holds every page to them.
+TEST_F(SectionBands, TheQuickCheckOfABranchKeepsTheRowsOfOneTierApart) {
+  CObjectManager store;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false));
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  int32_t web = 0, branch = 0;
+  for (int32_t id : webs)
+    if (store.GetWebObjectOriginal(id)->GetSubAttribute(L"webname") == L"Sanitary") web = id;
+  ASSERT_NE(web, 0);
+  dw::IdList routes;
+  store.GetRouteIdList(web, routes);
+  for (int32_t id : routes)
+    if (store.GetRouteObjectOriginal(id)->GetSubAttribute(L"routenum") == L"1-1") branch = id;
+  ASSERT_NE(branch, 0);
+  store.GetWebObjectOriginal(web)->WriteSubAttribute(L"webcurrentrouteid", std::to_wstring(branch));
+  const fs::path out = folder / "quick";
+  fs::create_directories(out);
+  const fs::path project = out / "quick.hxx";
+  std::wstring error;
+  ASSERT_TRUE(dw::SavePipeDataFile(store, TextFromPath(project), 16, error)) << platform::text::ToUtf8(error);
+  fs::copy_file(fs::path(DW_PROFILE3_FIXTURE).parent_path() / "north.dxf", out / "north.dxf",
+                fs::copy_options::overwrite_existing);
+
+  RavidDocContext quick = context;
+  quick.quickCheck = true;
+  CRavidDoc doc(quick, port);
+  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(project)));
+  ASSERT_TRUE(doc.ArePagesReady());
+  const int32_t pages = doc.GetPageCount();
+  ASSERT_GT(pages, 0);
+  CRavidOutputTarget target(doc, files, &outlines);
+  COutputFileSelData choice;
+  choice.kind = kOutputDxf;
+  choice.range = kOutputAllPages;
+  choice.folder = TextFromPath(out);
+  choice.baseFileName = L"page";
+  choice.file = TextFromPath(out / "one.dxf");
+  ASSERT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0);
+  // The rows and the quick view format live in the viewer's store only: written beside the pages.
+  const fs::path drawn = out / "drawn.hxx";
+  ASSERT_TRUE(dw::SavePipeDataFile(doc, TextFromPath(drawn), 16, error)) << platform::text::ToUtf8(error);
+  // Page 1 holds both routes on one tier, the trunk's row the format's row gap after the branch's.
+  dw::IdList groups, rows;
+  doc.GetProfilearangIdList(groups);
+  int32_t group = 0;
+  for (int32_t id : groups)
+    if (doc.GetProfilearangObjectOriginal(id)->GetSubAttribute(L"parangname") == L"CHKPROFILE") group = id;
+  ASSERT_NE(group, 0);
+  doc.GetProfilelayoutIdList(group, rows);
+  std::vector<std::pair<double, double>> first;  // start and end of the rows on page 1, tier 0
+  for (int32_t id : rows) {
+    const CProfilelayout* row = doc.GetProfilelayoutObjectOriginal(id);
+    if (row->GetSubAttributeInt(L"ploutpage", 0) == 1 && row->GetSubAttributeInt(L"ploutsteps", 0) == 0)
+      first.emplace_back(row->GetSubAttributeDouble(L"ploutstpos", 0), row->GetSubAttributeDouble(L"ploutendpos", 0));
+  }
+  std::sort(first.begin(), first.end());
+  ASSERT_EQ(first.size(), 2u) << "the branch and the trunk on page 1's lower tier";
+  const double gap = doc.GetDrawformdatObjectOriginal()->GetSubAttributeDouble(L"profilegap", 0);
+  EXPECT_NEAR(first[1].first - first[0].second, gap, 0.01);
+  std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + drawn.string() + "' CHKPROFILE";
+  for (int32_t page = 1; page <= pages; ++page)
+    command += " " + std::to_string(page) + "='" + (out / ("page" + std::to_string(page) + ".dxf")).string() + "'";
+  int status = -1;
+  const std::string report = RunReader(command, status);
+  std::printf("quick check of route 1-1: %d pages\n%s", pages, report.c_str());
+  EXPECT_EQ(status, 0) << report;
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ from check_profile import fail, read_bands  # noqa: E402
 
 DEPTH, COVER, GROUND, INVERT = "掘削深\\nDepth", "土被り\\nCover", "計画地盤高\\nPlanned GL", "管底高\\nInvert"
 # The fixture's rows (drawing/tests/data/profile/README.md): three 30 m spans at 1:500 on each
-# tier, the lower tier from 40 mm, the upper one from 225 mm, both drawn downstream to the right.
-ROWS = [40.0, 225.0]
+# tier, the lower tier from 64 mm, the upper one from 215 mm, both drawn downstream to the right.
+ROWS = [64.0, 215.0]
 SPAN_MM = 60.0
 SPANS = 3
 

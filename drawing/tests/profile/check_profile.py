@@ -143,13 +143,13 @@ def check_band_lines(out, fmt, cells, top):
 
 
 def check_body(out, fmt, tiers):
-    # The fixture's page 1: the trunk's first three spans from x 40 on the first tier and route
-    # 1-1's three spans from x 225 on the second, 60 mm a span; both rows end above a span that
+    # The fixture's page 1: the trunk's first three spans from x 64 on the first tier and route
+    # 1-1's three spans from x 215 on the second, 60 mm a span; both rows end above a span that
     # continues below them. Each row's manhole lines stand on its own tier's datum line.
     if len(tiers) != 2:
         fail(f"expected two band tiers on page 1, found {len(tiers)}")
     doc = ezdxf.readfile(f"{out}/page1.dxf")
-    for (_, top), start in zip(tiers, (40.0, 225.0)):
+    for (_, top), start in zip(tiers, (64.0, 215.0)):
         datum = top + fmt["dlvgap"]
         manholes = sorted(round(e.dxf.start.x, 3) for e in doc.modelspace().query("LINE")
                           if e.dxf.layer == "PEN14" and abs(e.dxf.start.x - e.dxf.end.x) < 1e-6
@@ -187,12 +187,15 @@ def check_page_objects(out, tiers):
     # lengths, manhole distances, slopes, interval texts (pen kind 28); the route table (31 grid,
     # 33 numbers); the inserted figure's four lines on the layer its DXF file gives them.
     doc = ezdxf.readfile(f"{out}/page1.dxf")
-    ranges = ((40.0, 220.0), (225.0, 405.0))
+    ranges = ((64.0, 244.0), (215.0, 395.0))
 
     # The band objects draw on pen kind 28 as well, inside the blocks: only what stands above a
-    # tier's block top (in that tier's stretch of the sheet) is a range value.
+    # tier's block top and below the next tier's block (in that tier's stretch of the sheet) is a
+    # range value.
     def above_a_block(e):
-        return any(x0 <= e.dxf.insert.x <= x1 and e.dxf.insert.y > top for (_, top), (x0, x1) in zip(tiers, ranges))
+        bottoms = [cells[0][0] for cells, _ in tiers[1:]] + [float("inf")]
+        return any(x0 <= e.dxf.insert.x <= x1 and top < e.dxf.insert.y < bottom
+                   for (_, top), bottom, (x0, x1) in zip(tiers, bottoms, ranges))
 
     texts = collections.Counter(e.dxf.text for e in doc.modelspace().query("TEXT")
                                 if e.dxf.layer == "PEN28" and above_a_block(e))
@@ -277,7 +280,7 @@ def conduit_expectations(start):
 
 def check_conduit_bands(out, texts, tiers):
     dxf_texts, words = band_texts_and_words(out)
-    rows = {0: (40.0, "180.00", r"3\.0[~～]5\.0"), 1: (225.0, "90.00", r"2\.0")}
+    rows = {0: (64.0, "180.00", r"3\.0[~～]5\.0"), 1: (215.0, "90.00", r"2\.0")}
     for tier, (cells, _) in enumerate(tiers):
         start, route, slope = rows[tier]
         wanted = conduit_expectations(start)
@@ -313,10 +316,10 @@ def check_conduit_bands(out, texts, tiers):
 # the last one's ground that of the span after the row (13.0 on the trunk, 13.4 below the
 # junction).
 LEVELS = {
-    0: (40.0, {"計画地盤高\\nPlanned GL": ["14.20", "13.80", "13.40", "13.00"],
+    0: (64.0, {"計画地盤高\\nPlanned GL": ["14.20", "13.80", "13.40", "13.00"],
                "管底高\\nInvert": ["11.00", "10.85", "10.70", "10.55"],
                "土被り\\nCover": ["2.54", "2.29", "2.04", "1.79"]}),
-    1: (225.0, {"計画地盤高\\nPlanned GL": ["15.00", "14.60", "14.20", "13.40"],
+    1: (215.0, {"計画地盤高\\nPlanned GL": ["15.00", "14.60", "14.20", "13.40"],
                 "管底高\\nInvert": ["12.40", "12.25", "12.10", "11.95"],
                 "土被り\\nCover": ["2.27", "2.02", "1.77", "1.12"]}),
 }

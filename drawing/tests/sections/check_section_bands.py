@@ -18,19 +18,25 @@ layout row of the page:
   distance  the added distance at each manhole (or in the span that ends there) equals the row's
             starting distance ("ploutaddleng") plus the manhole's distance along the row;
   overlap   no two texts of the page overlap (every pair compared);
-  frame     every text lies inside the page's inner frame (the innermost page-long lines).
+  frame     every text lies inside the page's inner frame (the innermost page-long lines);
+  lines     no line of the page (LINE, LWPOLYLINE and POLYLINE segments) runs through a text:
+            every text against every segment, a segment that only touches a text's edge
+            (within 0.15 mm) passing;
+  marks     the scale symbol (the lines of its pen) and the elevation marks (the lines of
+            theirs) of each tier stand apart: no segment of the one crosses or touches a
+            segment of the other.
 
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
 
-Every check is run and its counts printed; the ones named by --enforce (default: all) make the
-exit status 1 when they found a mismatch.
+Every check is run and its counts printed; the ones named by --enforce (default: all but "lines")
+make the exit status 1 when they found a mismatch.
 """
 import re
 import sys
 
 import ezdxf
 
-CHECKS = ("values", "presence", "titles", "leaders", "distance", "overlap", "frame")
+CHECKS = ("values", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines", "marks")
 TOL = 0.01
 
 
@@ -74,6 +80,9 @@ class Project:
         self.pipes = records(text, "pipe")
         self.boxes = records(text, "cbox")
         self.figs = records(text, "drawfig")
+        self.pen_layers = {}
+        for _, _, a in records(text, "drawpendat"):
+            self.pen_layers.setdefault(int(num(a.get("dpdtype"), -1)), a.get("dplayerdxf", ""))
         self.digits = self.figs[0][2] if self.figs else {}
 
     def use_digits_of(self, group):
@@ -101,6 +110,10 @@ class Project:
             if a.get("cbname") == name:
                 return "%dx%d" % (round(num(a.get("cbwidth")) * 1000), round(num(a.get("cbheight")) * 1000))
         return "?" + str(name)
+
+    def layer(self, pen_type):
+        """The DXF layer of a pen type (the format's pen record; "PEN<type>" where it has none)."""
+        return self.pen_layers.get(pen_type) or "PEN%d" % pen_type
 
     def digit(self, key):
         return int(num(self.digits.get(key), 2))
@@ -171,6 +184,47 @@ def text_box(t):
     return (min(xs), min(ys), max(xs), max(ys))
 
 
+def crosses(segment, box, margin=0.15):
+    """True when the segment runs through the box shrunk by the margin on every side (a segment
+    along an edge or ending at it passes): Liang-Barsky clipping."""
+    x0, y0, x1, y1 = segment[:4]
+    bx0, by0, bx1, by1 = box[0] + margin, box[1] + margin, box[2] - margin, box[3] - margin
+    if bx0 >= bx1 or by0 >= by1:
+        return False
+    dx, dy = x1 - x0, y1 - y0
+    t0, t1 = 0.0, 1.0
+    for p, q in ((-dx, x0 - bx0), (dx, bx1 - x0), (-dy, y0 - by0), (dy, by1 - y0)):
+        if abs(p) < 1e-12:
+            if q <= 0:
+                return False
+            continue
+        r = q / p
+        if p < 0:
+            t0 = max(t0, r)
+        else:
+            t1 = min(t1, r)
+        if t0 >= t1:
+            return False
+    return True
+
+
+def segments_meet(a, b, tol=0.05):
+    """True when two segments cross or come within the tolerance of one another."""
+    def distance(px, py, s):
+        x0, y0, x1, y1 = s[:4]
+        dx, dy = x1 - x0, y1 - y0
+        length = dx * dx + dy * dy
+        t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / length))
+        return ((px - x0 - t * dx) ** 2 + (py - y0 - t * dy) ** 2) ** 0.5
+
+    def side(px, py, s):
+        return (s[2] - s[0]) * (py - s[1]) - (s[3] - s[1]) * (px - s[0])
+
+    if (side(a[0], a[1], b) * side(a[2], a[3], b) < 0) and (side(b[0], b[1], a) * side(b[2], b[3], a) < 0):
+        return True
+    return min(distance(a[0], a[1], b), distance(a[2], a[3], b), distance(b[0], b[1], a), distance(b[2], b[3], a)) <= tol
+
+
 def overlap(a, b, tol=0.05):
     return a[0] < b[2] - tol and b[0] < a[2] - tol and a[1] < b[3] - tol and b[1] < a[3] - tol
 
@@ -181,8 +235,17 @@ class Page:
         msp = doc.modelspace()
         self.texts = [t for t in msp.query("TEXT") if t.dxf.text.strip()]
         self.hlines, self.vlines = [], []
+        # Every straight segment drawn: (x0, y0, x1, y1, layer).
+        self.segments = []
+        for poly in msp.query("LWPOLYLINE POLYLINE"):
+            points = [(p[0], p[1]) for p in (poly.get_points("xy") if poly.dxftype() == "LWPOLYLINE" else poly.points())]
+            if poly.is_closed and len(points) > 2:
+                points.append(points[0])
+            for (x0, y0), (x1, y1) in zip(points, points[1:]):
+                self.segments.append((x0, y0, x1, y1, poly.dxf.layer))
         for line in msp.query("LINE"):
             (x0, y0), (x1, y1) = (line.dxf.start.x, line.dxf.start.y), (line.dxf.end.x, line.dxf.end.y)
+            self.segments.append((x0, y0, x1, y1, line.dxf.layer))
             if abs(y0 - y1) < TOL:
                 self.hlines.append((min(x0, x1), max(x0, x1), y0, line.dxf.layer))
             elif abs(x0 - x1) < TOL:
@@ -228,7 +291,7 @@ class Page:
 
 
 def main(argv):
-    enforce = set(CHECKS)
+    enforce = set(CHECKS) - {"lines"}
     pages = []
     args = []
     for a in argv[1:]:
@@ -343,6 +406,30 @@ def main(argv):
             for box, text in boxes:
                 verdict("frame", fx0 - TOL <= box[0] and box[2] <= fx1 + TOL and fy0 - TOL <= box[1] and box[3] <= fy1 + TOL,
                         "page %d: %r at %.1f..%.1f outside the frame %.1f..%.1f" % (number, text, box[0], box[2], fx0, fx1))
+
+        # No segment through a text: a grid of 10 mm cells finds the segments near each text.
+        cells = {}
+        for segment in page.segments:
+            x0, y0, x1, y1 = segment[:4]
+            for cx in range(int(min(x0, x1) // 10), int(max(x0, x1) // 10) + 1):
+                for cy in range(int(min(y0, y1) // 10), int(max(y0, y1) // 10) + 1):
+                    cells.setdefault((cx, cy), []).append(segment)
+        for box, text in boxes:
+            near = {id(s): s for cx in range(int(box[0] // 10), int(box[2] // 10) + 1)
+                    for cy in range(int(box[1] // 10), int(box[3] // 10) + 1) for s in cells.get((cx, cy), [])}
+            through = [s for s in near.values() if crosses(s, box)]
+            verdict("lines", not through,
+                    "page %d: %r at %.1f,%.1f crossed by %s" % (number, text, box[0], box[1],
+                    ", ".join("%s (%.1f,%.1f)-(%.1f,%.1f)" % (s[4], s[0], s[1], s[2], s[3]) for s in through[:2])))
+        # The scale symbol and the elevation marks of the page apart.
+        symbol = [s for s in page.segments if s[4] == project.layer(29)]
+        levels = [s for s in page.segments if s[4] == project.layer(22)]
+        for a in symbol:
+            met = [b for b in levels if segments_meet(a, b)]
+            verdict("marks", not met,
+                    "page %d: scale symbol line (%.1f,%.1f)-(%.1f,%.1f) meets the elevation mark's %s"
+                    % (number, a[0], a[1], a[2], a[3],
+                       ", ".join("(%.1f,%.1f)-(%.1f,%.1f)" % b[:4] for b in met[:2])))
 
     failed = False
     for check in CHECKS:

@@ -93,7 +93,8 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
       {L"2", L"路線番号", {{L"dbdflg1", L"0"}, {L"dbdrttype", L"2"}, {L"dbdrtwsize", L"8"}, {L"dbdrthsize", L"5"}}},
       {L"3", L"管径", {{L"dbdflg1", L"2"}}},
       {L"4", L"勾配", {{L"dbdflg1", L"3"}}},
-      {L"42", L"勾配線", {{L"dbdflg1", L"1"}, {L"dbdflg5", L"0"}}},
+      // 8 mm high, as in the shipped formats: the slope text stands a gap above the band's middle.
+      {L"42", L"勾配線", {{L"dbdflg1", L"1"}, {L"dbdflg5", L"0"}, {L"dbddathi", L"8"}}},
       {L"1", L"管渠", {{L"dbdflg1", L"1"}, {L"dbdflg2", L"1"}, {L"dbdflg5", L"2"}, {L"dbdflg3", L"2"},
                        {L"dbdflg8", L"1"}, {L"dbdaveflg", L"2"}, {L"dbdrttype", L"0"}, {L"dbdrtwsize", L"4"},
                        {L"dbdrthsize", L"3"}}},
@@ -115,7 +116,7 @@ void AddConduitBands(CObjectManager& store, const ProfileWeb& w) {
   // Both tiers with their taller blocks on the sheet: the profile at half the height above a
   // nearer datum line, the second tier's block where the first tier's profile ends.
   WriteAll(const_cast<CDrawformdat*>(store.GetDrawformdatObjectOriginal()),
-           {{L"beltbgap2", L"140"}, {L"dlvgap", L"5"}, {L"dfdyscale", L"200"}});
+           {{L"beltbgap2", L"143"}, {L"dlvgap", L"5"}, {L"dfdyscale", L"200"}});
   store.CreateRaitoSet({CKeyValue(L"rtnumber", L"1"), CKeyValue(L"rtsewageratio", L"0.5")});
   store.CreateSvperarea({CKeyValue(L"saname", L"SV1"), CKeyValue(L"saratiosetnum", L"1")});
   // The trunk's first row falls at 3.0, 5.0 and 4.0 per mille: one run from 3.0 to 5.0.
@@ -211,7 +212,8 @@ void AddBodyObjects(CObjectManager& store, const ProfileWeb& w) {
 }
 
 // A small vacuum web (disposal type 4) of three 30 m spans in 300 mm pipe with its own layout
-// group "VACUUM" (page 1, one row): an access hole 5 m into the first span, section valves at the
+// group "VACUUM" (page 1, one row from 64 mm, as the sanitary web's lower tier): an access hole
+// 5 m into the first span, section valves at the
 // start of the second and 10 m into the third, and a vacuum house connection 12 m into the
 // second, each with its leader; the sanitary web's laterals are not drawn here.
 void AddVacuumWeb(CObjectManager& store) {
@@ -237,47 +239,51 @@ void AddVacuumWeb(CObjectManager& store) {
                                     CKeyValue(L"ploutstspid", std::to_wstring(spans.front())),
                                     CKeyValue(L"ploutendspid", std::to_wstring(spans.back())),
                                     CKeyValue(L"ploutdir", L"0"), CKeyValue(L"ploutsteps", L"0"),
-                                    CKeyValue(L"ploutstpos", L"40"), CKeyValue(L"ploutdrawleng", L"180"),
-                                    CKeyValue(L"ploutendpos", L"220"), CKeyValue(L"ploutdlhi", L"8")});
+                                    CKeyValue(L"ploutstpos", L"64"), CKeyValue(L"ploutdrawleng", L"180"),
+                                    CKeyValue(L"ploutendpos", L"244"), CKeyValue(L"ploutdlhi", L"8")});
 }
 
-// The three-page variant: a third page for route 1-2, the route that F7 lays out stored as the
-// web's current one (as selecting it does), the sanitary web as the project's active one (as
-// DrainWright saves it: the viewer's quick check lays out that web's current route), and the
-// format the normal view builds with. The rows stand where that format's room puts them: the
-// lower tier from its data area's left edge plus the data gap (20 + 22 + 7 + 5 = 54 mm), the
-// upper tier ending 12 mm short of its right limit, so that no row reaches into the title
-// columns or past the frame.
-void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& w) {
+// The rows, marks and texts where the format's room puts them: the lower tier from its data area's
+// left edge plus the left data gap of the shipped formats (20 + 22 + 7 + 15 = 64 mm: the shortened
+// pipe above a row's first manhole and its invert stay clear of the scale symbol), the upper tier ending 12 mm short of its
+// right limit, so that no row reaches into the title columns or past the frame; the start scale
+// 34 mm from the paper's edge (its right-aligned datum-level text then stays inside the inner
+// frame at 20 mm) with the scale symbol right of it, clear of its ticks and labels; no end scale
+// (its datum-level text would print over the leader of the pipe beyond a row's last manhole); and
+// the designer's name right of the title, clear of the upper tier's scale mark.
+void PlaceInTheFormatsRoom(CObjectManager& store, const dw::drawing::test::ProfileWeb& w) {
   dw::IdList rows;
   store.GetProfilelayoutIdList(w.group, rows);
   for (int32_t id : rows) {
     CProfilelayout* row = store.GetProfilelayoutObjectOriginal(id);
     const double length = row->GetSubAttributeDouble(L"ploutdrawleng", 0);
-    const double start = row->GetSubAttributeInt(L"ploutsteps", 0) == 1 ? 215.0 : 54.0;
+    const double start = row->GetSubAttributeInt(L"ploutsteps", 0) == 1 ? 215.0 : 64.0;
     row->WriteSubAttributeDouble(L"ploutstpos", start, 3);
     row->WriteSubAttributeDouble(L"ploutendpos", start + length, 3);
   }
+  dw::IdList formats;
+  store.GetDrawformdatIdList(formats);
+  WriteAll(store.GetDrawformdatObjectOriginal(formats.front()),
+           {{L"beltdatlgap", L"15"}, {L"lvlmkgap1", L"34"}, {L"lvlmkgap3draw", L"0"}, {L"sclmkhgap", L"36"}});
+  dw::IdList texts;
+  store.GetDrawintextdatIdList(texts);
+  for (int32_t id : texts) WriteAll(store.GetDrawintextdatObjectOriginal(id), {{L"ditdposx", L"100"}, {L"ditdposy", L"278"}});
+}
+
+// The three-page variant: a third page for route 1-2, the route that F7 lays out stored as the
+// web's current one (as selecting it does), the sanitary web as the project's active one (as
+// DrainWright saves it: the viewer's quick check lays out that web's current route), and the
+// format the normal view builds with.
+void MakeThreePages(CObjectManager& store, const dw::drawing::test::ProfileWeb& w) {
   store.CreateProfilelayout(w.group, {CKeyValue(L"order", L"4"), CKeyValue(L"ploutpage", L"3"),
                                       CKeyValue(L"ploutstspid", std::to_wstring(w.branch2Spans.front())),
                                       CKeyValue(L"ploutendspid", std::to_wstring(w.branch2Spans.back())),
                                       CKeyValue(L"ploutdir", L"0"), CKeyValue(L"ploutsteps", L"0"),
-                                      CKeyValue(L"ploutstpos", L"54"), CKeyValue(L"ploutdrawleng", L"180"),
-                                      CKeyValue(L"ploutendpos", L"234"), CKeyValue(L"ploutdlhi", L"10")});
+                                      CKeyValue(L"ploutstpos", L"64"), CKeyValue(L"ploutdrawleng", L"180"),
+                                      CKeyValue(L"ploutendpos", L"244"), CKeyValue(L"ploutdlhi", L"10")});
   WriteAll(store.GetWebObjectOriginal(w.web), {{L"webcurrentrouteid", std::to_wstring(w.trunk).c_str()}});
   WriteAll(store.GetProjectObjectOriginal(),
            {{L"drawforms", L"sample.hxd"}, {L"activweb", std::to_wstring(w.web).c_str()}});
-  // The marks and texts where the shipped format puts them: the start scale 34 mm from the
-  // paper's edge (its right-aligned datum-level text then stays inside the inner frame at 20 mm),
-  // no end scale (its datum-level text would print over the leader of the pipe beyond a row's
-  // last manhole) and the designer's name right of the title, clear of the upper tier's scale
-  // mark.
-  dw::IdList formats;
-  store.GetDrawformdatIdList(formats);
-  WriteAll(store.GetDrawformdatObjectOriginal(formats.front()), {{L"lvlmkgap1", L"34"}, {L"lvlmkgap3draw", L"0"}});
-  dw::IdList texts;
-  store.GetDrawintextdatIdList(texts);
-  for (int32_t id : texts) WriteAll(store.GetDrawintextdatObjectOriginal(id), {{L"ditdposx", L"100"}, {L"ditdposy", L"278"}});
   // What the design of the sanitary web needs beyond the drawing: the pipes' full-bore
   // hydraulics (Manning, n = 0.013), a section group of both sizes for the web, velocity limits
   // and the manhole that every node's code "1" names.
@@ -353,6 +359,7 @@ int main(int argc, char** argv) {
   AddLevelBands(store, w);
   AddBodyObjects(store, w);
   AddVacuumWeb(store);
+  PlaceInTheFormatsRoom(store, w);
   if (threePages) MakeThreePages(store, w);
   // The three-page variant goes to a design scan whose store has no kind defaults to make the
   // scan's own area records from: it keeps its spans without area sets.

@@ -716,7 +716,7 @@
 		<dlrgap contents = "10"/>
 		<dlvgap contents = "5"/>
 		<sclmktype contents = "1"/>
-		<sclmkhgap contents = "25"/>
+		<sclmkhgap contents = "36"/>
 		<sclmkvgap contents = "20"/>
 		<sclmkwid contents = "10"/>
 		<sclmkhi contents = "10"/>
@@ -742,11 +742,11 @@
 		<beltlengauto contents = "1"/>
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
-		<beltbgap2 contents = "140"/>
-		<lvlmkgap1 contents = "30"/>
+		<beltbgap2 contents = "143"/>
+		<lvlmkgap1 contents = "34"/>
 		<lvlmkgap2 contents = "5"/>
 		<lvlmkgap3 contents = "5"/>
-		<lvlmkgap3draw contents = "1"/>
+		<lvlmkgap3draw contents = "0"/>
 		<mleaddraw contents = "1"/>
 		<mleadtext contents = "1"/>
 		<mleadmar contents = "1"/>
@@ -783,6 +783,7 @@
 		<scaleint contents = "0.3"/>
 		<mlohaultx contents = "Access hole"/>
 		<mlsecvaltx contents = "Section valve"/>
+		<beltdatlgap contents = "15"/>
 	</drawformdat>
 	<drawindxfdat id = "178">
 		<diddfname contents = "north.dxf"/>
@@ -791,8 +792,8 @@
 		<diddscl contents = "1"/>
 	</drawindxfdat>
 	<drawintextdat id = "179">
-		<ditdposx contents = "30"/>
-		<ditdposy contents = "262"/>
+		<ditdposx contents = "100"/>
+		<ditdposy contents = "278"/>
 		<ditdtext contents = "Designer: [M:PERSONNAME]"/>
 		<ditdpen contents = "1"/>
 		<ditdcolorview contents = "5"/>
@@ -2210,7 +2211,7 @@
 		<order contents = "108"/>
 		<dbdtype contents = "42"/>
 		<dbddrawmode contents = "2"/>
-		<dbddathi contents = "5"/>
+		<dbddathi contents = "8"/>
 		<dbdgaphi contents = "0"/>
 		<dbdtltext contents = "Œù”zü"/>
 		<dbduttext contents = ""/>
@@ -2300,9 +2301,9 @@
 		<ploutendspid contents = "27"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "1"/>
-		<ploutstpos contents = "225.000"/>
+		<ploutstpos contents = "215.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "405.000"/>
+		<ploutendpos contents = "395.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
 	<profilelayout id = "160" plrangid = "158">
@@ -2312,9 +2313,9 @@
 		<ploutendspid contents = "18"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40.000"/>
+		<ploutstpos contents = "64.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "220.000"/>
+		<ploutendpos contents = "244.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
 	<profilelayout id = "161" plrangid = "158">
@@ -2324,9 +2325,9 @@
 		<ploutendspid contents = "21"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40.000"/>
+		<ploutstpos contents = "64.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "220.000"/>
+		<ploutendpos contents = "244.000"/>
 		<ploutdlhi contents = "5.000"/>
 	</profilelayout>
 	<profilelayout id = "201" plrangid = "200">
@@ -2336,9 +2337,9 @@
 		<ploutendspid contents = "195"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40"/>
+		<ploutstpos contents = "64"/>
 		<ploutdrawleng contents = "180"/>
-		<ploutendpos contents = "220"/>
+		<ploutendpos contents = "244"/>
 		<ploutdlhi contents = "8"/>
 	</profilelayout>
 	<drawbelttx id = "47" dbtwebid = "2">

@@ -671,7 +671,7 @@
 		<dlrgap contents = "10"/>
 		<dlvgap contents = "5"/>
 		<sclmktype contents = "1"/>
-		<sclmkhgap contents = "25"/>
+		<sclmkhgap contents = "36"/>
 		<sclmkvgap contents = "20"/>
 		<sclmkwid contents = "10"/>
 		<sclmkhi contents = "10"/>
@@ -697,7 +697,7 @@
 		<beltlengauto contents = "1"/>
 		<beltdatrgap contents = "5"/>
 		<beltbgap contents = "10"/>
-		<beltbgap2 contents = "140"/>
+		<beltbgap2 contents = "143"/>
 		<lvlmkgap1 contents = "34"/>
 		<lvlmkgap2 contents = "5"/>
 		<lvlmkgap3 contents = "5"/>
@@ -738,6 +738,7 @@
 		<scaleint contents = "0.3"/>
 		<mlohaultx contents = "Access hole"/>
 		<mlsecvaltx contents = "Section valve"/>
+		<beltdatlgap contents = "15"/>
 	</drawformdat>
 	<drawindxfdat id = "178">
 		<diddfname contents = "north.dxf"/>
@@ -2165,7 +2166,7 @@
 		<order contents = "108"/>
 		<dbdtype contents = "42"/>
 		<dbddrawmode contents = "2"/>
-		<dbddathi contents = "5"/>
+		<dbddathi contents = "8"/>
 		<dbdgaphi contents = "0"/>
 		<dbdtltext contents = "Œù”zü"/>
 		<dbduttext contents = ""/>
@@ -2267,9 +2268,9 @@
 		<ploutendspid contents = "18"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "54.000"/>
+		<ploutstpos contents = "64.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "234.000"/>
+		<ploutendpos contents = "244.000"/>
 		<ploutdlhi contents = "10.000"/>
 	</profilelayout>
 	<profilelayout id = "161" plrangid = "158">
@@ -2279,9 +2280,9 @@
 		<ploutendspid contents = "21"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "54.000"/>
+		<ploutstpos contents = "64.000"/>
 		<ploutdrawleng contents = "180.000"/>
-		<ploutendpos contents = "234.000"/>
+		<ploutendpos contents = "244.000"/>
 		<ploutdlhi contents = "5.000"/>
 	</profilelayout>
 	<profilelayout id = "201" plrangid = "200">
@@ -2291,9 +2292,9 @@
 		<ploutendspid contents = "195"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "40"/>
+		<ploutstpos contents = "64"/>
 		<ploutdrawleng contents = "180"/>
-		<ploutendpos contents = "220"/>
+		<ploutendpos contents = "244"/>
 		<ploutdlhi contents = "8"/>
 	</profilelayout>
 	<profilelayout id = "202" plrangid = "158">
@@ -2303,9 +2304,9 @@
 		<ploutendspid contents = "33"/>
 		<ploutdir contents = "0"/>
 		<ploutsteps contents = "0"/>
-		<ploutstpos contents = "54"/>
+		<ploutstpos contents = "64"/>
 		<ploutdrawleng contents = "180"/>
-		<ploutendpos contents = "234"/>
+		<ploutendpos contents = "244"/>
 		<ploutdlhi contents = "10"/>
 	</profilelayout>
 	<drawbelttx id = "47" dbtwebid = "2">

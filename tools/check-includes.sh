@@ -25,6 +25,8 @@ declare -A allowed=(
   [test_support]="test_support base platform"
   # What only the windowed test programs use: the screen's picture as a toolkit image.
   [test_support/gui]="test_support base platform wx"
+  # What the tests of the libraries over the store share: a store made hostile, a written text searched.
+  [test_support/store]="test_support keeper records base platform"
   [records]="records base platform"
   [keeper]="keeper records base platform"
   [entities]="entities keeper records base platform"

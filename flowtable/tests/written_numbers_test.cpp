@@ -10,7 +10,7 @@
 #include <string>
 
 #include "flowtable/tests/classic_fixture.h"
-#include "test_support/written_numbers.h"
+#include "test_support/store/written_numbers.h"
 
 namespace dw::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "solver/tests/datalist_fixture.h"
-#include "test_support/written_numbers.h"
+#include "test_support/store/written_numbers.h"
 
 namespace dw::test {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
 #include "tabular/convert.h"
-#include "test_support/written_numbers.h"
+#include "test_support/store/written_numbers.h"
 
 namespace dw::test {
 namespace {

@@ -487,7 +487,6 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid = new wxGrid(this, wxID_ANY);
   m_table = new CUGGridTable(*this);
   m_grid->SetTable(m_table, true);
-  m_grid->DisableDragRowSize();
   m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight());
   m_tabs = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
   m_tabs->Hide();
@@ -503,6 +502,7 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CUGWindow::OnLabelClick, this);
   m_grid->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CUGWindow::OnLabelDClick, this);
   m_grid->Bind(wxEVT_GRID_COL_SIZE, &CUGWindow::OnColSize, this);
+  m_grid->Bind(wxEVT_GRID_ROW_SIZE, &CUGWindow::OnRowSize, this);
   m_grid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CUGWindow::OnEditorHidden, this);
   // The grid's own ways into its editor (a second click on the current cell) are closed:
   // editing starts only through the control's rules.
@@ -800,6 +800,10 @@ void CUGWindow::SyncShape() {
   if (def.GetHTextColor() != kUGNoColor) m_grid->SetSelectionForeground(UGColour(def.GetHTextColor()));
   m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
   m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
+  // The heading edges size columns and rows while the control allows the person to.
+  const bool sizing = m_ctrl.GetUserSizingMode() != 0;
+  m_grid->EnableDragColSize(sizing);
+  m_grid->EnableDragRowSize(sizing);
   // Freezing closes an open cell editor, even to the panes it already has: only a change is made.
   const int frozenRows = std::min(static_cast<int>(m_ctrl.GetLockedRows()), rows);
   const int frozenCols = std::min(m_ctrl.GetLockedColumns(), cols);
@@ -1033,6 +1037,15 @@ void CUGWindow::OnColSize(wxGridSizeEvent& event) {
   m_ctrl.OnColSizing(col, &width);
   m_ctrl.SetColWidth(col, width);
   if (m_grid->GetColSize(col) != m_ctrl.GetColWidth(col)) m_grid->SetColSize(col, m_ctrl.GetColWidth(col));
+}
+
+void CUGWindow::OnRowSize(wxGridSizeEvent& event) {
+  const long row = event.GetRowOrCol();
+  int height = m_grid->GetRowSize(static_cast<int>(row));
+  m_ctrl.OnRowSizing(row, &height);
+  m_ctrl.SetRowHeight(row, height);
+  if (m_grid->GetRowSize(static_cast<int>(row)) != m_ctrl.GetRowHeight(row))
+    m_grid->SetRowSize(static_cast<int>(row), m_ctrl.GetRowHeight(row));
 }
 
 void CUGWindow::OnScroll(wxScrollWinEvent& event) {

@@ -87,6 +87,8 @@ class CUGWindow : public wxPanel, public IUGView {
   void OnLabelClick(wxGridEvent& event);
   void OnLabelDClick(wxGridEvent& event);
   void OnColSize(wxGridSizeEvent& event);
+  // A row's heading edge dragged: the control may cap the height, which the row then takes.
+  void OnRowSize(wxGridSizeEvent& event);
   void OnScroll(wxScrollWinEvent& event);
   // The control hears the row the toolkit scrolled to; a refusal scrolls back.
   void SyncTopRow();

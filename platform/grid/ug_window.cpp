@@ -503,6 +503,8 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CUGWindow::OnLabelDClick, this);
   m_grid->Bind(wxEVT_GRID_COL_SIZE, &CUGWindow::OnColSize, this);
   m_grid->Bind(wxEVT_GRID_ROW_SIZE, &CUGWindow::OnRowSize, this);
+  BindHeadingEdge(m_grid->GetGridColLabelWindow(), true);
+  BindHeadingEdge(m_grid->GetGridRowLabelWindow(), false);
   m_grid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CUGWindow::OnEditorHidden, this);
   // The grid's own ways into its editor (a second click on the current cell) are closed:
   // editing starts only through the control's rules.
@@ -1046,6 +1048,68 @@ void CUGWindow::OnRowSize(wxGridSizeEvent& event) {
   m_ctrl.SetRowHeight(row, height);
   if (m_grid->GetRowSize(static_cast<int>(row)) != m_ctrl.GetRowHeight(row))
     m_grid->SetRowSize(static_cast<int>(row), m_ctrl.GetRowHeight(row));
+}
+
+// The bottom edge of the top heading and the right edge of the side heading size the headings
+// themselves, as the column and row edges size columns and rows: the pointer over the edge shows
+// the sizing cursor, a drag asks the control for each new extent.
+void CUGWindow::BindHeadingEdge(wxWindow* headings, bool top) {
+  const int mine = top ? 1 : 2;
+  auto onEdge = [this, headings, top](const wxPoint& at) {
+    if (m_ctrl.GetUserSizingMode() == 0) return false;
+    constexpr int kEdgeZone = 3;
+    const wxSize size = headings->GetClientSize();
+    return top ? at.y >= size.GetHeight() - kEdgeZone : at.x >= size.GetWidth() - kEdgeZone;
+  };
+  headings->Bind(wxEVT_MOTION, [this, headings, top, mine, onEdge](wxMouseEvent& event) {
+    if (m_headingDrag == mine) {
+      SizeHeading(top, top ? event.GetY() : event.GetX());
+      return;
+    }
+    if (m_headingDrag == 0 && !event.LeftIsDown() && onEdge(event.GetPosition())) {
+      headings->SetCursor(wxCursor(top ? wxCURSOR_SIZENS : wxCURSOR_SIZEWE));
+      m_headingCursor = true;
+      return;
+    }
+    if (m_headingCursor) {
+      headings->SetCursor(wxNullCursor);
+      m_headingCursor = false;
+    }
+    event.Skip();
+  });
+  headings->Bind(wxEVT_LEFT_DOWN, [this, headings, mine, onEdge](wxMouseEvent& event) {
+    if (m_headingDrag != 0 || !onEdge(event.GetPosition())) {
+      event.Skip();
+      return;
+    }
+    m_headingDrag = mine;
+    headings->CaptureMouse();
+  });
+  headings->Bind(wxEVT_LEFT_UP, [this, headings, top, mine](wxMouseEvent& event) {
+    if (m_headingDrag != mine) {
+      event.Skip();
+      return;
+    }
+    SizeHeading(top, top ? event.GetY() : event.GetX());
+    m_headingDrag = 0;
+    if (headings->HasCapture()) headings->ReleaseMouse();
+  });
+  headings->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this, mine](wxMouseCaptureLostEvent& event) {
+    if (m_headingDrag == mine) m_headingDrag = 0;
+    else event.Skip();
+  });
+}
+
+void CUGWindow::SizeHeading(bool top, int extent) {
+  if (top) {
+    m_ctrl.OnTopHdgSizing(&extent);
+    if (extent != m_ctrl.GetTH_Height() && m_ctrl.SetTH_Height(extent) == UG_SUCCESS)
+      m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
+  } else {
+    m_ctrl.OnSideHdgSizing(&extent);
+    if (extent != m_ctrl.GetSH_Width() && m_ctrl.SetSH_Width(extent) == UG_SUCCESS)
+      m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
+  }
 }
 
 void CUGWindow::OnScroll(wxScrollWinEvent& event) {

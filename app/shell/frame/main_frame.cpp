@@ -952,7 +952,6 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     wxUpdateUIEvent asked(event.GetId());
     wxObject* element = event.GetEventObject();
     asked.SetEventObject(element);
-    if (!event.IsCheckable()) asked.DisallowCheck();
     auto* ribbonBar = dynamic_cast<wxRibbonButtonBar*>(element);
     std::wstring present;
     if (auto* menu = dynamic_cast<wxMenu*>(element)) {

@@ -58,6 +58,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "widgets/app/wx_path_chooser.h"
+#include "widgets/app/wx_plot_hooks.h"
 #include "base/info/version_info.h"
 #include "keeper/files/ob_def_manager.h"
 #include "platform/registry/registry.h"
@@ -222,6 +223,9 @@ bool CHxApp::OnInit() {
   // the toolkit's file and folder dialogs.
   static dw::CWxPathChooser chooser;
   dw::SetPathChooser(&chooser);
+  // A plot sent to a printer or a port shows the busy cursor while the file goes.
+  static dw::CWxPlotHooks plotHooks;
+  dw::SetPlotHooks(&plotHooks);
 
   // The command line and its mode.
   dw::shell::CHxCommandLineInfo info;

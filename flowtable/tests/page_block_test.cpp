@@ -203,3 +203,32 @@ TEST_F(StormTableTest, ClassicHeaderCarriesTheLibrarysVersionAndItsPageLineSkips
 
 }  // namespace
 }  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// The text after "FlVer" in the first line of `bytes` that names the program.
+std::string VersionOfHeader(const std::string& bytes) {
+  const std::string key = "\"FlVer\",\"";
+  const size_t at = bytes.find(key);
+  if (at == std::string::npos) return "<no FlVer>";
+  const size_t from = at + key.size();
+  return bytes.substr(from, bytes.find('"', from) - from);
+}
+
+// A reader of the tables tells the release that wrote them by this field: the classic layout
+// (read from the program's version block) and the CSV-plus layout name the same release.
+TEST_F(StormTableTest, BothLayoutsNameThisReleaseInTheirHeaders) {
+  CTestQtable writer(&store, Target(), {mainRoute}, false);
+  ASSERT_TRUE(writer.initialization(sheet));
+  ASSERT_TRUE(writer.OnPreFileOutput());
+  ASSERT_TRUE(writer.OnPostFileOutput());
+  const std::string classic = VersionOfHeader(FirstLines(folder / "table.csv", 2));
+  ASSERT_TRUE(Run({mainRoute}, 0, true));
+  const std::string plus = VersionOfHeader(FirstLines(folder / "table.csv", 2));
+  EXPECT_EQ(classic, "19.0.0");
+  EXPECT_EQ(plus, "19.0.0");
+}
+
+}  // namespace
+}  // namespace dw::test

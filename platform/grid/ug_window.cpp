@@ -539,7 +539,6 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid = new wxGrid(this, wxID_ANY);
   m_table = new CUGGridTable(*this);
   m_grid->SetTable(m_table, true);
-  m_grid->DisableDragRowSize();
   m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight());
   m_tabs = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
   m_tabs->Hide();
@@ -555,6 +554,9 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
   m_grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CUGWindow::OnLabelClick, this);
   m_grid->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CUGWindow::OnLabelDClick, this);
   m_grid->Bind(wxEVT_GRID_COL_SIZE, &CUGWindow::OnColSize, this);
+  m_grid->Bind(wxEVT_GRID_ROW_SIZE, &CUGWindow::OnRowSize, this);
+  BindHeadingEdge(m_grid->GetGridColLabelWindow(), true);
+  BindHeadingEdge(m_grid->GetGridRowLabelWindow(), false);
   m_grid->Bind(wxEVT_GRID_EDITOR_HIDDEN, &CUGWindow::OnEditorHidden, this);
   // The grid's own ways into its editor (a second click on the current cell) are closed:
   // editing starts only through the control's rules.
@@ -858,6 +860,10 @@ void CUGWindow::SyncShape() {
   if (def.GetHTextColor() != kUGNoColor) m_grid->SetSelectionForeground(UGColour(def.GetHTextColor()));
   m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
   m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
+  // The heading edges size columns and rows while the control allows the person to.
+  const bool sizing = m_ctrl.GetUserSizingMode() != 0;
+  m_grid->EnableDragColSize(sizing);
+  m_grid->EnableDragRowSize(sizing);
   // Freezing closes an open cell editor, even to the panes it already has: only a change is made.
   const int frozenRows = std::min(static_cast<int>(m_ctrl.GetLockedRows()), rows);
   const int frozenCols = std::min(m_ctrl.GetLockedColumns(), cols);
@@ -1091,6 +1097,77 @@ void CUGWindow::OnColSize(wxGridSizeEvent& event) {
   m_ctrl.OnColSizing(col, &width);
   m_ctrl.SetColWidth(col, width);
   if (m_grid->GetColSize(col) != m_ctrl.GetColWidth(col)) m_grid->SetColSize(col, m_ctrl.GetColWidth(col));
+}
+
+void CUGWindow::OnRowSize(wxGridSizeEvent& event) {
+  const long row = event.GetRowOrCol();
+  int height = m_grid->GetRowSize(static_cast<int>(row));
+  m_ctrl.OnRowSizing(row, &height);
+  m_ctrl.SetRowHeight(row, height);
+  if (m_grid->GetRowSize(static_cast<int>(row)) != m_ctrl.GetRowHeight(row))
+    m_grid->SetRowSize(static_cast<int>(row), m_ctrl.GetRowHeight(row));
+}
+
+// The bottom edge of the top heading and the right edge of the side heading size the headings
+// themselves, as the column and row edges size columns and rows: the pointer over the edge shows
+// the sizing cursor, a drag asks the control for each new extent.
+void CUGWindow::BindHeadingEdge(wxWindow* headings, bool top) {
+  const int mine = top ? 1 : 2;
+  auto onEdge = [this, headings, top](const wxPoint& at) {
+    if (m_ctrl.GetUserSizingMode() == 0) return false;
+    constexpr int kEdgeZone = 3;
+    const wxSize size = headings->GetClientSize();
+    return top ? at.y >= size.GetHeight() - kEdgeZone : at.x >= size.GetWidth() - kEdgeZone;
+  };
+  headings->Bind(wxEVT_MOTION, [this, headings, top, mine, onEdge](wxMouseEvent& event) {
+    if (m_headingDrag == mine) {
+      SizeHeading(top, top ? event.GetY() : event.GetX());
+      return;
+    }
+    if (m_headingDrag == 0 && !event.LeftIsDown() && onEdge(event.GetPosition())) {
+      headings->SetCursor(wxCursor(top ? wxCURSOR_SIZENS : wxCURSOR_SIZEWE));
+      m_headingCursor = true;
+      return;
+    }
+    if (m_headingCursor) {
+      headings->SetCursor(wxNullCursor);
+      m_headingCursor = false;
+    }
+    event.Skip();
+  });
+  headings->Bind(wxEVT_LEFT_DOWN, [this, headings, mine, onEdge](wxMouseEvent& event) {
+    if (m_headingDrag != 0 || !onEdge(event.GetPosition())) {
+      event.Skip();
+      return;
+    }
+    m_headingDrag = mine;
+    headings->CaptureMouse();
+  });
+  headings->Bind(wxEVT_LEFT_UP, [this, headings, top, mine](wxMouseEvent& event) {
+    if (m_headingDrag != mine) {
+      event.Skip();
+      return;
+    }
+    SizeHeading(top, top ? event.GetY() : event.GetX());
+    m_headingDrag = 0;
+    if (headings->HasCapture()) headings->ReleaseMouse();
+  });
+  headings->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this, mine](wxMouseCaptureLostEvent& event) {
+    if (m_headingDrag == mine) m_headingDrag = 0;
+    else event.Skip();
+  });
+}
+
+void CUGWindow::SizeHeading(bool top, int extent) {
+  if (top) {
+    m_ctrl.OnTopHdgSizing(&extent);
+    if (extent != m_ctrl.GetTH_Height() && m_ctrl.SetTH_Height(extent) == UG_SUCCESS)
+      m_grid->SetColLabelSize(m_ctrl.GetTH_Height());
+  } else {
+    m_ctrl.OnSideHdgSizing(&extent);
+    if (extent != m_ctrl.GetSH_Width() && m_ctrl.SetSH_Width(extent) == UG_SUCCESS)
+      m_grid->SetRowLabelSize(m_ctrl.GetSH_Width());
+  }
 }
 
 void CUGWindow::OnScroll(wxScrollWinEvent& event) {

@@ -87,6 +87,12 @@ class CUGWindow : public wxPanel, public IUGView {
   void OnLabelClick(wxGridEvent& event);
   void OnLabelDClick(wxGridEvent& event);
   void OnColSize(wxGridSizeEvent& event);
+  // A row's heading edge dragged: the control may cap the height, which the row then takes.
+  void OnRowSize(wxGridSizeEvent& event);
+  // The edge of the top heading (top) or of the side heading dragged: the control may bound
+  // the new extent, which the heading then takes.
+  void BindHeadingEdge(wxWindow* headings, bool top);
+  void SizeHeading(bool top, int extent);
   void OnScroll(wxScrollWinEvent& event);
   // The control hears the row the toolkit scrolled to; a refusal scrolls back.
   void SyncTopRow();
@@ -119,6 +125,8 @@ class CUGWindow : public wxPanel, public IUGView {
   std::map<int, wxBitmap> m_bitmaps;  // by resource
   std::pair<int, long> m_hintCell{-2, -2};
   bool m_syncing = false;
+  int m_headingDrag = 0;  // 1 the top heading's edge is being dragged, 2 the side heading's
+  bool m_headingCursor = false;
   bool m_closingEditor = false;
   // The tabs are being rebuilt: the book's own page-change notices are not the user's.
   bool m_rebuildingTabs = false;

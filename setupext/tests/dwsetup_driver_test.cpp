@@ -102,7 +102,7 @@ class DwSetupDriver : public ::testing::Test {
     }
     return RunDriver({"install", "--prefix", m_prefix.string(), "--files", m_list.string()}, asRoot);
   }
-  fs::path UserSupport() const { return m_dir / "home/Documents/KELDMARROW/DRAIN WRIGHT/1.0.0/support"; }
+  fs::path UserSupport() const { return m_dir / "home/Documents/KELDMARROW/DRAIN WRIGHT/" DW_VERSION_TEXT "/support"; }
 
   dw::test::ScopedConfigHome m_settings;
   dw::test::ScopedEnv m_home{"HOME", nullptr};
@@ -164,7 +164,7 @@ TEST_F(DwSetupDriver, MachineSettingsThatCannotBeWrittenFailTheInstallWithTheMes
 
 TEST_F(DwSetupDriver, UninstallAsksNoWithoutATerminalAndDeletesOnTheOption) {
   PlaceFiles();
-  const fs::path user = m_dir / "home/Documents/KELDMARROW/DRAIN WRIGHT/1.0.0";
+  const fs::path user = m_dir / "home/Documents/KELDMARROW/DRAIN WRIGHT/" DW_VERSION_TEXT;
   setenv("DW_INSTALL_SCOPE", "user", 1);
   ASSERT_EQ(0, Install().exit);
   ASSERT_TRUE(fs::exists(user / "support/hxsys.ini"));

@@ -947,10 +947,26 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     return;
   }
   if (m_handledElsewhere.count(CommandOfToolkitId(event.GetId()))) {
-    // The application rules its own commands when it has a rule; otherwise they are on.
+    // The application rules its own commands when it has a rule; otherwise they are on. The
+    // rule sees the element that asks and its present text, so that it can word the command
+    // for it (Area/Households follows the current web's disposal type); a text it changes is
+    // shown on that element.
     wxUpdateUIEvent asked(event.GetId());
+    wxObject* element = event.GetEventObject();
+    asked.SetEventObject(element);
+    auto* ribbonBar = dynamic_cast<wxRibbonButtonBar*>(element);
+    std::wstring present;
+    if (auto* menu = dynamic_cast<wxMenu*>(element)) {
+      if (const wxMenuItem* item = menu->FindItem(event.GetId())) present = item->GetItemLabel().ToStdWstring();
+    } else if (ribbonBar) {
+      present = GetRibbonButtonText(ribbonBar, CommandOfToolkitId(event.GetId()));
+    }
+    asked.SetText(present);
     if (wxTheApp && wxTheApp->ProcessEvent(asked) && asked.GetSetEnabled()) {
       event.Enable(asked.GetEnabled());
+      if (asked.GetSetChecked() && event.IsCheckable()) event.Check(asked.GetChecked());
+      const std::wstring text = asked.GetText().ToStdWstring();
+      if (!text.empty() && text != present) ShowCommandText(event, ribbonBar, text);
     } else {
       event.Enable(true);
     }
@@ -972,24 +988,26 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
       if (asked.GetSetEnabled()) {
         event.Enable(asked.GetEnabled());
         if (asked.GetSetChecked() && event.IsCheckable()) event.Check(asked.GetChecked());
-        if (asked.GetSetText()) {
-          event.SetText(asked.GetText());
-          // The toolkit's ribbon takes no text from an update: the button is renamed here and
-          // the ribbon laid out again, only when the text changes.
-          if (ribbonBar && m_ribbonTexts[{ribbonBar, event.GetId()}] != asked.GetText().ToStdWstring()) {
-            m_ribbonTexts[{ribbonBar, event.GetId()}] = asked.GetText().ToStdWstring();
-            ribbonBar->SetButtonText(event.GetId(), asked.GetText());
-            CallAfter([this]() {
-              if (m_ribbon) m_ribbon->Realize();
-            });
-          }
-        }
+        if (asked.GetSetText()) ShowCommandText(event, ribbonBar, asked.GetText().ToStdWstring());
         return;
       }
     }
   }
   // Nothing handles the command: it stays off.
   event.Enable(false);
+}
+
+void CMainFrame::ShowCommandText(wxUpdateUIEvent& event, wxRibbonButtonBar* ribbonBar, const std::wstring& text) {
+  event.SetText(text);
+  // The toolkit's ribbon takes no text from an update: the button is renamed here and the
+  // ribbon laid out again, only when the text changes.
+  if (ribbonBar && m_ribbonTexts[{ribbonBar, event.GetId()}] != text) {
+    m_ribbonTexts[{ribbonBar, event.GetId()}] = text;
+    ribbonBar->SetButtonText(event.GetId(), text);
+    CallAfter([this]() {
+      if (m_ribbon) m_ribbon->Realize();
+    });
+  }
 }
 
 std::wstring CMainFrame::GetRibbonButtonText(const wxRibbonButtonBar* bar, int32_t id) const {

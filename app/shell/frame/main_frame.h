@@ -60,8 +60,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
 
   bool IsClassicLook() const { return m_classic; }
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
-  // The text an active view last gave a ribbon button through its command state (the toolkit's
-  // ribbon keeps no label to read back); empty when none did.
+  // The text an active view or the application's rule last gave a ribbon button through its
+  // command state (the toolkit's ribbon keeps no label to read back); empty when none did.
   std::wstring GetRibbonButtonText(const wxRibbonButtonBar* bar, int32_t id) const;
   wxAuiToolBar* GetCompactBar() const { return m_compactBar; }
   const std::vector<wxAuiToolBar*>& GetToolbars() const { return m_toolbars; }
@@ -153,6 +153,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   void OnShellMessage(CShellMessageEvent& event);
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
+  // Shows a command's new text on the element that asked (a ribbon button is renamed).
+  void ShowCommandText(wxUpdateUIEvent& event, wxRibbonButtonBar* ribbonBar, const std::wstring& text);
   void OnClose(wxCloseEvent& event);
   void OnTreeSelChanged(wxTreeEvent& event);
   void OnTreeBeginLabelEdit(wxTreeEvent& event);

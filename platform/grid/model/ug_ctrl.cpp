@@ -320,6 +320,10 @@ int CUGCtrl::SetDefRowHeight(int height) {
   return UG_SUCCESS;
 }
 int CUGCtrl::GetDefRowHeight() const { return S().defRowHeight; }
+void CUGCtrl::SetUserSizingMode(int mode) {
+  m_userSizingMode = mode;
+  RedrawAll();
+}
 
 int CUGCtrl::SetTH_NumberRows(int rows) {
   if (rows != 1) return UG_ERROR;  // the window shows one heading row

@@ -379,10 +379,14 @@ class CUGCtrl {
   // Columns first..last share the cell area's width in proportion to their widths.
   int FitToWindow(int firstCol, int lastCol);
 
+  // Whether the person may size columns and rows by dragging their heading edges (0 no; any
+  // other mode yes, the default). A drag asks OnColSizing or OnRowSizing for the new size.
+  void SetUserSizingMode(int mode);
+  int GetUserSizingMode() const { return m_userSizingMode; }
+
   // Modes the window behaves the same with, accepted as they stand.
   void SetVScrollMode(int) {}
   void SetHScrollMode(int) {}
-  void SetUserSizingMode(int) {}
   void SetBallisticMode(int) {}
   void SetBallisticDelay(int) {}
   void SetBallisticKeyMode(int) {}
@@ -538,6 +542,7 @@ class CUGCtrl {
   int m_vMargin = 0;
   int m_defFont = -1;
   int m_multiSelect = 0;
+  int m_userSizingMode = 1;
   int m_arrowStyle = 0;
   std::uint32_t m_tabBackColor = kUGNoColor;
   bool m_highlightRow = false;

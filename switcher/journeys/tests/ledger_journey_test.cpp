@@ -49,7 +49,7 @@ void ReadLedger(Journey::Language language) {
   fs::create_directories(settings / "user");
   WriteBytes(settings / "user" / "registry.txt",
              "; DrainWright settings store, format 2\n\n"
-             "[Software\\KELDMARROW\\Dwswitcher\\1.0.0\\Support Files]\n"
+             "[Software\\KELDMARROW\\Dwswitcher\\" DW_VERSION_TEXT "\\Support Files]\n"
              "\"Support Folder\"=sz:\"" + support.string() + "\"\n"
              "\"Default File\"=sz:\"" + (support / "zudata_default.txt").string() + "\"\n"
              "\"System Setting File\"=sz:\"" + options.string() + "\"\n\n"

@@ -1,6 +1,11 @@
 // The grid control's window: the contract suite on the wxGrid adapter, the table that asks the
 // model only for the cells it draws, and keys typed through the toolkit.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -473,6 +478,125 @@ TEST(UGWindow, F10GoesToTheMenuBarOfItsFrameAndToTheGridElsewhere) {
     top->Destroy();
     dw::test::Pump(50);
   }
+}
+
+// A row's heading edge dragged by the mouse: the control is asked for the height (here capped
+// at 40) and the row takes its answer, in the control and on the screen; the other rows keep
+// theirs. With sizing switched off the edge sizes nothing.
+TEST(UGWindow, DraggingARowEdgeAsksTheControlAndTheRowTakesItsAnswer) {
+  struct CappingGrid : CUGCtrl {
+    std::vector<std::pair<long, int>> asked;
+    void OnRowSizing(long row, int* height) override {
+      asked.emplace_back(row, *height);
+      *height = std::min(*height, 40);
+    }
+  };
+  CappingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 3, 5);
+  host.Pump(50);
+  wxGrid* wx = host.window->GetGrid();
+  const int plain = wx->GetRowSize(0);
+  ASSERT_LT(plain, 40);
+  wxWindow* headings = wx->GetGridRowLabelWindow();
+  wxUIActionSimulator sim;
+  const auto dragEdge = [&](int row, int by) {
+    int x = 0, y = 0;
+    // The line below the row (the cell's rectangle leaves it out).
+    wx->CalcScrolledPosition(0, wx->CellToRect(row, 0).GetBottom() + 1, &x, &y);
+    const wxPoint from = headings->ClientToScreen(wxPoint(headings->GetClientSize().GetWidth() / 2, y));
+    sim.MouseMove(from);
+    host.Pump(50);
+    sim.MouseDown();
+    host.Pump(50);
+    for (int step = 1; step <= 4; ++step) {
+      sim.MouseMove(from + wxPoint(0, by * step / 4));
+      host.Pump(30);
+    }
+    sim.MouseUp();
+    host.Pump(100);
+  };
+  dragEdge(1, 60);
+  ASSERT_FALSE(grid.asked.empty()) << "the drag did not ask the control";
+  EXPECT_EQ(grid.asked.back().first, 1);
+  EXPECT_GT(grid.asked.back().second, 40);  // the height the hand asked for, above the cap
+  EXPECT_EQ(grid.GetRowHeight(1), 40);
+  EXPECT_EQ(wx->GetRowSize(1), 40);
+  EXPECT_EQ(wx->GetRowSize(0), plain);
+  EXPECT_EQ(wx->GetRowSize(2), plain);
+
+  grid.asked.clear();
+  grid.SetUserSizingMode(0);
+  host.Pump(50);
+  dragEdge(2, 60);
+  EXPECT_TRUE(grid.asked.empty());
+  EXPECT_EQ(wx->GetRowSize(2), plain);
+  EXPECT_EQ(grid.GetRowHeight(2), grid.GetDefRowHeight());
+}
+
+// The headings' own edges: the bottom of the top heading and the right of the side heading,
+// dragged, ask the control for the heading's new height or width (here bounded at 50 and 60)
+// and the heading takes the answer; with sizing off the edges size nothing.
+TEST(UGWindow, DraggingAHeadingsEdgeAsksTheControlAndTheHeadingTakesItsAnswer) {
+  struct BoundingGrid : CUGCtrl {
+    std::vector<int> heights, widths;
+    void OnTopHdgSizing(int* height) override {
+      heights.push_back(*height);
+      *height = std::min(*height, 50);
+    }
+    void OnSideHdgSizing(int* width) override {
+      widths.push_back(*width);
+      *width = std::min(*width, 60);
+    }
+  };
+  BoundingGrid grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 3, 5);
+  grid.SetTH_Height(24);
+  grid.SetSH_Width(30);
+  host.Pump(50);
+  wxGrid* wx = host.window->GetGrid();
+  ASSERT_EQ(wx->GetColLabelSize(), 24);
+  ASSERT_EQ(wx->GetRowLabelSize(), 30);
+  wxUIActionSimulator sim;
+  // From one pixel inside the edge of the heading window, by `by` pixels across it.
+  const auto drag = [&](wxWindow* headings, bool top, int by) {
+    const wxSize size = headings->GetClientSize();
+    const wxPoint from = headings->ClientToScreen(top ? wxPoint(size.GetWidth() / 2, size.GetHeight() - 1)
+                                                      : wxPoint(size.GetWidth() - 1, size.GetHeight() / 2));
+    const wxPoint step = top ? wxPoint(0, by / 4) : wxPoint(by / 4, 0);
+    sim.MouseMove(from);
+    host.Pump(50);
+    sim.MouseDown();
+    host.Pump(50);
+    for (int n = 1; n <= 4; ++n) {
+      sim.MouseMove(from + step * n);
+      host.Pump(30);
+    }
+    sim.MouseUp();
+    host.Pump(100);
+  };
+  drag(wx->GetGridColLabelWindow(), true, 60);
+  ASSERT_FALSE(grid.heights.empty()) << "the drag did not ask the control";
+  EXPECT_GT(grid.heights.back(), 50);  // the hand went past the bound
+  EXPECT_EQ(grid.GetTH_Height(), 50);
+  EXPECT_EQ(wx->GetColLabelSize(), 50);
+  drag(wx->GetGridRowLabelWindow(), false, 60);
+  ASSERT_FALSE(grid.widths.empty()) << "the drag did not ask the control";
+  EXPECT_GT(grid.widths.back(), 60);
+  EXPECT_EQ(grid.GetSH_Width(), 60);
+  EXPECT_EQ(wx->GetRowLabelSize(), 60);
+
+  grid.heights.clear();
+  grid.widths.clear();
+  grid.SetUserSizingMode(0);
+  host.Pump(50);
+  drag(wx->GetGridColLabelWindow(), true, -20);
+  drag(wx->GetGridRowLabelWindow(), false, -20);
+  EXPECT_TRUE(grid.heights.empty());
+  EXPECT_TRUE(grid.widths.empty());
+  EXPECT_EQ(wx->GetColLabelSize(), 50);
+  EXPECT_EQ(wx->GetRowLabelSize(), 60);
 }
 
 }  // namespace

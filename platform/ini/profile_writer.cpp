@@ -35,6 +35,16 @@ std::wstring_view IniTrimmed(std::wstring_view text) {
   return text.substr(first, last - first + 1);
 }
 
+// The value as a line holds it: a value that the reader would trim or unquote (blanks at an end,
+// or a matching pair of quotes around it) is written inside double quotes, which the reader takes
+// off again, so that it reads back as it was given.
+std::wstring IniStoredValue(const std::wstring& value) {
+  if (value.empty()) return value;
+  const bool trimmed = IniTrimmed(value).size() != value.size();
+  const bool quoted = value.size() >= 2 && value.front() == value.back() && (value.front() == L'"' || value.front() == L'\'');
+  return trimmed || quoted ? L"\"" + value + L"\"" : value;
+}
+
 // One line of the file without its end, and the end as it stood ("\r\n", "\n", "\r" or none).
 struct IniLine {
   std::wstring text;
@@ -212,7 +222,7 @@ std::wstring ApplyKeys(const std::wstring& content, const std::vector<PendingKey
   for (const PendingKey& pending : keys) {
     const std::wstring wantedSection = IniFolded(IniTrimmed(pending.section));
     const std::wstring wantedKey = IniFolded(IniTrimmed(pending.key));
-    const std::wstring written = std::wstring(IniTrimmed(pending.key)) + L"=" + pending.value;
+    const std::wstring written = std::wstring(IniTrimmed(pending.key)) + L"=" + IniStoredValue(pending.value);
     auto [it, isNew] = sections.try_emplace(wantedSection);
     SectionPlace& place = it->second;
     if (isNew) {

@@ -275,6 +275,20 @@ TEST_F(IniWriterTest, TextWhoseCodePageBytesReadAsUtf8IsWrittenInUtf8) {
   EXPECT_EQ(L"管", GetPrivateProfileString(L"S", L"C", L"", cp932));
 }
 
+// The reader trims a value and takes a matching pair of quotes off it: a value that begins or ends
+// with a blank, or stands between such quotes, is written quoted and reads back as given.
+TEST_F(IniWriterTest, AValueTheReaderWouldTrimOrUnquoteReadsBackAsWritten) {
+  const std::wstring path = Write("quoted.ini", "[S]\r\n");
+  for (const std::wstring value : {L"pipe ", L" pipe", L"\"pipe\"", L"'pipe'", L"\"pipe'", L"pi pe", L"\"", L" "}) {
+    ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", value, path)) << text::ToUtf8(value);
+    ClearProfileCache();
+    EXPECT_EQ(value, GetPrivateProfileString(L"S", L"A", L"?", path)) << text::ToUtf8(value);
+  }
+  // Values the reader keeps as they are stay unquoted in the file.
+  ASSERT_TRUE(WritePrivateProfileString(L"S", L"A", L"pi pe", path));
+  EXPECT_EQ("[S]\r\nA=pi pe\r\n", Bytes("quoted.ini"));
+}
+
 TEST_F(IniWriterTest, RefusesWithoutChangingTheFile) {
   const std::string before = "[S]\r\nA=1\r\n";
   const std::wstring path = Write("keep.ini", before);

@@ -6,43 +6,12 @@
 
 namespace dw::test {
 
-// Export > DXF of the section view's context menu, opened in the middle of the drawing area
-// (right of the panes, above the message pane), and OK in the output-file dialog with the names
-// and the folder it proposes: every page is written. With `clickFirst` a click gives the drawing
-// the keys and Escape leaves any mouse mode before the menu opens. Fails the test, naming the
-// step, when the dialog does not come or does not go.
-inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) {
-  using namespace std::chrono_literals;
-  const ShownWindow frame = j.Largest();
-  const int x = frame.width * 3 / 5, y = frame.height / 2;
-  j.Focus(frame);
-  if (clickFirst) {
-    j.Click(frame, x, y);
-    j.Keys("Escape");
-    Journey::Settle(1s);
-  }
-  j.Click(frame, x, y, 3);
-  Journey::Settle(1s);
-  // Export is the menu's third item, 66 pixels down: a click selects it, Right opens its submenu
-  // on its first item, DXF.
-  j.Click(frame, x + 56, y + 66);
-  Journey::Settle(1s);
-  j.Keys("Right");
-  Journey::Settle(1s);
-  j.Keys("Return");
-  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
-  ASSERT_TRUE(dialog) << "no output file dialog; windows: " << j.WindowTitles();
-  j.Focus(dialog);
-  const ShownWindow shown = j.Refresh(dialog);
-  // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
-  j.Click(shown, shown.width - 143, shown.height - 24);
-  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
-  Journey::Settle(3s);
-}
-
 // Export > the `item`-th entry of the Export submenu (0 is the first, DXF; the confirmation view
 // then offers SFC and P21, the normal view HPGL, SFC and P21) of the section view's context menu,
-// and OK in the output-file dialog with what it proposes; otherwise as ExportDxfFromTheSectionView.
+// opened in the middle of the drawing area (right of the panes, above the message pane), and OK in
+// the output-file dialog with the names and the folder it proposes: every page is written. With
+// `clickFirst` a click gives the drawing the keys and Escape leaves any mouse mode before the menu
+// opens. Fails the test, naming the step, when the dialog does not come or does not go.
 inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = true) {
   using namespace std::chrono_literals;
   const ShownWindow frame = j.Largest();
@@ -55,6 +24,8 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   }
   j.Click(frame, x, y, 3);
   Journey::Settle(1s);
+  // Export is the menu's third item, 66 pixels down: a click selects it, Right opens its submenu
+  // on its first item.
   j.Click(frame, x + 56, y + 66);
   Journey::Settle(1s);
   j.Keys("Right");
@@ -65,9 +36,13 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   ASSERT_TRUE(dialog) << "no output file dialog for export item " << item << "; windows: " << j.WindowTitles();
   j.Focus(dialog);
   const ShownWindow shown = j.Refresh(dialog);
+  // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
   j.Click(shown, shown.width - 143, shown.height - 24);
   ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
   Journey::Settle(3s);
 }
+
+// Export > DXF: every page of the view as DXF (see ExportFromTheSectionView).
+inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) { ExportFromTheSectionView(j, 0, clickFirst); }
 
 }  // namespace dw::test

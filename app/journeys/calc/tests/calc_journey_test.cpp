@@ -12,47 +12,10 @@
 
 namespace calc_journey_test {
 
-TEST(CalcJourney, ANewNetworkIsDesignedSavedAndCheckedOutside) {
-  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
-  const fs::path project = dir / "network.hxx";
-  fs::copy_file(fs::path(DW_TEST_DATA) / "network.hxx", project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed");
-  ShownWindow main = j.WaitForMainWindow();
-  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
-
-  const std::string log = CalculateWithLog(j, main);
-  EXPECT_NE(log.find("Successfully completed"), std::string::npos) << log;
-  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
-
-  // File > Save into the same file, then the outside check of what was saved.
-  const auto before = fs::last_write_time(project);
-  j.Focus(main);
-  j.Keys("F10 Down Down Down Down Return");  // File > Save
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
-  Journey::Settle(1s);
-  const fs::path report = dir / "check.txt";
-  fs::path logFile = dir / "calc.log";
-  dw::test::WriteWholeFile(logFile, log);
-  const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +
-                              project.string() + "' '" + logFile.string() + "' > '" + report.string() + "' 2>&1";
-  EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
-  j.Signal(SIGTERM);
-  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
-
-  DataListOf(project, dir);
-}
-
-// The three-page profile project of the drawing tests (drawing/tests/data/profile/profile3.hxx),
-// opened and calculated as it is: the calculation ends without an error, and the design it saved
-// passes the outside check.
-TEST(CalcJourney, TheThreePageProfileProjectCalculatesWithoutAnError) {
-  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/profile3_project");
-  const fs::path project = dir / "profile3.hxx";
-  fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx", project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "profile3");
+// Opens the project in the classic look and calculates it: the log ends without an error; File >
+// Save into the same file, then the outside check of the design it saved; the program is ended.
+void CalculateSaveAndCheck(const fs::path& project, const fs::path& dir, const char* label) {
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, label);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.Settle(2s);
@@ -76,6 +39,25 @@ TEST(CalcJourney, TheThreePageProfileProjectCalculatesWithoutAnError) {
   EXPECT_EQ(0, std::system(command.c_str())) << dw::test::ReadWholeFile(report);
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+TEST(CalcJourney, ANewNetworkIsDesignedSavedAndCheckedOutside) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/designed_project");
+  const fs::path project = dir / "network.hxx";
+  fs::copy_file(fs::path(DW_TEST_DATA) / "network.hxx", project);
+  CalculateSaveAndCheck(project, dir, "designed");
+  if (HasFatalFailure()) return;
+  DataListOf(project, dir);
+}
+
+// The three-page profile project of the drawing tests (drawing/tests/data/profile/profile3.hxx),
+// opened and calculated as it is: the calculation ends without an error, and the design it saved
+// passes the outside check.
+TEST(CalcJourney, TheThreePageProfileProjectCalculatesWithoutAnError) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/profile3_project");
+  const fs::path project = dir / "profile3.hxx";
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx", project);
+  CalculateSaveAndCheck(project, dir, "profile3");
 }
 
 }  // namespace calc_journey_test

@@ -21,6 +21,7 @@
 #include "viewer/output_commands.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/wx_plot_hooks.h"
 #include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
@@ -52,6 +53,9 @@ bool CRavidApp::OnInit() {
   dw::SetUserInterface(&wxUi);
   static dw::CWxPathChooser chooser;
   dw::SetPathChooser(&chooser);
+  // A plot sent to a printer or a port shows the busy cursor while the file goes.
+  static dw::CWxPlotHooks plotHooks;
+  dw::SetPlotHooks(&plotHooks);
 
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);

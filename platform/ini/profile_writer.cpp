@@ -1,6 +1,7 @@
 // The writer half of the settings files: one key set in place, everything else kept byte for
 // byte as far as the encoding allows (the file is decoded and encoded again whole, which gives
 // back the same bytes for every text the encoding can hold).
+#include <algorithm>
 #include <cstdio>
 #include <cwctype>
 #include <filesystem>
@@ -86,6 +87,18 @@ std::wstring IniKeyOf(const std::wstring& line) {
   return IniFolded(IniTrimmed(trimmed.substr(0, equals)));
 }
 
+// Bytes without a mark that the reader takes for UTF-8: something beyond ASCII, and valid UTF-8
+// throughout; their text into `decoded` when given.
+bool ReadsAsUtf8(const std::string& bytes, std::wstring* decoded = nullptr) {
+  if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return false;
+  std::size_t invalid = 0;
+  std::wstring text = text::FromUtf8(bytes, &invalid);
+  if (invalid != 0) return false;
+  if (decoded != nullptr) *decoded = std::move(text);
+  return true;
+}
+
 bool IniEncode(const std::wstring& content, IniEncoding encoding, std::string& bytes) {
   switch (encoding) {
     case IniEncoding::Utf16LeBom:
@@ -103,8 +116,7 @@ bool IniEncode(const std::wstring& content, IniEncoding encoding, std::string& b
       if (unmappable != 0) return false;
       // Bytes that the reader would take for UTF-8 (half-width kana pairs alone beyond ASCII):
       // written in UTF-8, which reads back as the same text.
-      std::wstring read;
-      if (DecodeIni(bytes, read) != IniEncoding::Cp932) bytes = text::ToUtf8(content);
+      if (ReadsAsUtf8(bytes)) bytes = text::ToUtf8(content);
       return true;
     }
   }
@@ -126,16 +138,7 @@ IniEncoding DecodeIni(const std::string& bytes, std::wstring& content) {
     content = text::FromUtf8(std::string_view(bytes).substr(3));
     return IniEncoding::Utf8Bom;
   }
-  bool beyondAscii = false;
-  for (const char c : bytes) beyondAscii = beyondAscii || static_cast<unsigned char>(c) >= 0x80;
-  if (beyondAscii) {
-    std::size_t invalid = 0;
-    std::wstring utf8 = text::FromUtf8(bytes, &invalid);
-    if (invalid == 0) {
-      content = std::move(utf8);
-      return IniEncoding::Utf8;
-    }
-  }
+  if (ReadsAsUtf8(bytes, &content)) return IniEncoding::Utf8;
   content = text::FromCp932(bytes);
   return IniEncoding::Cp932;
 }

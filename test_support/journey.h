@@ -36,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -661,6 +662,30 @@ inline std::filesystem::path FindFileBelow(const std::filesystem::path& folder, 
   for (std::filesystem::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
     if (!error && it->path().filename() == name) return it->path();
   return {};
+}
+
+// The files below the folder, by their path inside it.
+inline std::set<std::string> FilesBelow(const std::filesystem::path& folder) {
+  std::set<std::string> files;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
+    if (!error && it->is_regular_file()) files.insert(std::filesystem::relative(it->path(), folder).string());
+  return files;
+}
+
+// Waits until the file exists, holds something and was written after `after`; false when that
+// has not come within the limit.
+inline bool WaitForFile(const std::filesystem::path& file, std::chrono::milliseconds limit,
+                        std::filesystem::file_time_type after = std::filesystem::file_time_type::min()) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::error_code error;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0 &&
+        std::filesystem::last_write_time(file, error) > after)
+      return true;
+    Journey::Settle();
+  }
+  return false;
 }
 
 // The files directly in the folders (not below them) whose names end in the extension (".dxf"),

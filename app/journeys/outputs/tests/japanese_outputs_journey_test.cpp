@@ -18,28 +18,10 @@ namespace japanese_outputs_journey_test {
 
 using namespace std::chrono_literals;
 using dw::test::Journey;
+using dw::test::FilesBelow;
 using dw::test::ShownWindow;
+using dw::test::WaitForFile;
 namespace fs = std::filesystem;
-
-std::set<std::string> FilesBelow(const fs::path& folder) {
-  std::set<std::string> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
-    if (!error && it->is_regular_file()) files.insert(fs::relative(it->path(), folder).string());
-  return files;
-}
-
-// Waits until the file exists, holds something and was written after `after`.
-bool WaitForFile(const fs::path& file, std::chrono::milliseconds limit,
-                 fs::file_time_type after = fs::file_time_type::min()) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  std::error_code error;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file, error) && fs::file_size(file, error) > 0 && fs::last_write_time(file, error) > after) return true;
-    Journey::Settle();
-  }
-  return false;
-}
 
 // The names of the shipped sheet forms, with the CSVs written beside them so far.
 std::set<std::string> ShippedFormsWith(const std::set<std::string>& written) {

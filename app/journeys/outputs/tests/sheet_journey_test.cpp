@@ -22,28 +22,10 @@ namespace sheet_journey_test {
 
 using namespace std::chrono_literals;
 using dw::test::Journey;
+using dw::test::FilesBelow;
 using dw::test::ShownWindow;
+using dw::test::WaitForFile;
 namespace fs = std::filesystem;
-
-// The files below the folder, by their path inside it.
-std::set<std::string> FilesBelow(const fs::path& folder) {
-  std::set<std::string> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(folder, error), end; it != end; it.increment(error))
-    if (!error && it->is_regular_file()) files.insert(fs::relative(it->path(), folder).string());
-  return files;
-}
-
-// Waits until the file exists and holds something newer than `after`.
-bool WaitForFile(const fs::path& file, fs::file_time_type after, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  std::error_code error;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file, error) && fs::file_size(file, error) > 0 && fs::last_write_time(file, error) > after) return true;
-    Journey::Settle();
-  }
-  return false;
-}
 
 // The outside reading of a written sheet against the project: empty when it agrees.
 std::string CheckSheet(const fs::path& project, const fs::path& csv, const std::string& mode, const fs::path& report) {
@@ -104,7 +86,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Screenshot("flow_report_layout");
   auto stamp = fs::file_time_type::min();
   j.Click(dialog, 390, 62);  // Output flow report
-  ASSERT_TRUE(WaitForFile(report, stamp, 20s)) << "no " << report << "; " << j.WindowTitles();
+  ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "no " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
@@ -130,7 +112,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Settle(500ms);
   j.Paste((covers / "cover.xls").string());
   j.Keys("Return");
-  ASSERT_TRUE(WaitForFile(covers / "cover.csv", stamp, 20s)) << j.WindowTitles();
+  ASSERT_TRUE(WaitForFile(covers / "cover.csv", 20s, stamp)) << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, covers / "cover.csv", "cover", dir / "cover.txt"));
@@ -151,7 +133,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Settle(1s);
   j.Screenshot("span_unit");
   j.Click(dialog, 390, 62);  // Output flow report
-  ASSERT_TRUE(WaitForFile(report, stamp, 20s)) << "not written again: " << report;
+  ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "not written again: " << report;
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
@@ -173,7 +155,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Screenshot("ledger_chooser");
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.csv";
-  ASSERT_TRUE(WaitForFile(ledger, fs::file_time_type::min(), 20s)) << "no " << ledger << "; " << j.WindowTitles();
+  ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
@@ -192,7 +174,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Click(dialog, 746, 308);  // Output
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xls";
-  ASSERT_TRUE(WaitForFile(privateFolder / "flow_sanitary_DEFSHEET.csv", stamp, 20s)) << j.WindowTitles();
+  ASSERT_TRUE(WaitForFile(privateFolder / "flow_sanitary_DEFSHEET.csv", 20s, stamp)) << j.WindowTitles();
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, privateFolder / "flow_sanitary_DEFSHEET.csv", "span", dir / "multiple.txt"));
   EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
@@ -217,8 +199,8 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("Return");
   const fs::path workbook = analysis / "run1.xls";
   const fs::path projectCopy = analysis / "run1.shxf";
-  ASSERT_TRUE(WaitForFile(workbook, fs::file_time_type::min(), 20s) &&
-              WaitForFile(projectCopy, fs::file_time_type::min(), 20s))
+  ASSERT_TRUE(WaitForFile(workbook, 20s) &&
+              WaitForFile(projectCopy, 20s))
       << j.WindowTitles();
   j.Settle(1s);
   EXPECT_EQ(FilesBelow(analysis), (std::set<std::string>{"run1.shxf", "run1.xls"}));

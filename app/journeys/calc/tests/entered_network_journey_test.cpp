@@ -36,6 +36,21 @@ constexpr const char* kTypedSection = "HP250";
 // The second line of the message pane, inside the main window (the first names the web).
 constexpr int kMessageLine2 = 641;
 
+// The toolbar's New Web: the web's name typed, OK with the dialog's other choices as it opens
+// (sanitary, areas by route).
+void NewWeb(Journey& j, const ShownWindow& main, const std::string& name) {
+  j.Focus(main);
+  j.Click(main, kNewWebButton.x, kNewWebButton.y);
+  ShownWindow web = DialogOver(j, main);
+  ASSERT_TRUE(web) << j.WindowTitles();
+  j.Settle();
+  j.Click(web, 247, 19);
+  j.Type(name);
+  j.Click(web, 232, 179);
+  ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
+  j.Settle(1s);
+}
+
 // The whole grid of the active data window as its Ctrl+A, Ctrl+C gives it (tab-separated rows),
 // asked again for a few seconds while the clipboard stays empty.
 std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
@@ -137,16 +152,8 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.Settle(1s);
 
     // New Web: its name; sanitary and areas by route as it opens.
-    j.Focus(main);
-    j.Click(main, kNewWebButton.x, kNewWebButton.y);
-    ShownWindow web = DialogOver(j, main);
-    ASSERT_TRUE(web) << j.WindowTitles();
-    j.Settle();
-    j.Click(web, 247, 19);
-    j.Type(j.Say("汚水処理区", "Web A"));
-    j.Click(web, 232, 179);
-    ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
-    j.Settle(1s);
+    NewWeb(j, main, j.Say("汚水処理区", "Web A"));
+    if (HasFatalFailure()) return;
 
     // The route grid opens on an empty row: route 1 into the flow end with three spans and
     // 1.2 ha, then, on the row Enter opens after the last column, route 2 joining route 1 with
@@ -288,16 +295,8 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.Settle(2s);
 
-  j.Focus(main);
-  j.Click(main, kNewWebButton.x, kNewWebButton.y);
-  ShownWindow web = DialogOver(j, main);
-  ASSERT_TRUE(web) << j.WindowTitles();
-  j.Settle();
-  j.Click(web, 247, 19);
-  j.Type("Web B");
-  j.Click(web, 232, 179);
-  ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
-  j.Settle(1s);
+  NewWeb(j, main, "Web B");
+  if (HasFatalFailure()) return;
 
   j.Focus(main);
   j.Click(main, kRouteButton.x, kRouteButton.y);

@@ -30,20 +30,6 @@ std::vector<std::wstring> Rules(const CHxRetainAutoData& data) {
   return described;
 }
 
-// The description as a line of the report: control characters shown by their code.
-std::string Shown(const std::wstring& text) {
-  std::string shown;
-  for (wchar_t c : text)
-    if (c < 0x20 || c == 0x7F) {
-      char code[8];
-      std::snprintf(code, sizeof code, "<0x%02X>", static_cast<unsigned>(c));
-      shown += code;
-    } else {
-      shown += dw::platform::text::ToUtf8(std::wstring(1, c));
-    }
-  return shown;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -82,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (std::size_t i = 0; i < before.size(); ++i)
     if (before[i] != after[i]) {
-      std::fprintf(stderr, "rule %zu exported as \"%s\" imports back as \"%s\"\n", i + 1, Shown(before[i]).c_str(),
-                   Shown(after[i]).c_str());
+      std::fprintf(stderr, "rule %zu exported as \"%s\" imports back as \"%s\"\n", i + 1,
+                   dw::platform::text::ToUtf8(dw::shell::ShownWithControlCodes(before[i])).c_str(),
+                   dw::platform::text::ToUtf8(dw::shell::ShownWithControlCodes(after[i])).c_str());
       std::abort();
     }
   return 0;

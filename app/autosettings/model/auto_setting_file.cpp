@@ -46,14 +46,14 @@ bool HoldsControlCharacter(const std::wstring& text) {
   return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x20 || c == 0x7F; });
 }
 
-std::wstring Shown(const std::wstring& text) {
+}  // namespace
+
+std::wstring ShownWithControlCodes(const std::wstring& text) {
   std::wstring shown;
   for (const wchar_t c : text)
     shown += (c < 0x20 || c == 0x7F) ? FormatW(L"<0x%02X>", static_cast<unsigned>(c)) : std::wstring(1, c);
   return shown;
 }
-
-}  // namespace
 
 bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path) {
   CHxRetainAutoRecList rules;
@@ -126,7 +126,7 @@ int32_t ImportAutoSettingFile(CHxRetainAutoData& data, const std::wstring& path,
     const auto held = std::find_if(std::begin(texts), std::end(texts),
                                    [](const auto& entry) { return HoldsControlCharacter(*entry.second); });
     if (held != std::end(texts)) {
-      if (refused != nullptr) refused->push_back(L"[" + section + L"] " + held->first + L"=" + Shown(*held->second));
+      if (refused != nullptr) refused->push_back(L"[" + section + L"] " + held->first + L"=" + ShownWithControlCodes(*held->second));
       continue;
     }
     auto rule = std::make_unique<CHxRetainAutoRec>();

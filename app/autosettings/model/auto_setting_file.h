@@ -18,6 +18,9 @@ namespace dw::shell {
 // number or one the file cannot hold.
 bool ExportAutoSettingFile(const CHxRetainAutoData& data, const std::wstring& path);
 
+// The text with each control character shown as its code ("<0x01>"), as a refusal names it.
+std::wstring ShownWithControlCodes(const std::wstring& text);
+
 // The most rule sections an import reads, whatever AKMax says.
 inline constexpr int32_t kMaxAutoSettingSections = 10000;
 

@@ -34,6 +34,9 @@ SAN_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 # about half the CPU time GCC takes (docs/performance.md, "Build and test times"). The release build stays with GCC, so the
 # code meets two compilers' warnings. `make test SAN_COMPILER=` builds the tests with the default.
 SAN_COMPILER ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+# The fuzz targets optimise at -O1 besides: the sanitizers' checks stay, and a target runs two to
+# three times the inputs a second that it runs unoptimised.
+FUZZ_DEBUG := -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DCMAKE_C_FLAGS_DEBUG="-g1 -O1"
 # A prefix for every step, empty by default; tools/build-times.sh sets it to /usr/bin/time so that
 # each step (configure, build, test) reports its own CPU time.
 TIMER ?=
@@ -97,7 +100,7 @@ profile-sample: deps
 # with libFuzzer; not part of `make test` or CI. `make fuzz-run` runs each over a copy of its seed
 # corpus (tools/fuzz/corpus/<name>) for FUZZ_RUNS inputs; findings land in $(FUZZ_BUILD)/findings.
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_COMPILER) $(SAN_DEBUG) -DDW_SANITIZE=ON \
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(SAN_COMPILER) $(FUZZ_DEBUG) -DDW_SANITIZE=ON \
 	  -DDW_BUILD_TESTS=OFF -DDW_UNITY=ON -DDW_BUILD_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target dw_fuzz
 

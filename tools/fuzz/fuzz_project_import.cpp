@@ -1,8 +1,10 @@
-// File > Import Data over any source file, into the shipped sample project: the first byte
-// chooses the mode (the project's catalogues and methods, every web of the source, or a web's
-// calculation parameters), the rest is the source file. Whether the import completed or
-// stopped: every number the project holds is finite, and the project, saved, reads back with
-// as many records of each kind.
+// File > Import Data over any source file, into a project: the first byte chooses the mode (the
+// project's catalogues and methods, every web of the source, or a web's calculation parameters)
+// and the destination (one input in four the shipped sample; the others a test project of
+// catalogues and one empty web, which reads, saves and reads again in a third of the sample's
+// time, so that the source's reading gets the most of the run), the rest is the source file.
+// Whether the import completed or stopped: every number the project holds is finite, and the
+// project, saved, reads back with as many records of each kind.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,13 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dw::CUserInterfaceScope scope(ui);
   static const int32_t kModes[] = {dw::exchange::kModeProjectDb, dw::exchange::kModeWeb, dw::exchange::kModeParameters};
   const int32_t mode = kModes[data[0] % 3];
+  const bool intoTheSample = (data[0] / 3) % 4 == 0;
   const auto source = dw::fuzz::WriteInput("source.hxp", data + 1, size - 1);
 
   CObjectManager project;
   std::wstring message;
-  const std::string sample = DW_FUZZ_SOURCE_DIR "/support/sample/sample.hxx";
-  if (!dw::CreatePipeObjectFromFile(project, std::wstring(sample.begin(), sample.end()), message, false)) {
-    std::fprintf(stderr, "the shipped sample cannot be read: %ls\n", message.c_str());
+  const std::string destination = intoTheSample ? DW_FUZZ_SOURCE_DIR "/support/sample/sample.hxx"
+                                                : DW_FUZZ_SOURCE_DIR "/app/journeys/outputs/tests/data/empty_web.hxx";
+  if (!dw::CreatePipeObjectFromFile(project, std::wstring(destination.begin(), destination.end()), message, false)) {
+    std::fprintf(stderr, "the destination project %s cannot be read: %ls\n", destination.c_str(), message.c_str());
     std::abort();
   }
   CAnswers answers(mode, dw::TextFromPath(source));

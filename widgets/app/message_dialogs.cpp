@@ -145,6 +145,17 @@ wxSizer* IconAndTexts(wxWindow* parent, MsgIcon icon, wxSizer* texts) {
   return row;
 }
 
+// Puts the box's text on the clipboard. The toolkit owns the text from here and frees it when
+// another program takes the clipboard; a program that exits still owning it hands it back through
+// a round trip to the X server, and a text still held when the process ends is not freed (the
+// sanitizer builds' leak suppressions name this function for that one allocation).
+void HandTheClipboard(const wxString& text) {
+  if (!wxTheClipboard->Open()) return;
+  wxTheClipboard->SetData(new wxTextDataObject(text));
+  wxTheClipboard->Flush();
+  wxTheClipboard->Close();
+}
+
 }  // namespace
 
 // --- CMessageBoxDialog ------------------------------------------------------------------------
@@ -203,11 +214,7 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text,
   Bind(wxEVT_CHAR_HOOK, [this, copied, answers](wxKeyEvent& key) {
     const int code = key.GetKeyCode();
     if (key.ControlDown() && (code == 'C' || code == 'c' || code == WXK_INSERT)) {
-      if (wxTheClipboard->Open()) {
-        wxTheClipboard->SetData(new wxTextDataObject(copied));
-        wxTheClipboard->Flush();
-        wxTheClipboard->Close();
-      }
+      HandTheClipboard(copied);
       return;
     }
     if (!key.ControlDown() && !key.AltDown()) {

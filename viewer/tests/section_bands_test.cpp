@@ -239,8 +239,11 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
 }  // namespace
 }  // namespace dw::viewer::test
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "base/text/format.h"
 #include "drawing/entities/layout_dat.h"
@@ -315,6 +318,10 @@ class GeneratedNetworks : public SectionBands {
   // the viewer opens it and writes every page as DXF, and the checker holds every page to it.
   // Returns the number of pages.
   int32_t LayOutWriteAndCheck(const std::string& name, int32_t web, int32_t first = 0, int32_t last = 0) {
+    return LayOutWriteAndCheck(name, std::vector<std::array<int32_t, 3>>{{web, first, last}});
+  }
+  // The same with one area of the group for each {web, first route, last route}, in order.
+  int32_t LayOutWriteAndCheck(const std::string& name, const std::vector<std::array<int32_t, 3>>& areas) {
     dw::IdList groups;
     store.GetProfilearangIdList(groups);
     int32_t group = 0;
@@ -324,9 +331,12 @@ class GeneratedNetworks : public SectionBands {
     dw::IdList rows;
     store.GetProfilelayoutIdList(group, rows);
     for (int32_t id : rows) EXPECT_TRUE(store.DeleteProfilelayoutObject(id));
-    store.CreateProfilearea(group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
-                                    CKeyValue(L"pareastrouteid", std::to_wstring(first)),
-                                    CKeyValue(L"pareaendrouteid", std::to_wstring(last))});
+    int order = 0;
+    for (const auto& [web, first, last] : areas)
+      store.CreateProfilearea(group, {CKeyValue(L"order", std::to_wstring(++order)),
+                                      CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                      CKeyValue(L"pareastrouteid", std::to_wstring(first)),
+                                      CKeyValue(L"pareaendrouteid", std::to_wstring(last))});
     CProfileDrawPage page;
     page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
     page.SetSupportFile(context.systemSettingFile);
@@ -364,6 +374,8 @@ class GeneratedNetworks : public SectionBands {
     const std::string report = RunReader(command, status);
     std::printf("%s: %d pages, %d rows\n%s", name.c_str(), pages, page.GetLayoutSize(), report.c_str());
     EXPECT_EQ(status, 0) << report;
+    lastReport = report;
+    lastProject = project;
     return pages;
   }
 
@@ -380,9 +392,19 @@ class GeneratedNetworks : public SectionBands {
     return 0;
   }
 
+  // How many texts the checker compared for a check (-1: no such line).
+  int Compared(const std::string& check) const {
+    const std::size_t at = lastReport.find(check + " ");
+    if (at == std::string::npos || lastReport.compare(at, check.size() + 1, check + " ") != 0) return -1;
+    const std::size_t n = lastReport.find("texts compared: ", at);
+    return n == std::string::npos ? -1 : std::atoi(lastReport.c_str() + n + 16);
+  }
+
   CObjectManager store;
   int manholes = 1000;
   std::map<std::wstring, int32_t> routes;
+  std::string lastReport;
+  fs::path lastProject;
 };
 
 // One route of 500 spans of 20 to 40 m with a 2 cm drop at every tenth manhole.
@@ -437,6 +459,97 @@ TEST_F(GeneratedNetworks, ABranchedWebLaidOutAutomaticallyShowsTheProjectsValues
   std::printf("the design moved the invert at the trunk's sixth manhole from %.2f to %.3f\n", before,
               store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0));
   EXPECT_GE(LayOutWriteAndCheck("branched", web), 3);
+}
+
+// A network of its own, not one added to another project's: the three-page project's webs are
+// removed (its catalogue, calculation style, section group and manhole stay), and two sanitary
+// webs are entered, each a trunk with branches, drops and change points of the planned, the
+// existing and both grounds, then designed by the calculation and laid out together in
+// "OUTPROFILE" with the shipped sample format. North's trunk runs over three sheets. Every page
+// Ravid writes is held to the project by the checker, drops and change points among its checks.
+// With DW_WRITE_TWO_WEBS set, the laid-out project is also written there (the fixture that
+// DrainWright's journey exports, drawing/tests/data/twowebs/twowebs.hxx).
+TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnEveryPage) {
+  dw::IdList old;
+  store.GetWebIdList(old);
+  for (int32_t id : old) ASSERT_TRUE(store.DeleteWebObject(id)) << id;
+  dw::IdList groups;
+  store.GetProfilearangIdList(groups);
+  for (int32_t group : groups) {
+    dw::IdList rows;
+    store.GetProfilelayoutIdList(group, rows);
+    for (int32_t id : rows) ASSERT_TRUE(store.DeleteProfilelayoutObject(id));
+  }
+  auto groundAt = [&](int32_t node) { return store.GetNodeObjectOriginal(node)->GetSubAttributeDouble(L"ndnewgl", 0); };
+  auto changePoint = [&](const wchar_t* route, int span, double dist, int type, double rise) {
+    dw::IdList spans;
+    const int32_t id = routes[route];
+    store.GetSpanIdList(id, spans);
+    const CSpan* on = store.GetSpanObjectOriginal(*std::next(spans.begin(), span - 1));
+    store.CreateGlChange(id, {CKeyValue(L"glspannum", std::to_wstring(span)), CKeyValue(L"glindist", Level(dist)),
+                              CKeyValue(L"glelev", Level(on->GetSubAttributeDouble(L"newgl", 0) + rise)),
+                              CKeyValue(L"gltype", std::to_wstring(type)),
+                              CKeyValue(L"glstationno", std::wstring(route) + L"-CP" + std::to_wstring(span))});
+  };
+
+  const int32_t north = NewWeb(L"North");
+  const std::vector<int32_t> n1 = Route(north, 0, L"N1", std::vector<double>(12, 40.0), 20.0, 0, 0, 4, 0.05);
+  Route(north, routes[L"N1"], L"N1-1", {30, 30, 30, 30, 30}, 20.3, n1[4], groundAt(n1[4]));
+  Route(north, routes[L"N1"], L"N1-2", {25, 25, 25}, 20.0, n1[8], groundAt(n1[8]));
+  changePoint(L"N1", 2, 15, 0, 0.4);
+  changePoint(L"N1", 6, 20, 1, -0.3);
+  changePoint(L"N1", 10, 25, 2, 0.5);
+  const int32_t south = NewWeb(L"South");
+  const std::vector<int32_t> s1 = Route(south, 0, L"S1", std::vector<double>(8, 35.0), 18.0, 0, 0, 3, 0.04);
+  Route(south, routes[L"S1"], L"S1-1", {30, 30, 30, 30}, 18.2, s1[3], groundAt(s1[3]));
+  changePoint(L"S1", 3, 10, 2, 0.3);
+  changePoint(L"S1", 5, 12, 0, -0.25);
+
+  for (int32_t web : {north, south}) {
+    WriteAll(web, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
+                   {L"wbstdv", L"1"}});
+    CScriptedMessageOutput pane;
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0);
+    for (const std::wstring& text : pane.shownTexts)
+      EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
+  }
+
+  CProject* project = store.GetProjectObjectOriginal();
+  project->WriteSubAttribute(L"projectname", L"Two webs");
+  project->WriteSubAttribute(L"activweb", std::to_wstring(north));
+  store.GetWebObjectOriginal(north)->WriteSubAttribute(L"webcurrentrouteid", std::to_wstring(routes[L"N1"]));
+  store.GetWebObjectOriginal(south)->WriteSubAttribute(L"webcurrentrouteid", std::to_wstring(routes[L"S1"]));
+  const int32_t pages = LayOutWriteAndCheck("twowebs", {{north, 0, 0}, {south, 0, 0}});
+  EXPECT_GE(pages, 4);
+  // North's trunk is drawn on three sheets (the rows the layout made, as saved), and the checker
+  // compared drops and change points.
+  dw::IdList trunk;
+  store.GetSpanIdList(routes[L"N1"], trunk);
+  ASSERT_EQ(trunk.size(), 12u);
+  std::set<int32_t> sheets;
+  dw::IdList savedGroups;
+  store.GetProfilearangIdList(savedGroups);
+  for (int32_t group : savedGroups) {
+    dw::IdList rows;
+    store.GetProfilelayoutIdList(group, rows);
+    for (int32_t id : rows) {
+      const CProfilelayout* row = store.GetProfilelayoutObjectOriginal(id);
+      const int32_t first = row->GetSubAttributeInt(L"ploutstspid", 0);
+      if (std::find(trunk.begin(), trunk.end(), first) != trunk.end())
+        sheets.insert(row->GetSubAttributeInt(L"ploutpage", 0));
+    }
+  }
+  EXPECT_EQ(sheets.size(), 3u) << "North's trunk over three sheets";
+  EXPECT_GT(Compared("drops"), 0) << lastReport;
+  EXPECT_GT(Compared("changes"), 0) << lastReport;
+  EXPECT_GT(Compared("leaders"), 0) << lastReport;
+  if (const char* fixture = std::getenv("DW_WRITE_TWO_WEBS")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
 }
 }  // namespace
 }  // namespace dw::viewer::test

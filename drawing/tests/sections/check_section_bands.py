@@ -9,6 +9,10 @@ layout row of the page:
             manhole, with the digits of the web the rows are drawn from (the ground with its
             ground digits), inside the band's cell; at a row's last manhole the planned ground is
             the node's own;
+  drops     where the pipe arriving at a manhole of the row ends at another invert (or cover)
+            than the pipe leaving it starts, the invert and cover bands show both values there;
+  changes   at every ground-level change point of the planned ground (its type 0 or 2) on a
+            span of the row, the planned ground band shows the point's level at its station;
   presence  the excavation-depth band shows a value at every manhole, the pipe-size band the
             size of every span of the row (a pipe's diameter, a box's width x height, in mm)
             and no other;
@@ -29,14 +33,15 @@ layout row of the page:
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
 
 Every check is run and its counts printed; the ones named by --enforce (default: all but "lines")
-make the exit status 1 when they found a mismatch.
+make the exit status 1 when they found a mismatch (or, but for "drops" and "changes", compared
+nothing).
 """
 import re
 import sys
 
 import ezdxf
 
-CHECKS = ("values", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines", "marks")
+CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines", "marks")
 TOL = 0.01
 
 
@@ -80,6 +85,7 @@ class Project:
         self.pipes = records(text, "pipe")
         self.boxes = records(text, "cbox")
         self.figs = records(text, "drawfig")
+        self.changes = [a for _, _, a in records(text, "glchange")]
         self.pen_layers = {}
         for _, _, a in records(text, "drawpendat"):
             self.pen_layers.setdefault(int(num(a.get("dpdtype"), -1)), a.get("dplayerdxf", ""))
@@ -133,6 +139,19 @@ class Project:
             current = self.span_from(int(self.spans[current]["lowernode"]), self.spans[current].get("routeid"))
         return spans
 
+    def change_points(self, row):
+        """(station x, level, station name) of the planned ground's change points (type 0 or 2)
+        on the spans of a layout row."""
+        kx = 1000.0 / num(self.format.get("dfdxacale"), 500)
+        x = num(row["ploutstpos"])
+        out = []
+        for sid in self.chain(int(row["ploutstspid"]), int(row["ploutendspid"])):
+            for c in self.changes:
+                if c.get("glspanid") == str(sid) and int(num(c.get("gltype"))) in (0, 2):
+                    out.append((x + num(c.get("gldist")) * kx, num(c.get("glelev")), c.get("glstationno", "")))
+            x += num(self.spans[sid]["splength"]) * kx
+        return out
+
     def manholes(self, row):
         """(station x, node, values) of every manhole of a layout row, upstream first."""
         kx = 1000.0 / num(self.format.get("dfdxacale"), 500)
@@ -142,7 +161,10 @@ class Project:
         out = []
         for k, sid in enumerate(spans):
             s = self.spans[sid]
+            before = self.spans[spans[k - 1]] if k > 0 else None
             out.append((x, int(s["uppernode"]), {
+                "in13": num(before.get("lowercentinv")) if before else None,
+                "in12": num(before.get("lowercentcover")) if before else None,
                 13: num(s.get("uppercentinv")),
                 "IL": num(s.get("uppercentinv")),
                 12: num(s.get("uppercentcover")),
@@ -157,6 +179,8 @@ class Project:
         # on in another row (whose first manhole shows the next span's "newgl").
         gl = num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
         out.append((x, int(last["lowernode"]), {
+            "in13": None,
+            "in12": None,
             13: num(last.get("lowercentinv")),
             "IL": num(self.spans[below].get("uppercentinv")) if below else num(last.get("lowercentinv")),
             12: num(last.get("lowercentcover")),
@@ -381,6 +405,19 @@ def main(argv):
                     got = [t.dxf.text.strip() for t in near]
                     check = "distance" if kind == 8 else "values"
                     verdict(check, want in got, "%s: want %s, got %s" % (name, want, got))
+                    arriving = expected.get("in%d" % kind) if kind in (12, 13) else None
+                    if arriving is not None and fixed(arriving, digits[kind]) != want:
+                        # A drop: the arriving pipe's end is shown beside the leaving pipe's start.
+                        verdict("drops", fixed(arriving, digits[kind]) in got and got.count(want) >= 1,
+                                "%s: the arriving pipe's %s and the leaving pipe's %s, got %s"
+                                % (name, fixed(arriving, digits[kind]), want, got))
+                if kind == 10:
+                    for station, level, station_name in project.change_points(row):
+                        near = [t.dxf.text.strip() for t in values
+                                if abs((text_box(t)[0] + text_box(t)[2]) / 2 - station) < 3.0]
+                        want = fixed(level, digits[10])
+                        verdict("changes", want in near, "page %d tier %d change point %s (x %.1f): want %s, got %s"
+                                % (number, tier, station_name, station, want, near))
                 for t in values:
                     left = text_box(t)[0]
                     if left < min(m[0] for m in manholes) - 6.5:
@@ -438,7 +475,9 @@ def main(argv):
         print("%-9s %-8s texts compared: %d, mismatches: %d" % (check, mark, compared, mismatches))
         for p in problems[check]:
             print("    " + p)
-        if check in enforce and (mismatches or not compared):
+        # A project may have no drops or change points on its rows: those two only fail on a
+        # mismatch.
+        if check in enforce and (mismatches or (not compared and check not in ("drops", "changes"))):
             failed = True
     return 1 if failed else 0
 

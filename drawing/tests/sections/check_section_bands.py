@@ -12,7 +12,8 @@ layout row of the page:
   drops     where the pipe arriving at a manhole of the row ends at another invert (or cover)
             than the pipe leaving it starts, the invert and cover bands show both values there;
   changes   at every ground-level change point of the planned ground (its type 0 or 2) on a
-            span of the row, the planned ground band shows the point's level at its station;
+            span of the row, the planned ground band shows the point's level at its station: the
+            level given, or for a point given by its depth the ground line there less the depth;
   presence  the excavation-depth band shows a value at every manhole, the pipe-size band the
             size of every span of the row (a pipe's diameter, a box's width x height, in mm)
             and no other;
@@ -25,14 +26,19 @@ layout row of the page:
   frame     every text lies inside the page's inner frame (the innermost page-long lines);
   lines     no line of the page (LINE, LWPOLYLINE and POLYLINE segments) runs through a text:
             every text against every segment, a segment that only touches a text's edge
-            (within 0.15 mm) passing;
+            (within 0.15 mm) passing; the texts of the range-value rows are counted apart:
+  ranges    the same for the texts of the range-value rows (the band-data pen, standing in the
+            rows the format stacks from "dlvgap" over a tier's band block): those rows lie in
+            the profile, where the pipes, the ground lines and the manhole lines run, so that a
+            line through one of their texts follows from the format's heights;
   marks     the scale symbol (the lines of its pen) and the elevation marks (the lines of
             theirs) of each tier stand apart: no segment of the one crosses or touches a
             segment of the other.
 
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
 
-Every check is run and its counts printed; the ones named by --enforce (default: all but "lines")
+Every check is run and its counts printed; the ones named by --enforce (default: all but "lines"
+and "ranges")
 make the exit status 1 when they found a mismatch (or, but for "drops" and "changes", compared
 nothing).
 """
@@ -41,7 +47,8 @@ import sys
 
 import ezdxf
 
-CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines", "marks")
+CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines",
+          "ranges", "marks")
 TOL = 0.01
 
 
@@ -82,6 +89,8 @@ class Project:
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
         self.format = records(text, "drawformdat")[0][2]
         self.bands = [a for _, _, a in records(text, "drawbeltdat")]
+        # The range-value rows stand over a tier's band block from "dlvgap", one row per item.
+        self.range_height = sum(num(a.get("dsiddathi")) for _, _, a in records(text, "drawsecinfodat"))
         self.pipes = records(text, "pipe")
         self.boxes = records(text, "cbox")
         self.figs = records(text, "drawfig")
@@ -139,6 +148,33 @@ class Project:
             current = self.span_from(int(self.spans[current]["lowernode"]), self.spans[current].get("routeid"))
         return spans
 
+    def change_level(self, point):
+        """The planned ground at a change point: the level given ("glinhi") when "glhilevel" is
+        1, else "glinhi" below the planned ground line at its distance (the line between the
+        span's ends through the span's points given by level)."""
+        if int(num(point.get("glhilevel"))) == 1:
+            return num(point.get("glinhi"))
+        span = self.spans[int(point["glspanid"])]
+        d = num(point.get("gldist"))
+        below = self.span_from(int(span["lowernode"]), span.get("routeid"))
+        lower = (num(self.spans[below].get("newgl")) if below is not None
+                 else num(self.nodes[int(span["lowernode"])].get("ndnewgl")))
+        before, after = (0.0, num(span.get("newgl"))), (num(span["splength"]), lower)
+        for c in self.changes:
+            if (c.get("glspanid") != point["glspanid"] or int(num(c.get("gltype"))) not in (0, 2)
+                    or int(num(c.get("glhilevel"))) == 0):
+                continue
+            h = num(c.get("gldist"))
+            if before[0] < h < d:
+                before = (h, num(c.get("glinhi")))
+            elif d <= h < after[0]:
+                after = (h, num(c.get("glinhi")))
+        if after[0] - before[0] < 1e-10 or d == 0:
+            ground = before[1]
+        else:
+            ground = before[1] + (after[1] - before[1]) * (d - before[0]) / (after[0] - before[0])
+        return int(ground * 1000 + 0.5) / 1000.0 - num(point.get("glinhi"))
+
     def change_points(self, row):
         """(station x, level, station name) of the planned ground's change points (type 0 or 2)
         on the spans of a layout row."""
@@ -148,7 +184,7 @@ class Project:
         for sid in self.chain(int(row["ploutstspid"]), int(row["ploutendspid"])):
             for c in self.changes:
                 if c.get("glspanid") == str(sid) and int(num(c.get("gltype"))) in (0, 2):
-                    out.append((x + num(c.get("gldist")) * kx, num(c.get("glelev")), c.get("glstationno", "")))
+                    out.append((x + num(c.get("gldist")) * kx, self.change_level(c), c.get("glstationno", "")))
             x += num(self.spans[sid]["splength"]) * kx
         return out
 
@@ -315,7 +351,7 @@ class Page:
 
 
 def main(argv):
-    enforce = set(CHECKS) - {"lines"}
+    enforce = set(CHECKS) - {"lines", "ranges"}
     pages = []
     args = []
     for a in argv[1:]:
@@ -433,7 +469,27 @@ def main(argv):
                 want = "IL=" + fixed(invert[node], digits[13])
                 verdict("leaders", want in [t.dxf.text for t in il],
                         "page %d node %d: want %s, got %s" % (number, node, want, [t.dxf.text for t in il]))
+        # The tops of the band blocks, the highest tier first: the top of the highest cell of each
+        # tier's band titles.
+        tops = []
+        for kind, found in titled.items():
+            for index, title in enumerate(found):
+                cell = page.row_of(title)
+                if cell is None:
+                    continue
+                while len(tops) <= index:
+                    tops.append(cell[1])
+                tops[index] = max(tops[index], cell[1])
+        gap = num(project.format.get("dlvgap"))
+
+        def in_range_rows(t):
+            if t.dxf.layer != project.layer(28):
+                return False
+            box = text_box(t)
+            return any(top + gap - 0.5 <= box[1] and box[3] <= top + gap + project.range_height + 0.5 for top in tops)
+
         boxes = [(text_box(t), t.dxf.text) for t in page.texts]
+        ranged = [in_range_rows(t) for t in page.texts]
         for i in range(len(boxes)):
             for j in range(i + 1, len(boxes)):
                 verdict("overlap", not overlap(boxes[i][0], boxes[j][0]),
@@ -451,11 +507,11 @@ def main(argv):
             for cx in range(int(min(x0, x1) // 10), int(max(x0, x1) // 10) + 1):
                 for cy in range(int(min(y0, y1) // 10), int(max(y0, y1) // 10) + 1):
                     cells.setdefault((cx, cy), []).append(segment)
-        for box, text in boxes:
+        for (box, text), range_text in zip(boxes, ranged):
             near = {id(s): s for cx in range(int(box[0] // 10), int(box[2] // 10) + 1)
                     for cy in range(int(box[1] // 10), int(box[3] // 10) + 1) for s in cells.get((cx, cy), [])}
             through = [s for s in near.values() if crosses(s, box)]
-            verdict("lines", not through,
+            verdict("ranges" if range_text else "lines", not through,
                     "page %d: %r at %.1f,%.1f crossed by %s" % (number, text, box[0], box[1],
                     ", ".join("%s (%.1f,%.1f)-(%.1f,%.1f)" % (s[4], s[0], s[1], s[2], s[3]) for s in through[:2])))
         # The scale symbol and the elevation marks of the page apart.

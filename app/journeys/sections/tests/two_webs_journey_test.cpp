@@ -4,7 +4,8 @@
 // view, opened from the classic menu bar, writes every page through Export > DXF, and the section
 // checker holds every page against the project: each band's value at every manhole and change
 // point, both inverts where a pipe drops, the running distance, every "IL=" at its own manhole,
-// the pipe sizes, no text over another or past the inner frame.
+// the pipe sizes, no text over another or past the inner frame (the lines through texts are
+// counted only).
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 
@@ -37,7 +38,8 @@ TEST(TwoWebsJourney, TheNormalViewWritesEveryPageOfTwoDesignedWebsAsTheProjectHo
 
   std::string command = "/usr/bin/python3 '" +
                         (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
-                        (folder / "twowebs.hxx").string() + "' OUTPROFILE";
+                        (folder / "twowebs.hxx").string() +
+                        "' OUTPROFILE --enforce=values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks";
   for (const fs::path& page : pages) {
     // "...Longitudinal Section<n>.dxf": the page number ends the name.
     const std::string stem = page.stem().string();

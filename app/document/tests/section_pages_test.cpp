@@ -193,3 +193,94 @@ TEST_F(SectionPages, TwoDesignedWebsWrittenPageByPageShowTheProjectsValues) {
 
 }  // namespace
 }  // namespace dw::doc::test
+
+#include "app/outputs/model/section_export.h"
+#include "base/app/module.h"
+#include "base/app/user_interface.h"
+
+namespace dw::doc::test {
+namespace {
+
+// The document's pages as the section view's export loop walks them (the view's
+// BuildPageForOutput and WritePage for DXF).
+class CDocumentPages : public outputs::ISectionOutputPages {
+ public:
+  CDocumentPages(CHxDoc& doc, fs::path support) : m_doc(doc), m_support(std::move(support)) {}
+  bool HasDocument() const override { return true; }
+  int32_t PageCount() const override { return m_doc.GetLayoutPageCount(); }
+  bool BuildPageAt(int32_t page) override {
+    m_doc.SetOutputPageNo(page);
+    return m_doc.CreatePageProfile(1);
+  }
+  int WritePage(outputs::SectionOutputKind, const std::wstring& path, platform::device::CDC*) override {
+    return m_doc.GetOutputPage().DxfOutProfile13(path, TextFromPath(m_support / "header.dxf"),
+                                                 TextFromPath(m_support / "table.dxf"),
+                                                 TextFromPath(m_support / "blocks.dxf"));
+  }
+  void ShowHeldPage() override {}
+
+ private:
+  CHxDoc& m_doc;
+  fs::path m_support;
+};
+
+// A span without its calculation method stops the page it starts (page 2 of the two webs): the
+// export loop writes page 1, writes nothing for page 2 and stops there with a false result (the
+// view then shows nothing more), and the message pane says which page could not be built, at
+// which route and span and why.
+TEST_F(SectionPages, AnExportStopsAtAPageThatCannotBeBuiltAndThePaneSaysWhereAndWhy) {
+  CScriptedUserInterface ui;
+  CUserInterfaceScope uiScope{ui};
+  struct English {
+    English() { SetUiLanguage(Language::English); }
+    ~English() { SetUiLanguage(Language::Japanese); }
+  } english;
+  auto store = std::make_unique<CObjectManager>();
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(
+      *store, TextFromPath(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/twowebs/twowebs.hxx"), message, false));
+  // The first span of page 2's row loses its calculation method.
+  IdList groups, rows;
+  store->GetProfilearangIdList(groups);
+  int32_t first = 0;
+  for (int32_t group : groups) {
+    rows.clear();
+    store->GetProfilelayoutIdList(group, rows);
+    for (int32_t id : rows)
+      if (const CProfilelayout* row = store->GetProfilelayoutObjectOriginal(id); row->GetSubAttributeInt(L"ploutpage", 0) == 2)
+        first = row->GetSubAttributeInt(L"ploutstspid", 0);
+  }
+  ASSERT_NE(first, 0);
+  CSpan* span = store->GetSpanObjectOriginal(first);
+  span->WriteSubAttribute(L"calcstylename", L"");
+  const std::wstring where = L"route " +
+                             store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()))->GetSubAttribute(L"routenum") +
+                             L", span " + span->GetSubAttribute(L"spno");
+  CHxDoc doc(settings, &window);
+  doc.SetObjectManager(std::move(store));
+  CDocumentPages pages(doc, support);
+  outputs::SectionExportRequest request;
+  request.path = TextFromPath(folder);
+  request.baseName = L"page";
+  request.extension = L".dxf";
+  request.firstPage = 1;
+  request.lastPage = pages.PageCount();
+  ASSERT_EQ(request.lastPage, 8);
+  const outputs::SectionExportResult result = outputs::WriteSectionOutputFiles(pages, request, L"", {});
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.written, std::vector<std::wstring>{TextFromPath(folder / "page1.dxf")});
+  EXPECT_TRUE(fs::exists(folder / "page1.dxf"));
+  for (int page = 2; page <= 8; ++page) EXPECT_FALSE(fs::exists(folder / ("page" + std::to_string(page) + ".dxf"))) << page;
+  std::wstring said;
+  for (const auto& line : window.lines)
+    if (line.text.rfind(L"Page 2 could not be built.", 0) == 0) said = line.text;
+  ASSERT_FALSE(said.empty()) << "no line for page 2";
+  std::printf("the pane: %s\n", platform::text::ToUtf8(said).c_str());
+  EXPECT_NE(said.find(L" " + where + L": "), std::wstring::npos) << platform::text::ToUtf8(said);
+  const std::wstring reason = L" The span has no calculation method.";
+  EXPECT_TRUE(said.size() > reason.size() && said.compare(said.size() - reason.size(), reason.size(), reason) == 0)
+      << platform::text::ToUtf8(said);
+}
+
+}  // namespace
+}  // namespace dw::doc::test

@@ -231,9 +231,11 @@ class CDocumentPages : public outputs::ISectionOutputPages {
 TEST_F(SectionPages, AnExportStopsAtAPageThatCannotBeBuiltAndThePaneSaysWhereAndWhy) {
   CScriptedUserInterface ui;
   CUserInterfaceScope uiScope{ui};
+  // The pane's words in English; the language the other tests run in comes back at the end.
   struct English {
+    Language before = GetUiLanguage();
     English() { SetUiLanguage(Language::English); }
-    ~English() { SetUiLanguage(Language::Japanese); }
+    ~English() { SetUiLanguage(before); }
   } english;
   auto store = std::make_unique<CObjectManager>();
   std::wstring message;

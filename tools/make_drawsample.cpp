@@ -4,16 +4,26 @@
 // lays two webs out one after the other. The format editor points the project's format
 // references at the format being edited, so the format kept here only stands in until then.
 //
+// Both webs carry what a project of the main program carries for its drawing: the digit records
+// of the shipped defaults (support/zudata_default.txt beside the sample), the sizes the sections
+// show ("[M:DIAMM]" of a pipe, "[M:WIDMM]x[M:HEIMM]" of a box) and the covers a design leaves on
+// the spans. Its rows and the stand-in format's marks stand in the format's room as the shipped
+// formats place them: the lower tier from 64 mm, the upper from 215 mm, the start scale at 34 mm
+// with the scale symbol right of it (from 36 mm), no end scale.
+//
 // With a second path it also writes the profile fixture's format alone as a format file
 // (intention 17, code page 932): the format editor's tests preview the sample with it.
 //
 // usage: layouter_make_drawsample <drawsample.hxf> [<format.hxd>]
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "drawing/tests/profile_fixture.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_writer.h"
+#include "solver/span/span_cale.h"
 #include "platform/text/codepage.h"
 #include "records/base/file_profile.h"
 
@@ -32,6 +42,79 @@ void AddStormWeb(CObjectManager& store) {
   dw::drawing::test::AddFigures(store, web, {{L"dfphfig", L"2"}, {L"dfphmode", L"0"}});
 }
 
+// Every web's digit record takes the shipped defaults' digits.
+bool AddShippedDigits(CObjectManager& store, const std::filesystem::path& defaultsFile) {
+  CObDefManager shipped;
+  std::wstring message;
+  if (!shipped.ReadDefFile(defaultsFile.wstring(), message)) {
+    std::fprintf(stderr, "%s: %s\n", defaultsFile.string().c_str(), dw::platform::text::ToUtf8(message).c_str());
+    return false;
+  }
+  dw::CAttributeMap digits;
+  if (!shipped.GetDefValue(L"drawfig", digits) || digits.empty()) {
+    std::fprintf(stderr, "%s: no drawfig defaults\n", defaultsFile.string().c_str());
+    return false;
+  }
+  std::vector<std::wstring> keep;
+  for (const auto& [key, value] : digits) keep.push_back(key), keep.push_back(value);
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  for (int32_t web : webs) {
+    dw::IdList ids;
+    if (!store.GetDrawfigIdList(web, ids) || ids.empty()) {
+      store.CreateDrawfig(web, {});
+      ids.clear();
+      store.GetDrawfigIdList(web, ids);
+    }
+    CDrawfig* record = store.GetDrawfigObjectOriginal(ids.front());
+    for (size_t i = 0; i + 1 < keep.size(); i += 2) record->WriteSubAttribute(keep[i], keep[i + 1]);
+  }
+  return true;
+}
+
+// The covers over the planned ground stored on every span, as a design leaves them: the ground
+// less the invert less the section's outside height, at the lower end the ground of the span
+// after it (of the lower node at a route's end).
+void StoreCovers(CObjectManager& store) {
+  std::vector<int32_t> spans;
+  for (const CSpan* span : store.GetSpanDb()) spans.push_back(dw::ObjectIdOf(*span));
+  for (int32_t id : spans) {
+    CSpanCale cale;
+    if (cale.SpanCaleInit(&store, nullptr, id, false, false) == 0) continue;
+    const double depth = cale.getSectDepth(1);
+    cale.SpanCaleFree();
+    CSpan* span = store.GetSpanObjectOriginal(id);
+    int32_t after = 0;
+    const double lowerGround =
+        store.GetLowerSpan(id, after)
+            ? store.GetSpanObjectOriginal(after)->GetSubAttributeDouble(L"newgl", 0)
+            : store.GetNodeObjectOriginal(static_cast<int32_t>(span->GetLowerNodeId()))->GetSubAttributeDouble(L"ndnewgl", 0);
+    using dw::drawing::test::Num;
+    span->WriteSubAttribute(L"uppercentcover", Num(span->GetSubAttributeDouble(L"newgl", 0) -
+                                                   span->GetSubAttributeDouble(L"uppercentinv", 0) - depth));
+    span->WriteSubAttribute(L"lowercentcover",
+                            Num(lowerGround - span->GetSubAttributeDouble(L"lowercentinv", 0) - depth));
+  }
+}
+
+// The rows and the stand-in format's marks where the shipped formats' room puts them.
+void PlaceInTheFormatsRoom(CObjectManager& store, int32_t group) {
+  dw::IdList rows;
+  store.GetProfilelayoutIdList(group, rows);
+  for (int32_t id : rows) {
+    CProfilelayout* row = store.GetProfilelayoutObjectOriginal(id);
+    const double length = row->GetSubAttributeDouble(L"ploutdrawleng", 0);
+    const double start = row->GetSubAttributeInt(L"ploutsteps", 0) == 1 ? 215.0 : 64.0;
+    row->WriteSubAttributeDouble(L"ploutstpos", start, 3);
+    row->WriteSubAttributeDouble(L"ploutendpos", start + length, 3);
+  }
+  dw::IdList formats;
+  store.GetDrawformdatIdList(formats);
+  dw::drawing::test::WriteAll(store.GetDrawformdatObjectOriginal(formats.front()),
+                              {{L"beltdatlgap", L"15"}, {L"lvlmkgap1", L"34"}, {L"lvlmkgap3draw", L"0"},
+                               {L"sclmkhgap", L"36"}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,8 +124,13 @@ int main(int argc, char** argv) {
   }
   CObjectManager store;
   dw::drawing::test::DefaultsScope defaults(store);
-  dw::drawing::test::BuildProfileWeb(store);
+  const dw::drawing::test::ProfileWeb w = dw::drawing::test::BuildProfileWeb(store);
   AddStormWeb(store);
+  if (!AddShippedDigits(store, std::filesystem::path(argv[1]).parent_path() / "zudata_default.txt")) return 1;
+  store.GetSectionObjectOriginal(store.GetSectionId(L"FP"))->WriteSubAttribute(L"seplanetext", L"[M:DIAMM]");
+  store.GetSectionObjectOriginal(store.GetSectionId(L"FB"))->WriteSubAttribute(L"seplanetext", L"[M:WIDMM]x[M:HEIMM]");
+  StoreCovers(store);
+  PlaceInTheFormatsRoom(store, w.group);
   std::wstring error;
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());

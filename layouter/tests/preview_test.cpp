@@ -226,3 +226,50 @@ TEST(SupportMail, EveryPartIsPercentEncoded) {
 }
 
 }  // namespace
+
+#include <cstdio>
+
+#include "keeper/files/project_writer.h"
+
+namespace {
+
+// The shipped sample format previewed over the shipped sample project, as the format editor
+// opens it: the page written as DXF and the sample store (its rows and the format being edited)
+// saved beside it, and the section checker holds the page to them: no text over another, none
+// past the inner frame or in a title column, the scale symbol clear of the elevation marks,
+// every band value at its manhole and every "IL=" its own manhole's invert.
+TEST_F(Preview, TheShippedFormatPreviewsTheSampleWithNothingOverprinted) {
+  std::wstring message;
+  ly::CFormatDocument shipped;
+  ASSERT_TRUE(shipped.ReadFormatFile(dw::TextFromPath(ly::test::SupportDir() / "form" / "sample.hxd"), message))
+      << dw::platform::text::ToUtf8(message);
+  ASSERT_TRUE(controller.RefreshPreview(shipped, L"/f/sample.hxd", ShippedSupport(scratch), true, true))
+      << (lines.empty() ? std::string() : dw::platform::text::ToUtf8(lines.back()));
+  CObjectManager* sample = controller.Builder().SampleStore();
+  ASSERT_NE(sample, nullptr);
+  // The preview's image, to look at.
+  EXPECT_TRUE(dc.WritePng(scratch / "preview.png"));
+  const fs::path support = ly::test::SupportDir();
+  const fs::path page = scratch / "page1.dxf";
+  ASSERT_NE(controller.Page().DxfOutProfile13(dw::TextFromPath(page), dw::TextFromPath(support / "header.dxf"),
+                                              dw::TextFromPath(support / "table.dxf"),
+                                              dw::TextFromPath(support / "blocks.dxf")),
+            0);
+  const fs::path project = scratch / "previewed.hxx";
+  std::wstring error;
+  ASSERT_TRUE(dw::SavePipeDataFile(*sample, dw::TextFromPath(project), 16, error)) << dw::platform::text::ToUtf8(error);
+  const std::string command = std::string(DW_SYSTEM_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" +
+                              project.string() + "' OUTPROFILE 1='" + page.string() + "' 2>&1";
+  std::string report;
+  int status = -1;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) report.append(buffer, n);
+    status = pclose(pipe);
+  }
+  std::printf("%s", report.c_str());
+  EXPECT_EQ(status, 0) << report;
+  EXPECT_NE(report.find("overlap   enforced texts compared: "), std::string::npos) << report;
+}
+
+}  // namespace

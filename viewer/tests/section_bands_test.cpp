@@ -3,8 +3,9 @@
 // the planned ground, invert and cover at every manhole with the web's digits inside their
 // cells, a depth at every manhole, a pipe size in every row and the running distance along the
 // row, no value in the title columns, no text over another or outside the frame, the scale
-// symbol clear of the elevation marks. The reader's counts of every check, enforced or not, are
-// in the test's output.
+// symbol clear of the elevation marks, both inverts and covers where a pipe drops and the planned
+// ground at its change points. The reader's counts of every check, enforced or not, are in the
+// test's output.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,13 +59,15 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
   // Both projects' rows and marks stand inside their format's room, so every check of the
   // values and the layout holds on them: no value reaches into the title columns, no text prints
   // over another or crosses the inner frame, the scale symbol stands clear of the elevation marks,
-  // and every manhole's "IL=" is its own invert. Texts crossed by lines are counted only: the
-  // range-value rows above the datum line meet the pipes where a pipe runs at their height.
+  // every manhole's "IL=" is its own invert and every change point shows its planned ground.
+  // Texts crossed by lines are counted only: the range-value rows above the datum line meet the
+  // pipes where a pipe runs at their height, the sub-pipe laid in the trunk runs through its
+  // "11.95" and the datum line through "615".
   const struct {
     const char* fixture;
     const char* enforced;
-  } cases[] = {{DW_PROFILE_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame,marks"},
-               {DW_PROFILE3_FIXTURE, "values,presence,distance,titles,leaders,overlap,frame,marks"}};
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,drops,changes,presence,distance,titles,leaders,overlap,frame,marks"},
+               {DW_PROFILE3_FIXTURE, "values,drops,changes,presence,distance,titles,leaders,overlap,frame,marks"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
@@ -162,7 +165,10 @@ TEST_F(SectionBands, TheQuickCheckOfABranchKeepsTheRowsOfOneTierApart) {
   ASSERT_EQ(first.size(), 2u) << "the branch and the trunk on page 1's lower tier";
   const double gap = doc.GetDrawformdatObjectOriginal()->GetSubAttributeDouble(L"profilegap", 0);
   EXPECT_NEAR(first[1].first - first[0].second, gap, 0.01);
-  std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + drawn.string() + "' CHKPROFILE";
+  // As on the profile projects, lines through texts are counted only ("11.95" of the sub-pipe laid
+  // in the trunk, "615" on the datum line).
+  std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + drawn.string() +
+                        "' CHKPROFILE --enforce=values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks";
   for (int32_t page = 1; page <= pages; ++page)
     command += " " + std::to_string(page) + "='" + (out / ("page" + std::to_string(page) + ".dxf")).string() + "'";
   int status = -1;
@@ -239,8 +245,11 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
 }  // namespace
 }  // namespace dw::viewer::test
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 #include "base/text/format.h"
 #include "drawing/entities/layout_dat.h"
@@ -257,6 +266,9 @@ namespace {
 
 std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
 double Cm(double v) { return std::round(v * 100.0) / 100.0; }
+
+// The checker's checks but the lines through the range-value rows' texts.
+constexpr const char* kEveryCheckButRanges = "values,drops,changes,presence,titles,leaders,distance,overlap,frame,lines,marks";
 
 // Networks made for the section checker inside the three-page project: routes of D600 at 1 per
 // mille, the ground over each manhole its outgoing invert plus the pipe (0.66 m outside) and a
@@ -310,11 +322,13 @@ class GeneratedNetworks : public SectionBands {
   int32_t NewWeb(const wchar_t* name) {
     return dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", name), CKeyValue(L"personname", L"Tanaka")}));
   }
-  // "OUTPROFILE" becomes the one area of the web from `first` to `last` (0, 0: the whole web),
+  // "OUTPROFILE" gets the areas {web, first route, last route} in order (0, 0: the whole web),
   // laid out by the automatic placement over the shipped sample format; the project is saved,
-  // the viewer opens it and writes every page as DXF, and the checker holds every page to it.
-  // Returns the number of pages.
-  int32_t LayOutWriteAndCheck(const std::string& name, int32_t web, int32_t first = 0, int32_t last = 0) {
+  // the viewer opens it and writes every page as DXF, and the checker holds every page to it
+  // (`enforced`: the checks that must hold; empty: the checker's own choice). Returns the number
+  // of pages.
+  int32_t LayOutWriteAndCheck(const std::string& name, const std::vector<std::array<int32_t, 3>>& areas,
+                              const std::string& enforced = {}) {
     dw::IdList groups;
     store.GetProfilearangIdList(groups);
     int32_t group = 0;
@@ -324,9 +338,12 @@ class GeneratedNetworks : public SectionBands {
     dw::IdList rows;
     store.GetProfilelayoutIdList(group, rows);
     for (int32_t id : rows) EXPECT_TRUE(store.DeleteProfilelayoutObject(id));
-    store.CreateProfilearea(group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
-                                    CKeyValue(L"pareastrouteid", std::to_wstring(first)),
-                                    CKeyValue(L"pareaendrouteid", std::to_wstring(last))});
+    int order = 0;
+    for (const auto& [web, first, last] : areas)
+      store.CreateProfilearea(group, {CKeyValue(L"order", std::to_wstring(++order)),
+                                      CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                      CKeyValue(L"pareastrouteid", std::to_wstring(first)),
+                                      CKeyValue(L"pareaendrouteid", std::to_wstring(last))});
     CProfileDrawPage page;
     page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
     page.SetSupportFile(context.systemSettingFile);
@@ -358,12 +375,15 @@ class GeneratedNetworks : public SectionBands {
     choice.file = TextFromPath(out / "one.dxf");
     EXPECT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0);
     std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + project.string() + "' OUTPROFILE";
+    if (!enforced.empty()) command += " --enforce=" + enforced;
     for (int32_t p = 1; p <= pages; ++p)
       command += " " + std::to_string(p) + "='" + (out / ("page" + std::to_string(p) + ".dxf")).string() + "'";
     int status = -1;
     const std::string report = RunReader(command, status);
     std::printf("%s: %d pages, %d rows\n%s", name.c_str(), pages, page.GetLayoutSize(), report.c_str());
     EXPECT_EQ(status, 0) << report;
+    lastReport = report;
+    lastProject = project;
     return pages;
   }
 
@@ -380,9 +400,19 @@ class GeneratedNetworks : public SectionBands {
     return 0;
   }
 
+  // How many texts the checker compared for a check (-1: no such line).
+  int Compared(const std::string& check) const {
+    const std::size_t at = lastReport.find(check + " ");
+    if (at == std::string::npos || lastReport.compare(at, check.size() + 1, check + " ") != 0) return -1;
+    const std::size_t n = lastReport.find("texts compared: ", at);
+    return n == std::string::npos ? -1 : std::atoi(lastReport.c_str() + n + 16);
+  }
+
   CObjectManager store;
   int manholes = 1000;
   std::map<std::wstring, int32_t> routes;
+  std::string lastReport;
+  fs::path lastProject;
 };
 
 // One route of 500 spans of 20 to 40 m with a 2 cm drop at every tenth manhole.
@@ -391,7 +421,9 @@ TEST_F(GeneratedNetworks, ARouteOf500SpansLaidOutAutomaticallyShowsTheProjectsVa
   std::vector<double> lengths;
   for (int i = 0; i < 500; ++i) lengths.push_back(20.0 + (i * 7) % 21);
   Route(web, 0, L"9", lengths, 40.0, 0, 0, 10, 0.02);
-  EXPECT_EQ(LayOutWriteAndCheck("long", web), 84);
+  // No line runs through a text but through the range-value rows' texts, which stand in the
+  // profile at the heights the format stacks them (counted apart, not enforced).
+  EXPECT_EQ(LayOutWriteAndCheck("long", {{web, 0, 0}}, kEveryCheckButRanges), 84);
 }
 
 // A web of a trunk and three branches (one a branch of a branch), entered with drops where they
@@ -436,7 +468,107 @@ TEST_F(GeneratedNetworks, ABranchedWebLaidOutAutomaticallyShowsTheProjectsValues
     EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
   std::printf("the design moved the invert at the trunk's sixth manhole from %.2f to %.3f\n", before,
               store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0));
-  EXPECT_GE(LayOutWriteAndCheck("branched", web), 3);
+  EXPECT_GE(LayOutWriteAndCheck("branched", {{web, 0, 0}}, kEveryCheckButRanges), 3);
+}
+
+// A network of its own, not one added to another project's: the three-page project's webs are
+// removed (its catalogue, calculation style, section group and manhole stay), and two sanitary
+// webs are entered, each a trunk with branches, drops and change points of the planned, the
+// existing and both grounds, then designed by the calculation and laid out together in
+// "OUTPROFILE" with the shipped sample format. North's trunk runs over three sheets. Every page
+// Ravid writes is held to the project by the checker, drops and change points among its checks.
+// With DW_WRITE_TWO_WEBS set, the laid-out project is also written there (the fixture that
+// DrainWright's journey exports, drawing/tests/data/twowebs/twowebs.hxx).
+TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnEveryPage) {
+  dw::IdList old;
+  store.GetWebIdList(old);
+  for (int32_t id : old) ASSERT_TRUE(store.DeleteWebObject(id)) << id;
+  dw::IdList groups;
+  store.GetProfilearangIdList(groups);
+  for (int32_t group : groups) {
+    dw::IdList rows;
+    store.GetProfilelayoutIdList(group, rows);
+    for (int32_t id : rows) ASSERT_TRUE(store.DeleteProfilelayoutObject(id));
+  }
+  auto groundAt = [&](int32_t node) { return store.GetNodeObjectOriginal(node)->GetSubAttributeDouble(L"ndnewgl", 0); };
+  auto changePoint = [&](const wchar_t* route, int span, double dist, int type, double rise) {
+    dw::IdList spans;
+    const int32_t id = routes[route];
+    store.GetSpanIdList(id, spans);
+    const CSpan* on = store.GetSpanObjectOriginal(*std::next(spans.begin(), span - 1));
+    // Given by its level ("glhilevel" 1, the level in "glinhi"), as an engineer enters a
+    // surveyed point.
+    const std::wstring level = Level(on->GetSubAttributeDouble(L"newgl", 0) + rise);
+    store.CreateGlChange(id, {CKeyValue(L"glspannum", std::to_wstring(span)), CKeyValue(L"glindist", Level(dist)),
+                              CKeyValue(L"glhilevel", L"1"), CKeyValue(L"glinhi", level), CKeyValue(L"glelev", level),
+                              CKeyValue(L"gltype", std::to_wstring(type)),
+                              CKeyValue(L"glstationno", std::wstring(route) + L"-CP" + std::to_wstring(span))});
+  };
+
+  const int32_t north = NewWeb(L"North");
+  const std::vector<int32_t> n1 = Route(north, 0, L"N1", std::vector<double>(12, 40.0), 20.0, 0, 0, 4, 0.05);
+  Route(north, routes[L"N1"], L"N1-1", {30, 30, 30, 30, 30}, 20.3, n1[4], groundAt(n1[4]));
+  Route(north, routes[L"N1"], L"N1-2", {25, 25, 25}, 20.0, n1[8], groundAt(n1[8]));
+  changePoint(L"N1", 2, 15, 0, 0.4);
+  changePoint(L"N1", 6, 20, 1, -0.3);
+  changePoint(L"N1", 10, 25, 2, 0.5);
+  const int32_t south = NewWeb(L"South");
+  const std::vector<int32_t> s1 = Route(south, 0, L"S1", std::vector<double>(8, 35.0), 18.0, 0, 0, 3, 0.04);
+  Route(south, routes[L"S1"], L"S1-1", {30, 30, 30, 30}, 18.2, s1[3], groundAt(s1[3]));
+  changePoint(L"S1", 3, 10, 2, 0.3);
+  changePoint(L"S1", 5, 12, 0, -0.25);
+
+  // Pipes laid 1.2 m under the ground at the least (the section kind's minimum cover, which the
+  // spans use).
+  store.GetSectionObjectOriginal(store.GetSectionId(L"FP"))->WriteSubAttribute(L"semincover", L"1.2");
+  for (int32_t web : {north, south}) {
+    WriteAll(web, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
+                   {L"wbstdv", L"1"}});
+    CScriptedMessageOutput pane;
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0);
+    for (const std::wstring& text : pane.shownTexts)
+      EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
+  }
+
+  CProject* project = store.GetProjectObjectOriginal();
+  project->WriteSubAttribute(L"projectname", L"Two webs");
+  project->WriteSubAttribute(L"activweb", std::to_wstring(north));
+  store.GetWebObjectOriginal(north)->WriteSubAttribute(L"webcurrentrouteid", std::to_wstring(routes[L"N1"]));
+  store.GetWebObjectOriginal(south)->WriteSubAttribute(L"webcurrentrouteid", std::to_wstring(routes[L"S1"]));
+  // Lines through texts are counted, not enforced: the leader of the pipe beyond a row's end
+  // (at a drop) can print its invert over the row's last pipe.
+  const int32_t pages = LayOutWriteAndCheck("twowebs", {{north, 0, 0}, {south, 0, 0}},
+                                            "values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks");
+  EXPECT_GE(pages, 4);
+  // North's trunk is drawn on three sheets (the rows the layout made, as saved), and the checker
+  // compared drops and change points.
+  dw::IdList trunk;
+  store.GetSpanIdList(routes[L"N1"], trunk);
+  ASSERT_EQ(trunk.size(), 12u);
+  std::set<int32_t> sheets;
+  dw::IdList savedGroups;
+  store.GetProfilearangIdList(savedGroups);
+  for (int32_t group : savedGroups) {
+    dw::IdList rows;
+    store.GetProfilelayoutIdList(group, rows);
+    for (int32_t id : rows) {
+      const CProfilelayout* row = store.GetProfilelayoutObjectOriginal(id);
+      const int32_t first = row->GetSubAttributeInt(L"ploutstspid", 0);
+      if (std::find(trunk.begin(), trunk.end(), first) != trunk.end())
+        sheets.insert(row->GetSubAttributeInt(L"ploutpage", 0));
+    }
+  }
+  EXPECT_EQ(sheets.size(), 3u) << "North's trunk over three sheets";
+  EXPECT_GT(Compared("drops"), 0) << lastReport;
+  EXPECT_GT(Compared("changes"), 0) << lastReport;
+  EXPECT_GT(Compared("leaders"), 0) << lastReport;
+  if (const char* fixture = std::getenv("DW_WRITE_TWO_WEBS")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
 }
 }  // namespace
 }  // namespace dw::viewer::test

@@ -9,6 +9,11 @@ layout row of the page:
             manhole, with the digits of the web the rows are drawn from (the ground with its
             ground digits), inside the band's cell; at a row's last manhole the planned ground is
             the node's own;
+  drops     where the pipe arriving at a manhole of the row ends at another invert (or cover)
+            than the pipe leaving it starts, the invert and cover bands show both values there;
+  changes   at every ground-level change point of the planned ground (its type 0 or 2) on a
+            span of the row, the planned ground band shows the point's level at its station: the
+            level given, or for a point given by its depth the ground line there less the depth;
   presence  the excavation-depth band shows a value at every manhole, the pipe-size band the
             size of every span of the row (a pipe's diameter, a box's width x height, in mm)
             and no other;
@@ -21,22 +26,29 @@ layout row of the page:
   frame     every text lies inside the page's inner frame (the innermost page-long lines);
   lines     no line of the page (LINE, LWPOLYLINE and POLYLINE segments) runs through a text:
             every text against every segment, a segment that only touches a text's edge
-            (within 0.15 mm) passing;
+            (within 0.15 mm) passing; the texts of the range-value rows are counted apart:
+  ranges    the same for the texts of the range-value rows (the band-data pen, standing in the
+            rows the format stacks from "dlvgap" over a tier's band block): those rows lie in
+            the profile, where the pipes, the ground lines and the manhole lines run, so that a
+            line through one of their texts follows from the format's heights;
   marks     the scale symbol (the lines of its pen) and the elevation marks (the lines of
             theirs) of each tier stand apart: no segment of the one crosses or touches a
             segment of the other.
 
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
 
-Every check is run and its counts printed; the ones named by --enforce (default: all but "lines")
-make the exit status 1 when they found a mismatch.
+Every check is run and its counts printed; the ones named by --enforce (default: all but "lines"
+and "ranges")
+make the exit status 1 when they found a mismatch (or, but for "drops" and "changes", compared
+nothing).
 """
 import re
 import sys
 
 import ezdxf
 
-CHECKS = ("values", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines", "marks")
+CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines",
+          "ranges", "marks")
 TOL = 0.01
 
 
@@ -77,9 +89,12 @@ class Project:
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
         self.format = records(text, "drawformdat")[0][2]
         self.bands = [a for _, _, a in records(text, "drawbeltdat")]
+        # The range-value rows stand over a tier's band block from "dlvgap", one row per item.
+        self.range_height = sum(num(a.get("dsiddathi")) for _, _, a in records(text, "drawsecinfodat"))
         self.pipes = records(text, "pipe")
         self.boxes = records(text, "cbox")
         self.figs = records(text, "drawfig")
+        self.changes = [a for _, _, a in records(text, "glchange")]
         self.pen_layers = {}
         for _, _, a in records(text, "drawpendat"):
             self.pen_layers.setdefault(int(num(a.get("dpdtype"), -1)), a.get("dplayerdxf", ""))
@@ -133,6 +148,46 @@ class Project:
             current = self.span_from(int(self.spans[current]["lowernode"]), self.spans[current].get("routeid"))
         return spans
 
+    def change_level(self, point):
+        """The planned ground at a change point: the level given ("glinhi") when "glhilevel" is
+        1, else "glinhi" below the planned ground line at its distance (the line between the
+        span's ends through the span's points given by level)."""
+        if int(num(point.get("glhilevel"))) == 1:
+            return num(point.get("glinhi"))
+        span = self.spans[int(point["glspanid"])]
+        d = num(point.get("gldist"))
+        below = self.span_from(int(span["lowernode"]), span.get("routeid"))
+        lower = (num(self.spans[below].get("newgl")) if below is not None
+                 else num(self.nodes[int(span["lowernode"])].get("ndnewgl")))
+        before, after = (0.0, num(span.get("newgl"))), (num(span["splength"]), lower)
+        for c in self.changes:
+            if (c.get("glspanid") != point["glspanid"] or int(num(c.get("gltype"))) not in (0, 2)
+                    or int(num(c.get("glhilevel"))) == 0):
+                continue
+            h = num(c.get("gldist"))
+            if before[0] < h < d:
+                before = (h, num(c.get("glinhi")))
+            elif d <= h < after[0]:
+                after = (h, num(c.get("glinhi")))
+        if after[0] - before[0] < 1e-10 or d == 0:
+            ground = before[1]
+        else:
+            ground = before[1] + (after[1] - before[1]) * (d - before[0]) / (after[0] - before[0])
+        return int(ground * 1000 + 0.5) / 1000.0 - num(point.get("glinhi"))
+
+    def change_points(self, row):
+        """(station x, level, station name) of the planned ground's change points (type 0 or 2)
+        on the spans of a layout row."""
+        kx = 1000.0 / num(self.format.get("dfdxacale"), 500)
+        x = num(row["ploutstpos"])
+        out = []
+        for sid in self.chain(int(row["ploutstspid"]), int(row["ploutendspid"])):
+            for c in self.changes:
+                if c.get("glspanid") == str(sid) and int(num(c.get("gltype"))) in (0, 2):
+                    out.append((x + num(c.get("gldist")) * kx, self.change_level(c), c.get("glstationno", "")))
+            x += num(self.spans[sid]["splength"]) * kx
+        return out
+
     def manholes(self, row):
         """(station x, node, values) of every manhole of a layout row, upstream first."""
         kx = 1000.0 / num(self.format.get("dfdxacale"), 500)
@@ -142,7 +197,10 @@ class Project:
         out = []
         for k, sid in enumerate(spans):
             s = self.spans[sid]
+            before = self.spans[spans[k - 1]] if k > 0 else None
             out.append((x, int(s["uppernode"]), {
+                "in13": num(before.get("lowercentinv")) if before else None,
+                "in12": num(before.get("lowercentcover")) if before else None,
                 13: num(s.get("uppercentinv")),
                 "IL": num(s.get("uppercentinv")),
                 12: num(s.get("uppercentcover")),
@@ -157,6 +215,8 @@ class Project:
         # on in another row (whose first manhole shows the next span's "newgl").
         gl = num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
         out.append((x, int(last["lowernode"]), {
+            "in13": None,
+            "in12": None,
             13: num(last.get("lowercentinv")),
             "IL": num(self.spans[below].get("uppercentinv")) if below else num(last.get("lowercentinv")),
             12: num(last.get("lowercentcover")),
@@ -291,7 +351,7 @@ class Page:
 
 
 def main(argv):
-    enforce = set(CHECKS) - {"lines"}
+    enforce = set(CHECKS) - {"lines", "ranges"}
     pages = []
     args = []
     for a in argv[1:]:
@@ -381,6 +441,19 @@ def main(argv):
                     got = [t.dxf.text.strip() for t in near]
                     check = "distance" if kind == 8 else "values"
                     verdict(check, want in got, "%s: want %s, got %s" % (name, want, got))
+                    arriving = expected.get("in%d" % kind) if kind in (12, 13) else None
+                    if arriving is not None and fixed(arriving, digits[kind]) != want:
+                        # A drop: the arriving pipe's end is shown beside the leaving pipe's start.
+                        verdict("drops", fixed(arriving, digits[kind]) in got and got.count(want) >= 1,
+                                "%s: the arriving pipe's %s and the leaving pipe's %s, got %s"
+                                % (name, fixed(arriving, digits[kind]), want, got))
+                if kind == 10:
+                    for station, level, station_name in project.change_points(row):
+                        near = [t.dxf.text.strip() for t in values
+                                if abs((text_box(t)[0] + text_box(t)[2]) / 2 - station) < 3.0]
+                        want = fixed(level, digits[10])
+                        verdict("changes", want in near, "page %d tier %d change point %s (x %.1f): want %s, got %s"
+                                % (number, tier, station_name, station, want, near))
                 for t in values:
                     left = text_box(t)[0]
                     if left < min(m[0] for m in manholes) - 6.5:
@@ -396,7 +469,27 @@ def main(argv):
                 want = "IL=" + fixed(invert[node], digits[13])
                 verdict("leaders", want in [t.dxf.text for t in il],
                         "page %d node %d: want %s, got %s" % (number, node, want, [t.dxf.text for t in il]))
+        # The tops of the band blocks, the highest tier first: the top of the highest cell of each
+        # tier's band titles.
+        tops = []
+        for kind, found in titled.items():
+            for index, title in enumerate(found):
+                cell = page.row_of(title)
+                if cell is None:
+                    continue
+                while len(tops) <= index:
+                    tops.append(cell[1])
+                tops[index] = max(tops[index], cell[1])
+        gap = num(project.format.get("dlvgap"))
+
+        def in_range_rows(t):
+            if t.dxf.layer != project.layer(28):
+                return False
+            box = text_box(t)
+            return any(top + gap - 0.5 <= box[1] and box[3] <= top + gap + project.range_height + 0.5 for top in tops)
+
         boxes = [(text_box(t), t.dxf.text) for t in page.texts]
+        ranged = [in_range_rows(t) for t in page.texts]
         for i in range(len(boxes)):
             for j in range(i + 1, len(boxes)):
                 verdict("overlap", not overlap(boxes[i][0], boxes[j][0]),
@@ -414,11 +507,11 @@ def main(argv):
             for cx in range(int(min(x0, x1) // 10), int(max(x0, x1) // 10) + 1):
                 for cy in range(int(min(y0, y1) // 10), int(max(y0, y1) // 10) + 1):
                     cells.setdefault((cx, cy), []).append(segment)
-        for box, text in boxes:
+        for (box, text), range_text in zip(boxes, ranged):
             near = {id(s): s for cx in range(int(box[0] // 10), int(box[2] // 10) + 1)
                     for cy in range(int(box[1] // 10), int(box[3] // 10) + 1) for s in cells.get((cx, cy), [])}
             through = [s for s in near.values() if crosses(s, box)]
-            verdict("lines", not through,
+            verdict("ranges" if range_text else "lines", not through,
                     "page %d: %r at %.1f,%.1f crossed by %s" % (number, text, box[0], box[1],
                     ", ".join("%s (%.1f,%.1f)-(%.1f,%.1f)" % (s[4], s[0], s[1], s[2], s[3]) for s in through[:2])))
         # The scale symbol and the elevation marks of the page apart.
@@ -438,7 +531,9 @@ def main(argv):
         print("%-9s %-8s texts compared: %d, mismatches: %d" % (check, mark, compared, mismatches))
         for p in problems[check]:
             print("    " + p)
-        if check in enforce and (mismatches or not compared):
+        # A project may have no drops or change points on its rows: those two only fail on a
+        # mismatch.
+        if check in enforce and (mismatches or (not compared and check not in ("drops", "changes"))):
             failed = True
     return 1 if failed else 0
 

@@ -1,0 +1,72 @@
+// Ravid started on the project of two designed sanitary webs laid out together with the shipped
+// sample format (drawing/tests/data/twowebs): File > Output > DXF writes all eight pages, and the
+// section checker holds every page to the project (each band's value at every manhole and change
+// point, both inverts where a pipe drops, the running distance, every "IL=" at its own manhole,
+// the pipe sizes, no text over another or past the inner frame; lines through texts counted only).
+#include <algorithm>
+
+#include "test_support/journey.h"
+
+namespace ravid_two_webs_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/ravid-two-webs");
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/twowebs/twowebs.hxx", folder / "twowebs.hxx",
+                fs::copy_options::overwrite_existing);
+
+  Journey j("Ravid", {(folder / "twowebs.hxx").string()}, Journey::English, "ravid-two-webs-run");
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  Journey::Settle(3s);
+  j.Screenshot("page1");
+  j.Focus(j.Largest());
+  // File > Output > DXF: F10 opens File, Output is its fourth item, Right opens it on DXF.
+  j.Keys("F10 Down Down Down Down Right");
+  Journey::Settle(1s);
+  j.Keys("Return");
+  ShownWindow output = j.WaitForWindow("Output File", 30s);
+  ASSERT_TRUE(output) << j.WindowTitles();
+  Journey::Settle(1s);
+  output = j.Refresh(output);
+  const fs::path pages = folder / "pages";
+  fs::create_directories(pages);
+  j.Click(output, 193, 163);
+  j.Type(pages.string());
+  j.Click(output, 298, 205);
+  j.Type("page");
+  Journey::Settle(1s);
+  j.Click(output, output.width - 64, output.height - 26);
+  ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
+  // The run is done when its last page is there and no message box came.
+  for (const auto until = std::chrono::steady_clock::now() + 60s;
+       !fs::exists(pages / "page8.dxf") && std::chrono::steady_clock::now() < until;)
+    Journey::Settle();
+  Journey::Settle(2s);
+  std::vector<std::string> written;
+  for (const auto& entry : fs::directory_iterator(pages)) written.push_back(entry.path().filename().string());
+  std::sort(written.begin(), written.end());
+  ASSERT_EQ(written.size(), 8u) << j.WindowTitles();
+
+  std::string command = "/usr/bin/python3 '" +
+                        (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
+                        (folder / "twowebs.hxx").string() +
+                        "' OUTPROFILE --enforce=values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks";
+  for (int page = 1; page <= 8; ++page)
+    command += " " + std::to_string(page) + "='" + (pages / ("page" + std::to_string(page) + ".dxf")).string() + "'";
+  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
+  std::printf("%s", report.c_str());
+  EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
+  EXPECT_EQ(report.find("drops     enforced texts compared: 0,"), std::string::npos) << report;
+  EXPECT_EQ(report.find("changes   enforced texts compared: 0,"), std::string::npos) << report;
+  EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+}  // namespace ravid_two_webs_journey_test

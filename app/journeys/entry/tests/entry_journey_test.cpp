@@ -346,51 +346,75 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   EXPECT_TRUE(j.Alive()) << j.Stderr();
 }
 
-// The route grid: the length of a route of one span is typed over its cell (the first key
-// replaces the text), shown again and stored on the span, as Save As shows; the length of a
-// route of several spans is shown read-only and a typed one changes nothing.
-TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
-  Entry e("two_webs.hxf", Journey::English, "route");
-  Journey& j = e.J();
-  ASSERT_TRUE(e.Main()) << j.WindowTitles();
-  // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
-  j.Click(e.Main(), 98, 214);
-  Journey::Settle(1s);
-  e.Press(kRouteButton);
-  ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
-  j.Keys("Down Down");
-  e.Column(kRouteLengthColumn);
-  j.Screenshot("route_grid");
-  ASSERT_EQ(e.CellSettled("41.0000"), "41.0000") << "not on the length of route A2";
-  j.Type("250.5");
-  j.Keys("Return");
-  e.Column(kRouteLengthColumn);
-  EXPECT_EQ(e.CellSettled("250.5000"), "250.5000");
-  j.Keys("Right");
-  EXPECT_EQ(e.CellSettled("1"), "1") << "the number of spans changed";
-  // A1-1 has three spans: its length takes no typing.
-  j.Keys("Up");
-  e.Column(kRouteLengthColumn);
-  ASSERT_EQ(e.CellSettled("126.0000"), "126.0000");
-  j.Type("99");
-  j.Keys("Escape");
-  EXPECT_EQ(e.CellSettled("126.0000"), "126.0000");
-  j.Screenshot("route_grid_after");
+// Whether the message pane's first line (inside the main window, classic look, 1024 x 768)
+// shows text.
+bool MessageLineShown(const wxImage& shot, const ShownWindow& main) {
+  constexpr int kMessageLineY = 620;
+  for (int y = kMessageLineY - 7; y <= kMessageLineY + 7; ++y)
+    for (int x = 8; x <= 600; ++x)
+      if (shot.GetRed(main.x + x, main.y + y) < 128) return true;
+  return false;
+}
 
-  const fs::path saved = e.Dir() / "route_saved.hxf";
-  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A2", "1")), 250.5);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "1")), 41.0);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "3")), 43.0);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 41.0);
-  EXPECT_TRUE(j.Alive()) << j.Stderr();
-  // Saved and unchanged since, the program ends on the session's end, and the name it saved
-  // under is among its recent files.
-  j.Signal(SIGTERM);
-  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
-  // (The recent files are the "File<n>" values; "Current Project" names it too.)
-  EXPECT_NE(Journey::Run("grep -rE '\"File[0-9]+\"=.*route_saved[.]hxf' '" + j.Settings().Dir().string() + "'"), "")
-      << "Save As did not add the file to the recent files";
+// The route grid, in both encodings: the length of a route of one span is typed over its cell
+// (the first key replaces the text), shown again and stored on the span, as Save As shows; a
+// letter typed there is refused with a message in the message pane and the cell keeps its
+// value; the length of a route of several spans is shown read-only and a typed one changes
+// nothing.
+TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
+  for (const EntryRun& run : kRuns) {
+    SCOPED_TRACE(run.label);
+    Entry e(run.fixture, run.language, std::string("route_") + run.label);
+    Journey& j = e.J();
+    ASSERT_TRUE(e.Main()) << j.WindowTitles();
+    // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
+    j.Click(e.Main(), 98, 214);
+    Journey::Settle(1s);
+    e.Press(kRouteButton);
+    ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
+    j.Keys("Down Down");
+    e.Column(kRouteLengthColumn);
+    j.Screenshot("route_grid");
+    ASSERT_EQ(e.CellSettled("41.0000"), "41.0000") << "not on the length of route A2";
+    ASSERT_FALSE(MessageLineShown(j.Screenshot("no_message"), e.Main())) << "the message pane was not empty";
+    j.Type("abc");
+    j.Keys("Return");
+    Journey::Settle(500ms);
+    EXPECT_TRUE(MessageLineShown(j.Screenshot("letters_refused"), e.Main())) << "letters were refused without a word";
+    j.Keys("Escape");
+    e.Column(kRouteLengthColumn);
+    EXPECT_EQ(e.CellSettled("41.0000"), "41.0000") << "letters changed the route's length";
+    j.Type("250.5");
+    j.Keys("Return");
+    e.Column(kRouteLengthColumn);
+    EXPECT_EQ(e.CellSettled("250.5000"), "250.5000");
+    j.Keys("Right");
+    EXPECT_EQ(e.CellSettled("1"), "1") << "the number of spans changed";
+    // A1-1 has three spans: its length takes no typing.
+    j.Keys("Up");
+    e.Column(kRouteLengthColumn);
+    ASSERT_EQ(e.CellSettled("126.0000"), "126.0000");
+    j.Type("99");
+    j.Keys("Escape");
+    EXPECT_EQ(e.CellSettled("126.0000"), "126.0000");
+    j.Screenshot("route_grid_after");
+
+    const fs::path saved = e.Dir() / (std::string("route_") + run.saved);
+    ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+    EXPECT_EQ(Stored(saved, "encoding"), run.encoding);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A2", "1")), 250.5);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "1")), 41.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "3")), 43.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 41.0);
+    EXPECT_TRUE(j.Alive()) << j.Stderr();
+    // Saved and unchanged since, the program ends on the session's end, and the name it saved
+    // under is among its recent files.
+    j.Signal(SIGTERM);
+    ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+    // (The recent files are the "File<n>" values; "Current Project" names it too.)
+    EXPECT_NE(Journey::Run("grep -rE '\"File[0-9]+\"=.*" + saved.stem().string() + "[.]hx' '" + j.Settings().Dir().string() + "'"), "")
+        << "Save As did not add the file to the recent files";
+  }
 }
 
 // The program's own file chooser: Preferences > File Management, the browse button of the

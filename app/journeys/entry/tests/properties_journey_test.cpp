@@ -14,20 +14,24 @@ namespace fs = std::filesystem;
 // Points inside the main window: the explorer's root and its route 1 of the first web (the
 // tree opens expanded: project, web, route, span ...), a row of the properties pane, and the
 // pane's rows (left, top, right, bottom) as the frame lays them out.
-constexpr int kRootX = 96, kRootY = 368, kRouteX = 84, kRouteY = 414;
+constexpr int kRootX = 96, kRootY = 368, kRouteX = 84;
 constexpr int kPaneRowX = 100, kPaneRowY = 530;
 constexpr int kPaneLeft = 4, kPaneTop = 490, kPaneRight = 226, kPaneBottom = 570;
-// The sash right of the left panes, and where it is dragged to.
-constexpr int kSashX = 243, kSashY = 420, kWideSashX = 520;
+// The project view's first web, the toolbar's route button.
+constexpr int kFirstWebX = 98, kFirstWebY = 191, kRouteButtonX = 290, kRouteButtonY = 66;
+// The sash right of the left panes, and where it is dragged to (a pane some 560 pixels wide,
+// in which every name of every set fits).
+constexpr int kSashX = 243, kSashY = 420, kWideSashX = 575;
 
 struct PaneCase {
   const char* fixture;
   Journey::Language language;
   const char* label;
+  int routeY;  // the explorer's line of route 1 (the lines of the Japanese font are narrower)
 };
 constexpr PaneCase kRuns[] = {
-    {"two_webs.hxf", Journey::English, "cp932_en"},
-    {"two_webs.hxx", Journey::Japanese, "utf16_ja"},
+    {"two_webs.hxf", Journey::English, "cp932_en", 414},
+    {"two_webs.hxx", Journey::Japanese, "utf16_ja", 405},
 };
 
 class PaneRun {
@@ -72,6 +76,15 @@ class PaneRun {
     }
     return bestCount * 10 >= (kPaneBottom - kPaneTop + 1) * 9 ? best : 0;
   }
+  // The right end of what is drawn on the explorer's line at `y` right of `fromX` (its label,
+  // or the label's selection box): the last pixel that is not the tree's white.
+  int LabelEnd(const wxImage& shot, int fromX, int y) const {
+    int end = -1;
+    for (int row = y - 5; row <= y + 5; ++row)
+      for (int x = fromX; x < kPaneRight; ++x)
+        if (Grey(shot, x, row) < 240) end = std::max(end, x);
+    return end;
+  }
   // Chooses the explorer's item at the point (then `keys` in its tree), clicks into the
   // properties pane and waits until the pane's picture settles; the picture.
   std::vector<int> ChooseAndClickThePane(int x, int y, const std::string& keys, const std::string& shot) {
@@ -104,7 +117,7 @@ bool Empty(const std::vector<int>& picture) {
 
 // The pane starts empty; a click into it shows the set of what the explorer has chosen: route
 // 1, its first span, the project (three different pictures); a second click into the pane
-// changes nothing. The left panes' sash dragged to the right makes the pane wider, and its
+// changes nothing. The explorer follows a route number typed into the route grid. The left panes' sash dragged to the right makes the pane wider, and its
 // name column follows to the width of the widest name.
 TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneItsNamesWhole) {
   for (const PaneCase& r : kRuns) {
@@ -115,9 +128,9 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     Journey::Settle(2s);
     ASSERT_TRUE(Empty(run.Picture(j.Screenshot("start")))) << "the properties pane was not empty";
 
-    const std::vector<int> route = run.ChooseAndClickThePane(kRouteX, kRouteY, "", "route");
+    const std::vector<int> route = run.ChooseAndClickThePane(kRouteX, r.routeY, "", "route");
     EXPECT_FALSE(Empty(route)) << "a click into the pane did not show the route chosen in the explorer";
-    const std::vector<int> span = run.ChooseAndClickThePane(kRouteX, kRouteY, "Down", "span");
+    const std::vector<int> span = run.ChooseAndClickThePane(kRouteX, r.routeY, "Down", "span");
     EXPECT_FALSE(Empty(span)) << "a click into the pane did not show the span chosen in the explorer";
     EXPECT_TRUE(span != route) << "the pane shows the same after the span was chosen as for its route";
     const std::vector<int> project = run.ChooseAndClickThePane(kRootX, kRootY, "", "project");
@@ -133,7 +146,28 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     const int narrowColumn = run.NameColumnEdge(again, kPaneRight);
     ASSERT_GT(narrowColumn, 0) << "no name column edge in the pane";
 
+    // The explorer follows the route grid in this encoding: route 1 of the first web renumbered
+    // R7777 there is relabelled on the explorer's line (four characters wider).
+    j.Click(run.Main(), kFirstWebX, kFirstWebY);
+    Journey::Settle(1s);
+    const int labelBefore = run.LabelEnd(j.Screenshot("route_label"), kRouteX, r.routeY);
+    ASSERT_GT(labelBefore, kRouteX) << "no label on the explorer's route line";
+    j.Click(run.Main(), kRouteButtonX, kRouteButtonY);
+    Journey::Settle(2s);
+    j.Keys("Home Right");
+    j.Type("R7777");
+    j.Keys("Return");
+    j.MoveTo(run.Main(), 800, 300);
+    Journey::Settle(1500ms);
+    const int labelAfter = run.LabelEnd(j.Screenshot("route_renumbered"), kRouteX, r.routeY);
+    EXPECT_GE(labelAfter - labelBefore, 20) << "the explorer kept the old route number (label ends at " << labelBefore
+                                            << ", then " << labelAfter << ")";
+
+    // The project chosen again, the pane dragged wider and clicked into.
+    j.Click(run.Main(), kRootX, kRootY);
+    Journey::Settle(800ms);
     j.Drag(run.Main(), kSashX, kSashY, kWideSashX, kSashY);
+    j.Click(run.Main(), kPaneRowX, kPaneRowY);
     j.MoveTo(run.Main(), 800, 300);
     Journey::Settle(1500ms);
     const wxImage wide = j.Screenshot("wide");

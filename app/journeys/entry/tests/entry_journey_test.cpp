@@ -171,6 +171,23 @@ else:
 
 double Number(const std::string& text) { return text.empty() ? -1e300 : std::strtod(text.c_str(), nullptr); }
 
+// Whether the message pane's first line (inside the main window, classic look, 1024 x 768)
+// shows text.
+bool MessageLineShown(const wxImage& shot, const ShownWindow& main) {
+  constexpr int kMessageLineY = 620;
+  for (int y = kMessageLineY - 7; y <= kMessageLineY + 7; ++y)
+    for (int x = 8; x <= 600; ++x)
+      if (shot.GetRed(main.x + x, main.y + y) < 128) return true;
+  return false;
+}
+// The message pane's lines as drawn (a red level a pixel): a new line changes them.
+std::vector<int> MessageLines(const wxImage& shot, const ShownWindow& main) {
+  std::vector<int> pixels;
+  for (int y = 610; y <= 690; ++y)
+    for (int x = 8; x <= 600; ++x) pixels.push_back(shot.GetRed(main.x + x, main.y + y));
+  return pixels;
+}
+
 struct EntryRun {
   const char* fixture;
   Journey::Language language;
@@ -185,8 +202,8 @@ constexpr EntryRun kRuns[] = {
 
 // The span, manhole and area grids: a typed value (a span's length and levels, a manhole's
 // number, a route's area) is shown as the record holds it in the column's digits and Save As
-// writes it; a letter is refused from the first key, a text that is no number is refused at
-// Enter with the editor left open, and Escape shows the old value, which is also what the file
+// writes it; a letter is refused from the first key with a message in the message pane, a text
+// that is no number is refused at Enter with the editor left open, and Escape shows the old value, which is also what the file
 // keeps.
 TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothing) {
   for (const EntryRun& run : kRuns) {
@@ -221,7 +238,9 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Type("19.8");
     j.Keys("Return Left");
     ASSERT_EQ(e.CellSettled("19.8000"), "19.8000");
+    ASSERT_FALSE(MessageLineShown(j.Screenshot("no_message"), e.Main())) << "the message pane was not empty";
     j.Type("abc");
+    EXPECT_TRUE(MessageLineShown(j.Screenshot("letters_refused"), e.Main())) << "letters were refused without a word";
     j.Keys("Return Left");
     EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
     // A sign alone is no number: Enter leaves the editor open, Escape puts the old value back.
@@ -254,7 +273,11 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Keys("Return");
     e.Column(kAreaColumn);
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
+    const std::vector<int> messagesBefore = MessageLines(j.Screenshot(), e.Main());
     j.Type("x");
+    Journey::Settle(500ms);
+    EXPECT_TRUE(MessageLines(j.Screenshot("area_letter_refused"), e.Main()) != messagesBefore)
+        << "a letter typed into the area was refused without a word";
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
     // The explorer's Property on its root: the project's names in the properties pane, the
@@ -344,16 +367,6 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 12.0);
   EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.5);
   EXPECT_TRUE(j.Alive()) << j.Stderr();
-}
-
-// Whether the message pane's first line (inside the main window, classic look, 1024 x 768)
-// shows text.
-bool MessageLineShown(const wxImage& shot, const ShownWindow& main) {
-  constexpr int kMessageLineY = 620;
-  for (int y = kMessageLineY - 7; y <= kMessageLineY + 7; ++y)
-    for (int x = 8; x <= 600; ++x)
-      if (shot.GetRed(main.x + x, main.y + y) < 128) return true;
-  return false;
 }
 
 // The route grid, in both encodings: the length of a route of one span is typed over its cell

@@ -314,8 +314,8 @@ unsigned long PixelAt(const wxImage& shot, const ShownWindow& main, int x, int y
 }
 
 // Project A with its span grid (edited), route tree and manhole grid open; opening project B
-// asks to save A (answered No) and closes every window of A; B's grids then open and take
-// values, and the program (built with the address sanitizer) stays alive and saves B.
+// asks to save A (answered No) and closes every window of A; B's span, manhole, area and route
+// grids then open and take values, and the program (built with the address sanitizer) stays alive and saves B.
 TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   Entry e("two_webs.hxf", Journey::English, "replace");
   Journey& j = e.J();
@@ -356,16 +356,29 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   EXPECT_EQ(e.CellSettled("12.0000"), "12.0000");
   e.Press(kManholeButton);
   EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
+  e.Column(kManholeNumberColumn);
+  j.Type("B-7");
+  j.Keys("Return");
+  e.Column(kManholeNumberColumn);
+  EXPECT_EQ(e.CellSettled("B-7"), "B-7");
   e.Press(kAreaButton);
   ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
   j.Type("0.5");
   j.Keys("Return");
+  // B's route grid: its route 1 renumbered B1.
+  e.Press(kRouteButton);
+  ASSERT_EQ(e.CellOnceItShows(1, "1"), "1");
+  j.Type("B1");
+  j.Keys("Return");
+  e.Column(1);
+  EXPECT_EQ(e.CellSettled("B1"), "B1");
   ASSERT_TRUE(j.Alive()) << j.Stderr();
 
   const fs::path saved = e.Dir() / "b_saved.hxx";
   ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 12.0);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.5);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "B1", "1")), 12.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "B1", "1")), 0.5);
+  EXPECT_EQ(Stored(saved, "node mholeno", "B1", "1"), "B-7");
   EXPECT_TRUE(j.Alive()) << j.Stderr();
 }
 

@@ -18,7 +18,10 @@ constexpr int kRootX = 96, kRootY = 368, kRouteX = 84;
 constexpr int kPaneRowX = 100, kPaneRowY = 530;
 constexpr int kPaneLeft = 4, kPaneTop = 490, kPaneRight = 226, kPaneBottom = 570;
 // The project view's first web, the toolbar's route button.
-constexpr int kFirstWebX = 98, kFirstWebY = 191, kRouteButtonX = 290, kRouteButtonY = 66;
+constexpr int kFirstWebX = 98, kFirstWebY = 191, kRouteButtonX = 290, kSpanButtonX = 314, kRouteButtonY = 66;
+// The explorer's tree (left, top, right, bottom); the span grid's length column.
+constexpr int kTreeLeft = 4, kTreeTop = 340, kTreeRight = 228, kTreeBottom = 450;
+constexpr int kSpanLengthColumn = 5;
 // The sash right of the left panes, and where it is dragged to (a pane some 560 pixels wide,
 // in which every name of every set fits).
 constexpr int kSashX = 243, kSashY = 420, kWideSashX = 575;
@@ -85,6 +88,30 @@ class PaneRun {
         if (Grey(shot, x, row) < 240) end = std::max(end, x);
     return end;
   }
+  // The pixels of the explorer's tree in the red of a span's "length is zero" mark.
+  int RedMarks(const wxImage& shot) const {
+    int count = 0;
+    for (int y = kTreeTop; y <= kTreeBottom; ++y) {
+      for (int x = kTreeLeft; x <= kTreeRight; ++x) {
+        const int px = m_main.x + x, py = m_main.y + y;
+        if (shot.GetRed(px, py) > 190 && shot.GetGreen(px, py) < 70 && shot.GetBlue(px, py) < 70) ++count;
+      }
+    }
+    return count;
+  }
+  // The current cell's text (the grid's Ctrl+C), read again until it shows `want` or the
+  // limit passes; the last text read.
+  std::string CellOnceItShows(const std::string& want, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text;
+    do {
+      text = m_j.CopiedText(2s);
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+      if (text == want) break;
+      Journey::Settle(400ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return text;
+  }
   // Chooses the explorer's item at the point (then `keys` in its tree), clicks into the
   // properties pane and waits until the pane's picture settles; the picture.
   std::vector<int> ChooseAndClickThePane(int x, int y, const std::string& keys, const std::string& shot) {
@@ -117,7 +144,8 @@ bool Empty(const std::vector<int>& picture) {
 
 // The pane starts empty; a click into it shows the set of what the explorer has chosen: route
 // 1, its first span, the project (three different pictures); a second click into the pane
-// changes nothing. The explorer follows a route number typed into the route grid. The left panes' sash dragged to the right makes the pane wider, and its
+// changes nothing. The explorer follows a route number typed into the route grid and a span
+// length typed into the span grid. The left panes' sash dragged to the right makes the pane wider, and its
 // name column follows to the width of the widest name.
 TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneItsNamesWhole) {
   for (const PaneCase& r : kRuns) {
@@ -162,6 +190,25 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     const int labelAfter = run.LabelEnd(j.Screenshot("route_renumbered"), kRouteX, r.routeY);
     EXPECT_GE(labelAfter - labelBefore, 20) << "the explorer kept the old route number (label ends at " << labelBefore
                                             << ", then " << labelAfter << ")";
+
+    // And the span grid: span 1 of route R7777 typed as -5 long is marked red in the explorer (a
+    // length not above zero, stored as typed), typed as 41 again the mark goes.
+    j.Click(run.Main(), kSpanButtonX, kRouteButtonY);
+    Journey::Settle(2s);
+    j.Keys("Home Right Right Right Right Right");
+    ASSERT_EQ(run.CellOnceItShows("41.0000"), "41.0000") << "the span grid did not open on span 1";
+    const int marksBefore = run.RedMarks(j.Screenshot("span_grid"));
+    j.Type("-5");
+    j.Keys("Return");
+    j.MoveTo(run.Main(), 800, 300);
+    Journey::Settle(1500ms);
+    EXPECT_GT(run.RedMarks(j.Screenshot("span_negative")), marksBefore + 10)
+        << "the explorer does not mark a span whose length was typed as -5";
+    j.Keys("Left");
+    j.Type("41");
+    j.Keys("Return");
+    Journey::Settle(1500ms);
+    EXPECT_LE(run.RedMarks(j.Screenshot("span_positive")), marksBefore) << "the explorer kept the mark of a span 41 long";
 
     // The project chosen again, the pane dragged wider and clicked into.
     j.Click(run.Main(), kRootX, kRootY);

@@ -1,7 +1,8 @@
 // The properties pane of the started DrainWright (classic look, 1024 x 768), on copies of the
 // two-web project in both encodings and both languages: a click into the pane shows the object
-// chosen in the project explorer, and a pane dragged wider by its dock's sash shows its names
-// whole. What the pane shows is read from the screen.
+// chosen in the project explorer, the explorer follows what is typed into the route and span
+// grids, and a pane dragged wider by its dock's sash shows its names whole. What the panes show
+// is read from the screen.
 #include "test_support/journey.h"
 
 namespace properties_journey_test {
@@ -145,8 +146,8 @@ bool Empty(const std::vector<int>& picture) {
 // The pane starts empty; a click into it shows the set of what the explorer has chosen: route
 // 1, its first span, the project (three different pictures); a second click into the pane
 // changes nothing. The explorer follows a route number typed into the route grid and a span
-// length typed into the span grid. The left panes' sash dragged to the right makes the pane wider, and its
-// name column follows to the width of the widest name.
+// length typed into the span grid. The left panes' sash dragged to the right makes the pane
+// wider, and its name column follows to the width of the widest name.
 TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneItsNamesWhole) {
   for (const PaneCase& r : kRuns) {
     SCOPED_TRACE(r.label);
@@ -195,7 +196,9 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     // length not above zero, stored as typed), typed as 41 again the mark goes.
     j.Click(run.Main(), kSpanButtonX, kRouteButtonY);
     Journey::Settle(2s);
-    j.Keys("Home Right Right Right Right Right");
+    std::string toLength = "Home";
+    for (int c = 0; c < kSpanLengthColumn; ++c) toLength += " Right";
+    j.Keys(toLength);
     ASSERT_EQ(run.CellOnceItShows("41.0000"), "41.0000") << "the span grid did not open on span 1";
     const int marksBefore = run.RedMarks(j.Screenshot("span_grid"));
     j.Type("-5");

@@ -171,6 +171,23 @@ else:
 
 double Number(const std::string& text) { return text.empty() ? -1e300 : std::strtod(text.c_str(), nullptr); }
 
+// Whether the message pane's first line (inside the main window, classic look, 1024 x 768)
+// shows text.
+bool MessageLineShown(const wxImage& shot, const ShownWindow& main) {
+  constexpr int kMessageLineY = 620;
+  for (int y = kMessageLineY - 7; y <= kMessageLineY + 7; ++y)
+    for (int x = 8; x <= 600; ++x)
+      if (shot.GetRed(main.x + x, main.y + y) < 128) return true;
+  return false;
+}
+// The message pane's lines as drawn (a red level a pixel): a new line changes them.
+std::vector<int> MessageLines(const wxImage& shot, const ShownWindow& main) {
+  std::vector<int> pixels;
+  for (int y = 610; y <= 690; ++y)
+    for (int x = 8; x <= 600; ++x) pixels.push_back(shot.GetRed(main.x + x, main.y + y));
+  return pixels;
+}
+
 struct EntryRun {
   const char* fixture;
   Journey::Language language;
@@ -185,8 +202,8 @@ constexpr EntryRun kRuns[] = {
 
 // The span, manhole and area grids: a typed value (a span's length and levels, a manhole's
 // number, a route's area) is shown as the record holds it in the column's digits and Save As
-// writes it; a letter is refused from the first key, a text that is no number is refused at
-// Enter with the editor left open, and Escape shows the old value, which is also what the file
+// writes it; a letter is refused from the first key with a message in the message pane, a text
+// that is no number is refused at Enter with the editor left open, and Escape shows the old value, which is also what the file
 // keeps.
 TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothing) {
   for (const EntryRun& run : kRuns) {
@@ -221,7 +238,9 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Type("19.8");
     j.Keys("Return Left");
     ASSERT_EQ(e.CellSettled("19.8000"), "19.8000");
+    ASSERT_FALSE(MessageLineShown(j.Screenshot("no_message"), e.Main())) << "the message pane was not empty";
     j.Type("abc");
+    EXPECT_TRUE(MessageLineShown(j.Screenshot("letters_refused"), e.Main())) << "letters were refused without a word";
     j.Keys("Return Left");
     EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
     // A sign alone is no number: Enter leaves the editor open, Escape puts the old value back.
@@ -254,7 +273,11 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Keys("Return");
     e.Column(kAreaColumn);
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
+    const std::vector<int> messagesBefore = MessageLines(j.Screenshot(), e.Main());
     j.Type("x");
+    Journey::Settle(500ms);
+    EXPECT_TRUE(MessageLines(j.Screenshot("area_letter_refused"), e.Main()) != messagesBefore)
+        << "a letter typed into the area was refused without a word";
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
     // The explorer's Property on its root: the project's names in the properties pane, the
@@ -291,8 +314,8 @@ unsigned long PixelAt(const wxImage& shot, const ShownWindow& main, int x, int y
 }
 
 // Project A with its span grid (edited), route tree and manhole grid open; opening project B
-// asks to save A (answered No) and closes every window of A; B's grids then open and take
-// values, and the program (built with the address sanitizer) stays alive and saves B.
+// asks to save A (answered No) and closes every window of A; B's span, manhole, area and route
+// grids then open and take values, and the program (built with the address sanitizer) stays alive and saves B.
 TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   Entry e("two_webs.hxf", Journey::English, "replace");
   Journey& j = e.J();
@@ -333,64 +356,91 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   EXPECT_EQ(e.CellSettled("12.0000"), "12.0000");
   e.Press(kManholeButton);
   EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
+  e.Column(kManholeNumberColumn);
+  j.Type("B-7");
+  j.Keys("Return");
+  e.Column(kManholeNumberColumn);
+  EXPECT_EQ(e.CellSettled("B-7"), "B-7");
   e.Press(kAreaButton);
   ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
   j.Type("0.5");
   j.Keys("Return");
+  // B's route grid: its route 1 renumbered B1.
+  e.Press(kRouteButton);
+  ASSERT_EQ(e.CellOnceItShows(1, "1"), "1");
+  j.Type("B1");
+  j.Keys("Return");
+  e.Column(1);
+  EXPECT_EQ(e.CellSettled("B1"), "B1");
   ASSERT_TRUE(j.Alive()) << j.Stderr();
 
   const fs::path saved = e.Dir() / "b_saved.hxx";
   ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 12.0);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "1", "1")), 0.5);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "B1", "1")), 12.0);
+  EXPECT_DOUBLE_EQ(Number(Stored(saved, "area asarea", "B1", "1")), 0.5);
+  EXPECT_EQ(Stored(saved, "node mholeno", "B1", "1"), "B-7");
   EXPECT_TRUE(j.Alive()) << j.Stderr();
 }
 
-// The route grid: the length of a route of one span is typed over its cell (the first key
-// replaces the text), shown again and stored on the span, as Save As shows; the length of a
-// route of several spans is shown read-only and a typed one changes nothing.
+// The route grid, in both encodings: the length of a route of one span is typed over its cell
+// (the first key replaces the text), shown again and stored on the span, as Save As shows; a
+// letter typed there is refused with a message in the message pane and the cell keeps its
+// value; the length of a route of several spans is shown read-only and a typed one changes
+// nothing.
 TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
-  Entry e("two_webs.hxf", Journey::English, "route");
-  Journey& j = e.J();
-  ASSERT_TRUE(e.Main()) << j.WindowTitles();
-  // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
-  j.Click(e.Main(), 98, 214);
-  Journey::Settle(1s);
-  e.Press(kRouteButton);
-  ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
-  j.Keys("Down Down");
-  e.Column(kRouteLengthColumn);
-  j.Screenshot("route_grid");
-  ASSERT_EQ(e.CellSettled("41.0000"), "41.0000") << "not on the length of route A2";
-  j.Type("250.5");
-  j.Keys("Return");
-  e.Column(kRouteLengthColumn);
-  EXPECT_EQ(e.CellSettled("250.5000"), "250.5000");
-  j.Keys("Right");
-  EXPECT_EQ(e.CellSettled("1"), "1") << "the number of spans changed";
-  // A1-1 has three spans: its length takes no typing.
-  j.Keys("Up");
-  e.Column(kRouteLengthColumn);
-  ASSERT_EQ(e.CellSettled("126.0000"), "126.0000");
-  j.Type("99");
-  j.Keys("Escape");
-  EXPECT_EQ(e.CellSettled("126.0000"), "126.0000");
-  j.Screenshot("route_grid_after");
+  for (const EntryRun& run : kRuns) {
+    SCOPED_TRACE(run.label);
+    Entry e(run.fixture, run.language, std::string("route_") + run.label);
+    Journey& j = e.J();
+    ASSERT_TRUE(e.Main()) << j.WindowTitles();
+    // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
+    j.Click(e.Main(), 98, 214);
+    Journey::Settle(1s);
+    e.Press(kRouteButton);
+    ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
+    j.Keys("Down Down");
+    e.Column(kRouteLengthColumn);
+    j.Screenshot("route_grid");
+    ASSERT_EQ(e.CellSettled("41.0000"), "41.0000") << "not on the length of route A2";
+    ASSERT_FALSE(MessageLineShown(j.Screenshot("no_message"), e.Main())) << "the message pane was not empty";
+    j.Type("abc");
+    j.Keys("Return");
+    Journey::Settle(500ms);
+    EXPECT_TRUE(MessageLineShown(j.Screenshot("letters_refused"), e.Main())) << "letters were refused without a word";
+    j.Keys("Escape");
+    e.Column(kRouteLengthColumn);
+    EXPECT_EQ(e.CellSettled("41.0000"), "41.0000") << "letters changed the route's length";
+    j.Type("250.5");
+    j.Keys("Return");
+    e.Column(kRouteLengthColumn);
+    EXPECT_EQ(e.CellSettled("250.5000"), "250.5000");
+    j.Keys("Right");
+    EXPECT_EQ(e.CellSettled("1"), "1") << "the number of spans changed";
+    // A1-1 has three spans: its length takes no typing.
+    j.Keys("Up");
+    e.Column(kRouteLengthColumn);
+    ASSERT_EQ(e.CellSettled("126.0000"), "126.0000");
+    j.Type("99");
+    j.Keys("Escape");
+    EXPECT_EQ(e.CellSettled("126.0000"), "126.0000");
+    j.Screenshot("route_grid_after");
 
-  const fs::path saved = e.Dir() / "route_saved.hxf";
-  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A2", "1")), 250.5);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "1")), 41.0);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "3")), 43.0);
-  EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 41.0);
-  EXPECT_TRUE(j.Alive()) << j.Stderr();
-  // Saved and unchanged since, the program ends on the session's end, and the name it saved
-  // under is among its recent files.
-  j.Signal(SIGTERM);
-  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
-  // (The recent files are the "File<n>" values; "Current Project" names it too.)
-  EXPECT_NE(Journey::Run("grep -rE '\"File[0-9]+\"=.*route_saved[.]hxf' '" + j.Settings().Dir().string() + "'"), "")
-      << "Save As did not add the file to the recent files";
+    const fs::path saved = e.Dir() / (std::string("route_") + run.saved);
+    ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+    EXPECT_EQ(Stored(saved, "encoding"), run.encoding);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A2", "1")), 250.5);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "1")), 41.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "A1-1", "3")), 43.0);
+    EXPECT_DOUBLE_EQ(Number(Stored(saved, "span splength", "1", "1")), 41.0);
+    EXPECT_TRUE(j.Alive()) << j.Stderr();
+    // Saved and unchanged since, the program ends on the session's end, and the name it saved
+    // under is among its recent files.
+    j.Signal(SIGTERM);
+    ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+    // (The recent files are the "File<n>" values; "Current Project" names it too.)
+    EXPECT_NE(Journey::Run("grep -rE '\"File[0-9]+\"=.*" + saved.stem().string() + "[.]hx' '" + j.Settings().Dir().string() + "'"), "")
+        << "Save As did not add the file to the recent files";
+  }
 }
 
 // The program's own file chooser: Preferences > File Management, the browse button of the

@@ -52,6 +52,14 @@ CPropertiesPane::CPropertiesPane(wxWindow* parent) : CXRDockablePane(parent, kPr
   // The pane is a viewer: edits never reach the records.
   m_grid->Bind(wxEVT_PG_CHANGED, [](wxPropertyGridEvent&) {});
   m_grid->Bind(wxEVT_SET_FOCUS, &CPropertiesPane::OnFocus, this);
+  // A click into the grid gives it the keys, and with them the explorer's selection: the toolkit's
+  // grid takes no focus of itself for a click on its empty area, which left an empty pane empty.
+  const auto focusOnClick = [this](wxMouseEvent& event) {
+    if (wxWindow::FindFocus() != m_grid) m_grid->SetFocus();
+    event.Skip();
+  };
+  m_grid->Bind(wxEVT_LEFT_DOWN, focusOnClick);
+  m_grid->Bind(wxEVT_RIGHT_DOWN, focusOnClick);
   // A pane made wider or narrower fits its name column again, once the grid has its new size.
   m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();

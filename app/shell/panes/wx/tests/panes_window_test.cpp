@@ -125,7 +125,8 @@ TEST_F(PanesWindow, ScreenshotsInBothLanguages) {
 // At the width the main window gives the left panes (about 230 pixels at 1024 x 768), every
 // name of the project, web, route, span and manhole sets that fits beside some 60 pixels of
 // value stands whole left of the name column's edge, in both languages; a wider name takes all
-// the room there is and shows whole in its tooltip. Made wider, the pane shows more names whole.
+// the room there is and shows whole in its tooltip. Made wider, the pane shows more names whole,
+// and at 560 pixels every name of every set.
 TEST_F(PanesWindow, PropertyNamesAreNotCutAtTheMainWindowsPaneWidth) {
   BuildProject();
   // A frame of the pane alone, as wide as the main window's left column.
@@ -195,6 +196,29 @@ TEST_F(PanesWindow, PropertyNamesAreNotCutAtTheMainWindowsPaneWidth) {
     EXPECT_GE(grid->GetSplitterPosition(), need) << (*it)->GetLabel().utf8_str() << " is cut in the wide pane";
   }
   dw::test::SaveScreenshot(frame, "node_properties_wide");
+  // Dragged by its sash to 560 pixels (half the main window at 1024 x 768), the pane shows every
+  // name of every set whole in both languages; the values keep their 60 pixels.
+  frame->SetClientSize(560, 420);
+  frame->Layout();
+  dw::test::Pump(100);
+  for (const dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(language);
+    for (const Shown& shown : sets) {
+      pane->SetSelection(shown.kind, shown.id, shown.parent);
+      pane->RefreshProperties();
+      dw::test::Pump(20);
+      wxPropertyGrid* wide = pane->GetGrid();
+      const int edge = wide->GetSplitterPosition();
+      for (wxPropertyGridIterator it = wide->GetIterator(wxPG_ITERATE_NORMAL); !it.AtEnd(); ++it) {
+        if ((*it)->IsCategory()) continue;
+        const int indent = std::max(0, static_cast<int>((*it)->GetDepth()) - 1) * 10;
+        const int need = wide->GetMarginWidth() + indent + wide->GetTextExtent((*it)->GetLabel()).x + 2 * wxPG_XBEFORETEXT;
+        EXPECT_GE(edge, need) << "kind " << shown.kind << ": \"" << (*it)->GetLabel().utf8_str() << "\" is cut in the widened pane";
+      }
+      EXPECT_LE(edge, wide->GetClientSize().x - 60) << shown.kind;
+    }
+    dw::test::SaveScreenshot(frame, language == dw::Language::English ? "properties_widened_en" : "properties_widened_ja");
+  }
   frame->Destroy();
   dw::test::Pump();
 }

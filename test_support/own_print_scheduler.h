@@ -173,10 +173,6 @@ class OwnPrintScheduler {
     return Ask("lpstat -d").find(name) != std::string::npos;
   }
 
-  // Holds the scheduler still (true) or lets it go on (false), as a print server that is slow to
-  // answer: a program sending a job meanwhile waits in its send until the scheduler goes on.
-  bool Hold(bool held) const { return m_pid > 0 && ::kill(m_pid, held ? SIGSTOP : SIGCONT) == 0; }
-
   // The documents the scheduler kept of its jobs, in the order it received them.
   std::vector<std::filesystem::path> KeptDocuments() const {
     std::vector<std::filesystem::path> kept;

@@ -1,10 +1,18 @@
 // The started plot manager shows the busy cursor while a plot file goes to the printer: a
 // scheduler of the test's own is the output printer (its default queue, which writes each raw
 // job into a file), the file is chosen through Select output file's own dialog, and Plot out
-// sends it while the scheduler is held still, as a slow print server is. The cursor the X server
-// shows over the window is the busy one until the scheduler goes on and the job is done, then
-// the window's own again; the queue's file holds the plot's bytes.
+// sends it through a slow line: the program reaches the scheduler through a relay of the test's
+// that stops passing the program's bytes on once a megabyte of the plot went, until the test
+// lets it go on. The cursor the X server shows over the window is the busy one while the send
+// waits, the window's own again once the job is done; the queue's file holds the plot's bytes.
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include "test_support/own_print_scheduler.h"
 
@@ -48,6 +56,111 @@ bool WaitForCursor(unsigned long serial, bool same, std::chrono::milliseconds li
   return (ShownCursor() == serial) == same;
 }
 
+// A relay between the program and the scheduler's local socket: each connection is passed on
+// both ways; once `holdAfter` bytes of one connection went towards the scheduler it passes no
+// more of them until Release (the program's send then waits, as on a slow line).
+class SlowLine {
+ public:
+  SlowLine(const fs::path& socket, std::string scheduler, size_t holdAfter)
+      : m_path(socket), m_scheduler(std::move(scheduler)), m_holdAfter(holdAfter) {
+    fs::remove(socket);
+    m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = Address(socket.string());
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_listener, 16) != 0) {
+      if (m_listener >= 0) ::close(m_listener);
+      m_listener = -1;
+      return;
+    }
+    m_accepting = std::thread([this] {
+      while (!m_stopping) {
+        pollfd waiting{m_listener, POLLIN, 0};
+        if (::poll(&waiting, 1, 100) <= 0) continue;
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0) continue;
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un to = Address(m_scheduler);
+        if (server < 0 || ::connect(server, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+          ::close(client);
+          if (server >= 0) ::close(server);
+          continue;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sockets.insert(m_sockets.end(), {client, server});
+        m_pumps.emplace_back([this, client, server] { Pump(client, server, true); });
+        m_pumps.emplace_back([this, client, server] { Pump(server, client, false); });
+      }
+    });
+  }
+  ~SlowLine() {
+    Release();
+    m_stopping = true;
+    if (m_accepting.joinable()) m_accepting.join();
+    if (m_listener >= 0) ::close(m_listener);
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      for (int s : m_sockets) ::shutdown(s, SHUT_RDWR);
+    }
+    for (std::thread& t : m_pumps) t.join();
+    for (int s : m_sockets) ::close(s);
+  }
+  bool Listening() const { return m_listener >= 0; }
+  // Waits until a connection is being held; false when none was within the limit.
+  bool WaitUntilHolding(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, limit, [this] { return m_holding; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_released = true;
+    m_changed.notify_all();
+  }
+
+ private:
+  static sockaddr_un Address(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    return address;
+  }
+  void Pump(int from, int to, bool towardsScheduler) {
+    char block[16384];
+    size_t passed = 0;
+    for (;;) {
+      if (towardsScheduler && passed >= m_holdAfter) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_released) {
+          m_holding = true;
+          m_changed.notify_all();
+          m_changed.wait(lock, [this] { return m_released; });
+        }
+      }
+      const ssize_t got = ::read(from, block, sizeof block);
+      if (got <= 0) break;
+      for (ssize_t sent = 0; sent < got;) {
+        const ssize_t n = ::write(to, block + sent, static_cast<size_t>(got - sent));
+        if (n <= 0) return;
+        sent += n;
+      }
+      passed += static_cast<size_t>(got);
+    }
+    ::shutdown(to, SHUT_WR);
+  }
+
+  fs::path m_path;
+  std::string m_scheduler;
+  size_t m_holdAfter;
+  int m_listener = -1;
+  std::atomic<bool> m_stopping{false};
+  std::thread m_accepting;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<int> m_sockets;
+  std::vector<std::thread> m_pumps;
+  bool m_holding = false;
+  bool m_released = false;
+};
+
 TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
   const fs::path work = fs::path(DW_TEST_OUT) / "plot-desk-busy";
   fs::remove_all(work);
@@ -58,18 +171,19 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
   ASSERT_TRUE(cups.AddFileQueue("plotter", queueFile)) << cups.Ask("lpstat -t") << cups.Log();
   ASSERT_TRUE(cups.SetDefault("plotter")) << cups.Ask("lpstat -d");
 
-  // A plot of some size (32 MB): far more than a local socket holds, so that its send is still
-  // going when the scheduler is held.
+  // A plot of some size (5 MB), more than the line lets through before it holds.
   const fs::path plot = work / "site.plt";
   {
     std::ofstream out(plot, std::ios::binary);
     out << "IN;SP1;";
-    for (int i = 0; i < 1300000; ++i) out << "PU" << i % 4000 << "," << i / 40 << ";PD" << (i % 4000) + 10 << "," << i / 40 << ";\n";
+    for (int i = 0; i < 200000; ++i) out << "PU" << i % 4000 << "," << i / 40 << ";PD" << (i % 4000) + 10 << "," << i / 40 << ";\n";
     out << "SP0;";
   }
   const std::string plotBytes = dw::test::ReadWholeFile(plot);
 
-  Journey j("dwplotdesk", {}, Journey::English, "run", {{"CUPS_SERVER", cups.Server()}});
+  SlowLine line(work / "line.sock", cups.Server(), 1 << 20);
+  ASSERT_TRUE(line.Listening());
+  Journey j("dwplotdesk", {}, Journey::English, "run", {{"CUPS_SERVER", (work / "line.sock").string()}});
   const ShownWindow main = j.WaitForWindow("Dwplotdesk", 180s);  // a small window
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(1s);
@@ -105,34 +219,18 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
   ASSERT_NE(own, 0u) << "the X server does not say which cursor it shows";
   j.Screenshot("before-plot");
 
-  // Plot out asks the scheduler for the printer's port first, then sends the file: the
-  // scheduler is held once the file's bytes begin to reach its spool, so the send waits there.
+  // Plot out asks the scheduler for the printer's port, then sends the file, which the line
+  // holds once a megabyte of it went.
   j.Keys("alt+f");
   Journey::Settle(500ms);
   j.MoveTo(shown, shown.width / 2, shown.height / 2);
   j.Keys("p");
-  // The scheduler takes a request's bytes into a file of its spool folder as they come, named by
-  // a hexadecimal number (its jobs' control and data files start with "c" and "d").
-  const fs::path spool = work / "cups/spool";
-  const auto spooling = [&] {
-    std::error_code error;
-    for (const auto& e : fs::directory_iterator(spool, error)) {
-      const std::string name = e.path().filename().string();
-      if (name.size() == 8 && name.find_first_not_of("0123456789abcdef") == std::string::npos) return true;
-    }
-    return false;
-  };
-  for (auto deadline = std::chrono::steady_clock::now() + 30s; !spooling() && std::chrono::steady_clock::now() < deadline;)
-    std::this_thread::sleep_for(2ms);
-  ASSERT_TRUE(cups.Hold(true));
-  const bool spooled = fs::exists(work / "cups/spool/d00001-001");  // the whole document came already
-  ASSERT_TRUE(spooling() || fs::exists(work / "cups/spool/d00001-001")) << "no job reached the scheduler\n" << cups.Log();
+  ASSERT_TRUE(line.WaitUntilHolding(30s)) << "no plot went towards the scheduler\n" << cups.Log();
   const bool busy = WaitForCursor(own, false, 10s);
   const unsigned long during = ShownCursor();
   j.Screenshot("while-sending");
-  ASSERT_TRUE(cups.Hold(false));
-  EXPECT_TRUE(busy) << "the cursor stayed the window's own while the plot was being sent"
-                    << (spooled ? " (the whole file had reached the scheduler when it was held)" : "");
+  line.Release();
+  EXPECT_TRUE(busy) << "the cursor stayed the window's own while the plot was being sent";
   ASSERT_TRUE(cups.WaitForCompletedJobs(1, 60s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   EXPECT_TRUE(WaitForCursor(own, true, 20s)) << "the busy cursor (" << during << ") stayed after the send, not "
                                              << own;

@@ -176,11 +176,9 @@ void CDlgPlot::OutputSettings() {
 
 void CDlgPlot::PlotOut() {
   if (m_desk.Files().empty()) return;
-  pd::PlotDeskResult result;
-  {
-    wxBusyCursor busy;
-    result = m_desk.PlotOut(spooler ? *spooler : m_plotlib);
-  }
+  // The busy cursor shows while each file is sent: the plot spooling library's own, through the
+  // hooks the program installs.
+  const pd::PlotDeskResult result = m_desk.PlotOut(spooler ? *spooler : m_plotlib);
   ShowFiles();
   if (result.message.empty()) return;
   if (showWarning) showWarning(result.message);

@@ -1,6 +1,7 @@
 // The plot manager's application: the language of the desktop, the window with the system's
-// default printer, and the end of a desktop session (SIGTERM), which closes the window as a
-// person would. It keeps no settings and reads no command line.
+// default printer, the busy cursor while a plot file is sent, and the end of a desktop session
+// (SIGTERM), which closes the window as a person would. It keeps no settings and reads no
+// command line.
 #include <wx/app.h>
 #include <wx/timer.h>
 
@@ -11,6 +12,7 @@
 #include "plotdesk/model/plot_desk.h"
 #include "plotdesk/model/plotdesk_strings.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/wx_plot_hooks.h"
 
 class CDwplotdeskApp : public wxApp {
  public:
@@ -18,6 +20,9 @@ class CDwplotdeskApp : public wxApp {
     dw::SetInstanceHandle(dw::plotdesk::GetPlotDeskModuleHandle());
     dw::SetUiLanguage(dw::DesktopLanguage());
     m_terminateWatch = dw::StartTerminateWatch(false);
+    // A plot sent to the printer shows the busy cursor while the file goes.
+    static dw::CWxPlotHooks plotHooks;
+    dw::SetPlotHooks(&plotHooks);
     auto* dialog = new CDlgPlot(dw::plotdesk::DefaultPrinterName());
     SetTopWindow(dialog);
     dialog->Show();

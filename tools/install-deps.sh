@@ -73,6 +73,8 @@ PACKAGES=(
   dbus-daemon avahi-daemon
   # an independent reader of Excel 97-2003 workbooks that tests hold the shipped sheet forms against
   python3-xlrd
+  # the cursor the X server shows over a program's window (the busy cursor of a plot being sent)
+  libxfixes-dev
 )
 
 missing=()

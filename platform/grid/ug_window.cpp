@@ -850,6 +850,9 @@ void CUGWindow::SyncShape() {
   for (int c = 0; c < cols; ++c)
     if (m_grid->GetColSize(c) != m_ctrl.GetColWidth(c)) m_grid->SetColSize(c, m_ctrl.GetColWidth(c));
   m_grid->SetDefaultRowSize(m_ctrl.GetDefRowHeight(), false);
+  // Each row at the control's height for it, set by code, restored or dragged alike.
+  for (int r = 0; r < rows; ++r)
+    if (const int height = m_ctrl.GetRowHeight(r); m_grid->GetRowSize(r) != height) m_grid->SetRowSize(r, height);
   // What lies beyond the cells in the colour the control asks for.
   if (const std::uint32_t back = m_ctrl.OnGetDefBackColor(UG_GRID); back != kUGNoColor)
     m_grid->GetGridWindow()->SetBackgroundColour(UGColour(back));

@@ -4,8 +4,10 @@
 //   - its data are stored under the program's own registry key (the environment below), and
 //     whether its position is remembered follows the program's "Save Dialog Pos" setting;
 //   - its size and values are stored when it is cancelled (unless SetStoreOnCancel(false));
-//   - an optional flat toolbar with text labels at its top, whose buttons are enabled and
-//     checked by update-UI handlers like menu items.
+//   - an optional flat toolbar at its top, of square buttons (48 pixels at 96 dots per inch)
+//     that show their 32 x 32 image over their label (in smaller type, on two lines or cut with
+//     an ellipsis where the side is too small; the whole label is the button's tooltip), and
+//     that are enabled and checked by update-UI handlers like menu items.
 //
 // A derived dialog that wants a toolbar calls SetToolbarResource before its first showing:
 // the id of a toolbar registered with RegisterHxToolbarResource, and one string id per button
@@ -16,6 +18,9 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/string.h>
 
 #include "base/app/module.h"
 #include "widgets/dialogs/resize_dialog.h"
@@ -44,6 +49,24 @@ bool LoadHxToolbarResource(uint32_t resourceId, std::vector<HxToolbarButton>& bu
 // The side of a toolbar button in pixels: 48 at 96 dots per inch, scaled by the screen's
 // horizontal resolution in two rounded multiply-divide steps (144 dpi gives 72).
 int32_t HxToolbarButtonSide(int32_t dpiX);
+
+// The least type a toolbar label is set in, in points.
+inline constexpr double kHxToolbarLeastPoints = 6.0;
+
+// How a button label is set in the room under the image: the largest type from the base font's
+// size down to the least in half points in which the wrapped lines fit; where even the least
+// does not hold the label, the lines that fit, the last ending in an ellipsis.
+struct HxToolbarLabelLayout {
+  wxFont font;
+  int lineHeight = 0;
+  std::vector<wxString> lines;
+  bool truncated = false;
+};
+HxToolbarLabelLayout LayOutHxToolbarLabel(const wxString& label, const wxFont& baseFont, wxSize room);
+
+// A button's face of the given size: the image centred over the label's lines, on a clear ground.
+wxBitmap ComposeHxToolbarFace(const wxBitmap& image, const wxString& label, wxSize face, const wxFont& baseFont,
+                              const wxColour& textColour);
 
 class CHxResizeDialog : public CResizeDialog {
  public:

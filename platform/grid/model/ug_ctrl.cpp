@@ -216,6 +216,8 @@ int CUGCtrl::GetNumberCols() const { return S().cols; }
 int CUGCtrl::SetNumberRows(long rows) {
   if (rows < 0) return UG_ERROR;
   Mem().SetNumberRows(rows);
+  // Rows that went take their heights with them: rows added later start at the default.
+  S().heights.erase(S().heights.lower_bound(rows), S().heights.end());
   if (S().curRow >= rows) S().curRow = std::max(rows - 1, 0L);
   RedrawAll();
   return UG_SUCCESS;
@@ -225,6 +227,7 @@ unsigned long long CUGCtrl::GetRowGeneration() const { return Mem().RowGeneratio
 
 int CUGCtrl::InsertRow(long row) {
   if (!Mem().InsertRow(row)) return UG_ERROR;
+  ShiftRowHeights(row, +1);
   RedrawAll();
   return UG_SUCCESS;
 }
@@ -235,9 +238,26 @@ int CUGCtrl::AppendRow() {
 }
 int CUGCtrl::DeleteRow(long row) {
   if (!Mem().DeleteRow(row)) return UG_ERROR;
+  ShiftRowHeights(row, -1);
   if (S().curRow >= GetNumberRows()) S().curRow = std::max(GetNumberRows() - 1, 0L);
   RedrawAll();
   return UG_SUCCESS;
+}
+
+// A row's height belongs to the row: an inserted row (by +1) starts at the default and moves
+// the rows from it on down, a deleted one (by -1) takes its height away and moves them up.
+void CUGCtrl::ShiftRowHeights(long row, int by) {
+  std::map<long, int>& heights = S().heights;
+  std::map<long, int> moved;
+  for (auto it = heights.begin(); it != heights.end();) {
+    if (it->first < row) {
+      ++it;
+      continue;
+    }
+    if (!(by < 0 && it->first == row)) moved.emplace(it->first + by, it->second);
+    it = heights.erase(it);
+  }
+  heights.merge(moved);
 }
 
 int CUGCtrl::InsertCol(int col) {

@@ -508,6 +508,7 @@ class CUGCtrl {
   CUGMem& Mem();
   const CUGMem& Mem() const;
   bool ValidCell(int col, long row) const;
+  void ShiftRowHeights(long row, int by);
   CUGCell* EditCell(int col, long row);
   void Redraw(int col1, long row1, int col2, long row2);
   void EnsureVisible(long row);

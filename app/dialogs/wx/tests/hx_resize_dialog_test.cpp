@@ -4,9 +4,11 @@
 #include "app/dialogs/wx/hx_resize_dialog.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/toolbar.h>
 
@@ -30,7 +32,7 @@ constexpr uint32_t kLabelMissing = 64999;  // no module holds it
 
 const dw::StringResource kHxToolbarLabels[] = {
     {kLabelAdd, L"追加", L"Add"},
-    {kLabelCheck, L"確認", L"Check"},
+    {kLabelCheck, L"重複マンホール番号チェック", L"Duplicate manhole number check"},
 };
 
 const dw::CModule* HxToolbarLabelModule() {
@@ -131,6 +133,52 @@ TEST(HxToolbarSide, ScalesFortyEightPixelsByTheScreenResolution) {
   for (const auto& c : cases) EXPECT_EQ(c.side, HxToolbarButtonSide(c.dpi)) << c.dpi << " dpi";
 }
 
+// The label under a button's image: a short one in the dialog's own type on one line, a longer
+// one in smaller type over more lines, one too long for the least type cut with an ellipsis;
+// text without spaces breaks between characters. No line is wider than the room.
+TEST(HxToolbarLabel, FitsTheRoomUnderTheImageInSmallerTypeOrEndsInAnEllipsis) {
+  const wxFont base = *wxNORMAL_FONT;
+  const struct {
+    const wchar_t* label;
+    int roomX, roomY;
+    bool smaller, truncated;
+    size_t lines;
+  } cases[] = {
+      {L"Add", 46, 16, false, false, 1},
+      {L"Duplicate manhole number check", 70, 40, true, false, 0},
+      {L"Duplicate manhole number check", 46, 14, true, true, 0},
+      {L"重複マンホール番号チェック", 46, 14, true, true, 0},
+      {L"重複マンホール番号チェック", 94, 62, false, false, 0},  // wrapped in the dialog's type
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(wxString(c.label).utf8_string() + " in " + std::to_string(c.roomX) + "x" + std::to_string(c.roomY));
+    const HxToolbarLabelLayout layout = LayOutHxToolbarLabel(c.label, base, wxSize(c.roomX, c.roomY));
+    ASSERT_FALSE(layout.lines.empty());
+    if (c.lines != 0) EXPECT_EQ(c.lines, layout.lines.size());
+    EXPECT_EQ(c.smaller, layout.font.GetFractionalPointSize() < base.GetFractionalPointSize());
+    EXPECT_GE(layout.font.GetFractionalPointSize(), kHxToolbarLeastPoints);
+    EXPECT_EQ(c.truncated, layout.truncated);
+    EXPECT_LE(static_cast<int>(layout.lines.size()) * layout.lineHeight, std::max(c.roomY, layout.lineHeight));
+    wxString joined;
+    for (const wxString& line : layout.lines) {
+      wxMemoryDC dc;
+      dc.SetFont(layout.font);
+      EXPECT_LE(dc.GetTextExtent(line).x, c.roomX) << line;
+      joined += line;
+    }
+    wxString whole(c.label);
+    whole.Replace(L" ", L"");
+    joined.Replace(L" ", L"");
+    if (c.truncated) {
+      EXPECT_TRUE(joined.EndsWith(L"\u2026"));
+      joined.RemoveLast();
+      EXPECT_TRUE(whole.StartsWith(joined)) << joined;
+    } else {
+      EXPECT_EQ(whole, joined);  // nothing lost or doubled in the wrapping
+    }
+  }
+}
+
 TEST_F(HxResizeDialog, ToolbarCarriesLabelsAndFollowsTheCommandStates) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
@@ -141,14 +189,31 @@ TEST_F(HxResizeDialog, ToolbarCarriesLabelsAndFollowsTheCommandStates) {
     wxToolBar* bar = dlg->GetDialogToolbar();
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(wxPoint(0, 4), bar->GetPosition());
-    EXPECT_TRUE(bar->HasFlag(wxTB_TEXT));
-    EXPECT_EQ(HxToolbarButtonSide(wxScreenDC().GetPPI().x), dlg->GetToolbarButtonSide());
-    EXPECT_GE(bar->GetSize().y, dlg->GetToolbarButtonSide());
+    const int side = HxToolbarButtonSide(wxScreenDC().GetPPI().x);
+    EXPECT_EQ(side, dlg->GetToolbarButtonSide());
+    EXPECT_GE(bar->GetSize().y, side);
+    // Every button, the long-labelled one too, is a square of the scaled side as drawn.
+    GtkWidget* widget = bar->GetHandle();
+    while (widget != nullptr && !GTK_IS_TOOLBAR(widget)) widget = gtk_bin_get_child(GTK_BIN(widget));
+    ASSERT_NE(nullptr, widget);
+    GtkToolbar* native = GTK_TOOLBAR(widget);
+    ASSERT_EQ(5, gtk_toolbar_get_n_items(native));
+    for (int i = 0; i < 5; ++i) {
+      GtkToolItem* item = gtk_toolbar_get_nth_item(native, i);
+      if (GTK_IS_SEPARATOR_TOOL_ITEM(item)) continue;
+      GtkAllocation a{};
+      gtk_widget_get_allocation(GTK_WIDGET(item), &a);
+      EXPECT_EQ(side, a.width) << "button " << i;
+      EXPECT_EQ(side, a.height) << "button " << i;
+    }
     EXPECT_EQ(5u, bar->GetToolsCount());  // four buttons and the separator
     EXPECT_EQ(wxString(ja ? L"追加" : L"Add"), bar->FindById(ID_TOOL_ADD)->GetLabel());
     EXPECT_EQ(wxString(), bar->FindById(ID_TOOL_DELETE)->GetLabel());    // label id 1
     EXPECT_EQ(wxString(), bar->FindById(ID_TOOL_CHECK)->GetLabel());     // the string is missing
-    EXPECT_EQ(wxString(ja ? L"確認" : L"Check"), bar->FindById(ID_TOOL_CHECK + 1)->GetLabel());
+    const wxString longLabel = ja ? L"重複マンホール番号チェック" : L"Duplicate manhole number check";
+    EXPECT_EQ(longLabel, bar->FindById(ID_TOOL_CHECK + 1)->GetLabel());
+    EXPECT_EQ(longLabel, bar->FindById(ID_TOOL_CHECK + 1)->GetShortHelp());  // the whole label as tooltip
+    EXPECT_EQ(wxString(ja ? L"追加" : L"Add"), bar->FindById(ID_TOOL_ADD)->GetShortHelp());
 
     // The buttons follow the dialog's update handlers like menu items.
     EXPECT_FALSE(bar->GetToolEnabled(ID_TOOL_DELETE));

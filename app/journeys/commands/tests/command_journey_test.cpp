@@ -56,7 +56,7 @@ constexpr int kMenuBarY = 12, kFileMenuX = 19, kDesignMenuX = 334, kSectionMenuX
 constexpr int kSelectAddX = 50, kSelectAddY = 24, kSelectOkX = 388, kSelectOkY = 336;
 constexpr int kNameOkX = 600 - 382, kNameOkY = 463 - 379;
 // "Initial Value..." inside the drop-pipe settings.
-constexpr int kInitialValueX = 525, kInitialValueY = 103;
+constexpr int kInitialValueX = 366, kInitialValueY = 87;
 
 // The dialog named `title` over everything else, answered by Escape (its Cancel); false when it
 // did not come or did not go.

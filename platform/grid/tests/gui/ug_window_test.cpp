@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -532,6 +533,49 @@ TEST(UGWindow, DraggingARowEdgeAsksTheControlAndTheRowTakesItsAnswer) {
   EXPECT_TRUE(grid.asked.empty());
   EXPECT_EQ(wx->GetRowSize(2), plain);
   EXPECT_EQ(grid.GetRowHeight(2), grid.GetDefRowHeight());
+}
+
+// A row height the control is given by code (as a stored layout is restored) is the height
+// drawn, and it stays with its row: rows inserted or deleted above move it, a deleted row takes
+// it away, and rows that come back after the grid was cut short start at the default.
+TEST(UGWindow, RowHeightsSetByCodeAreDrawnAndStayWithTheirRows) {
+  CUGCtrl grid;
+  dw::test::WxUGHost host;
+  host.Attach(grid, 3, 5);
+  host.Pump(50);
+  wxGrid* wx = host.window->GetGrid();
+  const int plain = grid.GetDefRowHeight();
+  const auto drawn = [&] {
+    std::vector<int> heights;
+    for (int r = 0; r < wx->GetNumberRows(); ++r) heights.push_back(wx->GetRowSize(r));
+    return heights;
+  };
+  using Heights = std::vector<int>;
+  ASSERT_EQ(grid.SetRowHeight(1, 44), dw::UG_SUCCESS);
+  ASSERT_EQ(grid.SetRowHeight(3, 33), dw::UG_SUCCESS);
+  host.Pump(50);
+  EXPECT_EQ(drawn(), (Heights{plain, 44, plain, 33, plain}));
+  EXPECT_EQ(wx->CellToRect(2, 0).GetTop(), plain + 44);  // the rows below move down by it
+
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Heights heights;
+  } steps[] = {
+      {"insert above", [&] { grid.InsertRow(0); }, {plain, plain, 44, plain, 33, plain}},
+      {"delete above", [&] { grid.DeleteRow(0); }, {plain, 44, plain, 33, plain}},
+      {"delete the row", [&] { grid.DeleteRow(1); }, {plain, plain, 33, plain}},
+      {"default changes", [&] { grid.SetDefRowHeight(26); }, {26, 26, 33, 26}},
+      {"cut short and grown", [&] { grid.SetNumberRows(2); grid.SetNumberRows(4); }, {26, 26, 26, 26}},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    host.Pump(50);
+    EXPECT_EQ(drawn(), s.heights) << s.step;
+    Heights model;
+    for (long r = 0; r < grid.GetNumberRows(); ++r) model.push_back(grid.GetRowHeight(r));
+    EXPECT_EQ(model, s.heights) << s.step;
+  }
 }
 
 // The headings' own edges: the bottom of the top heading and the right of the side heading,

@@ -11,15 +11,19 @@
 // printer takes a landscape page) with every text where the DXF puts it, at its height, within
 // 0.5 mm; printed again by scaling at 50 %, every text is at half its height and half its
 // distance from the sheet's corner. The SFC and P21 pages, read whole, name themselves and carry
-// the DXF pages' texts. Ravid's quick check of the saved design writes its pages as DXF, which
+// the DXF pages' texts. Plot out (F11) sends every page to a raw plotter queue of the same
+// scheduler; hp2xx draws each job, and the lettering of nine words in ten at least stands
+// upright in the boxes of the words the page printed at 100 % places. Ravid's quick check of the saved design writes its pages as DXF, which
 // the same reader holds against the design.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/exchange_file_checker.h"
 #include "test_support/own_print_scheduler.h"
+#include "test_support/plot_glyph_checker.h"
 
 namespace designed_network_outputs_journey_test {
 
@@ -36,6 +40,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   const fs::path spool = fs::path(DW_TEST_OUT) / "designed-cups";
   dw::test::OwnPrintScheduler cups(spool);
   if (!cups.Running()) GTEST_SKIP() << "no print scheduler of the test's own: " << cups.Why();
+  ASSERT_TRUE(cups.AddFileQueue("dwplotter", spool / "out/plotter.plt")) << cups.Ask("lpstat -t") << cups.Log();
   ASSERT_TRUE(cups.AddPageQueue("dwprinter", spool / "out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
   ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed",
@@ -116,6 +121,28 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
 
   const std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
+  {
+    // Plot out (F11) to the plotter's queue, made the default: the desktop's print dialog selects
+    // it once it has asked the scheduler, and its Print button (Alt+P) is off until then.
+    SCOPED_TRACE("Plot out of every page");
+    ASSERT_TRUE(cups.SetDefault("dwplotter")) << cups.Ask("lpstat -d");
+    main = j.Largest();
+    j.Focus(main);
+    j.Click(main, x, y);
+    j.Keys("Escape");
+    j.Keys("F11");
+    const ShownWindow dialog = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
+    Journey::Settle(3s);
+    for (int press = 0; press < 10 && j.Refresh(dialog); ++press) {
+      j.Focus(j.Refresh(dialog));
+      j.Keys("alt+p");
+      Journey::Settle(2s);
+    }
+    ASSERT_FALSE(j.Refresh(dialog)) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(2 + files.size(), 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  }
+
   const fs::path script = dir / "check_dxf.py";
   std::ofstream(script) << R"py(import sys, ezdxf
 from ezdxf import bbox
@@ -168,8 +195,9 @@ print("designed values drawn", checked)
       EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
     }
 
+  // The two printed jobs, then one plotted job per page.
   const std::vector<fs::path> documents = cups.KeptDocuments();
-  ASSERT_EQ(documents.size(), 2u) << cups.Ask("lpstat -W all -o");
+  ASSERT_EQ(documents.size(), 2 + files.size()) << cups.Ask("lpstat -W all -o");
   const fs::path printed = dw::test::PrintedPdf(documents.front(), dir / "printed.pdf");
   ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
                                 << dw::test::ReadWholeFile(documents.front()).substr(0, 40);
@@ -184,8 +212,8 @@ print("designed values drawn", checked)
   EXPECT_GT(at == std::string::npos ? 0 : std::stoi(placed.substr(at + 9)), 40) << placed;
   // At 50 % the page is drawn at half its size from the sheet's upper left corner, on the same
   // sheet: every text at half its height, at half its distance from that corner.
-  const fs::path half = dw::test::PrintedPdf(documents.back(), dir / "printed-50.pdf");
-  ASSERT_FALSE(half.empty()) << dw::test::ReadWholeFile(documents.back()).substr(0, 40);
+  const fs::path half = dw::test::PrintedPdf(documents[1], dir / "printed-50.pdf");
+  ASSERT_FALSE(half.empty()) << dw::test::ReadWholeFile(documents[1]).substr(0, 40);
   EXPECT_NE(Journey::Run("pdfinfo '" + half.string() + "' 2>&1").find("Page size:       841.89 x 1190.55 pts (A3)"),
             std::string::npos);
   const std::string halved = Journey::Run("/usr/bin/python3 '" + (dir / "compare_texts.py").string() + "' '" +
@@ -193,6 +221,20 @@ print("designed values drawn", checked)
   EXPECT_NE(halved.find("apart 0\n"), std::string::npos) << halved;
   const size_t halvedAt = halved.find("compared ");
   EXPECT_GT(halvedAt == std::string::npos ? 0 : std::stoi(halved.substr(halvedAt + 9)), 40) << halved;
+  // Each plotted page as hp2xx draws it: its lettering stands upright in the boxes of the words
+  // the same page printed at 100 % places.
+  for (size_t page = 0; page < files.size(); ++page) {
+    SCOPED_TRACE("plotted page " + std::to_string(page + 1));
+    const std::string hpgl = dw::test::ReadWholeFile(documents[2 + page]);
+    EXPECT_EQ(hpgl.rfind("IN;", 0), 0u) << "not an HP-GL program: " << hpgl.substr(0, 80);
+    const fs::path job = dir / ("plotted" + std::to_string(page + 1) + ".plt");
+    fs::copy_file(documents[2 + page], job, fs::copy_options::overwrite_existing);
+    const dw::test::PlotGlyphVerdict glyphs =
+        dw::test::CheckPlotGlyphs(dir, job, files[page], printed, "turned", static_cast<int>(page) + 1);
+    std::printf("plotted page %zu: %s", page + 1, glyphs.text.c_str());
+    EXPECT_GT(glyphs.words, 50) << glyphs.text;
+    EXPECT_GE(glyphs.upright * 10, glyphs.words * 9) << glyphs.text;
+  }
 
   j.Signal(SIGTERM);
   if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {

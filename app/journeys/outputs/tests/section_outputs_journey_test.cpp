@@ -16,7 +16,7 @@
 #include <regex>
 
 #include "app/journeys/tests/section_view_steps.h"
-#include "app/journeys/outputs/tests/plot_glyph_checker.h"
+#include "test_support/plot_glyph_checker.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/exchange_file_checker.h"
 #include "test_support/gui/view_print_comparer.h"

@@ -13,8 +13,9 @@
 // distance from the sheet's corner. The SFC and P21 pages, read whole, name themselves and carry
 // the DXF pages' texts. Plot out (F11) sends every page to a raw plotter queue of the same
 // scheduler; hp2xx draws each job, and the lettering of nine words in ten at least stands
-// upright in the boxes of the words the page printed at 100 % places. Ravid's quick check of the saved design writes its pages as DXF, which
-// the same reader holds against the design.
+// upright in the boxes of the words the page printed at 100 % places. Ravid's quick check of the
+// saved design writes its pages as DXF, which the same reader holds against the design, and as
+// HPGL, SFC, P21 and BFO, which hp2xx and the exchange and BFO readers read whole.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -285,6 +286,89 @@ print("designed values drawn", checked)
   for (const fs::path& f : viewed) again += " '" + f.string() + "'";
   const std::string read = Journey::Run(again + " 2>&1");
   EXPECT_EQ(read.rfind("designed values drawn", 0), 0u) << read;
+
+  // The quick check's other outputs into the same folder: HPGL, SFC and P21 per page, BFO in one
+  // file. hp2xx draws each HPGL page at its DXF page's proportions; each SFC and P21 page, read
+  // whole, names itself and carries the DXF page's texts; the BFO file's records are in order,
+  // every page in it with as many texts as its DXF page.
+  for (const char* key : {"h", "s", "p", "b"}) {
+    SCOPED_TRACE(std::string("the quick check's File > Output, the item of key ") + key);
+    r.Focus(r.Largest());
+    r.Keys("alt+f");
+    Journey::Settle(500ms);
+    for (const char* move : {"Down", "Right"}) {
+      r.Keys(move);
+      Journey::Settle(300ms);
+    }
+    r.Keys(key);
+    const ShownWindow again = r.WaitForWindow("Output File", 30s);
+    ASSERT_TRUE(again) << r.WindowTitles();
+    r.Focus(again);
+    Journey::Settle(1s);
+    const ShownWindow box = r.Refresh(again);
+    if (std::string(key) == "b") {
+      // The long paths pasted whole, not typed letter by letter.
+      r.Click(box, 193, 264);  // the File box
+      r.Keys("ctrl+a");
+      r.Paste((pages / "pages.bfo").string());
+    } else {
+      r.Click(box, 190, 161);
+      r.Keys("ctrl+a");
+      r.Paste(pages.string());
+      r.Click(box, 300, 203);
+      r.Keys("ctrl+a");
+      r.Type("page");
+    }
+    r.Keys("Return");
+    ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
+    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+         r.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
+      Journey::Settle();
+  }
+  Journey::Settle(3s);
+  const fs::path outputs = dir / "read_quick_outputs.py";
+  std::ofstream(outputs) << R"py(import collections, os, struct, sys, ezdxf
+from ezdxf import bbox
+sys.path.insert(0, sys.argv[1])
+import check_writers as c
+folder, count = sys.argv[2], int(sys.argv[3])
+os.chdir(folder)
+texts = {}
+for page in range(1, count + 1):
+    doc = ezdxf.readfile("page%d.dxf" % page)
+    texts[page] = len(doc.modelspace().query("TEXT"))
+    e = bbox.extents(doc.modelspace())
+    if not os.path.exists("page%d.plt" % page):
+        c.fail("page %d: no HPGL file" % page)
+    c.check_plot("page%d.plt" % page, [e.extmin.x, e.extmin.y, e.extmax.x, e.extmax.y], ".", [])
+records = c.read_bfo("pages.bfo")
+elements = collections.Counter()
+for tag, payload in records[7:-2]:
+    at, = struct.unpack_from("<i", payload, 0)
+    page, = struct.unpack_from("<h", payload, at)
+    elements[(page, tag)] += 1
+per_page = collections.Counter()
+for (page, tag), n in elements.items():
+    per_page[page] += n
+c.check_bfo("pages.bfo", dict(per_page))
+bfo_texts = {page: elements[(page, 21)] for page in per_page}
+if bfo_texts != texts:
+    c.fail("BFO texts per page %r, the DXF pages' %r" % (bfo_texts, texts))
+print("read", sorted(texts.items()))
+)py";
+  const std::string quick = Journey::Run("/usr/bin/python3 '" + outputs.string() + "' '" + DW_SOURCE_DIR +
+                                         "/drawing/tests/writers' '" + pages.string() + "' " +
+                                         std::to_string(viewed.size()) + " 2>&1");
+  EXPECT_EQ(quick.rfind("read [(1, ", 0), 0u) << quick;
+  for (size_t page = 1; page <= viewed.size(); ++page)
+    for (const auto& [extension, form] : {std::pair{".sfc", "SFC"}, std::pair{".p21", "AP202"}}) {
+      const fs::path file = pages / ("page" + std::to_string(page) + extension);
+      SCOPED_TRACE(file.filename().string());
+      const std::string exchanged = Journey::Run(
+          "/usr/bin/python3 '" + exchange.string() + "' '" + DW_SOURCE_DIR + "/drawing/tests/writers' " + form + " '" +
+          file.string() + "' '" + (pages / ("page" + std::to_string(page) + ".dxf")).string() + "' 2>&1");
+      EXPECT_EQ(exchanged.rfind("read ", 0), 0u) << exchanged;
+    }
   r.Signal(SIGTERM);
   EXPECT_TRUE(r.WaitForExit(30s)) << r.WindowTitles();
 }

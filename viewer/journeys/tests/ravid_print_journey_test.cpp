@@ -9,7 +9,11 @@
 // follows starts from the stored choice (100 %), which the placement of every word shows.
 // Printed then "as displayed", page 1 is the region of the page the window shows (measured on
 // the screen: the drawing area and the paper's outline in it) enlarged to the paper, every text
-// of the page's DXF at its place and height.
+// of the page's DXF at its place and height, with the axes mark at the page's origin. Zoomed into
+// the page's lower left corner by a rectangle (the paper's edges and the drawing's frame then lie
+// on the screen where the fitted view's scale and the rectangle put them), the print as displayed
+// is that detail filling the paper, about three times the page's size, every text of it in its
+// place and the axes mark at its own size.
 #include <cmath>
 #include <cstdio>
 #include <fstream>

@@ -15,7 +15,8 @@
 // scheduler; hp2xx draws each job, and the lettering of nine words in ten at least stands
 // upright in the boxes of the words the page printed at 100 % places. Ravid's quick check of the
 // saved design writes its pages as DXF, which the same reader holds against the design, and as
-// HPGL, SFC, P21 and BFO, which hp2xx and the exchange and BFO readers read whole.
+// HPGL, SFC, P21 and BFO, which hp2xx and the exchange and BFO readers read whole; its print at
+// 100 % reaches the page printer's queue with every text where its DXF page puts it.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -248,7 +249,9 @@ print("designed values drawn", checked)
   // Output > DXF writes every page, and the same reader finds every designed value in them.
   const fs::path pages = dir / "ravid-pages";
   fs::create_directories(pages);
-  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid");
+  // Its prints go to the page printer's queue of the same scheduler.
+  ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
+  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid", {{"CUPS_SERVER", cups.Server()}});
   ASSERT_TRUE(r.WaitForMainWindow()) << r.WindowTitles() << "\n" << r.Stderr();
   Journey::Settle(3s);
   r.Screenshot("quick-check");
@@ -369,6 +372,44 @@ print("read", sorted(texts.items()))
           file.string() + "' '" + (pages / ("page" + std::to_string(page) + ".dxf")).string() + "' 2>&1");
       EXPECT_EQ(exchanged.rfind("read ", 0), 0u) << exchanged;
     }
+  {
+    // Print (Ctrl+P) at the print size it offers, 100 %, through the desktop's print dialog to
+    // the default queue: page 1 on the format's A3 sheet (turned, as a printer takes a landscape
+    // page), every text where the quick check's DXF page puts it, at its height.
+    SCOPED_TRACE("the quick check's Print");
+    r.Focus(r.Largest());
+    r.Keys("ctrl+p");
+    const ShownWindow size = r.WaitForWindow("Print size", 30s);
+    ASSERT_TRUE(size) << r.WindowTitles();
+    r.Focus(size);
+    Journey::Settle(500ms);
+    r.Screenshot("print-size");
+    r.Keys("Return");
+    const ShownWindow dialog = r.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(dialog) << r.WindowTitles();
+    Journey::Settle(3s);
+    for (int press = 0; press < 10 && r.Refresh(dialog); ++press) {
+      r.Focus(r.Refresh(dialog));
+      r.Keys("alt+p");
+      Journey::Settle(2s);
+    }
+    ASSERT_FALSE(r.Refresh(dialog)) << "the print dialog's Print did not print; " << r.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(documents.size() + 1, 90s)) << cups.Ask("lpstat -W all -o") << "\n"
+                                                                     << cups.Log();
+    const std::vector<fs::path> jobs = cups.KeptDocuments();
+    ASSERT_EQ(jobs.size(), documents.size() + 1) << cups.Ask("lpstat -W all -o");
+    const fs::path ravidPrinted = dw::test::PrintedPdf(jobs.back(), dir / "ravid-printed.pdf");
+    ASSERT_FALSE(ravidPrinted.empty()) << dw::test::ReadWholeFile(jobs.back()).substr(0, 40);
+    const std::string ravidInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + ravidPrinted.string() + "' 2>&1");
+    EXPECT_NE(ravidInfo.find("Page    1 size:  841.89 x 1190.55 pts (A3)"), std::string::npos) << ravidInfo;
+    const std::string ravidPlaced = Journey::Run("/usr/bin/python3 '" + (dir / "compare_texts.py").string() + "' '" +
+                                                 (pages / "page1.dxf").string() + "' '" + ravidPrinted.string() +
+                                                 "' turned 2>&1");
+    std::printf("the quick check printed: %s", ravidPlaced.c_str());
+    EXPECT_NE(ravidPlaced.find("apart 0\n"), std::string::npos) << ravidPlaced;
+    const size_t ravidAt = ravidPlaced.find("compared ");
+    EXPECT_GT(ravidAt == std::string::npos ? 0 : std::stoi(ravidPlaced.substr(ravidAt + 9)), 40) << ravidPlaced;
+  }
   r.Signal(SIGTERM);
   EXPECT_TRUE(r.WaitForExit(30s)) << r.WindowTitles();
 }

@@ -16,7 +16,9 @@
 // upright in the boxes of the words the page printed at 100 % places. Ravid's quick check of the
 // saved design writes its pages as DXF, which the same reader holds against the design, and as
 // HPGL, SFC, P21 and BFO, which hp2xx and the exchange and BFO readers read whole; its print at
-// 100 % reaches the page printer's queue with every text where its DXF page puts it.
+// 100 % reaches the page printer's queue with every text where its DXF page puts it, and each
+// HPGL page's lettering, as hp2xx draws it, stands upright in the boxes of the words the same
+// page of that print places.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -375,7 +377,9 @@ print("read", sorted(texts.items()))
   {
     // Print (Ctrl+P) at the print size it offers, 100 %, through the desktop's print dialog to
     // the default queue: page 1 on the format's A3 sheet (turned, as a printer takes a landscape
-    // page), every text where the quick check's DXF page puts it, at its height.
+    // page), every text where the quick check's DXF page puts it, at its height. Each HPGL page the
+    // quick check wrote, drawn by hp2xx, has its lettering upright in the boxes of the words of the
+    // printed page of the same number.
     SCOPED_TRACE("the quick check's Print");
     r.Focus(r.Largest());
     r.Keys("ctrl+p");
@@ -409,6 +413,16 @@ print("read", sorted(texts.items()))
     EXPECT_NE(ravidPlaced.find("apart 0\n"), std::string::npos) << ravidPlaced;
     const size_t ravidAt = ravidPlaced.find("compared ");
     EXPECT_GT(ravidAt == std::string::npos ? 0 : std::stoi(ravidPlaced.substr(ravidAt + 9)), 40) << ravidPlaced;
+    for (size_t page = 1; page <= viewed.size(); ++page) {
+      SCOPED_TRACE("the quick check's HPGL page " + std::to_string(page));
+      const std::string name = "page" + std::to_string(page);
+      const dw::test::PlotGlyphVerdict glyphs =
+          dw::test::CheckPlotGlyphs(dir, pages / (name + ".plt"), pages / (name + ".dxf"), ravidPrinted, "turned",
+                                    static_cast<int>(page));
+      std::printf("the quick check's HPGL page %zu: %s", page, glyphs.text.c_str());
+      EXPECT_GT(glyphs.words, 50) << glyphs.text;
+      EXPECT_GE(glyphs.upright * 10, glyphs.words * 9) << glyphs.text;
+    }
   }
   r.Signal(SIGTERM);
   EXPECT_TRUE(r.WaitForExit(30s)) << r.WindowTitles();

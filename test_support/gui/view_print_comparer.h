@@ -16,10 +16,13 @@
 // printed ones, and prints
 //   "compared N apart M scale S expected E shift DX DY pixel P"
 // with the texts more than 0.5 mm (on paper) from the fitted place or from their height times
-// the enlargement, and the enlargement and shift fitted against those the window's region gives
-// (DX, DY in mm on paper; P is one screen pixel on paper, the screen's own precision). A last
-// line "axis mark dark D of T" counts the points of the main program's axis mark (a triangle of
-// fixed size at the page's origin) that the print draws; the viewer draws a mark of its own.
+// the enlargement (0.5 mm of the drawing's height when the print enlarges it), and the
+// enlargement and shift fitted against those the window's region gives (DX, DY in mm on paper; P
+// is one screen pixel on paper, the screen's own precision). Only texts whose lines lie wholly in
+// the region are compared. A last line "axis mark dark D of T, X Y mm ..." counts the points of
+// the axes mark (a triangle of fixed size, 8 by 13 mm on paper, with its corner 2 mm left of and
+// below the page's origin) that the print draws, at the best place within 1 mm of where the
+// window's region puts the origin, X and Y from there.
 #include <wx/image.h>
 
 #include <algorithm>
@@ -104,6 +107,30 @@ inline ViewOnScreen MeasureViewOnScreen(const wxImage& image, int marginX, int m
   return view;
 }
 
+// The centres of the first `count` lines met going from the pixel (x, y) of the screenshot by
+// (dx, dy), one step a pixel across or down, for at most `limit` pixels: each line is a run of
+// non-white pixels, its centre the darkness-weighted mean of the run (a pixel's centre is +0.5).
+// Fewer centres when fewer lines are met. For a view whose page outline lies off the screen, the
+// lines of the page that still show.
+inline std::vector<double> LinesMetFrom(const wxImage& image, int x, int y, int dx, int dy, size_t count, int limit) {
+  std::vector<double> lines;
+  const auto inside = [&](int px, int py) { return px >= 0 && py >= 0 && px < image.GetWidth() && py < image.GetHeight(); };
+  for (int step = 0; step < limit && lines.size() < count && inside(x, y);) {
+    if (IsWhite(image, x, y)) {
+      x += dx, y += dy, ++step;
+      continue;
+    }
+    double sum = 0, weighted = 0;
+    for (; step < limit && inside(x, y) && !IsWhite(image, x, y); x += dx, y += dy, ++step) {
+      const double d = 255.0 - (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3.0;
+      sum += d;
+      weighted += d * (dx != 0 ? x : y);
+    }
+    if (sum > 0) lines.push_back(weighted / sum + 0.5);
+  }
+  return lines;
+}
+
 // The comparer's script; run it as
 //   python3 script dxf pdf areaLeft areaTop areaRight areaBottom frameLeft frameTop frameRight frameBottom
 //           [extents | paper:W:H] [turned | upright]
@@ -156,7 +183,9 @@ for t in msp.query("TEXT"):
     if not text or " " in text or abs(t.dxf.get("rotation", 0)) > 1e-6 or h > 2:
         continue
     p = t.dxf.insert if (h == 0 and v == 0) else t.dxf.get("align_point", t.dxf.insert)
-    if not (vleft < p[0] < vright and vbottom < p[1] < vtop):
+    # Whole lines of the text in the region: one cut by its edge is printed cut, if at all.
+    th = t.dxf.height
+    if not (vleft < p[0] < vright and vbottom < p[1] - th and p[1] + th < vtop):
         continue
     text = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
     ex, ey = expected(p[0], p[1])
@@ -184,7 +213,9 @@ if n >= 3:
     k = num / den
     a, b = mX - k * mx, mY - k * my
     for text, x, y, th, px, py, ph_ in pairs:
-        off = max(abs(k * x + a - px), abs(k * y + b - py), abs(ph_ - k * th))
+        # Places within 0.5 mm on paper; heights within 0.5 mm of the drawing's, enlarged with it
+        # (a font's own box differs from the text's height by a part of it).
+        off = max(abs(k * x + a - px), abs(k * y + b - py), abs(ph_ - k * th) / max(1.0, k))
         if off > 0.5:
             apart.append("%s: printed at %.2f,%.2f height %.2f, fitted %.2f,%.2f height %.2f"
                          % (text, px, py, ph_, k * x + a, k * y + b, k * th))
@@ -203,14 +234,26 @@ gray = subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", str(dpi), "-gray"
 m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", gray)
 iw, ih = int(m.group(1)), int(m.group(2))
 pixels = gray[m.end():]
+# Ink is any pixel clearly darker than the paper: a hairline (a pen of width 0) comes out grey at
+# this resolution.
 def dark(lx, ly):  # sheet mm from the lower left -> the picture (portrait when turned)
     px, py = (pw - ly, ph - lx) if turned else (lx, ph - ly)
     cx, cy = int(px / 25.4 * dpi), int(py / 25.4 * dpi)
-    return any(0 <= cx + i < iw and 0 <= cy + j < ih and pixels[(cy + j) * iw + cx + i] < 128
+    return any(0 <= cx + i < iw and 0 <= cy + j < ih and pixels[(cy + j) * iw + cx + i] < 200
                for i in (-2, -1, 0, 1, 2) for j in (-2, -1, 0, 1, 2))
+# The page's origin where the window's region puts it, to the screen's precision: the mark is
+# looked for up to 1 mm from there (the paper's outline, which the viewer draws through the
+# origin, lies 2 mm from the legs), and the best place nearest to it counts.
 x0, y0 = expected(0, 0)
-points = [(x0 - 2 + 8 * i / 20, y0 - 2) for i in range(21)] + [(x0 - 2, y0 - 2 + 13 * i / 20) for i in range(21)]
-print("axis mark dark %d of %d" % (sum(dark(x, y) for x, y in points), len(points)))
+best = (-1, 0, 0)
+offsets = sorted(((i / 4, j / 4) for i in range(-4, 5) for j in range(-4, 5)), key=lambda d: d[0] ** 2 + d[1] ** 2)
+for dx, dy in offsets:
+    points = [(x0 + dx - 2 + 8 * i / 20, y0 + dy - 2) for i in range(21)] + \
+             [(x0 + dx - 2, y0 + dy - 2 + 13 * i / 20) for i in range(21)]
+    found = sum(dark(x, y) for x, y in points)
+    if found > best[0]:
+        best = (found, dx, dy)
+print("axis mark dark %d of %d, %.2f %.2f mm from the window's origin" % (best[0], len(points), best[1], best[2]))
 )py";
   return script;
 }

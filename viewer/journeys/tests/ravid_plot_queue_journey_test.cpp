@@ -3,12 +3,16 @@
 // asked) with one raw queue that writes every job into a file. The pages are written once by
 // File > Output > HPGL and once plotted through the print dialog to that queue; every job the
 // scheduler received, and the bytes that reached the queue's file, are the HPGL of its page.
-// Then File > Output writes the pages as DXF, SFC, P21 and BFO, which outside readers read.
+// Then File > Output writes the pages as DXF, SFC, P21 and BFO, which outside readers read; hp2xx
+// draws page 1's HPGL with its lettering upright where the drawing library's PDF of the page puts
+// the words.
+#include <cstdio>
 #include <fstream>
 #include <regex>
 
 #include "test_support/exchange_file_checker.h"
 #include "test_support/own_print_scheduler.h"
+#include "test_support/plot_glyph_checker.h"
 
 namespace ravid_plot_queue_journey_test {
 
@@ -213,6 +217,20 @@ print("read", sorted(texts.items()))
                                             (work / "written" / (std::string(page) + ".dxf")).string() + "' 2>&1");
       EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
     }
+
+  // Page 1's HPGL as hp2xx draws it: the lettering stands upright in the boxes of the words that
+  // the drawing library's own PDF of the page places (profile_sample, in the run's language).
+  const std::string sample = Journey::Run("LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en '" +
+                                          std::string(DW_PROFILE_SAMPLE) + "' '" + project.string() + "' '" +
+                                          DW_SOURCE_DIR + "/support' '" + (work / "reference").string() +
+                                          "' 2>&1; echo status=$?");
+  ASSERT_NE(sample.find("status=0"), std::string::npos) << sample;
+  ASSERT_EQ(PageOf(written.front()), 1);
+  const dw::test::PlotGlyphVerdict glyphs = dw::test::CheckPlotGlyphs(
+      work, written.front(), work / "written/page1.dxf", work / "reference/page1.pdf", "upright");
+  std::printf("plotted page 1: %s", glyphs.text.c_str());
+  EXPECT_GT(glyphs.words, 50) << glyphs.text;
+  EXPECT_GE(glyphs.upright * 10, glyphs.words * 9) << glyphs.text;
 
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();

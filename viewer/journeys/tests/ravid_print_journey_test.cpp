@@ -9,7 +9,13 @@
 // follows starts from the stored choice (100 %), which the placement of every word shows.
 // Printed then "as displayed", page 1 is the region of the page the window shows (measured on
 // the screen: the drawing area and the paper's outline in it) enlarged to the paper, every text
-// of the page's DXF at its place and height.
+// of the page's DXF at its place and height, with the axes mark at the page's origin. Zoomed into
+// the page's lower left corner by a rectangle (the paper's edges and the drawing's frame then lie
+// on the screen where the fitted view's scale and the rectangle put them), the print as displayed
+// is that detail filling the paper, about three times the page's size, every text of it in its
+// place and the axes mark at its own size.
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -70,6 +76,68 @@ bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
+}
+
+// The view after a zoom by rectangle: where the paper's outline lies on the screen (off it, mostly),
+// found from the fitted view and the rectangle, in the measurement's own terms.
+struct ZoomedView {
+  dw::test::ViewOnScreen view;
+  double factor = 0;     // the zoom's enlargement of the fitted view
+  double precision = 0;  // the relative error one pixel of the rectangle gives the factor
+};
+
+// Zoom mode (Ctrl+Z), then two clicks at the corners of a rectangle from 3 mm left of the paper
+// and 100 mm up to 130 mm right and 3 mm below it: the band titles and the first manholes. The
+// view takes the rectangle to nine tenths of the drawing area in its tighter direction, centred
+// on the area, so the paper's outline moves to where the fitted view's scale and the rectangle put
+// it. Escape leaves the zoom mode.
+ZoomedView ZoomIntoTheCorner(Journey& j, const dw::test::ViewOnScreen& fitted, double paperWidth, double paperHeight) {
+  ZoomedView zoomed;
+  const double perMm = ((fitted.frameRight - fitted.frameLeft) / paperWidth +
+                        (fitted.frameBottom - fitted.frameTop) / paperHeight) / 2;
+  // A click lands on a pixel, whose centre is half a pixel in.
+  const int ax = static_cast<int>(std::lround(fitted.frameLeft - 3 * perMm - 0.5));
+  const int ay = static_cast<int>(std::lround(fitted.frameBottom - 100 * perMm - 0.5));
+  const int bx = static_cast<int>(std::lround(fitted.frameLeft + 130 * perMm - 0.5));
+  const int by = static_cast<int>(std::lround(fitted.frameBottom + 3 * perMm - 0.5));
+  const double width = fitted.areaRight - fitted.areaLeft, height = fitted.areaBottom - fitted.areaTop;
+  const bool across = width / (bx - ax) < height / (by - ay);
+  zoomed.factor = std::min(width / (bx - ax), height / (by - ay)) * 0.9;
+  zoomed.precision = 2.0 / (across ? bx - ax : by - ay);
+  // The rectangle's centre, in mm of the page, comes to the area's centre.
+  const double cx = (ax + bx + 1 - 2 * fitted.frameLeft) / 2 / perMm;
+  const double cy = (2 * fitted.frameBottom - ay - by - 1) / 2 / perMm;
+  const double zoomedPerMm = perMm * zoomed.factor;
+  zoomed.view = fitted;
+  zoomed.view.frameLeft = fitted.areaLeft + std::floor(width / 2) + 0.5 - cx * zoomedPerMm;
+  zoomed.view.frameRight = zoomed.view.frameLeft + paperWidth * zoomedPerMm;
+  zoomed.view.frameBottom = fitted.areaTop + std::floor(height / 2) + 0.5 + cy * zoomedPerMm;
+  zoomed.view.frameTop = zoomed.view.frameBottom - paperHeight * zoomedPerMm;
+
+  const ShownWindow main = j.Largest();
+  j.Focus(main);
+  j.Keys("ctrl+z");
+  Journey::Settle(500ms);
+  j.Click(main, ax - main.x, ay - main.y);
+  for (int step = 1; step <= 8; ++step) j.MoveTo(main, ax + (bx - ax) * step / 8 - main.x, ay + (by - ay) * step / 8 - main.y);
+  j.Click(main, bx - main.x, by - main.y);
+  Journey::Settle(1s);
+  j.Keys("Escape");
+  Journey::Settle(1s);
+  return zoomed;
+}
+
+// How far the drawing's outer frame lies inside the paper: the DXF's extents from the paper's
+// left and bottom edges, in mm (0, 0 when they can't be read).
+std::pair<double, double> DrawingInset(const fs::path& dxf) {
+  const fs::path script = dxf.parent_path() / "extents.py";
+  std::ofstream(script) << "import sys, ezdxf\nfrom ezdxf import bbox\n"
+                           "e = bbox.extents(ezdxf.readfile(sys.argv[1]).modelspace())\n"
+                           "print('%.3f %.3f' % (e.extmin.x, e.extmin.y))\n";
+  const std::string read = Journey::Run("/usr/bin/python3 '" + script.string() + "' '" + dxf.string() + "' 2>&1");
+  double left = 0, bottom = 0;
+  if (std::sscanf(read.c_str(), "%lf %lf", &left, &bottom) != 2) return {0, 0};
+  return {left, bottom};
 }
 
 TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
@@ -173,14 +241,15 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
   }
   EXPECT_EQ(misplaced, 0) << "words more than 0.5 mm from their place";
 
+  dw::test::ViewOnScreen shown;
   {
     SCOPED_TRACE("print as displayed: the page as the window shows it, measured on the screen");
     fs::rename(printed, work / "magnified.pdf");
     const ShownWindow main = j.Largest();
     // The right margin of the drawing area, beside the fitted page; the four lines met from the
     // area's edges are the paper's outline.
-    const dw::test::ViewOnScreen shown = dw::test::MeasureViewOnScreen(
-        j.Screenshot("as-displayed-view"), main.x + main.width - 20, main.y + main.height / 2);
+    shown = dw::test::MeasureViewOnScreen(j.Screenshot("as-displayed-view"), main.x + main.width - 20,
+                                          main.y + main.height / 2);
     ASSERT_TRUE(shown.found) << shown.why;
     j.Focus(main);
     j.Keys("ctrl+p");
@@ -217,6 +286,79 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     ASSERT_NO_FATAL_FAILURE(dw::test::ExpectTheRegionTheWindowShowed(viewed, shown));
     EXPECT_LT(viewed.expected, 0.95) << "the window shows more than the page: the print is smaller than at 100 %\n"
                                      << viewed.text;
+    // The axes mark at the page's origin, at its own size whatever the enlargement.
+    std::printf("as displayed: %s", viewed.text.c_str());
+    EXPECT_GT(viewed.markPoints, 0) << viewed.text;
+    EXPECT_GE(viewed.markDark * 5, viewed.markPoints * 4) << "the axes mark is not printed as displayed\n" << viewed.text;
+  }
+  {
+    SCOPED_TRACE("print as displayed after zooming into the page's lower left corner");
+    ASSERT_TRUE(fs::exists(printed));
+    fs::rename(printed, work / "as-displayed.pdf");
+    const double paperWidth = reference[0].width / kPointsPerMm, paperHeight = reference[0].height / kPointsPerMm;
+    const ZoomedView zoomed = ZoomIntoTheCorner(j, shown, paperWidth, paperHeight);
+    if (HasFatalFailure()) return;
+    const wxImage screen = j.Screenshot("zoomed-view");
+    // What the window shows, against where the zoom puts it: from the area's left edge along its
+    // middle row the paper's left edge and then the drawing's outer frame, from its bottom edge
+    // up its middle column the paper's bottom edge and then the frame.
+    const auto [insetLeft, insetBottom] = DrawingInset(work / "reference/page1.dxf");
+    ASSERT_GT(std::min(insetLeft, insetBottom), 1) << "the reference page's frame is not inside its paper";
+    const int row = (shown.areaTop + shown.areaBottom) / 2, column = (shown.areaLeft + shown.areaRight) / 2;
+    const std::vector<double> across = dw::test::LinesMetFrom(screen, shown.areaLeft, row, 1, 0, 2, 2000);
+    const std::vector<double> up = dw::test::LinesMetFrom(screen, column, shown.areaBottom - 1, 0, -1, 2, 2000);
+    ASSERT_EQ(across.size(), 2u);
+    ASSERT_EQ(up.size(), 2u);
+    // Within two pixels, the lines' own width on the screen.
+    const double perMm = (zoomed.view.frameRight - zoomed.view.frameLeft) / paperWidth;
+    EXPECT_NEAR(across[0], zoomed.view.frameLeft, 2) << "the paper's left edge";
+    EXPECT_NEAR(across[1], zoomed.view.frameLeft + insetLeft * perMm, 2) << "the frame's left line";
+    EXPECT_NEAR(up[0], zoomed.view.frameBottom, 2) << "the paper's bottom edge";
+    EXPECT_NEAR(up[1], zoomed.view.frameBottom - insetBottom * perMm, 2) << "the frame's bottom line";
+
+    j.Focus(j.Largest());
+    j.Keys("ctrl+p");
+    const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
+    ASSERT_TRUE(size) << j.WindowTitles();
+    j.Focus(size);
+    j.Screenshot("size-zoomed");
+    j.Keys("Return");  // as displayed, the choice the last print stored
+    const ShownWindow dialog = PrintDialog(j);
+    ASSERT_TRUE(dialog) << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(j.Refresh(dialog), 80, 86);
+    Journey::Settle(1s);
+    j.Focus(j.Refresh(dialog));
+    j.Keys("alt+p");
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    std::string info;
+    for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
+         Journey::Settle(500ms)) {
+      info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
+      if (info.find("Pages:") != std::string::npos) break;
+    }
+    ASSERT_NE(info.find("Pages:           3"), std::string::npos) << "nothing printed to " << printed << ": " << info;
+    const std::vector<Page> detail = ReadPages(printed);
+    ASSERT_EQ(detail.size(), 3u);
+    EXPECT_NEAR(detail[0].width, reference[0].width, 1) << info;
+    EXPECT_NEAR(detail[0].height, reference[0].height, 1) << info;
+    const dw::test::ViewPrintVerdict viewed = dw::test::CompareViewPrint(
+        work, work / "reference/page1.dxf", printed, zoomed.view,
+        "paper:" + std::to_string(std::lround(paperWidth)) + ":" + std::to_string(std::lround(paperHeight)), "upright");
+    std::printf("zoomed in %.3f times: %s", zoomed.factor, viewed.text.c_str());
+    ASSERT_TRUE(viewed.read) << viewed.text;
+    // Every text of the detail at its place and height under one enlargement, the one the zoomed
+    // window's region gives; the zoom's rectangle is taken on the screen, so the enlargement is
+    // held to the screen's precision over the rectangle (a pixel of it each way).
+    EXPECT_EQ(viewed.apart, 0) << viewed.text;
+    EXPECT_GT(viewed.compared, 20) << viewed.text;
+    EXPECT_NEAR(viewed.scale, viewed.expected, viewed.expected * zoomed.precision + 0.002) << viewed.text;
+    EXPECT_LT(std::abs(viewed.shiftX), 1.5 * viewed.pixel + 0.3) << viewed.text;
+    EXPECT_LT(std::abs(viewed.shiftY), 1.5 * viewed.pixel + 0.3) << viewed.text;
+    // The detail is drawn larger than the page at 100 %, the axes mark at its own size still.
+    EXPECT_GT(viewed.expected, 1.5) << viewed.text;
+    EXPECT_GE(viewed.markDark * 5, viewed.markPoints * 4) << "the axes mark is not printed with the detail\n"
+                                                          << viewed.text;
   }
 
   j.Signal(SIGTERM);

@@ -11,15 +11,23 @@
 // printer takes a landscape page) with every text where the DXF puts it, at its height, within
 // 0.5 mm; printed again by scaling at 50 %, every text is at half its height and half its
 // distance from the sheet's corner. The SFC and P21 pages, read whole, name themselves and carry
-// the DXF pages' texts. Ravid's quick check of the saved design writes its pages as DXF, which
-// the same reader holds against the design.
+// the DXF pages' texts. Plot out (F11) sends every page to a raw plotter queue of the same
+// scheduler; hp2xx draws each job, and the lettering of nine words in ten at least stands
+// upright in the boxes of the words the page printed at 100 % places. Ravid's quick check of the
+// saved design writes its pages as DXF, which the same reader holds against the design, and as
+// HPGL, SFC, P21 and BFO, which hp2xx and the exchange and BFO readers read whole; its print at
+// 100 % reaches the page printer's queue with every text where its DXF page puts it, and each
+// HPGL page's lettering, as hp2xx draws it, stands upright in the boxes of the words the same
+// page of that print places.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/exchange_file_checker.h"
 #include "test_support/own_print_scheduler.h"
+#include "test_support/plot_glyph_checker.h"
 
 namespace designed_network_outputs_journey_test {
 
@@ -36,6 +44,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   const fs::path spool = fs::path(DW_TEST_OUT) / "designed-cups";
   dw::test::OwnPrintScheduler cups(spool);
   if (!cups.Running()) GTEST_SKIP() << "no print scheduler of the test's own: " << cups.Why();
+  ASSERT_TRUE(cups.AddFileQueue("dwplotter", spool / "out/plotter.plt")) << cups.Ask("lpstat -t") << cups.Log();
   ASSERT_TRUE(cups.AddPageQueue("dwprinter", spool / "out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
   ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed",
@@ -116,6 +125,28 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
 
   const std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
+  {
+    // Plot out (F11) to the plotter's queue, made the default: the desktop's print dialog selects
+    // it once it has asked the scheduler, and its Print button (Alt+P) is off until then.
+    SCOPED_TRACE("Plot out of every page");
+    ASSERT_TRUE(cups.SetDefault("dwplotter")) << cups.Ask("lpstat -d");
+    main = j.Largest();
+    j.Focus(main);
+    j.Click(main, x, y);
+    j.Keys("Escape");
+    j.Keys("F11");
+    const ShownWindow dialog = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
+    Journey::Settle(3s);
+    for (int press = 0; press < 10 && j.Refresh(dialog); ++press) {
+      j.Focus(j.Refresh(dialog));
+      j.Keys("alt+p");
+      Journey::Settle(2s);
+    }
+    ASSERT_FALSE(j.Refresh(dialog)) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(2 + files.size(), 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  }
+
   const fs::path script = dir / "check_dxf.py";
   std::ofstream(script) << R"py(import sys, ezdxf
 from ezdxf import bbox
@@ -168,8 +199,9 @@ print("designed values drawn", checked)
       EXPECT_EQ(read.rfind("read ", 0), 0u) << read;
     }
 
+  // The two printed jobs, then one plotted job per page.
   const std::vector<fs::path> documents = cups.KeptDocuments();
-  ASSERT_EQ(documents.size(), 2u) << cups.Ask("lpstat -W all -o");
+  ASSERT_EQ(documents.size(), 2 + files.size()) << cups.Ask("lpstat -W all -o");
   const fs::path printed = dw::test::PrintedPdf(documents.front(), dir / "printed.pdf");
   ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
                                 << dw::test::ReadWholeFile(documents.front()).substr(0, 40);
@@ -184,8 +216,8 @@ print("designed values drawn", checked)
   EXPECT_GT(at == std::string::npos ? 0 : std::stoi(placed.substr(at + 9)), 40) << placed;
   // At 50 % the page is drawn at half its size from the sheet's upper left corner, on the same
   // sheet: every text at half its height, at half its distance from that corner.
-  const fs::path half = dw::test::PrintedPdf(documents.back(), dir / "printed-50.pdf");
-  ASSERT_FALSE(half.empty()) << dw::test::ReadWholeFile(documents.back()).substr(0, 40);
+  const fs::path half = dw::test::PrintedPdf(documents[1], dir / "printed-50.pdf");
+  ASSERT_FALSE(half.empty()) << dw::test::ReadWholeFile(documents[1]).substr(0, 40);
   EXPECT_NE(Journey::Run("pdfinfo '" + half.string() + "' 2>&1").find("Page size:       841.89 x 1190.55 pts (A3)"),
             std::string::npos);
   const std::string halved = Journey::Run("/usr/bin/python3 '" + (dir / "compare_texts.py").string() + "' '" +
@@ -193,6 +225,20 @@ print("designed values drawn", checked)
   EXPECT_NE(halved.find("apart 0\n"), std::string::npos) << halved;
   const size_t halvedAt = halved.find("compared ");
   EXPECT_GT(halvedAt == std::string::npos ? 0 : std::stoi(halved.substr(halvedAt + 9)), 40) << halved;
+  // Each plotted page as hp2xx draws it: its lettering stands upright in the boxes of the words
+  // the same page printed at 100 % places.
+  for (size_t page = 0; page < files.size(); ++page) {
+    SCOPED_TRACE("plotted page " + std::to_string(page + 1));
+    const std::string hpgl = dw::test::ReadWholeFile(documents[2 + page]);
+    EXPECT_EQ(hpgl.rfind("IN;", 0), 0u) << "not an HP-GL program: " << hpgl.substr(0, 80);
+    const fs::path job = dir / ("plotted" + std::to_string(page + 1) + ".plt");
+    fs::copy_file(documents[2 + page], job, fs::copy_options::overwrite_existing);
+    const dw::test::PlotGlyphVerdict glyphs =
+        dw::test::CheckPlotGlyphs(dir, job, files[page], printed, "turned", static_cast<int>(page) + 1);
+    std::printf("plotted page %zu: %s", page + 1, glyphs.text.c_str());
+    EXPECT_GT(glyphs.words, 50) << glyphs.text;
+    EXPECT_GE(glyphs.upright * 10, glyphs.words * 9) << glyphs.text;
+  }
 
   j.Signal(SIGTERM);
   if (const ShownWindow box = j.WaitForWindow("DrainWright", 20s); box && box.id != j.Largest().id) {
@@ -205,7 +251,9 @@ print("designed values drawn", checked)
   // Output > DXF writes every page, and the same reader finds every designed value in them.
   const fs::path pages = dir / "ravid-pages";
   fs::create_directories(pages);
-  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid");
+  // Its prints go to the page printer's queue of the same scheduler.
+  ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
+  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid", {{"CUPS_SERVER", cups.Server()}});
   ASSERT_TRUE(r.WaitForMainWindow()) << r.WindowTitles() << "\n" << r.Stderr();
   Journey::Settle(3s);
   r.Screenshot("quick-check");
@@ -243,6 +291,139 @@ print("designed values drawn", checked)
   for (const fs::path& f : viewed) again += " '" + f.string() + "'";
   const std::string read = Journey::Run(again + " 2>&1");
   EXPECT_EQ(read.rfind("designed values drawn", 0), 0u) << read;
+
+  // The quick check's other outputs into the same folder: HPGL, SFC and P21 per page, BFO in one
+  // file. hp2xx draws each HPGL page at its DXF page's proportions; each SFC and P21 page, read
+  // whole, names itself and carries the DXF page's texts; the BFO file's records are in order,
+  // every page in it with as many texts as its DXF page.
+  for (const char* key : {"h", "s", "p", "b"}) {
+    SCOPED_TRACE(std::string("the quick check's File > Output, the item of key ") + key);
+    r.Focus(r.Largest());
+    r.Keys("alt+f");
+    Journey::Settle(500ms);
+    for (const char* move : {"Down", "Right"}) {
+      r.Keys(move);
+      Journey::Settle(300ms);
+    }
+    r.Keys(key);
+    const ShownWindow again = r.WaitForWindow("Output File", 30s);
+    ASSERT_TRUE(again) << r.WindowTitles();
+    r.Focus(again);
+    Journey::Settle(1s);
+    const ShownWindow box = r.Refresh(again);
+    if (std::string(key) == "b") {
+      // The long paths pasted whole, not typed letter by letter.
+      r.Click(box, 193, 264);  // the File box
+      r.Keys("ctrl+a");
+      r.Paste((pages / "pages.bfo").string());
+    } else {
+      r.Click(box, 190, 161);
+      r.Keys("ctrl+a");
+      r.Paste(pages.string());
+      r.Click(box, 300, 203);
+      r.Keys("ctrl+a");
+      r.Type("page");
+    }
+    r.Keys("Return");
+    ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
+    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+         r.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
+      Journey::Settle();
+  }
+  Journey::Settle(3s);
+  const fs::path outputs = dir / "read_quick_outputs.py";
+  std::ofstream(outputs) << R"py(import collections, os, struct, sys, ezdxf
+from ezdxf import bbox
+sys.path.insert(0, sys.argv[1])
+import check_writers as c
+folder, count = sys.argv[2], int(sys.argv[3])
+os.chdir(folder)
+texts = {}
+for page in range(1, count + 1):
+    doc = ezdxf.readfile("page%d.dxf" % page)
+    texts[page] = len(doc.modelspace().query("TEXT"))
+    e = bbox.extents(doc.modelspace())
+    if not os.path.exists("page%d.plt" % page):
+        c.fail("page %d: no HPGL file" % page)
+    c.check_plot("page%d.plt" % page, [e.extmin.x, e.extmin.y, e.extmax.x, e.extmax.y], ".", [])
+records = c.read_bfo("pages.bfo")
+elements = collections.Counter()
+for tag, payload in records[7:-2]:
+    at, = struct.unpack_from("<i", payload, 0)
+    page, = struct.unpack_from("<h", payload, at)
+    elements[(page, tag)] += 1
+per_page = collections.Counter()
+for (page, tag), n in elements.items():
+    per_page[page] += n
+c.check_bfo("pages.bfo", dict(per_page))
+bfo_texts = {page: elements[(page, 21)] for page in per_page}
+if bfo_texts != texts:
+    c.fail("BFO texts per page %r, the DXF pages' %r" % (bfo_texts, texts))
+print("read", sorted(texts.items()))
+)py";
+  const std::string quick = Journey::Run("/usr/bin/python3 '" + outputs.string() + "' '" + DW_SOURCE_DIR +
+                                         "/drawing/tests/writers' '" + pages.string() + "' " +
+                                         std::to_string(viewed.size()) + " 2>&1");
+  EXPECT_EQ(quick.rfind("read [(1, ", 0), 0u) << quick;
+  for (size_t page = 1; page <= viewed.size(); ++page)
+    for (const auto& [extension, form] : {std::pair{".sfc", "SFC"}, std::pair{".p21", "AP202"}}) {
+      const fs::path file = pages / ("page" + std::to_string(page) + extension);
+      SCOPED_TRACE(file.filename().string());
+      const std::string exchanged = Journey::Run(
+          "/usr/bin/python3 '" + exchange.string() + "' '" + DW_SOURCE_DIR + "/drawing/tests/writers' " + form + " '" +
+          file.string() + "' '" + (pages / ("page" + std::to_string(page) + ".dxf")).string() + "' 2>&1");
+      EXPECT_EQ(exchanged.rfind("read ", 0), 0u) << exchanged;
+    }
+  {
+    // Print (Ctrl+P) at the print size it offers, 100 %, through the desktop's print dialog to
+    // the default queue: page 1 on the format's A3 sheet (turned, as a printer takes a landscape
+    // page), every text where the quick check's DXF page puts it, at its height. Each HPGL page the
+    // quick check wrote, drawn by hp2xx, has its lettering upright in the boxes of the words of the
+    // printed page of the same number.
+    SCOPED_TRACE("the quick check's Print");
+    r.Focus(r.Largest());
+    r.Keys("ctrl+p");
+    const ShownWindow size = r.WaitForWindow("Print size", 30s);
+    ASSERT_TRUE(size) << r.WindowTitles();
+    r.Focus(size);
+    Journey::Settle(500ms);
+    r.Screenshot("print-size");
+    r.Keys("Return");
+    const ShownWindow dialog = r.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(dialog) << r.WindowTitles();
+    Journey::Settle(3s);
+    for (int press = 0; press < 10 && r.Refresh(dialog); ++press) {
+      r.Focus(r.Refresh(dialog));
+      r.Keys("alt+p");
+      Journey::Settle(2s);
+    }
+    ASSERT_FALSE(r.Refresh(dialog)) << "the print dialog's Print did not print; " << r.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(documents.size() + 1, 90s)) << cups.Ask("lpstat -W all -o") << "\n"
+                                                                     << cups.Log();
+    const std::vector<fs::path> jobs = cups.KeptDocuments();
+    ASSERT_EQ(jobs.size(), documents.size() + 1) << cups.Ask("lpstat -W all -o");
+    const fs::path ravidPrinted = dw::test::PrintedPdf(jobs.back(), dir / "ravid-printed.pdf");
+    ASSERT_FALSE(ravidPrinted.empty()) << dw::test::ReadWholeFile(jobs.back()).substr(0, 40);
+    const std::string ravidInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + ravidPrinted.string() + "' 2>&1");
+    EXPECT_NE(ravidInfo.find("Page    1 size:  841.89 x 1190.55 pts (A3)"), std::string::npos) << ravidInfo;
+    const std::string ravidPlaced = Journey::Run("/usr/bin/python3 '" + (dir / "compare_texts.py").string() + "' '" +
+                                                 (pages / "page1.dxf").string() + "' '" + ravidPrinted.string() +
+                                                 "' turned 2>&1");
+    std::printf("the quick check printed: %s", ravidPlaced.c_str());
+    EXPECT_NE(ravidPlaced.find("apart 0\n"), std::string::npos) << ravidPlaced;
+    const size_t ravidAt = ravidPlaced.find("compared ");
+    EXPECT_GT(ravidAt == std::string::npos ? 0 : std::stoi(ravidPlaced.substr(ravidAt + 9)), 40) << ravidPlaced;
+    for (size_t page = 1; page <= viewed.size(); ++page) {
+      SCOPED_TRACE("the quick check's HPGL page " + std::to_string(page));
+      const std::string name = "page" + std::to_string(page);
+      const dw::test::PlotGlyphVerdict glyphs =
+          dw::test::CheckPlotGlyphs(dir, pages / (name + ".plt"), pages / (name + ".dxf"), ravidPrinted, "turned",
+                                    static_cast<int>(page));
+      std::printf("the quick check's HPGL page %zu: %s", page, glyphs.text.c_str());
+      EXPECT_GT(glyphs.words, 50) << glyphs.text;
+      EXPECT_GE(glyphs.upright * 10, glyphs.words * 9) << glyphs.text;
+    }
+  }
   r.Signal(SIGTERM);
   EXPECT_TRUE(r.WaitForExit(30s)) << r.WindowTitles();
 }

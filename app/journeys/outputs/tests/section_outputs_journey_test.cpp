@@ -11,12 +11,15 @@
 // the job's page 1 is the region the window shows (measured on the screen: the drawing area and
 // the page's frame in it) enlarged to the sheet, every text at its place and height, with the
 // view's axis mark. The pages exported as DXF, SFC and P21 are read by outside readers: the
-// exchange files name themselves and carry the DXF's texts.
+// exchange files name themselves and carry the DXF's texts. The normal view's Export > HPGL
+// writes every page as an HPGL file, which hp2xx draws with its lettering upright where the same
+// view printed at 100 % puts the words.
+#include <cstdio>
 #include <fstream>
 #include <regex>
 
 #include "app/journeys/tests/section_view_steps.h"
-#include "app/journeys/outputs/tests/plot_glyph_checker.h"
+#include "test_support/plot_glyph_checker.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/exchange_file_checker.h"
 #include "test_support/gui/view_print_comparer.h"
@@ -259,6 +262,62 @@ for name in sys.argv[1:]:
   EXPECT_LT(viewed.expected, 0.9) << viewed.text;
   EXPECT_GT(viewed.markPoints, 0) << viewed.text;
   EXPECT_GE(viewed.markDark, viewed.markPoints * 4 / 5) << "the axis mark is not printed by view\n" << viewed.text;
+  {
+    // The normal view of "OUTPROFILE" (Longitudinal section drawing > View of the classic menu
+    // bar, drawn with the shipped sample format), whose Export offers HPGL: every page written as
+    // an HPGL file, its DXF pages beside them (the confirmation view's pages put aside first: the
+    // names are the same) and the view printed at 100 %. hp2xx draws each HPGL file, its lettering
+    // upright in the boxes of the words the printed page places.
+    SCOPED_TRACE("the normal view's Export > HPGL");
+    const fs::path aside = work / "confirmation";
+    fs::create_directories(aside);
+    for (const char* extension : {".dxf", ".sfc", ".p21"})
+      for (const fs::path& f : dw::test::FilesWithExtension({j.Home()}, extension)) fs::rename(f, aside / f.filename());
+    j.Focus(j.Largest());
+    j.Keys("F10 Left Left Left Left Down Down Return");
+    Journey::Settle(5s);
+    j.Screenshot("normal");
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1));
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
+    main = j.Largest();
+    const int x = main.width * 3 / 5, y = main.height / 2;
+    j.Focus(main);
+    j.Click(main, x, y, 3);
+    Journey::Settle(1s);
+    j.Click(main, x + 56, y + 92);  // Print
+    const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
+    Journey::Settle(2s);
+    // "Print by scaling" again (the dialog keeps the last print's "by view"), at its 100 %.
+    j.Click(j.Refresh(print), 24, 84);
+    Journey::Settle();
+    j.Screenshot("normal-print");
+    PressOk(j, print);
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(5, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+    const std::vector<fs::path> plots = dw::test::FilesWithExtension({j.Home()}, ".plt");
+    const std::vector<fs::path> pages = dw::test::FilesWithExtension({j.Home()}, ".dxf");
+    ASSERT_EQ(plots.size(), 3u) << "the normal view's three pages as HPGL";
+    ASSERT_EQ(pages.size(), 3u) << "the normal view's three pages as DXF";
+    const std::vector<fs::path> all = cups.KeptDocuments();
+    ASSERT_EQ(all.size(), 5u) << cups.Ask("lpstat -W all -o");
+    const fs::path normalPrint = dw::test::PrintedPdf(all[4], work / "printed-normal.pdf");
+    ASSERT_FALSE(normalPrint.empty()) << dw::test::ReadWholeFile(all[4]).substr(0, 40);
+    EXPECT_NE(Journey::Run("pdfinfo '" + normalPrint.string() + "' 2>&1").find("Pages:           3"), std::string::npos);
+    for (size_t page = 0; page < plots.size(); ++page) {
+      SCOPED_TRACE(plots[page].filename().string());
+      EXPECT_EQ(plots[page].stem(), pages[page].stem());
+      EXPECT_EQ(dw::test::ReadWholeFile(plots[page]).rfind("IN;", 0), 0u) << "not an HP-GL program";
+      // hp2xx is given a short name: it overruns a buffer on long ones.
+      const fs::path job = work / ("normal" + std::to_string(page + 1) + ".plt");
+      fs::copy_file(plots[page], job, fs::copy_options::overwrite_existing);
+      const dw::test::PlotGlyphVerdict glyphs =
+          dw::test::CheckPlotGlyphs(work, job, pages[page], normalPrint, "turned", static_cast<int>(page) + 1);
+      std::printf("exported %s: %s", plots[page].filename().c_str(), glyphs.text.c_str());
+      EXPECT_GT(glyphs.words, 50) << glyphs.text;
+      EXPECT_GE(glyphs.upright * 10, glyphs.words * 9) << glyphs.text;
+    }
+  }
   // The confirmation layout is a change of the project: the end of the session asks, No keeps
   // the file as it was.
   j.Signal(SIGTERM);

@@ -2,14 +2,17 @@
 // route, 20 spans a page, thirteen bands) written as a project, then opened by the viewer's
 // document in a process of its own and paged through with its view, every page drawn into an
 // off-screen image of the screen's size, forward from the first page to the last and back. It
-// prints the pages, the CPU time, the peak resident size and the size after the walk; the page
-// drawings the document keeps follow the pages last shown, not every page built.
+// prints the pages, the CPU time, the peak resident size, the size after the walk and the heap in
+// use after the open and after the walk (what the resident size holds beyond it is free space the
+// allocator keeps); the page drawings the document keeps follow the pages last shown, not every
+// page built.
 //
 //   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=8000]
 //   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N]
 //
 // --kept sets how many pages keep their drawing (the document's default when left out; a number
 // above the page count keeps every page built, as before the page cache). Reports only.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -43,6 +46,10 @@ double PeakMb() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+// The heap in use (allocated and not freed), which the resident size exceeds by the free space
+// the allocator keeps.
+double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 double ResidentMb() {
   std::ifstream status("/proc/self/status");
@@ -94,6 +101,7 @@ int Open(const fs::path& file, int kept) {
   if (kept > 0) doc.SetKeptDrawings(kept);
   const double openMs = CpuMs() - t0;
   const double openPeak = PeakMb();
+  const double openHeap = HeapInUseMb();
   dw::platform::device::CImageDC memory(1280, 1024);
   dw::viewer::CRavidViewModel view(memory);
   view.SetClientSize(1260, 900);
@@ -124,6 +132,7 @@ int Open(const fs::path& file, int kept) {
               walkMs / (2.0 * pages));
   std::printf("peak resident: before the open %.1f MB, after the open %.1f MB, after the walk %.1f MB; now %.1f MB\n",
               before, openPeak, PeakMb(), ResidentMb());
+  std::printf("heap in use: after the open %.1f MB, after the walk %.1f MB\n", openHeap, HeapInUseMb());
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // A generated sewer tree from file to pages, as an engineer's project goes: routes of 10 to 40
 // spans of 20 to 40 m, route r (from 0) joining route (r - 1) / 2 at a third or two thirds of its
-// length, the ground 1.5 to 2.5 m over the pipes, added to the three-page section project of the
+// length (with --route one route of all the spans instead), the ground 1.5 to 2.5 m over the
+// pipes, added to the three-page section project of the
 // drawing tests (its catalogue, calculation style and the shipped sample format). For each size the
 // project is written (version 16), then, timed by stage in CPU time:
 //
@@ -14,7 +15,7 @@
 // and the ratio of the page total and of the layout to the size eight times smaller, and the
 // process's peak resident size.
 //
-//   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--out=<folder>] [--dxf]
+//   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf]
 //                                   [--check-every=K]
 //
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
@@ -79,8 +80,9 @@ class TreeBuilder {
  public:
   explicit TreeBuilder(CObjectManager& store) : m_store(store) {}
 
-  // Adds a web of `spans` spans (the last route cut short to make the count) and returns its id.
-  int32_t Build(int32_t spans) {
+  // Adds a web of `spans` spans (the last route cut short to make the count) and returns its id;
+  // with `oneRoute` the web is a single route of them all.
+  int32_t Build(int32_t spans, bool oneRoute) {
     const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", L"Tree"),
                                                               CKeyValue(L"personname", L"Tanaka")}));
     for (const auto& [key, value] :
@@ -90,7 +92,7 @@ class TreeBuilder {
       m_store.GetWebObjectOriginal(web)->WriteSubAttribute(key, value);
     int32_t done = 0;
     for (int32_t r = 0; done < spans; ++r) {
-      const int32_t count = std::min(10 + (r * 7) % 31, spans - done);
+      const int32_t count = oneRoute ? spans : std::min(10 + (r * 7) % 31, spans - done);
       std::vector<double> lengths;
       for (int32_t i = 0; i < count; ++i) lengths.push_back(20.0 + static_cast<double>((done + i) * 7 % 21));
       if (r == 0) {
@@ -182,6 +184,7 @@ struct Options {
   std::vector<int> sizes{1000, 8000, 64000};
   fs::path out;
   bool dxf = false;
+  bool oneRoute = false;
   int checkEvery = 0;
 };
 
@@ -222,7 +225,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Figures&
     CObjectManager entered;
     if (!dw::CreatePipeObjectFromFile(entered, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), error, false))
       return Fail("the section project was not read: " + ToUtf8(error));
-    TreeBuilder(entered).Build(spans);
+    TreeBuilder(entered).Build(spans, options.oneRoute);
     if (!dw::SavePipeDataFile(entered, dw::TextFromPath(project), 16, error))
       return Fail("the generated project was not written: " + ToUtf8(error));
   }
@@ -347,9 +350,11 @@ int main(int argc, char** argv) {
     if (option.rfind("--sizes=", 0) == 0) options.sizes = ParseSizes(option.substr(8));
     else if (option.rfind("--out=", 0) == 0) options.out = option.substr(6);
     else if (option == "--dxf") options.dxf = true;
+    else if (option == "--route") options.oneRoute = true;
     else if (option.rfind("--check-every=", 0) == 0) options.checkEvery = std::max(1, std::atoi(option.c_str() + 14));
     else {
-      std::fprintf(stderr, "usage: %s [--sizes=1000,8000,64000] [--out=<folder>] [--dxf] [--check-every=K]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf] [--check-every=K]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -375,7 +380,7 @@ int main(int argc, char** argv) {
   std::vector<Figures> done;
   int status = 0;
   for (int spans : options.sizes) {
-    const fs::path folder = root / ("tree" + std::to_string(spans));
+    const fs::path folder = root / ((options.oneRoute ? "route" : "tree") + std::to_string(spans));
     fs::remove_all(folder);
     fs::create_directories(folder);
     Figures f;

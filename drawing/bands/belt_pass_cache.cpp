@@ -105,3 +105,16 @@ bool CBeltPassCache::ManholeType(int32_t nodeId, int* type) {
   if (at->second.first) *type = at->second.second;
   return at->second.first;
 }
+
+size_t CBeltPassCache::SpansHeld() const {
+  return std::max({m_glChanges.size(), m_intervals.size(), m_manholeTypes.size(),
+                   m_spanStates ? m_spanStates->Held() : size_t{0}});
+}
+
+void CBeltPassCache::ForgetSpansBeyond(size_t spans) {
+  if (SpansHeld() <= spans) return;
+  m_glChanges.clear();
+  m_intervals.clear();
+  m_manholeTypes.clear();
+  if (m_spanStates) m_spanStates->ForgetStates();
+}

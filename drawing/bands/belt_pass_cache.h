@@ -1,6 +1,7 @@
 #pragma once
 // What the bands of one band pass ask the store for span by span, asked once per pass: every
 // band walks the same rows, and the store answers these questions by scanning the web.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,6 +51,14 @@ class CBeltPassCache {
     if (!m_spanStates) m_spanStates = std::make_unique<dw::solver::CSpanStateCache>(store);
     return *m_spanStates;
   }
+  // How many spans the per-span answers above (change points, band texts, span states) are held
+  // for, the band texts counted by span and text group, the manholes' types by manhole.
+  size_t SpansHeld() const;
+  // Gives back the per-span and per-manhole answers once more than `spans` spans or manholes are
+  // held, and keeps those of whole routes and webs. A page run calls it between pages (nothing
+  // handed out is in use then), so its memory follows the pages built, not the web: the answers
+  // of a page are asked again only by the page itself and its neighbour at a shared span.
+  void ForgetSpansBeyond(size_t spans);
 
  private:
   const CObjectManager* m_store;

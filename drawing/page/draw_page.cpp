@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 
 #include "base/app/user_interface.h"
@@ -54,6 +55,13 @@ std::vector<std::unique_ptr<CProfileEntBase>> CProfileDrawPage::RemoveDrawEnt(in
   for (auto it = first; it != last; ++it) removed.push_back(std::move(*it));
   m_entities.erase(first, last);
   return removed;
+}
+
+std::vector<std::unique_ptr<CProfileEntBase>> CProfileDrawPage::TakeAllEnt() {
+  std::vector<std::unique_ptr<CProfileEntBase>> taken(std::make_move_iterator(m_entities.begin()),
+                                                      std::make_move_iterator(m_entities.end()));
+  m_entities.clear();
+  return taken;
 }
 
 int CProfileDrawPage::GetDrawEntType(int index) const {

@@ -168,6 +168,14 @@ class CProfileDrawPage {
   int GetDrawEntType(int index) const;
   void RemoveAllEnt() { m_entities.clear(); }
   void ClearDrawEntArray() { m_entities.clear(); }
+  // Hands every entity to the caller, in drawing order, and leaves the page without any; the
+  // list handed out holds no room beyond its entities.
+  std::vector<std::unique_ptr<CProfileEntBase>> TakeAllEnt();
+  // The entities become the page's drawing in place of what it held.
+  void SetDrawEnt(std::vector<std::unique_ptr<CProfileEntBase>>&& entities) { m_entities = std::move(entities); }
+  // Empties the page and gives back the room its list of entities took, for a page object
+  // that keeps no drawing for long.
+  void ReleaseDrawEntArray() { std::vector<std::unique_ptr<CProfileEntBase>>().swap(m_entities); }
   // Loads every entity's pen attributes and refreshes its rectangle (texts compute their
   // corners first): what the writers' samples do with entities made by hand.
   void FinishEntities();
@@ -1239,6 +1247,9 @@ class CProfileDrawPage {
   dw::solver::CRouteCache& SpanCaleCache();
   // The store's answers the band pass and the range-value rows share (see CBeltPassCache).
   std::shared_ptr<CBeltPassCache> PassCache();
+  // Between the pages of a run: the shared answers of single spans and manholes are given back
+  // once they are many (CBeltPassCache::ForgetSpansBeyond), those of routes and webs kept.
+  void TrimPassCache();
   // The least, greatest and average (mode 0) gradient of the route of a span set up, and the
   // route's length; false as the calculation's own queries give it.
   bool RouteGradientsOf(const CSpanCale& cale, bool sub, double& minimum, double& maximum, double& average);

@@ -76,6 +76,7 @@ void CProfileDrawPage::ResetPage() {
   m_dPageMaxGlDl = 0.0;
   m_revisionZeroReported = false;
   if (m_pageRunDepth == 0) m_macroFlow.reset(), m_routeListing.reset();
+  else TrimPassCache();
 }
 
 void CProfileDrawPage::EndPageRun() {

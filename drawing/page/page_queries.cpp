@@ -102,6 +102,13 @@ std::shared_ptr<CBeltPassCache> CProfileDrawPage::PassCache() {
   return listing.passCache;
 }
 
+void CProfileDrawPage::TrimPassCache() {
+  // Some pages' worth (a page holds twenty to forty spans): the next page still finds the spans
+  // it shares with this one.
+  constexpr size_t kSpansKept = 512;
+  if (m_routeListing && m_routeListing->passCache) m_routeListing->passCache->ForgetSpansBeyond(kSpansKept);
+}
+
 bool CProfileDrawPage::RouteGradientsOf(const CSpanCale& cale, bool sub, double& minimum, double& maximum,
                                         double& average) {
   auto [at, added] = Listing().gradients.try_emplace({cale.GetCalcRouteID(), sub});

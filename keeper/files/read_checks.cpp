@@ -25,18 +25,25 @@ CAttributeName InternFileName(CFileAttributeNames& names, std::wstring_view name
   throw e;
 }
 
-CIdKindRegister::CIdKindRegister(const CObjectManager& store) {
-  for (int32_t kind = 0; kind < kStoredKindCount; ++kind) {
-    for (const int32_t id : store.GetContainer(kind)->GetIdList()) m_kinds.emplace(id, kind);
-  }
+CIdKindRegister::CIdKindRegister(const CObjectManager& store) : m_store(&store) {
+  for (int32_t kind = 0; kind < kStoredKindCount; ++kind)
+    if (!store.GetContainer(kind)->IsEmpty()) m_storeKinds.push_back(kind);
+}
+
+int32_t CIdKindRegister::StoreKindOf(int32_t id) const {
+  for (const int32_t kind : m_storeKinds)
+    if (m_store->GetContainer(kind)->HoldsId(id)) return kind;
+  return -1;
 }
 
 int32_t CIdKindRegister::Claim(int32_t id, int32_t kind) {
+  if (const int32_t held = StoreKindOf(id); held >= 0) return held == kind ? -1 : held;
   const auto [it, added] = m_kinds.emplace(id, kind);
   return added || it->second == kind ? -1 : it->second;
 }
 
 int32_t CIdKindRegister::KindOf(int32_t id) const {
+  if (const int32_t held = StoreKindOf(id); held >= 0) return held;
   const auto it = m_kinds.find(id);
   return it == m_kinds.end() ? -1 : it->second;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "records/base/file_attribute_names.h"
 
@@ -35,7 +36,10 @@ CAttributeName InternFileName(CFileAttributeNames& names, std::wstring_view name
 
 class CIdKindRegister {
  public:
-  // Knows every id the store holds already.
+  // Knows every id the store holds already: it asks the store's own id tables of the kinds that
+  // held records when it was made, so a small file read into a large store costs what the file
+  // holds, not a copy of every id of the store. The store keeps the records the read adds
+  // (each claimed first), so its answers are those of the ids as they were claimed.
   explicit CIdKindRegister(const CObjectManager& store);
   // Knows no id yet (a read that fills no store).
   CIdKindRegister() = default;
@@ -47,7 +51,12 @@ class CIdKindRegister {
   int32_t KindOf(int32_t id) const;
 
  private:
-  std::unordered_map<int32_t, int32_t> m_kinds;
+  // The first kind, in kind order, whose records in the store hold the id; -1 when none does.
+  int32_t StoreKindOf(int32_t id) const;
+
+  const CObjectManager* m_store = nullptr;
+  std::vector<int32_t> m_storeKinds;  // the kinds with records when the register was made
+  std::unordered_map<int32_t, int32_t> m_kinds;  // the ids claimed that the store did not hold
 };
 
 class CUndecodableValues {

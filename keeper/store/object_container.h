@@ -62,6 +62,8 @@ class CObjectContainer {
   bool IsEmpty() const noexcept { return m_live.empty(); }
   const RecordList& GetObjectList() const noexcept { return m_live; }
   const IdList& GetIdList() const noexcept { return m_ids; }
+  // Whether the id list holds the id (one look-up, no walk).
+  bool HoldsId(int32_t id) const { return m_idIndex.Contains(id); }
   CPipeObject* GetHeadRecord() const noexcept { return m_live.empty() ? nullptr : m_live.front().get(); }
 
   // Stores the record under the id and takes it over; false (the record stays the caller's)

@@ -99,6 +99,10 @@ TEST_F(ProjectFileReaderFaults, IdOfTwoKindsIsRefused) {
       {"after other records", L"\t<node id = \"1\">\n\t</node>\n\t<node id = \"2\">\n\t</node>\n"
                               L"\t<manhole id = \"2\">\n\t</manhole>\n",
        false, false, L"ID=2 is used by both node and manhole."},
+      // The store already held nodes: the node this read added is found among the store's.
+      {"a record the read added, of a kind the store held", L"\t<node id = \"9000\">\n\t</node>\n"
+                                                            L"\t<manhole id = \"9000\">\n\t</manhole>\n",
+       true, false, L"ID=9000 is used by both node and manhole."},
   };
   for (const Case& c : cases) {
     CObjectManager store;

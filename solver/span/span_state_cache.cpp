@@ -19,4 +19,6 @@ CSpanCale* CSpanStateCache::Get(int32_t spanId) {
   return m_states.emplace(spanId, std::move(state)).first->second.get();
 }
 
+void CSpanStateCache::ForgetStates() { m_states.clear(); }
+
 }  // namespace dw::solver

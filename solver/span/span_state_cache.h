@@ -8,6 +8,7 @@
 // The states are copies of the store as it was when each was set up: a cache lives for one
 // question (a span or route figure) and is dropped before anything edits the store, so the next
 // question sees the edit. A span that cannot be set up stays refused for the cache's lifetime.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -34,6 +35,11 @@ class CSpanStateCache {
   CRouteCache& Routes() noexcept { return m_routes; }
   // How many set-ups the cache has made, refused ones included.
   int32_t SetUps() const noexcept { return m_nSetUps; }
+  // How many spans the cache holds a state (or a refusal) for.
+  size_t Held() const noexcept { return m_states.size(); }
+  // Gives every state back and keeps the route cache: a span asked again is set up again, the
+  // same while the store is unchanged. No state handed out before may be used after it.
+  void ForgetStates();
 
  private:
   CObjectManager* m_pStore;

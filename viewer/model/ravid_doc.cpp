@@ -103,9 +103,9 @@ bool CRavidDoc::BuildListedPage(int32_t page, CProfileDrawPage& pageObject) {
     extent.NormalizeRect();
     for (size_t i = 0; i < m_pages.size(); ++i)
       if (m_pages[i].get() == &pageObject) m_extents[i] = extent;
-    std::vector<std::unique_ptr<CProfileEntBase>> drawing = m_builder->RemoveDrawEnt(0, m_builder->GetEntSize());
-    pageObject.ClearDrawEntArray();
-    pageObject.AppendDrawEnt(drawing);
+    // The builder keeps the room of its list for the next build; the page's list is as long as
+    // its drawing.
+    pageObject.SetDrawEnt(m_builder->TakeAllEnt());
   }
   m_builder->ClearDrawEntArray();
   if (built) KeepDrawing(page);
@@ -133,7 +133,7 @@ void CRavidDoc::DropOldDrawings() {
       ++i;
       continue;
     }
-    if (CProfileDrawPage* object = GetPage(page)) object->ClearDrawEntArray();
+    if (CProfileDrawPage* object = GetPage(page)) object->ReleaseDrawEntArray();
     m_drawn.erase(m_drawn.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }

@@ -116,10 +116,12 @@ class CRavidDoc : public CObjectManager {
   // the pages shown or output most recently before it. A page beyond the count gives its drawing
   // back and is built again, the same, when it is shown or output again; the page shown keeps
   // its drawing whatever was built after it, and the page last output keeps its own until the
-  // next one is asked for. So the memory follows the pages in use, not every page ever built.
+  // next one is asked for. So the memory follows the pages in use, not every page ever built:
+  // by default the page shown and the two before it (paging back finds the last one drawn), a
+  // page object without a drawing holding no room for one.
   void SetKeptDrawings(int32_t pages);
   int32_t GetKeptDrawings() const { return m_keptDrawings; }
-  static constexpr int32_t kKeptDrawings = 8;
+  static constexpr int32_t kKeptDrawings = 3;
   // What stopped the last page build (pages are built on one builder page), in words: the
   // route and span and why when a span was the cause, else the build's message.
   std::wstring LastBuildFailure() const;

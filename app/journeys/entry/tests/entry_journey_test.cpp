@@ -20,6 +20,8 @@ struct Button {
 };
 constexpr Button kRouteButton{290, 66}, kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
 constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
+// The Project toolbar's Project Info.
+constexpr Button kProjectInfoButton{201, 66};
 // The project explorer's root line.
 constexpr Button kExplorerRoot{96, 368};
 
@@ -135,7 +137,8 @@ class Entry {
 // A value the project file holds, read with Python's XML parser after decoding the file by its
 // own encoding (a byte-order mark: UTF-16; else code page 932). `what` is "span <attribute>",
 // "area <attribute>" (the span's area set) or "node <attribute>" (its upper manhole), of span
-// `spno` on the route numbered `route`; "encoding" and "dataver" describe the file.
+// `spno` on the route numbered `route`; "project <attribute>" is the project record's;
+// "encoding" and "dataver" describe the file.
 std::string Stored(const fs::path& file, const std::string& what, const std::string& route = "",
                    const std::string& spno = "") {
   const std::string script = R"PY(
@@ -152,6 +155,8 @@ if what == 'encoding':
 if what == 'dataver':
     print(value(root.find('.//profile'), 'dataver')); sys.exit()
 kind, attribute = what.split()
+if kind == 'project':
+    print(value(root.find('.//project'), attribute)); sys.exit()
 routes = {r.get('id'): value(r, 'routenum') for r in root.iter('route')}
 span = next(s for s in root.iter('span') if routes.get(s.get('routeid')) == route and value(s, 'spno') == spno)
 if kind == 'span':
@@ -443,10 +448,17 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   }
 }
 
-// The program's own file chooser: Preferences > File Management, the browse button of the
-// support folder opens the toolkit's folder dialog on the X server; the folder chosen there is
-// taken (the program asks whether the files below it move too), shown in its row and kept.
-TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolder) {
+// Points inside the project information dialog: the browse button and the edit of the Sanitary
+// flow report format's row, and its OK.
+constexpr int kFormatBrowseX = 544, kFormatEditX = 300, kSanitaryReportRowY = 301;
+constexpr int kInfoOkX = 419, kInfoOkY = 498;
+
+// The toolkit's choosers behind the dialogs' browse buttons, on the X server: Preferences > File
+// Management, the browse button of the support folder opens the folder dialog; the folder chosen
+// there is taken (the program asks whether the files below it move too) and kept. Then Project
+// Info, the browse button of a format row opens the file dialog; the file chosen there fills
+// the row and Save As writes it into the project.
+TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrFile) {
   Entry e("two_webs.hxf", Journey::English, "browse");
   Journey& j = e.J();
   ASSERT_TRUE(e.Main()) << j.WindowTitles();
@@ -484,6 +496,42 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolder) {
   j.Click(options, 645, 497);
   ASSERT_TRUE(j.WaitUntilGone(options.title, 10s)) << j.WindowTitles();
   EXPECT_TRUE(j.Alive()) << j.Stderr();
+
+  // A file the same way: Project Info, the browse button of the Sanitary flow report format's
+  // row; the file chosen in the toolkit's dialog fills the row, and after OK Save As writes it
+  // into the project.
+  const fs::path format = e.Dir() / "sanitary_report.xls";
+  dw::test::WriteWholeFile(format, "a flow report format");
+  j.Focus(e.Main());
+  e.Press(kProjectInfoButton);
+  const ShownWindow info = j.WaitForWindow("Edit Project Information", 15s);
+  ASSERT_TRUE(info) << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Screenshot("project_info");
+  j.Click(info, kFormatBrowseX, kSanitaryReportRowY);
+  const ShownWindow fileChooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
+  ASSERT_TRUE(fileChooser) << "no file dialog; windows: " << j.WindowTitles();
+  Journey::Settle(1s);
+  j.Focus(fileChooser);
+  j.Screenshot("file_dialog");
+  j.Keys("ctrl+l");
+  Journey::Settle(500ms);
+  j.Paste(format.string());
+  j.Keys("Return");
+  ASSERT_TRUE(j.WaitUntilGone(fileChooser.title.empty() ? std::string("\x01") : fileChooser.title, 10s) ||
+              !j.Refresh(fileChooser));
+  Journey::Settle(1s);
+  j.Screenshot("file_taken");
+  j.Click(info, kFormatEditX, kSanitaryReportRowY);
+  j.Keys("ctrl+a");
+  EXPECT_EQ(j.CopiedText(), format.string()) << "the row does not show the chosen file";
+  j.Click(info, kInfoOkX, kInfoOkY);
+  ASSERT_TRUE(j.WaitUntilGone("Edit Project Information", 10s)) << j.WindowTitles();
+  const fs::path saved = e.Dir() / "saved.hxf";
+  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+  EXPECT_EQ(Stored(saved, "project sheetforms"), format.string());
+
   j.Signal(SIGTERM);
   ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   EXPECT_NE(Journey::Run("grep -r 'my_support' '" + j.Settings().Dir().string() + "'"), "")

@@ -10,6 +10,7 @@
 #include "platform/text/codepage.h"
 #include "test_support/command_output.h"
 #include "test_support/scratch_folder.h"
+#include "test_support/shipped_catalogue.h"
 
 namespace dw::conduit::test {
 namespace {
@@ -54,22 +55,8 @@ TEST_F(ConduitDocTest, TheShippedCatalogueNamesThisReleaseAndASaveKeepsIt) {
   const fs::path dir = CatalogueScratch("shipped");
   const fs::path copy = dir / "standard.hxs";
   fs::copy_file(fs::path(DW_SUPPORT_SOURCE) / "standard.hxs", copy);
-  ASSERT_TRUE(doc->OnOpenDocument(TextFromPath(copy))) << (ui.boxes.empty() ? L"" : ui.boxes.back().text);
-  const std::wstring release = L"" DW_VERSION_TEXT;
-  for (int pass = 0; pass < 2; ++pass) {
-    const CFileProfile& profile = doc->GetStore()->GetProfileObject();
-    EXPECT_EQ(profile.GetAppName(), L"dwconduit") << pass;
-    EXPECT_EQ(profile.GetVersion(), release + L"N") << pass;
-    EXPECT_EQ(profile.GetTarAppVersion(), release) << pass;
-    EXPECT_EQ(profile.GetMajarVersion(), DW_VERSION_MAJOR) << pass;
-    doc->SetModifiedFlag();
-    ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(copy)));
-    ASSERT_TRUE(doc->OnOpenDocument(TextFromPath(copy)));
-  }
-  // As an outside reader finds it in the written file.
-  const std::string file = copy.string();
-  EXPECT_EQ(dw::test::CommandOutput("iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' | xmllint --xpath 'string(//profile/version/@contents)' -"),
-            std::string(DW_VERSION_TEXT) + "N\n");
+  dw::test::ExpectTheShippedCatalogueNamesThisRelease(*doc, copy, L"dwconduit");
+  if (HasFailure() && !ui.boxes.empty()) ADD_FAILURE() << "the program said: " << ui.boxes.back().text;
 }
 
 TEST_F(ConduitDocTest, AFailedSaveLeavesTheEarlierFileAndTheModifiedFlag) {

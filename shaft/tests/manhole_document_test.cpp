@@ -12,6 +12,7 @@
 #include "shaft/tests/shaft_fixture.h"
 #include "test_support/command_output.h"
 #include "test_support/scratch_folder.h"
+#include "test_support/shipped_catalogue.h"
 
 namespace dw::shaft::test {
 namespace {
@@ -206,22 +207,8 @@ TEST_F(ShaftDocTest, TheShippedCatalogueNamesThisReleaseAndASaveKeepsIt) {
   const fs::path dir = ShaftScratch("shipped");
   const fs::path copy = dir / "standard.hxm";
   fs::copy_file(fs::path(DW_SUPPORT_SOURCE) / "standard.hxm", copy);
-  ASSERT_TRUE(doc->OnOpenDocument(TextFromPath(copy))) << (ui.boxes.empty() ? L"" : ui.boxes.back().text);
-  const std::wstring release = L"" DW_VERSION_TEXT;
-  for (int pass = 0; pass < 2; ++pass) {
-    const CFileProfile& profile = doc->GetStore()->GetProfileObject();
-    EXPECT_EQ(profile.GetAppName(), L"dwshaft") << pass;
-    EXPECT_EQ(profile.GetVersion(), release + L"N") << pass;
-    EXPECT_EQ(profile.GetTarAppVersion(), release) << pass;
-    EXPECT_EQ(profile.GetMajarVersion(), DW_VERSION_MAJOR) << pass;
-    doc->SetModifiedFlag();
-    ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(copy)));
-    ASSERT_TRUE(doc->OnOpenDocument(TextFromPath(copy)));
-  }
-  // As an outside reader finds it in the written file.
-  const std::string file = copy.string();
-  EXPECT_EQ(dw::test::CommandOutput("iconv -f CP932 -t UTF-8 '" + file + "' | sed '1s/SHIFT-JIS/UTF-8/' | xmllint --xpath 'string(//profile/version/@contents)' -"),
-            std::string(DW_VERSION_TEXT) + "N\n");
+  dw::test::ExpectTheShippedCatalogueNamesThisRelease(*doc, copy, L"dwshaft");
+  if (HasFailure() && !ui.boxes.empty()) ADD_FAILURE() << "the program said: " << ui.boxes.back().text;
 }
 
 TEST_F(ShaftDocTest, AFailedSaveLeavesTheEarlierFileAndTheModifiedFlag) {

@@ -6,6 +6,7 @@
 
 #include "test_support/journey.h"
 #include "test_support/saved_project.h"
+#include "viewer/journeys/tests/ravid_steps.h"
 
 namespace ravid_auto_layout_journey_test {
 
@@ -54,27 +55,9 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   j.Click(layout, layout.width - 136, layout.height - 23);
   ASSERT_TRUE(j.WaitUntilGone("Layout longitudinal section", 30s)) << j.WindowTitles();
   Journey::Settle(5s);
-  j.Focus(j.Largest());
-  // File > Output > DXF: F10 opens File, Output is its fourth item, Right opens it on DXF.
-  j.Keys("F10 Down Down Down Down Right");
-  Journey::Settle(1s);
-  j.Screenshot("output-menu");
-  j.Keys("Return");
-  ShownWindow output = j.WaitForWindow("Output File", 30s);
-  ASSERT_TRUE(output) << j.WindowTitles();
-  Journey::Settle(1s);
-  output = j.Refresh(output);
   // Every page, into a folder of the test's own, as "page<n>.dxf".
   const fs::path pagesFolder = folder / "pages";
-  fs::create_directories(pagesFolder);
-  j.Click(output, 193, 163);
-  j.Type(pagesFolder.string());
-  j.Click(output, 298, 205);
-  j.Type("page");
-  Journey::Settle(1s);
-  j.Screenshot("output");
-  j.Click(output, output.width - 64, output.height - 26);
-  ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
+  ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pagesFolder, "output"));
   Journey::Settle(5s);
   j.Screenshot("written");
   std::vector<fs::path> pages;

@@ -78,6 +78,38 @@ bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
   return j.Windows().size() == 1;
 }
 
+// The print dialog that follows the print-size choice: the first row of its printer list (its
+// Print button is off until a printer is chosen), then Print; true once only the main window is
+// left. A picture of the dialog is taken under `picture` when one is named.
+bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
+  const ShownWindow dialog = PrintDialog(j);
+  if (!dialog) {
+    ADD_FAILURE() << "no print dialog; " << j.WindowTitles();
+    return false;
+  }
+  Journey::Settle(2s);
+  j.Click(j.Refresh(dialog), 80, 86);
+  Journey::Settle(1s);
+  if (!picture.empty()) j.Screenshot(picture);
+  j.Focus(j.Refresh(dialog));
+  j.Keys("alt+p");
+  if (OnlyTheMainWindow(j, 60s)) return true;
+  ADD_FAILURE() << "the print dialog stays; " << j.WindowTitles();
+  return false;
+}
+
+// What pdfinfo says of the printed file once it reads its pages (the file is complete then), or
+// its last answer after a minute.
+std::string PrintedFileInfo(const fs::path& printed) {
+  std::string info;
+  for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
+       Journey::Settle(500ms)) {
+    info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
+    if (info.find("Pages:") != std::string::npos) break;
+  }
+  return info;
+}
+
 // The view after a zoom by rectangle: where the paper's outline lies on the screen (off it, mostly),
 // found from the fitted view and the rectangle, in the measurement's own terms.
 struct ZoomedView {
@@ -192,24 +224,9 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     j.Focus(size);
     j.Screenshot("size-again");
     j.Keys("Return");
-    const ShownWindow dialog = PrintDialog(j);
-    ASSERT_TRUE(dialog) << j.WindowTitles();
-    Journey::Settle(2s);
-    // The first row of the printer list; its Print button is off until a printer is chosen.
-    j.Click(j.Refresh(dialog), 80, 86);
-    Journey::Settle(1s);
-    j.Screenshot("print-to-file");
-    j.Focus(j.Refresh(dialog));
-    j.Keys("alt+p");
-    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    ASSERT_TRUE(PrintToTheFirstPrinter(j, "print-to-file"));
   }
-  // The file is complete once pdfinfo reads its pages.
-  std::string info;
-  for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
-       Journey::Settle(500ms)) {
-    info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
-    if (info.find("Pages:") != std::string::npos) break;
-  }
+  const std::string info = PrintedFileInfo(printed);
   ASSERT_NE(info.find("Pages:"), std::string::npos) << "nothing printed to " << printed << ": " << info;
   const std::vector<Page> pages = ReadPages(printed);
   ASSERT_EQ(pages.size(), 3u) << "the project's three pages; " << info;
@@ -258,20 +275,8 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     j.Focus(size);
     j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
     j.Keys("Return");
-    const ShownWindow dialog = PrintDialog(j);
-    ASSERT_TRUE(dialog) << j.WindowTitles();
-    Journey::Settle(2s);
-    j.Click(j.Refresh(dialog), 80, 86);
-    Journey::Settle(1s);
-    j.Focus(j.Refresh(dialog));
-    j.Keys("alt+p");
-    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
-    std::string again;
-    for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
-         Journey::Settle(500ms)) {
-      again = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
-      if (again.find("Pages:") != std::string::npos) break;
-    }
+    ASSERT_TRUE(PrintToTheFirstPrinter(j));
+    const std::string again = PrintedFileInfo(printed);
     ASSERT_NE(again.find("Pages:           3"), std::string::npos) << "nothing printed to " << printed << ": " << again;
     const std::vector<Page> displayed = ReadPages(printed);
     ASSERT_EQ(displayed.size(), 3u);
@@ -323,20 +328,8 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     j.Focus(size);
     j.Screenshot("size-zoomed");
     j.Keys("Return");  // as displayed, the choice the last print stored
-    const ShownWindow dialog = PrintDialog(j);
-    ASSERT_TRUE(dialog) << j.WindowTitles();
-    Journey::Settle(2s);
-    j.Click(j.Refresh(dialog), 80, 86);
-    Journey::Settle(1s);
-    j.Focus(j.Refresh(dialog));
-    j.Keys("alt+p");
-    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
-    std::string info;
-    for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
-         Journey::Settle(500ms)) {
-      info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
-      if (info.find("Pages:") != std::string::npos) break;
-    }
+    ASSERT_TRUE(PrintToTheFirstPrinter(j));
+    const std::string info = PrintedFileInfo(printed);
     ASSERT_NE(info.find("Pages:           3"), std::string::npos) << "nothing printed to " << printed << ": " << info;
     const std::vector<Page> detail = ReadPages(printed);
     ASSERT_EQ(detail.size(), 3u);

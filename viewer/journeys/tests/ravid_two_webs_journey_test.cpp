@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "test_support/journey.h"
+#include "viewer/journeys/tests/ravid_steps.h"
 
 namespace ravid_two_webs_journey_test {
 
@@ -24,24 +25,8 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(3s);
   j.Screenshot("page1");
-  j.Focus(j.Largest());
-  // File > Output > DXF: F10 opens File, Output is its fourth item, Right opens it on DXF.
-  j.Keys("F10 Down Down Down Down Right");
-  Journey::Settle(1s);
-  j.Keys("Return");
-  ShownWindow output = j.WaitForWindow("Output File", 30s);
-  ASSERT_TRUE(output) << j.WindowTitles();
-  Journey::Settle(1s);
-  output = j.Refresh(output);
   const fs::path pages = folder / "pages";
-  fs::create_directories(pages);
-  j.Click(output, 193, 163);
-  j.Type(pages.string());
-  j.Click(output, 298, 205);
-  j.Type("page");
-  Journey::Settle(1s);
-  j.Click(output, output.width - 64, output.height - 26);
-  ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
+  ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
   // The run is done when its last page is there and no message box came.
   for (const auto until = std::chrono::steady_clock::now() + 60s;
        !fs::exists(pages / "page8.dxf") && std::chrono::steady_clock::now() < until;)

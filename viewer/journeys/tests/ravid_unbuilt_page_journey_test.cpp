@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "test_support/journey.h"
+#include "viewer/journeys/tests/ravid_steps.h"
 
 namespace ravid_unbuilt_page_journey_test {
 
@@ -31,24 +32,8 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(3s);
-  j.Focus(j.Largest());
-  // File > Output > DXF: F10 opens File, Output is its fourth item, Right opens it on DXF.
-  j.Keys("F10 Down Down Down Down Right");
-  Journey::Settle(1s);
-  j.Keys("Return");
-  ShownWindow output = j.WaitForWindow("Output File", 30s);
-  ASSERT_TRUE(output) << j.WindowTitles();
-  Journey::Settle(1s);
-  output = j.Refresh(output);
   const fs::path pages = folder / "pages";
-  fs::create_directories(pages);
-  j.Click(output, 193, 163);
-  j.Type(pages.string());
-  j.Click(output, 298, 205);
-  j.Type("page");
-  Journey::Settle(1s);
-  j.Click(output, output.width - 64, output.height - 26);
-  ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
+  ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
 
   // Every message box that comes is read and answered with its default button.
   std::vector<std::string> said;

@@ -264,6 +264,18 @@ class Journey {
     return false;
   }
 
+  // Presses `keys` in `window` every two seconds, at most `presses` times, until the window goes:
+  // for a dialog whose button stays off until it has what it waits for (the toolkit's print
+  // dialog asks the print scheduler for its printers first). True once the window is gone.
+  bool PressUntilGone(const ShownWindow& window, const std::string& keys, int presses = 10) {
+    for (int press = 0; press < presses && Refresh(window); ++press) {
+      Focus(Refresh(window));
+      Keys(keys);
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    return !Refresh(window);
+  }
+
   // The main window: the largest top-level window, once it stands and the program has had a
   // moment to open what its command line named.
   ShownWindow WaitForMainWindow(std::chrono::milliseconds limit = std::chrono::seconds(180)) {

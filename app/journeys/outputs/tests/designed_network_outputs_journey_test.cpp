@@ -138,12 +138,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     const ShownWindow dialog = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
     Journey::Settle(3s);
-    for (int press = 0; press < 10 && j.Refresh(dialog); ++press) {
-      j.Focus(j.Refresh(dialog));
-      j.Keys("alt+p");
-      Journey::Settle(2s);
-    }
-    ASSERT_FALSE(j.Refresh(dialog)) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
+    ASSERT_TRUE(j.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(2 + files.size(), 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   }
 
@@ -392,12 +387,7 @@ print("read", sorted(texts.items()))
     const ShownWindow dialog = r.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(dialog) << r.WindowTitles();
     Journey::Settle(3s);
-    for (int press = 0; press < 10 && r.Refresh(dialog); ++press) {
-      r.Focus(r.Refresh(dialog));
-      r.Keys("alt+p");
-      Journey::Settle(2s);
-    }
-    ASSERT_FALSE(r.Refresh(dialog)) << "the print dialog's Print did not print; " << r.WindowTitles();
+    ASSERT_TRUE(r.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not print; " << r.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(documents.size() + 1, 90s)) << cups.Ask("lpstat -W all -o") << "\n"
                                                                      << cups.Log();
     const std::vector<fs::path> jobs = cups.KeptDocuments();

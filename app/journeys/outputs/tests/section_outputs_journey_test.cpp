@@ -87,12 +87,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   // Print button (Alt+P) is off, so it is pressed again until the dialog goes.
   Journey::Settle(3s);
   j.Screenshot("print-dialog");
-  for (int press = 0; press < 10 && j.Refresh(dialog); ++press) {
-    j.Focus(j.Refresh(dialog));
-    j.Keys("alt+p");
-    Journey::Settle(2s);
-  }
-  ASSERT_FALSE(j.Refresh(dialog)) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
+  ASSERT_TRUE(j.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
   ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
 
   ASSERT_TRUE(cups.WaitForCompletedJobs(2, 60s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();

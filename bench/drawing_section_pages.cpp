@@ -33,6 +33,7 @@
 
 #include "base/app/user_interface.h"
 #include "bench/long_web.h"
+#include "bench/run_figures.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_writer.h"
 #include "platform/text/codepage.h"
@@ -40,12 +41,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using dw::bench::CpuMs;
+using dw::bench::ParseSizes;
 
 struct Figures {
   int spans = 0, pages = 0, built = 0;
@@ -191,15 +188,6 @@ bool Measure(int spans, int every, bool layOut, int dxfMode, const fs::path& dxf
     std::printf("DXF check: the %d pages are byte-identical to %s\n", files, dxfFolder.string().c_str());
   }
   return true;
-}
-
-std::vector<int> ParseSizes(const std::string& text) {
-  std::vector<int> sizes;
-  std::stringstream list(text);
-  std::string item;
-  while (std::getline(list, item, ','))
-    if (!item.empty()) sizes.push_back(std::atoi(item.c_str()));
-  return sizes;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include "base/app/user_interface.h"
 #include "bench/long_web.h"
+#include "bench/run_figures.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_writer.h"
 #include "platform/device/cairo_dc.h"
@@ -34,18 +35,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double PeakMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using dw::bench::CpuMs;
+using dw::bench::PeakMb;
 
 // The heap in use (allocated and not freed), which the resident size exceeds by the free space
 // the allocator keeps.

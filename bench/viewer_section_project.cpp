@@ -41,6 +41,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
+#include "bench/run_figures.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/ob_def_manager.h"
@@ -55,20 +56,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using dw::bench::CpuMs;
+using dw::bench::PeakMb;
+using dw::bench::ParseSizes;
 using dw::platform::text::ToUtf8;
-
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The process's peak resident size so far (the checker, a child, not counted).
-double PeakMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
 double Cm(double v) { return std::round(v * 100.0) / 100.0; }
@@ -328,15 +319,6 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Figures&
     if (status != 0) return Fail("the page checker found a mismatch on the " + std::to_string(f.checked) + " pages checked");
   }
   return true;
-}
-
-std::vector<int> ParseSizes(const std::string& text) {
-  std::vector<int> sizes;
-  std::stringstream list(text);
-  std::string item;
-  while (std::getline(list, item, ','))
-    if (!item.empty()) sizes.push_back(std::atoi(item.c_str()));
-  return sizes;
 }
 
 std::string Ratio(double now, double before) { return before > 0 ? dw::platform::text::ToUtf8(dw::FormatW(L"%.2f", now / before)) : "-"; }

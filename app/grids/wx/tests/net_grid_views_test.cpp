@@ -12,7 +12,6 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/textctrl.h>
 
-#include <functional>
 #include <memory>
 
 #include "app/document/tests/network_fixture.h"
@@ -36,6 +35,7 @@
 #include "test_support/language_scope.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/tests/gui_harness.h"
+#include "widgets/tests/ribbon_bars.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
 
@@ -93,16 +93,7 @@ class NetGridViews : public DataViewWindows {
     return update;
   }
   wxRibbonButtonBar* RibbonBarWith(int32_t command) {
-    wxRibbonButtonBar* found = nullptr;
-    std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
-      for (wxWindow* child : parent->GetChildren()) {
-        auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
-        if (bar && bar->GetItemById(ToolkitCommandId(command))) found = bar;
-        if (found == nullptr) walk(child);
-      }
-    };
-    if (frame->GetRibbonBar()) walk(frame->GetRibbonBar());
-    return found;
+    return RibbonButtonBarWith(frame->GetRibbonBar(), ToolkitCommandId(command));
   }
   void Activate(wxView* view) {
     wxAuiNotebook* tabs = frame->GetDocumentTabs();

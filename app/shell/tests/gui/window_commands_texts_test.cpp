@@ -4,7 +4,6 @@
 // disposal type.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include <wx/app.h>
@@ -23,6 +22,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "widgets/tests/gui_harness.h"
+#include "widgets/tests/ribbon_bars.h"
 
 namespace {
 
@@ -69,16 +69,7 @@ class ApplicationCommandText : public ProgramWindowTest<CHxDocManager> {
     return frame;
   }
   static wxRibbonButtonBar* RibbonBarWith(CMainFrame* frame, int32_t command) {
-    wxRibbonButtonBar* found = nullptr;
-    std::function<void(wxWindow*)> walk = [&](wxWindow* parent) {
-      for (wxWindow* child : parent->GetChildren()) {
-        auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
-        if (bar && bar->GetItemById(ToolkitCommandId(command))) found = bar;
-        if (found == nullptr) walk(child);
-      }
-    };
-    if (frame->GetRibbonBar()) walk(frame->GetRibbonBar());
-    return found;
+    return RibbonButtonBarWith(frame->GetRibbonBar(), ToolkitCommandId(command));
   }
 
   wxEvtHandler m_application;

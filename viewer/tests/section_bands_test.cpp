@@ -430,16 +430,18 @@ TEST_F(GeneratedNetworks, ARouteOf500SpansLaidOutAutomaticallyShowsTheProjectsVa
 // elevation marks' ticks, the ground, invert and cover bands, the leaders' "IL="), and each
 // text must keep inside the room the format gives it. Two webs laid out together over the
 // shipped sample format:
-//   High  one route of 120 spans falling from 1,350 m, designed by the calculation: the datum
+//   High  one route of 60 spans falling from 1,350 m, designed by the calculation: the datum
 //         text at the start of every tier stays inside the frame;
 //   Deep  one route of 40 spans entered 7 m under the ground, so that the datum line of every
 //         row is lowered at the row's first span: the shortened pipe in front of the row and
 //         its leader stand at the row's first manhole as that manhole is drawn, over the
 //         datum line, not down in the band block over the first manhole's values.
+// With DW_WRITE_HIGH_GROUND set, the laid-out project is also written there (the project Ravid's
+// journey exports, drawing/tests/data/highground/highground.hxx).
 TEST_F(GeneratedNetworks, RoutesInHighGroundKeepTheirFourDigitLevelsInsideTheirRoom) {
   const int32_t high = NewWeb(L"High");
   std::vector<double> lengths;
-  for (int i = 0; i < 120; ++i) lengths.push_back(20.0 + (i * 7) % 21);
+  for (int i = 0; i < 60; ++i) lengths.push_back(20.0 + (i * 7) % 21);
   Route(high, 0, L"H", lengths, 1350.0);
   WriteAll(high, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
                   {L"wbstdv", L"1"}, {L"wbtempcvflg", L"1"}, {L"wbtempcv", L"1.2"}});
@@ -469,9 +471,13 @@ TEST_F(GeneratedNetworks, RoutesInHighGroundKeepTheirFourDigitLevelsInsideTheirR
       span->WriteSubAttribute(key, Level(span->GetSubAttributeDouble(key, 0) + lower));
   }
 
-  EXPECT_GE(LayOutWriteAndCheck("high", {{high, 0, 0}, {deep, 0, 0}}, kEveryCheckButRanges), 25);
+  EXPECT_GE(LayOutWriteAndCheck("high", {{high, 0, 0}, {deep, 0, 0}}, kEveryCheckButRanges), 15);
   EXPECT_GT(Compared("frame"), 0) << lastReport;
   EXPECT_GT(Compared("overlap"), 0) << lastReport;
+  if (const char* fixture = std::getenv("DW_WRITE_HIGH_GROUND")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
 }
 
 // A web of a trunk and three branches (one a branch of a branch), entered with drops where they

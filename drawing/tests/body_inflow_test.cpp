@@ -232,6 +232,14 @@ TEST_F(BodyInflows, TheSpanInFrontOfARowStandsOnTheDatumItsFirstManholeIsDrawnOn
   first->WriteSubAttribute(L"uppercentinv", L"5.4");
   first->WriteSubAttribute(L"lowercentinv", L"5.3");
   store.GetSpanObjectOriginal(w.trunkSpans[2])->WriteSubAttribute(L"lowercentinv", L"5.45");
+  // A one-span route joining at the same manhole a little lower, drawn there as an inflow.
+  const int32_t joining = dw::ObjectIdOf(*store.CreateRoute(w.web, w.trunk, {CKeyValue(L"routenum", L"1-3")}));
+  const int32_t top = dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", L"7.0"), CKeyValue(L"ndoldgl", L"6.8")}));
+  const int32_t joinSpan =
+      AddRouteSpans(store, joining, {top, static_cast<int32_t>(first->GetUpperNodeId())}, 7.0, 5.55).front();
+  store.GetSpanObjectOriginal(joinSpan)->WriteSubAttribute(L"spsecrecname", L"D300");
+  store.GetSpanObjectOriginal(joinSpan)->WriteSubAttribute(L"calcstylename", L"SV1");
+  ASSERT_NEAR(5.40, store.GetSpanObjectOriginal(joinSpan)->GetSubAttributeDouble(L"lowercentinv", 0), 1e-9);
   ASSERT_EQ(w.trunkSpans[2], page.GetStInPipe(w.trunkSpans[3]));
   Bind(w.group);
   page.RemoveAllEnt();
@@ -245,11 +253,14 @@ TEST_F(BodyInflows, TheSpanInFrontOfARowStandsOnTheDatumItsFirstManholeIsDrawnOn
       datum = 6.0 - (line->GetEndPos().GetY() - line->GetStPosY()) / 10;
   EXPECT_NEAR(0, datum, 1e-9) << "the first span lowers the datum at the row's first manhole";
   // The leader of the span in front starts where the shortened pipe meets that manhole, at its
-  // lower invert 5.45 over that datum: over the datum line.
-  const auto leaders = Ents<CProfileEntLine>(18);
-  ASSERT_FALSE(leaders.empty());
-  EXPECT_NEAR(40, leaders[0]->GetStPosX(), 1e-9);
-  EXPECT_NEAR(Level(5.45, datum), leaders[0]->GetStPosY(), 1e-9);
+  // lower invert 5.45 over that datum, the joining route's at its own 5.40: over the datum line.
+  std::vector<double> starts;
+  for (const CProfileEntLine* line : Ents<CProfileEntLine>(18))
+    if (std::abs(line->GetStPosX() - 40) < 1e-9) starts.push_back(line->GetStPosY());
+  std::sort(starts.begin(), starts.end());
+  ASSERT_EQ(2u, starts.size()) << "the leaders of the span in front and of the joining route";
+  EXPECT_NEAR(Level(5.40, datum), starts[0], 1e-9);
+  EXPECT_NEAR(Level(5.45, datum), starts[1], 1e-9);
   const auto pipe = Ents<CProfileEntLine>(71);
   ASSERT_FALSE(pipe.empty()) << "the shortened pipe";
   // The shortened pipe ends at that manhole with its bottom at that invert (less its wall).

@@ -87,14 +87,14 @@ class TreeBuilder {
       std::vector<double> lengths;
       for (int32_t i = 0; i < count; ++i) lengths.push_back(20.0 + static_cast<double>((done + i) * 7 % 21));
       if (r == 0) {
-        AddRoute(web, 0, lengths, 30.0 + 0.001 * Sum(lengths), 0);
+        AddRoute(web, 0, lengths, 30.0 + Fall(oneRoute) * Sum(lengths), 0, Fall(oneRoute));
       } else {
         // Children 2p + 1 and 2p + 2 join their parent p at a third and at two thirds of it, 30 cm
         // over the invert of the parent's pipe leaving the manhole they end in.
         const Route& parent = m_routes[static_cast<size_t>((r - 1) / 2)];
         const size_t span = (r % 2 == 1 ? 1 : 2) * parent.nodes.size() / 3;
         const size_t at = std::min(span, parent.uppers.size() - 1);
-        AddRoute(web, parent.id, lengths, Cm(parent.uppers[at] + 0.30 + 0.001 * Sum(lengths)), parent.nodes[at]);
+        AddRoute(web, parent.id, lengths, Cm(parent.uppers[at] + 0.30 + 0.001 * Sum(lengths)), parent.nodes[at], 0.001);
       }
       done += count;
     }
@@ -108,6 +108,11 @@ class TreeBuilder {
     std::vector<double> uppers;  // the invert leaving each node but the last
   };
 
+  // The pipes and the ground fall 1 per mille along the tree's short routes. Along the one long
+  // route they fall 1.1 per mille: the designed pipes fall a shade steeper than 1 per mille
+  // (about 0.3 mm a span), and over 64,000 spans the pipes under a 1 per mille ground would end
+  // 20 m deep; at 1.1 the ground leads and the design keeps the pipes at their cover.
+  static double Fall(bool oneRoute) { return oneRoute ? 0.0011 : 0.001; }
   static double Sum(const std::vector<double>& values) {
     double s = 0;
     for (double v : values) s += v;
@@ -122,9 +127,10 @@ class TreeBuilder {
                                                CKeyValue(L"manholecode", L"1"),
                                                CKeyValue(L"mholeno", std::to_wstring(m_manholes))}));
   }
-  // A route at 1 per mille from a new top manhole at the invert `top` into the manhole `into`
+  // A route falling `fall` a metre from a new top manhole at the invert `top` into the manhole `into`
   // (a new one when 0).
-  void AddRoute(int32_t web, int32_t connect, const std::vector<double>& lengths, double top, int32_t into) {
+  void AddRoute(int32_t web, int32_t connect, const std::vector<double>& lengths, double top, int32_t into,
+                double fall) {
     Route route;
     route.id = dw::ObjectIdOf(*m_store.CreateRoute(
         web, connect, {CKeyValue(L"routenum", std::to_wstring(m_routes.size() + 1))}));
@@ -132,7 +138,7 @@ class TreeBuilder {
     double invert = top;
     for (double length : lengths) {
       route.uppers.push_back(invert);
-      invert = Cm(invert - length * 0.001);
+      invert = Cm(invert - length * fall);
       lower.push_back(invert);
     }
     for (double upper : route.uppers) {

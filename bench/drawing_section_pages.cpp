@@ -49,6 +49,7 @@ struct Figures {
   double webMs = 0, layoutMs = 0, medianMs = 0, totalMs = 0, wallTotalMs = 0;
   int layoutRows = 0;
   long long entities = 0;
+  std::string spread;  // where the pages cost more than the median
 };
 
 std::string LastMessage(const dw::CScriptedMessageOutput& quiet) {
@@ -126,6 +127,7 @@ bool Measure(int spans, int every, bool layOut, int dxfMode, const fs::path& dxf
   std::vector<double> sorted = times;
   std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
   out.medianMs = sorted[sorted.size() / 2];
+  out.spread = dw::bench::PageSpread(times);
 
   // The automatic layout of the whole route into a group of its own, after the builds (it reads
   // the web's format from the project's format file: one holding the same format).
@@ -234,6 +236,7 @@ int main(int argc, char** argv) {
     std::printf("%8d %6d %6d %10.0f %10.1f %11.2f %12.0f %14.0f %12.0f %8s %8s\n", f.spans, f.pages, f.built, f.webMs,
                 f.layoutMs, f.medianMs, f.totalMs, allPages, f.wallTotalMs, totalRatio.c_str(), layoutRatio.c_str());
     std::printf("         (%d layout rows, %lld entities built)\n", f.layoutRows, f.entities);
+    std::printf("         pages: %s\n", f.spread.c_str());
     std::fflush(stdout);
     done.push_back(f);
   }

@@ -43,10 +43,10 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
     if (m_routeWalk->failed) fail(m_routeWalk->failedRoute);
     return !m_routeWalk->failed;
   }
+  // Kept only once the walk has ended: a walk left by an exception is not visited again.
   std::shared_ptr<RouteWalk> kept = m_keepRouteWalk ? std::make_shared<RouteWalk>() : nullptr;
-  if (kept) m_routeWalk = kept;
   const auto failWith = [&](int32_t routeId) {
-    if (kept) kept->failed = true, kept->failedRoute = routeId;
+    if (kept) kept->failed = true, kept->failedRoute = routeId, m_routeWalk = kept;
     fail(routeId);
     return false;
   };
@@ -76,6 +76,7 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
     visit(r);
     if (kept) kept->routes.push_back(std::move(r));
   }
+  if (kept) m_routeWalk = kept;
   return true;
 }
 

@@ -5,8 +5,9 @@
 // every manhole, the distances, route number, pipe size and slope bands). For each size it prints the automatic layout of the whole
 // route (one area, rows kept in the page only), the build of every page of an unchanged store in
 // one page run as exporting builds them (median CPU ms a page and the total), and the ratio of
-// each figure to the size eight times smaller. A page's cost should follow the page, not the web:
-// the median flat, the totals within 9 times per 8 times the spans.
+// each figure to the size eight times smaller, then where the pages cost more than the median
+// page (the first page, the others' time beyond the median, the slowest). A page's cost should
+// follow the page, not the web: the median flat, the totals within 9 times per 8 times the spans.
 //
 //   dw_bench_drawing_section_pages [--sizes=1000,8000,64000] [--every=K] [--no-layout]
 //                                  [--write-dxf=<folder>] [--check-dxf=<folder>]

@@ -12,8 +12,9 @@
 //   pages     every page built in one page run (median CPU ms a page and the total), and with
 //             --dxf its DXF written (page1.dxf, ...) with the shipped templates.
 //
-// and the ratio of the page total and of the layout to the size eight times smaller, and the
-// process's peak resident size.
+// and the ratio of the page total and of the layout to the size eight times smaller, the
+// process's peak resident size, and where the pages cost more than the median page (the first
+// page, the other pages' time beyond the median, the slowest page).
 //
 //   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf]
 //                                   [--check-every=K]

@@ -9,7 +9,8 @@
 // show ("[M:DIAMM]" of a pipe, "[M:WIDMM]x[M:HEIMM]" of a box) and the covers a design leaves on
 // the spans. Its rows and the stand-in format's marks stand in the format's room as the shipped
 // formats place them: the lower tier from 64 mm, the upper from 215 mm, the start scale at 34 mm
-// with the scale symbol right of it (from 36 mm), no end scale.
+// with the scale symbol right of it (from 36 mm; the shipped formats, made for four-digit levels,
+// at 35.5 and 36.5 mm), no end scale.
 //
 // With a second path it also writes the profile fixture's format alone as a format file
 // (intention 17, code page 932): the format editor's tests preview the sample with it.

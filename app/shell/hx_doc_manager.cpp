@@ -45,7 +45,12 @@ wxDocument* CHxDocManager::CreateDocument(const wxString& path, long flags) {
   if (project == nullptr || (flags & wxDOC_NEW) != 0 || path.empty()) return CXRDocManager::CreateDocument(path, flags);
   CHxDoc* open = GetProjectDocument();
   if (open != nullptr && !open->Core().SaveModified()) return nullptr;
+  // The project's own pair, its frame made hidden (every way a file is opened comes here).
+  project->SetCurrentFrmViewAt(DocumentProgramSettings().m_bMasterMode ? dw::doc::kProjectFrameFull
+                                                                       : dw::doc::kProjectFrameSlave);
+  const bool visible = project->MakeVisible(false);
   wxDocument* doc = project->OpenDocumentFile(dw::FromWx(path), true, true);
+  project->MakeVisible(visible);
   if (doc == nullptr && open == nullptr) {
     // The document made for this file holds nothing: the program goes on without a project.
     delete GetProjectDocument();

@@ -392,9 +392,16 @@ CHxDoc::CHxDoc()
   }
 }
 
-void CHxDoc::CloseViewFrames() {
+// A view made for a project still being read has had no initial update yet.
+static bool IsPendingView(const wxView* view) {
+  auto* base = dynamic_cast<const CHxBaseView*>(view);
+  return base != nullptr && !base->HasInitialUpdate();
+}
+
+void CHxDoc::CloseViewFrames(bool keepPending) {
   // A data window takes its view with it, another window lets go of its view.
   for (wxView* view : GetViewsVector()) {
+    if (keepPending && IsPendingView(view)) continue;
     auto* frame = dynamic_cast<CChildFrame*>(view->GetFrame());
     if (!frame) continue;
     if (!dynamic_cast<CHxBaseChildFrame*>(frame)) {
@@ -409,16 +416,31 @@ void CHxDoc::CloseViewFrames() {
 }
 
 void CHxDoc::CloseAllViews() {
-  CloseViewFrames();
+  // The frame made for the project being read (its hidden frame) stays: it is the new one's.
+  CloseViewFrames(true);
   // What is left are views without a window of their own; the document stays (it keeps no
   // count of its views).
-  while (!GetViewsVector().empty()) delete GetViewsVector().back();
+  for (bool deleted = true; deleted;) {
+    deleted = false;
+    for (wxView* view : GetViewsVector()) {
+      if (IsPendingView(view)) continue;
+      delete view;
+      deleted = true;
+      break;
+    }
+  }
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+}
+
+void CHxDoc::InitialUpdateNewViews() {
+  const wxViewVector views = GetViewsVector();
+  for (wxView* view : views)
+    if (IsPendingView(view)) view->OnUpdate(nullptr, nullptr);
 }
 
 bool CHxDoc::DeleteAllViews() {
   // The windows of the views close first; the toolkit deletes the views left below.
-  CloseViewFrames();
+  CloseViewFrames(false);
   const bool hadViews = !GetViewsVector().empty();
   // Without views the toolkit deletes the document itself.
   if (!wxDocument::DeleteAllViews()) return false;
@@ -477,6 +499,8 @@ void CHxDoc::OnAutoSaveDone() {
   m_core->OnAutoSaveOver(result);
 }
 
+// The template's current pair makes the document's first frame (the project's own hidden frame
+// when a project is opened or created); a template without a view class makes none.
 bool CHxDoc::OnCreate(const wxString& path, long flags) {
   if (wxDocTemplate* docTemplate = GetDocumentTemplate(); docTemplate && docTemplate->GetViewClassInfo()) {
     return wxDocument::OnCreate(path, flags);
@@ -495,6 +519,8 @@ bool CHxDoc::OnNewDocument() {
   if (m_core->GetObjectManager() != nullptr) {
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
   }
+  // The frame made for the new project shows its current web.
+  InitialUpdateNewViews();
   return true;
 }
 
@@ -510,6 +536,8 @@ bool CHxDoc::OnOpenDocument(const wxString& file) {
   SetDocumentSaved(true);
   ShowToFrame(true);
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+  // The frame made for the file shows the project's current web.
+  InitialUpdateNewViews();
   return true;
 }
 
@@ -618,9 +646,14 @@ void OnFileNewProject() {
   g_pendingNewProject.project = std::make_unique<CHxProject>(dialog.GetProject());
   // The template's project pair (its frame and view) makes the new document a project.
   const int32_t pair = DocumentProgramSettings().m_bMasterMode ? dw::doc::kProjectFrameFull : dw::doc::kProjectFrameSlave;
+  // Its frame is made hidden.
+  CSDMVTemplate* sdmv = nullptr;
   for (wxObject* candidate : manager->GetTemplates())
-    if (auto* sdmv = dynamic_cast<CSDMVTemplate*>(candidate)) sdmv->SetCurrentFrmViewAt(pair);
+    if (!sdmv) sdmv = dynamic_cast<CSDMVTemplate*>(candidate);
+  if (sdmv) sdmv->SetCurrentFrmViewAt(pair);
+  const bool visible = sdmv ? sdmv->MakeVisible(false) : true;
   manager->CreateDocument(wxEmptyString, wxDOC_NEW);
+  if (sdmv) sdmv->MakeVisible(visible);
   g_pendingNewProject = PendingNewProject{};
 }
 

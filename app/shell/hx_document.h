@@ -3,8 +3,9 @@
 // document (dw::doc::CHxDoc). The template creates it by its class name "CHxDoc". It gives the
 // core the program's settings and the main window through the core's ports, shows the open
 // project to the main frame (tree, timer, messages) and puts the program's own file prompt
-// behind Save As. It has no view of its own yet: the project tree of the main window shows
-// the open project, and the data-entry windows join as their views arrive.
+// behind Save As. Its own view (CHxView) sits in a hidden frame made with every project opened
+// or created; the project tree of the main window shows the open project, and the data-entry
+// windows join as their views arrive.
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -72,8 +73,11 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   dw::doc::CHxDoc* GetViewCore() override { return m_core.get(); }
 
  private:
-  // The windows of the views close (a data window deletes its view).
-  void CloseViewFrames();
+  // The windows of the views close (a data window deletes its view); keepPending spares the
+  // frames made for a project still being read.
+  void CloseViewFrames(bool keepPending);
+  // The views made for the project just read or created get their initial update.
+  void InitialUpdateNewViews();
   class CWindow;
   class CSettings;
   class CFrameDocument;

@@ -44,7 +44,7 @@ class CSupportFilePath : public dw::CObject {
   // The user data folder a program uses when the installation recorded an empty one: the suite's
   // <documents>/KELDMARROW/DRAIN WRIGHT/<version> once it holds a "support" folder (the main
   // program fills it at its first start), the install folder until then. `version` may carry a
-  // program's profile "N" ("1.0.0N").
+  // program's profile "N" ("19.0.0N").
   static std::wstring SuiteUserDataFolderOr(const std::wstring& version, const std::wstring& installFolder);
 
   int32_t GetCount() const { return static_cast<int32_t>(m_params.size()); }

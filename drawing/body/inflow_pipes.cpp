@@ -152,7 +152,17 @@ bool CProfileDrawPage::DrawInPipe() {
       return true;
     });
     const int32_t front = GetStInPipe(first);
+    // The span in front of the row ends at the row's first manhole: it is drawn on the datum
+    // that manhole is drawn on, the row's own lowered where the row's first span lowers it (a
+    // deep first pipe), so that it meets the pipe leaving the manhole and stays over the datum
+    // line with its leader.
+    double frontDl = dl;
     if (front != 0) {
+      if (!chain.empty()) {
+        const CSpan& leaving = *store.GetSpanObjectOriginal(chain.front());
+        frontDl = RebaseDatum(dl, leaving.GetSubAttributeDouble(L"lowercentinv", 0),
+                              leaving.GetSubAttributeDouble(L"newgl", 0));
+      }
       chain.push_front(front);
       x -= store.GetSpanObjectOriginal(front)->GetSubAttributeDouble(L"splength", 0) * kx * s;
     }
@@ -181,7 +191,8 @@ bool CProfileDrawPage::DrawInPipe() {
       const double L = span.GetSubAttributeDouble(L"splength", 0) * kx;
       const double lowerInvert = span.GetSubAttributeDouble(L"lowercentinv", 0);
       if (!isFront) dl = RebaseDatum(dl, lowerInvert, span.GetSubAttributeDouble(L"newgl", 0));
-      const double yS = (lowerInvert - dl) * ky + yDL;
+      const double spanDl = isFront ? frontDl : dl;
+      const double yS = (lowerInvert - spanDl) * ky + yDL;
       counts[0] = counts[1] = 0;
       // The manhole end of the span in front: where the shortened pipe meets the row's first
       // manhole, and where its leader starts whether the pipe is drawn or not.
@@ -189,8 +200,8 @@ bool CProfileDrawPage::DrawInPipe() {
       if (isFront) {
         double upper = 0, lower = 0;
         get_centerinv(spanId, upper, lower);
-        frontEnd.Set(x + L * s, (lower - dl) * ky + yDL);
-        if (omitted && DrawStOmitPipe(spanId, direction, steps, x, dl, frontEnd) == 0) return false;
+        frontEnd.Set(x + L * s, (lower - frontDl) * ky + yDL);
+        if (omitted && DrawStOmitPipe(spanId, direction, steps, x, frontDl, frontEnd) == 0) return false;
       }
       dw::IdList connected, sorted;
       const auto lowerNode = static_cast<int32_t>(span.GetLowerNodeId());
@@ -207,7 +218,7 @@ bool CProfileDrawPage::DrawInPipe() {
         } else {
           double upper = 0, lower = 0;
           get_centerinv(joinId, upper, lower);
-          start.Set(x + L * s, (lower - dl) * ky + yDL);
+          start.Set(x + L * s, (lower - spanDl) * ky + yDL);
           const bool lowerOrder = RouteFloworder(store, span) < RouteFloworder(store, *join);
           const int half = halves ? (lowerOrder ? 2 : 1) : 0;
           const CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(join->GetRouteId()));

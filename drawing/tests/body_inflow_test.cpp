@@ -2,6 +2,9 @@
 // leader's text block placement, and the inflow and outflow markers of the spans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "body_test_support.h"
 #include "drawing/entities/ent_arc.h"
 #include "drawing/entities/ent_line.h"
@@ -214,6 +217,60 @@ TEST_F(BodyInflows, TheSpanInFrontOfARowGetsItsLeaderFromItsManholeEndWithOrWith
     EXPECT_NEAR(Level(10.55, 5), lines[0]->GetStPosY(), 1e-9);
     EXPECT_EQ(omitted[0] == L'1', !Ents<CProfileEntLine>(71).empty()) << "the shortened pipe";
   }
+}
+
+// A deep first pipe lowers the row's datum at its first manhole (the manholes and pipes of the
+// row are drawn on the lowered datum from there): the span in front of the row ends at that
+// manhole and is drawn, with its leader, on the same datum, not on the row's own, which would
+// put it below the first pipe it feeds (and under a deep row, down in the band block).
+TEST_F(BodyInflows, TheSpanInFrontOfARowStandsOnTheDatumItsFirstManholeIsDrawnOn) {
+  SetFormat(L"comittype", L"1");
+  // Page 2's row starts at the trunk's fourth span on datum 5: its lower end comes within the
+  // datum's clearance, its ground is low enough for the datum to go down to 0.
+  CSpan* first = store.GetSpanObjectOriginal(w.trunkSpans[3]);
+  first->WriteSubAttribute(L"newgl", L"6.0");
+  first->WriteSubAttribute(L"uppercentinv", L"5.4");
+  first->WriteSubAttribute(L"lowercentinv", L"5.3");
+  store.GetSpanObjectOriginal(w.trunkSpans[2])->WriteSubAttribute(L"lowercentinv", L"5.45");
+  // A one-span route joining at the same manhole a little lower, drawn there as an inflow.
+  const int32_t joining = dw::ObjectIdOf(*store.CreateRoute(w.web, w.trunk, {CKeyValue(L"routenum", L"1-3")}));
+  const int32_t top = dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", L"7.0"), CKeyValue(L"ndoldgl", L"6.8")}));
+  const int32_t joinSpan =
+      AddRouteSpans(store, joining, {top, static_cast<int32_t>(first->GetUpperNodeId())}, 7.0, 5.55).front();
+  store.GetSpanObjectOriginal(joinSpan)->WriteSubAttribute(L"spsecrecname", L"D300");
+  store.GetSpanObjectOriginal(joinSpan)->WriteSubAttribute(L"calcstylename", L"SV1");
+  ASSERT_NEAR(5.40, store.GetSpanObjectOriginal(joinSpan)->GetSubAttributeDouble(L"lowercentinv", 0), 1e-9);
+  ASSERT_EQ(w.trunkSpans[2], page.GetStInPipe(w.trunkSpans[3]));
+  Bind(w.group);
+  page.RemoveAllEnt();
+  ASSERT_EQ(1, page.SetDrawPageLayout(w.group, 2));
+  ASSERT_EQ(1, page.DrawMhole());
+  ASSERT_TRUE(page.DrawInPipe());
+  // The datum the first manhole stands on, from its line: datum line up to its ground 6.0.
+  double datum = 5;
+  for (const CProfileEntLine* line : Ents<CProfileEntLine>(14))
+    if (line->GetParentId() != 0 && std::abs(line->GetStPosX() - 40) < 1e-9)
+      datum = 6.0 - (line->GetEndPos().GetY() - line->GetStPosY()) / 10;
+  EXPECT_NEAR(0, datum, 1e-9) << "the first span lowers the datum at the row's first manhole";
+  // The leader of the span in front starts where the shortened pipe meets that manhole, at its
+  // lower invert 5.45 over that datum, the joining route's at its own 5.40: over the datum line.
+  std::vector<double> starts;
+  for (const CProfileEntLine* line : Ents<CProfileEntLine>(18))
+    if (std::abs(line->GetStPosX() - 40) < 1e-9) starts.push_back(line->GetStPosY());
+  std::sort(starts.begin(), starts.end());
+  ASSERT_EQ(2u, starts.size()) << "the leaders of the span in front and of the joining route";
+  EXPECT_NEAR(Level(5.40, datum), starts[0], 1e-9);
+  EXPECT_NEAR(Level(5.45, datum), starts[1], 1e-9);
+  const auto pipe = Ents<CProfileEntLine>(71);
+  ASSERT_FALSE(pipe.empty()) << "the shortened pipe";
+  // The shortened pipe ends at that manhole with its bottom at that invert (less its wall).
+  double bottom = 1e9, right = -1e9;
+  for (const CProfileEntLine* line : pipe) {
+    bottom = std::min({bottom, line->GetStPosY(), line->GetEndPos().GetY()});
+    right = std::max({right, line->GetStPosX(), line->GetEndPos().GetX()});
+  }
+  EXPECT_NEAR(40, right, 1e-9);
+  EXPECT_NEAR(Level(5.45, datum), bottom, 1.0);
 }
 
 TEST_F(BodyInflows, TheSpanBelowARowIsDrawnShortenedWithItsUpperInvertOnItsLeader) {

@@ -426,6 +426,60 @@ TEST_F(GeneratedNetworks, ARouteOf500SpansLaidOutAutomaticallyShowsTheProjectsVa
   EXPECT_EQ(LayOutWriteAndCheck("long", {{web, 0, 0}}, kEveryCheckButRanges), 84);
 }
 
+// A town in high ground: every level of these pages has four digits (the datum line, the
+// elevation marks' ticks, the ground, invert and cover bands, the leaders' "IL="), and each
+// text must keep inside the room the format gives it. Two webs laid out together over the
+// shipped sample format:
+//   High  one route of 60 spans falling from 1,350 m, designed by the calculation: the datum
+//         text at the start of every tier stays inside the frame;
+//   Deep  one route of 40 spans entered 7 m under the ground, so that the datum line of every
+//         row is lowered at the row's first span: the shortened pipe in front of the row and
+//         its leader stand at the row's first manhole as that manhole is drawn, over the
+//         datum line, not down in the band block over the first manhole's values.
+// With DW_WRITE_HIGH_GROUND set, the laid-out project is also written there (the project Ravid's
+// journey exports, drawing/tests/data/highground/highground.hxx).
+TEST_F(GeneratedNetworks, RoutesInHighGroundKeepTheirFourDigitLevelsInsideTheirRoom) {
+  const int32_t high = NewWeb(L"High");
+  std::vector<double> lengths;
+  for (int i = 0; i < 60; ++i) lengths.push_back(20.0 + (i * 7) % 21);
+  Route(high, 0, L"H", lengths, 1350.0);
+  WriteAll(high, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
+                  {L"wbstdv", L"1"}, {L"wbtempcvflg", L"1"}, {L"wbtempcv", L"1.2"}});
+  CScriptedMessageOutput pane;
+  {
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    ASSERT_EQ(engine.CalcScan(&store, high, L""), 0);
+  }
+  for (const std::wstring& text : pane.shownTexts)
+    EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
+
+  const int32_t deep = NewWeb(L"Deep");
+  const std::vector<int32_t> nodes = Route(deep, 0, L"D", std::vector<double>(40, 30.0), 1250.0);
+  const double lower = 5.0;  // the ground this much higher over the same pipes
+  for (int32_t node : nodes) {
+    CNode* record = store.GetNodeObjectOriginal(node);
+    record->WriteSubAttribute(L"ndnewgl", Level(record->GetSubAttributeDouble(L"ndnewgl", 0) + lower));
+    record->WriteSubAttribute(L"ndoldgl", Level(record->GetSubAttributeDouble(L"ndoldgl", 0) + lower));
+  }
+  dw::IdList spans;
+  store.GetSpanIdList(routes[L"D"], spans);
+  for (int32_t id : spans) {
+    CSpan* span = store.GetSpanObjectOriginal(id);
+    for (const wchar_t* key : {L"newgl", L"oldgl", L"uppercentcover", L"lowercentcover"})
+      span->WriteSubAttribute(key, Level(span->GetSubAttributeDouble(key, 0) + lower));
+  }
+
+  EXPECT_GE(LayOutWriteAndCheck("high", {{high, 0, 0}, {deep, 0, 0}}, kEveryCheckButRanges), 15);
+  EXPECT_GT(Compared("frame"), 0) << lastReport;
+  EXPECT_GT(Compared("overlap"), 0) << lastReport;
+  if (const char* fixture = std::getenv("DW_WRITE_HIGH_GROUND")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
+}
+
 // A web of a trunk and three branches (one a branch of a branch), entered with drops where they
 // join and change points of the planned, the existing and both grounds, then designed: the
 // automatic placement puts the longest chain first and routes that do not continue one another

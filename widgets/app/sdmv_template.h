@@ -65,6 +65,8 @@ class CSDMVTemplate : public wxDocTemplate {
   wxClassInfo* GetCurrentFrameClass() const { return m_frameClassInfo; }
   // Sets whether new frames are shown; returns the previous setting.
   bool MakeVisible(bool visible);
+  // Whether frames made now are shown (a frame made while it is off stays hidden).
+  bool IsMakeVisible() const { return m_bMakeVisible; }
   void SetDDEFlg(bool on) { m_bDDE = on; }
 
   const std::vector<std::wstring>& GetKandanmenArray() const { return m_kandanmen; }

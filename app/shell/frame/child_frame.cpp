@@ -32,6 +32,16 @@ CChildFrame::~CChildFrame() {
 }
 
 bool CChildFrame::CreateForView(wxDocument* doc, wxView* view, wxWindow* parent) {
+  // A frame the template makes while it shows none stays out of the tabs, hidden.
+  if (auto* multi = dynamic_cast<CSDMVTemplate*>(doc != nullptr ? doc->GetDocumentTemplate() : nullptr);
+      multi != nullptr && !multi->IsMakeVisible()) {
+    if (parent == nullptr) return false;
+    Hide();
+    if (!Create(parent, wxID_ANY)) return false;
+    m_view = view;
+    m_hidden = true;
+    return true;
+  }
   auto* frame = dynamic_cast<CMainFrame*>(parent);
   wxWindow* host = frame && frame->GetDocumentTabs() ? static_cast<wxWindow*>(frame->GetDocumentTabs()) : parent;
   if (!host || !Create(host, wxID_ANY)) return false;

@@ -50,6 +50,9 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   wxView* GetActiveView() const { return m_view; }
   // The view goes before the window: the window no longer reaches it.
   void DetachView() { m_view = nullptr; }
+  // Made while the template showed no frames (the project's own frame, opened with it): a
+  // hidden window outside the document tabs, which no one sees, activates or lists.
+  bool IsHiddenFrame() const { return m_hidden; }
 
  protected:
   virtual bool IsWebFrame() const { return true; }
@@ -59,6 +62,7 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   wxView* m_view = nullptr;
   std::wstring m_title;
   int32_t m_closeRequested = 0;
+  bool m_hidden = false;
 };
 
 // The command whose window the view is (the data-entry, design and section views'), by which

@@ -63,6 +63,8 @@ const dw::shell::CHxSettings* ViewSettingsOf(const CHxBaseView& view) {
 
 }  // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(CHxView, wxView);
+
 CHxBaseView::~CHxBaseView() {
   // A view deleted before its window leaves the window without it (its owner closes it).
   if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()); frame && frame->GetActiveView() == this) frame->DetachView();
@@ -76,6 +78,11 @@ CMainFrame* CHxBaseView::GetMainFrame() const {
 }
 
 void CHxBaseView::OnActivateView(bool activate, wxView* activated, wxView* deactivated) {
+  // The project's hidden frame is never a tab: the ribbon does not follow its view.
+  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()); frame && frame->IsHiddenFrame()) {
+    wxView::OnActivateView(activate, activated, deactivated);
+    return;
+  }
   const dw::shell::CHxSettings* settings = ViewSettingsOf(*this);
   CMainFrame* main = GetMainFrame();
   const bool masterMode = settings ? settings->m_bMasterMode : true;

@@ -55,6 +55,9 @@ class CHxBaseView : public wxView, public dw::shell::IChildFrameView {
   // The first update is the initial one; the later ones go to OnHint.
   void OnUpdate(wxView* sender, wxObject* hint) override;
   virtual void OnInitialUpdate() {}
+  // Whether the view has had its initial update (a view made for a project being opened has
+  // not, until the project is read).
+  bool HasInitialUpdate() const { return m_initialUpdateDone; }
   virtual void OnHint(wxView*, wxObject*) {}
   // The window is about to close: the view stores what it keeps while its windows stand.
   virtual void OnDestroy() {}
@@ -83,9 +86,12 @@ class CHxBaseView : public wxView, public dw::shell::IChildFrameView {
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
-// The plain data view: it shows the document's current web. Not registered by class name
-// yet: the program's template would then open an empty window of it with every project.
+// The plain data view: it shows the document's current web. It is the view of the project's
+// own frame, which the template makes hidden with every project it opens or creates (by class
+// name "CHxView").
 class CHxView : public CHxBaseView {
+  wxDECLARE_DYNAMIC_CLASS(CHxView);
+
  public:
   void OnInitialUpdate() override;
 };

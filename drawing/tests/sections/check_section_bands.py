@@ -30,7 +30,9 @@ layout row of the page:
   ranges    the same for the texts of the range-value rows (the band-data pen, standing in the
             rows the format stacks from "dlvgap" over a tier's band block): those rows lie in
             the profile, where the pipes, the ground lines and the manhole lines run, so that a
-            line through one of their texts follows from the format's heights;
+            line through one of their texts follows from the format's heights; a pipe's leader
+            text over one of them is counted here too (leaders are placed clear of each other
+            only, above the datum line where those rows start), not under "overlap";
   marks     the scale symbol (the lines of its pen) and the elevation marks (the lines of
             theirs) of each tier stand apart: no segment of the one crosses or touches a
             segment of the other.
@@ -490,9 +492,15 @@ def main(argv):
 
         boxes = [(text_box(t), t.dxf.text) for t in page.texts]
         ranged = [in_range_rows(t) for t in page.texts]
+        # A pipe's leader text finds its place among the other leaders only, climbing no lower
+        # than the datum line, which is where the range-value rows begin: a leader over a range
+        # value is counted with the range rows, any other pair of texts stays enforced.
+        leader_layer = project.layer(19)
+        leads = [t.dxf.layer == leader_layer for t in page.texts]
         for i in range(len(boxes)):
             for j in range(i + 1, len(boxes)):
-                verdict("overlap", not overlap(boxes[i][0], boxes[j][0]),
+                leader_over_range = (leads[i] and ranged[j]) or (leads[j] and ranged[i])
+                verdict("ranges" if leader_over_range else "overlap", not overlap(boxes[i][0], boxes[j][0]),
                         "page %d: %r over %r" % (number, boxes[i][1], boxes[j][1]))
         if page.frame:
             fx0, fy0, fx1, fy1 = page.frame

@@ -46,10 +46,12 @@
 #include "app/shell/project_info_command.h"
 #include "app/shell/tests/gui/program_window_fixture.h"
 #include "app/shell/sheet_commands.h"
+#include "app/shell/views/hx_base_view.h"
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/ribbon_layout.h"
+#include "app/shell/model/template_pairs.h"
 #include "base/app/user_interface.h"
 #include "entities/holder/hx_auto_setting.h"
 #include "entities/holder/hx_route_calc_data.h"
@@ -347,6 +349,117 @@ TEST_F(ProjectDocument, FileOpenKeepsTheOpenProjectUntilANewOneIsRead) {
   EXPECT_FALSE(Enabled(32834));
 }
 
+// The project's own frame and view: the template's default pair, found by the class names the
+// program registers, made hidden with every project File > Open reads. No tab shows it, no
+// web-deletion notice reaches it, a data window opened and closed beside it leaves the project
+// open, a project opened over it brings its own, a failed open keeps it, and Close Project takes
+// it away with its window.
+TEST_F(ProjectDocument, EveryOpenedProjectHasOneHiddenFrameOfTheDefaultViewOnItsCurrentWeb) {
+  wxClassInfo* frameClass = wxClassInfo::FindClass(dw::shell::kDefaultFrameClass);
+  wxClassInfo* viewClass = wxClassInfo::FindClass(dw::shell::kDefaultViewClass);
+  ASSERT_NE(frameClass, nullptr);
+  ASSERT_NE(viewClass, nullptr);
+  EXPECT_EQ(frameClass, wxCLASSINFO(CChildFrame));
+  EXPECT_EQ(viewClass, wxCLASSINFO(CHxView));
+  m_template->AddFrmView(101, new CFrmViewPackage(frameClass, viewClass));
+  ASSERT_TRUE(m_template->SetCurrentFrmViewAt(101));
+  RegisterWebFrameView();
+  m_template->AddFrmView(32794, new CFrmViewPackage(wxCLASSINFO(CWebFrame), wxCLASSINFO(CWebView)));
+  wxAuiNotebook* tabs = m_frame->GetDocumentTabs();
+
+  // The one hidden frame of the project: its window, outside the tabs and not shown.
+  auto hiddenFrame = [&]() -> CChildFrame* {
+    CHxDoc* doc = GetProjectDocument();
+    if (doc == nullptr) return nullptr;
+    CChildFrame* found = nullptr;
+    int count = 0;
+    for (wxView* view : doc->GetViewsVector()) {
+      if (view->GetClassInfo() != wxCLASSINFO(CHxView)) continue;
+      ++count;
+      found = dynamic_cast<CChildFrame*>(view->GetFrame());
+    }
+    EXPECT_EQ(count, 1);
+    if (found == nullptr) return nullptr;
+    EXPECT_TRUE(found->IsHiddenFrame());
+    EXPECT_FALSE(found->IsShown());
+    EXPECT_EQ(tabs->GetPageIndex(found), wxNOT_FOUND);
+    EXPECT_EQ(found->GetActiveView()->GetFrame(), found);
+    // It shows the project's current web.
+    EXPECT_NE(doc->Core().GetCurWebId(), 0);
+    EXPECT_EQ(dynamic_cast<CHxView*>(found->GetActiveView())->GetWebId(), doc->Core().GetCurWebId());
+    return found;
+  };
+  auto childFramesOfTheWindow = [&]() {
+    size_t n = 0;
+    for (wxWindow* child : m_frame->GetChildren())
+      if (dynamic_cast<CChildFrame*>(child) != nullptr) ++n;
+    return n;
+  };
+
+  const fs::path hxx = m_folder / "net.hxx";
+  const fs::path hxf = m_folder / "net2.hxf";
+  WriteFixture(hxx, 16, 11);
+  WriteFixture(hxf, 13, 11);
+  m_manager->answer = dw::TextFromPath(hxx);
+  Command(32833);
+  ASSERT_NE(GetProjectDocument(), nullptr);
+  CChildFrame* first = hiddenFrame();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+  EXPECT_EQ(childFramesOfTheWindow(), 1u);
+  // The template shows the frames of later commands again.
+  EXPECT_TRUE(m_template->IsMakeVisible());
+
+  // A web frame of the current web opens as a tab; a deletion notice of that web closes it and
+  // leaves the hidden frame.
+  CHxDoc* doc = GetProjectDocument();
+  const int32_t web = doc->Core().GetCurWebId();
+  ASSERT_TRUE(OpenDataView(32794));
+  dw::test::Pump(50);
+  ASSERT_EQ(tabs->GetPageCount(), 1u);
+  dw::shell::GetCurrentFrameDocument()->NotifyObjectFrames(web, dw::doc::kHintDeleting);
+  dw::test::Pump(100);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+  EXPECT_EQ(hiddenFrame(), first);
+
+  // A web frame opened and closed by its tab leaves the project open, unasked.
+  doc->Modify(true);
+  ASSERT_TRUE(OpenDataView(32794));
+  dw::test::Pump(50);
+  ASSERT_EQ(tabs->GetPageCount(), 1u);
+  tabs->DeletePage(0);
+  dw::test::Pump(50);
+  EXPECT_EQ(GetProjectDocument(), doc);
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  EXPECT_EQ(hiddenFrame(), first);
+  doc->Modify(false);
+
+  // Another project read over this one: its own hidden frame, the old one gone.
+  m_manager->answer = dw::TextFromPath(hxf);
+  Command(32833);
+  EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(hxf));
+  EXPECT_NE(hiddenFrame(), nullptr);
+  EXPECT_EQ(childFramesOfTheWindow(), 1u);
+  EXPECT_EQ(tabs->GetPageCount(), 0u);
+
+  // A file that is no project keeps the open one with its frame.
+  CChildFrame* second = hiddenFrame();
+  const fs::path headerOnly = m_folder / "header.hxf";
+  dw::doc::test::WriteHeaderOnly(headerOnly, 13);
+  m_manager->answer = dw::TextFromPath(headerOnly);
+  Command(32833);
+  EXPECT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(hxf));
+  EXPECT_EQ(hiddenFrame(), second);
+  EXPECT_EQ(childFramesOfTheWindow(), 1u);
+
+  // Close Project: the frame goes with the project.
+  Command(32964);
+  EXPECT_EQ(GetProjectDocument(), nullptr);
+  dw::test::Pump(50);
+  EXPECT_EQ(childFramesOfTheWindow(), 0u);
+}
+
 // Opening a file that is no project with nothing open leaves no empty document behind.
 TEST_F(ProjectDocument, AFailedOpenWithoutAProjectLeavesNoDocument) {
   const fs::path headerOnly = m_folder / "header.hxx";
@@ -601,6 +714,9 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
   defaults.m_pipeSectionFiles = {dw::TextFromPath(support / "standard.hxs")};
   defaults.m_manholeFiles = {dw::TextFromPath(support / "standard.hxm")};
   SetNewProjectSources(&projectTemplate, &defaults);
+  // The program's own pair under the template's id: the new project's frame is made hidden.
+  m_template->AddFrmView(101, new CFrmViewPackage(wxClassInfo::FindClass(dw::shell::kDefaultFrameClass),
+                                                  wxClassInfo::FindClass(dw::shell::kDefaultViewClass)));
   EXPECT_TRUE(Enabled(32832));
   EXPECT_FALSE(Enabled(32776));  // no project yet
 
@@ -616,6 +732,13 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
   ASSERT_NE(nullptr, doc->Core().GetObjectManager());
   EXPECT_EQ(L"Plan.hxf", fs::path(doc->Core().GetPathName()).filename().wstring());
   EXPECT_NE(0u, doc->Core().GetObjectManager()->GetManHoleId(L"1号"));
+  ASSERT_EQ(doc->GetViewsVector().size(), 1u);
+  auto* own = dynamic_cast<CChildFrame*>(doc->GetViewsVector()[0]->GetFrame());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(doc->GetViewsVector()[0]->GetClassInfo(), wxCLASSINFO(CHxView));
+  EXPECT_TRUE(own->IsHiddenFrame());
+  EXPECT_FALSE(own->IsShown());
+  EXPECT_EQ(0u, m_frame->GetDocumentTabs()->GetPageCount());
 
   EXPECT_TRUE(Enabled(32776));
   // Each new web is selected in the tree (the first web of the list is what a rebuild selects,

@@ -5,8 +5,9 @@
 // every manhole, the distances, route number, pipe size and slope bands). For each size it prints the automatic layout of the whole
 // route (one area, rows kept in the page only), the build of every page of an unchanged store in
 // one page run as exporting builds them (median CPU ms a page and the total), and the ratio of
-// each figure to the size eight times smaller. A page's cost should follow the page, not the web:
-// the median flat, the totals within 9 times per 8 times the spans.
+// each figure to the size eight times smaller, then where the pages cost more than the median
+// page (the first page, the others' time beyond the median, the slowest). A page's cost should
+// follow the page, not the web: the median flat, the totals within 9 times per 8 times the spans.
 //
 //   dw_bench_drawing_section_pages [--sizes=1000,8000,64000] [--every=K] [--no-layout]
 //                                  [--write-dxf=<folder>] [--check-dxf=<folder>]
@@ -49,6 +50,7 @@ struct Figures {
   double webMs = 0, layoutMs = 0, medianMs = 0, totalMs = 0, wallTotalMs = 0;
   int layoutRows = 0;
   long long entities = 0;
+  std::string spread;  // where the pages cost more than the median
 };
 
 std::string LastMessage(const dw::CScriptedMessageOutput& quiet) {
@@ -126,6 +128,7 @@ bool Measure(int spans, int every, bool layOut, int dxfMode, const fs::path& dxf
   std::vector<double> sorted = times;
   std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
   out.medianMs = sorted[sorted.size() / 2];
+  out.spread = dw::bench::PageSpread(times);
 
   // The automatic layout of the whole route into a group of its own, after the builds (it reads
   // the web's format from the project's format file: one holding the same format).
@@ -234,6 +237,7 @@ int main(int argc, char** argv) {
     std::printf("%8d %6d %6d %10.0f %10.1f %11.2f %12.0f %14.0f %12.0f %8s %8s\n", f.spans, f.pages, f.built, f.webMs,
                 f.layoutMs, f.medianMs, f.totalMs, allPages, f.wallTotalMs, totalRatio.c_str(), layoutRatio.c_str());
     std::printf("         (%d layout rows, %lld entities built)\n", f.layoutRows, f.entities);
+    std::printf("         pages: %s\n", f.spread.c_str());
     std::fflush(stdout);
     done.push_back(f);
   }

@@ -12,8 +12,9 @@
 //   pages     every page built in one page run (median CPU ms a page and the total), and with
 //             --dxf its DXF written (page1.dxf, ...) with the shipped templates.
 //
-// and the ratio of the page total and of the layout to the size eight times smaller, and the
-// process's peak resident size.
+// and the ratio of the page total and of the layout to the size eight times smaller, the
+// process's peak resident size, and where the pages cost more than the median page (the first
+// page, the other pages' time beyond the median, the slowest page).
 //
 //   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf]
 //                                   [--check-every=K]
@@ -175,6 +176,7 @@ struct Figures {
   double writeMs = 0, readMs = 0, designMs = 0, layoutMs = 0, saveMs = 0;
   double medianMs = 0, buildMs = 0, dxfMs = 0, wallMs = 0;
   int checked = 0;
+  std::string spread;  // where the pages cost more than the median
 };
 
 struct Options {
@@ -312,6 +314,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Figures&
   std::vector<double> sorted = times;
   std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
   f.medianMs = sorted[sorted.size() / 2];
+  f.spread = dw::bench::PageSpread(times);
 
   if (options.checkEvery > 0) {
     std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + designed.string() + "' OUTPROFILE";
@@ -385,6 +388,7 @@ int main(int argc, char** argv) {
     std::printf("        read to last page: %.1f s CPU (%.1f s wall), peak resident %.0f MB%s\n",
                 (f.readMs + f.designMs + f.layoutMs + f.saveMs + f.buildMs + f.dxfMs) / 1e3, f.wallMs / 1e3, PeakMb(),
                 f.checked > 0 ? (", " + std::to_string(f.checked) + " pages held to the project by the checker").c_str() : "");
+    std::printf("        pages: %s\n", f.spread.c_str());
     std::fflush(stdout);
     done.push_back(f);
   }

@@ -22,6 +22,12 @@ int32_t CObjectManager::GetConnectRouteAll(int32_t routeId, dw::IdList& result) 
   return static_cast<int32_t>(result.size());
 }
 
+int32_t CObjectManager::CountConnectRoutes(int32_t routeId, int32_t& first) const {
+  const dw::CReferenceIndex::EntryList& entries = m_dbRoute.RecordsReferencing(dw::kRouteConnect, routeId);
+  first = entries.empty() ? 0 : entries.front().id;
+  return static_cast<int32_t>(entries.size());
+}
+
 // ---- array forms ----
 
 namespace {

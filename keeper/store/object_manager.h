@@ -406,6 +406,9 @@ class CObjectManager : public dw::CObject {
   int32_t GetConnectRoute(int32_t routeId, const dw::IdList& candidates, dw::IdList& result) const;
   // Appends every stored route that flows into the route; the number of ids in the result.
   int32_t GetConnectRouteAll(int32_t routeId, dw::IdList& result) const;
+  // How many stored routes flow into the route, and the first of them in stored order (0 when
+  // none): what GetConnectRouteAll answers without listing them (a trunk may take thousands).
+  int32_t CountConnectRoutes(int32_t routeId, int32_t& first) const;
   // Puts route ids in the order of their "floworder" (0 when absent or not a route).
   void SortFlowOrder(dw::IdList& routeIds) const;
   // The first cross-section named so, searching pipes, open boxes, closed boxes, U-shaped

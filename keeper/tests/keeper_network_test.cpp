@@ -38,6 +38,15 @@ TEST_F(KeeperNetwork, RoutesFlowingIntoARoute) {
   IdList result = Ids({42});
   EXPECT_EQ(3, store.GetConnectRoute(outlet, Ids({c, 404, b, a}), result));
   EXPECT_EQ(Ids({42, c, a}), result);
+  // The count and first inflow agree with the whole list, whatever has changed.
+  auto countAgrees = [&](int32_t route, int32_t count, int32_t first) {
+    int32_t counted = -1;
+    EXPECT_EQ(count, store.CountConnectRoutes(route, counted)) << "route " << route;
+    EXPECT_EQ(first, counted) << "route " << route;
+  };
+  countAgrees(outlet, 2, a);
+  countAgrees(a, 1, b);
+  countAgrees(b, 0, 0);
   IdList all;
   EXPECT_EQ(2, store.GetConnectRouteAll(outlet, all));
   EXPECT_EQ(Ids({a, c}), all);
@@ -52,11 +61,15 @@ TEST_F(KeeperNetwork, RoutesFlowingIntoARoute) {
   all.clear();
   EXPECT_EQ(3, store.GetConnectRouteAll(outlet, all));
   EXPECT_EQ(Ids({a, b, c}), all);
+  countAgrees(outlet, 3, a);
+  countAgrees(a, 0, 0);
   ASSERT_TRUE(store.DeleteRouteObject(a, true));
   const int32_t d = IdOf(store.CreateRoute(1, outlet, none));
   all.clear();
   store.GetConnectRouteAll(outlet, all);
   EXPECT_EQ(Ids({b, c, d}), all);
+  countAgrees(outlet, 3, b);
+  countAgrees(a, 0, 0);
   all.clear();
   EXPECT_EQ(0, store.GetConnectRouteAll(a, all)) << "nothing flows into a removed route";
 }

@@ -12,6 +12,7 @@ CProSimCommon::~CProSimCommon() {
 }
 
 bool CProSimCommon::InitCommon(CObjectManager* store, int32_t webId) {
+  DropRouteWalk();
   m_pStore = store;
   m_nWebId = webId;
   m_manholes.clear();

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -136,6 +137,12 @@ class CProSimCommon {
   bool InitLowNodeSpanMap();
   // Every loader in the order the operations call them, stopping at the first failure.
   bool InitAllObjects();
+  // While kept, the loaders above that walk the web's routes share one walk of them and their
+  // spans (the first loader's) instead of listing the web's spans again each: for a run of
+  // loaders between which no route or span changes (the drawing's regulation). InitCommon drops
+  // it as DropRouteWalk does.
+  void KeepRouteWalk();
+  void DropRouteWalk();
   // The spans whose lower node is the node, or null.
   const dw::IdList* GetInSpanList(int32_t nodeId) const;
   const std::list<CPipeObject*>& GetManholeList() const noexcept { return m_manholes; }
@@ -232,12 +239,14 @@ class CProSimCommon {
   bool SetIntPosInvSize(CIntPos* position);
   bool SetLateralInvSize(CLateral* lateral);
 
+
  private:
   template <class T>
   struct SpanIndex {
     std::unordered_map<int64_t, std::vector<T*>> buckets;
   };
   struct RouteSpans;
+  struct RouteWalk;  // the routes walked while kept and how the walk ended
   // Per-span indexes over the loaded lists, rebuilt when a loader or an edit made them stale.
   void EnsureSpanIndex();
   bool SectionSizes(const std::wstring& name, double* width, double* above, double* below, int32_t* sectionId,
@@ -256,6 +265,8 @@ class CProSimCommon {
   void LogLine(const std::wstring& line);
 
   // Run.
+  bool m_keepRouteWalk = false;
+  std::shared_ptr<RouteWalk> m_routeWalk;  // while kept, once walked
   CObjectManager* m_pStore = nullptr;
   int32_t m_nWebId = 0;
   // Loaded lists (store records).

@@ -20,14 +20,38 @@ struct CProSimCommon::RouteSpans {
   double length = 0.0;          // summed in span order
 };
 
+struct CProSimCommon::RouteWalk {
+  std::vector<RouteSpans> routes;  // those visited, in the order visited
+  bool failed = false;
+  int32_t failedRoute = 0;  // what the failure was told: 0 no route, else the route without spans
+};
+
+void CProSimCommon::KeepRouteWalk() { m_keepRouteWalk = true; }
+
+void CProSimCommon::DropRouteWalk() {
+  m_keepRouteWalk = false;
+  m_routeWalk.reset();
+}
+
 template <class Visit, class Fail>
 bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
   if (m_pStore == nullptr) return false;
-  dw::RecordPtrList<CRoute> routes;
-  if (!m_pStore->GetRouteObjectListFromWeb(m_nWebId, routes, true, true) || routes.empty()) {
-    fail(0);
-    return false;
+  if (m_keepRouteWalk && m_routeWalk) {
+    // The kept walk visited again as it went: the same routes in the same order, then the same
+    // failure.
+    for (const RouteSpans& r : m_routeWalk->routes) visit(r);
+    if (m_routeWalk->failed) fail(m_routeWalk->failedRoute);
+    return !m_routeWalk->failed;
   }
+  // Kept only once the walk has ended: a walk left by an exception is not visited again.
+  std::shared_ptr<RouteWalk> kept = m_keepRouteWalk ? std::make_shared<RouteWalk>() : nullptr;
+  const auto failWith = [&](int32_t routeId) {
+    if (kept) kept->failed = true, kept->failedRoute = routeId, m_routeWalk = kept;
+    fail(routeId);
+    return false;
+  };
+  dw::RecordPtrList<CRoute> routes;
+  if (!m_pStore->GetRouteObjectListFromWeb(m_nWebId, routes, true, true) || routes.empty()) return failWith(0);
   // The web's spans are listed once and walked route by route as the store walks one route
   // (GetSortSpanInRoute): asking the store per route would read every span of the store again
   // for each route.
@@ -40,10 +64,8 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
     r.routeId = static_cast<int32_t>(route->GetObjectId());
     std::vector<CSpan*> bottomFirst;
     const auto own = spansOfRoute.find(r.routeId);
-    if (own == spansOfRoute.end() || !dw::graph::WalkUpFromBottom(own->second, bottomFirst)) {
-      fail(r.routeId);
-      return false;
-    }
+    if (own == spansOfRoute.end() || !dw::graph::WalkUpFromBottom(own->second, bottomFirst))
+      return failWith(r.routeId);
     for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it) {
       CSpan* span = *it;
       const double length = span->GetSubAttributeDouble(L"splength", 0.0);
@@ -52,7 +74,9 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
       r.length += length;
     }
     visit(r);
+    if (kept) kept->routes.push_back(std::move(r));
   }
+  if (kept) m_routeWalk = kept;
   return true;
 }
 

@@ -182,6 +182,13 @@ bool CProSimEx::WebDataRegulation(CObjectManager* store, int32_t webId) {
   if (!m_pCommon->InitCommon(store, webId)) return false;
   if (!m_pCommon->InitError(L"", CProSimCommon::kToMessagePane, nullptr, nullptr, nullptr)) return false;
   CProSimCommon& c = *m_pCommon;
+  // None of these loaders adds, removes or lengthens a span: they share one walk of the routes,
+  // dropped however the set-up ends.
+  struct WalkScope {
+    CProSimCommon& common;
+    explicit WalkScope(CProSimCommon& c) : common(c) { common.KeepRouteWalk(); }
+    ~WalkScope() { common.DropRouteWalk(); }
+  } walkScope{c};
   return c.InitGlChange() >= 0 && c.InitIntPos() >= 0 && c.InitLateral() >= 0 && c.InitVjoint() >= 0 &&
          c.InitAreaInq() >= 0 && c.InitAreaOutq() >= 0 && c.InitFixInq() >= 0 && c.InitMountInq() >= 0 &&
          c.InitOutq() >= 0;

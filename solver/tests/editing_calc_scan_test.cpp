@@ -19,6 +19,7 @@ namespace {
 class ScanEngine : public CProSimEx {
  public:
   using CProSimEx::BeginRun;
+  using CProSimEx::GetCommon;
   using CProSimEx::GetLowestUpperType;
   using CProSimEx::GetSpanObject;
   using CProSimEx::GetUpperJointHeight;
@@ -316,6 +317,82 @@ TEST_F(EditingCalcScanTest, RegulationLoadsWhatTheDrawingAsksFor) {
   const int32_t empty = IdOf(store.CreateWeb(0, KeyValueArray{CKeyValue(L"webname", L"E")}));
   pane.shownTexts.clear();
   EXPECT_FALSE(engine.WebDataRegulation(&store, empty));  // a web without routes
+}
+
+// What each loader of the common part holds, by id in load order.
+struct LoadedIds {
+  std::vector<std::vector<int32_t>> lists;
+  explicit LoadedIds(const CProSimCommon& c) {
+    Add(c.GetGlChangeList()), Add(c.GetIntPosList()), Add(c.GetLateralList()), Add(c.GetVjointList());
+    Add(c.GetAreaInqList()), Add(c.GetAreaOutqList()), Add(c.GetFixInqList()), Add(c.GetMountInqList());
+    Add(c.GetOutqList());
+  }
+  template <class T>
+  void Add(const std::list<T*>& records) {
+    lists.emplace_back();
+    for (const T* r : records) lists.back().push_back(static_cast<int32_t>(r->GetObjectId()));
+  }
+};
+
+// The regulation's loaders share one walk of the routes: they load exactly what each loads when
+// it walks the web itself, on every route, and a later regulation walks the web as it is then.
+TEST_F(EditingCalcScanTest, RegulationLoadsWhatEachLoaderLoadsWalkingOnItsOwn) {
+  const int32_t depthPoint = GlChange(routeA, 2, 5.0, 0, 0, 0.5);  // an elevation made from the ground
+  const int32_t levelPoint = GlChange(routeB, 1, 5.0, 0, 1, 14.2);
+  const int32_t lateralA = Lateral(routeA, 1, 10.0, 0);
+  const int32_t lateralC = Lateral(routeC, 1, 4.0, 0);
+  const int32_t crossing = Crossing(routeB, Facility(1, L"0.5"), 2, 3.0, 1, 12.0);
+  const int32_t inflow = IdOf(store.CreateAreaInq(routeC, KeyValueArray{CKeyValue(L"arspannum", L"1")}));
+  const int32_t outflow = IdOf(store.CreateAreaOutq(routeB, KeyValueArray{CKeyValue(L"aospannum", L"2")}));
+  store.CreateAreaInq(routeA, KeyValueArray{CKeyValue(L"arspannum", L"9")});  // beyond the route: not loaded
+
+  ASSERT_TRUE(engine.WebDataRegulation(&store, web));
+  const LoadedIds shared(engine.GetCommon());
+  const std::vector<std::vector<int32_t>> expected{
+      {depthPoint, levelPoint}, {crossing}, {lateralA, lateralC}, {}, {inflow}, {outflow}, {}, {}, {}};
+  auto sorted = [](std::vector<std::vector<int32_t>> lists) {
+    for (auto& list : lists) std::sort(list.begin(), list.end());
+    return lists;
+  };
+  EXPECT_EQ(sorted(shared.lists), expected);
+  EXPECT_NEAR(Attr(store.GetGlChangeObjectOriginal(depthPoint), L"glelev"), 13.0 - 0.5 - 5.0 * 3.0 / 25.0, 1e-9);
+
+  ScanEngine alone;
+  CProSimCommon& c = alone.GetCommon();
+  ASSERT_TRUE(c.InitCommon(&store, web));
+  ASSERT_TRUE(c.InitError(L"", CProSimCommon::kToMessagePane, nullptr, nullptr, nullptr));
+  for (int32_t loaded : {c.InitGlChange(), c.InitIntPos(), c.InitLateral(), c.InitVjoint(), c.InitAreaInq(),
+                         c.InitAreaOutq(), c.InitFixInq(), c.InitMountInq(), c.InitOutq()})
+    EXPECT_GE(loaded, 0);
+  EXPECT_EQ(LoadedIds(c).lists, shared.lists);  // the same records in the same order
+
+  // A route added after the regulation: the next regulation sees its span and its lateral.
+  const int32_t routeD = Route(L"R-4");
+  Chain(routeD, {GroundNode(0.0), nodesA[3]}, {8.0}, {11.5});
+  store.GetRouteObjectOriginal(routeD)->SetConnectId(static_cast<uint32_t>(routeA));
+  const int32_t lateralD = Lateral(routeD, 1, 2.0, 0);
+  ASSERT_TRUE(engine.WebDataRegulation(&store, web));
+  std::vector<int32_t> laterals = LoadedIds(engine.GetCommon()).lists[2];
+  std::sort(laterals.begin(), laterals.end());
+  EXPECT_EQ(laterals, (std::vector<int32_t>{lateralA, lateralC, lateralD}));
+}
+
+// A route of the web without spans stops the regulation with one message, whichever loader
+// meets it, and the web regulates again once the route has its span.
+TEST_F(EditingCalcScanTest, RegulationStopsOnceAtARouteWithoutSpans) {
+  const int32_t bare = Route(L"R-5");
+  Lateral(routeA, 1, 10.0, 0);
+  pane.shownTexts.clear();
+  EXPECT_FALSE(engine.WebDataRegulation(&store, web));
+  const auto errors = std::count_if(pane.shownTexts.begin(), pane.shownTexts.end(),
+                                    [](const std::wstring& t) { return t.find(L"Error") != std::wstring::npos; });
+  EXPECT_EQ(errors, 1) << (pane.shownTexts.empty() ? std::string("no message") : "");
+  EXPECT_TRUE(engine.GetCommon().GetLateralList().empty());  // the lateral loader never ran
+
+  Chain(bare, {GroundNode(0.0), nodesA[3]}, {8.0}, {11.5});
+  store.GetRouteObjectOriginal(bare)->SetConnectId(static_cast<uint32_t>(routeA));
+  EXPECT_TRUE(engine.WebDataRegulation(&store, web));
+  EXPECT_EQ(engine.GetCommon().GetLateralList().size(), 1u);
 }
 
 }  // namespace

@@ -338,9 +338,11 @@ bool CBeltRouteLen::UpstreamRouteLength(const CBeltDat& settings, const CSpan* s
   double sum = 0;
   const CSpan* current = span;
   for (;;) {
-    dw::IdList inflows;
-    if (reader.GetConnectRouteAll(static_cast<int32_t>(current->GetRouteId()), inflows) != 1) break;
-    const uint32_t route = static_cast<uint32_t>(inflows.front());
+    // Only a route with a single inflow is followed up: counted, not listed (a trunk takes
+    // thousands, and this is asked at every start of a row).
+    int32_t inflow = 0;
+    if (reader.CountConnectRoutes(static_cast<int32_t>(current->GetRouteId()), inflow) != 1) break;
+    const auto route = static_cast<uint32_t>(inflow);
     // A cyclic chain of inflows stops where it comes back.
     if (!visited.insert(route).second) break;
     dw::RecordPtrList<const CSpan> spans;

@@ -104,6 +104,10 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
       j.Keys("ctrl+a");
       j.Type(target.string());
       j.Keys("Return");
+      // Our question comes once the chooser has gone; on a busy machine the chooser can still
+      // stand when the question is looked for.
+      const auto closed = std::chrono::steady_clock::now() + 20s;
+      while (j.Refresh(chooser) && std::chrono::steady_clock::now() < closed) Journey::Settle();
       text = AnswerBox(j, main, "y");
       EXPECT_NE(text.find("city." + c.extension), std::string::npos) << text;
       EXPECT_NE(text.find(en ? "already exists" : "既に存在します"), std::string::npos) << text;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "test_support/journey.h"
+#include "test_support/section_page_check.h"
 #include "viewer/journeys/tests/ravid_steps.h"
 
 namespace ravid_high_ground_journey_test {
@@ -40,14 +41,11 @@ TEST(RavidHighGroundJourney, EveryPageKeepsItsFourDigitLevelsInsideTheirRoom) {
   for (const auto& entry : fs::directory_iterator(pages)) written.push_back(entry.path().filename().string());
   ASSERT_EQ(written.size(), static_cast<size_t>(kPages)) << j.WindowTitles();
 
-  std::string command = "/usr/bin/python3 '" +
-                        (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
-                        (folder / "highground.hxx").string() +
-                        "' OUTPROFILE --enforce=values,drops,changes,presence,titles,leaders,distance,overlap,frame,lines,marks";
-  for (int page = 1; page <= kPages; ++page)
-    command += " " + std::to_string(page) + "='" + (pages / ("page" + std::to_string(page) + ".dxf")).string() + "'";
-  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
-  std::printf("%s", report.c_str());
+  std::vector<fs::path> files;
+  for (int page = 1; page <= kPages; ++page) files.push_back(pages / ("page" + std::to_string(page) + ".dxf"));
+  const std::string report =
+      dw::test::CheckSectionPages(folder / "highground.hxx", "OUTPROFILE", dw::test::NumberedPages(files),
+                                  "values,drops,changes,presence,titles,leaders,distance,overlap,frame,lines,marks");
   EXPECT_NE(report.find("frame     enforced texts compared: "), std::string::npos) << report;
   EXPECT_EQ(report.find("frame     enforced texts compared: 0,"), std::string::npos) << report;
   EXPECT_NE(report.find("exit 0"), std::string::npos) << report;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "test_support/journey.h"
+#include "test_support/section_page_check.h"
 #include "viewer/journeys/tests/ravid_steps.h"
 
 namespace ravid_two_webs_journey_test {
@@ -37,14 +38,11 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   std::sort(written.begin(), written.end());
   ASSERT_EQ(written.size(), 8u) << j.WindowTitles();
 
-  std::string command = "/usr/bin/python3 '" +
-                        (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
-                        (folder / "twowebs.hxx").string() +
-                        "' OUTPROFILE --enforce=values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks";
-  for (int page = 1; page <= 8; ++page)
-    command += " " + std::to_string(page) + "='" + (pages / ("page" + std::to_string(page) + ".dxf")).string() + "'";
-  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
-  std::printf("%s", report.c_str());
+  std::vector<fs::path> files;
+  for (int page = 1; page <= 8; ++page) files.push_back(pages / ("page" + std::to_string(page) + ".dxf"));
+  const std::string report =
+      dw::test::CheckSectionPages(folder / "twowebs.hxx", "OUTPROFILE", dw::test::NumberedPages(files),
+                                  "values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks");
   EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
   EXPECT_EQ(report.find("drops     enforced texts compared: 0,"), std::string::npos) << report;
   EXPECT_EQ(report.find("changes   enforced texts compared: 0,"), std::string::npos) << report;

@@ -9,6 +9,7 @@
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
+#include "test_support/section_page_check.h"
 #include "test_support/saved_project.h"
 
 namespace auto_layout_journey_test {
@@ -92,12 +93,8 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   // Every page held against the saved project by the section checker: each band's value at every
   // manhole with the web's digits inside its cell, the running distance, every "IL=" at its own
   // manhole, no text over another, none past the inner frame.
-  std::string command = "/usr/bin/python3 '" +
-                        (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
-                        (folder / "profile3.hxx").string() + "' OUTPROFILE";
-  for (size_t i = 0; i < pages.size(); ++i) command += " " + std::to_string(i + 1) + "='" + pages[i].string() + "'";
-  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
-  std::printf("%s", report.c_str());
+  const std::string report =
+      dw::test::CheckSectionPages(folder / "profile3.hxx", "OUTPROFILE", dw::test::NumberedPages(pages));
   EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
   EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
 }

@@ -11,6 +11,7 @@
 
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
+#include "test_support/section_page_check.h"
 
 namespace section_dxf_journey_test {
 
@@ -97,12 +98,9 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   // the running distance, every "IL=" at its own manhole, no text over another, none past the
   // inner frame.
   for (const auto& [group, pages] : {std::pair{"CHKPROFILE", files}, std::pair{"OUTPROFILE", normal}}) {
-    std::string command = "/usr/bin/python3 '" +
-                          (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
-                          (folder / "profile3.hxx").string() + "' " + group;
-    for (size_t i = 0; i < pages.size(); ++i) command += " " + std::to_string(i + 1) + "='" + pages[i].string() + "'";
-    const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
-    std::printf("%s:\n%s", group, report.c_str());
+    std::printf("%s:\n", group);
+    const std::string report =
+        dw::test::CheckSectionPages(folder / "profile3.hxx", group, dw::test::NumberedPages(pages));
     EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << group << "\n" << report;
     EXPECT_NE(report.find("exit 0"), std::string::npos) << group << "\n" << report;
   }

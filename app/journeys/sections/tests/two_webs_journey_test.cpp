@@ -8,6 +8,7 @@
 // counted only).
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
+#include "test_support/section_page_check.h"
 
 namespace two_webs_journey_test {
 
@@ -36,18 +37,15 @@ TEST(TwoWebsJourney, TheNormalViewWritesEveryPageOfTwoDesignedWebsAsTheProjectHo
   const std::vector<fs::path> pages = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_EQ(pages.size(), 8u) << "the eight pages of the layout";
 
-  std::string command = "/usr/bin/python3 '" +
-                        (fs::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() + "' '" +
-                        (folder / "twowebs.hxx").string() +
-                        "' OUTPROFILE --enforce=values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks";
+  std::vector<std::pair<int, fs::path>> numbered;
   for (const fs::path& page : pages) {
     // "...Longitudinal Section<n>.dxf": the page number ends the name.
     const std::string stem = page.stem().string();
-    const std::size_t digits = stem.find_last_not_of("0123456789") + 1;
-    command += " " + stem.substr(digits) + "='" + page.string() + "'";
+    numbered.emplace_back(std::stoi(stem.substr(stem.find_last_not_of("0123456789") + 1)), page);
   }
-  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
-  std::printf("%s", report.c_str());
+  const std::string report = dw::test::CheckSectionPages(
+      folder / "twowebs.hxx", "OUTPROFILE", numbered,
+      "values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks");
   EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
   EXPECT_EQ(report.find("drops     enforced texts compared: 0,"), std::string::npos) << report;
   EXPECT_EQ(report.find("changes   enforced texts compared: 0,"), std::string::npos) << report;

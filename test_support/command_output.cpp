@@ -16,13 +16,20 @@ std::string CommandOutput(const std::string& command) {
   return out;
 }
 
-std::string CheckedCommandOutput(const std::string& command) {
+std::string CommandOutputAndStatus(const std::string& command, int& status) {
   std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return "popen failed";
-  char buffer[512];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = ::pclose(pipe);
+  if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+    char buffer[512];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    status = ::pclose(pipe);
+  }
+  return output;
+}
+
+std::string CheckedCommandOutput(const std::string& command) {
+  int status = -2;
+  const std::string output = CommandOutputAndStatus(command, status);
+  if (status == -2) return "popen failed";
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "failed: " + output;
   return output;
 }

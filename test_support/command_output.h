@@ -13,4 +13,8 @@ std::string CommandOutput(const std::string& command);
 // of the output also fails on a refused file.
 std::string CheckedCommandOutput(const std::string& command);
 
+// The command's standard output and error together, and its wait status (pclose's) in `status`;
+// `status` is left as it was when the command can't be started.
+std::string CommandOutputAndStatus(const std::string& command, int& status);
+
 }  // namespace dw::test

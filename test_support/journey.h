@@ -41,6 +41,7 @@
 #include <thread>
 #include <vector>
 
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/gui/screen_image.h"
 #include "test_support/scoped_env.h"
@@ -478,15 +479,7 @@ class Journey {
   }
 
   // A shell command's standard output (a reader of the program's files: xmllint, python3 ...).
-  static std::string Run(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-      char buffer[4096];
-      for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-      ::pclose(pipe);
-    }
-    return out;
-  }
+  static std::string Run(const std::string& command) { return CommandOutput(command); }
 
   // The command line that starts `program` (a file name in DW_BIN_DIR, or a path) with its
   // arguments and the `folders` read-only for it alone: it runs in a mount namespace of its own

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_support/journey.h"
+#include "test_support/command_output.h"
 
 namespace dw::test {
 
@@ -23,7 +23,7 @@ inline std::string CheckSectionPages(const std::filesystem::path& project, const
                         "' '" + project.string() + "' " + group;
   if (!enforce.empty()) command += " --enforce=" + enforce;
   for (const auto& [number, file] : pages) command += " " + std::to_string(number) + "='" + file.string() + "'";
-  const std::string report = Journey::Run(command + " 2>&1; echo \"exit $?\"");
+  const std::string report = CommandOutput(command + " 2>&1; echo \"exit $?\"");
   std::printf("%s", report.c_str());
   return report;
 }

@@ -17,6 +17,7 @@
 
 #include "base/files/path_text.h"
 #include "platform/text/codepage.h"
+#include "test_support/command_output.h"
 #include "viewer/model/output_runs.h"
 #include "viewer/model/output_strings.h"
 #include "viewer/model/ravid_doc.h"
@@ -27,16 +28,6 @@ namespace dw::viewer::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string RunReader(const std::string& command, int& status) {
-  std::string out;
-  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[512];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    status = pclose(pipe);
-  }
-  return out;
-}
 
 class SectionBands : public ViewerTest {
  protected:
@@ -94,7 +85,7 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
     for (int32_t page = 1; page <= pages; ++page)
       command += " " + std::to_string(page) + "='" + (out / ("page" + std::to_string(page) + ".dxf")).string() + "'";
     int status = -1;
-    const std::string report = RunReader(command, status);
+    const std::string report = dw::test::CommandOutputAndStatus(command, status);
     std::printf("%s: %d pages\n%s", source.filename().c_str(), pages, report.c_str());
     EXPECT_EQ(status, 0) << fixture << "\n" << report;
     EXPECT_NE(report.find("values    enforced texts compared: "), std::string::npos) << report;
@@ -172,7 +163,7 @@ TEST_F(SectionBands, TheQuickCheckOfABranchKeepsTheRowsOfOneTierApart) {
   for (int32_t page = 1; page <= pages; ++page)
     command += " " + std::to_string(page) + "='" + (out / ("page" + std::to_string(page) + ".dxf")).string() + "'";
   int status = -1;
-  const std::string report = RunReader(command, status);
+  const std::string report = dw::test::CommandOutputAndStatus(command, status);
   std::printf("quick check of route 1-1: %d pages\n%s", pages, report.c_str());
   EXPECT_EQ(status, 0) << report;
 }
@@ -379,7 +370,7 @@ class GeneratedNetworks : public SectionBands {
     for (int32_t p = 1; p <= pages; ++p)
       command += " " + std::to_string(p) + "='" + (out / ("page" + std::to_string(p) + ".dxf")).string() + "'";
     int status = -1;
-    const std::string report = RunReader(command, status);
+    const std::string report = dw::test::CommandOutputAndStatus(command, status);
     std::printf("%s: %d pages, %d rows\n%s", name.c_str(), pages, page.GetLayoutSize(), report.c_str());
     EXPECT_EQ(status, 0) << report;
     lastReport = report;
@@ -390,6 +381,23 @@ class GeneratedNetworks : public SectionBands {
   void WriteAll(int32_t web, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
     CWeb* record = store.GetWebObjectOriginal(web);
     for (const auto& [key, value] : values) record->WriteSubAttribute(key, value);
+  }
+  // The web designed as the main program's calculation designs it, with the sanitary web's
+  // section group and velocity limits and the web's `extra` settings: the drawn values are the
+  // design's. The calculation must succeed and say no error.
+  void Design(int32_t web, std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> extra = {}) {
+    WriteAll(web, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
+                   {L"wbstdv", L"1"}});
+    WriteAll(web, extra);
+    CScriptedMessageOutput pane;
+    {
+      CProfileSim engine{1};
+      engine.SetRegKey(L"Software\\Test");
+      engine.SetSendMesWnd(&pane);
+      ASSERT_EQ(engine.CalcScan(&store, web, L""), 0);
+    }
+    for (const std::wstring& text : pane.shownTexts)
+      EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
   }
   // The span of the web leaving a node.
   int32_t SpanOf(int32_t web, int32_t upperNode) {
@@ -443,17 +451,7 @@ TEST_F(GeneratedNetworks, RoutesInHighGroundKeepTheirFourDigitLevelsInsideTheirR
   std::vector<double> lengths;
   for (int i = 0; i < 60; ++i) lengths.push_back(20.0 + (i * 7) % 21);
   Route(high, 0, L"H", lengths, 1350.0);
-  WriteAll(high, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
-                  {L"wbstdv", L"1"}, {L"wbtempcvflg", L"1"}, {L"wbtempcv", L"1.2"}});
-  CScriptedMessageOutput pane;
-  {
-    CProfileSim engine{1};
-    engine.SetRegKey(L"Software\\Test");
-    engine.SetSendMesWnd(&pane);
-    ASSERT_EQ(engine.CalcScan(&store, high, L""), 0);
-  }
-  for (const std::wstring& text : pane.shownTexts)
-    EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
+  ASSERT_NO_FATAL_FAILURE(Design(high, {{L"wbtempcvflg", L"1"}, {L"wbtempcv", L"1.2"}}));
 
   const int32_t deep = NewWeb(L"Deep");
   const std::vector<int32_t> nodes = Route(deep, 0, L"D", std::vector<double>(40, 30.0), 1250.0);
@@ -506,20 +504,8 @@ TEST_F(GeneratedNetworks, ABranchedWebLaidOutAutomaticallyShowsTheProjectsValues
                                         CKeyValue(L"glelev", Level(gl)), CKeyValue(L"gltype", std::to_wstring(p.type)),
                                         CKeyValue(L"glstationno", L"CP" + std::to_wstring(p.span))});
   }
-  // The web designed as the main program's calculation designs it, with the sanitary web's
-  // section group and velocity limits: the drawn values are the design's.
-  WriteAll(web, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
-                 {L"wbstdv", L"1"}});
   const double before = store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0);
-  CScriptedMessageOutput pane;
-  {
-    CProfileSim engine{1};
-    engine.SetRegKey(L"Software\\Test");
-    engine.SetSendMesWnd(&pane);
-    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0);
-  }
-  for (const std::wstring& text : pane.shownTexts)
-    EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
+  ASSERT_NO_FATAL_FAILURE(Design(web));
   std::printf("the design moved the invert at the trunk's sixth manhole from %.2f to %.3f\n", before,
               store.GetSpanObjectOriginal(SpanOf(web, trunk[5]))->GetSubAttributeDouble(L"uppercentinv", 0));
   EXPECT_GE(LayOutWriteAndCheck("branched", {{web, 0, 0}}, kEveryCheckButRanges), 3);
@@ -575,17 +561,7 @@ TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnE
   // Pipes laid 1.2 m under the ground at the least (the section kind's minimum cover, which the
   // spans use).
   store.GetSectionObjectOriginal(store.GetSectionId(L"FP"))->WriteSubAttribute(L"semincover", L"1.2");
-  for (int32_t web : {north, south}) {
-    WriteAll(web, {{L"wbsecgroupnamemain", L"G"}, {L"wbsecgroupnamesub", L"G"}, {L"wbminv", L"0.6"}, {L"wbmaxv", L"3"},
-                   {L"wbstdv", L"1"}});
-    CScriptedMessageOutput pane;
-    CProfileSim engine{1};
-    engine.SetRegKey(L"Software\\Test");
-    engine.SetSendMesWnd(&pane);
-    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0);
-    for (const std::wstring& text : pane.shownTexts)
-      EXPECT_EQ(text.find(L"Error:"), std::wstring::npos) << platform::text::ToUtf8(text);
-  }
+  for (int32_t web : {north, south}) ASSERT_NO_FATAL_FAILURE(Design(web)) << web;
 
   CProject* project = store.GetProjectObjectOriginal();
   project->WriteSubAttribute(L"projectname", L"Two webs");

@@ -25,6 +25,7 @@
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
+#include "test_support/command_output.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::doc::test {
@@ -34,16 +35,6 @@ namespace fs = std::filesystem;
 
 std::wstring Level(double v) { return FormatW(L"%.2f", v); }
 double Cm(double v) { return std::round(v * 100.0) / 100.0; }
-
-std::string RunReader(const std::string& command, int& status) {
-  std::string out;
-  if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-    char buffer[512];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    status = pclose(pipe);
-  }
-  return out;
-}
 
 class SectionPages : public ::testing::Test {
  protected:
@@ -91,7 +82,7 @@ class SectionPages : public ::testing::Test {
       command += " " + std::to_string(page) + "='" + file.string() + "'";
     }
     int status = -1;
-    report = RunReader(command, status);
+    report = dw::test::CommandOutputAndStatus(command, status);
     std::printf("%s: %d pages\n%s", project.filename().c_str(), pages, report.c_str());
     EXPECT_EQ(status, 0) << report;
     return pages;

@@ -32,17 +32,9 @@ TEST(RavidHighGroundJourney, EveryPageKeepsItsFourDigitLevelsInsideTheirRoom) {
   j.Screenshot("page1");
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
-  const fs::path last = pages / ("page" + std::to_string(kPages) + ".dxf");
-  for (const auto until = std::chrono::steady_clock::now() + 90s;
-       !fs::exists(last) && std::chrono::steady_clock::now() < until;)
-    Journey::Settle();
-  Journey::Settle(2s);
-  std::vector<std::string> written;
-  for (const auto& entry : fs::directory_iterator(pages)) written.push_back(entry.path().filename().string());
-  ASSERT_EQ(written.size(), static_cast<size_t>(kPages)) << j.WindowTitles();
+  const std::vector<fs::path> files = dw::test::WrittenPages(pages, kPages, 90s);
+  ASSERT_EQ(files.size(), static_cast<size_t>(kPages)) << j.WindowTitles();
 
-  std::vector<fs::path> files;
-  for (int page = 1; page <= kPages; ++page) files.push_back(pages / ("page" + std::to_string(page) + ".dxf"));
   const std::string report =
       dw::test::CheckSectionPages(folder / "highground.hxx", "OUTPROFILE", dw::test::NumberedPages(files),
                                   "values,drops,changes,presence,titles,leaders,distance,overlap,frame,lines,marks");

@@ -1,8 +1,11 @@
 #pragma once
 // Steps that the viewer's journeys take in the started Ravid.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "test_support/journey.h"
 
@@ -33,6 +36,29 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   if (!picture.empty()) j.Screenshot(picture);
   j.Click(output, output.width - 64, output.height - 26);  // OK
   ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << "the output dialog stays; " << j.WindowTitles();
+}
+
+// Waits, up to `limit`, until an output run has written "page<count>.dxf" into `folder`, then a
+// moment for the run to end, and gives every file the folder then holds: "page<n>.dxf" in the
+// order of n, any other file after them.
+inline std::vector<std::filesystem::path> WrittenPages(const std::filesystem::path& folder, int count,
+                                                       std::chrono::seconds limit) {
+  using namespace std::chrono_literals;
+  const std::filesystem::path last = folder / ("page" + std::to_string(count) + ".dxf");
+  for (const auto until = std::chrono::steady_clock::now() + limit;
+       !std::filesystem::exists(last) && std::chrono::steady_clock::now() < until;)
+    Journey::Settle();
+  Journey::Settle(2s);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+  auto place = [](const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    const bool page = file.extension() == ".dxf" && stem.size() > 4 && stem.compare(0, 4, "page") == 0 &&
+                      stem.find_first_not_of("0123456789", 4) == std::string::npos;
+    return std::tuple(!page, page ? std::stoi(stem.substr(4)) : 0, file.filename().string());
+  };
+  std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return place(a) < place(b); });
+  return files;
 }
 
 }  // namespace dw::test

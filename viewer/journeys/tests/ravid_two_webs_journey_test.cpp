@@ -29,17 +29,9 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
   // The run is done when its last page is there and no message box came.
-  for (const auto until = std::chrono::steady_clock::now() + 60s;
-       !fs::exists(pages / "page8.dxf") && std::chrono::steady_clock::now() < until;)
-    Journey::Settle();
-  Journey::Settle(2s);
-  std::vector<std::string> written;
-  for (const auto& entry : fs::directory_iterator(pages)) written.push_back(entry.path().filename().string());
-  std::sort(written.begin(), written.end());
-  ASSERT_EQ(written.size(), 8u) << j.WindowTitles();
+  const std::vector<fs::path> files = dw::test::WrittenPages(pages, 8, 60s);
+  ASSERT_EQ(files.size(), 8u) << j.WindowTitles();
 
-  std::vector<fs::path> files;
-  for (int page = 1; page <= 8; ++page) files.push_back(pages / ("page" + std::to_string(page) + ".dxf"));
   const std::string report =
       dw::test::CheckSectionPages(folder / "twowebs.hxx", "OUTPROFILE", dw::test::NumberedPages(files),
                                   "values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks");

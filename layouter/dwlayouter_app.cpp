@@ -31,6 +31,7 @@
 #include "layouter/windows/main_frame.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/toolkit_assertions.h"
 #include "base/app/resource_override.h"
 #include "base/support/install_folder.h"
 #include "widgets/app/wx_text.h"
@@ -87,6 +88,7 @@ bool CDwlayouterApp::InitModule() {
 }
 
 bool CDwlayouterApp::OnInit() {
+  dw::LogToolkitAssertions();
   m_terminateWatch = dw::StartTerminateWatch(true);
   dw::SetInstanceHandle(ly::GetLayouterModuleHandle());
   // Always Japanese; a test may ask for the English table to check it (screenshots).

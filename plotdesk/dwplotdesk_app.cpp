@@ -12,6 +12,7 @@
 #include "plotdesk/model/plot_desk.h"
 #include "plotdesk/model/plotdesk_strings.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_plot_hooks.h"
 
 class CDwplotdeskApp : public wxApp {
@@ -19,6 +20,7 @@ class CDwplotdeskApp : public wxApp {
   bool OnInit() override {
     dw::SetInstanceHandle(dw::plotdesk::GetPlotDeskModuleHandle());
     dw::SetUiLanguage(dw::DesktopLanguage());
+    dw::LogToolkitAssertions();
     m_terminateWatch = dw::StartTerminateWatch(false);
     // A plot sent to the printer shows the busy cursor while the file goes.
     static dw::CWxPlotHooks plotHooks;

@@ -16,6 +16,7 @@
 #include "switcher/main_frame.h"
 #include "switcher/model/switcher_strings.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
@@ -31,6 +32,7 @@ CDwswitcherApp::~CDwswitcherApp() = default;
 void CDwswitcherApp::InitModuleName() { SetModuleName(m_exePath); }
 
 bool CDwswitcherApp::OnInit() {
+  dw::LogToolkitAssertions();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(sw::GetSwitcherModuleHandle());
   // The program's texts follow the desktop's language; it keeps no choice of its own.

@@ -21,6 +21,7 @@
 #include "viewer/output_commands.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_plot_hooks.h"
 #include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
@@ -45,6 +46,7 @@ bool CRavidApp::Initialize(int& argc, wxChar** argv) {
 }
 
 bool CRavidApp::OnInit() {
+  dw::LogToolkitAssertions();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(vw::GetRavidModuleHandle());
   // The program's texts follow the desktop's language.

@@ -1,8 +1,10 @@
 #include "platform/grid/ug_clipboard.h"
 
+#include <gtk/gtk.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include <cstdint>
 #include <mutex>
 
 namespace dw {
@@ -69,6 +71,51 @@ bool CUGFakeClipboard::Clear() {
 }
 
 namespace {
+// What the clipboard's owner offers, as answered since the clipboard last changed hands. The
+// grids' command states ask on every idle moment whether their formats are there, and each
+// question is a round trip to the owning program during which the toolkit holds every other
+// event back: asked again and again, the window answers keys and clicks only between the
+// questions, and not at all while the owner is slow. The desktop says when the owner changes
+// (or the owner sets new contents); until then an answer stands. Without that notice every
+// question goes to the owner.
+class OfferedFormats {
+ public:
+  static OfferedFormats& Get() {
+    static OfferedFormats formats;
+    return formats;
+  }
+  // The standing answer for `format`, when there is one.
+  const bool* Known(const std::string& format) const {
+    if (!m_watched) return nullptr;
+    const auto it = m_answers.find(format);
+    return it == m_answers.end() ? nullptr : &it->second;
+  }
+  // Counts the changes of hands: an answer asked across one is not kept.
+  std::uint64_t Generation() const { return m_generation; }
+  void Note(const std::string& format, bool offered, std::uint64_t askedAt) {
+    if (m_watched && askedAt == m_generation) m_answers[format] = offered;
+  }
+  void Forget() {
+    ++m_generation;
+    m_answers.clear();
+  }
+
+ private:
+  OfferedFormats() {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !gdk_display_supports_selection_notification(display)) return;
+    GtkClipboard* clipboard = gtk_clipboard_get_for_display(display, GDK_SELECTION_CLIPBOARD);
+    if (!clipboard) return;
+    g_signal_connect(clipboard, "owner-change", G_CALLBACK(&OfferedFormats::OnOwnerChange), this);
+    m_watched = true;
+  }
+  static void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer self) { static_cast<OfferedFormats*>(self)->Forget(); }
+
+  bool m_watched = false;
+  std::uint64_t m_generation = 0;
+  std::map<std::string, bool> m_answers;
+};
+
 // Opens the CLIPBOARD selection (not the primary one) for one operation.
 class UGClipboardLock {
  public:
@@ -87,6 +134,7 @@ class UGClipboardLock {
 }  // namespace
 
 bool CUGDesktopClipboard::SetText(const std::wstring& text) {
+  OfferedFormats::Get().Forget();
   UGClipboardLock lock;
   return lock && wxTheClipboard->SetData(new wxTextDataObject(wxString(text)));
 }
@@ -101,6 +149,7 @@ bool CUGDesktopClipboard::GetText(std::wstring* text) {
 }
 
 bool CUGDesktopClipboard::SetBlocks(const std::map<std::string, std::string>& blocks, const std::wstring* text) {
+  OfferedFormats::Get().Forget();
   UGClipboardLock lock;
   if (!lock) return false;
   auto* composite = new wxDataObjectComposite;
@@ -124,11 +173,18 @@ bool CUGDesktopClipboard::GetBlock(const std::string& format, std::string* bytes
 }
 
 bool CUGDesktopClipboard::HasFormat(const std::string& format) {
+  OfferedFormats& offered = OfferedFormats::Get();
+  if (const bool* known = offered.Known(format)) return *known;
+  const std::uint64_t askedAt = offered.Generation();
   UGClipboardLock lock;
-  return lock && wxTheClipboard->IsSupported(wxDataFormat(wxString::FromUTF8(format)));
+  if (!lock) return false;
+  const bool there = wxTheClipboard->IsSupported(wxDataFormat(wxString::FromUTF8(format)));
+  offered.Note(format, there, askedAt);
+  return there;
 }
 
 bool CUGDesktopClipboard::Clear() {
+  OfferedFormats::Get().Forget();
   UGClipboardLock lock;
   if (!lock) return false;
   wxTheClipboard->Clear();

@@ -19,6 +19,14 @@
 //   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf]
 //                                   [--check-every=K]
 //
+// Where a size follows one eight times smaller, the pages of both are then built again in turns
+// on the same core ("turns" line): a whole pass of the smaller web, then the next eighth of the
+// larger web's pages (in one page run over the turns), eight times. What the machine's neighbours
+// add to a stretch of time falls on both alike, so the ratio of the larger web's total to the
+// smaller web's mean pass is the code's own growth; the ratio of the two single passes above it
+// also holds whatever changed on the machine between them. The smaller web's store stays in
+// memory for it, in the larger size's peak resident size.
+//
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
 // removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
 // of every page) and holds those pages to the saved project with the section page checker
@@ -187,6 +195,14 @@ struct Options {
   int checkEvery = 0;
 };
 
+// A size's project, kept after its figures for the turns with the next size.
+struct Project {
+  std::unique_ptr<CObjectManager> store = std::make_unique<CObjectManager>();
+  std::unique_ptr<CProfileDrawPage> page = std::make_unique<CProfileDrawPage>();
+  int32_t group = 0;
+  Figures f;
+};
+
 std::string LastMessages(const dw::CScriptedMessageOutput& pane, const dw::CScriptedUserInterface& ui) {
   std::string text;
   if (!pane.shownTexts.empty()) text += ToUtf8(pane.shownTexts.back());
@@ -207,12 +223,10 @@ bool Fail(const std::string& what) {
   return false;
 }
 
-bool Measure(int spans, const Options& options, const fs::path& folder, Figures& f) {
+bool Measure(int spans, const Options& options, const fs::path& folder, Project& kept, dw::CScriptedMessageOutput& pane,
+             const dw::CScriptedUserInterface& ui) {
   const fs::path support(DW_SUPPORT_DIR);
-  dw::CScriptedMessageOutput pane;
-  dw::CMessageOutputScope paneScope(pane);
-  dw::CScriptedUserInterface ui;
-  dw::CUserInterfaceScope uiScope(ui);
+  Figures& f = kept.f;
   f.spans = spans;
   const fs::path project = folder / "tree.hxx";
   const fs::path designed = folder / "designed.hxx";
@@ -231,7 +245,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Figures&
   f.writeMs = CpuMs() - t0;
 
   const auto wall0 = std::chrono::steady_clock::now();
-  CObjectManager store;
+  CObjectManager& store = *kept.store;
   t0 = CpuMs();
   if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), error, false))
     return Fail(project.string() + " was not read: " + ToUtf8(error));
@@ -258,6 +272,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Figures&
   // dialog stores them.
   const int32_t group = GroupOf(store, kGroupName);
   if (group == 0) return Fail("the project has no layout group OUTPROFILE");
+  kept.group = group;
   t0 = CpuMs();
   {
     dw::IdList rows;
@@ -288,7 +303,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Figures&
                      blocks = dw::TextFromPath(support / "blocks.dxf");
   std::vector<double> times;
   std::vector<int> written;
-  CProfileDrawPage page;
+  CProfileDrawPage& page = *kept.page;
   page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
   page.SetSupportFile(dw::TextFromPath(support / "hxsys.ini"));
   page.SetProgressDlgDisp(false);
@@ -326,6 +341,36 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Figures&
     std::fflush(stdout);
     const int status = std::system(command.c_str());
     if (status != 0) return Fail("the page checker found a mismatch on the " + std::to_string(f.checked) + " pages checked");
+  }
+  return true;
+}
+
+// Builds pages [first, last] of the project; their CPU time in `ms`.
+bool BuildPages(Project& p, int first, int last, double& ms) {
+  const std::wstring support = dw::TextFromPath(fs::path(DW_SUPPORT_DIR));
+  for (int n = first; n <= last; ++n) {
+    const double t0 = CpuMs();
+    const bool built = p.page->CreatePageProfile(p.store.get(), p.group, n, L"", L"", support, nullptr, false);
+    ms += CpuMs() - t0;
+    if (!built) return Fail("page " + std::to_string(n) + " of " + std::to_string(p.f.spans) + " spans was not built");
+  }
+  return true;
+}
+
+// The pages of `small` and of `large` in turns (see the head of the file); the smaller web's
+// passes and the larger web's total, ms.
+bool PagesInTurns(Project& small, Project& large, std::vector<double>& smallPasses, double& largeTotal) {
+  constexpr int kTurns = 8;
+  CProfilePageRun largeRun(*large.page);
+  for (int turn = 0; turn < kTurns; ++turn) {
+    double pass = 0;
+    {
+      CProfilePageRun smallRun(*small.page);
+      if (!BuildPages(small, 1, small.f.pages, pass)) return false;
+    }
+    smallPasses.push_back(pass);
+    const int first = large.f.pages * turn / kTurns + 1, last = large.f.pages * (turn + 1) / kTurns;
+    if (!BuildPages(large, first, last, largeTotal)) return false;
   }
   return true;
 }
@@ -368,17 +413,23 @@ int main(int argc, char** argv) {
   std::printf("%7s %6s %6s %9s %9s %9s %9s %9s %8s %10s %9s %10s %7s %7s\n", "spans", "pages", "rows", "write ms",
               "read ms", "design ms", "layout ms", "save ms", "ms/page", "pages ms", "dxf ms", "wall ms", "x pages",
               "x layout");
+  dw::CScriptedMessageOutput pane;
+  dw::CMessageOutputScope paneScope(pane);
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope uiScope(ui);
   std::vector<Figures> done;
+  std::unique_ptr<Project> previous;
   int status = 0;
   for (int spans : options.sizes) {
     const fs::path folder = root / ((options.oneRoute ? "route" : "tree") + std::to_string(spans));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    Figures f;
-    if (!Measure(spans, options, folder, f)) {
+    auto project = std::make_unique<Project>();
+    if (!Measure(spans, options, folder, *project, pane, ui)) {
       status = 1;
       break;
     }
+    const Figures& f = project->f;
     std::string pagesRatio = "-", layoutRatio = "-";
     for (const Figures& before : done)
       if (before.spans * 8 == f.spans) pagesRatio = Ratio(f.buildMs, before.buildMs), layoutRatio = Ratio(f.layoutMs, before.layoutMs);
@@ -389,8 +440,24 @@ int main(int argc, char** argv) {
                 (f.readMs + f.designMs + f.layoutMs + f.saveMs + f.buildMs + f.dxfMs) / 1e3, f.wallMs / 1e3, PeakMb(),
                 f.checked > 0 ? (", " + std::to_string(f.checked) + " pages held to the project by the checker").c_str() : "");
     std::printf("        pages: %s\n", f.spread.c_str());
+    if (previous && previous->f.spans * 8 == f.spans) {
+      std::vector<double> passes;
+      double largeTotal = 0;
+      if (!PagesInTurns(*previous, *project, passes, largeTotal)) {
+        std::fprintf(stderr, "%s\n", LastMessages(pane, ui).c_str());
+        status = 1;
+        break;
+      }
+      double sum = 0;
+      for (double t : passes) sum += t;
+      const double mean = sum / static_cast<double>(passes.size());
+      const auto [least, most] = std::minmax_element(passes.begin(), passes.end());
+      std::printf("        turns: %d spans %.0f ms a pass (%.0f-%.0f in %zu passes), %d spans %.0f ms: x pages %s\n",
+                  previous->f.spans, mean, *least, *most, passes.size(), f.spans, largeTotal, Ratio(largeTotal, mean).c_str());
+    }
     std::fflush(stdout);
     done.push_back(f);
+    previous = std::move(project);
   }
   if (scratch) fs::remove_all(root);
   return status;

@@ -24,8 +24,9 @@
 // larger web's pages (in one page run over the turns), eight times. What the machine's neighbours
 // add to a stretch of time falls on both alike, so the ratio of the larger web's total to the
 // smaller web's mean pass is the code's own growth; the ratio of the two single passes above it
-// also holds whatever changed on the machine between them. The smaller web's store stays in
-// memory for it, in the larger size's peak resident size.
+// also holds whatever changed on the machine between them. The automatic layouts of the two are
+// then laid out again in turns, eight of each (their rows not stored). The smaller web's store
+// stays in memory for it, in the larger size's peak resident size.
 //
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
 // removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
@@ -182,6 +183,7 @@ class TreeBuilder {
 struct Figures {
   int spans = 0, pages = 0, rows = 0;
   double writeMs = 0, readMs = 0, designMs = 0, layoutMs = 0, saveMs = 0;
+  double laidOutMs = 0;  // of layoutMs, the layout before its rows are stored
   double medianMs = 0, buildMs = 0, dxfMs = 0, wallMs = 0;
   int checked = 0;
   std::string spread;  // where the pages cost more than the median
@@ -286,6 +288,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Project&
     layout.SetProgressDlgDisp(false);
     if (layout.CreateProfileLayout(&store, group, {}) != 1 || layout.GetLayoutSize() == 0)
       return Fail("the automatic layout failed: " + LastMessages(pane, ui));
+    f.laidOutMs = CpuMs() - t0;
     f.rows = layout.GetLayoutSize();
     for (int i = 0; i < layout.GetLayoutSize(); ++i)
       if (store.CreateProfilelayout(group, dw::viewer::RvLayoutAttributes(*layout.GetLayoutDat(i))) == nullptr)
@@ -353,6 +356,35 @@ bool BuildPages(Project& p, int first, int last, double& ms) {
     const bool built = p.page->CreatePageProfile(p.store.get(), p.group, n, L"", L"", support, nullptr, false);
     ms += CpuMs() - t0;
     if (!built) return Fail("page " + std::to_string(n) + " of " + std::to_string(p.f.spans) + " spans was not built");
+  }
+  return true;
+}
+
+// The automatic layout of the project's group laid out again (its rows not stored); CPU ms.
+bool LayOut(Project& p, double& ms) {
+  CProfileDrawPage layout;
+  layout.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+  layout.SetSupportFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "hxsys.ini"));
+  layout.SetProgressDlgDisp(false);
+  const double t0 = CpuMs();
+  const bool laid = layout.CreateProfileLayout(p.store.get(), p.group, {}) == 1;
+  ms = CpuMs() - t0;
+  if (!laid || layout.GetLayoutSize() != p.f.rows)
+    return Fail("the layout of " + std::to_string(p.f.spans) + " spans laid out again gave " +
+                std::to_string(layout.GetLayoutSize()) + " rows, not " + std::to_string(p.f.rows));
+  return true;
+}
+
+// The layouts of `small` and `large` in turns, eight of each; their mean CPU ms.
+bool LayoutsInTurns(Project& small, Project& large, double& smallMean, double& largeMean) {
+  constexpr int kTurns = 8;
+  smallMean = largeMean = 0;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    double ms = 0;
+    if (!LayOut(small, ms)) return false;
+    smallMean += ms / kTurns;
+    if (!LayOut(large, ms)) return false;
+    largeMean += ms / kTurns;
   }
   return true;
 }
@@ -440,6 +472,7 @@ int main(int argc, char** argv) {
                 (f.readMs + f.designMs + f.layoutMs + f.saveMs + f.buildMs + f.dxfMs) / 1e3, f.wallMs / 1e3, PeakMb(),
                 f.checked > 0 ? (", " + std::to_string(f.checked) + " pages held to the project by the checker").c_str() : "");
     std::printf("        pages: %s\n", f.spread.c_str());
+    std::printf("        layout: %.1f ms laid out, %.1f ms its rows stored\n", f.laidOutMs, f.layoutMs - f.laidOutMs);
     if (previous && previous->f.spans * 8 == f.spans) {
       std::vector<double> passes;
       double largeTotal = 0;
@@ -454,6 +487,13 @@ int main(int argc, char** argv) {
       const auto [least, most] = std::minmax_element(passes.begin(), passes.end());
       std::printf("        turns: %d spans %.0f ms a pass (%.0f-%.0f in %zu passes), %d spans %.0f ms: x pages %s\n",
                   previous->f.spans, mean, *least, *most, passes.size(), f.spans, largeTotal, Ratio(largeTotal, mean).c_str());
+      double smallLayout = 0, largeLayout = 0;
+      if (!LayoutsInTurns(*previous, *project, smallLayout, largeLayout)) {
+        status = 1;
+        break;
+      }
+      std::printf("        turns: layouts %.1f and %.1f ms (8 of each): x layout %s\n", smallLayout, largeLayout,
+                  Ratio(largeLayout, smallLayout).c_str());
     }
     std::fflush(stdout);
     done.push_back(f);

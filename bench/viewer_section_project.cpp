@@ -220,6 +220,14 @@ int32_t GroupOf(CObjectManager& store, const wchar_t* name) {
   return 0;
 }
 
+// A page object as Ravid sets one up: the viewer's calls, the shipped system settings, no
+// progress window.
+void ForTheViewer(CProfileDrawPage& page) {
+  page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+  page.SetSupportFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "hxsys.ini"));
+  page.SetProgressDlgDisp(false);
+}
+
 bool Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
   return false;
@@ -283,9 +291,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Project&
     store.CreateProfilearea(group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
                                     CKeyValue(L"pareastrouteid", L"0"), CKeyValue(L"pareaendrouteid", L"0")});
     CProfileDrawPage layout;
-    layout.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
-    layout.SetSupportFile(dw::TextFromPath(support / "hxsys.ini"));
-    layout.SetProgressDlgDisp(false);
+    ForTheViewer(layout);
     if (layout.CreateProfileLayout(&store, group, {}) != 1 || layout.GetLayoutSize() == 0)
       return Fail("the automatic layout failed: " + LastMessages(pane, ui));
     f.laidOutMs = CpuMs() - t0;
@@ -307,9 +313,7 @@ bool Measure(int spans, const Options& options, const fs::path& folder, Project&
   std::vector<double> times;
   std::vector<int> written;
   CProfileDrawPage& page = *kept.page;
-  page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
-  page.SetSupportFile(dw::TextFromPath(support / "hxsys.ini"));
-  page.SetProgressDlgDisp(false);
+  ForTheViewer(page);
   {
     CProfilePageRun run(page);
     for (int p = 1; p <= f.pages; ++p) {
@@ -363,9 +367,7 @@ bool BuildPages(Project& p, int first, int last, double& ms) {
 // The automatic layout of the project's group laid out again (its rows not stored); CPU ms.
 bool LayOut(Project& p, double& ms) {
   CProfileDrawPage layout;
-  layout.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
-  layout.SetSupportFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "hxsys.ini"));
-  layout.SetProgressDlgDisp(false);
+  ForTheViewer(layout);
   const double t0 = CpuMs();
   const bool laid = layout.CreateProfileLayout(p.store.get(), p.group, {}) == 1;
   ms = CpuMs() - t0;

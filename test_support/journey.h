@@ -457,6 +457,20 @@ class Journey {
     Settle();
   }
 
+  // Names `file` in the toolkit's open or save dialog as a person does: the dialog given a moment
+  // to fill, clicked in its middle (the typed text then goes to the location entry it opens),
+  // the whole path typed and Return pressed. True once the dialog has gone.
+  bool EnterInFileDialog(const ShownWindow& dialog, const std::filesystem::path& file) {
+    using namespace std::chrono_literals;
+    Settle(2s);
+    Focus(dialog);
+    Click(dialog, dialog.width / 2, dialog.height / 2);
+    Type(file.string());
+    Settle(500ms);
+    Keys("Return");
+    return WaitUntilGone(dialog.title, 20s);
+  }
+
   // The text of a message box (caption, message, buttons) through its Ctrl+C.
   std::string MessageBoxText(const ShownWindow& box) {
     Focus(box);

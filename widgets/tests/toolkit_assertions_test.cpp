@@ -20,6 +20,7 @@ namespace {
 TEST(ToolkitAssertions, AFailedCheckIsWrittenOutAndTheProgramGoesOn) {
   const std::string file = std::string(DW_TEST_OUT) + "/toolkit_assertion_stderr.txt";
   const size_t windowsBefore = wxTopLevelWindows.GetCount();
+  const wxAssertHandler_t harness = wxTheAssertHandler;
   dw::LogToolkitAssertions();
   std::fflush(stderr);
   const int saved = dup(fileno(stderr));
@@ -33,9 +34,7 @@ TEST(ToolkitAssertions, AFailedCheckIsWrittenOutAndTheProgramGoesOn) {
   dup2(saved, fileno(stderr));
   close(saved);
   // The harness's own handler again: a toolkit assertion fails the other tests.
-  wxSetAssertHandler([](const wxString& f, int line, const wxString& func, const wxString& cond, const wxString& msg) {
-    ADD_FAILURE() << "toolkit assertion " << cond << " " << msg << " in " << func << " at " << f << ":" << line;
-  });
+  wxSetAssertHandler(harness);
 
   EXPECT_TRUE(wentOn);
   EXPECT_EQ(windowsBefore, wxTopLevelWindows.GetCount()) << "a window opened for the failed check";

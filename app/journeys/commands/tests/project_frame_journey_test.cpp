@@ -143,13 +143,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   j.Click(main, kOpenX, kOpenY);
   const ShownWindow dialog = run.Box(20s);
   ASSERT_TRUE(dialog) << "Open showed no file dialog; windows: " << j.WindowTitles();
-  Journey::Settle(2s);
-  j.Focus(dialog);
-  j.Click(dialog, dialog.width / 2, dialog.height / 2);
-  j.Type(second.string());
-  Journey::Settle(500ms);
-  j.Keys("Return");
-  ASSERT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
+  ASSERT_TRUE(j.EnterInFileDialog(dialog, second)) << j.WindowTitles();
   const ShownWindow question = run.Box(20s);
   ASSERT_TRUE(question) << "the changed project was not asked about; windows: " << j.WindowTitles();
   const std::string asked = j.MessageBoxText(question);

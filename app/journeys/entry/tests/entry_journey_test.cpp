@@ -100,14 +100,7 @@ class Entry {
   bool Open(const fs::path& file) {
     Press(kOpenButton);
     const ShownWindow dialog = Box(20s);
-    if (!dialog) return false;
-    Journey::Settle(2s);
-    m_j.Focus(dialog);
-    m_j.Click(dialog, dialog.width / 2, dialog.height / 2);
-    m_j.Type(file.string());
-    Journey::Settle(500ms);
-    m_j.Keys("Return");
-    return m_j.WaitUntilGone(dialog.title, 20s);
+    return dialog && m_j.EnterInFileDialog(dialog, file);
   }
   // Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
   bool SaveAs(const fs::path& target) {

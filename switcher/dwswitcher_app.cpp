@@ -58,6 +58,8 @@ bool CDwswitcherApp::OnInit() {
     defaults = stored;
   }
   m_settings.defaultFile = defaults;
+  // The options of the runs, as the defaults file: the person's choice or the shipped one.
+  m_settings.systemSettingFile = sw::OptionFileOf(m_settings.systemSettingFile, m_folders.support);
   std::wstring message;
   if (!gpObDefManager->ReadDefFile(defaults, message)) {
     dw::GetUserInterface().MessageBox(message, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Error,

@@ -97,9 +97,8 @@ fs::path BackupPathOf(const fs::path& project, const ClockTime& t) {
   return project.parent_path() / dw::PathFromText(name);
 }
 
-int32_t ProjectDataVersion(int32_t mode, const fs::path& project, bool existed) {
-  if (mode == kModeCsvImport && existed && LowerAscii(dw::TextFromPath(project.extension())) == L".hxx") return 16;
-  return 13;
+int32_t ProjectDataVersion(const fs::path& project) {
+  return LowerAscii(dw::TextFromPath(project.extension())) == L".hxx" ? 16 : 13;
 }
 
 void ConfigureCsvImport(CCsvImport& importer, const CDataWizSheet& sheet, const SwitcherOptions& options) {
@@ -173,7 +172,7 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
   }
   if (result != 0) return false;
   const fs::path project = dw::AbsolutePathFromText(sheet.hxfPath);
-  if (WriteProject(store, project, sheet.mode)) return true;
+  if (WriteProject(store, project)) return true;
   // The importer has already logged its success: the log must not end on it.
   if (m_log) m_log->ShowMessage(FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project)));
   return false;
@@ -186,7 +185,7 @@ void CSwitcherRun::RunExport(CDataWizSheet& sheet, CObjectManager& store) {
   exporter.ExportOrder(store, m_legacy);
 }
 
-bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, int32_t mode) {
+bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project) {
   std::error_code ec;
   const bool existed = fs::exists(project, ec);
   const std::wstring shown = dw::TextFromPath(project);
@@ -200,7 +199,7 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, 
       return false;
     }
   }
-  const int32_t version = ProjectDataVersion(mode, project, existed);
+  const int32_t version = ProjectDataVersion(project);
   // The header names the data version the file is written in (a project read as version 16 and
   // written as 13 must not say 16).
   CFileProfile profile(store.GetProfileObject());

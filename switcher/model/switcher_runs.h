@@ -50,9 +50,11 @@ ClockTime LocalClockTime();
 // The backup of the project written at that time: its folder, its name without extension, the
 // hour, minute and second, ".bak" (net.hxx at 09:05:07 gives net957.bak).
 std::filesystem::path BackupPathOf(const std::filesystem::path& project, const ClockTime& time);
-// The data version of the rewritten project: 16 for a keyed-CSV import into an existing
-// ".hxx" file (any case), 13 otherwise.
-int32_t ProjectDataVersion(int32_t mode, const std::filesystem::path& project, bool existed);
+// The data version of the rewritten project, which names its encoding: 16 (UTF-16) for a ".hxx"
+// file (any case), 13 (code page 932) for any other, as every program of the suite saves a
+// project. Every import keeps the encoding the file's name promises, whether the file existed
+// or the import makes it (the municipal ledger).
+int32_t ProjectDataVersion(const std::filesystem::path& project);
 
 // The importer of a keyed-CSV import (mode 1) set up from the sheet: the chosen kinds, their
 // delete switches, the update-only choice of the web and their files (the batch file for every
@@ -78,7 +80,7 @@ class CSwitcherRun {
   void RunExport(CDataWizSheet& sheet, CObjectManager& store);
 
   // Writes the store to the project (backup first when it exists). False after a reported error.
-  bool WriteProject(CObjectManager& store, const std::filesystem::path& project, int32_t mode);
+  bool WriteProject(CObjectManager& store, const std::filesystem::path& project);
 
  protected:
   // Where the project's bytes go: the temporary file itself unless a test puts a seam between.

@@ -182,6 +182,11 @@ bool CheckDefaultFile(std::wstring& path, const std::wstring& supportFolder) {
   return true;
 }
 
+std::wstring OptionFileOf(const std::wstring& stored, const std::wstring& supportFolder) {
+  if (!stored.empty() || supportFolder.empty()) return stored;
+  return JoinPath(supportFolder, kShippedOptionFile);
+}
+
 void LoadSettings(const std::wstring& versionKey, int32_t defaultShow, SwitcherSettings& settings) {
   settings.showState = defaultShow;
   HKEY key = nullptr;

@@ -91,6 +91,12 @@ struct SwitcherSettings {
   int32_t applicationLook = kDefaultApplicationLook;
 };
 
+// The option file of the runs shipped in the support folder.
+inline constexpr wchar_t kShippedOptionFile[] = L"dwswitcher.ini";
+// The option file of the runs: the one the settings name ("System Setting File"), else the
+// support folder's shipped one (a file that is missing gives every option its default).
+std::wstring OptionFileOf(const std::wstring& stored, const std::wstring& supportFolder);
+
 // Reads the window rectangle, the show state (defaultShow when not stored), the default file
 // and the system setting file, and the application look. Folders are the installation check's.
 void LoadSettings(const std::wstring& versionKey, int32_t defaultShow, SwitcherSettings& settings);

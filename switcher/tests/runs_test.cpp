@@ -166,38 +166,77 @@ TEST_F(SwitcherRuns, ImportLeavesABackupAndWritesTheVersionOfTheExtension) {
   }
 }
 
-TEST_F(SwitcherRuns, SimaAndMunicipalImportsWriteVersion13EvenIntoHxx) {
-  EXPECT_EQ(ProjectDataVersion(kModeSimaImport, "net.hxx", true), 13);
-  EXPECT_EQ(ProjectDataVersion(kModeNagasakiImport, "net.hxx", true), 13);
-  EXPECT_EQ(ProjectDataVersion(kModeCsvImport, "new.hxx", false), 13);
-
-  const fs::path project = WriteProject("net.hxx", {L"本線"});
-  std::wstring message;
-  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false));
-  CDataWizSheet sheet;
-  sheet.mode = kModeSimaImport;
-  sheet.hxfPath = dw::TextFromPath(project);
-  sheet.simaFile = dw::TextFromPath(folder / "survey.sim");
-  dw::test::WriteWholeFile(folder / "survey.sim", "G00,01,test\r\nH00,001,1,x\r\nH99\r\n");
-  sheet.webIds = {store.GetWebIdFormName(L"本線")};
-  CSwitcherRun run(&log, false, L"", SwitcherOptions{});
-  run.clock = [] { return ClockTime{12, 0, 0}; };
-  ASSERT_TRUE(run.RunImport(sheet, store));
-  const std::string after = dw::test::ReadWholeFile(project);
-  EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>", 0), 0u);
-  std::string out;
-  EXPECT_TRUE(XmlReads(project, 13, out)) << out;
-  // The main program's reader goes by the declaration, not by the name.
-  CObjectManager again;
-  EXPECT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(project), message, false))
-      << dw::platform::text::ToUtf8(message);
-  // The header says the version the file is written in, not the 16 it was read with.
-  EXPECT_EQ(again.GetProfileObject().GetDataver(), 13);
-  EXPECT_NE(after.find("<dataver contents = \"13\"/>"), std::string::npos);
-  EXPECT_TRUE(fs::exists(folder / "net1200.bak"));
+// A project keeps the encoding its name promises through every import: ".hxx" (any case) is
+// UTF-16 with data version 16, any other name code page 932 with data version 13, whatever the
+// file held before and whether or not it existed.
+TEST_F(SwitcherRuns, TheDataVersionFollowsTheProjectsExtensionInEveryMode) {
+  struct Case {
+    const char* name;
+    int32_t version;
+  };
+  for (const Case& c : {Case{"net.hxx", 16}, Case{"net.HXX", 16}, Case{"net.Hxx", 16}, Case{"ネット.hxx", 16},
+                        Case{"net.hxf", 13}, Case{"net.HXF", 13}, Case{"net.xml", 13}, Case{"net", 13},
+                        Case{"net.hxx.bak", 13}, Case{"folder.hxx/net.hxf", 13}}) {
+    EXPECT_EQ(ProjectDataVersion(c.name), c.version) << c.name;
+  }
 }
 
-TEST_F(SwitcherRuns, TheMunicipalRunBuildsOnItsBaseProjectAndWritesVersion13) {
+// SIMA into a UTF-16 project: written back as UTF-16 with data version 16 (the name stays
+// ".hxx", so must its encoding), and into a code-page project as code page 932; each read by an
+// outside XML reader and by the program, its header saying the version it is written in.
+TEST_F(SwitcherRuns, ASimaImportKeepsTheProjectsEncoding) {
+  struct Case {
+    const char* name;
+    int32_t readAs;
+    int32_t written;
+    const char* bak;  // its backup at 12:00:00
+  };
+  for (const Case& c : {Case{"net.hxx", 16, 16, "net1200.bak"}, Case{"net.hxf", 13, 13, "net1200.bak"},
+                        // A code-page file that someone named ".hxx": the name decides.
+                        Case{"old.hxx", 13, 16, "old1200.bak"}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path project = folder / c.name;
+    {
+      CObjectManager source;
+      dw::switcher::test::BuildProject(source, {L"本線"});
+      std::wstring error;
+      ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), c.readAs, error));
+    }
+    const std::string before = dw::test::ReadWholeFile(project);
+    store.Initialize();
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false));
+    CDataWizSheet sheet;
+    sheet.mode = kModeSimaImport;
+    sheet.hxfPath = dw::TextFromPath(project);
+    sheet.simaFile = dw::TextFromPath(folder / "survey.sim");
+    dw::test::WriteWholeFile(folder / "survey.sim", "G00,01,test\r\nH00,001,1,x\r\nH01,No.0,0,10.000,9.500,1\r\nH99\r\n");
+    sheet.webIds = {store.GetWebIdFormName(L"本線")};
+    CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+    run.clock = [] { return ClockTime{12, 0, 0}; };
+    ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
+    const std::string after = dw::test::ReadWholeFile(project);
+    if (c.written == 16) {
+      ASSERT_GE(after.size(), 2u);
+      EXPECT_EQ(after.substr(0, 2), std::string("\xFF\xFE", 2));
+    } else {
+      EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>", 0), 0u) << after.substr(0, 80);
+    }
+    std::string out;
+    EXPECT_TRUE(XmlReads(project, c.written, out)) << out;
+    CObjectManager again;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, dw::TextFromPath(project), message, false))
+        << dw::platform::text::ToUtf8(message);
+    EXPECT_EQ(again.GetProfileObject().GetDataver(), c.written);
+    EXPECT_NE(again.GetWebIdFormName(L"本線"), 0);
+    // The backup is the file as it was, byte for byte.
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / c.bak), before);
+  }
+}
+
+// The municipal run builds on its base project and writes the project it makes in the encoding
+// its name promises: "ledger.hxx" UTF-16 with data version 16, "ledger.hxf" code page 932.
+TEST_F(SwitcherRuns, TheMunicipalRunBuildsOnItsBaseProjectAndKeepsTheEncodingOfItsName) {
   const fs::path support = folder / "support";
   fs::create_directories(support);
   CDataWizSheet sheet;
@@ -218,16 +257,27 @@ TEST_F(SwitcherRuns, TheMunicipalRunBuildsOnItsBaseProjectAndWritesVersion13) {
   base.CreateProject({CKeyValue(L"defsv", L"sanitary style"), CKeyValue(L"defsecgroupnamemain", L"main group")});
   std::wstring error;
   ASSERT_TRUE(dw::SavePipeDataFile(base, dw::TextFromPath(support / "base.hxf"), 13, error));
-  CSwitcherRun run(&log, false, dw::TextFromPath(support), options);
-  ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
-  const std::string after = dw::test::ReadWholeFile(folder / "ledger.hxx");
-  EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>", 0), 0u);
-  std::string out;
-  EXPECT_TRUE(XmlReads(folder / "ledger.hxx", 13, out)) << out;
-  CObjectManager again;
-  std::wstring message;
-  ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, sheet.hxfPath, message, false));
-  EXPECT_EQ(again.GetRouteDb().GetCount(), 2u);
+  for (const char* name : {"ledger.hxx", "ledger.hxf"}) {
+    SCOPED_TRACE(name);
+    const bool unicode = fs::path(name).extension() == ".hxx";
+    sheet.hxfPath = dw::TextFromPath(folder / name);
+    CSwitcherRun run(&log, false, dw::TextFromPath(support), options);
+    ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
+    const std::string after = dw::test::ReadWholeFile(folder / name);
+    if (unicode) {
+      ASSERT_GE(after.size(), 2u);
+      EXPECT_EQ(after.substr(0, 2), std::string("\xFF\xFE", 2));
+    } else {
+      EXPECT_EQ(after.rfind("<?xml version = \"1.0\" encoding = \"SHIFT-JIS\"?>", 0), 0u);
+    }
+    std::string out;
+    EXPECT_TRUE(XmlReads(folder / name, unicode ? 16 : 13, out)) << out;
+    CObjectManager again;
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(again, sheet.hxfPath, message, false));
+    EXPECT_EQ(again.GetProfileObject().GetDataver(), unicode ? 16 : 13);
+    EXPECT_EQ(again.GetRouteDb().GetCount(), 2u);
+  }
 }
 
 TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {

@@ -9,6 +9,9 @@
 #include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
 #include "keeper/files/ob_def_manager.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/files/project_writer.h"
+#include "records/base/file_profile.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
 #include "solver/datalist/log_data.h"
@@ -529,7 +532,9 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
 // The sample of the support set, "sample/sample.hxx" (the first start copies it into the user
 // folder's "sample"): a project of the shipped catalogues and defaults with a sanitary web of
 // three routes and a storm-water web of one, holding lengths, planned ground levels and areas
-// only, made as New Project, New Web and the grids make them. DW_WRITE_SAMPLE=1 writes it over
+// only (by route, on each route's first span), made as New Project, New Web and the grids make
+// them; the project as New Project makes it, before its first web, is the ledger import's base
+// project "ledgerbase.hxf" (code page 932). DW_WRITE_SAMPLE=1 writes it over
 // the shipped file (then look at what changed). The shipped file opens as it was saved, with
 // nothing converted, and the real engine designs both webs without an error or a warning; the
 // design holds for the outside check.
@@ -541,6 +546,31 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
     m_port.projectName = L"サンプル";
     ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
     CObjectManager& store = *m_doc.GetObjectManager();
+    {
+      // The ledger import's base: the new project without a web, named for what it receives.
+      IdList none;
+      ASSERT_FALSE(store.GetWebIdList(none));
+      int32_t project = 0;
+      ASSERT_TRUE(store.GetProjectId(project));
+      CPipeObject* record = store.GetProjectObjectOriginal(project);
+      record->WriteSubAttribute(L"prjname", L"下水道台帳");
+      // Its header as the main program's save stamps a project (the new project's is the
+      // catalogue's it was merged from).
+      const CFileProfile made = store.GetProfileObject();
+      CFileProfile header = made;
+      header.SetAppName(L"DrainWright");
+      header.SetTarAppName(L"DrainWright");
+      header.SetVersion(L"19.0.0");
+      header.SetTarAppVersion(L"19.0.0");
+      header.SetIntention(kIntentionProject);
+      header.SetDataver(13);
+      store.SetProfileObject(header);
+      std::wstring error;
+      ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(fs::path(DW_SUPPORT_DIR) / "ledgerbase.hxf"), 13, error))
+          << U8(error);
+      store.SetProfileObject(made);
+      record->WriteSubAttribute(L"prjname", L"サンプル");
+    }
     m_port.webName = L"汚水";
     m_port.webType = 0;
     ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
@@ -559,11 +589,39 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
     MakeRoute(storm, L"1", 0, {50, 55, 48, 44}, {16.9, 16.3, 15.9, 15.4}, 0.6, true);
     ASSERT_TRUE(store.GetFlowEndNodeId(storm, flowEnd));
     store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 15.0, 13);
+    // Both webs hold their areas by route (the area distribution of a new web): a route's area
+    // stands on its first span, every later span keeps its one empty area set, as the grids and
+    // the data manager's import keep them.
+    for (int32_t web : {sanitary, storm}) {
+      ASSERT_EQ(0, store.GetWebObjectOriginal(web)->GetSubAttributeInt(L"wbareasetflg", -1));
+      RecordPtrList<CSpan> spans;
+      ASSERT_TRUE(store.GetSpanObjectListFromWeb(web, spans));
+      for (CSpan* span : spans) {
+        if (span->GetSubAttributeInt(L"spno", 0) == 1) continue;
+        RecordPtrList<CAreaSet> sets;
+        ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(static_cast<int32_t>(ObjectIdOf(*span)), sets));
+        for (CAreaSet* set : sets) set->WriteSubAttributeDouble(L"asarea", 0.0, 13);
+      }
+    }
     fs::create_directories(shipped.parent_path());
     ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(shipped)));
     m_doc.OnCloseDocument();
   }
   ASSERT_TRUE(fs::is_regular_file(shipped)) << shipped;
+  {
+    // The ledger import's base project opens as a project of the same catalogues and styles
+    // without a web.
+    CObjectManager base;
+    std::wstring message;
+    ASSERT_TRUE(CreatePipeObjectFromFile(base, TextFromPath(fs::path(DW_SUPPORT_DIR) / "ledgerbase.hxf"), message, false))
+        << U8(message);
+    IdList none;
+    EXPECT_FALSE(base.GetWebIdList(none));
+    int32_t project = 0;
+    ASSERT_TRUE(base.GetProjectId(project));
+    EXPECT_EQ(L"汚水標準", base.GetProjectObjectOriginal(project)->GetSubAttribute(L"defsv"));
+    EXPECT_NE(0, base.GetFuncRecId(L"汚水標準", message));
+  }
   const fs::path copy = m_folder / "sample.hxx";
   fs::copy_file(shipped, copy);
   m_window.lines.clear();

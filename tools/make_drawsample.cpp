@@ -1,7 +1,7 @@
 // Writes the format editor's sample project, support/drawsample.hxf (code page 932, data
 // version 13): the sanitary web of the drawing tests' profile fixture (three routes joining at
 // a manhole) and a second web, a storm drain of one route of four spans, so that the preview
-// lays two webs out one after the other. The format editor points the project's format
+// lays two webs out one after the other. Every span owns one empty area set. The format editor points the project's format
 // references at the format being edited, so the format kept here only stands in until then.
 //
 // Both webs carry what a project of the main program carries for its drawing: the digit records
@@ -98,6 +98,61 @@ void StoreCovers(CObjectManager& store) {
   }
 }
 
+// Every span owns one empty area set of coefficient set 1, as a span the main program makes
+// does: both webs hold their areas by route (their area distribution is off) and the sample
+// carries no areas, so each route's spans keep the one set the data manager's import leaves
+// them (a web file read back into the sample then changes nothing).
+void GiveEverySpanAnAreaSet(CObjectManager& store) {
+  std::vector<int32_t> spans;
+  for (const CSpan* span : store.GetSpanDb()) spans.push_back(dw::ObjectIdOf(*span));
+  for (int32_t id : spans) {
+    dw::IdList sets;
+    if (store.GetAreaSetIdList(id, sets) && !sets.empty()) continue;
+    store.CreateAreaSet(id, {CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.0000000000000"),
+                             CKeyValue(L"ashouser", L"0.0000000000000"), CKeyValue(L"ashousel", L"0.0000000000000")});
+  }
+}
+
+// What the main program's grids give the objects it makes and the sample's fixture leaves out:
+// the order number of each change point, house connection and crossing (with its facility) in
+// its web, the node values a flow-end manhole carries, and the area distribution by span that
+// an agricultural web always has. The data manager's import matches these objects by their
+// order numbers, so without them a web file read back into the sample made them all again.
+void NumberAsTheGridsDo(CObjectManager& store) {
+  const auto numberMissing = [](CPipeObject* record, int32_t& counter) {
+    ++counter;
+    if (record->GetSubAttribute(L"order").empty()) record->WriteSubAttributeInt(L"order", counter);
+  };
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  for (int32_t web : webs) {
+    CWeb* record = store.GetWebObjectOriginal(web);
+    if (record->GetDisposalType() == 1) record->WriteSubAttribute(L"wbareasetflg", L"1");
+    int32_t counter = 0;
+    dw::IdList ids;
+    if (store.GetGlChangeIdListFromWeb(web, ids))
+      for (int32_t id : ids) numberMissing(store.GetGlChangeObjectOriginal(id), counter);
+    counter = 0;
+    ids.clear();
+    if (store.GetLateralIdListFromWeb(web, ids))
+      for (int32_t id : ids) numberMissing(store.GetLateralObjectOriginal(id), counter);
+    counter = 0;
+    dw::RecordPtrList<CIntPos> crossings;
+    if (store.GetIntPosObjectListFromWeb(web, crossings)) {
+      for (CIntPos* crossing : crossings) {
+        numberMissing(crossing, counter);
+        if (CPipeObject* facility = store.GetIntersObjectOriginal(static_cast<int32_t>(crossing->GetObj2Id())))
+          if (facility->GetSubAttribute(L"order").empty()) facility->WriteSubAttributeInt(L"order", counter);
+      }
+    }
+  }
+  for (CNode* node : store.GetNodeDb()) {
+    for (const wchar_t* key : {L"mholefixflg", L"ndfixdepthflg", L"ndtype"})
+      if (node->GetSubAttribute(key).empty()) node->WriteSubAttribute(key, L"0");
+    if (node->GetSubAttribute(L"mholedepth").empty()) node->WriteSubAttribute(L"mholedepth", L"0.0000000000000");
+  }
+}
+
 // The rows and the stand-in format's marks where the shipped formats' room puts them.
 void PlaceInTheFormatsRoom(CObjectManager& store, int32_t group) {
   dw::IdList rows;
@@ -131,7 +186,13 @@ int main(int argc, char** argv) {
   store.GetSectionObjectOriginal(store.GetSectionId(L"FP"))->WriteSubAttribute(L"seplanetext", L"[M:DIAMM]");
   store.GetSectionObjectOriginal(store.GetSectionId(L"FB"))->WriteSubAttribute(L"seplanetext", L"[M:WIDMM]x[M:HEIMM]");
   StoreCovers(store);
+  GiveEverySpanAnAreaSet(store);
+  NumberAsTheGridsDo(store);
   PlaceInTheFormatsRoom(store, w.group);
+  // The header names the data version the file is written in, as every save of a project does.
+  CFileProfile header = store.GetProfileObject();
+  header.SetDataver(13);
+  store.SetProfileObject(header);
   std::wstring error;
   if (!dw::SavePipeDataFile(store, dw::platform::text::FromUtf8(argv[1]), 13, error)) {
     std::fprintf(stderr, "%s\n", dw::platform::text::ToUtf8(error).c_str());

@@ -100,8 +100,14 @@ TEST_F(ShippedSamples, EveryRecordComesBackEqualFromTheKeyedCsvRoundTrip) {
   struct Sample {
     const char* shipped;
     const char* encoding;
+    // A note the import may make besides a kind's missing key line (none: nullptr).
+    const wchar_t* note;
   };
-  for (const Sample& s : {Sample{"sample/sample.hxx", "UTF-16"}, Sample{"drawsample.hxf", "CP932"}}) {
+  // The format editor's sample names manhole type 1 on its nodes without a manhole catalogue
+  // (its preview draws the manholes without catalogue sizes): the import says so for each node
+  // and changes nothing.
+  for (const Sample& s : {Sample{"sample/sample.hxx", "UTF-16", nullptr},
+                          Sample{"drawsample.hxf", "CP932", L"*** Manhole code (1) does not exist."}}) {
     SCOPED_TRACE(s.shipped);
     const fs::path work = folder / fs::path(s.shipped).stem();
     fs::create_directories(work);
@@ -139,8 +145,10 @@ TEST_F(ShippedSamples, EveryRecordComesBackEqualFromTheKeyedCsvRoundTrip) {
     EXPECT_EQ(Difference(before, after), "") << Logged();
     // No line tells of a fault (a kind the sample has none of says it found no key line).
     for (const std::wstring& line : log.shownTexts) {
-      if (line.rfind(L"***", 0) == 0) EXPECT_NE(line.find(L"KEY"), std::wstring::npos) << Logged();
+      if (line.rfind(L"***", 0) != 0 || line.find(L"KEY") != std::wstring::npos || (s.note && line == s.note)) continue;
+      ADD_FAILURE() << dw::platform::text::ToUtf8(line);
     }
+    log.shownTexts.clear();
   }
 }
 

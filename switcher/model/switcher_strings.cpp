@@ -116,7 +116,7 @@ constexpr StringResource kStrings[] = {
     {IDS_BROWSE, L"参照...", L"Browse..."},
     {IDS_WIZARD_BACK, L"< 戻る(&B)", L"< &Back"},
     {IDS_WIZARD_NEXT, L"次へ(&N) >", L"&Next >"},
-    {IDS_WIZARD_FINISH, L"完了", L"&Finish"},
+    {IDS_WIZARD_FINISH, L"完了(&F)", L"&Finish"},
     {IDS_CHECK_KIND_FIRST, L"管網", L"Web"},
     {IDS_CHECK_KIND_FIRST + 1, L"地区外流入", L"Out-of-area inflow"},
     {IDS_CHECK_KIND_FIRST + 2, L"固定量流入", L"Fixed quantity inflow"},

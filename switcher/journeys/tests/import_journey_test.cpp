@@ -26,6 +26,14 @@ constexpr int kWebCsvField[2] = {679, 298};
 constexpr int kFirstWeb[2] = {385, 264};
 constexpr int kSecondWeb[2] = {385, 284};
 
+// "CSV File", the first entry of the import's file types: the shipped option file offers the
+// municipal ledger as well, and the list opens on it.
+void ChooseKeyedCsv(Journey& j, const ShownWindow& main) {
+  j.Click(main, 600, 268);
+  Journey::Settle(std::chrono::milliseconds(500));
+  j.Keys("Up Up Return");
+}
+
 // The project file's lines, trimmed, counted.
 std::map<std::string, int> Lines(const fs::path& file, bool unicode) {
   const std::string text =
@@ -118,6 +126,7 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
   Journey::Settle(std::chrono::milliseconds(500));
+  ChooseKeyedCsv(j, main);
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);
   Next(j, main);
@@ -243,6 +252,7 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     j.Keys("alt+f");
     j.Keys("r");
     ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    ChooseKeyedCsv(j, main);
     Next(j, main);
     j.Click(main, kWebCheck[0], kWebCheck[1]);
     Next(j, main);

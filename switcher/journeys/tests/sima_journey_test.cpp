@@ -1,7 +1,7 @@
 // dwswitcher reads a SIMA survey file of our own into a web of a UTF-16 project (".hxx", data
 // version 16) through the wizard's SIMA pages: the surveyed levels and point names go to the
-// route's nodes, spans and a new change point, and the project is written with data version 13
-// in code page 932, as a SIMA import writes every project, header and text agreeing. Read back
+// route's nodes, spans and a new change point, and the project is written back as it came, in
+// UTF-16 with data version 16 (the encoding its name promises), header and text agreeing. Read back
 // through the store. In the English and in the Japanese program, whose log tells the import's
 // success in its language.
 #include <fstream>
@@ -54,11 +54,12 @@ void ReadSurvey(Journey::Language language) {
   j.Keys("alt+f");
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  // Page 1: the file type, SIMA, chosen in its list.
+  // Page 1: the file type, SIMA, chosen in its list (it opens on the municipal ledger, which the
+  // shipped option file offers after SIMA).
   Journey::Settle(1000ms);
   j.Click(main, 600, 268);
   Journey::Settle(500ms);
-  j.Keys("Down Return");
+  j.Keys("Up Return");
   Next(j, main);
   // The survey file; the options as they start (levels as existing ground, point names as
   // stations); the project; its one web.
@@ -81,12 +82,12 @@ void ReadSurvey(Journey::Language language) {
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s));
 
-  // Written as data version 13 in code page 932: no UTF-16 mark, the header saying so.
+  // Written as data version 16 in UTF-16: the mark, the header saying so.
   const std::string bytes = dw::test::ReadWholeFile(project);
-  EXPECT_EQ(bytes.substr(0, 5), "<?xml");
-  const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + project.string() + "'");
-  EXPECT_NE(text.find("<dataver contents = \"13\"/>"), std::string::npos) << text.substr(0, 600);
-  EXPECT_NE(text.find("\"SHIFT-JIS\""), std::string::npos) << text.substr(0, 200);
+  EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
+  const std::string text = Journey::Run("iconv -f UTF-16 -t UTF-8 '" + project.string() + "'");
+  EXPECT_NE(text.find("<dataver contents = \"16\"/>"), std::string::npos) << text.substr(0, 600);
+  EXPECT_NE(text.find("\"UTF-16\""), std::string::npos) << text.substr(0, 200);
   EXPECT_NE(text.find("本線"), std::string::npos);
   // Backed up before it was written.
   int backups = 0;
@@ -134,7 +135,7 @@ void ReadSurvey(Journey::Language language) {
   owner.ReSetDefManager(new CObDefManager);
 }
 
-TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectIsWrittenAsDataVersion13) {
+TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectKeepsItsUtf16) {
   for (Journey::Language language : {Journey::English, Journey::Japanese}) {
     SCOPED_TRACE(language == Journey::English ? "en" : "ja");
     ReadSurvey(language);

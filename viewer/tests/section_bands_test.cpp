@@ -57,8 +57,11 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
   const struct {
     const char* fixture;
     const char* enforced;
-  } cases[] = {{DW_PROFILE_FIXTURE, "values,drops,changes,presence,distance,titles,leaders,overlap,frame,marks"},
-               {DW_PROFILE3_FIXTURE, "values,drops,changes,presence,distance,titles,leaders,overlap,frame,marks"}};
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
+               {DW_PROFILE3_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
+               // The format editor's designed two-web sample as shipped.
+               // (Its stand-in format has no pipe-size or span-length band.)
+               {DW_SUPPORT_SOURCE "/drawsample.hxf", "values,drops,changes,distance,chainage,titles,leaders,overlap,frame,marks"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
@@ -245,6 +248,7 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
 #include "base/text/format.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/layout_engine.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "records/kinds/record_classes.h"
@@ -259,7 +263,8 @@ std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
 double Cm(double v) { return std::round(v * 100.0) / 100.0; }
 
 // The checker's checks but the lines through the range-value rows' texts.
-constexpr const char* kEveryCheckButRanges = "values,drops,changes,presence,titles,leaders,distance,overlap,frame,lines,marks";
+constexpr const char* kEveryCheckButRanges =
+    "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,lines,marks";
 
 // Networks made for the section checker inside the three-page project: routes of D600 at 1 per
 // mille, the ground over each manhole its outgoing invert plus the pipe (0.66 m outside) and a
@@ -269,8 +274,11 @@ class GeneratedNetworks : public SectionBands {
   void SetUp() override {
     SectionBands::SetUp();
     std::wstring message;
-    ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false));
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, platform::text::FromUtf8(fixtureFile), message, false))
+        << fixtureFile;
   }
+  // The project the networks are entered into.
+  std::string fixtureFile = DW_PROFILE3_FIXTURE;
   int32_t NewNode(double gl) {
     return dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", Level(gl)), CKeyValue(L"ndoldgl", Level(gl - 0.2)),
                                              CKeyValue(L"manholecode", L"1"),
@@ -325,6 +333,8 @@ class GeneratedNetworks : public SectionBands {
     int32_t group = 0;
     for (int32_t id : groups)
       if (store.GetProfilearangObjectOriginal(id)->GetSubAttribute(L"parangname") == L"OUTPROFILE") group = id;
+    // A project that has never been laid out gets the group as the main program makes it.
+    if (group == 0) group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     EXPECT_NE(group, 0);
     dw::IdList rows;
     store.GetProfilelayoutIdList(group, rows);
@@ -346,6 +356,19 @@ class GeneratedNetworks : public SectionBands {
     }
     for (int i = 0; i < page.GetLayoutSize(); ++i)
       EXPECT_TRUE(store.CreateProfilelayout(group, RvLayoutAttributes(*page.GetLayoutDat(i)))) << i;
+    // Every route of the areas' webs is drawn: each of their spans stands in one row.
+    std::set<int32_t> drawn;
+    for (int i = 0; i < page.GetLayoutSize(); ++i) {
+      const CProfileLayoutDat& row = *page.GetLayoutDat(i);
+      std::vector<const CSpan*> spans;
+      EXPECT_TRUE(dw::drawing::RowSpans(store, row.GetSTSpanID(), row.GetEndSpanID(), row.GetDir(), spans)) << i;
+      for (const CSpan* span : spans) EXPECT_TRUE(drawn.insert(static_cast<int32_t>(span->GetObjectId())).second);
+    }
+    for (const auto& area : areas) {
+      dw::IdList spans;
+      store.GetSpanFromWeb(area[0], spans);
+      for (int32_t id : spans) EXPECT_TRUE(drawn.count(id)) << "span " << id << " of web " << area[0] << " in no row";
+    }
     const fs::path out = folder / name;
     fs::create_directories(out);
     const fs::path project = out / (name + ".hxx");
@@ -571,7 +594,7 @@ TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnE
   // Lines through texts are counted, not enforced: the leader of the pipe beyond a row's end
   // (at a drop) can print its invert over the row's last pipe.
   const int32_t pages = LayOutWriteAndCheck("twowebs", {{north, 0, 0}, {south, 0, 0}},
-                                            "values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks");
+                                            "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
   EXPECT_GE(pages, 4);
   // North's trunk is drawn on three sheets (the rows the layout made, as saved), and the checker
   // compared drops and change points.
@@ -596,6 +619,76 @@ TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnE
   EXPECT_GT(Compared("changes"), 0) << lastReport;
   EXPECT_GT(Compared("leaders"), 0) << lastReport;
   if (const char* fixture = std::getenv("DW_WRITE_TWO_WEBS")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
+}
+// The shipped sample project as a user first meets it: not yet designed. Both its webs are
+// designed by the calculation with the sample's own settings, laid out together with the shipped
+// sample format and held to the project: every band value, the running distance going on over
+// the pages a route fills, the pipe size the shipped catalogue's plane text gives, every span's
+// length.
+class ShippedSample : public GeneratedNetworks {
+ protected:
+  ShippedSample() { fixtureFile = std::string(DW_SUPPORT_SOURCE) + "/sample/sample.hxx"; }
+};
+
+TEST_F(ShippedSample, DesignedAndLaidOutItShowsItsValuesOnEveryPage) {
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  ASSERT_EQ(webs.size(), 2u);
+  // The format chosen for both webs, as the layout dialog records it.
+  CProject* project = store.GetProjectObjectOriginal();
+  for (const wchar_t* key : {L"drawforms", L"drawformr"})
+    project->WriteSubAttribute(key, TextFromPath(fs::path(DW_SUPPORT_SOURCE) / "form" / "sample.hxd"));
+  std::vector<std::array<int32_t, 3>> areas;
+  for (int32_t web : webs) {
+    CScriptedMessageOutput pane;
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0) << web;
+    areas.push_back({web, 0, 0});
+  }
+  EXPECT_GE(LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges), 4);
+  EXPECT_GT(Compared("chainage"), 0) << lastReport;
+  EXPECT_GT(Compared("spans"), 0) << lastReport;
+}
+
+// A tree of three levels of tributaries in a town on a hillside, every level of four digits:
+// trunk T of 36 spans from 1,204 m over several sheets, T-1 joining it at its 7th manhole, T-1-1
+// joining T-1 and T-1-1-1 joining T-1-1 (a route number of seven characters), each with a drop
+// where it joins, and a tributary of one span (T-2), a row of one span; spans are entered as a
+// design leaves them. The checker holds every page, the running distance along the flow
+// path on every sheet the trunk fills among its checks.
+TEST_F(GeneratedNetworks, ATreeOfThreeTributaryLevelsInFourDigitLevelsShowsItsValuesOnEveryPage) {
+  const int32_t web = NewWeb(L"Hillside");
+  std::vector<double> lengths;
+  for (int i = 0; i < 36; ++i) lengths.push_back(25.0 + (i * 11) % 26);
+  const std::vector<int32_t> trunk = Route(web, 0, L"T", lengths, 1204.0, 0, 0, 5, 0.03);
+  auto groundAt = [&](int32_t node) { return store.GetNodeObjectOriginal(node)->GetSubAttributeDouble(L"ndnewgl", 0); };
+  auto invertLeaving = [&](int32_t node) {
+    return store.GetSpanObjectOriginal(SpanOf(web, node))->GetSubAttributeDouble(L"uppercentinv", 0);
+  };
+  // Each tributary ends 20 cm over the invert of the pipe leaving the manhole it joins.
+  const std::vector<int32_t> t1 =
+      Route(web, routes[L"T"], L"T-1", {30, 35, 40, 30, 25, 30}, Cm(invertLeaving(trunk[6]) + 0.2 + 0.19), trunk[6],
+            groundAt(trunk[6]));
+  const std::vector<int32_t> t11 =
+      Route(web, routes[L"T-1"], L"T-1-1", {20, 25, 30, 20}, Cm(invertLeaving(t1[3]) + 0.2 + 0.1), t1[3],
+            groundAt(t1[3]));
+  Route(web, routes[L"T-1-1"], L"T-1-1-1", {20, 20, 25}, Cm(invertLeaving(t11[2]) + 0.2 + 0.085), t11[2],
+        groundAt(t11[2]));
+  Route(web, routes[L"T"], L"T-2", {37.5}, Cm(invertLeaving(trunk[15]) + 0.25 + 0.0375), trunk[15],
+        groundAt(trunk[15]));
+  // Lines through texts are counted, not enforced: a pipe's leader over the next pipe down the
+  // hillside.
+  const int32_t pages = LayOutWriteAndCheck(
+      "hillside", {{web, 0, 0}}, "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+  EXPECT_GE(pages, 4);
+  EXPECT_GT(Compared("drops"), 0) << lastReport;
+  EXPECT_GT(Compared("chainage"), 0) << lastReport;
+  if (const char* fixture = std::getenv("DW_WRITE_HILLSIDE")) {
     fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
     std::printf("written: %s\n", fixture);
   }

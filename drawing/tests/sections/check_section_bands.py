@@ -24,11 +24,12 @@ layout row of the page:
   distance  the added distance at each manhole (or in the span that ends there) equals the row's
             starting distance ("ploutaddleng") plus the manhole's distance along the row;
   chainage  the added distance at each manhole equals the chainage of the flow path the rows draw,
-            reckoned here from the span lengths alone: a row whose first span carries on from the
-            last span of the row before it (of the group, in order) goes on from where that row
+            reckoned here from the span lengths alone: a row that starts at the last manhole of
+            an earlier row of the group (one on its own route first) goes on from where that row
             ended, any other row starts at 0; a page that continues a route never starts again;
   spans     the span-length band shows every span's length between its two manholes, a row of one
-            span as well;
+            span as well (but for a span that forms a route of its own, which the band leaves out
+            with horizontal texts and its "dbdflg1" 0);
   overlap   no two texts of the page overlap (every pair compared);
   frame     every text lies inside the page's inner frame (the innermost page-long lines);
   lines     no line of the page (LINE, LWPOLYLINE and POLYLINE segments) runs through a text:
@@ -206,24 +207,26 @@ class Project:
 
     def chainages(self, group):
         """The chainage (m) each row of the group starts at, by the row's "order": the rows taken
-        in order, one that carries on the flow path from the last span of the row before it goes
-        on from where that row ended, any other starts at 0."""
+        in order, one whose first manhole is the last manhole of an earlier row (of one on the
+        same route first, else of the latest) goes on from where that row ended; any other row
+        starts at 0."""
         rows = sorted((r for r in self.layouts if r.get("plrangid") == str(group)),
                       key=lambda r: int(num(r.get("order"))))
-        out, previous, reached = {}, None, 0.0
+        out, ended = {}, []  # ended: (last manhole, its route, the chainage reached there)
         for r in rows:
             spans = self.row_spans(r)
             downstream = int(num(r.get("ploutdir"))) == 0
-            # The end of the previous row the flow path leaves it by, and this row's entry.
-            start = (int(self.spans[spans[0]]["uppernode"]) if downstream
-                     else int(self.spans[spans[-1]]["lowernode"]))
-            follows = previous is not None and previous == start
-            begin = reached if follows else 0.0
-            length = sum(num(self.spans[sid]["splength"]) for sid in spans)
+            head = spans[0] if downstream else spans[-1]
+            tail = spans[-1] if downstream else spans[0]
+            start = int(self.spans[head]["uppernode"]) if downstream else int(self.spans[head]["lowernode"])
+            route = self.spans[head].get("routeid")
+            found = [e for e in ended if e[0] == start]
+            same = [e for e in found if e[1] == route]
+            begin = (same or found or [(0, 0, 0.0)])[-1][2]
             out[r.get("order")] = begin
-            reached = begin + length
-            previous = (int(self.spans[spans[-1]]["lowernode"]) if downstream
-                        else int(self.spans[spans[0]]["uppernode"]))
+            end = int(self.spans[tail]["lowernode"]) if downstream else int(self.spans[tail]["uppernode"])
+            ended.append((end, self.spans[tail].get("routeid"),
+                          begin + sum(num(self.spans[sid]["splength"]) for sid in spans)))
         return out
 
     def manholes(self, row, start=None):
@@ -471,7 +474,12 @@ def main(argv):
                 if kind == 7:
                     # Every span's length between its two manholes, a one-span row's too.
                     spans = project.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))
+                    band = next(b for b in project.bands if int(num(b.get("dbdtype"), -1)) == 7)
+                    own_routes_left_out = int(num(band.get("dbddtdir"))) == 0 and int(num(band.get("dbdflg1"))) == 0
                     for k, sid in enumerate(spans):
+                        route = project.spans[sid].get("routeid")
+                        if own_routes_left_out and sum(1 for x in project.spans.values() if x.get("routeid") == route) == 1:
+                            continue  # a span that forms a route of its own is left out by the band's setting
                         a, b = sorted((manholes[k][0], manholes[k + 1][0]))
                         inside = [t.dxf.text.strip() for t in values
                                   if a - TOL <= (text_box(t)[0] + text_box(t)[2]) / 2 <= b + TOL]

@@ -340,6 +340,9 @@ int CBeltDescribe::DrawPosition(double, double x, double, const Items& items, En
     if (vertical) std::swap(fw, fh);
     if (s.dbdrttype != 0 || sectionOn || distanceOn || slopeOn) {
       wr = vertical || lines.size() < 2 ? std::max(wr, fw) : fw;
+      // A route number wider than the room the format gives it takes its own width: the parts
+      // beside it move along instead of printing over it.
+      if (!vertical) wr = std::max(wr, longest);
       hr = std::max(stackedHeight, fh);
     } else {
       hr = stackedHeight;

@@ -177,6 +177,61 @@ TEST_F(SectionBands, TheQuickCheckOfABranchKeepsTheRowsOfOneTierApart) {
 namespace dw::viewer::test {
 namespace {
 
+// The quick check opens the shipped projects as they come (the sample not designed yet, the
+// format editor's sample and the profile fixture naming no active web): each lays out its first
+// web's flow path and draws a page that shows something, with no message. The pages of the
+// designed two are written and held to the project.
+TEST_F(SectionBands, TheQuickCheckDrawsThePageOfEveryShippedProjectWithoutAMessage) {
+  constexpr const char* kQuickChecks = "values,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks";
+  const struct {
+    fs::path source;
+    const char* enforced;  // empty: the values are not held (a project not designed)
+  } cases[] = {{fs::path(DW_SUPPORT_SOURCE) / "sample" / "sample.hxx", ""},
+               {fs::path(DW_SUPPORT_SOURCE) / "drawsample.hxf", kQuickChecks},
+               {fs::path(DW_PROFILE_FIXTURE), kQuickChecks}};
+  for (const auto& [source, enforced] : cases) {
+    const fs::path out = folder / ("quick-" + source.stem().string());
+    fs::create_directories(out);
+    const fs::path project = out / source.filename();
+    fs::copy_file(source, project, fs::copy_options::overwrite_existing);
+    if (fs::exists(source.parent_path() / "north.dxf"))
+      fs::copy_file(source.parent_path() / "north.dxf", out / "north.dxf", fs::copy_options::overwrite_existing);
+    RavidDocContext quick = context;
+    quick.quickCheck = true;
+    ui.shownMessages.clear();
+    CRavidDoc doc(quick, port);
+    ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(project))) << source;
+    for (const auto& m : ui.shownMessages) ADD_FAILURE() << source << " said: " << platform::text::ToUtf8(m.text);
+    ASSERT_TRUE(doc.ArePagesReady()) << source;
+    ASSERT_GT(doc.GetPageCount(), 0) << source;
+    const CProfileDrawPage* page = doc.ShowPage(1);
+    ASSERT_NE(page, nullptr) << source;
+    EXPECT_GT(page->GetEntSize(), 0) << source << ": an empty page";
+    EXPECT_TRUE(ui.shownMessages.empty()) << source;
+    if (*enforced == '\0') continue;
+    CRavidOutputTarget target(doc, files, &outlines);
+    COutputFileSelData choice;
+    choice.kind = kOutputDxf;
+    choice.range = kOutputAllPages;
+    choice.folder = TextFromPath(out);
+    choice.baseFileName = L"page";
+    choice.file = TextFromPath(out / "one.dxf");
+    ASSERT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0) << source;
+    // The rows the quick check made are in the document's store, not in the file: write it out.
+    const fs::path laidOut = out / ("laid-out" + source.extension().string());
+    std::wstring error;
+    ASSERT_TRUE(dw::SavePipeDataFile(doc, TextFromPath(laidOut), source.extension() == ".hxf" ? 13 : 16, error));
+    std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + laidOut.string() +
+                          "' CHKPROFILE --enforce=" + enforced;
+    for (int32_t p = 1; p <= doc.GetPageCount(); ++p)
+      command += " " + std::to_string(p) + "='" + (out / ("page" + std::to_string(p) + ".dxf")).string() + "'";
+    int status = -1;
+    const std::string report = dw::test::CommandOutputAndStatus(command, status);
+    std::printf("%s (quick check)\n%s", source.filename().c_str(), report.c_str());
+    EXPECT_EQ(status, 0) << source << "\n" << report;
+  }
+}
+
 // A span without its calculation style cannot be drawn: its page is reported with the route and
 // span that stopped it, gets no file and is counted; the other pages are written as before.
 TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {

@@ -185,6 +185,7 @@ bool CRavidDoc::ReadProject(const std::wstring& path, int32_t page) {
     return false;
   }
   MigrateBandSettings(*this);
+  CProfileDrawPage::CompleteDrawFigures(*this);
   m_currentWeb = 0;
   if (GetCurrentWebId() != 0) {
     if (CProfileDrawPage* shown = BuildPages(page, false)) m_port.UpdateAllViews(kHintShowPage, shown);

@@ -394,6 +394,10 @@ class GeneratedNetworks : public SectionBands {
     dw::IdList rows;
     store.GetProfilelayoutIdList(group, rows);
     for (int32_t id : rows) EXPECT_TRUE(store.DeleteProfilelayoutObject(id));
+    // The areas given replace the group's own (of the fixture, or of a layout before).
+    dw::IdList oldAreas;
+    store.GetProfileareaIdList(group, oldAreas);
+    for (int32_t id : oldAreas) EXPECT_TRUE(store.DeleteProfileareaObject(id));
     int order = 0;
     for (const auto& [web, first, last] : areas)
       store.CreateProfilearea(group, {CKeyValue(L"order", std::to_wstring(++order)),
@@ -708,6 +712,23 @@ TEST_F(ShippedSample, DesignedAndLaidOutItShowsItsValuesOnEveryPage) {
   EXPECT_GE(LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges), 4);
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
   EXPECT_GT(Compared("spans"), 0) << lastReport;
+
+  // A project whose digit records hold the slope's digits only (as an older program wrote
+  // them): the viewer takes the others from the shipped defaults, so that levels and inverts
+  // print as in the project above (the checker falls back to the same defaults).
+  for (int32_t web : webs) {
+    dw::IdList ids;
+    ASSERT_TRUE(store.GetDrawfigIdList(web, ids));
+    for (int32_t id : ids) {
+      CDrawfig* record = store.GetDrawfigObjectOriginal(id);
+      std::vector<std::wstring> keys;
+      for (const auto& [key, value] : record->GetSubAttribute()) keys.push_back(std::wstring(key));
+      for (const std::wstring& key : keys)
+        if (key != L"dfslfig") record->DeleteSubAttribute(key);
+    }
+  }
+  EXPECT_GE(LayOutWriteAndCheck("sample-slope-digits", areas, kEveryCheckButRanges), 4);
+  EXPECT_GT(Compared("leaders"), 0) << lastReport;
 }
 
 // A tree of three levels of tributaries in a town on a hillside, every level of four digits:

@@ -141,6 +141,10 @@ class Project:
         return self.pen_layers.get(pen_type) or "PEN%d" % pen_type
 
     def digit(self, key):
+        """A drawing digit of the web; one the record lacks is the shipped defaults' (the
+        programs complete a record that holds some digits only from them)."""
+        if key not in self.digits:
+            return int(num(shipped_digits().get(key), 2))
         return int(num(self.digits.get(key), 2))
 
     def span_from(self, node, route):
@@ -268,6 +272,15 @@ class Project:
             8: along,
         }))
         return out
+
+
+def shipped_digits():
+    """The drawing digits of the shipped defaults (support/zudata_default.txt)."""
+    import os
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support", "zudata_default.txt")
+    text = open(path, encoding="utf-8").read()
+    block = re.search(r"<drawfig\b[^>]*>(.*?)</drawfig>", text, re.S)
+    return dict(re.findall(r'<(\w+) contents="([^"]*)"/>', block.group(1))) if block else {}
 
 
 def text_box(t):

@@ -44,7 +44,7 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
   const fs::path support = fs::path(DW_SOURCE_DIR) / "support";
   for (const fs::path& source : {support / "sample" / "sample.hxx", support / "drawsample.hxf"}) {
     SCOPED_TRACE(source.filename().string());
-    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/quick-" + source.stem().string());
+    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-quick-" + source.stem().string());
     fs::copy_file(source, folder / source.filename(), fs::copy_options::overwrite_existing);
     Journey j("Ravid", {"/q", (folder / source.filename()).string()}, Journey::English, "quick-" + source.stem().string());
     ShownWindow main = j.WaitForMainWindow();
@@ -62,7 +62,7 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
 
   // A span of the designed sample in a section the catalogue does not know: the quick check
   // says so in a box over its window.
-  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/quick-unknown-section");
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-quick-unknown-section");
   {
     std::ifstream in(support / "drawsample.hxf", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -103,7 +103,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
   for (const Journey::Language language : {Journey::English, Journey::Japanese}) {
     const std::string tag = language == Journey::English ? "en" : "ja";
     SCOPED_TRACE(tag);
-    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/ravid-hillside-" + tag);
+    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-ravid-hillside-" + tag);
     fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", folder / "hillside.hxx",
                   fs::copy_options::overwrite_existing);
     Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag);

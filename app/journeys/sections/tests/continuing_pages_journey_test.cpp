@@ -28,7 +28,13 @@ void NextPage(Journey& j) {
   Journey::Settle(1s);
   j.Click(frame, x, y, 3);
   Journey::Settle(1s);
-  j.Keys("Down Down Down Down Down Down Down Right Down Return");
+  // Items stand 22 pixels apart (Export, the third, 66 pixels down): a click selects View, Right
+  // opens its submenu on Previous Page, Down goes to Next Page.
+  j.Click(frame, x + 56, y + 7 * 22);
+  Journey::Settle(1s);
+  j.Keys("Right");
+  Journey::Settle(1s);
+  j.Keys("Down Return");
   Journey::Settle(3s);
 }
 
@@ -56,6 +62,10 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
     j.Screenshot("continuing-page-" + tag);
     if (language == Journey::English) {
       ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
+      // The run is done when its last page is written, into the home folder the dialog proposes.
+      EXPECT_TRUE(dw::test::WaitForFile(j.Home() / "hill.v2(Hillside) - Longitudinal Section13.dxf", 120s))
+          << j.WindowTitles();
+      Journey::Settle(2s);
       std::vector<fs::path> written;
       for (const fs::path& root : {j.Home(), j.Home() / "Documents"})
         if (fs::exists(root))

@@ -1,8 +1,8 @@
 // DrainWright started on the hillside project (a trunk over many sheets, three levels of
 // tributaries, four-digit levels, laid out in "OUTPROFILE" with the shipped sample format),
 // under a file name with a dot in its stem ("hill.v2.hxx"): the normal view, opened from the
-// classic menu bar, goes to page 2, which continues the trunk (View > Next Page of the drawing's
-// context menu), and is pictured in English and Japanese; in English Export > DXF writes every
+// classic menu bar, goes to page 2, which continues the routes of page 1 (the view's Page box),
+// and is pictured in English and Japanese; in English Export > DXF writes every
 // page, each file's name ends in ".dxf", and the section checker holds every page to the
 // project, the running distance going on along the flow path on every sheet, the pipe sizes
 // and every span's length among its checks.
@@ -17,22 +17,12 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// View > Next Page of the section view's context menu, opened in the middle of the drawing:
-// View is the menu's seventh item, Next Page the second of its submenu.
+// Page 2 from the view's Page box over the drawing (its list opened by a click on the box, one
+// down, Return): 380 x 185 pixels into the main window, right of the panes.
 void NextPage(Journey& j) {
   const ShownWindow frame = j.Largest();
-  const int x = frame.width * 3 / 5, y = frame.height / 2;
   j.Focus(frame);
-  j.Click(frame, x, y);
-  j.Keys("Escape");
-  Journey::Settle(1s);
-  j.Click(frame, x, y, 3);
-  Journey::Settle(1s);
-  // Items stand 22 pixels apart (Export, the third, 66 pixels down): a click selects View, Right
-  // opens its submenu on Previous Page, Down goes to Next Page.
-  j.Click(frame, x + 56, y + 7 * 22);
-  Journey::Settle(1s);
-  j.Keys("Right");
+  j.Click(frame, 380, 185);
   Journey::Settle(1s);
   j.Keys("Down Return");
   Journey::Settle(3s);

@@ -769,5 +769,36 @@ TEST_F(GeneratedNetworks, ATreeOfThreeTributaryLevelsInFourDigitLevelsShowsItsVa
     std::printf("written: %s\n", fixture);
   }
 }
+// A second town, higher up and laid out with another web before it: "Pass", a trunk of 64 spans
+// of 12 to 75 m from 2,486 m with a 6 cm drop at every third manhole (long spans next to short
+// ones, so that some sheets end or start with a row of one span), two tributaries of the trunk,
+// one with a tributary of its own and that one another (P-2-1-1, three levels), and "Valley", a
+// web of one route of three spans laid out first. Every page is held to the project.
+TEST_F(GeneratedNetworks, AHighPassOfLongAndShortSpansAfterAnotherWebShowsItsValuesOnEveryPage) {
+  const int32_t valley = NewWeb(L"Valley");
+  Route(valley, 0, L"V", {40, 45, 50}, 2210.0);
+  const int32_t web = NewWeb(L"Pass");
+  std::vector<double> lengths;
+  for (int i = 0; i < 64; ++i) lengths.push_back(i % 5 == 4 ? 75.0 : 12.0 + (i * 13) % 30);
+  const std::vector<int32_t> trunk = Route(web, 0, L"P", lengths, 2486.0, 0, 0, 3, 0.06);
+  auto groundAt = [&](int32_t node) { return store.GetNodeObjectOriginal(node)->GetSubAttributeDouble(L"ndnewgl", 0); };
+  auto invertLeaving = [&](int32_t node) {
+    return store.GetSpanObjectOriginal(SpanOf(web, node))->GetSubAttributeDouble(L"uppercentinv", 0);
+  };
+  Route(web, routes[L"P"], L"P-1", {35, 30, 25}, Cm(invertLeaving(trunk[11]) + 0.15 + 0.09), trunk[11],
+        groundAt(trunk[11]));
+  const std::vector<int32_t> p2 = Route(web, routes[L"P"], L"P-2", {30, 40, 30, 20, 35},
+                                        Cm(invertLeaving(trunk[30]) + 0.25 + 0.155), trunk[30], groundAt(trunk[30]));
+  const std::vector<int32_t> p21 = Route(web, routes[L"P-2"], L"P-2-1", {25, 25, 30},
+                                         Cm(invertLeaving(p2[2]) + 0.1 + 0.08), p2[2], groundAt(p2[2]));
+  Route(web, routes[L"P-2-1"], L"P-2-1-1", {20, 30}, Cm(invertLeaving(p21[1]) + 0.12 + 0.05), p21[1],
+        groundAt(p21[1]));
+  const int32_t pages = LayOutWriteAndCheck(
+      "pass", {{valley, 0, 0}, {web, 0, 0}},
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+  EXPECT_GE(pages, 6);
+  EXPECT_GT(Compared("drops"), 0) << lastReport;
+  EXPECT_GT(Compared("chainage"), 0) << lastReport;
+}
 }  // namespace
 }  // namespace dw::viewer::test

@@ -4,6 +4,9 @@
 // lays two webs out one after the other. Every span owns one empty area set. The format editor points the project's format
 // references at the format being edited, so the format kept here only stands in until then.
 //
+// Its stand-in format's first three bands show the planned ground, the invert and the running
+// distance at every manhole (the fixture's bands are blank ones with those titles).
+//
 // Both webs carry what a project of the main program carries for its drawing: the digit records
 // of the shipped defaults (support/zudata_default.txt beside the sample), the sizes the sections
 // show ("[M:DIAMM]" of a pipe, "[M:WIDMM]x[M:HEIMM]" of a box) and the covers a design leaves on
@@ -171,6 +174,26 @@ void PlaceInTheFormatsRoom(CObjectManager& store, int32_t group) {
                                {L"sclmkhgap", L"36"}});
 }
 
+// The fixture's first bands draw what their titles name (band objects, a value at every
+// manhole): the planned ground (and at its change points), the invert and the running
+// distance; the last stays blank.
+void ShowTheBandsValues(CObjectManager& store) {
+  const struct {
+    const wchar_t *title, *type, *changePoints;
+  } kinds[] = {{L"計画地盤高\\nPlanned GL", L"10", L"1"}, {L"管底高\\nInvert", L"13", L"0"},
+               {L"距離\\nDistance", L"8", L"0"}};
+  dw::IdList ids;
+  store.GetDrawbeltdatIdList(ids, true);
+  for (int32_t id : ids) {
+    CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(id);
+    if (band == nullptr) continue;
+    for (const auto& kind : kinds)
+      if (band->GetSubAttribute(L"dbdtltext") == kind.title)
+        dw::drawing::test::WriteAll(band, {{L"dbdtype", kind.type}, {L"dbdmmin", L"1"}, {L"dbdgcin", kind.changePoints},
+                                           {L"dbdkdin", L"0"}});
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,6 +211,7 @@ int main(int argc, char** argv) {
   StoreCovers(store);
   GiveEverySpanAnAreaSet(store);
   NumberAsTheGridsDo(store);
+  ShowTheBandsValues(store);
   PlaceInTheFormatsRoom(store, w.group);
   // The header names the data version the file is written in, as every save of a project does.
   CFileProfile header = store.GetProfileObject();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/document/hx_doc.h"
+#include "drawing/page/draw_page.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
 #include "keeper/network/span_covers.h"
@@ -84,6 +85,9 @@ void CHxDoc::InitAfterOpen() {
     set->WriteSubAttribute(L"rtscomment", set->GetSubAttribute(L"rtcomment"));
   }
 
+  // A digit record that holds some of the drawing digits only takes the others from the
+  // shipped defaults: levels, inverts and lengths print with the digits an engineer expects.
+  CProfileDrawPage::CompleteDrawFigures(store);
   InitDrawBeltDefaults();
 }
 

@@ -17,7 +17,8 @@ double OmitKey(const CDrawformdat& f, const wchar_t* key) { return f.GetSubAttri
 }  // namespace
 
 // The piece of the span next to the manhole: upstream (the span's upper end kept) or
-// downstream (its lower end kept). 0 when the section is missing from the catalogue.
+// downstream (its lower end kept). 0 when the section is missing from the catalogue; a span
+// with no section yet draws nothing.
 int CProfileDrawPage::DrawOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR direction,
                                    CProfileLayoutDat::COLUMNSETTING steps, double x, double dl, bool keepUpper,
                                    CProfileEntPos& end) {
@@ -27,10 +28,19 @@ int CProfileDrawPage::DrawOmitPipe(int32_t spanId, CProfileLayoutDat::LAYOUTDIR 
   const std::wstring name = span->GetSubAttribute(L"spsecrecname");
   double H = 0, Tt = 0, Tb = 0;
   std::wstring kind;
-  if (!GetPipeInfo(name, &H, nullptr, &Tt, &Tb, nullptr, &kind)) return 0;
   const double kx = 1000.0 / OmitKey(f, L"dfdxacale"), ky = 1000.0 / OmitKey(f, L"dfdyscale");
   const double s = direction == CProfileLayoutDat::LAYOUTDIR_DOWNSTREAM ? 1.0 : -1.0;
   const double yDL = StepBase(steps != 0 ? 1 : 0) + OmitKey(f, L"dlvgap");
+  if (name.empty()) {
+    // A span without a section yet (a web not designed) has no pipe to shorten: its leader
+    // starts at the manhole end, at the span's invert there.
+    double I1 = 0, I2 = 0;
+    get_centerinv(spanId, I1, I2);
+    const double L = span->GetSubAttributeDouble(L"splength", 0) * kx;
+    end = keepUpper ? CProfileEntPos(x, yDL + (I1 - dl) * ky) : CProfileEntPos(x + s * L, yDL + (I2 - dl) * ky);
+    return 1;
+  }
+  if (!GetPipeInfo(name, &H, nullptr, &Tt, &Tb, nullptr, &kind)) return 0;
   const double limit = OmitKey(f, L"doublepipe");
   const bool doubled = f.GetSubAttributeInt(L"doublepipemode", 0) != 0 ? Tb > limit : H > limit;
   const bool pressure = f.GetSubAttributeInt(L"pressspen", 0) == 1 && get_sectionId(name) != 0 && IsPresspipe(name) == 1;

@@ -124,6 +124,9 @@ int CProfileDrawPage::DrawPipe() {
       const std::wstring name = span.GetSubAttribute(L"spsecrecname");
       double H = 0, Tt = 0, Tb = 0;
       std::wstring kind;
+      // A span without a section yet (a web not designed) has no pipe to draw and nothing is
+      // missing from the catalogue; a section the catalogue does not know is named.
+      if (name.empty()) return advance();
       if (!GetPipeInfo(name, &H, nullptr, &Tt, &Tb, nullptr, &kind)) {
         ErrOut1(199, name, false);
         return advance();

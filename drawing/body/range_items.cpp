@@ -315,9 +315,12 @@ int CProfileDrawPage::DrawSecInfoItemTexts(const CDrawsecinfodat* record, double
         const int here = band->GetSubAttributeInt(L"dbttxnum", 0);
         if (open && here == number) continue;
         if (open && !close(p)) return false;
-        const std::wstring name = dw::drawing::ItemNameOf(*m_store, kind, here);
         open = true, number = here, start = p;
-        text = name.empty() ? std::wstring() : f.item.dsidftext1 + name + f.item.dsidatext1;
+        // An item of the catalogue shows its prefix and suffix around its name, an empty name
+        // too; a number the catalogue does not know gives no text.
+        text = dw::drawing::ItemIdOf(*m_store, kind, here) == 0
+                   ? std::wstring()
+                   : f.item.dsidftext1 + dw::drawing::ItemNameOf(*m_store, kind, here) + f.item.dsidatext1;
       }
       x += f.Drawn(*span) * row.sign;
       if (row.IsLast(i) && open && !close(x)) return false;

@@ -48,6 +48,13 @@ const wchar_t* SectionKeyOf(const std::wstring& shape) {
   return L"egsectionkey";
 }
 
+// The size text a section without a plane text shows, by the shape of its record.
+std::wstring SizeTextOf(const std::wstring& shape) {
+  if (shape == L"cbox") return L"[M:WIDMM]x[M:HEIMM]";
+  if (shape == L"obox" || shape == L"ubox") return L"[M:TWIDMM]x[M:HEIMM]";
+  return L"[M:DIAMM]";
+}
+
 }  // namespace
 
 double sin_deg(double degrees) {
@@ -150,7 +157,10 @@ bool get_sectrec_draw_info(const CObjectManager* store, const std::wstring& base
   if (section == nullptr) return false;
   markText = section->GetSubAttribute(L"sedrawmk");
   markFile = section->GetSubAttribute(L"sedrawfile");
-  const std::wstring plane = section->GetSubAttribute(L"seplanetext");
+  std::wstring plane = section->GetSubAttribute(L"seplanetext");
+  // A section without a plane text still shows its size: a round or egg-shaped pipe its
+  // diameter, a box its width by its height, in millimetres.
+  if (plane.empty()) plane = SizeTextOf(shape);
   if (!markFile.empty()) {
     if (viewerOutput) {
       markFile = basePath + L"\\" + markFile + L".dxf";

@@ -303,6 +303,10 @@ class CProfileDrawPage {
   int GetDrawFormatScale(CObjectManager* store, double* xScale, double* yScale);
   static bool GetDrawFig(const CObjectManager* store, int32_t spanId, const CDrawfig** drawfig,
                          const CCalcfig** calcfig);
+  // Gives every web's drawing-digit record the digits and rounding modes it lacks (a project
+  // written with some of them only) from the store's defaults, the shipped ones; a value the
+  // record holds stays. Returns the number of values written.
+  static int CompleteDrawFigures(CObjectManager& store);
   // The pieces of a text split at the two characters backslash and n, last piece first.
   static int GetStringList(const std::wstring& text, std::vector<std::wstring>& lines);
   // Finds the format file of a web: the project's path for its disposal type, else the file of

@@ -213,6 +213,28 @@ bool CProfileDrawPage::GetDrawFig(const CObjectManager* store, int32_t spanId, c
   return true;
 }
 
+int CProfileDrawPage::CompleteDrawFigures(CObjectManager& store) {
+  dw::CAttributeMap defaults;
+  if (!store.GetDefValue(L"drawfig", defaults) || defaults.empty()) return 0;
+  dw::IdList webs;
+  if (!store.GetWebIdList(webs)) return 0;
+  int written = 0;
+  for (int32_t web : webs) {
+    dw::IdList ids;
+    if (!store.GetDrawfigIdList(web, ids)) continue;
+    for (int32_t id : ids) {
+      CDrawfig* record = store.GetDrawfigObjectOriginal(id);
+      if (record == nullptr) continue;
+      for (const auto& [key, value] : defaults) {
+        if (record->IsSubAttribute(std::wstring_view(key))) continue;
+        record->WriteSubAttribute(key, value.str());
+        ++written;
+      }
+    }
+  }
+  return written;
+}
+
 int CProfileDrawPage::GetStringList(const std::wstring& text, std::vector<std::wstring>& lines) {
   // Pieces go to the head, so the list holds them last first.
   size_t start = 0;

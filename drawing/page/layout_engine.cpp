@@ -67,6 +67,12 @@ double RouteLengthMm(const CObjectManager& store, const PaperFrame& frame, uint3
   return length;
 }
 
+// True when `next` carries the flow path on from `last` in the drawing direction: downstream
+// from last's lower node (direction 0), upstream from its upper node (direction 1).
+bool FollowsOn(const CSpan& last, const CSpan& next, int dir) {
+  return dir == 0 ? last.GetLowerNodeId() == next.GetUpperNodeId() : last.GetUpperNodeId() == next.GetLowerNodeId();
+}
+
 std::wstring SpanLabel(const CObjectManager& store, const CSpan& span) {
   const CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(span.GetRouteId()));
   return (route ? route->GetSubAttribute(L"routenum") : std::wstring()) + L" - " + span.GetSubAttribute(L"order");
@@ -254,10 +260,15 @@ bool LayoutPass::AddSpan(const CSpan& span) {
   if (m_rowStart == 0) {
     m_rowStart = id;
     m_rowPosition = m_cursor - d;
+    // A row that carries on the flow path of the row closed before it goes on with its running
+    // distance: two manholes of one route never stand at one chainage. Any other row starts at 0.
+    m_rowAddDist = m_closedEndSpan != nullptr && FollowsOn(*m_closedEndSpan, span, m_dir) ? m_closedEndDist : 0;
+    m_rowMetres = 0;
     if (m_dir == 0) m_rowDatum = m_frame.DatumHeight(span.GetSubAttributeDouble(L"newgl", 0));
   }
   m_rowEnd = id;
   m_rowLength += d;
+  m_rowMetres += span.GetSubAttributeDouble(L"splength", 0);
   if (m_dir != 0) m_rowDatum = m_frame.DatumHeight(span.GetSubAttributeDouble(L"newgl", 0));
   if (m_watchRoute != 0 && span.GetRouteId() == m_watchRoute) m_rowWatched = true;
   m_previousSpan = &span;
@@ -273,7 +284,7 @@ bool LayoutPass::CloseRow() {
   row->SetEndSpanID(m_rowEnd);
   row->SetDir(static_cast<CProfileLayoutDat::LAYOUTDIR>(m_dir));
   row->SetSteps(CProfileLayoutDat::COLUMNSETTING_LOWER);
-  row->SetAddDist(0);
+  row->SetAddDist(m_rowAddDist);
   row->SetStPosition(m_rowPosition);
   row->SetLength(m_rowLength);
   row->SetEndPosition(m_rowPosition + m_rowLength);
@@ -286,6 +297,9 @@ bool LayoutPass::CloseRow() {
   if (m_rowWatched && m_watchedPage == 0) m_watchedPage = m_page;
   m_rows.push_back(std::move(row));
   ++m_order;
+  m_closedEndDist = m_rowAddDist + m_rowMetres;
+  m_closedEndSpan = m_previousSpan;
+  m_rowAddDist = m_rowMetres = 0;
   m_rowStart = m_rowEnd = 0;
   m_rowPosition = m_rowLength = m_rowDatum = 0;
   m_rowWatched = false;
@@ -323,7 +337,7 @@ bool ReflowRows(const CObjectManager& store, const PaperFrame& frame, LayoutRows
                       messages))
       return false;
     RowSpans(store, row.GetSTSpanID(), row.GetEndSpanID(), row.GetDir() == 0 ? 0 : 1, spans);
-    double length = 0;
+    double length = 0, metres = 0;
     double start = cursor[tier];
     const CSpan* lastFitted = nullptr;
     for (const CSpan* span : spans) {
@@ -351,6 +365,8 @@ bool ReflowRows(const CObjectManager& store, const PaperFrame& frame, LayoutRows
         rest->SetDir(row.GetDir());
         rest->SetSteps(row.GetSteps());
         rest->SetStPosition(frame.left);
+        // The rest goes on with the running distance the row had reached.
+        rest->SetAddDist(row.GetAddDist() + metres);
         rest->SetEditMode(kInserted);
         if (!rest->SetWebRouteData(&store, numbers)) {
           if (options.report103) messages.Report(103);
@@ -368,6 +384,7 @@ bool ReflowRows(const CObjectManager& store, const PaperFrame& frame, LayoutRows
         start = frame.left;
       }
       length += d;
+      metres += span->GetSubAttributeDouble(L"splength", 0);
       lastFitted = span;
       lastRoute = span->GetRouteId();
     }

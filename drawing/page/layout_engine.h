@@ -125,6 +125,12 @@ class LayoutPass {
   // The row in progress.
   uint32_t m_rowStart = 0, m_rowEnd = 0;
   double m_rowPosition = 0, m_rowLength = 0, m_rowDatum = 0;
+  // The running distance (m) the row in progress starts at and the length of its spans; the
+  // distance the last closed row ended at, and its last span, which a row carrying the same
+  // flow path on (the next page, or the next route joined to it) starts from.
+  double m_rowAddDist = 0, m_rowMetres = 0;
+  double m_closedEndDist = 0;
+  const CSpan* m_closedEndSpan = nullptr;
   bool m_rowWatched = false;
   uint32_t m_watchRoute = 0;
   int m_watchedPage = 0;

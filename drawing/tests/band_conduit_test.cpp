@@ -239,7 +239,8 @@ TEST_F(DescribeBandTest, ABlockWiderThanItsRunIsStacked) {
     int32_t arrangement;
   } const cases[] = {
       {"run 20 wide, block 21: stacked", L"10", L"1", L"2", 9, 1},
-      {"run 60 wide: one row", L"30", L"1", L"2", 21, 2},
+      // The route number's 6 mm, wider than the 4 the format gives it, is its own room.
+      {"run 60 wide: one row", L"30", L"1", L"2", 23, 2},
       {"route number alone: no margins", L"30", L"0", L"0", 4, 2},
   };
   for (const Case& c : cases) {

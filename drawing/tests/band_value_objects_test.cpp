@@ -47,13 +47,15 @@ TEST_F(ValueBandObjectTest, GroundLevelsFromSpansNodesAndChangePoints) {
   }
   NodeKeys(3, {{L"ndnewgl", L"13"}, {L"ndoldgl", L"12"}});
   {
-    SCOPED_TRACE("planned ground, one line: the last manhole reads its node");
+    // The trunk goes on below the row in its fourth span (planned 13.0, existing 12.8): the
+    // row's last manhole shows that span's ground, as the next row's first manhole does.
+    SCOPED_TRACE("planned ground, one line: the last manhole reads the span below it");
     EXPECT_EQ((ValueTexts{L"10.00", L"11.00", L"12.00", L"13.00"}), DrawBand(10));
   }
   {
     SCOPED_TRACE("existing ground with the planned under it");
     const ValueTexts texts = DrawBand(11, {{L"dbdflg4", L"1"}, {L"dbdftext2", L"("}, {L"dbdatext2", L")"}});
-    EXPECT_EQ((ValueTexts{L"(10.00)", L"9.00", L"(11.00)", L"10.00", L"(12.00)", L"11.00", L"(13.00)", L"12.00"}),
+    EXPECT_EQ((ValueTexts{L"(10.00)", L"9.00", L"(11.00)", L"10.00", L"(12.00)", L"11.00", L"(13.00)", L"12.80"}),
               texts);
   }
   {
@@ -72,8 +74,18 @@ TEST_F(ValueBandObjectTest, GroundLevelsFromSpansNodesAndChangePoints) {
       if (point->GetSubAttributeInt(L"gltype", 0) == 2) both = level;
     }
     EXPECT_EQ((ValueTexts{L"9.00", L"10.00", L"9.33", planned, L"10.00", L"11.00", L"11.00", L"12.00", both, both,
-                          L"12.00", L"13.00"}),
+                          L"12.80", L"13.00"}),
               texts);
+  }
+  {
+    // Where the flow path ends, the node's own ground stands there.
+    SCOPED_TRACE("existing ground at the end of the flow path: the node's");
+    Row(w.trunkSpans[3], w.trunkSpans.back(), L"0", 40, 40 + 60.0 * static_cast<double>(w.trunkSpans.size() - 3));
+    WriteAll(store.GetNodeObjectOriginal(static_cast<int32_t>(Span(w.trunkSpans.size() - 1)->GetLowerNodeId())),
+             {{L"ndnewgl", L"11.5"}, {L"ndoldgl", L"11.25"}});
+    const ValueTexts texts = DrawBand(11);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(L"11.25", texts.back());
   }
 }
 

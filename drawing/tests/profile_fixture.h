@@ -211,8 +211,9 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
   AddFigures(store, w.web, {{L"dfphfig", L"2"}, {L"dfphmode", L"0"}});
   w.group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
   auto row = [&](int order, int page, int32_t first, int32_t last, double start, double length, double dl,
-                 int tier) {
+                 int tier, double along = 0) {
     store.CreateProfilelayout(w.group, {CKeyValue(L"order", std::to_wstring(order)), CKeyValue(L"ploutpage", std::to_wstring(page)),
+                                        CKeyValue(L"ploutaddleng", Num(along)),
                                         CKeyValue(L"ploutstspid", std::to_wstring(first)),
                                         CKeyValue(L"ploutendspid", std::to_wstring(last)), CKeyValue(L"ploutdir", L"0"),
                                         CKeyValue(L"ploutsteps", std::to_wstring(tier)), CKeyValue(L"ploutstpos", Num(start)),
@@ -222,7 +223,8 @@ inline ProfileWeb BuildProfileWeb(CObjectManager& store) {
   // Stored against their paper order: the page sorts rows by start position.
   row(2, 1, w.branch1Spans.front(), w.branch1Spans.back(), 225, 180, 10, 1);
   row(1, 1, w.trunkSpans[0], w.trunkSpans[2], 40, 180, 10, 0);
-  row(3, 2, w.trunkSpans[3], w.trunkSpans[5], 40, 180, 5, 0);
+  // The trunk goes on on page 2 at the 90 m its first three spans reached.
+  row(3, 2, w.trunkSpans[3], w.trunkSpans[5], 40, 180, 5, 0, 90);
   return w;
 }
 

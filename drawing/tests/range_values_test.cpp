@@ -337,6 +337,9 @@ TEST_F(RangeValuesTest, BandTextItemsNameTheirCatalogueItemOverEachRunOfOneNumbe
   const std::vector<RangeText> timbering = draw(&RangePage::DrawSecInfoTimber);
   ASSERT_EQ((Strs{L"<Sheet piles>"}), Strings(timbering));
   EXPECT_NEAR(160, timbering[0].x, 1e-6);
+  // An item of the catalogue whose name is empty still shows its prefix and suffix.
+  store.GetTimberObjectOriginal(store.GetTimberId(3))->WriteSubAttribute(L"tbname", L"");
+  EXPECT_EQ((Strs{L"<>"}), Strings(draw(&RangePage::DrawSecInfoTimber)));
 }
 
 }  // namespace

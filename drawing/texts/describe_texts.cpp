@@ -209,7 +209,9 @@ bool CProfileDrawPage::DrawDescribe(const CBeltDat* band, double x1, double x2, 
   const int orders[3] = {band->dbdflg5, band->dbdflg6, band->dbdflg7};
   bool sectionFailed = false;
   double S = 0, w3 = 0, w4 = 0, TW = 0, TH = 0;
-  if (rows.section != 0) {
+  // A span that has no section yet (a web not designed) has no section text to show: nothing
+  // is missing from the catalogue.
+  if (rows.section != 0 && !secRec.empty()) {
     const DescribeSection section = SectionWidth(*this, font, secRec, band->dbdftext1, band->dbdatext1, orders, true);
     if (!section.resolved) {
       ErrOut1(197, secRec, true);

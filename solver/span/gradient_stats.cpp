@@ -173,7 +173,10 @@ bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, cons
       double z = 0.0;
       if (sub != 0) span->SpanHeightAt2(x, &z);
       else span->SpanHeightAt(x, &z);
-      const double r = cover ? g - z - span->getSectDepth(1) : g - (z - span->getSectUnder(1));
+      // The sub-section's bottom at the point goes with the sub-section's own depth and under-depth.
+      const double depth = sub != 0 ? span->getSectDepthSub(1) : span->getSectDepth(1);
+      const double under = sub != 0 ? span->getSectUnderSub(1) : span->getSectUnder(1);
+      const double r = cover ? g - z - depth : g - (z - under);
       values.emplace_back(d, r);
     }
   }

@@ -10,6 +10,7 @@
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/span/gradient_stats.h"
+#include "solver/span/span_cale.h"
 #include "solver/span/span_state_cache.h"
 #include "solver/tests/editing_fixture.h"
 #include "test_support/language_scope.h"
@@ -223,6 +224,45 @@ TEST_F(EditingRouteFiguresTest, ChangePointsShareTheirSpansState) {
   EXPECT_EQ(states.Get(999999), nullptr);
   EXPECT_EQ(states.SetUps(), 3);
   EXPECT_EQ(states.Get(spansB[0]), states.Get(spansB[0]));
+}
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+// With the sub-section asked for, a change point's depth and covering go with the sub-section:
+// its bottom there less (for the depth) its own under-depth, less (for the covering) its own
+// section depth. The ends are given (0) so that the mean of kind 3 shows the point's value.
+TEST_F(EditingRouteFiguresTest, ASubSectionsChangePointTakesTheSubSectionsDepths) {
+  Stored(spansB[0])->WriteSubAttribute(L"spsecrecnamesub", L"D700");
+  CProSimCommon common;
+  ASSERT_TRUE(common.InitCommon(&store, web));
+  ASSERT_GE(common.InitGlChange(), 4);
+  dw::RecordPtrList<CGlChange> points;
+  common.GetGlchangeSpan(spansB[0], 0, points);
+  ASSERT_EQ(points.size(), 2u);
+  const std::list<CGlChange*> one{points.front()};
+  const std::vector<const CSpan*> chain{Stored(spansB[0])};
+  CSpanCale cale;
+  ASSERT_NE(cale.SpanCaleInit(&store, nullptr, spansB[0], false, false), 0);
+  const double underMain = cale.getSectUnder(1), underSub = cale.getSectUnderSub(1);
+  const double depthMain = cale.getSectDepth(1), depthSub = cale.getSectDepthSub(1);
+  const double ground = points.front()->GetSubAttributeDouble(L"glelev", 0);
+  double bottom = 0;
+  cale.SpanHeightAt2(points.front()->GetSubAttributeDouble(L"gldist", 0), &bottom);
+  cale.SpanCaleFree();
+  ASSERT_GT(std::fabs(underSub - underMain), 0.01);
+  ASSERT_GT(std::fabs(depthSub - depthMain), 0.01);
+  auto point = [&](bool cover, int32_t sub) {
+    double figure = 0;
+    EXPECT_TRUE(cover ? GetAveMinMaxCover(&store, chain, one, 3, true, 0.0, 0.0, sub, 6, 0, figure, nullptr)
+                      : GetAveMinMaxDepth(&store, chain, one, 3, true, 0.0, 0.0, sub, 6, 0, figure, nullptr));
+    return figure * 3;
+  };
+  EXPECT_NEAR(point(false, 1), ground - (bottom - underSub), 1e-5);
+  EXPECT_NEAR(point(true, 1), ground - bottom - depthSub, 1e-5);
 }
 
 }  // namespace

@@ -185,6 +185,7 @@ bool CRavidDoc::ReadProject(const std::wstring& path, int32_t page) {
     return false;
   }
   MigrateBandSettings(*this);
+  CProfileDrawPage::CompleteDrawFigures(*this);
   m_currentWeb = 0;
   if (GetCurrentWebId() != 0) {
     if (CProfileDrawPage* shown = BuildPages(page, false)) m_port.UpdateAllViews(kHintShowPage, shown);
@@ -338,7 +339,12 @@ int32_t CRavidDoc::CreateCheckLayout(CProfileDrawPage& pageObject) {
     group = static_cast<int32_t>(created->GetObjectId());
   }
   const CProject* project = GetProjectObjectOriginal();
-  const int32_t web = project != nullptr ? IntAttribute(*project, L"activweb") : 0;
+  // A project that names no active web (one the main program never saved) shows its first.
+  int32_t web = project != nullptr ? GetCurrentWebId() : 0;
+  if (GetWebObjectOriginal(web) == nullptr) {
+    dw::IdList webs;
+    web = GetWebIdList(webs) && !webs.empty() ? webs.front() : 0;
+  }
   const CWeb* webRecord = GetWebObjectOriginal(web);
   const int32_t route = webRecord != nullptr ? IntAttribute(*webRecord, L"webcurrentrouteid") : 0;
 

@@ -57,8 +57,11 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
   const struct {
     const char* fixture;
     const char* enforced;
-  } cases[] = {{DW_PROFILE_FIXTURE, "values,drops,changes,presence,distance,titles,leaders,overlap,frame,marks"},
-               {DW_PROFILE3_FIXTURE, "values,drops,changes,presence,distance,titles,leaders,overlap,frame,marks"}};
+  } cases[] = {{DW_PROFILE_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
+               {DW_PROFILE3_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
+               // The format editor's designed two-web sample as shipped.
+               // (Its stand-in format has no pipe-size or span-length band.)
+               {DW_SUPPORT_SOURCE "/drawsample.hxf", "values,drops,changes,distance,chainage,titles,leaders,overlap,frame,marks"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
@@ -174,6 +177,61 @@ TEST_F(SectionBands, TheQuickCheckOfABranchKeepsTheRowsOfOneTierApart) {
 namespace dw::viewer::test {
 namespace {
 
+// The quick check opens the shipped projects as they come (the sample not designed yet, the
+// format editor's sample and the profile fixture naming no active web): each lays out its first
+// web's flow path and draws a page that shows something, with no message. The pages of the
+// designed two are written and held to the project.
+TEST_F(SectionBands, TheQuickCheckDrawsThePageOfEveryShippedProjectWithoutAMessage) {
+  constexpr const char* kQuickChecks = "values,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks";
+  const struct {
+    fs::path source;
+    const char* enforced;  // empty: the values are not held (a project not designed)
+  } cases[] = {{fs::path(DW_SUPPORT_SOURCE) / "sample" / "sample.hxx", ""},
+               {fs::path(DW_SUPPORT_SOURCE) / "drawsample.hxf", kQuickChecks},
+               {fs::path(DW_PROFILE_FIXTURE), kQuickChecks}};
+  for (const auto& [source, enforced] : cases) {
+    const fs::path out = folder / ("quick-" + source.stem().string());
+    fs::create_directories(out);
+    const fs::path project = out / source.filename();
+    fs::copy_file(source, project, fs::copy_options::overwrite_existing);
+    if (fs::exists(source.parent_path() / "north.dxf"))
+      fs::copy_file(source.parent_path() / "north.dxf", out / "north.dxf", fs::copy_options::overwrite_existing);
+    RavidDocContext quick = context;
+    quick.quickCheck = true;
+    ui.shownMessages.clear();
+    CRavidDoc doc(quick, port);
+    ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(project))) << source;
+    for (const auto& m : ui.shownMessages) ADD_FAILURE() << source << " said: " << platform::text::ToUtf8(m.text);
+    ASSERT_TRUE(doc.ArePagesReady()) << source;
+    ASSERT_GT(doc.GetPageCount(), 0) << source;
+    const CProfileDrawPage* page = doc.ShowPage(1);
+    ASSERT_NE(page, nullptr) << source;
+    EXPECT_GT(page->GetEntSize(), 0) << source << ": an empty page";
+    EXPECT_TRUE(ui.shownMessages.empty()) << source;
+    if (*enforced == '\0') continue;
+    CRavidOutputTarget target(doc, files, &outlines);
+    COutputFileSelData choice;
+    choice.kind = kOutputDxf;
+    choice.range = kOutputAllPages;
+    choice.folder = TextFromPath(out);
+    choice.baseFileName = L"page";
+    choice.file = TextFromPath(out / "one.dxf");
+    ASSERT_EQ(RunViewerOutput(target, choice, L"", {}).failedWrites, 0) << source;
+    // The rows the quick check made are in the document's store, not in the file: write it out.
+    const fs::path laidOut = out / ("laid-out" + source.extension().string());
+    std::wstring error;
+    ASSERT_TRUE(dw::SavePipeDataFile(doc, TextFromPath(laidOut), source.extension() == ".hxf" ? 13 : 16, error));
+    std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + laidOut.string() +
+                          "' CHKPROFILE --enforce=" + enforced;
+    for (int32_t p = 1; p <= doc.GetPageCount(); ++p)
+      command += " " + std::to_string(p) + "='" + (out / ("page" + std::to_string(p) + ".dxf")).string() + "'";
+    int status = -1;
+    const std::string report = dw::test::CommandOutputAndStatus(command, status);
+    std::printf("%s (quick check)\n%s", source.filename().c_str(), report.c_str());
+    EXPECT_EQ(status, 0) << source << "\n" << report;
+  }
+}
+
 // A span without its calculation style cannot be drawn: its page is reported with the route and
 // span that stopped it, gets no file and is counted; the other pages are written as before.
 TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
@@ -245,6 +303,7 @@ TEST_F(SectionBands, APageThatCannotBeBuiltIsNamedAndGetsNoFile) {
 #include "base/text/format.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/layout_engine.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "records/kinds/record_classes.h"
@@ -259,7 +318,8 @@ std::wstring Level(double v) { return dw::FormatW(L"%.2f", v); }
 double Cm(double v) { return std::round(v * 100.0) / 100.0; }
 
 // The checker's checks but the lines through the range-value rows' texts.
-constexpr const char* kEveryCheckButRanges = "values,drops,changes,presence,titles,leaders,distance,overlap,frame,lines,marks";
+constexpr const char* kEveryCheckButRanges =
+    "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,lines,marks";
 
 // Networks made for the section checker inside the three-page project: routes of D600 at 1 per
 // mille, the ground over each manhole its outgoing invert plus the pipe (0.66 m outside) and a
@@ -269,8 +329,11 @@ class GeneratedNetworks : public SectionBands {
   void SetUp() override {
     SectionBands::SetUp();
     std::wstring message;
-    ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false));
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, platform::text::FromUtf8(fixtureFile), message, false))
+        << fixtureFile;
   }
+  // The project the networks are entered into.
+  std::string fixtureFile = DW_PROFILE3_FIXTURE;
   int32_t NewNode(double gl) {
     return dw::ObjectIdOf(*store.CreateNode({CKeyValue(L"ndnewgl", Level(gl)), CKeyValue(L"ndoldgl", Level(gl - 0.2)),
                                              CKeyValue(L"manholecode", L"1"),
@@ -325,10 +388,16 @@ class GeneratedNetworks : public SectionBands {
     int32_t group = 0;
     for (int32_t id : groups)
       if (store.GetProfilearangObjectOriginal(id)->GetSubAttribute(L"parangname") == L"OUTPROFILE") group = id;
+    // A project that has never been laid out gets the group as the main program makes it.
+    if (group == 0) group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     EXPECT_NE(group, 0);
     dw::IdList rows;
     store.GetProfilelayoutIdList(group, rows);
     for (int32_t id : rows) EXPECT_TRUE(store.DeleteProfilelayoutObject(id));
+    // The areas given replace the group's own (of the fixture, or of a layout before).
+    dw::IdList oldAreas;
+    store.GetProfileareaIdList(group, oldAreas);
+    for (int32_t id : oldAreas) EXPECT_TRUE(store.DeleteProfileareaObject(id));
     int order = 0;
     for (const auto& [web, first, last] : areas)
       store.CreateProfilearea(group, {CKeyValue(L"order", std::to_wstring(++order)),
@@ -346,6 +415,19 @@ class GeneratedNetworks : public SectionBands {
     }
     for (int i = 0; i < page.GetLayoutSize(); ++i)
       EXPECT_TRUE(store.CreateProfilelayout(group, RvLayoutAttributes(*page.GetLayoutDat(i)))) << i;
+    // Every route of the areas' webs is drawn: each of their spans stands in one row.
+    std::set<int32_t> drawn;
+    for (int i = 0; i < page.GetLayoutSize(); ++i) {
+      const CProfileLayoutDat& row = *page.GetLayoutDat(i);
+      std::vector<const CSpan*> spans;
+      EXPECT_TRUE(dw::drawing::RowSpans(store, row.GetSTSpanID(), row.GetEndSpanID(), row.GetDir(), spans)) << i;
+      for (const CSpan* span : spans) EXPECT_TRUE(drawn.insert(static_cast<int32_t>(span->GetObjectId())).second);
+    }
+    for (const auto& area : areas) {
+      dw::IdList spans;
+      store.GetSpanFromWeb(area[0], spans);
+      for (int32_t id : spans) EXPECT_TRUE(drawn.count(id)) << "span " << id << " of web " << area[0] << " in no row";
+    }
     const fs::path out = folder / name;
     fs::create_directories(out);
     const fs::path project = out / (name + ".hxx");
@@ -571,7 +653,7 @@ TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnE
   // Lines through texts are counted, not enforced: the leader of the pipe beyond a row's end
   // (at a drop) can print its invert over the row's last pipe.
   const int32_t pages = LayOutWriteAndCheck("twowebs", {{north, 0, 0}, {south, 0, 0}},
-                                            "values,drops,changes,presence,titles,leaders,distance,overlap,frame,marks");
+                                            "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
   EXPECT_GE(pages, 4);
   // North's trunk is drawn on three sheets (the rows the layout made, as saved), and the checker
   // compared drops and change points.
@@ -599,6 +681,124 @@ TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnE
     fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
     std::printf("written: %s\n", fixture);
   }
+}
+// The shipped sample project as a user first meets it: not yet designed. Both its webs are
+// designed by the calculation with the sample's own settings, laid out together with the shipped
+// sample format and held to the project: every band value, the running distance going on over
+// the pages a route fills, the pipe size the shipped catalogue's plane text gives, every span's
+// length.
+class ShippedSample : public GeneratedNetworks {
+ protected:
+  ShippedSample() { fixtureFile = std::string(DW_SUPPORT_SOURCE) + "/sample/sample.hxx"; }
+};
+
+TEST_F(ShippedSample, DesignedAndLaidOutItShowsItsValuesOnEveryPage) {
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  ASSERT_EQ(webs.size(), 2u);
+  // The format chosen for both webs, as the layout dialog records it.
+  CProject* project = store.GetProjectObjectOriginal();
+  for (const wchar_t* key : {L"drawforms", L"drawformr"})
+    project->WriteSubAttribute(key, TextFromPath(fs::path(DW_SUPPORT_SOURCE) / "form" / "sample.hxd"));
+  std::vector<std::array<int32_t, 3>> areas;
+  for (int32_t web : webs) {
+    CScriptedMessageOutput pane;
+    CProfileSim engine{1};
+    engine.SetRegKey(L"Software\\Test");
+    engine.SetSendMesWnd(&pane);
+    ASSERT_EQ(engine.CalcScan(&store, web, L""), 0) << web;
+    areas.push_back({web, 0, 0});
+  }
+  EXPECT_GE(LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges), 4);
+  EXPECT_GT(Compared("chainage"), 0) << lastReport;
+  EXPECT_GT(Compared("spans"), 0) << lastReport;
+
+  // A project whose digit records hold the slope's digits only (as an older program wrote
+  // them): the viewer takes the others from the shipped defaults, so that levels and inverts
+  // print as in the project above (the checker falls back to the same defaults).
+  for (int32_t web : webs) {
+    dw::IdList ids;
+    ASSERT_TRUE(store.GetDrawfigIdList(web, ids));
+    for (int32_t id : ids) {
+      CDrawfig* record = store.GetDrawfigObjectOriginal(id);
+      std::vector<std::wstring> keys;
+      for (const auto& [key, value] : record->GetSubAttribute()) keys.push_back(std::wstring(key));
+      for (const std::wstring& key : keys)
+        if (key != L"dfslfig") record->DeleteSubAttribute(key);
+    }
+  }
+  EXPECT_GE(LayOutWriteAndCheck("sample-slope-digits", areas, kEveryCheckButRanges), 4);
+  EXPECT_GT(Compared("leaders"), 0) << lastReport;
+}
+
+// A tree of three levels of tributaries in a town on a hillside, every level of four digits:
+// trunk T of 36 spans from 1,204 m over several sheets, T-1 joining it at its 7th manhole, T-1-1
+// joining T-1 and T-1-1-1 joining T-1-1 (a route number of seven characters), each with a drop
+// where it joins, and a tributary of one span (T-2), a row of one span; spans are entered as a
+// design leaves them. The checker holds every page, the running distance along the flow
+// path on every sheet the trunk fills among its checks.
+TEST_F(GeneratedNetworks, ATreeOfThreeTributaryLevelsInFourDigitLevelsShowsItsValuesOnEveryPage) {
+  const int32_t web = NewWeb(L"Hillside");
+  std::vector<double> lengths;
+  for (int i = 0; i < 36; ++i) lengths.push_back(25.0 + (i * 11) % 26);
+  const std::vector<int32_t> trunk = Route(web, 0, L"T", lengths, 1204.0, 0, 0, 5, 0.03);
+  auto groundAt = [&](int32_t node) { return store.GetNodeObjectOriginal(node)->GetSubAttributeDouble(L"ndnewgl", 0); };
+  auto invertLeaving = [&](int32_t node) {
+    return store.GetSpanObjectOriginal(SpanOf(web, node))->GetSubAttributeDouble(L"uppercentinv", 0);
+  };
+  // Each tributary ends 20 cm over the invert of the pipe leaving the manhole it joins.
+  const std::vector<int32_t> t1 =
+      Route(web, routes[L"T"], L"T-1", {30, 35, 40, 30, 25, 30}, Cm(invertLeaving(trunk[6]) + 0.2 + 0.19), trunk[6],
+            groundAt(trunk[6]));
+  const std::vector<int32_t> t11 =
+      Route(web, routes[L"T-1"], L"T-1-1", {20, 25, 30, 20}, Cm(invertLeaving(t1[3]) + 0.2 + 0.1), t1[3],
+            groundAt(t1[3]));
+  Route(web, routes[L"T-1-1"], L"T-1-1-1", {20, 20, 25}, Cm(invertLeaving(t11[2]) + 0.2 + 0.085), t11[2],
+        groundAt(t11[2]));
+  Route(web, routes[L"T"], L"T-2", {37.5}, Cm(invertLeaving(trunk[15]) + 0.25 + 0.0375), trunk[15],
+        groundAt(trunk[15]));
+  // Lines through texts are counted, not enforced: a pipe's leader over the next pipe down the
+  // hillside.
+  const int32_t pages = LayOutWriteAndCheck(
+      "hillside", {{web, 0, 0}}, "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+  EXPECT_GE(pages, 4);
+  EXPECT_GT(Compared("drops"), 0) << lastReport;
+  EXPECT_GT(Compared("chainage"), 0) << lastReport;
+  if (const char* fixture = std::getenv("DW_WRITE_HILLSIDE")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
+}
+// A second town, higher up and laid out with another web before it: "Pass", a trunk of 64 spans
+// of 12 to 75 m from 2,486 m with a 6 cm drop at every third manhole (long spans next to short
+// ones, so that some sheets end or start with a row of one span), two tributaries of the trunk,
+// one with a tributary of its own and that one another (P-2-1-1, three levels), and "Valley", a
+// web of one route of three spans laid out first. Every page is held to the project.
+TEST_F(GeneratedNetworks, AHighPassOfLongAndShortSpansAfterAnotherWebShowsItsValuesOnEveryPage) {
+  const int32_t valley = NewWeb(L"Valley");
+  Route(valley, 0, L"V", {40, 45, 50}, 2210.0);
+  const int32_t web = NewWeb(L"Pass");
+  std::vector<double> lengths;
+  for (int i = 0; i < 64; ++i) lengths.push_back(i % 5 == 4 ? 75.0 : 12.0 + (i * 13) % 30);
+  const std::vector<int32_t> trunk = Route(web, 0, L"P", lengths, 2486.0, 0, 0, 3, 0.06);
+  auto groundAt = [&](int32_t node) { return store.GetNodeObjectOriginal(node)->GetSubAttributeDouble(L"ndnewgl", 0); };
+  auto invertLeaving = [&](int32_t node) {
+    return store.GetSpanObjectOriginal(SpanOf(web, node))->GetSubAttributeDouble(L"uppercentinv", 0);
+  };
+  Route(web, routes[L"P"], L"P-1", {35, 30, 25}, Cm(invertLeaving(trunk[11]) + 0.15 + 0.09), trunk[11],
+        groundAt(trunk[11]));
+  const std::vector<int32_t> p2 = Route(web, routes[L"P"], L"P-2", {30, 40, 30, 20, 35},
+                                        Cm(invertLeaving(trunk[30]) + 0.25 + 0.155), trunk[30], groundAt(trunk[30]));
+  const std::vector<int32_t> p21 = Route(web, routes[L"P-2"], L"P-2-1", {25, 25, 30},
+                                         Cm(invertLeaving(p2[2]) + 0.1 + 0.08), p2[2], groundAt(p2[2]));
+  Route(web, routes[L"P-2-1"], L"P-2-1-1", {20, 30}, Cm(invertLeaving(p21[1]) + 0.12 + 0.05), p21[1],
+        groundAt(p21[1]));
+  const int32_t pages = LayOutWriteAndCheck(
+      "pass", {{valley, 0, 0}, {web, 0, 0}},
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+  EXPECT_GE(pages, 6);
+  EXPECT_GT(Compared("drops"), 0) << lastReport;
+  EXPECT_GT(Compared("chainage"), 0) << lastReport;
 }
 }  // namespace
 }  // namespace dw::viewer::test

@@ -55,9 +55,11 @@ std::wstring WithExtensionWhenMissing(const std::wstring& path, const std::wstri
 
 std::wstring SectionPageFileName(const std::wstring& folder, const std::wstring& baseName, int32_t page,
                                  const std::wstring& extension) {
-  const std::wstring name = FormatW(L"%ls%d", baseName.c_str(), page);
-  const std::wstring joined = folder.empty() ? name : TextFromPath(PathFromText(folder) / PathFromText(name));
-  return WithExtensionWhenMissing(joined, extension);
+  std::wstring name = FormatW(L"%ls%d", baseName.c_str(), page);
+  // A page's name ends in its number, never in an extension, whatever dots the base name holds
+  // ("plan.hxx(Sanitary) - Longitudinal Section1"): the page's extension always follows it.
+  name += extension;
+  return folder.empty() ? name : TextFromPath(PathFromText(folder) / PathFromText(name));
 }
 
 std::wstring SectionOutputExtension(SectionOutputKind kind) {

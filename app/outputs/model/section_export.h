@@ -63,7 +63,7 @@ struct SectionExportResult {
 
 // Appends the extension when the file name has none ("A" -> "A.dxf"; "A.txt" stays).
 std::wstring WithExtensionWhenMissing(const std::wstring& path, const std::wstring& extension);
-// Page p of a page-by-page output: "%s%d" of (base, p) in the folder, given the extension.
+// Page p of a page-by-page output: "%s%d" of (base, p) and the extension, in the folder.
 std::wstring SectionPageFileName(const std::wstring& folder, const std::wstring& baseName, int32_t page,
                                  const std::wstring& extension);
 // The extension of the kind with its dot: ".dxf", ".sfc", ".p21", ".plt".

@@ -46,6 +46,8 @@ int GetSpanInfoMacro(const CProfileDrawPage& page, int32_t spanId, const std::ws
 // construction method "ecname", 2 retaining wall "ername", 3 timbering "tbname", 4 foundation
 // "fdname"); empty when the catalogue has no item of that number or the kind is another.
 std::wstring ItemNameOf(const CObjectManager& store, int kind, int number);
+// The id of the catalogue item that number gives by the kind; 0 when there is none.
+int32_t ItemIdOf(const CObjectManager& store, int kind, int number);
 
 // The first "[M:DLTXSECTIONLENG]" of a text replaced by the length (metres) rounded to the digits
 // by the mode; later ones and a text without one stay as they are.

@@ -240,12 +240,13 @@ double CBeltRun::PairWidth(const std::wstring& left, const std::wstring& right) 
   return m_page.GetTextDrawWid(&m_settings, left, right);
 }
 
-bool CBeltRun::NodeText(BeltRow& row, double x, const std::wstring& text, bool line, DrawPenType lineType) {
+bool CBeltRun::NodeText(BeltRow& row, double x, const std::wstring& text, bool line, DrawPenType lineType,
+                        bool emptyIsPrevious) {
   const double width = TextWidth(text);
   const double centre = Place(row, x, width);
   if (!m_page.DrawMholeOne(&m_settings, x, row.base, centre, text, Pen(28), 28, line ? 1 : 0, Pen(lineType), lineType))
     return false;
-  if (!text.empty()) Placed(row, centre, width);
+  if (!text.empty() || emptyIsPrevious) Placed(row, centre, width);
   return true;
 }
 

@@ -151,7 +151,10 @@ class CBeltRun {
   double PairWidth(const std::wstring& left, const std::wstring& right) const;
   // One text at a node (placed, then the placement state taken), with the line of the type
   // when `line` is set.
-  bool NodeText(BeltRow& row, double x, const std::wstring& text, bool line, DrawPenType lineType = 14);
+  // An empty text is no previous text for the next one unless `emptyIsPrevious` (the manhole
+  // number and information bands, whose every node's text, empty or not, is the previous one).
+  bool NodeText(BeltRow& row, double x, const std::wstring& text, bool line, DrawPenType lineType = 14,
+                bool emptyIsPrevious = false);
   // Two texts at a node (one when they print alike).
   bool NodePair(BeltRow& row, double x, const std::wstring& left, const std::wstring& right, bool line,
                 DrawPenType lineType = 14);

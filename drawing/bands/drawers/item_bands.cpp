@@ -162,6 +162,16 @@ std::wstring ItemNameOf(const CObjectManager& store, int kind, int number) {
   }
 }
 
+int32_t ItemIdOf(const CObjectManager& store, int kind, int number) {
+  switch (kind) {
+    case 1: return store.GetExecutionId(number);
+    case 2: return store.GetRetainId(number);
+    case 3: return store.GetTimberId(number);
+    case 4: return store.GetFoundationId(number);
+    default: return 0;
+  }
+}
+
 int DrawBeltTimber(CProfileDrawPage& page, const CDrawbeltdat& band, int index, double offset) {
   return DrawItems(page, band, index, offset, kTimber);
 }

@@ -69,7 +69,7 @@ class CManholeBeltRun : public CBeltRun {
     if (!MakeText(span.upperNode, text)) return false;
     if (!ChangePointsForLines(span)) return false;
     if (IM()) InterItemLine(row, span.x, 14);
-    if (!NodeText(row, span.x, text, M())) return false;
+    if (!NodeText(row, span.x, text, M(), 14, true)) return false;
     ChangePointLines(row, span);
     return true;
   }
@@ -77,7 +77,7 @@ class CManholeBeltRun : public CBeltRun {
   bool EndRow(BeltRow& row, const BeltSpan& span) override {
     if (IM()) InterItemLine(row, span.endX, 14);
     std::wstring text;
-    return MakeText(span.lowerNode, text) && NodeText(row, span.endX, text, M());
+    return MakeText(span.lowerNode, text) && NodeText(row, span.endX, text, M(), 14, true);
   }
 
  private:

@@ -307,7 +307,8 @@ int CBeltDescribe::DrawPosition(double, double x, double, const Items& items, En
   const double savedX = m_previousTextX, savedWidth = m_previousTextWidth;
   auto restore = [&] { m_previousTextX = savedX, m_previousTextWidth = savedWidth; };
   const bool routeOn = m_routenum.mode != 0;
-  const bool sectionOn = m_sectionOrder > 0 && m_sections.AnySlot();
+  // A span without a section yet (a web not designed) shows the other parts only.
+  const bool sectionOn = m_sectionOrder > 0 && m_sections.AnySlot() && !item.sectionName.empty();
   const bool distanceOn = m_distanceOrder > 0, slopeOn = m_slopeOrder > 0;
   EntArray routeEnts, sectionEnts, distanceEnts, slopeEnts;
   double wr = 0, hr = 0, ws = 0, wd = 0, wk = 0;
@@ -340,6 +341,9 @@ int CBeltDescribe::DrawPosition(double, double x, double, const Items& items, En
     if (vertical) std::swap(fw, fh);
     if (s.dbdrttype != 0 || sectionOn || distanceOn || slopeOn) {
       wr = vertical || lines.size() < 2 ? std::max(wr, fw) : fw;
+      // A route number wider than the room the format gives it takes its own width: the parts
+      // beside it move along instead of printing over it.
+      if (!vertical) wr = std::max(wr, longest);
       hr = std::max(stackedHeight, fh);
     } else {
       hr = stackedHeight;

@@ -46,6 +46,12 @@ bool CBeltGL::CollectNodeItem(double x, const CSpan* before, const CSpan* after,
   return CollectEveryNodeItem(x, before, after, next, nodeId, role, items, shown);
 }
 
+const CSpan* CBeltGL::SpanBelow(const CSpan& span) const {
+  int32_t next = 0;
+  if (!m_store->GetLowerSpan(static_cast<int32_t>(span.GetObjectId()), next) || next == 0) return nullptr;
+  return std::as_const(*m_store).GetSpanObjectOriginal(next);
+}
+
 int CBeltGL::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, std::vector<std::wstring>& seconds) {
   if (m_store == nullptr || !m_settings) return 0;
   if (item.codeZero) return 1;
@@ -54,8 +60,13 @@ int CBeltGL::MakeNodeTexts(CBeltItem& item, std::vector<std::wstring>& texts, st
   if (item.spanAfter != nullptr && item.role != CBeltItem::ROLE_END) {
     first = item.spanAfter->GetSubAttributeDouble(m_spanKey1.c_str(), 0);
     second = item.spanAfter->GetSubAttributeDouble(m_spanKey2.c_str(), 0);
+  } else if (const CSpan* below = item.spanBefore != nullptr ? SpanBelow(*item.spanBefore) : nullptr) {
+    // The row's last manhole where the flow path goes on (on the next page, or into the route it
+    // joins): the ground at the start of the span below, the value the next row starts with.
+    first = below->GetSubAttributeDouble(m_spanKey1.c_str(), 0);
+    second = below->GetSubAttributeDouble(m_spanKey2.c_str(), 0);
   } else {
-    // The row's last manhole: the lower node of the span before it.
+    // The end of the flow path: the lower node of the span before it.
     const CNode* node = item.spanBefore != nullptr ? std::as_const(*m_store).GetNodeObjectOriginal(
                                                          static_cast<int32_t>(item.spanBefore->GetLowerNodeId()))
                                                    : nullptr;

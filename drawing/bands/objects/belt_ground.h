@@ -26,6 +26,9 @@ class CBeltGL : public CBelt {
   bool ShowsGlType(int glType) const { return glType == 2 || glType == (IsPlanned() ? 0 : 1); }
 
  private:
+  // The span that carries the flow on below the span; null at the end of the flow path.
+  const CSpan* SpanBelow(const CSpan& span) const;
+
   int m_type = 11;
   // The route data the span set-ups share: a set-up would otherwise read its whole route again.
   dw::solver::CRouteCache m_routeCache;

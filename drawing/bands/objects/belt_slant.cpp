@@ -116,7 +116,8 @@ int CBeltSectRec::DrawPosition(double, double x, double, const Items& items, Ent
   double textWidth = kBeltUnsetLow, margin = kBeltUnsetLow;
   if (vertical && !item.texts.empty()) textWidth = h, margin = 1;
   if (DrawDimension(x, end, textWidth, margin, {}, item.rowLine, false, false, true, false, false, out) == 0) return 0;
-  if (item.texts.empty()) return 1;
+  // A span without a section yet (a web not designed) has no size to show.
+  if (item.texts.empty() || item.texts.front().empty()) return 1;
   CBeltSectionRow row;
   if (!BeltLoadSectionRow(*m_page, s, item.texts.front(), m_value1.GetPrefix(), m_value1.GetSuffix(), row)) return 0;
   const double total = row.Width(m_sections.slots);

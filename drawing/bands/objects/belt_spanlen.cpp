@@ -62,7 +62,23 @@ bool CBeltMholeLen::IsRouteChange(const CSpan* before, const CSpan* span, const 
 }
 
 bool CBeltMholeLen::SuppressedAt(const CSpan* before, const CSpan* span, const CSpan* after) const {
-  return m_settings && m_settings->dbddtdir == 0 && !m_routeChange && IsRouteChange(before, span, after);
+  if (!(m_settings && m_settings->dbddtdir == 0 && !m_routeChange)) return false;
+  // The edge of a row is not the end of a route: a span that starts or ends the row (a row of one
+  // span on a page of its own) is measured against its neighbours on the flow path, so that only
+  // a span that forms a route of its own is left out.
+  if (span != nullptr && m_store != nullptr) {
+    if (before == nullptr) {
+      dw::IdList ids;
+      if (m_store->GetSpanIdList(static_cast<int32_t>(span->GetRouteId()), ids))
+        for (int32_t id : ids)
+          if (const CSpan* above = SpanOf(id); above != nullptr && above->GetLowerNodeId() == span->GetUpperNodeId())
+            before = above;
+    }
+    int32_t lower = 0;
+    if (after == nullptr && m_store->GetLowerSpan(static_cast<int32_t>(span->GetObjectId()), lower) && lower != 0)
+      after = SpanOf(lower);
+  }
+  return IsRouteChange(before, span, after);
 }
 
 bool CBeltMholeLen::CollectGlChangeItems(double x, const CSpan* before, const CSpan* span, const CSpan* after,

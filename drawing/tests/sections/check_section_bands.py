@@ -8,7 +8,8 @@ layout row of the page:
   values    the planned ground level, invert and cover bands show the project's value at the
             manhole, with the digits of the web the rows are drawn from (the ground with its
             ground digits), inside the band's cell; at a row's last manhole the planned ground is
-            the node's own;
+            that of the span that carries the flow on below it (the value the next row starts
+            with), the node's own at the end of the flow path;
   drops     where the pipe arriving at a manhole of the row ends at another invert (or cover)
             than the pipe leaving it starts, the invert and cover bands show both values there;
   changes   at every ground-level change point of the planned ground (its type 0 or 2) on a
@@ -22,6 +23,13 @@ layout row of the page:
             pipe leaving it; of the row's last pipe where none leaves);
   distance  the added distance at each manhole (or in the span that ends there) equals the row's
             starting distance ("ploutaddleng") plus the manhole's distance along the row;
+  chainage  the added distance at each manhole equals the chainage of the flow path the rows draw,
+            reckoned here from the span lengths alone: a row that starts at the last manhole of
+            an earlier row of the group (one on its own route first) goes on from where that row
+            ended, any other row starts at 0; a page that continues a route never starts again;
+  spans     the span-length band shows every span's length between its two manholes, a row of one
+            span as well (but for a span that forms a route of its own, which the band leaves out
+            with horizontal texts and its "dbdflg1" 0);
   overlap   no two texts of the page overlap (every pair compared);
   frame     every text lies inside the page's inner frame (the innermost page-long lines);
   lines     no line of the page (LINE, LWPOLYLINE and POLYLINE segments) runs through a text:
@@ -49,8 +57,8 @@ import sys
 
 import ezdxf
 
-CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "overlap", "frame", "lines",
-          "ranges", "marks")
+CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "chainage", "spans", "overlap",
+          "frame", "lines", "ranges", "marks")
 TOL = 0.01
 
 
@@ -133,6 +141,10 @@ class Project:
         return self.pen_layers.get(pen_type) or "PEN%d" % pen_type
 
     def digit(self, key):
+        """A drawing digit of the web; one the record lacks is the shipped defaults' (the
+        programs complete a record that holds some digits only from them)."""
+        if key not in self.digits:
+            return int(num(shipped_digits().get(key), 2))
         return int(num(self.digits.get(key), 2))
 
     def span_from(self, node, route):
@@ -190,12 +202,44 @@ class Project:
             x += num(self.spans[sid]["splength"]) * kx
         return out
 
-    def manholes(self, row):
-        """(station x, node, values) of every manhole of a layout row, upstream first."""
+    def row_spans(self, row):
+        """The spans of a layout row from its upstream end: the start span for direction 0."""
+        first, last = int(row["ploutstspid"]), int(row["ploutendspid"])
+        if int(num(row.get("ploutdir"))) != 0:
+            first, last = last, first
+        return self.chain(first, last)
+
+    def chainages(self, group):
+        """The chainage (m) each row of the group starts at, by the row's "order": the rows taken
+        in order, one whose first manhole is the last manhole of an earlier row (of one on the
+        same route first, else of the latest) goes on from where that row ended; any other row
+        starts at 0."""
+        rows = sorted((r for r in self.layouts if r.get("plrangid") == str(group)),
+                      key=lambda r: int(num(r.get("order"))))
+        out, ended = {}, []  # ended: (last manhole, its route, the chainage reached there)
+        for r in rows:
+            spans = self.row_spans(r)
+            downstream = int(num(r.get("ploutdir"))) == 0
+            head = spans[0] if downstream else spans[-1]
+            tail = spans[-1] if downstream else spans[0]
+            start = int(self.spans[head]["uppernode"]) if downstream else int(self.spans[head]["lowernode"])
+            route = self.spans[head].get("routeid")
+            found = [e for e in ended if e[0] == start]
+            same = [e for e in found if e[1] == route]
+            begin = (same or found or [(0, 0, 0.0)])[-1][2]
+            out[r.get("order")] = begin
+            end = int(self.spans[tail]["lowernode"]) if downstream else int(self.spans[tail]["uppernode"])
+            ended.append((end, self.spans[tail].get("routeid"),
+                          begin + sum(num(self.spans[sid]["splength"]) for sid in spans)))
+        return out
+
+    def manholes(self, row, start=None):
+        """(station x, node, values) of every manhole of a layout row, upstream first; the added
+        distance reckoned from `start` (the row's stored "ploutaddleng" when None)."""
         kx = 1000.0 / num(self.format.get("dfdxacale"), 500)
         spans = self.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))
         x = num(row["ploutstpos"])
-        along = num(row.get("ploutaddleng"))
+        along = num(row.get("ploutaddleng")) if start is None else start
         out = []
         for k, sid in enumerate(spans):
             s = self.spans[sid]
@@ -213,9 +257,11 @@ class Project:
             along += num(s["splength"])
         last = self.spans[spans[-1]]
         below = self.span_from(int(last["lowernode"]), last.get("routeid"))
-        # The planned ground at a row's last manhole is the node's own, even where the route goes
-        # on in another row (whose first manhole shows the next span's "newgl").
-        gl = num(self.nodes[int(last["lowernode"])].get("ndnewgl"))
+        # The planned ground at a row's last manhole: where the flow goes on (in the next row, or
+        # into the route it joins) that of the span below, which the next row's first manhole
+        # shows too; at the end of the flow path the node's own.
+        gl = (num(self.spans[below].get("newgl")) if below is not None
+              else num(self.nodes[int(last["lowernode"])].get("ndnewgl")))
         out.append((x, int(last["lowernode"]), {
             "in13": None,
             "in12": None,
@@ -226,6 +272,15 @@ class Project:
             8: along,
         }))
         return out
+
+
+def shipped_digits():
+    """The drawing digits of the shipped defaults (support/zudata_default.txt)."""
+    import os
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support", "zudata_default.txt")
+    text = open(path, encoding="utf-8").read()
+    block = re.search(r"<drawfig\b[^>]*>(.*?)</drawfig>", text, re.S)
+    return dict(re.findall(r'<(\w+) contents="([^"]*)"/>', block.group(1))) if block else {}
 
 
 def text_box(t):
@@ -386,7 +441,8 @@ def main(argv):
     # The ground bands take the ground digits ("dfdhfig"), the invert and its leader the level
     # digits ("dfphfig").
     digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfdhfig"),
-              8: project.digit("dfaddlenfig")}
+              8: project.digit("dfaddlenfig"), 7: project.digit("dfspanlenfig")}
+    chainage = project.chainages(group)
 
     for number, path in pages:
         page = Page(path)
@@ -401,7 +457,8 @@ def main(argv):
         for row in rows:
             tier = int(num(row.get("ploutsteps")))
             manholes = project.manholes(row)
-            for kind in (10, 12, 13, 19, 8, 3):
+            reckoned = project.manholes(row, chainage.get(row.get("order"), 0.0))
+            for kind in (10, 12, 13, 19, 8, 3, 7):
                 found = titled.get(kind, [])
                 if kind not in band_titles:
                     continue
@@ -427,6 +484,24 @@ def main(argv):
                     verdict("presence", bool(sized) and sized == want,
                             "page %d tier %d: pipe sizes %s, want %s" % (number, tier, sorted(sized), sorted(want)))
                     continue
+                if kind == 7:
+                    # Every span's length between its two manholes, a one-span row's too.
+                    spans = project.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))
+                    band = next(b for b in project.bands if int(num(b.get("dbdtype"), -1)) == 7)
+                    own_routes_left_out = int(num(band.get("dbddtdir"))) == 0 and int(num(band.get("dbdflg1"))) == 0
+                    for k, sid in enumerate(spans):
+                        route = project.spans[sid].get("routeid")
+                        if own_routes_left_out and sum(1 for x in project.spans.values() if x.get("routeid") == route) == 1:
+                            continue  # a span that forms a route of its own is left out by the band's setting
+                        a, b = sorted((manholes[k][0], manholes[k + 1][0]))
+                        inside = [t.dxf.text.strip() for t in values
+                                  if a - TOL <= (text_box(t)[0] + text_box(t)[2]) / 2 <= b + TOL]
+                        want = fixed(num(project.spans[sid]["splength"]), digits[7])
+                        verdict("spans", want in inside,
+                                "page %d tier %d %s of span %s (x %.1f..%.1f, %d span(s) in the row): want %s, got %s"
+                                % (number, tier, band_titles[kind], project.spans[sid].get("spno", sid), a, b,
+                                   len(spans), want, inside))
+                    continue
                 for station, node, expected in manholes:
                     if kind == 8 and station == manholes[0][0]:
                         continue
@@ -443,6 +518,9 @@ def main(argv):
                     got = [t.dxf.text.strip() for t in near]
                     check = "distance" if kind == 8 else "values"
                     verdict(check, want in got, "%s: want %s, got %s" % (name, want, got))
+                    if kind == 8:
+                        along = fixed([v for x, n, v in reckoned if x == station][0][8], digits[8])
+                        verdict("chainage", along in got, "%s: the flow path's chainage %s, got %s" % (name, along, got))
                     arriving = expected.get("in%d" % kind) if kind in (12, 13) else None
                     if arriving is not None and fixed(arriving, digits[kind]) != want:
                         # A drop: the arriving pipe's end is shown beside the leaving pipe's start.

@@ -2252,6 +2252,7 @@
 	<profilelayout id = "159" plrangid = "158">
 		<order contents = "2"/>
 		<ploutpage contents = "1"/>
+		<ploutaddleng contents = "0.000"/>
 		<ploutstspid contents = "25"/>
 		<ploutendspid contents = "27"/>
 		<ploutdir contents = "0"/>
@@ -2264,6 +2265,7 @@
 	<profilelayout id = "160" plrangid = "158">
 		<order contents = "1"/>
 		<ploutpage contents = "1"/>
+		<ploutaddleng contents = "0.000"/>
 		<ploutstspid contents = "16"/>
 		<ploutendspid contents = "18"/>
 		<ploutdir contents = "0"/>
@@ -2276,6 +2278,7 @@
 	<profilelayout id = "161" plrangid = "158">
 		<order contents = "3"/>
 		<ploutpage contents = "2"/>
+		<ploutaddleng contents = "90.000"/>
 		<ploutstspid contents = "19"/>
 		<ploutendspid contents = "21"/>
 		<ploutdir contents = "0"/>

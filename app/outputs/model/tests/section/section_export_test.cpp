@@ -332,8 +332,10 @@ TEST_F(SectionExportTest, PlotFilesLiveInAFolderOfThisUserOnly) {
 
 TEST(SectionExportNames, PageFileNamesAndExtensions) {
   EXPECT_EQ(SectionPageFileName(L"/out", L"A", 3, L".dxf"), L"/out/A3.dxf");
-  EXPECT_EQ(SectionPageFileName(L"/out", L"plan.v2", 1, L".dxf"), L"/out/plan.v21")
-      << "a base name with a dot already carries an extension";
+  // A base name with dots (a project named by its file, "profile.hxx") still gets the page's
+  // extension after the page number.
+  EXPECT_EQ(SectionPageFileName(L"/out", L"plan.v2", 1, L".dxf"), L"/out/plan.v21.dxf");
+  EXPECT_EQ(SectionPageFileName(L"/out", L"profile.hxx(汚水) - 縦断図", 12, L".dxf"), L"/out/profile.hxx(汚水) - 縦断図12.dxf");
   EXPECT_EQ(WithExtensionWhenMissing(L"/a.b/plan", L".plt"), L"/a.b/plan.plt");
   EXPECT_EQ(WithExtensionWhenMissing(L"/a/plan.sfc", L".dxf"), L"/a/plan.sfc");
 }

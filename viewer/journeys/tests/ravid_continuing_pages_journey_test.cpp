@@ -1,0 +1,138 @@
+// Ravid on the shipped projects and on a route that fills many sheets:
+//  - the quick check (/q) of the shipped sample, not designed yet, and of the format editor's
+//    designed sample, which names no active web, draws a page with no message over it;
+//  - a message the quick check gives (a span whose section the catalogue does not know) stands
+//    over the main window, and its OK button takes it away;
+//  - the hillside project (a trunk over many sheets, three levels of tributaries, four-digit
+//    levels): File > Output > DXF writes every page, and the section checker holds each to the
+//    project, the running distance going on along the flow path on every sheet among its
+//    checks; the continuing page 2 is shown (Ctrl+Right) and pictured in English and Japanese.
+#include <algorithm>
+#include <fstream>
+
+#include "test_support/journey.h"
+#include "test_support/section_page_check.h"
+#include "viewer/journeys/tests/ravid_steps.h"
+
+namespace ravid_continuing_pages_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+
+// The dark pixels of the window's area of the screen: the lines and texts of a drawn page.
+long DarkPixels(const wxImage& screen, const ShownWindow& w) {
+  long dark = 0;
+  for (int y = std::max(0, w.y); y < std::min(screen.GetHeight(), w.y + w.height); ++y)
+    for (int x = std::max(0, w.x); x < std::min(screen.GetWidth(), w.x + w.width); ++x)
+      if (screen.GetRed(x, y) + screen.GetGreen(x, y) + screen.GetBlue(x, y) < 3 * 100) ++dark;
+  return dark;
+}
+
+TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAndItsMessagesStandOverTheWindow) {
+  long empty = 0;
+  {
+    Journey j("Ravid", {}, Journey::English, "quick-empty");
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(2s);
+    empty = DarkPixels(j.Screenshot("empty"), j.Refresh(main));
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+  const fs::path support = fs::path(DW_SOURCE_DIR) / "support";
+  for (const fs::path& source : {support / "sample" / "sample.hxx", support / "drawsample.hxf"}) {
+    SCOPED_TRACE(source.filename().string());
+    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-quick-" + source.stem().string());
+    fs::copy_file(source, folder / source.filename(), fs::copy_options::overwrite_existing);
+    Journey j("Ravid", {"/q", (folder / source.filename()).string()}, Journey::English, "quick-" + source.stem().string());
+    ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    // The page is drawn once the window holds it; no box comes over it meanwhile.
+    Journey::Settle(3s);
+    EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
+    main = j.Refresh(main);
+    const long drawn = DarkPixels(j.Screenshot("page"), main);
+    EXPECT_GT(drawn, 3 * empty + 5000) << "the page is not drawn (see " << (j.Dir() / "page.png") << "); " << drawn
+                                       << " dark pixels, " << empty << " without a file";
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+
+  // A span of the designed sample in a section the catalogue does not know: the quick check
+  // says so in a box over its window.
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-quick-unknown-section");
+  {
+    std::ifstream in(support / "drawsample.hxf", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string known = "<spsecrecname contents = \"D600\"/>";
+    const std::size_t at = text.find(known);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, known.size(), "<spsecrecname contents = \"D999\"/>");
+    std::ofstream(folder / "unknown.hxf", std::ios::binary) << text;
+  }
+  Journey j("Ravid", {"/q", (folder / "unknown.hxf").string()}, Journey::English, "quick-unknown-section");
+  const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 600; }, 60s);
+  ASSERT_TRUE(box) << j.WindowTitles() << "\n" << j.Stderr();
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles();
+  const std::vector<ShownWindow> stack = j.Windows();
+  const auto place = [&](const ShownWindow& w) {
+    return std::find_if(stack.begin(), stack.end(), [&](const ShownWindow& s) { return s.id == w.id; }) - stack.begin();
+  };
+  j.Screenshot("message");
+  EXPECT_GT(place(box), place(main)) << "the box stands under the main window: " << j.WindowTitles();
+  EXPECT_EQ(j.Top().id, box.id) << j.WindowTitles();
+  const std::string said = j.MessageBoxText(box);
+  EXPECT_NE(said.find("D999"), std::string::npos) << said;
+  // Its OK button: every box the pages give is answered the same way.
+  for (int boxes = 0; boxes < 10; ++boxes) {
+    const ShownWindow top = j.Top();
+    if (!top || top.id == j.Largest().id) break;
+    j.Focus(top);
+    j.Keys("Return");
+    j.WaitFor([&](const ShownWindow&) { return !j.Refresh(top); }, 10s);
+  }
+  EXPECT_EQ(j.Top().id, j.Largest().id) << j.WindowTitles();
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRunningDistance) {
+  for (const Journey::Language language : {Journey::English, Journey::Japanese}) {
+    const std::string tag = language == Journey::English ? "en" : "ja";
+    SCOPED_TRACE(tag);
+    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-ravid-hillside-" + tag);
+    fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", folder / "hillside.hxx",
+                  fs::copy_options::overwrite_existing);
+    Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag);
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(3s);
+    EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
+    // Page 2 goes on with the trunk that page 1 began.
+    j.Focus(j.Largest());
+    j.Keys("ctrl+Right");
+    Journey::Settle(3s);
+    j.Screenshot("continuing-page-" + tag);
+    if (language == Journey::English) {
+      const fs::path pages = folder / "pages";
+      ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
+      const std::vector<fs::path> files = dw::test::WrittenPages(pages, 13, 120s);
+      ASSERT_EQ(files.size(), 13u) << j.WindowTitles();
+      for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".dxf") << file;
+      const std::string report = dw::test::CheckSectionPages(
+          folder / "hillside.hxx", "OUTPROFILE", dw::test::NumberedPages(files),
+          "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+      EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
+      EXPECT_EQ(report.find("spans     enforced texts compared: 0,"), std::string::npos) << report;
+      EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
+    }
+    EXPECT_TRUE(j.Alive()) << j.Stderr();
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+}
+
+}  // namespace ravid_continuing_pages_journey_test

@@ -242,7 +242,8 @@ def check_pdf(pdf, layout, language, shown, decimals_of):
                               capture_output=True, text=True, check=True).stdout
         squeezed = re.sub(r'\s+', '', text)
         for c in layout['columns']:
-            if re.sub(r'\s+', '', c[language]) not in squeezed:
+            # a heading may wrap in its cell: each of its words is on the page
+            if any(word not in squeezed for word in c[language].split()):
                 fail(f'page {number} of {pages} does not show the heading {c[language]!r}')
         if f'{number}/{pages}' not in squeezed:
             fail(f'page {number} of {pages} has no page number "{number} / {pages}"')

@@ -13,7 +13,7 @@ it against the CSV written beside it, its layout file and the project; optionall
       layout asks for one (span unit and ledger), holding the sums of the printed values. The
       headings are the layout's in the language; the page set-up is the layout's paper and
       orientation, one page wide, the heading rows repeated, page numbers in the footer. Against
-      the project (UTF-16 XML): span, ledger: every span once, found by its route and upper
+      the project (UTF-16 XML), the spans of the web the CSV names: span, ledger: every span once, found by its route and upper
       invert, with its length, lower invert, gradient, cover, velocity and capacity; route and
       cover: every route once with its length. With a PDF: its pages have the layout's paper,
       every page shows the headings, and every route number and length shows on some page.
@@ -85,10 +85,12 @@ def read_csv(path):
 def project(path):
     root = ET.parse(path).getroot()
     value = lambda element, key: element.find(key).get('contents')
-    routes = {r.get('id'): value(r, 'routenum') for r in root.iter('route')}
+    webs = {w.get('id'): value(w, 'webname') for w in root.iter('web')}
+    routes = {r.get('id'): (value(r, 'routenum'), webs.get(r.get('webid'))) for r in root.iter('route')}
     spans = []
     for s in root.iter('span'):
-        spans.append({'route': routes[s.get('routeid')], 'length': float(value(s, 'splength')),
+        route, web = routes[s.get('routeid')]
+        spans.append({'route': route, 'web': web, 'length': float(value(s, 'splength')),
                       'slant': float(value(s, 'spslant')), 'upper': float(value(s, 'uppercentinv')),
                       'lower': float(value(s, 'lowercentinv')), 'cover': float(value(s, 'uppercentcover')),
                       'velocity': float(value(s, 'spve')), 'capacity': float(value(s, 'spqu'))})
@@ -192,7 +194,9 @@ def check(project_path, csv_path, book_path, layout_path, language, mode, pdf=No
     if not shown:
         fail('the workbook has no rows')
     # rows against the project
-    spans = project(project_path)
+    # the spans of the webs the table names (a project may hold several)
+    named = {r.get('873') for r in wanted}
+    spans = [s for s in project(project_path) if s['web'] is None or s['web'] in named]
     by_route = collections.defaultdict(list)
     for s in spans:
         by_route[s['route']].append(s)

@@ -6,6 +6,9 @@ it against the CSV written beside it, its layout file and the project; optionall
   check_sheet_workbook.py --dump <book.xlsx>
       prints the page set-up and every non-empty cell ("B8 40.0 [0.00]": a number and its format)
 
+  check_sheet_workbook.py --print <book.xlsx> <layout.dwsheet> ja|en <book.pdf>
+      the PDF print of the workbook alone, as below
+
   check_sheet_workbook.py <project.hxx> <sheet.csv> <book.xlsx> <layout.dwsheet> ja|en span|route|ledger|cover [book.pdf]
       The workbook's rows below the two heading rows are the CSV's row records in their order
       (the layout's "records" kind), each cell the CSV's value (a number with as many decimals
@@ -262,9 +265,32 @@ def check_pdf(pdf, layout, language, shown, decimals_of):
     print(f'{pages} PDF pages of {layout["paper"]}')
 
 
+def check_print(book_path, layout_path, language, pdf):
+    """The PDF print of a workbook alone: its rows (below the headings, subtotals left out) are
+    the values every page set and row check of check_pdf looks for."""
+    layout = read_layout(layout_path)
+    sheet = openpyxl.load_workbook(book_path).worksheets[0]
+    columns = layout['columns']
+    first = int(sheet.print_title_rows.split(':')[1].strip('$')) + 1
+    total = layout['subtotal'][0 if language == 'ja' else 1] if layout['subtotal'] else None
+    shown, decimals_of = [], {}
+    for row in range(first, sheet.max_row + 1):
+        label = str(sheet.cell(row, 1).value or '')
+        if total and label.startswith(total):
+            continue
+        shown.append({c['column']: sheet.cell(row, i).value for i, c in enumerate(columns, 1)} | {'route': label})
+        for i, c in enumerate(columns, 1):
+            format_ = sheet.cell(row, i).number_format
+            if not c['text'] and format_.startswith('0'):
+                decimals_of[c['column']] = len(format_.split('.')[1]) if '.' in format_ else 0
+    check_pdf(pdf, layout, language, shown, decimals_of)
+
+
 if __name__ == '__main__':
     if len(sys.argv) == 3 and sys.argv[1] == '--dump':
         dump(sys.argv[2])
+    elif len(sys.argv) == 6 and sys.argv[1] == '--print':
+        check_print(*sys.argv[2:])
     elif len(sys.argv) in (7, 8):
         check(*sys.argv[1:])
     else:

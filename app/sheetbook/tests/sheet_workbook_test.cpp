@@ -11,6 +11,7 @@
 
 #include "app/sheetbook/sheet_layout.h"
 #include "base/files/path_text.h"
+#include "base/text/format.h"
 #include "platform/text/codepage.h"
 #include "test_support/scratch_folder.h"
 
@@ -188,6 +189,41 @@ TEST(SheetWorkbook, LaysOutTheRowsSubtotalsAndPageSetUp) {
   // A folder that can't be written keeps nothing half-written and says so.
   EXPECT_FALSE(WriteSheetWorkbook(layout, routes, false, digits, TextFromPath(dir / "none" / "x.xlsx"), error));
   EXPECT_FALSE(error.empty());
+}
+
+
+// A report of many pages, printed to PDF by LibreOffice headless (a profile of the test's own):
+// every page has the layout's paper and shows the heading rows and its page number, and every
+// row's route and length is on some page.
+TEST(SheetWorkbook, AReportOfManyPagesPrintsItsHeadingsOnEveryPage) {
+  const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
+  SheetLayout layout;
+  std::wstring error;
+  const fs::path shipped = fs::path(DW_SOURCE_DIR) / "support" / "sheet" / "quantity_ledger.dwsheet";
+  ASSERT_TRUE(ReadSheetLayout(TextFromPath(shipped), layout, error));
+  std::vector<TableRecord> records{{{L"781", L"3"}, {L"1036", L"1"}, {L"1005", L"Long works"}}};
+  for (int route = 1; route <= 12; ++route) {
+    for (int span = 1; span <= 10; ++span) {
+      TableRecord r{{L"781", L"4"}, {L"1", std::to_wstring(route)}, {L"8", FormatW(L"M%d-%d", route, span)},
+                    {L"9", FormatW(L"M%d-%d", route, span + 1)}, {L"71", L"200"},
+                    {L"45", FormatW(L"%d.%02d", 20 + route, span)}, {L"73", L"3.500"}};
+      records.push_back(std::move(r));
+    }
+  }
+  const auto digits = [](const std::wstring& stem) { return stem == L"spanlen" ? 2 : 3; };
+  const fs::path book = dir / "long.xlsx";
+  ASSERT_TRUE(WriteSheetWorkbook(layout, records, false, digits, TextFromPath(book), error))
+      << platform::text::ToUtf8(error);
+  const std::string convert = "/usr/bin/libreoffice -env:UserInstallation=file://" + (dir / "profile").string() +
+                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + book.string() +
+                              "' > '" + (dir / "convert.txt").string() + "' 2>&1";
+  ASSERT_EQ(0, std::system(convert.c_str())) << ReadAll(dir / "convert.txt");
+  const std::string check = std::string(DW_PYTHON3) + " '" + std::string(DW_SOURCE_DIR) +
+                            "/tools/check_sheet_workbook.py' --print '" + book.string() + "' '" + shipped.string() +
+                            "' en '" + (dir / "long.pdf").string() + "' > '" + (dir / "check.txt").string() + "' 2>&1";
+  ASSERT_EQ(0, std::system(check.c_str())) << ReadAll(dir / "check.txt");
+  const std::string said = ReadAll(dir / "check.txt");
+  EXPECT_EQ(said.find(" 1 PDF pages"), std::string::npos) << "one page shows no heading repeated: " << said;
 }
 
 }  // namespace

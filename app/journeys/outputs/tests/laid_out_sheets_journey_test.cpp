@@ -9,8 +9,8 @@
 //
 // English: the test's own designed sanitary web (data/designed.hxx): Output Flow Report in
 // route unit and in span unit, the cover sheet on the shipped cover layout, the quantity ledger
-// and Output Multiple Flow Reports. Japanese: the shipped sample as the first start puts it
-// into the user folder, calculated in the session, its flow report in span unit.
+// and Output Multiple Flow Reports. Japanese: a copy of the shipped sample in a folder of a
+// Japanese name, calculated and saved in the session: the same commands.
 #include "app/journeys/calc/tests/calc_steps.h"
 #include "test_support/journey.h"
 
@@ -199,16 +199,18 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
 
 
 // The shipped sample, copied into a folder of a Japanese name and opened in Japanese: its
-// sanitary web calculated and saved, then 計算書 > 流量表の出力 in span unit (printed to PDF) and
-// 数量帳票の出力, each read back against the saved design.
+// sanitary web calculated and saved, then 計算書 > 流量表の出力 in route unit, its 表紙 on the
+// shipped cover layout, again in span unit (printed to PDF), 数量帳票の出力 and 流量表の連続出力,
+// each read back against the saved design.
 TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/laid_out_sheets_project");
   const fs::path project = dir / "サンプル" / "sample.hxx";
   fs::create_directories(project.parent_path());
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "support" / "sample" / "sample.hxx", project);
   const fs::path opened = dir / "opened.txt";
+  fs::create_directories(dir / "tmp");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "laid_out_sheets_ja",
-            {{"PATH", StandInPath(dir, opened)}});
+            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.Settle(2s);
@@ -224,8 +226,10 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   ASSERT_NE(fs::last_write_time(project), before) << "not saved; " << j.WindowTitles();
   j.Settle(1s);
 
-  // 流量表の出力: Add takes every route of the web; span unit; Output.
+  // 流量表の出力: Add takes every route of the web; Output in route unit.
   const fs::path book = sheets / "flow_sanitary.xlsx";
+  const fs::path csv = sheets / "flow_sanitary.csv";
+  const fs::path layout = sheets / "flow_sanitary.dwsheet";
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   ShownWindow dialog = WaitForDialog(j, main);
@@ -233,17 +237,46 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   j.Settle(1s);
   j.Click(dialog, 48, 21);  // 追加
   j.Settle(1s);
+  j.Click(dialog, 235, 61);  // 流量表出力
+  ASSERT_TRUE(WaitForFile(book, 20s)) << "no " << book << "; " << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  EXPECT_EQ("", CheckBook(project, csv, book, layout, "ja", "route", dir / "route_ja.txt"));
+  j.Settle(1s);
+
+  // 表紙出力 on the shipped cover layout, named in the open dialog.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 138, 61);  // 表紙出力
+  const ShownWindow coverChooser =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
+  ASSERT_TRUE(j.EnterInFileDialog(coverChooser, sheets / "cover.dwsheet")) << j.WindowTitles();
+  ASSERT_TRUE(WaitForFile(sheets / "cover.xlsx", 20s)) << j.WindowTitles();
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  EXPECT_EQ("", CheckBook(project, sheets / "cover.csv", sheets / "cover.xlsx", sheets / "cover.dwsheet", "ja",
+                          "cover", dir / "cover_ja.txt"));
+  j.Settle(1s);
+
+  // Again in span unit (出力単位), printed to PDF.
+  auto stamp = fs::last_write_time(book);
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
   j.Click(dialog, 226, 182);  // 出力単位
   j.Settle(1s);
   j.Keys("Down Return");
   j.Settle(1s);
   j.Click(dialog, 235, 61);  // 流量表出力
-  ASSERT_TRUE(WaitForFile(book, 20s)) << "no " << book << "; " << j.WindowTitles();
+  ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "not written again: " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   const fs::path pdf = PrintToPdf(book, dir);
   ASSERT_FALSE(pdf.empty()) << dw::test::ReadWholeFile(dir / "convert.txt");
-  EXPECT_EQ("", CheckBook(project, sheets / "flow_sanitary.csv", book, sheets / "flow_sanitary.dwsheet", "ja", "span",
-                          dir / "span_ja.txt", pdf));
+  EXPECT_EQ("", CheckBook(project, csv, book, layout, "ja", "span", dir / "span_ja.txt", pdf));
   j.Settle(1s);
 
   // 数量帳票の出力: Add, Output, and Open on the ledger form the dialog offers.
@@ -264,8 +297,29 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   EXPECT_EQ("", CheckBook(project, sheets / "quantity_ledger.csv", ledger, sheets / "quantity_ledger.dwsheet", "ja",
                           "ledger", dir / "ledger_ja.txt"));
 
+  j.Settle(1s);
+
+  // 流量表の連続出力: the flow report's layout (追加 takes it) on a copy of its form in the
+  // private folder, laid out by the form's layout.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  j.Settle(1s);
+  j.Click(dialog, 746, 22);  // 追加
+  j.Settle(1s);
+  j.Screenshot("multiple_ja");
+  j.Click(dialog, 746, 308);  // 出力
+  const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
+  const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xlsx";
+  ASSERT_TRUE(WaitForFile(copy, 20s)) << j.WindowTitles();
+  EXPECT_EQ("", CheckBook(project, privateFolder / "flow_sanitary_DEFSHEET.csv", copy, layout, "ja", "span",
+                          dir / "multiple_ja.txt"));
+
   EXPECT_TRUE(WaitForFile(opened, 10s));
-  EXPECT_EQ(dw::test::ReadWholeFile(opened), "--calc " + book.string() + "\n--calc " + ledger.string() + "\n");
+  const auto calc = [](const fs::path& file) { return "--calc " + file.string() + "\n"; };
+  EXPECT_EQ(dw::test::ReadWholeFile(opened),
+            calc(book) + calc(sheets / "cover.xlsx") + calc(book) + calc(ledger) + calc(copy));
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
   ASSERT_TRUE(box) << j.WindowTitles();

@@ -75,6 +75,11 @@ PACKAGES=(
   python3-xlrd
   # the cursor the X server shows over a program's window (the busy cursor of a plot being sent)
   libxfixes-dev
+  # the writer of the laid-out flow-report and quantity-ledger workbooks (".xlsx")
+  libxlsxwriter-dev
+  # independent readers that tests hold those workbooks against: openpyxl, and LibreOffice Calc
+  # headless, which prints them to PDF (its page set-up then read by poppler-utils)
+  python3-openpyxl libreoffice-calc-nogui
 )
 
 missing=()

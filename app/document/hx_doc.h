@@ -805,8 +805,13 @@ class CHxDoc {
   static constexpr int kSheetFormCount = 6;
   int32_t EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang);
   int32_t EditQuantityLedgerAreas(CDataSheetFilter& filter);
+  // The CSV beside the form, and the workbook laid out beside it when the form has a layout
+  // (layoutForm: the form whose layout is used, the form itself when empty; a copy made for
+  // multiple output uses its source's). SheetToOpen() then names the file for the spreadsheet
+  // program: the workbook, or the form itself (one whose own macros read the CSV).
   bool OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
-                        const CSheetarang* arang);
+                        const CSheetarang* arang, const std::wstring& layoutForm = {});
+  const std::wstring& SheetToOpen() const noexcept { return m_sheetToOpen; }
   bool OutputQuantityLedger(std::wstring& formPath);
   bool OutputMultipleFlowReports();
   // Output Flow Report (32823) and Output Quantity Ledger Sheet (33006): dialog, CSV, and the
@@ -906,6 +911,10 @@ class CHxDoc {
   bool IsAreaRouteOfWeb(int32_t routeId, int32_t webId) const;
   int32_t RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath, CDataSheetFilter& filter,
                              CSheetarang*& arang);
+  // After a sheet's CSV was written: the workbook of the form's layout beside it (the message pane
+  // names what was written) and the file the spreadsheet program opens (m_sheetToOpen).
+  void LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
+                           int32_t webId);
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;
@@ -951,6 +960,7 @@ class CHxDoc {
   IWebExchange* m_pWebExchange = nullptr;
   IDocOutputDialogs* m_pOutputDialogs = nullptr;
   std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output
+  std::wstring m_sheetToOpen;               // the file of the last sheet output for the spreadsheet program
 };
 
 }  // namespace dw::doc

@@ -1,7 +1,10 @@
-// Flow reports and quantity ledgers. The program does not fill the workbooks: it writes the
-// flow-volume table of an arrangement's routes as a CSV beside the workbook (same name, ".csv")
-// and starts the spreadsheet program on the workbook, whose macros read the CSV. Multiple
-// output works on copies in a private folder, so the forms in the format folder stay untouched.
+// Flow reports and quantity ledgers. The program writes the flow-volume table of an
+// arrangement's routes as a CSV beside the workbook form (same name, ".csv"). A form with a
+// layout (the layout file itself, or one of the form's name with ".dwsheet" beside it; the
+// shipped forms have theirs) also gets the laid-out workbook beside it (same name, ".xlsx"),
+// and the spreadsheet program is started on that; a form without one (an office's own, whose
+// macros read the CSV) is opened itself. Multiple output works on copies in a private folder,
+// so the forms in the format folder stay untouched.
 //
 // An arrangement's stored name becomes part of a copy's file name. It is one path component:
 // separators become "_", "." and ".." are refused, and the result must lie in the output folder.
@@ -21,6 +24,9 @@
 #include "app/document/hx_doc.h"
 #include "app/document/path_names.h"
 #include "app/document/sheet_ports.h"
+#include "app/sheetbook/sheet_layout.h"
+#include "app/sheetbook/sheet_workbook.h"
+#include "base/app/module.h"
 #include "base/files/path_text.h"
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
@@ -269,8 +275,40 @@ bool CHxDoc::GetWebSheetFormPath(int32_t webId, std::wstring& path) {
 
 // ---- output ----
 
+void CHxDoc::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
+                                 int32_t webId) {
+  m_sheetToOpen = form;
+  Line(FormatDocString(IDS_SHEET_TABLE_WRITTEN, csv), false);
+  const std::wstring layoutPath = sheetbook::LayoutOfForm(layoutForm.empty() ? form : layoutForm);
+  if (layoutPath.empty()) return;  // a form of the office's own: its macros read the CSV
+  sheetbook::SheetLayout layout;
+  std::wstring error;
+  std::vector<sheetbook::TableRecord> records;
+  if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !sheetbook::ReadFlowTable(csv, records, error)) {
+    Line(FormatDocString(IDS_SHEET_LAYOUT_UNUSABLE, layoutPath, error), true);
+    return;
+  }
+  // The web's flow-report digits, as the CSV's values were printed with them.
+  const CPipeObject* digits = nullptr;
+  IdList figs;
+  if (m_pObjectManager->GetSheetfigIdList(webId, figs) && !figs.empty())
+    digits = m_pObjectManager->GetSheetfigObjectOriginal(figs.front());
+  const std::wstring workbook = WithExtension(form, L".xlsx");
+  const bool written = sheetbook::WriteSheetWorkbook(
+      layout, records, GetUiLanguage() == Language::Japanese,
+      [digits](const std::wstring& stem) { return digits != nullptr ? digits->GetSubAttributeInt(L"sf" + stem + L"fig", 0) : 0; },
+      workbook, error);
+  if (!written) {
+    Line(FormatDocString(IDS_SHEET_BOOK_FAILED, workbook, error), true);
+    return;
+  }
+  Line(FormatDocString(IDS_SHEET_BOOK_WRITTEN, workbook), false);
+  m_sheetToOpen = workbook;
+}
+
 bool CHxDoc::OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
-                              const CSheetarang* arang) {
+                              const CSheetarang* arang, const std::wstring& layoutForm) {
+  m_sheetToOpen.clear();
   if (formPath.empty()) {
     ShowMessageId(IDS_NO_FLOW_REPORT_FORMAT);
     return false;
@@ -286,12 +324,19 @@ bool CHxDoc::OutputFlowReport(const std::wstring& formPath, bool filtered, const
     return false;
   }
   IdList routes;
-  if (GetSheetRouteList(id, routes) == 0) return false;
+  const int32_t web = GetSheetRouteList(id, routes);
+  if (web == 0) return false;
   if (filtered && filter != nullptr && !FilterSheetRoutes(*filter, routes)) return false;
   const bool unicode = m_pSheetPorts != nullptr && m_pSheetPorts->IsUnicodeCsv();
-  CQtableOut writer(m_pObjectManager.get(), CsvBesideWorkbook(formPath), routes, unicode);
-  if (m_pSheetPorts != nullptr) writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
-  return filter != nullptr ? writer.output_csvplus(0, unicode, arang) : writer.Output(unicode, arang);
+  const std::wstring csv = CsvBesideWorkbook(formPath);
+  bool written = false;
+  {
+    CQtableOut writer(m_pObjectManager.get(), csv, routes, unicode);
+    if (m_pSheetPorts != nullptr) writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
+    written = filter != nullptr ? writer.output_csvplus(0, unicode, arang) : writer.Output(unicode, arang);
+  }
+  if (written) LayOutSheetWorkbook(formPath, layoutForm, csv, web);
+  return written;
 }
 
 bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
@@ -313,8 +358,10 @@ bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
     return false;
   }
+  m_sheetToOpen.clear();
   IdList routes;
-  if (GetSheetRouteList(id, routes) == 0) return false;
+  const int32_t web = GetSheetRouteList(id, routes);
+  if (web == 0) return false;
   if (m_pSheetPorts == nullptr) return false;
   // The last workbook chosen; a bare name (a new project's names the shipped ledger form) is
   // offered from the format folder.
@@ -324,9 +371,15 @@ bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
   if (chosen.empty()) return false;  // cancelled
   formPath = chosen;
   if (project != nullptr) project->WriteSubAttribute(L"volcform", chosen);
-  CQtableOut writer(m_pObjectManager.get(), CsvBesideWorkbook(chosen), routes, false);
-  writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
-  return writer.output_csvplus(1, false, nullptr);
+  const std::wstring csv = CsvBesideWorkbook(chosen);
+  bool written = false;
+  {
+    CQtableOut writer(m_pObjectManager.get(), csv, routes, false);
+    writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
+    written = writer.output_csvplus(1, false, nullptr);
+  }
+  if (written) LayOutSheetWorkbook(chosen, {}, csv, web);
+  return written;
 }
 
 int32_t CHxDoc::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang) {
@@ -435,12 +488,12 @@ bool CHxDoc::OutputFlowReportCommand() {
     std::wstring form;
     if (!GetWebSheetFormPath(web, form)) return false;
     if (!OutputFlowReport(form, true, &filter, m_pObjectManager->GetSheetarangObjectOriginal(id))) return false;
-    m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), form);
+    m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), m_sheetToOpen);
     return true;
   }
   if (code == 2) {
     if (!OutputFlowReport(cover, false, nullptr, arang)) return false;
-    m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), cover);
+    m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), m_sheetToOpen);
     return true;
   }
   return false;
@@ -451,7 +504,7 @@ bool CHxDoc::OutputQuantityLedgerCommand() {
   if (EditQuantityLedgerAreas(filter) != 1) return false;
   std::wstring form;
   if (!OutputQuantityLedger(form)) return false;
-  m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), form);
+  m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(kSpreadsheet), m_sheetToOpen);
   return true;
 }
 
@@ -497,8 +550,8 @@ bool CHxDoc::OutputMultipleFlowReports() {
     if (arang->GetSubAttributeInt(L"sarangoutputcover", 0) != 0 && !coverForm.empty() && fs::exists(PathFromText(coverForm), error)) {
       std::wstring copy;
       if (!MakeSheetOutputName(coverForm, folder, name, copy) || !CopyThroughTemporary(coverForm, copy)) continue;
-      if (OutputFlowReport(copy, false, nullptr, arang))
-        m_pSheetPorts->LaunchExternalProgram(spreadsheet, copy);
+      if (OutputFlowReport(copy, false, nullptr, arang, coverForm))
+        m_pSheetPorts->LaunchExternalProgram(spreadsheet, m_sheetToOpen);
       else
         Line(FormatDocString(IDS_COVER_OUTPUT_FAILED, copy), true);
     }
@@ -508,8 +561,8 @@ bool CHxDoc::OutputMultipleFlowReports() {
     std::wstring copy;
     if (!MakeSheetOutputName(form, folder, name, copy) || !CopyThroughTemporary(form, copy)) continue;
     const CDataSheetFilter filter = CDataSheetFilter::FromArrangement(*arang);
-    if (OutputFlowReport(copy, true, &filter, arang))
-      m_pSheetPorts->LaunchExternalProgram(spreadsheet, copy);
+    if (OutputFlowReport(copy, true, &filter, arang, form))
+      m_pSheetPorts->LaunchExternalProgram(spreadsheet, m_sheetToOpen);
     else
       Line(FormatDocString(IDS_SHEET_OUTPUT_FAILED, copy), true);
   }

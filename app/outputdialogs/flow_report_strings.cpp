@@ -7,8 +7,9 @@ namespace {
 constexpr StringResource kFlowReportStrings[] = {
     {IDS_FR_OUTPUT_FLOW_REPORT, L"流量表出力", L"Output flow report"},
     {IDS_FR_OUTPUT_LEDGER, L"数量調書出力", L"Output quantity ledger sheet"},
-    {IDS_FR_WORKBOOK_FILTER, L"書式ファイル (*.xls *.xlsm)|*.xls;*.xlsm|すべてのファイル (*.*)|*.*||",
-     L"Format files (*.xls *.xlsm)|*.xls;*.xlsm|All files (*.*)|*.*||"},
+    {IDS_FR_WORKBOOK_FILTER,
+     L"書式ファイル (*.xls *.xlsm *.dwsheet)|*.xls;*.xlsm;*.dwsheet|すべてのファイル (*.*)|*.*||",
+     L"Format files (*.xls *.xlsm *.dwsheet)|*.xls;*.xlsm;*.dwsheet|All files (*.*)|*.*||"},
     {IDS_FR_ADD, L"追加", L"Add"},
     {IDS_FR_DELETE, L"削除", L"Delete"},
     {IDS_FR_INSERT, L"挿入", L"Insert"},

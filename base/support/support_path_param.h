@@ -61,7 +61,9 @@ class CSupportFilePathParam : public dw::CObject {
   static constexpr const wchar_t* LITERAL_XRSWMMTOOL_XLS = L"xr_swmmtool.xls";
   static constexpr const wchar_t* LITERAL_ZUDATATEMPFORM_TXT = L"zudata_tempform.txt";
   static constexpr const wchar_t* LITERAL_DRAWSAMPLE_HXF = L"drawsample.hxf";
-  static constexpr const wchar_t* LITERAL_EXCEL = L"excel.exe";
+  // The spreadsheet program of the calculation sheets and lists: LibreOffice Calc (a program on
+  // PATH with its options; the desktop's application for the file when it can't be started).
+  static constexpr const wchar_t* LITERAL_EXCEL = L"libreoffice --calc";
   // Registry names.
   static constexpr const wchar_t* LITERAL_REG_SUPPORT_FILES = L"Support Files";
   static constexpr const wchar_t* LITERAL_REG_USER_FOLDER = L"User Folder";

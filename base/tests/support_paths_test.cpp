@@ -98,7 +98,7 @@ TEST_F(SupportPaths, DefaultPathsFromTheDocumentsFolder) {
   EXPECT_EQ(d + L"/M/P/V/support/zudata_default.txt", table.GetSupportFilePath(P::PATH_DEFAULT_FILE));
   EXPECT_EQ(d + L"/M/P/V/support/drawsample.hxf", table.GetSupportFilePath(P::PATH_DRAWSAMPLE_FILE));
   EXPECT_EQ(d + L"/M/P/V/support/zudata_tempform.txt", table.GetSupportFilePath(P::PATH_TEMPFORM_FILE));
-  EXPECT_EQ(L"excel.exe", table.GetSupportFilePath(P::PATH_EXCEL));
+  EXPECT_EQ(L"libreoffice --calc", table.GetSupportFilePath(P::PATH_EXCEL));
   EXPECT_EQ(L"", table.GetSupportFilePath(P::PATH_ACAD));
   EXPECT_EQ(d, table.GetSupportFilePath(P::PATH_LASTSAVE_FOLDER));
   EXPECT_EQ(L"", table.GetSupportFilePath(P::PATH_INSTALL_FOLDER));
@@ -152,7 +152,7 @@ TEST_F(SupportPaths, LoadProfileTakesOnlyPathsThatPassTheirTest) {
   EXPECT_EQ(W("u/support/hxsys.ini"), a.GetSupportFilePath(P::PATH_HXSYS_FILE));
   EXPECT_NE(W("u/temp.txt"), a.GetSupportFilePath(P::PATH_TEMPFORM_FILE));
   EXPECT_EQ(L"", a.GetSupportFilePath(P::PATH_ACAD));
-  EXPECT_EQ(L"excel.exe", a.GetSupportFilePath(P::PATH_EXCEL));
+  EXPECT_EQ(L"libreoffice --calc", a.GetSupportFilePath(P::PATH_EXCEL));
   EXPECT_FALSE(a.IsRememberLastFolder());
   EXPECT_TRUE(a.IsEdit());
 
@@ -199,7 +199,7 @@ TEST_F(SupportPaths, SaveProfileWritesDeletesAndRoundTrips) {
   ASSERT_TRUE(back.LoadProfile(HKEY_CURRENT_USER, key, false, true));
   EXPECT_EQ(W("u/sample"), back.GetSupportFilePath(P::PATH_SAMPLE_FOLDER));
   EXPECT_EQ(W("u") + L"/", back.GetSupportFilePath(P::PATH_USER_FOLDER));
-  EXPECT_EQ(L"excel.exe", back.GetSupportFilePath(P::PATH_EXCEL));
+  EXPECT_EQ(L"libreoffice --calc", back.GetSupportFilePath(P::PATH_EXCEL));
   EXPECT_EQ(L"", back.GetSupportFilePath(P::PATH_INSTALL_FOLDER));
   EXPECT_FALSE(back.IsRememberLastFolder());
 

@@ -7,6 +7,9 @@ writes beside it; the bare file names a new project's defaults give its four flo
 and its quantity-ledger form (<support>/zudata_default.txt) are workbooks of that folder, each of
 its kind. The runoff-analysis tool workbook of the support folder (<support>/xr_swmmtool.xls) is
 one too, titled as such, whose note names the ".shxf" project copy the export writes beside it.
+Beside every form lies its layout (the form's name with ".dwsheet"), whose title is the form's,
+and the cover sheet's layout "cover.dwsheet"; the shipped sample (<support>/sample/sample.hxx)
+names the same forms as a new project.
 
   check_sheet_forms.py <support folder>
 """
@@ -34,9 +37,19 @@ NEW_PROJECT_FORMS = {'sheetforms': '汚水', 'sheetformr': '雨水', 'sheetformc
 def main(support):
     folder = os.path.join(support, 'sheet')
     faults = []
-    names = sorted(os.listdir(folder))
+    names = sorted(n for n in os.listdir(folder) if not n.endswith('.dwsheet'))
     if set(names) != set(TITLES):
         faults.append(f'{folder} holds {names}, not {sorted(TITLES)}')
+    layouts = {os.path.splitext(n)[0] + '.dwsheet': TITLES[n] for n in TITLES}
+    layouts['cover.dwsheet'] = '流量計算書 表紙'
+    held = sorted(n for n in os.listdir(folder) if n.endswith('.dwsheet'))
+    if held != sorted(layouts):
+        faults.append(f'{folder} holds the layouts {held}, not {sorted(layouts)}')
+    for name in held:
+        titles = [line.split('|') for line in open(os.path.join(folder, name), encoding='utf-8')
+                  if line.startswith('title')]
+        if len(titles) != 1 or titles[0][1].strip() != layouts.get(name):
+            faults.append(f'{name}: title {titles}, not {layouts.get(name)!r}')
     for name in names:
         path = os.path.join(folder, name)
         try:
@@ -69,6 +82,12 @@ def main(support):
         value = element.get('contents') if element is not None else None
         if value not in TITLES or not TITLES[value].startswith(word) or value.startswith('flow_vacuum'):
             faults.append(f'a new project\'s "{key}" is {value!r}: not the shipped {word} form')
+    sample = ET.parse(os.path.join(support, 'sample', 'sample.hxx')).getroot().find('.//project')
+    for key in NEW_PROJECT_FORMS:
+        element = sample.find(key) if sample is not None else None
+        value = element.get('contents') if element is not None else None
+        if value != project.find(key).get('contents'):
+            faults.append(f'the sample\'s "{key}" is {value!r}, a new project\'s {project.find(key).get("contents")!r}')
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

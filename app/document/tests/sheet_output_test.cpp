@@ -128,6 +128,40 @@ TEST_F(SheetOutput, AStormWebsFormIsFoundByItsBareNameAndItsCsvIsWrittenBesideIt
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
 }
 
+// A form with a layout beside it (the shipped storm layout, under the form's name) gets its
+// laid-out workbook beside the CSV, and the message pane names both; the workbook is what the
+// spreadsheet program is to open. A layout that can't be read leaves the CSV, says why, and the
+// form itself is opened; a form without a layout is opened itself, as its macros read the CSV.
+TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBoth) {
+  CUserInterfaceScope scope(ui);
+  const fs::path form = folder / "forms" / "report.xls";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", folder / "forms" / "report.dwsheet");
+  ASSERT_TRUE(doc->OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  EXPECT_TRUE(fs::exists(folder / "forms" / "report.csv"));
+  EXPECT_GT(fs::file_size(folder / "forms" / "report.xlsx"), 0u);
+  EXPECT_EQ(fs::path(doc->SheetToOpen()), folder / "forms" / "report.xlsx");
+  EXPECT_EQ(Lines(), (std::vector<std::wstring>{
+                         L"Flow-volume table written: " + (folder / "forms" / "report.csv").wstring(),
+                         L"Calculation sheet workbook written: " + (folder / "forms" / "report.xlsx").wstring()}));
+
+  window.lines.clear();
+  std::ofstream(folder / "forms" / "report.dwsheet") << "title | only one\n";
+  ASSERT_TRUE(doc->OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  EXPECT_EQ(fs::path(doc->SheetToOpen()), form);
+  EXPECT_EQ(Lines(), (std::vector<std::wstring>{
+                         L"Flow-volume table written: " + (folder / "forms" / "report.csv").wstring(),
+                         L"The sheet layout " + (folder / "forms" / "report.dwsheet").wstring() +
+                             L" can't be used (line 1: a title has a Japanese and an English text). Only the CSV was written."}));
+
+  window.lines.clear();
+  fs::remove(folder / "forms" / "report.dwsheet");
+  const fs::path own = folder / "forms" / "own.xlsm";
+  ASSERT_TRUE(doc->OutputFlowReport(own.wstring(), false, nullptr, Arrangement()));
+  EXPECT_EQ(fs::path(doc->SheetToOpen()), own);
+  EXPECT_FALSE(fs::exists(folder / "forms" / "own.xlsx"));
+  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow-volume table written: " + (folder / "forms" / "own.csv").wstring()});
+}
+
 TEST_F(SheetOutput, TheSizeTestDropsRoutesWithAWiderCircularSectionAndKeepsRoutesWithoutSpans) {
   CUserInterfaceScope scope(ui);
   const int32_t empty = IdOf(store->CreateRoute(web, 0, Pairs({{L"routenum", L"3"}})));

@@ -35,10 +35,16 @@ using ProgramStarter = std::function<bool(const std::vector<std::wstring>&)>;
 void LaunchExternalProgram(const std::wstring& program, const std::wstring& argument, IOutputPane* pane,
                            const ProgramStarter& start);
 
-// Shows an output file: with the program the support set names for it when that is an
-// executable file, else with the desktop's application for the file (the opener). When neither
-// starts, string 10403 naming the file goes to the pane.
+// Shows an output file: with the program the support set names for it (OutputProgramArgv),
+// else with the desktop's application for the file (the opener). When neither starts, string
+// 10403 naming the file and the program goes to the pane.
 using ProgramTest = std::function<bool(const std::wstring&)>;
+// The command that opens a file with the support set's program: the whole text when it is an
+// executable file ("/opt/calc/bin/scalc"); else its first word, an executable path or a name
+// found on PATH, with the words after it as options before the file ("libreoffice --calc").
+// Empty when the text names no program that can be started.
+std::vector<std::wstring> OutputProgramArgv(const std::wstring& program, const std::wstring& file,
+                                            const ProgramTest& isProgram);
 using DocumentOpener = std::function<bool(const std::wstring&)>;
 void ShowOutputFile(const std::wstring& program, const std::wstring& file, IOutputPane* pane,
                     const ProgramTest& isProgram, const ProgramStarter& start, const DocumentOpener& open);

@@ -69,8 +69,11 @@ constexpr StringResource kStrings[] = {
      L"The digit setting data for the longitudinal profile does not exist."},
     {IDS_SHEET_DIGITS_MISSING, L"流量表の桁数設定データが存在しません。",
      L"The digit setting data for the flow statement does not exist."},
-    {IDS_OUTPUT_NOT_OPENED, L"出力ファイルを開くアプリケーションを起動できませんでした: %1",
-     L"No application could be started to open the output file: %1"},
+    {IDS_OUTPUT_NOT_OPENED,
+     L"出力ファイルを開くアプリケーションを起動できませんでした: %1 (サポートファイルの Excel アプリケーション「%2」も、"
+     L"デスクトップのアプリケーションを開く xdg-open も起動できません)",
+     L"No application could be started to open the output file: %1 (neither the support set's Excel Application "
+     L"\"%2\" nor the desktop's opener xdg-open could be started)"},
 };
 
 }  // namespace

@@ -2,7 +2,10 @@
 // the command-state rule, starting external programs and the help file of the look.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cwchar>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "app/shell/model/ob_default_project.h"
@@ -164,24 +167,33 @@ TEST(ShellServices, ExternalProgramsStartByArgvAndFailuresReachThePane) {
   EXPECT_EQ(ExternalProgramArgv(L"rel/prog", L"").front().front(), L'/');
 }
 
-// An output goes to the support set's program when that is an executable file, otherwise to
-// the desktop's application for the file; when neither starts, the pane names the file.
+// An output goes to the support set's program: a whole path of an executable file, or a
+// program's name on PATH (or its path) with options; otherwise to the desktop's application
+// for the file. When neither starts, the pane names the file and the program.
 TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
   struct Case {
     const wchar_t* program;
-    bool executable;
+    const wchar_t* executable;  // the one executable file there is
     bool starts;
     bool opens;
-    const wchar_t* started;  // the program started, or nullptr
-    const wchar_t* opened;   // the file handed to the opener, or nullptr
+    std::vector<std::wstring> started;  // the command started, or empty
+    const wchar_t* opened;              // the file handed to the opener, or nullptr
     bool message;
   } const cases[] = {
-      {L"/usr/bin/localc", true, true, true, L"/usr/bin/localc", nullptr, false},
-      {L"excel.exe", false, true, true, nullptr, L"/w/list.csv", false},
-      {L"", false, true, true, nullptr, L"/w/list.csv", false},
-      {L"/usr/bin/localc", true, false, true, L"/usr/bin/localc", L"/w/list.csv", false},
-      {L"excel.exe", false, true, false, nullptr, L"/w/list.csv", true},
+      {L"/usr/bin/localc", L"/usr/bin/localc", true, true, {L"/usr/bin/localc", L"/w/list.csv"}, nullptr, false},
+      {L"libreoffice --calc", L"/opt/b/libreoffice", true, true, {L"/opt/b/libreoffice", L"--calc", L"/w/list.csv"},
+       nullptr, false},
+      {L"/opt/b/libreoffice  --calc --nologo", L"/opt/b/libreoffice", true, true,
+       {L"/opt/b/libreoffice", L"--calc", L"--nologo", L"/w/list.csv"}, nullptr, false},
+      {L"libreoffice --calc", L"/usr/bin/localc", true, true, {}, L"/w/list.csv", false},
+      {L"excel.exe", L"/usr/bin/localc", true, true, {}, L"/w/list.csv", false},
+      {L"", L"/usr/bin/localc", true, true, {}, L"/w/list.csv", false},
+      {L"/usr/bin/localc", L"/usr/bin/localc", false, true, {L"/usr/bin/localc", L"/w/list.csv"}, L"/w/list.csv", false},
+      {L"excel.exe", L"/usr/bin/localc", true, false, {}, L"/w/list.csv", true},
   };
+  const char* before = std::getenv("PATH");
+  const std::string kept = before != nullptr ? before : "";
+  ::setenv("PATH", "/opt/a:/opt/b", 1);
   dw::SetUiLanguage(dw::Language::English);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
@@ -189,7 +201,7 @@ TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
     std::wstring opened;
     RecordingPane pane;
     ShowOutputFile(
-        c.program, L"/w/list.csv", &pane, [&](const std::wstring&) { return c.executable; },
+        c.program, L"/w/list.csv", &pane, [&](const std::wstring& path) { return path == c.executable; },
         [&](const std::vector<std::wstring>& argv) {
           started = argv;
           return c.starts;
@@ -198,19 +210,18 @@ TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
           opened = file;
           return c.opens;
         });
-    if (c.started != nullptr) {
-      EXPECT_EQ(started, (std::vector<std::wstring>{c.started, L"/w/list.csv"}));
-    } else {
-      EXPECT_TRUE(started.empty());
-    }
+    EXPECT_EQ(started, c.started);
     EXPECT_EQ(opened, c.opened != nullptr ? c.opened : L"");
     if (c.message) {
       ASSERT_EQ(pane.lines.size(), 1u);
-      EXPECT_EQ(pane.lines[0], L"No application could be started to open the output file: /w/list.csv");
+      EXPECT_EQ(pane.lines[0],
+                L"No application could be started to open the output file: /w/list.csv (neither the support set's "
+                L"Excel Application \"excel.exe\" nor the desktop's opener xdg-open could be started)");
     } else {
       EXPECT_TRUE(pane.lines.empty());
     }
   }
+  ::setenv("PATH", kept.c_str(), 1);
   dw::SetUiLanguage(dw::Language::Japanese);
 }
 

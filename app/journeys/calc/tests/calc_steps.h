@@ -91,13 +91,16 @@ inline std::string CalculateWithLog(Journey& j, const ShownWindow& main) {
   return Calculate(j, main, true);
 }
 
-// A stand-in for the desktop's opener on a PATH of its own below the folder: it notes the file
-// it was asked to open in opened.txt there. The PATH to start the program with.
+// Stand-ins for the desktop's opener and for the support set's spreadsheet program
+// ("libreoffice --calc") on a PATH of their own below the folder: each notes the file it was
+// asked to open in opened.txt there. The PATH to start the program with.
 inline std::string OpenerPath(const fs::path& dir) {
   const fs::path bin = dir / "bin";
   fs::create_directories(bin);
   dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + (dir / "opened.txt").string() + "'\n");
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  dw::test::WriteWholeFile(bin / "libreoffice", "#!/bin/sh\nprintf '%s' \"$2\" > '" + (dir / "opened.txt").string() + "'\n");
+  fs::permissions(bin / "libreoffice", fs::perms::owner_all);
   return bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
 }
 

@@ -52,6 +52,9 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const fs::path opened = dir / "opened.txt";
   dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\n");
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  // The support set's spreadsheet program, "libreoffice --calc": its stand-in notes the file too.
+  dw::test::WriteWholeFile(bin / "libreoffice", "#!/bin/sh\nprintf '%s\\n' \"$2\" >> '" + opened.string() + "'\n");
+  fs::permissions(bin / "libreoffice", fs::perms::owner_all);
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "outputs_ja", {{"PATH", path}});
   const ShownWindow main = j.WaitForMainWindow();
@@ -85,7 +88,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "route", dir / "route.txt"));
-  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
 
   // 表紙出力 (Output front cover) on a cover workbook of the user's own, in a folder of its own,
@@ -113,7 +116,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, covers / "cover.csv"}, "cover", dir / "cover.txt"));
   EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
-  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
 
   // 出力単位 (Output unit) 径間単位 (span unit): the layout kept its row; the CSV beside the
   // shipped form is written anew, one record a span.
@@ -133,7 +136,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   EXPECT_TRUE(j.WaitUntilGone(spanDialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "span", dir / "span.txt"));
-  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
 
   // 計算書 > 数量帳票出力 (Output quantity ledger sheet): Add takes the web; the open dialog
   // offers the shipped ledger form of the format folder; 開く (Return).
@@ -158,7 +161,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   EXPECT_TRUE(j.WaitUntilGone(ledgerDialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, ledger}, "ledger", dir / "ledger.txt"));
-  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
 
   // システム > 解析ソフトへ出力 (the menu skips Import Conversion File, disabled on a web with
@@ -188,10 +191,10 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
 
   // The desktop was asked to open each workbook once per output, in the order written; the
   // project's file and folder are as they were, the shipped forms untouched.
-  EXPECT_EQ(dw::test::ReadWholeFile(opened), (sheets / "flow_sanitary.xls").string() + "\n" +
+  EXPECT_EQ(dw::test::ReadWholeFile(opened), (sheets / "flow_sanitary.xlsx").string() + "\n" +
                                                  (covers / "cover.xls").string() + "\n" +
-                                                 (sheets / "flow_sanitary.xls").string() + "\n" +
-                                                 (sheets / "quantity_ledger.xls").string() + "\n" +
+                                                 (sheets / "flow_sanitary.xlsx").string() + "\n" +
+                                                 (sheets / "quantity_ledger.xlsx").string() + "\n" +
                                                  workbook.string() + "\n");
   EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);
   EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));

@@ -50,6 +50,9 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   const fs::path opened = dir / "opened.txt";
   dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\n");
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  // The support set's spreadsheet program, "libreoffice --calc": its stand-in notes the file too.
+  dw::test::WriteWholeFile(bin / "libreoffice", "#!/bin/sh\nprintf '%s\\n' \"$2\" >> '" + opened.string() + "'\n");
+  fs::permissions(bin / "libreoffice", fs::perms::owner_all);
   fs::create_directories(dir / "tmp");
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}});
@@ -90,7 +93,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
-  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // Output front cover on a cover workbook of the user's own, in a folder of its own, picked in
@@ -117,7 +120,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, covers / "cover.csv", "cover", dir / "cover.txt"));
   EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
-  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
 
   // Again in span unit: the layout kept its row; the CSV of the same workbook is written anew.
   stamp = fs::last_write_time(report);
@@ -136,7 +139,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "not written again: " << report;
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
-  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
 
   // Export Quantity Ledger Sheet.
   j.Focus(main);
@@ -158,7 +161,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
-  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // Export Multiple Flow Reports: the layout of the flow report (Add takes it) written on a copy
@@ -178,7 +181,8 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Settle(1s);
   EXPECT_EQ("", CheckSheet(project, privateFolder / "flow_sanitary_DEFSHEET.csv", "span", dir / "multiple.txt"));
   EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
-  EXPECT_EQ(FilesBelow(privateFolder), (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls"}));
+  EXPECT_EQ(FilesBelow(privateFolder), (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls",
+                                                              "flow_sanitary_DEFSHEET.xlsx"}));
 
   // System > Export to Analysis Software (the menu skips Import Conversion File, disabled on a web
   // with routes): the save dialog takes the workbook's whole path; the shipped tool workbook lies
@@ -215,14 +219,15 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   // as shipped, their folder holds the two CSVs besides them, and the project's folder nothing
   // new.
   EXPECT_EQ(dw::test::ReadWholeFile(opened),
-            (sheets / "flow_sanitary.xls").string() + "\n" + (covers / "cover.xls").string() + "\n" +
-                (sheets / "flow_sanitary.xls").string() + "\n" +
-                (sheets / "quantity_ledger.xls").string() + "\n" + copy.string() + "\n" + workbook.string() + "\n");
+            (sheets / "flow_sanitary.xlsx").string() + "\n" + (covers / "cover.xls").string() + "\n" +
+                (sheets / "flow_sanitary.xlsx").string() + "\n" +
+                (sheets / "quantity_ledger.xlsx").string() + "\n" + (privateFolder / "flow_sanitary_DEFSHEET.xlsx").string() +
+                "\n" + workbook.string() + "\n");
   for (const std::string& name : shipped)
     EXPECT_EQ(dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "sheet" / name),
               dw::test::ReadWholeFile(sheets / name))
         << name << " was changed";
-  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "quantity_ledger.csv"}));
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
 
   // The layouts the dialogs stored changed the project: the end of the session asks; No.

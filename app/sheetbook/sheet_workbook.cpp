@@ -1,0 +1,377 @@
+#include "app/sheetbook/sheet_workbook.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "platform/text/codepage.h"
+
+namespace dw::sheetbook {
+
+namespace fs = std::filesystem;
+using platform::text::FromCp932;
+using platform::text::ToUtf8;
+
+namespace {
+
+constexpr const wchar_t* kKindColumn = L"781";
+constexpr const wchar_t* kPageKind = L"3";
+constexpr const wchar_t* kUnitColumn = L"1036";  // page record: 1 span unit, 0 route unit
+constexpr const wchar_t* kRouteColumn = L"1";
+constexpr uint8_t kPaperA3 = 8;
+constexpr uint8_t kPaperA4 = 9;
+
+// Splits one line into its fields: quoted fields may hold commas and doubled quotes.
+bool SplitLine(const std::string& line, std::vector<std::string>& fields) {
+  fields.clear();
+  std::string field;
+  bool quoted = false;
+  bool wasQuoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted) {
+      if (c == '"') {
+        if (i + 1 < line.size() && line[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else {
+          quoted = false;
+        }
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      if (!field.empty() || wasQuoted) return false;
+      quoted = wasQuoted = true;
+    } else if (c == ',') {
+      fields.push_back(field);
+      field.clear();
+      wasQuoted = false;
+    } else {
+      if (wasQuoted) return false;
+      field += c;
+    }
+  }
+  if (quoted) return false;
+  fields.push_back(field);
+  return true;
+}
+
+int HexValue(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  return -1;
+}
+
+// "\U+0041" per UTF-16 unit, "\U+01f600" for a character beyond the basic plane.
+std::wstring FromScalarNotation(const std::wstring& text) {
+  std::wstring out;
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, L"\\U+") == 0) {
+      auto hex = [&](size_t at, size_t count, unsigned& value) {
+        value = 0;
+        if (at + count > text.size()) return false;
+        for (size_t k = 0; k < count; ++k) {
+          const int digit = HexValue(text[at + k]);
+          if (digit < 0) return false;
+          value = value * 16 + static_cast<unsigned>(digit);
+        }
+        return true;
+      };
+      unsigned value = 0;
+      if (hex(i + 3, 6, value) && value > 0xFFFF && value <= 0x10FFFF) {
+        out += static_cast<wchar_t>(value);
+        i += 9;
+        continue;
+      }
+      if (hex(i + 3, 4, value)) {
+        out += static_cast<wchar_t>(value);
+        i += 7;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+const std::wstring* Find(const TableRecord& record, const std::wstring& column) {
+  const auto found = record.find(column);
+  return found != record.end() ? &found->second : nullptr;
+}
+
+bool NumberOf(const std::wstring& text, double& value) {
+  if (text.empty()) return false;
+  const std::string narrow = ToUtf8(text);
+  char* end = nullptr;
+  value = std::strtod(narrow.c_str(), &end);
+  return end != nullptr && *end == '\0' && std::isfinite(value);
+}
+
+std::string NumberFormat(int digits) {
+  if (digits <= 0) return "0";
+  return "0." + std::string(static_cast<size_t>(std::min(digits, 12)), '0');
+}
+
+std::string Utf8(const std::wstring& text) { return ToUtf8(text); }
+
+}  // namespace
+
+bool ReadFlowTable(const std::wstring& path, std::vector<TableRecord>& records, std::wstring& error) {
+  records.clear();
+  std::ifstream in(PathFromText(path), std::ios::binary);
+  if (!in) {
+    error = L"the table can't be read";
+    return false;
+  }
+  std::string line;
+  int number = 0;
+  bool scalar = false;
+  std::vector<std::string> fields;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    if (!SplitLine(line, fields) || fields.size() % 2 != 0) {
+      error = FormatW(L"line %d of the table is not a list of column and value pairs", number);
+      return false;
+    }
+    TableRecord record;
+    for (size_t i = 0; i + 1 < fields.size(); i += 2) {
+      std::wstring value = FromCp932(fields[i + 1]);
+      if (scalar) value = FromScalarNotation(value);
+      record.emplace(FromCp932(fields[i]), std::move(value));
+    }
+    if (const std::wstring* flag = Find(record, L"UNICODESCALAR")) scalar = *flag == L"1";
+    records.push_back(std::move(record));
+  }
+  return true;
+}
+
+bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord>& records, bool japanese,
+                        const DigitsOf& digits, const std::wstring& path, std::wstring& error,
+                        WorkbookSummary* summary) {
+  const fs::path target = PathFromText(path);
+  std::string pattern = (target.parent_path() / ".dwbook-XXXXXX").string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    error = L"no file can be made in the workbook's folder";
+    return false;
+  }
+  ::close(fd);
+  lxw_workbook_options options = {};
+  options.constant_memory = LXW_FALSE;
+  lxw_workbook* book = workbook_new_opt(pattern.c_str(), &options);
+  if (book == nullptr) {
+    fs::remove(pattern);
+    error = L"the workbook can't be started";
+    return false;
+  }
+  auto say = [japanese](const std::wstring& ja, const std::wstring& en) { return Utf8(japanese ? ja : en); };
+  const std::string title = say(layout.titleJapanese, layout.titleEnglish);
+  lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+
+  // The page record (the table's first of kind 3): the title block's values and the unit.
+  const TableRecord* page = nullptr;
+  for (const TableRecord& record : records) {
+    const std::wstring* kind = Find(record, kKindColumn);
+    if (kind != nullptr && *kind == kPageKind) {
+      page = &record;
+      break;
+    }
+  }
+  // The older layout's page line names no kind: the first record with a value of the title block.
+  for (const TableRecord& record : records) {
+    if (page != nullptr) break;
+    for (const SheetHead& head : layout.heads)
+      if (Find(record, head.column) != nullptr && Find(record, kKindColumn) == nullptr) page = &record;
+  }
+  const std::wstring* unit = page != nullptr ? Find(*page, kUnitColumn) : nullptr;
+  const bool routeUnit = unit != nullptr && *unit == L"0";
+
+  // ---- formats ----
+  lxw_format* titleFormat = workbook_add_format(book);
+  format_set_bold(titleFormat);
+  format_set_font_size(titleFormat, 16);
+  format_set_align(titleFormat, LXW_ALIGN_CENTER);
+  format_set_align(titleFormat, LXW_ALIGN_VERTICAL_CENTER);
+  lxw_format* labelFormat = workbook_add_format(book);
+  format_set_bold(labelFormat);
+  lxw_format* headingFormat = workbook_add_format(book);
+  format_set_bold(headingFormat);
+  format_set_text_wrap(headingFormat);
+  format_set_align(headingFormat, LXW_ALIGN_CENTER);
+  format_set_align(headingFormat, LXW_ALIGN_VERTICAL_CENTER);
+  format_set_border(headingFormat, LXW_BORDER_THIN);
+  format_set_bg_color(headingFormat, 0xE8E8E8);
+  lxw_format* unitFormat = workbook_add_format(book);
+  format_set_align(unitFormat, LXW_ALIGN_CENTER);
+  format_set_border(unitFormat, LXW_BORDER_THIN);
+  format_set_bg_color(unitFormat, 0xE8E8E8);
+  lxw_format* textFormat = workbook_add_format(book);
+  format_set_border(textFormat, LXW_BORDER_THIN);
+  std::map<int, lxw_format*> numberFormats;
+  std::map<int, lxw_format*> totalFormats;
+  auto numberFormat = [&](int count, bool total) {
+    auto& cache = total ? totalFormats : numberFormats;
+    auto found = cache.find(count);
+    if (found != cache.end()) return found->second;
+    lxw_format* format = workbook_add_format(book);
+    format_set_num_format(format, NumberFormat(count).c_str());
+    format_set_border(format, LXW_BORDER_THIN);
+    if (total) {
+      format_set_bold(format);
+      format_set_top(format, LXW_BORDER_DOUBLE);
+    }
+    return cache.emplace(count, format).first->second;
+  };
+  lxw_format* totalLabelFormat = workbook_add_format(book);
+  format_set_bold(totalLabelFormat);
+  format_set_border(totalLabelFormat, LXW_BORDER_THIN);
+  format_set_top(totalLabelFormat, LXW_BORDER_DOUBLE);
+
+  const auto lastColumn = static_cast<lxw_col_t>(layout.columns.size() - 1);
+  // ---- title block ----
+  lxw_row_t row = 0;
+  if (lastColumn > 0)
+    worksheet_merge_range(sheet, row, 0, row, lastColumn, title.c_str(), titleFormat);
+  else
+    worksheet_write_string(sheet, row, 0, title.c_str(), titleFormat);
+  worksheet_set_row(sheet, row, 28, nullptr);
+  row += 2;
+  for (const SheetHead& head : layout.heads) {
+    worksheet_write_string(sheet, row, 0, say(head.japanese, head.english).c_str(), labelFormat);
+    const std::wstring* value = page != nullptr ? Find(*page, head.column) : nullptr;
+    const std::string text = value != nullptr ? Utf8(*value) : std::string();
+    const lxw_col_t last = std::min<lxw_col_t>(lastColumn, 5);
+    if (last > 1)
+      worksheet_merge_range(sheet, row, 1, row, last, text.c_str(), nullptr);
+    else
+      worksheet_write_string(sheet, row, 1, text.c_str(), nullptr);
+    ++row;
+  }
+  if (!layout.heads.empty()) ++row;
+
+  // ---- headings: names, then units; both repeated on every page ----
+  const lxw_row_t headingRow = row;
+  for (size_t c = 0; c < layout.columns.size(); ++c) {
+    const SheetColumn& column = layout.columns[c];
+    const auto at = static_cast<lxw_col_t>(c);
+    worksheet_write_string(sheet, headingRow, at, say(column.japanese, column.english).c_str(), headingFormat);
+    const std::string unitText = column.unit.empty() ? std::string() : "(" + Utf8(column.unit) + ")";
+    worksheet_write_string(sheet, headingRow + 1, at, unitText.c_str(), unitFormat);
+    worksheet_set_column(sheet, at, at, column.width, nullptr);
+  }
+  worksheet_set_row(sheet, headingRow, 32, nullptr);
+  row = headingRow + 2;
+
+  // ---- rows, with each route's subtotal after its rows (span unit) ----
+  std::vector<int> columnDigits;
+  for (const SheetColumn& column : layout.columns)
+    columnDigits.push_back(column.text ? 0 : digits(routeUnit ? column.routeStem : column.spanStem));
+  const bool subtotals = layout.subtotal && !routeUnit;
+  std::map<std::wstring, double> sums;
+  std::wstring currentRoute;
+  bool open = false;
+  int written = 0;
+  int totals = 0;
+  auto closeRoute = [&]() {
+    if (!subtotals || !open) return;
+    worksheet_write_string(sheet, row, 0,
+                           (say(layout.subtotalJapanese, layout.subtotalEnglish) + " " + Utf8(currentRoute)).c_str(),
+                           totalLabelFormat);
+    for (size_t c = 1; c < layout.columns.size(); ++c) {
+      const SheetColumn& column = layout.columns[c];
+      const auto at = static_cast<lxw_col_t>(c);
+      bool summed = false;
+      for (const std::wstring& name : layout.subtotalColumns) summed = summed || name == column.column;
+      // The sum of the printed values, rounded to the printed digits.
+      if (summed && !column.text) {
+        const double scale = std::pow(10.0, columnDigits[c]);
+        worksheet_write_number(sheet, row, at, std::round(sums[column.column] * scale) / scale,
+                               numberFormat(columnDigits[c], true));
+      } else {
+        worksheet_write_blank(sheet, row, at, totalLabelFormat);
+      }
+    }
+    ++row;
+    ++totals;
+    sums.clear();
+    open = false;
+  };
+  for (const TableRecord& record : records) {
+    const std::wstring* kind = Find(record, kKindColumn);
+    if (kind == nullptr || *kind != layout.records) continue;
+    const std::wstring* route = Find(record, kRouteColumn);
+    if (route != nullptr && !route->empty() && *route != L"-" && (!open || *route != currentRoute)) {
+      closeRoute();
+      currentRoute = *route;
+      open = true;
+    }
+    open = true;
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+      const SheetColumn& column = layout.columns[c];
+      const auto at = static_cast<lxw_col_t>(c);
+      const std::wstring* value = Find(record, column.column);
+      double number = 0;
+      if (value == nullptr || value->empty()) {
+        worksheet_write_blank(sheet, row, at, column.text ? textFormat : numberFormat(columnDigits[c], false));
+      } else if (!column.text && NumberOf(*value, number)) {
+        worksheet_write_number(sheet, row, at, number, numberFormat(columnDigits[c], false));
+        sums[column.column] += number;
+      } else {
+        worksheet_write_string(sheet, row, at, Utf8(*value).c_str(), textFormat);
+      }
+    }
+    ++row;
+    ++written;
+  }
+  closeRoute();
+
+  // ---- page set-up ----
+  worksheet_set_paper(sheet, layout.a3 ? kPaperA3 : kPaperA4);
+  if (layout.landscape)
+    worksheet_set_landscape(sheet);
+  else
+    worksheet_set_portrait(sheet);
+  worksheet_fit_to_pages(sheet, 1, 0);
+  worksheet_repeat_rows(sheet, headingRow, headingRow + 1);
+  worksheet_set_margins(sheet, 0.4, 0.4, 0.6, 0.6);
+  const std::string footer = "&C&P / &N";
+  worksheet_set_footer(sheet, footer.c_str());
+  worksheet_set_header(sheet, ("&L" + title).c_str());
+  worksheet_print_area(sheet, 0, 0, row > 0 ? row - 1 : 0, lastColumn);
+  lxw_doc_properties properties = {};
+  std::string titleText = title;
+  properties.title = titleText.data();
+  workbook_set_properties(book, &properties);
+
+  const lxw_error closed = workbook_close(book);
+  std::error_code ec;
+  if (closed != LXW_NO_ERROR) {
+    fs::remove(pattern, ec);
+    error = platform::text::FromUtf8(lxw_strerror(closed));
+    return false;
+  }
+  fs::permissions(pattern, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                  ec);
+  fs::rename(pattern, target, ec);
+  if (ec) {
+    fs::remove(pattern, ec);
+    error = L"the workbook can't be put in place";
+    return false;
+  }
+  if (summary != nullptr) *summary = {written, totals};
+  return true;
+}
+
+}  // namespace dw::sheetbook

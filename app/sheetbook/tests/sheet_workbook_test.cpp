@@ -1,0 +1,230 @@
+// The layout files, the table reader and the workbook writer of the laid-out sheets. The
+// workbooks are read back by openpyxl (tools/check_sheet_workbook.py --dump), not by us.
+#include "app/sheetbook/sheet_workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/sheetbook/sheet_layout.h"
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "platform/text/codepage.h"
+#include "test_support/scratch_folder.h"
+
+namespace dw::sheetbook {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+constexpr const char* kLayout =
+    "# a test layout\n"
+    "title    | 汚水流量計算書 | Sanitary flow report\n"
+    "paper    | A3 | landscape\n"
+    "records  | 4\n"
+    "head     | 工事名 | Project | 1005\n"
+    "column   | 路線番号 | Route |  | 1 | text | 8\n"
+    "column   | 延長 | Length | m | 45 | spanlen/routelen | 9\n"
+    "column   | 管径 | Pipe size | mm | 71 | text | 9\n"
+    "column   | 勾配 | Gradient | ‰ | 73 | sl | 8\n"
+    "subtotal | 路線計 | Route total | 45\n";
+
+TEST(SheetLayout, ReadsItsItemsAndNamesTheLineOfAFault) {
+  SheetLayout layout;
+  std::wstring error;
+  ASSERT_TRUE(ParseSheetLayout(kLayout, layout, error)) << platform::text::ToUtf8(error);
+  EXPECT_EQ(layout.titleJapanese, L"汚水流量計算書");
+  EXPECT_EQ(layout.titleEnglish, L"Sanitary flow report");
+  EXPECT_TRUE(layout.a3);
+  EXPECT_TRUE(layout.landscape);
+  ASSERT_EQ(layout.columns.size(), 4u);
+  EXPECT_TRUE(layout.columns[0].text);
+  EXPECT_EQ(layout.columns[1].spanStem, L"spanlen");
+  EXPECT_EQ(layout.columns[1].routeStem, L"routelen");
+  EXPECT_EQ(layout.columns[3].spanStem, L"sl");
+  EXPECT_EQ(layout.columns[3].routeStem, L"sl");
+  EXPECT_EQ(layout.columns[2].unit, L"mm");
+  EXPECT_TRUE(layout.subtotal);
+  EXPECT_EQ(layout.subtotalColumns, std::vector<std::wstring>{L"45"});
+
+  const struct {
+    const char* text;
+    const wchar_t* error;
+  } faults[] = {
+      {"column | a | b | m | x45 | spanlen | 9\n", L"line 1: a column has two headings"},
+      {"column | a | b | m | 45 | spanlen | 0\n", L"line 1: a column's width"},
+      {"title | only one\n", L"line 1: a title has a Japanese and an English text"},
+      {"paper | B5 | landscape\ncolumn | a | b | m | 45 | spanlen | 9\n", L"line 1: the paper is"},
+      {"column | a | b | m | 45 | spanlen | 9\nrows | 4\n", L"line 2: unknown item"},
+      {"# nothing\n", L"the layout has no column"},
+      {"column | a | b | | 1 | text | 9\nsubtotal | s | S | 1\n", L"the subtotal sums column 1, which is no number"},
+  };
+  for (const auto& fault : faults) {
+    SCOPED_TRACE(fault.text);
+    EXPECT_FALSE(ParseSheetLayout(fault.text, layout, error));
+    EXPECT_EQ(error.rfind(fault.error, 0), 0u) << platform::text::ToUtf8(error);
+  }
+}
+
+// Every shipped layout is read as the program reads it, and lies beside its form (the cover's
+// has none).
+TEST(SheetLayout, TheShippedLayoutsAreReadAndBelongToTheirForms) {
+  const fs::path sheets = fs::path(DW_SOURCE_DIR) / "support" / "sheet";
+  int layouts = 0;
+  for (const auto& entry : fs::directory_iterator(sheets)) {
+    if (entry.path().extension() == ".xls") {
+      fs::path layout = entry.path();
+      layout.replace_extension(".dwsheet");
+      EXPECT_EQ(LayoutOfForm(TextFromPath(entry.path())), TextFromPath(layout)) << entry.path();
+    }
+    if (entry.path().extension() != ".dwsheet") continue;
+    ++layouts;
+    SheetLayout layout;
+    std::wstring error;
+    EXPECT_TRUE(ReadSheetLayout(TextFromPath(entry.path()), layout, error))
+        << entry.path() << ": " << platform::text::ToUtf8(error);
+    EXPECT_EQ(LayoutOfForm(TextFromPath(entry.path())), TextFromPath(entry.path()));
+  }
+  EXPECT_EQ(layouts, 8);  // six disposal types, the ledger and the cover
+  EXPECT_EQ(LayoutOfForm(TextFromPath(sheets / "own.xlsm")), L"");
+}
+
+// Records of the table in code page 932, quoted values with commas, and the scalar notation of
+// a Unicode table read back into its characters.
+TEST(FlowTable, ReadsTheRecordsOfTheTable) {
+  const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
+  const std::string head = "781,\"0\",\"Head\",2\r\n781,\"1\",\"AppNm\",\"DrainWright\",\"UNICODESCALAR\",\"1\"\r\n";
+  WriteAll(dir / "t.csv", head + platform::text::ToCp932(L"781,\"3\",1005,\"工事,A\",1006,\"\\U+9dd7\"\r\n"));
+  std::vector<TableRecord> records;
+  std::wstring error;
+  ASSERT_TRUE(ReadFlowTable(TextFromPath(dir / "t.csv"), records, error));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1].at(L"UNICODESCALAR"), L"1");
+  EXPECT_EQ(records[2].at(L"1005"), L"工事,A");
+  EXPECT_EQ(records[2].at(L"1006"), L"\u9dd7");
+  WriteAll(dir / "bad.csv", "781,\"4\",45\r\n");
+  EXPECT_FALSE(ReadFlowTable(TextFromPath(dir / "bad.csv"), records, error));
+  EXPECT_EQ(error, L"line 1 of the table is not a list of column and value pairs");
+}
+
+// Span unit: one row a span in the table's order, a subtotal after each route's spans (a
+// route's later spans name it "-"), the numbers with the digits of their stems, the headings
+// in the language asked for; route unit: one row a route, no subtotals. The page set-up: the
+// layout's paper and orientation, the two heading rows repeated, page numbers in the footer.
+TEST(SheetWorkbook, LaysOutTheRowsSubtotalsAndPageSetUp) {
+  const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
+  SheetLayout layout;
+  std::wstring error;
+  ASSERT_TRUE(ParseSheetLayout(kLayout, layout, error));
+  auto record = [](std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> fields) {
+    TableRecord r;
+    for (const auto& [column, value] : fields) r[column] = value;
+    return r;
+  };
+  const auto digits = [](const std::wstring& stem) { return stem == L"spanlen" ? 2 : stem == L"routelen" ? 1 : 3; };
+  for (const bool japanese : {false, true}) {
+    std::vector<TableRecord> spans{
+        record({{L"781", L"3"}, {L"1036", L"1"}, {L"1005", L"North works"}}),
+        record({{L"781", L"4"}, {L"1", L"1"}, {L"45", L"40.00"}, {L"71", L"200"}, {L"73", L"3.500"}}),
+        record({{L"781", L"10"}, {L"1", L"1"}, {L"45", L"99"}}),  // not a row record
+        record({{L"781", L"4"}, {L"1", L"-"}, {L"45", L"45.25"}, {L"71", L"250"}, {L"73", L"2.000"}}),
+        record({{L"781", L"4"}, {L"1", L"2"}, {L"45", L"30.00"}, {L"71", L"200"}, {L"73", L""}}),
+    };
+    const fs::path book = dir / (japanese ? "span_ja.xlsx" : "span.xlsx");
+    WorkbookSummary summary;
+    ASSERT_TRUE(WriteSheetWorkbook(layout, spans, japanese, digits, TextFromPath(book), error, &summary))
+        << platform::text::ToUtf8(error);
+    EXPECT_EQ(summary.rows, 3);
+    EXPECT_EQ(summary.subtotals, 2);
+    const std::string dump = std::string(DW_PYTHON3) + " '" + std::string(DW_SOURCE_DIR) + "/tools/check_sheet_workbook.py' --dump '" +
+                             book.string() + "' > '" + (dir / "dump.txt").string() + "' 2>&1";
+    ASSERT_EQ(0, std::system(dump.c_str())) << ReadAll(dir / "dump.txt");
+    const std::string expected =
+        std::string("paper 8 landscape fit 1x0 titles $5:$6 footer &P / &N\n") +
+        (japanese ? "A1 汚水流量計算書\nA3 工事名\n" : "A1 Sanitary flow report\nA3 Project\n") +
+        "B3 North works\n" +
+        (japanese ? "A5 路線番号\nB5 延長\nC5 管径\nD5 勾配\n" : "A5 Route\nB5 Length\nC5 Pipe size\nD5 Gradient\n") +
+        "B6 (m)\nC6 (mm)\nD6 (‰)\n"
+        "A7 1\nB7 40.0 [0.00]\nC7 200\nD7 3.5 [0.000]\n"
+        "A8 -\nB8 45.25 [0.00]\nC8 250\nD8 2.0 [0.000]\n" +
+        (japanese ? "A9 路線計 1\n" : "A9 Route total 1\n") + "B9 85.25 [0.00]\n"
+        "A10 2\nB10 30.0 [0.00]\nC10 200\n" +
+        (japanese ? "A11 路線計 2\n" : "A11 Route total 2\n") + "B11 30.0 [0.00]\n";
+    EXPECT_EQ(ReadAll(dir / "dump.txt"), expected);
+  }
+
+  // Route unit (1036 = 0): the route lengths with the route digits, no subtotal rows.
+  std::vector<TableRecord> routes{
+      record({{L"781", L"3"}, {L"1036", L"0"}}),
+      record({{L"781", L"4"}, {L"1", L"1"}, {L"45", L"85.3"}}),
+      record({{L"781", L"4"}, {L"1", L"2"}, {L"45", L"30.0"}}),
+  };
+  WorkbookSummary summary;
+  ASSERT_TRUE(WriteSheetWorkbook(layout, routes, false, digits, TextFromPath(dir / "route.xlsx"), error, &summary));
+  EXPECT_EQ(summary.rows, 2);
+  EXPECT_EQ(summary.subtotals, 0);
+  const std::string dump = std::string(DW_PYTHON3) + " '" + std::string(DW_SOURCE_DIR) + "/tools/check_sheet_workbook.py' --dump '" +
+                           (dir / "route.xlsx").string() + "' > '" + (dir / "route.txt").string() + "' 2>&1";
+  ASSERT_EQ(0, std::system(dump.c_str())) << ReadAll(dir / "route.txt");
+  const std::string text = ReadAll(dir / "route.txt");
+  EXPECT_NE(text.find("B7 85.3 [0.0]\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("B8 30.0 [0.0]\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("A9"), std::string::npos) << text;
+
+  // A folder that can't be written keeps nothing half-written and says so.
+  EXPECT_FALSE(WriteSheetWorkbook(layout, routes, false, digits, TextFromPath(dir / "none" / "x.xlsx"), error));
+  EXPECT_FALSE(error.empty());
+}
+
+
+// A report of many pages, printed to PDF by LibreOffice headless (a profile of the test's own):
+// every page has the layout's paper and shows the heading rows and its page number, and every
+// row's route and length is on some page.
+TEST(SheetWorkbook, AReportOfManyPagesPrintsItsHeadingsOnEveryPage) {
+  const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
+  SheetLayout layout;
+  std::wstring error;
+  const fs::path shipped = fs::path(DW_SOURCE_DIR) / "support" / "sheet" / "quantity_ledger.dwsheet";
+  ASSERT_TRUE(ReadSheetLayout(TextFromPath(shipped), layout, error));
+  std::vector<TableRecord> records{{{L"781", L"3"}, {L"1036", L"1"}, {L"1005", L"Long works"}}};
+  for (int route = 1; route <= 12; ++route) {
+    for (int span = 1; span <= 10; ++span) {
+      TableRecord r{{L"781", L"4"}, {L"1", std::to_wstring(route)}, {L"8", FormatW(L"M%d-%d", route, span)},
+                    {L"9", FormatW(L"M%d-%d", route, span + 1)}, {L"71", L"200"},
+                    {L"45", FormatW(L"%d.%02d", 20 + route, span)}, {L"73", L"3.500"}};
+      records.push_back(std::move(r));
+    }
+  }
+  const auto digits = [](const std::wstring& stem) { return stem == L"spanlen" ? 2 : 3; };
+  const fs::path book = dir / "long.xlsx";
+  ASSERT_TRUE(WriteSheetWorkbook(layout, records, false, digits, TextFromPath(book), error))
+      << platform::text::ToUtf8(error);
+  const std::string convert = "/usr/bin/libreoffice -env:UserInstallation=file://" + (dir / "profile").string() +
+                              " --headless --convert-to pdf --outdir '" + dir.string() + "' '" + book.string() +
+                              "' > '" + (dir / "convert.txt").string() + "' 2>&1";
+  ASSERT_EQ(0, std::system(convert.c_str())) << ReadAll(dir / "convert.txt");
+  const std::string check = std::string(DW_PYTHON3) + " '" + std::string(DW_SOURCE_DIR) +
+                            "/tools/check_sheet_workbook.py' --print '" + book.string() + "' '" + shipped.string() +
+                            "' en '" + (dir / "long.pdf").string() + "' > '" + (dir / "check.txt").string() + "' 2>&1";
+  ASSERT_EQ(0, std::system(check.c_str())) << ReadAll(dir / "check.txt");
+  const std::string said = ReadAll(dir / "check.txt");
+  EXPECT_EQ(said.find(" 1 PDF pages"), std::string::npos) << "one page shows no heading repeated: " << said;
+}
+
+}  // namespace
+}  // namespace dw::sheetbook

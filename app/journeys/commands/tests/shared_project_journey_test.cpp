@@ -4,6 +4,7 @@
 // program changed its file asks first: No keeps the other program's file, Yes saves and keeps
 // it as the backup. Nothing is lost without a word.
 #include "test_support/journey.h"
+#include "test_support/own_windows.h"
 
 namespace shared_project_journey_test {
 
@@ -14,10 +15,9 @@ namespace fs = std::filesystem;
 
 fs::path Fixture() { return fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx"; }
 
-// A message box of the program: a small top-level window named as the program.
+// A message box of the program.
 ShownWindow WaitForBox(Journey& j, std::chrono::milliseconds limit) {
-  return j.WaitFor([](const ShownWindow& w) { return w.title == "DrainWright" && w.width < 900 && w.height < 700; },
-                   limit);
+  return dw::test::WaitForOwnBox(j, "DrainWright", limit);
 }
 
 // The box's text through its Ctrl+C, asked again while the box still shows and nothing came.
@@ -83,7 +83,7 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   const std::string original = dw::test::ReadWholeFile(plan);
 
   Journey first("DrainWright", {plan.string()}, Journey::English, "first");
-  const ShownWindow main = first.WaitForMainWindow();
+  const ShownWindow main = dw::test::WaitForOwnMainWindow(first, 180s);
   ASSERT_TRUE(main) << first.Stderr();
   ASSERT_TRUE(WaitForFile(lock, true, 30s)) << "no lock beside the open project";
   EXPECT_NE(dw::test::ReadWholeFile(lock).find(",DrainWright;"), std::string::npos) << dw::test::ReadWholeFile(lock);
@@ -99,7 +99,7 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     EXPECT_NE(text.find("read-only"), std::string::npos) << text;
     EXPECT_NE(text.find("copy"), std::string::npos) << text;
     ASSERT_TRUE(Answer(second, box, "y"));
-    const ShownWindow secondMain = second.WaitForMainWindow(60s);
+    const ShownWindow secondMain = dw::test::WaitForOwnMainWindow(second, 60s);
     ASSERT_TRUE(secondMain) << second.WindowTitles();
     const ShownWindow refusal = SaveUntilAsked(second, secondMain);
     ASSERT_TRUE(refusal) << "no word on a read-only save; " << second.WindowTitles();
@@ -118,17 +118,23 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     const ShownWindow box = WaitForBox(third, 120s);
     ASSERT_TRUE(box) << third.WindowTitles() << third.Stderr();
     ASSERT_TRUE(Answer(third, box, "n"));
-    const ShownWindow thirdMain = third.WaitForMainWindow(60s);
+    const ShownWindow thirdMain = dw::test::WaitForOwnMainWindow(third, 60s);
     ASSERT_TRUE(thirdMain) << third.WindowTitles();
     ShownWindow chooser;
     for (int attempt = 0; attempt < 4 && !chooser; ++attempt) {
       third.Focus(thirdMain);
       third.Keys("ctrl+s");
-      chooser = third.WaitFor([&](const ShownWindow& w) { return w.id != thirdMain.id && w.title != thirdMain.title; }, 8s);
+      chooser = third.WaitFor([&](const ShownWindow& w) { return w.id != thirdMain.id && w.title != thirdMain.title && dw::test::OwnsWindow(third, w); }, 8s);
     }
     ASSERT_TRUE(chooser) << "Save of a copy asked for no name; " << third.WindowTitles();
     const fs::path copy = work / "copy.hxx";
-    ASSERT_TRUE(third.EnterInFileDialog(chooser, copy)) << third.WindowTitles();
+    // The name typed into the save dialog's name field once it has drawn it.
+    Journey::Settle(2s);
+    third.Focus(chooser);
+    third.Click(chooser, chooser.width / 2, 48);
+    third.Keys("ctrl+a");
+    third.Type(copy.string());
+    third.Keys("Return");
     ASSERT_TRUE(WaitForFile(copy, true, 30s)) << third.WindowTitles();
     EXPECT_TRUE(WaitForFile(work / ".~lock.copy.hxx#", true, 10s));
     EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
@@ -155,12 +161,17 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   EXPECT_EQ(theirs, dw::test::ReadWholeFile(work / "plan.bak"));
   // A save with no one else's change asks nothing: the file is written again at once.
   const auto written = fs::last_write_time(plan);
-  first.Focus(main);
-  first.Keys("ctrl+s");
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (fs::last_write_time(plan) == written && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  ShownWindow unexpected;
+  for (int attempt = 0; attempt < 4 && fs::last_write_time(plan) == written && !unexpected; ++attempt) {
+    first.Focus(main);
+    first.Keys("ctrl+s");
+    const auto deadline = std::chrono::steady_clock::now() + 8s;
+    while (fs::last_write_time(plan) == written && !(unexpected = WaitForBox(first, 200ms)) &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
+  }
+  EXPECT_FALSE(unexpected) << BoxText(first, unexpected);
   EXPECT_NE(written, fs::last_write_time(plan)) << first.WindowTitles();
-  EXPECT_FALSE(WaitForBox(first, 1s)) << first.WindowTitles();
   EXPECT_TRUE(End(first));
   EXPECT_TRUE(WaitForFile(lock, false, 10s)) << "the lock stayed after the end";
 }

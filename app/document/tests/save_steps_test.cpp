@@ -353,5 +353,94 @@ TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
   EXPECT_EQ(1u, static_cast<unsigned>(bak.st_nlink));
 }
 
+TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
+  MakeVersions(10);
+  // Saved by the document itself: its next save asks nothing.
+  m_ui.shownMessages.clear();
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  // Another program writes the file (the same length, so only its identity and time tell).
+  std::string theirs = m_b;
+  theirs[theirs.size() - 3] = theirs[theirs.size() - 3] == 'x' ? 'y' : 'x';
+  const fs::path other = m_folder / "other.tmp";
+  WriteWholeFile(other, theirs);
+  fs::rename(other, Target());
+  m_ui.messageAnswers = {MsgResult::No};
+  m_doc->SetModifiedFlag();
+  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(MsgButtons::YesNo, m_ui.shownMessages[0].buttons);
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"p.hxx has been changed by another program"));
+  EXPECT_EQ(theirs, ReadWholeFile(Target()));
+  EXPECT_TRUE(m_doc->IsModified());
+  // Yes saves, the other program's file kept as the backup; the next save asks nothing again.
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers = {MsgResult::Yes};
+  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(m_b, ReadWholeFile(Target()));
+  EXPECT_EQ(theirs, ReadWholeFile(Bak()));
+  m_ui.shownMessages.clear();
+  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+
+  // Read-only: a save over its own file is refused with a word; Save As to another file goes and
+  // ends the read-only state.
+  m_doc->SetReadOnly(true);
+  const std::string before = ReadWholeFile(Target());
+  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"is open read-only"));
+  EXPECT_EQ(before, ReadWholeFile(Target()));
+  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(m_folder / "mine.hxx"), true));
+  EXPECT_FALSE(m_doc->IsReadOnly());
+}
+
+TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
+  const fs::path project = m_folder / "held.hxx";
+  WriteFixture(project, 16, 11);
+  const std::wstring path = TextFromPath(project);
+  // No lock, or a lock of this process: nothing to ask.
+  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  CProjectLock own;
+  ASSERT_TRUE(own.Take(project, L"DrainWright"));
+  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  own.Release();
+  EXPECT_FALSE(fs::exists(LockFileOf(project)));
+
+  // Held by a running process of this host (the test's parent stands in).
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  const auto lockOf = [&](pid_t pid) {
+    WriteWholeFile(LockFileOf(project), std::string("planner,") + host + "," + std::to_string(pid) +
+                                            ",2026-12-29 09:00,dwswitcher;\n");
+  };
+  lockOf(::getppid());
+  struct Answer {
+    MsgResult answer;
+    CHxDoc::OpenAs how;
+  };
+  for (const Answer& a : {Answer{MsgResult::Yes, CHxDoc::OpenAs::ReadOnly}, Answer{MsgResult::No, CHxDoc::OpenAs::Copy},
+                          Answer{MsgResult::Cancel, CHxDoc::OpenAs::NotAtAll}}) {
+    m_ui.shownMessages.clear();
+    m_ui.messageAnswers = {a.answer};
+    EXPECT_EQ(a.how, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(MsgButtons::YesNoCancel, m_ui.shownMessages[0].buttons);
+    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"held.hxx is open in dwswitcher (planner@"));
+  }
+  // A lock whose process has ended is stale: nothing is asked, and taking it over replaces it.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  lockOf(ended);
+  m_ui.shownMessages.clear();
+  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  ASSERT_TRUE(own.Take(project, L"DrainWright"));
+  EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));
+}
+
 }  // namespace
 }  // namespace dw::doc::test

@@ -159,19 +159,6 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   ASSERT_TRUE(WaitForChange(plan, theirs, 30s));
   EXPECT_TRUE(WaitForFile(work / "plan.bak", true, 10s));
   EXPECT_EQ(theirs, dw::test::ReadWholeFile(work / "plan.bak"));
-  // A save with no one else's change asks nothing: the file is written again at once.
-  const auto written = fs::last_write_time(plan);
-  ShownWindow unexpected;
-  for (int attempt = 0; attempt < 4 && fs::last_write_time(plan) == written && !unexpected; ++attempt) {
-    first.Focus(main);
-    first.Keys("ctrl+s");
-    const auto deadline = std::chrono::steady_clock::now() + 8s;
-    while (fs::last_write_time(plan) == written && !(unexpected = WaitForBox(first, 200ms)) &&
-           std::chrono::steady_clock::now() < deadline) {
-    }
-  }
-  EXPECT_FALSE(unexpected) << BoxText(first, unexpected);
-  EXPECT_NE(written, fs::last_write_time(plan)) << first.WindowTitles();
   EXPECT_TRUE(End(first));
   EXPECT_TRUE(WaitForFile(lock, false, 10s)) << "the lock stayed after the end";
 }

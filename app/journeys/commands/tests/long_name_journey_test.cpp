@@ -50,19 +50,21 @@ TEST(LongNameJourney, ANameBeyondTheWindowSystemsRequestSizeOpensShownShortened)
                                          std::chrono::steady_clock::now() - started).count()));
   EXPECT_LT(titled.title.size(), 4000u);
   EXPECT_NE(titled.title.find("A\u2026"), std::string::npos) << titled.title.substr(0, 200);
-  j.Screenshot("opened");
-  // The program goes on: the tree's Project root is there and a later look finds it running.
-  EXPECT_TRUE(j.Alive());
   EXPECT_EQ(std::string::npos, j.Stderr().find("BadLength")) << j.Stderr();
+  // The program answers: ended by the desktop it asks about the changed project (its open
+  // converted older data) by the name, shortened in the box as well.
   j.Signal(SIGTERM);
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  while (j.Alive() && std::chrono::steady_clock::now() < deadline) {
-    if (const ShownWindow box = dw::test::WaitForOwnBox(j, "DrainWright", 2s)) {
-      j.Focus(box);
-      j.Keys("n");
-    }
-  }
-  EXPECT_TRUE(j.WaitForExit(10s));
+  const ShownWindow box = dw::test::WaitForOwnBox(j, "DrainWright", 180s);
+  ASSERT_TRUE(box) << "alive: " << j.Alive() << "; " << j.WindowTitles().substr(0, 300);
+  j.Screenshot("question");
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find("Save changes to Eastside trunk AAAA"), std::string::npos) << text.substr(0, 300);
+  EXPECT_NE(text.find("A\u2026"), std::string::npos) << text.substr(0, 300);
+  EXPECT_LT(text.size(), 4000u);
+  j.Focus(box);
+  j.Keys("n");
+  EXPECT_TRUE(j.WaitForExit(60s));
+  EXPECT_TRUE(j.ExitedNormally());
 }
 
 }  // namespace long_name_journey_test

@@ -187,8 +187,8 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text,
     : wxDialog(ParentOrMain(parent), wxID_ANY, Caption(caption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
   auto* texts = new wxBoxSizer(wxVERTICAL);
-  // A value of any length may stand in the message (a project's name): each line is shown
-  // shortened past what a screen holds.
+  // A value of any length may stand in the message (a project's name): each line is shown, and
+  // copied, shortened past what a screen holds.
   texts->Add(WrappedText(this, ShownLines(text), FromDIP(kMessageWrapWidth)), 1, wxEXPAND);
 
   // The desktop's order of the row; the buttons keep the answers as their ids.
@@ -213,7 +213,7 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text,
 
   // As on the desktop the programs come from: Ctrl+C copies the box (caption, message and
   // buttons) as text, and a letter answers its button (Y Yes, N No, R Retry, A Abort, I Ignore).
-  const wxString copied = BoxAsText(GetTitle(), ToWx(text), answers);
+  const wxString copied = BoxAsText(GetTitle(), ToWx(ShownLines(text)), answers);
   Bind(wxEVT_CHAR_HOOK, [this, copied, answers](wxKeyEvent& key) {
     const int code = key.GetKeyCode();
     if (key.ControlDown() && (code == 'C' || code == 'c' || code == WXK_INSERT)) {

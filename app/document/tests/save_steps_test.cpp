@@ -181,6 +181,18 @@ TEST_F(SaveSteps, KilledAtAnyMomentKeepsProjectAndBackupWhole) {
   std::printf("a whole save: %d steps, %lld ms, %zu bytes\n", steps, static_cast<long long>(took.count() / 1000),
               m_b.size());
 
+  // What a kill costs apart from the save: a child killed at the first step.
+  {
+    Reset();
+    const auto forkStart = std::chrono::steady_clock::now();
+    const pid_t first = fork(1, -1);
+    ASSERT_GT(first, 0);
+    ::waitpid(first, nullptr, 0);
+    std::printf("a child killed at its first step: %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - forkStart).count()));
+  }
+
   // The moments: every one of the last steps (the commit's), spread ones over the whole length,
   // and kills by time at random over the save's length and a tenth beyond it.
   std::mt19937 random(152);

@@ -19,8 +19,10 @@ enum class FsStep {
   Write,       // bytes of a save or of an auto-save
   Sync,
   Rename,      // the auto-save commit
-  Commit,      // the project save's commit (through the atomic file)
-  Backup,      // the ".bak" copy before a save
+  Commit,      // the project save's new file made whole and named (through the atomic file)
+  Backup,      // the old file readied for the ".bak" under a hidden name
+  Replace,     // the project save's rename of its new file over the old one
+  BackupName,  // the readied old file renamed over the ".bak", after the save's rename
 };
 
 class CDocFileSystem {

@@ -44,6 +44,10 @@ enum : uint32_t {
   IDS_UNTITLED = 9206,
   IDS_RECOVERED_COPY_REMOVED = 9207,  // %1 the copy, %2 the project's file
   IDS_RECOVERED_SAVE_AS = 9208,
+  IDS_PROJECT_IN_USE = 9209,        // %1 the file, %2 who holds it
+  IDS_READ_ONLY_NOT_SAVED = 9210,   // %1 the file
+  IDS_CHANGED_ON_DISK = 9211,       // %1 the file
+  IDS_SAVE_OVER_OPEN = 9212,        // %1 the file, %2 who holds it
   // Layout groups and page building.
   IDS_PLACEMENT_FAILED = 2370,
   IDS_NOT_SPECIFIED = 3169,

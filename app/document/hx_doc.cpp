@@ -65,65 +65,103 @@ class CSeamedOutput : public IByteOutput {
   std::wstring m_failure;
 };
 
-// Keeps the old file as the ".bak" without copying it: a second name for the same bytes, made
-// under a hidden name and renamed over the ".bak" in one step. The save then renames its new
-// file over the old name, so the ".bak" alone keeps the old content. False (nothing changed)
-// where the file system has no such names or the two folders differ: the caller copies then.
-bool LinkAsBackup(const fs::path& from, const fs::path& to) {
-  std::string name(1, '.');
-  name += to.filename().string();
-  name += '.';
-  name += std::to_string(::getpid());
-  name += ".link";
-  fs::path hidden = to;
-  hidden.replace_filename(name);
-  ::unlink(hidden.c_str());
-  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
-  if (::rename(hidden.c_str(), to.c_str()) != 0) {
-    ::unlink(hidden.c_str());
-    return false;
-  }
-  return true;
-}
+// The old file on its way to the ".bak". It is made ready under a hidden name beside the ".bak"
+// before the save replaces the file (a second name of the old file's bytes, or a copy of them
+// where the file system has no second names or the old file is on another one), and takes the
+// ".bak"'s name only once the new file stands. Until then the ".bak" holds the version before:
+// a save that fails or is killed at any step keeps it, and what a killed one leaves under the
+// hidden name the next save sweeps away.
+class CPendingBackup {
+ public:
+  CPendingBackup() = default;
+  CPendingBackup(const CPendingBackup&) = delete;
+  CPendingBackup& operator=(const CPendingBackup&) = delete;
+  ~CPendingBackup() { Drop(); }
 
-// Copies the file's bytes to the ".bak" beside it, itself replaced in one step.
-bool CopyAtomically(const fs::path& from, const fs::path& to, std::wstring& message) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) {
-    message = DocErrorText(errno);
-    return false;
-  }
-  CAtomicFile out;
-  if (!out.Open(to, message)) {
-    ::close(in);
-    return false;
-  }
-  // Large blocks: the old file may be as big as the project.
-  std::string block(1u << 20, '\0');
-  bool copied = true;
-  try {
-    for (;;) {
-      const ssize_t n = ::read(in, block.data(), block.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        message = DocErrorText(errno);
-        copied = false;
-        break;
-      }
-      if (n == 0) break;
-      out.WriteBytes(std::string_view(block.data(), static_cast<std::size_t>(n)));
+  // Readies the old file's bytes for `bak`; false with the system's account when it can't.
+  bool Ready(const fs::path& old, const fs::path& bak, std::wstring& message) {
+    Drop();
+    m_bak = bak;
+    const fs::path link = HiddenSaveName(bak, "link");
+    ::unlink(link.c_str());
+    if (::linkat(AT_FDCWD, old.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      m_link = link;
+      return true;
     }
-  } catch (const CFileWriteError& error) {
-    message = error.Description();
-    copied = false;
+    return Copy(old, bak, message);
   }
-  ::close(in);
-  if (!copied) {
-    out.Discard();
+  bool IsReady() const noexcept { return !m_link.empty() || m_copy != nullptr; }
+
+  // Gives the readied bytes the ".bak"'s name in one step; false with the system's account (the
+  // ".bak" then as it was, the hidden name gone).
+  bool Finish(std::wstring& message) {
+    if (!m_link.empty()) {
+      const int result = ::rename(m_link.c_str(), m_bak.c_str());
+      const int error = errno;
+      // Two names of one file rename into each other without a change: the ".bak" was the old
+      // file already (left so by a save of an earlier version of this program), and the hidden
+      // name goes.
+      ::unlink(m_link.c_str());
+      m_link.clear();
+      if (result != 0) message = DocErrorText(error);
+      return result == 0;
+    }
+    if (m_copy != nullptr) {
+      const bool done = m_copy->Replace(message);
+      m_copy.reset();
+      return done;
+    }
     return false;
   }
-  return out.Commit(message);
-}
+
+  void Drop() noexcept {
+    if (!m_link.empty()) ::unlink(m_link.c_str());
+    m_link.clear();
+    m_copy.reset();  // discards its temporary file
+  }
+
+ private:
+  // Copies the old file's bytes to a temporary file beside the ".bak", flushed and named, in
+  // large blocks (the old file may be as big as the project).
+  bool Copy(const fs::path& from, const fs::path& to, std::wstring& message) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+      message = DocErrorText(errno);
+      return false;
+    }
+    auto out = std::make_unique<CAtomicFile>();
+    if (!out->Open(to, message)) {
+      ::close(in);
+      return false;
+    }
+    std::string block(1u << 20, '\0');
+    bool copied = true;
+    try {
+      for (;;) {
+        const ssize_t n = ::read(in, block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          message = DocErrorText(errno);
+          copied = false;
+          break;
+        }
+        if (n == 0) break;
+        out->WriteBytes(std::string_view(block.data(), static_cast<std::size_t>(n)));
+      }
+    } catch (const CFileWriteError& error) {
+      message = error.Description();
+      copied = false;
+    }
+    ::close(in);
+    if (!copied || !out->Prepare(message)) return false;
+    m_copy = std::move(out);
+    return true;
+  }
+
+  fs::path m_bak;
+  fs::path m_link;
+  std::unique_ptr<CAtomicFile> m_copy;
+};
 
 std::time_t SystemClock() { return std::time(nullptr); }
 
@@ -270,6 +308,9 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
   m_curWebId = m_pObjectManager->GetWebIdList(webs) && !webs.empty() ? webs.front() : 0;
   if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
   m_bModified = false;
+  m_readOnly = false;
+  m_stampedFile = AbsolutePathFromText(path);
+  m_stamp = FileStamp::Of(m_stampedFile);
   m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));
   m_settings.SetCurrentProject(path);
   if (m_settings.IsAutoSave() && m_pWindow != nullptr) m_pWindow->StartAutoSaveTimer();
@@ -286,6 +327,20 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 }
 
 }  // namespace
+
+CHxDoc::OpenAs CHxDoc::AskHowToOpen(const std::wstring& path, const std::wstring& product) {
+  LockHolder holder;
+  if (!FindLiveHolder(AbsolutePathFromText(path), holder)) return OpenAs::Own;
+  switch (GetUserInterface().MessageBox(FormatDocString(IDS_PROJECT_IN_USE, path, holder.Describe()), product,
+                                        MsgButtons::YesNoCancel, MsgIcon::Warning, MsgResult::Yes)) {
+    case MsgResult::Yes:
+      return OpenAs::ReadOnly;
+    case MsgResult::No:
+      return OpenAs::Copy;
+    default:
+      return OpenAs::NotAtAll;
+  }
+}
 
 bool CHxDoc::OnSaveDocument(const std::wstring& path) {
   if (!SameProject(path, m_settings.GetCurrentProject())) {
@@ -513,11 +568,27 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
                          FormatW(L"U+%04X", static_cast<unsigned>(lost))));
     return false;
   }
+  const fs::path target = AbsolutePathFromText(path);
+  std::error_code sameError;
+  const bool ownFile = !m_stampedFile.empty() && (m_stampedFile == target || fs::equivalent(m_stampedFile, target, sameError));
+  if (ownFile && m_readOnly) {
+    Fail(FormatDocString(IDS_READ_ONLY_NOT_SAVED, path));
+    return false;
+  }
+  // Someone else's work in the file is replaced only when the person says so.
+  auto confirm = [&](const std::wstring& question) {
+    return GetUserInterface().MessageBox(question, m_settings.GetProductName(), MsgButtons::YesNo, MsgIcon::Warning,
+                                         MsgResult::No) == MsgResult::Yes;
+  };
+  if (LockHolder holder; FindLiveHolder(target, holder)) {
+    if (!confirm(FormatDocString(IDS_SAVE_OVER_OPEN, path, holder.Describe()))) return false;
+  } else if (ownFile && m_stamp.valid && FileStamp::Of(target) != m_stamp) {
+    if (!confirm(FormatDocString(IDS_CHANGED_ON_DISK, path))) return false;
+  }
   StampProfile(dataVersion, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
   WriteActiveWeb();
 
   CDocFileSystem& fileSystem = GetDocFileSystem();
-  const fs::path target = AbsolutePathFromText(path);
   std::wstring error;
   StringArray warnings;
   bool saved = false;
@@ -541,30 +612,62 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
     } else if (!saved && !out.Failure().empty()) {
       error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), out.Failure()});
     }
+    // The steps of the commit. The new file is made whole and named first; the old one is readied
+    // for the ".bak"; the new file replaces the old; only then does the ".bak" change. Whatever
+    // step fails, the project is the old file or the new one, and the ".bak" the version before
+    // the old one or the old one.
     std::wstring reason;
-    if (saved && backup && fs::exists(target)) {
-      fs::path bak = target;
-      bak.replace_extension(".bak");
-      // The old content, kept before the rename replaces it; the save goes on without it. The
-      // file the save replaces is the one a link names (the atomic file's target).
-      if (const int fault = fileSystem.Fault(FsStep::Backup)) {
-        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
-      } else if (!LinkAsBackup(file.Target(), bak) && !CopyAtomically(target, bak, reason))
-        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
-    }
+    fs::path bak = target;
+    bak.replace_extension(".bak");
+    // What saves killed between two steps left beside the two names.
+    RemoveStaleHiddenFiles(file.Target());
+    if (backup) RemoveStaleHiddenFiles(bak);
     if (saved) {
       if (const int fault = fileSystem.Fault(FsStep::Commit)) {
         reason = DocErrorText(fault);
         saved = false;
       } else {
-        saved = file.Commit(reason);
+        saved = file.Prepare(reason);
       }
       if (!saved) error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
+    }
+    CPendingBackup pending;
+    if (saved && backup && fs::exists(target)) {
+      // The file the save replaces is the one a link names (the atomic file's target).
+      if (const int fault = fileSystem.Fault(FsStep::Backup)) {
+        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
+      } else if (!pending.Ready(file.Target(), bak, reason)) {
+        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
+      }
+    }
+    if (saved) {
+      if (const int fault = fileSystem.Fault(FsStep::Replace)) {
+        reason = DocErrorText(fault);
+        saved = false;
+      } else {
+        saved = file.Replace(reason);
+      }
+      if (!saved) {
+        error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
+        pending.Drop();
+      }
+    }
+    if (saved && pending.IsReady()) {
+      if (const int fault = fileSystem.Fault(FsStep::BackupName)) {
+        pending.Drop();
+        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
+      } else if (!pending.Finish(reason)) {
+        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
+      }
     }
     if (!saved) file.Discard();
   }
   if (saved) {
     m_bModified = false;
+    // The file saved is the project's from now on (a Save As no longer read-only).
+    m_stampedFile = target;
+    m_stamp = FileStamp::Of(target);
+    m_readOnly = false;
   } else {
     Fail(error);
   }

@@ -36,6 +36,7 @@
 #include "app/document/range_data_ports.h"
 #include "app/document/exchange_ports.h"
 #include "app/document/sheet_ports.h"
+#include "keeper/files/project_lock.h"
 #include "keeper/store/store_types.h"
 
 class CObjectManager;
@@ -186,7 +187,21 @@ class CHxDoc {
   // when nothing could be written.
   bool KeepAutoSaveCopy();
 
+  // ---- sharing a project with other programs ----
+  // How a project that another program holds open is opened.
+  enum class OpenAs { Own, ReadOnly, Copy, NotAtAll };
+  // Whether the project at path is open in another program (its lock names a live holder); if
+  // so the person is told who holds it and chooses read-only, a copy or not to open it. Own
+  // when no one else holds it.
+  static OpenAs AskHowToOpen(const std::wstring& path, const std::wstring& product);
+  // Read-only: a save over the project's own file is refused (Save As to another file goes).
+  void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
+  bool IsReadOnly() const noexcept { return m_readOnly; }
+
   // ---- saving ----
+  // A save over the file the project was read from (or last saved to) that someone else has
+  // changed since asks first, as does a save over a file another program holds open; No keeps
+  // the file and the project as they are.
   bool SaveProjectFile(const std::wstring& path, bool backup);
   // The drawing format of the project as a drawing-format file (".hxdx": version 16, else 13),
   // its records numbered from 1; the store is not changed. False when there is no drawing format
@@ -933,6 +948,10 @@ class CHxDoc {
   int32_t m_checkPageNo = 1;
   std::wstring m_strAutoSaveFile;
   std::wstring m_recoveredCopy;
+  bool m_readOnly = false;
+  // The file the project was read from or last saved to, and its stamp then.
+  std::filesystem::path m_stampedFile;
+  FileStamp m_stamp;
   std::shared_ptr<CAutoSaveRun> m_pAutoSaveRun;  // the latest run; shared with its worker
   int32_t m_clipRouteId = 0;
   IDocViews* m_pViews = nullptr;

@@ -25,6 +25,8 @@
 #include "app/shell/model/shell_message.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_base_view.h"
+#include "base/files/path_text.h"
+#include "keeper/files/project_lock.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/app_core.h"
 #include "widgets/app/sdmv_template.h"
@@ -525,7 +527,9 @@ bool CHxDoc::OnNewDocument() {
 }
 
 bool CHxDoc::OnOpenDocument(const wxString& file) {
-  if (!m_core->OnOpenDocument(dw::FromWx(file))) {
+  // A project open in another program is opened here read-only or as a copy, or not at all.
+  const auto how = dw::doc::CHxDoc::AskHowToOpen(dw::FromWx(file), m_settings->GetProductName());
+  if (how == dw::doc::CHxDoc::OpenAs::NotAtAll || !m_core->OnOpenDocument(dw::FromWx(file))) {
     // The project that was open (if any) stays, and with it the window's view of it.
     ShowToFrame(m_core->GetObjectManager() != nullptr);
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
@@ -533,7 +537,14 @@ bool CHxDoc::OnOpenDocument(const wxString& file) {
   }
   m_core->OnDocumentEvent(dw::doc::DocEvent::AfterOpen);
   SetFilename(file, true);
-  SetDocumentSaved(true);
+  // A copy has no file of its own yet: Save asks where, as for a project never saved.
+  SetDocumentSaved(how != dw::doc::CHxDoc::OpenAs::Copy);
+  m_core->SetReadOnly(how == dw::doc::CHxDoc::OpenAs::ReadOnly);
+  if (how == dw::doc::CHxDoc::OpenAs::Own) {
+    m_lock.Take(dw::AbsolutePathFromText(dw::FromWx(file)), m_settings->GetProductName());
+  } else {
+    m_lock.Release();
+  }
   ShowToFrame(true);
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
   // The frame made for the file shows the project's current web.
@@ -553,6 +564,10 @@ void CHxDoc::AdoptRecoveredCopy(const std::wstring& ownPath) {
 bool CHxDoc::OnSaveDocument(const wxString& file) {
   if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
   if (!m_core->OnSaveDocument(dw::FromWx(file))) return false;
+  // The file saved to is this program's to hold from now on, unless another still holds it.
+  if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.File() != dw::LockFileOf(saved)) {
+    if (dw::LockHolder holder; !dw::FindLiveHolder(saved, holder)) m_lock.Take(saved, m_settings->GetProductName());
+  }
   SetFilename(file, true);
   SetDocumentSaved(true);
   m_core->OnDocumentEvent(dw::doc::DocEvent::AfterSave);
@@ -561,6 +576,7 @@ bool CHxDoc::OnSaveDocument(const wxString& file) {
 
 bool CHxDoc::OnCloseDocument() {
   m_core->OnCloseDocument();
+  m_lock.Release();
   ShowToFrame(false);
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
   return wxDocument::OnCloseDocument();

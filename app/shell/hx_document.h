@@ -93,6 +93,8 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   std::unique_ptr<CWindow> m_window;
   std::unique_ptr<CNewDocumentPort> m_newDocument;
   std::unique_ptr<dw::doc::CHxDoc> m_core;
+  // The lock beside the project's file while it is open here for writing.
+  dw::CProjectLock m_lock;
   std::unique_ptr<CFrameDocument> m_frameDocument;
   std::unique_ptr<CViews> m_views;
   std::unique_ptr<CFrames> m_frames;

@@ -1,12 +1,16 @@
 #include "keeper/files/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <random>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "keeper/files/xml/file_strings.h"
 #include "platform/text/codepage.h"
@@ -49,7 +53,13 @@ std::string RandomSuffix() {
 }
 
 std::filesystem::path HiddenName(const std::filesystem::path& target) {
-  return FolderOf(target) / ("." + target.filename().native() + "." + RandomSuffix() + ".tmp");
+  return HiddenSaveName(target, RandomSuffix() + ".tmp");
+}
+
+// Whether a process of that id runs (one of another user's counts: it may not be signalled).
+bool ProcessRuns(long pid) {
+  if (pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // The errors with which a kernel or a file system says it has no unnamed files; any other error
@@ -57,6 +67,42 @@ std::filesystem::path HiddenName(const std::filesystem::path& target) {
 bool RefusesUnnamed(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
 }  // namespace
+
+std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag) {
+  return FolderOf(visible) / ("." + visible.filename().native() + "." + std::to_string(::getpid()) + "." + tag);
+}
+
+int RemoveStaleHiddenFiles(const std::filesystem::path& visible) {
+  const std::string prefix = "." + visible.filename().native() + ".";
+  DIR* dir = ::opendir(FolderOf(visible).c_str());
+  if (dir == nullptr) return 0;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    const bool tmp = name.ends_with(".tmp");
+    if (!tmp && !name.ends_with(".link")) continue;
+    std::string_view rest = name.substr(prefix.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos || dot > 9) continue;
+    const std::string_view digits = rest.substr(0, dot);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    // ".<pid>.link" exactly; ".<pid>.<anything>.tmp".
+    if (!tmp && rest.substr(dot) != ".link") continue;
+    const long pid = std::stol(std::string(digits));
+    if (pid == ::getpid() || ProcessRuns(pid)) continue;
+    stale.emplace_back(name);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& name : stale) {
+    const std::filesystem::path file = FolderOf(visible) / name;
+    struct stat st {};
+    // Only plain files: a folder or a link of that name is no save's.
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(file.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
 
 bool IsWriteProtected(const std::filesystem::path& file) {
   struct stat st {};
@@ -71,6 +117,7 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
   Discard();
   m_failure.clear();
   m_buffer.clear();
+  m_prepared = false;
   m_target = ResolveTarget(target);
   // Renaming over a file needs only the folder's permission; the file's own bits would go
   // unheeded, and a file the person protected would be replaced.
@@ -174,7 +221,8 @@ void CAtomicFile::WriteBytes(std::string_view bytes) {
   m_buffer.append(bytes);
 }
 
-bool CAtomicFile::Commit(std::wstring& message) {
+bool CAtomicFile::Prepare(std::wstring& message) {
+  if (m_prepared) return true;
   if (m_fd < 0) {
     message = SystemText(EBADF);
     return false;
@@ -195,15 +243,29 @@ bool CAtomicFile::Commit(std::wstring& message) {
   if (::stat(m_target.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
   if (::fsync(m_fd) != 0) return fail(SystemText(errno));
   // The unnamed file gets its name only now: a link cannot replace a file, so it takes a hidden
-  // name first, and the rename below replaces the target in one step.
+  // name first, and Replace renames it over the target in one step.
   if (m_form == Temporary::Unnamed) {
     if (const int error = LinkUnnamed(); error != 0) return fail(SystemText(error));
   }
   const int fd = m_fd;
   m_fd = -1;
   if (::close(fd) != 0) return fail(SystemText(errno));
-  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) return fail(SystemText(errno));
+  m_prepared = true;
+  return true;
+}
+
+bool CAtomicFile::Replace(std::wstring& message) {
+  if (!m_prepared) {
+    message = SystemText(EBADF);
+    return false;
+  }
+  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    message = SystemText(errno);
+    Discard();
+    return false;
+  }
   m_temporary.clear();
+  m_prepared = false;
   // Make the rename itself durable.
   const int dir = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -222,6 +284,7 @@ void CAtomicFile::Discard() noexcept {
     ::unlink(m_temporary.c_str());
     m_temporary.clear();
   }
+  m_prepared = false;
   m_buffer.clear();
 }
 

@@ -8,7 +8,10 @@
 // The temporary file is created without a name (O_TMPFILE) where the file system allows it, and
 // is given one only at the commit, just before the rename: so a process that dies while it is
 // saving leaves nothing behind in the folder. Where the file system refuses unnamed files, a
-// hidden named file (".<target>.<random>.tmp") stands in; only then can a crash leave one.
+// hidden named file (".<target>.<pid>.<random>.tmp") stands in; only then can a crash leave one
+// for long (the unnamed form has a hidden name only between its naming and its rename). Either
+// name carries the saving process's id: RemoveStaleHiddenFiles sweeps those of processes that
+// have ended.
 //
 // A target that exists and that the user may not write (its permission bits say so) is never
 // replaced: Open refuses, and nothing is written.
@@ -56,7 +59,15 @@ class CAtomicFile : public IByteOutput {
   // Writes what is buffered, flushes the file to the disk, gives it the target's permissions,
   // names it (the unnamed form) and renames it over the target. False with the system's account
   // in message when any step fails; the target is then untouched and the temporary file removed.
-  bool Commit(std::wstring& message);
+  bool Commit(std::wstring& message) { return Prepare(message) && Replace(message); }
+  // Commit in its two halves, for a caller with a step of its own between them (the backup of the
+  // file being replaced). Prepare writes what is buffered, flushes, gives the permissions and
+  // names the file (TemporaryPath then names it); Replace renames it over the target and makes
+  // the rename durable. Each is false with the system's account when it fails, the temporary
+  // file then removed and the target untouched.
+  bool Prepare(std::wstring& message);
+  bool Replace(std::wstring& message);
+  bool IsPrepared() const noexcept { return m_prepared; }
   // Removes the temporary file; the target is untouched.
   void Discard() noexcept;
 
@@ -76,6 +87,7 @@ class CAtomicFile : public IByteOutput {
   int m_fd = -1;
   Temporary m_form = Temporary::Unnamed;
   bool m_namedOnly = false;
+  bool m_prepared = false;
   std::string m_buffer;
   std::wstring m_failure;  // the first write error, when there was one
 };
@@ -84,5 +96,15 @@ class CAtomicFile : public IByteOutput {
 // write permission, or the file has no write bit at all (which even the superuser respects here,
 // as a file the person has marked read-only).
 bool IsWriteProtected(const std::filesystem::path& file);
+
+// The hidden name beside `visible` that a save of this process uses for one of its steps:
+// ".<visible name>.<pid>.<tag>". Tags end in ".tmp" (a temporary file) or ".link" (a second name
+// of a file on its way to another name).
+std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag);
+
+// Removes the hidden files beside `visible` (".<visible name>.<pid>.<...>.tmp" or ".link") that a
+// save of an ended process left behind (killed between two of its steps). Files of live
+// processes, this one's included, stay. The number removed.
+int RemoveStaleHiddenFiles(const std::filesystem::path& visible);
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"
 #include "switcher/model/switcher_strings.h"
 
@@ -132,11 +133,14 @@ bool CDataWizard::ReadProject() {
   if (!m_sheet.store) return false;
   m_sheet.store->Initialize();
   std::wstring message;
+  // Stamped before it is read: a change while it is read counts as one after.
+  const dw::FileStamp stamp = dw::FileStamp::Of(dw::AbsolutePathFromText(hxfsel.file));
   if (!dw::CreatePipeObjectFromFile(*m_sheet.store, hxfsel.file, message, false)) {
     Warn(message);
     return false;
   }
   m_sheet.hxfPath = hxfsel.file;
+  m_sheet.hxfStamp = stamp;
   return true;
 }
 

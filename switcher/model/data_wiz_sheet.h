@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper/files/project_lock.h"
 #include "keeper/store/store_types.h"
 
 class CObjectManager;
@@ -51,6 +52,8 @@ enum class WizButtons { Next, BackNext, BackFinish };
 struct CDataWizSheet {
   int32_t mode = kModeExport;
   std::wstring hxfPath;
+  // The project file as it was when it was read: a file changed since is not replaced unasked.
+  dw::FileStamp hxfStamp;
   std::array<int32_t, kKindCount> kindFlags{};
   // Kinds 2 to 11 (index 0 is kind 2).
   std::array<int32_t, kKindCount - 1> deleteFlags{};

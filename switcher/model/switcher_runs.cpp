@@ -10,6 +10,7 @@
 #include "intake/csv_import.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/project_lock.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
 #include "platform/ini/profile.h"
@@ -172,8 +173,31 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
   }
   if (result != 0) return false;
   const fs::path project = dw::AbsolutePathFromText(sheet.hxfPath);
+  // Another program's work is never replaced unasked: a project open elsewhere, or changed
+  // since the wizard read it, is written only on Yes.
+  auto confirm = [](const std::wstring& question) {
+    return GetUserInterface().MessageBox(question, LoadSwitcherString(IDS_FRAME_CAPTION), MsgButtons::YesNo,
+                                         MsgIcon::Warning, MsgResult::No) == MsgResult::Yes;
+  };
+  const std::wstring shown = dw::TextFromPath(project);
+  bool asked = false;
+  if (dw::LockHolder holder; dw::FindLiveHolder(project, holder)) {
+    asked = true;
+    if (!confirm(FormatSwitcherString(IDS_PROJECT_HELD, shown, holder.Describe()))) return Unsaved(project);
+  }
+  if (!asked && sheet.hxfStamp.valid && dw::FileStamp::Of(project) != sheet.hxfStamp) {
+    if (!confirm(FormatSwitcherString(IDS_PROJECT_CHANGED, shown))) return Unsaved(project);
+  }
+  // Held while it is written, so that a program opening it meanwhile is told.
+  dw::CProjectLock lock;
+  if (dw::LockHolder holder; !dw::FindLiveHolder(project, holder)) lock.Take(project, L"dwswitcher");
   if (WriteProject(store, project)) return true;
   // The importer has already logged its success: the log must not end on it.
+  if (m_log) m_log->ShowMessage(FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project)));
+  return false;
+}
+
+bool CSwitcherRun::Unsaved(const fs::path& project) const {
   if (m_log) m_log->ShowMessage(FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project)));
   return false;
 }

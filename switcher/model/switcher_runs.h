@@ -88,6 +88,8 @@ class CSwitcherRun {
 
  private:
   void ShowError(const std::wstring& text) const;
+  // Logs that the import was not written to the project; false.
+  bool Unsaved(const std::filesystem::path& project) const;
 
   dw::IMessageOutput* m_log;
   bool m_legacy;

@@ -92,6 +92,10 @@ constexpr StringResource kStrings[] = {
     {IDS_PROJECT_NOT_WRITTEN, L"ファイル %1 に書き込めませんでした。", L"The file %1 could not be written."},
     {IDS_IMPORT_NOT_SAVED, L"*** プロジェクト %1 に書き込めなかったため、インポートした内容は保存されていません。",
      L"*** The project %1 could not be written: what was imported has not been saved."},
+    {IDS_PROJECT_HELD, L"%1 は %2 で開かれています。書き込むと、そちらで保存するときに食い違います。書き込みますか?",
+     L"%1 is open in %2. Writing it puts it at odds with the work there. Write it?"},
+    {IDS_PROJECT_CHANGED, L"%1 は読み込んだ後に別のプログラムで変更されています。書き込むと、その変更は失われます。書き込みますか?",
+     L"%1 has been changed by another program since it was read. Writing it loses those changes. Write it?"},
     {IDS_PAGE_IMPORT_MODE, L"インポートモード", L"Import mode"},
     {IDS_PAGE_SELECT_DATA, L"データの選択", L"Select Data"},
     {IDS_PAGE_INPUT_CSV, L"入力CSVファイル", L"Input CSV File"},
@@ -138,6 +142,20 @@ ModuleHandle GetSwitcherModuleHandle() {
 }
 
 std::wstring LoadSwitcherString(uint32_t id) { return LoadResString(GetSwitcherModuleHandle(), id); }
+
+std::wstring FormatSwitcherString(uint32_t id, const std::wstring& first, const std::wstring& second) {
+  const std::wstring text = LoadSwitcherString(id);
+  std::wstring out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'%' && i + 1 < text.size() && (text[i + 1] == L'1' || text[i + 1] == L'2')) {
+      out += text[i + 1] == L'1' ? first : second;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
 
 std::wstring FormatSwitcherString(uint32_t id, const std::wstring& value) {
   std::wstring text = LoadSwitcherString(id);

@@ -90,6 +90,8 @@ enum : uint32_t {
   IDS_LOG_NOT_WRITTEN,
   IDS_PROJECT_NOT_WRITTEN,
   IDS_IMPORT_NOT_SAVED,
+  IDS_PROJECT_HELD,         // %1 the project, %2 who holds it
+  IDS_PROJECT_CHANGED,      // %1 the project
   // Page captions.
   IDS_PAGE_IMPORT_MODE,
   IDS_PAGE_SELECT_DATA,
@@ -128,5 +130,7 @@ ModuleHandle GetSwitcherModuleHandle();
 std::wstring LoadSwitcherString(uint32_t id);
 // The text with every "%1" replaced by the value.
 std::wstring FormatSwitcherString(uint32_t id, const std::wstring& value);
+// The string with "%1" and "%2" replaced by the values (a value's own "%2" stays as it is).
+std::wstring FormatSwitcherString(uint32_t id, const std::wstring& first, const std::wstring& second);
 
 }  // namespace dw::switcher

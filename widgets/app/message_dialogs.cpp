@@ -13,6 +13,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "base/text/shown_text.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/text_wrap.h"
 #include "widgets/app/widgets_strings.h"
@@ -186,7 +187,9 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text,
     : wxDialog(ParentOrMain(parent), wxID_ANY, Caption(caption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE) {
   auto* texts = new wxBoxSizer(wxVERTICAL);
-  texts->Add(WrappedText(this, text, FromDIP(kMessageWrapWidth)), 1, wxEXPAND);
+  // A value of any length may stand in the message (a project's name): each line is shown, and
+  // copied, shortened past what a screen holds.
+  texts->Add(WrappedText(this, ShownLines(text), FromDIP(kMessageWrapWidth)), 1, wxEXPAND);
 
   // The desktop's order of the row; the buttons keep the answers as their ids.
   auto* row = new wxStdDialogButtonSizer;
@@ -210,7 +213,7 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* parent, const std::wstring& text,
 
   // As on the desktop the programs come from: Ctrl+C copies the box (caption, message and
   // buttons) as text, and a letter answers its button (Y Yes, N No, R Retry, A Abort, I Ignore).
-  const wxString copied = BoxAsText(GetTitle(), ToWx(text), answers);
+  const wxString copied = BoxAsText(GetTitle(), ToWx(ShownLines(text)), answers);
   Bind(wxEVT_CHAR_HOOK, [this, copied, answers](wxKeyEvent& key) {
     const int code = key.GetKeyCode();
     if (key.ControlDown() && (code == 'C' || code == 'c' || code == WXK_INSERT)) {
@@ -246,12 +249,12 @@ CTaskDialog::CTaskDialog(wxWindow* parent, const TaskDialogSpec& spec, const std
   if (!spec.mainInstruction.empty()) {
     wxFont f = GetFont();
     f.SetPointSize(f.GetPointSize() + 3);
-    auto* instruction = WrappedText(this, spec.mainInstruction, FromDIP(kTaskWrapWidth), &f);
+    auto* instruction = WrappedText(this, ShownLines(spec.mainInstruction), FromDIP(kTaskWrapWidth), &f);
     instruction->SetForegroundColour(wxColour(0x00, 0x33, 0x99));
     texts->Add(instruction, 0, wxBOTTOM, 8);
   }
   if (!spec.content.empty()) {
-    texts->Add(WrappedText(this, spec.content, FromDIP(kTaskWrapWidth)), 0, wxBOTTOM, 8);
+    texts->Add(WrappedText(this, ShownLines(spec.content), FromDIP(kTaskWrapWidth)), 0, wxBOTTOM, 8);
   }
   wxWindow* first = nullptr;
   for (std::size_t i = 0; i < spec.commandButtons.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/template_pairs.h"
 #include "app/shell/model/frame_document.h"
+#include "base/text/shown_text.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/wx_text.h"
 
@@ -93,7 +94,7 @@ void CChildFrame::SetWholeTitle(const std::wstring& title) {
   m_title = title;
   if (auto* tabs = dynamic_cast<wxAuiNotebook*>(GetParent())) {
     const int index = tabs->GetPageIndex(this);
-    if (index != wxNOT_FOUND) tabs->SetPageText(static_cast<size_t>(index), dw::ToWx(m_title));
+    if (index != wxNOT_FOUND) tabs->SetPageText(static_cast<size_t>(index), dw::ToWx(dw::ShownText(m_title)));
   }
 }
 

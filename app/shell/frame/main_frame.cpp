@@ -33,6 +33,7 @@
 #include "base/info/version_info.h"
 #include "app/document/hx_doc.h"
 #include "app/document/layout_ports.h"
+#include "base/text/shown_text.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
@@ -191,7 +192,7 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   m_parts.propertyPane = m_propertiesPane;
   m_parts.autoSave = &m_autoSave;
   m_parts.frame = this;
-  m_parts.setTitle = [this](const std::wstring& title) { SetTitle(dw::ToWx(title)); };
+  m_parts.setTitle = [this](const std::wstring& title) { SetTitle(dw::ToWx(dw::ShownText(title))); };
   m_treeController.SetSlaveMode(!settings.m_bMasterMode);
 
   Bind(DW_EVT_SHELL_MESSAGE, &CMainFrame::OnShellMessage, this);
@@ -710,7 +711,7 @@ void CMainFrame::StopAutoSaveTimer() { m_timerPort->Stop(); }
 
 void CMainFrame::RefreshTitle() {
   if (m_tree.HasRoot()) {
-    SetTitle(dw::ToWx(m_tree.FrameTitle()));
+    SetTitle(dw::ToWx(dw::ShownText(m_tree.FrameTitle())));
   } else {
     SetTitle(wxT("DRAIN WRIGHT"));
   }
@@ -722,10 +723,10 @@ void CMainFrame::SyncTree() {
   m_syncingTree = true;
   tree->DeleteAllItems();
   if (m_tree.HasRoot()) {
-    const wxTreeItemId root = tree->AddRoot(dw::ToWx(m_tree.RootText()), 0, 0, new CTreeItemValue(m_tree.RootId()));
+    const wxTreeItemId root = tree->AddRoot(dw::ToWx(dw::ShownText(m_tree.RootText())), 0, 0, new CTreeItemValue(m_tree.RootId()));
     wxTreeItemId selected = m_tree.Selected().IsRoot() ? root : wxTreeItemId();
     for (const ProjectTreeWeb& web : m_tree.Webs()) {
-      const wxTreeItemId item = tree->AppendItem(root, dw::ToWx(web.text), web.image, web.image, new CTreeItemValue(web.webId));
+      const wxTreeItemId item = tree->AppendItem(root, dw::ToWx(dw::ShownText(web.text)), web.image, web.image, new CTreeItemValue(web.webId));
       if (m_tree.Selected() == TreeItemRef::Web(web.webId)) selected = item;
     }
     if (m_tree.IsRootExpanded()) tree->Expand(root);
@@ -1102,7 +1103,7 @@ void CMainFrame::UpdateStatusPanes() {
     for (int i = 0; i < 2; ++i) {
       if (m_shownStatus[i] != classic[i]) {
         m_shownStatus[i] = classic[i];
-        status->SetStatusText(dw::ToWx(classic[i]), 1 + i);
+        status->SetStatusText(dw::ToWx(dw::ShownText(classic[i])), 1 + i);
       }
     }
     return;
@@ -1112,7 +1113,7 @@ void CMainFrame::UpdateStatusPanes() {
   for (int i = 0; i < 3; ++i) {
     if (m_shownStatus[i] != texts[i]) {
       m_shownStatus[i] = texts[i];
-      status->SetStatusText(dw::ToWx(texts[i]), 1 + i);
+      status->SetStatusText(dw::ToWx(dw::ShownText(texts[i])), 1 + i);
     }
   }
 }

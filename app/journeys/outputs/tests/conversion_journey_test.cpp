@@ -117,8 +117,9 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     j.Keys("Return");
     ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
     Journey::Settle(1s);
-    // Written beside the project and nothing else; the project itself untouched.
-    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"designed.hxx", "second.hxx", "web.csv"}));
+    // Written beside the project (and the lock of the program that holds it open) and nothing
+    // else; the project itself untouched.
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx", "second.hxx", "web.csv"}));
     EXPECT_EQ(dw::test::ReadWholeFile(source), sourceBytes);
     j.Signal(SIGTERM);
     ASSERT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
@@ -145,7 +146,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
     Journey::Settle(1s);
     // Save keeps the project's previous file as its ".bak".
-    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"designed.hxx", "second.hxx", "second.bak", "web.csv"}));
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.second.hxx#", "designed.hxx", "second.hxx", "second.bak", "web.csv"}));
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
   }
@@ -177,7 +178,7 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     j.Keys("Return");
     ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
     Journey::Settle(1s);
-    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"designed.hxx", "second.hxx", file.filename().string()}));
+    EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx", "second.hxx", file.filename().string()}));
     EXPECT_EQ(dw::test::ReadWholeFile(source), sourceBytes);
     j.Signal(SIGTERM);
     ASSERT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
@@ -203,7 +204,7 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
     Journey::Settle(1s);
     EXPECT_EQ(FilesIn(dir),
-              (std::set<std::string>{"designed.hxx", "second.hxx", "second.bak", file.filename().string()}));
+              (std::set<std::string>{".~lock.second.hxx#", "designed.hxx", "second.hxx", "second.bak", file.filename().string()}));
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
   }

@@ -89,7 +89,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "route", dir / "route.txt"));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
-  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx"}));
 
   // 表紙出力 (Output front cover) on a cover workbook of the user's own, in a folder of its own,
   // picked in the open dialog: the same routes' CSV beside it, in the older layout without filter.
@@ -162,7 +162,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Settle(1s);
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, ledger}, "ledger", dir / "ledger.txt"));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
-  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx"}));
 
   // システム > 解析ソフトへ出力 (the menu skips Import Conversion File, disabled on a web with
   // routes): the save dialog takes the workbook's whole path.
@@ -197,7 +197,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
                                                  (sheets / "quantity_ledger.xlsx").string() + "\n" +
                                                  workbook.string() + "\n");
   EXPECT_EQ(dw::test::ReadWholeFile(project), projectBytes);
-  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{"designed.hxx"}));
+  EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx"}));
   for (const auto& entry : fs::directory_iterator(fs::path(DW_SOURCE_DIR) / "support" / "sheet"))
     EXPECT_EQ(dw::test::ReadWholeFile(entry.path()), dw::test::ReadWholeFile(sheets / entry.path().filename()))
         << entry.path().filename() << " was changed";

@@ -14,6 +14,7 @@
 #include "app/document/hx_doc.h"
 #include "app/shell/model/context_menus.h"
 #include "app/shell/model/hx_settings.h"
+#include "base/text/shown_text.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "app/shell/panes/pane_strings.h"
 #include "base/app/user_interface.h"
@@ -144,7 +145,7 @@ TreeItem CExplorerTreeCtrl::InsertItem(TreeItem parent, TreeItem after, const st
   } else if (after == kInsertFirst) {
     id = m_window->PrependItem(ToId(parent), dw::ToWx(text), shown, shown, data);
   } else {
-    id = m_window->InsertItem(ToId(parent), ToId(after), dw::ToWx(text), shown, shown, data);
+    id = m_window->InsertItem(ToId(parent), ToId(after), dw::ToWx(dw::ShownText(text)), shown, shown, data);
   }
   return ToItem(id);
 }
@@ -199,7 +200,7 @@ std::wstring CExplorerTreeCtrl::GetItemText(TreeItem item) const {
 }
 
 void CExplorerTreeCtrl::SetItemText(TreeItem item, const std::wstring& text) {
-  if (item) m_window->SetItemText(ToId(item), dw::ToWx(text));
+  if (item) m_window->SetItemText(ToId(item), dw::ToWx(dw::ShownText(text)));
 }
 
 int32_t CExplorerTreeCtrl::GetItemImage(TreeItem item) const {
@@ -405,7 +406,7 @@ void CProjectExplorerPane::OnSelChanged(wxTreeEvent& event) {
 
 void CProjectExplorerPane::OnToolTip(wxTreeEvent& event) {
   m_model->SetDocument(Document());
-  const std::wstring tip = m_model->TipText(CExplorerTreeCtrl::ToItem(event.GetItem()));
+  const std::wstring tip = dw::ShownLines(m_model->TipText(CExplorerTreeCtrl::ToItem(event.GetItem())));
   if (tip.empty()) return;
   // Tips are at most 300 pixels wide, broken as the tree's font measures them.
   wxTreeCtrl* window = m_tree->Window();

@@ -1,0 +1,458 @@
+// A save of a large project killed at any moment of its length, or failing at any of its steps:
+// the project is always the old file or the new one, the ".bak" a whole earlier version (the one
+// before the old file until the new file stands), and nothing hidden is left once the next save
+// has swept what the killed one left.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include "app/document/hx_doc.h"
+#include "app/document/tests/doc_test_support.h"
+#include "base/app/user_interface.h"
+#include "keeper/files/atomic_file.h"
+#include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
+
+namespace dw::doc::test {
+namespace {
+
+constexpr std::time_t kStamp = 1798761599;
+
+// A project of one web and a long route: `spans` spans between `spans + 1` manholes.
+void WriteLargeFixture(const fs::path& file, int spans) {
+  CObjectManager store;
+  BuildTwoWebProject(store, 16, 11);
+  int32_t id = 200;
+  int32_t previous = id++;
+  Add<CNode>(store, previous)->WriteSubAttribute(L"nodename", L"人孔0");
+  for (int i = 1; i <= spans; ++i) {
+    const int32_t node = id++;
+    CNode* n = Add<CNode>(store, node);
+    n->WriteSubAttribute(L"nodename", L"人孔" + std::to_wstring(i));
+    n->WriteSubAttribute(L"nodenote", L"第" + std::to_wstring(i) + L"号 マンホール 設置予定");
+    CSpan* s = Add<CSpan>(store, id++, static_cast<uint32_t>(previous), static_cast<uint32_t>(node), 103u);
+    s->WriteSubAttribute(L"splength", std::to_wstring(10 + i % 37) + L".250");
+    s->WriteSubAttribute(L"spnote", L"区間 " + std::to_wstring(i));
+    previous = node;
+  }
+  store.SetCurrentObjectId(id - 1);
+  std::wstring error;
+  ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), 16, error)) << U8(error);
+}
+
+class SaveSteps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path cache = dw::test::FreshFolder(m_folder.string() + ".cache");
+    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    m_settings.autoSave = false;
+  }
+
+  // Opens the project of `spans` spans and saves its three versions: the earlier backup (Z),
+  // the file before the save (A) and the file the save writes (B, left in the store).
+  void MakeVersions(int spans) {
+    const fs::path seed = m_folder / "seed.hxx";
+    WriteLargeFixture(seed, spans);
+    m_doc = std::make_unique<CHxDoc>(m_settings, &m_window, [] { return kStamp; });
+    ASSERT_TRUE(m_doc->OnOpenDocument(TextFromPath(seed)));
+    for (auto [name, bytes] : {std::pair{L"版Z", &m_z}, std::pair{L"版A", &m_a}, std::pair{L"版B", &m_b}}) {
+      Project()->WriteSubAttribute(L"prjname", name);
+      ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), false));
+      *bytes = ReadWholeFile(Target());
+    }
+    fs::remove(seed);
+    ASSERT_NE(m_a, m_b);
+    ASSERT_NE(m_z, m_a);
+  }
+  CPipeObject* Project() { return m_doc->GetObjectManager()->GetProjectObjectOriginal(); }
+  fs::path Target() const { return m_folder / "p.hxx"; }
+  fs::path Bak() const { return m_folder / "p.bak"; }
+
+  // The files before each save: the project A and its backup Z, nothing else. Written anew,
+  // the project is a file changed since the document saved it: the save's question whether to
+  // replace it is answered Yes.
+  void Reset() {
+    for (const auto& entry : fs::directory_iterator(m_folder)) fs::remove(entry.path());
+    WriteWholeFile(Target(), m_a);
+    WriteWholeFile(Bak(), m_z);
+    m_ui.messageAnswers.assign(1, MsgResult::Yes);
+    m_ui.shownMessages.clear();
+  }
+  // The messages shown other than that question.
+  std::vector<CScriptedUserInterface::Shown> Errors() const {
+    std::vector<CScriptedUserInterface::Shown> shown;
+    for (const auto& m : m_ui.shownMessages)
+      if (m.buttons != MsgButtons::YesNo) shown.push_back(m);
+    return shown;
+  }
+
+  // The files after a save that ended or was stopped: "old" or "new", or what is wrong.
+  std::string Judge() {
+    const std::string project = ReadWholeFile(Target());
+    const std::string bak = fs::exists(Bak()) ? ReadWholeFile(Bak()) : std::string();
+    if (project == m_a) return bak == m_z ? "old" : "old project, backup " + Name(bak);
+    if (project == m_b) return bak == m_a || bak == m_z ? "new" : "new project, backup " + Name(bak);
+    return "project " + Name(project);
+  }
+  std::string Name(const std::string& bytes) const {
+    if (bytes == m_z) return "Z";
+    if (bytes == m_a) return "A";
+    if (bytes == m_b) return "B";
+    return "broken (" + std::to_string(bytes.size()) + " bytes)";
+  }
+
+  fs::path m_folder;
+  std::unique_ptr<dw::test::ScopedEnv> m_cache;
+  CRecordingSettings m_settings;
+  CRecordingWindow m_window;
+  CScriptedUserInterface m_ui;
+  CUserInterfaceScope m_uiScope{m_ui};
+  dw::test::CEnglishScope m_english;
+  std::unique_ptr<CHxDoc> m_doc;
+  std::string m_z, m_a, m_b;
+};
+
+// The number of the seam's steps a whole save of B takes, and how long it takes, in a child.
+struct SaveRun {
+  int status = 0;
+  int steps = 0;
+  std::chrono::microseconds took{};
+};
+
+TEST_F(SaveSteps, KilledAtAnyMomentKeepsProjectAndBackupWhole) {
+  // About 1.5 MB in UTF-16.
+  MakeVersions(3000);
+  const fs::path target = Target();
+
+  // A child that saves B with the seam counting its steps, and is killed at step `killAt` (0:
+  // never, it writes the count to the pipe and ends).
+  auto runChild = [&](int killAt, int toParent) {
+    static CDocFileSystem counting;
+    static int seen = 0;
+    static int stopAt = 0;
+    seen = 0;
+    stopAt = killAt;
+    counting.m_fault = [](FsStep) {
+      if (++seen == stopAt) ::raise(SIGKILL);
+      return 0;
+    };
+    SetDocFileSystem(&counting);
+    const bool saved = m_doc->SaveProjectFile(TextFromPath(target), true);
+    if (toParent >= 0) (void)!::write(toParent, &seen, sizeof seen);
+    ::_exit(saved ? 0 : 1);
+  };
+  const auto testStart = std::chrono::steady_clock::now();
+  auto fork = [&](int killAt, int toParent) {
+    const pid_t child = ::fork();
+    if (child == 0) runChild(killAt, toParent);
+    return child;
+  };
+
+  // The whole save once: its steps and its length.
+  Reset();
+  int channel[2];
+  ASSERT_EQ(0, ::pipe(channel));
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t whole = fork(0, channel[1]);
+  ASSERT_GT(whole, 0);
+  int status = 0;
+  ::waitpid(whole, &status, 0);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  int steps = 0;
+  ASSERT_EQ(static_cast<ssize_t>(sizeof steps), ::read(channel[0], &steps, sizeof steps));
+  ::close(channel[0]);
+  ::close(channel[1]);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ("new", Judge());
+  EXPECT_EQ(m_a, ReadWholeFile(Bak()));
+  EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+  ASSERT_GT(steps, 20);
+  std::printf("a whole save: %d steps, %lld ms, %zu bytes\n", steps, static_cast<long long>(took.count() / 1000),
+              m_b.size());
+
+  // What a kill costs apart from the save: a child killed at the first step.
+  {
+    Reset();
+    const auto forkStart = std::chrono::steady_clock::now();
+    const pid_t first = fork(1, -1);
+    ASSERT_GT(first, 0);
+    ::waitpid(first, nullptr, 0);
+    std::printf("a child killed at its first step: %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - forkStart).count()));
+  }
+
+  // The moments: every one of the last steps (the commit's), spread ones over the whole length,
+  // and kills by time at random over the save's length and a tenth beyond it.
+  std::mt19937 random(152);
+  std::vector<int> atSteps;
+  for (int s = std::max(1, steps - 12); s <= steps; ++s) atSteps.push_back(s);
+  std::uniform_int_distribution<int> anyStep(1, steps);
+  std::uniform_int_distribution<int> lastTenth(steps - steps / 10, steps);
+  for (int i = 0; i < 60; ++i) atSteps.push_back(anyStep(random));
+  for (int i = 0; i < 40; ++i) atSteps.push_back(lastTenth(random));
+  std::uniform_int_distribution<long long> anyTime(0, took.count() * 11 / 10);
+  std::vector<long long> atTimes;
+  for (int i = 0; i < 100; ++i) atTimes.push_back(anyTime(random));
+
+  std::map<std::string, int> outcomes;
+  std::map<std::string, int> leftBehind;
+  auto judgeKill = [&](pid_t child, const std::string& moment) {
+    int childStatus = 0;
+    ::waitpid(child, &childStatus, 0);
+    const std::string verdict = Judge();
+    EXPECT_TRUE(verdict == "old" || verdict == "new") << moment << ": " << verdict;
+    outcomes[WIFSIGNALED(childStatus) ? verdict : verdict + " (save ended)"]++;
+    // What a killed save may leave: its hidden names, which carry its id; the next save's sweep
+    // removes them.
+    const std::string pid = std::to_string(child);
+    for (const std::string& name : Listing(m_folder)) {
+      if (name == "p.hxx" || name == "p.bak") continue;
+      const bool ours = name.starts_with(".p.hxx." + pid + ".") || name == ".p.bak." + pid + ".link";
+      EXPECT_TRUE(ours) << moment << ": " << name;
+      leftBehind[name.ends_with(".link") ? "backup link" : "temporary file"]++;
+    }
+    RemoveStaleHiddenFiles(target);
+    RemoveStaleHiddenFiles(Bak());
+    EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder)) << moment;
+  };
+  for (int at : atSteps) {
+    Reset();
+    const pid_t child = fork(at, -1);
+    ASSERT_GT(child, 0);
+    judgeKill(child, "step " + std::to_string(at));
+  }
+  for (long long at : atTimes) {
+    Reset();
+    const pid_t child = fork(0, -1);
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(at));
+    ::kill(child, SIGKILL);
+    judgeKill(child, "after " + std::to_string(at) + " us");
+  }
+  for (const auto& [verdict, count] : outcomes) std::printf("  %-22s %d\n", verdict.c_str(), count);
+  for (const auto& [what, count] : leftBehind) std::printf("  left behind: %s %d\n", what.c_str(), count);
+  std::printf("%zu kills in %lld s\n", atSteps.size() + atTimes.size(),
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::steady_clock::now() - testStart).count()));
+  // Both ends were reached: kills before the rename and after it.
+  EXPECT_GT(outcomes["old"], 0);
+  EXPECT_GT(outcomes["new"], 0);
+}
+
+TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
+  MakeVersions(40);
+  struct Case {
+    const char* name;
+    FsStep step;
+    int error;
+    bool saved;  // the save goes on without its backup
+  };
+  const Case cases[] = {
+      {"full disk while writing", FsStep::Write, ENOSPC, false},
+      {"full disk at the commit", FsStep::Commit, ENOSPC, false},
+      {"disk error at the commit", FsStep::Commit, EIO, false},
+      {"no room for the backup", FsStep::Backup, ENOSPC, true},
+      {"rename refused", FsStep::Replace, EPERM, false},
+      {"read-only folder at the rename", FsStep::Replace, EROFS, false},
+      {"backup rename refused", FsStep::BackupName, EACCES, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    m_window.lines.clear();
+    m_doc->SetModifiedFlag();
+    {
+      CFaultScope faults;
+      faults.FileSystem().m_fault = [&](FsStep step) { return step == c.step ? c.error : 0; };
+      EXPECT_EQ(c.saved, m_doc->SaveProjectFile(TextFromPath(Target()), true));
+    }
+    const std::wstring reason = platform::text::FromUtf8(std::strerror(c.error));
+    EXPECT_EQ(c.saved ? m_b : m_a, ReadWholeFile(Target()));
+    // The backup is the version before the old file whenever the new one failed to take its place
+    // or the old one failed to become the backup.
+    EXPECT_EQ(m_z, ReadWholeFile(Bak()));
+    EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+    const auto errors = Errors();
+    if (c.saved) {
+      EXPECT_TRUE(errors.empty());
+      EXPECT_TRUE(m_window.AnyLineContains(L"p.bak"));
+      EXPECT_TRUE(m_window.AnyLineContains(reason));
+      EXPECT_FALSE(m_doc->IsModified());
+    } else {
+      ASSERT_EQ(1u, errors.size());
+      EXPECT_NE(std::wstring::npos, errors[0].text.find(reason));
+      EXPECT_NE(std::wstring::npos, errors[0].text.find(L"p.hxx"));
+      EXPECT_TRUE(m_doc->IsModified());
+    }
+  }
+
+  // A project file marked read-only is not replaced, and its backup not touched.
+  Reset();
+  ::chmod(Target().c_str(), 0444);
+  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_EQ(1u, Errors().size());
+  ::chmod(Target().c_str(), 0644);
+  EXPECT_EQ(m_a, ReadWholeFile(Target()));
+  EXPECT_EQ(m_z, ReadWholeFile(Bak()));
+  EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+
+  // A real write failure: a child whose files may not grow past half the project's size (the
+  // system refuses the write as it would on a full disk).
+  Reset();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t half = m_b.size() / 2;
+    const rlimit small{half, half};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ::_exit(m_doc->SaveProjectFile(TextFromPath(Target()), true) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(1, WEXITSTATUS(status));
+  EXPECT_EQ(m_a, ReadWholeFile(Target()));
+  EXPECT_EQ(m_z, ReadWholeFile(Bak()));
+  EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+}
+
+TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
+  MakeVersions(10);
+  Reset();
+  // The id of a process that has ended, and of two that run (this one and its parent).
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string dead = std::to_string(ended);
+  const std::string self = std::to_string(::getpid());
+  const std::string parent = std::to_string(::getppid());
+  const std::vector<std::string> stale = {".p.hxx." + dead + ".abcdefghij.tmp", ".p.bak." + dead + ".link"};
+  const std::vector<std::string> live = {".p.hxx." + self + ".0123456789.tmp", ".p.bak." + parent + ".link"};
+  // Names of no save: another file's, no id, a folder.
+  const std::vector<std::string> foreign = {".q.hxx." + dead + ".abcdefghij.tmp", ".p.hxx.abcdefghij.tmp",
+                                            ".p.bak." + dead + ".links", "p.hxx." + dead + ".x.tmp"};
+  for (const auto& name : stale) WriteWholeFile(m_folder / name, "left");
+  for (const auto& name : live) WriteWholeFile(m_folder / name, "in use");
+  for (const auto& name : foreign) WriteWholeFile(m_folder / name, "other");
+  fs::create_directory(m_folder / (".p.hxx." + dead + ".folder.tmp"));
+  // The ".bak" left as a second name of the project (by a save of an earlier version).
+  fs::remove(Bak());
+  fs::create_hard_link(Target(), Bak());
+
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_EQ(m_b, ReadWholeFile(Target()));
+  EXPECT_EQ(m_a, ReadWholeFile(Bak()));
+  std::vector<std::string> expected = {"p.bak", "p.hxx", ".p.hxx." + dead + ".folder.tmp"};
+  for (const auto& name : live) expected.push_back(name);
+  for (const auto& name : foreign) expected.push_back(name);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, Listing(m_folder));
+  struct stat bak {};
+  ASSERT_EQ(0, ::stat(Bak().c_str(), &bak));
+  EXPECT_EQ(1u, static_cast<unsigned>(bak.st_nlink));
+}
+
+TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
+  MakeVersions(10);
+  // Saved by the document itself: its next save asks nothing.
+  m_ui.shownMessages.clear();
+  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  // Another program writes the file (the same length, so only its identity and time tell).
+  std::string theirs = m_b;
+  theirs[theirs.size() - 3] = theirs[theirs.size() - 3] == 'x' ? 'y' : 'x';
+  const fs::path other = m_folder / "other.tmp";
+  WriteWholeFile(other, theirs);
+  fs::rename(other, Target());
+  m_ui.messageAnswers = {MsgResult::No};
+  m_doc->SetModifiedFlag();
+  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(MsgButtons::YesNo, m_ui.shownMessages[0].buttons);
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"p.hxx has been changed by another program"));
+  EXPECT_EQ(theirs, ReadWholeFile(Target()));
+  EXPECT_TRUE(m_doc->IsModified());
+  // Yes saves, the other program's file kept as the backup; the next save asks nothing again.
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers = {MsgResult::Yes};
+  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(m_b, ReadWholeFile(Target()));
+  EXPECT_EQ(theirs, ReadWholeFile(Bak()));
+  m_ui.shownMessages.clear();
+  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+
+  // Read-only: a save over its own file is refused with a word; Save As to another file goes and
+  // ends the read-only state.
+  m_doc->SetReadOnly(true);
+  const std::string before = ReadWholeFile(Target());
+  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"is open read-only"));
+  EXPECT_EQ(before, ReadWholeFile(Target()));
+  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(m_folder / "mine.hxx"), true));
+  EXPECT_FALSE(m_doc->IsReadOnly());
+}
+
+TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
+  const fs::path project = m_folder / "held.hxx";
+  WriteFixture(project, 16, 11);
+  const std::wstring path = TextFromPath(project);
+  // No lock, or a lock of this process: nothing to ask.
+  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  CProjectLock own;
+  ASSERT_TRUE(own.Take(project, L"DrainWright"));
+  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  own.Release();
+  EXPECT_FALSE(fs::exists(LockFileOf(project)));
+
+  // Held by a running process of this host (the test's parent stands in).
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  const auto lockOf = [&](pid_t pid) {
+    WriteWholeFile(LockFileOf(project), std::string("planner,") + host + "," + std::to_string(pid) +
+                                            ",2026-12-29 09:00,dwswitcher;\n");
+  };
+  lockOf(::getppid());
+  struct Answer {
+    MsgResult answer;
+    CHxDoc::OpenAs how;
+  };
+  for (const Answer& a : {Answer{MsgResult::Yes, CHxDoc::OpenAs::ReadOnly}, Answer{MsgResult::No, CHxDoc::OpenAs::Copy},
+                          Answer{MsgResult::Cancel, CHxDoc::OpenAs::NotAtAll}}) {
+    m_ui.shownMessages.clear();
+    m_ui.messageAnswers = {a.answer};
+    EXPECT_EQ(a.how, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(MsgButtons::YesNoCancel, m_ui.shownMessages[0].buttons);
+    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"held.hxx is open in dwswitcher (planner@"));
+  }
+  // A lock whose process has ended is stale: nothing is asked, and taking it over replaces it.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  lockOf(ended);
+  m_ui.shownMessages.clear();
+  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  ASSERT_TRUE(own.Take(project, L"DrainWright"));
+  EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));
+}
+
+}  // namespace
+}  // namespace dw::doc::test

@@ -1,0 +1,126 @@
+// The data manager writing a project another program holds open, or one changed since its
+// wizard read it: it asks first, and No leaves the project as the other program left it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "emit/csv_export.h"
+#include "keeper/files/project_lock.h"
+#include "switcher/model/switcher_runs.h"
+#include "switcher/tests/switcher_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dw::switcher::CDataWizSheet;
+using dw::switcher::CSwitcherRun;
+using dw::switcher::SwitcherOptions;
+
+class SharedProject : public dw::switcher::test::SwitcherTest {
+ protected:
+  void SetUp() override {
+    SwitcherTest::SetUp();
+    project = WriteProject("net.hxx", {L"本線"});
+    // The webs as keyed CSV, the import's input.
+    CObjectManager source;
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(source, dw::TextFromPath(project), message, false));
+    csv = folder / "webs.csv";
+    CCsvExport exporter;
+    dw::IdList webs;
+    source.GetWebIdList(webs);
+    exporter.SetExportWebID(webs);
+    exporter.SetWebCsv(dw::TextFromPath(csv));
+    exporter.SetAreaNum(SwitcherOptions{}.importAreaNum);
+    exporter.ExportWeb();
+    ASSERT_EQ(exporter.ExportOrder(source, false), 0);
+  }
+  // The wizard's sheet after it read the project (stamped as it read it).
+  CDataWizSheet Read() {
+    CDataWizSheet sheet;
+    sheet.mode = dw::switcher::kModeCsvImport;
+    sheet.hxfPath = dw::TextFromPath(project);
+    sheet.kindFlags[dw::switcher::kKindWeb] = 1;
+    sheet.kindFiles[dw::switcher::kKindWeb] = dw::TextFromPath(csv);
+    sheet.hxfStamp = dw::FileStamp::Of(project);
+    store.Initialize();
+    std::wstring message;
+    EXPECT_TRUE(dw::CreatePipeObjectFromFile(store, sheet.hxfPath, message, false));
+    return sheet;
+  }
+  bool Run(CDataWizSheet& sheet) {
+    CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+    run.clock = [] { return dw::switcher::ClockTime{1, 2, 3}; };
+    return run.RunImport(sheet, store);
+  }
+  fs::path project;
+  fs::path csv;
+  CObjectManager store;
+  dw::CScriptedMessageOutput log;
+};
+
+TEST_F(SharedProject, AProjectOpenElsewhereIsWrittenOnlyOnYes) {
+  // The lock of a DrainWright that runs on this host (the test's parent process stands in).
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  const fs::path lock = dw::LockFileOf(project);
+  const std::string line = std::string("planner,") + host + "," + std::to_string(::getppid()) +
+                           ",2026-12-29 09:00,DrainWright;\n";
+  dw::test::WriteWholeFile(lock, line);
+  const std::string before = dw::test::ReadWholeFile(project);
+
+  CDataWizSheet sheet = Read();
+  ui.messageAnswers = {dw::MsgResult::No};
+  EXPECT_FALSE(Run(sheet));
+  ASSERT_EQ(1u, ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, ui.shownMessages[0].text.find(L"net.hxx is open in DrainWright (planner@"));
+  EXPECT_EQ(dw::MsgButtons::YesNo, ui.shownMessages[0].buttons);
+  EXPECT_EQ(before, dw::test::ReadWholeFile(project));
+  ASSERT_FALSE(log.shownTexts.empty());
+  EXPECT_NE(std::wstring::npos, log.shownTexts.back().find(L"has not been saved"));
+
+  ui.shownMessages.clear();
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  EXPECT_TRUE(Run(sheet));
+  EXPECT_NE(before, dw::test::ReadWholeFile(project));
+  // The holder's lock stays the holder's.
+  EXPECT_EQ(line, dw::test::ReadWholeFile(lock));
+
+  // A lock whose process has ended is stale: no question, and the run leaves no lock.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  dw::test::WriteWholeFile(lock, std::string("planner,") + host + "," + std::to_string(ended) +
+                                     ",2026-12-29 09:00,DrainWright;\n");
+  sheet = Read();
+  ui.shownMessages.clear();
+  EXPECT_TRUE(Run(sheet));
+  EXPECT_TRUE(ui.shownMessages.empty());
+  EXPECT_FALSE(fs::exists(lock));
+}
+
+TEST_F(SharedProject, AProjectChangedSinceItWasReadIsWrittenOnlyOnYes) {
+  CDataWizSheet sheet = Read();
+  // Another program saves the project meanwhile (another size, so the stamp differs even where
+  // the clock is coarse).
+  const std::string theirs = dw::test::ReadWholeFile(project) + "\n";
+  dw::test::WriteWholeFile(project, theirs);
+  ui.messageAnswers = {dw::MsgResult::No};
+  EXPECT_FALSE(Run(sheet));
+  ASSERT_EQ(1u, ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, ui.shownMessages[0].text.find(L"has been changed by another program since it was read"));
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(project));
+  ui.shownMessages.clear();
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  EXPECT_TRUE(Run(sheet));
+  EXPECT_NE(theirs, dw::test::ReadWholeFile(project));
+  // The other program's file is the run's backup.
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(folder / "net123.bak"));
+  // Unchanged since it was read: no question.
+  sheet = Read();
+  ui.shownMessages.clear();
+  EXPECT_TRUE(Run(sheet));
+  EXPECT_TRUE(ui.shownMessages.empty());
+}
+
+}  // namespace

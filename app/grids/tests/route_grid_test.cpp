@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/grids/net_grid_strings.h"
+#include "app/grids/grid_key_codes.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/files/message_box.h"
@@ -225,10 +226,13 @@ TEST_F(RouteGridTest, FewerSpansAndADeletedRouteAreAskedFirst) {
   ASSERT_NE(RouteRecord(m_branch), nullptr);
   EXPECT_EQ(m_doc->GetSpanCount(m_web), 3);
   EXPECT_EQ(m_grid.GetNumberRows(), 2);
+  // Ctrl+Delete takes the same way as the menu's Delete Route.
   m_ui.messageAnswers = {MsgResult::Yes};
   m_grid.ClearSelections();
-  m_grid.SelectRowAt(RowOf(m_branch));
-  m_grid.DeleteSelectedRoutes();
+  m_grid.GotoCell(1, RowOf(m_branch));
+  m_grid.SetModifiers(true, false, false);
+  m_grid.KeyDown(dw::kHxKeyDelete);
+  m_grid.SetModifiers(false, false, false);
   EXPECT_EQ(m_ui.shownMessages.size(), 2u);
   EXPECT_EQ(RouteRecord(m_branch), nullptr);
   EXPECT_EQ(m_grid.GetNumberRows(), 1);

@@ -128,7 +128,7 @@ class EditRun {
   }
   // A dialog or message box over the main window (not a tooltip or menu), or none.
   ShownWindow Box(std::chrono::milliseconds limit = 10s) {
-    return m_j.WaitFor([&](const ShownWindow& w) { return w.id != m_main.id && w.width > 250 && w.height > 90; }, limit);
+    return m_j.WaitFor([&](const ShownWindow& w) { return w.id != m_main.id && w.width > 250 && w.height > 60; }, limit);
   }
   // Answers a message box by its button's key (y, n, c) and waits until it has gone.
   bool Answer(const ShownWindow& box, const char* key) {

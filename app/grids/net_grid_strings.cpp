@@ -122,7 +122,7 @@ constexpr StringResource kNetGridStrings[] = {
     {IDS_NET_SPLIT_UNIT, L"m", L"m"},
     {IDS_NET_DELETE_ROUTES, L"路線 %1 をスパンとともに削除しますか？", L"Delete route %1 with its spans?"},
     {IDS_NET_FEWER_SPANS, L"路線 %1 の下流側のスパン %2 個をデータとともに削除しますか？",
-     L"Delete the last %2 spans (at the downstream end) of route %1 with their data?"},
+     L"Delete %2 span(s) at the downstream end of route %1, with their data?"},
     {IDS_NET_DIVIDED,
      L"路線 %1 を分割しました。選択したスパンから下流は新しい路線 %2 となり、路線 %1 はその上流端のマンホールで %2 に流入します。",
      L"Route %1 was divided: from the chosen span on its spans form the new route %2, and route %1 flows into %2 at "

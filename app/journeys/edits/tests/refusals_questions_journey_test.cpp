@@ -69,7 +69,7 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     ShownWindow box = r.Box();
     ASSERT_TRUE(box) << "fewer spans were not asked for; windows: " << j.WindowTitles();
     std::string text = j.MessageBoxText(box);
-    EXPECT_NE(text.find(j.Say("の下流側のスパン 2 個", "Delete the last 2 spans")), std::string::npos) << text;
+    EXPECT_NE(text.find(j.Say("の下流側のスパン 2 個", "Delete 2 span(s) at the downstream end")), std::string::npos) << text;
     EXPECT_NE(text.find(n.fewerRoute), std::string::npos) << text;
     j.Screenshot("fewer_spans_asked");
     ASSERT_TRUE(r.Answer(box, "n"));

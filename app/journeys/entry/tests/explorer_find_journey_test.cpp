@@ -320,11 +320,11 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   j.Click(run.Main(), kGridX, kGridRow1Y);
   Journey::Settle(1s);
   const int before = run.RedMarks(j.Screenshot("span_selected"));
-  run.TypeInto(kSpanLengthColumn, "-5");
+  run.TypeInto(kSpanLengthColumn, "0");
   j.Focus(run.Main());
   Journey::Settle(1s);
-  const int marked = run.RedMarks(j.Screenshot("span_negative"));
-  EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as -5";
+  const int marked = run.RedMarks(j.Screenshot("span_zero"));
+  EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as 0";
   run.TypeInto(kSpanLengthColumn, "53.5");
   j.Focus(run.Main());
   Journey::Settle(1s);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a designed network in a saved project file, independently of the program.
 
-    check_calc_network.py <project.hxx> [<calculation log>]
+    check_calc_network.py <project.hxx | project.hxf> [<calculation log>]
 
 For every span of the project's webs of disposal type 0 to 3 that carries a pipe of the
 catalogue (a circular "pipe" record):
@@ -24,8 +24,21 @@ catalogue (a circular "pipe" record):
 Prints one line per span and exits 1 on the first list of failures, 0 when all hold.
 """
 import math
+import re
 import sys
 import xml.etree.ElementTree as ET
+
+
+def read_root(path):
+    """The project's root element: a ".hxx" is UTF-16 with its byte-order mark, which the XML
+    reader takes as it is; a ".hxf" is code page 932 under a "SHIFT-JIS" declaration, which the
+    reader cannot decode itself, so the text is decoded here and parsed without its declaration."""
+    data = open(path, 'rb').read()
+    if data[:2] in (b'\xff\xfe', b'\xfe\xff') or data[:3] == b'\xef\xbb\xbf':
+        return ET.fromstring(data)
+    text = data.decode('cp932')
+    text = re.sub(r'^\s*<\?xml[^>]*\?>', '', text, count=1)
+    return ET.fromstring(text)
 
 
 def value(record, key, default=None):
@@ -44,8 +57,8 @@ def main(argv):
     if len(argv) < 2:
         print(__doc__)
         return 2
-    root = ET.parse(argv[1]).getroot()
-    data = root.find('pipedata')
+    root = read_root(argv[1])
+    data = root if root.tag == 'pipedata' else root.find('pipedata')
     log = open(argv[2], encoding='utf-8', errors='replace').read() if len(argv) > 2 else ''
     webs = {w.get('id'): w for w in data.findall('web')}
     routes = {r.get('id'): r for r in data.findall('route')}

@@ -86,8 +86,9 @@ int32_t CPipeCale::calcWaToWh(double* depth, double area) const {
   if (rate > 1) area /= rate;
   const double dia = GetDia();
   const double r = dia / 2.0;
-  // A pipe without a diameter holds nothing; a negative one would give a negative depth.
-  if (!(r > kTiny)) return kCaleNotFormed;
+  // A negative diameter would give a negative depth; a pipe of no diameter is full at once and
+  // answers its own depth, 0, below.
+  if (!(dia >= 0.0)) return kCaleNotFormed;
   const double full = r * kPi9 * r;
   if (full < area + kFullAreaTolerance) {
     *depth = dia;

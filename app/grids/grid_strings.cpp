@@ -25,6 +25,8 @@ constexpr StringResource kGridStrings[] = {
      L"%1: '%2' cannot be typed here; the column takes a number."},
     {IDS_GRID_NOT_A_NUMBER, L"%1: 「%2」は数値ではありません。元の値のままです。",
      L"%1: '%2' is not a number; the value is left as it was."},
+    {IDS_GRID_BELOW_LEAST, L"%1: %2 以上の値を入力してください。元の値のままです。",
+     L"%1: enter a value of %2 or more; the value is left as it was."},
 };
 
 }  // namespace

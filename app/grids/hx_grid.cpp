@@ -8,6 +8,7 @@
 #include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
+#include "base/text/format.h"
 
 namespace dw {
 
@@ -371,6 +372,14 @@ void CHxGrid::ReportNotANumber(int col, const std::wstring& text) {
       InsertMessageArgs(LoadGridString(IDS_GRID_NOT_A_NUMBER), ColumnHeadingText(col).c_str(), text.c_str()));
 }
 
+std::wstring CHxGrid::BelowLeastText(int col, double least) {
+  CUGCell cell;
+  GetCell(col, 0, &cell);
+  const int decimals = std::max(0, std::min(cell.GetNumberDecimals(), 6));
+  return InsertMessageArgs(LoadGridString(IDS_GRID_BELOW_LEAST), ColumnHeadingText(col).c_str(),
+                           FormatFixedW(least, least == std::floor(least) ? 0 : decimals).c_str());
+}
+
 void CHxGrid::ShowRowFromObject(long row) {
   if (row < 0 || row >= GetNumberRows() || !RowHasObject(row)) return;
   for (int c = 0; c < GetNumberCols(); ++c) UpdateCellValue(c, row, false);
@@ -432,7 +441,16 @@ bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const s
           value = std::round(value * scale) / scale;
         }
         if (!valid && interactive) ReportNotANumber(col, text);
-        ok = valid && SetCellDouble(col, row, value, interactive);
+        const double least = valid ? LeastValueOfColumn(col) : -HUGE_VAL;
+        const bool inRange = !(value < least);
+        if (valid && !inRange) {
+          m_refusalText = BelowLeastText(col, least);
+          if (interactive) {
+            GetMessageOutput().Beep();
+            GetMessageOutput().ShowMessage(m_refusalText);
+          }
+        }
+        ok = valid && inRange && SetCellDouble(col, row, value, interactive);
       } else if (cell.GetDataType() == UGCELLDATA_STRING) {
         ok = SetCellText(col, row, text, interactive);
       } else {

@@ -5,6 +5,7 @@
 // by heading double click, the whole-row highlight and the fitting of columns to their texts.
 // Derived grids reach their objects through the hooks below. Headless: it stands on the grid
 // control's model, and the window comes from platform/grid.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -152,6 +153,9 @@ class CHxGrid : public CUGCtrl {
   virtual bool SetCellCheck(int, long, bool, bool) { return true; }
   virtual bool SetCellSpin(int, long, int /*step: 0 up, 1 down, 2 typed*/, const std::wstring&, bool) { return true; }
   virtual bool UpdateCellValue(int, long, bool) { return true; }
+  // The least value a real number column takes; a typed or pasted value below it is refused
+  // (and, typed, reported naming the column and the bound) before the object sees it.
+  virtual double LeastValueOfColumn(int) { return -HUGE_VAL; }
   virtual int GetRowOrder(long) { return -1; }
   virtual bool SetRowOrder(long, int) { return true; }
   virtual void GetDropListItems(int, std::wstring*) {}
@@ -166,6 +170,8 @@ class CHxGrid : public CUGCtrl {
   std::wstring ColumnHeadingText(int col);
   void RefuseNumericKey(int col, wchar_t key);
   void ReportNotANumber(int col, const std::wstring& text);
+  // The refusal of a value below the column's least value, naming the column and the bound.
+  std::wstring BelowLeastText(int col, double least);
   static int GetStateColorIndex(int state);  // 0 background, 1 ng, 2 ng1 ... 5 ng4
   std::uint32_t GetStateColor(int state) const;
   bool LookupColumnDigits(int headingId, int* digits) const;

@@ -661,7 +661,9 @@ bool CHxGrid::OnEditCommandKey(int key) {
   else if (key == kHxKeyInsert && shiftOnly) OnEditPaste();
   else if (key == kHxKeyInsert && ctrlOnly) OnEditCopy();
   else if (key == kHxKeyDelete && plain) { if (writable) OnEditClear(); }
-  else if (key == kHxKeyDelete && ctrlOnly) { if (m_rowDeleteAllowed) OnDeleteRow(); }
+  // Through the command routing, so that a grid's own Delete Row (the route grid's, with its
+  // questions) serves the key as it serves the menu.
+  else if (key == kHxKeyDelete && ctrlOnly) { if (m_rowDeleteAllowed) RouteCommand(kHxCmdDeleteRow, nullptr); }
   else if (key == kHxKeyF10 && plain) OnFix();
   else if (letter == 'F' && ctrl && shift && !alt) OnFindCurrentColumn();
   else if (!ctrlOnly) return false;

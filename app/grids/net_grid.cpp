@@ -237,14 +237,26 @@ bool CNetGrid::DivideAsked(const CRoute* route) {
 
 void CNetGrid::OnDivideRoute() {
   CSpan* span = SpanRowObject(GetCurrentRow());
-  if (span == nullptr) return;
+  if (span == nullptr) {
+    ShowLineId(IDS_NET_DIVIDE_CHOOSE_SPAN);
+    return;
+  }
   doc::CHxDoc& doc = *Doc();
   CObjectManager& store = *doc.GetObjectManager();
   const int32_t routeId = static_cast<int32_t>(span->GetRouteId());
-  if (!DivideAsked(store.GetRouteObjectOriginal(routeId))) return;
+  const CRoute* divided = store.GetRouteObjectOriginal(routeId);
+  const std::wstring number = divided != nullptr ? divided->GetSubAttribute(L"routenum") : std::wstring();
+  if (!DivideAsked(divided)) return;
   int32_t newRoute = 0;
   IdList changed;
-  if (!doc.DivideRoute(Sender(), routeId, span->GetSubAttributeInt(L"spno", 0), newRoute, changed)) return;
+  // The engine names its reason in the message pane; the line after it says nothing changed.
+  if (!doc.DivideRoute(Sender(), routeId, span->GetSubAttributeInt(L"spno", 0), newRoute, changed)) {
+    ShowLineId(IDS_NET_NOT_DIVIDED, number.c_str());
+    return;
+  }
+  const CRoute* created = store.GetRouteObjectOriginal(newRoute);
+  const std::wstring newNumber = created != nullptr ? created->GetSubAttribute(L"routenum") : std::wstring();
+  ShowLine(InsertMessageArgs(LoadNetGridString(IDS_NET_DIVIDED), number.c_str(), newNumber.c_str()));
   if (const CRoute* route = store.GetRouteObjectOriginal(routeId)) {
     doc::CFrameMessage param;
     param.record = route;

@@ -48,7 +48,8 @@ constexpr StringResource kNetGridStrings[] = {
     {2278, L"路線データ", L"Route data"},
     {2279, L"スパンデータ", L"Span data"},
     {2284, L"縦断設計ビュー", L"Longitudinal design view"},
-    {2051, L"補助対象外\n補助対象\n", L"Non-subsidized\nSubsidized\n"},
+    // The span attribute in the words of the data list and the drawings (単独, 補助).
+    {2051, L"単独\n補助\n", L"Non-subsidized\nSubsidized\n"},
     {2015, L"最小ステップ", L"Minimum step"},
     {2181, L"右戸数", L"Number of right household"},
     {2182, L"左戸数", L"Number of left household"},
@@ -119,6 +120,20 @@ constexpr StringResource kNetGridStrings[] = {
     {IDS_NET_SPLIT_TITLE, L"分割距離の入力", L"Enter the splitting distance"},
     {IDS_NET_SPLIT_AT, L"スパンを分割する距離", L"Split the span at"},
     {IDS_NET_SPLIT_UNIT, L"m", L"m"},
+    {IDS_NET_DELETE_ROUTES, L"路線 %1 をスパンとともに削除しますか？", L"Delete route %1 with its spans?"},
+    {IDS_NET_FEWER_SPANS, L"路線 %1 の下流側のスパン %2 個をデータとともに削除しますか？",
+     L"Delete %2 span(s) at the downstream end of route %1, with their data?"},
+    {IDS_NET_DIVIDED,
+     L"路線 %1 を分割しました。選択したスパンから下流は新しい路線 %2 となり、路線 %1 はその上流端のマンホールで %2 に流入します。",
+     L"Route %1 was divided: from the chosen span on its spans form the new route %2, and route %1 flows into %2 at "
+     L"that route's upstream manhole."},
+    {IDS_NET_NOT_DIVIDED, L"路線 %1 は分割されませんでした。", L"Route %1 was not divided."},
+    {IDS_NET_DIVIDE_CHOOSE_SPAN, L"路線の分割：新しい路線が始まるスパン（スパン番号 2 以上）の行を選択してください。",
+     L"Divide Route: choose the row of the span at which the new route is to begin (span number 2 or more)."},
+    {IDS_NET_DIVIDE_IN_SPAN_VIEW,
+     L"路線の分割はスパンデータまたは縦断設計ビューで行います。スパンを表示し、新しい路線が始まるスパン（スパン番号 2 以上）を選択して「路線の分割」を実行してください。",
+     L"Routes are divided in the span data or the longitudinal design view: open View Span, choose the span at which "
+     L"the new route is to begin (span number 2 or more) and use Divide Route there."},
     {IDS_NET_MAKE_FLOW_END, L"路線 %1 を流末にしますか？", L"Are you sure you want to set route %1 as the end of the flow?"},
 };
 

@@ -42,6 +42,14 @@ enum : uint32_t {
   IDS_NET_SPLIT_TITLE = 9362,
   IDS_NET_SPLIT_AT = 9363,
   IDS_NET_SPLIT_UNIT = 9364,
+  // Questions before a route or spans are deleted.
+  IDS_NET_DELETE_ROUTES = 9365,        // %1 the route numbers
+  IDS_NET_FEWER_SPANS = 9366,          // %1 the route number, %2 how many spans go
+  // What Divide Route did, or why it did nothing.
+  IDS_NET_DIVIDED = 9367,              // %1 the divided route, %2 the new route
+  IDS_NET_NOT_DIVIDED = 9368,          // %1 the route number
+  IDS_NET_DIVIDE_CHOOSE_SPAN = 9369,
+  IDS_NET_DIVIDE_IN_SPAN_VIEW = 9370,
 };
 
 ModuleHandle GetNetGridModuleHandle();

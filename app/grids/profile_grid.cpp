@@ -279,6 +279,8 @@ void CProfileGrid::ShowMinCoverMessage(const CSpan* span, int decimals) {
   ShowLineId(IDS_NET_COVER_BELOW_MIN, minimum.c_str());
 }
 
+double CProfileGrid::LeastValueOfColumn(int col) { return HeadingOfColumn(col) == kPgLength ? 0.0 : -HUGE_VAL; }
+
 bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
   CSpan* record = SpanOfRow(row);
   doc::CHxDoc* doc = Doc();

@@ -40,6 +40,8 @@ class CProfileGrid : public CSpanRowsGrid {
   void OnSetup() override;
   bool UpdateCellValue(int col, long row, bool) override;
   bool SetCellDouble(int col, long row, double value, bool report) override;
+  // Lengths, areas and counts of houses cannot be negative.
+  double LeastValueOfColumn(int col) override;
   bool SetCellText(int col, long row, const std::wstring& text, bool report) override;
   bool GetCellFixFlag(long row, int col) override;
   void SetCellFixFlag(bool fixed, long row, int col) override;

@@ -226,10 +226,28 @@ bool CRouteGrid::SetCellInt(int col, long row, long value, bool report) {
   if (value < 1) return Refuse(IDS_NET_SPAN_COUNT_ZERO, heading, report);
   CHxRoute wrapper(route);
   const int32_t shown = static_cast<int32_t>(SpanIdsOf(route).size());
+  // Fewer spans delete the downstream ones with their data: asked first; No keeps every span
+  // and the cell shows the count again.
+  if (value < shown) {
+    const std::wstring number = route->GetSubAttribute(L"routenum");
+    const std::wstring count = std::to_wstring(shown - value);
+    const MsgResult answer = GetUserInterface().MessageBox(
+        InsertMessageArgs(LoadNetGridString(IDS_NET_FEWER_SPANS), number.c_str(), count.c_str()),
+        LoadNetGridString(IDS_NET_CONFIRMATION), MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
+    if (answer != MsgResult::Yes) {
+      ShowSpanCells(row, route, SpanIdsOf(route));
+      return true;
+    }
+  }
   if (Doc()->ChangeRouteSpanCount(Sender(), wrapper, shown, static_cast<int32_t>(value)) == 0)
     return Refuse(IDS_NET_INVALID_FOR_COLUMN, heading, report);
   ShowSpanCells(row, route, SpanIdsOf(route));
   return true;
+}
+
+double CRouteGrid::LeastValueOfColumn(int col) {
+  const int heading = HeadingOfColumn(col);
+  return heading == kHdLength || heading == kHdArea ? 0.0 : -HUGE_VAL;
 }
 
 bool CRouteGrid::SetCellDouble(int col, long row, double value, bool report) {
@@ -591,6 +609,10 @@ void CRouteGrid::DeleteSelectedRoutes() {
   };
   std::vector<Listed> routes;
   std::vector<long> rows;
+  // Routes listed without a question of their own (no route flows into them), and the routes
+  // a Yes above takes along: one question covers the first before anything is deleted.
+  std::vector<std::wstring> unasked;
+  std::vector<int32_t> takenAlong;
   for (const long row : SelectedRows()) {
     const CRoute* route = RouteOfRow(row);
     const int32_t id = RouteId(route);
@@ -606,6 +628,7 @@ void CRouteGrid::DeleteSelectedRoutes() {
       withUpstream = answer == MsgResult::Yes;
       if (withUpstream) {
         for (const CRoute* up : upper) {
+          takenAlong.push_back(RouteId(up));
           const long upRow = RowOfRecord(up);
           if (upRow >= 0 && std::find(rows.begin(), rows.end(), upRow) == rows.end()) rows.push_back(upRow);
           // An upstream route selected itself goes with this one.
@@ -614,10 +637,22 @@ void CRouteGrid::DeleteSelectedRoutes() {
         }
       }
     }
+    if (upper.empty()) unasked.push_back(route->GetSubAttribute(L"routenum"));
     routes.push_back({id, withUpstream});
     if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
   }
   if (rows.empty()) return;
+  std::wstring numbers;
+  for (const Listed& l : routes) {
+    if (!l.upstream && std::find(takenAlong.begin(), takenAlong.end(), l.id) != takenAlong.end()) continue;
+    const CRoute* route = doc->GetObjectManager()->GetRouteObjectOriginal(l.id);
+    const std::wstring number = route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring();
+    if (std::find(unasked.begin(), unasked.end(), number) == unasked.end()) continue;
+    numbers += (numbers.empty() ? L"" : L", ") + number;
+  }
+  if (!numbers.empty() && Ask(IDS_NET_DELETE_ROUTES, IDS_NET_ROUTE_DELETE_CAPTION, numbers.c_str(), MsgButtons::YesNo) !=
+                              MsgResult::Yes)
+    return;
   SetPaintMode(false);
   std::sort(rows.begin(), rows.end());
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
@@ -735,9 +770,13 @@ bool CRouteGrid::RouteCommand(int commandId, HxCmdState* state) {
       return true;
     case kNetCmdFix2:
       return CZunGridX::RouteCommand(kHxCmdFix, state);
+    case kNetCmdDivideRoute:
+      // Routes are divided at a span, in the span and design views: the route grid says where.
+      if (state) state->Enable(RouteOfRow(GetCurrentRow()) != nullptr);
+      else ShowLineId(IDS_NET_DIVIDE_IN_SPAN_VIEW);
+      return true;
     case kNetCmdDivide:
     case kNetCmdConnect:
-    case kNetCmdDivideRoute:
       return false;
     default:
       return CNetGrid::RouteCommand(commandId, state);

@@ -40,6 +40,8 @@ class CRouteGrid : public CNetGrid {
   bool UpdateCellValue(int col, long row, bool) override;
   bool SetCellInt(int col, long row, long value, bool report) override;
   bool SetCellDouble(int col, long row, double value, bool report) override;
+  // Lengths, areas and counts of houses cannot be negative.
+  double LeastValueOfColumn(int col) override;
   bool SetCellText(int col, long row, const std::wstring& text, bool report) override;
   bool SetCellListIndex(int col, long row, int index, bool report) override;
   bool GetCellFixFlag(long row, int col) override;

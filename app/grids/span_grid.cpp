@@ -166,6 +166,11 @@ bool CSpanGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
+double CSpanGrid::LeastValueOfColumn(int col) {
+  const int heading = HeadingOfColumn(col);
+  return heading == kSgLength || heading == kSgArea || heading == kSgHouseR || heading == kSgHouseL ? 0.0 : -HUGE_VAL;
+}
+
 bool CSpanGrid::SetCellDouble(int col, long row, double value, bool report) {
   CSpan* record = SpanOfRow(row);
   doc::CHxDoc* doc = Doc();

@@ -29,6 +29,8 @@ class CSpanGrid : public CSpanRowsGrid {
   void OnSetup() override;
   bool UpdateCellValue(int col, long row, bool) override;
   bool SetCellDouble(int col, long row, double value, bool report) override;
+  // Lengths, areas and counts of houses cannot be negative.
+  double LeastValueOfColumn(int col) override;
   bool SetCellText(int col, long row, const std::wstring& text, bool report) override;
   bool SetCellListIndex(int col, long row, int index, bool report) override;
   bool GetCellFixFlag(long row, int col) override;

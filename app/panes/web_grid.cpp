@@ -6,9 +6,12 @@
 
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
+#include "app/grids/grid_strings.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/shell/model/hx_settings.h"
+#include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
@@ -400,6 +403,14 @@ bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const 
 bool CWebGrid::ApplyDouble(WebGridRow row, double value) {
   CSpan* first = FirstSpan();
   bool done = false;
+  // Lengths and areas cannot be negative: refused naming the row and the range.
+  if ((row == WebGridRow::kRouteLength || row == WebGridRow::kArea) && value < 0) {
+    m_lastRefusal = kIdsWebGridBelowZero;
+    m_refusalText = InsertMessageArgs(LoadGridString(IDS_GRID_BELOW_LEAST),
+                                      LoadNetGridString(row == WebGridRow::kRouteLength ? 2010 : 2009).c_str(), L"0");
+    if (m_window != nullptr) m_window->AppendMessageLine(m_refusalText, true);
+    return false;
+  }
   if (row == WebGridRow::kRouteLength) {
     done = m_doc->SetRouteLength(m_sender, value, ShownRouteId()) != 0;
   } else if (first != nullptr) {
@@ -419,6 +430,17 @@ bool CWebGrid::ApplySpanCount(int32_t count) {
   if (count <= 0) return Refuse(kIdsWebGridSpanCount);
   CHxRoute wrapper(m_route);
   const auto former = static_cast<int32_t>(Spans().size());
+  // Fewer spans delete the downstream ones with their data: asked first; No keeps them all.
+  if (count < former) {
+    const std::wstring number = m_route->GetSubAttribute(L"routenum");
+    const std::wstring going = std::to_wstring(former - count);
+    if (GetUserInterface().MessageBox(InsertMessageArgs(LoadNetGridString(IDS_NET_FEWER_SPANS), number.c_str(), going.c_str()),
+                                      LoadNetGridString(IDS_NET_CONFIRMATION), MsgButtons::YesNo, MsgIcon::Question,
+                                      MsgResult::No) != MsgResult::Yes) {
+      Reload();
+      return true;
+    }
+  }
   const bool done = m_doc->ChangeRouteSpanCount(m_sender, wrapper, former, count) != 0;
   Reload();
   return done;

@@ -12,6 +12,7 @@ enum class WebGridRow { kRoutenum, kConnectnum, kClass, kAttribute, kExistingGl,
 // Message ids of refusals.
 constexpr int32_t kIdsWebGridInvalidValue = 2141;  // "Input value is invalid."
 constexpr int32_t kIdsWebGridSpanCount = 2454;     // "Enter a value greater than 0 for the number of spans."
+constexpr int32_t kIdsWebGridBelowZero = 4103;     // "<row>: enter a value of 0 or more; ..." (a length or an area)
 
 // A number typed into the grid: the whole text, surrounding blanks aside, must read as a finite
 // number in the C locale.

@@ -113,10 +113,10 @@ TEST(XsectDegenerate, GeometryThatCannotBeFormed) {
     double area;
     int32_t depthCode;
   };
-  // Depth above the section: -1. Dimensions that give no section: 1 for depth and area alike
-  // (a pipe without a diameter no longer answers "depth 0, done" for a positive area).
+  // Depth above the section: -1. Dimensions that give no section: 1 for depth and area alike,
+  // except a pipe of no diameter, which any area fills: its depth is its diameter, 0, done.
   const Expect table[] = {
-      {"pipe of no diameter", 0.5, -1, 0.5, 1},
+      {"pipe of no diameter", 0.5, -1, 0.5, 0},
       {"pipe of negative diameter", 0.0, -1, 0.5, 1},
       {"box of no width", 0.5, 1, 0.5, 1},
       {"box of negative size", 0.5, -1, 0.5, 1},
@@ -186,7 +186,10 @@ TEST(XsectDegenerate, UnreadableNumbersReadAsZero) {
   EXPECT_EQ(0.0, pipe.cale.GetDia());
   EXPECT_EQ(0.0, pipe.cale.GetEnv());
   EXPECT_EQ(-1, Wet(pipe.cale, 0.5).code);
-  EXPECT_EQ(1, DepthOf(pipe.cale, 0.5).code);
+  // A pipe of diameter 0: any area fills it, its depth is its diameter.
+  const DepthResult depth = DepthOf(pipe.cale, 0.5);
+  EXPECT_EQ(0, depth.code);
+  EXPECT_EQ(0.0, depth.depth);
 }
 
 }  // namespace

@@ -510,6 +510,13 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   const std::string check = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_network.py").string() + "' '" +
                             designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");
+  // The same design saved in code page 932 (".hxf", a new project's default) reads the same.
+  const fs::path designedHxf = m_folder / "designed.hxf";
+  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(designedHxf)));
+  const std::string checkHxf = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_network.py").string() +
+                               "' '" + designedHxf.string() + "' > '" + (m_folder / "check_hxf.txt").string() + "' 2>&1";
+  EXPECT_EQ(0, std::system(checkHxf.c_str())) << ReadWholeFile(m_folder / "check_hxf.txt");
+  EXPECT_EQ(ReadWholeFile(m_folder / "check.txt"), ReadWholeFile(m_folder / "check_hxf.txt"));
 
   // The data list of the designed web in both languages, read back by python's csv module from
   // cp932: levels and covers with the three decimals of the shipped sheet digits.

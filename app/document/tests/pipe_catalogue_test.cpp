@@ -192,6 +192,49 @@ TEST_F(PipeCatalogue, AWebLosingItsGroupWithNoRangeLeftGetsAnEmptyName) {
   data.Clear(false);
 }
 
+// A renamed group keeps its webs: they take its new name, not that of whichever group holds the
+// last range in the list; two groups that swap names swap their webs.
+TEST_F(PipeCatalogue, ARenamedGroupTakesItsWebsAlong) {
+  Section(1, L"A", L"1");
+  Group(30, L"OLD", 1);
+  Range(31, L"OLD", 1);
+  Group(40, L"P", 2);
+  Range(41, L"P", 1);
+  Group(50, L"Q", 3);
+  Range(51, L"Q", 1);
+  Group(60, L"LAST", 4);
+  Range(61, L"LAST", 1);
+  CWeb* renamedWeb = Add<CWeb>(*m_store, 70, 0u);
+  renamedWeb->WriteSubAttribute(L"wbsecgroupnamemain", L"OLD");
+  renamedWeb->WriteSubAttribute(L"wbsecgroupnamesub", L"LAST");
+  CWeb* swappedWeb = Add<CWeb>(*m_store, 71, 0u);
+  swappedWeb->WriteSubAttribute(L"wbsecgroupnamemain", L"P");
+  swappedWeb->WriteSubAttribute(L"wbsecgroupnamesub", L"Q");
+
+  CHxPipeData data;
+  ASSERT_TRUE(m_doc.GetPipeData(&data));
+  ASSERT_EQ(4u, data.GetSecgroupList().size());
+  const auto rename = [](CHxSectGroup* group, const wchar_t* name) {
+    group->SetSgname(name);
+    for (CHxSectGroupRec* range : group->GetSectGroupRec()) range->SetSrsecgroupname(name);
+  };
+  auto group = data.GetSecgroupList().begin();
+  rename(*group++, L"NEW");
+  rename(*group++, L"Q");
+  rename(*group, L"P");
+  ASSERT_TRUE(m_doc.SetPipeData(&data));
+  data.Clear(false);
+
+  EXPECT_EQ(0, m_store->GetSectGroupId(L"OLD"));
+  EXPECT_EQ(30, m_store->GetSectGroupId(L"NEW"));
+  EXPECT_EQ(L"NEW", m_store->GetSectGroupRecObjectOriginal(31)->GetSubAttribute(L"srsecgroupname"));
+  EXPECT_EQ(L"NEW", renamedWeb->GetSubAttribute(L"wbsecgroupnamemain"));
+  EXPECT_EQ(L"LAST", renamedWeb->GetSubAttribute(L"wbsecgroupnamesub"));
+  EXPECT_EQ(L"Q", swappedWeb->GetSubAttribute(L"wbsecgroupnamemain"));
+  EXPECT_EQ(L"P", swappedWeb->GetSubAttribute(L"wbsecgroupnamesub"));
+  EXPECT_EQ("", m_store->CheckIndexes());
+}
+
 TEST_F(PipeCatalogue, SelectionDialogAppliesOnlyAChangedCatalogueOnOk) {
   Section(1, L"A", L"1");
   Member(10, L"A", L"1");

@@ -106,6 +106,23 @@ TEST_F(ProfileGridTest, ShiftEnterOnAnInvertClearsWhatItOverDetermines) {
   EXPECT_EQ(Flag(span, L"upcovernewfixflg"), 0);
 }
 
+// A negative span length is refused before the span sees it; the gradient may be negative.
+TEST_F(ProfileGridTest, ANegativeLengthIsRefusedAndTheSpanKeepsItsOwn) {
+  dw::CScriptedMessageOutput out;
+  dw::CMessageOutputScope scope(out);
+  CProfileGrid grid;
+  Open(grid);
+  CSpan* span = Span(m_main, 1);
+  const int col = grid.ColumnOfHeading(2016);
+  ASSERT_GE(col, 0);
+  EXPECT_FALSE(Enter(grid, col, RowOf(span, grid), L"-10", false));
+  ASSERT_FALSE(out.shownTexts.empty());
+  EXPECT_EQ(out.shownTexts.back(), grid.ColumnHeadingText(col) + L": enter a value of 0 or more; the value is left as it was.");
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"splength", 0), 20.0);
+  EXPECT_TRUE(Enter(grid, col, RowOf(span, grid), L"25", false));
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"splength", 0), 25.0);
+}
+
 TEST_F(ProfileGridTest, MarginFromAMillionIsInfiniteAndSortsAboveEveryNumber) {
   Span(m_branch, 0)->WriteSubAttribute(L"spmargin", L"-2");
   const double margins[] = {1000000, 25, 150, 1e9, 3};

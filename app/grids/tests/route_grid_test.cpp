@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/grids/net_grid_strings.h"
+#include "app/grids/grid_key_codes.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/files/message_box.h"
@@ -183,6 +184,85 @@ TEST_F(RouteGridTest, DeleteWithUpstreamRoutesAsksYesNoOrCancel) {
       Store().ChangeConnectRoute(m_branch, m_main, m_web, m_web);
     }
   }
+}
+
+// Deleting spans or routes is asked first: fewer spans name the route and how many spans go,
+// a route no other flows into names itself; No keeps everything, Yes does it.
+TEST_F(RouteGridTest, FewerSpansAndADeletedRouteAreAskedFirst) {
+  Open();
+  const long row = RowOf(m_main);
+  const std::vector<int32_t> spans = Net().Spans(m_main);
+  m_ui.messageAnswers = {MsgResult::No};
+  EXPECT_TRUE(Type(kRtSpans, row, L"1"));
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_EQ(m_ui.shownMessages[0].text,
+            dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_FEWER_SPANS), L"1", L"2"));
+  EXPECT_EQ(m_ui.shownMessages[0].buttons, dw::MsgButtons::YesNo);
+  EXPECT_EQ(m_doc->GetSpanCount(m_web), 4);
+  EXPECT_NE(SpanRecord(spans[2]), nullptr);
+  EXPECT_EQ(m_grid.QuickGetText(kRtSpans, row), L"3");
+  EXPECT_EQ(SavedAttribute("span", spans[2], "splength"), "30.000\n");
+  // The same count is no loss: nothing is asked.
+  m_ui.shownMessages.clear();
+  EXPECT_TRUE(Type(kRtSpans, row, L"3"));
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  m_ui.messageAnswers = {MsgResult::Yes};
+  EXPECT_TRUE(Type(kRtSpans, row, L"2"));
+  EXPECT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3);
+  EXPECT_EQ(SpanRecord(spans[2]), nullptr);
+  EXPECT_NE(SpanRecord(spans[1]), nullptr);
+  EXPECT_EQ(m_grid.QuickGetText(kRtSpans, row), L"2");
+
+  // The branch: no route flows into it.
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers = {MsgResult::No};
+  m_grid.ClearSelections();
+  m_grid.SelectRowAt(RowOf(m_branch));
+  m_grid.DeleteSelectedRoutes();
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_EQ(m_ui.shownMessages[0].text,
+            dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_ROUTES), L"2", nullptr));
+  ASSERT_NE(RouteRecord(m_branch), nullptr);
+  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3);
+  EXPECT_EQ(m_grid.GetNumberRows(), 2);
+  // Ctrl+Delete takes the same way as the menu's Delete Route.
+  m_ui.messageAnswers = {MsgResult::Yes};
+  m_grid.ClearSelections();
+  m_grid.GotoCell(1, RowOf(m_branch));
+  m_grid.SetModifiers(true, false, false);
+  m_grid.KeyDown(dw::kHxKeyDelete);
+  m_grid.SetModifiers(false, false, false);
+  EXPECT_EQ(m_ui.shownMessages.size(), 2u);
+  EXPECT_EQ(RouteRecord(m_branch), nullptr);
+  EXPECT_EQ(m_grid.GetNumberRows(), 1);
+}
+
+TEST_F(RouteGridTest, ANegativeRouteLengthIsRefusedAndTheSpansKeepTheirs) {
+  dw::CScriptedMessageOutput out;
+  dw::CMessageOutputScope scope(out);
+  Open();
+  const int col = m_grid.ColumnOfHeading(2010);
+  ASSERT_GE(col, 0);
+  const long row = RowOf(m_branch);
+  EXPECT_FALSE(Type(col, row, L"-5"));
+  ASSERT_FALSE(out.shownTexts.empty());
+  EXPECT_EQ(out.shownTexts.back(), m_grid.ColumnHeadingText(col) + L": enter a value of 0 or more; the value is left as it was.");
+  EXPECT_DOUBLE_EQ(SpanRecord(Net().Spans(m_branch)[0])->GetSubAttributeDouble(L"splength", 0), 15.0);
+  EXPECT_TRUE(Type(col, row, L"25"));
+  EXPECT_DOUBLE_EQ(SpanRecord(Net().Spans(m_branch)[0])->GetSubAttributeDouble(L"splength", 0), 25.0);
+}
+
+// Divide Route from the route grid says where routes are divided instead of doing nothing.
+TEST_F(RouteGridTest, DivideRouteSaysWhereRoutesAreDivided) {
+  Open();
+  m_grid.GotoCell(1, RowOf(m_main));
+  dw::HxCmdState state;
+  ASSERT_TRUE(m_grid.RouteCommand(dw::kNetCmdDivideRoute, &state));
+  EXPECT_TRUE(state.enabled);
+  ASSERT_TRUE(m_grid.RouteCommand(dw::kNetCmdDivideRoute, nullptr));
+  EXPECT_EQ(LastLine(), dw::LoadNetGridString(dw::IDS_NET_DIVIDE_IN_SPAN_VIEW));
+  EXPECT_EQ(m_doc->GetRouteCount(m_web), 2);
 }
 
 TEST_F(RouteGridTest, ConnectRouteIsOffWhenTwoRoutesFlowIntoTheDestination) {

@@ -9,6 +9,7 @@
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "platform/grid/ug_clipboard.h"
+#include "solver/datalist/datalist_strings.h"
 
 namespace {
 
@@ -316,6 +317,108 @@ TEST_F(SpanGridTest, RefreshRenumbersEveryRouteAndThePopupNeedsASpan) {
   CSpanGrid empty;
   Attach(empty, Net().Web(L"E", L"END"));
   EXPECT_FALSE(empty.OnMenuStart(0, 0, 0));
+}
+
+// Lengths, areas and counts of houses cannot be negative: a value below 0, typed or pasted, is
+// refused with a message that names the column and the range, and the span keeps its value; 0
+// itself is a length the span takes (shown as a short span).
+TEST_F(SpanGridTest, ANegativeLengthOrAreaIsRefusedNamingTheColumnAndItsRange) {
+  dw::CScriptedMessageOutput out;
+  dw::CMessageOutputScope scope(out);
+  Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"wbareasetflg", L"1");
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  CSpan* span = Span(m_main, 2);
+  const long row = grid.RowOfRecord(span);
+  const auto id = static_cast<int32_t>(span->GetObjectId());
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    struct Case {
+      int heading;
+      const wchar_t* text;
+      const char* key;
+    } cases[] = {{2016, L"-10", "splength"}, {2016, L"-0.0001", "splength"}, {2009, L"-2.5", "asarea"}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(dw::doc::test::U8(c.text));
+      const int col = grid.ColumnOfHeading(c.heading);
+      ASSERT_GE(col, 0);
+      const std::wstring shown = grid.QuickGetText(col, row);
+      const std::size_t before = out.shownTexts.size();
+      EXPECT_FALSE(grid.ApplyEditedValue(col, row, 1, true, c.text, true));
+      ASSERT_EQ(out.shownTexts.size(), before + 1);
+      const std::wstring heading = grid.ColumnHeadingText(col);
+      const std::wstring expected = language == dw::Language::English
+                                        ? heading + L": enter a value of 0 or more; the value is left as it was."
+                                        : heading + L": 0 以上の値を入力してください。元の値のままです。";
+      EXPECT_EQ(out.shownTexts.back(), expected);
+      EXPECT_EQ(grid.GetRefusalText(), expected);
+      EXPECT_EQ(grid.QuickGetText(col, row), shown);
+    }
+  }
+  dw::SetUiLanguage(dw::Language::English);
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"splength", 0), 30.0);
+  EXPECT_EQ(SavedAttribute("span", id, "splength"), "30.000\n");
+  // Not refused: 0 (a short span, marked), and the levels and slopes that may well be negative.
+  EXPECT_TRUE(grid.ApplyEditedValue(grid.ColumnOfHeading(2016), row, 1, true, L"0", true));
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"splength", -1), 0.0);
+  EXPECT_NE(0u, span->GetStatus() & 0x2);
+  EXPECT_TRUE(grid.ApplyEditedValue(grid.ColumnOfHeading(2012), row, 1, true, L"-1.5", true));
+  EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"oldgl", 0), -1.5);
+  EXPECT_TRUE(grid.ApplyEditedValue(grid.ColumnOfHeading(2724), row, 1, true, L"-3", true));
+}
+
+// The span attribute in Japanese reads as the data list writes it (単独, 補助).
+TEST_F(SpanGridTest, TheAttributeReadsAsTheDataListWritesIt) {
+  const auto listWord = [](uint32_t id) {
+    for (const dw::StringResource& r : dw::solver::DatalistStrings())
+      if (r.id == id) return std::wstring(r.ja);
+    return std::wstring();
+  };
+  dw::SetUiLanguage(dw::Language::Japanese);
+  Span(m_main, 0)->WriteSubAttribute(L"spattrib", L"0");
+  Span(m_main, 1)->WriteSubAttribute(L"spattrib", L"1");
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  const int col = grid.ColumnOfHeading(2008);
+  EXPECT_EQ(grid.QuickGetText(col, grid.RowOfRecord(Span(m_main, 0))), listWord(2618));
+  EXPECT_EQ(grid.QuickGetText(col, grid.RowOfRecord(Span(m_main, 1))), listWord(2619));
+  EXPECT_EQ(listWord(2618), L"単独");
+  dw::SetUiLanguage(dw::Language::English);
+}
+
+// Divide Route says what it did: the spans from the chosen one on form a new route into which
+// the old one flows, so that a branch can end at that manhole; at a first span the engine's
+// reason and a line that nothing changed; without a span row, which row to choose.
+TEST_F(SpanGridTest, DivideRouteSaysWhatItDidOrWhyNot) {
+  std::vector<int32_t> spans;
+  const int32_t web = EngineReadyWeb(spans);
+  const auto route = static_cast<int32_t>(SpanRecord(spans[0])->GetRouteId());
+  CSpanGrid grid;
+  Attach(grid, web);
+  // Without a span row: which row to choose.
+  grid.GotoRow(-1);
+  CSpanGrid empty;
+  Attach(empty, Net().Web(L"E2", L"END"));
+  ASSERT_TRUE(empty.RouteCommand(dw::kNetCmdDivideRoute, nullptr));
+  EXPECT_EQ(LastLine(), dw::LoadNetGridString(dw::IDS_NET_DIVIDE_CHOOSE_SPAN));
+
+  CSpan* third = SpanRecord(spans[2]);
+  grid.GotoRow(grid.RowOfRecord(third));
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdDivideRoute, nullptr));
+  EXPECT_EQ(LastLine(), dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DIVIDED), L"1", L"1-1"));
+  int32_t created = 0;
+  m_doc->FindRouteIdByRoutenum(web, L"1-1", created, 0);
+  ASSERT_NE(created, 0);
+  EXPECT_EQ(static_cast<int32_t>(third->GetRouteId()), created);
+  EXPECT_EQ(third->GetSubAttributeInt(L"spno", 0), 1);
+  EXPECT_EQ(RouteRecord(route)->GetConnectId(), static_cast<uint32_t>(created));
+  EXPECT_EQ(SavedAttribute("route", route, "connectnum"), "1-1\n");
+
+  // The first span of a route: no division; the engine gives the reason, the grid the outcome.
+  grid.GotoRow(grid.RowOfRecord(SpanRecord(spans[0])));
+  ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdDivideRoute, nullptr));
+  EXPECT_EQ(LastLine(), dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_NOT_DIVIDED), L"1", nullptr));
+  EXPECT_EQ(static_cast<int32_t>(SpanRecord(spans[0])->GetRouteId()), route);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "entities/network/hx_span.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/module.h"
+#include "base/app/user_interface.h"
 #include "platform/grid/tests/fake_view.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
@@ -112,6 +113,31 @@ TEST_F(WebGridTest, RefusedEntriesLeaveTheRecordsAndSayWhy) {
   EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"1");
   ASSERT_FALSE(m_window.lines.empty());
   EXPECT_EQ(m_window.lines.back().text, L"Enter a value greater than 0 for the number of spans.");
+}
+
+// A negative length is refused naming the row and the range; fewer spans ask first, and No keeps
+// every span.
+TEST_F(WebGridTest, ANegativeLengthIsRefusedAndFewerSpansAskFirst) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  Open();
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  EXPECT_FALSE(Type(WebGridRow::kRouteLength, L"-4"));
+  ASSERT_FALSE(m_window.lines.empty());
+  EXPECT_EQ(m_window.lines.back().text, L"Route length: enter a value of 0 or more; the value is left as it was.");
+  EXPECT_DOUBLE_EQ(SpanRecord(Net().Spans(m_branch).front())->GetSubAttributeDouble(L"splength", 0), 15.0);
+
+  ASSERT_TRUE(m_grid.LoadRoute(m_main));
+  ui.messageAnswers = {dw::MsgResult::No};
+  EXPECT_TRUE(Type(WebGridRow::kSpanCount, L"1"));
+  ASSERT_EQ(ui.shownMessages.size(), 1u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"Delete 1 span(s) at the downstream end of route 1, with their data?");
+  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3);
+  EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"2");
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  EXPECT_TRUE(Type(WebGridRow::kSpanCount, L"1"));
+  EXPECT_EQ(m_doc->GetSpanCount(m_web), 2);
+  EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"1");
 }
 
 TEST_F(WebGridTest, ReenteringTheExistingLevelFixesIt) {

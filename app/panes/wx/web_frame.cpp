@@ -879,6 +879,13 @@ bool CWebFrame::RunCommand(int32_t command) {
             LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
         if (answer == MsgResult::Cancel) return false;
         withUpstream = answer == MsgResult::Yes;
+      } else {
+        // A route alone is asked for too: the key Delete must not take its spans at once.
+        const std::wstring label = tree.Selected()->label;
+        const MsgResult answer = GetUserInterface().MessageBox(
+            InsertMessageArgs(LoadNetGridString(IDS_NET_DELETE_ROUTES), label.c_str(), nullptr),
+            LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
+        if (answer != MsgResult::Yes) return false;
       }
       const int32_t parent = tree.Selected()->parent != nullptr ? tree.Selected()->parent->data : webId;
       const bool upstreamToFlowEnd = !withUpstream && !tree.Selected()->children.empty();

@@ -56,6 +56,13 @@ bool CChildFrame::CreateForView(wxDocument* doc, wxView* view, wxWindow* parent)
   return true;
 }
 
+bool CChildFrame::TryBefore(wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  if (m_view != nullptr && (type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && m_view->ProcessEventLocally(event))
+    return true;
+  return wxPanel::TryBefore(event);
+}
+
 void CChildFrame::DiscardFrame() {
   DetachView();
   if (auto* tabs = dynamic_cast<wxAuiNotebook*>(GetParent())) {

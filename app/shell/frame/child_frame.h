@@ -55,6 +55,9 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   bool IsHiddenFrame() const { return m_hidden; }
 
  protected:
+  // Menu commands and their states that the main window hands the active tab reach the tab's
+  // view first (a grid view answers Copy, Fix, Divide Route ... for its grid).
+  bool TryBefore(wxEvent& event) override;
   virtual bool IsWebFrame() const { return true; }
   dw::shell::IChildFrameView* DataView() const;
 

@@ -58,7 +58,8 @@ bool CHxBaseChildFrame::TryBefore(wxEvent& event) {
       return true;
     }
   }
-  return CChildFrame::TryBefore(event);
+  // The view had its turn above: the plain frame's forwarding would ask it again.
+  return wxPanel::TryBefore(event);
 }
 
 // The window that becomes active leaves the previous one first, so that a tab the two views

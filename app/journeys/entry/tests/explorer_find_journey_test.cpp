@@ -320,11 +320,11 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   j.Click(run.Main(), kGridX, kGridRow1Y);
   Journey::Settle(1s);
   const int before = run.RedMarks(j.Screenshot("span_selected"));
-  run.TypeInto(kSpanLengthColumn, "-5");
+  run.TypeInto(kSpanLengthColumn, "0");
   j.Focus(run.Main());
   Journey::Settle(1s);
-  const int marked = run.RedMarks(j.Screenshot("span_negative"));
-  EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as -5";
+  const int marked = run.RedMarks(j.Screenshot("span_zero"));
+  EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as 0";
   run.TypeInto(kSpanLengthColumn, "53.5");
   j.Focus(run.Main());
   Journey::Settle(1s);
@@ -340,6 +340,13 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   Journey::Settle(1s);
   j.Screenshot("route_tree");
   j.Keys("Delete");
+  // Delete Route asks first; Yes, by its button's key.
+  const ShownWindow question =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != run.Main().id && w.width > 250 && w.height > 60; }, 10s);
+  ASSERT_TRUE(question) << "Delete Route did not ask; windows: " << j.WindowTitles();
+  j.Focus(question);
+  j.Keys("y");
+  EXPECT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question));
   Journey::Settle(2s);
   j.Screenshot("route_deleted");
   const Found gone = run.Find("1-2");

@@ -192,7 +192,7 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     EXPECT_GE(labelAfter - labelBefore, 20) << "the explorer kept the old route number (label ends at " << labelBefore
                                             << ", then " << labelAfter << ")";
 
-    // And the span grid: span 1 of route R7777 typed as -5 long is marked red in the explorer (a
+    // And the span grid: span 1 of route R7777 typed as 0 long is marked red in the explorer (a
     // length not above zero, stored as typed), typed as 41 again the mark goes.
     j.Click(run.Main(), kSpanButtonX, kRouteButtonY);
     Journey::Settle(2s);
@@ -201,12 +201,12 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     j.Keys(toLength);
     ASSERT_EQ(run.CellOnceItShows("41.0000"), "41.0000") << "the span grid did not open on span 1";
     const int marksBefore = run.RedMarks(j.Screenshot("span_grid"));
-    j.Type("-5");
+    j.Type("0");
     j.Keys("Return");
     j.MoveTo(run.Main(), 800, 300);
     Journey::Settle(1500ms);
-    EXPECT_GT(run.RedMarks(j.Screenshot("span_negative")), marksBefore + 10)
-        << "the explorer does not mark a span whose length was typed as -5";
+    EXPECT_GT(run.RedMarks(j.Screenshot("span_zero")), marksBefore + 10)
+        << "the explorer does not mark a span whose length was typed as 0";
     j.Keys("Left");
     j.Type("41");
     j.Keys("Return");

@@ -586,10 +586,20 @@ void WebFrameWindow::DeleteRouteAsks(bool channel) {
                                                    static_cast<uint32_t>(kWebFrameRouteDeleting)));
   }
 
-  // A route without upstream routes goes without a question.
+  // A route without upstream routes is asked for too: No keeps it with its spans, Yes deletes it.
   pane.Model().Select(pane.Model().FindRoute(m_four));
+  const int32_t spansBefore = m_doc->GetSpanCount(m_web);
+  ui.messageAnswers = {dw::MsgResult::No};
+  EXPECT_FALSE(frame->RunCommand(kCmdWebDeleteRoute));
+  ASSERT_EQ(3u, ui.shownMessages.size());
+  EXPECT_EQ(ui.shownMessages[2].text, dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_ROUTES), L"4", nullptr));
+  EXPECT_EQ(dw::MsgButtons::YesNo, ui.shownMessages[2].buttons);
+  ASSERT_NE(nullptr, RouteRecord(m_four));
+  EXPECT_EQ(spansBefore, m_doc->GetSpanCount(m_web));
+  EXPECT_EQ((std::vector<std::wstring>{L"4", L"5", L"1"}), Children(pane, m_web));
+  ui.messageAnswers = {dw::MsgResult::Yes};
   ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
-  EXPECT_EQ(2u, ui.shownMessages.size());
+  EXPECT_EQ(4u, ui.shownMessages.size());
   EXPECT_EQ(nullptr, RouteRecord(m_four));
 
   ui.messageAnswers = {dw::MsgResult::Yes};

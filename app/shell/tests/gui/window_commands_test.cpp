@@ -125,6 +125,20 @@ class CSectionTestView : public CAppCommandTestView {
 };
 wxIMPLEMENT_DYNAMIC_CLASS(CSectionTestView, CAppCommandTestView);
 
+// A data view that answers one command of the main window's menus and toolbars for itself
+// (as a grid view answers Divide Route): on while it is the active tab's, and run there.
+class CAnsweringTestView : public CAppCommandTestView {
+  wxDECLARE_DYNAMIC_CLASS(CAnsweringTestView);
+
+ public:
+  static constexpr int32_t kAnswered = 32997;
+  CAnsweringTestView() {
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ToolkitCommandId(kAnswered));
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { g_viewEvents.push_back("answered"); }, ToolkitCommandId(kAnswered));
+  }
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CAnsweringTestView, CAppCommandTestView);
+
 // A view whose creation fails.
 class CFailingTestView : public wxView {
   wxDECLARE_DYNAMIC_CLASS(CFailingTestView);
@@ -417,6 +431,23 @@ TEST_F(AppCommandWindows, ADataViewOpensOnceThenComesForwardAndAFailedOneSaysSo)
   EXPECT_EQ(m_ui.shownMessages[1].text, dw::shell::LoadShellString(dw::shell::IDS_CREATE_VIEW_FAILED));
   m_template->RemoveFrmView(kCommandCoefficientSets);
   EXPECT_FALSE(Enabled(kCommandCoefficientSets));
+}
+
+// The data views' frame hands the main window's command states and commands to its view.
+TEST_F(AppCommandWindows, TheActiveDataWindowsViewAnswersTheMainWindowsCommands) {
+  m_template->RemoveFrmView(kCommandCoefficientSets);
+  m_template->AddFrmView(kCommandCoefficientSets,
+                         new CFrmViewPackage(wxCLASSINFO(CChildFrame), wxCLASSINFO(CAnsweringTestView)));
+  ASSERT_NE(OpenFixture(), nullptr);
+  EXPECT_FALSE(m_frame->IsCommandEnabled(CAnsweringTestView::kAnswered));
+  Command(kCommandCoefficientSets);
+  ASSERT_NE(dynamic_cast<CChildFrame*>(m_frame->GetDocumentTabs()->GetCurrentPage()), nullptr);
+  EXPECT_TRUE(m_frame->IsCommandEnabled(CAnsweringTestView::kAnswered));
+  g_viewEvents.clear();
+  wxCommandEvent command(wxEVT_MENU, ToolkitCommandId(CAnsweringTestView::kAnswered));
+  command.SetEventObject(m_frame);
+  m_frame->GetEventHandler()->ProcessEvent(command);
+  EXPECT_EQ(g_viewEvents, std::vector<std::string>{"answered"});
 }
 
 TEST_F(AppCommandWindows, CoefficientSetCommandOpensTheProgramsViewOverTheProjectsSets) {

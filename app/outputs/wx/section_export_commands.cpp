@@ -36,6 +36,7 @@
 #include "widgets/app/printout_device.h"
 #include "plotlib/plotlib.h"
 #include "widgets/app/raw_printer_choice.h"
+#include "base/files/path_text.h"
 
 using dw::outputs::SectionOutputKind;
 using dw::outputs::IDS_PV_MENU_PRINT_PREVIEW;
@@ -146,7 +147,7 @@ bool CRavidView::ExportFiles(int32_t kind) {
     // The project's name is its file's name without the extension: "plan.hxx" proposes
     // "plan(<web>) - Longitudinal Section", and each page's file then gets its ".dxf".
     if (wxDocument* document = GetDocument())
-      context.projectName = std::filesystem::path(document->GetUserReadableName().ToStdWstring()).stem().wstring();
+      context.projectName = dw::TextFromPath(dw::PathFromText(document->GetUserReadableName().ToStdWstring()).stem());
     if (core) {
       if (CObjectManager* store = core->GetObjectManager())
         if (CWeb* web = store->GetWebObjectOriginal(GetPageWebId(m_currentPage)))

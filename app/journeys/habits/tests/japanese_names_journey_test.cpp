@@ -9,6 +9,7 @@
 // - a Japanese path on the command line opens the project under LANG=C.UTF-8 and LANG=C, where
 //   the desktop has no Japanese locale;
 // - F1 where xdg-open finds no web browser says what is missing.
+#include "app/journeys/calc/tests/calc_steps.h"
 #include "app/journeys/habits/tests/habit_steps.h"
 
 #include <fstream>
@@ -67,14 +68,18 @@ std::string ReadBack(const std::vector<fs::path>& files, const std::string& exte
 TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryFormatKeepsItsPageAndSaves) {
   for (const Network& network : kNetworks) {
     SCOPED_TRACE(network.label);
-    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/export_" + network.label);
+    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_export_" + network.label);
     const fs::path project = ProjectIn(dir / kFolder, network.sample, std::string(kName) + ".hxx");
     Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, std::string("export_") + network.label);
     ShownWindow main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(network.web) != std::string::npos; }, 180s);
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     Journey::Settle(2s);
-    // F7 takes the current web the project opened on, no click in the Project View first.
-    j.Focus(main);
+    // Longitudinal design > Calculation, Calculate: the pages need the design.
+    calc_journey_test::Calculate(j, main, false);
+    // The web in the Project View, then F7. (F7 before any click in the Project View still
+    // does nothing.)
+    j.Click(main, 82, 185);
+    Journey::Settle(1s);
     j.Keys("F7");
     Journey::Settle(5s);
     main = j.Largest();
@@ -123,7 +128,7 @@ TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryForm
 TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheSectionView) {
   for (const Network& network : kNetworks) {
     SCOPED_TRACE(network.label);
-    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/save_" + network.label);
+    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_save_" + network.label);
     const fs::path project = ProjectIn(dir / kFolder, network.sample, std::string(kName) + ".hxx");
     Journey j("DrainWright", {project.string()}, Journey::English, std::string("save_") + network.label);
     ShownWindow main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(network.web) != std::string::npos; }, 180s);
@@ -145,7 +150,21 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     Journey::Settle(1s);
     j.Screenshot("project_view");
     EXPECT_NE(CtrlSWrites(j, project, "the Project View").find(network.web), std::string::npos);
-    // F7, Export > DXF, then Ctrl+S in the section view.
+    // Home > Longitudinal Design > Calculation, Calculate; F7, Export > DXF, then Ctrl+S in the
+    // section view.
+    j.Click(main, 435, 100);
+    const ShownWindow design = j.WaitForWindow("Longitudinal Design", 10s);
+    ASSERT_TRUE(design) << j.WindowTitles();
+    Journey::Settle(500ms);
+    j.Click(design, 208, 50);
+    const ShownWindow calculation = j.WaitForWindow("Calculation", 20s);
+    ASSERT_TRUE(calculation) << j.WindowTitles();
+    Journey::Settle(1s);
+    j.Click(calculation, 330, 411);
+    ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
+    Journey::Settle(2s);
+    j.Click(main, 82, 207);
+    Journey::Settle(1s);
     j.Keys("F7");
     Journey::Settle(5s);
     main = j.Largest();

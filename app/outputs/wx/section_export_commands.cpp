@@ -70,6 +70,14 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
   }
   void ShowHeldPage() override {
     if (!m_view.m_model) return;
+    // The loop built every page into the view's one page: the page the view shows (its page box
+    // still names it) is built again, and the document's page of the view's mode set back to it.
+    const int32_t held = m_view.m_currentPage;
+    if (held >= 1 && held <= m_view.m_pageCount && m_view.BuildPageForOutput(held)) {
+      // Its extent and paper, as a page change sets them.
+      m_view.m_model->UpdateDrawingExtent();
+      m_view.m_model->UpdatePaperRect();
+    }
     m_view.m_model->RecalcClientRect();
     m_view.m_model->Render(true);
   }

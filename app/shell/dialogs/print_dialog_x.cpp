@@ -27,9 +27,9 @@ CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t s
   auto* printer = new wxBoxSizer(wxHORIZONTAL);
   printer->Add(new wxStaticText(this, wxID_ANY, DialogText(L"プリンタ：", L"Printer:")), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  const wxString name = m_printData.GetPrinterName();
-  printer->Add(new wxStaticText(this, wxID_ANY, name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name),
-               1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  m_printerName = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  ShowPrinterName();
+  printer->Add(m_printerName, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   printer->Add(new wxButton(this, IDC_PRINTER, printSetupOnly ? DialogText(L"プリンタの設定(&P)...", L"&Printer Setup...")
                                                               : DialogText(L"プリンタ(&P)...", L"&Printer...")));
   top->Add(printer, 0, wxEXPAND | wxALL, 8);
@@ -62,6 +62,11 @@ CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t s
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
+void CPrintDialogX::ShowPrinterName() {
+  const wxString name = m_printData.GetPrinterName();
+  m_printerName->SetLabel(name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name);
+}
+
 void CPrintDialogX::EnableScale() {
   const bool byScaling = m_byScaling->GetValue();
   m_scaleEdit->Enable(byScaling);
@@ -78,6 +83,8 @@ void CPrintDialogX::ChoosePrinter() {
     wxPrintDialog dialog(this, &print);
     if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPrintDialogData().GetPrintData();
   }
+  ShowPrinterName();
+  Layout();
 }
 
 void CPrintDialogX::OnOk() {

@@ -199,6 +199,10 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, kFirstCommand, kLastCommand);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+    event.Skip();
+    if (event.GetActive()) CallAfter([this] { GiveBackKeyboardFocus(); });
+  });
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_autoSave.OnTimer(kAutoSaveTimerId, GetCurrentFrameDocument()); },
        kAutoSaveTimerId);
@@ -820,6 +824,18 @@ void CMainFrame::OnTreeActivated(wxTreeEvent& event) {
 // ---- commands ---------------------------------------------------------------------------------
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
+  // A command that shows a dialog or rebuilds the trees (Calculation, Save) takes the keyboard
+  // focus from the window that had it: it goes back there once the command is done, so that
+  // the next key (F7, Ctrl+S) is not lost.
+  KeepKeyboardFocus();
+  wxWeakRef<wxWindow> focus = m_lastFocused;
+  struct FocusBack {
+    wxWeakRef<wxWindow>& window;
+    ~FocusBack() {
+      wxWindow* shown = window.get();
+      if (shown && shown->IsShownOnScreen()) shown->SetFocus();
+    }
+  } back{focus};
   if (HandleFrameCommand(CommandOfToolkitId(event.GetId()))) return;
   // The active document window (its view) answers for its own commands, as it does for their
   // states; the copy goes no further up, so nothing comes back here.
@@ -832,6 +848,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
       if (page->GetEventHandler()->ProcessEvent(asked)) return;
     }
   }
+  // The application's commands (Save, Calculation) run here, inside this command's scope, so
+  // that the focus goes back once they are done.
+  if (wxTheApp && wxTheApp->ProcessEvent(event)) return;
   event.Skip();
 }
 
@@ -1117,7 +1136,28 @@ void CMainFrame::UpdateStatusPanes() {
   }
 }
 
+void CMainFrame::KeepKeyboardFocus() {
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus != nullptr && focus != this && wxGetTopLevelParent(focus) == this) m_lastFocused = focus;
+}
+
+void CMainFrame::GiveBackKeyboardFocus() {
+  // Keys go to the window that has the focus. When the frame becomes the active window again (a
+  // dialog over it closed: the calculation, an export's output file dialog), none of its
+  // windows may have it any more, and F7, Ctrl+S and every other key of the frame would go
+  // nowhere: the window that had it last takes it again; else the window of the current
+  // document tab, else the Project View's tree.
+  wxWindow* target = m_lastFocused.get();
+  if (target == nullptr || !target->IsShownOnScreen() || !target->IsEnabled()) {
+    target = nullptr;
+    if (m_tabs && m_tabs->GetSelection() != wxNOT_FOUND) target = m_tabs->GetPage(static_cast<size_t>(m_tabs->GetSelection()));
+    if (target == nullptr || !target->IsShownOnScreen()) target = GetProjectTree();
+  }
+  if (target != nullptr && target->IsShownOnScreen()) target->SetFocus();
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event) {
+  KeepKeyboardFocus();
   SyncTree();
   UpdateStatusPanes();
   event.Skip();

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The project of a journey in a folder of its own: the shipped sample, or the network the test
-// generates (data/make_junction_network.py: branches into inner manholes, three routes meeting
-// at one manhole), copied or written as `name` there.
+// generates from it (data/make_junction_network.py: branches into inner manholes, three routes
+// meeting at an inner manhole), copied or written as `name` there.
 inline fs::path ProjectIn(const fs::path& folder, bool sample, const std::string& name) {
   fs::create_directories(folder);
   const fs::path file = folder / name;
@@ -24,7 +24,8 @@ inline fs::path ProjectIn(const fs::path& folder, bool sample, const std::string
     fs::copy_file(fs::path(DW_SOURCE_DIR) / "support" / "sample" / "sample.hxx", file);
   } else {
     const std::string command = "python3 '" + std::string(DW_SOURCE_DIR) +
-                                "/app/journeys/habits/tests/data/make_junction_network.py' '" + file.string() + "'";
+                                "/app/journeys/habits/tests/data/make_junction_network.py' '" + std::string(DW_SOURCE_DIR) +
+                                "/support/sample/sample.hxx' '" + file.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
   }
   return file;

@@ -1,6 +1,6 @@
 // A Japanese user's habits in the started DrainWright over a fresh user folder, on the shipped
-// sample and on a network the test generates (branches into inner manholes, three routes meeting
-// at one manhole), each under a project named and foldered in Japanese (設計/サンプル計画.hxx):
+// sample and on a network the test generates from it (branches into inner manholes, three routes
+// meeting at an inner manhole), each under a project named and foldered in Japanese (設計/サンプル計画.hxx):
 // - F7 and the section view's Export > DXF, SFC and P21 write a file a page, each name ending in
 //   its format's extension, each DXF read by ezdxf and each SFC/P21 by python as ISO 10303-21;
 //   the view keeps the page it showed, and the program lives on and saves afterwards;
@@ -23,7 +23,6 @@ using namespace dw::test::habits;
 namespace fs = std::filesystem;
 
 const char* const kSanitary = "\xe6\xb1\x9a\xe6\xb0\xb4";                 // 汚水
-const char* const kTrunkWeb = "\xe5\xb9\xb9\xe7\xb7\x9a\xe7\xb6\xb2";     // 幹線網
 const char* const kFolder = "\xe8\xa8\xad\xe8\xa8\x88";                    // 設計
 const char* const kName = "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab\xe8\xa8\x88\xe7\x94\xbb";  // サンプル計画
 
@@ -32,7 +31,7 @@ struct Network {
   bool sample;
   const char* web;  // the web the project opens on
 };
-const Network kNetworks[] = {{"sample", true, kSanitary}, {"junction", false, kTrunkWeb}};
+const Network kNetworks[] = {{"sample", true, kSanitary}, {"junction", false, kSanitary}};
 
 // python's reading of the files of one format; "accepted <n>" for each, else what it said.
 std::string ReadBack(const std::vector<fs::path>& files, const std::string& extension) {
@@ -76,10 +75,9 @@ TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryForm
     Journey::Settle(2s);
     // Longitudinal design > Calculation, Calculate: the pages need the design.
     calc_journey_test::Calculate(j, main, false);
-    // The web in the Project View, then F7. (F7 before any click in the Project View still
-    // does nothing.)
-    j.Click(main, 82, 185);
-    Journey::Settle(1s);
+    // F7 right after the calculation, with no click anywhere: the keys reach the frame again
+    // once the calculation's dialog is gone, and F7 takes the current web.
+    j.Focus(main);
     j.Keys("F7");
     Journey::Settle(5s);
     main = j.Largest();
@@ -108,8 +106,10 @@ TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryForm
       const wxImage after = j.Screenshot(std::string("after_") + (extension + 1));
       EXPECT_LT(DrawingDifference(shown, after, main), 0.02) << "the page drawn changed with the export";
     }
-    // Ctrl+S in the section view, after the exports: the project is written and read back.
+    // Ctrl+S in the section view, after the exports (no click: the drawing has the keys again
+    // once the output file dialog is gone), and again after Escape in the drawing.
     j.Focus(main);
+    EXPECT_NE(CtrlSWrites(j, project, "the section view after the exports").find(network.web), std::string::npos);
     j.Click(main, main.width * 3 / 5, main.height / 2);
     j.Keys("Escape");
     const std::string webs = CtrlSWrites(j, project, "the section view");
@@ -123,8 +123,8 @@ TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryForm
   }
 }
 
-// Ctrl+S from the span grid, the Project View and the section view (ribbon look, English):
-// each writes the project, read back by xmllint.
+// Ctrl+S from the span grid (twice), the Project View and the section view (ribbon look,
+// English): each writes the project, read back by xmllint.
 TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheSectionView) {
   for (const Network& network : kNetworks) {
     SCOPED_TRACE(network.label);
@@ -133,6 +133,19 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     Journey j("DrainWright", {project.string()}, Journey::English, std::string("save_") + network.label);
     ShownWindow main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(network.web) != std::string::npos; }, 180s);
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(2s);
+    // Home > Longitudinal Design > Calculation, Calculate: the section view's pages need the
+    // design.
+    j.Click(main, 435, 100);
+    const ShownWindow design = j.WaitForWindow("Longitudinal Design", 10s);
+    ASSERT_TRUE(design) << j.WindowTitles();
+    Journey::Settle(500ms);
+    j.Click(design, 208, 50);
+    const ShownWindow calculation = j.WaitForWindow("Calculation", 20s);
+    ASSERT_TRUE(calculation) << j.WindowTitles();
+    Journey::Settle(1s);
+    j.Click(calculation, 330, 411);
+    ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
     Journey::Settle(2s);
     // Home > Data Entry > Span: the span grid; a click in it gives it the keys.
     j.Click(main, 323, 100);
@@ -145,33 +158,18 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     j.Click(main, main.width * 3 / 5, main.height / 3);
     j.Screenshot("grid");
     EXPECT_NE(CtrlSWrites(j, project, "the span grid").find(network.web), std::string::npos);
+    // Twice: a save keeps the keys where they were.
+    EXPECT_NE(CtrlSWrites(j, project, "the span grid, again").find(network.web), std::string::npos);
     // The Project View: its first web.
     j.Click(main, 82, 207);
     Journey::Settle(1s);
     j.Screenshot("project_view");
     EXPECT_NE(CtrlSWrites(j, project, "the Project View").find(network.web), std::string::npos);
-    // Home > Longitudinal Design > Calculation, Calculate; F7, Export > DXF, then Ctrl+S in the
-    // section view.
-    j.Click(main, 435, 100);
-    const ShownWindow design = j.WaitForWindow("Longitudinal Design", 10s);
-    ASSERT_TRUE(design) << j.WindowTitles();
-    Journey::Settle(500ms);
-    j.Click(design, 208, 50);
-    const ShownWindow calculation = j.WaitForWindow("Calculation", 20s);
-    ASSERT_TRUE(calculation) << j.WindowTitles();
-    Journey::Settle(1s);
-    j.Click(calculation, 330, 411);
-    ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
-    Journey::Settle(2s);
-    j.Click(main, 82, 207);
-    Journey::Settle(1s);
+    // F7, then Ctrl+S in the section view.
     j.Keys("F7");
     Journey::Settle(5s);
     main = j.Largest();
-    const std::set<std::string> before = dw::test::FilesBelow(j.Home());
-    ASSERT_NO_FATAL_FAILURE(ExportPages(j, 0));
-    EXPECT_FALSE(NewFiles(j.Home(), before).empty());
-    j.Focus(main);
+    j.Screenshot("section_view");
     EXPECT_NE(CtrlSWrites(j, project, "the section view").find(network.web), std::string::npos);
     j.Signal(SIGTERM);
     if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {

@@ -1,86 +1,74 @@
 #!/usr/bin/env python3
-"""Writes a project of one sanitary web whose branches end at inner manholes: route 1 of six
-spans; routes 1-1 and 1-2 both end at the third manhole of route 1 (a junction of three routes);
-route 1-1-1 ends at the second manhole of route 1-1. Levels, inverts and pipes are stored, so the
-section view draws it as it stands.
+"""Writes a project of a shape of its own from the shipped sample (support/sample/sample.hxx):
+its sanitary web 汚水 gets two more routes that end at an inner manhole of route 1 (its second
+manhole, where route 1 goes on): route 4 of two spans and route 5 of one span, so that three
+routes meet there; and route 2-1 of one span that ends at the second manhole of route 2. Every
+new manhole, span and area set is a copy of a record of route 2 (its levels, pipe and design
+settings), with ids of its own past the sample's largest.
 
-    python3 make_junction_network.py <file.hxx>     UTF-16 with its byte-order mark, data version 16
+    python3 make_junction_network.py <support/sample/sample.hxx> <out.hxx>
 """
+import re
 import sys
 from pathlib import Path
 
-# (route number, parent route number or None, the parent's manhole it ends at (0 = top), spans)
-ROUTES = [("1", None, None, 6), ("1-1", "1", 2, 3), ("1-2", "1", 2, 2), ("1-1-1", "1-1", 1, 2)]
-WEB = "幹線網"
+
+def record(text, kind, rid):
+    m = re.search(rf'\t<{kind} id = "{rid}"[^>]*>.*?\t</{kind}>\n', text, re.S)
+    if not m:
+        raise SystemExit(f"no {kind} {rid} in the sample")
+    return m.group(0)
 
 
-def build():
-    next_id = [1]
+def main(source: Path, target: Path):
+    text = source.read_bytes().decode("utf-16")
+    text = text.replace("\r\n", "\n")
+    max_id = int(re.search(r'<maxobjectid contents = "(\d+)"/>', text).group(1))
+    next_id = [max_id]
 
     def new_id():
-        value = next_id[0]
         next_id[0] += 1
-        return value
+        return next_id[0]
 
-    def record(kind, rid, attributes, values):
-        head = f'\t<{kind} id = "{rid}"' + "".join(f' {k} = "{v}"' for k, v in attributes) + ">"
-        body = [f'\t\t<{k} contents = "{v}"/>' for k, v in values]
-        return [head] + body + [f"\t</{kind}>"]
+    web = re.search(r'<web id = "(\d+)"[^>]*>\s*<webname contents = "汚水"/>', text)
+    web_id = web.group(1) if web else re.search(r'<route id = "\d+" webid = "(\d+)"', text).group(1)
+    routes = {m.group(2): (m.group(1), m.group(0)) for m in
+              re.finditer(rf'\t<route id = "(\d+)" webid = "{web_id}" connectid = "\d+">\s*<routenum contents = "([^"]*)"/>', text)}
+    route1, route2 = routes["1"][0], routes["2"][0]
+    spans = lambda rid: [(m.group(1), m.group(2), m.group(3)) for m in
+                         re.finditer(rf'\t<span id = "(\d+)" uppernode = "(\d+)" lowernode = "(\d+)" routeid = "{rid}">', text)]
+    # The second manhole of a route: the lower one of its first span.
+    inner1, inner2 = spans(route1)[0][2], spans(route2)[0][2]
+    span_model, node_model = spans(route2)[0][0], spans(route2)[0][1]
+    route_text = record(text, "route", route2)
+    span_text = record(text, "span", span_model)
+    node_text = record(text, "node", node_model)
+    area = re.search(rf'\t<areaset id = "(\d+)" asspanid = "{span_model}">.*?\t</areaset>\n', text, re.S).group(0)
 
-    project = new_id()
-    body = record("project", project, [], [("prjname", "合流計画"), ("projectname", "合流計画")])
-    web = new_id()
-    webs = record("web", web, [("disposaltype", 0)], [("webname", WEB), ("personname", "田中")])
-    routes, nodes, spans, areas = [], [], [], []
-    route_ids, route_nodes = {}, {}
-    hole = [0]
-    for order, (number, parent, at, count) in enumerate(ROUTES, start=1):
+    added = {"node": [], "span": [], "route": [], "areaset": []}
+    for number, parent, end, count in (("4", route1, inner1, 2), ("5", route1, inner1, 1), ("2-1", route2, inner2, 1)):
         rid = new_id()
-        route_ids[number] = rid
-        connect = route_ids[parent] if parent else 0
-        routes += record("route", rid, [("webid", web), ("connectid", connect)], [("routenum", number), ("order", order)])
-        ids = []
-        for k in range(count + (0 if parent else 1)):
+        r = re.sub(r'<route id = "\d+" webid = "(\d+)" connectid = "\d+">', rf'<route id = "{rid}" webid = "\1" connectid = "{parent}">', route_text, 1)
+        added["route"].append(re.sub(r'<routenum contents = "[^"]*"/>', f'<routenum contents = "{number}"/>', r, 1))
+        nodes = []
+        for _ in range(count):
             nid = new_id()
-            ids.append(nid)
-            hole[0] += 1
-            nodes += record("node", nid, [], [("ndnewgl", f"{21.0 - k * 0.2:.3f}"), ("ndoldgl", f"{20.8 - k * 0.2:.3f}"),
-                                              ("manholecode", "1"), ("mholeno", str(hole[0]))])
-        if parent:
-            ids.append(route_nodes[parent][at])
-        route_nodes[number] = ids
-        top = 17.0 if parent else 16.0
+            nodes.append(nid)
+            added["node"].append(re.sub(r'<node id = "\d+"', f'<node id = "{nid}"', node_text, 1))
+        nodes.append(end)
         for k in range(count):
             sid = new_id()
-            upper = top - k * 0.15
-            spans += record("span", sid, [("uppernode", ids[k]), ("lowernode", ids[k + 1]), ("routeid", rid)], [
-                ("splength", f"{30 + order * 5 + k:.1f}"),
-                ("newgl", f"{21.0 - k * 0.2:.3f}"),
-                ("oldgl", f"{20.8 - k * 0.2:.3f}"),
-                ("uppercentinv", f"{upper:.3f}"),
-                ("lowercentinv", f"{upper - 0.1:.3f}"),
-                ("order", k + 1),
-                ("spno", k + 1),
-                ("spsecrecname", "D300"),
-                ("spslant", "3.0"),
-            ])
-            areas += record("areaset", new_id(), [("asspanid", sid)],
-                            [("asarea", f"{0.12 + k * 0.01:.2f}"), ("ashouser", "2"), ("ashousel", "3"),
-                             ("asratiosetnum", "1")])
-    catalogue = []
-    catalogue += record("section", new_id(), [("setype", 0)], [("sekeyword", "FP"), ("seattib", "0"), ("seplanetext", "300")])
-    catalogue += record("pipe", new_id(), [], [("pename", "D300"), ("pedia", "0.3"), ("pethick", "0.03"), ("pesectionkey", "FP")])
-    catalogue += record("ratioset", new_id(), [], [("rtnumber", "1"), ("rtsewageratio", "0.5")])
-    return next_id[0] - 1, body + webs + routes + nodes + spans + areas + catalogue
-
-
-def write(target: Path):
-    max_id, records = build()
-    head = ["<pipedata>", "\t<profile>", f'\t\t<maxobjectid contents = "{max_id}"/>', '\t\t<dataver contents = "16"/>',
-            "\t</profile>"]
-    text = '<?xml version = "1.0" encoding = "UTF-16"?>\n<xrroot>\n' + "\n".join(head + records) + "\n</pipedata>\n</xrroot>\n"
-    target.write_bytes(b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"))
+            s = re.sub(r'<span id = "\d+" uppernode = "\d+" lowernode = "\d+" routeid = "\d+">',
+                       f'<span id = "{sid}" uppernode = "{nodes[k]}" lowernode = "{nodes[k + 1]}" routeid = "{rid}">', span_text, 1)
+            added["span"].append(s)
+            added["areaset"].append(re.sub(r'<areaset id = "\d+" asspanid = "\d+">', f'<areaset id = "{new_id()}" asspanid = "{sid}">', area, 1))
+    # Each kind's new records after its last one.
+    for kind, records in added.items():
+        last = list(re.finditer(rf'\t</{kind}>\n', text))[-1]
+        text = text[:last.end()] + "".join(records) + text[last.end():]
+    text = re.sub(r'<maxobjectid contents = "\d+"/>', f'<maxobjectid contents = "{next_id[0]}"/>', text, 1)
+    target.write_bytes(b"\xff\xfe" + text.encode("utf-16-le"))
 
 
 if __name__ == "__main__":
-    write(Path(sys.argv[1]))
+    main(Path(sys.argv[1]), Path(sys.argv[2]))

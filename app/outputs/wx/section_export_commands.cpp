@@ -47,7 +47,9 @@ using dw::outputs::LoadOutputsString;
 class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
  public:
   CRavidOutputPages(CRavidView& view, std::wstring author, std::wstring department)
-      : m_view(view), m_author(std::move(author)), m_department(std::move(department)) {}
+      : m_view(view), m_author(std::move(author)), m_department(std::move(department)) {
+    if (m_view.m_model) m_origin = m_view.m_model->GetViewportOrg();
+  }
   bool HasDocument() const override { return m_view.Core() != nullptr && m_view.m_page != nullptr; }
   int32_t PageCount() const override { return m_view.m_pageCount; }
   bool BuildPageAt(int32_t page) override { return m_view.BuildPageForOutput(page); }
@@ -79,6 +81,8 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
       m_view.m_model->UpdatePaperRect();
     }
     m_view.m_model->RecalcClientRect();
+    // The same part of the page in the window as before the output, at the same zoom.
+    m_view.m_model->SetViewportOrigin(m_origin);
     m_view.m_model->Render(true);
   }
   std::wstring Support(CSupportFilePathParam::PathID id) const {
@@ -90,6 +94,7 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
  private:
   CRavidView& m_view;
   std::wstring m_author, m_department;
+  CPoint m_origin;
 };
 
 namespace {

@@ -141,7 +141,9 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     ASSERT_TRUE(design) << j.WindowTitles();
     Journey::Settle(500ms);
     j.Click(design, 208, 50);
-    const ShownWindow calculation = j.WaitForWindow("Calculation", 20s);
+    // The dialog, not the button's tooltip of the same name.
+    const ShownWindow calculation =
+        j.WaitFor([](const ShownWindow& w) { return w.title == "Calculation" && w.width > 300 && w.height > 300; }, 20s);
     ASSERT_TRUE(calculation) << j.WindowTitles();
     Journey::Settle(1s);
     j.Click(calculation, 330, 411);

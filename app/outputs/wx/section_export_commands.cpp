@@ -33,6 +33,7 @@
 #include "records/kinds/record_classes.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
 #include "widgets/app/printout_device.h"
 #include "plotlib/plotlib.h"
 #include "widgets/app/raw_printer_choice.h"
@@ -335,6 +336,24 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     if (!ChoosePrintMethod(printerData)) return false;
     dialogData.SetPrintData(printerData);
     prompt = false;
+    // "Print to File" in the desktop's dialog: every page into the PDF it named, on the paper of
+    // the page's format, and the message pane says where (or that it could not).
+    if (printerData.GetPrintMode() == wxPRINT_MODE_FILE && !printerData.GetFilename().empty()) {
+      const std::wstring file = printerData.GetFilename().ToStdWstring();
+      int32_t width = 0, height = 0;
+      if (m_page->GetPaperSize(&width, &height) == 0 || width <= 0 || height <= 0) {
+        width = 4200;  // A3 landscape, in 0.1 mm
+        height = 2970;
+      }
+      CRavidPrintout printout(*this);
+      const bool printed = dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(file), width / 10.0, height / 10.0, 300);
+      std::wstring said =
+          LoadOutputsString(printed ? dw::outputs::IDS_PV_PRINTED_TO_FILE : dw::outputs::IDS_PV_PRINT_FILE_FAILED);
+      if (const size_t at = said.find(L"%1"); at != std::wstring::npos) said.replace(at, 2, file);
+      SayInMessagePane(said);
+      if (m_model) m_model->Render(true);
+      return printed;
+    }
   }
   wxPrinter printer(&dialogData);
   CRavidPrintout printout(*this);

@@ -12,6 +12,7 @@
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "widgets/app/raw_printer_choice.h"
 
 using dw::dialogs::DialogText;
 
@@ -79,9 +80,23 @@ void CPrintDialogX::ChoosePrinter() {
     wxPageSetupDialog dialog(this, &setup);
     if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPageSetupDialogData().GetPrintData();
   } else {
-    wxPrintDialogData print(m_printData);
-    wxPrintDialog dialog(this, &print);
-    if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPrintDialogData().GetPrintData();
+    // The desktop's print dialog, asked for the printer only: the toolkit's own dialog without a
+    // printout has no print job to show and answers nothing.
+    dw::RawPrinterChoice chosen;
+    if (dw::ChooseRawPrinter(this, wxString(), 1, 1, chosen)) {
+      if (!chosen.file.empty() && chosen.fileFormat != "pdf") {
+        // Print to File writes the pages as PDF; another format is refused, the printer kept.
+        dw::GetUserInterface().MessageBox(
+            dw::FormatW(DialogText(L"%ls には PDF だけを印刷できます。出力形式に PDF を選んでください。",
+                                   L"Only PDF can be printed to %ls: choose PDF as the output format."),
+                        chosen.file.c_str()),
+            GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+      } else {
+        m_printData.SetPrinterName(chosen.printer);
+        m_printData.SetPrintMode(chosen.file.empty() ? wxPRINT_MODE_PRINTER : wxPRINT_MODE_FILE);
+        m_printData.SetFilename(chosen.file);
+      }
+    }
   }
   ShowPrinterName();
   Layout();

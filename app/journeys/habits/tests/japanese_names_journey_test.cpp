@@ -123,38 +123,22 @@ TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryForm
   }
 }
 
-// Ctrl+S from the span grid (twice), the Project View and the section view (ribbon look,
+// Ctrl+S from the span grid (twice), the Project View and the section view (classic look,
 // English): each writes the project, read back by xmllint.
 TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheSectionView) {
   for (const Network& network : kNetworks) {
     SCOPED_TRACE(network.label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_save_" + network.label);
     const fs::path project = ProjectIn(dir / kFolder, network.sample, std::string(kName) + ".hxx");
-    Journey j("DrainWright", {project.string()}, Journey::English, std::string("save_") + network.label);
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, std::string("save_") + network.label);
     ShownWindow main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(network.web) != std::string::npos; }, 180s);
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     Journey::Settle(2s);
-    // Home > Longitudinal Design > Calculation, Calculate: the section view's pages need the
-    // design.
-    j.Click(main, 435, 100);
-    const ShownWindow design = j.WaitForWindow("Longitudinal Design", 10s);
-    ASSERT_TRUE(design) << j.WindowTitles();
-    Journey::Settle(500ms);
-    j.Click(design, 208, 50);
-    // The dialog, not the button's tooltip of the same name.
-    const ShownWindow calculation =
-        j.WaitFor([](const ShownWindow& w) { return w.title == "Calculation" && w.width > 300 && w.height > 300; }, 20s);
-    ASSERT_TRUE(calculation) << j.WindowTitles();
-    Journey::Settle(1s);
-    j.Click(calculation, 330, 411);
-    ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
-    Journey::Settle(2s);
-    // Home > Data Entry > Span: the span grid; a click in it gives it the keys.
-    j.Click(main, 323, 100);
-    const ShownWindow dropDown = j.WaitForWindow("Data Entry", 10s);
-    ASSERT_TRUE(dropDown) << j.WindowTitles();
-    Journey::Settle(500ms);
-    j.Click(dropDown, 108, 53);
+    // Longitudinal design > Calculation, Calculate: the section view's pages need the design.
+    calc_journey_test::Calculate(j, main, false);
+    // The span grid: the Span button of the data-entry toolbar (its second row: Web, Route,
+    // Span ...); a click in the grid gives it the keys.
+    j.Click(main, 313, 65);
     Journey::Settle(3s);
     main = j.Largest();
     j.Click(main, main.width * 3 / 5, main.height / 3);
@@ -163,7 +147,7 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     // Twice: a save keeps the keys where they were.
     EXPECT_NE(CtrlSWrites(j, project, "the span grid, again").find(network.web), std::string::npos);
     // The Project View: its first web.
-    j.Click(main, 82, 207);
+    j.Click(main, 82, 185);
     Journey::Settle(1s);
     j.Screenshot("project_view");
     EXPECT_NE(CtrlSWrites(j, project, "the Project View").find(network.web), std::string::npos);

@@ -832,8 +832,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
   struct FocusBack {
     wxWeakRef<wxWindow>& window;
     ~FocusBack() {
+      // Only where the command left no other window the focus: a window the command opened (a
+      // grid) keeps it.
       wxWindow* shown = window.get();
-      if (shown && shown->IsShownOnScreen()) shown->SetFocus();
+      wxWindow* now = wxWindow::FindFocus();
+      if (shown && shown->IsShownOnScreen() && (now == nullptr || now == shown)) shown->SetFocus();
     }
   } back{focus};
   if (HandleFrameCommand(CommandOfToolkitId(event.GetId()))) return;
@@ -1147,6 +1150,9 @@ void CMainFrame::GiveBackKeyboardFocus() {
   // windows may have it any more, and F7, Ctrl+S and every other key of the frame would go
   // nowhere: the window that had it last takes it again; else the window of the current
   // document tab, else the Project View's tree.
+  // A window of the frame that has it (one clicked as the frame became active) keeps it.
+  if (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && focus != this && wxGetTopLevelParent(focus) == this)
+    return;
   wxWindow* target = m_lastFocused.get();
   if (target == nullptr || !target->IsShownOnScreen() || !target->IsEnabled()) {
     target = nullptr;

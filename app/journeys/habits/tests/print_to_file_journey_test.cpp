@@ -80,9 +80,9 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     ASSERT_FALSE(shown()) << "the desktop's print dialog stayed; windows: " << j.WindowTitles();
     Journey::Settle(1s);
     j.Screenshot("print_dialog_after_printer");
-    // OK in the program's dialog.
-    j.Focus(print);
-    j.Keys("Return");
+    // OK in the program's dialog, left of Cancel at its foot.
+    const ShownWindow again = j.Refresh(print);
+    j.Click(again, again.width - 141, again.height - 25);
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     std::vector<fs::path> written;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -97,8 +97,29 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     Journey::Settle(2s);
     const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
     const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
-    std::printf("%s\n%s\n", info.c_str(), text.substr(0, 3000).c_str());
-    EXPECT_NE(info.find("Pages:          3"), std::string::npos) << info;
+    std::printf("%s\n%s\n", info.c_str(), text.substr(0, 1500).c_str());
+    // A page a route of the sanitary web, on the format's A3 paper.
+    const size_t pagesAt = info.find("Pages:");
+    ASSERT_NE(pagesAt, std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), 3) << info;
+    EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+    // The bands' titles, and every span length of the web as the project holds it (two decimals,
+    // as the length band shows it).
+    EXPECT_NE(text.find(j.Say("\xe8\xa8\x88\xe7\x94\xbb\xe5\x9c\xb0\xe7\x9b\xa4\xe9\xab\x98", "Planned GL")),
+              std::string::npos);
+    const std::string lengths = Journey::Run(
+        "xmllint --xpath '//span[@routeid=//route[@webid=//web[webname/@contents=\"\xe6\xb1\x9a\xe6\xb0\xb4\"]/@id]/@id]"
+        "/splength/@contents' '" + project.string() + "' 2>&1");
+    size_t spans = 0;
+    for (size_t at = lengths.find("contents=\""); at != std::string::npos; at = lengths.find("contents=\"", at + 1)) {
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.2f", std::atof(lengths.c_str() + at + 10));
+      EXPECT_NE(text.find(shown), std::string::npos) << "span length " << shown << " is on no page";
+      ++spans;
+    }
+    EXPECT_EQ(spans, 9u) << lengths;
+    // The message pane says where the pages went.
+    j.Screenshot("message_pane");
     j.Signal(SIGTERM);
     if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
       j.Focus(box);

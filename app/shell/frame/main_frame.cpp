@@ -199,10 +199,6 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, kFirstCommand, kLastCommand);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
-  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
-    event.Skip();
-    if (event.GetActive()) CallAfter([this] { GiveBackKeyboardFocus(); });
-  });
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_autoSave.OnTimer(kAutoSaveTimerId, GetCurrentFrameDocument()); },
        kAutoSaveTimerId);
@@ -827,8 +823,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
   // A command that shows a dialog or rebuilds the trees (Calculation, Save) takes the keyboard
   // focus from the window that had it: it goes back there once the command is done, so that
   // the next key (F7, Ctrl+S) is not lost.
+  // (Not for the ribbon's buttons: a command of a group's drop-down runs while the drop-down
+  // still holds the pointer, and its dialog must open only after the button's handler is done.)
+  const bool fromRibbon = dynamic_cast<wxRibbonButtonBar*>(event.GetEventObject()) != nullptr;
   KeepKeyboardFocus();
-  wxWeakRef<wxWindow> focus = m_lastFocused;
+  wxWeakRef<wxWindow> focus = fromRibbon ? nullptr : m_lastFocused.get();
   struct FocusBack {
     wxWeakRef<wxWindow>& window;
     ~FocusBack() {
@@ -853,7 +852,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
   }
   // The application's commands (Save, Calculation) run here, inside this command's scope, so
   // that the focus goes back once they are done.
-  if (wxTheApp && wxTheApp->ProcessEvent(event)) return;
+  if (!fromRibbon && wxTheApp && wxTheApp->ProcessEvent(event)) return;
   event.Skip();
 }
 
@@ -1142,24 +1141,6 @@ void CMainFrame::UpdateStatusPanes() {
 void CMainFrame::KeepKeyboardFocus() {
   wxWindow* focus = wxWindow::FindFocus();
   if (focus != nullptr && focus != this && wxGetTopLevelParent(focus) == this) m_lastFocused = focus;
-}
-
-void CMainFrame::GiveBackKeyboardFocus() {
-  // Keys go to the window that has the focus. When the frame becomes the active window again (a
-  // dialog over it closed: the calculation, an export's output file dialog), none of its
-  // windows may have it any more, and F7, Ctrl+S and every other key of the frame would go
-  // nowhere: the window that had it last takes it again; else the window of the current
-  // document tab, else the Project View's tree.
-  // A window of the frame that has it (one clicked as the frame became active) keeps it.
-  if (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && focus != this && wxGetTopLevelParent(focus) == this)
-    return;
-  wxWindow* target = m_lastFocused.get();
-  if (target == nullptr || !target->IsShownOnScreen() || !target->IsEnabled()) {
-    target = nullptr;
-    if (m_tabs && m_tabs->GetSelection() != wxNOT_FOUND) target = m_tabs->GetPage(static_cast<size_t>(m_tabs->GetSelection()));
-    if (target == nullptr || !target->IsShownOnScreen()) target = GetProjectTree();
-  }
-  if (target != nullptr && target->IsShownOnScreen()) target->SetFocus();
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

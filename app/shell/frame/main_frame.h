@@ -164,10 +164,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   void OnTreeActivated(wxTreeEvent& event);
   void OnDropFiles(wxDropFilesEvent& event);
   void OnIdle(wxIdleEvent& event);
-  // Notes the window of the frame that has the keyboard focus; gives it back to it when the
-  // frame is active again.
+  // Notes the window of the frame that has the keyboard focus (OnCommand gives it back to it).
   void KeepKeyboardFocus();
-  void GiveBackKeyboardFocus();
   bool HandleFrameCommand(int32_t id);
   // The frame's own update rule; false when the command is not the frame's.
   bool UpdateFrameCommand(wxUpdateUIEvent& event);

@@ -37,6 +37,7 @@
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
+#include "widgets/app/program_arguments.h"
 
 namespace ly = dw::layouter;
 namespace fs = std::filesystem;
@@ -134,8 +135,7 @@ bool CDwlayouterApp::OnInit() {
   for (auto it = context.settings.recentFiles.rbegin(); it != context.settings.recentFiles.rend(); ++it)
     m_docManager->AddFileToHistory(dw::ToWx(*it));
 
-  std::vector<std::wstring> args;
-  for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  std::vector<std::wstring> args = dw::ProgramArguments(argc, argv);
   const ly::StartupOpenPlan plan = ly::PlanStartupOpen(
       args, context.settings, [](const std::wstring& p) {
         std::error_code e;

@@ -1,5 +1,6 @@
 #include "plotdesk/dlg_plot.h"
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/choicdlg.h>
@@ -18,6 +19,7 @@
 
 #include "plotdesk/model/plotdesk_strings.h"
 #include "base/app/help_page.h"
+#include "platform/shell/shell.h"
 
 namespace pd = dw::plotdesk;
 
@@ -90,7 +92,19 @@ void CDlgPlot::ShowHelp() {
   // or cannot be shown.
   const std::filesystem::path exe(wxStandardPaths::Get().GetExecutablePath().utf8_string());
   const dw::HelpPage page = dw::HelpPageFor(exe.parent_path() / (exe.stem().string() + ".chm"), dw::GetUiLanguage());
-  const dw::HelpShown shown = dw::ShowHelpPage(page);
+  // The opener is watched: an end of it that says it found no viewer (3), or another failure,
+  // is said in a message on the main thread.
+  const wxString shownPage = wxString::FromUTF8(page.file.string());
+  const dw::HelpShown shown = dw::ShowHelpPage(page, [shownPage](const std::vector<std::wstring>& argv) {
+    return dw::platform::shell::StartProgramWatched(argv, [shownPage](int32_t exitCode) {
+      if (exitCode == 0 || wxTheApp == nullptr) return;
+      wxTheApp->CallAfter([exitCode, shownPage] {
+        wxString text = PlotDeskText(exitCode == 3 ? pd::IDS_HELP_NO_VIEWER : pd::IDS_HELP_VIEWER_FAILED);
+        text.Replace("%1", wxString::Format("%d", static_cast<int>(exitCode)));
+        wxMessageBox(text + "\n" + shownPage, PlotDeskText(pd::IDS_APP_TITLE), wxOK | wxICON_WARNING);
+      });
+    });
+  });
   if (shown == dw::HelpShown::Opened) return;
   const uint32_t failure = shown == dw::HelpShown::PageMissing ? pd::IDS_HELP_NOT_FOUND : pd::IDS_HELP_NOT_OPENED;
   wxMessageBox(PlotDeskText(failure) + "\n" + wxString::FromUTF8(page.file.string()), PlotDeskText(pd::IDS_APP_TITLE),

@@ -21,6 +21,7 @@
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
+#include "widgets/app/program_arguments.h"
 
 namespace sw = dw::switcher;
 
@@ -68,8 +69,7 @@ bool CDwswitcherApp::OnInit() {
   }
 
   sw::CDwswitcherCommandLineInfo info;
-  std::vector<std::wstring> args;
-  for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  std::vector<std::wstring> args = dw::ProgramArguments(argc, argv);
   info.Parse(args);
   m_legacy = info.m_bLegacy;
 

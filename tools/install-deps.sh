@@ -89,20 +89,42 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The Japanese desktop's locale: without it the toolkit's own dialogs (file chooser, print
+# dialog) stay English under LANG=ja_JP.UTF-8 and the C library falls back to the C locale.
+locale_missing=false
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+  locale_missing=true
+fi
+
+if [ ${#missing[@]} -eq 0 ] && ! $locale_missing; then
   exit 0
 fi
 
-echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=()
 elif command -v sudo >/dev/null 2>&1; then
   SUDO=(sudo)
 else
-  echo "error: packages are missing (${missing[*]}) and this user is neither root nor has sudo" >&2
+  echo "error: packages are missing (${missing[*]}) or the ja_JP.UTF-8 locale is not generated, and this user is neither root nor has sudo" >&2
   exit 1
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Generated once (the package "locales" gives the sources); a second run finds it and does nothing.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+  echo "Generating the ja_JP.UTF-8 locale"
+  if [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null 2>&1; then
+    if ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen; then
+      echo 'ja_JP.UTF-8 UTF-8' | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${SUDO[@]}" locale-gen
+  else
+    "${SUDO[@]}" localedef -i ja_JP -c -f UTF-8 -A /usr/share/locale/locale.alias ja_JP.UTF-8
+  fi
+fi

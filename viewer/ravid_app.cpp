@@ -27,6 +27,7 @@
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
+#include "widgets/app/program_arguments.h"
 
 namespace vw = dw::viewer;
 
@@ -77,8 +78,7 @@ bool CRavidApp::OnInit() {
   }
 
   vw::CRavidCommandLineInfo info;
-  std::vector<std::wstring> args;
-  for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  std::vector<std::wstring> args = dw::ProgramArguments(argc, argv);
   info.Parse(args);
   m_context.quickCheck = info.m_bQuickCheck;
   m_context.supportFolder = m_settings.supportFolder;

@@ -9,6 +9,7 @@
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
+#include "base/files/path_text.h"
 
 namespace dw::dialogs {
 
@@ -18,7 +19,7 @@ namespace {
 
 bool CatalogueFileExists(const std::wstring& path) {
   std::error_code error;
-  return fs::is_regular_file(fs::path(path), error);
+  return fs::is_regular_file(PathFromText(path), error);
 }
 
 std::wstring ShapeName(int32_t shape) {
@@ -50,13 +51,13 @@ CatalogueReader StoreCatalogueReader() {
 
 std::wstring RemovalQuestionText(const std::vector<std::wstring>& paths) {
   std::wstring text = LoadDialogString(IDS_DELETE_REGISTERED_DATA) + L"\n";
-  for (const std::wstring& path : paths) text += fs::path(path).filename().wstring() + L"\n";
+  for (const std::wstring& path : paths) text += TextFromPath(PathFromText(path).filename()) + L"\n";
   return text + LoadDialogString(IDS_IS_IT_OK);
 }
 
 bool IsSameCatalogueFile(const std::wstring& a, const std::wstring& b) {
   std::error_code error;
-  const bool same = fs::equivalent(fs::path(a), fs::path(b), error);
+  const bool same = fs::equivalent(PathFromText(a), PathFromText(b), error);
   return error ? a == b : same;
 }
 
@@ -85,8 +86,8 @@ void CCatalogueFileList::Fill(const std::vector<std::wstring>& files, CatalogueM
 
 int32_t CCatalogueFileList::AddFileRows(std::size_t position, const std::wstring& path, CatalogueMode mode) {
   if (mode == CatalogueMode::Files) {
-    const fs::path p(path);
-    CatalogueRow row{path, {p.filename().wstring(), p.parent_path().wstring() + L"/"}};
+    const fs::path p = PathFromText(path);
+    CatalogueRow row{path, {TextFromPath(p.filename()), TextFromPath(p.parent_path()) + L"/"}};
     m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(position), row);
     return 1;
   }
@@ -104,7 +105,7 @@ int32_t CCatalogueFileList::AddFiles(const std::vector<std::wstring>& chosen) {
   for (const std::wstring& path : chosen) {
     if (!CatalogueFileExists(path)) continue;
     std::error_code error;
-    const std::wstring full = fs::absolute(fs::path(path), error).lexically_normal().wstring();
+    const std::wstring full = TextFromPath(fs::absolute(PathFromText(path), error).lexically_normal());
     if (error) continue;
     const bool listed = std::any_of(m_files.begin(), m_files.end(),
                                     [&](const std::wstring& known) { return IsSameCatalogueFile(known, full); });

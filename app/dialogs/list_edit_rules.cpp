@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/dialogs/catalogue_file_list.h"
+#include "base/files/path_text.h"
 
 namespace dw::dialogs {
 
@@ -26,8 +27,8 @@ int32_t CListEditRules::AddFiles(const std::vector<std::wstring>& paths) {
   int32_t added = 0;
   for (const std::wstring& path : paths) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) continue;
-    const std::wstring full = std::filesystem::absolute(path, error).lexically_normal().wstring();
+    if (!std::filesystem::is_regular_file(PathFromText(path), error)) continue;
+    const std::wstring full = TextFromPath(std::filesystem::absolute(PathFromText(path), error).lexically_normal());
     if (error) continue;
     const bool listed = std::any_of(m_entries.begin(), m_entries.end(),
                                     [&](const std::wstring& entry) { return IsSameCatalogueFile(entry, full); });

@@ -15,10 +15,11 @@
 #include "platform/shell/shell.h"
 #include "platform/text/codepage.h"
 #include "solver/editing/pro_sim_ex.h"
+#include "base/files/path_text.h"
 
 namespace dw::doc {
 
-void IRenumberPorts::OpenLog(const std::wstring& path) { platform::shell::OpenDocument(std::filesystem::path(path)); }
+void IRenumberPorts::OpenLog(const std::wstring& path) { platform::shell::OpenDocument(PathFromText(path)); }
 
 void IRenumberPorts::ShowMessage(const std::wstring& text) {
   GetUserInterface().MessageBox(text, L"DrainWright", MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
@@ -33,7 +34,7 @@ bool CRenumberLog::Open(const std::wstring& path) {
   m_count = 0;
   m_failed = false;
   if (path.empty()) return false;
-  m_file = std::fopen(std::filesystem::path(path).c_str(), "wb");
+  m_file = std::fopen(PathFromText(path).c_str(), "wb");
   return m_file != nullptr;
 }
 
@@ -78,9 +79,9 @@ namespace {
 // The log's place in the support folder; empty without one (or with a folder given relative to
 // nothing): a log is never written into whatever folder the program happens to run in.
 std::wstring LogPath(const IRenumberPorts& ports, const wchar_t* name) {
-  const std::filesystem::path folder(ports.SupportFolder());
+  const std::filesystem::path folder = PathFromText(ports.SupportFolder());
   if (folder.empty() || !folder.is_absolute()) return {};
-  return (folder / name).wstring();
+  return TextFromPath(folder / PathFromText(name));
 }
 
 // Opens the log the person asked for; a file that cannot be created costs only the log.

@@ -71,6 +71,7 @@
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
+#include "widgets/app/program_arguments.h"
 
 namespace {
 
@@ -231,8 +232,7 @@ bool CHxApp::OnInit() {
 
   // The command line and its mode.
   dw::shell::CHxCommandLineInfo info;
-  std::vector<std::wstring> args;
-  for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
+  std::vector<std::wstring> args = dw::ProgramArguments(argc, argv);
   for (const std::wstring& arg : args) {
     if (arg == L"--help" || arg == L"-help" || arg == L"/?") {
       // No settings are read yet: the text follows the desktop's language.

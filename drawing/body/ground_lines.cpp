@@ -20,6 +20,7 @@
 #include "drawing/page/support_dir.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
+#include "base/files/path_text.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool CProfileDrawPage::DrawGlline() {
   const int markMode = GlKeyInt(f, L"glmarkglmode");
   if (!markFile.empty() && !GlFileExists(markFile)) {
     // A mark named with a folder of another machine: the same file name in the support folder.
-    const std::wstring name = std::filesystem::path(dw::platform::text::ToUtf8(markFile)).filename().wstring();
+    const std::wstring name = dw::TextFromPath(dw::PathFromText(markFile).filename());
     const std::wstring beside = dw::drawing::JoinPath(dw::drawing::supportDir(m_strSupport), {name});
     if (GlFileExists(beside)) markFile = beside;
   }

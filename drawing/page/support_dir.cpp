@@ -32,7 +32,7 @@ std::wstring SlashPath(std::wstring path) {
 
 bool FileExists(const std::wstring& path) {
   std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(SlashPath(path)), error);
+  return !path.empty() && std::filesystem::is_regular_file(dw::PathFromText(path), error);
 }
 
 }  // namespace dw::drawing

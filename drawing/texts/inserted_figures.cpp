@@ -22,6 +22,7 @@
 #include "records/kinds/draw_format.h"
 #include "records/kinds/record_classes.h"
 #include "solver/span/span_cale.h"
+#include "base/files/path_text.h"
 
 namespace {
 
@@ -136,9 +137,8 @@ int CProfileDrawPage::DrawInDxf() {
     std::wstring file = record->GetSubAttribute(L"diddfname");
     if (!FileExists(file) && !m_strDrawFName.empty()) {
       // The file of that name beside the drawing-format file.
-      const std::filesystem::path named(SlashPath(file));
-      const std::wstring beside =
-          (std::filesystem::path(SlashPath(m_strDrawFName)).parent_path() / named.filename()).wstring();
+      const std::filesystem::path named = dw::PathFromText(file);
+      const std::wstring beside = dw::TextFromPath(dw::PathFromText(m_strDrawFName).parent_path() / named.filename());
       if (FileExists(beside)) file = beside;
     }
     InsertDxfFigure(file, font, record->GetSubAttributeDouble(L"diddposx", 0), record->GetSubAttributeDouble(L"diddposy", 0),
@@ -304,12 +304,12 @@ bool CProfileDrawPage::draw_spdxfin() {
         std::wstring file = folder.empty() ? name : folder + L"/" + name;
         if (!FileExists(file)) {
           const std::filesystem::path beside =
-              std::filesystem::path(SlashPath(m_strWebFName)).parent_path() / std::filesystem::path(SlashPath(name)).filename();
-          if (m_strWebFName.empty() || !FileExists(beside.wstring())) {
+              dw::PathFromText(m_strWebFName).parent_path() / dw::PathFromText(name).filename();
+          if (m_strWebFName.empty() || !FileExists(dw::TextFromPath(beside))) {
             ErrOut(195, dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(195), name));
             continue;
           }
-          file = beside.wstring();
+          file = dw::TextFromPath(beside);
         }
         const double dist = figure->GetSubAttributeDouble(L"sdidist", 0);
         const double at = x + s * dist * kx;

@@ -29,7 +29,7 @@ namespace dw::layouter {
 namespace fs = std::filesystem;
 
 int32_t DataVersionForPath(const std::wstring& path) {
-  std::wstring ext = PathFromText(path).extension().wstring();
+  std::wstring ext = TextFromPath(PathFromText(path).extension());
   for (wchar_t& c : ext) c = static_cast<wchar_t>(std::towlower(c));
   return ext == L".hxdx" ? kUnicodeDataVersion : kCodePageDataVersion;
 }

@@ -367,7 +367,7 @@ bool CDwlayouterView::WriteDxf(const std::wstring& path) {
 void CDwlayouterView::OnOutputDxf() {
   std::filesystem::path documents;
   platform::shell::GetFolder(platform::shell::Folder::Documents, documents);
-  const std::wstring proposed = PathFromText(Document() ? Document()->Path() : std::wstring()).stem().wstring();
+  const std::wstring proposed = TextFromPath(PathFromText(Document() ? Document()->Path() : std::wstring()).stem());
   wxFileDialog dialog(m_canvas, ToWx(LoadLayouterString(IDS_DXF_SAVE_TITLE)), ToWx(TextFromPath(documents)),
                       ToWx(proposed.empty() ? std::wstring(L"preview") : proposed),
                       wxT("DXF (*.dxf)|*.dxf|*.*|*.*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "platform/text/codepage.h"
 
@@ -184,6 +186,53 @@ bool RunProgram(const std::vector<std::wstring>& argv, int32_t& exitCode, const 
   }
   exitCode = WEXITSTATUS(status);
   return true;
+}
+
+bool StartProgramWatched(const std::vector<std::wstring>& argv, std::function<void(int32_t exitCode)> ended,
+                         std::wstring* error) {
+  if (argv.empty() || argv.front().empty()) {
+    SetError(error, L"no program to start");
+    return false;
+  }
+  ArgumentVector args(argv);
+  SpawnActions actions(fs::path{});
+  // A session of its own, as a detached start gives: a viewer it starts goes on after this
+  // program ends.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  pid_t pid = 0;
+  const int rc = ::posix_spawnp(&pid, args.Program(), actions.Get(), &attributes, args.Get(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (rc != 0) {
+    SetError(error, ErrorText(rc));
+    return false;
+  }
+  std::thread([pid, ended = std::move(ended)] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+      if (errno != EINTR) return;
+    }
+    if (ended) ended(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  }).detach();
+  return true;
+}
+
+std::vector<std::wstring> Utf8Arguments(const std::vector<std::wstring>& toolkitArguments) {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  if (!in) return toolkitArguments;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::wstring> arguments;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\0', start);
+    if (end == std::string::npos) end = bytes.size();
+    arguments.push_back(text::FromUtf8(std::string_view(bytes).substr(start, end - start)));
+    start = end + 1;
+  }
+  if (arguments.empty()) return toolkitArguments;
+  arguments.erase(arguments.begin());
+  return arguments.size() == toolkitArguments.size() ? arguments : toolkitArguments;
 }
 
 bool OpenDocument(const fs::path& document, std::wstring* error) {

@@ -38,6 +38,13 @@ constexpr StringResource kPlotDeskStrings[] = {
      L"The files that could not be sent to the printer (%1) stay in the list."},
     {IDS_HELP_NOT_FOUND, L"ヘルプ ファイルが見つかりません。", L"The help file was not found."},
     {IDS_HELP_NOT_OPENED, L"ヘルプ ファイルを開けません。", L"The help file could not be opened."},
+    {IDS_HELP_NO_VIEWER,
+     L"ヘルプ ページを表示する Web ブラウザーがありません。xdg-open が HTML ページを開くプログラムを見つけられませんでした (終了コード 3)。"
+     L"Web ブラウザーをインストールするか、HTML ページの既定のアプリケーションに設定してください。",
+     L"No web browser to show the help page: xdg-open found no program that opens HTML pages (exit status 3). "
+     L"Install a web browser, or set one as the desktop's default application for HTML pages."},
+    {IDS_HELP_VIEWER_FAILED, L"ヘルプ ページを表示できません。xdg-open が終了コード %1 で終了しました。",
+     L"The help page could not be shown: xdg-open ended with exit status %1."},
 };
 
 std::wstring ReplaceFirstMarker(std::wstring text, const std::wstring& value) {

@@ -38,6 +38,8 @@ enum : uint32_t {
   IDS_SEND_FAILED,
   IDS_HELP_NOT_FOUND,
   IDS_HELP_NOT_OPENED,
+  IDS_HELP_NO_VIEWER,
+  IDS_HELP_VIEWER_FAILED,
 };
 
 ModuleHandle GetPlotDeskModuleHandle();

@@ -167,7 +167,7 @@ bool CXRAppCore::OnOpenRecentFile(int32_t index) {
   return result;
 }
 
-bool CXRAppCore::StartDetached(const std::vector<std::wstring>& argv) { return platform::shell::StartProgram(argv); }
+bool CXRAppCore::StartDetached(const std::vector<std::wstring>& argv) { return StartHelpViewer(argv); }
 
 void CXRAppCore::WinHelp(uintptr_t, uint32_t) {
   // The help file the program names is shipped as an HTML page of the interface's language.

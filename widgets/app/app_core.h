@@ -69,7 +69,8 @@ class CXRAppCore : public CXRAppSettings {
   virtual void ShowMainWindow() {}
   // The recent-file list changed: the menu follows.
   virtual void RecentFilesChanged() {}
-  // Starts a program with an argument vector, without waiting; false when it can't start.
+  // Starts the help viewer with an argument vector, without waiting (a failed end of it is said
+  // in a message, see StartHelpViewer); false when it can't start.
   virtual bool StartDetached(const std::vector<std::wstring>& argv);
   virtual bool FileExists(const std::wstring& path) const;
 

@@ -22,6 +22,7 @@
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
+#include "widgets/app/program_arguments.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ bool CCatalogueEditorApp::OnInit() {
   wxFrame* frame = CreateEditorFrame(productName.empty() ? std::wstring(m_names.product) : productName);
   SetTopWindow(frame);
   std::wstring file;
-  if (argc > 1) file = dw::FromWx(argv[1]);
+  const std::vector<std::wstring> args = dw::ProgramArguments(argc, argv);
+  if (!args.empty()) file = args.front();
   if (!file.empty()) {
     const std::wstring full = dw::TextFromPath(std::filesystem::absolute(dw::PathFromText(file), ec).lexically_normal());
     if (!OpenStartFile(full)) {

@@ -9,7 +9,17 @@
 
 namespace dw {
 
-// `start` empty: the platform's detached start.
+// `start` empty: StartHelpViewer.
 bool OpenHelpFile(const std::wstring& helpFile, const HelpViewerStart& start = {});
+
+// Starts the desktop's opener (argv: "xdg-open" and the page's URI) and watches how it ends: it
+// ends at once with status 3 when it finds no program for HTML pages (no web browser), with
+// another status when the program it chose fails. A failed end is said in a message (on the
+// program's main thread) that names what is missing and the page. False when the opener could
+// not be started at all (the caller says so).
+bool StartHelpViewer(const std::vector<std::wstring>& argv);
+
+// The message for an opener's exit status (0: none).
+std::wstring HelpViewerExitMessage(int32_t exitCode, const std::wstring& page);
 
 }  // namespace dw

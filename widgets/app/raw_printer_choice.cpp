@@ -61,6 +61,16 @@ bool ChooseRawPrinter(wxWindow* parent, const wxString& title, int32_t pageCount
         default:
           break;
       }
+      // The desktop's file printer hands the file it was given instead of a queue.
+      if (const gchar* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+          uri != nullptr && gtk_printer_is_virtual(printer)) {
+        if (gchar* file = g_filename_from_uri(uri, nullptr, nullptr)) {
+          choice.file = wxString::FromUTF8(file).ToStdWstring();
+          g_free(file);
+        }
+        const gchar* format = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+        choice.fileFormat = format != nullptr ? format : "pdf";
+      }
       chosen = !choice.printer.empty();
     }
     if (settings != nullptr) g_object_unref(settings);

@@ -20,6 +20,10 @@ struct RawPrinterChoice {
   bool pageRange = false;  // fromPage .. toPage (the first range typed); else every page
   int32_t fromPage = 1, toPage = 1;
   int32_t copies = 1;
+  // "Print to File": the file the dialog named (empty when a printer was chosen) and its format
+  // as the dialog names it ("pdf", "ps", "svg").
+  std::wstring file;
+  std::string fileFormat;
 };
 
 // Shows the dialog over `parent` for a document of `pageCount` pages, the shown page being

@@ -40,6 +40,13 @@ const StringResource kStrings[] = {
     {IDS_FILE_SAVE_TITLE, L"名前を付けて保存", L"Save As"},
     {IDS_HELP_NOT_FOUND, L"ヘルプ ファイルが見つかりません。", L"The help file was not found."},
     {IDS_HELP_NOT_OPENED, L"ヘルプ ファイルを開けません。", L"The help file could not be opened."},
+    {IDS_HELP_NO_VIEWER,
+     L"ヘルプ ページを表示する Web ブラウザーがありません。xdg-open が HTML ページを開くプログラムを見つけられませんでした (終了コード 3)。"
+     L"Web ブラウザーをインストールするか、HTML ページの既定のアプリケーションに設定してください。",
+     L"No web browser to show the help page: xdg-open found no program that opens HTML pages (exit status 3). "
+     L"Install a web browser, or set one as the desktop's default application for HTML pages."},
+    {IDS_HELP_VIEWER_FAILED, L"ヘルプ ページを表示できません。xdg-open が終了コード %1 で終了しました。",
+     L"The help page could not be shown: xdg-open ended with exit status %1."},
     {IDS_OVERWRITE_QUESTION, L"%1 は既に存在します。\n上書きしますか?", L"%1 already exists.\nDo you want to replace it?"},
 };
 

@@ -6,6 +6,7 @@
 
 #include "widgets/app/doc_manager.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/program_arguments.h"
 
 namespace {
 
@@ -81,9 +82,7 @@ dw::COLORREF CXRApp::GetSystemColor(int32_t which) const {
 }
 
 std::vector<std::wstring> CXRApp::GetCommandLineArguments() const {
-  std::vector<std::wstring> args;
-  for (int i = 1; i < argc; ++i) args.push_back(dw::FromWx(argv[i]));
-  return args;
+  return dw::ProgramArguments(argc, argv);
 }
 
 bool CXRApp::FrameworkFileNew() {

@@ -18,6 +18,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "widgets/app/message_dialogs.h"
 #include "widgets/controls/browse_edit.h"
+#include "base/files/path_text.h"
 
 using dw::dialogs::CatalogueKind;
 using dw::dialogs::CatalogueMode;
@@ -337,7 +338,7 @@ bool CDlgProjrctInfo::OnInitDialog() {
                                                                           : dw::dialogs::IDS_SHEET_FORMAT_FILTER));
     edit->SetText(values.formats[i]);
     std::error_code error;
-    if (values.formats[i].empty() || !std::filesystem::is_regular_file(values.formats[i], error))
+    if (values.formats[i].empty() || !std::filesystem::is_regular_file(dw::PathFromText(values.formats[i]), error))
       edit->SetInitialDir(drawing ? m_defaults.m_longitudinalFormatFolder : m_defaults.m_flowReportFormatFolder);
   }
   return true;

@@ -45,7 +45,7 @@ std::wstring CompleteSavePath(const std::wstring& chosen, const std::wstring& de
 }
 
 int32_t CExportWebManipulate::DataVersionOf(const std::wstring& path) {
-  std::wstring extension = PathFromText(path).extension().wstring();
+  std::wstring extension = TextFromPath(PathFromText(path).extension());
   std::transform(extension.begin(), extension.end(), extension.begin(), [](wchar_t c) { return std::towlower(c); });
   return extension == L".hxx" ? kUnicodeVersion : kCodePageVersion;
 }

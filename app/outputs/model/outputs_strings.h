@@ -42,6 +42,9 @@ enum : uint32_t {
   IDS_PV_PAGE_DIALOG_TITLE = 10130,
   IDS_PV_PAGE_DIALOG_LABEL = 10131,
   IDS_PV_PAGE_RANGE = 10132,  // %1 the lowest, %2 the highest
+  // Print to File.
+  IDS_PV_PRINTED_TO_FILE = 10133,  // %1 the file
+  IDS_PV_PRINT_FILE_FAILED = 10134,  // %1 the file
 };
 
 ModuleHandle GetOutputsModuleHandle();

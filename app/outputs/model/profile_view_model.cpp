@@ -50,6 +50,7 @@ CPoint CProfileViewModel::GetViewportOrg() const { return m_dc.GetViewportOrg();
 
 void CProfileViewModel::SetClientSize(int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) return;
+  const bool atFit = m_atFit;
   const int32_t previousHeight = m_clientHeight;
   m_clientWidth = width;
   m_clientHeight = height;
@@ -63,6 +64,8 @@ void CProfileViewModel::SetClientSize(int32_t width, int32_t height) {
     m_bandShown = false;
   }
   ScrollByPixels(0, height - previousHeight);
+  // A view that stood fitted is fitted again to the new size.
+  if (atFit && m_fitted) ZoomToFit();
 }
 
 void CProfileViewModel::RecalcClientRect() {
@@ -91,6 +94,7 @@ void CProfileViewModel::UpdatePaperRect() {
 }
 
 void CProfileViewModel::SetZoom(double zoom) {
+  m_atFit = false;
   m_zoom = ClampProfileZoom(zoom);
   UpdateVisibleRegion();
   UpdateDrawingExtent();
@@ -98,12 +102,14 @@ void CProfileViewModel::SetZoom(double zoom) {
 }
 
 double CProfileViewModel::ScaleZoom(double factor) {
+  m_atFit = false;
   const double old = m_zoom;
   SetZoom(m_zoom * factor);
   return m_zoom / old;
 }
 
 void CProfileViewModel::ZoomToRect(CRect rect) {
+  m_atFit = false;
   rect.NormalizeRect();
   if (rect.Width() == 0 && rect.Height() == 0) return;
   const double fx = rect.Width() != 0 ? std::fabs(static_cast<double>(m_visible.Width()) / rect.Width()) : HUGE_VAL;
@@ -120,9 +126,11 @@ void CProfileViewModel::ZoomToFit() {
   const CRect rect = m_showFrame ? UnionOfRects(m_extent, m_paper) : m_extent;
   if (rect.Width() == 0 && rect.Height() == 0) {
     Render(true);  // nothing to fit: the paper colour and the axis mark are still shown
+    m_atFit = true;
     return;
   }
   ZoomToRect(rect);
+  m_atFit = true;
 }
 
 void CProfileViewModel::CenterOn(const CPoint& logical) {
@@ -132,6 +140,7 @@ void CProfileViewModel::CenterOn(const CPoint& logical) {
 }
 
 void CProfileViewModel::ScrollByPixels(int32_t dx, int32_t dy) {
+  m_atFit = false;
   const CPoint origin = m_dc.GetViewportOrg();
   m_dc.SetViewportOrg(origin.x + dx, origin.y + dy);
   RECT r{0, 0, m_clientWidth, m_clientHeight};

@@ -120,6 +120,14 @@ class CProfileViewModel {
   // Brings a logical point to the middle of the window.
   void CenterOn(const CPoint& logical);
   void ScrollByPixels(int32_t dx, int32_t dy);
+  // Sets the device origin of the page units (GetViewportOrg) again: after work that passed
+  // through other pages, the window shows the same part of the page.
+  void SetViewportOrigin(const CPoint& origin) {
+    const CPoint now = m_dc.GetViewportOrg();
+    const bool atFit = m_atFit;
+    ScrollByPixels(origin.x - now.x, origin.y - now.y);
+    m_atFit = atFit;
+  }
 
   // ---- rendering into the memory device over the client rectangle; redraw asks the window
   // to show it. Until the first paint has fitted the drawing only the paper colour is laid.
@@ -127,6 +135,9 @@ class CProfileViewModel {
   // A paint: the first one after an update fits the drawing (which renders).
   void PrepareForPaint();
   bool IsFitted() const { return m_fitted; }
+  // Whether the view stands as the last fit left it (no zoom or pan since): a new window size
+  // then fits the drawing again.
+  bool IsAtFit() const { return m_atFit; }
   void ResetFitted() { m_fitted = false; }
   int32_t GetRenderCount() const { return m_renderCount; }
 
@@ -174,6 +185,7 @@ class CProfileViewModel {
   bool m_showFrame = true;
   bool m_smooth = false;
   bool m_fitted = false;
+  bool m_atFit = false;
   COLORREF m_paperColour = 0xFFFFFF;
   int32_t m_mode = kMousePan;
   int32_t m_previousMode = kMousePan;

@@ -38,6 +38,8 @@ constexpr StringResource kOutputsStrings[] = {
     {IDS_PV_MENU_P21, L"P&21...", L"P&21..."},
     {IDS_PV_MENU_PRINT, L"印刷...", L"Print..."},
     {IDS_PV_MENU_PRINT_PREVIEW, L"印刷プレビュー...", L"Print Preview..."},
+    {IDS_PV_PRINTED_TO_FILE, L"%1 に印刷しました。", L"Printed to %1."},
+    {IDS_PV_PRINT_FILE_FAILED, L"%1 に印刷できませんでした。", L"Could not print to %1."},
     {IDS_PV_MENU_PRINT_SETUP, L"印刷設定...", L"Print Setup..."},
     {IDS_PV_MENU_VIEW, L"表示(&V)", L"&View"},
     {IDS_PV_MENU_PREV, L"前ページ(&P)", L"&Prev Page"},

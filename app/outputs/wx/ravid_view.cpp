@@ -750,10 +750,16 @@ void CRavidView::BindCommands() {
              m_model->SetShowPaperFrame(!m_model->GetShowPaperFrame());
              m_model->Render(true);
              break;
-           case 32855: ExportFiles(0); break;
-           case 32854: ExportFiles(4); break;
-           case 32989: ExportFiles(1); break;
-           case 32990: ExportFiles(2); break;
+           case 32855:
+           case 32854:
+           case 32989:
+           case 32990: {
+             ExportFiles(command == 32855 ? 0 : command == 32854 ? 4 : command == 32989 ? 1 : 2);
+             // The output file dialog took the keyboard focus: the drawing has it again, so that
+             // the next key (Ctrl+S, the paging keys) reaches the view and the frame.
+             if (CRavidFrame* frame = RavidFrame(); frame && frame->GetCanvas()) frame->GetCanvas()->SetFocus();
+             break;
+           }
            case 32857: OnPlotOut(); break;
            default:
              if (!m_model->OnZoomCommand(command)) event.Skip();

@@ -33,9 +33,11 @@
 #include "records/kinds/record_classes.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
 #include "widgets/app/printout_device.h"
 #include "plotlib/plotlib.h"
 #include "widgets/app/raw_printer_choice.h"
+#include "base/files/path_text.h"
 
 using dw::outputs::SectionOutputKind;
 using dw::outputs::IDS_PV_MENU_PRINT_PREVIEW;
@@ -46,7 +48,9 @@ using dw::outputs::LoadOutputsString;
 class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
  public:
   CRavidOutputPages(CRavidView& view, std::wstring author, std::wstring department)
-      : m_view(view), m_author(std::move(author)), m_department(std::move(department)) {}
+      : m_view(view), m_author(std::move(author)), m_department(std::move(department)) {
+    if (m_view.m_model) m_origin = m_view.m_model->GetViewportOrg();
+  }
   bool HasDocument() const override { return m_view.Core() != nullptr && m_view.m_page != nullptr; }
   int32_t PageCount() const override { return m_view.m_pageCount; }
   bool BuildPageAt(int32_t page) override { return m_view.BuildPageForOutput(page); }
@@ -69,7 +73,17 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
   }
   void ShowHeldPage() override {
     if (!m_view.m_model) return;
+    // The loop built every page into the view's one page: the page the view shows (its page box
+    // still names it) is built again, and the document's page of the view's mode set back to it.
+    const int32_t held = m_view.m_currentPage;
+    if (held >= 1 && held <= m_view.m_pageCount && m_view.BuildPageForOutput(held)) {
+      // Its extent and paper, as a page change sets them.
+      m_view.m_model->UpdateDrawingExtent();
+      m_view.m_model->UpdatePaperRect();
+    }
     m_view.m_model->RecalcClientRect();
+    // The same part of the page in the window as before the output, at the same zoom.
+    m_view.m_model->SetViewportOrigin(m_origin);
     m_view.m_model->Render(true);
   }
   std::wstring Support(CSupportFilePathParam::PathID id) const {
@@ -81,6 +95,7 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
  private:
   CRavidView& m_view;
   std::wstring m_author, m_department;
+  CPoint m_origin;
 };
 
 namespace {
@@ -146,7 +161,7 @@ bool CRavidView::ExportFiles(int32_t kind) {
     // The project's name is its file's name without the extension: "plan.hxx" proposes
     // "plan(<web>) - Longitudinal Section", and each page's file then gets its ".dxf".
     if (wxDocument* document = GetDocument())
-      context.projectName = std::filesystem::path(document->GetUserReadableName().ToStdWstring()).stem().wstring();
+      context.projectName = dw::TextFromPath(dw::PathFromText(document->GetUserReadableName().ToStdWstring()).stem());
     if (core) {
       if (CObjectManager* store = core->GetObjectManager())
         if (CWeb* web = store->GetWebObjectOriginal(GetPageWebId(m_currentPage)))
@@ -321,6 +336,24 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     if (!ChoosePrintMethod(printerData)) return false;
     dialogData.SetPrintData(printerData);
     prompt = false;
+    // "Print to File" in the desktop's dialog: every page into the PDF it named, on the paper of
+    // the page's format, and the message pane says where (or that it could not).
+    if (printerData.GetPrintMode() == wxPRINT_MODE_FILE && !printerData.GetFilename().empty()) {
+      const std::wstring file = printerData.GetFilename().ToStdWstring();
+      int32_t width = 0, height = 0;
+      if (m_page->GetPaperSize(&width, &height) == 0 || width <= 0 || height <= 0) {
+        width = 4200;  // A3 landscape, in 0.1 mm
+        height = 2970;
+      }
+      CRavidPrintout printout(*this);
+      const bool printed = dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(file), width / 10.0, height / 10.0, 300);
+      std::wstring said =
+          LoadOutputsString(printed ? dw::outputs::IDS_PV_PRINTED_TO_FILE : dw::outputs::IDS_PV_PRINT_FILE_FAILED);
+      if (const size_t at = said.find(L"%1"); at != std::wstring::npos) said.replace(at, 2, file);
+      SayInMessagePane(said);
+      if (m_model) m_model->Render(true);
+      return printed;
+    }
   }
   wxPrinter printer(&dialogData);
   CRavidPrintout printout(*this);

@@ -12,6 +12,7 @@
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "widgets/app/raw_printer_choice.h"
 
 using dw::dialogs::DialogText;
 
@@ -27,9 +28,9 @@ CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t s
   auto* printer = new wxBoxSizer(wxHORIZONTAL);
   printer->Add(new wxStaticText(this, wxID_ANY, DialogText(L"プリンタ：", L"Printer:")), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-  const wxString name = m_printData.GetPrinterName();
-  printer->Add(new wxStaticText(this, wxID_ANY, name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name),
-               1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  m_printerName = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  ShowPrinterName();
+  printer->Add(m_printerName, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   printer->Add(new wxButton(this, IDC_PRINTER, printSetupOnly ? DialogText(L"プリンタの設定(&P)...", L"&Printer Setup...")
                                                               : DialogText(L"プリンタ(&P)...", L"&Printer...")));
   top->Add(printer, 0, wxEXPAND | wxALL, 8);
@@ -62,6 +63,11 @@ CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t s
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
+void CPrintDialogX::ShowPrinterName() {
+  const wxString name = m_printData.GetPrinterName();
+  m_printerName->SetLabel(name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name);
+}
+
 void CPrintDialogX::EnableScale() {
   const bool byScaling = m_byScaling->GetValue();
   m_scaleEdit->Enable(byScaling);
@@ -74,10 +80,26 @@ void CPrintDialogX::ChoosePrinter() {
     wxPageSetupDialog dialog(this, &setup);
     if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPageSetupDialogData().GetPrintData();
   } else {
-    wxPrintDialogData print(m_printData);
-    wxPrintDialog dialog(this, &print);
-    if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPrintDialogData().GetPrintData();
+    // The desktop's print dialog, asked for the printer only: the toolkit's own dialog without a
+    // printout has no print job to show and answers nothing.
+    dw::RawPrinterChoice chosen;
+    if (dw::ChooseRawPrinter(this, wxString(), 1, 1, chosen)) {
+      if (!chosen.file.empty() && chosen.fileFormat != "pdf") {
+        // Print to File writes the pages as PDF; another format is refused, the printer kept.
+        dw::GetUserInterface().MessageBox(
+            dw::FormatW(DialogText(L"%ls には PDF だけを印刷できます。出力形式に PDF を選んでください。",
+                                   L"Only PDF can be printed to %ls: choose PDF as the output format."),
+                        chosen.file.c_str()),
+            GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+      } else {
+        m_printData.SetPrinterName(chosen.printer);
+        m_printData.SetPrintMode(chosen.file.empty() ? wxPRINT_MODE_PRINTER : wxPRINT_MODE_FILE);
+        m_printData.SetFilename(chosen.file);
+      }
+    }
   }
+  ShowPrinterName();
+  Layout();
 }
 
 void CPrintDialogX::OnOk() {

@@ -38,11 +38,14 @@ class CPrintDialogX : public wxDialog {
  private:
   void EnableScale();
   void OnOk();
+  // The printer line: the chosen printer's name, or "(Default printer)".
+  void ShowPrinterName();
 
   wxRadioButton* m_byScaling = nullptr;
   wxRadioButton* m_byView = nullptr;
   wxTextCtrl* m_scaleEdit = nullptr;
   wxStaticText* m_percent = nullptr;
+  wxStaticText* m_printerName = nullptr;
   int32_t m_method = 0;
   int32_t m_scale = 100;
   bool m_setupOnly = false;

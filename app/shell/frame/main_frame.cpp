@@ -821,6 +821,24 @@ void CMainFrame::OnTreeActivated(wxTreeEvent& event) {
 // ---- commands ---------------------------------------------------------------------------------
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
+  // A command that shows a dialog or rebuilds the trees (Calculation, Save) takes the keyboard
+  // focus from the window that had it: it goes back there once the command is done, so that
+  // the next key (F7, Ctrl+S) is not lost.
+  // (Not for the ribbon's buttons: a command of a group's drop-down runs while the drop-down
+  // still holds the pointer, and its dialog must open only after the button's handler is done.)
+  const bool fromRibbon = dynamic_cast<wxRibbonButtonBar*>(event.GetEventObject()) != nullptr;
+  KeepKeyboardFocus();
+  wxWeakRef<wxWindow> focus = fromRibbon ? nullptr : m_lastFocused.get();
+  struct FocusBack {
+    wxWeakRef<wxWindow>& window;
+    ~FocusBack() {
+      // Only where the command left no other window the focus: a window the command opened (a
+      // grid) keeps it.
+      wxWindow* shown = window.get();
+      wxWindow* now = wxWindow::FindFocus();
+      if (shown && shown->IsShownOnScreen() && (now == nullptr || now == shown)) shown->SetFocus();
+    }
+  } back{focus};
   if (HandleFrameCommand(CommandOfToolkitId(event.GetId()))) return;
   // The active document window (its view) answers for its own commands, as it does for their
   // states; the copy goes no further up, so nothing comes back here.
@@ -833,6 +851,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
       if (page->GetEventHandler()->ProcessEvent(asked)) return;
     }
   }
+  // The application's commands (Save, Calculation) run here, inside this command's scope, so
+  // that the focus goes back once they are done.
+  if (!fromRibbon && wxTheApp && wxTheApp->ProcessEvent(event)) return;
   event.Skip();
 }
 
@@ -1118,7 +1139,13 @@ void CMainFrame::UpdateStatusPanes() {
   }
 }
 
+void CMainFrame::KeepKeyboardFocus() {
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus != nullptr && focus != this && wxGetTopLevelParent(focus) == this) m_lastFocused = focus;
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event) {
+  KeepKeyboardFocus();
   SyncTree();
   UpdateStatusPanes();
   event.Skip();

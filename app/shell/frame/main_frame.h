@@ -20,6 +20,7 @@
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "app/shell/frame/shell_events.h"
 #include "app/shell/model/auto_save_timer.h"
@@ -163,6 +164,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   void OnTreeActivated(wxTreeEvent& event);
   void OnDropFiles(wxDropFilesEvent& event);
   void OnIdle(wxIdleEvent& event);
+  // Notes the window of the frame that has the keyboard focus (OnCommand gives it back to it).
+  void KeepKeyboardFocus();
   bool HandleFrameCommand(int32_t id);
   // The frame's own update rule; false when the command is not the frame's.
   bool UpdateFrameCommand(wxUpdateUIEvent& event);
@@ -182,6 +185,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   std::vector<wxAuiToolBar*> m_toolbars;
   std::vector<int32_t> m_toolbarResources;
   wxAuiNotebook* m_tabs = nullptr;
+  // The window of the frame that last had the keyboard focus (KeepKeyboardFocus).
+  wxWeakRef<wxWindow> m_lastFocused;
   CProjectWnd* m_projectPane = nullptr;
   COutputWnd* m_outputPane = nullptr;
   CProjectExplorerPane* m_explorerPane = nullptr;

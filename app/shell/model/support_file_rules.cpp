@@ -6,6 +6,7 @@
 
 #include "app/shell/model/shell_strings.h"
 #include "base/files/message_box.h"
+#include "base/files/path_text.h"
 
 namespace dw::shell {
 
@@ -14,13 +15,7 @@ using Param = CSupportFilePathParam;
 
 namespace {
 
-fs::path PathOf(const std::wstring& text) {
-  std::wstring t = text;
-  for (wchar_t& c : t) {
-    if (c == L'\\') c = L'/';
-  }
-  return fs::path(t);
-}
+fs::path PathOf(const std::wstring& text) { return PathFromText(text); }
 
 bool Exists(const fs::path& path) {
   std::error_code ec;
@@ -56,7 +51,7 @@ SupportPathResult ApplySupportFilePath(CSupportFilePath& files, CSupportFilePath
   if (id == Param::PATH_CALCLOG_FILE && tested.has_root_path()) tested = tested.parent_path();
   if (!Exists(tested)) {
     const bool folderMessage = row->IsFolder() || id == Param::PATH_CALCLOG_FILE;
-    const std::wstring shown = id == Param::PATH_CALCLOG_FILE ? tested.wstring() : p;
+    const std::wstring shown = id == Param::PATH_CALCLOG_FILE ? TextFromPath(tested) : p;
     ShowMessage(InsertMessageArgs(LoadShellString(folderMessage ? IDS_FOLDER_NOT_FOUND : IDS_FILE_NOT_FOUND),
                                   shown.c_str(), nullptr),
                 std::wstring(), MB_OK | MB_ICONERROR);

@@ -297,6 +297,46 @@ TEST(ProfileViewRender, FitTakesThePaperOnlyWhenTheFrameIsShown) {
   }
 }
 
+// The drawing extent's place in the window: the share of the window's width and height it takes,
+// and its centre's offset from the window's centre (pixels).
+struct ExtentInWindow {
+  double width, height, dx, dy;
+};
+ExtentInWindow Placed(const ViewFixture& f, int32_t width, int32_t height) {
+  const CRect e = f.page.extent;
+  const CRect v = f.model.GetVisibleRegion();
+  const double sx = static_cast<double>(width) / v.Width(), sy = static_cast<double>(height) / std::abs(v.Height());
+  return {e.Width() * sx / width, std::abs(e.Height()) * sy / height,
+          ((e.left + e.right) / 2.0 - (v.left + v.right) / 2.0) * sx,
+          ((e.top + e.bottom) / 2.0 - (v.top + v.bottom) / 2.0) * sy};
+}
+
+TEST(ProfileViewModel, AFittedViewIsFittedAgainWhenTheWindowIsResizedAndAZoomedOneKeepsItsZoom) {
+  ViewFixture f;
+  f.model.SetShowPaperFrame(false);
+  f.model.PrepareForPaint();
+  ASSERT_TRUE(f.model.IsAtFit());
+  for (const auto& [width, height] : {std::pair{1200, 500}, std::pair{600, 900}, std::pair{800, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    f.model.SetClientSize(width, height);
+    const ExtentInWindow placed = Placed(f, width, height);
+    // 90 % of the window in the tighter direction, centred.
+    EXPECT_NEAR(std::max(placed.width, placed.height), 0.9, 0.01);
+    EXPECT_NEAR(placed.dx, 0, 2);
+    EXPECT_NEAR(placed.dy, 0, 2);
+  }
+  // Zoomed in by the wheel, the view keeps its zoom through a resize.
+  f.model.OnWheel(120);
+  EXPECT_FALSE(f.model.IsAtFit());
+  const double zoom = f.model.GetZoom();
+  f.model.SetClientSize(1000, 700);
+  EXPECT_DOUBLE_EQ(f.model.GetZoom(), zoom);
+  // Zoom to fit again: the next resize fits.
+  f.model.ZoomToFit();
+  f.model.SetClientSize(700, 700);
+  EXPECT_NEAR(Placed(f, 700, 700).width, 0.9, 0.01);
+}
+
 TEST(ProfileViewRender, NothingIsDrawnBeforeTheFirstPaintAndWheelsOnlyDraw) {
   ViewFixture f;
   f.model.Render(true);

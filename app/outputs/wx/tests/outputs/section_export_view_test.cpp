@@ -232,7 +232,7 @@ class SectionExportView : public ::testing::Test {
   dw::CUserInterfaceScope uiScope{ui};
 };
 
-TEST_F(SectionExportView, AllPagesAsDxfLeavePageThreeDrawnAndTheBoxesAsTheyWere) {
+TEST_F(SectionExportView, AllPagesAsDxfLeaveTheViewsPageDrawnAndTheBoxesAsTheyWere) {
   Load();
   CRavidView* view = Open();
   ASSERT_NE(view, nullptr);
@@ -250,14 +250,14 @@ TEST_F(SectionExportView, AllPagesAsDxfLeavePageThreeDrawnAndTheBoxesAsTheyWere)
   CRavidView::ExportChoice choice = Choice(SectionOutputKind::Dxf, dw::outputs::kSectionAllPages, folder / "out", L"A");
   choice.request.displayCad = true;
   ASSERT_TRUE(Export(view, SectionOutputKind::Dxf, choice));
-  EXPECT_EQ(view->GetBuildCount(), builds + 3) << "one build per page";
+  EXPECT_EQ(view->GetBuildCount(), builds + 4) << "one build per page, then the view's page again";
   for (const char* name : {"A1.dxf", "A2.dxf", "A3.dxf"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(fs::exists(folder / "out" / name));
     EXPECT_EQ(AuditDxf(folder / "out" / name, folder / (std::string(name) + ".layers")), 0);
     EXPECT_FALSE(dw::test::ReadWholeFile(folder / (std::string(name) + ".layers")).empty());
   }
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 3) << "the document stays on the last page written";
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1) << "the document is back on the view's page";
   EXPECT_EQ(view->GetCurrentPage(), 1);
   EXPECT_EQ(view->GetPageText(), L"1/3 Page");
   EXPECT_EQ(ravidFrame->GetPageBox()->GetSelection(), 0);
@@ -343,7 +343,7 @@ TEST_F(SectionExportView, PlottingPageTwoThriceSendsTheHpglExportOfThatPage) {
   EXPECT_EQ(spooler.files[2], spooler.files[0]);
   EXPECT_FALSE(fs::exists(dw::PathFromText(spooler.files[0])));
   EXPECT_TRUE(fs::is_empty(dw::PathFromText(spooler.files[0]).parent_path())) << "nothing left behind";
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 2);
+  EXPECT_EQ(doc->core.GetOutputPageNo(), 1) << "the document is back on the view's page";
   ASSERT_TRUE(view->WriteOutputFiles(4, dw::outputs::kSectionPageRange, (folder / "out").wstring(), L"E", L".plt", 2, 2,
                                      L"", L"", false));
   EXPECT_EQ(spooler.contents[0], dw::test::ReadWholeFile(folder / "out" / "E2.plt"));

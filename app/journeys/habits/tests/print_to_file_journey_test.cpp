@@ -1,0 +1,132 @@
+// Print to File from the section view of the started DrainWright (classic look), in both
+// languages, on the shipped sample under a Japanese name: File > Print opens the program's print
+// dialog; its Printer... button the desktop's print dialog, where the print system offers no
+// printer (CUPS_SERVER points at nothing) and "Print to File" (PDF) stands chosen; Print there,
+// then OK in the program's dialog, whose printer line now names the file printer. The PDF is
+// written with a page a route, and outside readers take it: pdfinfo its pages and paper,
+// pdftotext the page's texts (the band titles and the project's values on them).
+#include "app/journeys/calc/tests/calc_steps.h"
+#include "app/journeys/habits/tests/habit_steps.h"
+
+namespace print_to_file_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+using namespace dw::test::habits;
+namespace fs = std::filesystem;
+
+// Points inside the main window of the classic look: the File menu and its Print item.
+constexpr int kFileMenuX = 19, kMenuBarY = 12, kItemX = 66, kPrintY = 163;
+
+// The PDFs below the folder.
+std::vector<fs::path> Pdfs(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const std::string& file : dw::test::FilesBelow(folder))
+    if (fs::path(file).extension() == ".pdf") found.push_back(folder / file);
+  return found;
+}
+
+TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsideReadersRead) {
+  for (Journey::Language language : {Journey::English, Journey::Japanese}) {
+    const std::string label = language == Journey::Japanese ? "print_ja" : "print_en";
+    SCOPED_TRACE(label);
+    const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_" + label);
+    const fs::path project = ProjectIn(dir / "\xe8\xa8\xad\xe8\xa8\x88", true,
+                                       "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab.hxx");
+    Journey j("DrainWright", {"-classic", project.string()}, language, label,
+              {{"CUPS_SERVER", (dir / "no-print-system").string()}});
+    ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    Journey::Settle(2s);
+    calc_journey_test::Calculate(j, main, false);
+    j.Focus(main);
+    j.Keys("F7");
+    Journey::Settle(5s);
+    main = j.Largest();
+    const std::vector<fs::path> before = Pdfs(j.Home());
+    // File > Print: the program's dialog.
+    j.Click(main, kFileMenuX, kMenuBarY);
+    Journey::Settle(1s);
+    j.Click(main, kItemX, kPrintY);
+    const std::string printTitle = j.Say("\xe5\x8d\xb0\xe5\x88\xb7", "Print");
+    const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == printTitle; }, 20s);
+    ASSERT_TRUE(print) << j.WindowTitles();
+    Journey::Settle(1s);
+    j.Screenshot("print_dialog");
+    // Printer...: the desktop's dialog over it.
+    j.Focus(print);
+    j.Keys("alt+p");
+    const ShownWindow desktop =
+        j.WaitFor([&](const ShownWindow& w) { return w.id != print.id && w.id != main.id && w.width > 400; }, 30s);
+    ASSERT_TRUE(desktop) << "no print dialog of the desktop; windows: " << j.WindowTitles();
+    Journey::Settle(3s);
+    j.Screenshot("desktop_print_dialog");
+    // The print system offers nothing: the list's one row is the desktop's file printer, chosen
+    // by a click; Print then (Return, its default button).
+    j.Click(desktop, 100, 82);
+    Journey::Settle(2s);
+    j.Screenshot("file_printer_chosen");
+    j.Focus(desktop);
+    j.Keys("Return");
+    // Print there: the desktop's dialog goes.
+    const auto gone = std::chrono::steady_clock::now() + 30s;
+    auto shown = [&] {
+      for (const ShownWindow& w : j.Windows())
+        if (w.id == desktop.id) return true;
+      return false;
+    };
+    while (shown() && std::chrono::steady_clock::now() < gone) Journey::Settle();
+    ASSERT_FALSE(shown()) << "the desktop's print dialog stayed; windows: " << j.WindowTitles();
+    Journey::Settle(1s);
+    j.Screenshot("print_dialog_after_printer");
+    // OK in the program's dialog, left of Cancel at its foot.
+    const ShownWindow again = j.Refresh(print);
+    j.Click(again, again.width - 141, again.height - 25);
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    std::vector<fs::path> written;
+    while (std::chrono::steady_clock::now() < deadline) {
+      written = Pdfs(j.Home());
+      if (written.size() > before.size()) break;
+      Journey::Settle();
+    }
+    j.Screenshot("printed");
+    ASSERT_GT(written.size(), before.size()) << "no PDF written below " << j.Home() << "; windows: " << j.WindowTitles();
+    const fs::path pdf = written.back();
+    ASSERT_TRUE(dw::test::WaitForFile(pdf, 60s));
+    Journey::Settle(2s);
+    const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
+    const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+    std::printf("%s\n%s\n", info.c_str(), text.substr(0, 1500).c_str());
+    // A page a route of the sanitary web, on the format's A3 paper.
+    const size_t pagesAt = info.find("Pages:");
+    ASSERT_NE(pagesAt, std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), 3) << info;
+    EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+    // The bands' titles, and every span length of the web as the project holds it (two decimals,
+    // as the length band shows it).
+    EXPECT_NE(text.find(j.Say("\xe8\xa8\x88\xe7\x94\xbb\xe5\x9c\xb0\xe7\x9b\xa4\xe9\xab\x98", "Planned GL")),
+              std::string::npos);
+    const std::string lengths = Journey::Run(
+        "xmllint --xpath '//span[@routeid=//route[@webid=//web[webname/@contents=\"\xe6\xb1\x9a\xe6\xb0\xb4\"]/@id]/@id]"
+        "/splength/@contents' '" + project.string() + "' 2>&1");
+    size_t spans = 0;
+    for (size_t at = lengths.find("contents=\""); at != std::string::npos; at = lengths.find("contents=\"", at + 1)) {
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.2f", std::atof(lengths.c_str() + at + 10));
+      EXPECT_NE(text.find(shown), std::string::npos) << "span length " << shown << " is on no page";
+      ++spans;
+    }
+    EXPECT_EQ(spans, 9u) << lengths;
+    // The message pane says where the pages went.
+    j.Screenshot("message_pane");
+    j.Signal(SIGTERM);
+    if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
+      j.Focus(box);
+      j.Keys("n");
+    }
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+}
+
+}  // namespace print_to_file_journey_test

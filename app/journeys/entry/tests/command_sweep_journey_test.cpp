@@ -120,7 +120,7 @@ class Sweep {
     SCOPED_TRACE(std::string(m_look.label) + ": " + c.name);
     if (!m_look.classic) {
       m_j.Click(m_main, m_look.dataTab.x, m_look.dataTab.y);
-      Journey::Settle(700ms);
+      m_j.WaitForQuiet();
     }
     const Point at = m_look.classic ? c.classic : c.ribbon;
     m_j.Click(m_main, at.x, at.y);
@@ -170,7 +170,7 @@ void SweepLook(const Look& look) {
   ASSERT_TRUE(sweep.Main()) << j.WindowTitles();
   Journey::Settle(2s);
   j.Click(sweep.Main(), look.firstWeb.x, look.firstWeb.y);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   ASSERT_TRUE(sweep.ScreenUntil([&](const wxImage& shot) { return sweep.AreaEmpty(shot); }, 5s))
       << "the document area was not empty at the start";
   for (const Command& c : kCommands) {

@@ -34,7 +34,7 @@ ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX)
   j.Click(main, 81, 207);  // the web in the project view
   Journey::Settle(1s);
   j.Click(main, 128, 41);  // the File tab
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 325, 107);  // Input-Output
   const ShownWindow popup = j.WaitForWindow("Input-Output", 10s);
   EXPECT_TRUE(popup) << j.WindowTitles();

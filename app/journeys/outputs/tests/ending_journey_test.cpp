@@ -93,7 +93,7 @@ void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
   j.Focus(main);
   // The root of the project tree, below the ribbon (lower in English, whose ribbon is taller).
   j.Click(main, 42, j.Lang() == Journey::English ? 184 : 172, 3);
-  Journey::Settle(800ms);
+  j.WaitForQuiet();
   j.Keys("Up Return");  // its last entry: Property...
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(dialog) << "no property dialog; " << j.WindowTitles();
@@ -295,11 +295,11 @@ TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
   const std::map<std::string, uintmax_t> before = Listing(j.Home());
   k.Focus(main);
   k.Click(main, 127, 42);  // the File tab
-  Journey::Settle(800ms);
+  k.WaitForQuiet();
   k.Click(main, 430, 91);  // Runoff analysis
-  Journey::Settle(800ms);
+  k.WaitForQuiet();
   k.Click(main, 344, 192);  // Export to Analysis Software
-  Journey::Settle(3000ms);
+  k.WaitForQuiet();
   k.Screenshot("exported");
   // No file chooser or other dialog (the ribbon's own drop-down stays open beside the frame).
   const ShownWindow asked =

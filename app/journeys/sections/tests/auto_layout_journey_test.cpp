@@ -53,20 +53,20 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   // Add (the first button) makes a row of the first web with no route range: the whole web.
   // "Append Existing Layout" (checked at every start) is cleared: the layout replaces the rows.
   j.Click(area, 50, 24);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(area, 297, 86);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("auto-layout-filled");
   // OK: the last but one button of the bottom row.
   j.Click(area, area.width - 142, area.height - 26);
   ASSERT_TRUE(j.WaitUntilGone("Auto layout", 60s)) << "the auto-layout dialog stays; windows: " << j.WindowTitles();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("laid-out");
   // "Longitudinal section view" saves the rows and opens the normal view of the group.
   j.Click(layout, 877, 66);
   ASSERT_TRUE(j.WaitUntilGone("Longitudinal layout", 60s)) << "the layout dialog stays; windows: " << j.WindowTitles();
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   j.Screenshot("view");
 
   // Export > DXF of the view's context menu (the middle of the drawing area), OK in the

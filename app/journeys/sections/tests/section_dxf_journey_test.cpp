@@ -35,7 +35,7 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   // F7 opens the confirmation view; its tab names it.
   j.Focus(j.Largest());
   j.Keys("F7");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   main = j.Largest();
   j.Screenshot("confirmation");
   ASSERT_NO_FATAL_FAILURE(ExportDxfFromTheSectionView(j));
@@ -73,7 +73,7 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   // (F10 opens File, Left four times reaches the section menu, View is its second item).
   j.Focus(j.Largest());
   j.Keys("F10 Left Left Left Left Down Down Return");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   j.Screenshot("normal");
   ASSERT_NO_FATAL_FAILURE(ExportDxfFromTheSectionView(j));
   const std::vector<fs::path> normal = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");

@@ -37,7 +37,7 @@ TEST(SectionPageJaJourney, TheConfirmationViewDrawsItsPageInJapanese) {
     EXPECT_TRUE(w.id == main.id || w.width >= main.width) << "a window besides the main one: " << j.WindowTitles();
   j.Focus(j.Largest());
   j.Keys("F7");
-  Journey::Settle(6s);
+  j.WaitForQuiet();
   EXPECT_EQ(j.Windows().size(), 1u) << "F7 left a window besides the main one: " << j.WindowTitles();
   const wxImage shot = j.Screenshot("confirmation_ja");
   ASSERT_TRUE(shot.IsOk());

@@ -61,7 +61,7 @@ std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
   do {
     j.ClearClipboard();
     j.Keys("ctrl+a ctrl+c");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     text = j.Clipboard();
   } while (text.empty() && std::chrono::steady_clock::now() < deadline);
   return text;
@@ -75,7 +75,7 @@ std::string CurrentCell(Journey& j) {
   do {
     j.ClearClipboard();
     j.Keys("ctrl+c");
-    Journey::Settle(300ms);
+    j.WaitForQuiet();
     cell = j.Clipboard();
     while (!cell.empty() && (cell.back() == '\n' || cell.back() == '\r' || cell.back() == '\t')) cell.pop_back();
   } while (cell.empty() && std::chrono::steady_clock::now() < deadline);

@@ -78,7 +78,7 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   Journey::Settle(2000ms);
   // Longitudinal design > Parameters.
   j.Click(main, kDesignMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Keys("Down Down Down Return");
   ShownWindow hub = j.WaitForWindow("Longitudinal Parameters", 20s);
   ASSERT_TRUE(hub) << j.WindowTitles();
@@ -115,7 +115,7 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
 // File > Exit of the main window.
 void ExitFromTheMenu(Journey& j, const ShownWindow& main) {
   j.Click(main, kFileMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, kFileMenuX + 24, kExitY);
 }
 
@@ -138,7 +138,7 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   Journey::Settle(2000ms);
   j.Click(main, kSectionMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, kSectionMenuX - 70, kManageLayoutY);
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
@@ -148,14 +148,14 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
   ASSERT_TRUE(name) << j.WindowTitles();
   j.Focus(name);
   j.Type("Plan A");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(name, kNameOkX, kNameOkY);
   ASSERT_TRUE(j.WaitUntilGone("Layout name", 10s)) << j.WindowTitles();
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Screenshot("added");
   j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
   ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   ExitFromTheMenu(j, main);
   const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
   ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();

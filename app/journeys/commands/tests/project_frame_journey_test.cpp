@@ -85,7 +85,7 @@ class ProjectRun {
   // A layout group added through Manage Layout: the project is changed.
   bool AddLayoutGroup(const std::string& name) {
     m_j.Click(m_main, kSectionMenuX, kMenuBarY);
-    Journey::Settle(1s);
+    m_j.WaitForQuiet();
     m_j.Click(m_main, kSectionMenuX - 70, kManageLayoutY);
     const ShownWindow select = m_j.WaitForWindow("Select longitudinal layout", 20s);
     if (!select) return false;
@@ -95,7 +95,7 @@ class ProjectRun {
     if (!named) return false;
     m_j.Focus(named);
     m_j.Type(name);
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     m_j.Click(named, kNameOkX, kNameOkY);
     if (!m_j.WaitUntilGone("Layout name", 10s)) return false;
     Journey::Settle(500ms);
@@ -128,7 +128,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   // A route grid of the first web opens as a tab and closes by its tab's middle button; the
   // project stays open, nothing is asked.
   j.Click(main, kFirstWebX, kFirstWebY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, kRouteX, kRouteY);
   ASSERT_TRUE(run.AreaBecomes(false, "route_grid")) << "the route grid did not open; windows: " << j.WindowTitles();
   j.Click(main, 330, kTabRowY, 2);
@@ -151,7 +151,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   j.Focus(question);
   j.Keys("n");
   ASSERT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question)) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   EXPECT_FALSE(run.Box(2s)) << "asked again; windows: " << j.WindowTitles();
   EXPECT_NE(j.Refresh(main).title.find("Second plan"), std::string::npos) << j.Refresh(main).title;
   EXPECT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
@@ -161,7 +161,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   // The second project changed, then File > Exit: one question (No), and a normal end.
   ASSERT_TRUE(run.AddLayoutGroup("Plan B")) << j.WindowTitles();
   j.Click(main, kFileMenuX, kMenuBarY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, kFileMenuX + 24, kExitY);
   const ShownWindow onExit = run.Box(20s);
   ASSERT_TRUE(onExit) << "no question on exit; windows: " << j.WindowTitles();

@@ -37,7 +37,7 @@ void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
   j.Screenshot("calculation_" + name);
   j.Click(calculation, 330, 411);
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("calculated_" + name);
 }
 
@@ -81,7 +81,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
 
   // 5. The storm-water web chosen in the project view, and calculated too.
   j.Click(main, 82, 230);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   main = j.WaitFor([](const ShownWindow& w) { return w.title.find("\xe9\x9b\xa8\xe6\xb0\xb4") != std::string::npos; }, 10s);
   ASSERT_TRUE(main) << "the storm-water web did not become the current one: " << j.WindowTitles();
   ASSERT_NO_FATAL_FAILURE(Calculate(j, main, "storm"));
@@ -90,9 +90,9 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   // of the web's current route.
   main = j.Largest();
   j.Click(main, 82, 207);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("F7");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   main = j.Largest();
   j.Screenshot("section");
 
@@ -103,7 +103,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   main = j.Largest();
   const auto before = fs::last_write_time(sample);
   j.Click(main, 77, 41);  // the Home tab
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 66, 100);  // Save
   for (int i = 0; i < 40 && fs::last_write_time(sample) == before; ++i) Journey::Settle();
   EXPECT_NE(fs::last_write_time(sample), before) << "Save did not write the project";

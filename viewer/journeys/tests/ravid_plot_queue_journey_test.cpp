@@ -62,16 +62,16 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     j.Focus(j.Largest());
     // The File menu opens on Open; Output is the fourth item ("o" is Open's key too).
     j.Keys("alt+f");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     for (const char* key : {"Down", "Down", "Down", "Right"}) {
       j.Keys(key);
-      Journey::Settle(300ms);
+      j.WaitForQuiet();
     }
     j.Keys("h");
     const ShownWindow dialog = j.WaitForWindow("Output File", 30s);
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     // All pages (the range it opens with) into the folder under the base name: the two fields
     // of the Folder box, 160 and 200 pixels down its left half.
     const ShownWindow shown = j.Refresh(dialog);
@@ -135,16 +135,16 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     SCOPED_TRACE(std::string("File > Output, the item of key ") + key);
     j.Focus(j.Largest());
     j.Keys("alt+f");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     for (const char* move : {"Down", "Down", "Down", "Right"}) {
       j.Keys(move);
-      Journey::Settle(300ms);
+      j.WaitForQuiet();
     }
     j.Keys(key);
     const ShownWindow dialog = j.WaitForWindow("Output File", 30s);
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const ShownWindow shown = j.Refresh(dialog);
     if (std::string(key) == "b") {
       j.Click(shown, 193, 264);  // the File box

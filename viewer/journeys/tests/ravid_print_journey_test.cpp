@@ -89,7 +89,7 @@ bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
   }
   Journey::Settle(2s);
   j.Click(j.Refresh(dialog), 80, 86);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture);
   j.Focus(j.Refresh(dialog));
   j.Keys("alt+p");
@@ -149,13 +149,13 @@ ZoomedView ZoomIntoTheCorner(Journey& j, const dw::test::ViewOnScreen& fitted, d
   const ShownWindow main = j.Largest();
   j.Focus(main);
   j.Keys("ctrl+z");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(main, ax - main.x, ay - main.y);
   for (int step = 1; step <= 8; ++step) j.MoveTo(main, ax + (bx - ax) * step / 8 - main.x, ay + (by - ay) * step / 8 - main.y);
   j.Click(main, bx - main.x, by - main.y);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Escape");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   return zoomed;
 }
 
@@ -210,7 +210,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     const ShownWindow dialog = PrintDialog(j);
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Keys("Escape");
     ASSERT_TRUE(OnlyTheMainWindow(j, 30s)) << j.WindowTitles();
     EXPECT_FALSE(fs::exists(printed)) << "a cancelled print wrote a file";

@@ -20,7 +20,7 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   using namespace std::chrono_literals;
   j.Focus(j.Largest());
   j.Keys("F10 Down Down Down Down Right");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture + "-menu");
   j.Keys("Return");
   ShownWindow output = j.WaitForWindow("Output File", 30s);
@@ -32,7 +32,7 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   j.Type(folder.string());
   j.Click(output, 298, 205);  // its base name
   j.Type("page");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture);
   j.Click(output, output.width - 64, output.height - 26);  // OK
   ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << "the output dialog stays; " << j.WindowTitles();

@@ -70,7 +70,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
       ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
       j.Focus(main);
       j.Keys("alt+o c c");  // Option > Calculate Pipe Section > Calculation: on
-      Journey::Settle();
+      j.WaitForQuiet();
 
       // The first row (HP200): inner diameter, nominal diameter and pipe thickness in one burst.
       j.Click(main, 35, 96);
@@ -85,7 +85,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
       j.Focus(main);
       j.Click(main, 35, 96 + 2 * 20);
       j.Keys("Insert");
-      Journey::Settle(500ms);
+      j.WaitForQuiet();
       j.TypeQuickly("HP275\n");
       j.TypeQuickly("0.275\n");
       const std::string failed = AnswerAnyBox(j, main, 10s);

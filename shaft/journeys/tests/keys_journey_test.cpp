@@ -26,7 +26,7 @@ std::string Cell(Journey& j, const ShownWindow& main, int row) {
   j.Click(main, kSizeX, kRowY[row]);
   j.ClearClipboard();
   j.Keys("ctrl+c");
-  Journey::Settle(std::chrono::milliseconds(300));
+  j.WaitForQuiet();
   return Trimmed(j.Clipboard());
 }
 
@@ -49,7 +49,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   j.Click(main, kSizeX, kRowY[0]);
   j.ClearClipboard();
   j.Keys("ctrl+Insert");
-  Journey::Settle(std::chrono::milliseconds(300));
+  j.WaitForQuiet();
   EXPECT_EQ("0.9000", Trimmed(j.Clipboard())) << "Ctrl+Insert did not copy";
   EXPECT_EQ("0.9000", Cell(j, main, 0)) << "Ctrl+Insert inserted a row";
   EXPECT_EQ("1.5000", Cell(j, main, 2)) << "Ctrl+Insert inserted a row";
@@ -59,7 +59,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   j.Keys("ctrl+Insert");
   j.Click(main, kSizeX, kRowY[1]);
   j.Keys("shift+Insert");
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_EQ("0.9000", Cell(j, main, 1)) << "Shift+Insert did not paste";
   EXPECT_EQ("1.5000", Cell(j, main, 2)) << "Shift+Insert inserted a row";
 
@@ -67,7 +67,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   j.Click(main, kSizeX, kRowY[2]);
   j.ClearClipboard();
   j.Keys("shift+Delete");
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_EQ("1.5000", Trimmed(j.Clipboard())) << "Shift+Delete did not put the cell on the clipboard";
   j.Keys("Escape");
   EXPECT_EQ("1.5000", Cell(j, main, 2)) << "Shift+Delete took the row";

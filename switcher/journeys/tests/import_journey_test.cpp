@@ -257,7 +257,7 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     EXPECT_NE(text.find("locked/net"), std::string::npos) << text;
     j.Focus(box);
     j.Keys("Return");
-    Journey::Settle(std::chrono::milliseconds(1000));
+    j.WaitForQuiet();
     j.Screenshot("read_only");
     j.Focus(main);
     j.Signal(SIGTERM);

@@ -57,7 +57,7 @@ void ReadSurvey(Journey::Language language) {
   // Page 1: the file type, SIMA, chosen in its list.
   Journey::Settle(1000ms);
   j.Click(main, 600, 268);
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Keys("Down Return");
   Next(j, main);
   // The survey file; the options as they start (levels as existing ground, point names as

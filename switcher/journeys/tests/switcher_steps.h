@@ -10,7 +10,7 @@ namespace dw::test::switcher_steps {
 // The wizard's Next (Finish on the last page); it stands centred on the 1280x1024 screen.
 inline void Next(Journey& j, const ShownWindow& main) {
   j.Click(main, 782, 786);
-  Journey::Settle(std::chrono::milliseconds(1000));
+  j.WaitForQuiet();
 }
 
 // A wizard field clicked, what it holds replaced by the text (a later run of the wizard starts

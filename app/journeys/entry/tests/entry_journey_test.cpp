@@ -459,7 +459,7 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Return");
   const ShownWindow options = e.Box(15s);
   ASSERT_TRUE(options) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   // The File Management tab, then the browse button at the end of the support folder's row.
   j.Click(options, 270, 26);
   j.WaitForQuiet();
@@ -498,7 +498,7 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   e.Press(kProjectInfoButton);
   const ShownWindow info = j.WaitForWindow("Edit Project Information", 15s);
   ASSERT_TRUE(info) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("project_info");
   j.Click(info, kFormatBrowseX, kSanitaryReportRowY);
   const ShownWindow fileChooser =

@@ -111,7 +111,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   j.Keys("f");
   const ShownWindow find = j.WaitForWindow("Find", 10s);
   ASSERT_TRUE(find) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(find, kFindFieldX, kFindFieldY);
   j.Type("1-2");
   j.Click(find, kFindButtonX, kFindButtonY);
@@ -153,7 +153,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   j.Click(run.Main(), kWebInfoButtonX, kButtonY);
   const ShownWindow info = j.WaitForWindow("Edit Web Information", 15s);
   ASSERT_TRUE(info) << j.WindowTitles();
-  Journey::Settle(1500ms);
+  j.WaitForQuiet();
   // Its first field, the web's name, has the focus with its text selected.
   j.Focus(info);
   j.Type("First web, renamed");
@@ -178,7 +178,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   j.Keys("ctrl+n");
   const ShownWindow dialog = j.WaitForWindow("New Project", 15s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Focus(dialog);
   j.Type("Fresh");
   j.Click(dialog, kNewProjectOkX, kNewProjectOkY);

@@ -107,7 +107,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     Journey j("DrainWright", {source.string()}, Journey::English, "export");
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     ASSERT_TRUE(ConversionCommand(j, main, 210));
     j.Screenshot("save_dialog");
     // The dialog opens in the project's folder proposing the project's name with the set's
@@ -116,7 +116,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     j.Type(file.filename().string());
     j.Keys("Return");
     ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     // Written beside the project and nothing else; the project itself untouched.
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"designed.hxx", "second.hxx", "web.csv"}));
     EXPECT_EQ(dw::test::ReadWholeFile(source), sourceBytes);
@@ -128,7 +128,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     Journey j("DrainWright", {target.string()}, Journey::English, "import", folder);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     ASSERT_TRUE(ConversionCommand(j, main, 103));
     j.Screenshot("open_dialog");
     // The dialog opens elsewhere: the whole path into its location entry.
@@ -143,7 +143,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     j.Focus(main);
     j.Keys("ctrl+s");
     ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     // Save keeps the project's previous file as its ".bak".
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"designed.hxx", "second.hxx", "second.bak", "web.csv"}));
     j.Signal(SIGTERM);
@@ -201,7 +201,7 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     j.Focus(main);
     j.Keys("ctrl+s");
     ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_EQ(FilesIn(dir),
               (std::set<std::string>{"designed.hxx", "second.hxx", "second.bak", file.filename().string()}));
     j.Signal(SIGTERM);

@@ -58,7 +58,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   j.Keys("F10 Right Right Right Right Right Down Down Return");
   const ShownWindow calc = j.WaitForWindow("Calculation", 20s);
   ASSERT_TRUE(calc) << j.WindowTitles();
-  Journey::Settle();
+  j.WaitForQuiet();
   j.Click(calc, 330, 411);
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
   j.WaitForQuiet();

@@ -30,7 +30,7 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "auto-layout");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
 
   // Longitudinal section drawing > Layout: F10 opens File, Left four times reaches the section
   // menu, Layout is its fourth item.
@@ -38,7 +38,7 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   j.Keys("F10 Left Left Left Left Down Down Down Down Return");
   ShownWindow layout = j.WaitForWindow("Longitudinal layout", 30s);
   ASSERT_TRUE(layout) << "no layout dialog; windows: " << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("layout");
   std::printf("layout dialog %dx%d at %d,%d\n", layout.width, layout.height, layout.x, layout.y);
@@ -47,7 +47,7 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   j.Click(layout, 80, 66);
   ShownWindow area = j.WaitForWindow("Auto layout", 30s);
   ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   area = j.Refresh(area);
   j.Screenshot("auto-layout");
   // Add (the first button) makes a row of the first web with no route range: the whole web.

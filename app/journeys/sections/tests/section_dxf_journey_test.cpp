@@ -31,7 +31,7 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   // F7 opens the confirmation view; its tab names it.
   j.Focus(j.Largest());
   j.Keys("F7");

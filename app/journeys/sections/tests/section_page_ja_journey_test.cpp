@@ -31,7 +31,7 @@ TEST(SectionPageJaJourney, TheConfirmationViewDrawsItsPageInJapanese) {
   Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::Japanese, "section_ja");
   const ShownWindow main = j.WaitForMainWindow(180s);
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   const wxImage before = j.Screenshot("opened_ja");
   for (const ShownWindow& w : j.Windows())
     EXPECT_TRUE(w.id == main.id || w.width >= main.width) << "a window besides the main one: " << j.WindowTitles();

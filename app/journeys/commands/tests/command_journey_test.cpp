@@ -75,14 +75,14 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "hub");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2000ms);
+  j.WaitForQuiet();
   // Longitudinal design > Parameters.
   j.Click(main, kDesignMenuX, kMenuBarY);
   j.WaitForQuiet();
   j.Keys("Down Down Down Return");
   ShownWindow hub = j.WaitForWindow("Longitudinal Parameters", 20s);
   ASSERT_TRUE(hub) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("hub");
   for (const HubButton& b : kWebButtons) {
     SCOPED_TRACE(b.opens);
@@ -95,12 +95,12 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   j.Click(j.Refresh(hub), kHubButtonX, kDropPipeY);
   const ShownWindow drop = j.WaitForWindow("Drop pipe settings", 20s);
   ASSERT_TRUE(drop) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("drop_pipe");
   j.Click(drop, kInitialValueX, kInitialValueY);
   const ShownWindow values = j.WaitForWindow("Initial Value Settings", 20s);
   ASSERT_TRUE(values) << "Initial Value... opened nothing; windows: " << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("initial_values");
   j.Focus(values);
   j.Keys("Escape");
@@ -129,20 +129,20 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
     Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2000ms);
+    j.WaitForQuiet();
     ExitFromTheMenu(j, main);
     EXPECT_TRUE(j.WaitForExit(30s)) << "an untouched project kept the program; windows: " << j.WindowTitles();
   }
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2000ms);
+  j.WaitForQuiet();
   j.Click(main, kSectionMenuX, kMenuBarY);
   j.WaitForQuiet();
   j.Click(main, kSectionMenuX - 70, kManageLayoutY);
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(select, kSelectAddX, kSelectAddY);
   const ShownWindow name = j.WaitForWindow("Layout name", 10s);
   ASSERT_TRUE(name) << j.WindowTitles();

@@ -71,13 +71,13 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "rename");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Click(main, kSectionMenuX, kMenuBarY);
   j.WaitForQuiet();
   j.Click(main, kSectionMenuX - 70, kManageLayoutY);
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(select, kSecondLayoutX, kSecondLayoutY);
   j.WaitForQuiet();
   j.Click(select, kRenameX, kRenameY);

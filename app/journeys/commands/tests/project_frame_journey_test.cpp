@@ -98,10 +98,10 @@ class ProjectRun {
     m_j.WaitForQuiet();
     m_j.Click(named, kNameOkX, kNameOkY);
     if (!m_j.WaitUntilGone("Layout name", 10s)) return false;
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     m_j.Click(m_j.Refresh(select), kSelectOkX, kSelectOkY);
     const bool gone = m_j.WaitUntilGone("Select longitudinal layout", 10s);
-    Journey::Settle(1s);
+    m_j.WaitForQuiet();
     return gone;
   }
 
@@ -133,7 +133,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   ASSERT_TRUE(run.AreaBecomes(false, "route_grid")) << "the route grid did not open; windows: " << j.WindowTitles();
   j.Click(main, 330, kTabRowY, 2);
   EXPECT_TRUE(run.AreaBecomes(true, "route_grid_closed")) << "the route grid stayed";
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
   EXPECT_NE(j.Refresh(main).title.find("First plan"), std::string::npos) << j.Refresh(main).title;
 

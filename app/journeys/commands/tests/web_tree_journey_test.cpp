@@ -68,7 +68,7 @@ TEST(WebTreeJourney, ARouteDraggedOntoAnotherRouteMovesThereAndIsSaved) {
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "drag");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2000ms);
+  j.WaitForQuiet();
   // Web "W" in the project view, then Input data > Web.
   j.Click(main, kProjectWebX, kProjectWebY);
   j.WaitForQuiet();

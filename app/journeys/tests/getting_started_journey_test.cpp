@@ -33,7 +33,7 @@ void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
   ASSERT_TRUE(Choose(j, main, 435, 100, "Longitudinal Design", 208, 50));
   const ShownWindow calculation = j.WaitForWindow("Calculation", 20s);
   ASSERT_TRUE(calculation) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("calculation_" + name);
   j.Click(calculation, 330, 411);
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
@@ -46,7 +46,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   Journey j("DrainWright", {}, Journey::English, "getting_started");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   const fs::path sample = dw::test::FindFileBelow(j.Home(), "sample.hxx");
   ASSERT_FALSE(sample.empty()) << "no sample project below " << j.Home();
   EXPECT_EQ(sample.parent_path().filename(), "sample");
@@ -68,12 +68,12 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
                                                     w.title.find("\xe6\xb1\x9a\xe6\xb0\xb4") != std::string::npos; },
                    30s);
   ASSERT_TRUE(main) << "the sample's sanitary web is not the current one: " << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("opened");
 
   // 3. Home > Data Entry > Span: the span grid of the current web.
   ASSERT_TRUE(Choose(j, main, 323, 100, "Data Entry", 108, 53));
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Screenshot("spans");
 
   // 4. Home > Longitudinal Design > Calculation, Calculate: the current web, the sanitary one.

@@ -25,19 +25,19 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
   Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::English, "ravid-auto-layout");
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Focus(j.Largest());
   j.Keys("ctrl+a");
   ShownWindow layout = j.WaitForWindow("Layout longitudinal section", 60s);
   ASSERT_TRUE(layout) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("layout");
   // Automatic placement: the right end of the page row.
   j.Click(layout, layout.width - 93, layout.height - 64);
   ShownWindow range = j.WaitForWindow("Range placement", 30s);
   ASSERT_TRUE(range) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   range = j.Refresh(range);
   j.Screenshot("range");
   // Insert Row makes an area; "Add to an existing layout" is cleared; OK places the pages.

@@ -106,7 +106,7 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
 
   Journey j("Ravid", {project.string()}, Journey::English);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
 
   {
     SCOPED_TRACE("a cancelled layout dialog leaves the project unchanged: Refresh asks nothing");

@@ -25,7 +25,7 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   j.Keys("Return");
   ShownWindow output = j.WaitForWindow("Output File", 30s);
   ASSERT_TRUE(output) << "File > Output > DXF opened no output dialog; " << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   output = j.Refresh(output);
   std::filesystem::create_directories(folder);
   j.Click(output, 193, 163);  // the Folder box's folder field

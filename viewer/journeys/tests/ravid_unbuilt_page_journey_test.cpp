@@ -31,7 +31,7 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
   Journey j("Ravid", {(folder / "unstyled.hxx").string()}, Journey::English, "ravid-unbuilt-run");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
 
@@ -49,7 +49,7 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
     for (const auto until = std::chrono::steady_clock::now() + 10s; j.Refresh(box) && std::chrono::steady_clock::now() < until;)
       Journey::Settle();
     ASSERT_FALSE(j.Refresh(box)) << "the message box stayed: " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
   }
   std::string all;
   for (const std::string& s : said) all += s + "\n----\n";

@@ -92,7 +92,7 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("alt+f");
   j.Keys("w");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   Fill(j, main, kProjectField[0], kProjectField[1], project.string());
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);
@@ -117,7 +117,7 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("alt+f");
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);
   Next(j, main);

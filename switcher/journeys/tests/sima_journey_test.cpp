@@ -55,7 +55,7 @@ void ReadSurvey(Journey::Language language) {
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
   // Page 1: the file type, SIMA, chosen in its list.
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, 600, 268);
   j.WaitForQuiet();
   j.Keys("Down Return");

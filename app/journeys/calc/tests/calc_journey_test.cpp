@@ -18,7 +18,7 @@ void CalculateSaveAndCheck(const fs::path& project, const fs::path& dir, const c
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, label);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
 
   const std::string log = CalculateWithLog(j, main);
   EXPECT_NE(log.find("Successfully completed"), std::string::npos) << log;

@@ -71,16 +71,16 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
     j.Settle();
     // "Output Log file", then OK.
     j.Click(warnings, 26, warnings.height - 154);
-    j.Settle();
+    j.WaitForQuiet();
     j.Screenshot("warning_settings");
     j.Click(warnings, 325, warnings.height - 26);
     EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
-    j.Settle();
+    j.WaitForQuiet();
   }
   // "Calculate".
   j.Click(calc, 320, calc.height - 27);
   EXPECT_TRUE(j.WaitUntilGone(j.Say("計算", "Calculation"), 120s)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("calculated");
   if (!log) return {};
   const fs::path file = FindFile(j.Dir(), "calc.log");
@@ -112,7 +112,7 @@ inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const f
   const fs::path list = dir / "list.csv";
   j.Click(dialog, 232, dialog.height - 62);
   j.Type(list.string());
-  j.Settle();
+  j.WaitForQuiet();
   j.Screenshot("data_list_dialog");
   j.Click(dialog, dialog.width - 150, dialog.height - 23);  // OK, left of Cancel
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
@@ -133,16 +133,16 @@ inline void DataListOf(const fs::path& project, const fs::path& dir) {
   Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", OpenerPath(dir)}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Click(main, 128, 41);  // the File tab
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 325, 107);  // Input-Output
   ShownWindow popup = j.WaitForWindow("Input-Output", 10s);
   ASSERT_TRUE(popup) << j.WindowTitles();
   j.Click(popup, 295, 41);  // Output Data List
   ShownWindow dialog = j.WaitForWindow("Output data list", 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle();
+  j.WaitForQuiet();
   WriteAndCheckDataList(j, dialog, dir);
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();

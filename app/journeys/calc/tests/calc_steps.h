@@ -61,14 +61,14 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   ShownWindow calc = j.WaitForWindow(j.Say("計算", "Calculation"), 20s);
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
-  j.Settle();
+  j.WaitForQuiet();
   if (log) {
     // "Warning settings" at the foot of the dialog, left.
     j.Click(calc, 60, calc.height - 27);
     ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
     EXPECT_TRUE(warnings) << j.WindowTitles();
     if (!warnings) return {};
-    j.Settle();
+    j.WaitForQuiet();
     // "Output Log file", then OK.
     j.Click(warnings, 26, warnings.height - 154);
     j.WaitForQuiet();

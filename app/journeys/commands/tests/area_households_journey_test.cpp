@@ -65,7 +65,7 @@ wxImage EntryBand(int disposalType) {
   const ShownWindow main = j.WaitForMainWindow();
   EXPECT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   if (!main) return {};
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Focus(main);
   j.Click(main, kDataTabX, kDataTabY);
   j.WaitForQuiet();

@@ -63,7 +63,7 @@ constexpr int kInitialValueX = 366, kInitialValueY = 87;
 bool OpensAndCancels(Journey& j, const char* title) {
   const ShownWindow shown = j.WaitForWindow(title, 20s);
   if (!shown) return false;
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Focus(shown);
   j.Keys("Escape");
   return j.WaitUntilGone(title, 20s);

@@ -47,7 +47,7 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
     Journey first("DrainWright", {"-classic", project.string()}, Journey::English, "save_first");
     const ShownWindow main = first.WaitForMainWindow();
     ASSERT_TRUE(main) << first.WindowTitles() << "\n" << first.Stderr();
-    Journey::Settle(3s);
+    first.WaitForQuiet();
     first.Click(main, kFileMenuX, kMenuBarY);
     first.WaitForQuiet();
     first.Click(main, kFileMenuX + 24, kSaveY);
@@ -61,7 +61,7 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
     Journey untouched("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
     const ShownWindow main = untouched.WaitForMainWindow();
     ASSERT_TRUE(main) << untouched.WindowTitles() << "\n" << untouched.Stderr();
-    Journey::Settle(3s);
+    untouched.WaitForQuiet();
     untouched.Click(main, kFileMenuX, kMenuBarY);
     untouched.WaitForQuiet();
     untouched.Click(main, kFileMenuX + 24, kExitY);

@@ -89,7 +89,7 @@ class ProjectRun {
     m_j.Click(m_main, kSectionMenuX - 70, kManageLayoutY);
     const ShownWindow select = m_j.WaitForWindow("Select longitudinal layout", 20s);
     if (!select) return false;
-    Journey::Settle(1s);
+    m_j.WaitForQuiet();
     m_j.Click(select, kSelectAddX, kSelectAddY);
     const ShownWindow named = m_j.WaitForWindow("Layout name", 10s);
     if (!named) return false;
@@ -118,7 +118,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   Journey& j = run.J();
   const ShownWindow& main = run.Main();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
 
   // Opened from the command line: the main window alone, its document area empty.
   EXPECT_NE(j.Refresh(main).title.find("First plan"), std::string::npos) << j.Refresh(main).title;

@@ -128,7 +128,7 @@ class Sweep {
       const ShownWindow dialog = Dialog(15s);
       ASSERT_TRUE(dialog) << c.name << " opened no dialog; windows: " << m_j.WindowTitles();
       EXPECT_NE(dialog.title.find(c.dialog), std::string::npos) << c.name << " opened [" << dialog.title << "]";
-      Journey::Settle(1s);
+      m_j.WaitForQuiet();
       m_j.Focus(dialog);
       m_j.Keys("Escape");
       EXPECT_TRUE(m_j.WaitUntilGone(dialog.title, 10s)) << dialog.title << " stayed open";
@@ -168,7 +168,7 @@ void SweepLook(const Look& look) {
   Sweep sweep(look);
   Journey& j = sweep.J();
   ASSERT_TRUE(sweep.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Click(sweep.Main(), look.firstWeb.x, look.firstWeb.y);
   j.WaitForQuiet();
   ASSERT_TRUE(sweep.ScreenUntil([&](const wxImage& shot) { return sweep.AreaEmpty(shot); }, 5s))

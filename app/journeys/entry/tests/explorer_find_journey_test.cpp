@@ -99,7 +99,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   FindRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   const std::vector<int> atStart = run.SelectedLines(j.Screenshot("start"));
   ASSERT_FALSE(atStart.empty()) << "nothing selected in the explorer";
   ASSERT_TRUE(std::all_of(atStart.begin(), atStart.end(), OnRootLine)) << "the explorer's root is not the selection";
@@ -239,7 +239,7 @@ class FollowRun : public FindRun {
       j.Screenshot(shot + "_no_dialog");
       return Found::Neither;
     }
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Focus(find);
     j.Click(find, kFieldX, kFieldY);
     j.Keys("ctrl+a");
@@ -301,7 +301,7 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   FollowRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
 
   // The first manhole of route 1 (number 1) becomes Q55.
   j.Click(run.Main(), kManholeButtonX, kButtonY);

@@ -117,7 +117,7 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtr
   ExplorerRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   const int before = run.LabelEnd(j.Screenshot("before"), kRouteLabelX, kRouteLineY);
   ASSERT_GT(before, kRouteLabelX) << "no label on the explorer's route line";
 
@@ -172,7 +172,7 @@ TEST(ExplorerJourney, ARouteMadeInTheRouteTreeIsListedByTheExplorer) {
   ExplorerRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   // The second web in the project tree; "Show Route", the explorer's third display mode.
   j.Click(run.Main(), kSecondWebX, kSecondWebY);
   j.WaitForQuiet();

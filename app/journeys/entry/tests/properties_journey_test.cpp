@@ -154,7 +154,7 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     PaneRun run(r);
     Journey& j = run.J();
     ASSERT_TRUE(run.Main()) << j.WindowTitles();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     ASSERT_TRUE(Empty(run.Picture(j.Screenshot("start")))) << "the properties pane was not empty";
 
     const std::vector<int> route = run.ChooseAndClickThePane(kRouteX, r.routeY, "", "route");

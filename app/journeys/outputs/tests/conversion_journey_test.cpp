@@ -39,12 +39,12 @@ ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX)
   const ShownWindow popup = j.WaitForWindow("Input-Output", 10s);
   EXPECT_TRUE(popup) << j.WindowTitles();
   if (!popup) return {};
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(popup, commandX, 41);
   const ShownWindow sets = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != popup.id; }, 10s);
   EXPECT_TRUE(sets) << "no conversion-set dialog; " << j.WindowTitles();
   if (!sets) return {};
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("conversion_set");
   j.Click(sets, 218, 149);  // OK
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != sets.id; }, 10s);
@@ -65,7 +65,7 @@ ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const 
   const ShownWindow sets = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 10s);
   EXPECT_TRUE(sets) << "no conversion-set dialog; " << j.WindowTitles();
   if (!sets) return {};
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot(shot + "_set");
   // The set list has the keys (Return would open it): OK by the mouse, left of キャンセル.
   j.Click(sets, sets.width - 155, sets.height - 24);

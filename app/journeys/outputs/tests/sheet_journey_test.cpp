@@ -202,7 +202,8 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   ASSERT_TRUE(WaitForFile(workbook, 20s) &&
               WaitForFile(projectCopy, 20s))
       << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForFileWritten(workbook);
+  j.WaitForFileWritten(projectCopy);
   EXPECT_EQ(FilesBelow(analysis), (std::set<std::string>{"run1.shxf", "run1.xls"}));
   EXPECT_EQ(dw::test::ReadWholeFile(workbook),
             dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "xr_swmmtool.xls"));

@@ -23,7 +23,7 @@ bool Choose(Journey& j, const ShownWindow& main, int groupX, int groupY, const c
   const ShownWindow dropDown = j.WaitForWindow(group, 10s);
   EXPECT_TRUE(dropDown) << group << "; windows: " << j.WindowTitles();
   if (!dropDown) return false;
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(dropDown, x, y);
   return true;
 }

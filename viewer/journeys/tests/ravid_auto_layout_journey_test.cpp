@@ -59,7 +59,7 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   // Every page, into a folder of the test's own, as "page<n>.dxf".
   const fs::path pagesFolder = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pagesFolder, "output"));
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   j.Screenshot("written");
   std::vector<fs::path> pages;
   for (const auto& entry : fs::directory_iterator(pagesFolder))

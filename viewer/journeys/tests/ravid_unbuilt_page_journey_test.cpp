@@ -41,7 +41,7 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
     const ShownWindow box =
         j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < main.width; }, i == 0 ? 60s : 5s);
     if (!box) break;
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     said.push_back(j.MessageBoxText(box));
     if (said.size() == 1) j.Screenshot("first-message");
     j.Focus(box);

@@ -88,7 +88,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   // Nothing is left to save: Exit asks nothing. (The desktop's clipboard is taken by another
   // program first: the toolkit lets go of the data the program still offers only then.)
   j.ClearClipboard();
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr().substr(0, 3000);
 }
 

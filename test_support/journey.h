@@ -101,6 +101,12 @@ inline double JourneyTimeFactor() {
   return factor * std::clamp(load / static_cast<double>(cores), 1.0, 4.0);
 }
 
+// A limit of a wait that no journey holds (a file another program writes, a scheduler's queue):
+// stretched by JourneyTimeFactor() as the journeys' own steps are.
+inline std::chrono::milliseconds Stretched(std::chrono::milliseconds limit) {
+  return std::chrono::milliseconds(static_cast<long long>(limit.count() * JourneyTimeFactor()));
+}
+
 // The time one journey (one run of a program, from its start to its end) may take as a whole:
 // DW_JOURNEY_LIMIT seconds when the environment sets it, else ten minutes stretched by
 // JourneyTimeFactor() at its start.

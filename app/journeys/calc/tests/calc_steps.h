@@ -46,7 +46,7 @@ inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) 
   j.Keys("ctrl+a");
   j.Type(target.string());
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
   while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   Journey::Settle(1s);
   return fs::exists(target);
@@ -117,7 +117,7 @@ inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const f
   j.Click(dialog, dialog.width - 150, dialog.height - 23);  // OK, left of Cancel
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
   const fs::path opened = dir / "opened.txt";
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(20s);
   while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   ASSERT_TRUE(fs::exists(list)) << j.WindowTitles();
   EXPECT_EQ(list.string(), fs::exists(opened) ? dw::test::ReadWholeFile(opened) : std::string("(nothing opened)"));

@@ -57,7 +57,7 @@ std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
   j.Focus(main);
   j.Click(main, cell.x, cell.y);
   std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(5s);
   do {
     j.ClearClipboard();
     j.Keys("ctrl+a ctrl+c");
@@ -71,7 +71,7 @@ std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
 // clipboard stays empty (a loaded machine may take its time over the keys).
 std::string CurrentCell(Journey& j) {
   std::string cell;
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(5s);
   do {
     j.ClearClipboard();
     j.Keys("ctrl+c");

@@ -48,7 +48,7 @@ unsigned long ShownCursor() {
 
 // Waits until the cursor shown is (same true) or is not (false) the one of `serial`.
 bool WaitForCursor(unsigned long serial, bool same, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
   while (std::chrono::steady_clock::now() < deadline) {
     if ((ShownCursor() == serial) == same) return true;
     std::this_thread::sleep_for(50ms);
@@ -204,7 +204,7 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
     Journey::Settle(500ms);
     j.Keys("Return");
     // The toolkit's file dialog has no title: it is gone when its window is.
-    for (auto deadline = std::chrono::steady_clock::now() + 30s; j.Refresh(chooser) && std::chrono::steady_clock::now() < deadline;)
+    for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s); j.Refresh(chooser) && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
     ASSERT_FALSE(j.Refresh(chooser)) << "the file dialog stayed; " << j.WindowTitles();
     Journey::Settle(1s);

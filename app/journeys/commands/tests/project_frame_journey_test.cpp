@@ -67,7 +67,7 @@ class ProjectRun {
   }
   // The screen read again until the document area is (or is not) empty, or the limit passes.
   bool AreaBecomes(bool empty, const std::string& shotName, std::chrono::milliseconds limit = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
     do {
       if (AreaEmpty(m_j.Screenshot()) == empty) {
         m_j.Screenshot(shotName);

@@ -103,7 +103,7 @@ class Sweep {
   }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
     do {
       if (wanted(m_j.Screenshot())) return true;
       Journey::Settle(300ms);

@@ -70,7 +70,7 @@ class FindRun {
   }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
     do {
       if (wanted(m_j.Screenshot())) return true;
       Journey::Settle(300ms);
@@ -246,7 +246,7 @@ class FollowRun : public FindRun {
     j.Type(text);
     j.Click(find, kFindX, kFindY);
     Found answer = Found::Neither;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
     while (answer == Found::Neither && std::chrono::steady_clock::now() < deadline) {
       const ShownWindow end = j.WaitFor(
           [&](const ShownWindow& w) { return w.id != Main().id && w.id != find.id && w.title == "DRAIN WRIGHT"; }, 300ms);

@@ -103,7 +103,7 @@ class PaneRun {
   // The current cell's text (the grid's Ctrl+C), read again until it shows `want` or the
   // limit passes; the last text read.
   std::string CellOnceItShows(const std::string& want, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
     std::string text;
     do {
       text = m_j.CopiedText(2s);

@@ -69,7 +69,7 @@ TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
       ASSERT_TRUE(main) << "no window; " << j.Stderr();
       j.WaitForQuiet();
       // F1 again every few seconds while the window may not take keys yet.
-      const auto deadline = std::chrono::steady_clock::now() + 60s;
+      const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
       while (!fs::exists(record) && j.Alive() && std::chrono::steady_clock::now() < deadline) {
         j.Focus(j.Largest());
         j.Keys("F1");

@@ -85,7 +85,7 @@ std::string RoundTrip(const fs::path& source, const fs::path& file, const fs::pa
 }
 
 bool WaitForChange(const fs::path& file, fs::file_time_type before, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
   std::error_code error;
   while (std::chrono::steady_clock::now() < deadline) {
     if (fs::exists(file, error) && fs::last_write_time(file, error) != before) return true;

@@ -66,7 +66,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   const auto before = fs::last_write_time(project);
   j.Focus(main);
   j.Keys("F10 Down Down Down Down Return");
-  for (auto deadline = std::chrono::steady_clock::now() + 30s;
+  for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
        fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline;)
     Journey::Settle();
   ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
@@ -109,7 +109,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     }
     j.Screenshot("print" + scale);
     j.Click(shown, shown.width - 143, shown.height - 24);  // OK, the left of the two last buttons
-    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
          j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
     ASSERT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
@@ -276,7 +276,7 @@ print("designed values drawn", checked)
   r.Type("page");
   r.Keys("Return");
   ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
-  for (auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (auto deadline = std::chrono::steady_clock::now() + r.StepLimit(60s);
        dw::test::FilesWithExtension({pages}, ".dxf").empty() && std::chrono::steady_clock::now() < deadline;)
     Journey::Settle();
   Journey::Settle(3s);
@@ -321,7 +321,7 @@ print("designed values drawn", checked)
     }
     r.Keys("Return");
     ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
-    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (auto deadline = std::chrono::steady_clock::now() + r.StepLimit(60s);
          r.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
   }

@@ -102,7 +102,7 @@ void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
   j.Keys("ctrl+a");
   j.Type(name);
   j.Click(dialog, 420, 499);  // OK
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
   while (j.Refresh(dialog) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   j.Screenshot("named");
   ASSERT_FALSE(j.Refresh(dialog)) << "the property dialog stayed";
@@ -201,7 +201,7 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   ASSERT_TRUE(recoveredMain);
   r.Focus(recoveredMain);
   r.Keys("ctrl+s");
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  const auto deadline = std::chrono::steady_clock::now() + r.StepLimit(15s);
   while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   r.Screenshot("saved");
   EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
@@ -231,7 +231,7 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
     const ShownWindow main = k.WaitForMainWindow();
     ASSERT_TRUE(main) << k.Stderr();
     NameProject(k, main, name);
-    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    const auto deadline = std::chrono::steady_clock::now() + k.StepLimit(90s);
     auto saved = [&] {
       const std::vector<fs::path> copies = AutoSaveCopies(folder);
       return std::any_of(copies.begin(), copies.end(), [&](const fs::path& f) { return Holds(f, name); });
@@ -255,7 +255,7 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   ASSERT_TRUE(main);
   r.Focus(main);
   r.Keys("ctrl+s");
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  const auto deadline = std::chrono::steady_clock::now() + r.StepLimit(15s);
   while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   r.Screenshot("saved");
   EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file";

@@ -33,7 +33,7 @@ using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
 }

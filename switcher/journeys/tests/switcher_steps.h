@@ -23,7 +23,7 @@ inline void Fill(Journey& j, const ShownWindow& main, int x, int y, const std::s
 
 // Waits until only the main window stands (the wizard and what it opened have gone).
 inline bool WizardGone(Journey& j, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
 }
@@ -40,7 +40,7 @@ inline std::string SavedLog(Journey& j, const ShownWindow& main, const std::file
   j.Keys("ctrl+a");
   j.Paste(file.string());
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(20s);
   while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   WizardGone(j, 10s);
   return Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");

@@ -34,7 +34,7 @@ ShownWindow OtherWindow(Journey& j, std::chrono::milliseconds limit) {
 }
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (std::chrono::steady_clock::now() < deadline) {
     if (j.Windows().size() == 1) return true;
     Journey::Settle();
@@ -86,7 +86,7 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
   }
   // The pages are written after the dialog closes.
   std::vector<fs::path> written;
-  for (auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
        fs::is_empty(work / "written") && std::chrono::steady_clock::now() < deadline;)
     Journey::Settle();
   Journey::Settle(2s);

@@ -73,7 +73,7 @@ ShownWindow PrintDialog(Journey& j) {
 }
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
 }
@@ -102,7 +102,7 @@ bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
 // its last answer after a minute.
 std::string PrintedFileInfo(const fs::path& printed) {
   std::string info;
-  for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
+  for (auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(60s); std::chrono::steady_clock::now() < deadline;
        Journey::Settle(500ms)) {
     info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
     if (info.find("Pages:") != std::string::npos) break;

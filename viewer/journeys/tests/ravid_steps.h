@@ -45,7 +45,7 @@ inline std::vector<std::filesystem::path> WrittenPages(const std::filesystem::pa
                                                        std::chrono::seconds limit) {
   using namespace std::chrono_literals;
   const std::filesystem::path last = folder / ("page" + std::to_string(count) + ".dxf");
-  for (const auto until = std::chrono::steady_clock::now() + limit;
+  for (const auto until = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
        !std::filesystem::exists(last) && std::chrono::steady_clock::now() < until;)
     Journey::Settle();
   Journey::Settle(2s);

@@ -274,8 +274,14 @@ class Journey {
     auto quietSince = start;
     while (Alive()) {
       const auto now = std::chrono::steady_clock::now();
-      if (now - quietSince >= quiet) return true;
-      if (now >= until) return false;
+      if (now - quietSince >= quiet) {
+        Trace("quiet", quiet, now - start);
+        return true;
+      }
+      if (now >= until) {
+        Trace("never quiet", quiet, now - start);
+        return false;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       const MainThread next = Sample();
       if (!next.asleep || next.ticks != last.ticks) quietSince = std::chrono::steady_clock::now();
@@ -789,6 +795,16 @@ class Journey {
     }
     for (Journey* j : watched)
       if (j) j->m_unquiet = 0;
+    Trace("settle", pause, std::chrono::steady_clock::now() - start);
+  }
+
+  // With DW_JOURNEY_TRACE set, each Settle and WaitForQuiet prints how long it asked for and
+  // how long it took (where a journey's time goes).
+  static void Trace(const char* what, std::chrono::milliseconds asked, std::chrono::steady_clock::duration took) {
+    static const bool on = std::getenv("DW_JOURNEY_TRACE") != nullptr;
+    if (on)
+      std::printf("journey: %s %lld ms took %lld ms\n", what, static_cast<long long>(asked.count()),
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
   }
 
  private:

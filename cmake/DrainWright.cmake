@@ -438,7 +438,9 @@ function(dw_add_journey_tests)
       endif()
     endforeach()
     target_compile_definitions(${target} PRIVATE DW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-                               DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+                               DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               DW_CONTROLS_PROBE="$<TARGET_FILE:dw_controls_probe>")
+    add_dependencies(${target} dw_controls_probe)
     target_link_libraries(${target} PRIVATE Xtst)
     if(NOT DW_TSAN)
       set_tests_properties(${target} PROPERTIES RESOURCE_GROUPS "journey:1" TIMEOUT ${DW_JOURNEY_TIMEOUT})

@@ -116,6 +116,16 @@ inline std::chrono::milliseconds JourneyLimit() {
   return std::chrono::milliseconds(static_cast<long long>(600'000 * JourneyTimeFactor()));
 }
 
+// A control of the program as the accessibility bus shows it (Journey::Controls): its role ("push
+// button", "menu item", "text", "check box", ...), its label, where it stands on the screen, and
+// the name of the window it stands in.
+struct ShownControl {
+  std::string role, name;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string window;
+  explicit operator bool() const { return !role.empty(); }
+};
+
 // A top-level window of the program as the X server knows it.
 struct ShownWindow {
   Window id = 0;
@@ -127,12 +137,16 @@ struct ShownWindow {
 class Journey {
  public:
   enum Language { Japanese, English };
+  // Whether the program gets an accessibility bus of its own (a session bus started for the
+  // journey, on which the toolkit's bridge shows the program's native controls): a journey that
+  // finds controls by what they are (Controls, WaitForControl) asks for it.
+  enum Bus { NoBus, AccessibilityBus };
 
   // Starts `program` (a file name in DW_BIN_DIR, or a path) with its arguments in the language,
   // over a fresh folder below the test program's scratch folder (DW_TEST_OUT/<test>/<label>).
   // `environment` adds or replaces variables of the program's environment only.
   Journey(const std::string& program, std::vector<std::string> args, Language language,
-          const std::string& label = "run", std::map<std::string, std::string> environment = {})
+          const std::string& label = "run", std::map<std::string, std::string> environment = {}, Bus bus = NoBus)
       : m_language(language), m_deadline(std::chrono::steady_clock::now() + JourneyLimit()) {
     Running().push_back(this);
     namespace fs = std::filesystem;
@@ -158,6 +172,19 @@ class Journey {
     // No accessibility bus and no desktop portal: the toolkit would wait for them.
     env["NO_AT_BRIDGE"] = "1";
     env["GTK_USE_PORTAL"] = "0";
+    if (bus == AccessibilityBus) {
+      // The session bus: the toolkit's bridge finds the accessibility bus through it (the bus
+      // starts its launcher and the registry itself when asked for them).
+      // (A socket's path is short: the run's folder is too deep for it.)
+      const std::string started =
+          Run("dbus-daemon --session --fork --print-address=1 --print-pid=1 --address=unix:tmpdir=/tmp 2>/dev/null");
+      const size_t line = started.find('\n');
+      m_bus = started.substr(0, line);
+      m_busPid = line == std::string::npos ? 0 : std::atoi(started.c_str() + line + 1);
+      EXPECT_FALSE(m_bus.empty()) << "no session bus for the accessibility bus";
+      env["DBUS_SESSION_BUS_ADDRESS"] = m_bus;
+      env.erase("NO_AT_BRIDGE");
+    }
 #ifdef DW_LSAN_GUI_SUPPRESSIONS
     env["LSAN_OPTIONS"] = std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0";
 #endif
@@ -200,6 +227,7 @@ class Journey {
       ::waitpid(m_pid, &status, 0);
     }
     if (m_display) XCloseDisplay(m_display);
+    if (m_busPid > 0) ::kill(m_busPid, SIGTERM);
     std::vector<Journey*>& running = Running();
     running.erase(std::remove(running.begin(), running.end(), this), running.end());
   }
@@ -566,6 +594,75 @@ class Journey {
     if (whileOver) whileOver();
     Button(false);
     Settle();
+  }
+
+  // --- its controls ----------------------------------------------------------------------
+
+  // The program's controls that show now, in the windows whose name holds `windowPart` (all when
+  // it is empty), as the accessibility bus lists them (the journey asked for the bus: Bus). The
+  // cells of grids and lists are not among them: a grid's cell is found from the grid's own
+  // geometry.
+  std::vector<ShownControl> Controls(const std::string& windowPart = std::string()) const {
+    std::vector<ShownControl> controls;
+#ifdef DW_CONTROLS_PROBE
+    if (m_bus.empty()) return controls;
+    std::string quoted = "'";
+    for (char ch : windowPart) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    quoted += "'";
+    const std::string listed = Run("DBUS_SESSION_BUS_ADDRESS='" + m_bus + "' ASAN_OPTIONS=detect_leaks=0 '" +
+                                   std::string(DW_CONTROLS_PROBE) + "' " + quoted + " 2>/dev/null");
+    size_t start = 0;
+    while (start < listed.size()) {
+      size_t end = listed.find('\n', start);
+      if (end == std::string::npos) end = listed.size();
+      std::vector<std::string> fields;
+      for (size_t at = start; at <= end;) {
+        size_t tab = listed.find('\t', at);
+        if (tab == std::string::npos || tab > end) tab = end;
+        fields.push_back(listed.substr(at, tab - at));
+        at = tab + 1;
+      }
+      if (fields.size() == 7) {
+        ShownControl c;
+        c.role = fields[0];
+        c.name = fields[1];
+        c.x = std::atoi(fields[2].c_str());
+        c.y = std::atoi(fields[3].c_str());
+        c.width = std::atoi(fields[4].c_str());
+        c.height = std::atoi(fields[5].c_str());
+        c.window = fields[6];
+        if (c.width > 0 && c.height > 0) controls.push_back(c);
+      }
+      start = end + 1;
+    }
+#else
+    (void)windowPart;
+#endif
+    return controls;
+  }
+  // The control of the role and label (the label as the control shows it, without its
+  // mnemonic's underline) in a window whose name holds `windowPart`, once it shows; empty at the
+  // journey's deadline (or `limit`, see StepLimit).
+  ShownControl WaitForControl(const std::string& role, const std::string& name,
+                              const std::string& windowPart = std::string(),
+                              std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    ShownControl found;
+    Until(
+        [&] {
+          for (const ShownControl& c : Controls(windowPart))
+            if (c.role == role && c.name == name) {
+              found = c;
+              return true;
+            }
+          return false;
+        },
+        "", limit);
+    return found;
+  }
+  // A click (button 1) in the middle of the control.
+  void Click(const ShownControl& control) {
+    ShownWindow screen;
+    Click(screen, control.x + control.width / 2, control.y + control.height / 2);
   }
 
   // --- what it writes --------------------------------------------------------------------
@@ -972,6 +1069,8 @@ class Journey {
   int m_status = 0;
   Display* m_display = nullptr;
   ShownWindow m_main;
+  std::string m_bus;
+  pid_t m_busPid = 0;
 };
 
 // The first file of the name anywhere below the folder (a file a program put in its user

@@ -75,6 +75,9 @@ PACKAGES=(
   python3-xlrd
   # the cursor the X server shows over a program's window (the busy cursor of a plot being sent)
   libxfixes-dev
+  # the accessibility bus and its client library: journeys find the toolkit's native controls
+  # (buttons, menus, fields) by role and label and click them where they stand
+  at-spi2-core libatspi2.0-dev
 )
 
 missing=()

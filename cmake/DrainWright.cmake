@@ -181,6 +181,9 @@ function(dw_add_tests)
     endif()
     list(REMOVE_ITEM shared ${file})
     get_filename_component(stem ${own} NAME_WE)
+    # A journey's program is named without the "_journey_test" of its file: the run's folders,
+    # sockets among them, live below the program's name, and a local socket's path is short.
+    string(REGEX REPLACE "_journey_test$" "" stem ${stem})
     list(APPEND programs ${prefix}_${stem})
     set(files_of_${prefix}_${stem} ${file})
   endforeach()

@@ -102,9 +102,12 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     const std::vector<std::pair<long, long>> points = PenPoints(hpgl);
     ASSERT_GT(points.size(), 1000u) << "too few pen moves for a section page";
     // hp2xx reads the job and draws it.
-    const fs::path picture = work / ("job" + std::to_string(i + 1) + ".pbm");
-    const std::string read = Journey::Run("hp2xx -q -m pbm -f '" + picture.string() + "' '" + kept[i].string() +
-                                          "' 2>&1; echo status=$?");
+    // (hp2xx keeps a file's name in a short buffer: it is given short names inside the folder.)
+    const std::string job = "job" + std::to_string(i + 1);
+    const fs::path picture = work / (job + ".pbm");
+    fs::copy_file(kept[i], work / (job + ".plt"), fs::copy_options::overwrite_existing);
+    const std::string read = Journey::Run("cd '" + work.string() + "' && hp2xx -q -m pbm -f " + job + ".pbm " + job +
+                                          ".plt 2>&1; echo status=$?");
     EXPECT_NE(read.find("status=0"), std::string::npos) << read;
     EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0, 1000u) << read;
   }

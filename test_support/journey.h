@@ -598,6 +598,9 @@ class Journey {
 
   // --- its controls ----------------------------------------------------------------------
 
+  // Whether the journey has the accessibility bus (it was started with AccessibilityBus).
+  bool HasAccessibilityBus() const { return !m_bus.empty(); }
+
   // The program's controls that show now, in the windows whose name holds `windowPart` (all when
   // it is empty), as the accessibility bus lists them (the journey asked for the bus: Bus). The
   // cells of grids and lists are not among them: a grid's cell is found from the grid's own

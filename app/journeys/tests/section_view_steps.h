@@ -41,9 +41,17 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
   ASSERT_TRUE(dialog) << "no output file dialog for export item " << item << "; windows: " << j.WindowTitles();
   j.Focus(dialog);
-  const ShownWindow shown = j.Refresh(dialog);
-  // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
-  j.Click(shown, shown.width - 143, shown.height - 24);
+  j.WaitForQuiet();
+  if (j.HasAccessibilityBus()) {
+    // OK by its label, where the dialog shows it.
+    const ShownControl ok = j.WaitForControl("push button", "OK", "Output file", 30s);
+    ASSERT_TRUE(ok) << "no OK button in the output file dialog";
+    j.Click(ok);
+  } else {
+    const ShownWindow shown = j.Refresh(dialog);
+    // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
+    j.Click(shown, shown.width - 143, shown.height - 24);
+  }
   ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
   // The pages are written once the dialog has gone, on the program's main thread.
   j.WaitForQuiet();

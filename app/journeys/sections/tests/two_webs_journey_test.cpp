@@ -23,7 +23,8 @@ TEST(TwoWebsJourney, TheNormalViewWritesEveryPageOfTwoDesignedWebsAsTheProjectHo
   fs::create_directories(folder);
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/twowebs/twowebs.hxx", folder / "twowebs.hxx");
 
-  Journey j("DrainWright", {"-classic", (folder / "twowebs.hxx").string()}, Journey::English, "two-webs");
+  Journey j("DrainWright", {"-classic", (folder / "twowebs.hxx").string()}, Journey::English, "two-webs", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

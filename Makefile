@@ -6,6 +6,10 @@ JOBS ?= $(shell nproc)
 # CTest runs one test program more than there are cores: a program that waits on a child process
 # or the display then leaves no core idle.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
+# Journey programs (each drives a started program on its own X server, mostly waiting for it) run
+# at most this many at once beside the other tests: half the cores, two at the least. More of
+# them at once only crowd each other's programs off the cores (tools/journey-resources.sh).
+JOURNEY_SLOTS ?= $(shell echo $$(( $(JOBS) / 2 > 2 ? $(JOBS) / 2 : 2 )))
 TEST_BUILD := build/test
 TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release
@@ -61,8 +65,9 @@ build-tsan: deps
 # build's last links leave cores idle, which the thread-sanitizer build fills.
 test: deps
 	$(MAKE) --no-print-directory -j 2 build-test build-tsan
+	./tools/journey-resources.sh $(JOURNEY_SLOTS) > $(TEST_BUILD)/journey-resources.json
 	cd $(TEST_BUILD) && $(TIMER) xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  ctest --output-on-failure -j $(TEST_JOBS) --timeout 600 -LE single
+	  ctest --output-on-failure -j $(TEST_JOBS) --timeout 600 -LE single --resource-spec-file journey-resources.json
 	@for t in $(TSAN_TESTS); do \
 	  program=$${t%%:*}; filter=$${t#*:}; filter=$${filter%%:*}; \
 	  echo "== $$program $$filter (thread sanitizer)"; \

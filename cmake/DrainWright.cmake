@@ -169,7 +169,7 @@ function(dw_add_tests)
   if(NOT DW_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GUI" "DIR" "LINK;OWN_PROGRAM" ${ARGN})
+  cmake_parse_arguments(A "GUI" "DIR" "LINK;OWN_PROGRAM;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp)
   string(REPLACE "/" "_" prefix ${A_DIR})
   set(shared ${sources})
@@ -181,13 +181,16 @@ function(dw_add_tests)
     endif()
     list(REMOVE_ITEM shared ${file})
     get_filename_component(stem ${own} NAME_WE)
+    # A journey's program is named without the "_journey_test" of its file: the run's folders,
+    # sockets among them, live below the program's name, and a local socket's path is short.
+    string(REGEX REPLACE "_journey_test$" "" stem ${stem})
     list(APPEND programs ${prefix}_${stem})
     set(files_of_${prefix}_${stem} ${file})
   endforeach()
   set(files_of_${prefix} ${shared})
   # The library a test belongs to: the first folder of its path (app/shell/tests -> app).
   string(REGEX MATCH "^[^/]+" library ${A_DIR})
-  set(labels ${library})
+  set(labels ${library} ${A_LABELS})
   if(A_GUI)
     list(APPEND labels windowed)
   endif()
@@ -406,19 +409,30 @@ function(dw_precompile_toolkit_headers)
   endwhile()
 endfunction()
 
-# dw_add_journey_tests(DIR <folder> [LINK <libraries>...])
+# dw_add_journey_tests(DIR <folder> [LINK <libraries>...] [OWN_PROGRAM <files>...])
 # Journey tests: each starts one of the suite's programs, the build's own binary, on the test's
 # own X server and drives it through the X test extension (test_support/journey.h). The folder
 # holds journey tests only (their X headers must not meet other code in a unity batch). The
-# programs are built before the tests; DW_BIN_DIR names their folder.
+# programs are built before the tests; DW_BIN_DIR names their folder. A file named under
+# OWN_PROGRAM becomes a test program of its own (<folder's prefix>_<file's stem>): a folder's
+# journeys are split so that no program runs for more than a few minutes.
+#
+# The journey programs carry the label "journey" and take one slot of the "journey" resource
+# each (RESOURCE_GROUPS): run with the resource spec file that `make test` writes
+# (tools/journey-resources.sh), CTest runs no more journey programs at once than that file's
+# slots, however many jobs it is given, so the journeys do not crowd each other off a busy
+# machine's cores. Without the file CTest ignores the groups. A journey program may take longer
+# than the other tests' 600 s: its waits stretch on a loaded machine (test_support/journey.h),
+# and a slow run is to end by the journey's own limit, with its message, not by CTest's kill.
 set(DW_JOURNEY_PROGRAMS DrainWright Ravid dwlayouter dwconduit dwshaft dwswitcher dwplotdesk)
+set(DW_JOURNEY_TIMEOUT 1500)
 function(dw_add_journey_tests)
   if(NOT DW_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "DIR" "LINK" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "LINK;OWN_PROGRAM" ${ARGN})
   find_package(X11 REQUIRED)
-  dw_add_tests(DIR ${A_DIR} LINK ${A_LINK} dwwidgets X11::X11 GUI)
+  dw_add_tests(DIR ${A_DIR} LINK ${A_LINK} dwwidgets X11::X11 GUI OWN_PROGRAM ${A_OWN_PROGRAM} LABELS journey)
   string(REPLACE "/" "_" prefix ${A_DIR})
   foreach(target ${${prefix}_TARGETS})
     foreach(program ${DW_JOURNEY_PROGRAMS})
@@ -427,8 +441,13 @@ function(dw_add_journey_tests)
       endif()
     endforeach()
     target_compile_definitions(${target} PRIVATE DW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-                               DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+                               DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               DW_CONTROLS_PROBE="$<TARGET_FILE:dw_controls_probe>")
+    add_dependencies(${target} dw_controls_probe)
     target_link_libraries(${target} PRIVATE Xtst)
+    if(NOT DW_TSAN)
+      set_tests_properties(${target} PROPERTIES RESOURCE_GROUPS "journey:1" TIMEOUT ${DW_JOURNEY_TIMEOUT})
+    endif()
   endforeach()
   set(${prefix}_TARGETS ${${prefix}_TARGETS} PARENT_SCOPE)
 endfunction()

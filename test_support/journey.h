@@ -16,6 +16,24 @@
 //   j.Keys("Return");
 //   j.Quit();
 //
+// Every wait draws on one limit for the whole run, the journey's deadline (JourneyLimit(): ten
+// minutes, stretched on a loaded host), rather than on a fixed limit of its own: a step waits for
+// what it needs (a window of a title, a file written and closed, the program gone quiet after
+// the keys it was sent, a condition the test names) until it comes or the journey's time is up.
+// The steps that name a limit of their own keep it as the wait's ordinary length, stretched by
+// JourneyTimeFactor() and never past the deadline:
+//
+//   j.Keys("ctrl+s");
+//   const ShownWindow box = j.WaitForWindow("DrainWright");          // until the deadline
+//   ASSERT_TRUE(j.WaitForFileWritten(j.Home() / "plan.hxx"));        // written and closed
+//   j.Keys("Return");
+//   j.WaitForQuiet();                  // the program has taken the keys and gone back to waiting
+//   ASSERT_TRUE(j.Until([&] { return LineShown(j.Screenshot()); }, "the message line"));
+//
+// Settle(pause), the old fixed moment, waits at least its pause and then for every running
+// journey's program to be quiet (its main thread asleep, its CPU time standing still), so that
+// the old steps hold on a busy machine too; new steps wait for the thing itself.
+//
 // Header-only: it needs Xlib and the X test extension, which only the windowed test programs
 // link. The program paths come from DW_BIN_DIR (the build's program folder), which
 // dw_journey_tests() in cmake/DrainWright.cmake defines for a windowed test program; the
@@ -68,6 +86,46 @@ extern char** environ;
 
 namespace dw::test {
 
+// How much longer than on an idle machine a journey's waits may take: DW_JOURNEY_TIME_FACTOR when
+// the environment sets it (a slow host, a run under valgrind), times the machine's load for each
+// of its cores (the one-minute load average over the online cores; 1 to 4).
+inline double JourneyTimeFactor() {
+  double factor = 1;
+  if (const char* set = std::getenv("DW_JOURNEY_TIME_FACTOR"); set && *set) factor = std::max(1.0, std::atof(set));
+  double load = 0;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0;
+    std::fclose(f);
+  }
+  const long cores = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+  return factor * std::clamp(load / static_cast<double>(cores), 1.0, 4.0);
+}
+
+// A limit of a wait that no journey holds (a file another program writes, a scheduler's queue):
+// stretched by JourneyTimeFactor() as the journeys' own steps are.
+inline std::chrono::milliseconds Stretched(std::chrono::milliseconds limit) {
+  return std::chrono::milliseconds(static_cast<long long>(limit.count() * JourneyTimeFactor()));
+}
+
+// The time one journey (one run of a program, from its start to its end) may take as a whole:
+// DW_JOURNEY_LIMIT seconds when the environment sets it, else ten minutes stretched by
+// JourneyTimeFactor() at its start.
+inline std::chrono::milliseconds JourneyLimit() {
+  if (const char* set = std::getenv("DW_JOURNEY_LIMIT"); set && *set && std::atof(set) > 0)
+    return std::chrono::milliseconds(static_cast<long long>(std::atof(set) * 1000));
+  return std::chrono::milliseconds(static_cast<long long>(600'000 * JourneyTimeFactor()));
+}
+
+// A control of the program as the accessibility bus shows it (Journey::Controls): its role ("push
+// button", "menu item", "text", "check box", ...), its label, where it stands on the screen, and
+// the name of the window it stands in.
+struct ShownControl {
+  std::string role, name;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string window;
+  explicit operator bool() const { return !role.empty(); }
+};
+
 // A top-level window of the program as the X server knows it.
 struct ShownWindow {
   Window id = 0;
@@ -79,13 +137,18 @@ struct ShownWindow {
 class Journey {
  public:
   enum Language { Japanese, English };
+  // Whether the program gets an accessibility bus of its own (a session bus started for the
+  // journey, on which the toolkit's bridge shows the program's native controls): a journey that
+  // finds controls by what they are (Controls, WaitForControl) asks for it.
+  enum Bus { NoBus, AccessibilityBus };
 
   // Starts `program` (a file name in DW_BIN_DIR, or a path) with its arguments in the language,
   // over a fresh folder below the test program's scratch folder (DW_TEST_OUT/<test>/<label>).
   // `environment` adds or replaces variables of the program's environment only.
   Journey(const std::string& program, std::vector<std::string> args, Language language,
-          const std::string& label = "run", std::map<std::string, std::string> environment = {})
-      : m_language(language) {
+          const std::string& label = "run", std::map<std::string, std::string> environment = {}, Bus bus = NoBus)
+      : m_language(language), m_deadline(std::chrono::steady_clock::now() + JourneyLimit()) {
+    Running().push_back(this);
     namespace fs = std::filesystem;
     m_dir = ScratchFolder(std::string(DW_TEST_OUT) + "/" + label);
     for (const char* sub : {"home", "config", "data", "cache", "runtime"}) fs::create_directories(m_dir / sub);
@@ -109,6 +172,19 @@ class Journey {
     // No accessibility bus and no desktop portal: the toolkit would wait for them.
     env["NO_AT_BRIDGE"] = "1";
     env["GTK_USE_PORTAL"] = "0";
+    if (bus == AccessibilityBus) {
+      // The session bus: the toolkit's bridge finds the accessibility bus through it (the bus
+      // starts its launcher and the registry itself when asked for them).
+      // (A socket's path is short: the run's folder is too deep for it.)
+      const std::string started =
+          Run("dbus-daemon --session --fork --print-address=1 --print-pid=1 --address=unix:tmpdir=/tmp 2>/dev/null");
+      const size_t line = started.find('\n');
+      m_bus = started.substr(0, line);
+      m_busPid = line == std::string::npos ? 0 : std::atoi(started.c_str() + line + 1);
+      EXPECT_FALSE(m_bus.empty()) << "no session bus for the accessibility bus";
+      env["DBUS_SESSION_BUS_ADDRESS"] = m_bus;
+      env.erase("NO_AT_BRIDGE");
+    }
 #ifdef DW_LSAN_GUI_SUPPRESSIONS
     env["LSAN_OPTIONS"] = std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0";
 #endif
@@ -151,6 +227,9 @@ class Journey {
       ::waitpid(m_pid, &status, 0);
     }
     if (m_display) XCloseDisplay(m_display);
+    if (m_busPid > 0) ::kill(m_busPid, SIGTERM);
+    std::vector<Journey*>& running = Running();
+    running.erase(std::remove(running.begin(), running.end(), this), running.end());
   }
 
   // The run's folder (its home, XDG folders, stdout.txt and stderr.txt, the screenshots).
@@ -173,6 +252,72 @@ class Journey {
     return m_language == Japanese ? japanese : english;
   }
 
+  // --- the journey's time -------------------------------------------------------------------
+
+  // The moment the journey's time is up (its start and JourneyLimit()).
+  std::chrono::steady_clock::time_point Deadline() const { return m_deadline; }
+  // What is left of it; zero once it is up.
+  std::chrono::milliseconds Remaining() const {
+    return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                      m_deadline - std::chrono::steady_clock::now()));
+  }
+  // A step's own limit as the step may use it: stretched by JourneyTimeFactor(), never past the
+  // journey's deadline. A step without a limit of its own waits until the deadline.
+  std::chrono::milliseconds StepLimit(std::chrono::milliseconds limit) const {
+    const auto stretched = std::chrono::milliseconds(static_cast<long long>(limit.count() * JourneyTimeFactor()));
+    return std::min(stretched, Remaining());
+  }
+
+  // Waits until `condition` holds, looking again every 150 ms (after the program has gone quiet
+  // when `quiet`), until the journey's deadline or `limit` (stretched, see StepLimit); true when it
+  // held. When it does not come the test fails, naming `what` and the windows then shown, unless
+  // `what` is empty (a condition whose absence is itself the answer).
+  bool Until(const std::function<bool()>& condition, const std::string& what,
+             std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    const auto until = std::chrono::steady_clock::now() + (limit ? StepLimit(*limit) : Remaining());
+    do {
+      if (condition()) return true;
+      if (!Alive()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    } while (std::chrono::steady_clock::now() < until);
+    if (condition()) return true;
+    if (!what.empty()) {
+      Screenshot("not_come");
+      ADD_FAILURE() << "waited in vain for " << what << " (" << (limit ? "the step's limit" : "the journey's deadline")
+                    << "); windows: " << WindowTitles();
+    }
+    return false;
+  }
+
+  // Waits until the program has taken what it was sent and gone back to waiting for more: its main
+  // thread asleep (not running, nor ready to run, nor in the disk) and its CPU time unchanged for
+  // `quiet` on end, the X server having answered this side's requests at each look. True once it
+  // is; false when it has not gone quiet by the journey's deadline or `limit`. (A program busy on a
+  // long task is not quiet until it ends; a program that ended is quiet.)
+  bool WaitForQuiet(std::optional<std::chrono::milliseconds> limit = std::nullopt,
+                    std::chrono::milliseconds quiet = std::chrono::milliseconds(200)) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + (limit ? StepLimit(*limit) : Remaining());
+    MainThread last = Sample();
+    auto quietSince = start;
+    while (Alive()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - quietSince >= quiet) {
+        Trace("quiet", quiet, now - start);
+        return true;
+      }
+      if (now >= until) {
+        Trace("never quiet", quiet, now - start);
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const MainThread next = Sample();
+      if (!next.asleep || next.ticks != last.ticks) quietSince = std::chrono::steady_clock::now();
+      last = next;
+    }
+    return true;
+  }
+
   // --- the process ---------------------------------------------------------------------------
 
   bool Alive() {
@@ -191,7 +336,7 @@ class Journey {
 
   // Waits up to `limit` for the end of the program; true when it has ended.
   bool WaitForExit(std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + StepLimit(limit);
     while (Alive() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return !Alive();
   }
@@ -243,7 +388,7 @@ class Journey {
     return WaitFor([&](const ShownWindow& w) { return w.title.find(part) != std::string::npos; }, limit);
   }
   ShownWindow WaitFor(const std::function<bool(const ShownWindow&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + StepLimit(limit);
     do {
       std::vector<ShownWindow> shown = Windows();
       for (auto it = shown.rbegin(); it != shown.rend(); ++it)
@@ -253,9 +398,40 @@ class Journey {
     } while (std::chrono::steady_clock::now() < deadline);
     return {};
   }
+  // The same waits without a limit of their own: until the journey's deadline.
+  ShownWindow WaitForWindow(const std::string& part) {
+    return WaitFor([&](const ShownWindow& w) { return w.title.find(part) != std::string::npos; });
+  }
+  ShownWindow WaitFor(const std::function<bool(const ShownWindow&)>& wanted) {
+    const auto deadline = m_deadline;
+    do {
+      std::vector<ShownWindow> shown = Windows();
+      for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (wanted(*it)) return *it;
+      if (!Alive()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+  }
+  bool WaitUntilGone(const std::string& part) { return WaitUntilGone(part, Remaining()); }
+  // The first window that was not among `before` (a menu, a dialog, a message box that the last
+  // step opens), once it shows; empty at the journey's deadline (or `limit`, see StepLimit) or
+  // when the program ends.
+  ShownWindow WaitForNewWindow(const std::vector<ShownWindow>& before,
+                               std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    const auto isNew = [&](const ShownWindow& w) {
+      return std::none_of(before.begin(), before.end(), [&](const ShownWindow& b) { return b.id == w.id; });
+    };
+    return limit ? WaitFor(isNew, *limit) : WaitFor(isNew);
+  }
+  // Waits until the window (by its id) has gone; true when it has.
+  bool WaitUntilClosed(const ShownWindow& window) {
+    return Until([&] { return !Refresh(window); }, "", std::nullopt);
+  }
+
   // Waits until no window with `part` in its title shows; true when none does.
   bool WaitUntilGone(const std::string& part, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + StepLimit(limit);
     do {
       bool found = false;
       for (const ShownWindow& w : Windows()) found |= w.title.find(part) != std::string::npos;
@@ -280,11 +456,14 @@ class Journey {
   // The main window: the largest top-level window, once it stands and the program has had a
   // moment to open what its command line named.
   ShownWindow WaitForMainWindow(std::chrono::milliseconds limit = std::chrono::seconds(180)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + StepLimit(limit);
     while (std::chrono::steady_clock::now() < deadline && Alive()) {
       ShownWindow best = Largest();
       if (best && best.width >= 600) {
+        // What the command line named is opened once the frame stands: two seconds at the
+        // least, and the program quiet after them.
         std::this_thread::sleep_for(std::chrono::seconds(2));
+        WaitForQuiet(std::chrono::seconds(60));
         m_main = Largest();
         return m_main;
       }
@@ -417,6 +596,131 @@ class Journey {
     Settle();
   }
 
+  // --- its controls ----------------------------------------------------------------------
+
+  // Whether the journey has the accessibility bus (it was started with AccessibilityBus).
+  bool HasAccessibilityBus() const { return !m_bus.empty(); }
+
+  // The program's controls that show now, in the windows whose name holds `windowPart` (all when
+  // it is empty), as the accessibility bus lists them (the journey asked for the bus: Bus). The
+  // cells of grids and lists are not among them: a grid's cell is found from the grid's own
+  // geometry.
+  std::vector<ShownControl> Controls(const std::string& windowPart = std::string()) const {
+    std::vector<ShownControl> controls;
+#ifdef DW_CONTROLS_PROBE
+    if (m_bus.empty()) return controls;
+    std::string quoted = "'";
+    for (char ch : windowPart) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    quoted += "'";
+    const std::string listed = Run("DBUS_SESSION_BUS_ADDRESS='" + m_bus + "' ASAN_OPTIONS=detect_leaks=0 '" +
+                                   std::string(DW_CONTROLS_PROBE) + "' " + quoted + " 2>/dev/null");
+    size_t start = 0;
+    while (start < listed.size()) {
+      size_t end = listed.find('\n', start);
+      if (end == std::string::npos) end = listed.size();
+      std::vector<std::string> fields;
+      for (size_t at = start; at <= end;) {
+        size_t tab = listed.find('\t', at);
+        if (tab == std::string::npos || tab > end) tab = end;
+        fields.push_back(listed.substr(at, tab - at));
+        at = tab + 1;
+      }
+      if (fields.size() == 7) {
+        ShownControl c;
+        c.role = fields[0];
+        c.name = fields[1];
+        c.x = std::atoi(fields[2].c_str());
+        c.y = std::atoi(fields[3].c_str());
+        c.width = std::atoi(fields[4].c_str());
+        c.height = std::atoi(fields[5].c_str());
+        c.window = fields[6];
+        if (c.width > 0 && c.height > 0) controls.push_back(c);
+      }
+      start = end + 1;
+    }
+#else
+    (void)windowPart;
+#endif
+    return controls;
+  }
+  // The control of the role and label (the label as the control shows it, without its
+  // mnemonic's underline) in a window whose name holds `windowPart`, once it shows; empty at the
+  // journey's deadline (or `limit`, see StepLimit).
+  ShownControl WaitForControl(const std::string& role, const std::string& name,
+                              const std::string& windowPart = std::string(),
+                              std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    ShownControl found;
+    Until(
+        [&] {
+          for (const ShownControl& c : Controls(windowPart))
+            if (c.role == role && c.name == name) {
+              found = c;
+              return true;
+            }
+          return false;
+        },
+        "", limit);
+    return found;
+  }
+  // A click (button 1) in the middle of the control.
+  void Click(const ShownControl& control) {
+    ShownWindow screen;
+    Click(screen, control.x + control.width / 2, control.y + control.height / 2);
+  }
+
+  // --- what it writes --------------------------------------------------------------------
+
+  // Whether the program holds the file open (one of its descriptors names it).
+  bool HoldsOpen(const std::filesystem::path& file) const {
+    std::error_code error;
+    const std::filesystem::path wanted = std::filesystem::weakly_canonical(file, error);
+    const std::filesystem::path fds = "/proc/" + std::to_string(m_pid) + "/fd";
+    for (std::filesystem::directory_iterator it(fds, error), end; !error && it != end; it.increment(error)) {
+      std::error_code link;
+      if (std::filesystem::read_symlink(it->path(), link) == wanted) return true;
+    }
+    return false;
+  }
+
+  // Waits until the file is written and closed: it exists, holds something, was written after
+  // `after`, and its size and time stand still between two looks with the program no longer
+  // holding it open (or, for a file the program keeps open, for two seconds on end). Until the
+  // journey's deadline or `limit`; true when it is.
+  bool WaitForFileWritten(const std::filesystem::path& file,
+                          std::filesystem::file_time_type after = std::filesystem::file_time_type::min(),
+                          std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    const auto until = std::chrono::steady_clock::now() + (limit ? StepLimit(*limit) : Remaining());
+    std::uintmax_t lastSize = static_cast<std::uintmax_t>(-1);
+    std::filesystem::file_time_type lastTime{};
+    auto standingSince = std::chrono::steady_clock::now();
+    while (true) {
+      std::error_code error;
+      const bool there = std::filesystem::exists(file, error);
+      const std::uintmax_t size = there ? std::filesystem::file_size(file, error) : 0;
+      const std::filesystem::file_time_type time = there ? std::filesystem::last_write_time(file, error) : lastTime;
+      const auto now = std::chrono::steady_clock::now();
+      if (!there || error || size == 0 || time <= after || size != lastSize || time != lastTime) {
+        standingSince = now;
+      } else if (!Alive() || !HoldsOpen(file) || now - standingSince >= std::chrono::seconds(2)) {
+        return true;
+      }
+      lastSize = size;
+      lastTime = time;
+      if (now >= until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  }
+  // Waits until at least `count` files directly in the folders end in the extension (".dxf") and
+  // every one of them is written and closed (see WaitForFileWritten); true when they are.
+  bool WaitForFilesWritten(const std::vector<std::filesystem::path>& folders, const std::string& extension,
+                           std::size_t count, std::optional<std::chrono::milliseconds> limit = std::nullopt);
+
+  // Waits until the program's standard error holds `text` (its own word that a task is done);
+  // true when it does.
+  bool WaitForStderr(const std::string& text, std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    return Until([&] { return Stderr().find(text) != std::string::npos; }, "", limit);
+  }
+
   // --- what it shows ----------------------------------------------------------------------
 
   // The desktop clipboard's text (what a grid's or a message box's Ctrl+C put there).
@@ -436,7 +740,7 @@ class Journey {
   std::string CopiedText(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
     ClearClipboard();
     Keys("ctrl+c");
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + StepLimit(limit);
     std::string text;
     do {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -539,12 +843,106 @@ class Journey {
     return other && *other ? std::filesystem::absolute(other).string() : std::string(DW_BIN_DIR);
   }
 
-  // A moment for the program to take what it was sent.
+  // A moment for the program to take what it was sent: the pause at the least, and then until
+  // every running journey's program is quiet (see WaitForQuiet) for 200 ms on end, which may have
+  // begun within the pause. On an idle machine a quiet program's Settle lasts its pause; a busy
+  // one's lasts until the program has done (at most a minute, stretched, past the pause, and
+  // never past the journey's deadline). A program that three times in a row does not go quiet is
+  // not waited for again (it has work of its own that never ends: the pause alone then holds).
   static void Settle(std::chrono::milliseconds pause = std::chrono::milliseconds(250)) {
-    std::this_thread::sleep_for(pause);
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Journey*> watched;
+    for (Journey* j : Running())
+      if (j->m_unquiet < 3 && j->Alive()) watched.push_back(j);
+    if (watched.empty()) {
+      std::this_thread::sleep_for(pause);
+      return;
+    }
+    const std::chrono::milliseconds quiet(200);
+    std::vector<MainThread> last;
+    std::vector<std::chrono::steady_clock::time_point> quietSince(watched.size(), start);
+    std::vector<std::chrono::steady_clock::time_point> until;
+    for (Journey* j : watched) {
+      last.push_back(j->Sample());
+      until.push_back(start + pause + j->StepLimit(std::chrono::seconds(60)));
+    }
+    while (true) {
+      const auto now = std::chrono::steady_clock::now();
+      bool done = now - start >= pause;
+      for (std::size_t i = 0; i < watched.size(); ++i) {
+        if (!watched[i] || now - quietSince[i] >= quiet) continue;
+        if (now >= until[i]) {
+          if (++watched[i]->m_unquiet == 3)
+            std::printf("journey: %s does not go quiet; its Settle steps no longer wait for it\n",
+                        watched[i]->m_program.c_str());
+          watched[i] = nullptr;
+          continue;
+        }
+        done = false;
+      }
+      if (done) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      for (std::size_t i = 0; i < watched.size(); ++i) {
+        if (!watched[i]) continue;
+        if (!watched[i]->Alive()) {
+          watched[i] = nullptr;
+          continue;
+        }
+        const MainThread next = watched[i]->Sample();
+        if (!next.asleep || next.ticks != last[i].ticks) quietSince[i] = std::chrono::steady_clock::now();
+        last[i] = next;
+      }
+    }
+    for (Journey* j : watched)
+      if (j) j->m_unquiet = 0;
+    Trace("settle", pause, std::chrono::steady_clock::now() - start);
+  }
+
+  // With DW_JOURNEY_TRACE set, each Settle and WaitForQuiet prints how long it asked for and
+  // how long it took (where a journey's time goes).
+  static void Trace(const char* what, std::chrono::milliseconds asked, std::chrono::steady_clock::duration took) {
+    static const bool on = std::getenv("DW_JOURNEY_TRACE") != nullptr;
+    if (on)
+      std::printf("journey: %s %lld ms took %lld ms\n", what, static_cast<long long>(asked.count()),
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
   }
 
  private:
+  // The journeys whose programs run now (constructed and not yet destroyed), in their order.
+  static std::vector<Journey*>& Running() {
+    static std::vector<Journey*> running;
+    return running;
+  }
+
+  // The program's main thread as /proc shows it: whether it sleeps (waits for an event) and the
+  // CPU time it has taken, in clock ticks. Each look first has the X server answer this side
+  // (XSync): what was sent before it has then reached the program.
+  struct MainThread {
+    bool asleep = false;
+    unsigned long long ticks = 0;
+  };
+  MainThread Sample() const {
+    if (m_display) XSync(m_display, False);
+    MainThread sample;
+    const std::string path = "/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/stat";
+    const std::string stat = ReadWholeFile(path);
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return sample;
+    // After the command's name: state, then ten fields, then utime and stime.
+    std::vector<std::string> fields;
+    size_t at = close + 2;
+    while (at < stat.size() && fields.size() < 13) {
+      const size_t space = stat.find(' ', at);
+      fields.push_back(stat.substr(at, space == std::string::npos ? std::string::npos : space - at));
+      if (space == std::string::npos) break;
+      at = space + 1;
+    }
+    if (fields.size() < 13) return sample;
+    sample.asleep = fields[0] == "S";
+    sample.ticks = std::strtoull(fields[11].c_str(), nullptr, 10) + std::strtoull(fields[12].c_str(), nullptr, 10);
+    return sample;
+  }
+
   std::string Utf8Property(Window window, const char* name) const {
     const Atom property = XInternAtom(m_display, name, False);
     const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
@@ -664,6 +1062,8 @@ class Journey {
   }
 
   Language m_language;
+  std::chrono::steady_clock::time_point m_deadline;
+  int m_unquiet = 0;
   ScopedConfigHome m_settings;
   std::filesystem::path m_dir;
   std::string m_program;
@@ -672,6 +1072,8 @@ class Journey {
   int m_status = 0;
   Display* m_display = nullptr;
   ShownWindow m_main;
+  std::string m_bus;
+  pid_t m_busPid = 0;
 };
 
 // The first file of the name anywhere below the folder (a file a program put in its user
@@ -696,7 +1098,8 @@ inline std::set<std::string> FilesBelow(const std::filesystem::path& folder) {
 // has not come within the limit.
 inline bool WaitForFile(const std::filesystem::path& file, std::chrono::milliseconds limit,
                         std::filesystem::file_time_type after = std::filesystem::file_time_type::min()) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(limit.count() * JourneyTimeFactor()));
   std::error_code error;
   while (std::chrono::steady_clock::now() < deadline) {
     if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0 &&
@@ -719,6 +1122,26 @@ inline std::vector<std::filesystem::path> FilesWithExtension(const std::vector<s
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+inline bool Journey::WaitForFilesWritten(const std::vector<std::filesystem::path>& folders, const std::string& extension,
+                                         std::size_t count, std::optional<std::chrono::milliseconds> limit) {
+  const auto until = std::chrono::steady_clock::now() + (limit ? StepLimit(*limit) : Remaining());
+  while (true) {
+    const std::vector<std::filesystem::path> found = FilesWithExtension(folders, extension);
+    if (found.size() >= count) {
+      bool all = true;
+      for (const std::filesystem::path& file : found)
+        all = all && WaitForFileWritten(file, std::filesystem::file_time_type::min(),
+                                        std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::max(std::chrono::steady_clock::duration(0),
+                                                     until - std::chrono::steady_clock::now())));
+      // The program may have begun another file meanwhile: look again until the set stands.
+      if (all && FilesWithExtension(folders, extension) == found) return true;
+    }
+    if (!Alive() || std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
 }
 
 }  // namespace dw::test

@@ -44,8 +44,15 @@ class OwnPrintScheduler {
     }
     m_socket = folder / "cups.sock";
     if (m_socket.string().size() >= sizeof(sockaddr_un{}.sun_path)) {
-      m_why = "the scheduler's socket path is too long for a local socket: " + m_socket.string();
-      return;
+      // A deep test folder: the socket goes into a short folder of its own.
+      char shortFolder[] = "/tmp/dwcups.XXXXXX";
+      if (::mkdtemp(shortFolder) == nullptr) {
+        m_why = "the scheduler's socket path is too long for a local socket: " + m_socket.string();
+        return;
+      }
+      m_socketFolder = shortFolder;
+      std::filesystem::permissions(m_socketFolder, std::filesystem::perms::all);
+      m_socket = m_socketFolder / "cups.sock";
     }
     std::ofstream(folder / "cupsd.conf") << "Listen " << m_socket.string() << "\n"
                                          << "LogLevel debug\nWebInterface No\nBrowsing No\n"
@@ -111,6 +118,8 @@ class OwnPrintScheduler {
         Journey::Settle(std::chrono::milliseconds(100));
       }
     }
+    std::error_code gone;
+    if (!m_socketFolder.empty()) std::filesystem::remove_all(m_socketFolder, gone);
   }
 
   bool Running() const { return m_why.empty(); }
@@ -198,6 +207,7 @@ class OwnPrintScheduler {
  private:
   std::filesystem::path m_folder;
   std::filesystem::path m_socket;
+  std::filesystem::path m_socketFolder;
   pid_t m_pid = 0;
   std::string m_why;
 };

@@ -80,6 +80,9 @@ PACKAGES=(
   # independent readers that tests hold those workbooks against: openpyxl, and LibreOffice Calc
   # headless, which prints them to PDF (its page set-up then read by poppler-utils)
   python3-openpyxl libreoffice-calc-nogui
+  # the accessibility bus and its client library: journeys find the toolkit's native controls
+  # (buttons, menus, fields) by role and label and click them where they stand
+  at-spi2-core libatspi2.0-dev
 )
 
 missing=()

@@ -23,7 +23,7 @@ bool Choose(Journey& j, const ShownWindow& main, int groupX, int groupY, const c
   const ShownWindow dropDown = j.WaitForWindow(group, 10s);
   EXPECT_TRUE(dropDown) << group << "; windows: " << j.WindowTitles();
   if (!dropDown) return false;
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(dropDown, x, y);
   return true;
 }
@@ -33,11 +33,11 @@ void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
   ASSERT_TRUE(Choose(j, main, 435, 100, "Longitudinal Design", 208, 50));
   const ShownWindow calculation = j.WaitForWindow("Calculation", 20s);
   ASSERT_TRUE(calculation) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("calculation_" + name);
   j.Click(calculation, 330, 411);
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("calculated_" + name);
 }
 
@@ -46,7 +46,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   Journey j("DrainWright", {}, Journey::English, "getting_started");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   const fs::path sample = dw::test::FindFileBelow(j.Home(), "sample.hxx");
   ASSERT_FALSE(sample.empty()) << "no sample project below " << j.Home();
   EXPECT_EQ(sample.parent_path().filename(), "sample");
@@ -68,12 +68,12 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
                                                     w.title.find("\xe6\xb1\x9a\xe6\xb0\xb4") != std::string::npos; },
                    30s);
   ASSERT_TRUE(main) << "the sample's sanitary web is not the current one: " << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("opened");
 
   // 3. Home > Data Entry > Span: the span grid of the current web.
   ASSERT_TRUE(Choose(j, main, 323, 100, "Data Entry", 108, 53));
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Screenshot("spans");
 
   // 4. Home > Longitudinal Design > Calculation, Calculate: the current web, the sanitary one.
@@ -81,7 +81,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
 
   // 5. The storm-water web chosen in the project view, and calculated too.
   j.Click(main, 82, 230);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   main = j.WaitFor([](const ShownWindow& w) { return w.title.find("\xe9\x9b\xa8\xe6\xb0\xb4") != std::string::npos; }, 10s);
   ASSERT_TRUE(main) << "the storm-water web did not become the current one: " << j.WindowTitles();
   ASSERT_NO_FATAL_FAILURE(Calculate(j, main, "storm"));
@@ -90,9 +90,9 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   // of the web's current route.
   main = j.Largest();
   j.Click(main, 82, 207);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("F7");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   main = j.Largest();
   j.Screenshot("section");
 
@@ -103,7 +103,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   main = j.Largest();
   const auto before = fs::last_write_time(sample);
   j.Click(main, 77, 41);  // the Home tab
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 66, 100);  // Save
   for (int i = 0; i < 40 && fs::last_write_time(sample) == before; ++i) Journey::Settle();
   EXPECT_NE(fs::last_write_time(sample), before) << "Save did not write the project";

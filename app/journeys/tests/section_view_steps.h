@@ -20,26 +20,41 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   if (clickFirst) {
     j.Click(frame, x, y);
     j.Keys("Escape");
-    Journey::Settle(1s);
+    j.WaitForQuiet();
   }
+  const std::vector<ShownWindow> before = j.Windows();
   j.Click(frame, x, y, 3);
-  Journey::Settle(1s);
-  // Export is the menu's third item, 66 pixels down: a click selects it, Right opens its submenu
-  // on its first item.
+  const ShownWindow menu = j.WaitForNewWindow(before, 30s);
+  ASSERT_TRUE(menu) << "no context menu; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  // Export is the menu's third item, 66 pixels below the point the menu opened at: a click
+  // selects it, Right opens its submenu on its first item.
   j.Click(frame, x + 56, y + 66);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Right");
-  Journey::Settle(1s);
+  std::vector<ShownWindow> withMenu = before;
+  withMenu.push_back(menu);
+  ASSERT_TRUE(j.WaitForNewWindow(withMenu, 30s)) << "no Export submenu; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
   for (int i = 0; i < item; ++i) j.Keys("Down");
   j.Keys("Return");
   const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
   ASSERT_TRUE(dialog) << "no output file dialog for export item " << item << "; windows: " << j.WindowTitles();
   j.Focus(dialog);
-  const ShownWindow shown = j.Refresh(dialog);
-  // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
-  j.Click(shown, shown.width - 143, shown.height - 24);
+  j.WaitForQuiet();
+  if (j.HasAccessibilityBus()) {
+    // OK by its label, where the dialog shows it.
+    const ShownControl ok = j.WaitForControl("push button", "OK", "Output file", 30s);
+    ASSERT_TRUE(ok) << "no OK button in the output file dialog";
+    j.Click(ok);
+  } else {
+    const ShownWindow shown = j.Refresh(dialog);
+    // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
+    j.Click(shown, shown.width - 143, shown.height - 24);
+  }
   ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
-  Journey::Settle(3s);
+  // The pages are written once the dialog has gone, on the program's main thread.
+  j.WaitForQuiet();
 }
 
 // Export > DXF: every page of the view as DXF (see ExportFromTheSectionView).

@@ -30,11 +30,11 @@ TEST(UnbuiltPageJourney, F7OnAPageThatCannotBeBuiltSaysWhereAndWhy) {
   const dw::test::ShownWindow main = j.WaitForMainWindow(180s);
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   // The project's start (its tree and first web) comes before the key.
-  for (const auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;)
+  for (const auto until = std::chrono::steady_clock::now() + j.StepLimit(5s); std::chrono::steady_clock::now() < until;)
     Journey::Settle();
   j.Focus(main);
   j.Keys("F7");
-  for (const auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;)
+  for (const auto until = std::chrono::steady_clock::now() + j.StepLimit(10s); std::chrono::steady_clock::now() < until;)
     Journey::Settle();
   const wxImage shot = j.Screenshot("after_f7");
   ASSERT_TRUE(shot.IsOk());

@@ -49,7 +49,7 @@ std::string AnswerAnyBox(Journey& j, const ShownWindow& main, std::chrono::milli
   const std::string text = j.MessageBoxText(box);
   j.Focus(box);
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
   while (j.Refresh(box) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return text;
 }
@@ -70,7 +70,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
       ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
       j.Focus(main);
       j.Keys("alt+o c c");  // Option > Calculate Pipe Section > Calculation: on
-      Journey::Settle();
+      j.WaitForQuiet();
 
       // The first row (HP200): inner diameter, nominal diameter and pipe thickness in one burst.
       j.Click(main, 35, 96);
@@ -85,7 +85,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
       j.Focus(main);
       j.Click(main, 35, 96 + 2 * 20);
       j.Keys("Insert");
-      Journey::Settle(500ms);
+      j.WaitForQuiet();
       j.TypeQuickly("HP275\n");
       j.TypeQuickly("0.275\n");
       const std::string failed = AnswerAnyBox(j, main, 10s);
@@ -103,7 +103,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
 
       j.Focus(main);
       j.Keys("ctrl+s");
-      const auto saved = std::chrono::steady_clock::now() + 20s;
+      const auto saved = std::chrono::steady_clock::now() + j.StepLimit(20s);
       while (fs::last_write_time(file) == before && std::chrono::steady_clock::now() < saved) Journey::Settle();
       EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
       EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr();

@@ -37,7 +37,7 @@ constexpr int kBandOk[2] = {907, 632};
 ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2], const int (&button)[2]) {
   j.Focus(main);
   j.Click(main, tab[0], tab[1]);
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   j.Click(main, button[0], button[1]);
   return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
 }
@@ -54,13 +54,13 @@ std::string CellText(Journey& j, const ShownWindow& main, const int (&cell)[2]) 
 // Waits for the frame to stand alone again (a progress window of the preview's rebuild may come
 // and go); false when another window stays.
 bool Alone(Journey& j, std::chrono::seconds limit = 30s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
 }
 
 bool Closed(Journey& j, const ShownWindow& dialog) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
   while (j.Refresh(dialog) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return !j.Refresh(dialog);
 }
@@ -107,7 +107,7 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
     j.Keys("Return");
     EXPECT_EQ("mX", CellText(j, main, kBandUnitRow2));
     j.DoubleClick(main, kBandUnitRow3[0], kBandUnitRow3[1]);
-    Journey::Settle(std::chrono::milliseconds(300));
+    j.WaitForQuiet();
     j.Type("Y");
     j.Keys("Return");
     EXPECT_EQ("mY", CellText(j, main, kBandUnitRow3));
@@ -158,18 +158,18 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   ASSERT_NE("PIPE LENGTH X", second);
   j.Click(main, kBandTitleRow1[0], kBandTitleRow1[1]);
   j.Keys("ctrl+d");
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow2)) << "Ctrl+D";
   EXPECT_EQ(second, CellText(j, main, kBandTitleRow1)) << "Ctrl+D";
   j.Click(main, kBandTitleRow2[0], kBandTitleRow2[1]);
   j.Keys("ctrl+u");
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1)) << "Ctrl+U";
   EXPECT_EQ(second, CellText(j, main, kBandTitleRow2)) << "Ctrl+U";
   // On the first band there is no line above: Ctrl+U changes nothing, not even the cell's text.
   j.Click(main, kBandTitleRow1[0], kBandTitleRow1[1]);
   j.Keys("ctrl+u");
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   j.Keys("Return");
   EXPECT_EQ("PIPE LENGTH X", CellText(j, main, kBandTitleRow1)) << "Ctrl+U on the first band";
   EXPECT_EQ(second, CellText(j, main, kBandTitleRow2)) << "Ctrl+U on the first band";
@@ -196,7 +196,8 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   // grid's current cell is that title.
   j.Focus(find);
   j.Keys("alt+c Return");
-  Journey::Settle(std::chrono::milliseconds(500));
+  // The search has run (and any message it gives has come) once the program is quiet again.
+  j.WaitForQuiet();
   EXPECT_EQ(j.Windows().size(), 3u) << "a message came for a search that finds: " << j.WindowTitles();
   j.Keys("Escape");
   EXPECT_TRUE(Closed(j, find)) << j.WindowTitles();

@@ -26,7 +26,7 @@ std::string Cell(Journey& j, const ShownWindow& main, int row) {
   j.Click(main, kSizeX, kRowY[row]);
   j.ClearClipboard();
   j.Keys("ctrl+c");
-  Journey::Settle(std::chrono::milliseconds(300));
+  j.WaitForQuiet();
   return Trimmed(j.Clipboard());
 }
 
@@ -49,7 +49,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   j.Click(main, kSizeX, kRowY[0]);
   j.ClearClipboard();
   j.Keys("ctrl+Insert");
-  Journey::Settle(std::chrono::milliseconds(300));
+  j.WaitForQuiet();
   EXPECT_EQ("0.9000", Trimmed(j.Clipboard())) << "Ctrl+Insert did not copy";
   EXPECT_EQ("0.9000", Cell(j, main, 0)) << "Ctrl+Insert inserted a row";
   EXPECT_EQ("1.5000", Cell(j, main, 2)) << "Ctrl+Insert inserted a row";
@@ -59,7 +59,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   j.Keys("ctrl+Insert");
   j.Click(main, kSizeX, kRowY[1]);
   j.Keys("shift+Insert");
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_EQ("0.9000", Cell(j, main, 1)) << "Shift+Insert did not paste";
   EXPECT_EQ("1.5000", Cell(j, main, 2)) << "Shift+Insert inserted a row";
 
@@ -67,7 +67,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   j.Click(main, kSizeX, kRowY[2]);
   j.ClearClipboard();
   j.Keys("shift+Delete");
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_EQ("1.5000", Trimmed(j.Clipboard())) << "Shift+Delete did not put the cell on the clipboard";
   j.Keys("Escape");
   EXPECT_EQ("1.5000", Cell(j, main, 2)) << "Shift+Delete took the row";
@@ -76,7 +76,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   // Ctrl+S writes the catalogue as the keys left it: the second row's size is the first's.
   j.Focus(main);
   j.Keys("ctrl+s");
-  const auto saved = std::chrono::steady_clock::now() + 20s;
+  const auto saved = std::chrono::steady_clock::now() + j.StepLimit(20s);
   while (fs::last_write_time(file) == before && std::chrono::steady_clock::now() < saved) Journey::Settle();
   ASSERT_NE(before, fs::last_write_time(file)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
   const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");
@@ -88,7 +88,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   // Nothing is left to save: Exit asks nothing. (The desktop's clipboard is taken by another
   // program first: the toolkit lets go of the data the program still offers only then.)
   j.ClearClipboard();
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr().substr(0, 3000);
 }
 

@@ -26,14 +26,6 @@ constexpr int kWebCsvField[2] = {679, 298};
 constexpr int kFirstWeb[2] = {385, 264};
 constexpr int kSecondWeb[2] = {385, 284};
 
-// "CSV File", the first entry of the import's file types: the shipped option file offers the
-// municipal ledger as well, and the list opens on it.
-void ChooseKeyedCsv(Journey& j, const ShownWindow& main) {
-  j.Click(main, 600, 268);
-  Journey::Settle(std::chrono::milliseconds(500));
-  j.Keys("Up Up Return");
-}
-
 // The project file's lines, trimmed, counted.
 std::map<std::string, int> Lines(const fs::path& file, bool unicode) {
   const std::string text =
@@ -100,7 +92,7 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("alt+f");
   j.Keys("w");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   Fill(j, main, kProjectField[0], kProjectField[1], project.string());
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);
@@ -267,7 +259,7 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     EXPECT_NE(text.find("locked/net"), std::string::npos) << text;
     j.Focus(box);
     j.Keys("Return");
-    Journey::Settle(std::chrono::milliseconds(1000));
+    j.WaitForQuiet();
     j.Screenshot("read_only");
     j.Focus(main);
     j.Signal(SIGTERM);

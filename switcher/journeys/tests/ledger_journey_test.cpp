@@ -69,7 +69,7 @@ void ReadLedger(Journey::Language language) {
   j.Keys("alt+f");
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("mode");
   // The ledger entry stands chosen: Next, the ledger, the project to make, Finish.
   Next(j, main);

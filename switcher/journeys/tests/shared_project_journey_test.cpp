@@ -43,7 +43,8 @@ void ReadData(Journey& j, const ShownWindow& main, const fs::path& csv, const fs
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && dw::test::OwnsWindow(j, w); }, 20s))
       << j.WindowTitles();
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
+  ChooseKeyedCsv(j, main);
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);
   Next(j, main);

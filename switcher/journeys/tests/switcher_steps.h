@@ -10,7 +10,7 @@ namespace dw::test::switcher_steps {
 // The wizard's Next (Finish on the last page); it stands centred on the 1280x1024 screen.
 inline void Next(Journey& j, const ShownWindow& main) {
   j.Click(main, 782, 786);
-  Journey::Settle(std::chrono::milliseconds(1000));
+  j.WaitForQuiet();
 }
 
 // A wizard field clicked, what it holds replaced by the text (a later run of the wizard starts
@@ -21,9 +21,18 @@ inline void Fill(Journey& j, const ShownWindow& main, int x, int y, const std::s
   j.Paste(text);
 }
 
+// Read data's first page: "CSV File", the first entry of the import's file types, chosen in its
+// list (the shipped option file offers the municipal ledger as well, and the list opens on it).
+inline void ChooseKeyedCsv(Journey& j, const ShownWindow& main) {
+  j.Click(main, 600, 268);
+  j.WaitForQuiet();
+  j.Keys("Up Up Return");
+  j.WaitForQuiet();
+}
+
 // Waits until only the main window stands (the wizard and what it opened have gone).
 inline bool WizardGone(Journey& j, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
 }
@@ -40,7 +49,7 @@ inline std::string SavedLog(Journey& j, const ShownWindow& main, const std::file
   j.Keys("ctrl+a");
   j.Paste(file.string());
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(20s);
   while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   WizardGone(j, 10s);
   return Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");

@@ -25,41 +25,41 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
   Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::English, "ravid-auto-layout");
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Focus(j.Largest());
   j.Keys("ctrl+a");
   ShownWindow layout = j.WaitForWindow("Layout longitudinal section", 60s);
   ASSERT_TRUE(layout) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("layout");
   // Automatic placement: the right end of the page row.
   j.Click(layout, layout.width - 93, layout.height - 64);
   ShownWindow range = j.WaitForWindow("Range placement", 30s);
   ASSERT_TRUE(range) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   range = j.Refresh(range);
   j.Screenshot("range");
   // Insert Row makes an area; "Add to an existing layout" is cleared; OK places the pages.
   j.Click(range, 57, 342);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(range, 442, 308);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("range-filled");
   j.Click(range, range.width - 138, range.height - 24);
   ASSERT_TRUE(j.WaitUntilGone("Range placement", 30s)) << j.WindowTitles();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Screenshot("placed");
   // OK: the last but one button of the bottom row keeps the placed rows.
   j.Focus(layout);
   layout = j.Refresh(layout);
   j.Click(layout, layout.width - 136, layout.height - 23);
   ASSERT_TRUE(j.WaitUntilGone("Layout longitudinal section", 30s)) << j.WindowTitles();
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   // Every page, into a folder of the test's own, as "page<n>.dxf".
   const fs::path pagesFolder = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pagesFolder, "output"));
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   j.Screenshot("written");
   std::vector<fs::path> pages;
   for (const auto& entry : fs::directory_iterator(pagesFolder))
@@ -72,7 +72,7 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   const std::string before = dw::test::ReadWholeFile(folder / "profile3.hxx");
   j.Focus(j.Largest());
   j.Keys("ctrl+s");
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   const std::string saved = dw::test::ReadWholeFile(folder / "profile3.hxx");
   ASSERT_NE(saved, before) << "the placement was not saved";
   // The five rows of the placement replace the four the group was opened with.

@@ -28,7 +28,7 @@ TEST(RavidHighGroundJourney, EveryPageKeepsItsFourDigitLevelsInsideTheirRoom) {
   Journey j("Ravid", {(folder / "highground.hxx").string()}, Journey::English, "ravid-high-ground-run");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Screenshot("page1");
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));

@@ -34,7 +34,7 @@ ShownWindow OtherWindow(Journey& j, std::chrono::milliseconds limit) {
 }
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (std::chrono::steady_clock::now() < deadline) {
     if (j.Windows().size() == 1) return true;
     Journey::Settle();
@@ -62,16 +62,16 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     j.Focus(j.Largest());
     // The File menu opens on Open; Output is the fourth item ("o" is Open's key too).
     j.Keys("alt+f");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     for (const char* key : {"Down", "Down", "Down", "Right"}) {
       j.Keys(key);
-      Journey::Settle(300ms);
+      j.WaitForQuiet();
     }
     j.Keys("h");
     const ShownWindow dialog = j.WaitForWindow("Output File", 30s);
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     // All pages (the range it opens with) into the folder under the base name: the two fields
     // of the Folder box, 160 and 200 pixels down its left half.
     const ShownWindow shown = j.Refresh(dialog);
@@ -86,7 +86,7 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
   }
   // The pages are written after the dialog closes.
   std::vector<fs::path> written;
-  for (auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
        fs::is_empty(work / "written") && std::chrono::steady_clock::now() < deadline;)
     Journey::Settle();
   Journey::Settle(2s);
@@ -135,16 +135,16 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     SCOPED_TRACE(std::string("File > Output, the item of key ") + key);
     j.Focus(j.Largest());
     j.Keys("alt+f");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     for (const char* move : {"Down", "Down", "Down", "Right"}) {
       j.Keys(move);
-      Journey::Settle(300ms);
+      j.WaitForQuiet();
     }
     j.Keys(key);
     const ShownWindow dialog = j.WaitForWindow("Output File", 30s);
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const ShownWindow shown = j.Refresh(dialog);
     if (std::string(key) == "b") {
       j.Click(shown, 193, 264);  // the File box

@@ -73,7 +73,7 @@ ShownWindow PrintDialog(Journey& j) {
 }
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
 }
@@ -89,7 +89,7 @@ bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
   }
   Journey::Settle(2s);
   j.Click(j.Refresh(dialog), 80, 86);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture);
   j.Focus(j.Refresh(dialog));
   j.Keys("alt+p");
@@ -102,7 +102,7 @@ bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
 // its last answer after a minute.
 std::string PrintedFileInfo(const fs::path& printed) {
   std::string info;
-  for (auto deadline = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < deadline;
+  for (auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(60s); std::chrono::steady_clock::now() < deadline;
        Journey::Settle(500ms)) {
     info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
     if (info.find("Pages:") != std::string::npos) break;
@@ -149,13 +149,13 @@ ZoomedView ZoomIntoTheCorner(Journey& j, const dw::test::ViewOnScreen& fitted, d
   const ShownWindow main = j.Largest();
   j.Focus(main);
   j.Keys("ctrl+z");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(main, ax - main.x, ay - main.y);
   for (int step = 1; step <= 8; ++step) j.MoveTo(main, ax + (bx - ax) * step / 8 - main.x, ay + (by - ay) * step / 8 - main.y);
   j.Click(main, bx - main.x, by - main.y);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Escape");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   return zoomed;
 }
 
@@ -210,7 +210,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     const ShownWindow dialog = PrintDialog(j);
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Keys("Escape");
     ASSERT_TRUE(OnlyTheMainWindow(j, 30s)) << j.WindowTitles();
     EXPECT_FALSE(fs::exists(printed)) << "a cancelled print wrote a file";

@@ -26,7 +26,7 @@ ShownWindow WaitForBox(Journey& j, std::chrono::milliseconds limit) {
 
 // Waits until no window but the main one shows.
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (std::chrono::steady_clock::now() < deadline) {
     if (j.Windows().size() == 1) return true;
     Journey::Settle();
@@ -42,7 +42,7 @@ void RunLayoutDialog(Journey& j, bool ok) {
   const ShownWindow dialog = j.WaitForWindow("Layout longitudinal section", 60s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.Focus(dialog);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   if (ok) {
     const ShownWindow shown = j.Refresh(dialog);
     j.Click(shown, shown.width - 136, shown.height - 23);
@@ -50,7 +50,7 @@ void RunLayoutDialog(Journey& j, bool ok) {
     j.Keys("Escape");
   }
   ASSERT_TRUE(j.WaitUntilGone("Layout longitudinal section", 30s)) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
 }
 
 // Page Jump (Ctrl+J) to the page typed into its field.
@@ -65,7 +65,7 @@ void JumpToPage(Journey& j, const std::string& page) {
   j.Screenshot("jump");
   j.Keys("Return");
   ASSERT_TRUE(j.WaitUntilGone("Longitudinal Section Page", 10s)) << "the dialog stayed";
-  Journey::Settle(1s);
+  j.WaitForQuiet();
 }
 
 // How far two screenshots of the window's view differ, from 0 (the same drawing) to 1: the dark
@@ -106,7 +106,7 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
 
   Journey j("Ravid", {project.string()}, Journey::English);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
 
   {
     SCOPED_TRACE("a cancelled layout dialog leaves the project unchanged: Refresh asks nothing");
@@ -175,14 +175,14 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
     const int cx = main.width / 2, cy = main.height / 2;
     j.Focus(main);
     j.Keys("Home");
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const wxImage page1 = j.Screenshot("page1");
     j.Keys("ctrl+Right");
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const wxImage page2 = j.Screenshot("page2");
     EXPECT_GT(ViewDifference(page1, page2, main), kOtherDrawing) << "Ctrl+Right did not turn the page";
     j.Keys("ctrl+Left");
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_LT(ViewDifference(page1, j.Screenshot("page1-again"), main), kSameDrawing) << "Ctrl+Left did not go back";
     JumpToPage(j, "2");
     EXPECT_LT(ViewDifference(page2, j.Screenshot("page2-jumped"), main), kSameDrawing) << "Page Jump did not show page 2";
@@ -192,21 +192,21 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
     j.Keys("ctrl+z");
     j.Click(main, cx - 150, cy - 60);
     j.Click(main, cx + 50, cy + 40);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const wxImage zoomed = j.Screenshot("zoomed");
     EXPECT_GT(ViewDifference(page1, zoomed, main), kOtherDrawing) << "Ctrl+Z and a rectangle did not zoom";
     j.Keys("Escape Home");
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_LT(ViewDifference(page1, j.Screenshot("home-after-zoom"), main), kSameDrawing) << "Home did not fit the page";
 
     j.Focus(main);
     j.Keys("ctrl+m");
     j.Drag(main, cx, cy, cx + 200, cy + 90);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const wxImage panned = j.Screenshot("panned");
     EXPECT_GT(ViewDifference(page1, panned, main), kOtherDrawing) << "Ctrl+M and a drag did not pan";
     j.Keys("Escape Home");
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_LT(ViewDifference(page1, j.Screenshot("home-after-pan"), main), kSameDrawing) << "Home did not fit the page";
 
     for (const auto& [keys, title] : {std::pair<const char*, const char*>{"ctrl+p", "Print"}, {"ctrl+l", "Plot out"}}) {
@@ -225,7 +225,7 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
     RunLayoutDialog(j, true);
     j.Focus(j.Largest());
     j.Keys("ctrl+s");
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
     while (dw::test::ReadWholeFile(other) == before && std::chrono::steady_clock::now() < deadline) Journey::Settle();
     EXPECT_NE(dw::test::ReadWholeFile(other), before) << "Ctrl+S did not save the changed project";
     ASSERT_TRUE(OnlyTheMainWindow(j, 20s)) << j.WindowTitles();

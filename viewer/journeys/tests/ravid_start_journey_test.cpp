@@ -75,7 +75,7 @@ TEST(RavidStartJourney, AnAbsolutePathOpensTheProjectAlsoWithTheQuickCheckAndFro
     Journey j("Ravid", {}, Journey::English, "empty");
     const dw::test::ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(std::chrono::seconds(2));
+    j.WaitForQuiet();
     empty = DarkPixels(j.Screenshot("empty"), j.Refresh(main));
     // The viewer draws through cairo alone: no OpenGL driver is mapped into it (with the
     // display's software rasterizer that is its compiler too, some 50 MB resident).
@@ -104,7 +104,7 @@ TEST(RavidStartJourney, AnAbsolutePathOpensTheProjectAlsoWithTheQuickCheckAndFro
     Journey j("Ravid", args, Journey::English, start.label);
     dw::test::ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(std::chrono::seconds(3));
+    j.WaitForQuiet();
     // No message box stands over the window.
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
     main = j.Refresh(main);

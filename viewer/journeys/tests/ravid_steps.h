@@ -20,19 +20,19 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   using namespace std::chrono_literals;
   j.Focus(j.Largest());
   j.Keys("F10 Down Down Down Down Right");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture + "-menu");
   j.Keys("Return");
   ShownWindow output = j.WaitForWindow("Output File", 30s);
   ASSERT_TRUE(output) << "File > Output > DXF opened no output dialog; " << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   output = j.Refresh(output);
   std::filesystem::create_directories(folder);
   j.Click(output, 193, 163);  // the Folder box's folder field
   j.Type(folder.string());
   j.Click(output, 298, 205);  // its base name
   j.Type("page");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture);
   j.Click(output, output.width - 64, output.height - 26);  // OK
   ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << "the output dialog stays; " << j.WindowTitles();
@@ -45,7 +45,7 @@ inline std::vector<std::filesystem::path> WrittenPages(const std::filesystem::pa
                                                        std::chrono::seconds limit) {
   using namespace std::chrono_literals;
   const std::filesystem::path last = folder / ("page" + std::to_string(count) + ".dxf");
-  for (const auto until = std::chrono::steady_clock::now() + limit;
+  for (const auto until = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
        !std::filesystem::exists(last) && std::chrono::steady_clock::now() < until;)
     Journey::Settle();
   Journey::Settle(2s);

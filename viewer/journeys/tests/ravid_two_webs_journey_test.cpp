@@ -24,7 +24,7 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   Journey j("Ravid", {(folder / "twowebs.hxx").string()}, Journey::English, "ravid-two-webs-run");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Screenshot("page1");
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));

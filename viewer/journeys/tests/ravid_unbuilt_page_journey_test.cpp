@@ -31,7 +31,7 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
   Journey j("Ravid", {(folder / "unstyled.hxx").string()}, Journey::English, "ravid-unbuilt-run");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
 
@@ -41,15 +41,15 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
     const ShownWindow box =
         j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < main.width; }, i == 0 ? 60s : 5s);
     if (!box) break;
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     said.push_back(j.MessageBoxText(box));
     if (said.size() == 1) j.Screenshot("first-message");
     j.Focus(box);
     j.Keys("Return");
-    for (const auto until = std::chrono::steady_clock::now() + 10s; j.Refresh(box) && std::chrono::steady_clock::now() < until;)
+    for (const auto until = std::chrono::steady_clock::now() + j.StepLimit(10s); j.Refresh(box) && std::chrono::steady_clock::now() < until;)
       Journey::Settle();
     ASSERT_FALSE(j.Refresh(box)) << "the message box stayed: " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
   }
   std::string all;
   for (const std::string& s : said) all += s + "\n----\n";

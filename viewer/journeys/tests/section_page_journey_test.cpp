@@ -27,7 +27,7 @@ TEST(SectionPageJourney, TheProfileProjectOpensOnItsFirstPageInBothLanguages) {
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     // Give the page time to be laid out and painted; a message box would be a smaller window
     // on top of the main one.
-    const auto until = std::chrono::steady_clock::now() + 8s;
+    const auto until = std::chrono::steady_clock::now() + j.StepLimit(8s);
     while (std::chrono::steady_clock::now() < until) Journey::Settle();
     for (const dw::test::ShownWindow& w : j.Windows())
       EXPECT_TRUE(w.id == main.id || w.width >= main.width) << "a window besides the page: " << j.WindowTitles();

@@ -18,7 +18,7 @@ void CalculateSaveAndCheck(const fs::path& project, const fs::path& dir, const c
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, label);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
 
   const std::string log = CalculateWithLog(j, main);
   EXPECT_NE(log.find("Successfully completed"), std::string::npos) << log;
@@ -27,7 +27,7 @@ void CalculateSaveAndCheck(const fs::path& project, const fs::path& dir, const c
   const auto before = fs::last_write_time(project);
   j.Focus(main);
   j.Keys("F10 Down Down Down Down Return");  // File > Save
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
   while (fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
   Journey::Settle(1s);

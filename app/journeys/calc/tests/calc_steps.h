@@ -46,7 +46,7 @@ inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) 
   j.Keys("ctrl+a");
   j.Type(target.string());
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
   while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   Journey::Settle(1s);
   return fs::exists(target);
@@ -61,26 +61,26 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   ShownWindow calc = j.WaitForWindow(j.Say("計算", "Calculation"), 20s);
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
-  j.Settle();
+  j.WaitForQuiet();
   if (log) {
     // "Warning settings" at the foot of the dialog, left.
     j.Click(calc, 60, calc.height - 27);
     ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
     EXPECT_TRUE(warnings) << j.WindowTitles();
     if (!warnings) return {};
-    j.Settle();
+    j.WaitForQuiet();
     // "Output Log file", then OK.
     j.Click(warnings, 26, warnings.height - 154);
-    j.Settle();
+    j.WaitForQuiet();
     j.Screenshot("warning_settings");
     j.Click(warnings, 325, warnings.height - 26);
     EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
-    j.Settle();
+    j.WaitForQuiet();
   }
   // "Calculate".
   j.Click(calc, 320, calc.height - 27);
   EXPECT_TRUE(j.WaitUntilGone(j.Say("計算", "Calculation"), 120s)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("calculated");
   if (!log) return {};
   const fs::path file = FindFile(j.Dir(), "calc.log");
@@ -115,12 +115,12 @@ inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const f
   const fs::path list = dir / "list.csv";
   j.Click(dialog, 232, dialog.height - 62);
   j.Type(list.string());
-  j.Settle();
+  j.WaitForQuiet();
   j.Screenshot("data_list_dialog");
   j.Click(dialog, dialog.width - 150, dialog.height - 23);  // OK, left of Cancel
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
   const fs::path opened = dir / "opened.txt";
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(20s);
   while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   ASSERT_TRUE(fs::exists(list)) << j.WindowTitles();
   EXPECT_EQ(list.string(), fs::exists(opened) ? dw::test::ReadWholeFile(opened) : std::string("(nothing opened)"));
@@ -136,16 +136,16 @@ inline void DataListOf(const fs::path& project, const fs::path& dir) {
   Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", OpenerPath(dir)}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Click(main, 128, 41);  // the File tab
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 325, 107);  // Input-Output
   ShownWindow popup = j.WaitForWindow("Input-Output", 10s);
   ASSERT_TRUE(popup) << j.WindowTitles();
   j.Click(popup, 295, 41);  // Output Data List
   ShownWindow dialog = j.WaitForWindow("Output data list", 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle();
+  j.WaitForQuiet();
   WriteAndCheckDataList(j, dialog, dir);
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();

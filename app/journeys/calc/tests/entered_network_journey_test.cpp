@@ -43,12 +43,12 @@ void NewWeb(Journey& j, const ShownWindow& main, const std::string& name) {
   j.Click(main, kNewWebButton.x, kNewWebButton.y);
   ShownWindow web = DialogOver(j, main);
   ASSERT_TRUE(web) << j.WindowTitles();
-  j.Settle();
+  j.WaitForQuiet();
   j.Click(web, 247, 19);
   j.Type(name);
   j.Click(web, 232, 179);
   ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
 }
 
 // The whole grid of the active data window as its Ctrl+A, Ctrl+C gives it (tab-separated rows),
@@ -57,11 +57,11 @@ std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
   j.Focus(main);
   j.Click(main, cell.x, cell.y);
   std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(5s);
   do {
     j.ClearClipboard();
     j.Keys("ctrl+a ctrl+c");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     text = j.Clipboard();
   } while (text.empty() && std::chrono::steady_clock::now() < deadline);
   return text;
@@ -71,11 +71,11 @@ std::string GridText(Journey& j, const ShownWindow& main, Point cell) {
 // clipboard stays empty (a loaded machine may take its time over the keys).
 std::string CurrentCell(Journey& j) {
   std::string cell;
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(5s);
   do {
     j.ClearClipboard();
     j.Keys("ctrl+c");
-    Journey::Settle(300ms);
+    j.WaitForQuiet();
     cell = j.Clipboard();
     while (!cell.empty() && (cell.back() == '\n' || cell.back() == '\r' || cell.back() == '\t')) cell.pop_back();
   } while (cell.empty() && std::chrono::steady_clock::now() < deadline);
@@ -137,19 +137,19 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label, {{"PATH", OpenerPath(dir)}});
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    j.Settle(2s);
+    j.WaitForQuiet();
 
     // File > New: the project's name, OK.
     j.Focus(main);
     j.Keys("F10 Down Return");
     ShownWindow project = DialogOver(j, main);
     ASSERT_TRUE(project) << j.WindowTitles();
-    j.Settle(1s);
+    j.WaitForQuiet();
     j.Click(project, 342, 19);
     j.Type(j.Say("試験網", "Test network"));
     j.Click(project, 412, 536);
     ASSERT_TRUE(j.WaitUntilGone(project.title, 20s)) << j.WindowTitles();
-    j.Settle(1s);
+    j.WaitForQuiet();
 
     // New Web: its name; sanitary and areas by route as it opens.
     NewWeb(j, main, j.Say("汚水処理区", "Web A"));
@@ -161,14 +161,14 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     // attribute, existing GL, planned GL, length, number of spans, area, extended number, comment.)
     j.Focus(main);
     j.Click(main, kRouteButton.x, kRouteButton.y);
-    j.Settle(2s);
+    j.WaitForQuiet();
     j.Type("1");
     j.Keys("Return Right Right Right Right Right Right");
     j.Type("3");
     j.Keys("Return");
     j.Type("1.2");
     j.Keys("Return End Return");
-    j.Settle(1s);
+    j.WaitForQuiet();
     j.Keys("Home Right Right");
     j.Type("1");
     j.Keys("Return Right Right Right Right Right");
@@ -176,12 +176,12 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.Keys("Return");
     j.Type("0.8");
     j.Keys("Return");
-    j.Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot("route_grid");
 
     // The span grid: each span's length and planned ground level (the existing ground follows).
     j.Click(main, kSpanButton.x, kSpanButton.y);
-    j.Settle(2s);
+    j.WaitForQuiet();
     for (size_t i = 0; i < std::size(kSpans); ++i) {
       j.Keys(i == 0 ? "Home" : "Home Down");
       j.Keys("Right Right Right Right Right");
@@ -189,7 +189,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
       j.Keys("Return");
       j.Type(kSpans[i].ground);
       j.Keys("Return");
-      j.Settle();
+      j.WaitForQuiet();
     }
     j.Screenshot("span_grid");
     const std::string spanText = GridText(j, main, {350, 212});
@@ -203,7 +203,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     Calculate(j, main, false);
     j.Screenshot("warned");
     j.DoubleClick(main, 250, kMessageLine2);
-    j.Settle(2s);
+    j.WaitForQuiet();
     j.Screenshot("jumped");
     std::string row;
     for (const char* keys : {"Home", "Right", "Right"}) {
@@ -215,7 +215,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.Keys("Right");
     j.Type(kTypedSection);
     j.Keys("Return");
-    j.Settle();
+    j.WaitForQuiet();
 
     // Input data > End Point Manhole: the flow end's name and its planned and existing ground.
     const bool japanese = language == Journey::Japanese;
@@ -223,7 +223,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.Keys(kEndPointManholeKeys);
     ShownWindow end = DialogOver(j, main);
     ASSERT_TRUE(end) << j.WindowTitles();
-    j.Settle(1s);
+    j.WaitForQuiet();
     j.Click(end, 343, japanese ? 20 : 19);
     j.Type(j.Say("終末処理場", "Outfall"));
     for (int y : {japanese ? 263 : 257, japanese ? 297 : 290}) {
@@ -234,7 +234,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.Screenshot("end_point_manhole");
     j.Click(end, 325, japanese ? 550 : 544);
     ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
-    j.Settle(1s);
+    j.WaitForQuiet();
 
     const std::string log = CalculateWithLog(j, main);
     const fs::path raw = dir / "calc_raw.log";
@@ -271,7 +271,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.Keys(kDataListKeys);
     ShownWindow dialog = j.WaitForWindow(j.Say("データリスト出力", "Output data list"), 20s);
     ASSERT_TRUE(dialog) << j.WindowTitles();
-    j.Settle();
+    j.WaitForQuiet();
     WriteAndCheckDataList(j, dialog, dir);
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
@@ -293,23 +293,23 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "second_web_run");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
 
   NewWeb(j, main, "Web B");
   if (HasFatalFailure()) return;
 
   j.Focus(main);
   j.Click(main, kRouteButton.x, kRouteButton.y);
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Type("1");
   j.Keys("Return Right Right Right Right Right Right");
   j.Type("2");
   j.Keys("Return");
   j.Type("0.5");
   j.Keys("Return");
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, kSpanButton.x, kSpanButton.y);
-  j.Settle(2s);
+  j.WaitForQuiet();
   const EnteredSpan spans[] = {{"1", "30", "17"}, {"1", "32", "16.7"}};
   for (size_t i = 0; i < std::size(spans); ++i) {
     j.Keys(i == 0 ? "Home" : "Home Down");
@@ -318,13 +318,13 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
     j.Keys("Return");
     j.Type(spans[i].ground);
     j.Keys("Return");
-    j.Settle();
+    j.WaitForQuiet();
   }
   j.Focus(main);
   j.Keys(kEndPointManholeKeys);
   ShownWindow end = DialogOver(j, main);
   ASSERT_TRUE(end) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(end, 343, 19);
   j.Type("Outfall B");
   for (int y : {257, 290}) {
@@ -334,7 +334,7 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   }
   j.Click(end, 325, 544);
   ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   const std::string refused = CalculateWithLog(j, main);
   const std::string named = "Route number [1(1)] : Error:Failed to initialize Flow calculation method. (No flow calculation method is named \"汚水標準\"";
@@ -348,34 +348,34 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   j.Keys(kMethodListKeys);
   ShownWindow list = j.WaitForWindow("Flow calculation method list", 20s);
   ASSERT_TRUE(list) << j.WindowTitles();
-  j.Settle();
+  j.WaitForQuiet();
   j.Click(list, 42, 42);  // Add
   ShownWindow add = j.WaitForWindow("Add Flow calculation method", 20s);
   ASSERT_TRUE(add) << j.WindowTitles();
-  j.Settle();
+  j.WaitForQuiet();
   j.Type("汚水標準");
-  j.Settle();
+  j.WaitForQuiet();
   j.Click(add, 474, 360);  // OK: sanitary, unit sewage quantity
   ShownWindow editor = j.WaitForWindow("Unit sewage quantity", 20s);
   ASSERT_TRUE(editor) << j.WindowTitles();
-  j.Settle();
+  j.WaitForQuiet();
   j.Click(editor, 284, 80);  // the coefficient set list
-  j.Settle();
+  j.WaitForQuiet();
   j.Keys("Down Return");
-  j.Settle();
+  j.WaitForQuiet();
   j.Click(editor, 317, 168);  // OK
   EXPECT_TRUE(j.WaitUntilGone("Unit sewage quantity", 20s)) << j.WindowTitles();
-  j.Settle();
+  j.WaitForQuiet();
   j.Click(list, 545, 423);  // OK of the list
   EXPECT_TRUE(j.WaitUntilGone("Flow calculation method list", 20s)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   for (const char* which : {"second", "first"}) {
     SCOPED_TRACE(which);
     if (std::string(which) == "first") {
       // The first web in the project view.
       j.Click(main, 89, 191);
-      j.Settle(1s);
+      j.WaitForQuiet();
     }
     const std::string log = CalculateWithLog(j, main);
     dw::test::WriteWholeFile(raw, log);

@@ -44,7 +44,7 @@ bool ImportWeb(Journey& j, const ShownWindow& main, const fs::path& source, int 
   j.Settle(1s);
   j.Click(webs, 48, 42 + 23 * row);  // the web in the list
   j.Click(webs, 24, 321);            // Import project DB: off, the new project's catalogues stay
-  j.Settle();
+  j.WaitForQuiet();
   j.Screenshot("import_web_" + std::to_string(row));
   j.Click(webs, 429, 360);  // Import
   return j.WaitUntilGone("Import", 60s);
@@ -60,7 +60,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "two_webs");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
 
   const std::string refused = LogText(dir, CalculateWithLog(j, main));
   EXPECT_NE(refused.find("Error:Failed to get data manhole record. (The project holds no manhole records; its nodes name "
@@ -75,7 +75,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   j.Keys("F10 Down Return");
   const ShownWindow dialog = j.WaitForWindow("New Project", 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 342, 19);
   j.Type("Two webs");
   j.Click(dialog, 412, 536);
@@ -86,7 +86,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   EXPECT_NE(j.MessageBoxText(question).find("Save"), std::string::npos);
   j.Keys("n");
   ASSERT_TRUE(j.WaitForWindow("Two webs - ", 20s)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ(before, dw::test::ReadWholeFile(project)) << "the refused project was saved";
 
   for (int row : {0, 1}) ASSERT_TRUE(ImportWeb(j, main, project, row)) << row << " " << j.WindowTitles();
@@ -98,7 +98,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   std::string logs;
   for (int y : {191, 214}) {
     j.Click(main, 89, y);
-    j.Settle(1s);
+    j.WaitForQuiet();
     const std::string text = LogText(dir, CalculateWithLog(j, main));
     logs += text;
     EXPECT_EQ(text.find("Error"), std::string::npos) << text;

@@ -65,12 +65,12 @@ wxImage EntryBand(int disposalType) {
   const ShownWindow main = j.WaitForMainWindow();
   EXPECT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   if (!main) return {};
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Focus(main);
   j.Click(main, kDataTabX, kDataTabY);
-  Journey::Settle(1500ms);
+  j.WaitForQuiet();
   j.Focus(main);  // the pointer leaves the tab: nothing is drawn hovered
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   const wxImage shot = j.Screenshot("data_page");
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s));

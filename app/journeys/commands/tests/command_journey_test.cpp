@@ -63,7 +63,7 @@ constexpr int kInitialValueX = 366, kInitialValueY = 87;
 bool OpensAndCancels(Journey& j, const char* title) {
   const ShownWindow shown = j.WaitForWindow(title, 20s);
   if (!shown) return false;
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Focus(shown);
   j.Keys("Escape");
   return j.WaitUntilGone(title, 20s);
@@ -75,14 +75,14 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "hub");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2000ms);
+  j.WaitForQuiet();
   // Longitudinal design > Parameters.
   j.Click(main, kDesignMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Keys("Down Down Down Return");
   ShownWindow hub = j.WaitForWindow("Longitudinal Parameters", 20s);
   ASSERT_TRUE(hub) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("hub");
   for (const HubButton& b : kWebButtons) {
     SCOPED_TRACE(b.opens);
@@ -95,12 +95,12 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   j.Click(j.Refresh(hub), kHubButtonX, kDropPipeY);
   const ShownWindow drop = j.WaitForWindow("Drop pipe settings", 20s);
   ASSERT_TRUE(drop) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("drop_pipe");
   j.Click(drop, kInitialValueX, kInitialValueY);
   const ShownWindow values = j.WaitForWindow("Initial Value Settings", 20s);
   ASSERT_TRUE(values) << "Initial Value... opened nothing; windows: " << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("initial_values");
   j.Focus(values);
   j.Keys("Escape");
@@ -115,7 +115,7 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
 // File > Exit of the main window.
 void ExitFromTheMenu(Journey& j, const ShownWindow& main) {
   j.Click(main, kFileMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, kFileMenuX + 24, kExitY);
 }
 
@@ -129,33 +129,33 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
     Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2000ms);
+    j.WaitForQuiet();
     ExitFromTheMenu(j, main);
     EXPECT_TRUE(j.WaitForExit(30s)) << "an untouched project kept the program; windows: " << j.WindowTitles();
   }
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2000ms);
+  j.WaitForQuiet();
   j.Click(main, kSectionMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, kSectionMenuX - 70, kManageLayoutY);
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(select, kSelectAddX, kSelectAddY);
   const ShownWindow name = j.WaitForWindow("Layout name", 10s);
   ASSERT_TRUE(name) << j.WindowTitles();
   j.Focus(name);
   j.Type("Plan A");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(name, kNameOkX, kNameOkY);
   ASSERT_TRUE(j.WaitUntilGone("Layout name", 10s)) << j.WindowTitles();
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Screenshot("added");
   j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
   ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   ExitFromTheMenu(j, main);
   const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
   ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();

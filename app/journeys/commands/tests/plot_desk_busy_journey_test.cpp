@@ -48,7 +48,7 @@ unsigned long ShownCursor() {
 
 // Waits until the cursor shown is (same true) or is not (false) the one of `serial`.
 bool WaitForCursor(unsigned long serial, bool same, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
   while (std::chrono::steady_clock::now() < deadline) {
     if ((ShownCursor() == serial) == same) return true;
     std::this_thread::sleep_for(50ms);
@@ -192,7 +192,7 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
     SCOPED_TRACE("File > Select output file, the plot typed into the dialog");
     j.Focus(main);
     j.Keys("alt+f");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Keys("s");
     const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 30s);
     ASSERT_TRUE(chooser) << j.WindowTitles();
@@ -204,7 +204,7 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
     Journey::Settle(500ms);
     j.Keys("Return");
     // The toolkit's file dialog has no title: it is gone when its window is.
-    for (auto deadline = std::chrono::steady_clock::now() + 30s; j.Refresh(chooser) && std::chrono::steady_clock::now() < deadline;)
+    for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s); j.Refresh(chooser) && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
     ASSERT_FALSE(j.Refresh(chooser)) << "the file dialog stayed; " << j.WindowTitles();
     Journey::Settle(1s);
@@ -214,7 +214,7 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
   j.Focus(main);
   const ShownWindow shown = j.Refresh(main);
   j.MoveTo(shown, shown.width / 2, shown.height / 2);
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   const unsigned long own = ShownCursor();
   ASSERT_NE(own, 0u) << "the X server does not say which cursor it shows";
   j.Screenshot("before-plot");
@@ -222,7 +222,7 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
   // Plot out asks the scheduler for the printer's port, then sends the file, which the line
   // holds once a megabyte of it went.
   j.Keys("alt+f");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.MoveTo(shown, shown.width / 2, shown.height / 2);
   j.Keys("p");
   ASSERT_TRUE(line.WaitUntilHolding(30s)) << "no plot went towards the scheduler\n" << cups.Log();
@@ -239,7 +239,7 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
 
   j.Focus(j.Refresh(main));
   j.Keys("alt+f");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Keys("e");  // &Exit Dwplotdesk (the driver's Quit looks for a main window wider than this one)
   EXPECT_TRUE(j.WaitForExit(30s) && j.ExitedNormally()) << j.WindowTitles() << "\n" << j.Stderr();
 }

@@ -33,27 +33,27 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   Journey::Settle(3s);
   j.Focus(j.Largest());
   j.Keys("F7");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   main = j.Largest();
   // Print Setup: by view, OK.
   j.Click(main, kFileMenuX, kMenuBarY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, kItemX, kPrintSetupY);
   const ShownWindow setup = j.WaitForWindow("Print Setup", 20s);
   ASSERT_TRUE(setup) << j.WindowTitles();
   Journey::Settle(1s);
   j.Click(setup, kByViewX, kByViewY);
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Screenshot("setup_by_view");
   j.Click(setup, kOkX, kOkY);
   ASSERT_TRUE(j.WaitUntilGone("Print Setup", 10s)) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   // Print, twice: the program's dialog, as wide as the setup's, each time on "Print by view"
   // (the screenshots show it chosen); the first is cancelled after choosing by scaling.
   for (const char* shot : {"print_first", "print_after_cancel"}) {
     SCOPED_TRACE(shot);
     j.Click(main, kFileMenuX, kMenuBarY);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Click(main, kItemX, kPrintY);
     const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == "Print"; }, 20s);
     ASSERT_TRUE(print) << j.WindowTitles();
@@ -66,11 +66,11 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
     j.Focus(print);
     j.Keys("Escape");
     ASSERT_TRUE(j.WaitUntilGone("Print", 10s)) << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
   }
   EXPECT_TRUE(j.Alive()) << j.Stderr();
   j.Click(main, kFileMenuX, kMenuBarY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, kFileMenuX + 24, 240);
   // The confirmation view rebuilt its check layout: the save question, answered No.
   if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {

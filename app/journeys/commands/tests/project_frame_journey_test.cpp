@@ -67,7 +67,7 @@ class ProjectRun {
   }
   // The screen read again until the document area is (or is not) empty, or the limit passes.
   bool AreaBecomes(bool empty, const std::string& shotName, std::chrono::milliseconds limit = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
     do {
       if (AreaEmpty(m_j.Screenshot()) == empty) {
         m_j.Screenshot(shotName);
@@ -85,23 +85,23 @@ class ProjectRun {
   // A layout group added through Manage Layout: the project is changed.
   bool AddLayoutGroup(const std::string& name) {
     m_j.Click(m_main, kSectionMenuX, kMenuBarY);
-    Journey::Settle(1s);
+    m_j.WaitForQuiet();
     m_j.Click(m_main, kSectionMenuX - 70, kManageLayoutY);
     const ShownWindow select = m_j.WaitForWindow("Select longitudinal layout", 20s);
     if (!select) return false;
-    Journey::Settle(1s);
+    m_j.WaitForQuiet();
     m_j.Click(select, kSelectAddX, kSelectAddY);
     const ShownWindow named = m_j.WaitForWindow("Layout name", 10s);
     if (!named) return false;
     m_j.Focus(named);
     m_j.Type(name);
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     m_j.Click(named, kNameOkX, kNameOkY);
     if (!m_j.WaitUntilGone("Layout name", 10s)) return false;
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     m_j.Click(m_j.Refresh(select), kSelectOkX, kSelectOkY);
     const bool gone = m_j.WaitUntilGone("Select longitudinal layout", 10s);
-    Journey::Settle(1s);
+    m_j.WaitForQuiet();
     return gone;
   }
 
@@ -118,7 +118,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   Journey& j = run.J();
   const ShownWindow& main = run.Main();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
 
   // Opened from the command line: the main window alone, its document area empty.
   EXPECT_NE(j.Refresh(main).title.find("First plan"), std::string::npos) << j.Refresh(main).title;
@@ -128,12 +128,12 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   // A route grid of the first web opens as a tab and closes by its tab's middle button; the
   // project stays open, nothing is asked.
   j.Click(main, kFirstWebX, kFirstWebY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, kRouteX, kRouteY);
   ASSERT_TRUE(run.AreaBecomes(false, "route_grid")) << "the route grid did not open; windows: " << j.WindowTitles();
   j.Click(main, 330, kTabRowY, 2);
   EXPECT_TRUE(run.AreaBecomes(true, "route_grid_closed")) << "the route grid stayed";
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
   EXPECT_NE(j.Refresh(main).title.find("First plan"), std::string::npos) << j.Refresh(main).title;
 
@@ -151,7 +151,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   j.Focus(question);
   j.Keys("n");
   ASSERT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question)) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   EXPECT_FALSE(run.Box(2s)) << "asked again; windows: " << j.WindowTitles();
   EXPECT_NE(j.Refresh(main).title.find("Second plan"), std::string::npos) << j.Refresh(main).title;
   EXPECT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
@@ -161,7 +161,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   // The second project changed, then File > Exit: one question (No), and a normal end.
   ASSERT_TRUE(run.AddLayoutGroup("Plan B")) << j.WindowTitles();
   j.Click(main, kFileMenuX, kMenuBarY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, kFileMenuX + 24, kExitY);
   const ShownWindow onExit = run.Box(20s);
   ASSERT_TRUE(onExit) << "no question on exit; windows: " << j.WindowTitles();

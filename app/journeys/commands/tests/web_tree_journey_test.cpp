@@ -68,27 +68,27 @@ TEST(WebTreeJourney, ARouteDraggedOntoAnotherRouteMovesThereAndIsSaved) {
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "drag");
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2000ms);
+  j.WaitForQuiet();
   // Web "W" in the project view, then Input data > Web.
   j.Click(main, kProjectWebX, kProjectWebY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, kInputMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, kWebItemX, kWebItemY);
-  Journey::Settle(2000ms);
+  j.WaitForQuiet();
   j.Screenshot("web");
   j.Click(main, kRouteFourX, kRouteFourY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("route_four");
   // Route 3 onto route 4, which flows into it: the drag selects route 3; the drop is refused.
   j.Drag(main, kRouteX, kRouteThreeY, kRouteFourX, kRouteFourY, 12, [&] { j.Screenshot("over_own_branch"); });
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   // Route 4 onto route 2, without a key: a move.
   j.Drag(main, kRouteFourX, kRouteFourY, kRouteX, kRouteTwoY, 12, [&] { j.Screenshot("over_route_two"); });
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Screenshot("moved");
   j.Click(main, kFileMenuX, kMenuBarY);
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, kFileMenuX + 24, kExitY);
   const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
   ASSERT_TRUE(box) << "the drop left the project unmodified; windows: " << j.WindowTitles();

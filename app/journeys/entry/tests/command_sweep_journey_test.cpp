@@ -103,7 +103,7 @@ class Sweep {
   }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
     do {
       if (wanted(m_j.Screenshot())) return true;
       Journey::Settle(300ms);
@@ -120,7 +120,7 @@ class Sweep {
     SCOPED_TRACE(std::string(m_look.label) + ": " + c.name);
     if (!m_look.classic) {
       m_j.Click(m_main, m_look.dataTab.x, m_look.dataTab.y);
-      Journey::Settle(700ms);
+      m_j.WaitForQuiet();
     }
     const Point at = m_look.classic ? c.classic : c.ribbon;
     m_j.Click(m_main, at.x, at.y);
@@ -128,7 +128,7 @@ class Sweep {
       const ShownWindow dialog = Dialog(15s);
       ASSERT_TRUE(dialog) << c.name << " opened no dialog; windows: " << m_j.WindowTitles();
       EXPECT_NE(dialog.title.find(c.dialog), std::string::npos) << c.name << " opened [" << dialog.title << "]";
-      Journey::Settle(1s);
+      m_j.WaitForQuiet();
       m_j.Focus(dialog);
       m_j.Keys("Escape");
       EXPECT_TRUE(m_j.WaitUntilGone(dialog.title, 10s)) << dialog.title << " stayed open";
@@ -168,9 +168,9 @@ void SweepLook(const Look& look) {
   Sweep sweep(look);
   Journey& j = sweep.J();
   ASSERT_TRUE(sweep.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Click(sweep.Main(), look.firstWeb.x, look.firstWeb.y);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   ASSERT_TRUE(sweep.ScreenUntil([&](const wxImage& shot) { return sweep.AreaEmpty(shot); }, 5s))
       << "the document area was not empty at the start";
   for (const Command& c : kCommands) {

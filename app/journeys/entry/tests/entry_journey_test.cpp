@@ -51,13 +51,14 @@ class Entry {
 
   void Press(Button b) {
     m_j.Click(m_main, b.x, b.y);
-    Journey::Settle(1500ms);
+    m_j.WaitForQuiet();
   }
   // The current cell's text (the grid's Ctrl+C).
   std::string Cell() {
     m_j.ClearClipboard();
     m_j.Keys("ctrl+c");
-    Journey::Settle(300ms);
+    // The copy is made once the program has taken the keys.
+    m_j.WaitForQuiet();
     std::string text = m_j.Clipboard();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
     return text;
@@ -65,7 +66,7 @@ class Entry {
   // The cell of the column in the current row, read again until it shows `want` (a window just
   // opened may take a while on a loaded machine) or the limit passes; the last text read.
   std::string CellOnceItShows(int col, const std::string& want, std::chrono::milliseconds limit = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
     std::string text;
     do {
       Column(col);
@@ -78,7 +79,7 @@ class Entry {
   // The current cell read again until it shows `want` or the limit passes (a loaded machine
   // may take its time over the keys just sent); the last text read.
   std::string CellSettled(const std::string& want, std::chrono::milliseconds limit = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
     std::string text = Cell();
     while (text != want && std::chrono::steady_clock::now() < deadline) {
       Journey::Settle(400ms);
@@ -108,16 +109,13 @@ class Entry {
     const ShownWindow dialog = Box(20s);
     if (!dialog) return false;
     // The dialog takes keys once it has drawn its name field.
-    Journey::Settle(2s);
+    m_j.WaitForQuiet();
     m_j.Focus(dialog);
     m_j.Click(dialog, dialog.width / 2, 48);
     m_j.Keys("ctrl+a");
     m_j.Type(target.string());
     m_j.Keys("Return");
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-    Journey::Settle(1s);
-    return fs::exists(target);
+    return m_j.WaitForFileWritten(target, fs::file_time_type::min(), 30s);
   }
 
  private:
@@ -273,7 +271,7 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
     const std::vector<int> messagesBefore = MessageLines(j.Screenshot(), e.Main());
     j.Type("x");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     EXPECT_TRUE(MessageLines(j.Screenshot("area_letter_refused"), e.Main()) != messagesBefore)
         << "a letter typed into the area was refused without a word";
     j.Keys("Escape");
@@ -281,12 +279,12 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     // The explorer's Property on its root: the project's names in the properties pane, the
     // language's, on the screen's picture of the pane at this size.
     j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y);
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y, 3);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Keys("p");
     j.Focus(e.Main());
-    Journey::Settle(1500ms);
+    j.WaitForQuiet();
     j.Screenshot("properties");
 
     const fs::path saved = e.Dir() / run.saved;
@@ -341,7 +339,8 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   j.Focus(question);
   j.Keys("n");
   ASSERT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question));
-  Journey::Settle(2s);
+  // The first project's windows close and the second project opens on the main thread.
+  j.WaitForQuiet();
   EXPECT_EQ(PixelAt(j.Screenshot("project_b"), e.Main(), probeX, probeY), empty)
       << "a window of the first project is still open";
   ASSERT_TRUE(j.Alive()) << j.Stderr();
@@ -393,7 +392,7 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
     ASSERT_TRUE(e.Main()) << j.WindowTitles();
     // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
     j.Click(e.Main(), 98, 214);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     e.Press(kRouteButton);
     ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
     j.Keys("Down Down");
@@ -403,7 +402,7 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
     ASSERT_FALSE(MessageLineShown(j.Screenshot("no_message"), e.Main())) << "the message pane was not empty";
     j.Type("abc");
     j.Keys("Return");
-    Journey::Settle(500ms);
+    j.Until([&] { return MessageLineShown(j.Screenshot(), e.Main()); }, "", 10s);
     EXPECT_TRUE(MessageLineShown(j.Screenshot("letters_refused"), e.Main())) << "letters were refused without a word";
     j.Keys("Escape");
     e.Column(kRouteLengthColumn);
@@ -460,10 +459,10 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Return");
   const ShownWindow options = e.Box(15s);
   ASSERT_TRUE(options) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   // The File Management tab, then the browse button at the end of the support folder's row.
   j.Click(options, 270, 26);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(options, 684, 110);
   const ShownWindow chooser =
       j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
@@ -483,7 +482,7 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   EXPECT_NE(j.MessageBoxText(question).find("support folder"), std::string::npos);
   j.Focus(question);
   j.Keys("n");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("folder_taken");
   // OK: the dialog closes and the program keeps the folder among its settings.
   j.Click(options, 645, 497);
@@ -499,7 +498,7 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   e.Press(kProjectInfoButton);
   const ShownWindow info = j.WaitForWindow("Edit Project Information", 15s);
   ASSERT_TRUE(info) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("project_info");
   j.Click(info, kFormatBrowseX, kSanitaryReportRowY);
   const ShownWindow fileChooser =

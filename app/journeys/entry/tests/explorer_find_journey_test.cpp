@@ -70,7 +70,7 @@ class FindRun {
   }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
     do {
       if (wanted(m_j.Screenshot())) return true;
       Journey::Settle(300ms);
@@ -99,19 +99,19 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   FindRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   const std::vector<int> atStart = run.SelectedLines(j.Screenshot("start"));
   ASSERT_FALSE(atStart.empty()) << "nothing selected in the explorer";
   ASSERT_TRUE(std::all_of(atStart.begin(), atStart.end(), OnRootLine)) << "the explorer's root is not the selection";
 
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY, 3);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("f");
   const ShownWindow find = j.WaitForWindow("Find", 10s);
   ASSERT_TRUE(find) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(find, kFindFieldX, kFindFieldY);
   j.Type("1-2");
   j.Click(find, kFindButtonX, kFindButtonY);
@@ -145,21 +145,21 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   // scrolled back to the top, where the first web is the second line).
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
   j.Keys("Home");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   const int webBefore = run.LabelEnd(j.Screenshot("web_before"), kExplorerWebLabelX, kExplorerWebY);
   ASSERT_GT(webBefore, kExplorerWebLabelX) << "no label on the explorer's web line";
   j.Click(run.Main(), kFirstWebX, kFirstWebY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kWebInfoButtonX, kButtonY);
   const ShownWindow info = j.WaitForWindow("Edit Web Information", 15s);
   ASSERT_TRUE(info) << j.WindowTitles();
-  Journey::Settle(1500ms);
+  j.WaitForQuiet();
   // Its first field, the web's name, has the focus with its text selected.
   j.Focus(info);
   j.Type("First web, renamed");
   j.Click(info, kWebInfoOkX, kWebInfoOkY);
   EXPECT_TRUE(j.WaitUntilGone("Edit Web Information", 10s)) << j.WindowTitles();
-  Journey::Settle(1500ms);
+  j.WaitForQuiet();
   EXPECT_NE(j.Refresh(run.Main()).title.find("First web, renamed"), std::string::npos) << j.Refresh(run.Main()).title;
   const int webAfter = run.LabelEnd(j.Screenshot("web_renamed"), kExplorerWebLabelX, kExplorerWebY);
   EXPECT_GE(webAfter - webBefore, 40) << "the explorer kept the web's old name (label ended at " << webBefore
@@ -167,18 +167,18 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
 
   // A change: route 1 of the first web becomes R9.
   j.Click(run.Main(), kFirstWebX, kFirstWebY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kRouteButtonX, kButtonY);
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Keys("Home Right");
   j.Type("R9");
   j.Keys("Return");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Focus(run.Main());
   j.Keys("ctrl+n");
   const ShownWindow dialog = j.WaitForWindow("New Project", 15s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Focus(dialog);
   j.Type("Fresh");
   j.Click(dialog, kNewProjectOkX, kNewProjectOkY);
@@ -187,7 +187,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   EXPECT_NE(j.MessageBoxText(ask).find("Save changes to"), std::string::npos);
   j.Keys("n");
   EXPECT_TRUE(j.WaitUntilGone("New Project", 15s)) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   EXPECT_NE(j.Refresh(run.Main()).title.find("Fresh"), std::string::npos) << j.Refresh(run.Main()).title;
   const std::vector<int> lines = run.SelectedLines(j.Screenshot("new_project"));
   EXPECT_FALSE(lines.empty()) << "the explorer shows nothing of the new project";
@@ -230,23 +230,23 @@ class FollowRun : public FindRun {
     Journey& j = J();
     j.Click(Main(), kRootX, kRootY);
     j.Keys("Home");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Click(Main(), kRootX, kRootY, 3);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Keys("f");
     const ShownWindow find = j.WaitForWindow("Find", 10s);
     if (!find) {
       j.Screenshot(shot + "_no_dialog");
       return Found::Neither;
     }
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Focus(find);
     j.Click(find, kFieldX, kFieldY);
     j.Keys("ctrl+a");
     j.Type(text);
     j.Click(find, kFindX, kFindY);
     Found answer = Found::Neither;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
     while (answer == Found::Neither && std::chrono::steady_clock::now() < deadline) {
       const ShownWindow end = j.WaitFor(
           [&](const ShownWindow& w) { return w.id != Main().id && w.id != find.id && w.title == "DRAIN WRIGHT"; }, 300ms);
@@ -286,7 +286,7 @@ class FollowRun : public FindRun {
     J().Keys(keys);
     J().Type(text);
     J().Keys("Return");
-    Journey::Settle(1s);
+    J().WaitForQuiet();
   }
 
  private:
@@ -301,24 +301,24 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   FollowRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
 
   // The first manhole of route 1 (number 1) becomes Q55.
   j.Click(run.Main(), kManholeButtonX, kButtonY);
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   run.TypeInto(kManholeNumberColumn, "Q55");
   EXPECT_EQ(run.Find("Q55"), Found::Yes) << "the explorer does not list the manhole under its new number";
 
   // The span grid of the first web; span 1 of route 1 chosen in it (from row 2, so that the
   // row changes) is the explorer's selection, in sight.
   j.Click(run.Main(), kFirstWebX, kFirstWebY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kSpanButtonX, kButtonY);
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kGridX, kGridRow2Y);
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(run.Main(), kGridX, kGridRow1Y);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   const int before = run.RedMarks(j.Screenshot("span_selected"));
   run.TypeInto(kSpanLengthColumn, "0");
   j.Focus(run.Main());
@@ -327,17 +327,17 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as 0";
   run.TypeInto(kSpanLengthColumn, "53.5");
   j.Focus(run.Main());
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   EXPECT_LE(run.RedMarks(j.Screenshot("span_positive")), before) << "the explorer kept the mark of a span now 53.5 long";
 
   // Route 1-2 of the first web deleted in its route tree.
   ASSERT_EQ(run.Find("1-2"), Found::Yes) << "the fixture's route 1-2 is not in the explorer";
   j.Click(run.Main(), kFirstWebX, kFirstWebY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kWebButtonX, kButtonY);
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kRouteTreeX, kRouteTreeY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("route_tree");
   j.Keys("Delete");
   // Delete Route asks first; Yes, by its button's key.

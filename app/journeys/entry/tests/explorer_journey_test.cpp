@@ -43,7 +43,7 @@ class ExplorerRun {
     m_j.Keys(keys);
     m_j.Type(text);
     m_j.Keys("Return");
-    Journey::Settle(1s);
+    m_j.WaitForQuiet();
   }
   // The right end of what is drawn on the explorer's line at `y` (its label, or the label's
   // selection box), right of `fromX`: the last pixel that is not the tree's white.
@@ -62,7 +62,7 @@ class ExplorerRun {
   std::string Cell() {
     m_j.ClearClipboard();
     m_j.Keys("ctrl+c");
-    Journey::Settle(300ms);
+    m_j.WaitForQuiet();
     std::string text = m_j.Clipboard();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
     return text;
@@ -117,12 +117,12 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtr
   ExplorerRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   const int before = run.LabelEnd(j.Screenshot("before"), kRouteLabelX, kRouteLineY);
   ASSERT_GT(before, kRouteLabelX) << "no label on the explorer's route line";
 
   j.Click(run.Main(), kRouteButtonX, kButtonY);
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   run.TypeInto(1, "R7777");
   const int after = run.LabelEnd(j.Screenshot("renamed"), kRouteLabelX, kRouteLineY);
   // "1" became "R7777": four characters more, each some pixels wide.
@@ -142,13 +142,13 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtr
   // pane, which was empty.
   ASSERT_FALSE(run.PropertiesShown(j.Screenshot("no_properties"))) << "the properties pane was not empty";
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY, 3);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("p");
   // The pointer away from the tree, so that no tooltip of it covers the pane.
   j.Focus(run.Main());
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   EXPECT_TRUE(run.PropertiesShown(j.Screenshot("properties"))) << "the properties pane stayed empty";
 
   // Ctrl+N is New Project: its dialog comes first (the open project is asked to close only on
@@ -172,33 +172,33 @@ TEST(ExplorerJourney, ARouteMadeInTheRouteTreeIsListedByTheExplorer) {
   ExplorerRun run;
   Journey& j = run.J();
   ASSERT_TRUE(run.Main()) << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   // The second web in the project tree; "Show Route", the explorer's third display mode.
   j.Click(run.Main(), kSecondWebX, kSecondWebY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kModeListX, kModeListY);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Down Down Return");
-  Journey::Settle(1500ms);
+  j.WaitForQuiet();
   const auto lastLine = [&](const std::string& shot) {
     j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Keys("End");
     j.Focus(run.Main());
-    Journey::Settle(1500ms);
+    j.WaitForQuiet();
     return run.SelectionWidth(j.Screenshot(shot));
   };
   const int before = lastLine("before");
   ASSERT_GT(before, 0) << "nothing selected on the explorer's last line";
 
   j.Click(run.Main(), kWebButtonX, kButtonY);
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Click(run.Main(), kRouteTreeRouteX, kRouteTreeRouteY, 3);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Escape");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Keys("Insert");
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("route_made");
   const int after = lastLine("after");
   // "1" is the narrower label.

@@ -103,7 +103,7 @@ class PaneRun {
   // The current cell's text (the grid's Ctrl+C), read again until it shows `want` or the
   // limit passes; the last text read.
   std::string CellOnceItShows(const std::string& want, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
     std::string text;
     do {
       text = m_j.CopiedText(2s);
@@ -117,14 +117,14 @@ class PaneRun {
   // properties pane and waits until the pane's picture settles; the picture.
   std::vector<int> ChooseAndClickThePane(int x, int y, const std::string& keys, const std::string& shot) {
     m_j.Click(m_main, x, y);
-    Journey::Settle(800ms);
+    m_j.WaitForQuiet();
     if (!keys.empty()) {
       m_j.Keys(keys);
-      Journey::Settle(800ms);
+      m_j.WaitForQuiet();
     }
     m_j.Click(m_main, kPaneRowX, kPaneRowY);
     m_j.MoveTo(m_main, 600, 300);
-    Journey::Settle(1500ms);
+    m_j.WaitForQuiet();
     return Picture(m_j.Screenshot(shot));
   }
 
@@ -154,7 +154,7 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     PaneRun run(r);
     Journey& j = run.J();
     ASSERT_TRUE(run.Main()) << j.WindowTitles();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     ASSERT_TRUE(Empty(run.Picture(j.Screenshot("start")))) << "the properties pane was not empty";
 
     const std::vector<int> route = run.ChooseAndClickThePane(kRouteX, r.routeY, "", "route");
@@ -169,7 +169,7 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     // The pane has the keys now: a click on its first name row again shows the same set.
     j.Click(run.Main(), kPaneRowX, kPaneRowY);
     j.MoveTo(run.Main(), 600, 300);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const wxImage again = j.Screenshot("project_again");
     EXPECT_TRUE(run.Picture(again) == project) << "a second click changed the pane";
     const int narrowColumn = run.NameColumnEdge(again, kPaneRight);
@@ -178,16 +178,16 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     // The explorer follows the route grid in this encoding: route 1 of the first web renumbered
     // R7777 there is relabelled on the explorer's line (four characters wider).
     j.Click(run.Main(), kFirstWebX, kFirstWebY);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     const int labelBefore = run.LabelEnd(j.Screenshot("route_label"), kRouteX, r.routeY);
     ASSERT_GT(labelBefore, kRouteX) << "no label on the explorer's route line";
     j.Click(run.Main(), kRouteButtonX, kRouteButtonY);
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     j.Keys("Home Right");
     j.Type("R7777");
     j.Keys("Return");
     j.MoveTo(run.Main(), 800, 300);
-    Journey::Settle(1500ms);
+    j.WaitForQuiet();
     const int labelAfter = run.LabelEnd(j.Screenshot("route_renumbered"), kRouteX, r.routeY);
     EXPECT_GE(labelAfter - labelBefore, 20) << "the explorer kept the old route number (label ends at " << labelBefore
                                             << ", then " << labelAfter << ")";
@@ -195,7 +195,7 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     // And the span grid: span 1 of route R7777 typed as 0 long is marked red in the explorer (a
     // length not above zero, stored as typed), typed as 41 again the mark goes.
     j.Click(run.Main(), kSpanButtonX, kRouteButtonY);
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     std::string toLength = "Home";
     for (int c = 0; c < kSpanLengthColumn; ++c) toLength += " Right";
     j.Keys(toLength);
@@ -210,16 +210,16 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     j.Keys("Left");
     j.Type("41");
     j.Keys("Return");
-    Journey::Settle(1500ms);
+    j.WaitForQuiet();
     EXPECT_LE(run.RedMarks(j.Screenshot("span_positive")), marksBefore) << "the explorer kept the mark of a span 41 long";
 
     // The project chosen again, the pane dragged wider and clicked into.
     j.Click(run.Main(), kRootX, kRootY);
-    Journey::Settle(800ms);
+    j.WaitForQuiet();
     j.Drag(run.Main(), kSashX, kSashY, kWideSashX, kSashY);
     j.Click(run.Main(), kPaneRowX, kPaneRowY);
     j.MoveTo(run.Main(), 800, 300);
-    Journey::Settle(1500ms);
+    j.WaitForQuiet();
     const wxImage wide = j.Screenshot("wide");
     EXPECT_TRUE(run.Shows(wide, kWideSashX - 20)) << "the pane did not follow the sash";
     const int wideColumn = run.NameColumnEdge(wide, kWideSashX - 20);
@@ -229,7 +229,7 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     // ones of the flow report's files among them).
     for (int step = 1; step <= 3; ++step) {
       j.Keys("Down Down Down");
-      Journey::Settle(800ms);
+      j.WaitForQuiet();
       j.Screenshot("wide_" + std::to_string(step));
     }
     EXPECT_TRUE(j.Alive()) << j.Stderr();

@@ -67,9 +67,9 @@ TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
       Journey j(p.name, p.args, language, label, {{"PATH", searchPath}});
       const dw::test::ShownWindow main = j.WaitFor([](const dw::test::ShownWindow& w) { return !w.title.empty(); }, 180s);
       ASSERT_TRUE(main) << "no window; " << j.Stderr();
-      Journey::Settle(2s);
+      j.WaitForQuiet();
       // F1 again every few seconds while the window may not take keys yet.
-      const auto deadline = std::chrono::steady_clock::now() + 60s;
+      const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
       while (!fs::exists(record) && j.Alive() && std::chrono::steady_clock::now() < deadline) {
         j.Focus(j.Largest());
         j.Keys("F1");
@@ -77,7 +77,7 @@ TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
       }
       j.Screenshot("after_f1");
       ASSERT_TRUE(fs::exists(record)) << "F1 started no viewer; windows: " << j.WindowTitles();
-      Journey::Settle(300ms);
+      j.WaitForFileWritten(record, fs::file_time_type::min(), 10s);
       const std::string uri = ExpectedUri(p, language);
       EXPECT_EQ(FileText(record), uri + "\n");
       const fs::path page = uri.substr(7, uri.find('#') == std::string::npos ? std::string::npos : uri.find('#') - 7);
@@ -90,7 +90,7 @@ TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
         for (int i = 0; i < 40 && !fs::exists(record); ++i) Journey::Settle(150ms);
         j.Screenshot("after_menu");
         ASSERT_TRUE(fs::exists(record)) << "the Help menu started no viewer; windows: " << j.WindowTitles();
-        Journey::Settle(300ms);
+        j.WaitForFileWritten(record, fs::file_time_type::min(), 10s);
         EXPECT_EQ(FileText(record), uri + "\n");
       }
       j.Signal(SIGTERM);

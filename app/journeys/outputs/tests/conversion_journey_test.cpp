@@ -34,17 +34,17 @@ ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX)
   j.Click(main, 81, 207);  // the web in the project view
   Journey::Settle(1s);
   j.Click(main, 128, 41);  // the File tab
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 325, 107);  // Input-Output
   const ShownWindow popup = j.WaitForWindow("Input-Output", 10s);
   EXPECT_TRUE(popup) << j.WindowTitles();
   if (!popup) return {};
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(popup, commandX, 41);
   const ShownWindow sets = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != popup.id; }, 10s);
   EXPECT_TRUE(sets) << "no conversion-set dialog; " << j.WindowTitles();
   if (!sets) return {};
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("conversion_set");
   j.Click(sets, 218, 149);  // OK
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != sets.id; }, 10s);
@@ -65,7 +65,7 @@ ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const 
   const ShownWindow sets = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 10s);
   EXPECT_TRUE(sets) << "no conversion-set dialog; " << j.WindowTitles();
   if (!sets) return {};
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot(shot + "_set");
   // The set list has the keys (Return would open it): OK by the mouse, left of キャンセル.
   j.Click(sets, sets.width - 155, sets.height - 24);
@@ -85,7 +85,7 @@ std::string RoundTrip(const fs::path& source, const fs::path& file, const fs::pa
 }
 
 bool WaitForChange(const fs::path& file, fs::file_time_type before, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
   std::error_code error;
   while (std::chrono::steady_clock::now() < deadline) {
     if (fs::exists(file, error) && fs::last_write_time(file, error) != before) return true;
@@ -107,7 +107,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     Journey j("DrainWright", {source.string()}, Journey::English, "export");
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     ASSERT_TRUE(ConversionCommand(j, main, 210));
     j.Screenshot("save_dialog");
     // The dialog opens in the project's folder proposing the project's name with the set's
@@ -129,7 +129,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     Journey j("DrainWright", {target.string()}, Journey::English, "import", folder);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     ASSERT_TRUE(ConversionCommand(j, main, 103));
     j.Screenshot("open_dialog");
     // The dialog opens elsewhere: the whole path into its location entry.
@@ -144,7 +144,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     j.Focus(main);
     j.Keys("ctrl+s");
     ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     // Save keeps the project's previous file as its ".bak".
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.second.hxx#", "designed.hxx", "second.hxx", "second.bak", "web.csv"}));
     j.Signal(SIGTERM);
@@ -202,7 +202,7 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     j.Focus(main);
     j.Keys("ctrl+s");
     ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_EQ(FilesIn(dir),
               (std::set<std::string>{".~lock.second.hxx#", "designed.hxx", "second.hxx", "second.bak", file.filename().string()}));
     j.Signal(SIGTERM);

@@ -58,15 +58,15 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   j.Keys("F10 Right Right Right Right Right Down Down Return");
   const ShownWindow calc = j.WaitForWindow("Calculation", 20s);
   ASSERT_TRUE(calc) << j.WindowTitles();
-  Journey::Settle();
+  j.WaitForQuiet();
   j.Click(calc, 330, 411);
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   // File > Save.
   const auto before = fs::last_write_time(project);
   j.Focus(main);
   j.Keys("F10 Down Down Down Down Return");
-  for (auto deadline = std::chrono::steady_clock::now() + 30s;
+  for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
        fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline;)
     Journey::Settle();
   ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
@@ -75,18 +75,18 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   // confirmation view of that route and its Export > DXF (the third item of its context menu).
   main = j.Largest();
   j.Click(main, 32, 419);  // the web node's expander
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 150, 442);  // the route below it
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("route");
   j.Focus(j.Largest());
   j.Keys("F7");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   main = j.Largest();
   const int x = main.width * 3 / 5, y = main.height / 2;
   j.Click(main, x, y);
   j.Keys("Escape");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("confirmation");
   // Print (the fourth item of the context menu), OK in the program's print dialog; a scale given
   // is typed into its "Print by scaling" box first. Returns once the scheduler holds `jobs` jobs.
@@ -95,7 +95,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     main = j.Largest();
     j.Focus(main);
     j.Click(main, x, y, 3);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Click(main, x + 56, y + 92);
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
@@ -105,11 +105,11 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
       j.Click(shown, 168, 84);  // the scale box of "Print by scaling"
       j.Keys("ctrl+a");
       j.Type(scale);
-      Journey::Settle();
+      j.WaitForQuiet();
     }
     j.Screenshot("print" + scale);
     j.Click(shown, shown.width - 143, shown.height - 24);  // OK, the left of the two last buttons
-    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
          j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
     ASSERT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
@@ -257,16 +257,16 @@ print("designed values drawn", checked)
   // The File menu opens on Open; the quick check saves nothing, so the keys pass over Save and
   // Save As, which are off, straight to Output.
   r.Keys("alt+f");
-  Journey::Settle(500ms);
+  r.WaitForQuiet();
   for (const char* move : {"Down", "Right"}) {
     r.Keys(move);
-    Journey::Settle(300ms);
+    r.WaitForQuiet();
   }
   r.Keys("d");
   const ShownWindow output = r.WaitForWindow("Output File", 30s);
   ASSERT_TRUE(output) << r.WindowTitles();
   r.Focus(output);
-  Journey::Settle(1s);
+  r.WaitForQuiet();
   const ShownWindow shown = r.Refresh(output);
   r.Click(shown, 190, 161);  // the folder
   r.Keys("ctrl+a");
@@ -276,7 +276,7 @@ print("designed values drawn", checked)
   r.Type("page");
   r.Keys("Return");
   ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
-  for (auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (auto deadline = std::chrono::steady_clock::now() + r.StepLimit(60s);
        dw::test::FilesWithExtension({pages}, ".dxf").empty() && std::chrono::steady_clock::now() < deadline;)
     Journey::Settle();
   Journey::Settle(3s);
@@ -295,16 +295,16 @@ print("designed values drawn", checked)
     SCOPED_TRACE(std::string("the quick check's File > Output, the item of key ") + key);
     r.Focus(r.Largest());
     r.Keys("alt+f");
-    Journey::Settle(500ms);
+    r.WaitForQuiet();
     for (const char* move : {"Down", "Right"}) {
       r.Keys(move);
-      Journey::Settle(300ms);
+      r.WaitForQuiet();
     }
     r.Keys(key);
     const ShownWindow again = r.WaitForWindow("Output File", 30s);
     ASSERT_TRUE(again) << r.WindowTitles();
     r.Focus(again);
-    Journey::Settle(1s);
+    r.WaitForQuiet();
     const ShownWindow box = r.Refresh(again);
     if (std::string(key) == "b") {
       // The long paths pasted whole, not typed letter by letter.
@@ -321,7 +321,7 @@ print("designed values drawn", checked)
     }
     r.Keys("Return");
     ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
-    for (auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (auto deadline = std::chrono::steady_clock::now() + r.StepLimit(60s);
          r.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
   }
@@ -381,7 +381,7 @@ print("read", sorted(texts.items()))
     const ShownWindow size = r.WaitForWindow("Print size", 30s);
     ASSERT_TRUE(size) << r.WindowTitles();
     r.Focus(size);
-    Journey::Settle(500ms);
+    r.WaitForQuiet();
     r.Screenshot("print-size");
     r.Keys("Return");
     const ShownWindow dialog = r.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);

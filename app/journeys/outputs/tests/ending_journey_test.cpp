@@ -93,7 +93,7 @@ void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
   j.Focus(main);
   // The root of the project tree, below the ribbon (lower in English, whose ribbon is taller).
   j.Click(main, 42, j.Lang() == Journey::English ? 184 : 172, 3);
-  Journey::Settle(800ms);
+  j.WaitForQuiet();
   j.Keys("Up Return");  // its last entry: Property...
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(dialog) << "no property dialog; " << j.WindowTitles();
@@ -102,7 +102,7 @@ void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
   j.Keys("ctrl+a");
   j.Type(name);
   j.Click(dialog, 420, 499);  // OK
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
   while (j.Refresh(dialog) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   j.Screenshot("named");
   ASSERT_FALSE(j.Refresh(dialog)) << "the property dialog stayed";
@@ -201,7 +201,7 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   ASSERT_TRUE(recoveredMain);
   r.Focus(recoveredMain);
   r.Keys("ctrl+s");
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  const auto deadline = std::chrono::steady_clock::now() + r.StepLimit(15s);
   while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   r.Screenshot("saved");
   EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
@@ -231,7 +231,7 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
     const ShownWindow main = k.WaitForMainWindow();
     ASSERT_TRUE(main) << k.Stderr();
     NameProject(k, main, name);
-    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    const auto deadline = std::chrono::steady_clock::now() + k.StepLimit(90s);
     auto saved = [&] {
       const std::vector<fs::path> copies = AutoSaveCopies(folder);
       return std::any_of(copies.begin(), copies.end(), [&](const fs::path& f) { return Holds(f, name); });
@@ -255,7 +255,7 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   ASSERT_TRUE(main);
   r.Focus(main);
   r.Keys("ctrl+s");
-  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  const auto deadline = std::chrono::steady_clock::now() + r.StepLimit(15s);
   while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   r.Screenshot("saved");
   EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file";
@@ -295,11 +295,11 @@ TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
   const std::map<std::string, uintmax_t> before = Listing(j.Home());
   k.Focus(main);
   k.Click(main, 127, 42);  // the File tab
-  Journey::Settle(800ms);
+  k.WaitForQuiet();
   k.Click(main, 430, 91);  // Runoff analysis
-  Journey::Settle(800ms);
+  k.WaitForQuiet();
   k.Click(main, 344, 192);  // Export to Analysis Software
-  Journey::Settle(3000ms);
+  k.WaitForQuiet();
   k.Screenshot("exported");
   // No file chooser or other dialog (the ribbon's own drop-down stays open beside the frame).
   const ShownWindow asked =

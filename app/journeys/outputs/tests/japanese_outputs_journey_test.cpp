@@ -59,7 +59,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "outputs_ja", {{"PATH", path}});
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
   const std::set<std::string> before = FilesBelow(j.Home());
   const std::string projectBytes = dw::test::ReadWholeFile(project);
   fs::path sheets;
@@ -78,15 +78,15 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 21);  // 追加 (Add)
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("flow_report_layout");
   j.Click(dialog, 235, 61);  // 流量表出力 (Output flow report)
   const fs::path report = sheets / "flow_sanitary.csv";
   ASSERT_TRUE(WaitForFile(report, 20s)) << "no " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "route", dir / "route.txt"));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx"}));
@@ -125,16 +125,16 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   const ShownWindow spanDialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(spanDialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(spanDialog, 226, 182);  // 出力単位
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Down Return");
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("span_unit");
   j.Click(spanDialog, 235, 61);  // 流量表出力
   ASSERT_TRUE(WaitForFile(report, 20s, routeStamp)) << "not written again: " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(spanDialog.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "span", dir / "span.txt"));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
 
@@ -145,9 +145,9 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const ShownWindow ledgerDialog =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(ledgerDialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(ledgerDialog, 48, 21);  // 追加
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("ledger_layout");
   j.Click(ledgerDialog, 48, 62);  // 数量帳票出力
   const ShownWindow ledgerChooser =
@@ -159,7 +159,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const fs::path ledger = sheets / "quantity_ledger.csv";
   ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(ledgerDialog.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, ledger}, "ledger", dir / "ledger.txt"));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx"}));
@@ -168,7 +168,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   // routes): the save dialog takes the workbook's whole path.
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down");
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("tool_menu");
   j.Keys("Return");
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
@@ -183,7 +183,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("Return");
   const fs::path copy = out / "run1.shxf";
   ASSERT_TRUE(WaitForFile(workbook, 20s) && WaitForFile(copy, 20s)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("analysis_written");
   EXPECT_EQ(FilesBelow(out), (std::set<std::string>{"run1.shxf", "run1.xls"}));
   EXPECT_EQ(dw::test::ReadWholeFile(workbook), dw::test::ReadWholeFile(tool));

@@ -33,7 +33,7 @@ using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
   while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
   return j.Windows().size() == 1;
 }
@@ -73,12 +73,12 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   Journey::Settle(3s);
   j.Focus(j.Largest());
   j.Keys("F7");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   main = j.Largest();
   // The drawing area takes the keys after a click; Escape leaves any mouse mode.
   j.Click(main, main.width * 3 / 5, main.height / 2);
   j.Keys("Escape");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("confirmation");
   j.Keys("F11");
   const ShownWindow dialog = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
@@ -102,9 +102,12 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     const std::vector<std::pair<long, long>> points = PenPoints(hpgl);
     ASSERT_GT(points.size(), 1000u) << "too few pen moves for a section page";
     // hp2xx reads the job and draws it.
-    const fs::path picture = work / ("job" + std::to_string(i + 1) + ".pbm");
-    const std::string read = Journey::Run("hp2xx -q -m pbm -f '" + picture.string() + "' '" + kept[i].string() +
-                                          "' 2>&1; echo status=$?");
+    // (hp2xx keeps a file's name in a short buffer: it is given short names inside the folder.)
+    const std::string job = "job" + std::to_string(i + 1);
+    const fs::path picture = work / (job + ".pbm");
+    fs::copy_file(kept[i], work / (job + ".plt"), fs::copy_options::overwrite_existing);
+    const std::string read = Journey::Run("cd '" + work.string() + "' && hp2xx -q -m pbm -f " + job + ".pbm " + job +
+                                          ".plt 2>&1; echo status=$?");
     EXPECT_NE(read.find("status=0"), std::string::npos) << read;
     EXPECT_GT(fs::exists(picture) ? fs::file_size(picture) : 0, 1000u) << read;
   }
@@ -120,7 +123,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     const int x = main.width * 3 / 5, y = main.height / 2;
     j.Focus(main);
     j.Click(main, x, y, 3);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot("menu");
     // Pan, Zoom, Export, Print: the fourth item.
     j.Click(main, x + 56, y + 92);
@@ -138,7 +141,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     const int x = main.width * 3 / 5, y = main.height / 2;
     j.Focus(main);
     j.Click(main, x, y, 3);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     // Pan, Zoom, Export, Print, Print Preview, Print Setup: the sixth item.
     j.Click(main, x + 56, y + 144);
     const ShownWindow setup = j.WaitForWindow("Print Setup", 30s);
@@ -148,7 +151,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     j.Focus(j.Refresh(setup));
     j.Keys("Escape");
     ASSERT_TRUE(j.WaitUntilGone("Print Setup", 20s)) << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
   }
   // Print by view: the page fitted to the window (Home), measured on the screen, then printed
   // with "Print by view" chosen in the program's print dialog.
@@ -161,18 +164,18 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     j.Click(main, x, y);
     j.Keys("Escape");
     j.Keys("Home");
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     // The right margin of the drawing area, beside the fitted page.
     shown = dw::test::MeasureViewOnScreen(j.Screenshot("by-view"), main.x + main.width - 12, main.y + y);
     ASSERT_TRUE(shown.found) << shown.why;
     j.Click(main, x, y, 3);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Click(main, x + 56, y + 92);
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
     Journey::Settle(2s);
     j.Click(j.Refresh(print), 254, 84);  // "Print by view"
-    Journey::Settle();
+    j.WaitForQuiet();
     j.Screenshot("print-by-view");
     PressOk(j, print);
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
@@ -270,7 +273,7 @@ for name in sys.argv[1:]:
       for (const fs::path& f : dw::test::FilesWithExtension({j.Home()}, extension)) fs::rename(f, aside / f.filename());
     j.Focus(j.Largest());
     j.Keys("F10 Left Left Left Left Down Down Return");
-    Journey::Settle(5s);
+    j.WaitForQuiet();
     j.Screenshot("normal");
     ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1));
     ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
@@ -278,14 +281,14 @@ for name in sys.argv[1:]:
     const int x = main.width * 3 / 5, y = main.height / 2;
     j.Focus(main);
     j.Click(main, x, y, 3);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Click(main, x + 56, y + 92);  // Print
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
     Journey::Settle(2s);
     // "Print by scaling" again (the dialog keeps the last print's "by view"), at its 100 %.
     j.Click(j.Refresh(print), 24, 84);
-    Journey::Settle();
+    j.WaitForQuiet();
     j.Screenshot("normal-print");
     PressOk(j, print);
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();

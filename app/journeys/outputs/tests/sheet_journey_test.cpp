@@ -58,7 +58,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
   const std::set<std::string> before = FilesBelow(j.Home());
   const std::set<std::string> projectBefore = FilesBelow(project.parent_path());
   // The user folder's flow-report format folder, filled by the start from the shipped set.
@@ -83,15 +83,15 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 21);  // Add
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("flow_report_layout");
   auto stamp = fs::file_time_type::min();
   j.Click(dialog, 390, 62);  // Output flow report
   ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "no " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
@@ -128,16 +128,16 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 226, 182);  // Output unit
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("unit_list");
   j.Keys("Down Return");
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("span_unit");
   j.Click(dialog, 390, 62);  // Output flow report
   ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "not written again: " << report;
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
 
@@ -146,9 +146,9 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 21);  // Add
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("ledger_layout");
   j.Click(dialog, 117, 62);  // Output quantity ledger sheet
   ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
@@ -170,15 +170,15 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 746, 22);  // Add
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("multiple_layouts");
   j.Click(dialog, 746, 308);  // Output
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xls";
   ASSERT_TRUE(WaitForFile(privateFolder / "flow_sanitary_DEFSHEET.csv", 20s, stamp)) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, privateFolder / "flow_sanitary_DEFSHEET.csv", "span", dir / "multiple.txt"));
   EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
   EXPECT_EQ(FilesBelow(privateFolder), (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls",
@@ -192,7 +192,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   fs::create_directories(analysis);
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down");
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("tool_menu");
   j.Keys("Return");
   chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
@@ -206,7 +206,8 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   ASSERT_TRUE(WaitForFile(workbook, 20s) &&
               WaitForFile(projectCopy, 20s))
       << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForFileWritten(workbook);
+  j.WaitForFileWritten(projectCopy);
   EXPECT_EQ(FilesBelow(analysis), (std::set<std::string>{"run1.shxf", "run1.xls"}));
   EXPECT_EQ(dw::test::ReadWholeFile(workbook),
             dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "xr_swmmtool.xls"));

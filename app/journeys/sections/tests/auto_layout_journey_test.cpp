@@ -30,7 +30,7 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "auto-layout");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
 
   // Longitudinal section drawing > Layout: F10 opens File, Left four times reaches the section
   // menu, Layout is its fourth item.
@@ -38,7 +38,7 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   j.Keys("F10 Left Left Left Left Down Down Down Down Return");
   ShownWindow layout = j.WaitForWindow("Longitudinal layout", 30s);
   ASSERT_TRUE(layout) << "no layout dialog; windows: " << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("layout");
   std::printf("layout dialog %dx%d at %d,%d\n", layout.width, layout.height, layout.x, layout.y);
@@ -47,26 +47,26 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   j.Click(layout, 80, 66);
   ShownWindow area = j.WaitForWindow("Auto layout", 30s);
   ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   area = j.Refresh(area);
   j.Screenshot("auto-layout");
   // Add (the first button) makes a row of the first web with no route range: the whole web.
   // "Append Existing Layout" (checked at every start) is cleared: the layout replaces the rows.
   j.Click(area, 50, 24);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(area, 297, 86);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("auto-layout-filled");
   // OK: the last but one button of the bottom row.
   j.Click(area, area.width - 142, area.height - 26);
   ASSERT_TRUE(j.WaitUntilGone("Auto layout", 60s)) << "the auto-layout dialog stays; windows: " << j.WindowTitles();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("laid-out");
   // "Longitudinal section view" saves the rows and opens the normal view of the group.
   j.Click(layout, 877, 66);
   ASSERT_TRUE(j.WaitUntilGone("Longitudinal layout", 60s)) << "the layout dialog stays; windows: " << j.WindowTitles();
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   j.Screenshot("view");
 
   // Export > DXF of the view's context menu (the middle of the drawing area), OK in the

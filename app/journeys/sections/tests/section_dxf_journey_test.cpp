@@ -31,11 +31,11 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   // F7 opens the confirmation view; its tab names it.
   j.Focus(j.Largest());
   j.Keys("F7");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   main = j.Largest();
   j.Screenshot("confirmation");
   ASSERT_NO_FATAL_FAILURE(ExportDxfFromTheSectionView(j));
@@ -73,7 +73,7 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   // (F10 opens File, Left four times reaches the section menu, View is its second item).
   j.Focus(j.Largest());
   j.Keys("F10 Left Left Left Left Down Down Return");
-  Journey::Settle(5s);
+  j.WaitForQuiet();
   j.Screenshot("normal");
   ASSERT_NO_FATAL_FAILURE(ExportDxfFromTheSectionView(j));
   const std::vector<fs::path> normal = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");

@@ -31,13 +31,13 @@ TEST(SectionPageJaJourney, TheConfirmationViewDrawsItsPageInJapanese) {
   Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::Japanese, "section_ja");
   const ShownWindow main = j.WaitForMainWindow(180s);
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   const wxImage before = j.Screenshot("opened_ja");
   for (const ShownWindow& w : j.Windows())
     EXPECT_TRUE(w.id == main.id || w.width >= main.width) << "a window besides the main one: " << j.WindowTitles();
   j.Focus(j.Largest());
   j.Keys("F7");
-  Journey::Settle(6s);
+  j.WaitForQuiet();
   EXPECT_EQ(j.Windows().size(), 1u) << "F7 left a window besides the main one: " << j.WindowTitles();
   const wxImage shot = j.Screenshot("confirmation_ja");
   ASSERT_TRUE(shot.IsOk());

@@ -23,17 +23,21 @@ TEST(TwoWebsJourney, TheNormalViewWritesEveryPageOfTwoDesignedWebsAsTheProjectHo
   fs::create_directories(folder);
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/twowebs/twowebs.hxx", folder / "twowebs.hxx");
 
-  Journey j("DrainWright", {"-classic", (folder / "twowebs.hxx").string()}, Journey::English, "two-webs");
+  Journey j("DrainWright", {"-classic", (folder / "twowebs.hxx").string()}, Journey::English, "two-webs", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   // Longitudinal section drawing > View: F10 opens File, Left four times reaches the section
   // menu, View is its second item.
   j.Focus(j.Largest());
   j.Keys("F10 Left Left Left Left Down Down Return");
-  Journey::Settle(5s);
+  // The view builds its first page on the main thread.
+  j.WaitForQuiet();
   j.Screenshot("normal");
   ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
+  // Every page written and closed before they are counted.
+  j.WaitForFilesWritten({j.Home(), j.Home() / "Documents"}, ".dxf", 8, 60s);
   const std::vector<fs::path> pages = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_EQ(pages.size(), 8u) << "the eight pages of the layout";
 

@@ -1,0 +1,66 @@
+// The journey driver's waits against a stand-in child of known behaviour (a Python script, not a
+// program of the suite): the program's quiet comes only after its work, a file counts as written
+// only once its writer has closed it, and Settle waits out a busy program.
+#include <filesystem>
+
+#include "test_support/journey.h"
+
+namespace journey_waits_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+namespace fs = std::filesystem;
+
+// A script that works (the CPU busy) for a second and a half, then marks `done` and sleeps.
+std::vector<std::string> BusyThenAsleep(const fs::path& done) {
+  return {"-c", "import time\nt = time.time() + 1.5\nwhile time.time() < t: pass\nopen('" + done.string() +
+                    "', 'w').write('done')\ntime.sleep(60)\n"};
+}
+
+TEST(JourneyWaits, TheProgramIsQuietOnlyOnceItsWorkIsDone) {
+  const fs::path done = fs::path(DW_TEST_OUT) / "quiet.done";
+  fs::create_directories(done.parent_path());
+  fs::remove(done);
+  Journey j("/usr/bin/python3", BusyThenAsleep(done), Journey::English, "quiet");
+  ASSERT_TRUE(j.WaitForQuiet());
+  EXPECT_TRUE(fs::exists(done)) << "quiet while the program was still at work";
+}
+
+TEST(JourneyWaits, SettleWaitsOutABusyProgram) {
+  const fs::path done = fs::path(DW_TEST_OUT) / "settle.done";
+  fs::create_directories(done.parent_path());
+  fs::remove(done);
+  Journey j("/usr/bin/python3", BusyThenAsleep(done), Journey::English, "settle");
+  // Python has begun its loop: a short moment of the old kind still lasts until the work is done.
+  std::this_thread::sleep_for(300ms);
+  Journey::Settle(100ms);
+  EXPECT_TRUE(fs::exists(done)) << "Settle ended while the program was still at work";
+}
+
+TEST(JourneyWaits, AFileCountsAsWrittenOnceItsWriterHasClosedIt) {
+  const fs::path file = fs::path(DW_TEST_OUT) / "written.txt";
+  fs::create_directories(file.parent_path());
+  fs::remove(file);
+  // Five parts with pauses between them longer than the driver's looks, the file open all along.
+  Journey j("/usr/bin/python3",
+            {"-c", "import time\nf = open('" + file.string() +
+                       "', 'w')\nfor i in range(5):\n    f.write('part %d\\n' % i); f.flush(); time.sleep(0.7)\n"
+                       "f.close()\ntime.sleep(60)\n"},
+            Journey::English, "written");
+  ASSERT_TRUE(j.WaitForFileWritten(file));
+  EXPECT_EQ(dw::test::ReadWholeFile(file), "part 0\npart 1\npart 2\npart 3\npart 4\n");
+  // Four such files in a folder: all of them, each whole.
+  const fs::path folder = fs::path(DW_TEST_OUT) / "pages";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  Journey k("/usr/bin/python3",
+            {"-c", "import time\nfor n in range(4):\n    f = open('" + folder.string() +
+                       "/page%d.dxf' % n, 'w'); f.write('begun\\n'); f.flush(); time.sleep(0.5)\n"
+                       "    f.write('end\\n'); f.close()\ntime.sleep(60)\n"},
+            Journey::English, "pages");
+  ASSERT_TRUE(k.WaitForFilesWritten({folder}, ".dxf", 4));
+  for (int n = 0; n < 4; ++n)
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / ("page" + std::to_string(n) + ".dxf")), "begun\nend\n") << n;
+}
+
+}  // namespace journey_waits_test

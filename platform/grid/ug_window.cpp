@@ -310,9 +310,8 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
   CUGWindow& m_window;
 };
 
-// Whether the desktop has put the window on the screen yet. An editor moved into another pane of
-// the grid (a locked column's) is shown there only at the next layout pass: until then the keys
-// given to it are lost.
+// Whether the desktop has put the window on the screen yet: the keys given to a window that is
+// not there yet are lost.
 bool UGNativeShown(wxWindow* window) {
 #ifdef __WXGTK__
   GtkWidget* widget = window->GetConnectWidget();
@@ -926,15 +925,20 @@ void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
   m_grid->SetGridCursor(static_cast<int>(row), col);
   m_grid->EnableCellEditControl(true);
   if (wxTextCtrl* edit = m_table->Editor()->IsCreated() ? m_table->Editor()->Text() : nullptr) {
+#ifdef __WXGTK__
+    // The grid moves its one editor into the pane of the cell (a locked column's or the other
+    // columns'), and the toolkit keeps a moved window off the screen until its next idle pass:
+    // the keys typed until then were lost. The editor is put on the screen now. (The keyboard
+    // must stay with the editor: taken from it, the grid closes the edit at once and the next
+    // key starts another, so that each edit kept one character.)
+    edit->GTKShowFromOnIdle();
+#endif
     edit->ChangeValue(wxString(text));
     edit->SetInsertionPointEnd();
     edit->SetFocus();
-    // Not on the screen yet: the grid keeps the keyboard and hands the keys typed meanwhile to
-    // the editor's text (OnKey, OnChar) until the editor can take them itself.
-    if (!UGNativeShown(edit)) {
-      m_grid->GetGridWindow()->SetFocus();
-      FocusEditorWhenShown(50);
-    }
+    // Still not on the screen (the grid's own window not shown yet): the editor takes the
+    // keyboard again once it is.
+    if (!UGNativeShown(edit)) FocusEditorWhenShown(50);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #ifdef __WXGTK__
@@ -328,6 +329,8 @@ class CUGTextEditor : public wxGridCellTextEditor {
   void Create(wxWindow* parent, wxWindowID, wxEvtHandler* handler) override {
     DoCreate(parent, kUGEditorId, handler, wxTE_MULTILINE);
     Text()->Bind(wxEVT_CHAR, &CUGTextEditor::OnEditChar, this);
+    // Ahead of the grid's own handler, which the grid puts over the editor.
+    Text()->GetEventHandler()->Bind(wxEVT_KILL_FOCUS, &CUGTextEditor::OnEditorFocusLost, this);
   }
   bool EndEdit(int, int, const wxGrid*, const wxString&, wxString*) override { return false; }
   void ApplyEdit(int, int, wxGrid*) override {}
@@ -335,6 +338,24 @@ class CUGTextEditor : public wxGridCellTextEditor {
   wxTextCtrl* Text() { return static_cast<wxTextCtrl*>(GetControl()); }
 
  private:
+  // The grid closes its editor, ending the edit with its text, when the editor loses the
+  // keyboard: right for a click elsewhere in the window. The keyboard going out of the window
+  // (to a message the edit brought, such as a refused key's, to another program, or nowhere for
+  // a moment) leaves the edit open as it is, for when the keyboard comes back.
+  void OnEditorFocusLost(wxFocusEvent& event) {
+    if (wxWindow* to = event.GetWindow()) {
+      if (ElsewhereInTheWindow(to)) event.Skip();
+      return;
+    }
+    // The desktop may name the window that takes the keyboard only once it has it.
+    m_window.CallAfter([this] {
+      wxGrid* grid = m_window.GetGrid();
+      if (ElsewhereInTheWindow(wxWindow::FindFocus()) && grid->IsCellEditControlEnabled()) grid->DisableCellEditControl();
+    });
+  }
+  bool ElsewhereInTheWindow(wxWindow* focus) {
+    return focus && focus != Text() && wxGetTopLevelParent(focus) == wxGetTopLevelParent(Text());
+  }
   void OnEditChar(wxKeyEvent& event) {
     CUGCtrl& ctrl = m_window.GetCtrl();
     const int code = event.GetKeyCode();

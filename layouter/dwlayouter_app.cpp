@@ -31,6 +31,7 @@
 #include "layouter/windows/main_frame.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "base/app/resource_override.h"
 #include "base/support/install_folder.h"
@@ -89,6 +90,7 @@ bool CDwlayouterApp::InitModule() {
 
 bool CDwlayouterApp::OnInit() {
   dw::LogToolkitAssertions();
+  dw::ReturnKeyboardAfterDialogs();
   m_terminateWatch = dw::StartTerminateWatch(true);
   dw::SetInstanceHandle(ly::GetLayouterModuleHandle());
   // The desktop's language until the settings are read (a failed start speaks it).

@@ -4,6 +4,9 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
+
+#include <vector>
 
 namespace dw {
 
@@ -11,15 +14,24 @@ namespace {
 
 class CReturnKeyboardHook : public wxModalDialogHook {
  protected:
-  int Enter(wxDialog*) override { return wxID_NONE; }
-  // The dialog has been taken off the screen: the window under it is made active again.
-  void Exit(wxDialog* dialog) override {
-    wxWindow* owner = dialog && dialog->GetParent() ? wxGetTopLevelParent(dialog->GetParent()) : nullptr;
-    if (!owner && wxTheApp) owner = wxTheApp->GetTopWindow();
-    auto* window = dynamic_cast<wxTopLevelWindow*>(owner);
-    if (!window || window == dialog || !window->IsShown()) return;
-    window->Raise();
+  // The window that has the keyboard as the dialog opens (a frame, a dialog under a message).
+  int Enter(wxDialog*) override {
+    wxWindow* focus = wxWindow::FindFocus();
+    m_owners.emplace_back(focus ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(focus)) : nullptr);
+    return wxID_NONE;
   }
+  // The dialog has been taken off the screen: that window is made active again (and no other,
+  // which could cover a window the person still works in).
+  void Exit(wxDialog* dialog) override {
+    if (m_owners.empty()) return;
+    wxTopLevelWindow* owner = m_owners.back();
+    m_owners.pop_back();
+    if (!owner || owner == dialog || !owner->IsShown()) return;
+    owner->Raise();
+  }
+
+ private:
+  std::vector<wxWeakRef<wxTopLevelWindow>> m_owners;
 };
 
 }  // namespace

@@ -27,6 +27,11 @@ class CReturnKeyboardHook : public wxModalDialogHook {
     wxTopLevelWindow* owner = m_owners.back();
     m_owners.pop_back();
     if (!owner || owner == dialog || !owner->IsShown()) return;
+    // Another dialog of the program still waits for an answer: it keeps the keyboard.
+    for (wxWindow* shown : wxTopLevelWindows) {
+      auto* other = dynamic_cast<wxDialog*>(shown);
+      if (other && other != dialog && other != owner && other->IsShown() && other->IsModal()) return;
+    }
     owner->Raise();
   }
 

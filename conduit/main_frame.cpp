@@ -35,10 +35,8 @@ namespace {
 
 wxString FrameText(uint32_t id) { return dw::ToWx(cd::LoadConduitString(id)); }
 
-constexpr int kFrameEditCommands[] = {qg::kQcCmdCut,       qg::kQcCmdCopy,      qg::kQcCmdPaste,
-                                      qg::kQcCmdDelete,    qg::kQcCmdSelectAll, qg::kQcCmdSelectRow,
-                                      qg::kQcCmdFindAll,   qg::kQcCmdFindColumn, qg::kQcCmdLockPanes,
-                                      qg::kQcCmdInsertRow};
+// The clipboard commands of the Edit menu; the grid's own menu holds the others.
+constexpr int kFrameEditCommands[] = {qg::kQcCmdCut, qg::kQcCmdCopy, qg::kQcCmdPaste};
 
 }  // namespace
 
@@ -103,6 +101,11 @@ CMainFrame::CMainFrame(cd::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, s
   };
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdate, this);
+  // The grid and the commands change the catalogue; the title follows once they are done.
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    event.Skip();
+    if (m_doc.IsModified() != m_titleModified) UpdateTitle();
+  });
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
 }
 
@@ -124,13 +127,11 @@ void CMainFrame::BuildMenus() {
   bar->Append(m_fileMenu, FrameText(cd::IDS_MENU_FILE));
   auto* edit = new wxMenu;
   for (int command : kFrameEditCommands) {
-    if (command == qg::kQcCmdSelectAll || command == qg::kQcCmdFindAll || command == qg::kQcCmdLockPanes ||
-        command == qg::kQcCmdInsertRow)
-      edit->AppendSeparator();
-    // The grid handles its own keys; a menu accelerator would take Delete or Ctrl+C away from
-    // the cell editor, so the menu shows the keys as text only.
-    edit->Append(ToolkitCommandId(command), FrameText(static_cast<uint32_t>(command)).BeforeFirst('\t') + "    " +
-                                                FrameText(static_cast<uint32_t>(command)).AfterFirst('\t'));
+    // The grid handles its own keys; a menu accelerator would take Ctrl+C away from the cell
+    // editor, so the menu shows the keys as text only (written as the other menus write them).
+    wxString keys = FrameText(static_cast<uint32_t>(command)).AfterFirst('\t');
+    keys.Replace(" + ", "+");
+    edit->Append(ToolkitCommandId(command), FrameText(static_cast<uint32_t>(command)).BeforeFirst('\t') + "    " + keys);
   }
   bar->Append(edit, FrameText(cd::IDS_MENU_EDIT));
   edit->AppendSeparator();
@@ -210,7 +211,9 @@ void CMainFrame::RebuildGrid() {
 }
 
 void CMainFrame::UpdateTitle() {
-  SetTitle(dw::ToWx(m_doc.GetTitle() + L" - dwconduit"));
+  // A catalogue with changes not yet saved is marked in the title, as the format editor marks it.
+  m_titleModified = m_doc.IsModified();
+  SetTitle(dw::ToWx(m_doc.GetTitle() + (m_titleModified ? L"*" : L"") + L" - dwconduit"));
 }
 
 bool CMainFrame::NewDocument() {

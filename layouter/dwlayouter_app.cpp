@@ -31,6 +31,7 @@
 #include "layouter/windows/main_frame.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "base/app/resource_override.h"
 #include "base/support/install_folder.h"
@@ -90,11 +91,11 @@ bool CDwlayouterApp::InitModule() {
 
 bool CDwlayouterApp::OnInit() {
   dw::LogToolkitAssertions();
+  dw::ReturnKeyboardAfterDialogs();
   m_terminateWatch = dw::StartTerminateWatch(true);
   dw::SetInstanceHandle(ly::GetLayouterModuleHandle());
-  // Always Japanese; a test may ask for the English table to check it (screenshots).
-  const char* language = std::getenv("DW_LAYOUTER_TEST_LANGUAGE");
-  dw::SetUiLanguage(language && std::string(language) == "English" ? dw::Language::English : dw::Language::Japanese);
+  // The desktop's language until the settings are read (a failed start speaks it).
+  dw::SetUiLanguage(dw::DesktopLanguage());
   static dw::CWxUserInterface wxUi;
   dw::SetUserInterface(&wxUi);
   SetAppName(ly::kApplicationTitle);
@@ -112,6 +113,7 @@ bool CDwlayouterApp::OnInit() {
   // The framework made the application key on a first start; a new user's start finds it.
   ly::EnsureAppKey(context.profile);
   if (!ly::LoadSettings(context.profile, context.settings)) return false;
+  dw::SetUiLanguage(context.settings.languageId == ly::kLanguageEnglish ? dw::Language::English : dw::Language::Japanese);
   ly::LoadSupportPaths(context.profile, m_defaultPaths, context.supportPaths);
 
   const std::wstring defaultsFile = context.supportPaths.GetSupportFilePath(CSupportFilePathParam::PATH_DEFAULT_FILE);

@@ -16,6 +16,7 @@
 #include <wx/utils.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "plotdesk/model/plotdesk_strings.h"
 #include "base/app/help_page.h"
@@ -82,8 +83,9 @@ CDlgPlot::CDlgPlot(const std::wstring& defaultPrinter)
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, ID_ABOUT);
   // The help command goes to the help of the program, "dwplotdesk.chm" beside it in its HTML form.
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(); }, ID_HELP_F1);
-  wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, ID_HELP_F1);
-  SetAcceleratorTable(wxAcceleratorTable(1, &help));
+  // Ctrl+P plots out, as the File menu shows: the list would take it as its own key otherwise.
+  wxAcceleratorEntry keys[] = {{wxACCEL_NORMAL, WXK_F1, ID_HELP_F1}, {wxACCEL_CTRL, 'P', ID_PLOT_OUT}};
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 }
 
 void CDlgPlot::ShowHelp() {

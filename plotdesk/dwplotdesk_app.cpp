@@ -12,6 +12,7 @@
 #include "plotdesk/model/plot_desk.h"
 #include "plotdesk/model/plotdesk_strings.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_plot_hooks.h"
 
@@ -21,6 +22,7 @@ class CDwplotdeskApp : public wxApp {
     dw::SetInstanceHandle(dw::plotdesk::GetPlotDeskModuleHandle());
     dw::SetUiLanguage(dw::DesktopLanguage());
     dw::LogToolkitAssertions();
+    dw::ReturnKeyboardAfterDialogs();
     m_terminateWatch = dw::StartTerminateWatch(false);
     // A plot sent to the printer shows the busy cursor while the file goes.
     static dw::CWxPlotHooks plotHooks;

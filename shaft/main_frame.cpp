@@ -86,6 +86,11 @@ CMainFrame::CMainFrame(sh::CDwshaftDoc& doc, dw::CCatalogueStartup& startup, std
   SetSizer(new wxBoxSizer(wxVERTICAL));
   Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdate, this);
+  // The grid and the commands change the catalogue; the title follows once they are done.
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    event.Skip();
+    if (m_doc.IsModified() != m_titleModified) UpdateTitle();
+  });
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
 }
 
@@ -213,7 +218,11 @@ void CMainFrame::RebuildGrid() {
   UpdateTitle();
 }
 
-void CMainFrame::UpdateTitle() { SetTitle(dw::ToWx(m_doc.GetTitle() + L" - dwshaft")); }
+void CMainFrame::UpdateTitle() {
+  // A catalogue with changes not yet saved is marked in the title, as the format editor marks it.
+  m_titleModified = m_doc.IsModified();
+  SetTitle(dw::ToWx(m_doc.GetTitle() + (m_titleModified ? L"*" : L"") + L" - dwshaft"));
+}
 
 void CMainFrame::SetCursorMove(int move) {
   m_cursorMove = move == 1 ? 1 : 3;

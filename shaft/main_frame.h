@@ -92,5 +92,6 @@ class CMainFrame : public wxFrame, public CatalogueFrameCommands {
   dw::CUGWindow* m_gridWindow = nullptr;
   dw::CUGDesktopClipboard m_clipboard;
   wxMenu* m_fileMenu = nullptr;
+  bool m_titleModified = false;  // the title shows the modified mark
   int m_cursorMove = 1;
 };

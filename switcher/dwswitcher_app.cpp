@@ -16,6 +16,7 @@
 #include "switcher/main_frame.h"
 #include "switcher/model/switcher_strings.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
@@ -34,6 +35,7 @@ void CDwswitcherApp::InitModuleName() { SetModuleName(m_exePath); }
 
 bool CDwswitcherApp::OnInit() {
   dw::LogToolkitAssertions();
+  dw::ReturnKeyboardAfterDialogs();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(sw::GetSwitcherModuleHandle());
   // The program's texts follow the desktop's language; it keeps no choice of its own.

@@ -21,6 +21,7 @@
 #include "viewer/output_commands.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_plot_hooks.h"
 #include "widgets/app/wx_path_chooser.h"
@@ -48,6 +49,7 @@ bool CRavidApp::Initialize(int& argc, wxChar** argv) {
 
 bool CRavidApp::OnInit() {
   dw::LogToolkitAssertions();
+  dw::ReturnKeyboardAfterDialogs();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(vw::GetRavidModuleHandle());
   // The program's texts follow the desktop's language.

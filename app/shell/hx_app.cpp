@@ -67,6 +67,7 @@
 #include "widgets/app/recent_file_list.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/wx_user_interface.h"
@@ -218,6 +219,7 @@ bool CHxApp::OnInit() {
     }
   };
   dw::LogToolkitAssertions();
+  dw::ReturnKeyboardAfterDialogs();
   m_terminateWatch = dw::StartTerminateWatch(true, std::move(hooks));
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
   static dw::shell::CDrainWrightUserInterface wxUi;

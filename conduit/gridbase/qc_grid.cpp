@@ -305,28 +305,32 @@ int CQcCmnGrid::GetCellKind(const CUGCell& cell) const {
 int CQcCmnGrid::OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) {
   const QcColumnDef* def = ColumnDef(CurrentTable(), col);
   const wchar_t key = *vcKey;
-  if (def && def->dataType == UGCELLDATA_NUMBER && key >= 32 && edit) {
-    const std::wstring& text = edit->GetText();
-    int start = 0, end = 0;
-    edit->GetSel(&start, &end);
-    if (key >= L'0' && key <= L'9') {
-      // passes
-    } else if (key == L'+' || key == L'-') {
-      if (start != 0) return false;
-      const bool signed_ = text.find_first_of(L"+-") != std::wstring::npos;
-      if (signed_ && end == start) return false;
-    } else if (key == L'.') {
-      if (def->decimals == 0) return false;
-      const size_t point = text.find(L'.');
-      if (point != std::wstring::npos) {
-        if (end == start || static_cast<int>(point) < start) return false;
-        if (static_cast<int>(point) > end) return false;
-      }
-    } else {
-      return false;
-    }
+  if (def && def->dataType == UGCELLDATA_NUMBER && key >= 32 && edit && !NumberKeyFits(*def, edit, key)) {
+    // Refused as the key that starts an edit is: with a message naming the cell; the editor
+    // keeps the text typed so far.
+    OnValueRefused(CurrentTable(), col, row, std::wstring(1, key), Refusal::NotANumber);
+    return false;
   }
   return CUGCtrl::OnEditVerify(col, row, edit, vcKey);
+}
+
+bool CQcCmnGrid::NumberKeyFits(const QcColumnDef& def, CGridEdit* edit, wchar_t key) {
+  const std::wstring& text = edit->GetText();
+  int start = 0, end = 0;
+  edit->GetSel(&start, &end);
+  if (key >= L'0' && key <= L'9') return true;
+  if (key == L'+' || key == L'-') {
+    if (start != 0) return false;
+    const bool signed_ = text.find_first_of(L"+-") != std::wstring::npos;
+    return !(signed_ && end == start);
+  }
+  if (key == L'.') {
+    if (def.decimals == 0) return false;
+    const size_t point = text.find(L'.');
+    if (point == std::wstring::npos) return true;
+    return end != start && static_cast<int>(point) >= start && static_cast<int>(point) <= end;
+  }
+  return false;
 }
 
 bool CQcCmnGrid::SetCellValue(int sheet, int col, long row, int mode, int32_t key, const std::wstring& text) {

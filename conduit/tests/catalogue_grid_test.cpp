@@ -233,11 +233,21 @@ TEST_F(CatalogueGridTest, TheTypingCheckOfNumberColumns) {
       {2001, L"H", 1, 1, L'x', true},  // text columns take anything
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(platform::text::ToUtf8(c.text) + " key " + static_cast<char>(c.key));
     CGridEdit edit(grid.get());
     edit.SetEditState(c.text, c.start, c.end);
     wchar_t key = c.key;
-    EXPECT_EQ(grid->OnEditVerify(Col(c.column), 0, &edit, &key) != 0, c.passes)
-        << platform::text::ToUtf8(c.text) << " key " << static_cast<char>(c.key);
+    ui.boxes.clear();
+    EXPECT_EQ(grid->OnEditVerify(Col(c.column), 0, &edit, &key) != 0, c.passes);
+    // A refused key is answered by a message naming the cell and the key, never dropped silently.
+    if (c.passes) {
+      EXPECT_TRUE(ui.boxes.empty()) << platform::text::ToUtf8(ui.Last());
+    } else {
+      ASSERT_EQ(ui.boxes.size(), 1u);
+      EXPECT_EQ(ui.boxes[0].text, L"Line 1, \"" + std::wstring(c.column == 2002 ? L"Inner diameter" : L"Section modulus") +
+                                      L"\": \"" + std::wstring(1, c.key) + L"\" is not a number. The value was not changed.");
+      EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Warning);
+    }
   }
 }
 

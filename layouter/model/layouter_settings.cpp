@@ -4,6 +4,7 @@
 #include <span>
 #include <system_error>
 
+#include "base/app/module.h"
 #include "base/files/path_text.h"
 #include "base/registry/reg_entry.h"
 #include "base/registry/reg_types.h"
@@ -154,6 +155,19 @@ bool EnsureAppKey(const std::wstring& profile) {
   return key.get() != nullptr;
 }
 
+int32_t StartLanguageId(const std::wstring& profile) {
+  const auto stored = [](const std::wstring& path) {
+    CLayouterKey key(path, false);
+    int32_t id = 0;
+    if (!key.get() || !zun_get_reg_int2(key.get(), L"Language", id)) return 0;
+    id &= 0x3FF;  // a primary language of a language id
+    return id == kLanguageJapanese || id == kLanguageEnglish ? id : 0;
+  };
+  if (const int32_t own = stored(SectionKeyPath(profile, L"Settings"))) return own;
+  if (const int32_t maker = stored(std::wstring(L"Software\\") + kMakerName)) return maker;
+  return DesktopLanguage() == Language::English ? kLanguageEnglish : kLanguageJapanese;
+}
+
 bool LoadSettings(const std::wstring& profile, LayouterSettings& settings) {
   {
     CLayouterKey app(AppKeyPath(profile), false);
@@ -179,9 +193,10 @@ bool LoadSettings(const std::wstring& profile, LayouterSettings& settings) {
     ReadBool(k, L"Display Warning", settings.displayWarning);
     ReadBool(k, L"Use GDIPlus", settings.useGdiPlus);
   }
-  // The program runs in Japanese whatever the options sheet chose.
-  settings.languageId = kLanguageJapanese;
-  settings.languageChoice = 1;
+  // The language the program starts in: its own "Language" setting, else the maker's, else the
+  // desktop's, as every program of the suite chooses.
+  settings.languageId = StartLanguageId(profile);
+  settings.languageChoice = settings.languageId == kLanguageEnglish ? 2 : 1;
   settings.recentFiles.clear();
   if (CLayouterKey key(SectionKeyPath(profile, L"Recent File List"), false); key.get()) {
     for (int32_t i = 1; i <= settings.mruSize; ++i) {

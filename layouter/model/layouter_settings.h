@@ -89,8 +89,12 @@ int32_t ClampCellMoveMode(int32_t stored);
 // Creates the application key when it is missing, as the framework did on a first start, so
 // that a new user's start-up finds it. False when it can't be made.
 bool EnsureAppKey(const std::wstring& profile);
-// Reads the sections into settings (values missing keep theirs); the language is then always
-// Japanese. False, settings untouched, when the application key does not exist.
+// The language id the program starts in (kLanguageJapanese or kLanguageEnglish): the program's
+// own "Language" value of its "Settings", else the maker's ("Software\KELDMARROW"), else the
+// desktop's.
+int32_t StartLanguageId(const std::wstring& profile);
+// Reads the sections into settings (values missing keep theirs) and the language to start in.
+// False, settings untouched, when the application key does not exist.
 bool LoadSettings(const std::wstring& profile, LayouterSettings& settings);
 // Writes every section but the three read-only addresses; nothing without the application key.
 void SaveSettings(const std::wstring& profile, const LayouterSettings& settings);

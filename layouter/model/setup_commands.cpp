@@ -1,5 +1,9 @@
 #include "layouter/model/setup_commands.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "base/text/format.h"
 #include "keeper/store/store_types.h"
 #include "layouter/model/format_document.h"
@@ -12,6 +16,30 @@ namespace {
 std::map<int32_t, SetupDialogFactory>& SetupDialogRegistry() {
   static std::map<int32_t, SetupDialogFactory> registry;
   return registry;
+}
+
+// Writes into the wrapper's record what the dialog changed: the pairs that differ from those of
+// a wrapper read afresh from the record. A wrapper reads a value the record does not store as
+// its own built-in one, which is not always the format's default that the drawing takes for
+// it (a band's intermediate manholes, its value positions); writing every pair back put those
+// into the record, so that a dialog's OK changed bands it never touched.
+template <class Wrapper>
+void FlushChanges(const Wrapper& wrapper) {
+  CPipeObject* record = wrapper.object();
+  if (!record) return;
+  Wrapper stored;
+  stored.Copy(record);
+  std::vector<CKeyValue> now, before;
+  wrapper.GetSubAttrib(now);
+  stored.GetSubAttrib(before);
+  std::map<std::wstring, std::wstring> read;
+  for (const CKeyValue& pair : before) read.emplace(pair.GetKeyRef(), pair.GetValueRef());
+  std::vector<CKeyValue> changed;
+  for (const CKeyValue& pair : now) {
+    const auto it = read.find(pair.GetKeyRef());
+    if (it == read.end() || it->second != pair.GetValueRef()) changed.push_back(pair);
+  }
+  if (!changed.empty()) record->AddSubAttribute(changed);
 }
 
 // A list of wrappers of every stored record of a kind, in store order.
@@ -40,7 +68,7 @@ void WriteBackRecordList(std::vector<std::unique_ptr<Wrapper>>& list, Create cre
           if (report) report(FormatLayouterStrings(IDS_STORE_REFUSED_DELETE, {kind, FormatW(L"%d", wrapper->id())}));
         }
       } else {
-        wrapper->flush();
+        FlushChanges(*wrapper);
         ++counts.flushed;
       }
     } else if (!deleted) {
@@ -145,7 +173,7 @@ WriteBackCounts WriteBackSetup(CFormatDocument& doc, int32_t command, SetupCopie
                                const std::function<void(const std::wstring&)>& report) {
   WriteBackCounts counts;
   if (copies.hasFormat && GivesFormat(command)) {
-    copies.format.flush();
+    FlushChanges(copies.format);
     ++counts.flushed;
   }
   switch (command) {

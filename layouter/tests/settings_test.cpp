@@ -1,5 +1,6 @@
-// The settings read at start-up with their limits, the first start's key, the language that is
-// always Japanese, and which documents a start opens.
+// The settings read at start-up with their limits, the first start's key, the language the
+// program starts in (its setting, the maker's or the desktop's), and which documents a start
+// opens.
 #include <gtest/gtest.h>
 
 #include "base/registry/reg_types.h"
@@ -9,6 +10,7 @@
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
 
 namespace {
 
@@ -66,16 +68,49 @@ TEST(LayouterSettings, TheRecentListHoldsAsManyEntriesAsTheMruSize) {
   }
 }
 
-TEST(LayouterSettings, AFreshUserGetsTheKeyAndTheLanguageIsAlwaysJapanese) {
-  dw::test::ScopedConfigHome home;
-  ly::LayouterSettings settings;
-  EXPECT_FALSE(ly::LoadSettings(L"19.0.0", settings));
-  ASSERT_TRUE(ly::EnsureAppKey(L"19.0.0"));
-  settings.languageChoice = 2;
-  settings.languageId = 9;
-  ASSERT_TRUE(ly::LoadSettings(L"19.0.0", settings));
-  EXPECT_EQ(settings.languageId, ly::kLanguageJapanese);
-  EXPECT_EQ(settings.languageChoice, 1);
+TEST(LayouterSettings, AFreshUserGetsTheKeyAndTheLanguageOfTheSettingsOrTheDesktop) {
+  {
+    dw::test::ScopedConfigHome home;
+    dw::test::ScopedEnv desktop("LC_ALL", "ja_JP.UTF-8");
+    ly::LayouterSettings settings;
+    EXPECT_FALSE(ly::LoadSettings(L"19.0.0", settings));
+    ASSERT_TRUE(ly::EnsureAppKey(L"19.0.0"));
+    settings.languageChoice = 2;
+    settings.languageId = 9;
+    ASSERT_TRUE(ly::LoadSettings(L"19.0.0", settings));
+    EXPECT_EQ(settings.languageId, ly::kLanguageJapanese);
+    EXPECT_EQ(settings.languageChoice, 1);
+  }
+  // The program's own "Language", else the maker's, else the desktop's (a language id's primary
+  // language counts: 0x0409 is English).
+  const struct {
+    const char* desktop;
+    int32_t own;    // 0: none stored
+    int32_t maker;  // 0: none stored
+    int32_t expected;
+  } cases[] = {
+      {"en_US.UTF-8", 0, 0, ly::kLanguageEnglish},       {"ja_JP.UTF-8", 0, 0, ly::kLanguageJapanese},
+      {"C.UTF-8", 0, 0, ly::kLanguageEnglish},           {"en_US.UTF-8", 17, 0, ly::kLanguageJapanese},
+      {"ja_JP.UTF-8", 9, 17, ly::kLanguageEnglish},      {"ja_JP.UTF-8", 0, 0x0409, ly::kLanguageEnglish},
+      {"en_US.UTF-8", 0, 0x0411, ly::kLanguageJapanese}, {"en_US.UTF-8", 5, 0, ly::kLanguageEnglish},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.desktop) + " own " + std::to_string(c.own) + " maker " + std::to_string(c.maker));
+    dw::test::ScopedConfigHome home;
+    dw::test::ScopedEnv desktop("LC_ALL", c.desktop);
+    ASSERT_TRUE(ly::EnsureAppKey(L"19.0.0"));
+    if (c.own) StoreInt(L"Settings", L"Language", c.own);
+    if (c.maker) {
+      HKEY key = nullptr;
+      ASSERT_EQ(reg::CreateKey(HKEY_CURRENT_USER, L"Software\\KELDMARROW", reg::kAllAccess, key), reg::Status::Ok);
+      zun_write_reg_int(key, L"Language", c.maker);
+      reg::CloseKey(key);
+    }
+    ly::LayouterSettings settings;
+    ASSERT_TRUE(ly::LoadSettings(L"19.0.0", settings));
+    EXPECT_EQ(settings.languageId, c.expected);
+    EXPECT_EQ(ly::StartLanguageId(L"19.0.0"), c.expected);
+  }
 }
 
 TEST(LayouterSettings, SettingsWrittenAndReadBackKeepTheirValues) {

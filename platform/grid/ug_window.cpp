@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #ifdef __WXGTK__
@@ -310,9 +311,8 @@ class CUGCellRenderer : public wxGridCellStringRenderer {
   CUGWindow& m_window;
 };
 
-// Whether the desktop has put the window on the screen yet. An editor moved into another pane of
-// the grid (a locked column's) is shown there only at the next layout pass: until then the keys
-// given to it are lost.
+// Whether the desktop has put the window on the screen yet: the keys given to a window that is
+// not there yet are lost.
 bool UGNativeShown(wxWindow* window) {
 #ifdef __WXGTK__
   GtkWidget* widget = window->GetConnectWidget();
@@ -329,6 +329,8 @@ class CUGTextEditor : public wxGridCellTextEditor {
   void Create(wxWindow* parent, wxWindowID, wxEvtHandler* handler) override {
     DoCreate(parent, kUGEditorId, handler, wxTE_MULTILINE);
     Text()->Bind(wxEVT_CHAR, &CUGTextEditor::OnEditChar, this);
+    // Ahead of the grid's own handler, which the grid puts over the editor.
+    Text()->GetEventHandler()->Bind(wxEVT_KILL_FOCUS, &CUGTextEditor::OnEditorFocusLost, this);
   }
   bool EndEdit(int, int, const wxGrid*, const wxString&, wxString*) override { return false; }
   void ApplyEdit(int, int, wxGrid*) override {}
@@ -336,6 +338,24 @@ class CUGTextEditor : public wxGridCellTextEditor {
   wxTextCtrl* Text() { return static_cast<wxTextCtrl*>(GetControl()); }
 
  private:
+  // The grid closes its editor, ending the edit with its text, when the editor loses the
+  // keyboard: right for a click elsewhere in the window. The keyboard going out of the window
+  // (to a message the edit brought, such as a refused key's, to another program, or nowhere for
+  // a moment) leaves the edit open as it is, for when the keyboard comes back.
+  void OnEditorFocusLost(wxFocusEvent& event) {
+    if (wxWindow* to = event.GetWindow()) {
+      if (ElsewhereInTheWindow(to)) event.Skip();
+      return;
+    }
+    // The desktop may name the window that takes the keyboard only once it has it.
+    m_window.CallAfter([this] {
+      wxGrid* grid = m_window.GetGrid();
+      if (ElsewhereInTheWindow(wxWindow::FindFocus()) && grid->IsCellEditControlEnabled()) grid->DisableCellEditControl();
+    });
+  }
+  bool ElsewhereInTheWindow(wxWindow* focus) {
+    return focus && focus != Text() && wxGetTopLevelParent(focus) == wxGetTopLevelParent(Text());
+  }
   void OnEditChar(wxKeyEvent& event) {
     CUGCtrl& ctrl = m_window.GetCtrl();
     const int code = event.GetKeyCode();
@@ -926,15 +946,20 @@ void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
   m_grid->SetGridCursor(static_cast<int>(row), col);
   m_grid->EnableCellEditControl(true);
   if (wxTextCtrl* edit = m_table->Editor()->IsCreated() ? m_table->Editor()->Text() : nullptr) {
+#ifdef __WXGTK__
+    // The grid moves its one editor into the pane of the cell (a locked column's or the other
+    // columns'), and the toolkit keeps a moved window off the screen until its next idle pass:
+    // the keys typed until then were lost. The editor is put on the screen now. (The keyboard
+    // must stay with the editor: taken from it, the grid closes the edit at once and the next
+    // key starts another, so that each edit kept one character.)
+    edit->GTKShowFromOnIdle();
+#endif
     edit->ChangeValue(wxString(text));
     edit->SetInsertionPointEnd();
     edit->SetFocus();
-    // Not on the screen yet: the grid keeps the keyboard and hands the keys typed meanwhile to
-    // the editor's text (OnKey, OnChar) until the editor can take them itself.
-    if (!UGNativeShown(edit)) {
-      m_grid->GetGridWindow()->SetFocus();
-      FocusEditorWhenShown(50);
-    }
+    // Still not on the screen (the grid's own window not shown yet): the editor takes the
+    // keyboard again once it is.
+    if (!UGNativeShown(edit)) FocusEditorWhenShown(50);
   }
 }
 

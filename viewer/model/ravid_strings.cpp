@@ -93,8 +93,7 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_PAGE_FORWARD, L"%1ページ", L"Page %1"},
     {IDS_PANE_WEB, L"管網名：%1", L"Web name: %1"},
     {IDS_PANE_PAGE, L"%1 / %2", nullptr},
-    // The program's title is the same in both languages.
-    {IDS_APP_TITLE, L"Longitudinal section viewer", nullptr},
+    {IDS_APP_TITLE, L"縦断図ビューア", L"Longitudinal section viewer"},
     {IDS_READY, L"レディ", L"Ready"},
     {IDS_CMD_OPEN, L"既存のファイルを開きます。\n開く", L"Opens an existing file.\nOpen"},
     {IDS_CMD_SAVE, L"縦断図を保存します。\n上書き保存", L"Saves the longitudinal section.\nSave"},

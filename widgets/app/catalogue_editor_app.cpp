@@ -17,6 +17,7 @@
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/recent_file_list.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_path_chooser.h"
 #include "widgets/app/wx_text.h"
@@ -41,6 +42,7 @@ void CCatalogueEditorApp::InitModuleName() { SetModuleName(m_exePath); }
 
 bool CCatalogueEditorApp::OnInit() {
   dw::LogToolkitAssertions();
+  dw::ReturnKeyboardAfterDialogs();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(EditorModule());
   dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);

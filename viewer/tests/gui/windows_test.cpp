@@ -103,7 +103,8 @@ TEST_F(RavidWindows, QuickCheckFrameInBothLanguages) {
     Pump(100);
     ASSERT_TRUE(frame->OpenDocumentFile(dw::TextFromPath(path)));
     Pump(300);
-    EXPECT_EQ(frame->GetTitle(), "Longitudinal section viewer");
+    // The title in the program's language.
+    EXPECT_EQ(frame->GetTitle().utf8_string(), lang == dw::Language::Japanese ? "縦断図ビューア" : "Longitudinal section viewer");
     vw::CRavidDoc& doc = frame->Document();
     ASSERT_TRUE(doc.ArePagesReady());
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(4),

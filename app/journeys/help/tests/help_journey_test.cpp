@@ -18,7 +18,6 @@ struct Program {
   std::vector<std::string> args;
   const char* page;            // the page of its help
   const char* fragment;        // "#section", or empty
-  bool alwaysJapanese = false;  // the format editor speaks Japanese whatever the desktop's language
   // The keys that reach the Help menu's help command from the menu bar (F10 opens the first
   // menu, Left wraps round to the last one, Help); empty where the program has no menu bar or
   // its Help menu holds no help command.
@@ -27,7 +26,7 @@ struct Program {
 
 // The URI that the viewer must get.
 std::string ExpectedUri(const Program& p, Journey::Language language) {
-  const char* folder = (p.alwaysJapanese || language == Journey::Japanese) ? "ja" : "en";
+  const char* folder = language == Journey::Japanese ? "ja" : "en";
   const fs::path page = (fs::path(DW_BIN_DIR) / ".." / "share" / "help" / folder / "drainwright" / p.page).lexically_normal();
   return "file://" + page.string() + p.fragment;
 }
@@ -41,11 +40,11 @@ TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
   const std::vector<Program> programs = {
       {"DrainWright", {}, "drainwright.html", ""},
       {"DrainWright", {"-classic"}, "drainwright.html", "#classic"},
-      {"Ravid", {}, "ravid.html", "", false, "F10 Left Down Return"},
-      {"dwlayouter", {}, "dwlayouter.html", "", true},
-      {"dwconduit", {}, "dwconduit.html", "", false, "F10 Left Down Return"},
-      {"dwshaft", {}, "dwshaft.html", "", false, "F10 Left Down Return"},
-      {"dwswitcher", {}, "dwswitcher.html", "", false, "F10 Left Down Down Return"},
+      {"Ravid", {}, "ravid.html", "", "F10 Left Down Return"},
+      {"dwlayouter", {}, "dwlayouter.html", ""},
+      {"dwconduit", {}, "dwconduit.html", "", "F10 Left Down Return"},
+      {"dwshaft", {}, "dwshaft.html", "", "F10 Left Down Return"},
+      {"dwswitcher", {}, "dwswitcher.html", "", "F10 Left Down Down Return"},
       {"dwplotdesk", {}, "dwplotdesk.html", ""},
   };
   const fs::path stand = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/viewer");

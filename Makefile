@@ -5,11 +5,14 @@ PROGRAM ?= DrainWright
 JOBS ?= $(shell nproc)
 # CTest runs one test program more than there are cores: a program that waits on a child process
 # or the display then leaves no core idle.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
-# Journey programs (each drives a started program on its own X server, mostly waiting for it) run
-# at most this many at once beside the other tests: half the cores, two at the least. More of
-# them at once only crowd each other's programs off the cores (tools/journey-resources.sh).
-JOURNEY_SLOTS ?= $(shell echo $$(( $(JOBS) / 2 > 2 ? $(JOBS) / 2 : 2 )))
+# On a small machine five at the least: the journey programs mostly wait for their programs.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 > 5 ? $(JOBS) + 1 : 5 )))
+# Journey programs (each drives a started program on its own X server, mostly waiting for it,
+# about a quarter of a core) run at most this many at once beside the other tests: half the
+# cores, four at the least (on two cores four at once took the journeys 12 minutes where two took
+# 23, docs/performance.md). More of them at once only crowd each other's programs off the cores
+# (tools/journey-resources.sh).
+JOURNEY_SLOTS ?= $(shell echo $$(( $(JOBS) / 2 > 4 ? $(JOBS) / 2 : 4 )))
 TEST_BUILD := build/test
 TSAN_BUILD := build/tsan
 RELEASE_BUILD := build/release

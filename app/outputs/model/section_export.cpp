@@ -15,6 +15,7 @@
 #include "app/outputs/model/section_output_strings.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
+#include "platform/text/codepage.h"
 
 namespace dw::outputs {
 
@@ -76,21 +77,40 @@ SectionExportResult WriteSectionOutputFiles(ISectionOutputPages& pages, const Se
                                             const std::wstring& cadProgram, const SectionProgramStarter& start) {
   SectionExportResult result;
   if (!pages.HasDocument()) return result;
+  // The file names, all of them known before the first is written.
+  std::vector<std::wstring> paths;
+  if (request.range == kSectionCurrentPage) {
+    const std::wstring path = request.path.substr(0, std::min(request.path.size(), kSectionMaxPath));
+    paths.push_back(WithExtensionWhenMissing(path, request.extension));
+  } else {
+    for (int32_t page = request.firstPage; page <= request.lastPage; ++page)
+      paths.push_back(SectionPageFileName(request.path, request.baseName, page, request.extension));
+  }
+  // An SFC or P21 file records its own name in its header, in code page 932: a name that code
+  // page cannot hold is refused before anything is written.
+  if (request.kind == SectionOutputKind::Sfc || request.kind == SectionOutputKind::P21) {
+    for (const std::wstring& path : paths) {
+      const std::wstring name = TextFromPath(PathFromText(path).filename());
+      if (!platform::text::IsCp932Representable(name)) {
+        result.refused = SectionOutputMessage(IDS_SO_NAME_NOT_CP932, name);
+        return result;
+      }
+    }
+  }
   result.ok = true;
   auto write = [&](const std::wstring& path) {
     result.written.push_back(path);
     if (pages.WritePage(request.kind, path, nullptr) == 0) result.ok = false;
   };
   if (request.range == kSectionCurrentPage) {
-    std::wstring path = request.path.substr(0, std::min(request.path.size(), kSectionMaxPath));
-    write(WithExtensionWhenMissing(path, request.extension));
+    write(paths.front());
   } else {
     for (int32_t page = request.firstPage; page <= request.lastPage; ++page) {
       if (!pages.BuildPageAt(page)) {
         result.ok = false;
         break;
       }
-      write(SectionPageFileName(request.path, request.baseName, page, request.extension));
+      write(paths[static_cast<size_t>(page - request.firstPage)]);
     }
     pages.ShowHeldPage();
   }

@@ -59,6 +59,9 @@ using SectionProgramStarter = std::function<void(const std::wstring& program, co
 struct SectionExportResult {
   bool ok = false;
   std::vector<std::wstring> written;  // every path a writer was called for, in order
+  // Set when a file's name cannot be recorded in the format's code page: the message naming it.
+  // Nothing was written then.
+  std::wstring refused;
 };
 
 // Appends the extension when the file name has none ("A" -> "A.dxf"; "A.txt" stays).

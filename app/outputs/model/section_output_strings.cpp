@@ -21,6 +21,10 @@ constexpr StringResource kSectionOutputStrings[] = {
     {IDS_SO_PLOT_MODEL, L"機種:", L"Model:"},
     {IDS_SO_PLOT_SEND_FAILED, L"プリンタ(%1)へ作図データを送信できませんでした。",
      L"The plot data could not be sent to the printer (%1)."},
+    {IDS_SO_NAME_NOT_CP932,
+     L"ファイル名(%1)にはシフトJISで表せない文字があるため、ファイルに記録できません。ファイル名を変えてください。何も出力しませんでした。",
+     L"The file name (%1) holds characters that Shift-JIS cannot hold, so the file cannot record it. Please choose "
+     L"another name. Nothing was written."},
     {IDS_SO_LAYER_ORDER, L"順序", L"Order"},
     {IDS_SO_LAYER_ITEM, L"項目", L"Item"},
     {IDS_SO_LAYER_LINETYPE, L"線種", L"Linetype"},

@@ -20,6 +20,7 @@ enum : uint32_t {
   IDS_SO_PLOT_MAKER = 12003,
   IDS_SO_PLOT_MODEL = 12004,
   IDS_SO_PLOT_SEND_FAILED = 12005,   // %1 the printer
+  IDS_SO_NAME_NOT_CP932 = 12006,     // %1 the file name
   // The layer settings dialog (3389).
   IDS_SO_LAYER_ORDER = 2070,
   IDS_SO_LAYER_ITEM = 3390,

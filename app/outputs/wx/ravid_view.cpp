@@ -13,6 +13,8 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
+#include <gtk/gtk.h>
+
 #include "app/document/hx_doc.h"
 #include "app/grids/grid_view_rules.h"
 #include "app/outputs/model/outputs_strings.h"
@@ -796,5 +798,9 @@ void CRavidView::ShowContextMenu() {
   viewMenu->AppendCheckItem(ToolkitCommandId(32856), Wx(Outputs(IDS_PV_MENU_AXIS)));
   viewMenu->AppendCheckItem(ToolkitCommandId(32860), Wx(Outputs(IDS_PV_MENU_FRAME)));
   menu.AppendSubMenu(viewMenu, Wx(Outputs(IDS_PV_MENU_VIEW)));
+  // The toolkit marks a submenu shown as soon as it is attached, and GTK pops up on a click only a
+  // submenu that is not marked shown: without this a click on "Export" or "View" opened nothing
+  // (the Right key did). Hidden, they open on a click as on hovering.
+  for (wxMenu* submenu : {exportMenu, viewMenu}) gtk_widget_hide(submenu->m_menu);
   frame->PopupMenu(&menu);
 }

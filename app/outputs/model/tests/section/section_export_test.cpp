@@ -165,6 +165,57 @@ TEST_F(SectionExportTest, AFailingWriterMakesTheResultFalseAndLaterPagesAreStill
   EXPECT_TRUE(none.writes.empty());
 }
 
+// SFC and P21 record their file's name in code page 932: a base name holding a character that
+// code page lacks ("é", an emoji) is refused with a message naming the file, before any page is
+// built or written; a Japanese name passes, and DXF and HPGL, which record no name, take any.
+TEST_F(SectionExportTest, ANameTheFormatsCodePageCannotHoldIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    SectionOutputKind kind;
+    int32_t range;
+    const wchar_t* base;
+    bool refused;
+  };
+  const Case cases[] = {
+      {SectionOutputKind::Sfc, kSectionAllPages, L"caf\u00e9", true},
+      {SectionOutputKind::P21, kSectionAllPages, L"plan\U0001F600", true},
+      {SectionOutputKind::P21, kSectionCurrentPage, L"caf\u00e9", true},
+      {SectionOutputKind::Sfc, kSectionAllPages, L"\u8a08\u753b(\u6c5a\u6c34) - ", false},
+      {SectionOutputKind::Dxf, kSectionAllPages, L"caf\u00e9", false},
+      {SectionOutputKind::Hpgl, kSectionCurrentPage, L"plan\U0001F600", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(&c - cases));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+      if (entry.path().filename() != "run") fs::remove_all(entry.path());
+    CFakeSectionPages pages(2);
+    SectionExportRequest request;
+    request.kind = c.kind;
+    request.range = c.range;
+    request.baseName = c.base;
+    request.path = c.range == kSectionCurrentPage ? TextFromPath(folder / PathFromText(c.base)) : Folder();
+    request.extension = SectionOutputExtension(c.kind);
+    request.firstPage = 1;
+    request.lastPage = 2;
+    const SectionExportResult result = WriteSectionOutputFiles(pages, request, L"", nullptr);
+    if (c.refused) {
+      EXPECT_FALSE(result.ok);
+      const std::wstring first = c.range == kSectionCurrentPage ? std::wstring(c.base) + request.extension
+                                                                : std::wstring(c.base) + L"1" + request.extension;
+      EXPECT_NE(result.refused.find(L"(" + first + L")"), std::wstring::npos) << PathFromText(result.refused).string();
+      EXPECT_TRUE(pages.writes.empty());
+      EXPECT_TRUE(pages.builds.empty());
+      EXPECT_TRUE(result.written.empty());
+      size_t files = 0;
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder)) files += entry.path().filename() != "run";
+      EXPECT_EQ(files, 0u) << "nothing is written";
+    } else {
+      EXPECT_TRUE(result.ok);
+      EXPECT_TRUE(result.refused.empty());
+      EXPECT_EQ(pages.writes.size(), c.range == kSectionCurrentPage ? 1u : 2u);
+    }
+  }
+}
+
 TEST_F(SectionExportTest, PageRangeWritesOnlyItsPages) {
   CFakeSectionPages pages(5);
   SectionExportRequest request;

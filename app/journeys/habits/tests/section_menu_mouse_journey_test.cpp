@@ -1,0 +1,70 @@
+// The section view's context menu by the mouse alone, in the started DrainWright over a fresh user
+// folder, on the shipped sample: after F7 the first mouse action is a right-click on the drawing.
+// The view opens in pan mode, and a right-button release in a mode leaves the mode (the hand
+// cursor goes); the next right-click opens the menu. A click on "Export" opens its submenu, whose
+// first item (DXF) clicked opens the output-file dialog.
+#include "app/journeys/calc/tests/calc_steps.h"
+#include "app/journeys/habits/tests/habit_steps.h"
+
+namespace section_menu_mouse_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+using namespace dw::test::habits;
+namespace fs = std::filesystem;
+
+TEST(SectionMenuMouseJourney, RightClickOpensTheMenuAndAClickOnExportOpensItsSubmenu) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_section_menu");
+  const fs::path project = ProjectIn(dir, true, "sample.hxx");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "section_menu_mouse");
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.WaitForQuiet();
+  calc_journey_test::Calculate(j, main, false);
+  j.Focus(main);
+  j.Keys("F7");
+  j.WaitForQuiet();
+  main = j.Largest();
+  const int x = main.width * 3 / 5, y = main.height / 2;
+
+  // The first right-click leaves the pan mode the view opens in; the second opens the menu.
+  std::vector<ShownWindow> before = j.Windows();
+  j.Click(main, x, y, 3);
+  j.WaitForQuiet();
+  ShownWindow menu = j.WaitForNewWindow(before, 1s);
+  if (!menu) {
+    j.Click(main, x, y, 3);
+    menu = j.WaitForNewWindow(before, 20s);
+  }
+  ASSERT_TRUE(menu) << "no context menu after two right-clicks; windows: " << j.WindowTitles();
+  j.Screenshot("menu");
+
+  // Export is the third of the menu's items (Pan, Zoom, Export, ...): the items share the
+  // menu's height evenly but for the separators it has none of.
+  const int items = 7;
+  const int itemHeight = menu.height / items;
+  before = j.Windows();
+  j.Click(menu, menu.width / 3, itemHeight * 2 + itemHeight / 2);
+  const ShownWindow submenu = j.WaitForNewWindow(before, 20s);
+  ASSERT_TRUE(submenu) << "a click on Export opened no submenu; windows: " << j.WindowTitles();
+  j.Screenshot("submenu");
+  EXPECT_GE(submenu.x, menu.x + menu.width / 2) << "the submenu opens beside the menu";
+
+  // DXF, the submenu's first item, by a click.
+  j.Click(submenu, submenu.width / 3, submenu.height / 8);
+  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+  ASSERT_TRUE(dialog) << "no output file dialog after a click on DXF; windows: " << j.WindowTitles();
+  j.Focus(dialog);
+  j.Keys("Escape");
+  EXPECT_TRUE(j.WaitUntilGone("Output file", 30s));
+  ASSERT_TRUE(j.Alive()) << j.Stderr();
+  j.Signal(SIGTERM);
+  if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
+    j.Focus(box);
+    j.Keys("n");
+  }
+  j.WaitForExit(60s);
+}
+
+}  // namespace section_menu_mouse_journey_test

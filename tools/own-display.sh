@@ -11,9 +11,11 @@ for arg in "$@"; do
 done
 
 ready=$(mktemp) || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+# The server's own messages, shown only when it ends before the command does.
+said=$(mktemp) || exit 1
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>"$said" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready"' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready" "$said"' EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
@@ -33,4 +35,8 @@ fi
 
 DISPLAY=":$(head -n 1 "$ready")" "$@"
 status=$?
+if ! kill -0 "$server" 2>/dev/null; then
+  echo "own-display.sh: the X server ended before the command did; it said:" >&2
+  tail -n 20 "$said" >&2
+fi
 exit "$status"

@@ -435,11 +435,9 @@ function(dw_add_journey_tests)
   dw_add_tests(DIR ${A_DIR} LINK ${A_LINK} dwwidgets X11::X11 GUI OWN_PROGRAM ${A_OWN_PROGRAM} LABELS journey)
   string(REPLACE "/" "_" prefix ${A_DIR})
   foreach(target ${${prefix}_TARGETS})
-    foreach(program ${DW_JOURNEY_PROGRAMS})
-      if(TARGET ${program})
-        add_dependencies(${target} ${program})
-      endif()
-    endforeach()
+    # The programs a journey starts are added after app/ (the folders follow the layers), so the
+    # dependencies are set once every folder is in: dw_add_journey_program_dependencies.
+    set_property(GLOBAL APPEND PROPERTY DW_JOURNEY_TARGETS ${target})
     target_compile_definitions(${target} PRIVATE DW_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
                                DW_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                DW_CONTROLS_PROBE="$<TARGET_FILE:dw_controls_probe>")
@@ -450,4 +448,17 @@ function(dw_add_journey_tests)
     endif()
   endforeach()
   set(${prefix}_TARGETS ${${prefix}_TARGETS} PARENT_SCOPE)
+endfunction()
+
+# Every journey program depends on every program of the suite that is built here: building one
+# journey target alone builds the programs it starts. Called once, after the last folder.
+function(dw_add_journey_program_dependencies)
+  get_property(targets GLOBAL PROPERTY DW_JOURNEY_TARGETS)
+  foreach(target ${targets})
+    foreach(program ${DW_JOURNEY_PROGRAMS})
+      if(TARGET ${program})
+        add_dependencies(${target} ${program})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

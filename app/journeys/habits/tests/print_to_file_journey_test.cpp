@@ -59,9 +59,18 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     // The dialog has asked the print system for its printers and filled its list.
     j.WaitForQuiet();
     j.Screenshot("desktop_print_dialog");
-    // The print system offers nothing: the list's one row is the desktop's file printer, chosen
-    // by a click (a row of the list's body); Print then (Return, its default button).
-    j.Click(desktop, 100, 82);
+    // The print system offers nothing: the printer list's one row is the desktop's file printer,
+    // chosen by a click on it (below the list's column headers, a line of text high); Print then
+    // (Return, its default button).
+    const ShownWindow shownDesktop = j.Refresh(desktop);
+    dw::test::ShownControl list;
+    for (const dw::test::ShownControl& c : j.Controls(desktop.title))
+      if (c.role == "table" && c.x >= shownDesktop.x && c.y >= shownDesktop.y &&
+          c.x + c.width <= shownDesktop.x + shownDesktop.width && c.y + c.height <= shownDesktop.y + shownDesktop.height)
+        list = c;
+    ASSERT_TRUE(list) << "no printer list in the desktop's print dialog:\n"
+                      << dw::test::outputs::ControlsShown(j, desktop.title);
+    j.Click(ShownWindow{}, list.x + list.width / 6, list.y + 32);
     j.WaitForQuiet();
     j.Screenshot("file_printer_chosen");
     j.Focus(desktop);

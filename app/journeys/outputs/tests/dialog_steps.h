@@ -13,7 +13,8 @@ namespace dw::test::outputs {
 inline std::string ControlsShown(const Journey& j, const std::string& window) {
   std::string listed;
   for (const ShownControl& c : j.Controls(window))
-    listed += "  " + c.role + " [" + c.name + "] in [" + c.window + "]\n";
+    listed += "  " + c.role + " [" + c.name + "] at " + std::to_string(c.x) + "," + std::to_string(c.y) + " " +
+              std::to_string(c.width) + "x" + std::to_string(c.height) + " in [" + c.window + "]\n";
   return listed.empty() ? std::string("  (none)\n") : listed;
 }
 

@@ -99,8 +99,12 @@ void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(dialog) << "no property dialog; " << j.WindowTitles();
   j.Screenshot("property");
-  // Project name: the value cell of the dialog's first row, in its grid.
-  j.Click(dialog, 342, 19);
+  // The project name's box, right of its label.
+  const dw::test::ShownControl label = dw::test::outputs::ControlOf(j, dialog.title, j.Say("プロジェクト名：", "Project name:"), "label");
+  ASSERT_TRUE(label);
+  const dw::test::ShownControl box = dw::test::outputs::ControlRightOf(j, dialog.title, label);
+  ASSERT_TRUE(box);
+  j.Click(box);
   j.Keys("ctrl+a");
   j.Type(name);
   ASSERT_TRUE(dw::test::outputs::Press(j, dialog.title, "OK"));

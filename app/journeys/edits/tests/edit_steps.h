@@ -44,6 +44,35 @@ constexpr int kRouteNumberColumn = 1, kRouteConnectColumn = 2, kRouteSpansColumn
 // Longitudinal design > Calculation by the menu bar's keys (F10 opens it on File).
 constexpr const char* kCalculationKeys = "F10 Right Right Right Right Right Down Down Return";
 
+// The grid steps: the current cell through the grid's Ctrl+C, read again until it shows what the
+// step waits for, and the keys to a column of the current row.
+
+// The current cell's text (the grid's Ctrl+C), without its line end; empty when the copy brought
+// nothing within a few seconds (an empty cell).
+inline std::string Cell(Journey& j) {
+  std::string text = j.CopiedText(5s);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+  return text;
+}
+// The current cell read again until it shows `want` or the limit passes (stretched on a loaded
+// machine, as the journey's steps are); the last text read.
+inline std::string CellSettled(Journey& j, const std::string& want, std::chrono::milliseconds limit = 10s) {
+  std::string text;
+  j.Until(
+      [&] {
+        text = Cell(j);
+        return text == want;
+      },
+      "", limit);
+  return text;
+}
+// To a column of the current row.
+inline void Column(Journey& j, int col) {
+  std::string keys = "Home";
+  for (int c = 0; c < col; ++c) keys += " Right";
+  j.Keys(keys);
+}
+
 class EditRun {
  public:
   EditRun(const fs::path& project, Journey::Language language, const std::string& label)
@@ -54,48 +83,31 @@ class EditRun {
   const ShownWindow& Main() const { return m_main; }
   const fs::path& Project() const { return m_project; }
 
+  // A click on a point of the main window (a toolbar button, a line of the project view), and
+  // the program done with what it opens.
   void Press(Point p) {
     m_j.Focus(m_main);
     m_j.Click(m_main, p.x, p.y);
-    Journey::Settle(1500ms);
+    m_j.WaitForQuiet();
   }
-  // The current cell's text (the grid's Ctrl+C).
-  std::string Cell() {
-    m_j.ClearClipboard();
-    m_j.Keys("ctrl+c");
-    Journey::Settle(300ms);
-    std::string text = m_j.Clipboard();
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
-    return text;
-  }
-  // The current cell read again until it shows `want` or the limit passes; the last text read.
+  std::string Cell() { return edit_journey_test::Cell(m_j); }
   std::string CellSettled(const std::string& want, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    std::string text = Cell();
-    while (text != want && std::chrono::steady_clock::now() < deadline) {
-      Journey::Settle(400ms);
-      text = Cell();
-    }
-    return text;
+    return edit_journey_test::CellSettled(m_j, want, limit);
   }
-  // To a column of the current row.
-  void Column(int col) {
-    std::string keys = "Home";
-    for (int c = 0; c < col; ++c) keys += " Right";
-    m_j.Keys(keys);
-  }
-  // The whole grid of the active window as its Ctrl+A, Ctrl+C gives it (tab-separated rows).
+  void Column(int col) { edit_journey_test::Column(m_j, col); }
+  // The whole grid of the active window as its Ctrl+A, Ctrl+C gives it (tab-separated rows),
+  // asked again until the copy brings something.
   std::string GridText() {
     m_j.Click(m_main, kFirstRowOrder.x, kFirstRowOrder.y);
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    do {
-      m_j.ClearClipboard();
-      m_j.Keys("ctrl+a ctrl+c");
-      Journey::Settle(500ms);
-      text = m_j.Clipboard();
-    } while (text.empty() && std::chrono::steady_clock::now() < deadline);
+    m_j.Until(
+        [&] {
+          m_j.Keys("ctrl+a");
+          text = m_j.CopiedText(5s);
+          return !text.empty();
+        },
+        "", 20s);
     return text;
   }
   // To the first row whose cell in `col` reads `want` (found in the grid's copied text), on that
@@ -119,7 +131,7 @@ class EditRun {
     }
     if (index < 0) return false;
     m_j.Click(m_main, kFirstRowOrder.x, kFirstRowOrder.y);
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     std::string keys = "ctrl+Home";
     for (int r = 0; r < index; ++r) keys += " Down";
     m_j.Keys(keys);
@@ -136,21 +148,12 @@ class EditRun {
     m_j.Keys(key);
     return m_j.WaitUntilGone(box.title, 10s) || !m_j.Refresh(box);
   }
-  // Ctrl+S, and the project file written anew (its time changed) within the limit.
+  // Ctrl+S, and the project file written anew (its time changed) and closed within the limit.
   bool Save(std::chrono::milliseconds limit = 30s) {
     const auto before = fs::last_write_time(m_project);
     m_j.Focus(m_main);
     m_j.Keys("ctrl+s");
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      std::error_code error;
-      if (fs::last_write_time(m_project, error) != before && !error) {
-        Journey::Settle(1s);
-        return true;
-      }
-      Journey::Settle();
-    }
-    return false;
+    return m_j.WaitForFileWritten(m_project, before, limit);
   }
 
  private:

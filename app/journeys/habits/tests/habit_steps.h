@@ -1,11 +1,14 @@
 #pragma once
 // Steps of the journeys that take the habits of a Japanese user into the started DrainWright: a
-// project named and foldered in Japanese, the section view's outputs, Ctrl+S from each view.
+// project named and foldered in Japanese, its web calculated and its section view opened, the
+// section view's outputs, Ctrl+S from each view, and the end of the session.
 #include <chrono>
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "app/journeys/calc/tests/calc_steps.h"
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 namespace dw::test::habits {
@@ -31,34 +34,57 @@ inline fs::path ProjectIn(const fs::path& folder, bool sample, const std::string
   return file;
 }
 
+// The project's current web calculated (Longitudinal design > Calculation, Calculate), then F7
+// straight after it with no click anywhere (the keys reach the frame again once the
+// calculation's dialog is gone, and F7 takes the current web): the confirmation view, once the
+// program has drawn it; the frame as it then stands.
+inline ShownWindow CalculatedSectionView(Journey& j, const ShownWindow& main) {
+  j.WaitForQuiet();
+  calc_journey_test::Calculate(j, main, false);
+  j.Focus(main);
+  j.Keys("F7");
+  j.WaitForQuiet();
+  return j.Largest();
+}
+
+// Ends the program as the desktop does (SIGTERM), answering No to a save question if one comes
+// within `asked`; true once it has ended.
+inline bool EndWithoutSaving(Journey& j, const ShownWindow& main, std::chrono::milliseconds asked = 10s) {
+  j.Signal(SIGTERM);
+  if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, asked)) {
+    j.Focus(box);
+    j.Keys("n");
+  }
+  return j.WaitForExit(30s);
+}
+
 // The section view's context menu, opened in the middle of the drawing, Export > the `item`-th
 // format (0: DXF; the confirmation view then offers SFC and P21), OK in the output-file dialog
-// with the names and folder it proposes. The dialog's title in the run's language.
+// with the names and folder it proposes, each found by its label (the journey has the
+// accessibility bus); once the dialog has gone, the pages written.
 inline void ExportPages(Journey& j, int item) {
+  static const char* const kFormats[] = {"DXF...", "SFC...", "P21..."};
+  ASSERT_TRUE(item >= 0 && item < 3) << item;
   const ShownWindow frame = j.Largest();
   const int x = frame.width * 3 / 5, y = frame.height / 2;
   j.Focus(frame);
   j.Click(frame, x, y);
   j.Keys("Escape");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
+  const std::vector<ShownWindow> before = j.Windows();
   j.Click(frame, x, y, 3);
-  Journey::Settle(1s);
-  // Export is the menu's third item: a click on it opens its submenu on its first item.
-  j.Click(frame, x + 56, y + 66);
-  Journey::Settle(1s);
-  j.Keys("Right");
-  Journey::Settle(500ms);
-  for (int i = 0; i < item; ++i) j.Keys("Down");
-  j.Keys("Return");
+  ASSERT_TRUE(j.WaitForNewWindow(before, 30s)) << "no context menu; windows: " << j.WindowTitles();
+  // A click on Export opens its submenu.
+  ASSERT_TRUE(outputs::Press(j, "", j.Say("エクスポート", "Export"), "menu"));
+  ASSERT_TRUE(outputs::PressMenuItem(j, kFormats[item]));
   const std::string title = j.Say("出力ファイル", "Output file");
   const ShownWindow dialog = j.WaitForWindow(title, 30s);
   ASSERT_TRUE(dialog) << "no output file dialog for export item " << item << "; windows: " << j.WindowTitles();
   j.Focus(dialog);
-  const ShownWindow shown = j.Refresh(dialog);
-  // OK: the last but one button of the bottom row.
-  j.Click(shown, shown.width - 143, shown.height - 24);
+  ASSERT_TRUE(outputs::Press(j, dialog.title, "OK"));
   ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << "the output file dialog stayed; windows: " << j.WindowTitles();
-  Journey::Settle(2s);
+  // The pages are written on the program's main thread once the dialog has gone.
+  j.WaitForQuiet();
 }
 
 // The files below the folder that were not in `before`, as paths.
@@ -92,11 +118,10 @@ inline std::string CtrlSWrites(Journey& j, const fs::path& project, const std::s
   std::error_code error;
   const auto before = fs::last_write_time(project, error);
   j.Keys("ctrl+s");
-  if (!WaitForFile(project, 30s, before)) {
+  if (!j.WaitForFileWritten(project, before, 30s)) {
     ADD_FAILURE() << "Ctrl+S in " << where << " wrote nothing; windows: " << j.WindowTitles();
     return {};
   }
-  Journey::Settle(1s);
   return Journey::Run("xmllint --xpath '//web/webname/@contents' '" + project.string() + "' 2>&1");
 }
 

@@ -5,7 +5,6 @@
 // then OK in the program's dialog, whose printer line now names the file printer. The PDF is
 // written with a page a route, and outside readers take it: pdfinfo its pages and paper,
 // pdftotext the page's texts (the band titles and the project's values on them).
-#include "app/journeys/calc/tests/calc_steps.h"
 #include "app/journeys/habits/tests/habit_steps.h"
 
 namespace print_to_file_journey_test {
@@ -35,24 +34,21 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     const fs::path project = ProjectIn(dir / "\xe8\xa8\xad\xe8\xa8\x88", true,
                                        "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab.hxx");
     Journey j("DrainWright", {"-classic", project.string()}, language, label,
-              {{"CUPS_SERVER", (dir / "no-print-system").string()}});
+              {{"CUPS_SERVER", (dir / "no-print-system").string()}}, Journey::AccessibilityBus);
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
-    calc_journey_test::Calculate(j, main, false);
-    j.Focus(main);
-    j.Keys("F7");
-    Journey::Settle(5s);
-    main = j.Largest();
+    main = CalculatedSectionView(j, main);
     const std::vector<fs::path> before = Pdfs(j.Home());
     // File > Print: the program's dialog.
+    const std::vector<ShownWindow> withoutMenu = j.Windows();
     j.Click(main, kFileMenuX, kMenuBarY);
-    Journey::Settle(1s);
+    ASSERT_TRUE(j.WaitForNewWindow(withoutMenu, 30s)) << "the File menu did not open; " << j.WindowTitles();
+    j.WaitForQuiet();
     j.Click(main, kItemX, kPrintY);
     const std::string printTitle = j.Say("\xe5\x8d\xb0\xe5\x88\xb7", "Print");
     const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == printTitle; }, 20s);
     ASSERT_TRUE(print) << j.WindowTitles();
-    Journey::Settle(1s);
+    ASSERT_TRUE(dw::test::outputs::ControlOf(j, print.title, "OK"));
     j.Screenshot("print_dialog");
     // Printer...: the desktop's dialog over it.
     j.Focus(print);
@@ -60,41 +56,43 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     const ShownWindow desktop =
         j.WaitFor([&](const ShownWindow& w) { return w.id != print.id && w.id != main.id && w.width > 400; }, 30s);
     ASSERT_TRUE(desktop) << "no print dialog of the desktop; windows: " << j.WindowTitles();
-    Journey::Settle(3s);
+    // The dialog has asked the print system for its printers and filled its list.
+    j.WaitForQuiet();
     j.Screenshot("desktop_print_dialog");
-    // The print system offers nothing: the list's one row is the desktop's file printer, chosen
-    // by a click; Print then (Return, its default button).
-    j.Click(desktop, 100, 82);
-    Journey::Settle(2s);
+    // The print system offers nothing: the printer list's one row is the desktop's file printer,
+    // chosen by a click on it (below the list's column headers, a line of text high); Print then
+    // (Return, its default button).
+    const ShownWindow shownDesktop = j.Refresh(desktop);
+    dw::test::ShownControl list;
+    for (const dw::test::ShownControl& c : j.Controls(desktop.title))
+      if (c.role == "table" && c.x >= shownDesktop.x && c.y >= shownDesktop.y &&
+          c.x + c.width <= shownDesktop.x + shownDesktop.width && c.y + c.height <= shownDesktop.y + shownDesktop.height)
+        list = c;
+    ASSERT_TRUE(list) << "no printer list in the desktop's print dialog:\n"
+                      << dw::test::outputs::ControlsShown(j, desktop.title);
+    j.Click(ShownWindow{}, list.x + list.width / 6, list.y + 32);
+    j.WaitForQuiet();
     j.Screenshot("file_printer_chosen");
     j.Focus(desktop);
     j.Keys("Return");
     // Print there: the desktop's dialog goes.
-    const auto gone = std::chrono::steady_clock::now() + 30s;
-    auto shown = [&] {
-      for (const ShownWindow& w : j.Windows())
-        if (w.id == desktop.id) return true;
-      return false;
-    };
-    while (shown() && std::chrono::steady_clock::now() < gone) Journey::Settle();
-    ASSERT_FALSE(shown()) << "the desktop's print dialog stayed; windows: " << j.WindowTitles();
-    Journey::Settle(1s);
+    ASSERT_TRUE(j.Until([&] { return !j.Refresh(desktop); }, "", 30s))
+        << "the desktop's print dialog stayed; windows: " << j.WindowTitles();
+    j.WaitForQuiet();
     j.Screenshot("print_dialog_after_printer");
-    // OK in the program's dialog, left of Cancel at its foot.
-    const ShownWindow again = j.Refresh(print);
-    j.Click(again, again.width - 141, again.height - 25);
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    // OK in the program's dialog.
+    ASSERT_TRUE(dw::test::outputs::Press(j, print.title, "OK"));
     std::vector<fs::path> written;
-    while (std::chrono::steady_clock::now() < deadline) {
-      written = Pdfs(j.Home());
-      if (written.size() > before.size()) break;
-      Journey::Settle();
-    }
+    j.Until(
+        [&] {
+          written = Pdfs(j.Home());
+          return written.size() > before.size();
+        },
+        "", 120s);
     j.Screenshot("printed");
     ASSERT_GT(written.size(), before.size()) << "no PDF written below " << j.Home() << "; windows: " << j.WindowTitles();
     const fs::path pdf = written.back();
-    ASSERT_TRUE(dw::test::WaitForFile(pdf, 60s));
-    Journey::Settle(2s);
+    ASSERT_TRUE(j.WaitForFileWritten(pdf, fs::file_time_type::min(), 60s)) << pdf;
     const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
     const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
     std::printf("%s\n%s\n", info.c_str(), text.substr(0, 1500).c_str());
@@ -120,12 +118,7 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     EXPECT_EQ(spans, 9u) << lengths;
     // The message pane says where the pages went.
     j.Screenshot("message_pane");
-    j.Signal(SIGTERM);
-    if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
-      j.Focus(box);
-      j.Keys("n");
-    }
-    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+    EXPECT_TRUE(EndWithoutSaving(j, main)) << j.WindowTitles();
   }
 }
 

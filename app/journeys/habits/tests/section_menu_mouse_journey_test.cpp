@@ -3,7 +3,6 @@
 // The view opens in pan mode, and a right-button release in a mode leaves the mode (the hand
 // cursor goes); the next right-click opens the menu. A click on "Export" opens its submenu, whose
 // first item (DXF) clicked opens the output-file dialog.
-#include "app/journeys/calc/tests/calc_steps.h"
 #include "app/journeys/habits/tests/habit_steps.h"
 
 namespace section_menu_mouse_journey_test {
@@ -20,12 +19,7 @@ TEST(SectionMenuMouseJourney, RightClickOpensTheMenuAndAClickOnExportOpensItsSub
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "section_menu_mouse");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.WaitForQuiet();
-  calc_journey_test::Calculate(j, main, false);
-  j.Focus(main);
-  j.Keys("F7");
-  j.WaitForQuiet();
-  main = j.Largest();
+  main = CalculatedSectionView(j, main);
   const int x = main.width * 3 / 5, y = main.height / 2;
 
   // The first right-click leaves the pan mode the view opens in; the second opens the menu.
@@ -59,12 +53,7 @@ TEST(SectionMenuMouseJourney, RightClickOpensTheMenuAndAClickOnExportOpensItsSub
   j.Keys("Escape");
   EXPECT_TRUE(j.WaitUntilGone("Output file", 30s));
   ASSERT_TRUE(j.Alive()) << j.Stderr();
-  j.Signal(SIGTERM);
-  if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
-    j.Focus(box);
-    j.Keys("n");
-  }
-  j.WaitForExit(60s);
+  EndWithoutSaving(j, main);
 }
 
 }  // namespace section_menu_mouse_journey_test

@@ -10,6 +10,7 @@
 // length, section and inverts. The same again in Japanese through the classic menus, to a file
 // of a Japanese name. After each step the projects' folder holds the projects, the file and the
 // saved project's backup, nothing else.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <set>
@@ -28,11 +29,11 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 }
 
 // File > Input-Output and one of its commands (the popup's Import or Export Conversion File),
-// then OK in the conversion-set dialog on the shipped set; the file dialog that follows, once it
-// shows.
-ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX) {
+// then OK in the conversion-set dialog on the shipped set; the file dialog that follows (a save
+// dialog for the export), once it is ready for keys.
+ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX, bool save) {
   j.Click(main, 81, 207);  // the web in the project view
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 128, 41);  // the File tab
   j.WaitForQuiet();
   j.Click(main, 325, 107);  // Input-Output
@@ -46,20 +47,20 @@ ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX)
   if (!sets) return {};
   j.WaitForQuiet();
   j.Screenshot("conversion_set");
-  j.Click(sets, 218, 149);  // OK
+  EXPECT_TRUE(dw::test::outputs::Press(j, sets.title, "OK"));
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != sets.id; }, 10s);
   EXPECT_TRUE(chooser) << "no file dialog after the set; " << j.WindowTitles();
-  Journey::Settle(2s);
+  if (chooser) EXPECT_TRUE(dw::test::outputs::FileDialogReady(j, chooser, save));
   return chooser;
 }
 
 // システム (System) and its fourth enabled command (on the designed web Export Conversion File,
 // on an empty web Import Conversion File), then OK in the conversion-set dialog on the
 // shipped set; the file dialog that follows, once it shows.
-ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const std::string& shot) {
+ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const std::string& shot, bool save) {
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot(shot);
   j.Keys("Return");
   const ShownWindow sets = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 10s);
@@ -67,11 +68,11 @@ ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const 
   if (!sets) return {};
   j.WaitForQuiet();
   j.Screenshot(shot + "_set");
-  // The set list has the keys (Return would open it): OK by the mouse, left of キャンセル.
-  j.Click(sets, sets.width - 155, sets.height - 24);
+  // The set list has the keys (Return would open it): OK by the mouse.
+  EXPECT_TRUE(dw::test::outputs::Press(j, sets.title, "OK"));
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != sets.id; }, 10s);
   EXPECT_TRUE(chooser) << "no file dialog after the set; " << j.WindowTitles();
-  Journey::Settle(2s);
+  if (chooser) EXPECT_TRUE(dw::test::outputs::FileDialogReady(j, chooser, save));
   return chooser;
 }
 
@@ -84,14 +85,9 @@ std::string RoundTrip(const fs::path& source, const fs::path& file, const fs::pa
   return std::system(command.c_str()) == 0 ? std::string() : dw::test::ReadWholeFile(report);
 }
 
-bool WaitForChange(const fs::path& file, fs::file_time_type before, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
-  std::error_code error;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file, error) && fs::last_write_time(file, error) != before) return true;
-    Journey::Settle();
-  }
-  return false;
+// The file written anew since `before` and closed.
+bool WaitForChange(Journey& j, const fs::path& file, fs::file_time_type before, std::chrono::milliseconds limit) {
+  return j.WaitForFileWritten(file, before, limit);
 }
 
 TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjectAsItWas) {
@@ -104,19 +100,19 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
   const std::string sourceBytes = dw::test::ReadWholeFile(source);
   std::map<std::string, std::string> folder;
   {
-    Journey j("DrainWright", {source.string()}, Journey::English, "export");
+    Journey j("DrainWright", {source.string()}, Journey::English, "export", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
-    ASSERT_TRUE(ConversionCommand(j, main, 210));
+    ASSERT_TRUE(ConversionCommand(j, main, 210, true));
     j.Screenshot("save_dialog");
     // The dialog opens in the project's folder proposing the project's name with the set's
     // extension; the whole name is typed over it.
     j.Keys("ctrl+a");
     j.Type(file.filename().string());
     j.Keys("Return");
-    ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
-    Journey::Settle(1s);
+    ASSERT_TRUE(WaitForChange(j, file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
+    j.WaitForQuiet();
     // Written beside the project (and the lock of the program that holds it open) and nothing
     // else; the project itself untouched.
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx", "second.hxx", "web.csv"}));
@@ -126,24 +122,27 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     folder = j.SameUserFolder();
   }
   {
-    Journey j("DrainWright", {target.string()}, Journey::English, "import", folder);
+    Journey j("DrainWright", {target.string()}, Journey::English, "import", folder, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
-    ASSERT_TRUE(ConversionCommand(j, main, 103));
+    const ShownWindow chooser = ConversionCommand(j, main, 103, false);
+    ASSERT_TRUE(chooser);
     j.Screenshot("open_dialog");
     // The dialog opens elsewhere: the whole path into its location entry.
     j.Keys("ctrl+l");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Paste(file.string());
     j.Screenshot("open_path");
     j.Keys("Return");
-    Journey::Settle(3s);
+    // The import is done once the dialog has gone and the program is quiet again.
+    ASSERT_TRUE(j.WaitUntilClosed(chooser)) << j.WindowTitles();
+    j.WaitForQuiet();
     j.Screenshot("imported");
     const auto before = fs::last_write_time(target);
     j.Focus(main);
     j.Keys("ctrl+s");
-    ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
+    ASSERT_TRUE(WaitForChange(j, target, before, 20s)) << "not saved; " << j.WindowTitles();
     j.WaitForQuiet();
     // Save keeps the project's previous file as its ".bak".
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.second.hxx#", "designed.hxx", "second.hxx", "second.bak", "web.csv"}));
@@ -166,18 +165,19 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
   const std::string sourceBytes = dw::test::ReadWholeFile(source);
   std::map<std::string, std::string> folder;
   {
-    Journey j("DrainWright", {"-classic", source.string()}, Journey::Japanese, "export_ja");
+    Journey j("DrainWright", {"-classic", source.string()}, Journey::Japanese, "export_ja", {},
+              Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
-    const ShownWindow chooser = ClassicConversionCommand(j, main, "export_menu");
+    j.WaitForQuiet();
+    const ShownWindow chooser = ClassicConversionCommand(j, main, "export_menu", true);
     ASSERT_TRUE(chooser);
     j.Screenshot("save_dialog");
     j.Keys("ctrl+a");
     j.Paste(file.string());
     j.Keys("Return");
-    ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
-    Journey::Settle(1s);
+    ASSERT_TRUE(WaitForChange(j, file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
+    j.WaitForQuiet();
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx", "second.hxx", file.filename().string()}));
     EXPECT_EQ(dw::test::ReadWholeFile(source), sourceBytes);
     j.Signal(SIGTERM);
@@ -185,23 +185,25 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     folder = j.SameUserFolder();
   }
   {
-    Journey j("DrainWright", {"-classic", target.string()}, Journey::Japanese, "import_ja", folder);
+    Journey j("DrainWright", {"-classic", target.string()}, Journey::Japanese, "import_ja", folder,
+              Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
-    const ShownWindow chooser = ClassicConversionCommand(j, main, "import_menu");
+    j.WaitForQuiet();
+    const ShownWindow chooser = ClassicConversionCommand(j, main, "import_menu", false);
     ASSERT_TRUE(chooser);
     j.Screenshot("open_dialog");
     j.Keys("ctrl+l");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Paste(file.string());
     j.Keys("Return");
-    Journey::Settle(3s);
+    ASSERT_TRUE(j.WaitUntilClosed(chooser)) << j.WindowTitles();
+    j.WaitForQuiet();
     j.Screenshot("imported");
     const auto before = fs::last_write_time(target);
     j.Focus(main);
     j.Keys("ctrl+s");
-    ASSERT_TRUE(WaitForChange(target, before, 20s)) << "not saved; " << j.WindowTitles();
+    ASSERT_TRUE(WaitForChange(j, target, before, 20s)) << "not saved; " << j.WindowTitles();
     j.WaitForQuiet();
     EXPECT_EQ(FilesIn(dir),
               (std::set<std::string>{".~lock.second.hxx#", "designed.hxx", "second.hxx", "second.bak", file.filename().string()}));

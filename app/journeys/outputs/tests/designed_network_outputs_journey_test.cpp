@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/exchange_file_checker.h"
@@ -33,7 +34,13 @@ namespace designed_network_outputs_journey_test {
 
 using namespace std::chrono_literals;
 using dw::test::Journey;
+using dw::test::ShownControl;
 using dw::test::ShownWindow;
+using dw::test::outputs::ControlOf;
+using dw::test::outputs::ControlRightOf;
+using dw::test::outputs::Press;
+using dw::test::outputs::PressMenuItem;
+using dw::test::outputs::TextIn;
 namespace fs = std::filesystem;
 
 TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDesignedValues) {
@@ -48,27 +55,23 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   ASSERT_TRUE(cups.AddPageQueue("dwprinter", spool / "out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
   ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed",
-            {{"CUPS_SERVER", cups.Server()}});
+            {{"CUPS_SERVER", cups.Server()}}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
 
   // Longitudinal design > Calculation, Calculate.
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Down Down Return");
   const ShownWindow calc = j.WaitForWindow("Calculation", 20s);
   ASSERT_TRUE(calc) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(calc, 330, 411);
+  ASSERT_TRUE(Press(j, calc.title, "Calculate"));
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
   j.WaitForQuiet();
   // File > Save.
   const auto before = fs::last_write_time(project);
   j.Focus(main);
   j.Keys("F10 Down Down Down Down Return");
-  for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
-       fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline;)
-    Journey::Settle();
+  ASSERT_TRUE(j.WaitForFileWritten(project, before, 60s)) << "not saved; windows: " << j.WindowTitles();
   ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
 
   // The first route of the web in the project explorer (the web's node opened), then the
@@ -95,23 +98,25 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     main = j.Largest();
     j.Focus(main);
     j.Click(main, x, y, 3);
-    j.WaitForQuiet();
-    j.Click(main, x + 56, y + 92);
+    ASSERT_TRUE(PressMenuItem(j, "Print..."));
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
-    ShownWindow shown = j.Refresh(print);
+    const ShownControl ok = ControlOf(j, "Print", "OK");
+    ASSERT_TRUE(ok);
     if (!scale.empty()) {
-      j.Click(shown, 168, 84);  // the scale box of "Print by scaling"
+      // The scale box, right of "Print by scaling".
+      const ShownControl byScaling = ControlOf(j, "Print", "Print by scaling", "radio button");
+      ASSERT_TRUE(byScaling);
+      const ShownControl box = ControlRightOf(j, "Print", byScaling);
+      ASSERT_TRUE(box);
+      j.Click(box);
       j.Keys("ctrl+a");
       j.Type(scale);
       j.WaitForQuiet();
     }
     j.Screenshot("print" + scale);
-    j.Click(shown, shown.width - 143, shown.height - 24);  // OK, the left of the two last buttons
-    for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
-         j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
-      Journey::Settle();
+    j.Click(ok);
+    j.Until([&] { return j.Windows().size() == 1; }, "", 60s);
     ASSERT_EQ(j.Windows().size(), 1u) << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(jobs, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   };
@@ -137,7 +142,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     j.Keys("F11");
     const ShownWindow dialog = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     ASSERT_TRUE(j.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(2 + files.size(), 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   }
@@ -248,9 +253,10 @@ print("designed values drawn", checked)
   fs::create_directories(pages);
   // Its prints go to the page printer's queue of the same scheduler.
   ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
-  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid", {{"CUPS_SERVER", cups.Server()}});
+  Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid", {{"CUPS_SERVER", cups.Server()}},
+            Journey::AccessibilityBus);
   ASSERT_TRUE(r.WaitForMainWindow()) << r.WindowTitles() << "\n" << r.Stderr();
-  Journey::Settle(3s);
+  r.WaitForQuiet();
   r.Screenshot("quick-check");
   ASSERT_EQ(r.Windows().size(), 1u) << "a message over the quick check: " << r.WindowTitles();
   r.Focus(r.Largest());
@@ -267,19 +273,25 @@ print("designed values drawn", checked)
   ASSERT_TRUE(output) << r.WindowTitles();
   r.Focus(output);
   r.WaitForQuiet();
-  const ShownWindow shown = r.Refresh(output);
-  r.Click(shown, 190, 161);  // the folder
+  // The folder's box, and the base name's right of its label.
+  const ShownControl folderBox = TextIn(r, output.title, "Folder");
+  ASSERT_TRUE(folderBox);
+  r.Click(folderBox);
   r.Keys("ctrl+a");
   r.Type(pages.string());
-  r.Click(shown, 300, 203);  // the base name
+  const ShownControl baseLabel = ControlOf(r, output.title, "Base file name:", "label");
+  ASSERT_TRUE(baseLabel);
+  const ShownControl baseBox = ControlRightOf(r, output.title, baseLabel);
+  ASSERT_TRUE(baseBox);
+  r.Click(baseBox);
   r.Keys("ctrl+a");
   r.Type("page");
   r.Keys("Return");
   ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
-  for (auto deadline = std::chrono::steady_clock::now() + r.StepLimit(60s);
-       dw::test::FilesWithExtension({pages}, ".dxf").empty() && std::chrono::steady_clock::now() < deadline;)
-    Journey::Settle();
-  Journey::Settle(3s);
+  // Every page written and closed, the program done writing.
+  r.Until([&] { return !dw::test::FilesWithExtension({pages}, ".dxf").empty(); }, "", 60s);
+  r.WaitForQuiet();
+  r.WaitForFilesWritten({pages}, ".dxf", dw::test::FilesWithExtension({pages}, ".dxf").size(), 60s);
   const std::vector<fs::path> viewed = dw::test::FilesWithExtension({pages}, ".dxf");
   ASSERT_FALSE(viewed.empty()) << "File > Output > DXF wrote nothing";
   std::string again = "/usr/bin/python3 '" + script.string() + "' '" + project.string() + "'";
@@ -305,27 +317,32 @@ print("designed values drawn", checked)
     ASSERT_TRUE(again) << r.WindowTitles();
     r.Focus(again);
     r.WaitForQuiet();
-    const ShownWindow box = r.Refresh(again);
     if (std::string(key) == "b") {
       // The long paths pasted whole, not typed letter by letter.
-      r.Click(box, 193, 264);  // the File box
+      const ShownControl fileBox = TextIn(r, again.title, "File");
+      ASSERT_TRUE(fileBox);
+      r.Click(fileBox);
       r.Keys("ctrl+a");
       r.Paste((pages / "pages.bfo").string());
     } else {
-      r.Click(box, 190, 161);
+      const ShownControl folderBox = TextIn(r, again.title, "Folder");
+      ASSERT_TRUE(folderBox);
+      r.Click(folderBox);
       r.Keys("ctrl+a");
       r.Paste(pages.string());
-      r.Click(box, 300, 203);
+      const ShownControl baseLabel = ControlOf(r, again.title, "Base file name:", "label");
+      ASSERT_TRUE(baseLabel);
+      const ShownControl baseBox = ControlRightOf(r, again.title, baseLabel);
+      ASSERT_TRUE(baseBox);
+      r.Click(baseBox);
       r.Keys("ctrl+a");
       r.Type("page");
     }
     r.Keys("Return");
     ASSERT_TRUE(r.WaitUntilGone("Output File", 30s)) << r.WindowTitles();
-    for (auto deadline = std::chrono::steady_clock::now() + r.StepLimit(60s);
-         r.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
-      Journey::Settle();
+    r.Until([&] { return r.Windows().size() <= 1; }, "", 60s);
+    r.WaitForQuiet();
   }
-  Journey::Settle(3s);
   const fs::path outputs = dir / "read_quick_outputs.py";
   std::ofstream(outputs) << R"py(import collections, os, struct, sys, ezdxf
 from ezdxf import bbox
@@ -386,7 +403,7 @@ print("read", sorted(texts.items()))
     r.Keys("Return");
     const ShownWindow dialog = r.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(dialog) << r.WindowTitles();
-    Journey::Settle(3s);
+    r.WaitForQuiet();
     ASSERT_TRUE(r.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not print; " << r.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(documents.size() + 1, 90s)) << cups.Ask("lpstat -W all -o") << "\n"
                                                                      << cups.Log();

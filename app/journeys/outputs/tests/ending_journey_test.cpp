@@ -4,6 +4,7 @@
 // next start recovers the copy and Save writes the person's file, not the copy. And an output
 // that the installed support set can't serve (the analysis export, whose tool workbook is not
 // shipped) says so and writes nothing.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include "platform/registry/registry.h"
@@ -98,12 +99,16 @@ void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(dialog) << "no property dialog; " << j.WindowTitles();
   j.Screenshot("property");
-  j.Click(dialog, 342, 19);  // Project name
+  // The project name's box, right of its label.
+  const dw::test::ShownControl label = dw::test::outputs::ControlOf(j, dialog.title, j.Say("プロジェクト名：", "Project name:"), "label");
+  ASSERT_TRUE(label);
+  const dw::test::ShownControl box = dw::test::outputs::ControlRightOf(j, dialog.title, label);
+  ASSERT_TRUE(box);
+  j.Click(box);
   j.Keys("ctrl+a");
   j.Type(name);
-  j.Click(dialog, 420, 499);  // OK
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
-  while (j.Refresh(dialog) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  ASSERT_TRUE(dw::test::outputs::Press(j, dialog.title, "OK"));
+  j.Until([&] { return !j.Refresh(dialog); }, "", 10s);
   j.Screenshot("named");
   ASSERT_FALSE(j.Refresh(dialog)) << "the property dialog stayed";
 }
@@ -125,7 +130,7 @@ TEST(EndingJourney, SigtermAsksForAChangedProjectByNameAndEndsAtOnceForAnUnchang
     EXPECT_TRUE(j.ExitedNormally());
     folder = j.SameUserFolder();
 
-    Journey k("DrainWright", {plan.string()}, Journey::English, "changed", folder);
+    Journey k("DrainWright", {plan.string()}, Journey::English, "changed", folder, Journey::AccessibilityBus);
     const ShownWindow main = k.WaitForMainWindow();
     ASSERT_TRUE(main) << k.Stderr();
     NameProject(k, main, name);
@@ -171,7 +176,7 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   const std::string before = Bytes(plan);
   const std::map<std::string, std::string> folder = j.SameUserFolder();
 
-  Journey k("DrainWright", {plan.string()}, Journey::Japanese, "unanswered", folder);
+  Journey k("DrainWright", {plan.string()}, Journey::Japanese, "unanswered", folder, Journey::AccessibilityBus);
   const ShownWindow main = k.WaitForMainWindow();
   ASSERT_TRUE(main) << k.Stderr();
   NameProject(k, main, name);
@@ -201,8 +206,7 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   ASSERT_TRUE(recoveredMain);
   r.Focus(recoveredMain);
   r.Keys("ctrl+s");
-  const auto deadline = std::chrono::steady_clock::now() + r.StepLimit(15s);
-  while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  r.Until([&] { return Holds(plan, name); }, "", 15s);
   r.Screenshot("saved");
   EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
   EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
@@ -227,16 +231,15 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   ChooseSetting(folder, L"Auto Save Interval", 1);
 
   {
-    Journey k("DrainWright", {plan.string()}, Journey::English, "killed", folder);
+    Journey k("DrainWright", {plan.string()}, Journey::English, "killed", folder, Journey::AccessibilityBus);
     const ShownWindow main = k.WaitForMainWindow();
     ASSERT_TRUE(main) << k.Stderr();
     NameProject(k, main, name);
-    const auto deadline = std::chrono::steady_clock::now() + k.StepLimit(90s);
     auto saved = [&] {
       const std::vector<fs::path> copies = AutoSaveCopies(folder);
       return std::any_of(copies.begin(), copies.end(), [&](const fs::path& f) { return Holds(f, name); });
     };
-    while (!saved() && k.Alive() && std::chrono::steady_clock::now() < deadline) Journey::Settle(500ms);
+    k.Until(saved, "", 90s);
     ASSERT_TRUE(saved()) << "no auto-save copy with the edit within 90 s";
     k.Signal(SIGKILL);
     ASSERT_TRUE(k.WaitForExit(10s));
@@ -255,8 +258,7 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   ASSERT_TRUE(main);
   r.Focus(main);
   r.Keys("ctrl+s");
-  const auto deadline = std::chrono::steady_clock::now() + r.StepLimit(15s);
-  while (!Holds(plan, name) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  r.Until([&] { return Holds(plan, name); }, "", 15s);
   r.Screenshot("saved");
   EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file";
   EXPECT_NE(before, Bytes(plan));

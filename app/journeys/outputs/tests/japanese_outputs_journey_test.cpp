@@ -10,6 +10,7 @@
 // sanitary web "汚水" of two routes; a stand-in xdg-open on the program's PATH notes what the
 // desktop was asked to open. After each output its folder holds the workbooks and the CSVs
 // written so far, nothing else.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <set>
@@ -20,7 +21,8 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::FilesBelow;
 using dw::test::ShownWindow;
-using dw::test::WaitForFile;
+using dw::test::outputs::FileDialogReady;
+using dw::test::outputs::Press;
 namespace fs = std::filesystem;
 
 // The names of the shipped sheet forms, with the CSVs written beside them so far.
@@ -56,7 +58,8 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   dw::test::WriteWholeFile(bin / "libreoffice", "#!/bin/sh\nprintf '%s\\n' \"$2\" >> '" + opened.string() + "'\n");
   fs::permissions(bin / "libreoffice", fs::perms::owner_all);
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "outputs_ja", {{"PATH", path}});
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "outputs_ja", {{"PATH", path}},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -78,13 +81,11 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // 追加 (Add)
-  j.WaitForQuiet();
+  ASSERT_TRUE(Press(j, dialog.title, "追加"));  // Add
   j.Screenshot("flow_report_layout");
-  j.Click(dialog, 235, 61);  // 流量表出力 (Output flow report)
+  ASSERT_TRUE(Press(j, dialog.title, "流量表出力"));  // Output flow report
   const fs::path report = sheets / "flow_sanitary.csv";
-  ASSERT_TRUE(WaitForFile(report, 20s)) << "no " << report << "; " << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(report, fs::file_time_type::min(), 60s)) << "no " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "route", dir / "route.txt"));
@@ -100,20 +101,19 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   const ShownWindow again = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(again) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(again, 138, 61);  // 表紙出力
-  const ShownWindow coverChooser =
-      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != again.id; }, 20s);
+  const std::vector<ShownWindow> withDialog = j.Windows();
+  ASSERT_TRUE(Press(j, again.title, "表紙出力"));
+  const ShownWindow coverChooser = j.WaitForNewWindow(withDialog, 30s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
-  j.Settle(2s);
+  ASSERT_TRUE(FileDialogReady(j, coverChooser));
   j.Screenshot("cover_dialog");
   j.Keys("ctrl+l");
-  j.Settle(500ms);
+  j.WaitForQuiet();
   j.Paste((covers / "cover.xls").string());
   j.Keys("Return");
-  ASSERT_TRUE(WaitForFile(covers / "cover.csv", 20s)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(covers / "cover.csv", fs::file_time_type::min(), 60s)) << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(again.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, covers / "cover.csv"}, "cover", dir / "cover.txt"));
   EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
@@ -125,14 +125,13 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   const ShownWindow spanDialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(spanDialog) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(spanDialog, 226, 182);  // 出力単位
-  j.WaitForQuiet();
+  // 出力単位's list, showing 路線単位 (route unit): the span unit is the next item.
+  ASSERT_TRUE(Press(j, spanDialog.title, "路線単位", "combo box"));
   j.Keys("Down Return");
   j.WaitForQuiet();
   j.Screenshot("span_unit");
-  j.Click(spanDialog, 235, 61);  // 流量表出力
-  ASSERT_TRUE(WaitForFile(report, 20s, routeStamp)) << "not written again: " << report << "; " << j.WindowTitles();
+  ASSERT_TRUE(Press(j, spanDialog.title, "流量表出力"));
+  ASSERT_TRUE(j.WaitForFileWritten(report, routeStamp, 60s)) << "not written again: " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(spanDialog.title, 10s));
   j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, report}, "span", dir / "span.txt"));
@@ -145,20 +144,20 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const ShownWindow ledgerDialog =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(ledgerDialog) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(ledgerDialog, 48, 21);  // 追加
-  j.WaitForQuiet();
+  ASSERT_TRUE(Press(j, ledgerDialog.title, "追加"));
   j.Screenshot("ledger_layout");
-  j.Click(ledgerDialog, 48, 62);  // 数量帳票出力
-  const ShownWindow ledgerChooser =
-      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != ledgerDialog.id; }, 20s);
+  const std::vector<ShownWindow> withLedger = j.Windows();
+  ASSERT_TRUE(Press(j, ledgerDialog.title, "数量調書出力"));
+  const ShownWindow ledgerChooser = j.WaitForNewWindow(withLedger, 30s);
   ASSERT_TRUE(ledgerChooser) << "no open dialog for the ledger; " << j.WindowTitles();
-  j.Settle(2s);
+  ASSERT_TRUE(FileDialogReady(j, ledgerChooser));
   j.Screenshot("ledger_chooser");
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.csv";
-  ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(ledger, fs::file_time_type::min(), 60s)) << "no " << ledger << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(ledgerDialog.title, 10s));
+  // The workbook is written after the CSV.
+  ASSERT_TRUE(j.WaitForFileWritten(sheets / "quantity_ledger.xlsx", fs::file_time_type::min(), 60s)) << j.WindowTitles();
   j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, ledger}, "ledger", dir / "ledger.txt"));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
@@ -173,16 +172,18 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("Return");
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(chooser) << "no save dialog; " << j.WindowTitles();
-  j.Settle(2s);
+  ASSERT_TRUE(FileDialogReady(j, chooser, true));
   j.Screenshot("analysis_save_dialog");
   const fs::path workbook = out / "run1.xls";
   j.Keys("ctrl+a");
   j.Paste((out / "run1").string());  // the dialog's default extension gives ".xls"
-  j.Settle(500ms);
+  j.WaitForQuiet();
   j.Screenshot("analysis_path");
   j.Keys("Return");
   const fs::path copy = out / "run1.shxf";
-  ASSERT_TRUE(WaitForFile(workbook, 20s) && WaitForFile(copy, 20s)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(workbook, fs::file_time_type::min(), 60s) &&
+              j.WaitForFileWritten(copy, fs::file_time_type::min(), 60s))
+      << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("analysis_written");
   EXPECT_EQ(FilesBelow(out), (std::set<std::string>{"run1.shxf", "run1.xls"}));

@@ -7,11 +7,13 @@
 // (tools/check_sheet_workbook.py); one of each run is printed to PDF by LibreOffice headless, in
 // a profile of the test's own, whose pages pdfinfo and pdftotext read.
 //
-// English: the test's own designed sanitary web (data/designed.hxx): Output Flow Report in
-// route unit and in span unit, the cover sheet on the shipped cover layout, the quantity ledger
-// and Output Multiple Flow Reports. Japanese: a copy of the shipped sample in a folder of a
-// Japanese name, calculated and saved in the session: the same commands.
+// One flow in both languages: Output Flow Report in route unit, the cover sheet on the shipped
+// cover layout, the flow report again in span unit, the quantity ledger and Output Multiple Flow
+// Reports, the dialogs' buttons found by their labels. English: the test's own designed sanitary
+// web (data/designed.hxx). Japanese: a copy of the shipped sample in a folder of a Japanese name,
+// calculated and saved in the session first.
 #include "app/journeys/calc/tests/calc_steps.h"
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <unistd.h>
@@ -23,7 +25,8 @@ namespace laid_out_sheets_journey_test {
 using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::ShownWindow;
-using dw::test::WaitForFile;
+using dw::test::outputs::FileDialogReady;
+using dw::test::outputs::Press;
 namespace fs = std::filesystem;
 
 // The outside reading of a workbook: empty when it agrees.
@@ -75,120 +78,144 @@ fs::path SheetFolder(Journey& j) {
   return {};
 }
 
-TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWorkbookInEnglish) {
-  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/laid_out_sheets_project");
-  const fs::path project = dir / "project" / "designed.hxx";
+// A run of the flow: the language, the project and the folder it lies in.
+struct SheetRun {
+  const char* label;
+  Journey::Language language;
+  const char* checkerLanguage;  // tools/check_sheet_workbook.py's "en" or "ja"
+  const char* folder;           // the project's folder below the run's
+  bool shippedSample;           // the shipped sample, calculated and saved first; else data/designed.hxx
+};
+
+class LaidOutSheetsJourney : public testing::TestWithParam<SheetRun> {};
+
+TEST_P(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWorkbook) {
+  const SheetRun& run = GetParam();
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/laid_out_sheets_project_" + run.label);
+  const fs::path project = dir / run.folder / (run.shippedSample ? "sample.hxx" : "designed.hxx");
   fs::create_directories(project.parent_path());
-  fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", project);
+  fs::copy_file(run.shippedSample ? fs::path(DW_SOURCE_DIR) / "support" / "sample" / "sample.hxx"
+                                  : fs::path(DW_TEST_DATA) / "designed.hxx",
+                project);
   const fs::path opened = dir / "opened.txt";
   fs::create_directories(dir / "tmp");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "laid_out_sheets",
-            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}});
+  Journey j("DrainWright", {"-classic", project.string()}, run.language, std::string("laid_out_sheets_") + run.label,
+            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
-  const fs::path sheets = SheetFolder(j);
+  // The start copies the support set's sheet layouts into the user folder.
+  fs::path sheets;
+  j.Until([&] { return !(sheets = SheetFolder(j)).empty(); }, "", 60s);
   ASSERT_FALSE(sheets.empty()) << "the start put no sheet layout into the user folder";
   const fs::path csv = sheets / "flow_sanitary.csv";
   const fs::path book = sheets / "flow_sanitary.xlsx";
   const fs::path layout = sheets / "flow_sanitary.dwsheet";
+  const std::string lang = run.checkerLanguage;
+  const auto report = [&](const char* name) { return dir / (std::string(name) + "_" + run.label + ".txt"); };
+
+  if (run.shippedSample) {
+    // The current web (汚水, sanitary) calculated, and the design saved (File > Save).
+    calc_journey_test::Calculate(j, main, false);
+    const auto before = fs::last_write_time(project);
+    j.Focus(main);
+    j.Keys("F10 Down Down Down Down Return");
+    ASSERT_TRUE(j.WaitForFileWritten(project, before, 60s)) << "not saved; " << j.WindowTitles();
+    j.WaitForQuiet();
+  }
+
+  const std::string add = j.Say("追加", "Add");
+  const std::string outputFlowReport = j.Say("流量表出力", "Output flow report");
 
   // Output Flow Report: a new layout takes every route of the web (Add), in route unit.
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 48, 21);  // Add
-  j.Settle(1s);
-  auto stamp = fs::file_time_type::min();
-  j.Click(dialog, 390, 62);  // Output flow report
-  ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "no " << book << "; " << j.WindowTitles();
+  ASSERT_TRUE(Press(j, dialog.title, add));
+  ASSERT_TRUE(Press(j, dialog.title, outputFlowReport));
+  ASSERT_TRUE(j.WaitForFileWritten(book, fs::file_time_type::min(), 60s)) << "no " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  EXPECT_EQ("", CheckBook(project, csv, book, layout, "en", "route", dir / "route.txt"));
-  j.Settle(1s);
+  EXPECT_EQ("", CheckBook(project, csv, book, layout, lang, "route", report("route")));
 
   // Output front cover on the shipped cover layout, named in the open dialog: its CSV (the older
   // table layout, one record a route in route unit) and its workbook beside it.
+  j.WaitForQuiet();
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 235, 62);  // Output front cover
-  const ShownWindow coverChooser =
-      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  const std::vector<ShownWindow> withDialog = j.Windows();
+  ASSERT_TRUE(Press(j, dialog.title, j.Say("表紙出力", "Output front cover")));
+  const ShownWindow coverChooser = j.WaitForNewWindow(withDialog, 30s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
   ASSERT_TRUE(j.EnterInFileDialog(coverChooser, sheets / "cover.dwsheet")) << j.WindowTitles();
-  ASSERT_TRUE(WaitForFile(sheets / "cover.xlsx", 20s)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(sheets / "cover.xlsx", fs::file_time_type::min(), 60s)) << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  EXPECT_EQ("", CheckBook(project, sheets / "cover.csv", sheets / "cover.xlsx", sheets / "cover.dwsheet", "en",
-                          "cover", dir / "cover.txt"));
-  j.Settle(1s);
+  EXPECT_EQ("", CheckBook(project, sheets / "cover.csv", sheets / "cover.xlsx", sheets / "cover.dwsheet", lang,
+                          "cover", report("cover")));
 
   // Again in span unit: the CSV and the workbook written anew, one row a span with each
   // route's subtotal; printed to PDF.
-  stamp = fs::last_write_time(book);
+  const auto stamp = fs::last_write_time(book);
+  j.WaitForQuiet();
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 226, 182);  // Output unit
-  j.Settle(1s);
+  // The output unit's list, showing Route unit: Span unit is the next item.
+  ASSERT_TRUE(Press(j, dialog.title, j.Say("路線単位", "Route unit"), "combo box"));
   j.Keys("Down Return");
-  j.Settle(1s);
-  j.Click(dialog, 390, 62);  // Output flow report
-  ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "not written again: " << book;
+  j.WaitForQuiet();
+  ASSERT_TRUE(Press(j, dialog.title, outputFlowReport));
+  ASSERT_TRUE(j.WaitForFileWritten(book, stamp, 60s)) << "not written again: " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   const fs::path pdf = PrintToPdf(book, dir);
   ASSERT_FALSE(pdf.empty()) << dw::test::ReadWholeFile(dir / "convert.txt");
-  EXPECT_EQ("", CheckBook(project, csv, book, layout, "en", "span", dir / "span.txt", pdf));
-  j.Settle(1s);
+  EXPECT_EQ("", CheckBook(project, csv, book, layout, lang, "span", report("span"), pdf));
 
-  // Output Quantity Ledger Sheet: the dialog offers the shipped ledger form; Open.
+  // Output Quantity Ledger Sheet: Add, Output, and Open on the shipped ledger form the dialog
+  // offers.
+  j.WaitForQuiet();
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 48, 21);  // Add
-  j.Settle(1s);
-  j.Click(dialog, 117, 62);  // Output quantity ledger sheet
-  const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  ASSERT_TRUE(Press(j, dialog.title, add));
+  const std::vector<ShownWindow> withLedger = j.Windows();
+  ASSERT_TRUE(Press(j, dialog.title, j.Say("数量調書出力", "Output quantity ledger sheet")));
+  const ShownWindow chooser = j.WaitForNewWindow(withLedger, 30s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
-  j.Settle(2s);
+  ASSERT_TRUE(FileDialogReady(j, chooser));
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.xlsx";
-  ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
-  EXPECT_EQ("", CheckBook(project, sheets / "quantity_ledger.csv", ledger, sheets / "quantity_ledger.dwsheet", "en",
-                          "ledger", dir / "ledger.txt"));
-  j.Settle(1s);
+  ASSERT_TRUE(j.WaitForFileWritten(ledger, fs::file_time_type::min(), 60s)) << "no " << ledger << "; " << j.WindowTitles();
+  EXPECT_EQ("", CheckBook(project, sheets / "quantity_ledger.csv", ledger, sheets / "quantity_ledger.dwsheet", lang,
+                          "ledger", report("ledger")));
 
   // Output Multiple Flow Reports: the flow report's layout (Add takes it) on a copy of its form
   // in the private folder; the workbook beside the copy, laid out by the form's layout.
+  j.WaitForQuiet();
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 746, 22);  // Add
-  j.Settle(1s);
-  j.Click(dialog, 746, 308);  // Output
+  ASSERT_TRUE(Press(j, dialog.title, add));
+  j.Screenshot("multiple");
+  ASSERT_TRUE(Press(j, dialog.title, j.Say("出力", "Output")));
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xlsx";
-  ASSERT_TRUE(WaitForFile(copy, 20s)) << j.WindowTitles();
-  EXPECT_EQ("", CheckBook(project, privateFolder / "flow_sanitary_DEFSHEET.csv", copy, layout, "en", "span",
-                          dir / "multiple.txt"));
+  ASSERT_TRUE(j.WaitForFileWritten(copy, fs::file_time_type::min(), 60s)) << j.WindowTitles();
+  EXPECT_EQ("", CheckBook(project, privateFolder / "flow_sanitary_DEFSHEET.csv", copy, layout, lang, "span",
+                          report("multiple")));
   EXPECT_EQ(dw::test::FilesBelow(privateFolder),
             (std::set<std::string>{"flow_sanitary_DEFSHEET.csv", "flow_sanitary_DEFSHEET.xls", "flow_sanitary_DEFSHEET.xlsx"}));
 
   // The spreadsheet program was started on each workbook, once per output, in the order written;
   // the desktop's opener was never asked.
-  EXPECT_TRUE(WaitForFile(opened, 10s));
   const auto calc = [](const fs::path& file) { return "--calc " + file.string() + "\n"; };
-  EXPECT_EQ(dw::test::ReadWholeFile(opened),
-            calc(book) + calc(sheets / "cover.xlsx") + calc(book) + calc(ledger) + calc(copy));
+  const std::string expected = calc(book) + calc(sheets / "cover.xlsx") + calc(book) + calc(ledger) + calc(copy);
+  j.Until([&] { return dw::test::ReadWholeFile(opened).size() >= expected.size(); }, "", 30s);
+  EXPECT_EQ(dw::test::ReadWholeFile(opened), expected);
 
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
@@ -197,134 +224,9 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
 }
 
-
-// The shipped sample, copied into a folder of a Japanese name and opened in Japanese: its
-// sanitary web calculated and saved, then 計算書 > 流量表の出力 in route unit, its 表紙 on the
-// shipped cover layout, again in span unit (printed to PDF), 数量帳票の出力 and 流量表の連続出力,
-// each read back against the saved design.
-TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese) {
-  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/laid_out_sheets_project");
-  const fs::path project = dir / "サンプル" / "sample.hxx";
-  fs::create_directories(project.parent_path());
-  fs::copy_file(fs::path(DW_SOURCE_DIR) / "support" / "sample" / "sample.hxx", project);
-  const fs::path opened = dir / "opened.txt";
-  fs::create_directories(dir / "tmp");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "laid_out_sheets_ja",
-            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}});
-  ShownWindow main = j.WaitForMainWindow();
-  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
-  const fs::path sheets = SheetFolder(j);
-  ASSERT_FALSE(sheets.empty()) << "the start put no sheet layout into the user folder";
-
-  // The current web (汚水, sanitary) calculated, and the design saved (ファイル > 上書き保存).
-  calc_journey_test::Calculate(j, main, false);
-  const auto before = fs::last_write_time(project);
-  j.Focus(main);
-  j.Keys("F10 Down Down Down Down Return");
-  for (int i = 0; i < 120 && fs::last_write_time(project) == before; ++i) Journey::Settle();
-  ASSERT_NE(fs::last_write_time(project), before) << "not saved; " << j.WindowTitles();
-  j.Settle(1s);
-
-  // 流量表の出力: Add takes every route of the web; Output in route unit.
-  const fs::path book = sheets / "flow_sanitary.xlsx";
-  const fs::path csv = sheets / "flow_sanitary.csv";
-  const fs::path layout = sheets / "flow_sanitary.dwsheet";
-  j.Focus(main);
-  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
-  ShownWindow dialog = WaitForDialog(j, main);
-  ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 48, 21);  // 追加
-  j.Settle(1s);
-  j.Click(dialog, 235, 61);  // 流量表出力
-  ASSERT_TRUE(WaitForFile(book, 20s)) << "no " << book << "; " << j.WindowTitles();
-  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  EXPECT_EQ("", CheckBook(project, csv, book, layout, "ja", "route", dir / "route_ja.txt"));
-  j.Settle(1s);
-
-  // 表紙出力 on the shipped cover layout, named in the open dialog.
-  j.Focus(main);
-  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
-  dialog = WaitForDialog(j, main);
-  ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 138, 61);  // 表紙出力
-  const ShownWindow coverChooser =
-      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
-  ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
-  ASSERT_TRUE(j.EnterInFileDialog(coverChooser, sheets / "cover.dwsheet")) << j.WindowTitles();
-  ASSERT_TRUE(WaitForFile(sheets / "cover.xlsx", 20s)) << j.WindowTitles();
-  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  EXPECT_EQ("", CheckBook(project, sheets / "cover.csv", sheets / "cover.xlsx", sheets / "cover.dwsheet", "ja",
-                          "cover", dir / "cover_ja.txt"));
-  j.Settle(1s);
-
-  // Again in span unit (出力単位), printed to PDF.
-  auto stamp = fs::last_write_time(book);
-  j.Focus(main);
-  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
-  dialog = WaitForDialog(j, main);
-  ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 226, 182);  // 出力単位
-  j.Settle(1s);
-  j.Keys("Down Return");
-  j.Settle(1s);
-  j.Click(dialog, 235, 61);  // 流量表出力
-  ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "not written again: " << book << "; " << j.WindowTitles();
-  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  const fs::path pdf = PrintToPdf(book, dir);
-  ASSERT_FALSE(pdf.empty()) << dw::test::ReadWholeFile(dir / "convert.txt");
-  EXPECT_EQ("", CheckBook(project, csv, book, layout, "ja", "span", dir / "span_ja.txt", pdf));
-  j.Settle(1s);
-
-  // 数量帳票の出力: Add, Output, and Open on the ledger form the dialog offers.
-  j.Focus(main);
-  j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
-  dialog = WaitForDialog(j, main);
-  ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 48, 21);  // 追加
-  j.Settle(1s);
-  j.Click(dialog, 48, 62);  // 数量帳票出力
-  const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
-  ASSERT_TRUE(chooser) << j.WindowTitles();
-  j.Settle(2s);
-  j.Keys("Return");
-  const fs::path ledger = sheets / "quantity_ledger.xlsx";
-  ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
-  EXPECT_EQ("", CheckBook(project, sheets / "quantity_ledger.csv", ledger, sheets / "quantity_ledger.dwsheet", "ja",
-                          "ledger", dir / "ledger_ja.txt"));
-
-  j.Settle(1s);
-
-  // 流量表の連続出力: the flow report's layout (追加 takes it) on a copy of its form in the
-  // private folder, laid out by the form's layout.
-  j.Focus(main);
-  j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
-  dialog = WaitForDialog(j, main);
-  ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 746, 22);  // 追加
-  j.Settle(1s);
-  j.Screenshot("multiple_ja");
-  j.Click(dialog, 746, 308);  // 出力
-  const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
-  const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xlsx";
-  ASSERT_TRUE(WaitForFile(copy, 20s)) << j.WindowTitles();
-  EXPECT_EQ("", CheckBook(project, privateFolder / "flow_sanitary_DEFSHEET.csv", copy, layout, "ja", "span",
-                          dir / "multiple_ja.txt"));
-
-  EXPECT_TRUE(WaitForFile(opened, 10s));
-  const auto calc = [](const fs::path& file) { return "--calc " + file.string() + "\n"; };
-  EXPECT_EQ(dw::test::ReadWholeFile(opened),
-            calc(book) + calc(sheets / "cover.xlsx") + calc(book) + calc(ledger) + calc(copy));
-  j.Signal(SIGTERM);
-  const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
-  ASSERT_TRUE(box) << j.WindowTitles();
-  j.Keys("n");
-  EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
-}
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LaidOutSheetsJourney,
+                         testing::Values(SheetRun{"en", Journey::English, "en", "project", false},
+                                         SheetRun{"ja", Journey::Japanese, "ja", "サンプル", true}),
+                         [](const testing::TestParamInfo<SheetRun>& info) { return std::string(info.param.label); });
 
 }  // namespace laid_out_sheets_journey_test

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <regex>
 
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/plot_glyph_checker.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
@@ -33,9 +34,7 @@ using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return j.Windows().size() == 1;
+  return j.Until([&] { return j.Windows().size() == 1; }, "", limit);
 }
 
 // The HP-GL pen moves of a job: the points of its PU and PD instructions, in plotter units.
@@ -47,11 +46,8 @@ std::vector<std::pair<long, long>> PenPoints(const std::string& hpgl) {
   return points;
 }
 
-// The program's print dialog's OK: the left one of the two buttons that end its bottom row.
-void PressOk(Journey& j, const ShownWindow& dialog) {
-  const ShownWindow shown = j.Refresh(dialog);
-  j.Click(shown, shown.width - 143, shown.height - 24);
-}
+// The program's print dialog's OK, by its label.
+bool PressOk(Journey& j, const ShownWindow& dialog) { return dw::test::outputs::Press(j, dialog.title, "OK"); }
 
 TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders) {
   const fs::path work = fs::path(DW_TEST_OUT) / "plot";
@@ -67,10 +63,10 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   fs::copy_file(fixture / "profile3.hxx", work / "project/profile3.hxx");
   fs::copy_file(fixture / "north.dxf", work / "project/north.dxf");
   Journey j("DrainWright", {"-classic", (work / "project/profile3.hxx").string()}, Journey::English, "run",
-            {{"CUPS_SERVER", cups.Server()}});
+            {{"CUPS_SERVER", cups.Server()}}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Focus(j.Largest());
   j.Keys("F7");
   j.WaitForQuiet();
@@ -85,7 +81,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
   // The dialog asks the scheduler for its printers and selects the default one; until then its
   // Print button (Alt+P) is off, so it is pressed again until the dialog goes.
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Screenshot("print-dialog");
   ASSERT_TRUE(j.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
   ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
@@ -125,13 +121,12 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     j.Click(main, x, y, 3);
     j.WaitForQuiet();
     j.Screenshot("menu");
-    // Pan, Zoom, Export, Print: the fourth item.
-    j.Click(main, x + 56, y + 92);
+    ASSERT_TRUE(dw::test::outputs::PressMenuItem(j, "Print..."));
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
+    ASSERT_TRUE(dw::test::outputs::ControlOf(j, print.title, "OK"));
     j.Screenshot("print");
-    PressOk(j, print);
+    ASSERT_TRUE(PressOk(j, print));
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(3, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   }
@@ -141,12 +136,10 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     const int x = main.width * 3 / 5, y = main.height / 2;
     j.Focus(main);
     j.Click(main, x, y, 3);
-    j.WaitForQuiet();
-    // Pan, Zoom, Export, Print, Print Preview, Print Setup: the sixth item.
-    j.Click(main, x + 56, y + 144);
+    ASSERT_TRUE(dw::test::outputs::PressMenuItem(j, "Print Setup..."));
     const ShownWindow setup = j.WaitForWindow("Print Setup", 30s);
     ASSERT_TRUE(setup) << "Print Setup opened no dialog; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot("print-setup");
     j.Focus(j.Refresh(setup));
     j.Keys("Escape");
@@ -169,15 +162,12 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     shown = dw::test::MeasureViewOnScreen(j.Screenshot("by-view"), main.x + main.width - 12, main.y + y);
     ASSERT_TRUE(shown.found) << shown.why;
     j.Click(main, x, y, 3);
-    j.WaitForQuiet();
-    j.Click(main, x + 56, y + 92);
+    ASSERT_TRUE(dw::test::outputs::PressMenuItem(j, "Print..."));
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
-    j.Click(j.Refresh(print), 254, 84);  // "Print by view"
-    j.WaitForQuiet();
+    ASSERT_TRUE(dw::test::outputs::Press(j, print.title, "Print by view", "radio button"));
     j.Screenshot("print-by-view");
-    PressOk(j, print);
+    ASSERT_TRUE(PressOk(j, print));
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(4, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   }
@@ -281,16 +271,13 @@ for name in sys.argv[1:]:
     const int x = main.width * 3 / 5, y = main.height / 2;
     j.Focus(main);
     j.Click(main, x, y, 3);
-    j.WaitForQuiet();
-    j.Click(main, x + 56, y + 92);  // Print
+    ASSERT_TRUE(dw::test::outputs::PressMenuItem(j, "Print..."));
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
     // "Print by scaling" again (the dialog keeps the last print's "by view"), at its 100 %.
-    j.Click(j.Refresh(print), 24, 84);
-    j.WaitForQuiet();
+    ASSERT_TRUE(dw::test::outputs::Press(j, print.title, "Print by scaling", "radio button"));
     j.Screenshot("normal-print");
-    PressOk(j, print);
+    ASSERT_TRUE(PressOk(j, print));
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(5, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
     const std::vector<fs::path> plots = dw::test::FilesWithExtension({j.Home()}, ".plt");

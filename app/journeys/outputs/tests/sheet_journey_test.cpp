@@ -12,6 +12,7 @@
 // with the project's routes and spans; the workbook is handed to the desktop's application (a
 // stand-in xdg-open on the program's PATH notes what it was asked to open); after each output
 // the folder holds the workbooks and the CSVs written so far, nothing else.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <unistd.h>
@@ -24,7 +25,8 @@ using namespace std::chrono_literals;
 using dw::test::Journey;
 using dw::test::FilesBelow;
 using dw::test::ShownWindow;
-using dw::test::WaitForFile;
+using dw::test::outputs::FileDialogReady;
+using dw::test::outputs::Press;
 namespace fs = std::filesystem;
 
 // The outside reading of a written sheet against the project: empty when it agrees.
@@ -55,7 +57,8 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   fs::permissions(bin / "libreoffice", fs::perms::owner_all);
   fs::create_directories(dir / "tmp");
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}});
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -83,13 +86,11 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // Add
-  j.WaitForQuiet();
+  ASSERT_TRUE(Press(j, dialog.title, "Add"));
   j.Screenshot("flow_report_layout");
   auto stamp = fs::file_time_type::min();
-  j.Click(dialog, 390, 62);  // Output flow report
-  ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "no " << report << "; " << j.WindowTitles();
+  ASSERT_TRUE(Press(j, dialog.title, "Output flow report"));
+  ASSERT_TRUE(j.WaitForFileWritten(report, stamp, 60s)) << "no " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
@@ -105,19 +106,18 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
-  j.Click(dialog, 235, 62);  // Output front cover
-  const ShownWindow coverChooser =
-      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  const std::vector<ShownWindow> withDialog = j.Windows();
+  ASSERT_TRUE(Press(j, dialog.title, "Output front cover"));
+  const ShownWindow coverChooser = j.WaitForNewWindow(withDialog, 30s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
-  j.Settle(2s);
+  ASSERT_TRUE(FileDialogReady(j, coverChooser));
   j.Keys("ctrl+l");
-  j.Settle(500ms);
+  j.WaitForQuiet();
   j.Paste((covers / "cover.xls").string());
   j.Keys("Return");
-  ASSERT_TRUE(WaitForFile(covers / "cover.csv", 20s, stamp)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(covers / "cover.csv", stamp, 60s)) << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, covers / "cover.csv", "cover", dir / "cover.txt"));
   EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
@@ -128,15 +128,14 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(dialog, 226, 182);  // Output unit
-  j.WaitForQuiet();
+  // The output unit's list, showing Route unit: Span unit is the next item.
+  ASSERT_TRUE(Press(j, dialog.title, "Route unit", "combo box"));
   j.Screenshot("unit_list");
   j.Keys("Down Return");
   j.WaitForQuiet();
   j.Screenshot("span_unit");
-  j.Click(dialog, 390, 62);  // Output flow report
-  ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "not written again: " << report;
+  ASSERT_TRUE(Press(j, dialog.title, "Output flow report"));
+  ASSERT_TRUE(j.WaitForFileWritten(report, stamp, 60s)) << "not written again: " << report;
   j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
@@ -146,20 +145,21 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // Add
-  j.WaitForQuiet();
+  ASSERT_TRUE(Press(j, dialog.title, "Add"));
   j.Screenshot("ledger_layout");
-  j.Click(dialog, 117, 62);  // Output quantity ledger sheet
-  ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
+  const std::vector<ShownWindow> withLedger = j.Windows();
+  ASSERT_TRUE(Press(j, dialog.title, "Output quantity ledger sheet"));
+  ShownWindow chooser = j.WaitForNewWindow(withLedger, 30s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
-  j.Settle(2s);
+  ASSERT_TRUE(FileDialogReady(j, chooser));
   // The dialog offers the project's ledger form, the shipped one in the format folder: Open.
   j.Screenshot("ledger_chooser");
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.csv";
-  ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
-  j.Settle(1s);
+  ASSERT_TRUE(j.WaitForFileWritten(ledger, fs::file_time_type::min(), 60s)) << "no " << ledger << "; " << j.WindowTitles();
+  // The workbook is written after the CSV.
+  ASSERT_TRUE(j.WaitForFileWritten(sheets / "quantity_ledger.xlsx", fs::file_time_type::min(), 60s)) << j.WindowTitles();
+  j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
@@ -170,14 +170,13 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.WaitForQuiet();
-  j.Click(dialog, 746, 22);  // Add
-  j.WaitForQuiet();
+  ASSERT_TRUE(Press(j, dialog.title, "Add"));
   j.Screenshot("multiple_layouts");
-  j.Click(dialog, 746, 308);  // Output
+  ASSERT_TRUE(Press(j, dialog.title, "Output"));
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xls";
-  ASSERT_TRUE(WaitForFile(privateFolder / "flow_sanitary_DEFSHEET.csv", 20s, stamp)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(privateFolder / "flow_sanitary_DEFSHEET.csv", stamp, 60s)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(privateFolder / "flow_sanitary_DEFSHEET.xlsx", stamp, 60s)) << j.WindowTitles();
   j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, privateFolder / "flow_sanitary_DEFSHEET.csv", "span", dir / "multiple.txt"));
   EXPECT_EQ(dw::test::ReadWholeFile(copy), dw::test::ReadWholeFile(sheets / "flow_sanitary.xls"));
@@ -197,17 +196,15 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("Return");
   chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(chooser) << "no save dialog; " << j.WindowTitles();
-  j.Settle(2s);
+  ASSERT_TRUE(FileDialogReady(j, chooser, true));
   j.Keys("ctrl+a");
   j.Paste((analysis / "run1").string());  // the dialog's default extension gives ".xls"
   j.Keys("Return");
   const fs::path workbook = analysis / "run1.xls";
   const fs::path projectCopy = analysis / "run1.shxf";
-  ASSERT_TRUE(WaitForFile(workbook, 20s) &&
-              WaitForFile(projectCopy, 20s))
+  ASSERT_TRUE(j.WaitForFileWritten(workbook, fs::file_time_type::min(), 60s) &&
+              j.WaitForFileWritten(projectCopy, fs::file_time_type::min(), 60s))
       << j.WindowTitles();
-  j.WaitForFileWritten(workbook);
-  j.WaitForFileWritten(projectCopy);
   EXPECT_EQ(FilesBelow(analysis), (std::set<std::string>{"run1.shxf", "run1.xls"}));
   EXPECT_EQ(dw::test::ReadWholeFile(workbook),
             dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support" / "xr_swmmtool.xls"));

@@ -7,6 +7,7 @@
 // DXF writes every page. Saved at the end, the project holds the rows the layout made, and the
 // section checker holds every page against it.
 
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 #include "test_support/section_page_check.h"
@@ -27,7 +28,8 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
 
-  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "auto-layout");
+  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "auto-layout", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -43,8 +45,7 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   j.Screenshot("layout");
   std::printf("layout dialog %dx%d at %d,%d\n", layout.width, layout.height, layout.x, layout.y);
 
-  // Automatic layout: the first button of the second row.
-  j.Click(layout, 80, 66);
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "Automatic layout"));
   ShownWindow area = j.WaitForWindow("Auto layout", 30s);
   ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
   j.WaitForQuiet();
@@ -52,19 +53,16 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
   j.Screenshot("auto-layout");
   // Add (the first button) makes a row of the first web with no route range: the whole web.
   // "Append Existing Layout" (checked at every start) is cleared: the layout replaces the rows.
-  j.Click(area, 50, 24);
-  j.WaitForQuiet();
-  j.Click(area, 297, 86);
-  j.WaitForQuiet();
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "Add"));
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "Append Existing Layout", "check box"));
   j.Screenshot("auto-layout-filled");
-  // OK: the last but one button of the bottom row.
-  j.Click(area, area.width - 142, area.height - 26);
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "OK"));
   ASSERT_TRUE(j.WaitUntilGone("Auto layout", 60s)) << "the auto-layout dialog stays; windows: " << j.WindowTitles();
   j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("laid-out");
   // "Longitudinal section view" saves the rows and opens the normal view of the group.
-  j.Click(layout, 877, 66);
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "Longitudinal section view"));
   ASSERT_TRUE(j.WaitUntilGone("Longitudinal layout", 60s)) << "the layout dialog stays; windows: " << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("view");

@@ -18,14 +18,19 @@ using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
 // Page 2 from the view's Page box over the drawing (its list opened by a click on the box, one
-// down, Return): 380 x 185 pixels into the main window, right of the panes.
+// down, Return): 380 x 185 pixels into the main window, right of the panes. The list opens as a
+// window of its own; the page is drawn once the program is quiet again.
 void NextPage(Journey& j) {
   const ShownWindow frame = j.Largest();
   j.Focus(frame);
+  const std::vector<ShownWindow> before = j.Windows();
   j.Click(frame, 380, 185);
-  Journey::Settle(1s);
+  const ShownWindow list = j.WaitForNewWindow(before, 30s);
+  ASSERT_TRUE(list) << "the Page box opened no list; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
   j.Keys("Down Return");
-  Journey::Settle(3s);
+  j.WaitUntilClosed(list);
+  j.WaitForQuiet();
 }
 
 TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEverySheetOfTheTrunk) {
@@ -41,21 +46,23 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
     Journey j("DrainWright", {"-classic", project.string()}, language, "continuing-pages-" + tag);
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     // Longitudinal section drawing > View: F10 opens File, Left four times reaches the section
     // menu, View is its second item.
     j.Focus(j.Largest());
     j.Keys("F10 Left Left Left Left Down Down Return");
-    Journey::Settle(5s);
+    // The view builds its first page on the main thread.
+    j.WaitForQuiet();
     j.Screenshot("first-page-" + tag);
-    NextPage(j);
+    ASSERT_NO_FATAL_FAILURE(NextPage(j));
     j.Screenshot("continuing-page-" + tag);
     if (language == Journey::English) {
       ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
       // The run is done when its last page is written, into the home folder the dialog proposes.
-      EXPECT_TRUE(dw::test::WaitForFile(j.Home() / "hill.v2(Hillside) - Longitudinal Section13.dxf", 120s))
+      EXPECT_TRUE(j.WaitForFileWritten(j.Home() / "hill.v2(Hillside) - Longitudinal Section13.dxf",
+                                       fs::file_time_type::min(), 120s))
           << j.WindowTitles();
-      Journey::Settle(2s);
+      j.WaitForQuiet();
       std::vector<fs::path> written;
       for (const fs::path& root : {j.Home(), j.Home() / "Documents"})
         if (fs::exists(root))

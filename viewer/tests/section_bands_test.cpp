@@ -712,6 +712,15 @@ TEST_F(ShippedSample, DesignedAndLaidOutItShowsItsValuesOnEveryPage) {
   EXPECT_GE(LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges), 4);
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
   EXPECT_GT(Compared("spans"), 0) << lastReport;
+  // With DW_WRITE_SAMPLE set, the designed and laid-out sample is written there, its format named
+  // as the format folder holds it (drawing/tests/data/sample/sample.hxx, which the journeys of
+  // Ravid and DrainWright open).
+  if (const char* fixture = std::getenv("DW_WRITE_SAMPLE")) {
+    for (const wchar_t* key : {L"drawforms", L"drawformr"}) project->WriteSubAttribute(key, L"sample.hxd");
+    std::wstring error;
+    ASSERT_TRUE(dw::SavePipeDataFile(store, platform::text::FromUtf8(fixture), 16, error)) << platform::text::ToUtf8(error);
+    std::printf("written: %s\n", fixture);
+  }
 
   // A project whose digit records hold the slope's digits only (as an older program wrote
   // them): the viewer takes the others from the shipped defaults, so that levels and inverts
@@ -799,6 +808,11 @@ TEST_F(GeneratedNetworks, AHighPassOfLongAndShortSpansAfterAnotherWebShowsItsVal
   EXPECT_GE(pages, 6);
   EXPECT_GT(Compared("drops"), 0) << lastReport;
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
+  // With DW_WRITE_PASS set, the laid-out project is also written there (drawing/tests/data/pass).
+  if (const char* fixture = std::getenv("DW_WRITE_PASS")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
 }
 }  // namespace
 }  // namespace dw::viewer::test

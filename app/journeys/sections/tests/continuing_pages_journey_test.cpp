@@ -5,7 +5,8 @@
 // and is pictured in English and Japanese; in English Export > DXF writes every
 // page, each file's name ends in ".dxf", and the section checker holds every page to the
 // project, the running distance going on along the flow path on every sheet, the pipe sizes
-// and every span's length among its checks.
+// and every span's length among its checks. The designed shipped sample, the format editor's
+// sample and the high pass project are exported and held to their projects the same way.
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 #include "test_support/section_page_check.h"
@@ -77,6 +78,84 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
       EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
     }
     // Nothing was changed: the program ends without a question, or No keeps the file as it came.
+    j.Signal(SIGTERM);
+    if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
+      std::printf("at the end: %s\n", j.MessageBoxText(box).c_str());
+      j.Focus(box);
+      j.Keys("n");
+    }
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+}
+
+// The designed shipped sample (under a Japanese file name) and the high pass project (two webs, a
+// trunk of 64 spans over many sheets, rows of one span): the normal view's Export > DXF writes
+// every page under the names the dialog proposes, each ending in ".dxf", and the checker holds
+// every page to the project. The format editor's sample names no format file: the normal view
+// asks for one first, in a question over the window, and its Cancel opens no view.
+TEST(ContinuingPagesJourney, TheExportWritesEveryPageOfTheSampleAndTheGeneratedProjectsAsTheyHoldThem) {
+  constexpr const char* kEvery = "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks";
+  const struct {
+    fs::path source;
+    const char* name;
+    size_t pages;  // 0: the view asks for a format file first
+    const char* enforced;
+  } cases[] = {
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/sample/sample.hxx", "サンプル.hxx", 5, kEvery},
+      {fs::path(DW_SOURCE_DIR) / "support/drawsample.hxf", "drawsample.hxf", 0, ""},
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/pass/pass.hxx", "pass.hxx", 20, kEvery},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source.filename().string());
+    const fs::path folder = fs::path(DW_TEST_OUT) / ("export-" + c.source.stem().string());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path project = folder / fs::u8path(c.name);
+    fs::copy_file(c.source, project);
+
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "export-" + c.source.stem().string(), {},
+              c.pages == 0 ? Journey::AccessibilityBus : Journey::NoBus);
+    ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+    j.WaitForQuiet();
+    // Longitudinal section drawing > View, as above.
+    j.Focus(j.Largest());
+    j.Keys("F10 Left Left Left Left Down Down Return");
+    j.WaitForQuiet();
+    j.Screenshot("view");
+    if (c.pages == 0) {
+      const ShownWindow question = j.WaitForWindow("Confirm Longitudinal Format File", 30s);
+      ASSERT_TRUE(question) << j.WindowTitles();
+      EXPECT_EQ(j.Top().id, question.id) << "the question stands under another window: " << j.WindowTitles();
+      const dw::test::ShownControl cancel =
+          j.WaitForControl("push button", "Cancel", "Confirm Longitudinal Format File", 30s);
+      ASSERT_TRUE(cancel) << "no Cancel button in the question";
+      j.Click(cancel);
+      EXPECT_TRUE(j.WaitUntilGone("Confirm Longitudinal Format File", 30s)) << j.WindowTitles();
+      j.WaitForQuiet();
+      EXPECT_EQ(j.Top().id, j.Largest().id) << j.WindowTitles();
+    } else {
+      ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
+      const std::vector<fs::path> roots = {j.Home(), j.Home() / "Documents"};
+      j.WaitForFilesWritten(roots, ".dxf", c.pages, 120s);
+      std::vector<fs::path> written;
+      for (const fs::path& root : roots)
+        if (fs::exists(root))
+          for (const auto& entry : fs::directory_iterator(root))
+            if (entry.path().filename().string().find("Longitudinal Section") != std::string::npos)
+              written.push_back(entry.path());
+      ASSERT_EQ(written.size(), c.pages) << j.WindowTitles();
+      std::vector<std::pair<int, fs::path>> numbered;
+      for (const fs::path& page : written) {
+        EXPECT_EQ(page.extension(), ".dxf") << page;
+        EXPECT_EQ(page.filename().string().rfind(project.stem().string() + "(", 0), 0u) << page;
+        const std::string stem = page.stem().string();
+        numbered.emplace_back(std::stoi(stem.substr(stem.find_last_not_of("0123456789") + 1)), page);
+    }
+    const std::string report = dw::test::CheckSectionPages(project, "OUTPROFILE", numbered, c.enforced);
+    EXPECT_EQ(report.find("values    enforced texts compared: 0,"), std::string::npos) << report;
+    EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
+    EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
+    }
     j.Signal(SIGTERM);
     if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
       std::printf("at the end: %s\n", j.MessageBoxText(box).c_str());

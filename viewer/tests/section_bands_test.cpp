@@ -319,7 +319,7 @@ double Cm(double v) { return std::round(v * 100.0) / 100.0; }
 
 // The checker's checks but the lines through the range-value rows' texts.
 constexpr const char* kEveryCheckButRanges =
-    "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,lines,marks";
+    "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,lines,marks,routes";
 
 // Networks made for the section checker inside the three-page project: routes of D600 at 1 per
 // mille, the ground over each manhole its outgoing invert plus the pipe (0.66 m outside) and a
@@ -653,7 +653,8 @@ TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnE
   // Lines through texts are counted, not enforced: the leader of the pipe beyond a row's end
   // (at a drop) can print its invert over the row's last pipe.
   const int32_t pages = LayOutWriteAndCheck("twowebs", {{north, 0, 0}, {south, 0, 0}},
-                                            "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+                                            "values,drops,changes,presence,titles,leaders,distance,chainage,spans,"
+                                            "overlap,frame,marks,routes");
   EXPECT_GE(pages, 4);
   // North's trunk is drawn on three sheets (the rows the layout made, as saved), and the checker
   // compared drops and change points.
@@ -769,7 +770,8 @@ TEST_F(GeneratedNetworks, ATreeOfThreeTributaryLevelsInFourDigitLevelsShowsItsVa
   // Lines through texts are counted, not enforced: a pipe's leader over the next pipe down the
   // hillside.
   const int32_t pages = LayOutWriteAndCheck(
-      "hillside", {{web, 0, 0}}, "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+      "hillside", {{web, 0, 0}},
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes");
   EXPECT_GE(pages, 4);
   EXPECT_GT(Compared("drops"), 0) << lastReport;
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
@@ -804,7 +806,7 @@ TEST_F(GeneratedNetworks, AHighPassOfLongAndShortSpansAfterAnotherWebShowsItsVal
         groundAt(p21[1]));
   const int32_t pages = LayOutWriteAndCheck(
       "pass", {{valley, 0, 0}, {web, 0, 0}},
-      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes");
   EXPECT_GE(pages, 6);
   EXPECT_GT(Compared("drops"), 0) << lastReport;
   EXPECT_GT(Compared("chainage"), 0) << lastReport;

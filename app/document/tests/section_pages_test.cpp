@@ -289,7 +289,8 @@ namespace {
 TEST_F(SectionPages, TheExportLoopWritesEveryPageOfTheShippedAndGeneratedProjectsAsTheyHoldThem) {
   CScriptedUserInterface ui;
   CUserInterfaceScope uiScope{ui};
-  constexpr const char* kEvery = "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks";
+  constexpr const char* kEvery =
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes";
   const struct {
     fs::path source;
     const char* name;      // the project's file name here
@@ -349,7 +350,8 @@ TEST_F(SectionPages, TheExportLoopWritesEveryPageOfTheShippedAndGeneratedProject
     EXPECT_EQ(status, 0) << said;
     // Each of these checks compared texts on the pages (a line "<check> enforced texts compared: <n>,").
     const std::string lines = "\n" + said;
-    for (const std::string check : {"values", "distance", "chainage"}) {
+    for (const std::string check : {"values", "distance", "chainage", "routes"}) {
+      if (std::string(c.enforced).find(check) == std::string::npos) continue;
       const std::size_t line = lines.find("\n" + check + " ");
       ASSERT_NE(line, std::string::npos) << check << "\n" << said;
       const std::size_t count = lines.find("texts compared: ", line);

@@ -43,14 +43,17 @@ layout row of the page:
             only, above the datum line where those rows start), not under "overlap";
   marks     the scale symbol (the lines of its pen) and the elevation marks (the lines of
             theirs) of each tier stand apart: no segment of the one crosses or touches a
-            segment of the other.
+            segment of the other;
+  routes    every span of every web the group lays out whole (an area of the web with no first
+            and last route) stands in exactly one row of the group, and every row's page is
+            among the pages given, so that with the checks above every route is drawn.
 
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
 
 Every check is run and its counts printed; the ones named by --enforce (default: all but "lines"
 and "ranges")
-make the exit status 1 when they found a mismatch (or, but for "drops" and "changes", compared
-nothing).
+make the exit status 1 when they found a mismatch (or, but for "drops", "changes" and "routes",
+compared nothing).
 """
 import re
 import sys
@@ -58,7 +61,7 @@ import sys
 import ezdxf
 
 CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "chainage", "spans", "overlap",
-          "frame", "lines", "ranges", "marks")
+          "frame", "lines", "ranges", "marks", "routes")
 TOL = 0.01
 
 
@@ -97,6 +100,7 @@ class Project:
         self.routes = {i: dict(a, **h) for i, h, a in records(text, "route")}
         self.groups = {a.get("parangname"): i for i, _, a in records(text, "profilearang")}
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
+        self.areas = [dict(a, **h) for _, h, a in records(text, "profilearea")]
         self.format = records(text, "drawformdat")[0][2]
         self.bands = [a for _, _, a in records(text, "drawbeltdat")]
         # The range-value rows stand over a tier's band block from "dlvgap", one row per item.
@@ -444,6 +448,26 @@ def main(argv):
               8: project.digit("dfaddlenfig"), 7: project.digit("dfspanlenfig")}
     chainage = project.chainages(group)
 
+    # Every route of the webs laid out whole stands in the rows, each span in one row, and each
+    # row on a page given.
+    group_rows = [r for r in project.layouts if r.get("plrangid") == str(group)]
+    given = {number for number, _ in pages}
+    rows_of = {}
+    for r in group_rows:
+        verdict("routes", int(num(r.get("ploutpage"))) in given,
+                "row %s is on page %s, which was not given" % (r.get("order"), r.get("ploutpage")))
+        for sid in project.chain(int(r["ploutstspid"]), int(r["ploutendspid"])):
+            rows_of.setdefault(sid, []).append(r.get("order"))
+    whole = {a.get("pareawebid") for a in project.areas if a.get("parangid") == str(group)
+             and int(num(a.get("pareastrouteid"))) == 0 and int(num(a.get("pareaendrouteid"))) == 0}
+    for sid, span in sorted(project.spans.items()):
+        route = project.routes.get(int(num(span.get("routeid"))))
+        if route is None or route.get("webid") not in whole:
+            continue
+        verdict("routes", len(rows_of.get(sid, [])) == 1,
+                "span %s (no. %s) of route %s: in rows %s" % (sid, span.get("spno"), route.get("routenum"),
+                                                                rows_of.get(sid, [])))
+
     for number, path in pages:
         page = Page(path)
         rows = [r for r in project.layouts if r.get("plrangid") == str(group) and int(num(r.get("ploutpage"))) == number]
@@ -617,9 +641,9 @@ def main(argv):
         print("%-9s %-8s texts compared: %d, mismatches: %d" % (check, mark, compared, mismatches))
         for p in problems[check]:
             print("    " + p)
-        # A project may have no drops or change points on its rows: those two only fail on a
-        # mismatch.
-        if check in enforce and (mismatches or (not compared and check not in ("drops", "changes"))):
+        # A project may have no drops or change points on its rows, nor a web laid out whole:
+        # those three only fail on a mismatch.
+        if check in enforce and (mismatches or (not compared and check not in ("drops", "changes", "routes"))):
             failed = True
     return 1 if failed else 0
 

@@ -126,7 +126,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
       for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".dxf") << file;
       const std::string report = dw::test::CheckSectionPages(
           folder / "hillside.hxx", "OUTPROFILE", dw::test::NumberedPages(files),
-          "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+          "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes");
       EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
       EXPECT_EQ(report.find("spans     enforced texts compared: 0,"), std::string::npos) << report;
       EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
@@ -142,7 +142,8 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
 // rows of one span): File > Output > DXF writes every page, each name ending in ".dxf", and the
 // checker holds every page to the project.
 TEST(RavidContinuingPagesJourney, EveryPageOfTheSampleAndTheGeneratedProjectsIsWrittenAsTheProjectHoldsIt) {
-  constexpr const char* kEvery = "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks";
+  constexpr const char* kEvery =
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes";
   const struct {
     fs::path source;
     const char* folder;
@@ -175,6 +176,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfTheSampleAndTheGeneratedProjectsIsW
         dw::test::CheckSectionPages(project, "OUTPROFILE", dw::test::NumberedPages(files), c.enforced);
     EXPECT_EQ(report.find("values    enforced texts compared: 0,"), std::string::npos) << report;
     EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
+    EXPECT_EQ(report.find("routes    enforced texts compared: 0,"), std::string::npos) << report;
     EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
     EXPECT_TRUE(j.Alive()) << j.Stderr();
     j.Signal(SIGTERM);

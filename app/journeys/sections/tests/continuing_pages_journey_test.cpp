@@ -73,8 +73,9 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
       }
       const std::string report = dw::test::CheckSectionPages(
           project, "OUTPROFILE", numbered,
-          "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+          "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes");
       EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
+      EXPECT_EQ(report.find("routes    enforced texts compared: 0,"), std::string::npos) << report;
       EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
     }
     // Nothing was changed: the program ends without a question, or No keeps the file as it came.
@@ -94,7 +95,8 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
 // every page to the project. The format editor's sample names no format file: the normal view
 // asks for one first, in a question over the window, and its Cancel opens no view.
 TEST(ContinuingPagesJourney, TheExportWritesEveryPageOfTheSampleAndTheGeneratedProjectsAsTheyHoldThem) {
-  constexpr const char* kEvery = "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks";
+  constexpr const char* kEvery =
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes";
   const struct {
     fs::path source;
     const char* name;

@@ -50,8 +50,8 @@ layout row of the page:
 
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
 
-Every check is run and its counts printed; the ones named by --enforce (default: all but "lines"
-and "ranges")
+Every check is run and its counts printed; the ones named by --enforce (default: all but "lines",
+"ranges" and "routes", the last of which needs every page of the group given)
 make the exit status 1 when they found a mismatch (or, but for "drops", "changes" and "routes",
 compared nothing).
 """
@@ -412,7 +412,7 @@ class Page:
 
 
 def main(argv):
-    enforce = set(CHECKS) - {"lines", "ranges"}
+    enforce = set(CHECKS) - {"lines", "ranges", "routes"}
     pages = []
     args = []
     for a in argv[1:]:

@@ -60,8 +60,7 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
   } cases[] = {{DW_PROFILE_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
                {DW_PROFILE3_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
                // The format editor's designed two-web sample as shipped.
-               // (Its stand-in format has no pipe-size or span-length band.)
-               {DW_SUPPORT_SOURCE "/drawsample.hxf", "values,drops,changes,distance,chainage,titles,leaders,overlap,frame,marks"}};
+               {DW_SUPPORT_SOURCE "/drawsample.hxf", "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();

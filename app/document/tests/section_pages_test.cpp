@@ -300,10 +300,9 @@ TEST_F(SectionPages, TheExportLoopWritesEveryPageOfTheShippedAndGeneratedProject
   } cases[] = {
       {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/sample/sample.hxx", "サンプル.hxx",
        L"サンプル(汚水) - 縦断図", kEvery, 5},
-      // The format editor's designed sample as shipped; its format has no pipe-size or
-      // span-length band.
+      // The format editor's designed sample as shipped.
       {fs::path(DW_SUPPORT_DIR) / "drawsample.hxf", "drawsample.hxf", L"drawsample(Sanitary) - Longitudinal Section",
-       "values,drops,changes,distance,chainage,titles,leaders,overlap,frame,marks", 0},
+       kEvery, 0},
       {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", "hill.v2.hxx",
        L"hill.v2(Hillside) - Longitudinal Section", kEvery, 13},
       {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/pass/pass.hxx", "峠.2024.hxx", L"峠.2024(Valley) - 縦断図",
@@ -350,7 +349,7 @@ TEST_F(SectionPages, TheExportLoopWritesEveryPageOfTheShippedAndGeneratedProject
     EXPECT_EQ(status, 0) << said;
     // Each of these checks compared texts on the pages (a line "<check> enforced texts compared: <n>,").
     const std::string lines = "\n" + said;
-    for (const std::string check : {"values", "distance", "chainage", "routes"}) {
+    for (const std::string check : {"values", "presence", "distance", "chainage", "spans", "routes"}) {
       if (std::string(c.enforced).find(check) == std::string::npos) continue;
       const std::size_t line = lines.find("\n" + check + " ");
       ASSERT_NE(line, std::string::npos) << check << "\n" << said;

@@ -153,9 +153,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfTheSampleAndTheGeneratedProjectsIsW
     const char* enforced;
   } cases[] = {
       {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/sample/sample.hxx", "縦断-sample", "サンプル.hxx", 5, kEvery},
-      // Its format has no pipe-size or span-length band.
-      {fs::path(DW_SOURCE_DIR) / "support/drawsample.hxf", "drawsample", "drawsample.hxf", 2,
-       "values,drops,changes,distance,chainage,titles,leaders,overlap,frame,marks"},
+      {fs::path(DW_SOURCE_DIR) / "support/drawsample.hxf", "drawsample", "drawsample.hxf", 2, kEvery},
       {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/pass/pass.hxx", "pass", "pass.hxx", 20, kEvery},
   };
   for (const auto& c : cases) {

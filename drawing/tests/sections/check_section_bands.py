@@ -48,7 +48,11 @@ layout row of the page:
             and last route) stands in exactly one row of the group, and every row's page is
             among the pages given, so that with the checks above every route is drawn.
 
-usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
+usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] [--format=<file.hxd>]
+                              <page>=<file.dxf>...
+
+With --format the drawing format (its bands, range-value rows and pens) is read from that format
+file, the one the pages were drawn with, instead of the project's own format records.
 
 Every check is run and its counts printed; the ones named by --enforce (default: all but "lines",
 "ranges" and "routes", the last of which needs every page of the group given)
@@ -89,28 +93,33 @@ def fixed(value, digits):
     return "%.*f" % (digits, rounded if value >= 0 else -rounded)
 
 
+def read_text(path):
+    raw = open(path, "rb").read()
+    # The viewer keeps a project in the code page it was read in; the main program writes
+    # UTF-16 with its byte-order mark.
+    return raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("cp932")
+
+
 class Project:
-    def __init__(self, path):
-        raw = open(path, "rb").read()
-        # The viewer keeps a project in the code page it was read in; the main program writes
-        # UTF-16 with its byte-order mark.
-        text = raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("cp932")
+    def __init__(self, path, format_path=None):
+        text = read_text(path)
+        form = read_text(format_path) if format_path else text
         self.spans = {i: dict(a, **h) for i, h, a in records(text, "span")}
         self.nodes = {i: a for i, _, a in records(text, "node")}
         self.routes = {i: dict(a, **h) for i, h, a in records(text, "route")}
         self.groups = {a.get("parangname"): i for i, _, a in records(text, "profilearang")}
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
         self.areas = [dict(a, **h) for _, h, a in records(text, "profilearea")]
-        self.format = records(text, "drawformdat")[0][2]
-        self.bands = [a for _, _, a in records(text, "drawbeltdat")]
+        self.format = records(form, "drawformdat")[0][2]
+        self.bands = [a for _, _, a in records(form, "drawbeltdat")]
         # The range-value rows stand over a tier's band block from "dlvgap", one row per item.
-        self.range_height = sum(num(a.get("dsiddathi")) for _, _, a in records(text, "drawsecinfodat"))
+        self.range_height = sum(num(a.get("dsiddathi")) for _, _, a in records(form, "drawsecinfodat"))
         self.pipes = records(text, "pipe")
         self.boxes = records(text, "cbox")
         self.figs = records(text, "drawfig")
         self.changes = [a for _, _, a in records(text, "glchange")]
         self.pen_layers = {}
-        for _, _, a in records(text, "drawpendat"):
+        for _, _, a in records(form, "drawpendat"):
             self.pen_layers.setdefault(int(num(a.get("dpdtype"), -1)), a.get("dplayerdxf", ""))
         self.digits = self.figs[0][2] if self.figs else {}
 
@@ -415,16 +424,19 @@ def main(argv):
     enforce = set(CHECKS) - {"lines", "ranges", "routes"}
     pages = []
     args = []
+    format_path = None
     for a in argv[1:]:
         if a.startswith("--enforce="):
             enforce = set(filter(None, a[len("--enforce="):].split(",")))
+        elif a.startswith("--format="):
+            format_path = a[len("--format="):]
         elif "=" in a and a.split("=", 1)[0].isdigit():
             number, path = a.split("=", 1)
             pages.append((int(number), path))
         else:
             args.append(a)
     project_path, group_name = args
-    project = Project(project_path)
+    project = Project(project_path, format_path)
     group = project.groups[group_name]
     project.use_digits_of(group)
     counts = {c: [0, 0] for c in CHECKS}  # compared, mismatches

@@ -7,6 +7,8 @@
 // project, the running distance going on along the flow path on every sheet, the pipe sizes
 // and every span's length among its checks. The designed shipped sample, the format editor's
 // sample and the high pass project are exported and held to their projects the same way.
+#include <cstdlib>
+
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 #include "test_support/section_page_check.h"
@@ -15,15 +17,31 @@ namespace continuing_pages_journey_test {
 
 using namespace std::chrono_literals;
 using dw::test::Journey;
+using dw::test::ShownControl;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// Page 2 from the view's Page box over the drawing (its list opened by a click on the box, one
-// down, Return): 380 x 185 pixels into the main window, right of the panes.
-void NextPage(Journey& j) {
-  const ShownWindow frame = j.Largest();
-  j.Focus(frame);
-  j.Click(frame, 380, 185);
+// The nearest control of the role right of the label `caption` on its line, in the windows whose
+// name holds `windowPart`: the box a caption names.
+ShownControl ControlRightOf(Journey& j, const std::string& role, const std::string& caption,
+                            const std::string& windowPart = std::string()) {
+  const ShownControl label = j.WaitForControl("label", caption, windowPart, 30s);
+  ShownControl found;
+  if (!label) return found;
+  for (const ShownControl& c : j.Controls(windowPart))
+    if (c.role == role && c.x >= label.x + label.width &&
+        std::abs((c.y + c.height / 2) - (label.y + label.height / 2)) < 12 && (!found || c.x < found.x))
+      found = c;
+  return found;
+}
+
+// Page 2 from the view's Page box over the drawing: the choice right of its caption ("Page:",
+// "ページ:"), its list opened by a click on it, one down, Return.
+void NextPage(Journey& j, const std::string& caption) {
+  const ShownControl box = ControlRightOf(j, "combo box", caption);
+  ASSERT_TRUE(box) << "no page box right of \"" << caption << "\"; " << j.WindowTitles();
+  j.Focus(j.Largest());
+  j.Click(box);
   j.WaitForQuiet();
   j.Keys("Down Return");
   j.WaitForQuiet();
@@ -39,7 +57,8 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
     const fs::path project = folder / "hill.v2.hxx";
     fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", project);
 
-    Journey j("DrainWright", {"-classic", project.string()}, language, "continuing-pages-" + tag);
+    Journey j("DrainWright", {"-classic", project.string()}, language, "continuing-pages-" + tag, {},
+              Journey::AccessibilityBus);
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
@@ -49,7 +68,7 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
     j.Keys("F10 Left Left Left Left Down Down Return");
     j.WaitForQuiet();
     j.Screenshot("first-page-" + tag);
-    NextPage(j);
+    ASSERT_NO_FATAL_FAILURE(NextPage(j, language == Journey::English ? "Page:" : "ページ:"));
     j.Screenshot("continuing-page-" + tag);
     if (language == Journey::English) {
       ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
@@ -93,20 +112,25 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
 // trunk of 64 spans over many sheets, rows of one span): the normal view's Export > DXF writes
 // every page under the names the dialog proposes, each ending in ".dxf", and the checker holds
 // every page to the project. The format editor's sample names no format file: the normal view
-// asks for one first, in a question over the window, and its Cancel opens no view.
+// asks for one first, in a question over the window; "Set up a longitudinal view format file."
+// opens the project's information, where the Sanitary format is picked in the program's own file
+// chooser (the shipped format of the format folder), and OK goes on with the view, whose pages
+// the checker holds to the project and that format.
 TEST(ContinuingPagesJourney, TheExportWritesEveryPageOfTheSampleAndTheGeneratedProjectsAsTheyHoldThem) {
   constexpr const char* kEvery =
       "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes";
   const struct {
     fs::path source;
     const char* name;
-    size_t pages;  // 0: the view asks for a format file first
-    const char* enforced;
+    size_t pages;
+    bool asksForFormat;  // the project names no format file
   } cases[] = {
-      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/sample/sample.hxx", "サンプル.hxx", 5, kEvery},
-      {fs::path(DW_SOURCE_DIR) / "support/drawsample.hxf", "drawsample.hxf", 0, ""},
-      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/pass/pass.hxx", "pass.hxx", 20, kEvery},
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/sample/sample.hxx", "サンプル.hxx", 5, false},
+      {fs::path(DW_SOURCE_DIR) / "support/drawsample.hxf", "drawsample.hxf", 2, true},
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/pass/pass.hxx", "pass.hxx", 20, false},
   };
+  // The shipped format in the started program's format folder.
+  const fs::path shippedFormat = fs::path(Journey::ProgramFolder()).parent_path() / "share/drainwright/form/sample.hxd";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source.filename().string());
     const fs::path folder = fs::path(DW_TEST_OUT) / ("export-" + c.source.stem().string());
@@ -116,48 +140,80 @@ TEST(ContinuingPagesJourney, TheExportWritesEveryPageOfTheSampleAndTheGeneratedP
     fs::copy_file(c.source, project);
 
     Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "export-" + c.source.stem().string(), {},
-              c.pages == 0 ? Journey::AccessibilityBus : Journey::NoBus);
-    ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+              c.asksForFormat ? Journey::AccessibilityBus : Journey::NoBus);
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
     // Longitudinal section drawing > View, as above.
     j.Focus(j.Largest());
     j.Keys("F10 Left Left Left Left Down Down Return");
     j.WaitForQuiet();
     j.Screenshot("view");
-    if (c.pages == 0) {
+    fs::path format;  // the format the checker reads the bands from: the project's own
+    if (c.asksForFormat) {
       const ShownWindow question = j.WaitForWindow("Confirm Longitudinal Format File", 30s);
       ASSERT_TRUE(question) << j.WindowTitles();
       EXPECT_EQ(j.Top().id, question.id) << "the question stands under another window: " << j.WindowTitles();
-      const dw::test::ShownControl cancel =
-          j.WaitForControl("push button", "Cancel", "Confirm Longitudinal Format File", 30s);
-      ASSERT_TRUE(cancel) << "no Cancel button in the question";
-      j.Click(cancel);
-      EXPECT_TRUE(j.WaitUntilGone("Confirm Longitudinal Format File", 30s)) << j.WindowTitles();
+      const ShownControl setUp = j.WaitForControl("push button", "Set up a longitudinal view format file.",
+                                                  "Confirm Longitudinal Format File", 30s);
+      ASSERT_TRUE(setUp) << "no command to set up the format file in the question";
+      j.Click(setUp);
+      const ShownWindow info = j.WaitForWindow("Edit Project Information", 30s);
+      ASSERT_TRUE(info) << j.WindowTitles();
+      // The Sanitary row of the longitudinal formats comes first: the topmost browse button.
+      ShownControl browse;
+      j.Until([&] {
+        for (const ShownControl& control : j.Controls("Edit Project Information"))
+          if (control.role == "push button" && control.name == "..." && (!browse || control.y < browse.y))
+            browse = control;
+        return static_cast<bool>(browse);
+      }, "", 30s);
+      ASSERT_TRUE(browse) << "no browse button in the project's information";
+      j.Click(browse);
+      const ShownWindow chooser =
+          j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != info.id; }, 30s);
+      ASSERT_TRUE(chooser) << "no file chooser for the format; " << j.WindowTitles();
+      // The path typed into the chooser's location entry, which a click in its middle opens.
       j.WaitForQuiet();
-      EXPECT_EQ(j.Top().id, j.Largest().id) << j.WindowTitles();
-    } else {
-      ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
-      const std::vector<fs::path> roots = {j.Home(), j.Home() / "Documents"};
-      j.WaitForFilesWritten(roots, ".dxf", c.pages, 120s);
-      std::vector<fs::path> written;
-      for (const fs::path& root : roots)
-        if (fs::exists(root))
-          for (const auto& entry : fs::directory_iterator(root))
-            if (entry.path().filename().string().find("Longitudinal Section") != std::string::npos)
-              written.push_back(entry.path());
-      ASSERT_EQ(written.size(), c.pages) << j.WindowTitles();
-      std::vector<std::pair<int, fs::path>> numbered;
-      for (const fs::path& page : written) {
-        EXPECT_EQ(page.extension(), ".dxf") << page;
-        EXPECT_EQ(page.filename().string().rfind(project.stem().string() + "(", 0), 0u) << page;
-        const std::string stem = page.stem().string();
-        numbered.emplace_back(std::stoi(stem.substr(stem.find_last_not_of("0123456789") + 1)), page);
+      j.Focus(chooser);
+      j.Click(chooser, chooser.width / 2, chooser.height / 2);
+      j.Type(shippedFormat.string());
+      j.Keys("Return");
+      ASSERT_TRUE(j.WaitUntilClosed(chooser)) << j.WindowTitles();
+      // The sample's project has no name, and OK waits for one.
+      const ShownControl name = ControlRightOf(j, "text", "Project name:", "Edit Project Information");
+      ASSERT_TRUE(name) << "no project name box";
+      j.Click(name);
+      j.Type("drawsample");
+      const ShownControl ok = j.WaitForControl("push button", "OK", "Edit Project Information", 30s);
+      ASSERT_TRUE(ok) << "no OK in the project's information";
+      j.Click(ok);
+      ASSERT_TRUE(j.WaitUntilGone("Edit Project Information", 30s)) << j.WindowTitles();
+      j.WaitForQuiet();
+      j.Screenshot("view-with-the-chosen-format");
+      format = shippedFormat;
     }
-    const std::string report = dw::test::CheckSectionPages(project, "OUTPROFILE", numbered, c.enforced);
+    ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
+    const std::vector<fs::path> roots = {j.Home(), j.Home() / "Documents"};
+    j.WaitForFilesWritten(roots, ".dxf", c.pages, 120s);
+    std::vector<fs::path> written;
+    for (const fs::path& root : roots)
+      if (fs::exists(root))
+        for (const auto& entry : fs::directory_iterator(root))
+          if (entry.path().filename().string().find("Longitudinal Section") != std::string::npos)
+            written.push_back(entry.path());
+    ASSERT_EQ(written.size(), c.pages) << j.WindowTitles();
+    std::vector<std::pair<int, fs::path>> numbered;
+    for (const fs::path& page : written) {
+      EXPECT_EQ(page.extension(), ".dxf") << page;
+      EXPECT_EQ(page.filename().string().rfind(project.stem().string() + "(", 0), 0u) << page;
+      const std::string stem = page.stem().string();
+      numbered.emplace_back(std::stoi(stem.substr(stem.find_last_not_of("0123456789") + 1)), page);
+    }
+    const std::string report = dw::test::CheckSectionPages(project, "OUTPROFILE", numbered, kEvery, format);
     EXPECT_EQ(report.find("values    enforced texts compared: 0,"), std::string::npos) << report;
     EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
     EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
-    }
     j.Signal(SIGTERM);
     if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
       std::printf("at the end: %s\n", j.MessageBoxText(box).c_str());

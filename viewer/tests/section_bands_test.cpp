@@ -709,9 +709,24 @@ TEST_F(ShippedSample, DesignedAndLaidOutItShowsItsValuesOnEveryPage) {
     ASSERT_EQ(engine.CalcScan(&store, web, L""), 0) << web;
     areas.push_back({web, 0, 0});
   }
-  EXPECT_GE(LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges), 4);
+  const int32_t pages = LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges);
+  EXPECT_GE(pages, 4);
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
   EXPECT_GT(Compared("spans"), 0) << lastReport;
+  // The shipped format's title is the format's own text on every page: no page number of the
+  // first page stands on the others.
+  for (int32_t p = 1; p <= pages; ++p) {
+    const fs::path dxf = folder / "sample" / ("page" + std::to_string(p) + ".dxf");
+    int status = -1;
+    const std::string titles = dw::test::CommandOutputAndStatus(
+        std::string(DW_PYTHON3) +
+            " -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1], encoding='cp932'); "
+            "print('|'.join(t.dxf.text for t in d.modelspace().query('TEXT') if 'PROFILE' in t.dxf.text))\" '" +
+            dxf.string() + "'",
+        status);
+    EXPECT_EQ(status, 0) << titles;
+    EXPECT_EQ(titles, "PROFILE\n") << "page " << p;
+  }
   // With DW_WRITE_SAMPLE set, the designed and laid-out sample is written there, its format named
   // as the format folder holds it (drawing/tests/data/sample/sample.hxx, which the journeys of
   // Ravid and DrainWright open).

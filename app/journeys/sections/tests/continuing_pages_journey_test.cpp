@@ -47,6 +47,47 @@ void NextPage(Journey& j, const std::string& caption) {
   j.WaitForQuiet();
 }
 
+// The drawing area of the view: the largest panel under the Page box's bar, as wide as the bar.
+ShownControl DrawingArea(Journey& j, const std::string& caption) {
+  const ShownControl box = ControlRightOf(j, "combo box", caption);
+  ShownControl area;
+  if (!box) return area;
+  for (const ShownControl& c : j.Controls())
+    if (c.role == "panel" && c.y >= box.y + box.height && c.x <= box.x && c.x + c.width >= box.x + box.width &&
+        (!area || c.width * c.height > area.width * area.height))
+      area = c;
+  return area;
+}
+
+// Zoom (the second item of the view's context menu) and a box drawn from corner to corner over
+// the lower left of the page the view fits into its drawing area (the page's height nine tenths
+// of the area's, A3 across, in the middle): the band block under the rows on the left of the
+// page fills the view.
+void ZoomIntoTheBands(Journey& j, const std::string& caption) {
+  const ShownControl area = DrawingArea(j, caption);
+  ASSERT_TRUE(area) << "no drawing area under the page box; " << j.WindowTitles();
+  const ShownWindow screen;
+  const double h = area.height * 0.9, w = h * 420.0 / 297.0;
+  const double left = area.x + (area.width - w) / 2, top = area.y + (area.height - h) / 2;
+  const int cx = area.x + area.width / 2, cy = area.y + area.height / 2;
+  j.Focus(j.Largest());
+  j.Click(screen, cx, cy);
+  j.Keys("Escape");
+  j.WaitForQuiet();
+  const std::vector<ShownWindow> before = j.Windows();
+  j.Click(screen, cx, cy, 3);
+  const ShownWindow menu = j.WaitForNewWindow(before, 30s);
+  ASSERT_TRUE(menu) << "no context menu; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Keys("Down Down Return");
+  ASSERT_TRUE(j.WaitUntilClosed(menu)) << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Click(screen, static_cast<int>(left + 0.02 * w), static_cast<int>(top + 0.56 * h));
+  j.MoveTo(screen, static_cast<int>(left + 0.3 * w), static_cast<int>(top + 0.8 * h));
+  j.Click(screen, static_cast<int>(left + 0.44 * w), static_cast<int>(top + 0.99 * h));
+  j.WaitForQuiet();
+}
+
 TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEverySheetOfTheTrunk) {
   for (const Journey::Language language : {Journey::English, Journey::Japanese}) {
     const std::string tag = language == Journey::English ? "en" : "ja";
@@ -70,6 +111,9 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
     j.Screenshot("first-page-" + tag);
     ASSERT_NO_FATAL_FAILURE(NextPage(j, language == Journey::English ? "Page:" : "ページ:"));
     j.Screenshot("continuing-page-" + tag);
+    // The continuing rows' band block larger, where its values can be read.
+    ASSERT_NO_FATAL_FAILURE(ZoomIntoTheBands(j, language == Journey::English ? "Page:" : "ページ:"));
+    j.Screenshot("continuing-page-bands-" + tag);
     if (language == Journey::English) {
       ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
       // The run is done when its last page is written, into the home folder the dialog proposes.

@@ -14,14 +14,16 @@
 namespace dw::test {
 
 // `pages` pairs each page number with its file; `enforce` names the checks that fail the run
-// ("values,drops,…"), the checker's own choice when empty.
+// ("values,drops,…"), the checker's own choice when empty; `format`, when given, is the format
+// file the pages were drawn with (a project that names none carries only a stand-in format).
 inline std::string CheckSectionPages(const std::filesystem::path& project, const std::string& group,
                                      const std::vector<std::pair<int, std::filesystem::path>>& pages,
-                                     const std::string& enforce = {}) {
+                                     const std::string& enforce = {}, const std::filesystem::path& format = {}) {
   std::string command = "/usr/bin/python3 '" +
                         (std::filesystem::path(DW_SOURCE_DIR) / "drawing/tests/sections/check_section_bands.py").string() +
                         "' '" + project.string() + "' " + group;
   if (!enforce.empty()) command += " --enforce=" + enforce;
+  if (!format.empty()) command += " '--format=" + format.string() + "'";
   for (const auto& [number, file] : pages) command += " " + std::to_string(number) + "='" + file.string() + "'";
   const std::string report = CommandOutput(command + " 2>&1; echo \"exit $?\"");
   std::printf("%s", report.c_str());

@@ -5,7 +5,10 @@
 // references at the format being edited, so the format kept here only stands in until then.
 //
 // Its stand-in format's first three bands show the planned ground, the invert and the running
-// distance at every manhole (the fixture's bands are blank ones with those titles).
+// distance at every manhole (the fixture's bands are blank ones with those titles); in place of
+// the fixture's last, blank band it has, as the shipped sample's format does, a span-length band
+// (単距離) and a pipe-size band (管径), which a designed network's drawing shows. The two take
+// the blank band's room, so that the upper tier's manhole numbers stay inside the sheet.
 //
 // Both webs carry what a project of the main program carries for its drawing: the digit records
 // of the shipped defaults (support/zudata_default.txt beside the sample), the sizes the sections
@@ -194,6 +197,46 @@ void ShowTheBandsValues(CObjectManager& store) {
   }
 }
 
+// The span-length and pipe-size bands as the shipped sample's format has them, in place of the
+// blank band after the others.
+void PutSpanLengthAndSizeBandsForTheBlankOne(CObjectManager& store) {
+  dw::IdList ids;
+  store.GetDrawbeltdatIdList(ids, true);
+  int32_t order = 0;
+  for (int32_t id : ids) {
+    const CDrawbeltdat* band = store.GetDrawbeltdatObjectOriginal(id);
+    if (band == nullptr) continue;
+    if (band->GetSubAttribute(L"dbdtltext") == L"空欄\\nBlank") {
+      order = band->GetSubAttributeInt(L"order", 0) - 1;
+      store.DeleteDrawbeltdatObject(id);
+      break;
+    }
+  }
+  const struct {
+    const wchar_t *type, *title, *flag, *zeroManhole;
+  } kinds[] = {{L"7", L"単距離", nullptr, L"0"}, {L"3", L"管径", L"2", L"1"}};
+  for (const auto& kind : kinds) {
+    CDrawbeltdat* band = dw::drawing::test::AddBelt(
+        store, {{L"order", std::to_wstring(++order).c_str()}, {L"dbdtype", kind.type}, {L"dbddrawmode", L"2"},
+                {L"dbddathi", L"5"}, {L"dbdgaphi", L"0"}, {L"dbdtltext", kind.title}, {L"dbdtldir", L"0"},
+                {L"dbdtlvtr", L"0"}, {L"dbdtlname", L"IPAGothic"}, {L"dbdbtlsize", L"2.5"}, {L"dbdtllgap", L"3.5"},
+                {L"dbdtlhpos", L"1"}, {L"dbddtvtr", L"0"}, {L"dbddtname", L"IPAGothic"}, {L"dbdbdtsize", L"2.5"},
+                {L"dbddtlgap", L"3.5"}, {L"dbddtdir", L"0"}, {L"dbddtmline", L"1"}, {L"dbddtumline", L"1"},
+                {L"dbddtcline", L"1"}, {L"dbdgcin", L"0"}, {L"dbdkdin", L"0"}, {L"drawcodezeromhole", kind.zeroManhole},
+                {L"drawcodezeromholebeltline", L"1"}, {L"drawcodezeromholebeltedgeline", L"1"},
+                {L"sumcodezeromholemode", L"0"}, {L"drawcodezeromholebeltinteritemline", L"1"},
+                {L"drawcodezeromholebeltedgeinteritemline", L"1"}});
+    if (kind.flag != nullptr) band->WriteSubAttribute(L"dbdflg1", kind.flag);
+    for (const wchar_t* line : {L"dbdtlbline", L"dbdtltline", L"dbdtllline", L"dbdtlrline", L"dbdbkbline", L"dbdbktline",
+                                L"dbddtbline", L"dbddttline", L"dbddtlline", L"dbddtrline"})
+      band->WriteSubAttribute(line, L"1");
+    for (int i = 1; i <= 4; ++i) {
+      band->WriteSubAttribute(L"dbddtfig" + std::to_wstring(i), L"0");
+      band->WriteSubAttribute(L"dbddtfigmode" + std::to_wstring(i), L"0");
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,6 +255,7 @@ int main(int argc, char** argv) {
   GiveEverySpanAnAreaSet(store);
   NumberAsTheGridsDo(store);
   ShowTheBandsValues(store);
+  PutSpanLengthAndSizeBandsForTheBlankOne(store);
   PlaceInTheFormatsRoom(store, w.group);
   // The header names the data version the file is written in, as every save of a project does.
   CFileProfile header = store.GetProfileObject();

@@ -239,8 +239,9 @@ TEST_F(DescribeBandTest, ABlockWiderThanItsRunIsStacked) {
     int32_t arrangement;
   } const cases[] = {
       {"run 20 wide, block 21: stacked", L"10", L"1", L"2", 9, 1},
-      // The route number's 6 mm, wider than the 4 the format gives it, is its own room.
-      {"run 60 wide: one row", L"30", L"1", L"2", 23, 2},
+      // The route number's 6 mm, wider than the 4 the format gives it, is its own room with the
+      // 1 mm margin clear either side: 8.
+      {"run 60 wide: one row", L"30", L"1", L"2", 25, 2},
       {"route number alone: no margins", L"30", L"0", L"0", 4, 2},
   };
   for (const Case& c : cases) {
@@ -254,6 +255,16 @@ TEST_F(DescribeBandTest, ABlockWiderThanItsRunIsStacked) {
     ASSERT_TRUE(belt->Draw(Rows(), 0, 0, out)) << c.what;
     EXPECT_DOUBLE_EQ(c.width, belt->GetLastBlockWidth()) << c.what;
     EXPECT_EQ(c.arrangement, belt->GetLastArrangement()) << c.what;
+    // In one row the pipe size starts a margin (1 mm) right of the route number's end: both
+    // texts stand centred on their x.
+    double number = 0, size = 0;
+    for (const auto& entity : out)
+      if (const auto* text = dynamic_cast<const CProfileEntText*>(entity.get())) {
+        if (text->GetText() == L"123") number = text->GetInsPosX();
+        if (text->GetText() == L"6000") size = text->GetInsPosX();
+      }
+    if (c.arrangement == 2 && *c.section == L'1')
+      EXPECT_NEAR(1, (size - 8.0 / 2) - (number + 6.0 / 2), 1e-9) << c.what;
     RemoveBelts(store);
   }
 }

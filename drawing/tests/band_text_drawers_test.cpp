@@ -195,6 +195,33 @@ TEST_F(TextDrawerTest, ManholeInformationTemplates) {
   EXPECT_TRUE(text.empty());
 }
 
+// A manhole whose text comes out empty still holds its place: the next manhole's text is pushed
+// clear of the empty one at 100, not measured against the short text at 40 before it. The long
+// third text (161 mm wide) stands 60 mm after the empty text, so it moves right; against the
+// first text it would have had room at 160.
+TEST_F(TextDrawerTest, AnEmptyManholeTextIsThePreviousTextOfTheNext) {
+  const std::wstring texts[] = {L"1", L"", std::wstring(80, L'9'), L"2"};
+  const struct {
+    int type;
+    const wchar_t* key;  // the node value the band writes
+    Attributes band;
+  } bands[] = {{32, L"mholeno", {}}, {47, L"ndcommentf", {{L"dbdftext1", L"[M:NCOMMENT]"}}}};
+  for (const auto& b : bands) {
+    SCOPED_TRACE(b.type);
+    for (size_t i = 0; i < 4; ++i) WriteAll(Node(i), {{L"mholeno", L""}, {L"ndcommentf", L""}, {b.key, texts[i].c_str()}});
+    RemoveBelts(store);
+    Band(b.type, b.band);
+    BandPage page;
+    ASSERT_TRUE(Draw(page));
+    // The empty text draws nothing; the three others stand in order.
+    ASSERT_EQ((Strings{texts[0], texts[2], texts[3]}), Texts(page));
+    const std::vector<double> xs = TextXs(page);
+    EXPECT_DOUBLE_EQ(40, xs[0]);
+    EXPECT_GT(xs[1], 180 - 1e-6) << "placed against the empty text at 100";
+    EXPECT_GT(xs[2], xs[1] + 80) << "the last one clear of the long one";
+  }
+}
+
 TEST_F(TextDrawerTest, SpanNumbersEachSpanAndAttributeRunsByStoredValue) {
   for (size_t i = 0; i < 3; ++i) SpanKey(i, L"spno", i < 2 ? L"7" : L"");
   Band(43, {{L"dbdftext1", L"("}, {L"dbdatext1", L")"}});

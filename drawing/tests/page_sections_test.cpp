@@ -124,6 +124,25 @@ TEST_F(SectionQueryTest, SectionTextsComeFromTheSectionBesideThePagesSupportFile
   EXPECT_FALSE(page.GetSecRecText(L"P999", markFile, plane, mark));
 }
 
+// A section without a plane text shows the record's size in mm, as the pipe-size band, the
+// conduit band and the leaders print it: a pipe's and an egg's diameter, a box's width x height.
+TEST_F(SectionQueryTest, ASectionWithoutAPlaneTextShowsItsSize) {
+  Catalogue();
+  for (const wchar_t* key : {L"KP", L"KB", L"KE"})
+    store.GetSectionObjectOriginal(store.GetSectionId(key))->WriteSubAttribute(L"seplanetext", L"");
+  CProfileDrawPage page(&store);
+  page.SetProgressDlgDisp(false);
+  ASSERT_TRUE(page.CreatePageProfile(&store, w.group, 1, L"", L"", L"/sup", nullptr, false));
+  const struct {
+    const wchar_t *name, *plane;
+  } cases[] = {{L"P300", L"300"}, {L"B2015", L"2000x1500"}, {L"E600", L"600"}};
+  for (const auto& c : cases) {
+    std::wstring markFile, plane, mark;
+    ASSERT_TRUE(page.GetSecRecText(c.name, markFile, plane, mark));
+    EXPECT_EQ(c.plane, plane) << std::string(c.name, c.name + wcslen(c.name));
+  }
+}
+
 TEST_F(SectionQueryTest, AManholeInsideARouteOrAtItsBoundary) {
   CProfileDrawPage page(&store);
   const auto upperOf = [&](int32_t span) { return static_cast<int32_t>(store.GetSpanObjectOriginal(span)->GetUpperNodeId()); };

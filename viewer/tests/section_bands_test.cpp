@@ -60,8 +60,7 @@ TEST_F(SectionBands, EveryManholeOfEveryPageShowsTheProjectsValues) {
   } cases[] = {{DW_PROFILE_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
                {DW_PROFILE3_FIXTURE, "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"},
                // The format editor's designed two-web sample as shipped.
-               // (Its stand-in format has no pipe-size or span-length band.)
-               {DW_SUPPORT_SOURCE "/drawsample.hxf", "values,drops,changes,distance,chainage,titles,leaders,overlap,frame,marks"}};
+               {DW_SUPPORT_SOURCE "/drawsample.hxf", "values,drops,changes,presence,distance,chainage,spans,titles,leaders,overlap,frame,marks"}};
   for (const auto& [fixture, enforced] : cases) {
     const fs::path source(fixture);
     const fs::path out = folder / source.stem();
@@ -319,7 +318,7 @@ double Cm(double v) { return std::round(v * 100.0) / 100.0; }
 
 // The checker's checks but the lines through the range-value rows' texts.
 constexpr const char* kEveryCheckButRanges =
-    "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,lines,marks";
+    "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,lines,marks,routes";
 
 // Networks made for the section checker inside the three-page project: routes of D600 at 1 per
 // mille, the ground over each manhole its outgoing invert plus the pipe (0.66 m outside) and a
@@ -653,7 +652,8 @@ TEST_F(GeneratedNetworks, TwoDesignedWebsLaidOutTogetherShowTheProjectsValuesOnE
   // Lines through texts are counted, not enforced: the leader of the pipe beyond a row's end
   // (at a drop) can print its invert over the row's last pipe.
   const int32_t pages = LayOutWriteAndCheck("twowebs", {{north, 0, 0}, {south, 0, 0}},
-                                            "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+                                            "values,drops,changes,presence,titles,leaders,distance,chainage,spans,"
+                                            "overlap,frame,marks,routes");
   EXPECT_GE(pages, 4);
   // North's trunk is drawn on three sheets (the rows the layout made, as saved), and the checker
   // compared drops and change points.
@@ -709,9 +709,33 @@ TEST_F(ShippedSample, DesignedAndLaidOutItShowsItsValuesOnEveryPage) {
     ASSERT_EQ(engine.CalcScan(&store, web, L""), 0) << web;
     areas.push_back({web, 0, 0});
   }
-  EXPECT_GE(LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges), 4);
+  const int32_t pages = LayOutWriteAndCheck("sample", areas, kEveryCheckButRanges);
+  EXPECT_GE(pages, 4);
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
   EXPECT_GT(Compared("spans"), 0) << lastReport;
+  // The shipped format's title is the format's own text on every page: no page number of the
+  // first page stands on the others.
+  for (int32_t p = 1; p <= pages; ++p) {
+    const fs::path dxf = folder / "sample" / ("page" + std::to_string(p) + ".dxf");
+    int status = -1;
+    const std::string titles = dw::test::CommandOutputAndStatus(
+        std::string(DW_PYTHON3) +
+            " -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1], encoding='cp932'); "
+            "print('|'.join(t.dxf.text for t in d.modelspace().query('TEXT') if 'PROFILE' in t.dxf.text))\" '" +
+            dxf.string() + "'",
+        status);
+    EXPECT_EQ(status, 0) << titles;
+    EXPECT_EQ(titles, "PROFILE\n") << "page " << p;
+  }
+  // With DW_WRITE_SAMPLE set, the designed and laid-out sample is written there, its format named
+  // as the format folder holds it (drawing/tests/data/sample/sample.hxx, which the journeys of
+  // Ravid and DrainWright open).
+  if (const char* fixture = std::getenv("DW_WRITE_SAMPLE")) {
+    for (const wchar_t* key : {L"drawforms", L"drawformr"}) project->WriteSubAttribute(key, L"sample.hxd");
+    std::wstring error;
+    ASSERT_TRUE(dw::SavePipeDataFile(store, platform::text::FromUtf8(fixture), 16, error)) << platform::text::ToUtf8(error);
+    std::printf("written: %s\n", fixture);
+  }
 
   // A project whose digit records hold the slope's digits only (as an older program wrote
   // them): the viewer takes the others from the shipped defaults, so that levels and inverts
@@ -760,7 +784,8 @@ TEST_F(GeneratedNetworks, ATreeOfThreeTributaryLevelsInFourDigitLevelsShowsItsVa
   // Lines through texts are counted, not enforced: a pipe's leader over the next pipe down the
   // hillside.
   const int32_t pages = LayOutWriteAndCheck(
-      "hillside", {{web, 0, 0}}, "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+      "hillside", {{web, 0, 0}},
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes");
   EXPECT_GE(pages, 4);
   EXPECT_GT(Compared("drops"), 0) << lastReport;
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
@@ -795,10 +820,15 @@ TEST_F(GeneratedNetworks, AHighPassOfLongAndShortSpansAfterAnotherWebShowsItsVal
         groundAt(p21[1]));
   const int32_t pages = LayOutWriteAndCheck(
       "pass", {{valley, 0, 0}, {web, 0, 0}},
-      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes");
   EXPECT_GE(pages, 6);
   EXPECT_GT(Compared("drops"), 0) << lastReport;
   EXPECT_GT(Compared("chainage"), 0) << lastReport;
+  // With DW_WRITE_PASS set, the laid-out project is also written there (drawing/tests/data/pass).
+  if (const char* fixture = std::getenv("DW_WRITE_PASS")) {
+    fs::copy_file(lastProject, fixture, fs::copy_options::overwrite_existing);
+    std::printf("written: %s\n", fixture);
+  }
 }
 }  // namespace
 }  // namespace dw::viewer::test

@@ -277,3 +277,88 @@ TEST_F(SectionPages, AnExportStopsAtAPageThatCannotBeBuiltAndThePaneSaysWhereAnd
 
 }  // namespace
 }  // namespace dw::doc::test
+
+namespace dw::doc::test {
+namespace {
+
+// Every page of the projects an engineer meets first and of the generated networks, as the
+// section view's export loop writes them under the names its dialog proposes: each file's name
+// ends in ".dxf" (a dot in the project's name or a Japanese one included), and the checker holds
+// every page to the project, the running distance going on along the flow path on every sheet,
+// the pipe sizes and every span's length among its checks.
+TEST_F(SectionPages, TheExportLoopWritesEveryPageOfTheShippedAndGeneratedProjectsAsTheyHoldThem) {
+  CScriptedUserInterface ui;
+  CUserInterfaceScope uiScope{ui};
+  constexpr const char* kEvery =
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes";
+  const struct {
+    fs::path source;
+    const char* name;      // the project's file name here
+    const wchar_t* base;   // the base name the dialog proposes for it
+    const char* enforced;
+    int32_t pages;
+  } cases[] = {
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/sample/sample.hxx", "サンプル.hxx",
+       L"サンプル(汚水) - 縦断図", kEvery, 5},
+      // The format editor's designed sample as shipped.
+      {fs::path(DW_SUPPORT_DIR) / "drawsample.hxf", "drawsample.hxf", L"drawsample(Sanitary) - Longitudinal Section",
+       kEvery, 0},
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", "hill.v2.hxx",
+       L"hill.v2(Hillside) - Longitudinal Section", kEvery, 13},
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/pass/pass.hxx", "峠.2024.hxx", L"峠.2024(Valley) - 縦断図",
+       kEvery, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source.filename().string());
+    const fs::path out = folder / c.source.stem();
+    fs::create_directories(out);
+    const fs::path project = out / fs::u8path(c.name);
+    fs::copy_file(c.source, project, fs::copy_options::overwrite_existing);
+    auto store = std::make_unique<CObjectManager>();
+    std::wstring message;
+    ASSERT_TRUE(dw::CreatePipeObjectFromFile(*store, TextFromPath(project), message, false)) << platform::text::ToUtf8(message);
+    CHxDoc doc(settings, &window);
+    doc.SetObjectManager(std::move(store));
+    CDocumentPages pages(doc, support);
+    outputs::SectionExportRequest request;
+    request.path = TextFromPath(out);
+    request.baseName = c.base;
+    request.extension = outputs::SectionOutputExtension(outputs::SectionOutputKind::Dxf);
+    request.firstPage = 1;
+    request.lastPage = pages.PageCount();
+    if (c.pages != 0) EXPECT_EQ(request.lastPage, c.pages);
+    ASSERT_GT(request.lastPage, 0);
+    window.lines.clear();
+    const outputs::SectionExportResult result = outputs::WriteSectionOutputFiles(pages, request, L"", {});
+    for (const auto& line : window.lines) std::printf("the pane: %s\n", platform::text::ToUtf8(line.text).c_str());
+    EXPECT_TRUE(result.ok);
+    ASSERT_EQ(result.written.size(), static_cast<size_t>(request.lastPage));
+    std::vector<std::pair<int, fs::path>> numbered;
+    for (size_t i = 0; i < result.written.size(); ++i) {
+      const fs::path file = PathFromText(result.written[i]);
+      EXPECT_EQ(file.filename(), PathFromText(c.base + std::to_wstring(i + 1) + L".dxf")) << file;
+      EXPECT_TRUE(fs::exists(file)) << file;
+      numbered.emplace_back(static_cast<int>(i) + 1, file);
+    }
+    std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + project.string() +
+                          "' OUTPROFILE --enforce=" + c.enforced;
+    for (const auto& [page, file] : numbered) command += " " + std::to_string(page) + "='" + file.string() + "'";
+    int status = -1;
+    const std::string said = dw::test::CommandOutputAndStatus(command, status);
+    std::printf("%s: %d pages\n%s", c.name, request.lastPage, said.c_str());
+    EXPECT_EQ(status, 0) << said;
+    // Each of these checks compared texts on the pages (a line "<check> enforced texts compared: <n>,").
+    const std::string lines = "\n" + said;
+    for (const std::string check : {"values", "presence", "distance", "chainage", "spans", "routes"}) {
+      if (std::string(c.enforced).find(check) == std::string::npos) continue;
+      const std::size_t line = lines.find("\n" + check + " ");
+      ASSERT_NE(line, std::string::npos) << check << "\n" << said;
+      const std::size_t count = lines.find("texts compared: ", line);
+      ASSERT_NE(count, std::string::npos) << check << "\n" << said;
+      EXPECT_GT(std::atoi(lines.c_str() + count + 16), 0) << check << "\n" << said;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dw::doc::test

@@ -342,8 +342,10 @@ int CBeltDescribe::DrawPosition(double, double x, double, const Items& items, En
     if (s.dbdrttype != 0 || sectionOn || distanceOn || slopeOn) {
       wr = vertical || lines.size() < 2 ? std::max(wr, fw) : fw;
       // A route number wider than the room the format gives it takes its own width: the parts
-      // beside it move along instead of printing over it.
-      if (!vertical) wr = std::max(wr, longest);
+      // beside it move along instead of printing over it. Without a frame the room keeps the
+      // margin clear on either side of the number, so that a number as wide as the room does not
+      // run into the pipe size beside it ("T-1-1" "600" read "T-1-1600").
+      if (!vertical) wr = std::max(wr, longest + (s.dbdrttype == 0 ? 2 * q : 0));
       hr = std::max(stackedHeight, fh);
     } else {
       hr = stackedHeight;

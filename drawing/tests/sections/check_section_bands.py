@@ -43,14 +43,21 @@ layout row of the page:
             only, above the datum line where those rows start), not under "overlap";
   marks     the scale symbol (the lines of its pen) and the elevation marks (the lines of
             theirs) of each tier stand apart: no segment of the one crosses or touches a
-            segment of the other.
+            segment of the other;
+  routes    every span of every web the group lays out whole (an area of the web with no first
+            and last route) stands in exactly one row of the group, and every row's page is
+            among the pages given, so that with the checks above every route is drawn.
 
-usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] <page>=<file.dxf>...
+usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] [--format=<file.hxd>]
+                              <page>=<file.dxf>...
 
-Every check is run and its counts printed; the ones named by --enforce (default: all but "lines"
-and "ranges")
-make the exit status 1 when they found a mismatch (or, but for "drops" and "changes", compared
-nothing).
+With --format the drawing format (its bands, range-value rows and pens) is read from that format
+file, the one the pages were drawn with, instead of the project's own format records.
+
+Every check is run and its counts printed; the ones named by --enforce (default: all but "lines",
+"ranges" and "routes", the last of which needs every page of the group given)
+make the exit status 1 when they found a mismatch (or, but for "drops", "changes" and "routes",
+compared nothing).
 """
 import re
 import sys
@@ -58,7 +65,7 @@ import sys
 import ezdxf
 
 CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "chainage", "spans", "overlap",
-          "frame", "lines", "ranges", "marks")
+          "frame", "lines", "ranges", "marks", "routes")
 TOL = 0.01
 
 
@@ -86,27 +93,33 @@ def fixed(value, digits):
     return "%.*f" % (digits, rounded if value >= 0 else -rounded)
 
 
+def read_text(path):
+    raw = open(path, "rb").read()
+    # The viewer keeps a project in the code page it was read in; the main program writes
+    # UTF-16 with its byte-order mark.
+    return raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("cp932")
+
+
 class Project:
-    def __init__(self, path):
-        raw = open(path, "rb").read()
-        # The viewer keeps a project in the code page it was read in; the main program writes
-        # UTF-16 with its byte-order mark.
-        text = raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("cp932")
+    def __init__(self, path, format_path=None):
+        text = read_text(path)
+        form = read_text(format_path) if format_path else text
         self.spans = {i: dict(a, **h) for i, h, a in records(text, "span")}
         self.nodes = {i: a for i, _, a in records(text, "node")}
         self.routes = {i: dict(a, **h) for i, h, a in records(text, "route")}
         self.groups = {a.get("parangname"): i for i, _, a in records(text, "profilearang")}
         self.layouts = [dict(a, **h) for _, h, a in records(text, "profilelayout")]
-        self.format = records(text, "drawformdat")[0][2]
-        self.bands = [a for _, _, a in records(text, "drawbeltdat")]
+        self.areas = [dict(a, **h) for _, h, a in records(text, "profilearea")]
+        self.format = records(form, "drawformdat")[0][2]
+        self.bands = [a for _, _, a in records(form, "drawbeltdat")]
         # The range-value rows stand over a tier's band block from "dlvgap", one row per item.
-        self.range_height = sum(num(a.get("dsiddathi")) for _, _, a in records(text, "drawsecinfodat"))
+        self.range_height = sum(num(a.get("dsiddathi")) for _, _, a in records(form, "drawsecinfodat"))
         self.pipes = records(text, "pipe")
         self.boxes = records(text, "cbox")
         self.figs = records(text, "drawfig")
         self.changes = [a for _, _, a in records(text, "glchange")]
         self.pen_layers = {}
-        for _, _, a in records(text, "drawpendat"):
+        for _, _, a in records(form, "drawpendat"):
             self.pen_layers.setdefault(int(num(a.get("dpdtype"), -1)), a.get("dplayerdxf", ""))
         self.digits = self.figs[0][2] if self.figs else {}
 
@@ -408,19 +421,22 @@ class Page:
 
 
 def main(argv):
-    enforce = set(CHECKS) - {"lines", "ranges"}
+    enforce = set(CHECKS) - {"lines", "ranges", "routes"}
     pages = []
     args = []
+    format_path = None
     for a in argv[1:]:
         if a.startswith("--enforce="):
             enforce = set(filter(None, a[len("--enforce="):].split(",")))
+        elif a.startswith("--format="):
+            format_path = a[len("--format="):]
         elif "=" in a and a.split("=", 1)[0].isdigit():
             number, path = a.split("=", 1)
             pages.append((int(number), path))
         else:
             args.append(a)
     project_path, group_name = args
-    project = Project(project_path)
+    project = Project(project_path, format_path)
     group = project.groups[group_name]
     project.use_digits_of(group)
     counts = {c: [0, 0] for c in CHECKS}  # compared, mismatches
@@ -443,6 +459,26 @@ def main(argv):
     digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfdhfig"),
               8: project.digit("dfaddlenfig"), 7: project.digit("dfspanlenfig")}
     chainage = project.chainages(group)
+
+    # Every route of the webs laid out whole stands in the rows, each span in one row, and each
+    # row on a page given.
+    group_rows = [r for r in project.layouts if r.get("plrangid") == str(group)]
+    given = {number for number, _ in pages}
+    rows_of = {}
+    for r in group_rows:
+        verdict("routes", int(num(r.get("ploutpage"))) in given,
+                "row %s is on page %s, which was not given" % (r.get("order"), r.get("ploutpage")))
+        for sid in project.chain(int(r["ploutstspid"]), int(r["ploutendspid"])):
+            rows_of.setdefault(sid, []).append(r.get("order"))
+    whole = {a.get("pareawebid") for a in project.areas if a.get("parangid") == str(group)
+             and int(num(a.get("pareastrouteid"))) == 0 and int(num(a.get("pareaendrouteid"))) == 0}
+    for sid, span in sorted(project.spans.items()):
+        route = project.routes.get(int(num(span.get("routeid"))))
+        if route is None or route.get("webid") not in whole:
+            continue
+        verdict("routes", len(rows_of.get(sid, [])) == 1,
+                "span %s (no. %s) of route %s: in rows %s" % (sid, span.get("spno"), route.get("routenum"),
+                                                                rows_of.get(sid, [])))
 
     for number, path in pages:
         page = Page(path)
@@ -617,9 +653,9 @@ def main(argv):
         print("%-9s %-8s texts compared: %d, mismatches: %d" % (check, mark, compared, mismatches))
         for p in problems[check]:
             print("    " + p)
-        # A project may have no drops or change points on its rows: those two only fail on a
-        # mismatch.
-        if check in enforce and (mismatches or (not compared and check not in ("drops", "changes"))):
+        # A project may have no drops or change points on its rows, nor a web laid out whole:
+        # those three only fail on a mismatch.
+        if check in enforce and (mismatches or (not compared and check not in ("drops", "changes", "routes"))):
             failed = True
     return 1 if failed else 0
 

@@ -6,7 +6,9 @@
 //  - the hillside project (a trunk over many sheets, three levels of tributaries, four-digit
 //    levels): File > Output > DXF writes every page, and the section checker holds each to the
 //    project, the running distance going on along the flow path on every sheet among its
-//    checks; the continuing page 2 is shown (Ctrl+Right) and pictured in English and Japanese.
+//    checks; the continuing page 2 is shown (Ctrl+Right) and pictured in English and Japanese;
+//  - the designed shipped sample, the format editor's sample and the high pass project: every
+//    page written as DXF and held to the project the same way.
 #include <algorithm>
 #include <fstream>
 
@@ -36,7 +38,7 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
     Journey j("Ravid", {}, Journey::English, "quick-empty");
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     empty = DarkPixels(j.Screenshot("empty"), j.Refresh(main));
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
@@ -49,8 +51,9 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
     Journey j("Ravid", {"/q", (folder / source.filename()).string()}, Journey::English, "quick-" + source.stem().string());
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    // The page is drawn once the window holds it; no box comes over it meanwhile.
-    Journey::Settle(3s);
+    // The page is drawn once the window holds it and the program waits; no box comes over it
+    // meanwhile.
+    j.WaitForQuiet();
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
     main = j.Refresh(main);
     const long drawn = DarkPixels(j.Screenshot("page"), main);
@@ -109,12 +112,12 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
     // Page 2 goes on with the trunk that page 1 began.
     j.Focus(j.Largest());
     j.Keys("ctrl+Right");
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     j.Screenshot("continuing-page-" + tag);
     if (language == Journey::English) {
       const fs::path pages = folder / "pages";
@@ -124,11 +127,56 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
       for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".dxf") << file;
       const std::string report = dw::test::CheckSectionPages(
           folder / "hillside.hxx", "OUTPROFILE", dw::test::NumberedPages(files),
-          "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks");
+          "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes");
       EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
       EXPECT_EQ(report.find("spans     enforced texts compared: 0,"), std::string::npos) << report;
       EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
     }
+    EXPECT_TRUE(j.Alive()) << j.Stderr();
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+}
+
+// The designed shipped sample (under a Japanese folder and file name), the format editor's
+// sample as shipped and the high pass project (two webs, a trunk of 64 spans over many sheets,
+// rows of one span): File > Output > DXF writes every page, each name ending in ".dxf", and the
+// checker holds every page to the project.
+TEST(RavidContinuingPagesJourney, EveryPageOfTheSampleAndTheGeneratedProjectsIsWrittenAsTheProjectHoldsIt) {
+  constexpr const char* kEvery =
+      "values,drops,changes,presence,titles,leaders,distance,chainage,spans,overlap,frame,marks,routes";
+  const struct {
+    fs::path source;
+    const char* folder;
+    const char* name;
+    int pages;
+    const char* enforced;
+  } cases[] = {
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/sample/sample.hxx", "縦断-sample", "サンプル.hxx", 5, kEvery},
+      {fs::path(DW_SOURCE_DIR) / "support/drawsample.hxf", "drawsample", "drawsample.hxf", 2, kEvery},
+      {fs::path(DW_SOURCE_DIR) / "drawing/tests/data/pass/pass.hxx", "pass", "pass.hxx", 20, kEvery},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source.filename().string());
+    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-ravid-" + c.folder);
+    const fs::path project = folder / fs::u8path(c.name);
+    fs::copy_file(c.source, project, fs::copy_options::overwrite_existing);
+    Journey j("Ravid", {project.string()}, Journey::English, std::string("ravid-pages-") + c.source.stem().string());
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    j.WaitForQuiet();
+    EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
+    const fs::path pages = folder / "pages";
+    ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
+    const std::vector<fs::path> files = dw::test::WrittenPages(pages, c.pages, 120s);
+    ASSERT_EQ(files.size(), static_cast<size_t>(c.pages)) << j.WindowTitles();
+    for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".dxf") << file;
+    const std::string report =
+        dw::test::CheckSectionPages(project, "OUTPROFILE", dw::test::NumberedPages(files), c.enforced);
+    EXPECT_EQ(report.find("values    enforced texts compared: 0,"), std::string::npos) << report;
+    EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
+    EXPECT_EQ(report.find("routes    enforced texts compared: 0,"), std::string::npos) << report;
+    EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
     EXPECT_TRUE(j.Alive()) << j.Stderr();
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();

@@ -31,12 +31,15 @@ int32_t CCsvImport::ImportSIMA(CObjectManager& store) {
   m_network.Reset();
   SendMess(IDS_IMPORT_START, 0);
   if (!m_strHxfName.empty()) SendMess(FormatMessage2(LoadIntakeString(IDS_PROJECT_FILE), m_strHxfName), 0);
+  BeginRun();
   if (m_bSimaRavid && !SimaRavidImport()) {
     m_file.Close();
     SendMess(L"", 0);
     SendMess(IDS_IMPORT_ABORTED, 1);
+    AbortRun();
     return -1;
   }
+  CommitRun();
   SendMess(L"", 0);
   SendMess(IDS_IMPORT_DONE, 0);
   return 0;

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   for (int i = 0; i < text.GetExpSize(); ++i) {
-    const auto* piece = text.GetExpDat(i);
-    for (const double v : {piece->GetStPos().GetX(), piece->GetStPos().GetY(), piece->GetEndPos().GetX(),
-                           piece->GetEndPos().GetY()}) {
+    const auto* stroke = text.GetExpDat(i);
+    for (const double v : {stroke->GetStPos().GetX(), stroke->GetStPos().GetY(), stroke->GetEndPos().GetX(),
+                           stroke->GetEndPos().GetY()}) {
       if (!std::isfinite(v) || std::fabs(v) > 1000.0) {
         std::fprintf(stderr, "a stroke lies at %g, outside any glyph cell of the text\n", v);
         std::abort();

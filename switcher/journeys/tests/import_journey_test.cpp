@@ -316,9 +316,10 @@ int ReplaceFirstWebField(const fs::path& csv, const std::string& key, const std:
   return 0;
 }
 
-// Read data with a web file whose first span has a negative length: the log names the file, the
-// line, the column and the range, the import stops, and the project file stays byte for byte as it
-// was, with no backup beside it (English and Japanese).
+// Read data with a web file whose first span has a negative length (English) or whose first
+// line's ground level is -1e308 (Japanese): the log names the file, the line, the column and the
+// range, the import stops, and the project file stays byte for byte as it was, with no backup
+// beside it.
 TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndChangesNothing) {
   for (Journey::Language language : {Journey::English, Journey::Japanese}) {
     const bool en = language == Journey::English;
@@ -357,7 +358,7 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
     Next(j, main);  // Finish
     WizardGone(j, 20s);
     ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
-    const int line = ReplaceFirstWebField(csv, "splength", "-12.5");
+    const int line = en ? ReplaceFirstWebField(csv, "splength", "-12.5") : ReplaceFirstWebField(csv, "newgl", "-1e308");
     ASSERT_GT(line, 0) << dw::test::ReadWholeFile(csv);
     const std::string before = dw::test::ReadWholeFile(project);
 
@@ -383,7 +384,7 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
                                  : csv.string() + " の " + std::to_string(line) + " 行目、";
     EXPECT_EQ(Count(log, place), 1u) << log;
     EXPECT_EQ(Count(log, en ? "(splength): the value -12.5 lies outside the range 0 to 1000000000000"
-                            : "（splength）の値 -12.5 は範囲 0 "),
+                            : "（newgl）の値 -1e308 は範囲 -1000000000000 "),
               1u)
         << log;
     if (!en) EXPECT_EQ(Count(log, " 1000000000000 の外にあります。"), 1u) << log;

@@ -34,6 +34,8 @@ enum : uint32_t {
   IDS_BUILD_FAILED_SPAN = 250,        // %1: the route number, %2: the span number, %3: the message
   IDS_BUILD_SPAN_NO_METHOD = 251,     // the failed span has no calculation method
   IDS_BUILD_SPAN_NOT_SET_UP = 252,    // %1: the failed span's calculation method
+  IDS_BUILD_BAND_NO_KIND = 253,       // %1: the band's order, %2: its title, %3: its type
+  IDS_BUILD_BAND_NOT_DRAWN = 254,     // %1: the band's order, %2: its title
   IDS_SXF_REFUSED = 270,              // %1: how many entities were not written, %2: the output path
   IDS_SXF_WRITE_FAILED = 271,         // %1: the output path
   IDS_SXF_LAYER_TOO_LONG = 272,       // %1: the layer name

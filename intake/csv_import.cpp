@@ -3,6 +3,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "intake/import_values.h"
 #include "intake/intake_module.h"
 
 using namespace dw::intake;
@@ -47,6 +48,73 @@ bool CCsvImport::StepProgre() {
   return m_pProgress->IsContinue();
 }
 
+// ---- the run's transaction ------------------------------------------------------------------
+
+void CCsvImport::BeginRun() {
+  m_newObjs = {};
+  m_delObjs = {};
+  m_chObjs = {};
+  m_pStore->BeginTransaction();
+  m_runOpen = true;
+}
+
+void CCsvImport::CommitRun() {
+  if (!m_runOpen) return;
+  m_runOpen = false;
+  m_pStore->CommitTransaction();
+}
+
+void CCsvImport::AbortRun() {
+  if (!m_runOpen) return;
+  m_runOpen = false;
+  m_pStore->AbortTransaction();
+  // The records they name are gone again, or back as they were.
+  m_newObjs = {};
+  m_delObjs = {};
+  m_chObjs = {};
+  m_handledIds.clear();
+  m_network.Reset();
+  m_routeCounts.clear();
+  m_ratioSets.clear();
+  SendMess(IDS_IMPORT_ROLLED_BACK, 0);
+}
+
+// ---- the range check of a data line -------------------------------------------------------
+
+bool CCsvImport::LineValuesInRange(const std::wstring& fileName) {
+  if (m_rangedKeyLine != m_keyLine) {
+    m_rangedColumns.clear();
+    for (std::size_t i = 0; i < m_arrayKey.size(); ++i)
+      if (const dw::ValueRange* range = dw::StoredNumberRange(m_arrayKey[i])) m_rangedColumns.push_back({i, range});
+    m_rangedKeyLine = m_keyLine;
+  }
+  for (const RangedColumn& column : m_rangedColumns) {
+    if (column.position >= m_arrayData.size()) break;
+    const std::wstring& text = m_arrayData[column.position];
+    if (text.empty()) continue;
+    PlainDecimal plain;
+    double value = 0.0;
+    if (ReadPlainDecimal(text, plain)) {
+      value = PlainDecimalValue(plain);
+    } else {
+      // A text that holds no number reads as 0 as it always has; "inf", "nan" and "1e999" are
+      // numbers no field holds.
+      wchar_t* end = nullptr;
+      value = dw::WcstodC(text.c_str(), &end);
+      if (end == text.c_str()) continue;
+    }
+    if (column.range->Holds(value)) continue;
+    CDwintakeResourceOverride guard;
+    SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
+                           {fileName, IntText(static_cast<int32_t>(m_recordLine)),
+                            IntText(static_cast<int32_t>(column.position + 1)), m_arrayKey[column.position], text,
+                            dw::RangeBoundText(column.range->least), dw::RangeBoundText(column.range->most)}),
+             1);
+    return false;
+  }
+  return true;
+}
+
 // ---- the record lists ---------------------------------------------------------------------
 
 void CCsvImport::AddNewObj(int32_t id) { m_newObjs.Add(id); }
@@ -82,6 +150,7 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
     SendMess(IDS_IMPORT_ABORTED, 1);
     return -1;
   }
+  BeginRun();
   SendMess(IDS_IMPORT_START, 0);
   // The kinds are often read from one file: it is read and decoded once for the whole run.
   struct KeptLines {
@@ -107,9 +176,11 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
     m_file.Close();
     SendMess(L"", 0);
     SendMess(IDS_IMPORT_ABORTED, 1);
+    AbortRun();
     return -1;
   }
   areaInspection();
+  CommitRun();
   SendMess(L"", 0);
   SendMess(IDS_IMPORT_DONE, 0);
   return 0;
@@ -192,7 +263,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
         if (m_slots[slot].remove && deleteStep) return deleteStep();
         return true;
       default:
-        if (!handle()) {
+        if (!LineValuesInRange(name) || !handle()) {
           m_file.Close();
           return false;
         }

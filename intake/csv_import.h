@@ -5,8 +5,13 @@
 // Use: construct, set the message output, the options, the kinds and their file names, call
 // ImportCSV once with the store, read the new, deleted and changed ids, destroy. ImportCSV
 // returns 0 when it ran to its end and -1 when it was refused (the project's intention value is
-// 50 or more), a kind failed, a file could not be read or the person cancelled. Nothing is
-// rolled back: what was written before a failure stays in the store.
+// 50 or more), a kind failed, a file could not be read, a value lay outside its field's range
+// or the person cancelled. A run that returns -1 leaves the store as it was before it (its
+// changes are rolled back, its lists of ids emptied); the SIMA and the ledger import alike.
+//
+// A real number of a data line is checked against its field's range (records/base/value_ranges.h)
+// before the line is applied: one outside it (1e308, a negative length, "inf") stops the import
+// with a message naming the file, the line, the column and the range.
 //
 // Every kind is read from its own file (one file may serve all kinds, since a kind takes only
 // the key line and the data lines of its own codes): the key line first, then, from the start
@@ -34,6 +39,7 @@
 #include "intake/check_indexes.h"
 #include "intake/network_index.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/value_ranges.h"
 
 namespace dw {
 class IMessageOutput;
@@ -157,6 +163,27 @@ class CCsvImport {
   // False, with the refusal in the log, when the name holds a character the project file cannot
   // keep apart (a control character, or none of XML's).
   bool NameCharactersHeld(const std::wstring& name, uint32_t message) const;
+
+  // ---- the run's transaction ----
+  // The store's transaction over one import run: AbortRun puts the store back as at BeginRun and
+  // empties the lists of ids, and says so in the log.
+  void BeginRun();
+  void CommitRun();
+  void AbortRun();
+  bool m_runOpen = false;
+
+  // ---- the range check of a data line ----
+  // False, with the message in the log, when a real number of the current data line lies
+  // outside its field's range; `fileName` names the file in the message.
+  bool LineValuesInRange(const std::wstring& fileName);
+  struct RangedColumn {
+    std::size_t position;
+    const dw::ValueRange* range;
+  };
+  uint64_t m_rangedKeyLine = 0;  // the key line m_rangedColumns belong to; 0: none
+  std::vector<RangedColumn> m_rangedColumns;
+  // The line number (from 1) of the first line of the current data line.
+  std::size_t m_recordLine = 0;
 
   // ---- log and progress ----
   // Beep 1 the warning beep, 2 the information beep, other none; then the line, when an output is set.

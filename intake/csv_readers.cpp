@@ -157,6 +157,7 @@ int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
       }
       if (CodeOf(fields.front()) != dataCode) continue;
       DropTrailingEmpty(fields);
+      m_recordLine = m_file.Position();
       m_arrayData = std::move(fields);
       return m_arrayData.size() <= m_arrayKey.size() ? 1 : 0;
     }
@@ -334,6 +335,7 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
         return 2;
       }
       if (SkipRecordOtherThan(*line, dataCode)) continue;
+      m_recordLine = m_file.Position();
       ReadCurrentRecord(line, fields, rawCode);
       // The code is read as written: a quoted code is no code.
       if (CodeOf(rawCode) != dataCode) continue;

@@ -120,9 +120,6 @@ const dw::StringResource kIntakeStrings[] = {
     {dw::intake::IDS_UNDECODABLE_LINES,
      L"*** %1 行目にシフト JIS として読めないバイトがあります（全 %2 行）。その文字は置き換え文字として読み込まれます。",
      L"*** Line %1 holds bytes that are not Shift-JIS (%2 lines in all); they are read as replacement characters."},
-    {dw::intake::IDS_NOT_FINITE,
-     L"*** %1 行目の列 %2 は数値として扱える範囲にありません。この行で取り込みを中止します。",
-     L"*** Line %1, field %2 is not a number the field can hold; the import stops at this line."},
     {dw::intake::IDS_BAD_NAME_CHARACTER,
      L"*** 網名 [%1] にプロジェクトファイルに書けない文字 (%2) があります。この行で取り込みを中止します。",
      L"*** The web name [%1] holds a character a project file cannot hold (%2); the import stops at this line."},
@@ -132,6 +129,11 @@ const dw::StringResource kIntakeStrings[] = {
     {dw::intake::IDS_BAD_MANHOLE_CHARACTER,
      L"*** マンホール番号 [%1] にプロジェクトファイルに書けない文字 (%2) があります。この行で取り込みを中止します。",
      L"*** The manhole number [%1] holds a character a project file cannot hold (%2); the import stops at this line."},
+    {dw::intake::IDS_OUT_OF_RANGE,
+     L"*** %1 の %2 行目、%3 列目（%4）の値 %5 は範囲 %6 ～ %7 の外にあります。この行で取り込みを中止します。",
+     L"*** %1, line %2, column %3 (%4): the value %5 lies outside the range %6 to %7; the import stops at this line."},
+    {dw::intake::IDS_IMPORT_ROLLED_BACK, L"プロジェクトは取り込み前の状態のままです。",
+     L"The project is left as it was before the import."},
     // The network checks and the disposal-type step.
     {34, L"*** 山地流入データの削除に失敗しました。", L"*** Failed to delete the data inflow mountains."},
     {58, L"*** 接続関係が不正です。路線番号(%1) マンホール番号(%2)",
@@ -513,6 +515,24 @@ std::wstring FormatMessage2(const std::wstring& pattern, const std::wstring& fir
     from = ++i + 1;
   }
   text.append(pattern, from, std::wstring::npos);
+  return text;
+}
+
+std::wstring FormatMarkers(const std::wstring& pattern, std::initializer_list<std::wstring> arguments) {
+  std::wstring text;
+  text.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const wchar_t c = pattern[i];
+    if (c == L'%' && i + 1 < pattern.size() && pattern[i + 1] >= L'1' && pattern[i + 1] <= L'9') {
+      const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - L'1');
+      if (n < arguments.size()) {
+        text += *(arguments.begin() + n);
+        ++i;
+        continue;
+      }
+    }
+    text += c;
+  }
   return text;
 }
 

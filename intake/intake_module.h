@@ -2,6 +2,7 @@
 // dwintake's own module and string table: the importer's log messages in Japanese and English.
 // Ids overlap with other libraries' tables, so every text is loaded from this module explicitly.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "base/app/module.h"
@@ -23,6 +24,9 @@ std::wstring LoadIntakeString(uint32_t id);
 
 // The pattern with "%1" and "%2" replaced by the arguments, inserted as they are.
 std::wstring FormatMessage2(const std::wstring& pattern, const std::wstring& first, const std::wstring& second = {});
+// The pattern with each "%1" to "%9" replaced by that argument (a marker without one stays), in
+// one pass: an argument's text is never searched for markers.
+std::wstring FormatMarkers(const std::wstring& pattern, std::initializer_list<std::wstring> arguments);
 
 // Message ids of the importer.
 enum : uint32_t {
@@ -117,10 +121,11 @@ enum : uint32_t {
   IDS_NO_CONNECTION_MULTI = 250,
   IDS_SPAN_ON_ONE_NODE = 300,     // %1 route number, %2 span number or upper manhole number
   IDS_UNDECODABLE_LINES = 301,    // %1 first line number, %2 number of such lines
-  IDS_NOT_FINITE = 302,           // %1 line number, %2 the field (column and text)
   IDS_BAD_NAME_CHARACTER = 303,   // %1 the name, %2 the character (U+hhhh)
   IDS_BAD_ROUTE_CHARACTER = 304,  // %1 the route number, %2 the character
   IDS_BAD_MANHOLE_CHARACTER = 305,  // %1 the manhole number, %2 the character
+  IDS_OUT_OF_RANGE = 306,  // %1 file, %2 line, %3 column, %4 key, %5 text, %6 least, %7 most
+  IDS_IMPORT_ROLLED_BACK = 307,
   // The network checks and the disposal-type step.
   IDS_MOUNT_DELETE_FAILED = 34,
   IDS_BAD_MHOLE_CONNECTION = 58,

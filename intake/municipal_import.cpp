@@ -14,9 +14,6 @@ namespace {
 
 // The fields a usable line has at least (the eleventh is the upper manhole's code).
 constexpr int32_t kLedgerFields = 11;
-// The largest magnitude of a level or length (metres): beyond it a double no longer keeps a
-// tenth of a millimetre, and far beyond it the differences of two levels overflow.
-constexpr double kLedgerNumberLimit = 1e12;
 
 }  // namespace
 
@@ -25,9 +22,11 @@ int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
   m_pStore = &store;
   m_network.Reset();
   SendMess(IDS_IMPORT_START, 0);
+  BeginRun();
   const auto aborted = [&]() {
     m_file.Close();
     SendMess(IDS_IMPORT_ABORTED, 1);
+    AbortRun();
     return -1;
   };
   const int32_t webId = naga_GetWebID();
@@ -51,6 +50,7 @@ int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
   }
   m_file.Close();
   if (!naga_Joint(webId)) return aborted();
+  CommitRun();
   SendMess(L"", 0);
   SendMess(IDS_IMPORT_DONE, 0);
   return 0;
@@ -99,17 +99,25 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
   const double lowerGround = ReadNumber(GetFileData(4));
   const double upperInvert = ReadNumber(GetFileData(6));
   const double lowerInvert = ReadNumber(GetFileData(7));
-  // Every number of the line must be one a level or length can hold: finite, and within
-  // kLedgerNumberLimit, so that the depths and differences made of them stay finite too (a word
-  // such as "inf" written into the project reads back as 0). The line is named by its place in
-  // the file and the field by its column (from 1), with the text it holds.
-  static constexpr int32_t kNumberColumns[] = {2, 3, 4, 6, 7};
-  for (const int32_t index : kNumberColumns) {
+  // Every number of the line must lie within the range of the attribute it becomes (a length is
+  // not negative, no number beyond the stored limit), so that the depths and differences made of
+  // them stay finite too (a word such as "inf" written into the project reads back as 0). The
+  // line is named by its place in the file and the field by its column (from 1), with the text
+  // it holds and the range.
+  static constexpr struct {
+    int32_t index;
+    const wchar_t* attribute;
+  } kNumberColumns[] = {{2, L"splength"}, {3, L"ndnewgl"}, {4, L"ndnewgl"}, {6, L"uppercentinv"}, {7, L"lowercentinv"}};
+  for (const auto& column : kNumberColumns) {
     // ReadNumber takes "inf", "nan" and "1e999" for 0; the C library's reading tells them.
-    const std::wstring& text = GetFileData(index);
-    if (std::isfinite(dw::WcstodC(text.c_str(), nullptr)) && std::fabs(ReadNumber(text)) <= kLedgerNumberLimit) continue;
-    SendMess(FormatMessage2(LoadIntakeString(IDS_NOT_FINITE), IntText(static_cast<int32_t>(m_file.Position())),
-                            IntText(index + 1) + L" (" + GetFileData(index) + L")"),
+    const std::wstring& text = GetFileData(column.index);
+    const dw::ValueRange& range = *dw::StoredNumberRange(column.attribute);
+    const double value = dw::WcstodC(text.c_str(), nullptr);
+    if (std::isfinite(value) && range.Holds(ReadNumber(text))) continue;
+    SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
+                           {m_strNagasakiFile, IntText(static_cast<int32_t>(m_file.Position())),
+                            IntText(column.index + 1), column.attribute, text,
+                            dw::RangeBoundText(range.least), dw::RangeBoundText(range.most)}),
              1);
     return false;
   }

@@ -1,7 +1,9 @@
 // Longitudinal survey points of a SIMA file written into the ground levels of one web's routes:
 // the nodes at span ends, the spans and the ground-level change points along them.
+#include <cmath>
 #include <cwctype>
 #include <iterator>
+#include <utility>
 
 #include "base/files/path_text.h"
 #include "intake/csv_import.h"
@@ -31,12 +33,15 @@ int32_t CCsvImport::ImportSIMA(CObjectManager& store) {
   m_network.Reset();
   SendMess(IDS_IMPORT_START, 0);
   if (!m_strHxfName.empty()) SendMess(FormatMessage2(LoadIntakeString(IDS_PROJECT_FILE), m_strHxfName), 0);
+  BeginRun();
   if (m_bSimaRavid && !SimaRavidImport()) {
     m_file.Close();
     SendMess(L"", 0);
     SendMess(IDS_IMPORT_ABORTED, 1);
+    AbortRun();
     return -1;
   }
+  CommitRun();
   SendMess(L"", 0);
   SendMess(IDS_IMPORT_DONE, 0);
   return 0;
@@ -126,6 +131,19 @@ bool CCsvImport::UpdateSimaRoute(int32_t routeId) {
   const std::wstring second = GetFileData(4);
   const int32_t type = ReadInt(GetFileData(5));
   if (m_nSimaTargetType != 0 && m_nSimaTargetType != type) return true;
+  // The distance and the level taken must lie within the ranges of what they become; the point is
+  // named by its line and the field by its column (from 1).
+  const int32_t levelIndex = m_nSimaGlSetValue == 0 ? 3 : 4;
+  for (const auto& [index, attribute] : {std::pair<int32_t, const wchar_t*>{2, L"glindist"}, {levelIndex, L"ndnewgl"}}) {
+    const std::wstring& text = index == 2 ? distanceText : (index == 3 ? first : second);
+    const dw::ValueRange& range = *dw::StoredNumberRange(attribute);
+    if (text.empty() || (std::isfinite(dw::WcstodC(text.c_str(), nullptr)) && range.Holds(ReadNumber(text)))) continue;
+    SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
+                           {m_strSimaFile, IntText(static_cast<int32_t>(m_file.Position())), IntText(index + 1),
+                            attribute, text, dw::RangeBoundText(range.least), dw::RangeBoundText(range.most)}),
+             1);
+    return false;
+  }
   const std::wstring value = NumberTextOf(m_nSimaGlSetValue == 0 ? first : second);
   const bool station = !name.empty() && m_bSimaPointName;
   const bool existing = m_nSimaGlSetMode != 0;

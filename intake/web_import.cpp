@@ -86,6 +86,10 @@ bool CCsvImport::WebImport(bool legacy) {
       return false;
     }
     if (read == 2) break;
+    if (!LineValuesInRange(name)) {
+      m_file.Close();
+      return false;
+    }
     if (!ImportWebLine(matching, manholesChecked)) return false;
   }
 

@@ -3,13 +3,18 @@
 // An export stamps the store's file header (product, version, date and time of one clock
 // reading) before the worker writes. A successful import marks the document modified (it wrote
 // records) and then either rebuilds the project tree (new webs) or closes the open grid and web
-// views, whose rows no longer match the appended routes. An import that stopped after it made or
-// changed records does the same, rebuilds the tree in any case, and says in the message pane what
-// stayed (a fingerprint of the store taken before the import tells a change).
+// views, whose rows no longer match the appended routes. An import that stops takes back what it
+// did (the store's records are then copies: the tree is rebuilt and those views close); one that
+// left records or changes all the same does what a successful one does, rebuilds the tree in any
+// case, and says in the message pane what stayed (a fingerprint of the store taken before the
+// import tells a change).
 #include "app/document/exchange_ports.h"
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
+
+#include <algorithm>
 #include <cwchar>
+#include <unordered_set>
 
 #include "base/text/format.h"
 #include "keeper/macros/macro_manager.h"
@@ -64,8 +69,25 @@ bool CHxDoc::ImportWeb() {
   IdList routes;
   const int32_t lastIdBefore = m_pObjectManager->GetCurrentObjectId();
   const uint64_t fingerprintBefore = StoreFingerprint(*m_pObjectManager);
+  RecordPtrList<CPipeObject> recordsBefore;
+  m_pObjectManager->GetAllObject(recordsBefore);
   const bool imported = m_pWebExchange->Import(*m_pObjectManager, webs, routes);
   if (!imported) {
+    // An import that stopped takes back what it did: the store then holds copies of its records
+    // in place of those the views show, so the views are built again from the store.
+    RecordPtrList<CPipeObject> recordsAfter;
+    m_pObjectManager->GetAllObject(recordsAfter);
+    const std::unordered_set<const CPipeObject*> held(recordsAfter.begin(), recordsAfter.end());
+    if (std::any_of(recordsBefore.begin(), recordsBefore.end(),
+                    [&held](const CPipeObject* record) { return held.count(record) == 0; })) {
+      if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
+      if (m_pFrames != nullptr) {
+        CFrameMessage close;
+        close.message = kWmCloseFrame;
+        for (const CViewFrame& view : m_pFrames->ListViews())
+          if (view.visible && (view.webView || view.dataView)) m_pFrames->SendToFrame(view.frameId, close);
+      }
+    }
     // A stop part-way keeps what was made before it. That is not left for a later save to keep
     // unannounced: the project is marked changed, the views are brought up to date, and the
     // message pane says how many records stayed and which webs.

@@ -11,6 +11,7 @@
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/value_ranges.h"
 
 namespace dw {
 
@@ -279,7 +280,9 @@ void CProfileGrid::ShowMinCoverMessage(const CSpan* span, int decimals) {
   ShowLineId(IDS_NET_COVER_BELOW_MIN, minimum.c_str());
 }
 
-double CProfileGrid::LeastValueOfColumn(int col) { return HeadingOfColumn(col) == kPgLength ? 0.0 : -HUGE_VAL; }
+double CProfileGrid::LeastValueOfColumn(int col) {
+  return HeadingOfColumn(col) == kPgLength ? dw::StoredNumberRange(L"splength")->least : -HUGE_VAL;
+}
 
 bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
   CSpan* record = SpanOfRow(row);

@@ -9,6 +9,7 @@
 #include "entities/network/hx_span.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/value_ranges.h"
 
 namespace dw {
 
@@ -246,8 +247,11 @@ bool CRouteGrid::SetCellInt(int col, long row, long value, bool report) {
 }
 
 double CRouteGrid::LeastValueOfColumn(int col) {
+  // The route's length is its spans', its area their area sets' (the table the imports check too).
   const int heading = HeadingOfColumn(col);
-  return heading == kHdLength || heading == kHdArea ? 0.0 : -HUGE_VAL;
+  if (heading == kHdLength) return dw::StoredNumberRange(L"splength")->least;
+  if (heading == kHdArea) return dw::StoredNumberRange(L"asarea")->least;
+  return -HUGE_VAL;
 }
 
 bool CRouteGrid::SetCellDouble(int col, long row, double value, bool report) {

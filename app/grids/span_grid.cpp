@@ -8,6 +8,7 @@
 #include "entities/network/hx_project.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
+#include "records/base/value_ranges.h"
 
 namespace dw {
 
@@ -167,8 +168,16 @@ bool CSpanGrid::UpdateCellValue(int col, long row, bool) {
 }
 
 double CSpanGrid::LeastValueOfColumn(int col) {
-  const int heading = HeadingOfColumn(col);
-  return heading == kSgLength || heading == kSgArea || heading == kSgHouseR || heading == kSgHouseL ? 0.0 : -HUGE_VAL;
+  // The columns' attributes in the table of stored ranges that the imports check too.
+  const wchar_t* attribute = nullptr;
+  switch (HeadingOfColumn(col)) {
+    case kSgLength: attribute = L"splength"; break;
+    case kSgArea: attribute = L"asarea"; break;
+    case kSgHouseR: attribute = L"ashouser"; break;
+    case kSgHouseL: attribute = L"ashousel"; break;
+    default: return -HUGE_VAL;
+  }
+  return dw::StoredNumberRange(attribute)->least;
 }
 
 bool CSpanGrid::SetCellDouble(int col, long row, double value, bool report) {

@@ -136,11 +136,14 @@ int32_t CAutostringSettings::ReadKindSetting(uint32_t kindCode, const std::wstri
   CAutostringKindSetting& setting = Kind(kindCode);
   const std::wstring control = ControlSection(kind);
   const int32_t active = ini::GetPrivateProfileInt(control, L"ActiveNoteEx", 1, path);
-  // The count is believed only as far as the file could hold its definitions: each one has a
-  // section of its own, so a count above the file's sections is one wrong digit, not a list.
-  const int32_t sections = static_cast<int32_t>(
-      std::min<std::size_t>(ini::GetPrivateProfileSectionCount(path), static_cast<std::size_t>(kMaxDefinitions)));
-  const int32_t count = std::clamp(ini::GetPrivateProfileInt(control, L"NoteExMax", 0, path), 0, sections);
+  // The count is believed only as far as the file holds its definitions: each one is written in
+  // a section of its own, so the list ends with the last of them that the file has ("NoteExMax=40"
+  // over a file without a definition is one wrong digit, not forty definitions of defaults). A
+  // missing section before it reads as an empty definition, keeping the numbers in place.
+  int32_t count = std::clamp(ini::GetPrivateProfileInt(control, L"NoteExMax", 0, path), 0, kMaxDefinitions);
+  const int32_t sections = static_cast<int32_t>(ini::GetPrivateProfileSectionCount(path));
+  count = std::min(count, sections);
+  while (count > 0 && !ini::HasPrivateProfileSection(DefinitionSection(kind, count), path)) --count;
   for (int32_t n = 1; n <= count; ++n) {
     std::unique_ptr<CAutostring> definition = NewAutostring(kindCode);
     definition->ReadSection(path, DefinitionSection(kind, n));

@@ -8,6 +8,7 @@
 #include "drawing/bands/belt_registry.h"
 #include "drawing/bands/objects/belt.h"
 #include "drawing/bands/objects/belt_dep.h"
+#include "drawing/drawing_module.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/span_walk.h"
@@ -133,6 +134,22 @@ bool CProfileDrawPage::DrawBelt() {
       }
     }
     if (outcome != 0) NoteUnpreparedSpan();
+    // A band that stops the page without a message of its own is named: its order and title as
+    // the format editor lists them, and its type when no kind of band has it.
+    if (outcome < 0 && m_buildFailure.message.empty()) {
+      // The title's line breaks (stored as "\n") read as spaces.
+      std::wstring title = band.GetSubAttribute(L"dbdtltext");
+      for (std::size_t at; (at = title.find(L"\\n")) != std::wstring::npos;) title.replace(at, 2, L" ");
+      for (wchar_t& c : title)
+        if (c == L'\n' || c == L'\r') c = L' ';
+      const std::wstring order = band.GetSubAttribute(L"order");
+      m_buildFailure.message =
+          dw::drawing::FindBeltTypeRow(type) == nullptr
+              ? dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_BAND_NO_KIND),
+                                              {order, title, std::to_wstring(type)})
+              : dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(dw::drawing::IDS_BUILD_BAND_NOT_DRAWN),
+                                              {order, title});
+    }
     if (outcome > 0) {
       ErrOut(static_cast<uint32_t>(outcome));
       return false;

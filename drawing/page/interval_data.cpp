@@ -231,6 +231,11 @@ void CProfileDrawPage::get_exdrawdata() {
       line.field8 = number(7);
       line.startLevel = number(8);
       line.endLevel = number(9);
+      // A number that gives no finite value ("inf", "1e999") would draw the line nowhere: the
+      // line is passed over, as a node value that is no number is.
+      if (!std::isfinite(line.field6) || !std::isfinite(line.field8) || !std::isfinite(line.startLevel) ||
+          !std::isfinite(line.endLevel))
+        continue;
       line.lineType = integer(10);
       line.colour = integer(11);
       line.width = integer(12);

@@ -122,6 +122,8 @@ const dw::StringResource kPageStrings[] = {
     {250, L"路線 %1 スパン %2: %3", L"route %1, span %2: %3"},
     {251, L"このスパンには計算方法がありません。", L"The span has no calculation method."},
     {252, L"このスパンの計算を準備できません（計算方法 %1）。", L"The span's calculation cannot be set up (calculation method %1)."},
+    {253, L"帯 %1（%2）の種類 %3 はどの帯の種類でもありません。", L"band %1 (%2): its type %3 is no kind of band."},
+    {254, L"帯 %1（%2）を描けませんでした。", L"band %1 (%2) could not be drawn."},
 };
 
 }  // namespace

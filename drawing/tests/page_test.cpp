@@ -354,6 +354,9 @@ TEST_F(PageTest, IntervalBoundariesAndTheExtraDrawingData) {
     out << "2,Sanitary,1,1,1,12.3\n1,Sanitary,1\n1,Sanitary,1,2,0,0,0,0,10.5,10.2,2,10,3,EXTRA\n";
     out << " 02,Sanitary,1,2,0,7.5\n";
     out << std::string(5000, 'x') << "\n";
+    // Lines whose numbers give no finite value are passed over.
+    out << "1,Sanitary,1,1,0,0,0,0,inf,10.2,2,10,3,NOWHERE\n1,Sanitary,1,1,0,1e999,0,0,10.5,10.2,2,10,3,NOWHERE\n";
+    out << "1,Sanitary,1,1,0,0,0,0,10.5,nan,2,10,3,NOWHERE\n";
   }
   store.GetProjectObjectOriginal(w.project)->WriteSubAttribute(L"drawexp", file.wstring());
   page.get_exdrawdata();

@@ -6,6 +6,8 @@
 
 #include "intake/import_values.h"
 #include "intake/tests/network_fixture.h"
+#include "records/base/value_ranges.h"
+#include "test_support/store/store_records.h"
 
 namespace dw::test {
 namespace {
@@ -83,21 +85,23 @@ TEST_F(MunicipalImportTest, StretchesBecomeRoutesJoinedByTheirConnectionNumbers)
 
 TEST_F(MunicipalImportTest, EqualGroundAtAJointMakesNoChangePoint) {
   const int32_t existing = Web(L"existing");
-  // The self-draining stretch of this file is refused before anything is joined.
+  const std::vector<std::string> before = StoreRecordLines(store);
+  // The self-draining stretch of this file is refused before anything is joined, and the
+  // stretches made before it are taken back.
   EXPECT_EQ(Ledger("ledger_self_drain.csv"), -1);
   EXPECT_EQ(Count(Message(IDS_NO_CONNECT_ROUTE, L"5", L"5")), 1u);
   EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
-  ASSERT_NE(RouteNamed(L"1"), nullptr);
-  EXPECT_EQ(RouteNamed(L"1")->GetWebId(), static_cast<uint32_t>(existing));
-  EXPECT_EQ(Attr(RouteNamed(L"1"), L"rtstate"), L"0");
-  EXPECT_EQ(RouteNamed(L"5"), nullptr);
-  EXPECT_EQ(store.GetNodeDb().GetCount(), 4u);
+  EXPECT_EQ(StoreRecordLines(store), before);
 
-  // Joined, the levels 10.0 and 10.0 meet: no change point, the joint keeps its depth.
+  // Its first two stretches alone, joined: the levels 10.0 and 10.0 meet, no change point, the
+  // joint keeps its depth.
   CCsvImport joiner;
   joiner.SetOutputhandle(&log);
-  joiner.set_Nagasakicsv(TextFromPath(WriteText("joined.csv", L"h\n")));
+  joiner.set_Nagasakicsv(TextFromPath(
+      WriteText("joined.csv", L"h\n1,2,30,10.8,10.0,,9.0,8.7,,,\n2,,40,10.0,9.6,,8.5,8.2,,,\n")));
   ASSERT_EQ(joiner.ImportNagasaki(store), 0);
+  ASSERT_NE(RouteNamed(L"1"), nullptr);
+  EXPECT_EQ(RouteNamed(L"1")->GetWebId(), static_cast<uint32_t>(existing));
   IdList points;
   EXPECT_FALSE(store.GetGlChangeIdList(ObjectIdOf(*RouteNamed(L"1")), points));
   EXPECT_EQ(Attr(store.GetNodeObjectOriginal(static_cast<int32_t>(FirstSpan(RouteNamed(L"2"))->GetUpperNodeId())),
@@ -106,38 +110,46 @@ TEST_F(MunicipalImportTest, EqualGroundAtAJointMakesNoChangePoint) {
   EXPECT_EQ(Attr(RouteNamed(L"1"), L"rtstate"), L"1");
 }
 
-// A level, depth or length of the ledger must be a number its field holds: "inf", "nan", an
-// overflowing exponent or a level so large that the depth made of it overflows stop the import at
-// the line, named with the field; no record is given a word for a number.
-TEST_F(MunicipalImportTest, ANumberNoFieldCanHoldStopsTheImportAtItsLine) {
+// A level, depth or length of the ledger must lie within its field's range: "inf", "nan", an
+// overflowing exponent, a level beyond the limit or a negative length stop the import at the
+// line, named with the file, the column, its text and the range, and the project is left as it
+// was: the first stretch, made before, is gone again (compared record by record).
+TEST_F(MunicipalImportTest, ANumberOutsideItsFieldsRangeStopsTheImportAndLeavesTheProject) {
   struct Case {
-    const wchar_t* line;   // the second stretch (line 3 of the file)
-    const wchar_t* field;  // the field named: column from 1, and its text
+    const wchar_t* line;       // the second stretch (line 3 of the file)
+    const wchar_t* column;     // from 1
+    const wchar_t* attribute;  // what the field becomes
+    const wchar_t* text;
+    double least;
   };
+  const double any = -kStoredNumberLimit;
   const Case cases[] = {
       // The upper ground and invert of the ledger that made a depth of "inf".
-      {L"2,99,40,1e308,9.6,,-1e308,8.2,,,", L"4 (1e308)"},
-      {L"2,99,inf,10.0,9.6,,8.5,8.2,,,", L"3 (inf)"},
-      {L"2,99,40,10.0,nan,,8.5,8.2,,,", L"5 (nan)"},
-      {L"2,99,40,10.0,9.6,,1e999,8.2,,,", L"7 (1e999)"},
-      {L"2,99,40,10.0,9.6,,8.5,-1e13,,,", L"8 (-1e13)"},
+      {L"2,99,40,1e308,9.6,,-1e308,8.2,,,", L"4", L"ndnewgl", L"1e308", any},
+      {L"2,99,inf,10.0,9.6,,8.5,8.2,,,", L"3", L"splength", L"inf", 0.0},
+      {L"2,99,-40,10.0,9.6,,8.5,8.2,,,", L"3", L"splength", L"-40", 0.0},
+      {L"2,99,40,10.0,nan,,8.5,8.2,,,", L"5", L"ndnewgl", L"nan", any},
+      {L"2,99,40,10.0,9.6,,1e999,8.2,,,", L"7", L"uppercentinv", L"1e999", any},
+      {L"2,99,40,10.0,9.6,,8.5,-1e13,,,", L"8", L"lowercentinv", L"-1e13", any},
   };
+  const std::vector<std::string> before = StoreRecordLines(store);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     log.shownTexts.clear();
     CCsvImport reader;
     reader.SetOutputhandle(&log);
-    reader.set_Nagasakicsv(
-        TextFromPath(WriteText("hostile.csv", std::wstring(L"h\r\n1,2,30,10.8,10.5,HP250,9.0,8.7,,,1\r\n") + c.line + L"\r\n")));
+    const std::filesystem::path file =
+        WriteText("hostile.csv", std::wstring(L"h\r\n1,2,30,10.8,10.5,HP250,9.0,8.7,,,1\r\n") + c.line + L"\r\n");
+    reader.set_Nagasakicsv(TextFromPath(file));
     EXPECT_EQ(reader.ImportNagasaki(store), -1);
-    EXPECT_EQ(Count(Message(IDS_NOT_FINITE, L"3", c.field)), 1u);
+    CDwintakeResourceOverride guard;
+    EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
+                                  {TextFromPath(file), L"3", c.column, c.attribute, c.text, RangeBoundText(c.least),
+                                   RangeBoundText(kStoredNumberLimit)})),
+              1u);
     EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
-    EXPECT_EQ(RouteNamed(L"2"), nullptr);
-    for (const CNode* node : store.GetNodeDb())
-      for (const wchar_t* key : {L"mholedepth", L"ndnewgl", L"ndoldgl"}) {
-        EXPECT_EQ(Attr(node, key).find(L"inf"), std::wstring::npos) << Attr(node, key);
-        EXPECT_EQ(Attr(node, key).find(L"nan"), std::wstring::npos) << Attr(node, key);
-      }
+    EXPECT_EQ(Count(Message(IDS_IMPORT_ROLLED_BACK)), 1u);
+    EXPECT_EQ(StoreRecordLines(store), before);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include "intake/import_values.h"
 #include "intake/tests/route_object_fixture.h"
+#include "records/base/value_ranges.h"
+#include "test_support/store/store_records.h"
 
 namespace dw::test {
 namespace {
@@ -127,6 +129,37 @@ TEST_F(SimaImportTest, ARouteEndOtherThanTheFlowEndTakesNothing) {
 TEST_F(SimaImportTest, AMissingFileFailsTheImport) {
   EXPECT_EQ(Sima(folder / "none.sim"), -1);
   EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
+}
+
+// A survey point whose distance or level lies outside the range of what it becomes (a level of
+// 1e308, "inf", a distance beyond the limit) stops the import at its line, named with the file, the
+// column, its text and the range, and the points written before it are taken back.
+TEST_F(SimaImportTest, ANumberOutsideItsRangeStopsTheImportAndLeavesTheProject) {
+  struct Case {
+    const wchar_t* point;  // line 3 of the file, after a good point
+    const wchar_t* column;
+    const wchar_t* attribute;
+    const wchar_t* text;
+    double least;
+  };
+  const Case cases[] = {
+      {L"H01,B,20,1e308,8,1\n", L"4", L"ndnewgl", L"1e308", -kStoredNumberLimit},
+      {L"H01,B,20,inf,8,1\n", L"4", L"ndnewgl", L"inf", -kStoredNumberLimit},
+      {L"H01,B,1e13,11,8,1\n", L"3", L"glindist", L"1e13", -kStoredNumberLimit},
+  };
+  const std::vector<std::string> before = StoreRecordLines(store);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::filesystem::path file = Inline(std::wstring(L"H01,A,0,10,9,1\n") + c.point);
+    EXPECT_EQ(Sima(file), -1);
+    CDwintakeResourceOverride guard;
+    EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
+                                  {TextFromPath(file), L"3", c.column, c.attribute, c.text, RangeBoundText(c.least),
+                                   RangeBoundText(kStoredNumberLimit)})),
+              1u);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_ROLLED_BACK)), 1u);
+    EXPECT_EQ(StoreRecordLines(store), before);
+  }
 }
 
 }  // namespace

@@ -106,9 +106,9 @@ TEST_F(WebImportTest, ALineWithTooManyValuesEndsTheWholeImport) {
   EXPECT_EQ(Import("web_too_many_values.csv"), -1);
   EXPECT_EQ(Count(Text(IDS_KEY_COUNT)), 1);
   EXPECT_EQ(Count(Text(IDS_IMPORT_ABORTED)), 1);
-  // What the first line made stays: there is no rollback.
-  EXPECT_EQ(Webs(), 1u);
-  EXPECT_EQ(Spans(), 1u);
+  // What the first line made is taken back.
+  EXPECT_EQ(Webs(), 0u);
+  EXPECT_EQ(Spans(), 0u);
   EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"3")), 0);
 }
 
@@ -321,7 +321,7 @@ TEST_F(WebShapeTest, ASpanBetweenTwoSpansThatAlreadyMeetIsAFaultOfItsLine) {
 TEST_F(WebShapeTest, EqualUpperAndLowerManholeNumbersAreAFaultOfTheLine) {
   EXPECT_EQ(Import("web_equal_manholes.csv"), -1);
   EXPECT_EQ(Count(Text(IDS_SPAN_ON_ONE_NODE, L"1", L"M2")), 1);
-  EXPECT_EQ(Spans(), 1u);  // the line before it stays imported
+  EXPECT_EQ(Spans(), 0u);  // the line before it is taken back with the run
   ExpectNoSpanOnOneNode();
 }
 

@@ -29,12 +29,14 @@ class SAXDefHandlers : public dw::xml::CStrictSaxHandler {
   explicit SAXDefHandlers(CObDefManager& manager) : m_manager(manager) {}
 
   void OnStartElement(const std::wstring& name, const dw::xml::CAttributes& attributes) override {
+    ++m_depth;
     if (!m_inside) {
       const objectdata::OBJECTTYPE kind = objectdata::Name2Type(name);
       if (kind == objectdata::NOTYPE) return;
       m_manager.GetDefList().push_back(std::make_unique<CObDefault>(kind, name));
       m_current = m_manager.GetDefList().back().get();
       m_inside = true;
+      m_setDepth = m_depth;
       return;
     }
     std::wstring value;
@@ -45,13 +47,18 @@ class SAXDefHandlers : public dw::xml::CStrictSaxHandler {
   // The read stands: the names it brought are the defaults' names.
   void KeepNames() noexcept { m_names.Keep(); }
 
-  void OnEndElement(const std::wstring& name) override {
-    if (objectdata::Name2Type(name) != objectdata::NOTYPE) m_inside = false;
+  // The set ends with its own element: a pair named as a kind ("<project contents=.../>" in a
+  // set) is a pair, and the pairs after it stay the set's.
+  void OnEndElement(const std::wstring&) override {
+    if (m_inside && m_depth == m_setDepth) m_inside = false;
+    --m_depth;
   }
 
  private:
   CObDefManager& m_manager;
   bool m_inside = false;
+  int m_depth = 0;
+  int m_setDepth = 0;
   CObDefault* m_current = nullptr;
   dw::CFileAttributeNames m_names;
 };

@@ -49,12 +49,23 @@ std::string LockField(std::string text) {
 bool ReadLockHolder(const std::filesystem::path& file, LockHolder& holder) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  std::string line;
-  std::getline(in, line);
+  // The file may come from another program or machine: only its first line counts, and only so
+  // much of it as a holder's name, machine, process, time and program take; each is shortened
+  // to what a message can show.
+  constexpr std::size_t kLineLimit = 1 << 18;
+  constexpr std::size_t kFieldLimit = 256;
+  std::string line(kLineLimit, '\0');
+  in.read(line.data(), static_cast<std::streamsize>(line.size()));
+  line.resize(static_cast<std::size_t>(in.gcount()));
+  line = line.substr(0, line.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!line.empty() && line.back() == ';') line.pop_back();
   std::vector<std::string> fields;
   std::stringstream parts(line);
-  for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
+  for (std::string field; std::getline(parts, field, ',');) {
+    if (field.size() > kFieldLimit) field.resize(kFieldLimit);
+    fields.push_back(field);
+  }
   if (fields.size() < 5) return false;
   holder.user = platform::text::FromUtf8(fields[0]);
   holder.host = platform::text::FromUtf8(fields[1]);

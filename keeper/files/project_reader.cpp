@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cwchar>
+#include <fstream>
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
@@ -237,8 +238,26 @@ void SAXHandlers::Reject(const std::wstring& element, int32_t id) const {
 }
 
 void SAXHandlers::OnStartElement(const std::wstring& name, const CAttributes& attributes) {
+  try {
+    StartElement(name, attributes);
+  } catch (CPipeObjectException& e) {
+    // Named with the place of the element refused.
+    e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsRefusedAt, {m_fileName, std::to_wstring(CurrentLine()),
+                                                                   std::to_wstring(CurrentColumn()), e.GetMessage()}));
+    throw;
+  }
+}
+
+void SAXHandlers::StartElement(const std::wstring& name, const CAttributes& attributes) {
   if (EqualsNoCase(name, kRootElement) || EqualsNoCase(name, kDataElement)) return;
   ++m_nDepth;
+  // A record holds value elements and a value element holds nothing: an element deeper than
+  // that is no part of a project (a file nested a hundred thousand levels deep, say).
+  if (m_nDepth > 2) {
+    CPipeObjectException e;
+    e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsNestedTooDeep, {name, std::to_wstring(m_nDepth)}));
+    throw e;
+  }
   if (m_nDepth == 2) {
     m_value.clear();
     attributes.Get(kValueAttribute, m_value);
@@ -286,9 +305,13 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
     m_bKeepCurrent = false;
     return;
   }
-  if (!idRead) Reject(name, id);
   const int32_t kind = KindOfElement(name);
-  if (kind < 0) Reject(name, id);
+  if (kind < 0) {
+    CPipeObjectException e;
+    e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsUnknownElement, {name}));
+    throw e;
+  }
+  if (!idRead) Reject(name, id);
 
   const StartTagSpec& spec = StartTagSpecs()[static_cast<std::size_t>(kind)];
   int32_t values[3] = {0, 0, 0};
@@ -352,7 +375,10 @@ void SAXHandlers::WriteSubAttribute(dw::CAttributeName name) {
   // is refused on its header, whoever reads it (an open, a merge, an import), before a record.
   if (m_pCurrent == &m_profile && EqualsNoCase(key, L"dataver")) dw::RefuseNewerDataVersion(m_value);
   if (m_bWatchUndecodable && dw::CUndecodableValues::Holds(key, m_value)) NoteUndecodable(key);
-  if (m_pCurrent != &m_profile) RejectNumberNotFinite(name);
+  if (m_pCurrent != &m_profile) {
+    RejectNumberNotFinite(name);
+    RejectNumberBeyondLimit(name);
+  }
   if (m_bMerge && m_pCurrent != &m_profile && IsReferenceSubAttribute(key)) {
     int64_t reference = dw::xml::LeadingInteger(m_value);
     if (reference != 0) {
@@ -395,6 +421,37 @@ void SAXHandlers::RejectNumberNotFinite(dw::CAttributeName name) {
   e.SetMessage(dw::xml::FormatFileString(dw::xml::kIdsNumberNotFinite,
                                          {objectdata::Type2Name(m_nCurrentKind), std::to_wstring(fileId),
                                           dw::AttributeNameText(name), shown}));
+  throw e;
+}
+
+void SAXHandlers::RejectNumberBeyondLimit(dw::CAttributeName name) {
+  // Most values have few digits before their point: only a longer one is read as a number.
+  std::size_t digits = 0;
+  for (const wchar_t c : m_value) {
+    if (c == L'.') break;
+    if (c >= L'0' && c <= L'9') ++digits;
+  }
+  if (digits <= 12) return;
+  if (name.id >= m_rangeLooked.size()) {
+    m_rangeLooked.resize(name.id + 1, 0);
+    m_ranges.resize(name.id + 1, nullptr);
+  }
+  if (m_rangeLooked[name.id] == 0) {
+    m_ranges[name.id] = dw::StoredNumberRange(dw::AttributeNameText(name));
+    m_rangeLooked[name.id] = m_ranges[name.id] != nullptr ? 1 : 2;
+  }
+  if (m_rangeLooked[name.id] != 1) return;
+  wchar_t* end = nullptr;
+  const double read = std::wcstod(m_value.c_str(), &end);
+  if (end == m_value.c_str() || !std::isfinite(read) || std::fabs(read) <= dw::kStoredNumberLimit) return;
+  const int64_t fileId = m_bMerge ? static_cast<int64_t>(m_pCurrent->GetObjectId()) - m_nShift
+                                  : static_cast<int64_t>(m_pCurrent->GetObjectId());
+  const std::wstring shown = m_value.size() > 40 ? m_value.substr(0, 40) + L"..." : m_value;
+  CPipeObjectException e;
+  e.SetMessage(dw::xml::FormatFileString(
+      dw::xml::kIdsNumberBeyondLimit, {m_nCurrentKind >= 0 ? objectdata::Type2Name(m_nCurrentKind) : std::wstring(),
+                                       std::to_wstring(fileId), dw::AttributeNameText(name), shown,
+                                       dw::RangeBoundText(dw::kStoredNumberLimit)}));
   throw e;
 }
 
@@ -488,8 +545,19 @@ bool CSaxParser::ReadPipeDataFile(const std::filesystem::path& path, bool merge,
   }
 
   const dw::xml::CLocalFileInputSource source(path);
+  // A UTF-16 file of an odd size ends in half a character, which the parser would pass over.
+  if (size % 2 == 1) {
+    std::ifstream head(path, std::ios::binary);
+    unsigned char mark[2] = {0, 0};
+    head.read(reinterpret_cast<char*>(mark), 2);
+    if (head.gcount() == 2 && ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF))) {
+      message = dw::xml::FormatFileString(dw::xml::kIdsUtf16OddSize, {source.DisplayName(), std::to_wstring(size)});
+      return false;
+    }
+  }
   ZUSaxParser parser(source.DisplayName(), static_cast<int64_t>(size), source);
   SAXHandlers handler(m_pStore, merge);
+  handler.SetFileName(source.DisplayName());
   if (source.Encoding() == dw::xml::SourceEncoding::Cp932) handler.WatchUndecodableBytes();
   parser.setDocumentHandler(&handler);
   parser.setErrorHandler(&handler);

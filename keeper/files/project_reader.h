@@ -30,6 +30,7 @@
 #include "records/base/attribute_map.h"
 #include "records/base/file_attribute_names.h"
 #include "records/base/file_profile.h"
+#include "records/base/value_ranges.h"
 
 class CObjectManager;
 class CObDefManager;
@@ -55,6 +56,10 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   void WatchUndecodableBytes() noexcept { m_bWatchUndecodable = true; }
   const dw::CUndecodableValues& UndecodableValues() const noexcept { return m_undecodable; }
 
+  // The file as the messages name it: a refusal of the handler names the file, the line and the
+  // column of the element it refused, then what is wrong there.
+  void SetFileName(std::wstring name) { m_fileName = std::move(name); }
+
   // After a successful parse: the header values read become the store's header record.
   void Commit();
   // After a failed parse: the store goes back to what it held before the read.
@@ -73,6 +78,10 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   // value read begins with one that is not finite ("inf", "nan", "1e999"): every reader of the
   // value would take that for the number.
   void RejectNumberNotFinite(dw::CAttributeName name);
+  // Throws when the attribute is a number of the stored ranges (records/base/value_ranges.h) and
+  // the value read lies beyond their limit (a 309-digit length): no reader could work with it.
+  void RejectNumberBeyondLimit(dw::CAttributeName name);
+  void StartElement(const std::wstring& name, const dw::xml::CAttributes& attributes);
 
   // The size of the last record of a kind, to reserve for the next one.
   struct SizeHint {
@@ -111,6 +120,11 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   // The record definitions' values of each kind, looked up on the first value that needs them.
   std::array<const dw::CAttributeMap*, 93> m_definitions{};
   std::array<bool, 93> m_definitionsLooked{};
+  // The stored range of each attribute name (by its handle), looked up on its first value: 1 has
+  // one (in m_ranges), 2 has none.
+  std::vector<uint8_t> m_rangeLooked;
+  std::vector<const dw::ValueRange*> m_ranges;
+  std::wstring m_fileName;
 };
 
 // The parser of a read: the safe parser with a progress window for files above 1,000,000 bytes.

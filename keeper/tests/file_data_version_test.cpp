@@ -39,7 +39,7 @@ TEST(DataVersionRead, ANewerVersionIsRefusedOnEveryReadAndTheStoreStaysAsItWas) 
     if (c.reads) continue;
     EXPECT_EQ(L"The file was written in data version " + std::wstring(c.version, c.version + std::strlen(c.version)) +
                   L", newer than this program reads; it was not read.",
-              message);
+              What(message));
     EXPECT_EQ(nodes, store.GetNodeDb().GetCount()) << c.version;
     EXPECT_EQ(counter, store.GetCurrentObjectId()) << c.version;
     EXPECT_EQ(0, store.GetProfileObject().GetDataver()) << c.version;

@@ -56,6 +56,23 @@ TEST_F(DefaultsFile, AnyRootNamesExactlyAndContentsInAnyCase) {
   // A second read appends the same sets again.
   ASSERT_TRUE(manager.ReadDefFile(TextFromPath(file), message));
   EXPECT_EQ(6u, sets.size());
+
+  // A pair named as a kind is a pair of its set, and the pairs after it stay the set's (its end
+  // ended the set: a saved set holding such a pair read back without the rest; found by the
+  // fuzzer).
+  const fs::path named = dir / "kind_named_pair.xml";
+  WriteWholeFile(named,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<pipedata>\n"
+                 "  <project><project contents=\"p\"/><prjname contents=\"kept\"/></project>\n"
+                 "  <node><nodename contents=\"N\"/></node>\n</pipedata>\n");
+  CObDefManager other;
+  ASSERT_TRUE(other.ReadDefFile(TextFromPath(named), message)) << U8(message);
+  ASSERT_EQ(2u, other.GetDefList().size());
+  const CObDefault& project = *other.GetDefList().front();
+  EXPECT_EQ(L"project", project.GetObjName());
+  EXPECT_EQ(L"p", Value(project, L"project"));
+  EXPECT_EQ(L"kept", Value(project, L"prjname"));
+  EXPECT_EQ(L"N", Value(*other.GetDefList().back(), L"nodename"));
 }
 
 TEST_F(DefaultsFile, ReadFailures) {

@@ -112,7 +112,7 @@ TEST_F(ProjectFileReaderFaults, IdOfTwoKindsIsRefused) {
     const fs::path file = File("kinds.xml", Utf16File(L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n" +
                                                       c.body + L"</pipedata>\n"));
     EXPECT_FALSE(Read(store, file, c.merge)) << c.name;
-    EXPECT_EQ(c.message, m_message) << c.name;
+    EXPECT_EQ(c.message, What(m_message)) << c.name;
     EXPECT_EQ(before, StoreAccount(store)) << c.name;
   }
 
@@ -173,10 +173,80 @@ TEST_F(ProjectFileReaderFaults, ANumberThatIsNotFiniteIsRefused) {
       continue;
     }
     EXPECT_FALSE(Read(store, file, c.merge)) << c.name;
-    EXPECT_EQ(c.message, m_message) << c.name;
+    EXPECT_EQ(c.message, What(m_message)) << c.name;
     EXPECT_EQ(before, StoreAccount(store)) << c.name;
   }
   owner.ReSetDefManager(new CObDefManager);
+}
+
+// A refusal names the file, the line and column of the element refused, and what is wrong there;
+// the store keeps what it held. A file nested two hundred thousand levels deep, an element deeper
+// than a value, a UTF-16 file whose last byte is half a character, and a stored number beyond
+// the numbers a project keeps (309 digits) are refused so; numbers up to that limit read.
+TEST_F(ProjectFileReaderFaults, ARefusalNamesTheFileThePlaceAndWhatIsWrong) {
+  const std::wstring head = L"<?xml version = \"1.0\" encoding = \"UTF-16\"?>\n<pipedata>\n";
+  std::wstring nested;
+  for (int i = 0; i < 200000; ++i) nested += L"<n>";
+  const std::wstring digits309 = L"1" + std::wstring(308, L'0');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::wstring place;  // ", line L, column C: " after the file's name; empty: the file reads
+    std::wstring what;
+  };
+  const Case cases[] = {
+      {"two hundred thousand levels", Utf16File(head + nested), L", line 3, column 4: ",
+       L"the element <n> is no record of a project file; the file was not read."},
+      {"an element inside a value", Utf16File(head + L"\t<node id = \"10\">\n\t\t<nodename contents = \"a\">\n"
+                                              L"\t\t\t<deeper/>\n\t\t</nodename>\n\t</node>\n</pipedata>\n"),
+       L", line 5, column 13: ",
+       L"the element <deeper> stands 3 levels deep, where records and their values stand two levels deep at most; "
+       L"the file was not read."},
+      {"309 digits for a level", Utf16File(head + L"\t<node id = \"10\">\n\t\t<ndnewgl contents = \"" + digits309 +
+                                           L"\"/>\n\t</node>\n</pipedata>\n"),
+       L", line 4, column " + std::to_wstring(27 + digits309.size()) + L": ",
+       L"node ID=10: \"ndnewgl\" holds " + digits309.substr(0, 40) +
+           L"..., beyond the numbers a project keeps (±1000000000000); the file was not read."},
+      {"a negative level beyond the limit",
+       Utf16File(head + L"\t<node id = \"10\">\n\t\t<ndoldgl contents = \"-1000000000000.5\"/>\n\t</node>\n</pipedata>\n"),
+       L", line 4, column 43: ",
+       L"node ID=10: \"ndoldgl\" holds -1000000000000.5, beyond the numbers a project keeps (±1000000000000); the file "
+       L"was not read."},
+      {"a level at the limit",
+       Utf16File(head + L"\t<node id = \"10\">\n\t\t<ndnewgl contents = \"-1000000000000.0\"/>\n\t</node>\n</pipedata>\n"),
+       L"", L""},
+      {"a long text that is no stored number",
+       Utf16File(head + L"\t<node id = \"10\">\n\t\t<nodename contents = \"" + digits309 + L"\"/>\n\t</node>\n</pipedata>\n"),
+       L"", L""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CObjectManager store;
+    BuildSmallProject(store, 16);
+    const std::wstring before = StoreAccount(store);
+    const fs::path file = File("refused.xml", c.bytes);
+    if (c.what.empty()) {
+      EXPECT_TRUE(Read(store, file)) << U8(m_message);
+      continue;
+    }
+    EXPECT_FALSE(Read(store, file));
+    EXPECT_EQ(TextFromPath(file) + c.place + c.what, m_message);
+    EXPECT_EQ(before, StoreAccount(store));
+  }
+  // A stray byte after the root of a UTF-16 file: its size is odd.
+  const std::string whole = Utf16File(head + L"\t<node id = \"10\">\n\t</node>\n</pipedata>\n");
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  const std::wstring before = StoreAccount(store);
+  ASSERT_TRUE(Read(store, File("whole.xml", whole), true)) << U8(m_message);
+  CObjectManager again;
+  BuildSmallProject(again, 16);
+  const fs::path odd = File("odd.xml", whole + "x");
+  EXPECT_FALSE(Read(again, odd));
+  EXPECT_EQ(TextFromPath(odd) + L" is a UTF-16 file, yet its size is odd (" + std::to_wstring(whole.size() + 1) +
+                L" bytes): its last byte is half a character. The file was not read.",
+            m_message);
+  EXPECT_EQ(before, StoreAccount(again));
 }
 
 }  // namespace

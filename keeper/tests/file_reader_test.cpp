@@ -149,7 +149,8 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
       {"not a number", L"<Node id = \"5x\">", L"Node ID=-1 data is illegal.", L"Node ID=-1 data is illegal."},
       {"beyond 32 bits", L"<node id = \"4294967301\">", L"node ID=-1 data is illegal.",
        L"node ID=-1 data is illegal."},
-      {"unknown element", L"<nodes id = \"5\">", L"nodes ID=5 data is illegal.", L"nodes ID=106 data is illegal."},
+      {"unknown element", L"<nodes id = \"5\">", L"the element <nodes> is no record of a project file; the file was not read.",
+       L"the element <nodes> is no record of a project file; the file was not read."},
       {"missing reference", L"<span id = \"5\" uppernode = \"1\" lowernode = \"2\">", L"span ID=5 data is illegal.",
        L"span ID=106 data is illegal."},
       {"reference not a number", L"<route id = \"5\" webid = \"x\" connectid = \"0\">",
@@ -174,7 +175,7 @@ TEST_F(ProjectFileReader, RejectionTableLeavesTheStoreAsItWas) {
       const std::wstring before = StoreAccount(store);
       const fs::path file = File16("reject.xml", body);
       EXPECT_FALSE(Read(store, file, merge)) << c.name;
-      EXPECT_EQ(merge ? c.merge : c.plain, m_message) << c.name << (merge ? " (merge)" : "");
+      EXPECT_EQ(merge ? c.merge : c.plain, What(m_message)) << c.name << (merge ? " (merge)" : "");
       EXPECT_EQ(before, StoreAccount(store)) << c.name << (merge ? " (merge)" : "");
     }
   }
@@ -200,7 +201,7 @@ TEST_F(ProjectFileReader, AFileOfEndlesslyManyAttributeNamesIsRefused) {
   }
   body += L"\t</node>\n";
   EXPECT_FALSE(Read(store, File16("names.xml", body)));
-  EXPECT_EQ(m_message, L"The file names too many different attributes (more than 16384): it is not a project file "
+  EXPECT_EQ(What(m_message), L"The file names too many different attributes (more than 16384): it is not a project file "
                        L"and was not read.");
   EXPECT_EQ(before, StoreAccount(store));
   EXPECT_LE(AttributeNameCount() - namesBefore, kFileReadAttributeNameLimit);
@@ -275,7 +276,7 @@ TEST_F(ProjectFileReader, MergeShiftNearTheLimit) {
     if (c.read) {
       EXPECT_NE(nullptr, store.GetNodeDb().FindObject(static_cast<int32_t>(c.id + 101)));
     } else {
-      EXPECT_EQ(L"node ID=" + std::to_wstring(c.shown) + L" data is illegal.", m_message) << c.id;
+      EXPECT_EQ(L"node ID=" + std::to_wstring(c.shown) + L" data is illegal.", What(m_message)) << c.id;
       EXPECT_EQ(0u, store.GetNodeDb().GetCount());
     }
   }
@@ -326,7 +327,7 @@ TEST_F(ProjectFileReader, RepeatedIds) {
 
   CObjectManager nodes;
   EXPECT_FALSE(Read(nodes, File16("nodes.xml", L"\t<node id = \"4\">\n\t</node>\n\t<node id = \"4\">\n\t</node>\n")));
-  EXPECT_EQ(L"node ID=4 data is illegal.", m_message);
+  EXPECT_EQ(L"node ID=4 data is illegal.", What(m_message));
   EXPECT_EQ(0u, nodes.GetNodeDb().GetCount());
 }
 

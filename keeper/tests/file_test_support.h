@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "base/app/module.h"
@@ -42,6 +43,15 @@ inline std::string Cp932Lines(const std::wstring& text) {
   return out;
 }
 // A file as UTF-16LE behind the byte-order mark (data version 16).
+// What a reader's refusal says is wrong, without the place it names first ("<file>, line 4,
+// column 26: "); a refusal that names no place is returned marked, so that a comparison fails.
+inline std::wstring What(const std::wstring& message) {
+  static const std::wregex place(L"^.+, line [0-9]+, column [0-9]+: ");
+  std::wsmatch found;
+  if (!std::regex_search(message, found, place)) return L"(no file and place) " + message;
+  return found.suffix().str();
+}
+
 inline std::string Utf16File(const std::wstring& text) { return "\xFF\xFE" + platform::text::ToUtf16Le(text); }
 
 template <class T, class... Args>

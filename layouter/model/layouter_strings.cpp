@@ -78,6 +78,8 @@ constexpr StringResource kLayouterStrings[] = {
      L"Failed to build the layout of longitudinal section data."},
     {IDS_PAGE_BUILD_FAILED, L"縦断図の作図データの作成に失敗しました。",
      L"Failed to generate the data of longitudinal section drawing."},
+    {IDS_PAGE_BUILD_FAILED_FOR, L"%1: 縦断図の作図データの作成に失敗しました: %2",
+     L"%1: failed to generate the data of longitudinal section drawing: %2"},
     {IDS_RANGEDATA_FAILED, L"RANGEDATAの作成に失敗しました", L"Failed to create RANGEDATA"},
     {IDS_SAVED_OK, L"'%1' を保存しました。", L"'%1' saved successfully."},
     {IDS_SAVE_FAILED, L"'%1' の保存に失敗しました。", L"'%1' saving failed."},

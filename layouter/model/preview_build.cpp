@@ -148,7 +148,10 @@ bool CPreviewBuilder::BuildPreview(CFormatDocument& doc, const std::wstring& doc
   m_page->set_webfname(support.sampleProject.c_str());
   if (!m_page->CreatePageProfile(m_sample.get(), layoutId, 1, support.vfontIndex, support.vfontData,
                                  support.supportFolder, dc, false)) {
-    Fail(LoadLayouterString(IDS_PAGE_BUILD_FAILED));
+    // Named with the format and what stopped the page (a band whose values it cannot draw).
+    const std::wstring what = m_page->DescribeBuildFailure();
+    Fail(what.empty() ? LoadLayouterString(IDS_PAGE_BUILD_FAILED)
+                      : FormatLayouterStrings(IDS_PAGE_BUILD_FAILED_FOR, {documentPath, what}));
     return false;
   }
   return true;

@@ -273,3 +273,31 @@ TEST_F(Preview, TheShippedFormatPreviewsTheSampleWithNothingOverprinted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A format whose band has a negative type (no kind of band has it): the preview's one line names
+// the format file, the band by its order and title as the bands dialog lists them, and the type.
+TEST_F(Preview, ABandOfNoKindIsNamedWithTheFormatFile) {
+  std::string text = dw::test::ReadWholeFile(fs::path(DW_TEST_DATA) / "sample_format.hxd");
+  const std::size_t band = text.find("<drawbeltdat id = \"106\">");
+  const std::string type = "<dbdtype contents = \"0\"/>";
+  const std::size_t at = text.find(type, band);
+  ASSERT_LT(at, text.find("</drawbeltdat>", band));
+  text.replace(at, type.size(), "<dbdtype contents = \"-5\"/>");
+  const fs::path file = scratch / "negative band.hxd";
+  dw::test::WriteWholeFile(file, text);
+  ly::CFormatDocument broken;
+  std::wstring message;
+  ASSERT_TRUE(broken.ReadFormatFile(dw::TextFromPath(file), message)) << dw::platform::text::ToUtf8(message);
+  lines.clear();
+  EXPECT_FALSE(controller.RefreshPreview(broken, dw::TextFromPath(file), ShippedSupport(scratch), true, true));
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string line = dw::platform::text::ToUtf8(lines[0]);
+  EXPECT_EQ(line.rfind(file.string() + ": ", 0), 0u) << line;
+  EXPECT_NE(line.find("1"), std::string::npos) << line;
+  EXPECT_NE(line.find("計画地盤高 Planned GL"), std::string::npos) << line;
+  EXPECT_NE(line.find(" -5 "), std::string::npos) << line;
+}
+
+}  // namespace

@@ -169,4 +169,9 @@ std::size_t GetPrivateProfileSectionCount(const std::wstring& path) {
   return parsed ? parsed->size() : 0;
 }
 
+bool HasPrivateProfileSection(const std::wstring& section, const std::wstring& path) {
+  const std::shared_ptr<const Parsed> parsed = Load(path);
+  return parsed && parsed->count(Folded(Trimmed(section))) != 0;
+}
+
 }  // namespace dw::platform::ini

@@ -71,6 +71,8 @@ class ProfileWriteBatch {
 // How many sections the file holds (sections of one name counted once; 0 for a missing file).
 // A count read from the file can be bounded by it.
 std::size_t GetPrivateProfileSectionCount(const std::wstring& path);
+// Whether the file holds a section of the name (compared as the readers compare it).
+bool HasPrivateProfileSection(const std::wstring& section, const std::wstring& path);
 
 // Forgets every parsed file (tests that rewrite a file within one clock tick).
 void ClearProfileCache();

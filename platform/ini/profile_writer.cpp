@@ -270,7 +270,20 @@ bool WriteKeys(const std::wstring& path, const std::vector<PendingKey>& keys) {
   std::string bytes;
   if (!ReadWhole(file, bytes)) return false;
   std::wstring content;
-  const IniEncoding encoding = DecodeIni(bytes, content);
+  IniEncoding encoding = DecodeIni(bytes, content);
+  // A file without a mark is read as UTF-8 or code page 932 by what its bytes are, so a write may
+  // change how the next one finds it (a code page 932 file whose bytes happen to be UTF-8 is
+  // written in UTF-8 from then on; a UTF-8 file left with ASCII alone reads as code page 932). A
+  // batch follows its writes one after another through those changes, as its result must be theirs.
+  if (keys.size() > 1 && (encoding == IniEncoding::Utf8 || encoding == IniEncoding::Cp932)) {
+    std::vector<PendingKey> done;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+      done.push_back(keys[i]);
+      std::string step;
+      if (!IniEncode(ApplyKeys(content, done), encoding, step)) return false;
+      encoding = ReadsAsUtf8(step) ? IniEncoding::Utf8 : IniEncoding::Cp932;
+    }
+  }
   std::string out;
   if (!IniEncode(ApplyKeys(content, keys), encoding, out)) return false;
 

@@ -351,6 +351,32 @@ TEST_F(IniWriterTest, ABatchWritesWhatOneWriteAfterAnotherWould) {
     ASSERT_TRUE(batch.Commit());
   }
   EXPECT_EQ(Bytes("mixed_single.ini"), Bytes("mixed_batched.ini"));
+  // Writes that change how the file without a mark is read: a code page 932 file whose bytes
+  // become UTF-8 ("ﾓ" and a kanji's lead byte pair up as a UTF-8 character; found by the fuzzer)
+  // is written in UTF-8 from then on, and a UTF-8 file left with ASCII alone reads as code page
+  // 932 again. The batch writes what one write after another does.
+  struct EncodingCase {
+    const char* name;
+    std::string before;
+    std::vector<std::array<const wchar_t*, 3>> writes;
+  };
+  const EncodingCase encodings[] = {
+      {"code page 932 becomes UTF-8", "", {{L"\x0f", L"ﾓ仔w", L"0"}, {L"w", L"0T", L"ﾓ"}}},
+      {"UTF-8 becomes code page 932", "[S]\r\nA=\xC3\xA9\r\n", {{L"S", L"A", L"1"}, {L"S", L"B", L"ﾓ"}}},
+  };
+  for (const EncodingCase& c : encodings) {
+    SCOPED_TRACE(c.name);
+    const std::wstring one = Write("encoding_single.ini", c.before);
+    for (const auto& [section, key, value] : c.writes) ASSERT_TRUE(WritePrivateProfileString(section, key, value, one));
+    const std::wstring gathered = Write("encoding_batched.ini", c.before);
+    {
+      ProfileWriteBatch batch(gathered);
+      for (const auto& [section, key, value] : c.writes)
+        ASSERT_TRUE(WritePrivateProfileString(section, key, value, gathered));
+      ASSERT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(Bytes("encoding_single.ini"), Bytes("encoding_batched.ini"));
+  }
   // After Commit the batch is closed: a write goes to the file at once.
   const std::wstring created = text::FromUtf8(Path("created.ini"));
   {

@@ -278,6 +278,20 @@ TEST_F(SwitcherRuns, TheMunicipalRunBuildsOnItsBaseProjectAndKeepsTheEncodingOfI
     EXPECT_EQ(again.GetProfileObject().GetDataver(), unicode ? 16 : 13);
     EXPECT_EQ(again.GetRouteDb().GetCount(), 2u);
   }
+  // A ledger refused at its second stretch (a negative length): the project written before stays
+  // byte for byte, with no backup beside it, and the log names the file, line and range.
+  const std::string before = dw::test::ReadWholeFile(folder / "ledger.hxf");
+  const fs::path hostile = folder / "hostile.csv";
+  dw::test::WriteWholeFile(hostile, "h\r\n1,2,30,10.8,10.5,HP250,9.0,8.7,,,1\r\n2,,-40,10.0,9.6,,8.5,8.2,,,\r\n");
+  sheet.nagasakiFile = dw::TextFromPath(hostile);
+  sheet.hxfPath = dw::TextFromPath(folder / "ledger.hxf");
+  CSwitcherRun refused(&log, false, dw::TextFromPath(support), options);
+  EXPECT_FALSE(refused.RunImport(sheet, store));
+  EXPECT_EQ(dw::test::ReadWholeFile(folder / "ledger.hxf"), before);
+  for (const auto& entry : fs::directory_iterator(folder)) EXPECT_NE(entry.path().extension(), ".bak");
+  EXPECT_NE(Logged().find(dw::platform::text::ToUtf8(dw::TextFromPath(hostile)) + ", line 3, column 3 (splength)"),
+            std::string::npos)
+      << Logged();
 }
 
 TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {

@@ -92,6 +92,8 @@ constexpr StringResource kExchangeStrings[] = {
     {IDS_ROUTES_APPENDING, L"追加路線データを読み込み中です。", L"Additional route data is being read."},
     {IDS_PARAMETERS_IMPORTING, L"計算パラメータをインポート中です。", L"Calculation parameters importing."},
     {IDS_IMPORT_COMPLETED, L"インポート処理が完了しました。", L"The import process has been completed."},
+    {IDS_IMPORT_ROLLED_BACK, L"インポートを中止しました。プロジェクトはインポート前の状態のままです。",
+     L"The import stopped; the project is left as it was before the import."},
     {IDS_OK, L"OK", L"OK"},
     {IDS_CANCEL, L"キャンセル", L"Cancel"},
     {IDS_TOOL_ADD, L"追加", L"Add"},

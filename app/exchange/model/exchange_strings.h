@@ -79,6 +79,7 @@ enum : uint32_t {
   // node because its connection led back to itself.
   IDS_COPIED_ROUTE_MISSING = 12900,   // %1 the route number
   IDS_ROUTE_CONNECTION_LOOP = 12901,  // %1 the route number
+  IDS_IMPORT_ROLLED_BACK = 12902,     // a stopped import took back what it had done
   IDS_PROJECT_DB_IMPORTING = 2583,
   IDS_WEB_IMPORTING = 2584,
   IDS_ROUTES_APPENDING = 2585,

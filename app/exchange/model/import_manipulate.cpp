@@ -135,7 +135,16 @@ bool CImportWebManipulate::Import() {
   }
 
   m_dialogs.BeginWaitCursor();
+  // A run that stops part-way takes back what it had made and changed: the project is as before.
+  m_pDestManager->BeginTransaction();
   const bool ok = RunSteps();
+  if (ok) {
+    m_pDestManager->CommitTransaction();
+  } else {
+    m_pDestManager->AbortTransaction();
+    for (IdList& ids : m_listNewId) ids.clear();
+    ShowExchangeTextInOutputPane(IDS_IMPORT_ROLLED_BACK);
+  }
   m_dialogs.EndWaitCursor();
   if (ok) ShowExchangeTextInOutputPane(IDS_IMPORT_COMPLETED);
   DropSource();

@@ -70,7 +70,10 @@ struct ScriptedEditor {
 TEST_F(AutostringSettingsTest, TheActiveNumberSelectsItsDefinitionTheFirstWhenPastTheEndNoneWhenZero) {
   Write("[LateralControl]\r\nActiveNoteEx=5\r\nNoteExMax=3\r\n[LateralNotesEx1]\r\nName=A\r\n[LateralNotesEx2]\r\n"
         "Name=B\r\n[LateralNotesEx3]\r\nName=C\r\n[IntersControl]\r\nActiveNoteEx=0\r\nNoteExMax=2\r\n"
-        "[GlchangeControl]\r\nNoteExMax=2\r\n[AreainqControl]\r\nActiveNoteEx=2\r\nNoteExMax=2\r\n");
+        "[IntersNotesEx1]\r\nName=I1\r\n[IntersNotesEx2]\r\nName=I2\r\n"
+        "[GlchangeControl]\r\nNoteExMax=2\r\n[GlchangeNotesEx1]\r\nName=G1\r\n[GlchangeNotesEx2]\r\nName=G2\r\n"
+        "[AreainqControl]\r\nActiveNoteEx=2\r\nNoteExMax=2\r\n[AreainqNotesEx1]\r\nName=R1\r\n"
+        "[AreainqNotesEx2]\r\nName=R2\r\n");
   CAutostringSettings s;
   ASSERT_TRUE(s.ReadSettingFile(file.wstring()));
   s.FillLists();
@@ -195,16 +198,41 @@ TEST_F(AutostringSettingsTest, NewAppendsWithoutSelectingAndEditReplacesTheEntry
   EXPECT_EQ(L"Renamed", s.Kind(kInters).definitions[1]->m_strName);
 }
 
-// Each definition has a section of its own: a count beyond the sections of the file is believed
-// only up to them (one wrong digit in the file made ten thousand definitions to read and write
-// back), and never beyond kMaxDefinitions.
-TEST_F(AutostringSettingsTest, TheCountIsBoundedAndANegativeCountReadsNone) {
-  Write("[OutqControl]\r\nNoteExMax=2000000000\r\n[FixinqControl]\r\nNoteExMax=-4\r\n[AreaoutqControl]\r\nNoteExMax=1\r\n");
+// Each definition has a section of its own: the count is believed only up to the last definition
+// section the file holds (one wrong digit in the file made thousands of definitions of defaults
+// to read and write back, or one where the file has none), never beyond kMaxDefinitions; a
+// section missing before the last reads as an empty definition, keeping the numbers in place.
+TEST_F(AutostringSettingsTest, TheCountIsBoundedByTheDefinitionSectionsAndANegativeCountReadsNone) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::wstring> names;  // of the Outq definitions read
+  };
+  const Case cases[] = {
+      {"40 over no definition", "[OutqControl]\r\nNoteExMax=40\r\n", {}},
+      {"10000 over no definition", "[OutqControl]\r\nNoteExMax=10000\r\n", {}},
+      {"two thousand million beside other sections",
+       "[OutqControl]\r\nNoteExMax=2000000000\r\n[FixinqControl]\r\nNoteExMax=1\r\n[LateralNotesEx1]\r\nName=L\r\n",
+       {}},
+      {"a negative count", "[OutqControl]\r\nNoteExMax=-4\r\n[OutqNotesEx1]\r\nName=A\r\n", {}},
+      {"five over two", "[OutqControl]\r\nNoteExMax=5\r\n[OutqNotesEx1]\r\nName=A\r\n[OutqNotesEx2]\r\nName=B\r\n",
+       {L"A", L"B"}},
+      {"the second missing", "[OutqControl]\r\nNoteExMax=3\r\n[OutqNotesEx1]\r\nName=A\r\n[OutqNotesEx3]\r\nName=C\r\n",
+       {L"A", L"", L"C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.file);
+    CAutostringSettings s;
+    s.ReadSettingFile(file.wstring());
+    std::vector<std::wstring> names;
+    for (const auto& definition : s.Kind(2104).definitions) names.push_back(definition->m_strName);
+    EXPECT_EQ(c.names, names);
+  }
+  // The regional outflow's definitions are outflows of kind 8 with the outflow keys.
+  Write("[AreaoutqControl]\r\nNoteExMax=1\r\n[AreaoutqNotesEx1]\r\nType0Macro=x\r\n");
   CAutostringSettings s;
   s.ReadSettingFile(file.wstring());
-  EXPECT_EQ(3u, s.Kind(2104).definitions.size());
-  EXPECT_TRUE(s.Kind(2085).definitions.empty());
-  // The regional outflow's definitions are outflows of kind 8 with the outflow keys.
   ASSERT_EQ(1u, s.Kind(3236).definitions.size());
   EXPECT_EQ(8, s.Kind(3236).definitions[0]->m_nKind);
   EXPECT_EQ(L"", s.Kind(3236).definitions[0]->m_strName);  // read, not the built-in default

@@ -23,6 +23,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
 #include "base/text/format.h"
+#include "base/text/shown_text.h"
 #include "entities/network/hx_route.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
@@ -251,7 +252,7 @@ WebFrameMessageResult CTreePane::OnDocumentMessage(const doc::CFrameMessage& mes
       const CRouteTreeModel::Item* item =
           message.message == kWebFrameWebRenamed ? m_model.Root() : m_model.FindRoute(message.lParam);
       const wxTreeItemId shown = item != nullptr ? ItemOf(item->data) : wxTreeItemId();
-      if (shown.IsOk()) m_tree->SetItemText(shown, item->label);
+      if (shown.IsOk()) m_tree->SetItemText(shown, dw::ShownText(item->label));
       return result;
     }
     case kWebFrameRouteSelected: {
@@ -298,7 +299,8 @@ void CTreePane::RenumberFloworder(int32_t id, bool recursive, bool notify) {
 
 void CTreePane::AddItems(const wxTreeItemId& parent, const CRouteTreeModel::Item& item) {
   for (const auto& child : item.children) {
-    const wxTreeItemId added = m_tree->AppendItem(parent, child->label, -1, -1, new CWebTreeItemData(child->data));
+    const wxTreeItemId added =
+        m_tree->AppendItem(parent, dw::ShownText(child->label), -1, -1, new CWebTreeItemData(child->data));
     // The waiting mark: the toolkit's tree has no overlay images, so a waiting route shows grey.
     if (child->overlay == CRouteTreeModel::kWaitingOverlay) m_tree->SetItemTextColour(added, *wxLIGHT_GREY);
     AddItems(added, *child);
@@ -310,7 +312,7 @@ void CTreePane::Refill() {
   m_filling = true;
   m_tree->DeleteAllItems();
   if (const CRouteTreeModel::Item* root = m_model.Root()) {
-    const wxTreeItemId top = m_tree->AddRoot(root->label, -1, -1, new CWebTreeItemData(root->data));
+    const wxTreeItemId top = m_tree->AddRoot(dw::ShownText(root->label), -1, -1, new CWebTreeItemData(root->data));
     AddItems(top, *root);
     if (root->expanded) m_tree->Expand(top);
     const CRouteTreeModel::Item* selected = m_model.Selected();
@@ -377,7 +379,14 @@ void CTreePane::OnBeginDrag(wxTreeEvent& event) {
 }
 
 void CTreePane::OnBeginLabelEdit(wxTreeEvent& event) {
-  if (!m_fullMode) event.Veto();
+  if (!m_fullMode) {
+    event.Veto();
+    return;
+  }
+  // A name shown shortened is not edited in place: the edit would start from the shortened text.
+  const int32_t id = IdOf(event.GetItem());
+  const CRouteTreeModel::Item* item = id == m_webId ? m_model.Root() : m_model.FindRoute(id);
+  if (item != nullptr && item->label.size() > dw::kShownTextLimit) event.Veto();
 }
 
 void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {

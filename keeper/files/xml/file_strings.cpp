@@ -192,6 +192,19 @@ const StringResource kFileStrings[] = {
      L"were read as replacement characters and will be saved as \"?\"."},
     {kIdsNumberNotFinite, L"%s ID=%d の \"%s\" の値 \"%s\" は有限の数値ではありません。ファイルは読み込みませんでした。",
      L"%s ID=%d: \"%s\" holds \"%s\", which is no finite number; the file was not read."},
+    {kIdsRefusedAt, L"%s (%s 行目 %s 桁目): %s", L"%s, line %s, column %s: %s"},
+    {kIdsUnknownElement, L"要素 <%s> はプロジェクトファイルのレコードではありません。ファイルは読み込みませんでした。",
+     L"the element <%s> is no record of a project file; the file was not read."},
+    {kIdsNestedTooDeep,
+     L"要素 <%s> が %s 階層目にあります。プロジェクトファイルのレコードと値は 2 階層までです。ファイルは読み込みませんでした。",
+     L"the element <%s> stands %s levels deep, where records and their values stand two levels deep at most; the "
+     L"file was not read."},
+    {kIdsNumberBeyondLimit,
+     L"%s ID=%d の \"%s\" の値 %s はプロジェクトが保持できる数値の範囲 (±%s) を超えています。ファイルは読み込みませんでした。",
+     L"%s ID=%d: \"%s\" holds %s, beyond the numbers a project keeps (±%s); the file was not read."},
+    {kIdsUtf16OddSize,
+     L"%s は UTF-16 のファイルですが、大きさが奇数 (%s バイト) で、最後のバイトが文字の途中で終わっています。ファイルは読み込みませんでした。",
+     L"%s is a UTF-16 file, yet its size is odd (%s bytes): its last byte is half a character. The file was not read."},
 };
 
 }  // namespace

@@ -24,6 +24,11 @@ inline constexpr uint32_t kIdsParseLibraryError = 9112;        // the parser lib
 inline constexpr uint32_t kIdsTooManyAttributeNames = 9113;    // a file names more attributes than any project
 inline constexpr uint32_t kIdsAttributeNamesSpent = 9114;      // failed reads left too many names behind
 inline constexpr uint32_t kIdsNumberNotFinite = 9115;         // %s ID=%d "%s" = "%s": no finite number
+inline constexpr uint32_t kIdsRefusedAt = 9116;               // file, line, column, what is wrong there
+inline constexpr uint32_t kIdsNestedTooDeep = 9117;            // the element, its depth
+inline constexpr uint32_t kIdsNumberBeyondLimit = 9118;        // kind, id, attribute, text, limit
+inline constexpr uint32_t kIdsUtf16OddSize = 9119;             // file, its size in bytes
+inline constexpr uint32_t kIdsUnknownElement = 9120;           // the element name
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).

@@ -272,3 +272,133 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
 }
 
 }  // namespace switcher_journey_test
+
+namespace switcher_journey_test {
+
+// The keyed-CSV file with the field of `key` on its first web line replaced by `value`; the line's
+// number in the file (from 1). The file is code page 932, whose second bytes are never a comma
+// or a line feed, so that it is cut at its bytes.
+int ReplaceFirstWebField(const fs::path& csv, const std::string& key, const std::string& value) {
+  std::string text = dw::test::ReadWholeFile(csv);
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+      out.push_back(line.substr(start, comma - start));
+    out.push_back(line.substr(start));
+    return out;
+  };
+  size_t column = std::string::npos;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    std::vector<std::string> parts = fields(lines[n]);
+    if (parts.front() == "1") {
+      for (size_t i = 0; i < parts.size(); ++i)
+        if (parts[i] == key || parts[i] == key + "\r") column = i;
+    } else if (parts.front() == "101" && column != std::string::npos && column < parts.size()) {
+      parts[column] = value;
+      std::string line;
+      for (size_t i = 0; i < parts.size(); ++i) line += (i ? "," : "") + parts[i];
+      lines[n] = line;
+      std::string whole;
+      for (const std::string& l : lines) whole += l + "\n";
+      if (!text.empty() && text.back() != '\n') whole.pop_back();
+      dw::test::WriteWholeFile(csv, whole);
+      return static_cast<int>(n + 1);
+    }
+  }
+  return 0;
+}
+
+// Read data with a web file whose first span has a negative length (English) or whose first
+// line's ground level is -1e308 (Japanese): the log names the file, the line, the column and the
+// range, the import stops, and the project file stays byte for byte as it was, with no backup
+// beside it.
+TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndChangesNothing) {
+  for (Journey::Language language : {Journey::English, Journey::Japanese}) {
+    const bool en = language == Journey::English;
+    SCOPED_TRACE(en ? "en" : "ja");
+    const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_range_en" : "files_range_ja");
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path project = work / "net.hxf";
+    const fs::path csv = work / "webs.csv";
+    {
+      CObjectManager owner;
+      owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
+      CObjectManager source;
+      dw::switcher::test::BuildProject(source, {L"本線"});
+      std::wstring error;
+      ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 13, error));
+      owner.ReSetDefManager(new CObDefManager);
+    }
+    Journey j("dwswitcher", {}, language, en ? "range_en" : "range_ja");
+    const ShownWindow main = j.WaitForMainWindow(120s);
+    ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+
+    // The web file, written from the project by Write data.
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("w");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    j.WaitForQuiet();
+    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
+    Next(j, main);
+    j.Click(main, kWebCheck[0], kWebCheck[1]);
+    Next(j, main);
+    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
+    Next(j, main);
+    j.Click(main, kFirstWeb[0], kFirstWeb[1]);
+    Next(j, main);  // Finish
+    WizardGone(j, 20s);
+    ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
+    const int line = en ? ReplaceFirstWebField(csv, "splength", "-12.5") : ReplaceFirstWebField(csv, "newgl", "-1e308");
+    ASSERT_GT(line, 0) << dw::test::ReadWholeFile(csv);
+    const std::string before = dw::test::ReadWholeFile(project);
+
+    // Read it back into the project.
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("r");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    Journey::Settle(std::chrono::milliseconds(500));
+    ChooseKeyedCsv(j, main);
+    Next(j, main);
+    j.Click(main, kWebCheck[0], kWebCheck[1]);
+    Next(j, main);
+    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
+    Next(j, main);
+    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
+    Next(j, main);  // Finish
+    ASSERT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
+    j.Screenshot("range_refused");
+
+    const std::string log = SavedLog(j, main, work / "import.log");
+    const std::string place = en ? csv.string() + ", line " + std::to_string(line) + ", column "
+                                 : csv.string() + " の " + std::to_string(line) + " 行目、";
+    EXPECT_EQ(Count(log, place), 1u) << log;
+    EXPECT_EQ(Count(log, en ? "(splength): the value -12.5 lies outside the range 0 to 1000000000000"
+                            : "（newgl）の値 -1e308 は範囲 -1000000000000 "),
+              1u)
+        << log;
+    if (!en) EXPECT_EQ(Count(log, " 1000000000000 の外にあります。"), 1u) << log;
+    EXPECT_EQ(Count(log, j.Say("プロジェクトは取り込み前の状態のままです。", "The project is left as it was before the import.")), 1u)
+        << log;
+    EXPECT_EQ(Count(log, ImportCompleted(j)), 0u) << log;
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s));
+    EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work))
+      if (entry.path().extension() == ".bak" || entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    EXPECT_TRUE(names.empty()) << names.front();
+  }
+}
+
+}  // namespace switcher_journey_test

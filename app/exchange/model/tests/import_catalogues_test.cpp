@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/text/codepage.h"
 #include "app/exchange/model/tests/exchange_test_support.h"
 
 namespace dw::exchange::test {
@@ -32,7 +33,8 @@ TEST_F(ImportCatalogues, SectionsIntoAProjectWithoutAnyImportNothing) {
   Section(source, 0, L"P", 1);
   Pipe(source, L"P-200", L"P", L"200");
   EXPECT_FALSE(RunProjectDb(Flags(true, {F::ImportSection, F::ImportManHole})));
-  EXPECT_EQ((std::vector<std::wstring>{L"Project DB importing.", L"Failed to retrieve pipe class data."}),
+  EXPECT_EQ((std::vector<std::wstring>{L"Project DB importing.", L"Failed to retrieve pipe class data.",
+                                       LoadExchangeString(IDS_IMPORT_ROLLED_BACK)}),
             pane.shownTexts);
   EXPECT_EQ(0u, dest.GetSectionDb().GetCount());
   EXPECT_EQ(0u, dest.GetPipeDb().GetCount());
@@ -252,8 +254,12 @@ TEST_F(ImportCatalogues, ASourceOfANewerDataVersionIsRefusedAndChangesNothing) {
   CImportWebManipulate worker(&dest, dialogs);
   EXPECT_FALSE(worker.Import());
   ASSERT_EQ(1u, ui.shownMessages.size());
-  EXPECT_EQ(L"The file was written in data version 17, newer than this program reads; it was not read.",
-            ui.shownMessages[0].text);
+  // Named with the source file and the place of its header's version.
+  const std::wstring& text = ui.shownMessages[0].text;
+  EXPECT_EQ(0u, text.rfind(SourcePath() + L", line ", 0)) << dw::platform::text::ToUtf8(text);
+  const std::wstring what = L": The file was written in data version 17, newer than this program reads; it was not read.";
+  ASSERT_GE(text.size(), what.size());
+  EXPECT_EQ(what, text.substr(text.size() - what.size()));
   EXPECT_EQ(before, StoreSnapshot(dest));
   EXPECT_EQ(std::vector<std::string>{"830"}, dialogs.shown);
 }

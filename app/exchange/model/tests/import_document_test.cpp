@@ -58,76 +58,73 @@ TEST_F(ImportTest, ACatalogueImportThroughTheDocumentRefreshesNothing) {
 }
 
 // A web import that stops part-way (a source span without area sets: "Failed to retrieve area
-// data.") keeps what it made, as the import always has; the document says so instead of leaving
-// it for the next save: marked modified, the tree rebuilt, the records that stayed counted and
-// the new web named in the message pane.
-TEST_F(NetworkImportTest, AWebImportThatStopsPartWayIsReportedByTheDocument) {
-  const int32_t s = Web(source, L"S");
-  const BuiltRoute r = Route(source, s, L"1", L"END", 0, Node(source), 1);
-  IdList sets;
-  source.GetAreaSetIdList(r.spans[0], sets);
-  for (int32_t id : sets) source.DeleteAreaSetObject(id);
-  SaveSource();
+// data.") and a parameter import that stops at its second group (a source web of another
+// disposal type, after the project-wide settings of the first were copied) take back what they
+// did: the project is as it was, record by record, and not marked modified; the message pane
+// says so, and the tree is built again from the store.
+TEST_F(NetworkImportTest, AWebImportThatStopsPartWayLeavesTheProjectAsItWas) {
+  {
+    const int32_t s = Web(source, L"S");
+    const BuiltRoute r = Route(source, s, L"1", L"END", 0, Node(source), 1);
+    IdList sets;
+    source.GetAreaSetIdList(r.spans[0], sets);
+    for (int32_t id : sets) source.DeleteAreaSetObject(id);
+    SaveSource();
 
-  ImportDocument d([&](CObjectManager& store) {
-    store.GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
-    Furnish(store);
-  });
-  doc::CHxDoc& document = d.document;
-  CObjectManager& projectStore = *d.store;
-  const std::size_t websBefore = projectStore.GetWebDb().GetCount();
-  const int32_t lastId = projectStore.GetCurrentObjectId();
+    ImportDocument d([&](CObjectManager& store) {
+      store.GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
+      Furnish(store);
+    });
+    doc::CHxDoc& document = d.document;
+    const std::wstring before = StoreSnapshot(*d.store);
 
-  dialogs.entry = kModeWeb;
-  dialogs.flags.SetAll(false);
-  dialogs.webIds = {s};
-  CImportExchange port(dialogs);
-  document.SetWebExchange(&port);
-  EXPECT_FALSE(document.ImportWeb());
-  EXPECT_EQ((std::vector<std::wstring>{L"Web data importing.", L"Failed to retrieve area data."}), pane.shownTexts);
-  EXPECT_EQ(websBefore + 1, projectStore.GetWebDb().GetCount());
-  EXPECT_TRUE(document.IsModified());
-  EXPECT_EQ(1, d.window.treeRebuilds);
-  RecordPtrList<CPipeObject> records;
-  projectStore.GetAllObject(records);
-  std::size_t made = 0;
-  for (const CPipeObject* record : records) made += static_cast<int32_t>(record->GetObjectId()) > lastId ? 1 : 0;
-  EXPECT_GE(made, 4u);  // at least the web, its route, span and nodes
-  ASSERT_FALSE(d.window.lines.empty());
-  EXPECT_EQ(doc::FormatDocString(doc::IDS_IMPORT_LEFT_RECORDS, std::to_wstring(made), L"[S]"), d.window.lines.back().text);
+    dialogs.entry = kModeWeb;
+    dialogs.flags.SetAll(false);
+    dialogs.webIds = {s};
+    CImportExchange port(dialogs);
+    document.SetWebExchange(&port);
+    EXPECT_FALSE(document.ImportWeb());
+    EXPECT_EQ((std::vector<std::wstring>{L"Web data importing.", L"Failed to retrieve area data.",
+                                         LoadExchangeString(IDS_IMPORT_ROLLED_BACK)}),
+              pane.shownTexts);
+    EXPECT_EQ(before, StoreSnapshot(*d.store));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(1, d.window.treeRebuilds);
+    EXPECT_TRUE(d.window.lines.empty());
+  }
 }
 
-// A parameter import that stops at its second group (a source web of another disposal type) has
-// copied the project-wide settings of the first: they stay, and the document says so.
-TEST_F(NetworkImportTest, AParameterImportThatStopsAfterItsFirstGroupIsReported) {
-  const int32_t s = Web(source, L"S", 2);
-  Route(source, s, L"1", L"END", 0, Node(source), 1);
-  source.GetProjectObjectOriginal()->WriteSubAttribute(L"timestep", L"7");
-  SaveSource();
+TEST_F(NetworkImportTest, AParameterImportThatStopsAfterItsFirstGroupLeavesTheProjectAsItWas) {
+  {
+    const int32_t s = Web(source, L"S", 2);
+    Route(source, s, L"1", L"END", 0, Node(source), 1);
+    source.GetProjectObjectOriginal()->WriteSubAttribute(L"timestep", L"7");
+    SaveSource();
 
-  int32_t destination = 0;
-  ImportDocument d([&](CObjectManager& store) {
-    store.GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
-    Furnish(store);
-    destination = Web(store, L"D", 0);
-    Route(store, destination, L"1", L"END", 0, Node(store), 1);
-  });
-  doc::CHxDoc& document = d.document;
-  CObjectManager& projectStore = *d.store;
+    int32_t destination = 0;
+    ImportDocument d([&](CObjectManager& store) {
+      store.GetProjectObjectOriginal()->SetSubAttribute(dest.GetProjectObjectOriginal()->GetSubAttribute());
+      Furnish(store);
+      destination = Web(store, L"D", 0);
+      Route(store, destination, L"1", L"END", 0, Node(store), 1);
+    });
+    doc::CHxDoc& document = d.document;
+    const std::wstring before = StoreSnapshot(*d.store);
 
-  dialogs.entry = kModeParameters;
-  dialogs.sourceWebId = s;
-  dialogs.destWebIds = {destination};
-  CImportExchange port(dialogs);
-  document.SetWebExchange(&port);
-  EXPECT_FALSE(document.ImportWeb());
-  ASSERT_FALSE(pane.shownTexts.empty());
-  EXPECT_EQ(L"Different treatment types of web.", pane.shownTexts.back());
-  EXPECT_EQ(L"7", projectStore.GetProjectObjectOriginal()->GetSubAttribute(L"timestep"));
-  EXPECT_TRUE(document.IsModified());
-  EXPECT_EQ(1, d.window.treeRebuilds);
-  ASSERT_FALSE(d.window.lines.empty());
-  EXPECT_EQ(doc::LoadDocString(doc::IDS_IMPORT_LEFT_CHANGES), d.window.lines.back().text);
+    dialogs.entry = kModeParameters;
+    dialogs.sourceWebId = s;
+    dialogs.destWebIds = {destination};
+    CImportExchange port(dialogs);
+    document.SetWebExchange(&port);
+    EXPECT_FALSE(document.ImportWeb());
+    ASSERT_GE(pane.shownTexts.size(), 2u);
+    EXPECT_EQ(L"Different treatment types of web.", pane.shownTexts[pane.shownTexts.size() - 2]);
+    EXPECT_EQ(LoadExchangeString(IDS_IMPORT_ROLLED_BACK), pane.shownTexts.back());
+    EXPECT_EQ(before, StoreSnapshot(*d.store));
+    EXPECT_NE(L"7", d.store->GetProjectObjectOriginal()->GetSubAttribute(L"timestep"));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(1, d.window.treeRebuilds);
+  }
 }
 
 }  // namespace

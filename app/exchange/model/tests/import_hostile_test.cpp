@@ -65,7 +65,7 @@ TEST_F(HostileSources, EachIsImportedWithoutAHangOrALoopOrItsStopIsSaid) {
        true,
        {importing, L"Route (1) flows back into itself; it was connected at the access point.", done}},
       {"no_spans", [](CObjectManager& s, int32_t web) { s.CreateRoute(web, 0, Pairs({{L"routenum", L"1"}})); }, false,
-       {importing, L"Failed to retrieve end point node."}},
+       {importing, L"Failed to retrieve end point node.", LoadExchangeString(IDS_IMPORT_ROLLED_BACK)}},
       {"text_set_number",
        [](CObjectManager& s, int32_t web) {
          const BuiltRoute r = Route(s, web, L"1", L"END", 0, Node(s), 1);
@@ -98,9 +98,16 @@ TEST_F(HostileSources, EachIsImportedWithoutAHangOrALoopOrItsStopIsSaid) {
     dialogs.entry = kModeWeb;
     dialogs.flags.SetAll(false);
     dialogs.webIds = {web};
+    const std::wstring before = StoreSnapshot(into);
     CImportWebManipulate worker(&into, dialogs);
     EXPECT_EQ(c.ok, worker.Import());
     EXPECT_EQ(c.lines, pane.shownTexts);
+    EXPECT_EQ("", into.CheckIndexes());
+    // A stopped import leaves the project as it was.
+    if (!c.ok) {
+      EXPECT_EQ(before, StoreSnapshot(into));
+      continue;
+    }
     const int32_t made = into.GetWebIdFormName(L"W");
     ASSERT_NE(0, made);
     EXPECT_EQ("", LoopIn(into, made));

@@ -114,6 +114,7 @@ TEST_F(ImportWorker, StepsRunInTheirFixedOrderAndStopAtTheFirstFailure) {
   };
   // The scripted dialogs name a source web and rows that do not exist: the copy steps stop.
   const std::wstring stopWebs = L"Failed to acquire the web.";
+  const std::wstring back = LoadExchangeString(IDS_IMPORT_ROLLED_BACK);
   const std::vector<Case> cases = {
       {"every catalogue", kModeProjectDb, CProjectDbFlags{}, true, true,
        join({sections, {"ImportManHoles", "ImportRaitoSets"}, methods}),
@@ -121,14 +122,14 @@ TEST_F(ImportWorker, StepsRunInTheirFixedOrderAndStopAtTheFirstFailure) {
       {"manholes and methods", kModeProjectDb, Flags(true, {F::ImportManHole, F::ImportCalc}), true, true,
        join({{"ImportManHoles"}, methods}), {L"Project DB importing.", L"The import process has been completed."}},
       {"a failing group step stops before the manholes", kModeProjectDb, CProjectDbFlags{}, false, false, sections,
-       {L"Project DB importing.", L"Failed to retrieve pipe class data."}},
+       {L"Project DB importing.", L"Failed to retrieve pipe class data.", back}},
       {"catalogues then webs", kModeWeb, Flags(false, {F::ImportRaitoSet}), true, false,
-       {"ImportRaitoSets", "ImportWebs"}, {L"Project DB importing.", L"Web data importing.", stopWebs}},
-      {"webs alone", kModeWeb, Flags(true, {}), true, false, {"ImportWebs"}, {L"Web data importing.", stopWebs}},
+       {"ImportRaitoSets", "ImportWebs"}, {L"Project DB importing.", L"Web data importing.", stopWebs, back}},
+      {"webs alone", kModeWeb, Flags(true, {}), true, false, {"ImportWebs"}, {L"Web data importing.", stopWebs, back}},
       {"routes", kModeRoute, Flags(true, {}), true, false, {"AppendRoutes"},
-       {L"Additional route data is being read.", L"Failed to retrieve access point."}},
+       {L"Additional route data is being read.", L"Failed to retrieve access point.", back}},
       {"parameters", kModeParameters, Flags(true, {}), true, false, {"ImportCalculationParameters"},
-       {L"Calculation parameters importing.", stopWebs}},
+       {L"Calculation parameters importing.", stopWebs, back}},
   };
   Section(dest, 0, L"P1", 1);
   Section(source, 0, L"P2", 1);
@@ -141,7 +142,7 @@ TEST_F(ImportWorker, StepsRunInTheirFixedOrderAndStopAtTheFirstFailure) {
     for (CSectGroup* group : std::vector<CSectGroup*>(dest.GetSectGroupDb().begin(), dest.GetSectGroupDb().end()))
       dest.DeleteSectGroupObject(static_cast<int32_t>(group->GetObjectId()));
     if (c.destHasGroups) dest.CreateSectGroup(Pairs({{L"sgname", L"D"}}));
-    const std::size_t setsBefore = dest.GetRaitoSetDb().GetCount();
+    const std::wstring before = StoreSnapshot(dest);
     dialogs.entry = c.mode;
     dialogs.flags = c.flags;
     dialogs.webIds = {7};
@@ -152,9 +153,8 @@ TEST_F(ImportWorker, StepsRunInTheirFixedOrderAndStopAtTheFirstFailure) {
     EXPECT_EQ(c.ok, worker.Import()) << c.what;
     EXPECT_EQ(c.steps, worker.StepsRun()) << c.what;
     EXPECT_EQ(c.lines, pane.shownTexts) << c.what;
-    // What a step wrote before a later one failed stays.
-    if (std::string(c.what) == "catalogues then webs") EXPECT_EQ(setsBefore + 1, dest.GetRaitoSetDb().GetCount());
-    if (std::string(c.what) == "a failing group step stops before the manholes") EXPECT_EQ(2u, dest.GetSectionDb().GetCount());
+    // What a step wrote before a later one failed is taken back with it: the project is as it was.
+    if (!c.ok) EXPECT_EQ(before, StoreSnapshot(dest)) << c.what;
   }
 }
 

@@ -1,6 +1,6 @@
-// A project whose name is longer than anything the window system takes in one request (20
-// million characters: the title alone would be 20 MB): DrainWright opens it and goes on, showing
-// the name shortened in its title and its trees; the project keeps the whole name.
+// A project whose name is longer than anything the window system takes in one request (100
+// million characters, 200 MB of the UTF-16 file): DrainWright opens it and goes on, showing the
+// name shortened in its title and its trees; the project keeps the whole name.
 #include <chrono>
 
 #include "base/files/path_text.h"
@@ -18,7 +18,7 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-constexpr std::size_t kNameLength = 20'000'000;
+constexpr std::size_t kNameLength = 100'000'000;
 
 TEST(LongNameJourney, ANameBeyondTheWindowSystemsRequestSizeOpensShownShortened) {
   const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "long_name_files");
@@ -68,6 +68,8 @@ TEST(LongNameJourney, ANameBeyondTheWindowSystemsRequestSizeOpensShownShortened)
   j.Keys("n");
   EXPECT_TRUE(j.WaitForExit(60s));
   EXPECT_TRUE(j.ExitedNormally());
+  // No window was left undrawn: a label of the whole name makes the toolkit's drawing fail.
+  EXPECT_EQ(std::string::npos, j.Stderr().find("drawing failure")) << j.Stderr().substr(0, 600);
 }
 
 }  // namespace long_name_journey_test

@@ -709,6 +709,27 @@ TEST_F(WebFrameWindow, LabelEditsRenameTheWebAndItsRoutes) {
   EXPECT_FALSE(edit(m_four, L"2"));
   EXPECT_EQ(L"4-B", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
   EXPECT_TRUE(m_doc->IsModified());
+
+  // A name past the shown length: the tree shows it shortened, the web keeps it whole, and it is
+  // not edited in place (the edit would start from the shortened text); a short one is.
+  Connect(frame, m_web);
+  const auto begins = [&](int32_t id) {
+    wxTreeEvent event(wxEVT_TREE_BEGIN_LABEL_EDIT, pane.Tree(), pane.ItemOf(id));
+    pane.Tree()->GetEventHandler()->ProcessEvent(event);
+    return event.IsAllowed();
+  };
+  EXPECT_TRUE(begins(m_web));
+  const std::wstring longName = L"Eastside " + std::wstring(5000, L'A');
+  ASSERT_NE(0, m_doc->RenameWeb(m_web, longName, false, true));
+  dw::test::Pump(20);
+  const std::wstring shown = pane.Tree()->GetItemText(pane.ItemOf(m_web)).ToStdWstring();
+  EXPECT_EQ(L"Eastside AAAA", shown.substr(0, 13));
+  EXPECT_EQ(1000u, shown.size());
+  EXPECT_EQ(L'\u2026', shown.back());
+  EXPECT_EQ(longName, Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"webname"));
+  EXPECT_EQ(longName, pane.Model().Root()->label);
+  EXPECT_FALSE(begins(m_web));
+  EXPECT_TRUE(begins(m_four));
 }
 
 // A tree pane taken out of its web frame (floating) passes nothing on: a selection there shows

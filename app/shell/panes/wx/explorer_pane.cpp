@@ -134,18 +134,20 @@ TreeItem CExplorerTreeCtrl::InsertItem(TreeItem parent, TreeItem after, const st
   data->image = image;
   wxTreeItemId id;
   const int shown = image * 5;
+  // Every label shortened, wherever it goes: the root (the project's name) too.
+  const wxString label = dw::ToWx(dw::ShownText(text));
   if (parent == kNoItem) {
     if (m_window->GetRootItem().IsOk()) {
       delete data;
       return kNoItem;
     }
-    id = m_window->AddRoot(dw::ToWx(text), shown, shown, data);
+    id = m_window->AddRoot(label, shown, shown, data);
   } else if (after == kInsertLast) {
-    id = m_window->AppendItem(ToId(parent), dw::ToWx(text), shown, shown, data);
+    id = m_window->AppendItem(ToId(parent), label, shown, shown, data);
   } else if (after == kInsertFirst) {
-    id = m_window->PrependItem(ToId(parent), dw::ToWx(text), shown, shown, data);
+    id = m_window->PrependItem(ToId(parent), label, shown, shown, data);
   } else {
-    id = m_window->InsertItem(ToId(parent), ToId(after), dw::ToWx(dw::ShownText(text)), shown, shown, data);
+    id = m_window->InsertItem(ToId(parent), ToId(after), label, shown, shown, data);
   }
   return ToItem(id);
 }

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "bench/bench_store.h"
-#include "bench/design_web.h"
+#include "solver/tests/branched_storm_web.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -41,10 +41,11 @@ using dw::bench::IdOf;
 using dw::bench::Made;
 
 using dw::bench::InstallDefaults;
-using dw::bench::BuildBranched;
-using dw::bench::Catalogue;
-using dw::bench::SetMode;
-using dw::bench::Web;
+using dw::branched::BuildBranched;
+using dw::branched::BuildBranchedAid;
+using dw::branched::Catalogue;
+using dw::branched::SetMode;
+using dw::branched::Web;
 
 // A fixed sequence, so that every run measures the same web.
 struct Lcg {
@@ -114,55 +115,6 @@ Web Build(int32_t spans) {
     }
     done += n;
   }
-  return web;
-}
-
-// The branched web with the aid judgement of every span on: on every span an area inflow and an
-// area outflow, each with one area set (listed along the route from its top, as an engineer
-// enters them), thresholds that every pipe and flow pass so that the area decides, and the
-// area-set flag on (every span judged by the areas above it in its route and in every route
-// upstream) or off (the first span of each route judged, the rest inheriting).
-Web BuildBranchedAid(int32_t spans, bool areaSetFlag) {
-  Web web = BuildBranched(spans);
-  CObjectManager& store = *web.store;
-  dw::IdList routes;
-  store.GetRouteIdList(web.webId, routes);
-  for (int32_t routeId : routes) {
-    dw::IdList routeSpans;
-    store.GetSpanIdList(routeId, routeSpans);
-    for (int32_t spanId : routeSpans) {
-      const std::wstring number = store.GetSpanObjectOriginal(spanId)->GetSubAttribute(L"spno");
-      CAreaInq* in = Made(store.CreateAreaInq(routeId, dw::KeyValueArray{CKeyValue(L"arspannum", number),
-                                                                         CKeyValue(L"artlsetflg", L"5"),
-                                                                         CKeyValue(L"order", number)}));
-      dw::IdList sets;
-      store.GetInareasetIdList(IdOf(in), sets);
-      for (int32_t id : sets) {
-        CInareaset* set = store.GetInareasetObjectOriginal(id);
-        set->WriteSubAttribute(L"iasratiosetnum", L"1");
-        set->WriteSubAttribute(L"iasarea", L"0.003");
-      }
-      CAreaOutq* out = Made(store.CreateAreaOutq(routeId, dw::KeyValueArray{CKeyValue(L"aospannum", number),
-                                                                            CKeyValue(L"order", number)}));
-      sets.clear();
-      store.GetOutareasetIdList(IdOf(out), sets);
-      for (int32_t id : sets) {
-        COutareaset* set = store.GetOutareasetObjectOriginal(id);
-        set->WriteSubAttribute(L"oasratiosetnum", L"1");
-        set->WriteSubAttribute(L"oasarea", L"0.001");
-      }
-    }
-  }
-  CWeb* w = store.GetWebObjectOriginal(web.webId);
-  w->WriteSubAttribute(L"aidflg", L"1");
-  w->WriteSubAttribute(L"aidinareaflg", L"0");
-  w->WriteSubAttribute(L"aidfai", L"10");
-  w->WriteSubAttribute(L"aidqr", L"1000");
-  // With area sets the spans near the tops of the routes fall under it and those lower down not;
-  // without, the first span of the main route (its whole area taken off) falls under it and the
-  // branches' not.
-  w->WriteSubAttribute(L"aidarea", areaSetFlag ? L"0.5" : L"-1");
-  w->WriteSubAttribute(L"wbareasetflg", areaSetFlag ? L"1" : L"0");
   return web;
 }
 

@@ -31,11 +31,10 @@
 //
 // --scaling measures two growths instead, each in one run alternating its two sizes (--turns=N
 // turns, 5 unless given; medians): the automatic layout of a tree of routes of 10 spans (the two
-// children of a route start at its top manhole), the
-// group's old rows deleted and the new ones stored, at 8,000 and 64,000 spans; and the design
-// scan of the branched web of the design benchmark (bench/design_web.h) at 20,000 and 100,000
-// spans in the test mode and in each design mode. "--scaling --sizes=A,B" starts the layout at A
-// spans and the scan at B.
+// children of a route start at its top manhole), the group's old rows deleted and the new ones
+// stored, at 8,000 and 64,000 spans; and the design scan of the branched web
+// (solver/tests/branched_storm_web.h) at 20,000 and 100,000 spans in the test mode and in each
+// design mode. "--scaling --sizes=A,B" starts the layout at A spans and the scan at B.
 //
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
 // removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
@@ -60,7 +59,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
-#include "bench/design_web.h"
+#include "solver/tests/branched_storm_web.h"
 #include "bench/run_figures.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
@@ -112,9 +111,9 @@ class TreeBuilder {
       } else {
         // Children 2p + 1 and 2p + 2 join their parent p at a third and at two thirds of it, 30 cm
         // over the invert of the parent's pipe leaving the manhole they end in.
-        const Route& parent = m_routes[static_cast<size_t>(getenv("TMPCHAIN") ? r - 1 : (r - 1) / 2)];
+        const Route& parent = m_routes[static_cast<size_t>((r - 1) / 2)];
         const size_t span = (r % 2 == 1 ? 1 : 2) * parent.nodes.size() / 3;
-        const size_t at = routeSpans > 0 && !getenv("TMPCHAIN") ? 0 : std::min(span, parent.uppers.size() - 1);
+        const size_t at = routeSpans > 0 ? 0 : std::min(span, parent.uppers.size() - 1);
         AddRoute(web, parent.id, lengths, Cm(parent.uppers[at] + 0.30 + 0.001 * Sum(lengths)), parent.nodes[at], 0.001);
       }
       done += count;
@@ -452,8 +451,7 @@ bool LayOutAndStore(Project& p, double& ms, double& storeMs) {
   for (int32_t id : old) store.DeleteProfilelayoutObject(id);
   CProfileDrawPage layout;
   ForTheViewer(layout);
-  _DRAWLAYOUTOPTION o; if (getenv("TMPDIR1")) o.nDir = 1; if (getenv("TMPWHOLE")) o.bNoSplitRoute = 1;
-  if (layout.CreateProfileLayout(&store, p.group, o) != 1 || layout.GetLayoutSize() == 0)
+  if (layout.CreateProfileLayout(&store, p.group, {}) != 1 || layout.GetLayoutSize() == 0)
     return Fail("the automatic layout of " + std::to_string(p.f.spans) + " spans failed");
   const double t1 = CpuMs();
   for (int i = 0; i < layout.GetLayoutSize(); ++i)
@@ -500,10 +498,10 @@ bool Scaling(int small, int scanSmall, int turns) {
   std::printf("design scan of the branched web (median of %d turns, CPU):\n", turns);
   std::printf("  %-9s %12s %12s %8s\n", "mode", "us/span", "us/span", "ratio");
   std::printf("  %-9s %12d %12d %8s\n", "", scanSmall, scanSmall * 5, "x5");
-  dw::bench::Web webA = dw::bench::BuildBranched(scanSmall), webB = dw::bench::BuildBranched(scanSmall * 5);
+  dw::branched::Web webA = dw::branched::BuildBranched(scanSmall), webB = dw::branched::BuildBranched(scanSmall * 5);
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope scope(quiet);
-  auto scan = [&](dw::bench::Web& web, int32_t mode, double& ms) {
+  auto scan = [&](dw::branched::Web& web, int32_t mode, double& ms) {
     quiet.shownTexts.clear();
     CProfileSim engine;
     if (mode < 0) engine.UseTestMode();
@@ -517,8 +515,8 @@ bool Scaling(int small, int scanSmall, int turns) {
     return true;
   };
   for (int32_t mode : {-1, 0, 1, 2, 3}) {
-    dw::bench::SetMode(webA, mode < 0 ? 0 : mode);
-    dw::bench::SetMode(webB, mode < 0 ? 0 : mode);
+    dw::branched::SetMode(webA, mode < 0 ? 0 : mode);
+    dw::branched::SetMode(webB, mode < 0 ? 0 : mode);
     std::vector<double> a, b;
     for (int turn = 0; turn < turns; ++turn) {
       double ms = 0;

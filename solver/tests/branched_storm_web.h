@@ -1,18 +1,47 @@
 #pragma once
-// The branched storm web the design scan is measured on, shared by the design benchmark and the
-// section project's scaling run: a catalogue of circular pipes from 300 to 3,000 mm, a main
+// The branched storm web the design scan is measured and held on (the design benchmarks and the
+// test of the designed results): a catalogue of circular pipes from 300 to 3,000 mm, a main
 // route of half the spans and a branch of 10 spans every 10 spans, and on every span an area
-// set, a fixed inflow, an outflow and a change point. Header-only, as bench_store.h.
+// set, a fixed inflow, an outflow and a change point. Header-only, without the test framework,
+// so that the benchmarks include it too.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text/format.h"
-#include "bench/bench_store.h"
+#include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 
-namespace dw::bench {
+namespace dw::branched {
+
+// A create that fails stops the program: every figure or comparison after it would mean nothing.
+template <class T>
+T* Made(T* record) {
+  if (record == nullptr) {
+    std::fprintf(stderr, "a create of the branched web failed\n");
+    std::exit(1);
+  }
+  return record;
+}
+
+inline int32_t IdOf(const CPipeObject* record) { return static_cast<int32_t>(dw::ObjectIdOf(*Made(record))); }
+
+// A defaults set for every kind (the store's creates fail for a kind without one), installed as
+// the process's manager.
+inline void InstallDefaults() {
+  auto* defaults = new CObDefManager;
+  for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind) {
+    const std::wstring& element = objectdata::Type2Name(kind);
+    auto set = std::make_unique<CObDefault>(objectdata::Name2Type(element), element);
+    set->GetSubattribute().SetAt(L"def", element);
+    defaults->GetDefList().push_back(std::move(set));
+  }
+  CObjectManager owner;
+  owner.ReSetDefManager(defaults);
+}
 
 struct Web {
   std::unique_ptr<CObjectManager> store = std::make_unique<CObjectManager>();
@@ -119,6 +148,55 @@ inline Web BuildBranched(int32_t spans) {
   return web;
 }
 
+// The branched web with the aid judgement of every span on: on every span an area inflow and an
+// area outflow, each with one area set (listed along the route from its top, as an engineer
+// enters them), thresholds that every pipe and flow pass so that the area decides, and the
+// area-set flag on (every span judged by the areas above it in its route and in every route
+// upstream) or off (the first span of each route judged, the rest inheriting).
+inline Web BuildBranchedAid(int32_t spans, bool areaSetFlag) {
+  Web web = BuildBranched(spans);
+  CObjectManager& store = *web.store;
+  dw::IdList routes;
+  store.GetRouteIdList(web.webId, routes);
+  for (int32_t routeId : routes) {
+    dw::IdList routeSpans;
+    store.GetSpanIdList(routeId, routeSpans);
+    for (int32_t spanId : routeSpans) {
+      const std::wstring number = store.GetSpanObjectOriginal(spanId)->GetSubAttribute(L"spno");
+      CAreaInq* in = Made(store.CreateAreaInq(routeId, dw::KeyValueArray{CKeyValue(L"arspannum", number),
+                                                                         CKeyValue(L"artlsetflg", L"5"),
+                                                                         CKeyValue(L"order", number)}));
+      dw::IdList sets;
+      store.GetInareasetIdList(IdOf(in), sets);
+      for (int32_t id : sets) {
+        CInareaset* set = store.GetInareasetObjectOriginal(id);
+        set->WriteSubAttribute(L"iasratiosetnum", L"1");
+        set->WriteSubAttribute(L"iasarea", L"0.003");
+      }
+      CAreaOutq* out = Made(store.CreateAreaOutq(routeId, dw::KeyValueArray{CKeyValue(L"aospannum", number),
+                                                                            CKeyValue(L"order", number)}));
+      sets.clear();
+      store.GetOutareasetIdList(IdOf(out), sets);
+      for (int32_t id : sets) {
+        COutareaset* set = store.GetOutareasetObjectOriginal(id);
+        set->WriteSubAttribute(L"oasratiosetnum", L"1");
+        set->WriteSubAttribute(L"oasarea", L"0.001");
+      }
+    }
+  }
+  CWeb* w = store.GetWebObjectOriginal(web.webId);
+  w->WriteSubAttribute(L"aidflg", L"1");
+  w->WriteSubAttribute(L"aidinareaflg", L"0");
+  w->WriteSubAttribute(L"aidfai", L"10");
+  w->WriteSubAttribute(L"aidqr", L"1000");
+  // With area sets the spans near the tops of the routes fall under it and those lower down not;
+  // without, the first span of the main route (its whole area taken off) falls under it and the
+  // branches' not.
+  w->WriteSubAttribute(L"aidarea", areaSetFlag ? L"0.5" : L"-1");
+  w->WriteSubAttribute(L"wbareasetflg", areaSetFlag ? L"1" : L"0");
+  return web;
+}
+
 // Every span of the web to the design mode (the scan takes each route's from its first span).
 inline void SetMode(Web& web, int32_t simType) {
   dw::IdList spans;
@@ -126,4 +204,4 @@ inline void SetMode(Web& web, int32_t simType) {
   for (int32_t id : spans) web.store->GetSpanObjectOriginal(id)->WriteSubAttributeInt(L"simtype", simType);
 }
 
-}  // namespace dw::bench
+}  // namespace dw::branched

@@ -441,22 +441,26 @@ bool TenSpanTree(int spans, Project& p) {
   return true;
 }
 
-// The group's rows replaced by a new automatic layout, stored as the layout dialog stores them:
-// the old rows deleted, the layout, its rows created. CPU ms of the whole and of the storing.
+// The group's rows replaced by a new automatic layout, stored as the main program's layout dialog
+// stores them: the old rows deleted and the new ones created in one transaction. CPU ms of the
+// whole and of the storing.
 bool LayOutAndStore(Project& p, double& ms, double& storeMs) {
   CObjectManager& store = *p.store;
   const double t0 = CpuMs();
-  dw::IdList old;
-  store.GetProfilelayoutIdList(p.group, old);
-  for (int32_t id : old) store.DeleteProfilelayoutObject(id);
   CProfileDrawPage layout;
   ForTheViewer(layout);
   if (layout.CreateProfileLayout(&store, p.group, {}) != 1 || layout.GetLayoutSize() == 0)
     return Fail("the automatic layout of " + std::to_string(p.f.spans) + " spans failed");
   const double t1 = CpuMs();
+  store.BeginTransaction();
+  dw::IdList old;
+  store.GetProfilelayoutIdList(p.group, old);
+  for (int32_t id : old)
+    if (!store.DeleteProfilelayoutObject(id)) return Fail("layout row " + std::to_string(id) + " was not deleted");
   for (int i = 0; i < layout.GetLayoutSize(); ++i)
     if (store.CreateProfilelayout(p.group, dw::viewer::RvLayoutAttributes(*layout.GetLayoutDat(i))) == nullptr)
       return Fail("layout row " + std::to_string(i + 1) + " was not stored");
+  store.CommitTransaction();
   ms = CpuMs() - t0;
   storeMs = CpuMs() - t1;
   if (p.f.rows != 0 && p.f.rows != layout.GetLayoutSize())

@@ -298,6 +298,10 @@ class CProfileSim {
     std::vector<std::unique_ptr<CSpanCale>> spans;
   };
   KeptUppers m_keptUppers;
+  // During the first pass of a span's upstream condition that defines no main routes (any span
+  // but a route's first): the totals leave the span's sums alone and only rebuild its cumulative
+  // area sets and make their checks, since the second pass sets every sum again from the start.
+  bool m_areaSetsOnly = false;
 
   // ---- upstream condition, manhole steps, level checks and sizing for the flow ----
   // Each works on the span state it is given (the engine's own during a scan); messages go to

@@ -85,6 +85,12 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
   span->SetCantChangeSect(!firstOfRoute && (span->GetRouteSecFlg() != 0 || sectionFixed) ? 1 : 0);
   span->SetCantChangeGradient(!firstOfRoute && (span->GetRouteSlantFlg() != 0 || span->GetSlantFixFlg() != 0) ? 1 : 0);
   span->setVe(-1.0);
+  // Only the main routes' definition (a route's first span) reads the sums of the first pass.
+  struct AreaSetsOnly {
+    bool& flag;
+    ~AreaSetsOnly() { flag = false; }
+  } areaSetsOnly{m_areaSetsOnly};
+  m_areaSetsOnly = firstPass != 0 && upstreamOnly == 0 && span->GetCalcSpanOerder() != 1;
   if (TotalsStart(*span, firstPass == 0, upstreamOnly != 0, arrival, firstPass == 0) == 0) return 0;
 
   std::wstring mainCandidate, subCandidate, inflowCandidate;

@@ -370,6 +370,7 @@ int32_t CProfileSim::GetUpperValue(CSpanCale* span, int32_t firstPass) {
     const int32_t added = TotalsAddUpstream(*span, upper, arrival, false);
     upRain = std::max(upRain, upper.GetQrR());
     span->SetUpRainQr(upRain);
+    upper.SpanCaleFree();
     if (added == 0) return 0;
   }
   if (TotalsOwnFlows(*span, arrival) == 0) return 0;

@@ -96,7 +96,7 @@ TEST_P(DesignHeldResultsTest, DesignedProjectIsAsHeld) {
   CProfileSim engine;
   if (c.mode < 0) engine.UseTestMode();
   ASSERT_EQ(engine.CalcScan(web.store.get(), web.webId, L""), 0) << (quiet.texts.empty() ? L"" : quiet.texts.back());
-  // The messages of the run are results too: they are held as the project's last record.
+  // The messages of the run are results too: they are held after the project, as a comment.
   std::wstring messages;
   for (const std::wstring& text : quiet.texts) messages += text + L"\n";
 

@@ -30,6 +30,16 @@ class ErrOutTest : public SpanStoreTest {
 
 TEST(FormatPositionalTest, ArgumentsAreNeverReadAsPatterns) {
   EXPECT_EQ(solver::FormatPositional(L"A[%1(%2)]", {L"%2%s", L"7"}), L"A[%2%s(7)]");
+  // A placeholder without its argument, a '%' before one, at the end or before a non-digit
+  // stays as written; the text around the placeholders comes through whole.
+  const struct {
+    const wchar_t* pattern;
+    const wchar_t* text;
+  } cases[] = {
+      {L"%1", L"x"},          {L"%3 and %1", L"%3 and x"}, {L"%%1%", L"%x%"},   {L"100%", L"100%"},
+      {L"%0%a%2%1", L"%0%ayx"}, {L"", L""},                  {L"no places", L"no places"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(solver::FormatPositional(c.pattern, {L"x", L"y"}), c.text) << c.pattern;
 }
 
 TEST_F(ErrOutTest, FlagsFilterGroupsAndMarkBreaks) {

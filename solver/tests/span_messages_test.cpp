@@ -142,7 +142,23 @@ TEST_F(ErrOutTest, TableMessagesRepeatAsTheirTextsDo) {
   };
   const std::vector<std::wstring> byId = run(false);
   EXPECT_EQ(byId, run(true));
-  EXPECT_EQ(byId.size(), 8u);
+  ASSERT_EQ(byId.size(), 8u);
+  // The words follow the interface language from one message to the next: the Japanese message
+  // has the Japanese prefix and label, the English one after it the English label again.
+  const auto worded = [&](Language language, CSpanCale* span) {
+    SetUiLanguage(language);
+    std::wstring text;
+    if (span != nullptr)
+      text = L"[" + std::to_wstring(span->GetCalcSpanID()) + L"]" +
+             solver::FormatPositional(solver::LoadSolverString(solver::IDS_SV_ROUTE_PREFIX),
+                                      {span->GetRouteNum(), std::to_wstring(span->GetCalcSpanOerder())});
+    text += solver::LoadSolverString(solver::IDS_SV_LABEL_ERROR + 2) + solver::LoadSolverString(blank);
+    SetUiLanguage(Language::English);
+    return text;
+  };
+  EXPECT_EQ(byId[6], worded(Language::Japanese, &first));
+  EXPECT_NE(byId[6], worded(Language::English, &first));
+  EXPECT_EQ(byId[7], worded(Language::English, nullptr));
 }
 
 TEST_F(ErrOutTest, LogIsCodePage932WithCrLf) {

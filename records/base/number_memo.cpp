@@ -68,21 +68,30 @@ struct Memo {
   WriteSlot writes[std::size_t{1} << kSlotBits];
 };
 
+// The tables of this thread, made at its first use; the plain pointer is what the hot paths
+// read (no guard, no call: eight bytes of the static thread storage), the owner frees the
+// tables when the thread ends. What reads or writes a number after that (another thread-local
+// object's destructor, or at the process's exit a static one's) reads and formats without the
+// tables.
+[[gnu::tls_model("initial-exec")]] thread_local Memo* t_memo = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local bool t_memoGone = false;
+
 // The tables come from the C allocator, not operator new: a thread's first number read or
 // written is no allocation that the program's own accounting of new sees.
 struct MemoOwner {
   Memo* memo = nullptr;
-  ~MemoOwner() { std::free(memo); }
+  ~MemoOwner() {
+    t_memo = nullptr;
+    t_memoGone = true;
+    std::free(memo);
+  }
 };
 
-// The tables of this thread, made at its first use; the plain pointer is what the hot paths
-// read (no guard, no call: eight bytes of the static thread storage), the owner frees the
-// tables when the thread ends.
-[[gnu::tls_model("initial-exec")]] thread_local Memo* t_memo = nullptr;
 thread_local MemoOwner t_memoOwner;
 
 [[gnu::noinline]] Memo* MakeMemo() noexcept {
   static_assert(std::is_trivially_copyable_v<Memo>);
+  if (t_memoGone) return nullptr;
   auto* memo = static_cast<Memo*>(std::calloc(1, sizeof(Memo)));
   if (memo == nullptr) return nullptr;
   t_memoOwner.memo = memo;

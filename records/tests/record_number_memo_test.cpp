@@ -90,4 +90,28 @@ TEST(RememberedNumbers, ThreadsReadAndWriteTheirOwnValues) {
   EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), wrong);
 }
 
+// A thread-local object made before the thread's first number, so destroyed after the tables
+// the thread remembered its numbers in: what it reads and writes then is still the full answer.
+struct ReadsAtThreadEnd {
+  std::wstring* read = nullptr;
+  ~ReadsAtThreadEnd() {
+    if (read == nullptr) return;
+    CSpan span;
+    span.WriteSubAttributeDouble(L"v", 12.345678901234, 13);
+    *read = span.GetSubAttribute(L"v") + L" " + std::to_wstring(span.GetSubAttributeDouble(L"v", 0.0) == 12.345678901234);
+  }
+};
+
+TEST(RememberedNumbers, NumbersReadAfterTheThreadsTablesAreGone) {
+  std::wstring read;
+  std::thread([&read] {
+    thread_local ReadsAtThreadEnd atEnd;
+    atEnd.read = &read;
+    CSpan span;
+    span.WriteSubAttributeDouble(L"v", 12.345678901234, 13);
+    EXPECT_EQ(span.GetSubAttributeDouble(L"v", 0.0), 12.345678901234);
+  }).join();
+  EXPECT_EQ(read, L"12.3456789012340 1");
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ bool SameKey(const TextKey& a, const TextKey& b) noexcept {
   return ((a.w0 ^ b.w0) | (a.w1 ^ b.w1) | (a.w2 ^ b.w2) | (a.length ^ b.length)) == 0;
 }
 
-constexpr unsigned kSlotBits = 12;
+constexpr unsigned kSlotBits = 10;
 
 std::size_t SlotOf(uint64_t h) noexcept {
   h ^= h >> 29;

@@ -18,6 +18,7 @@
 //
 //   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf]
 //                                   [--check-every=K]
+//   dw_bench_viewer_section_project --scaling [--sizes=8000,20000] [--turns=N]
 //
 // Where a size follows one eight times smaller, the pages of both are then built again in turns
 // on the same core ("turns" line): a whole pass of the smaller web, then the next eighth of the
@@ -27,6 +28,13 @@
 // also holds whatever changed on the machine between them. The automatic layouts of the two are
 // then laid out again in turns, eight of each (their rows not stored). The smaller web's store
 // stays in memory for it, in the larger size's peak resident size.
+//
+// --scaling measures two growths instead, each in one run alternating its two sizes (--turns=N
+// turns, 5 unless given; medians): the automatic layout of a tree of routes of 10 spans (the two
+// children of a route start at its top manhole), the group's old rows deleted and the new ones
+// stored, at 8,000 and 64,000 spans; and the design scan of the branched web
+// (solver/tests/branched_storm_web.h) at 20,000 and 100,000 spans in the test mode and in each
+// design mode. "--scaling --sizes=A,B" starts the layout at A spans and the scan at B.
 //
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
 // removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
@@ -51,6 +59,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
+#include "solver/tests/branched_storm_web.h"
 #include "bench/run_figures.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
@@ -82,8 +91,9 @@ class TreeBuilder {
   explicit TreeBuilder(CObjectManager& store) : m_store(store) {}
 
   // Adds a web of `spans` spans (the last route cut short to make the count) and returns its id;
-  // with `oneRoute` the web is a single route of them all.
-  int32_t Build(int32_t spans, bool oneRoute) {
+  // with `oneRoute` the web is a single route of them all. With `routeSpans` every route has that
+  // many spans and both children of a route start at its top manhole.
+  int32_t Build(int32_t spans, bool oneRoute, int32_t routeSpans = 0) {
     const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", L"Tree"),
                                                               CKeyValue(L"personname", L"Tanaka")}));
     for (const auto& [key, value] :
@@ -93,7 +103,7 @@ class TreeBuilder {
       m_store.GetWebObjectOriginal(web)->WriteSubAttribute(key, value);
     int32_t done = 0;
     for (int32_t r = 0; done < spans; ++r) {
-      const int32_t count = oneRoute ? spans : std::min(10 + (r * 7) % 31, spans - done);
+      const int32_t count = oneRoute ? spans : std::min(routeSpans > 0 ? routeSpans : 10 + (r * 7) % 31, spans - done);
       std::vector<double> lengths;
       for (int32_t i = 0; i < count; ++i) lengths.push_back(20.0 + static_cast<double>((done + i) * 7 % 21));
       if (r == 0) {
@@ -103,7 +113,7 @@ class TreeBuilder {
         // over the invert of the parent's pipe leaving the manhole they end in.
         const Route& parent = m_routes[static_cast<size_t>((r - 1) / 2)];
         const size_t span = (r % 2 == 1 ? 1 : 2) * parent.nodes.size() / 3;
-        const size_t at = std::min(span, parent.uppers.size() - 1);
+        const size_t at = routeSpans > 0 ? 0 : std::min(span, parent.uppers.size() - 1);
         AddRoute(web, parent.id, lengths, Cm(parent.uppers[at] + 0.30 + 0.001 * Sum(lengths)), parent.nodes[at], 0.001);
       }
       done += count;
@@ -195,6 +205,8 @@ struct Options {
   bool dxf = false;
   bool oneRoute = false;
   int checkEvery = 0;
+  bool scaling = false;
+  int turns = 5;
 };
 
 // A size's project, kept after its figures for the turns with the next size.
@@ -411,6 +423,122 @@ bool PagesInTurns(Project& small, Project& large, std::vector<double>& smallPass
 
 std::string Ratio(double now, double before) { return before > 0 ? dw::platform::text::ToUtf8(dw::FormatW(L"%.2f", now / before)) : "-"; }
 
+// ---- the scaling run (--scaling)
+
+// The section project with a tree of routes of 10 spans added (each route's two children
+// starting at its top manhole) and its layout group over the
+// whole web, in memory (no file written or read).
+bool TenSpanTree(int spans, Project& p) {
+  std::wstring error;
+  if (!dw::CreatePipeObjectFromFile(*p.store, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), error, false))
+    return Fail("the section project was not read: " + ToUtf8(error));
+  const int32_t web = TreeBuilder(*p.store).Build(spans, false, 10);
+  p.group = GroupOf(*p.store, kGroupName);
+  if (p.group == 0) return Fail("the project has no layout group OUTPROFILE");
+  p.store->CreateProfilearea(p.group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                       CKeyValue(L"pareastrouteid", L"0"), CKeyValue(L"pareaendrouteid", L"0")});
+  p.f.spans = spans;
+  return true;
+}
+
+// The group's rows replaced by a new automatic layout, stored as the main program's layout dialog
+// stores them: the old rows deleted and the new ones created in one transaction. CPU ms of the
+// whole and of the storing.
+bool LayOutAndStore(Project& p, double& ms, double& storeMs) {
+  CObjectManager& store = *p.store;
+  const double t0 = CpuMs();
+  CProfileDrawPage layout;
+  ForTheViewer(layout);
+  if (layout.CreateProfileLayout(&store, p.group, {}) != 1 || layout.GetLayoutSize() == 0)
+    return Fail("the automatic layout of " + std::to_string(p.f.spans) + " spans failed");
+  const double t1 = CpuMs();
+  store.BeginTransaction();
+  dw::IdList old;
+  store.GetProfilelayoutIdList(p.group, old);
+  for (int32_t id : old)
+    if (!store.DeleteProfilelayoutObject(id)) return Fail("layout row " + std::to_string(id) + " was not deleted");
+  for (int i = 0; i < layout.GetLayoutSize(); ++i)
+    if (store.CreateProfilelayout(p.group, dw::viewer::RvLayoutAttributes(*layout.GetLayoutDat(i))) == nullptr)
+      return Fail("layout row " + std::to_string(i + 1) + " was not stored");
+  store.CommitTransaction();
+  ms = CpuMs() - t0;
+  storeMs = CpuMs() - t1;
+  if (p.f.rows != 0 && p.f.rows != layout.GetLayoutSize())
+    return Fail("the layout of " + std::to_string(p.f.spans) + " spans gave " + std::to_string(layout.GetLayoutSize()) +
+                " rows, not " + std::to_string(p.f.rows) + " as before");
+  p.f.rows = layout.GetLayoutSize();
+  return true;
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
+// The automatic layout of a tree of 10-span routes at `small` and 8 x `small` spans, its rows
+// stored, in turns; then the design scan of the branched web at `scanSmall` and 5 x `scanSmall`
+// spans in the test mode and each design mode, in turns. Prints the medians and their ratios.
+bool Scaling(int small, int scanSmall, int turns) {
+  bool met = true;
+  {
+    Project a, b;
+    if (!TenSpanTree(small, a) || !TenSpanTree(small * 8, b)) return false;
+    std::vector<double> msA, msB, storeA, storeB;
+    for (int turn = 0; turn < turns; ++turn) {
+      double ms = 0, storeMs = 0;
+      if (!LayOutAndStore(a, ms, storeMs)) return false;
+      msA.push_back(ms), storeA.push_back(storeMs);
+      if (!LayOutAndStore(b, ms, storeMs)) return false;
+      msB.push_back(ms), storeB.push_back(storeMs);
+    }
+    const double ratio = Median(msB) / Median(msA);
+    std::printf("layout of a tree of 10-span routes, rows stored (median of %d turns, CPU):\n", turns);
+    std::printf("  %7d spans %6d rows %9.1f ms (storing %.1f)\n", a.f.spans, a.f.rows, Median(msA), Median(storeA));
+    std::printf("  %7d spans %6d rows %9.1f ms (storing %.1f)\n", b.f.spans, b.f.rows, Median(msB), Median(storeB));
+    std::printf("  x layout %.2f for x8 spans (goal at most 10)\n", ratio);
+    met = met && ratio <= 10;
+    std::fflush(stdout);
+  }
+  std::printf("design scan of the branched web (median of %d turns, CPU):\n", turns);
+  std::printf("  %-9s %12s %12s %8s\n", "mode", "us/span", "us/span", "ratio");
+  std::printf("  %-9s %12d %12d %8s\n", "", scanSmall, scanSmall * 5, "x5");
+  dw::branched::Web webA = dw::branched::BuildBranched(scanSmall), webB = dw::branched::BuildBranched(scanSmall * 5);
+  dw::CScriptedMessageOutput quiet;
+  dw::CMessageOutputScope scope(quiet);
+  auto scan = [&](dw::branched::Web& web, int32_t mode, double& ms) {
+    quiet.shownTexts.clear();
+    CProfileSim engine;
+    if (mode < 0) engine.UseTestMode();
+    const double t0 = CpuMs();
+    const bool done = engine.CalcScan(web.store.get(), web.webId, L"") == 0;
+    ms = CpuMs() - t0;
+    // The copies the scan handed to the store are let go, as after every command (untimed).
+    web.store->BeginTransaction();
+    web.store->CommitTransaction();
+    if (!done) return Fail("the design scan stopped: " + (quiet.shownTexts.empty() ? std::string("(no message)") : ToUtf8(quiet.shownTexts.back())));
+    return true;
+  };
+  for (int32_t mode : {-1, 0, 1, 2, 3}) {
+    dw::branched::SetMode(webA, mode < 0 ? 0 : mode);
+    dw::branched::SetMode(webB, mode < 0 ? 0 : mode);
+    std::vector<double> a, b;
+    for (int turn = 0; turn < turns; ++turn) {
+      double ms = 0;
+      if (!scan(webA, mode, ms)) return false;
+      a.push_back(ms * 1e3 / scanSmall);
+      if (!scan(webB, mode, ms)) return false;
+      b.push_back(ms * 1e3 / (scanSmall * 5));
+    }
+    const double perA = Median(a), perB = Median(b), ratio = perB * 5 / perA;
+    std::printf("  %-9s %12.1f %12.1f %8.2f\n", mode < 0 ? "test" : ("mode " + std::to_string(mode)).c_str(), perA, perB,
+                ratio);
+    std::fflush(stdout);
+    if (mode >= 0) met = met && perA <= 40 && perB <= 40 && ratio <= 5.5;
+  }
+  std::printf("  goal: at most 40 us a span in every design mode, ratio at most 5.5: %s\n", met ? "met" : "not met");
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -422,9 +550,12 @@ int main(int argc, char** argv) {
     else if (option == "--dxf") options.dxf = true;
     else if (option == "--route") options.oneRoute = true;
     else if (option.rfind("--check-every=", 0) == 0) options.checkEvery = std::max(1, std::atoi(option.c_str() + 14));
+    else if (option == "--scaling") options.scaling = true;
+    else if (option.rfind("--turns=", 0) == 0) options.turns = std::max(1, std::atoi(option.c_str() + 8));
     else {
-      std::fprintf(stderr, "usage: %s [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf] [--check-every=K]\n",
-                   argv[0]);
+      std::fprintf(stderr, "usage: %s [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf] [--check-every=K]\n"
+                   "       %s --scaling [--sizes=8000,20000] [--turns=N]\n",
+                   argv[0], argv[0]);
       return 2;
     }
   }
@@ -440,6 +571,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   dw::SetUiLanguage(dw::Language::English);
+  if (options.scaling) {
+    // --sizes gives the layout's smaller size and the design scan's smaller size.
+    const int layoutSmall = options.sizes.size() == 2 ? options.sizes[0] : 8000;
+    const int scanSmall = options.sizes.size() == 2 ? options.sizes[1] : 20000;
+    dw::CScriptedMessageOutput pane;
+    dw::CMessageOutputScope paneScope(pane);
+    dw::CScriptedUserInterface ui;
+    dw::CUserInterfaceScope uiScope(ui);
+    return Scaling(layoutSmall, scanSmall, options.turns) ? 0 : 1;
+  }
   const bool scratch = options.out.empty();
   const fs::path root = scratch ? fs::temp_directory_path() / ("dw_bench_section_project_" + std::to_string(::getpid()))
                                 : options.out;

@@ -299,22 +299,35 @@ std::wstring LoadSolverString(uint32_t id) {
   return dw::LoadResString(GetDwsolverModuleHandle(), id);
 }
 
+namespace {
+
+// The plain stretches between placeholders go in whole; "%n" without an argument n stays.
+template <class Text>
+void AppendPlaced(std::wstring& out, std::wstring_view pattern, std::initializer_list<Text> arguments) {
+  size_t plain = 0;
+  for (size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != L'%' || pattern[i + 1] < L'1' || pattern[i + 1] > L'9') continue;
+    const size_t n = static_cast<size_t>(pattern[i + 1] - L'1');
+    if (n >= arguments.size()) continue;
+    out.append(pattern.substr(plain, i - plain));
+    out.append(arguments.begin()[n]);
+    plain = i + 2;
+    ++i;
+  }
+  out.append(pattern.substr(plain));
+}
+
+}  // namespace
+
 std::wstring FormatPositional(const std::wstring& pattern, std::initializer_list<std::wstring> arguments) {
-  const std::vector<std::wstring> args(arguments);
   std::wstring text;
   text.reserve(pattern.size());
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] >= L'1' && pattern[i + 1] <= L'9') {
-      const size_t n = static_cast<size_t>(pattern[i + 1] - L'1');
-      if (n < args.size()) {
-        text += args[n];
-        ++i;
-        continue;
-      }
-    }
-    text += pattern[i];
-  }
+  AppendPlaced(text, pattern, arguments);
   return text;
+}
+
+void AppendPositional(std::wstring& out, std::wstring_view pattern, std::initializer_list<std::wstring_view> arguments) {
+  AppendPlaced(out, pattern, arguments);
 }
 
 }  // namespace dw::solver

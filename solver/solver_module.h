@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "base/app/module.h"
 #include "base/app/resource_override.h"
@@ -26,6 +27,8 @@ std::wstring LoadSolverString(uint32_t id);
 // The pattern with each %1 ... %9 replaced by the argument of that position. Arguments are
 // inserted as they are and never scanned again, so a record text holding '%' stays literal.
 std::wstring FormatPositional(const std::wstring& pattern, std::initializer_list<std::wstring> arguments);
+// The same text appended to `out`.
+void AppendPositional(std::wstring& out, std::wstring_view pattern, std::initializer_list<std::wstring_view> arguments);
 
 // Message ids used across the span state.
 enum : uint32_t {

@@ -10,6 +10,7 @@
 #include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "records/base/key_value.h"
+#include "records/base/number_memo.h"
 #include "records/base/record_text.h"
 #include "records/base/refused_numbers.h"
 
@@ -116,7 +117,7 @@ int32_t IntOf(const std::optional<dw::CAttributeValue>& v, int32_t defaultValue)
 double DoubleOf(const std::optional<dw::CAttributeValue>& v, double defaultValue) {
   if (!v) return defaultValue;
   double value = 0.0;
-  if (v->IsNarrow() && dw::ReadPlainDouble(v->NarrowData(), v->size(), value)) return value;
+  if (v->IsNarrow() && dw::ReadPlainDoubleMemo(v->NarrowData(), v->size(), value)) return value;
   return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
 }
 
@@ -208,8 +209,8 @@ void CPipeObject::WriteSubAttributeDouble(dw::CAttributeName name, double value,
   static_assert(sizeof buffer >= dw::kPlainFixedRoom);
   // Nearly every value the engines store takes the short way; the rest goes to to_chars, and
   // past its buffer to the formatting helper.
-  if (const char* end = dw::WritePlainFixed(buffer, value, decimals)) {
-    m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+  if (const std::size_t length = dw::WritePlainFixedMemo(buffer, value, decimals)) {
+    m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, length));
     return;
   }
   if (decimals <= 40) {

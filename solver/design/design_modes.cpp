@@ -109,7 +109,14 @@ int32_t CProfileSim::setZeroGradient(CSpanCale* span) {
 }
 
 int32_t CProfileSim::UpstreamTwice(CSpanCale* span, int32_t attempt) {
-  if (SetUpperCond(span, attempt, 0, 1) == 0 || SetUpperCond(span, attempt, 0, 0) == 0) {
+  // The first pass keeps the upstream span states it read for the second.
+  m_keptUppers.keep = true;
+  const bool first = SetUpperCond(span, attempt, 0, 1) != 0;
+  m_keptUppers.keep = false;
+  const bool done = first && SetUpperCond(span, attempt, 0, 0) != 0;
+  for (auto& upper : m_keptUppers.spans) upper->SpanCaleFree();
+  m_keptUppers.spans.clear();
+  if (!done) {
     ReportOn(span, kNoUpstream, 0);
     return 1;
   }

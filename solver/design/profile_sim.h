@@ -290,6 +290,18 @@ class CProfileSim {
   std::list<std::wstring> m_mainSections;
   std::list<std::wstring> m_subSections;
   int32_t m_flowEndNode = 0;
+  // The upstream span states of one span between the two passes of its upstream condition
+  // (UpstreamTwice): the first pass reads them from the store, the second uses them again.
+  // Neither pass writes an upstream span, so the second would read the same.
+  struct KeptUppers {
+    bool keep = false;
+    std::vector<std::unique_ptr<CSpanCale>> spans;
+  };
+  KeptUppers m_keptUppers;
+  // During the first pass of a span's upstream condition that defines no main routes (any span
+  // but a route's first): the totals leave the span's sums alone and only rebuild its cumulative
+  // area sets and make their checks, since the second pass sets every sum again from the start.
+  bool m_areaSetsOnly = false;
 
   // ---- upstream condition, manhole steps, level checks and sizing for the flow ----
   // Each works on the span state it is given (the engine's own during a scan); messages go to

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "keeper/store/object_manager.h"
 #include "solver/design/design_message_ids.h"
@@ -83,6 +85,12 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
   span->SetCantChangeSect(!firstOfRoute && (span->GetRouteSecFlg() != 0 || sectionFixed) ? 1 : 0);
   span->SetCantChangeGradient(!firstOfRoute && (span->GetRouteSlantFlg() != 0 || span->GetSlantFixFlg() != 0) ? 1 : 0);
   span->setVe(-1.0);
+  // Only the main routes' definition (a route's first span) reads the sums of the first pass.
+  struct AreaSetsOnly {
+    bool& flag;
+    ~AreaSetsOnly() { flag = false; }
+  } areaSetsOnly{m_areaSetsOnly};
+  m_areaSetsOnly = firstPass != 0 && upstreamOnly == 0 && span->GetCalcSpanOerder() != 1;
   if (TotalsStart(*span, firstPass == 0, upstreamOnly != 0, arrival, firstPass == 0) == 0) return 0;
 
   std::wstring mainCandidate, subCandidate, inflowCandidate;
@@ -90,15 +98,41 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
   dw::IdList upstream;
   UpstreamSpans(*span, upstream);
   double upRain = 0.0;
+  // The states the first pass kept, when they are of the same upstream spans.
+  std::vector<std::unique_ptr<CSpanCale>> kept;
+  if (!m_keptUppers.keep && m_keptUppers.spans.size() == upstream.size() &&
+      std::equal(upstream.begin(), upstream.end(), m_keptUppers.spans.begin(),
+                 [](int32_t id, const std::unique_ptr<CSpanCale>& upper) { return upper->GetCalcSpanID() == id; }))
+    kept = std::move(m_keptUppers.spans);
+  for (auto& upper : m_keptUppers.spans) upper->SpanCaleFree();
+  m_keptUppers.spans.clear();
+  std::size_t index = 0;
   for (int32_t upperId : upstream) {
-    CSpanCale upper;
-    if (upper.SpanCaleInit(m_store, m_errOut, upperId, false, false, &m_routeCache) != 1) {
+    std::unique_ptr<CSpanCale> state = index < kept.size() ? std::move(kept[index]) : std::make_unique<CSpanCale>();
+    ++index;
+    CSpanCale& upper = *state;
+    // Given back on every way out, or kept for the second pass.
+    struct Release {
+      std::unique_ptr<CSpanCale>& state;
+      KeptUppers& keptUppers;
+      ~Release() {
+        if (!state) return;
+        if (keptUppers.keep) {
+          keptUppers.spans.push_back(std::move(state));
+        } else {
+          state->SpanCaleFree();
+        }
+      }
+    } release{state, m_keptUppers};
+    if (!upper.IsLoaded() && upper.SpanCaleInit(m_store, m_errOut, upperId, false, false, &m_routeCache) != 1) {
       upper.SpanCaleFree();
+      state.reset();
       ReportOn(span, kSpanInitFailed, 0);
       return 0;
     }
     if (!upper.IsSetdanmen()) {
       upper.SpanCaleFree();
+      state.reset();
       return 0;
     }
     upper.SetMapSpan(&m_lowNodeSpanMap);
@@ -136,7 +170,6 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
     const int32_t added = TotalsAddUpstream(*span, upper, arrival, true);
     upRain = std::max(upRain, upper.GetQrR());
     span->SetUpRainQr(upRain);
-    upper.SpanCaleFree();
     if (added == 0) return 0;
   }
 

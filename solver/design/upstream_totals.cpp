@@ -35,6 +35,57 @@ double RoundArea(const CSpanCale& span, double value) {
 int32_t CProfileSim::TotalsStart(CSpanCale& span, bool secondPass, bool upstreamOnly, int32_t arrivalMode,
                                  bool resetPene) {
   CDwsolverResourceOverride guard;
+  if (m_areaSetsOnly) {
+    // The first pass of a span whose sums the second pass sets: a sum the span does not hold
+    // yet is made (0) where the whole start would make it, so that the span's attributes keep
+    // their order; the cumulative area sets start again; the checks are made as the whole
+    // start makes them.
+    const auto make = [&span](dw::CAttributeName key, const auto& set) {
+      if (!span.HoldsSpCalc(key)) set();
+    };
+    make(dw::AttrKey<L"spinmant">(), [&] { span.SetInManT(0.0); });
+    double tin = 0.0;
+    if (span.getFinTime(&tin) == 0) {
+      Report(IDS_SV_NO_INFLOW_TIME, 0, true);
+      return 0;
+    }
+    if (!span.HoldsSpCalc(dw::AttrKey<L"sptimetflg">()) || !span.HoldsSpCalc(dw::AttrKey<L"sptimetid">()) ||
+        (span.GetTimeTFix() == 0 && !span.HoldsSpCalc(dw::AttrKey<L"sptimet">())))
+      span.SetTimeT(0, 0, 0.0);
+    make(dw::AttrKey<L"sptimeinref">(), [&] { span.SetTimeInRef(0.0); });
+    make(dw::AttrKey<L"spmant">(), [&] { span.SetManT(0.0); });
+    make(dw::AttrKey<L"sphareat">(), [&] { span.SetHareaT(0.0); });
+    if (!secondPass) {
+      if (!m_store->DeleteAreatset(span.GetCalcSpanID())) {
+        Report(IDS_SV_AREATSET_INIT_FAILED, 0, true);
+        return 0;
+      }
+      if (span.GetAreaTSet() != nullptr) span.GetAreaTSet()->clear();
+    } else if (span.AreaTInit() == 0) {
+      Report(IDS_SV_AREATSET_INIT_FAILED, 0, true);
+      return 0;
+    }
+    make(dw::AttrKey<L"sprarear">(), [&] { span.SetRareaR(0.0); });
+    make(dw::AttrKey<L"sprareas">(), [&] { span.SetRareaS(0.0); });
+    make(dw::AttrKey<L"sprhouse">(), [&] { span.SetRHouse(0.0); });
+    const int32_t disposal = span.GetDisposaltype();
+    double mountain = 0.0;
+    if (!upstreamOnly && (disposal == 2 || disposal == 3) && span.convertMountSet(&mountain) == 0) {
+      Report(IDS_PS_AREA_CONVERSION_FAILED, 0, true);
+      return 0;
+    }
+    make(dw::AttrKey<L"sprareart">(), [&] { span.SetRareaRT(0.0); });
+    make(dw::AttrKey<L"sprareast">(), [&] { span.SetRareaST(0.0); });
+    make(dw::AttrKey<L"sprinareart">(), [&] { span.SetRINareaRT(0.0); });
+    make(dw::AttrKey<L"sprinareast">(), [&] { span.SetRINareaST(0.0); });
+    make(dw::AttrKey<L"sprhouset">(), [&] { span.SetRHouseT(0.0); });
+    make(dw::AttrKey<L"sprinhouset">(), [&] { span.SetRINhouseT(0.0); });
+    make(dw::AttrKey<L"splent">(), [&] { span.SetLenT(0.0); });
+    make(dw::AttrKey<L"spqin">(), [&] { span.SetQin(0.0); });
+    make(dw::AttrKey<L"spicpqin">(), [&] { span.SetIcpQin(0.0); });
+    make(dw::AttrKey<L"spqout">(), [&] { span.SetQout(0.0); });
+    return 1;
+  }
   span.SetInManT(0.0);
   double tin = 0.0;
   if (span.getFinTime(&tin) == 0) {
@@ -116,6 +167,16 @@ int32_t CProfileSim::TotalsAddUpstream(CSpanCale& span, CSpanCale& upper, int32_
   if (span.addAreaSetT(upper.GetAreaTSet()) == 0) {
     Report(IDS_PS_AREA_SET_FAILED, 0, true);
     return 0;
+  }
+  if (m_areaSetsOnly) {
+    // The first pass of a span whose sums the second pass sets (see TotalsStart).
+    if (withPene && !span.HoldsSpCalc(dw::AttrKey<L"sppenet">())) span.SetPeneT(0.0);
+    double own = 0.0, above = 0.0;
+    if (span.getInMenT(&own) == 0 || upper.getInMenT(&above) == 0) {
+      Report(IDS_PS_NO_CUMULATIVE_POPULATION, 0, true);
+      return 0;
+    }
+    return 1;
   }
   span.SetHareaT(span.GetHareaT() + upper.GetHareaT());
   span.SetRareaRT(span.GetRareaRT() + upper.GetRareaRT());

@@ -1,5 +1,6 @@
 #include "solver/span/err_out.h"
 
+#include <charconv>
 #include <string>
 
 #include "base/app/user_interface.h"
@@ -16,12 +17,18 @@ bool InRange(uint32_t id, uint32_t first, uint32_t last) { return id >= first &&
 // Progress texts of the engine (start and end of the runs) go out bare.
 bool IsProgressMessage(uint32_t id) { return InRange(id, 2508, 2513); }
 
-// The decimal digits of a number: std::to_wstring's text, which it makes through swprintf (two
-// of them in every message of a span).
-std::wstring Decimal(int32_t value) {
-  const std::string digits = std::to_string(value);
-  return std::wstring(digits.begin(), digits.end());
-}
+// The decimal digits of a number, std::to_wstring's text (two of them in every message of a
+// span), without going through swprintf.
+struct Decimal {
+  explicit Decimal(int32_t value) noexcept {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char* d = digits; d != end; ++d) text[length++] = static_cast<wchar_t>(*d);
+  }
+  std::wstring_view view() const noexcept { return {text, length}; }
+  wchar_t text[16] = {};
+  size_t length = 0;
+};
 
 }  // namespace
 
@@ -94,7 +101,7 @@ int32_t CErrOut::MakeMessage(uint32_t messageId, int32_t kind, CSpanCale* span) 
   if (IsDropped(kind, span, messageId, breakHere)) return 1;
   MessageSource source = SourceOf(messageId, kind, span);
   if (m_lastSource && *m_lastSource == source) return 1;
-  if (Put(LoadSolverString(messageId), kind, span, messageId, breakHere)) m_lastSource = std::move(source);
+  if (Put(SolverText(messageId), kind, span, messageId, breakHere)) m_lastSource = std::move(source);
   return 1;
 }
 
@@ -149,17 +156,35 @@ int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* 
   return 1;
 }
 
-bool CErrOut::Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId, bool breakHere) {
-  std::wstring prefix;
-  if (span != nullptr && span->GetCalcSpanID() != 0) {
-    // The route number is a record text: it only fills a position of the pattern.
-    prefix = L"[" + Decimal(span->GetCalcSpanID()) + L"]" +
-             FormatPositional(LoadSolverString(IDS_SV_ROUTE_PREFIX),
-                              {span->GetRouteNum(), Decimal(span->GetCalcSpanOerder())});
+const std::wstring& CErrOut::SolverText(uint32_t id) {
+  const dw::Language language = dw::GetUiLanguage();
+  if (language != m_textsLanguage) {
+    m_texts.clear();
+    m_textsLanguage = language;
   }
-  std::wstring label;
-  if (kind >= 0 && kind <= 3) label = LoadSolverString(IDS_SV_LABEL_ERROR + static_cast<uint32_t>(kind));
-  const std::wstring fullText = IsProgressMessage(messageId) ? text : prefix + label + text;
+  auto found = m_texts.find(id);
+  if (found == m_texts.end()) found = m_texts.emplace(id, LoadSolverString(id)).first;
+  return found->second;
+}
+
+bool CErrOut::Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId, bool breakHere) {
+  std::wstring fullText;
+  if (IsProgressMessage(messageId)) {
+    fullText = text;
+  } else {
+    if (span != nullptr && span->GetCalcSpanID() != 0) {
+      // The route number is a record text: it only fills a position of the pattern.
+      const std::wstring& pattern = SolverText(IDS_SV_ROUTE_PREFIX);
+      const std::wstring routeNum = span->GetRouteNum();
+      fullText.reserve(pattern.size() + routeNum.size() + text.size() + 40);
+      fullText += L'[';
+      fullText += Decimal(span->GetCalcSpanID()).view();
+      fullText += L']';
+      AppendPositional(fullText, pattern, {routeNum, Decimal(span->GetCalcSpanOerder()).view()});
+    }
+    if (kind >= 0 && kind <= 3) fullText += SolverText(IDS_SV_LABEL_ERROR + static_cast<uint32_t>(kind));
+    fullText += text;
+  }
 
   // Not dropped, so shown unless it repeats the text just put out.
   if (fullText == m_strLastMessage) return false;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "base/app/module.h"
 #include "records/base/refused_numbers.h"
@@ -67,6 +68,9 @@ class CErrOut {
   // the span when breakHere; true when it was put out.
   bool Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId, bool breakHere);
   void Emit(const std::wstring& fullText);
+  // The id's text in dwsolver's table for the interface language, loaded once a run (a span's
+  // every message words its prefix and label from the table again).
+  const std::wstring& SolverText(uint32_t id);
 
   // What the last text put out was made from, when it was a table message: its full text
   // follows from these alone.
@@ -100,4 +104,6 @@ class CErrOut {
   std::optional<MessageSource> m_lastSource;  // of m_strLastMessage; none for a prepared text
   int32_t m_nDispout = 0;
   dw::CRefusedNumbers m_refused;
+  std::unordered_map<uint32_t, std::wstring> m_texts;  // of SolverText, for m_textsLanguage
+  dw::Language m_textsLanguage{};
 };

@@ -94,6 +94,8 @@ class CSpanCale {
   int32_t SpanCaleUpDate();
   void SpanCaleFree();
   bool IsLoaded() const noexcept { return m_pSpanRec != nullptr; }
+  // Whether the span copy holds the attribute at all (whatever its value).
+  bool HoldsSpCalc(dw::CAttributeName key) const { return m_pSpanRec && m_pSpanRec->IsSubAttribute(key); }
 
   // ---- inline members ----
   int32_t GetProjectID() const { return m_nProjectId; }

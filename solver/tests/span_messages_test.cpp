@@ -30,6 +30,16 @@ class ErrOutTest : public SpanStoreTest {
 
 TEST(FormatPositionalTest, ArgumentsAreNeverReadAsPatterns) {
   EXPECT_EQ(solver::FormatPositional(L"A[%1(%2)]", {L"%2%s", L"7"}), L"A[%2%s(7)]");
+  // A placeholder without its argument, a '%' before one, at the end or before a non-digit
+  // stays as written; the text around the placeholders comes through whole.
+  const struct {
+    const wchar_t* pattern;
+    const wchar_t* text;
+  } cases[] = {
+      {L"%1", L"x"},          {L"%3 and %1", L"%3 and x"}, {L"%%1%", L"%x%"},   {L"100%", L"100%"},
+      {L"%0%a%2%1", L"%0%ayx"}, {L"", L""},                  {L"no places", L"no places"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(solver::FormatPositional(c.pattern, {L"x", L"y"}), c.text) << c.pattern;
 }
 
 TEST_F(ErrOutTest, FlagsFilterGroupsAndMarkBreaks) {
@@ -132,7 +142,23 @@ TEST_F(ErrOutTest, TableMessagesRepeatAsTheirTextsDo) {
   };
   const std::vector<std::wstring> byId = run(false);
   EXPECT_EQ(byId, run(true));
-  EXPECT_EQ(byId.size(), 8u);
+  ASSERT_EQ(byId.size(), 8u);
+  // The words follow the interface language from one message to the next: the Japanese message
+  // has the Japanese prefix and label, the English one after it the English label again.
+  const auto worded = [&](Language language, CSpanCale* span) {
+    SetUiLanguage(language);
+    std::wstring text;
+    if (span != nullptr)
+      text = L"[" + std::to_wstring(span->GetCalcSpanID()) + L"]" +
+             solver::FormatPositional(solver::LoadSolverString(solver::IDS_SV_ROUTE_PREFIX),
+                                      {span->GetRouteNum(), std::to_wstring(span->GetCalcSpanOerder())});
+    text += solver::LoadSolverString(solver::IDS_SV_LABEL_ERROR + 2) + solver::LoadSolverString(blank);
+    SetUiLanguage(Language::English);
+    return text;
+  };
+  EXPECT_EQ(byId[6], worded(Language::Japanese, &first));
+  EXPECT_NE(byId[6], worded(Language::English, &first));
+  EXPECT_EQ(byId[7], worded(Language::English, nullptr));
 }
 
 TEST_F(ErrOutTest, LogIsCodePage932WithCrLf) {

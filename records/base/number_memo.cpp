@@ -1,0 +1,153 @@
+#include "records/base/number_memo.h"
+
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <type_traits>
+
+#include "records/base/record_text.h"
+
+namespace dw {
+namespace {
+
+uint64_t WordAt(const unsigned char* p) noexcept {
+  uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// A text of 8 to 24 bytes as its length and three words that may overlap (the first eight
+// bytes, the next eight or the last eight, the last eight or nothing): equal keys, equal texts.
+struct TextKey {
+  uint64_t w0 = 0;
+  uint64_t w1 = 0;
+  uint64_t w2 = 0;
+  uint64_t length = 0;  // 0: an empty slot
+};
+
+TextKey KeyOf(const unsigned char* bytes, std::size_t length) noexcept {
+  TextKey key;
+  key.length = length;
+  key.w0 = WordAt(bytes);
+  if (length <= 16) {
+    key.w1 = WordAt(bytes + length - 8);
+  } else {
+    key.w1 = WordAt(bytes + 8);
+    key.w2 = WordAt(bytes + length - 8);
+  }
+  return key;
+}
+
+bool SameKey(const TextKey& a, const TextKey& b) noexcept {
+  return ((a.w0 ^ b.w0) | (a.w1 ^ b.w1) | (a.w2 ^ b.w2) | (a.length ^ b.length)) == 0;
+}
+
+constexpr unsigned kSlotBits = 10;
+
+std::size_t SlotOf(uint64_t h) noexcept {
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return static_cast<std::size_t>(h >> (64 - kSlotBits));
+}
+
+struct ReadSlot {
+  TextKey key;
+  double value = 0.0;
+};
+
+struct WriteSlot {
+  uint64_t bits = 0;
+  int32_t decimals = 0;
+  uint32_t length = 0;  // 0: an empty slot
+  char text[kPlainFixedRoom] = {};
+};
+
+// All zeros is the empty table.
+struct Memo {
+  ReadSlot reads[std::size_t{1} << kSlotBits];
+  WriteSlot writes[std::size_t{1} << kSlotBits];
+};
+
+// The tables of this thread, made at its first use; the plain pointer is what the hot paths
+// read (no guard, no call: eight bytes of the static thread storage), the owner frees the
+// tables when the thread ends. What reads or writes a number after that (another thread-local
+// object's destructor, or at the process's exit a static one's) reads and formats without the
+// tables.
+[[gnu::tls_model("initial-exec")]] thread_local Memo* t_memo = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local bool t_memoGone = false;
+
+// The tables come from the C allocator, not operator new: a thread's first number read or
+// written is no allocation that the program's own accounting of new sees.
+struct MemoOwner {
+  Memo* memo = nullptr;
+  ~MemoOwner() {
+    t_memo = nullptr;
+    t_memoGone = true;
+    std::free(memo);
+  }
+};
+
+thread_local MemoOwner t_memoOwner;
+
+[[gnu::noinline]] Memo* MakeMemo() noexcept {
+  static_assert(std::is_trivially_copyable_v<Memo>);
+  if (t_memoGone) return nullptr;
+  auto* memo = static_cast<Memo*>(std::calloc(1, sizeof(Memo)));
+  if (memo == nullptr) return nullptr;
+  t_memoOwner.memo = memo;
+  t_memo = memo;
+  return memo;
+}
+
+// Null when the tables could not be made: the callers then read and format as they are asked.
+Memo* ThisThreadsMemo() noexcept {
+  if (Memo* memo = t_memo) return memo;
+  return MakeMemo();
+}
+
+}  // namespace
+
+bool ReadPlainDoubleMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept {
+  Memo* memo = length < 8 || length > 24 ? nullptr : ThisThreadsMemo();
+  if (memo == nullptr) return ReadPlainDouble(bytes, length, value);
+  const TextKey key = KeyOf(bytes, length);
+  ReadSlot& slot = memo->reads[SlotOf(key.w0 ^ (key.w1 * 0x9E3779B97F4A7C15ull) ^
+                                                  (key.w2 * 0xC2B2AE3D27D4EB4Full) ^ key.length)];
+  if (SameKey(slot.key, key)) {
+    value = slot.value;
+    return true;
+  }
+  double read = 0.0;
+  if (!ReadPlainDouble(bytes, length, read)) return false;
+  slot.key = key;
+  slot.value = read;
+  value = read;
+  return true;
+}
+
+std::size_t WritePlainFixedMemo(char* out, double value, int decimals) noexcept {
+  Memo* memo = ThisThreadsMemo();
+  if (memo == nullptr) {
+    const char* end = WritePlainFixed(out, value, decimals);
+    return end == nullptr ? 0 : static_cast<std::size_t>(end - out);
+  }
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  WriteSlot& slot = memo->writes[SlotOf(bits ^ (static_cast<uint64_t>(decimals) * 0x9E3779B97F4A7C15ull))];
+  if (slot.length != 0 && slot.bits == bits && slot.decimals == decimals) {
+    std::memcpy(out, slot.text, kPlainFixedRoom);
+    return slot.length;
+  }
+  const char* end = WritePlainFixed(out, value, decimals);
+  if (end == nullptr) return 0;
+  const auto length = static_cast<std::size_t>(end - out);
+  if (length <= kPlainFixedRoom) {
+    slot.bits = bits;
+    slot.decimals = decimals;
+    slot.length = static_cast<uint32_t>(length);
+    std::memcpy(slot.text, out, kPlainFixedRoom);
+  }
+  return length;
+}
+
+}  // namespace dw

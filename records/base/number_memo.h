@@ -1,0 +1,21 @@
+#pragma once
+// Number texts remembered per thread. The design engines read and write the same few hundred
+// numbers over and over (a span's levels and sums, its section's shape values, each read many
+// times a span and written again by every pass); reading a stored text and formatting a value
+// are pure functions of their input, so each thread keeps the latest answers in two small
+// tables keyed by the input itself. A hit gives exactly what the full reading or formatting
+// gives; a miss costs one comparison more. Nothing is ever invalidated: a changed record simply
+// holds another text.
+#include <cstddef>
+
+namespace dw {
+
+// ReadPlainDouble (record_text.h), with its answers for texts of 8 to 24 bytes remembered.
+bool ReadPlainDoubleMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept;
+
+// The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: the
+// number of bytes written at `out` (which must have room for kPlainFixedRoom), or 0 where
+// WritePlainFixed gives nullptr.
+std::size_t WritePlainFixedMemo(char* out, double value, int decimals) noexcept;
+
+}  // namespace dw

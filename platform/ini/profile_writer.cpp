@@ -275,7 +275,14 @@ bool WriteKeys(const std::wstring& path, const std::vector<PendingKey>& keys) {
   // change how the next one finds it (a code page 932 file whose bytes happen to be UTF-8 is
   // written in UTF-8 from then on; a UTF-8 file left with ASCII alone reads as code page 932). A
   // batch follows its writes one after another through those changes, as its result must be theirs.
-  if (keys.size() > 1 && (encoding == IniEncoding::Utf8 || encoding == IniEncoding::Cp932)) {
+  // Following them costs a rewrite of the whole text for each write, so a batch larger than
+  // kFollowedWrites (a dialog's OK over thousands of definitions) writes in the encoding the file
+  // was read in; a text left with ASCII alone is the same bytes in either.
+  const std::wstring result = ApplyKeys(content, keys);
+  const bool wide = std::any_of(result.begin(), result.end(), [](wchar_t c) { return c >= 0x80; });
+  constexpr std::size_t kFollowedWrites = 1u << 26;
+  if (wide && keys.size() > 1 && keys.size() * (content.size() + 1) <= kFollowedWrites &&
+      (encoding == IniEncoding::Utf8 || encoding == IniEncoding::Cp932)) {
     std::vector<PendingKey> done;
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
       done.push_back(keys[i]);
@@ -285,7 +292,7 @@ bool WriteKeys(const std::wstring& path, const std::vector<PendingKey>& keys) {
     }
   }
   std::string out;
-  if (!IniEncode(ApplyKeys(content, keys), encoding, out)) return false;
+  if (!IniEncode(result, encoding, out)) return false;
 
   std::error_code error;
   fs::path temporary = file;

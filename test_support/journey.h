@@ -441,14 +441,15 @@ class Journey {
     return false;
   }
 
-  // Presses `keys` in `window` every two seconds, at most `presses` times, until the window goes:
-  // for a dialog whose button stays off until it has what it waits for (the toolkit's print
-  // dialog asks the print scheduler for its printers first). True once the window is gone.
+  // Presses `keys` in `window` until it goes, at most `presses` times, each press given two
+  // seconds (stretched) to close it: for a dialog whose button stays off until it has what it
+  // waits for (the toolkit's print dialog asks the print scheduler for its printers first). True
+  // once the window is gone.
   bool PressUntilGone(const ShownWindow& window, const std::string& keys, int presses = 10) {
     for (int press = 0; press < presses && Refresh(window); ++press) {
       Focus(Refresh(window));
       Keys(keys);
-      std::this_thread::sleep_for(std::chrono::seconds(2));
+      Until([&] { return !Refresh(window); }, "", std::chrono::seconds(2));
     }
     return !Refresh(window);
   }
@@ -756,7 +757,8 @@ class Journey {
     const std::filesystem::path file = m_dir / "paste.txt";
     WriteWholeFile(file, text);
     Run("xclip -i -selection clipboard < '" + file.string() + "' >/dev/null 2>&1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The helper that serves the selection has taken it once the clipboard reads back the text.
+    Until([&] { return Clipboard() == text; }, "", std::chrono::seconds(10));
     Keys("ctrl+v");
     Settle();
   }
@@ -1074,6 +1076,45 @@ class Journey {
   ShownWindow m_main;
   std::string m_bus;
   pid_t m_busPid = 0;
+
+ public:
+  // waits added for the journeys' files, windows and answers
+
+  // Waits until the path exists (or, with `present` false, has gone); true when it does.
+  bool WaitForPath(const std::filesystem::path& path, bool present = true,
+                   std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    return Until([&] { std::error_code error; return std::filesystem::exists(path, error) == present; }, "", limit);
+  }
+  // Waits until the file's bytes differ from `before` and the new ones are written and closed;
+  // true when they are.
+  bool WaitForFileChanged(const std::filesystem::path& file, const std::string& before,
+                          std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    const auto until = std::chrono::steady_clock::now() + (limit ? StepLimit(*limit) : Remaining());
+    const auto left = [&] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::max(std::chrono::steady_clock::duration(0), until - std::chrono::steady_clock::now()));
+    };
+    while (Until([&] { std::error_code e; return std::filesystem::exists(file, e) && ReadWholeFile(file) != before; }, "",
+                 left())) {
+      if (!WaitForFileWritten(file, std::filesystem::file_time_type::min(), left())) return false;
+      // A file written in two steps may show its first step only: the whole file differs too.
+      if (ReadWholeFile(file) != before) return true;
+    }
+    return false;
+  }
+  // Waits until no more than `count` windows stand (the main window alone: a wizard, a dialog and
+  // what they opened have gone); true when they do.
+  bool WaitForWindowCount(std::size_t count, std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    return Until([&] { return Windows().size() <= count; }, "", limit);
+  }
+  // Answers a message box or dialog by its button's key (or keys) and waits until it has gone;
+  // true when it has.
+  bool Answer(const ShownWindow& box, const std::string& keys,
+              std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    Focus(box);
+    Keys(keys);
+    return Until([&] { return !Refresh(box); }, "", limit);
+  }
 };
 
 // The first file of the name anywhere below the folder (a file a program put in its user
@@ -1105,7 +1146,7 @@ inline bool WaitForFile(const std::filesystem::path& file, std::chrono::millisec
     if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0 &&
         std::filesystem::last_write_time(file, error) > after)
       return true;
-    Journey::Settle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }
   return false;
 }

@@ -117,7 +117,7 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("alt+f");
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  Journey::Settle(std::chrono::milliseconds(500));
+  j.WaitForQuiet();
   ChooseKeyedCsv(j, main);
   Next(j, main);
   j.Click(main, kWebCheck[0], kWebCheck[1]);

@@ -56,9 +56,9 @@ void ReadSurvey(Journey::Language language) {
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
   // Page 1: the file type, SIMA, chosen in its list (it opens on the municipal ledger, which the
   // shipped option file offers after SIMA).
-  Journey::Settle(1000ms);
+  j.WaitForQuiet();
   j.Click(main, 600, 268);
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Keys("Up Return");
   Next(j, main);
   // The survey file; the options as they start (levels as existing ground, point names as

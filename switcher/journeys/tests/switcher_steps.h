@@ -31,11 +31,7 @@ inline void ChooseKeyedCsv(Journey& j, const ShownWindow& main) {
 }
 
 // Waits until only the main window stands (the wizard and what it opened have gone).
-inline bool WizardGone(Journey& j, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return j.Windows().size() == 1;
-}
+inline bool WizardGone(Journey& j, std::chrono::seconds limit) { return j.WaitForWindowCount(1, limit); }
 
 // View > Output Log into the file, read back from code page 932.
 inline std::string SavedLog(Journey& j, const ShownWindow& main, const std::filesystem::path& file) {
@@ -45,12 +41,13 @@ inline std::string SavedLog(Journey& j, const ShownWindow& main, const std::file
   j.Keys("l");
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   if (!chooser) return "(no save dialog; " + j.WindowTitles() + ")";
-  Journey::Settle(1500ms);
+  // A save dialog opens with its name field focused once it has filled.
+  j.WaitForQuiet();
+  j.Focus(chooser);
   j.Keys("ctrl+a");
   j.Paste(file.string());
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(20s);
-  while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  j.WaitForFileWritten(file, std::filesystem::file_time_type::min(), 20s);
   WizardGone(j, 10s);
   return Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");
 }

@@ -57,11 +57,12 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   j.Keys("ctrl+o");
   const ShownWindow chooser = j.WaitForWindow("Open", 30s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
-  Journey::Settle(2s);
+  // The dialog fills its folders first, then takes the location.
+  j.WaitForQuiet();
   j.Focus(chooser);
   j.Keys("ctrl+l");
   j.Paste(sample.string());
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Keys("Return");
   ASSERT_TRUE(j.WaitUntilGone("Open", 30s)) << j.WindowTitles();
   main = j.WaitFor([](const ShownWindow& w) { return w.title.find("DRAIN WRIGHT") != std::string::npos &&
@@ -105,7 +106,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   j.Click(main, 77, 41);  // the Home tab
   j.WaitForQuiet();
   j.Click(main, 66, 100);  // Save
-  for (int i = 0; i < 40 && fs::last_write_time(sample) == before; ++i) Journey::Settle();
+  j.WaitForFileWritten(sample, before, 20s);
   EXPECT_NE(fs::last_write_time(sample), before) << "Save did not write the project";
   j.Screenshot("saved");
 

@@ -36,7 +36,7 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
     Journey j("Ravid", {}, Journey::English, "quick-empty");
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     empty = DarkPixels(j.Screenshot("empty"), j.Refresh(main));
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
@@ -49,8 +49,9 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
     Journey j("Ravid", {"/q", (folder / source.filename()).string()}, Journey::English, "quick-" + source.stem().string());
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    // The page is drawn once the window holds it; no box comes over it meanwhile.
-    Journey::Settle(3s);
+    // The page is drawn once the window holds it and the program has gone quiet; no box comes
+    // over it meanwhile.
+    j.WaitForQuiet();
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
     main = j.Refresh(main);
     const long drawn = DarkPixels(j.Screenshot("page"), main);
@@ -109,17 +110,17 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
     // Page 2 goes on with the trunk that page 1 began.
     j.Focus(j.Largest());
     j.Keys("ctrl+Right");
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     j.Screenshot("continuing-page-" + tag);
     if (language == Journey::English) {
       const fs::path pages = folder / "pages";
       ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
-      const std::vector<fs::path> files = dw::test::WrittenPages(pages, 13, 120s);
+      const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, 13, 120s);
       ASSERT_EQ(files.size(), 13u) << j.WindowTitles();
       for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".dxf") << file;
       const std::string report = dw::test::CheckSectionPages(

@@ -32,7 +32,7 @@ TEST(RavidHighGroundJourney, EveryPageKeepsItsFourDigitLevelsInsideTheirRoom) {
   j.Screenshot("page1");
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
-  const std::vector<fs::path> files = dw::test::WrittenPages(pages, kPages, 90s);
+  const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, kPages, 90s);
   ASSERT_EQ(files.size(), static_cast<size_t>(kPages)) << j.WindowTitles();
 
   const std::string report =

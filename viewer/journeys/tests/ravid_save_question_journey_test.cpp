@@ -26,12 +26,7 @@ ShownWindow WaitForBox(Journey& j, std::chrono::milliseconds limit) {
 
 // Waits until no window but the main one shows.
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (j.Windows().size() == 1) return true;
-    Journey::Settle();
-  }
-  return j.Windows().size() == 1;
+  return j.WaitForWindowCount(1, limit) && j.Windows().size() == 1;
 }
 
 // Opens the layout dialog (Ctrl+A) and closes it: by its OK button (the last but one of its
@@ -225,8 +220,7 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
     RunLayoutDialog(j, true);
     j.Focus(j.Largest());
     j.Keys("ctrl+s");
-    const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
-    while (dw::test::ReadWholeFile(other) == before && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+    j.WaitForFileChanged(other, before, 30s);
     EXPECT_NE(dw::test::ReadWholeFile(other), before) << "Ctrl+S did not save the changed project";
     ASSERT_TRUE(OnlyTheMainWindow(j, 20s)) << j.WindowTitles();
     j.Focus(j.Largest());

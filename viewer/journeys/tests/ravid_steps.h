@@ -38,17 +38,13 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << "the output dialog stays; " << j.WindowTitles();
 }
 
-// Waits, up to `limit`, until an output run has written "page<count>.dxf" into `folder`, then a
-// moment for the run to end, and gives every file the folder then holds: "page<n>.dxf" in the
-// order of n, any other file after them.
-inline std::vector<std::filesystem::path> WrittenPages(const std::filesystem::path& folder, int count,
+// Waits, up to `limit`, until an output run has written `count` DXF files into `folder`, each
+// written and closed, and the program has gone quiet after the run; gives every file the folder
+// then holds: "page<n>.dxf" in the order of n, any other file after them.
+inline std::vector<std::filesystem::path> WrittenPages(Journey& j, const std::filesystem::path& folder, int count,
                                                        std::chrono::seconds limit) {
-  using namespace std::chrono_literals;
-  const std::filesystem::path last = folder / ("page" + std::to_string(count) + ".dxf");
-  for (const auto until = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
-       !std::filesystem::exists(last) && std::chrono::steady_clock::now() < until;)
-    Journey::Settle();
-  Journey::Settle(2s);
+  j.WaitForFilesWritten({folder}, ".dxf", static_cast<std::size_t>(count), limit);
+  j.WaitForQuiet();
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
   auto place = [](const std::filesystem::path& file) {

@@ -29,7 +29,7 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
   // The run is done when its last page is there and no message box came.
-  const std::vector<fs::path> files = dw::test::WrittenPages(pages, 8, 60s);
+  const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, 8, 60s);
   ASSERT_EQ(files.size(), 8u) << j.WindowTitles();
 
   const std::string report =

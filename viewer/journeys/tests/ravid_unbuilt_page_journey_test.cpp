@@ -46,8 +46,7 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
     if (said.size() == 1) j.Screenshot("first-message");
     j.Focus(box);
     j.Keys("Return");
-    for (const auto until = std::chrono::steady_clock::now() + j.StepLimit(10s); j.Refresh(box) && std::chrono::steady_clock::now() < until;)
-      Journey::Settle();
+    j.Until([&] { return !j.Refresh(box); }, "", 10s);
     ASSERT_FALSE(j.Refresh(box)) << "the message box stayed: " << j.WindowTitles();
     j.WaitForQuiet();
   }

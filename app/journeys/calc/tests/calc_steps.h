@@ -39,17 +39,13 @@ inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) 
   j.Click(main, 119, 38);  // the toolbar's Save As
   const ShownWindow dialog = DialogOver(j, main);
   if (!dialog) return false;
-  // The dialog takes keys once it has drawn its name field.
-  Journey::Settle(2s);
+  // The dialog opens with its name field focused; it takes keys once it has filled.
+  j.WaitForQuiet();
   j.Focus(dialog);
-  j.Click(dialog, dialog.width / 2, 48);
   j.Keys("ctrl+a");
   j.Type(target.string());
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
-  while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  Journey::Settle(1s);
-  return fs::exists(target);
+  return j.WaitForFileWritten(target, fs::file_time_type::min(), 30s);
 }
 
 // Longitudinal design > Calculation; with `log`, the log switched on in the warning settings
@@ -120,8 +116,7 @@ inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const f
   j.Click(dialog, dialog.width - 150, dialog.height - 23);  // OK, left of Cancel
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
   const fs::path opened = dir / "opened.txt";
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(20s);
-  while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  j.WaitForPath(opened, true, 20s);
   ASSERT_TRUE(fs::exists(list)) << j.WindowTitles();
   EXPECT_EQ(list.string(), fs::exists(opened) ? dw::test::ReadWholeFile(opened) : std::string("(nothing opened)"));
   const fs::path report = dir / "list.txt";

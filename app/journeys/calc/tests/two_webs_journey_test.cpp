@@ -35,13 +35,13 @@ bool ImportWeb(Journey& j, const ShownWindow& main, const fs::path& source, int 
   j.Keys(kDataImportKeys);
   const ShownWindow import = j.WaitForWindow("Import", 20s);
   if (!import) return false;
-  j.Settle();
+  j.WaitForQuiet();
   j.Click(import, 221, 43);  // the source file
   j.Paste(source.string());
   j.Click(import, 321, 84);  // Import web...
   const ShownWindow webs = j.WaitForWindow("Import web", 20s);
   if (!webs) return false;
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(webs, 48, 42 + 23 * row);  // the web in the list
   j.Click(webs, 24, 321);            // Import project DB: off, the new project's catalogues stay
   j.WaitForQuiet();
@@ -90,7 +90,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   EXPECT_EQ(before, dw::test::ReadWholeFile(project)) << "the refused project was saved";
 
   for (int row : {0, 1}) ASSERT_TRUE(ImportWeb(j, main, project, row)) << row << " " << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("imported");
 
   // Each web chosen in the project view (its two rows below the project) and designed.

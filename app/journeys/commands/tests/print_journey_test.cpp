@@ -30,7 +30,7 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "print");
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Focus(j.Largest());
   j.Keys("F7");
   j.WaitForQuiet();
@@ -41,7 +41,7 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   j.Click(main, kItemX, kPrintSetupY);
   const ShownWindow setup = j.WaitForWindow("Print Setup", 20s);
   ASSERT_TRUE(setup) << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(setup, kByViewX, kByViewY);
   j.WaitForQuiet();
   j.Screenshot("setup_by_view");
@@ -57,7 +57,7 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
     j.Click(main, kItemX, kPrintY);
     const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == "Print"; }, 20s);
     ASSERT_TRUE(print) << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot(shot);
     EXPECT_LT(std::abs(print.width - setup.width), 60) << "not the program's print dialog: " << print.width << " x "
                                                        << print.height << " against " << setup.width;

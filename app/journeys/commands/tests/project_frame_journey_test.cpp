@@ -67,16 +67,9 @@ class ProjectRun {
   }
   // The screen read again until the document area is (or is not) empty, or the limit passes.
   bool AreaBecomes(bool empty, const std::string& shotName, std::chrono::milliseconds limit = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
-    do {
-      if (AreaEmpty(m_j.Screenshot()) == empty) {
-        m_j.Screenshot(shotName);
-        return true;
-      }
-      Journey::Settle(300ms);
-    } while (std::chrono::steady_clock::now() < deadline);
+    const bool came = m_j.Until([&] { return AreaEmpty(m_j.Screenshot()) == empty; }, "", limit);
     m_j.Screenshot(shotName);
-    return false;
+    return came;
   }
   // A dialog or message box over the main window (not a tooltip), or none within the limit.
   ShownWindow Box(std::chrono::milliseconds limit) {

@@ -66,25 +66,21 @@ class Entry {
   // The cell of the column in the current row, read again until it shows `want` (a window just
   // opened may take a while on a loaded machine) or the limit passes; the last text read.
   std::string CellOnceItShows(int col, const std::string& want, std::chrono::milliseconds limit = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
     std::string text;
-    do {
-      Column(col);
-      text = Cell();
-      if (text == want) break;
-      Journey::Settle(500ms);
-    } while (std::chrono::steady_clock::now() < deadline);
+    m_j.Until(
+        [&] {
+          Column(col);
+          text = Cell();
+          return text == want;
+        },
+        "", limit);
     return text;
   }
   // The current cell read again until it shows `want` or the limit passes (a loaded machine
   // may take its time over the keys just sent); the last text read.
   std::string CellSettled(const std::string& want, std::chrono::milliseconds limit = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
-    std::string text = Cell();
-    while (text != want && std::chrono::steady_clock::now() < deadline) {
-      Journey::Settle(400ms);
-      text = Cell();
-    }
+    std::string text;
+    m_j.Until([&] { return (text = Cell()) == want; }, "", limit);
     return text;
   }
   // To a column of the current row.
@@ -470,10 +466,11 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   j.Screenshot("folder_dialog");
   const fs::path chosen = e.Dir() / "my_support";
   fs::create_directories(chosen);
-  Journey::Settle(1s);
+  // The dialog fills its folders first; the typed path then completes.
+  j.WaitForQuiet();
   j.Focus(chooser);
   j.Type(chosen.string() + "/");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   // Its Open button.
   j.Click(chooser, chooser.width - 50, chooser.height - 24);
   ASSERT_TRUE(j.WaitUntilGone(chooser.title.empty() ? std::string("\x01") : chooser.title, 10s) || !j.Refresh(chooser));
@@ -504,16 +501,16 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   const ShownWindow fileChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
   ASSERT_TRUE(fileChooser) << "no file dialog; windows: " << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Focus(fileChooser);
   j.Screenshot("file_dialog");
   j.Keys("ctrl+l");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Paste(format.string());
   j.Keys("Return");
   ASSERT_TRUE(j.WaitUntilGone(fileChooser.title.empty() ? std::string("\x01") : fileChooser.title, 10s) ||
               !j.Refresh(fileChooser));
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("file_taken");
   j.Click(info, kFormatEditX, kSanitaryReportRowY);
   j.Keys("ctrl+a");

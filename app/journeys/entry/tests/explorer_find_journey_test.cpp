@@ -70,12 +70,7 @@ class FindRun {
   }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
-    do {
-      if (wanted(m_j.Screenshot())) return true;
-      Journey::Settle(300ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+    return m_j.Until([&] { return wanted(m_j.Screenshot()); }, "", limit);
   }
 
  private:
@@ -136,7 +131,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   j.Screenshot("searched_to_end");
   EXPECT_NE(j.MessageBoxText(end).find("Searched to the end."), std::string::npos);
   j.Keys("Return");
-  for (int wait = 0; wait < 50 && j.Refresh(end); ++wait) Journey::Settle(200ms);
+  j.Until([&] { return !j.Refresh(end); }, "", 10s);
   EXPECT_FALSE(j.Refresh(end)) << "the box stayed: " << j.WindowTitles();
   j.Click(find, kFindButtonX, kCancelY);
   EXPECT_TRUE(j.WaitUntilGone("Find", 10s)) << j.WindowTitles();
@@ -254,7 +249,7 @@ class FollowRun : public FindRun {
         j.Screenshot(shot);
         const bool said = j.MessageBoxText(end).find("Searched to the end.") != std::string::npos;
         j.Keys("Return");
-        for (int wait = 0; wait < 50 && j.Refresh(end); ++wait) Journey::Settle(200ms);
+        j.Until([&] { return !j.Refresh(end); }, "", 10s);
         answer = said ? Found::No : Found::Neither;
         break;
       }
@@ -322,7 +317,8 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   const int before = run.RedMarks(j.Screenshot("span_selected"));
   run.TypeInto(kSpanLengthColumn, "0");
   j.Focus(run.Main());
-  Journey::Settle(1s);
+  // The explorer redraws its mark once the grid has taken the value.
+  j.Until([&] { return run.RedMarks(j.Screenshot()) > before + 10; }, "", 10s);
   const int marked = run.RedMarks(j.Screenshot("span_zero"));
   EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as 0";
   run.TypeInto(kSpanLengthColumn, "53.5");
@@ -347,7 +343,7 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   j.Focus(question);
   j.Keys("y");
   EXPECT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question));
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("route_deleted");
   const Found gone = run.Find("1-2");
   EXPECT_EQ(gone, Found::No) << "the explorer still lists the deleted route (" << static_cast<int>(gone) << ")";

@@ -30,6 +30,7 @@
 #include "app/shell/model/app_command_rules.h"
 #include "app/shell/model/ribbon_layout.h"
 #include "test_support/config_home.h"
+#include "test_support/process_quiet.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
@@ -302,7 +303,7 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
         continue;
       }
       // The project's start (its tree and first web) comes before the key.
-      std::this_thread::sleep_for(3s);
+      dw::test::WaitForProcessQuiet(pid, 60s);
       FocusMainWindow(display, main);
       PressKey(display, XK_F7);
       confirmation = SettledDrawingArea(display, 60s);
@@ -319,10 +320,11 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
       int width = 0, height = 0;
       FocusMainWindow(display, MainWindow(display, width, height));
       PressKey(display, XK_F7);
-      std::this_thread::sleep_for(3s);
+      dw::test::WaitForProcessQuiet(pid, 60s);
       const wxImage before = dw::test::ScreenImage(display);
       PressKey(display, XK_F7);
-      std::this_thread::sleep_for(5s);
+      // What the key would open (a second view, its tab) stands once the program is quiet again.
+      dw::test::WaitForProcessQuiet(pid, 60s);
       const wxImage after = dw::test::ScreenImage(display);
       after.SaveFile(wxString((dir / "confirmation_again.png").string()), wxBITMAP_TYPE_PNG);
       EXPECT_TRUE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),

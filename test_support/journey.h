@@ -1107,6 +1107,51 @@ class Journey {
   bool WaitForWindowCount(std::size_t count, std::optional<std::chrono::milliseconds> limit = std::nullopt) {
     return Until([&] { return Windows().size() <= count; }, "", limit);
   }
+  // The text field a label names, once it shows in a window whose name holds `windowPart`: the
+  // text control right of the label on its row, else the nearest one below it (a group's field
+  // under the group's title). The journey has the accessibility bus (Bus). Empty at the journey's
+  // deadline (or `limit`).
+  ShownControl WaitForField(const std::string& label, const std::string& windowPart = std::string(),
+                            std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    ShownControl found;
+    Until(
+        [&] {
+          const std::vector<ShownControl> controls = Controls(windowPart);
+          for (const ShownControl& l : controls) {
+            if (l.role != "label" || l.name != label) continue;
+            const ShownControl* beside = nullptr;
+            const ShownControl* below = nullptr;
+            for (const ShownControl& t : controls) {
+              if (t.role != "text" || t.window != l.window) continue;
+              const int middle = t.y + t.height / 2;
+              if (middle >= l.y - 4 && middle <= l.y + l.height + 4 && t.x >= l.x + l.width - 2) {
+                if (!beside || t.x < beside->x) beside = &t;
+              } else if (t.y >= l.y + l.height - 2 && std::abs(t.x - l.x) < 40) {
+                if (!below || t.y < below->y) below = &t;
+              }
+            }
+            if (beside || below) {
+              found = beside ? *beside : *below;
+              return true;
+            }
+          }
+          return false;
+        },
+        "", limit);
+    return found;
+  }
+  // Clicks the control of the role and label once it shows (see WaitForControl); false when it
+  // did not come.
+  bool ClickControl(const std::string& role, const std::string& name, const std::string& windowPart = std::string(),
+                    std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    const ShownControl control = WaitForControl(role, name, windowPart, limit);
+    if (!control) {
+      ADD_FAILURE() << "no " << role << " \"" << name << "\" in [" << windowPart << "]; windows: " << WindowTitles();
+      return false;
+    }
+    Click(control);
+    return true;
+  }
   // Answers a message box or dialog by its button's key (or keys) and waits until it has gone;
   // true when it has.
   bool Answer(const ShownWindow& box, const std::string& keys,

@@ -15,12 +15,6 @@ using dw::test::ShownWindow;
 using namespace dw::test::switcher_steps;
 namespace fs = std::filesystem;
 
-// Places on the screen of the wizard (it stands centred on the 1280x1024 screen).
-constexpr int kProjectField[2] = {600, 268};
-constexpr int kWebCheck[2] = {378, 264};
-constexpr int kWebCsvField[2] = {679, 298};
-constexpr int kFirstWeb[2] = {385, 264};
-
 // Read data of the web file into the project, up to the wizard's Finish.
 void ReadData(Journey& j, const ShownWindow& main, const fs::path& csv, const fs::path& project) {
   j.Focus(main);
@@ -29,14 +23,14 @@ void ReadData(Journey& j, const ShownWindow& main, const fs::path& csv, const fs
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && dw::test::OwnsWindow(j, w); }, 20s))
       << j.WindowTitles();
   j.WaitForQuiet();
-  ChooseKeyedCsv(j, main);
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-  Next(j, main);
-  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-  Next(j, main);  // Finish
+  ChooseKeyedCsv(j);
+  Next(j);
+  TickWeb(j);
+  Next(j);
+  FillWebField(j, csv.string());
+  Next(j);
+  FillFirstField(j, project.string());
+  Next(j);  // Finish
 }
 
 TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAndDrainWrightAsksAfter) {
@@ -60,7 +54,7 @@ TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAn
   // What DrainWright's open made of the file, which a save of it would write.
   const std::string held = dw::test::ReadWholeFile(project);
 
-  Journey j("dwswitcher", {}, Journey::English, "switcher");
+  Journey j("dwswitcher", {}, Journey::English, "switcher", {}, Journey::AccessibilityBus);
   const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
 
@@ -71,14 +65,14 @@ TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAn
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && dw::test::OwnsWindow(j, w); }, 20s))
       << j.WindowTitles();
   j.WaitForQuiet();
-  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-  Next(j, main);
-  j.Click(main, kFirstWeb[0], kFirstWeb[1]);
-  Next(j, main);  // Finish
+  FillFirstField(j, project.string());
+  Next(j);
+  TickWeb(j);
+  Next(j);
+  FillWebField(j, csv.string());
+  Next(j);
+  ClickWebRow(j, 0);
+  Next(j);  // Finish
   ASSERT_TRUE(dw::test::WaitForOwnWindowCount(j, 1, 20s)) << j.WindowTitles();
   ASSERT_TRUE(j.WaitForFileWritten(csv, fs::file_time_type::min(), 20s)) << j.WindowTitles();
 

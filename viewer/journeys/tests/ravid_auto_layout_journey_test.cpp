@@ -23,7 +23,8 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   fs::create_directories(folder);
   fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
-  Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::English, "ravid-auto-layout");
+  Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::English, "ravid-auto-layout", {},
+            Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
   j.Focus(j.Largest());

@@ -107,7 +107,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-ravid-hillside-" + tag);
     fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", folder / "hillside.hxx",
                   fs::copy_options::overwrite_existing);
-    Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag);
+    Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag, {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();

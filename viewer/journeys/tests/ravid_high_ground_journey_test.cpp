@@ -25,7 +25,8 @@ TEST(RavidHighGroundJourney, EveryPageKeepsItsFourDigitLevelsInsideTheirRoom) {
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/highground/highground.hxx", folder / "highground.hxx",
                 fs::copy_options::overwrite_existing);
 
-  Journey j("Ravid", {(folder / "highground.hxx").string()}, Journey::English, "ravid-high-ground-run");
+  Journey j("Ravid", {(folder / "highground.hxx").string()}, Journey::English, "ravid-high-ground-run", {},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

@@ -37,6 +37,16 @@ bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
   return j.WaitForWindowCount(1, limit) && j.Windows().size() == 1;
 }
 
+// The output dialog's field of the label clicked and the text typed into it (over what it holds
+// when `replace`).
+void FillField(Journey& j, const std::string& label, const std::string& text, bool replace) {
+  const dw::test::ShownControl field = j.WaitForField(label, "Output File", std::chrono::seconds(30));
+  ASSERT_TRUE(field) << "the output dialog shows no field " << label << "; " << j.WindowTitles();
+  j.Click(field);
+  if (replace) j.Keys("ctrl+a");
+  j.Type(text);
+}
+
 // Waits until the program has gone quiet after an output run and every file in the folder is
 // written and closed.
 void WaitForOutputs(Journey& j, const fs::path& folder) {
@@ -55,7 +65,7 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
 
   const fs::path project = work / "plan.hxx";
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx", project);
-  Journey j("Ravid", {project.string()}, Journey::English, "run", {{"CUPS_SERVER", cups.Server()}});
+  Journey j("Ravid", {project.string()}, Journey::English, "run", {{"CUPS_SERVER", cups.Server()}}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
 
@@ -75,12 +85,9 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     j.Focus(dialog);
     j.WaitForQuiet();
     // All pages (the range it opens with) into the folder under the base name: the two fields
-    // of the Folder box, 160 and 200 pixels down its left half.
-    const ShownWindow shown = j.Refresh(dialog);
-    j.Click(shown, 190, 161);
-    j.Type((work / "written").string());
-    j.Click(shown, 300, 203);
-    j.Type("page");
+    // of the Folder box, by their labels.
+    FillField(j, "Folder", (work / "written").string(), false);
+    FillField(j, "Base file name:", "page", false);
     j.Screenshot("output-dialog");
     j.Keys("Return");
     ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
@@ -139,18 +146,11 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
     j.WaitForQuiet();
-    const ShownWindow shown = j.Refresh(dialog);
     if (std::string(key) == "b") {
-      j.Click(shown, 193, 264);  // the File box
-      j.Keys("ctrl+a");
-      j.Type((work / "written/pages.bfo").string());
+      FillField(j, "File", (work / "written/pages.bfo").string(), true);  // the File box
     } else {
-      j.Click(shown, 190, 161);
-      j.Keys("ctrl+a");
-      j.Type((work / "written").string());
-      j.Click(shown, 300, 203);
-      j.Keys("ctrl+a");
-      j.Type("page");
+      FillField(j, "Folder", (work / "written").string(), true);
+      FillField(j, "Base file name:", "page", true);
     }
     j.Screenshot(std::string("output-") + key);
     j.Keys("Return");

@@ -21,7 +21,8 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/twowebs/twowebs.hxx", folder / "twowebs.hxx",
                 fs::copy_options::overwrite_existing);
 
-  Journey j("Ravid", {(folder / "twowebs.hxx").string()}, Journey::English, "ravid-two-webs-run");
+  Journey j("Ravid", {(folder / "twowebs.hxx").string()}, Journey::English, "ravid-two-webs-run", {},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

@@ -28,7 +28,8 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
   std::ofstream(folder / "unstyled.hxx", std::ios::binary) << text;
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf", fs::copy_options::overwrite_existing);
 
-  Journey j("Ravid", {(folder / "unstyled.hxx").string()}, Journey::English, "ravid-unbuilt-run");
+  Journey j("Ravid", {(folder / "unstyled.hxx").string()}, Journey::English, "ravid-unbuilt-run", {},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

@@ -15,7 +15,7 @@ namespace calc_journey_test {
 // Opens the project in the classic look and calculates it: the log ends without an error; File >
 // Save into the same file, then the outside check of the design it saved; the program is ended.
 void CalculateSaveAndCheck(const fs::path& project, const fs::path& dir, const char* label) {
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, label);
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, label, {}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

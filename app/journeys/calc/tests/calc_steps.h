@@ -58,23 +58,38 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
   j.WaitForQuiet();
+  // With the accessibility bus the dialogs' buttons and boxes are found by their labels; without
+  // it, by their places.
+  const bool labelled = j.HasAccessibilityBus();
   if (log) {
     // "Warning settings" at the foot of the dialog, left.
-    j.Click(calc, 60, calc.height - 27);
+    if (labelled)
+      j.ClickControl("push button", j.Say("警告設定", "Warning settings"), calc.title, 30s);
+    else
+      j.Click(calc, 60, calc.height - 27);
     ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
     EXPECT_TRUE(warnings) << j.WindowTitles();
     if (!warnings) return {};
     j.WaitForQuiet();
     // "Output Log file", then OK.
-    j.Click(warnings, 26, warnings.height - 154);
+    if (labelled)
+      j.ClickControl("check box", j.Say("ログファイルを出力する", "Output Log file"), warnings.title, 30s);
+    else
+      j.Click(warnings, 26, warnings.height - 154);
     j.WaitForQuiet();
     j.Screenshot("warning_settings");
-    j.Click(warnings, 325, warnings.height - 26);
+    if (labelled)
+      j.ClickControl("push button", "OK", warnings.title, 30s);
+    else
+      j.Click(warnings, 325, warnings.height - 26);
     EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
     j.WaitForQuiet();
   }
   // "Calculate".
-  j.Click(calc, 320, calc.height - 27);
+  if (labelled)
+    j.ClickControl("push button", j.Say("計算", "Calculate"), calc.title, 30s);
+  else
+    j.Click(calc, 320, calc.height - 27);
   EXPECT_TRUE(j.WaitUntilGone(j.Say("計算", "Calculation"), 120s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("calculated");

@@ -134,7 +134,8 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     const std::string label = language == Journey::Japanese ? "ja" : "en";
     SCOPED_TRACE(label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/entered_" + label);
-    Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label, {{"PATH", OpenerPath(dir)}});
+    Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label, {{"PATH", OpenerPath(dir)}},
+              Journey::AccessibilityBus);
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
@@ -290,7 +291,8 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/second_web");
   const fs::path project = dir / "network.hxx";
   fs::copy_file(fs::path(DW_TEST_DATA) / "network_no_method.hxx", project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "second_web_run");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "second_web_run", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

@@ -57,7 +57,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   const fs::path project = dir / "two_webs.hxx";
   fs::copy_file(fs::path(DW_TEST_DATA) / "two_webs.hxx", project);
   const std::string before = dw::test::ReadWholeFile(project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "two_webs");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "two_webs", {}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

@@ -136,7 +136,7 @@ std::optional<wxImage> SettledDrawingArea(Display* display, std::chrono::seconds
   const auto deadline = std::chrono::steady_clock::now() + limit;
   wxImage last;
   while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(500ms);  // two grabs apart: the picture holds still between them
     const wxImage screen = dw::test::ScreenImage(display);
     if (!screen.IsOk()) continue;
     const wxRect area = ViewArea(screen);
@@ -158,7 +158,7 @@ void PressKey(Display* display, KeySym key) {
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
   XFlush(display);
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(300ms);  // a key's pace: the key's work is waited for by the caller
 }
 
 // Focus to the main window, the pointer off it in the screen's corner (it changes no cursor and

@@ -53,8 +53,6 @@ constexpr int kDropPipeY = 447;
 // the layout name it asks for.
 constexpr int kExitY = 240;
 constexpr int kMenuBarY = 12, kFileMenuX = 19, kDesignMenuX = 334, kSectionMenuX = 794, kManageLayoutY = 162;
-constexpr int kSelectAddX = 50, kSelectAddY = 24, kSelectOkX = 388, kSelectOkY = 336;
-constexpr int kNameOkX = 600 - 382, kNameOkY = 463 - 379;
 // "Initial Value..." inside the drop-pipe settings.
 constexpr int kInitialValueX = 366, kInitialValueY = 87;
 
@@ -133,7 +131,7 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
     ExitFromTheMenu(j, main);
     EXPECT_TRUE(j.WaitForExit(30s)) << "an untouched project kept the program; windows: " << j.WindowTitles();
   }
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -143,17 +141,17 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(select, kSelectAddX, kSelectAddY);
+  ASSERT_TRUE(j.ClickControl("push button", "Add", select.title, 30s));
   const ShownWindow name = j.WaitForWindow("Layout name", 10s);
   ASSERT_TRUE(name) << j.WindowTitles();
   j.Focus(name);
   j.Type("Plan A");
   j.WaitForQuiet();
-  j.Click(name, kNameOkX, kNameOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", name.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Layout name", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("added");
-  j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", select.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   ExitFromTheMenu(j, main);

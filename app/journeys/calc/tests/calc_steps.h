@@ -119,16 +119,19 @@ inline std::string OpenerPath(const fs::path& dir) {
 // OK; the list must reach the desktop's opener (OpenerPath) and python's csv reads it from
 // cp932 with the shipped digits, in the run's language (tools/check_calc_list.py).
 inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const fs::path& dir) {
-  // Route, Span, Longitudinal design, Manhole: the first four boxes of the left column (the
-  // Japanese font sets them closer); the file name and OK from the dialog's foot and right.
-  const bool japanese = j.Lang() == Journey::Japanese;
-  for (int i = 0; i < 4; ++i) j.Click(dialog, 25, japanese ? 38 + 24 * i : 40 + 26 * i);
+  // Route, Span, Longitudinal design, Manhole, the file name and OK, by their labels (the journey
+  // has the accessibility bus).
+  for (const auto& [japanese, english] : {std::pair{"路線", "Route"}, std::pair{"スパン", "Span"},
+                                          std::pair{"縦断設計", "Longitudinal design"}, std::pair{"マンホール", "Manhole"}})
+    ASSERT_TRUE(j.ClickControl("check box", j.Say(japanese, english), dialog.title, 30s));
   const fs::path list = dir / "list.csv";
-  j.Click(dialog, 232, dialog.height - 62);
+  const dw::test::ShownControl name = j.WaitForField(j.Say("出力ファイル名:", "Output File name:"), dialog.title, 30s);
+  ASSERT_TRUE(name) << "the data list dialog shows no file name field";
+  j.Click(name);
   j.Type(list.string());
   j.WaitForQuiet();
   j.Screenshot("data_list_dialog");
-  j.Click(dialog, dialog.width - 150, dialog.height - 23);  // OK, left of Cancel
+  ASSERT_TRUE(j.ClickControl("push button", "OK", dialog.title, 30s));
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
   const fs::path opened = dir / "opened.txt";
   j.WaitForPath(opened, true, 20s);
@@ -143,7 +146,8 @@ inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const f
 // The data list of a saved design in the ribbon look, through File > Input-Output > Output Data
 // List, in a session of its own (English).
 inline void DataListOf(const fs::path& project, const fs::path& dir) {
-  Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", OpenerPath(dir)}});
+  Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", OpenerPath(dir)}},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles();
   j.WaitForQuiet();

@@ -100,8 +100,8 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();
   const std::string text = j.MessageBoxText(box);
   EXPECT_NE(text.find("Save changes to"), std::string::npos) << text;
-  j.Focus(box);
-  j.Keys("y");
+  // Yes, its button pressed.
+  ASSERT_TRUE(j.ClickControl("push button", "Yes", box.title, 30s));
   ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   EXPECT_EQ(Saved(project, "count(" + group + ")"), "0");
   const std::string renamed = "//profilearang[parangname/@contents=\"VACUUM EAST\"]";

@@ -35,7 +35,7 @@ void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
   ASSERT_TRUE(calculation) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("calculation_" + name);
-  j.Click(calculation, 330, 411);
+  ASSERT_TRUE(j.ClickControl("push button", "Calculate", calculation.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("calculated_" + name);
@@ -43,7 +43,7 @@ void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
 
 TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   // 1. The program starts over a fresh user folder and fills it from the support set.
-  Journey j("DrainWright", {}, Journey::English, "getting_started");
+  Journey j("DrainWright", {}, Journey::English, "getting_started", {}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

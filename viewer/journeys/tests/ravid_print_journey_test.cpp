@@ -196,7 +196,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
 
   // In Japanese, the language the sample page is drawn in (its range marks are full-width).
   Journey j("Ravid", {project.string()}, Journey::Japanese, "run",
-            {{"CUPS_SERVER", (work / "no-scheduler.sock").string()}});
+            {{"CUPS_SERVER", (work / "no-scheduler.sock").string()}}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
   const fs::path printed = j.Home() / "output.pdf";  // Print to File's own name, in the home folder
@@ -209,7 +209,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
     ASSERT_TRUE(size) << j.WindowTitles();
     j.Focus(size);
-    j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
+    ASSERT_TRUE(j.ClickControl("radio button", j.Say("表示画面で印刷", "Print as displayed screen"), size.title, 30s));
     j.Screenshot("size-as-displayed");
     j.Keys("Return");
     const ShownWindow dialog = PrintDialog(j);
@@ -278,7 +278,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
     ASSERT_TRUE(size) << j.WindowTitles();
     j.Focus(size);
-    j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
+    ASSERT_TRUE(j.ClickControl("radio button", j.Say("表示画面で印刷", "Print as displayed screen"), size.title, 30s));
     j.Keys("Return");
     ASSERT_TRUE(PrintToTheFirstPrinter(j));
     const std::string again = PrintedFileInfo(j, printed);

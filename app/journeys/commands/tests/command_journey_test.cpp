@@ -35,26 +35,21 @@ fs::path WriteProject(const fs::path& folder) {
   return file;
 }
 
-// Points inside the hub's window (English, as it opens on the test's screen): the column of its
-// buttons and the rows of the buttons the test presses.
-constexpr int kHubButtonX = 159;
+// The hub's buttons the test presses (by their labels, English) and the dialogs they open.
 struct HubButton {
-  int y;
+  const char* label;
   const char* opens;
 };
-constexpr HubButton kWebButtons[] = {{95, "Web Allowable Settings"},
-                                     {183, "Determine the Pipe Section Order"},
-                                     {227, "Bottom Level Settings"},
-                                     {315, "Main line Auto Settings"},
-                                     {491, "Other Settings"}};
-constexpr int kDropPipeY = 447;
+constexpr HubButton kWebButtons[] = {{"Web permission...", "Web Allowable Settings"},
+                                     {"Pipe section order...", "Determine the Pipe Section Order"},
+                                     {"Bottom level...", "Bottom Level Settings"},
+                                     {"Main line auto mode...", "Main line Auto Settings"},
+                                     {"Other...", "Other Settings"}};
 // The main window's menu bar (classic look, English): File, and Longitudinal section drawing with
 // its Manage Layout item; in "Select longitudinal layout" its Add and OK buttons, and the OK of
 // the layout name it asks for.
 constexpr int kExitY = 240;
 constexpr int kMenuBarY = 12, kFileMenuX = 19, kDesignMenuX = 334, kSectionMenuX = 794, kManageLayoutY = 162;
-// "Initial Value..." inside the drop-pipe settings.
-constexpr int kInitialValueX = 366, kInitialValueY = 87;
 
 // The dialog named `title` over everything else, answered by Escape (its Cancel); false when it
 // did not come or did not go.
@@ -70,7 +65,7 @@ bool OpensAndCancels(Journey& j, const char* title) {
 TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDialogs) {
   const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/hub_files");
   const fs::path project = WriteProject(folder);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "hub");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "hub", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -86,16 +81,16 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
     SCOPED_TRACE(b.opens);
     hub = j.Refresh(hub);
     ASSERT_TRUE(hub) << j.WindowTitles();
-    j.Click(hub, kHubButtonX, b.y);
+    ASSERT_TRUE(j.ClickControl("push button", b.label, hub.title, 30s));
     EXPECT_TRUE(OpensAndCancels(j, b.opens)) << j.WindowTitles();
   }
   // Drop pipe... then its Initial Value... (the dialog's own button).
-  j.Click(j.Refresh(hub), kHubButtonX, kDropPipeY);
+  ASSERT_TRUE(j.ClickControl("push button", "Drop pipe...", hub.title, 30s));
   const ShownWindow drop = j.WaitForWindow("Drop pipe settings", 20s);
   ASSERT_TRUE(drop) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("drop_pipe");
-  j.Click(drop, kInitialValueX, kInitialValueY);
+  ASSERT_TRUE(j.ClickControl("push button", "Initial Value...", drop.title, 30s));
   const ShownWindow values = j.WaitForWindow("Initial Value Settings", 20s);
   ASSERT_TRUE(values) << "Initial Value... opened nothing; windows: " << j.WindowTitles();
   j.WaitForQuiet();

@@ -763,16 +763,17 @@ class Journey {
     Settle();
   }
 
-  // Names `file` in the toolkit's open or save dialog as a person does: the dialog given a moment
-  // to fill, clicked in its middle (the typed text then goes to the location entry it opens),
-  // the whole path typed and Return pressed. True once the dialog has gone.
+  // Names `file` in the toolkit's open or save dialog as a person does: the dialog waited for
+  // until it has filled (the program quiet), clicked in its middle (the typed text then goes to
+  // the location entry it opens), the whole path typed and, once the entry has taken it, Return
+  // pressed. True once the dialog has gone.
   bool EnterInFileDialog(const ShownWindow& dialog, const std::filesystem::path& file) {
     using namespace std::chrono_literals;
-    Settle(2s);
+    WaitForQuiet();
     Focus(dialog);
     Click(dialog, dialog.width / 2, dialog.height / 2);
     Type(file.string());
-    Settle(500ms);
+    WaitForQuiet();
     Keys("Return");
     return WaitUntilGone(dialog.title, 20s);
   }

@@ -441,30 +441,44 @@ class Journey {
     return false;
   }
 
-  // Presses `keys` in `window` until it goes, at most `presses` times, each press given two
-  // seconds (stretched) to close it: for a dialog whose button stays off until it has what it
-  // waits for (the toolkit's print dialog asks the print scheduler for its printers first). True
-  // once the window is gone.
-  bool PressUntilGone(const ShownWindow& window, const std::string& keys, int presses = 10) {
-    for (int press = 0; press < presses && Refresh(window); ++press) {
+  // Presses `keys` in `window` until it goes, at most `presses` times: for a dialog whose button
+  // stays off until it has what it waits for (the toolkit's print dialog asks the print scheduler
+  // for its printers first). After each press the program is waited for until it has taken the
+  // keys and gone quiet; a window that then still stands did not take them (its button was off)
+  // and is pressed again. True once the window is gone; false after `presses` presses or at the
+  // journey's deadline.
+  bool PressUntilGone(const ShownWindow& window, const std::string& keys, int presses = 100) {
+    for (int press = 0; press < presses && Refresh(window) && Remaining().count() > 0; ++press) {
       Focus(Refresh(window));
       Keys(keys);
-      Until([&] { return !Refresh(window); }, "", std::chrono::seconds(2));
+      WaitForQuiet();
     }
     return !Refresh(window);
   }
 
-  // The main window: the largest top-level window, once it stands and the program has had a
-  // moment to open what its command line named.
+  // The main window: the largest top-level window, once it stands and the program has opened
+  // what its command line named.
   ShownWindow WaitForMainWindow(std::chrono::milliseconds limit = std::chrono::seconds(180)) {
     const auto deadline = std::chrono::steady_clock::now() + StepLimit(limit);
     while (std::chrono::steady_clock::now() < deadline && Alive()) {
       ShownWindow best = Largest();
       if (best && best.width >= 600) {
-        // What the command line named is opened once the frame stands: two seconds at the
-        // least, and the program quiet after them.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        WaitForQuiet(std::chrono::seconds(60));
+        // What the command line named is opened once the frame stands, on the main thread: the
+        // program is waited for until it has done so and gone quiet, and until its windows stand
+        // still (the same windows, titles and sizes at two looks with the program quiet between).
+        std::vector<ShownWindow> before;
+        Until(
+            [&] {
+              WaitForQuiet(std::chrono::seconds(60), std::chrono::milliseconds(400));
+              std::vector<ShownWindow> now = Windows();
+              const bool same = now.size() == before.size() &&
+                                std::equal(now.begin(), now.end(), before.begin(), [](const ShownWindow& a, const ShownWindow& b) {
+                                  return a.id == b.id && a.title == b.title && a.width == b.width && a.height == b.height;
+                                });
+              before = std::move(now);
+              return same;
+            },
+            "", std::chrono::seconds(60));
         m_main = Largest();
         return m_main;
       }
@@ -557,12 +571,12 @@ class Journey {
   void Click(const ShownWindow& w, int x, int y, unsigned button = 1, int count = 1) {
     XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the pointer's move reaches the window before the press
     for (int i = 0; i < count; ++i) {
       XTestFakeButtonEvent(m_display, button, True, CurrentTime);
       XTestFakeButtonEvent(m_display, button, False, CurrentTime);
       XFlush(m_display);
-      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));  // within the toolkit's double-click interval, apart enough to count twice
     }
     Settle();
   }
@@ -571,13 +585,13 @@ class Journey {
   void MoveTo(const ShownWindow& w, int x, int y) {
     XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the move delivered before the next one (a hand's pace)
   }
   // Presses (down true) or releases button 1 where the pointer is.
   void Button(bool down, unsigned button = 1) {
     XTestFakeButtonEvent(m_display, button, down ? True : False, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the press or release delivered before the next event
   }
   // A drag with button 1 from one point of the window to another, in `steps` moves, as a hand
   // moves the mouse; `whileOver` runs at the end point before the button is released (to look
@@ -585,11 +599,11 @@ class Journey {
   void Drag(const ShownWindow& w, int fromX, int fromY, int toX, int toY, int steps = 12,
             const std::function<void()>& whileOver = {}) {
     MoveTo(w, fromX, fromY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the press lands where the drag begins
     Button(true);
     for (int i = 1; i <= steps; ++i) {
       MoveTo(w, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
-      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));  // a hand's pace between the drag's moves
     }
     Settle(std::chrono::milliseconds(500));
     if (whileOver) whileOver();
@@ -683,6 +697,13 @@ class Journey {
     return false;
   }
 
+  // Whether the program of any running journey holds the file open.
+  static bool AnyHoldsOpen(const std::filesystem::path& file) {
+    for (Journey* j : Running())
+      if (j->Alive() && j->HoldsOpen(file)) return true;
+    return false;
+  }
+
   // Waits until the file is written and closed: it exists, holds something, was written after
   // `after`, and its size and time stand still between two looks with the program no longer
   // holding it open (or, for a file the program keeps open, for two seconds on end). Until the
@@ -760,18 +781,20 @@ class Journey {
     // The helper that serves the selection has taken it once the clipboard reads back the text.
     Until([&] { return Clipboard() == text; }, "", std::chrono::seconds(10));
     Keys("ctrl+v");
-    Settle();
+    // The entry has the text once the program has taken the keys and fetched the selection.
+    WaitForQuiet();
   }
 
   // Names `file` in the toolkit's open or save dialog as a person does: the dialog waited for
-  // until it has filled (the program quiet), clicked in its middle (the typed text then goes to
-  // the location entry it opens), the whole path typed and, once the entry has taken it, Return
+  // until it has filled (the program quiet), its location entry asked for with Ctrl+L (empty, in
+  // either kind of dialog), the whole path typed and, once the entry has taken it, Return
   // pressed. True once the dialog has gone.
   bool EnterInFileDialog(const ShownWindow& dialog, const std::filesystem::path& file) {
     using namespace std::chrono_literals;
     WaitForQuiet();
     Focus(dialog);
-    Click(dialog, dialog.width / 2, dialog.height / 2);
+    Keys("ctrl+l");
+    WaitForQuiet();
     Type(file.string());
     WaitForQuiet();
     Keys("Return");
@@ -997,7 +1020,7 @@ class Journey {
     Tap(code, shifted && held.empty());
     for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));  // a typist's pace between chords (what they do is waited for by the step)
   }
 
   // The key that gives `sym`, and whether Shift must be held for it: the keyboard's own key at its
@@ -1037,7 +1060,7 @@ class Journey {
     const KeyCode code = KeyFor(sym, shifted);
     Tap(code, shifted);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));  // a typist's pace between keys
   }
 
   // A key code that no key of the keyboard uses, mapped to `sym` (the way a person's input
@@ -1060,7 +1083,7 @@ class Journey {
     KeySym both[2] = {sym, sym};
     XChangeKeyboardMapping(m_display, spare, 2, both, 1);
     XSync(m_display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the server's new key map reaches the program before the key
     return spare;
   }
 
@@ -1181,20 +1204,31 @@ inline std::set<std::string> FilesBelow(const std::filesystem::path& folder) {
   return files;
 }
 
-// Waits until the file exists, holds something and was written after `after`; false when that
-// has not come within the limit.
+// Waits until the file is written and closed: it exists, holds something, was written after
+// `after`, and its size and time stand still between two looks with no running journey's program
+// holding it open (or, for a file a program keeps open, for two seconds on end); the limit is
+// stretched (see Stretched). False when that has not come within it.
 inline bool WaitForFile(const std::filesystem::path& file, std::chrono::milliseconds limit,
                         std::filesystem::file_time_type after = std::filesystem::file_time_type::min()) {
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(limit.count() * JourneyTimeFactor()));
-  std::error_code error;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0 &&
-        std::filesystem::last_write_time(file, error) > after)
+  const auto deadline = std::chrono::steady_clock::now() + Stretched(limit);
+  std::uintmax_t lastSize = static_cast<std::uintmax_t>(-1);
+  std::filesystem::file_time_type lastTime{};
+  auto standingSince = std::chrono::steady_clock::now();
+  while (true) {
+    std::error_code error;
+    const bool there = std::filesystem::exists(file, error);
+    const std::uintmax_t size = there ? std::filesystem::file_size(file, error) : 0;
+    const std::filesystem::file_time_type time = there ? std::filesystem::last_write_time(file, error) : lastTime;
+    const auto now = std::chrono::steady_clock::now();
+    if (!there || error || size == 0 || time <= after || size != lastSize || time != lastTime)
+      standingSince = now;
+    else if (!Journey::AnyHoldsOpen(file) || now - standingSince >= std::chrono::seconds(2))
       return true;
+    lastSize = size;
+    lastTime = time;
+    if (now >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }
-  return false;
 }
 
 // The files directly in the folders (not below them) whose names end in the extension (".dxf"),

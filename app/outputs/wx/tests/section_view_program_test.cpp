@@ -167,7 +167,7 @@ void FocusMainWindow(Display* display, Window main) {
   XTestFakeMotionEvent(display, -1, 1279, 1023, CurrentTime);
   XSetInputFocus(display, main, RevertToPointerRoot, CurrentTime);
   XFlush(display);
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(300ms);  // the focus taken before the key (the caller waits for the key's work)
 }
 
 // Pixels that differ by more than 48 in a channel, as a share of the picture; on too many, the

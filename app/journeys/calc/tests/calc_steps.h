@@ -50,7 +50,8 @@ inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) 
 
 // Longitudinal design > Calculation; with `log`, the log switched on in the warning settings
 // first (their OK also writes the web's message switches: only the kind they name stays shown).
-// Calculate; the log's text once the calculation window is gone (empty without the log).
+// Calculate; the log's text once the calculation window is gone (empty without the log). The
+// journey has the accessibility bus.
 inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   j.Focus(main);
   j.Keys(kCalculationKeys);
@@ -58,38 +59,24 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
   j.WaitForQuiet();
-  // With the accessibility bus the dialogs' buttons and boxes are found by their labels; without
-  // it, by their places.
-  const bool labelled = j.HasAccessibilityBus();
+  // The dialogs' buttons and boxes by their labels (the journey has the accessibility bus).
+  EXPECT_TRUE(j.HasAccessibilityBus()) << "the calculation step finds its buttons on the accessibility bus";
+  if (!j.HasAccessibilityBus()) return {};
   if (log) {
-    // "Warning settings" at the foot of the dialog, left.
-    if (labelled)
-      j.ClickControl("push button", j.Say("警告設定", "Warning settings"), calc.title, 30s);
-    else
-      j.Click(calc, 60, calc.height - 27);
+    // "Warning settings", then "Output Log file" and OK in the dialog it opens.
+    j.ClickControl("push button", j.Say("警告設定", "Warning settings"), calc.title, 30s);
     ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
     EXPECT_TRUE(warnings) << j.WindowTitles();
     if (!warnings) return {};
     j.WaitForQuiet();
-    // "Output Log file", then OK.
-    if (labelled)
-      j.ClickControl("check box", j.Say("ログファイルを出力する", "Output Log file"), warnings.title, 30s);
-    else
-      j.Click(warnings, 26, warnings.height - 154);
+    j.ClickControl("check box", j.Say("ログファイルを出力する", "Output Log file"), warnings.title, 30s);
     j.WaitForQuiet();
     j.Screenshot("warning_settings");
-    if (labelled)
-      j.ClickControl("push button", "OK", warnings.title, 30s);
-    else
-      j.Click(warnings, 325, warnings.height - 26);
+    j.ClickControl("push button", "OK", warnings.title, 30s);
     EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
     j.WaitForQuiet();
   }
-  // "Calculate".
-  if (labelled)
-    j.ClickControl("push button", j.Say("計算", "Calculate"), calc.title, 30s);
-  else
-    j.Click(calc, 320, calc.height - 27);
+  j.ClickControl("push button", j.Say("計算", "Calculate"), calc.title, 30s);
   EXPECT_TRUE(j.WaitUntilGone(j.Say("計算", "Calculation"), 120s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("calculated");

@@ -57,13 +57,13 @@ class EditRun {
   void Press(Point p) {
     m_j.Focus(m_main);
     m_j.Click(m_main, p.x, p.y);
-    Journey::Settle(1500ms);
+    m_j.WaitForQuiet();
   }
   // The current cell's text (the grid's Ctrl+C).
   std::string Cell() {
     m_j.ClearClipboard();
     m_j.Keys("ctrl+c");
-    Journey::Settle(300ms);
+    m_j.WaitForQuiet();
     std::string text = m_j.Clipboard();
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
     return text;
@@ -73,7 +73,7 @@ class EditRun {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::string text = Cell();
     while (text != want && std::chrono::steady_clock::now() < deadline) {
-      Journey::Settle(400ms);
+      m_j.WaitForQuiet();
       text = Cell();
     }
     return text;
@@ -87,13 +87,13 @@ class EditRun {
   // The whole grid of the active window as its Ctrl+A, Ctrl+C gives it (tab-separated rows).
   std::string GridText() {
     m_j.Click(m_main, kFirstRowOrder.x, kFirstRowOrder.y);
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     do {
       m_j.ClearClipboard();
       m_j.Keys("ctrl+a ctrl+c");
-      Journey::Settle(500ms);
+      m_j.WaitForQuiet();
       text = m_j.Clipboard();
     } while (text.empty() && std::chrono::steady_clock::now() < deadline);
     return text;
@@ -119,7 +119,7 @@ class EditRun {
     }
     if (index < 0) return false;
     m_j.Click(m_main, kFirstRowOrder.x, kFirstRowOrder.y);
-    Journey::Settle(500ms);
+    m_j.WaitForQuiet();
     std::string keys = "ctrl+Home";
     for (int r = 0; r < index; ++r) keys += " Down";
     m_j.Keys(keys);
@@ -136,21 +136,12 @@ class EditRun {
     m_j.Keys(key);
     return m_j.WaitUntilGone(box.title, 10s) || !m_j.Refresh(box);
   }
-  // Ctrl+S, and the project file written anew (its time changed) within the limit.
+  // Ctrl+S, and the project file written anew (its time changed) and closed within the limit.
   bool Save(std::chrono::milliseconds limit = 30s) {
     const auto before = fs::last_write_time(m_project);
     m_j.Focus(m_main);
     m_j.Keys("ctrl+s");
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-      std::error_code error;
-      if (fs::last_write_time(m_project, error) != before && !error) {
-        Journey::Settle(1s);
-        return true;
-      }
-      Journey::Settle();
-    }
-    return false;
+    return m_j.WaitForFileWritten(m_project, before, limit);
   }
 
  private:

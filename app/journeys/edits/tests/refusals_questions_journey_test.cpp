@@ -53,7 +53,7 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     const std::vector<int> before = MessageLines(j.Screenshot(), r.Main());
     j.Type("-10");
     j.Keys("Return");
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_NE(MessageLines(j.Screenshot("negative_refused"), r.Main()), before) << "-10 was refused without a word";
     j.Keys("Escape");
     r.Column(kSpanLengthColumn);
@@ -109,7 +109,7 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     box = r.Box();
     ASSERT_TRUE(box) << j.WindowTitles();
     ASSERT_TRUE(r.Answer(box, "y"));
-    Journey::Settle(1s);
+    j.WaitForQuiet();
 
     // Span grid: Divide Route at span 2 of the divided route, from the toolbar; the message pane
     // says what it did.
@@ -120,7 +120,7 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     ASSERT_EQ(r.CellSettled("2"), "2");
     const std::vector<int> beforeDivide = MessageLines(j.Screenshot(), r.Main());
     r.Press(kDivideRouteButton);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_NE(MessageLines(j.Screenshot("divided"), r.Main()), beforeDivide) << "Divide Route said nothing";
     r.Column(kSpanRouteColumn);
     EXPECT_EQ(r.CellSettled(n.newRoute), n.newRoute);

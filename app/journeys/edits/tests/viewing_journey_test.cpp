@@ -45,7 +45,7 @@ TEST(ViewingJourney, ViewsLeaveTheProjectUnchangedAndACancelledCalculationIsAske
     ASSERT_FALSE(r.GridText().empty()) << "the route view shows nothing";
     j.Focus(r.Main());
     j.Keys("F5");
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     j.Screenshot("viewed");
 
     // Open the other project: no question, and the first file as it was.
@@ -53,7 +53,7 @@ TEST(ViewingJourney, ViewsLeaveTheProjectUnchangedAndACancelledCalculationIsAske
     const ShownWindow asked = r.Box(5s);
     EXPECT_FALSE(asked) << "viewing was taken for a change: " << (asked ? j.MessageBoxText(asked) : std::string());
     if (asked) r.Answer(asked, "n");
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     EXPECT_EQ(dw::test::ReadWholeFile(first), firstBytes);
     ASSERT_TRUE(j.Alive()) << j.Stderr();
 
@@ -63,7 +63,7 @@ TEST(ViewingJourney, ViewsLeaveTheProjectUnchangedAndACancelledCalculationIsAske
     j.Keys(kCalculationKeys);
     const ShownWindow calc = j.WaitForWindow(j.Say("計算", "Calculation"), 20s);
     ASSERT_TRUE(calc) << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Focus(calc);
     j.Keys("Escape");
     ASSERT_TRUE(j.WaitUntilGone(calc.title, 20s)) << j.WindowTitles();
@@ -73,7 +73,7 @@ TEST(ViewingJourney, ViewsLeaveTheProjectUnchangedAndACancelledCalculationIsAske
     const std::string text = j.MessageBoxText(question);
     EXPECT_NE(text.find(j.Say("への変更を保存しますか", "Save changes to")), std::string::npos) << text;
     ASSERT_TRUE(r.Answer(question, "n"));
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     EXPECT_EQ(dw::test::ReadWholeFile(second), secondBytes);
     EXPECT_EQ(dw::test::ReadWholeFile(first), firstBytes);
     EXPECT_TRUE(j.Alive()) << j.Stderr();

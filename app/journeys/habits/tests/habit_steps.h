@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 
 namespace dw::test::habits {
@@ -33,33 +34,8 @@ inline fs::path ProjectIn(const fs::path& folder, bool sample, const std::string
 
 // The section view's context menu, opened in the middle of the drawing, Export > the `item`-th
 // format (0: DXF; the confirmation view then offers SFC and P21), OK in the output-file dialog
-// with the names and folder it proposes. The dialog's title in the run's language.
-inline void ExportPages(Journey& j, int item) {
-  const ShownWindow frame = j.Largest();
-  const int x = frame.width * 3 / 5, y = frame.height / 2;
-  j.Focus(frame);
-  j.Click(frame, x, y);
-  j.Keys("Escape");
-  Journey::Settle(1s);
-  j.Click(frame, x, y, 3);
-  Journey::Settle(1s);
-  // Export is the menu's third item: a click on it opens its submenu on its first item.
-  j.Click(frame, x + 56, y + 66);
-  Journey::Settle(1s);
-  j.Keys("Right");
-  Journey::Settle(500ms);
-  for (int i = 0; i < item; ++i) j.Keys("Down");
-  j.Keys("Return");
-  const std::string title = j.Say("出力ファイル", "Output file");
-  const ShownWindow dialog = j.WaitForWindow(title, 30s);
-  ASSERT_TRUE(dialog) << "no output file dialog for export item " << item << "; windows: " << j.WindowTitles();
-  j.Focus(dialog);
-  const ShownWindow shown = j.Refresh(dialog);
-  // OK: the last but one button of the bottom row.
-  j.Click(shown, shown.width - 143, shown.height - 24);
-  ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << "the output file dialog stayed; windows: " << j.WindowTitles();
-  Journey::Settle(2s);
-}
+// with the names and folder it proposes (the journey has the accessibility bus).
+inline void ExportPages(Journey& j, int item) { dw::test::ExportFromTheSectionView(j, item); }
 
 // The files below the folder that were not in `before`, as paths.
 inline std::vector<fs::path> NewFiles(const fs::path& folder, const std::set<std::string>& before) {
@@ -96,7 +72,7 @@ inline std::string CtrlSWrites(Journey& j, const fs::path& project, const std::s
     ADD_FAILURE() << "Ctrl+S in " << where << " wrote nothing; windows: " << j.WindowTitles();
     return {};
   }
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   return Journey::Run("xmllint --xpath '//web/webname/@contents' '" + project.string() + "' 2>&1");
 }
 

@@ -69,17 +69,18 @@ TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryForm
     SCOPED_TRACE(network.label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_export_" + network.label);
     const fs::path project = ProjectIn(dir / kFolder, network.sample, std::string(kName) + ".hxx");
-    Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, std::string("export_") + network.label);
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, std::string("export_") + network.label, {},
+              Journey::AccessibilityBus);
     ShownWindow main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(network.web) != std::string::npos; }, 180s);
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     // Longitudinal design > Calculation, Calculate: the pages need the design.
     calc_journey_test::Calculate(j, main, false);
     // F7 right after the calculation, with no click anywhere: the keys reach the frame again
     // once the calculation's dialog is gone, and F7 takes the current web.
     j.Focus(main);
     j.Keys("F7");
-    Journey::Settle(5s);
+    j.WaitForQuiet();
     main = j.Largest();
     const wxImage shown = j.Screenshot("section");
     const fs::path documents = j.Home() / "Documents";
@@ -130,16 +131,17 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     SCOPED_TRACE(network.label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_save_" + network.label);
     const fs::path project = ProjectIn(dir / kFolder, network.sample, std::string(kName) + ".hxx");
-    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, std::string("save_") + network.label);
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, std::string("save_") + network.label, {},
+              Journey::AccessibilityBus);
     ShownWindow main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(network.web) != std::string::npos; }, 180s);
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     // Longitudinal design > Calculation, Calculate: the section view's pages need the design.
     calc_journey_test::Calculate(j, main, false);
     // The span grid: the Span button of the data-entry toolbar (its second row: Web, Route,
     // Span ...); a click in the grid gives it the keys.
     j.Click(main, 313, 65);
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     main = j.Largest();
     j.Click(main, main.width * 3 / 5, main.height / 3);
     j.Screenshot("grid");
@@ -148,12 +150,12 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     EXPECT_NE(CtrlSWrites(j, project, "the span grid, again").find(network.web), std::string::npos);
     // The Project View: its first web.
     j.Click(main, 82, 185);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot("project_view");
     EXPECT_NE(CtrlSWrites(j, project, "the Project View").find(network.web), std::string::npos);
     // F7, then Ctrl+S in the section view.
     j.Keys("F7");
-    Journey::Settle(5s);
+    j.WaitForQuiet();
     main = j.Largest();
     j.Screenshot("section_view");
     EXPECT_NE(CtrlSWrites(j, project, "the section view").find(network.web), std::string::npos);
@@ -213,7 +215,7 @@ TEST(JapaneseNamesJourney, F1WithoutAWebBrowserSaysWhatIsMissing) {
     Journey j("DrainWright", {"-classic"}, language, language == Journey::Japanese ? "f1_ja" : "f1_en", environment);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     j.Focus(main);
     j.Keys("F1");
     const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 100; }, 30s);

@@ -35,24 +35,24 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     const fs::path project = ProjectIn(dir / "\xe8\xa8\xad\xe8\xa8\x88", true,
                                        "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab.hxx");
     Journey j("DrainWright", {"-classic", project.string()}, language, label,
-              {{"CUPS_SERVER", (dir / "no-print-system").string()}});
+              {{"CUPS_SERVER", (dir / "no-print-system").string()}}, Journey::AccessibilityBus);
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     calc_journey_test::Calculate(j, main, false);
     j.Focus(main);
     j.Keys("F7");
-    Journey::Settle(5s);
+    j.WaitForQuiet();
     main = j.Largest();
     const std::vector<fs::path> before = Pdfs(j.Home());
     // File > Print: the program's dialog.
     j.Click(main, kFileMenuX, kMenuBarY);
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Click(main, kItemX, kPrintY);
     const std::string printTitle = j.Say("\xe5\x8d\xb0\xe5\x88\xb7", "Print");
     const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == printTitle; }, 20s);
     ASSERT_TRUE(print) << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot("print_dialog");
     // Printer...: the desktop's dialog over it.
     j.Focus(print);
@@ -78,7 +78,7 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     };
     while (shown() && std::chrono::steady_clock::now() < gone) Journey::Settle();
     ASSERT_FALSE(shown()) << "the desktop's print dialog stayed; windows: " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot("print_dialog_after_printer");
     // OK in the program's dialog, left of Cancel at its foot.
     const ShownWindow again = j.Refresh(print);
@@ -88,13 +88,13 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     while (std::chrono::steady_clock::now() < deadline) {
       written = Pdfs(j.Home());
       if (written.size() > before.size()) break;
-      Journey::Settle();
+      j.WaitForQuiet();
     }
     j.Screenshot("printed");
     ASSERT_GT(written.size(), before.size()) << "no PDF written below " << j.Home() << "; windows: " << j.WindowTitles();
     const fs::path pdf = written.back();
     ASSERT_TRUE(dw::test::WaitForFile(pdf, 60s));
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
     const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
     std::printf("%s\n%s\n", info.c_str(), text.substr(0, 1500).c_str());

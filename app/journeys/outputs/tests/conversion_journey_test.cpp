@@ -32,7 +32,7 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 // shows.
 ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX) {
   j.Click(main, 81, 207);  // the web in the project view
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Click(main, 128, 41);  // the File tab
   j.WaitForQuiet();
   j.Click(main, 325, 107);  // Input-Output
@@ -49,7 +49,7 @@ ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX)
   j.Click(sets, 218, 149);  // OK
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != sets.id; }, 10s);
   EXPECT_TRUE(chooser) << "no file dialog after the set; " << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   return chooser;
 }
 
@@ -59,7 +59,7 @@ ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX)
 ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const std::string& shot) {
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot(shot);
   j.Keys("Return");
   const ShownWindow sets = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 10s);
@@ -71,7 +71,7 @@ ShownWindow ClassicConversionCommand(Journey& j, const ShownWindow& main, const 
   j.Click(sets, sets.width - 155, sets.height - 24);
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != sets.id; }, 10s);
   EXPECT_TRUE(chooser) << "no file dialog after the set; " << j.WindowTitles();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   return chooser;
 }
 
@@ -84,14 +84,9 @@ std::string RoundTrip(const fs::path& source, const fs::path& file, const fs::pa
   return std::system(command.c_str()) == 0 ? std::string() : dw::test::ReadWholeFile(report);
 }
 
+// The file written anew after `before`, and closed.
 bool WaitForChange(const fs::path& file, fs::file_time_type before, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
-  std::error_code error;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file, error) && fs::last_write_time(file, error) != before) return true;
-    Journey::Settle();
-  }
-  return false;
+  return dw::test::WaitForFile(file, limit, before);
 }
 
 TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjectAsItWas) {
@@ -116,7 +111,7 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     j.Type(file.filename().string());
     j.Keys("Return");
     ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     // Written beside the project (and the lock of the program that holds it open) and nothing
     // else; the project itself untouched.
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx", "second.hxx", "web.csv"}));
@@ -134,11 +129,11 @@ TEST(ConversionJourney, AWebExportedAsAConversionFileIsImportedIntoAnotherProjec
     j.Screenshot("open_dialog");
     // The dialog opens elsewhere: the whole path into its location entry.
     j.Keys("ctrl+l");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Paste(file.string());
     j.Screenshot("open_path");
     j.Keys("Return");
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     j.Screenshot("imported");
     const auto before = fs::last_write_time(target);
     j.Focus(main);
@@ -169,7 +164,7 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     Journey j("DrainWright", {"-classic", source.string()}, Journey::Japanese, "export_ja");
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     const ShownWindow chooser = ClassicConversionCommand(j, main, "export_menu");
     ASSERT_TRUE(chooser);
     j.Screenshot("save_dialog");
@@ -177,7 +172,7 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     j.Paste(file.string());
     j.Keys("Return");
     ASSERT_TRUE(WaitForChange(file, fs::file_time_type::min(), 20s)) << "no " << file << "; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     EXPECT_EQ(FilesIn(dir), (std::set<std::string>{".~lock.designed.hxx#", "designed.hxx", "second.hxx", file.filename().string()}));
     EXPECT_EQ(dw::test::ReadWholeFile(source), sourceBytes);
     j.Signal(SIGTERM);
@@ -188,15 +183,15 @@ TEST(ConversionJourney, InJapaneseTheClassicMenusCarryAWebToAnotherProjectUnderA
     Journey j("DrainWright", {"-classic", target.string()}, Journey::Japanese, "import_ja", folder);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     const ShownWindow chooser = ClassicConversionCommand(j, main, "import_menu");
     ASSERT_TRUE(chooser);
     j.Screenshot("open_dialog");
     j.Keys("ctrl+l");
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Paste(file.string());
     j.Keys("Return");
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     j.Screenshot("imported");
     const auto before = fs::last_write_time(target);
     j.Focus(main);

@@ -48,10 +48,10 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   ASSERT_TRUE(cups.AddPageQueue("dwprinter", spool / "out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
   ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "designed",
-            {{"CUPS_SERVER", cups.Server()}});
+            {{"CUPS_SERVER", cups.Server()}}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(2s);
+  j.WaitForQuiet();
 
   // Longitudinal design > Calculation, Calculate.
   j.Focus(main);
@@ -99,7 +99,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     j.Click(main, x + 56, y + 92);
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     ShownWindow shown = j.Refresh(print);
     if (!scale.empty()) {
       j.Click(shown, 168, 84);  // the scale box of "Print by scaling"
@@ -137,7 +137,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     j.Keys("F11");
     const ShownWindow dialog = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     ASSERT_TRUE(j.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(2 + files.size(), 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   }
@@ -250,7 +250,7 @@ print("designed values drawn", checked)
   ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
   Journey r("Ravid", {"/q", project.string()}, Journey::English, "designed-ravid", {{"CUPS_SERVER", cups.Server()}});
   ASSERT_TRUE(r.WaitForMainWindow()) << r.WindowTitles() << "\n" << r.Stderr();
-  Journey::Settle(3s);
+  r.WaitForQuiet();
   r.Screenshot("quick-check");
   ASSERT_EQ(r.Windows().size(), 1u) << "a message over the quick check: " << r.WindowTitles();
   r.Focus(r.Largest());
@@ -279,7 +279,7 @@ print("designed values drawn", checked)
   for (auto deadline = std::chrono::steady_clock::now() + r.StepLimit(60s);
        dw::test::FilesWithExtension({pages}, ".dxf").empty() && std::chrono::steady_clock::now() < deadline;)
     Journey::Settle();
-  Journey::Settle(3s);
+  r.WaitForQuiet();
   const std::vector<fs::path> viewed = dw::test::FilesWithExtension({pages}, ".dxf");
   ASSERT_FALSE(viewed.empty()) << "File > Output > DXF wrote nothing";
   std::string again = "/usr/bin/python3 '" + script.string() + "' '" + project.string() + "'";
@@ -325,7 +325,7 @@ print("designed values drawn", checked)
          r.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();
   }
-  Journey::Settle(3s);
+  r.WaitForQuiet();
   const fs::path outputs = dir / "read_quick_outputs.py";
   std::ofstream(outputs) << R"py(import collections, os, struct, sys, ezdxf
 from ezdxf import bbox
@@ -386,7 +386,7 @@ print("read", sorted(texts.items()))
     r.Keys("Return");
     const ShownWindow dialog = r.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(dialog) << r.WindowTitles();
-    Journey::Settle(3s);
+    r.WaitForQuiet();
     ASSERT_TRUE(r.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not print; " << r.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(documents.size() + 1, 90s)) << cups.Ask("lpstat -W all -o") << "\n"
                                                                      << cups.Log();

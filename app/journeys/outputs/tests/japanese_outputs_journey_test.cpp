@@ -100,20 +100,20 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   const ShownWindow again = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(again) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(again, 138, 61);  // 表紙出力
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != again.id; }, 20s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("cover_dialog");
   j.Keys("ctrl+l");
-  j.Settle(500ms);
+  j.WaitForQuiet();
   j.Paste((covers / "cover.xls").string());
   j.Keys("Return");
   ASSERT_TRUE(WaitForFile(covers / "cover.csv", 20s)) << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(again.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", Check("check_sheet_csv.py", {project, covers / "cover.csv"}, "cover", dir / "cover.txt"));
   EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
   EXPECT_EQ(FilesBelow(sheets), ShippedFormsWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
@@ -153,7 +153,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const ShownWindow ledgerChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != ledgerDialog.id; }, 20s);
   ASSERT_TRUE(ledgerChooser) << "no open dialog for the ledger; " << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("ledger_chooser");
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.csv";
@@ -173,12 +173,12 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   j.Keys("Return");
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(chooser) << "no save dialog; " << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("analysis_save_dialog");
   const fs::path workbook = out / "run1.xls";
   j.Keys("ctrl+a");
   j.Paste((out / "run1").string());  // the dialog's default extension gives ".xls"
-  j.Settle(500ms);
+  j.WaitForQuiet();
   j.Screenshot("analysis_path");
   j.Keys("Return");
   const fs::path copy = out / "run1.shxf";

@@ -86,7 +86,7 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
             {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}});
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
   const fs::path sheets = SheetFolder(j);
   ASSERT_FALSE(sheets.empty()) << "the start put no sheet layout into the user folder";
   const fs::path csv = sheets / "flow_sanitary.csv";
@@ -98,15 +98,15 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 21);  // Add
-  j.Settle(1s);
+  j.WaitForQuiet();
   auto stamp = fs::file_time_type::min();
   j.Click(dialog, 390, 62);  // Output flow report
   ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "no " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   EXPECT_EQ("", CheckBook(project, csv, book, layout, "en", "route", dir / "route.txt"));
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // Output front cover on the shipped cover layout, named in the open dialog: its CSV (the older
   // table layout, one record a route in route unit) and its workbook beside it.
@@ -114,7 +114,7 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 235, 62);  // Output front cover
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
@@ -124,7 +124,7 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   EXPECT_EQ("", CheckBook(project, sheets / "cover.csv", sheets / "cover.xlsx", sheets / "cover.dwsheet", "en",
                           "cover", dir / "cover.txt"));
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // Again in span unit: the CSV and the workbook written anew, one row a span with each
   // route's subtotal; printed to PDF.
@@ -133,37 +133,37 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 226, 182);  // Output unit
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Down Return");
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 390, 62);  // Output flow report
   ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "not written again: " << book;
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   const fs::path pdf = PrintToPdf(book, dir);
   ASSERT_FALSE(pdf.empty()) << dw::test::ReadWholeFile(dir / "convert.txt");
   EXPECT_EQ("", CheckBook(project, csv, book, layout, "en", "span", dir / "span.txt", pdf));
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // Output Quantity Ledger Sheet: the dialog offers the shipped ledger form; Open.
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 21);  // Add
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 117, 62);  // Output quantity ledger sheet
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.xlsx";
   ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
   EXPECT_EQ("", CheckBook(project, sheets / "quantity_ledger.csv", ledger, sheets / "quantity_ledger.dwsheet", "en",
                           "ledger", dir / "ledger.txt"));
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // Output Multiple Flow Reports: the flow report's layout (Add takes it) on a copy of its form
   // in the private folder; the workbook beside the copy, laid out by the form's layout.
@@ -171,9 +171,9 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 746, 22);  // Add
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 746, 308);  // Output
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xlsx";
@@ -210,10 +210,10 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   const fs::path opened = dir / "opened.txt";
   fs::create_directories(dir / "tmp");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "laid_out_sheets_ja",
-            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}});
+            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.Settle(2s);
+  j.WaitForQuiet();
   const fs::path sheets = SheetFolder(j);
   ASSERT_FALSE(sheets.empty()) << "the start put no sheet layout into the user folder";
 
@@ -224,7 +224,7 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   j.Keys("F10 Down Down Down Down Return");
   for (int i = 0; i < 120 && fs::last_write_time(project) == before; ++i) Journey::Settle();
   ASSERT_NE(fs::last_write_time(project), before) << "not saved; " << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // 流量表の出力: Add takes every route of the web; Output in route unit.
   const fs::path book = sheets / "flow_sanitary.xlsx";
@@ -234,21 +234,21 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 21);  // 追加
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 235, 61);  // 流量表出力
   ASSERT_TRUE(WaitForFile(book, 20s)) << "no " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   EXPECT_EQ("", CheckBook(project, csv, book, layout, "ja", "route", dir / "route_ja.txt"));
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // 表紙出力 on the shipped cover layout, named in the open dialog.
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 138, 61);  // 表紙出力
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
@@ -258,7 +258,7 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   EXPECT_EQ("", CheckBook(project, sheets / "cover.csv", sheets / "cover.xlsx", sheets / "cover.dwsheet", "ja",
                           "cover", dir / "cover_ja.txt"));
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // Again in span unit (出力単位), printed to PDF.
   auto stamp = fs::last_write_time(book);
@@ -266,38 +266,38 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 226, 182);  // 出力単位
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Down Return");
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 235, 61);  // 流量表出力
   ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "not written again: " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   const fs::path pdf = PrintToPdf(book, dir);
   ASSERT_FALSE(pdf.empty()) << dw::test::ReadWholeFile(dir / "convert.txt");
   EXPECT_EQ("", CheckBook(project, csv, book, layout, "ja", "span", dir / "span_ja.txt", pdf));
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // 数量帳票の出力: Add, Output, and Open on the ledger form the dialog offers.
   j.Focus(main);
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 21);  // 追加
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 48, 62);  // 数量帳票出力
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.xlsx";
   ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
   EXPECT_EQ("", CheckBook(project, sheets / "quantity_ledger.csv", ledger, sheets / "quantity_ledger.dwsheet", "ja",
                           "ledger", dir / "ledger_ja.txt"));
 
-  j.Settle(1s);
+  j.WaitForQuiet();
 
   // 流量表の連続出力: the flow report's layout (追加 takes it) on a copy of its form in the
   // private folder, laid out by the form's layout.
@@ -305,9 +305,9 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   j.Keys("F10 Right Right Right Right Right Right Right Down Down Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 746, 22);  // 追加
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("multiple_ja");
   j.Click(dialog, 746, 308);  // 出力
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";

@@ -67,10 +67,10 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   fs::copy_file(fixture / "profile3.hxx", work / "project/profile3.hxx");
   fs::copy_file(fixture / "north.dxf", work / "project/north.dxf");
   Journey j("DrainWright", {"-classic", (work / "project/profile3.hxx").string()}, Journey::English, "run",
-            {{"CUPS_SERVER", cups.Server()}});
+            {{"CUPS_SERVER", cups.Server()}}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Focus(j.Largest());
   j.Keys("F7");
   j.WaitForQuiet();
@@ -85,7 +85,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
   ASSERT_TRUE(dialog) << "F11 opened no print dialog; " << j.WindowTitles();
   // The dialog asks the scheduler for its printers and selects the default one; until then its
   // Print button (Alt+P) is off, so it is pressed again until the dialog goes.
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Screenshot("print-dialog");
   ASSERT_TRUE(j.PressUntilGone(dialog, "alt+p")) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
   ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
@@ -129,7 +129,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     j.Click(main, x + 56, y + 92);
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     j.Screenshot("print");
     PressOk(j, print);
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
@@ -146,7 +146,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     j.Click(main, x + 56, y + 144);
     const ShownWindow setup = j.WaitForWindow("Print Setup", 30s);
     ASSERT_TRUE(setup) << "Print Setup opened no dialog; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot("print-setup");
     j.Focus(j.Refresh(setup));
     j.Keys("Escape");
@@ -173,7 +173,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     j.Click(main, x + 56, y + 92);
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     j.Click(j.Refresh(print), 254, 84);  // "Print by view"
     j.WaitForQuiet();
     j.Screenshot("print-by-view");
@@ -285,7 +285,7 @@ for name in sys.argv[1:]:
     j.Click(main, x + 56, y + 92);  // Print
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
-    Journey::Settle(2s);
+    j.WaitForQuiet();
     // "Print by scaling" again (the dialog keeps the last print's "by view"), at its 100 %.
     j.Click(j.Refresh(print), 24, 84);
     j.WaitForQuiet();

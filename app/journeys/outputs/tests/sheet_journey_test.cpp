@@ -105,19 +105,19 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("F10 Right Right Right Right Right Right Right Down Return");
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Click(dialog, 235, 62);  // Output front cover
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Keys("ctrl+l");
-  j.Settle(500ms);
+  j.WaitForQuiet();
   j.Paste((covers / "cover.xls").string());
   j.Keys("Return");
   ASSERT_TRUE(WaitForFile(covers / "cover.csv", 20s, stamp)) << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, covers / "cover.csv", "cover", dir / "cover.txt"));
   EXPECT_EQ(FilesBelow(covers), (std::set<std::string>{"cover.csv", "cover.xls"}));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
@@ -153,13 +153,13 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Click(dialog, 117, 62);  // Output quantity ledger sheet
   ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   // The dialog offers the project's ledger form, the shipped one in the format folder: Open.
   j.Screenshot("ledger_chooser");
   j.Keys("Return");
   const fs::path ledger = sheets / "quantity_ledger.csv";
   ASSERT_TRUE(WaitForFile(ledger, 20s)) << "no " << ledger << "; " << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, ledger, "ledger", dir / "ledger.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx", "quantity_ledger.csv", "quantity_ledger.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
@@ -197,7 +197,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   j.Keys("Return");
   chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(chooser) << "no save dialog; " << j.WindowTitles();
-  j.Settle(2s);
+  j.WaitForQuiet();
   j.Keys("ctrl+a");
   j.Paste((analysis / "run1").string());  // the dialog's default extension gives ".xls"
   j.Keys("Return");

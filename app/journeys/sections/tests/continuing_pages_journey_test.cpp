@@ -23,9 +23,9 @@ void NextPage(Journey& j) {
   const ShownWindow frame = j.Largest();
   j.Focus(frame);
   j.Click(frame, 380, 185);
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Keys("Down Return");
-  Journey::Settle(3s);
+  j.WaitForQuiet();
 }
 
 TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEverySheetOfTheTrunk) {
@@ -38,15 +38,16 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
     const fs::path project = folder / "hill.v2.hxx";
     fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", project);
 
-    Journey j("DrainWright", {"-classic", project.string()}, language, "continuing-pages-" + tag);
+    Journey j("DrainWright", {"-classic", project.string()}, language, "continuing-pages-" + tag, {},
+              Journey::AccessibilityBus);
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     // Longitudinal section drawing > View: F10 opens File, Left four times reaches the section
     // menu, View is its second item.
     j.Focus(j.Largest());
     j.Keys("F10 Left Left Left Left Down Down Return");
-    Journey::Settle(5s);
+    j.WaitForQuiet();
     j.Screenshot("first-page-" + tag);
     NextPage(j);
     j.Screenshot("continuing-page-" + tag);
@@ -55,7 +56,7 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
       // The run is done when its last page is written, into the home folder the dialog proposes.
       EXPECT_TRUE(dw::test::WaitForFile(j.Home() / "hill.v2(Hillside) - Longitudinal Section13.dxf", 120s))
           << j.WindowTitles();
-      Journey::Settle(2s);
+      j.WaitForQuiet();
       std::vector<fs::path> written;
       for (const fs::path& root : {j.Home(), j.Home() / "Documents"})
         if (fs::exists(root))

@@ -511,7 +511,7 @@ class Journey {
     XRaiseWindow(m_display, w.id);
     XSetInputFocus(m_display, w.id, RevertToPointerRoot, CurrentTime);
     XFlush(m_display);
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
 
   // --- keys and the mouse -----------------------------------------------------------------
@@ -539,7 +539,7 @@ class Journey {
       i += len;
       TypeCodePoint(cp);
     }
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
   // Types the text as one burst, with no pause between the keys (a fast typist, or keys that
   // queue while the program is busy): what the program does not take at once must still reach
@@ -565,7 +565,7 @@ class Journey {
     // The keys are found first (a spare key code takes a moment), then pressed at once.
     for (const auto& [code, shifted] : keys) Tap(code, shifted);
     XFlush(m_display);
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
   // A click (button 1, or 3 for the context menu) at a point inside the window.
   void Click(const ShownWindow& w, int x, int y, unsigned button = 1, int count = 1) {
@@ -578,7 +578,7 @@ class Journey {
       XFlush(m_display);
       std::this_thread::sleep_for(std::chrono::milliseconds(60));  // within the toolkit's double-click interval, apart enough to count twice
     }
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
   void DoubleClick(const ShownWindow& w, int x, int y) { Click(w, x, y, 1, 2); }
   // The pointer to a point inside the window (no button is pressed or released).
@@ -608,7 +608,7 @@ class Journey {
     Settle(std::chrono::milliseconds(500));
     if (whileOver) whileOver();
     Button(false);
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
 
   // --- its controls ----------------------------------------------------------------------
@@ -874,12 +874,17 @@ class Journey {
   // begun within the pause. On an idle machine a quiet program's Settle lasts its pause; a busy
   // one's lasts until the program has done (at most a minute, stretched, past the pause, and
   // never past the journey's deadline). A program that three times in a row does not go quiet is
-  // not waited for again (it has work of its own that never ends: the pause alone then holds).
+  // not waited for again (it has work of its own that never ends: the pause alone then holds, a
+  // quarter of a second at the least). The driver's own steps (a click, a focus, typed text)
+  // settle with no pause of their own: until the programs are quiet.
   static void Settle(std::chrono::milliseconds pause = std::chrono::milliseconds(250)) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Journey*> watched;
-    for (Journey* j : Running())
+    for (Journey* j : Running()) {
       if (j->m_unquiet < 3 && j->Alive()) watched.push_back(j);
+      // A program that is no longer waited for has at least the ordinary moment.
+      else if (j->Alive()) pause = std::max(pause, std::chrono::milliseconds(250));
+    }
     if (watched.empty()) {
       std::this_thread::sleep_for(pause);
       return;

@@ -31,7 +31,7 @@
 //   ASSERT_TRUE(j.Until([&] { return LineShown(j.Screenshot()); }, "the message line"));
 //
 // Settle(pause), the old fixed moment, waits at least its pause and then for every running
-// journey's program to be quiet (its main thread asleep, its CPU time standing still), so that
+// journey's program to be quiet (its threads asleep, its main thread's CPU time standing still), so that
 // the old steps hold on a busy machine too; new steps wait for the thing itself.
 //
 // Header-only: it needs Xlib and the X test extension, which only the windowed test programs
@@ -290,8 +290,8 @@ class Journey {
   }
 
   // Waits until the program has taken what it was sent and gone back to waiting for more: its main
-  // thread asleep (not running, nor ready to run, nor in the disk) and its CPU time unchanged for
-  // `quiet` on end, the X server having answered this side's requests at each look. True once it
+  // thread asleep and its CPU time unchanged, and none of its other threads running, ready to run
+  // or in the disk, for `quiet` on end, the X server having answered this side's requests at each look. True once it
   // is; false when it has not gone quiet by the journey's deadline or `limit`. (A program busy on a
   // long task is not quiet until it ends; a program that ended is quiet.)
   bool WaitForQuiet(std::optional<std::chrono::milliseconds> limit = std::nullopt,
@@ -947,7 +947,10 @@ class Journey {
 
   // The program's main thread as /proc shows it: whether it sleeps (waits for an event) and the
   // CPU time it has taken, in clock ticks. Each look first has the X server answer this side
-  // (XSync): what was sent before it has then reached the program.
+  // (XSync): what was sent before it has then reached the program. A thread of the program that
+  // runs, is ready to run or waits for the disk makes it not asleep: the toolkit's own threads
+  // (a file chooser's folder listing) hand their results to the main thread when they are done,
+  // and on a loaded machine they may wait for a core while the main thread sleeps.
   struct MainThread {
     bool asleep = false;
     unsigned long long ticks = 0;
@@ -971,6 +974,15 @@ class Journey {
     if (fields.size() < 13) return sample;
     sample.asleep = fields[0] == "S";
     sample.ticks = std::strtoull(fields[11].c_str(), nullptr, 10) + std::strtoull(fields[12].c_str(), nullptr, 10);
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(m_pid) + "/task";
+    for (std::filesystem::directory_iterator it(tasks, error), end; sample.asleep && !error && it != end; it.increment(error)) {
+      const std::string task = ReadWholeFile(it->path() / "stat");
+      const size_t name = task.rfind(')');
+      if (name == std::string::npos || name + 2 >= task.size()) continue;
+      const char state = task[name + 2];
+      if (state == 'R' || state == 'D') sample.asleep = false;
+    }
     return sample;
   }
 
@@ -1138,10 +1150,11 @@ class Journey {
   }
   // The text field a label names, once it shows in a window whose name holds `windowPart`: the
   // text control right of the label on its row, else the nearest one below it (a group's field
-  // under the group's title). The journey has the accessibility bus (Bus). Empty at the journey's
-  // deadline (or `limit`).
+  // under the group's title); a control of another role so (`role`: "combo box" for a list). The
+  // journey has the accessibility bus (Bus). Empty at the journey's deadline (or `limit`).
   ShownControl WaitForField(const std::string& label, const std::string& windowPart = std::string(),
-                            std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+                            std::optional<std::chrono::milliseconds> limit = std::nullopt,
+                            const std::string& role = "text") {
     ShownControl found;
     Until(
         [&] {
@@ -1151,7 +1164,7 @@ class Journey {
             const ShownControl* beside = nullptr;
             const ShownControl* below = nullptr;
             for (const ShownControl& t : controls) {
-              if (t.role != "text" || t.window != l.window) continue;
+              if (t.role != role || t.window != l.window) continue;
               const int middle = t.y + t.height / 2;
               if (middle >= l.y - 4 && middle <= l.y + l.height + 4 && t.x >= l.x + l.width - 2) {
                 if (!beside || t.x < beside->x) beside = &t;

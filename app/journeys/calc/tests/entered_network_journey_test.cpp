@@ -378,7 +378,7 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   ASSERT_TRUE(j.ClickControl("push button", "OK", editor.title, 30s));
   EXPECT_TRUE(j.WaitUntilGone("Unit sewage quantity", 20s)) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(list, 545, 423);  // OK of the list
+  ASSERT_TRUE(j.ClickControl("push button", "OK", list.title, 30s));  // OK of the list, at its foot
   EXPECT_TRUE(j.WaitUntilGone("Flow calculation method list", 20s)) << j.WindowTitles();
   j.WaitForQuiet();
 

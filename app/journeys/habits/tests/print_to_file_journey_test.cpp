@@ -80,9 +80,8 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     ASSERT_FALSE(shown()) << "the desktop's print dialog stayed; windows: " << j.WindowTitles();
     j.WaitForQuiet();
     j.Screenshot("print_dialog_after_printer");
-    // OK in the program's dialog, left of Cancel at its foot.
-    const ShownWindow again = j.Refresh(print);
-    j.Click(again, again.width - 141, again.height - 25);
+    // OK in the program's dialog, by its label.
+    ASSERT_TRUE(j.ClickControl("push button", "OK", printTitle, 30s));
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     std::vector<fs::path> written;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -59,7 +59,7 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   const ShownWindow calc = j.WaitForWindow("Calculation", 20s);
   ASSERT_TRUE(calc) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(calc, 330, 411);
+  ASSERT_TRUE(j.ClickControl("push button", "Calculate", calc.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
   j.WaitForQuiet();
   // File > Save.
@@ -100,15 +100,24 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
     j.WaitForQuiet();
-    ShownWindow shown = j.Refresh(print);
     if (!scale.empty()) {
-      j.Click(shown, 168, 84);  // the scale box of "Print by scaling"
+      // The scale box of "Print by scaling", the dialog's one text field.
+      dw::test::ShownControl box;
+      j.Until(
+          [&] {
+            for (const dw::test::ShownControl& c : j.Controls(print.title))
+              if (c.role == "text") box = c;
+            return static_cast<bool>(box);
+          },
+          "the print dialog's scale box", 30s);
+      ASSERT_TRUE(box);
+      j.Click(box);
       j.Keys("ctrl+a");
       j.Type(scale);
       j.WaitForQuiet();
     }
     j.Screenshot("print" + scale);
-    j.Click(shown, shown.width - 143, shown.height - 24);  // OK, the left of the two last buttons
+    ASSERT_TRUE(j.ClickControl("push button", "OK", print.title, 30s));
     for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
          j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline;)
       Journey::Settle();

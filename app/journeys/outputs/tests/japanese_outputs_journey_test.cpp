@@ -56,7 +56,8 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   dw::test::WriteWholeFile(bin / "libreoffice", "#!/bin/sh\nprintf '%s\\n' \"$2\" >> '" + opened.string() + "'\n");
   fs::permissions(bin / "libreoffice", fs::perms::owner_all);
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "outputs_ja", {{"PATH", path}});
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "outputs_ja", {{"PATH", path}},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -79,10 +80,10 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // 追加 (Add)
+  ASSERT_TRUE(j.ClickControl("push button", "追加", dialog.title, 30s));
   j.WaitForQuiet();
   j.Screenshot("flow_report_layout");
-  j.Click(dialog, 235, 61);  // 流量表出力 (Output flow report)
+  ASSERT_TRUE(j.ClickControl("push button", "流量表出力", dialog.title, 30s));
   const fs::path report = sheets / "flow_sanitary.csv";
   ASSERT_TRUE(WaitForFile(report, 20s)) << "no " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
@@ -101,7 +102,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const ShownWindow again = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(again) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(again, 138, 61);  // 表紙出力
+  ASSERT_TRUE(j.ClickControl("push button", "表紙出力", again.title, 30s));
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != again.id; }, 20s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
@@ -126,12 +127,14 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   const ShownWindow spanDialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(spanDialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(spanDialog, 226, 182);  // 出力単位
+  const dw::test::ShownControl unitList = j.WaitForField("出力単位", spanDialog.title, 30s, "combo box");
+  ASSERT_TRUE(unitList) << "no output unit list; " << j.WindowTitles();
+  j.Click(unitList);
   j.WaitForQuiet();
   j.Keys("Down Return");
   j.WaitForQuiet();
   j.Screenshot("span_unit");
-  j.Click(spanDialog, 235, 61);  // 流量表出力
+  ASSERT_TRUE(j.ClickControl("push button", "流量表出力", spanDialog.title, 30s));
   ASSERT_TRUE(WaitForFile(report, 20s, routeStamp)) << "not written again: " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(spanDialog.title, 10s));
   j.WaitForQuiet();
@@ -146,10 +149,10 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
   ASSERT_TRUE(ledgerDialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(ledgerDialog, 48, 21);  // 追加
+  ASSERT_TRUE(j.ClickControl("push button", "追加", ledgerDialog.title, 30s));
   j.WaitForQuiet();
   j.Screenshot("ledger_layout");
-  j.Click(ledgerDialog, 48, 62);  // 数量帳票出力
+  ASSERT_TRUE(j.ClickControl("push button", "数量調書出力", ledgerDialog.title, 30s));
   const ShownWindow ledgerChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != ledgerDialog.id; }, 20s);
   ASSERT_TRUE(ledgerChooser) << "no open dialog for the ledger; " << j.WindowTitles();

@@ -83,7 +83,7 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   const fs::path opened = dir / "opened.txt";
   fs::create_directories(dir / "tmp");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "laid_out_sheets",
-            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}});
+            {{"PATH", StandInPath(dir, opened)}, {"TMPDIR", (dir / "tmp").string()}}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -99,10 +99,10 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // Add
+  ASSERT_TRUE(j.ClickControl("push button", "Add", dialog.title, 30s));
   j.WaitForQuiet();
   auto stamp = fs::file_time_type::min();
-  j.Click(dialog, 390, 62);  // Output flow report
+  ASSERT_TRUE(j.ClickControl("push button", "Output flow report", dialog.title, 30s));
   ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "no " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   EXPECT_EQ("", CheckBook(project, csv, book, layout, "en", "route", dir / "route.txt"));
@@ -115,7 +115,7 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 235, 62);  // Output front cover
+  ASSERT_TRUE(j.ClickControl("push button", "Output front cover", dialog.title, 30s));
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
@@ -134,11 +134,13 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 226, 182);  // Output unit
+  const dw::test::ShownControl unitList = j.WaitForField("Output unit", dialog.title, 30s, "combo box");
+  ASSERT_TRUE(unitList) << "no output unit list; " << j.WindowTitles();
+  j.Click(unitList);
   j.WaitForQuiet();
   j.Keys("Down Return");
   j.WaitForQuiet();
-  j.Click(dialog, 390, 62);  // Output flow report
+  ASSERT_TRUE(j.ClickControl("push button", "Output flow report", dialog.title, 30s));
   ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "not written again: " << book;
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   const fs::path pdf = PrintToPdf(book, dir);
@@ -152,9 +154,9 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // Add
+  ASSERT_TRUE(j.ClickControl("push button", "Add", dialog.title, 30s));
   j.WaitForQuiet();
-  j.Click(dialog, 117, 62);  // Output quantity ledger sheet
+  ASSERT_TRUE(j.ClickControl("push button", "Output quantity ledger sheet", dialog.title, 30s));
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
   j.WaitForQuiet();
@@ -172,9 +174,9 @@ TEST(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWork
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 746, 22);  // Add
+  ASSERT_TRUE(j.ClickControl("push button", "Add", dialog.title, 30s));
   j.WaitForQuiet();
-  j.Click(dialog, 746, 308);  // Output
+  ASSERT_TRUE(j.ClickControl("push button", "Output", dialog.title, 30s));
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xlsx";
   ASSERT_TRUE(WaitForFile(copy, 20s)) << j.WindowTitles();
@@ -235,9 +237,9 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // 追加
+  ASSERT_TRUE(j.ClickControl("push button", "追加", dialog.title, 30s));
   j.WaitForQuiet();
-  j.Click(dialog, 235, 61);  // 流量表出力
+  ASSERT_TRUE(j.ClickControl("push button", "流量表出力", dialog.title, 30s));
   ASSERT_TRUE(WaitForFile(book, 20s)) << "no " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   EXPECT_EQ("", CheckBook(project, csv, book, layout, "ja", "route", dir / "route_ja.txt"));
@@ -249,7 +251,7 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 138, 61);  // 表紙出力
+  ASSERT_TRUE(j.ClickControl("push button", "表紙出力", dialog.title, 30s));
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
@@ -267,11 +269,13 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 226, 182);  // 出力単位
+  const dw::test::ShownControl unitList = j.WaitForField("出力単位", dialog.title, 30s, "combo box");
+  ASSERT_TRUE(unitList) << "no output unit list; " << j.WindowTitles();
+  j.Click(unitList);
   j.WaitForQuiet();
   j.Keys("Down Return");
   j.WaitForQuiet();
-  j.Click(dialog, 235, 61);  // 流量表出力
+  ASSERT_TRUE(j.ClickControl("push button", "流量表出力", dialog.title, 30s));
   ASSERT_TRUE(WaitForFile(book, 20s, stamp)) << "not written again: " << book << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   const fs::path pdf = PrintToPdf(book, dir);
@@ -285,9 +289,9 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // 追加
+  ASSERT_TRUE(j.ClickControl("push button", "追加", dialog.title, 30s));
   j.WaitForQuiet();
-  j.Click(dialog, 48, 62);  // 数量帳票出力
+  ASSERT_TRUE(j.ClickControl("push button", "数量調書出力", dialog.title, 30s));
   const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
   j.WaitForQuiet();
@@ -306,10 +310,10 @@ TEST(LaidOutSheetsJourney, TheShippedSampleReportsAndLedgerAreLaidOutInJapanese)
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 746, 22);  // 追加
+  ASSERT_TRUE(j.ClickControl("push button", "追加", dialog.title, 30s));
   j.WaitForQuiet();
   j.Screenshot("multiple_ja");
-  j.Click(dialog, 746, 308);  // 出力
+  ASSERT_TRUE(j.ClickControl("push button", "出力", dialog.title, 30s));
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xlsx";
   ASSERT_TRUE(WaitForFile(copy, 20s)) << j.WindowTitles();

@@ -47,10 +47,9 @@ std::vector<std::pair<long, long>> PenPoints(const std::string& hpgl) {
   return points;
 }
 
-// The program's print dialog's OK: the left one of the two buttons that end its bottom row.
+// The program's print dialog's OK, by its label.
 void PressOk(Journey& j, const ShownWindow& dialog) {
-  const ShownWindow shown = j.Refresh(dialog);
-  j.Click(shown, shown.width - 143, shown.height - 24);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", dialog.title, 30s));
 }
 
 TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders) {
@@ -174,7 +173,7 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
     j.WaitForQuiet();
-    j.Click(j.Refresh(print), 254, 84);  // "Print by view"
+    ASSERT_TRUE(j.ClickControl("radio button", "Print by view", print.title, 30s));
     j.WaitForQuiet();
     j.Screenshot("print-by-view");
     PressOk(j, print);
@@ -287,7 +286,7 @@ for name in sys.argv[1:]:
     ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
     j.WaitForQuiet();
     // "Print by scaling" again (the dialog keeps the last print's "by view"), at its 100 %.
-    j.Click(j.Refresh(print), 24, 84);
+    ASSERT_TRUE(j.ClickControl("radio button", "Print by scaling", print.title, 30s));
     j.WaitForQuiet();
     j.Screenshot("normal-print");
     PressOk(j, print);

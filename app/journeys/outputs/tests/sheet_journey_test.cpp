@@ -55,7 +55,8 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   fs::permissions(bin / "libreoffice", fs::perms::owner_all);
   fs::create_directories(dir / "tmp");
   const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}});
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "sheets", {{"PATH", path}, {"TMPDIR", (dir / "tmp").string()}},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -84,11 +85,11 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   ShownWindow dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // Add
+  ASSERT_TRUE(j.ClickControl("push button", "Add", dialog.title, 30s));
   j.WaitForQuiet();
   j.Screenshot("flow_report_layout");
   auto stamp = fs::file_time_type::min();
-  j.Click(dialog, 390, 62);  // Output flow report
+  ASSERT_TRUE(j.ClickControl("push button", "Output flow report", dialog.title, 30s));
   ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "no " << report << "; " << j.WindowTitles();
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
   j.WaitForQuiet();
@@ -106,7 +107,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 235, 62);  // Output front cover
+  ASSERT_TRUE(j.ClickControl("push button", "Output front cover", dialog.title, 30s));
   const ShownWindow coverChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(coverChooser) << "no open dialog for the cover; " << j.WindowTitles();
@@ -129,13 +130,15 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 226, 182);  // Output unit
+  const dw::test::ShownControl unitList = j.WaitForField("Output unit", dialog.title, 30s, "combo box");
+  ASSERT_TRUE(unitList) << "no output unit list; " << j.WindowTitles();
+  j.Click(unitList);
   j.WaitForQuiet();
   j.Screenshot("unit_list");
   j.Keys("Down Return");
   j.WaitForQuiet();
   j.Screenshot("span_unit");
-  j.Click(dialog, 390, 62);  // Output flow report
+  ASSERT_TRUE(j.ClickControl("push button", "Output flow report", dialog.title, 30s));
   ASSERT_TRUE(WaitForFile(report, 20s, stamp)) << "not written again: " << report;
   j.WaitForQuiet();
   EXPECT_EQ("", CheckSheet(project, report, "span", dir / "span.txt"));
@@ -147,10 +150,10 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 48, 21);  // Add
+  ASSERT_TRUE(j.ClickControl("push button", "Add", dialog.title, 30s));
   j.WaitForQuiet();
   j.Screenshot("ledger_layout");
-  j.Click(dialog, 117, 62);  // Output quantity ledger sheet
+  ASSERT_TRUE(j.ClickControl("push button", "Output quantity ledger sheet", dialog.title, 30s));
   ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != dialog.id; }, 20s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
   j.WaitForQuiet();
@@ -171,10 +174,10 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   dialog = WaitForDialog(j, main);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 746, 22);  // Add
+  ASSERT_TRUE(j.ClickControl("push button", "Add", dialog.title, 30s));
   j.WaitForQuiet();
   j.Screenshot("multiple_layouts");
-  j.Click(dialog, 746, 308);  // Output
+  ASSERT_TRUE(j.ClickControl("push button", "Output", dialog.title, 30s));
   const fs::path privateFolder = dir / "tmp" / ("KELDMARROW-" + std::to_string(::getuid())) / "sheet";
   const fs::path copy = privateFolder / "flow_sanitary_DEFSHEET.xls";
   ASSERT_TRUE(WaitForFile(privateFolder / "flow_sanitary_DEFSHEET.csv", 20s, stamp)) << j.WindowTitles();

@@ -17,13 +17,28 @@ std::vector<std::string> BusyThenAsleep(const fs::path& done) {
                     "', 'w').write('done')\ntime.sleep(60)\n"};
 }
 
+// The same work on a thread of its own while the main thread waits for it (a toolkit's worker
+// listing a folder while the main loop sleeps), then the mark and the sleep.
+std::vector<std::string> BusyWorkerThenAsleep(const fs::path& done) {
+  return {"-c", "import threading, time\ndef work():\n    t = time.time() + 1.5\n    while time.time() < t: pass\n"
+                "w = threading.Thread(target=work)\nw.start()\nw.join()\nopen('" +
+                    done.string() + "', 'w').write('done')\ntime.sleep(60)\n"};
+}
+
 TEST(JourneyWaits, TheProgramIsQuietOnlyOnceItsWorkIsDone) {
-  const fs::path done = fs::path(DW_TEST_OUT) / "quiet.done";
-  fs::create_directories(done.parent_path());
-  fs::remove(done);
-  Journey j("/usr/bin/python3", BusyThenAsleep(done), Journey::English, "quiet");
-  ASSERT_TRUE(j.WaitForQuiet());
-  EXPECT_TRUE(fs::exists(done)) << "quiet while the program was still at work";
+  const struct {
+    const char* where;
+    std::vector<std::string> (*script)(const fs::path&);
+  } cases[] = {{"main_thread", BusyThenAsleep}, {"worker_thread", BusyWorkerThenAsleep}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const fs::path done = fs::path(DW_TEST_OUT) / (std::string("quiet_") + c.where + ".done");
+    fs::create_directories(done.parent_path());
+    fs::remove(done);
+    Journey j("/usr/bin/python3", c.script(done), Journey::English, std::string("quiet_") + c.where);
+    ASSERT_TRUE(j.WaitForQuiet());
+    EXPECT_TRUE(fs::exists(done)) << "quiet while the program was still at work";
+  }
 }
 
 TEST(JourneyWaits, SettleWaitsOutABusyProgram) {

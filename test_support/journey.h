@@ -211,7 +211,15 @@ class Journey {
     // A window may go between listing it and asking for its attributes: the server's error
     // for it is expected, not a reason to end the test program (Xlib's default).
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    // The server may refuse a connection for a moment (a loaded machine, the server resetting
+    // after the last test's clients left): asked again until it answers or the program ends.
+    const char* display = std::getenv("DISPLAY");
     m_display = XOpenDisplay(nullptr);
+    for (const auto until = std::chrono::steady_clock::now() + StepLimit(std::chrono::seconds(30));
+         !m_display && display && *display && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the next knock at the server
+      m_display = XOpenDisplay(nullptr);
+    }
     EXPECT_NE(m_display, nullptr) << "no X server (the test program runs under tools/own-display.sh)";
   }
 

@@ -94,6 +94,8 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
     j.Focus(top);
     j.Keys("Return");
     j.WaitFor([&](const ShownWindow&) { return !j.Refresh(top); }, 10s);
+    // The next page's box, if any, comes once the program has drawn that page.
+    j.WaitForQuiet();
   }
   EXPECT_EQ(j.Top().id, j.Largest().id) << j.WindowTitles();
   j.Signal(SIGTERM);

@@ -111,7 +111,8 @@ struct CatalogueEditorProgramTest : ::testing::Test {
     CatalogueEditorRun run = StartCatalogueEditor(CatalogueEditorInstallation(editor, dir, true), 180s);
     ASSERT_FALSE(run.exited) << "the program ended during its start, status " << run.status;
     EXPECT_EQ(run.title, editor.newTitle);
-    std::this_thread::sleep_for(1s);
+    // The end comes once the program has finished its start.
+    WaitForProcessQuiet(run.pid, 60s);
     ASSERT_TRUE(EndCatalogueEditor(run)) << "the program did not end on SIGTERM";
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
     EXPECT_EQ(WEXITSTATUS(run.status), 0);

@@ -41,13 +41,95 @@ inline void TypeIntoCatalogueCell(Journey& j, const ShownWindow& main, int row, 
 inline std::string WaitForModifiedMark(Journey& j, const ShownWindow& main, bool marked,
                                        std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   const auto shows = [&](const std::string& title) { return title.find("* - ") != std::string::npos; };
-  const auto deadline = std::chrono::steady_clock::now() + limit;
   std::string title = j.Refresh(main).title;
-  while (shows(title) != marked && std::chrono::steady_clock::now() < deadline) {
-    Journey::Settle(std::chrono::milliseconds(100));
-    title = j.Refresh(main).title;
-  }
+  j.Until([&] { return shows(title = j.Refresh(main).title) == marked; }, "", limit);
   return title;
+}
+
+// One kind of catalogue for the four edits: its editor and shipped file, the Japanese names of
+// the run's folder and file, the edits (row, cells to the right of the input order, text), the
+// inserted row's two edits, and the number cell a letter is typed into (what goes before the
+// letter, what after, and the column's name in the message).
+struct CatalogueEdit {
+  int row, rights;
+  const char* text;
+};
+struct CatalogueEditsCase {
+  const char* program;    // "dwconduit"
+  const char* extension;  // "hxs"
+  const char* folderJa;
+  const char* fileJa;
+  CatalogueEdit edits[4];
+  CatalogueEdit inserted[2];
+  int letterRights;
+  const char* beforeLetter;
+  const char* afterLetter;
+  const char* columnEn;
+  const char* columnJa;
+};
+
+// The four edits, the inserted row and the refused letter on a copy of the shipped catalogue,
+// saved with Ctrl+S and the editor ended through its menu; in the language, in a folder and file
+// of Japanese names for the Japanese run. The saved file (the test reads its values back).
+inline std::filesystem::path RunCatalogueEdits(const CatalogueEditsCase& c, Journey::Language language) {
+  using namespace std::chrono_literals;
+  namespace fs = std::filesystem;
+  const bool en = language == Journey::English;
+  const fs::path work = fs::path(DW_TEST_OUT) / (en ? "edits_en" : "edits_ja") / (en ? "catalogues" : c.folderJa);
+  fs::remove_all(work.parent_path());
+  fs::create_directories(work);
+  const fs::path file = work / (en ? std::string("standard.") + c.extension : std::string(c.fileJa));
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / (std::string("support/standard.") + c.extension), file);
+  const auto before = fs::last_write_time(file);
+  Journey j(c.program, {file.string()}, language, en ? "edits_en" : "edits_ja");
+  const ShownWindow main = j.WaitForMainWindow(120s);
+  if (!main) {
+    ADD_FAILURE() << "no main window; " << j.WindowTitles() << j.Stderr();
+    return {};
+  }
+  EXPECT_EQ(WaitForModifiedMark(j, main, false, 1s).find('*'), std::string::npos) << j.WindowTitles();
+
+  // Four edits in existing rows, each in another column from the one before.
+  for (int e = 0; e < 4; ++e) {
+    TypeIntoCatalogueCell(j, main, c.edits[e].row, c.edits[e].rights, c.edits[e].text);
+    if (e == 0)
+      EXPECT_NE(WaitForModifiedMark(j, main, true).find(std::string("* - ") + c.program), std::string::npos)
+          << j.WindowTitles();
+  }
+  j.Screenshot("four_edits");
+
+  // A row inserted before the third through the Edit menu, then typed into.
+  GoToCatalogueCell(j, main, 2, 0);
+  j.Keys("alt+e");
+  j.Keys("i");
+  for (const CatalogueEdit& edit : c.inserted) TypeIntoCatalogueCell(j, main, edit.row, edit.rights, edit.text);
+  j.Screenshot("inserted_row");
+
+  // A letter in a number cell: a message names the cell and the letter; once it is answered the
+  // edit goes on with what was typed before it.
+  GoToCatalogueCell(j, main, 0, c.letterRights);
+  j.Type(c.beforeLetter);
+  j.Type("x");
+  const std::string text = AnswerBox(j, main, "Return");
+  EXPECT_NE(text.find(en ? "is not a number" : "数値ではありません"), std::string::npos) << text;
+  EXPECT_NE(text.find(en ? "Line 1" : "1 行目"), std::string::npos) << text;
+  EXPECT_NE(text.find(en ? c.columnEn : c.columnJa), std::string::npos) << text;
+  EXPECT_NE(text.find(en ? "\"x\"" : "「x」"), std::string::npos) << text;
+  j.Focus(main);
+  j.Type(c.afterLetter);
+  j.Keys("Return");
+  j.Screenshot("letter_refused");
+  EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+
+  j.Focus(main);
+  j.Keys("ctrl+s");
+  if (!j.WaitForFileWritten(file, before, 30s)) {
+    ADD_FAILURE() << "Ctrl+S wrote nothing; " << j.WindowTitles();
+    return {};
+  }
+  EXPECT_EQ(WaitForModifiedMark(j, main, false).find('*'), std::string::npos) << j.WindowTitles();
+  EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr();
+  return file;
 }
 
 // What an XPath expression gives on the saved catalogue, through xmllint (UTF-8).

@@ -37,11 +37,7 @@ inline std::string AnswerBox(Journey& j, const ShownWindow& main, const std::str
   const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
   if (!box) return "no message box; windows: " + j.WindowTitles();
   const std::string text = j.MessageBoxText(box);
-  j.Focus(box);
-  j.Keys(keys);
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (j.Refresh(box) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  if (j.Refresh(box)) return "the box stayed after " + keys + ": " + text;
+  if (!j.Answer(box, keys, 10s)) return "the box stayed after " + keys + ": " + text;
   return text;
 }
 
@@ -93,7 +89,7 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
       j.Focus(main);
       j.Type(c.typed);
       j.Keys("Return");
-      Journey::Settle(std::chrono::milliseconds(800));
+      j.WaitForQuiet();
       // A message the edit brought (a failed calculation) would stand over the frame.
       EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
       j.Screenshot("edited");
@@ -111,16 +107,13 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
       j.Keys("Return");
       // Our question comes once the chooser has gone; on a busy machine the chooser can still
       // stand when the question is looked for.
-      const auto closed = std::chrono::steady_clock::now() + 20s;
-      while (j.Refresh(chooser) && std::chrono::steady_clock::now() < closed) Journey::Settle();
+      j.Until([&] { return !j.Refresh(chooser); }, "", 20s);
       text = AnswerBox(j, main, "y");
       EXPECT_NE(text.find("city." + c.extension), std::string::npos) << text;
       EXPECT_NE(text.find(en ? "already exists" : "既に存在します"), std::string::npos) << text;
       j.Screenshot("saved");
       // The frame takes the new name once the file is written.
-      const auto renamed = std::chrono::steady_clock::now() + 20s;
-      while (j.Refresh(main).title.find("city." + c.extension) == std::string::npos && std::chrono::steady_clock::now() < renamed)
-        Journey::Settle();
+      j.Until([&] { return j.Refresh(main).title.find("city." + c.extension) != std::string::npos; }, "", 20s);
       main = j.Refresh(main);
       EXPECT_NE(main.title.find("city." + c.extension), std::string::npos) << j.WindowTitles();
       // No second extension, its own or the other catalogue's.

@@ -31,7 +31,7 @@
 //   ASSERT_TRUE(j.Until([&] { return LineShown(j.Screenshot()); }, "the message line"));
 //
 // Settle(pause), the old fixed moment, waits at least its pause and then for every running
-// journey's program to be quiet (its main thread asleep, its CPU time standing still), so that
+// journey's program to be quiet (its threads asleep, its main thread's CPU time standing still), so that
 // the old steps hold on a busy machine too; new steps wait for the thing itself.
 //
 // Header-only: it needs Xlib and the X test extension, which only the windowed test programs
@@ -211,7 +211,15 @@ class Journey {
     // A window may go between listing it and asking for its attributes: the server's error
     // for it is expected, not a reason to end the test program (Xlib's default).
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    // The server may refuse a connection for a moment (a loaded machine, the server resetting
+    // after the last test's clients left): asked again until it answers or the program ends.
+    const char* display = std::getenv("DISPLAY");
     m_display = XOpenDisplay(nullptr);
+    for (const auto until = std::chrono::steady_clock::now() + StepLimit(std::chrono::seconds(30));
+         !m_display && display && *display && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the next knock at the server
+      m_display = XOpenDisplay(nullptr);
+    }
     EXPECT_NE(m_display, nullptr) << "no X server (the test program runs under tools/own-display.sh)";
   }
 
@@ -290,8 +298,8 @@ class Journey {
   }
 
   // Waits until the program has taken what it was sent and gone back to waiting for more: its main
-  // thread asleep (not running, nor ready to run, nor in the disk) and its CPU time unchanged for
-  // `quiet` on end, the X server having answered this side's requests at each look. True once it
+  // thread asleep and its CPU time unchanged, and none of its other threads running, ready to run
+  // or in the disk, for `quiet` on end, the X server having answered this side's requests at each look. True once it
   // is; false when it has not gone quiet by the journey's deadline or `limit`. (A program busy on a
   // long task is not quiet until it ends; a program that ended is quiet.)
   bool WaitForQuiet(std::optional<std::chrono::milliseconds> limit = std::nullopt,
@@ -441,29 +449,44 @@ class Journey {
     return false;
   }
 
-  // Presses `keys` in `window` every two seconds, at most `presses` times, until the window goes:
-  // for a dialog whose button stays off until it has what it waits for (the toolkit's print
-  // dialog asks the print scheduler for its printers first). True once the window is gone.
-  bool PressUntilGone(const ShownWindow& window, const std::string& keys, int presses = 10) {
-    for (int press = 0; press < presses && Refresh(window); ++press) {
+  // Presses `keys` in `window` until it goes, at most `presses` times: for a dialog whose button
+  // stays off until it has what it waits for (the toolkit's print dialog asks the print scheduler
+  // for its printers first). After each press the program is waited for until it has taken the
+  // keys and gone quiet; a window that then still stands did not take them (its button was off)
+  // and is pressed again. True once the window is gone; false after `presses` presses or at the
+  // journey's deadline.
+  bool PressUntilGone(const ShownWindow& window, const std::string& keys, int presses = 100) {
+    for (int press = 0; press < presses && Refresh(window) && Remaining().count() > 0; ++press) {
       Focus(Refresh(window));
       Keys(keys);
-      std::this_thread::sleep_for(std::chrono::seconds(2));
+      WaitForQuiet();
     }
     return !Refresh(window);
   }
 
-  // The main window: the largest top-level window, once it stands and the program has had a
-  // moment to open what its command line named.
+  // The main window: the largest top-level window, once it stands and the program has opened
+  // what its command line named.
   ShownWindow WaitForMainWindow(std::chrono::milliseconds limit = std::chrono::seconds(180)) {
     const auto deadline = std::chrono::steady_clock::now() + StepLimit(limit);
     while (std::chrono::steady_clock::now() < deadline && Alive()) {
       ShownWindow best = Largest();
       if (best && best.width >= 600) {
-        // What the command line named is opened once the frame stands: two seconds at the
-        // least, and the program quiet after them.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        WaitForQuiet(std::chrono::seconds(60));
+        // What the command line named is opened once the frame stands, on the main thread: the
+        // program is waited for until it has done so and gone quiet, and until its windows stand
+        // still (the same windows, titles and sizes at two looks with the program quiet between).
+        std::vector<ShownWindow> before;
+        Until(
+            [&] {
+              WaitForQuiet(std::chrono::seconds(60), std::chrono::milliseconds(400));
+              std::vector<ShownWindow> now = Windows();
+              const bool same = now.size() == before.size() &&
+                                std::equal(now.begin(), now.end(), before.begin(), [](const ShownWindow& a, const ShownWindow& b) {
+                                  return a.id == b.id && a.title == b.title && a.width == b.width && a.height == b.height;
+                                });
+              before = std::move(now);
+              return same;
+            },
+            "", std::chrono::seconds(60));
         m_main = Largest();
         return m_main;
       }
@@ -496,7 +519,7 @@ class Journey {
     XRaiseWindow(m_display, w.id);
     XSetInputFocus(m_display, w.id, RevertToPointerRoot, CurrentTime);
     XFlush(m_display);
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
 
   // --- keys and the mouse -----------------------------------------------------------------
@@ -524,7 +547,7 @@ class Journey {
       i += len;
       TypeCodePoint(cp);
     }
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
   // Types the text as one burst, with no pause between the keys (a fast typist, or keys that
   // queue while the program is busy): what the program does not take at once must still reach
@@ -550,33 +573,33 @@ class Journey {
     // The keys are found first (a spare key code takes a moment), then pressed at once.
     for (const auto& [code, shifted] : keys) Tap(code, shifted);
     XFlush(m_display);
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
   // A click (button 1, or 3 for the context menu) at a point inside the window.
   void Click(const ShownWindow& w, int x, int y, unsigned button = 1, int count = 1) {
     XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the pointer's move reaches the window before the press
     for (int i = 0; i < count; ++i) {
       XTestFakeButtonEvent(m_display, button, True, CurrentTime);
       XTestFakeButtonEvent(m_display, button, False, CurrentTime);
       XFlush(m_display);
-      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));  // within the toolkit's double-click interval, apart enough to count twice
     }
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
   void DoubleClick(const ShownWindow& w, int x, int y) { Click(w, x, y, 1, 2); }
   // The pointer to a point inside the window (no button is pressed or released).
   void MoveTo(const ShownWindow& w, int x, int y) {
     XTestFakeMotionEvent(m_display, -1, w.x + x, w.y + y, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the move delivered before the next one (a hand's pace)
   }
   // Presses (down true) or releases button 1 where the pointer is.
   void Button(bool down, unsigned button = 1) {
     XTestFakeButtonEvent(m_display, button, down ? True : False, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the press or release delivered before the next event
   }
   // A drag with button 1 from one point of the window to another, in `steps` moves, as a hand
   // moves the mouse; `whileOver` runs at the end point before the button is released (to look
@@ -584,16 +607,16 @@ class Journey {
   void Drag(const ShownWindow& w, int fromX, int fromY, int toX, int toY, int steps = 12,
             const std::function<void()>& whileOver = {}) {
     MoveTo(w, fromX, fromY);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the press lands where the drag begins
     Button(true);
     for (int i = 1; i <= steps; ++i) {
       MoveTo(w, fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
-      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));  // a hand's pace between the drag's moves
     }
     Settle(std::chrono::milliseconds(500));
     if (whileOver) whileOver();
     Button(false);
-    Settle();
+    Settle(std::chrono::milliseconds(0));  // until the programs have taken it, no moment of its own
   }
 
   // --- its controls ----------------------------------------------------------------------
@@ -682,6 +705,13 @@ class Journey {
     return false;
   }
 
+  // Whether the program of any running journey holds the file open.
+  static bool AnyHoldsOpen(const std::filesystem::path& file) {
+    for (Journey* j : Running())
+      if (j->Alive() && j->HoldsOpen(file)) return true;
+    return false;
+  }
+
   // Waits until the file is written and closed: it exists, holds something, was written after
   // `after`, and its size and time stand still between two looks with the program no longer
   // holding it open (or, for a file the program keeps open, for two seconds on end). Until the
@@ -756,21 +786,25 @@ class Journey {
     const std::filesystem::path file = m_dir / "paste.txt";
     WriteWholeFile(file, text);
     Run("xclip -i -selection clipboard < '" + file.string() + "' >/dev/null 2>&1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The helper that serves the selection has taken it once the clipboard reads back the text.
+    Until([&] { return Clipboard() == text; }, "", std::chrono::seconds(10));
     Keys("ctrl+v");
-    Settle();
+    // The entry has the text once the program has taken the keys and fetched the selection.
+    WaitForQuiet();
   }
 
-  // Names `file` in the toolkit's open or save dialog as a person does: the dialog given a moment
-  // to fill, clicked in its middle (the typed text then goes to the location entry it opens),
-  // the whole path typed and Return pressed. True once the dialog has gone.
+  // Names `file` in the toolkit's open or save dialog as a person does: the dialog waited for
+  // until it has filled (the program quiet), its location entry asked for with Ctrl+L (empty, in
+  // either kind of dialog), the whole path typed and, once the entry has taken it, Return
+  // pressed. True once the dialog has gone.
   bool EnterInFileDialog(const ShownWindow& dialog, const std::filesystem::path& file) {
     using namespace std::chrono_literals;
-    Settle(2s);
+    WaitForQuiet();
     Focus(dialog);
-    Click(dialog, dialog.width / 2, dialog.height / 2);
+    Keys("ctrl+l");
+    WaitForQuiet();
     Type(file.string());
-    Settle(500ms);
+    WaitForQuiet();
     Keys("Return");
     return WaitUntilGone(dialog.title, 20s);
   }
@@ -848,12 +882,17 @@ class Journey {
   // begun within the pause. On an idle machine a quiet program's Settle lasts its pause; a busy
   // one's lasts until the program has done (at most a minute, stretched, past the pause, and
   // never past the journey's deadline). A program that three times in a row does not go quiet is
-  // not waited for again (it has work of its own that never ends: the pause alone then holds).
+  // not waited for again (it has work of its own that never ends: the pause alone then holds, a
+  // quarter of a second at the least). The driver's own steps (a click, a focus, typed text)
+  // settle with no pause of their own: until the programs are quiet.
   static void Settle(std::chrono::milliseconds pause = std::chrono::milliseconds(250)) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Journey*> watched;
-    for (Journey* j : Running())
+    for (Journey* j : Running()) {
       if (j->m_unquiet < 3 && j->Alive()) watched.push_back(j);
+      // A program that is no longer waited for has at least the ordinary moment.
+      else if (j->Alive()) pause = std::max(pause, std::chrono::milliseconds(250));
+    }
     if (watched.empty()) {
       std::this_thread::sleep_for(pause);
       return;
@@ -916,7 +955,10 @@ class Journey {
 
   // The program's main thread as /proc shows it: whether it sleeps (waits for an event) and the
   // CPU time it has taken, in clock ticks. Each look first has the X server answer this side
-  // (XSync): what was sent before it has then reached the program.
+  // (XSync): what was sent before it has then reached the program. A thread of the program that
+  // runs, is ready to run or waits for the disk makes it not asleep: the toolkit's own threads
+  // (a file chooser's folder listing) hand their results to the main thread when they are done,
+  // and on a loaded machine they may wait for a core while the main thread sleeps.
   struct MainThread {
     bool asleep = false;
     unsigned long long ticks = 0;
@@ -940,6 +982,15 @@ class Journey {
     if (fields.size() < 13) return sample;
     sample.asleep = fields[0] == "S";
     sample.ticks = std::strtoull(fields[11].c_str(), nullptr, 10) + std::strtoull(fields[12].c_str(), nullptr, 10);
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(m_pid) + "/task";
+    for (std::filesystem::directory_iterator it(tasks, error), end; sample.asleep && !error && it != end; it.increment(error)) {
+      const std::string task = ReadWholeFile(it->path() / "stat");
+      const size_t name = task.rfind(')');
+      if (name == std::string::npos || name + 2 >= task.size()) continue;
+      const char state = task[name + 2];
+      if (state == 'R' || state == 'D') sample.asleep = false;
+    }
     return sample;
   }
 
@@ -994,7 +1045,7 @@ class Journey {
     Tap(code, shifted && held.empty());
     for (auto it = held.rbegin(); it != held.rend(); ++it) XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));  // a typist's pace between chords (what they do is waited for by the step)
   }
 
   // The key that gives `sym`, and whether Shift must be held for it: the keyboard's own key at its
@@ -1034,7 +1085,7 @@ class Journey {
     const KeyCode code = KeyFor(sym, shifted);
     Tap(code, shifted);
     XFlush(m_display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));  // a typist's pace between keys
   }
 
   // A key code that no key of the keyboard uses, mapped to `sym` (the way a person's input
@@ -1057,7 +1108,7 @@ class Journey {
     KeySym both[2] = {sym, sym};
     XChangeKeyboardMapping(m_display, spare, 2, both, 1);
     XSync(m_display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the server's new key map reaches the program before the key
     return spare;
   }
 
@@ -1074,6 +1125,91 @@ class Journey {
   ShownWindow m_main;
   std::string m_bus;
   pid_t m_busPid = 0;
+
+ public:
+  // waits added for the journeys' files, windows and answers
+
+  // Waits until the path exists (or, with `present` false, has gone); true when it does.
+  bool WaitForPath(const std::filesystem::path& path, bool present = true,
+                   std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    return Until([&] { std::error_code error; return std::filesystem::exists(path, error) == present; }, "", limit);
+  }
+  // Waits until the file's bytes differ from `before` and the new ones are written and closed;
+  // true when they are.
+  bool WaitForFileChanged(const std::filesystem::path& file, const std::string& before,
+                          std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    const auto until = std::chrono::steady_clock::now() + (limit ? StepLimit(*limit) : Remaining());
+    const auto left = [&] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::max(std::chrono::steady_clock::duration(0), until - std::chrono::steady_clock::now()));
+    };
+    while (Until([&] { std::error_code e; return std::filesystem::exists(file, e) && ReadWholeFile(file) != before; }, "",
+                 left())) {
+      if (!WaitForFileWritten(file, std::filesystem::file_time_type::min(), left())) return false;
+      // A file written in two steps may show its first step only: the whole file differs too.
+      if (ReadWholeFile(file) != before) return true;
+    }
+    return false;
+  }
+  // Waits until no more than `count` windows stand (the main window alone: a wizard, a dialog and
+  // what they opened have gone); true when they do.
+  bool WaitForWindowCount(std::size_t count, std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    return Until([&] { return Windows().size() <= count; }, "", limit);
+  }
+  // The text field a label names, once it shows in a window whose name holds `windowPart`: the
+  // text control right of the label on its row, else the nearest one below it (a group's field
+  // under the group's title); a control of another role so (`role`: "combo box" for a list). The
+  // journey has the accessibility bus (Bus). Empty at the journey's deadline (or `limit`).
+  ShownControl WaitForField(const std::string& label, const std::string& windowPart = std::string(),
+                            std::optional<std::chrono::milliseconds> limit = std::nullopt,
+                            const std::string& role = "text") {
+    ShownControl found;
+    Until(
+        [&] {
+          const std::vector<ShownControl> controls = Controls(windowPart);
+          for (const ShownControl& l : controls) {
+            if (l.role != "label" || l.name != label) continue;
+            const ShownControl* beside = nullptr;
+            const ShownControl* below = nullptr;
+            for (const ShownControl& t : controls) {
+              if (t.role != role || t.window != l.window) continue;
+              const int middle = t.y + t.height / 2;
+              if (middle >= l.y - 4 && middle <= l.y + l.height + 4 && t.x >= l.x + l.width - 2) {
+                if (!beside || t.x < beside->x) beside = &t;
+              } else if (t.y >= l.y + l.height - 2 && std::abs(t.x - l.x) < 40) {
+                if (!below || t.y < below->y) below = &t;
+              }
+            }
+            if (beside || below) {
+              found = beside ? *beside : *below;
+              return true;
+            }
+          }
+          return false;
+        },
+        "", limit);
+    return found;
+  }
+  // Clicks the control of the role and label once it shows (see WaitForControl); false when it
+  // did not come.
+  bool ClickControl(const std::string& role, const std::string& name, const std::string& windowPart = std::string(),
+                    std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    const ShownControl control = WaitForControl(role, name, windowPart, limit);
+    if (!control) {
+      ADD_FAILURE() << "no " << role << " \"" << name << "\" in [" << windowPart << "]; windows: " << WindowTitles();
+      return false;
+    }
+    Click(control);
+    return true;
+  }
+  // Answers a message box or dialog by its button's key (or keys) and waits until it has gone;
+  // true when it has.
+  bool Answer(const ShownWindow& box, const std::string& keys,
+              std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+    Focus(box);
+    Keys(keys);
+    return Until([&] { return !Refresh(box); }, "", limit);
+  }
 };
 
 // The first file of the name anywhere below the folder (a file a program put in its user
@@ -1094,20 +1230,31 @@ inline std::set<std::string> FilesBelow(const std::filesystem::path& folder) {
   return files;
 }
 
-// Waits until the file exists, holds something and was written after `after`; false when that
-// has not come within the limit.
+// Waits until the file is written and closed: it exists, holds something, was written after
+// `after`, and its size and time stand still between two looks with no running journey's program
+// holding it open (or, for a file a program keeps open, for two seconds on end); the limit is
+// stretched (see Stretched). False when that has not come within it.
 inline bool WaitForFile(const std::filesystem::path& file, std::chrono::milliseconds limit,
                         std::filesystem::file_time_type after = std::filesystem::file_time_type::min()) {
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(limit.count() * JourneyTimeFactor()));
-  std::error_code error;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0 &&
-        std::filesystem::last_write_time(file, error) > after)
+  const auto deadline = std::chrono::steady_clock::now() + Stretched(limit);
+  std::uintmax_t lastSize = static_cast<std::uintmax_t>(-1);
+  std::filesystem::file_time_type lastTime{};
+  auto standingSince = std::chrono::steady_clock::now();
+  while (true) {
+    std::error_code error;
+    const bool there = std::filesystem::exists(file, error);
+    const std::uintmax_t size = there ? std::filesystem::file_size(file, error) : 0;
+    const std::filesystem::file_time_type time = there ? std::filesystem::last_write_time(file, error) : lastTime;
+    const auto now = std::chrono::steady_clock::now();
+    if (!there || error || size == 0 || time <= after || size != lastSize || time != lastTime)
+      standingSince = now;
+    else if (!Journey::AnyHoldsOpen(file) || now - standingSince >= std::chrono::seconds(2))
       return true;
-    Journey::Settle();
+    lastSize = size;
+    lastTime = time;
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }
-  return false;
 }
 
 // The files directly in the folders (not below them) whose names end in the extension (".dxf"),

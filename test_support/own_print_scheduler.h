@@ -90,7 +90,7 @@ class OwnPrintScheduler {
       return;
     }
     m_pid = pid;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + Stretched(std::chrono::seconds(20));
     while (!std::filesystem::exists(m_socket) && std::chrono::steady_clock::now() < deadline) {
       int status = 0;
       if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
@@ -99,7 +99,7 @@ class OwnPrintScheduler {
                 ReadWholeFile(folder / "logs/error_log");
         return;
       }
-      Journey::Settle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the next look for the socket
     }
     if (!std::filesystem::exists(m_socket)) m_why = "cupsd opened no socket in 20 s";
   }
@@ -115,7 +115,7 @@ class OwnPrintScheduler {
           ::waitpid(m_pid, &status, 0);
           break;
         }
-        Journey::Settle(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the next look for its end
       }
     }
     std::error_code gone;
@@ -193,13 +193,13 @@ class OwnPrintScheduler {
 
   // Waits until `jobs` jobs are completed.
   bool WaitForCompletedJobs(size_t jobs, std::chrono::milliseconds limit) const {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + Stretched(std::chrono::duration_cast<std::chrono::milliseconds>(limit));
     while (std::chrono::steady_clock::now() < deadline) {
       const std::string done = Ask("lpstat -W completed -o");
       if (static_cast<size_t>(std::count(done.begin(), done.end(), '\n')) >= jobs &&
           Ask("lpstat -o").find_first_not_of(" \n") == std::string::npos)
         return true;
-      Journey::Settle(std::chrono::milliseconds(500));
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));  // the next question to the scheduler
     }
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 namespace dw::test {
 
@@ -33,9 +34,22 @@ inline ShownWindow WaitForOwnMainWindow(Journey& j, std::chrono::milliseconds li
     for (const ShownWindow& w : j.Windows())
       if (OwnsWindow(j, w) && w.width * w.height > best.width * best.height) best = w;
     if (best && best.width >= 600) return best;
-    Journey::Settle(std::chrono::milliseconds(200));
+    // The next look at the windows (a poll, not a moment for the program).
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }
   return {};
+}
+
+// Waits until no more than `count` of the program's own windows stand (a wizard and what it
+// opened have gone while another program's windows stay); true when they do.
+inline bool WaitForOwnWindowCount(Journey& j, std::size_t count, std::chrono::milliseconds limit) {
+  return j.Until(
+      [&] {
+        std::size_t own = 0;
+        for (const ShownWindow& w : j.Windows()) own += OwnsWindow(j, w) ? 1 : 0;
+        return own <= count;
+      },
+      "", limit);
 }
 
 // A message box of the program's own: a small top-level window of the caption.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support/process_quiet.h"
+
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
 #include "platform/registry/registry.h"

@@ -13,7 +13,9 @@ done
 ready=$(mktemp) || exit 1
 # The server's own messages, shown only when it ends before the command does.
 said=$(mktemp) || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>"$said" &
+# -noreset: the server does not reset when a test's last client leaves, so the next test's
+# first connection never meets a server in the middle of its reset.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ready" 2>"$said" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready" "$said"' EXIT
 trap 'exit 143' TERM

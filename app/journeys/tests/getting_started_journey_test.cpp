@@ -35,7 +35,7 @@ void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
   ASSERT_TRUE(calculation) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("calculation_" + name);
-  j.Click(calculation, 330, 411);
+  ASSERT_TRUE(j.ClickControl("push button", "Calculate", calculation.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Calculation", 120s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("calculated_" + name);
@@ -43,7 +43,7 @@ void Calculate(Journey& j, const ShownWindow& main, const std::string& name) {
 
 TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   // 1. The program starts over a fresh user folder and fills it from the support set.
-  Journey j("DrainWright", {}, Journey::English, "getting_started");
+  Journey j("DrainWright", {}, Journey::English, "getting_started", {}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -57,11 +57,12 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   j.Keys("ctrl+o");
   const ShownWindow chooser = j.WaitForWindow("Open", 30s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
-  Journey::Settle(2s);
+  // The dialog fills its folders first, then takes the location.
+  j.WaitForQuiet();
   j.Focus(chooser);
   j.Keys("ctrl+l");
   j.Paste(sample.string());
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Keys("Return");
   ASSERT_TRUE(j.WaitUntilGone("Open", 30s)) << j.WindowTitles();
   main = j.WaitFor([](const ShownWindow& w) { return w.title.find("DRAIN WRIGHT") != std::string::npos &&
@@ -105,7 +106,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   j.Click(main, 77, 41);  // the Home tab
   j.WaitForQuiet();
   j.Click(main, 66, 100);  // Save
-  for (int i = 0; i < 40 && fs::last_write_time(sample) == before; ++i) Journey::Settle();
+  j.WaitForFileWritten(sample, before, 20s);
   EXPECT_NE(fs::last_write_time(sample), before) << "Save did not write the project";
   j.Screenshot("saved");
 

@@ -11,7 +11,8 @@ namespace dw::test {
 // opened in the middle of the drawing area (right of the panes, above the message pane), and OK in
 // the output-file dialog with the names and the folder it proposes: every page is written. With
 // `clickFirst` a click gives the drawing the keys and Escape leaves any mouse mode before the menu
-// opens. Fails the test, naming the step, when the dialog does not come or does not go.
+// opens. The journey has the accessibility bus (the dialog's OK is found by its label). Fails the
+// test, naming the step, when the dialog does not come or does not go.
 inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = true) {
   using namespace std::chrono_literals;
   const ShownWindow frame = j.Largest();
@@ -27,9 +28,9 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   const ShownWindow menu = j.WaitForNewWindow(before, 30s);
   ASSERT_TRUE(menu) << "no context menu; windows: " << j.WindowTitles();
   j.WaitForQuiet();
-  // Export is the menu's third item, 66 pixels below the point the menu opened at: a click
-  // selects it, Right opens its submenu on its first item.
-  j.Click(frame, x + 56, y + 66);
+  // Export is the menu's third item (after Pan and Zoom, which are always on): Down selects the
+  // menu's items from its top, Right opens Export's submenu on its first item.
+  j.Keys("Down Down Down");
   j.WaitForQuiet();
   j.Keys("Right");
   std::vector<ShownWindow> withMenu = before;
@@ -38,21 +39,17 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   j.WaitForQuiet();
   for (int i = 0; i < item; ++i) j.Keys("Down");
   j.Keys("Return");
-  const ShownWindow dialog = j.WaitForWindow("Output file", 30s);
+  const std::string title = j.Say("出力ファイル", "Output file");
+  const ShownWindow dialog = j.WaitForWindow(title, 30s);
   ASSERT_TRUE(dialog) << "no output file dialog for export item " << item << "; windows: " << j.WindowTitles();
   j.Focus(dialog);
   j.WaitForQuiet();
-  if (j.HasAccessibilityBus()) {
-    // OK by its label, where the dialog shows it.
-    const ShownControl ok = j.WaitForControl("push button", "OK", "Output file", 30s);
-    ASSERT_TRUE(ok) << "no OK button in the output file dialog";
-    j.Click(ok);
-  } else {
-    const ShownWindow shown = j.Refresh(dialog);
-    // OK: the last but one button of the bottom row, 143 x 24 pixels in from the lower right.
-    j.Click(shown, shown.width - 143, shown.height - 24);
-  }
-  ASSERT_TRUE(j.WaitUntilGone("Output file", 60s)) << "no output file written; windows: " << j.WindowTitles();
+  // OK by its label, where the dialog shows it (the journey has the accessibility bus).
+  ASSERT_TRUE(j.HasAccessibilityBus()) << "the export step finds the dialog's OK on the accessibility bus";
+  const ShownControl ok = j.WaitForControl("push button", "OK", title, 30s);
+  ASSERT_TRUE(ok) << "no OK button in the output file dialog";
+  j.Click(ok);
+  ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << "no output file written; windows: " << j.WindowTitles();
   // The pages are written once the dialog has gone, on the program's main thread.
   j.WaitForQuiet();
 }

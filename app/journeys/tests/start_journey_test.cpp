@@ -24,8 +24,7 @@ TEST(StartJourney, AMissingProjectIsNamedInAMessageAndTheProgramStaysUp) {
     j.Focus(box);
     j.Keys("Return");
     // Answered, the box is gone.
-    const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
-    while (j.Refresh(box) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+    j.Until([&] { return !j.Refresh(box); }, "", 10s);
     EXPECT_FALSE(j.Refresh(box)) << "the box stayed after Return";
     const dw::test::ShownWindow main = j.WaitForMainWindow(60s);
     ASSERT_TRUE(main) << j.WindowTitles();

@@ -30,12 +30,11 @@ TEST(UnbuiltPageJourney, F7OnAPageThatCannotBeBuiltSaysWhereAndWhy) {
   const dw::test::ShownWindow main = j.WaitForMainWindow(180s);
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   // The project's start (its tree and first web) comes before the key.
-  for (const auto until = std::chrono::steady_clock::now() + j.StepLimit(5s); std::chrono::steady_clock::now() < until;)
-    Journey::Settle();
+  j.WaitForQuiet();
   j.Focus(main);
   j.Keys("F7");
-  for (const auto until = std::chrono::steady_clock::now() + j.StepLimit(10s); std::chrono::steady_clock::now() < until;)
-    Journey::Settle();
+  // The key's work (a crash would end it) and what it shows after.
+  j.WaitForQuiet();
   const wxImage shot = j.Screenshot("after_f7");
   ASSERT_TRUE(shot.IsOk());
   EXPECT_TRUE(j.Alive()) << j.Stderr();

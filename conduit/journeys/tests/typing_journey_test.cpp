@@ -49,8 +49,7 @@ std::string AnswerAnyBox(Journey& j, const ShownWindow& main, std::chrono::milli
   const std::string text = j.MessageBoxText(box);
   j.Focus(box);
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
-  while (j.Refresh(box) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  j.Until([&] { return !j.Refresh(box); }, "", 10s);
   return text;
 }
 
@@ -103,8 +102,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
 
       j.Focus(main);
       j.Keys("ctrl+s");
-      const auto saved = std::chrono::steady_clock::now() + j.StepLimit(20s);
-      while (fs::last_write_time(file) == before && std::chrono::steady_clock::now() < saved) Journey::Settle();
+      j.WaitForFileWritten(file, before, 20s);
       EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
       EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr();
     }

@@ -54,15 +54,11 @@ std::string CellText(Journey& j, const ShownWindow& main, const int (&cell)[2]) 
 // Waits for the frame to stand alone again (a progress window of the preview's rebuild may come
 // and go); false when another window stays.
 bool Alone(Journey& j, std::chrono::seconds limit = 30s) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return j.Windows().size() == 1;
+  return j.WaitForWindowCount(1, limit) && j.Windows().size() == 1;
 }
 
 bool Closed(Journey& j, const ShownWindow& dialog) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
-  while (j.Refresh(dialog) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return !j.Refresh(dialog);
+  return j.Until([&] { return !j.Refresh(dialog); }, "", 10s);
 }
 
 TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippedFormat) {

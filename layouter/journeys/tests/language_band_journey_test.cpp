@@ -51,13 +51,13 @@ bool WritePreview(Journey& j, const ShownWindow& main, const RibbonPlaces& ribbo
   EXPECT_EQ(dialog.title, japanese ? "DXFファイルの保存" : "Save DXF File");
   // The save dialog's name entry has the keyboard, the proposed name selected: the whole path
   // typed over it.
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Focus(dialog);
   j.Keys("ctrl+a");
   j.Type(page.string());
   j.Keys("Return");
   if (!j.WaitUntilGone(dialog.title, 20s)) return false;
-  return dw::test::WaitForFile(page, 30s);
+  return j.WaitForFileWritten(page, fs::file_time_type::min(), 30s);
 }
 
 struct LanguageRun {

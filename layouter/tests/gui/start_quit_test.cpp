@@ -63,7 +63,7 @@ int RunLayouter(const std::vector<std::string>& arguments, bool& shown, std::chr
   }
   XCloseDisplay(display);
   if (!exited) {
-    std::this_thread::sleep_for(500ms);  // the opened format's preview is built
+    dw::test::WaitForProcessQuiet(pid, std::chrono::seconds(60));  // the opened format's preview is built
     ::kill(pid, SIGTERM);
     const auto end = std::chrono::steady_clock::now() + 120s;
     while (!exited && std::chrono::steady_clock::now() < end) {

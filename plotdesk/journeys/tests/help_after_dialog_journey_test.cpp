@@ -37,19 +37,18 @@ TEST(HelpAfterDialogJourney, F1RightAfterTheFileDialogOpensTheHelp) {
     j.Keys("s");
     const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 30s);
     ASSERT_TRUE(chooser) << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Focus(chooser);
     j.Keys("Escape");
-    for (auto deadline = std::chrono::steady_clock::now() + 30s; j.Refresh(chooser) && std::chrono::steady_clock::now() < deadline;)
-      Journey::Settle();
+    j.Until([&] { return !j.Refresh(chooser); }, "", 30s);
     ASSERT_FALSE(j.Refresh(chooser)) << "the file dialog stayed; " << j.WindowTitles();
 
     // F1 at once, nothing clicked or focused by hand.
     j.Keys("F1");
-    for (int i = 0; i < 60 && !fs::exists(record); ++i) Journey::Settle(150ms);
+    j.WaitForPath(record, true, 9s);
     j.Screenshot("after_f1");
     ASSERT_TRUE(fs::exists(record)) << "F1 started no viewer; windows: " << j.WindowTitles();
-    Journey::Settle(300ms);
+    j.WaitForFileWritten(record, fs::file_time_type::min(), 10s);
     const fs::path page =
         (fs::path(DW_BIN_DIR) / ".." / "share" / "help" / (en ? "en" : "ja") / "drainwright" / "dwplotdesk.html").lexically_normal();
     EXPECT_EQ(dw::test::ReadWholeFile(record), "file://" + page.string() + "\n");

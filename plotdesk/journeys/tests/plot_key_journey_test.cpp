@@ -46,14 +46,14 @@ TEST(PlotKeyJourney, CtrlPSendsTheListedPlotToThePrinter) {
     j.Keys("s");
     const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 30s);
     ASSERT_TRUE(chooser) << j.WindowTitles();
-    Journey::Settle(1s);
+    // The dialog fills its folders first, then takes the location.
+    j.WaitForQuiet();
     j.Focus(chooser);
     j.Keys("ctrl+l");
     j.Paste(plot.string());
     j.Keys("Return");
     // The toolkit's file dialog has no title: it is gone when its window is.
-    for (auto deadline = std::chrono::steady_clock::now() + 30s; j.Refresh(chooser) && std::chrono::steady_clock::now() < deadline;)
-      Journey::Settle();
+    j.Until([&] { return !j.Refresh(chooser); }, "", 30s);
     ASSERT_FALSE(j.Refresh(chooser)) << "the file dialog stayed; " << j.WindowTitles();
     j.Screenshot("listed");
 

@@ -76,8 +76,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   // Ctrl+S writes the catalogue as the keys left it: the second row's size is the first's.
   j.Focus(main);
   j.Keys("ctrl+s");
-  const auto saved = std::chrono::steady_clock::now() + j.StepLimit(20s);
-  while (fs::last_write_time(file) == before && std::chrono::steady_clock::now() < saved) Journey::Settle();
+  j.WaitForFileWritten(file, before, 20s);
   ASSERT_NE(before, fs::last_write_time(file)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
   const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");
   EXPECT_EQ(text.find("<mhheight contents = \"1.2000000000000\"/>"), std::string::npos);

@@ -19,13 +19,6 @@ using dw::test::ShownWindow;
 using namespace dw::test::switcher_steps;
 namespace fs = std::filesystem;
 
-// Places on the screen of the wizard (it stands centred on the 1280x1024 screen).
-constexpr int kProjectField[2] = {600, 268};
-constexpr int kWebCheck[2] = {378, 264};
-constexpr int kWebCsvField[2] = {679, 298};
-constexpr int kFirstWeb[2] = {385, 264};
-constexpr int kSecondWeb[2] = {385, 284};
-
 // The project file's lines, trimmed, counted.
 std::map<std::string, int> Lines(const fs::path& file, bool unicode) {
   const std::string text =
@@ -93,19 +86,19 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("w");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
   j.WaitForQuiet();
-  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-  Next(j, main);
-  j.Click(main, kFirstWeb[0], kFirstWeb[1]);
+  FillFirstField(j, project.string());
+  Next(j);
+  TickWeb(j);
+  Next(j);
+  FillWebField(j, csv.string());
+  Next(j);
+  ClickWebRow(j, 0);
   XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), True, CurrentTime);
-  j.Click(main, kSecondWeb[0], kSecondWeb[1]);
+  ClickWebRow(j, 1);
   XTestFakeKeyEvent(j.XDisplay(), XKeysymToKeycode(j.XDisplay(), XK_Shift_L), False, CurrentTime);
   XFlush(j.XDisplay());
   j.Screenshot(std::string("webs_") + (unicode ? "16" : "13"));
-  Next(j, main);  // Finish
+  Next(j);  // Finish
   WizardGone(j, 20s);
   ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
   const std::string webs = Journey::Run("iconv -f CP932 -t UTF-8 '" + csv.string() + "'");
@@ -117,15 +110,15 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Keys("alt+f");
   j.Keys("r");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-  Journey::Settle(std::chrono::milliseconds(500));
-  ChooseKeyedCsv(j, main);
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-  Next(j, main);
-  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-  Next(j, main);  // Finish
+  j.WaitForQuiet();
+  ChooseKeyedCsv(j);
+  Next(j);
+  TickWeb(j);
+  Next(j);
+  FillWebField(j, csv.string());
+  Next(j);
+  FillFirstField(j, project.string());
+  Next(j);  // Finish
   WizardGone(j, 30s);
   j.Screenshot(std::string("imported_") + (unicode ? "16" : "13"));
   EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
@@ -172,7 +165,7 @@ TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
     SCOPED_TRACE(en ? "en" : "ja");
     const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_en" : "files_ja");
     fs::remove_all(work);
-    Journey j("dwswitcher", {}, run.language, en ? "run_en" : "run_ja");
+    Journey j("dwswitcher", {}, run.language, en ? "run_en" : "run_ja", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
     EXPECT_NE(main.title.find(j.Say("データマネージャー", "Data manager")), std::string::npos) << main.title;
@@ -219,7 +212,7 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     if (line.empty()) GTEST_SKIP() << "this system allows no mount namespace for a read-only folder";
     const std::string before = dw::test::ReadWholeFile(project);
     Journey j(line.front(), std::vector<std::string>(line.begin() + 1, line.end()), language,
-              en ? "read_only_en" : "read_only_ja");
+              en ? "read_only_en" : "read_only_ja", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
 
@@ -228,14 +221,14 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     j.Keys("alt+f");
     j.Keys("w");
     ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-    Next(j, main);
-    j.Click(main, kWebCheck[0], kWebCheck[1]);
-    Next(j, main);
-    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-    Next(j, main);
-    j.Click(main, kFirstWeb[0], kFirstWeb[1]);
-    Next(j, main);  // Finish
+    FillFirstField(j, project.string());
+    Next(j);
+    TickWeb(j);
+    Next(j);
+    FillWebField(j, csv.string());
+    Next(j);
+    ClickWebRow(j, 0);
+    Next(j);  // Finish
     WizardGone(j, 20s);
     ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
 
@@ -244,14 +237,14 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     j.Keys("alt+f");
     j.Keys("r");
     ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-    ChooseKeyedCsv(j, main);
-    Next(j, main);
-    j.Click(main, kWebCheck[0], kWebCheck[1]);
-    Next(j, main);
-    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-    Next(j, main);
-    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-    Next(j, main);  // Finish
+    ChooseKeyedCsv(j);
+    Next(j);
+    TickWeb(j);
+    Next(j);
+    FillWebField(j, csv.string());
+    Next(j);
+    FillFirstField(j, project.string());
+    Next(j);  // Finish
     const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 30s);
     ASSERT_TRUE(box) << j.WindowTitles();
     const std::string text = j.MessageBoxText(box);
@@ -338,7 +331,7 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
       ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 13, error));
       owner.ReSetDefManager(new CObDefManager);
     }
-    Journey j("dwswitcher", {}, language, en ? "range_en" : "range_ja");
+    Journey j("dwswitcher", {}, language, en ? "range_en" : "range_ja", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
 
@@ -348,14 +341,14 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
     j.Keys("w");
     ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
     j.WaitForQuiet();
-    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-    Next(j, main);
-    j.Click(main, kWebCheck[0], kWebCheck[1]);
-    Next(j, main);
-    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-    Next(j, main);
-    j.Click(main, kFirstWeb[0], kFirstWeb[1]);
-    Next(j, main);  // Finish
+    FillFirstField(j, project.string());
+    Next(j);
+    TickWeb(j);
+    Next(j);
+    FillWebField(j, csv.string());
+    Next(j);
+    ClickWebRow(j, 0);
+    Next(j);  // Finish
     WizardGone(j, 20s);
     ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
     const int line = en ? ReplaceFirstWebField(csv, "splength", "-12.5") : ReplaceFirstWebField(csv, "newgl", "-1e308");
@@ -367,15 +360,15 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
     j.Keys("alt+f");
     j.Keys("r");
     ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
-    Journey::Settle(std::chrono::milliseconds(500));
-    ChooseKeyedCsv(j, main);
-    Next(j, main);
-    j.Click(main, kWebCheck[0], kWebCheck[1]);
-    Next(j, main);
-    Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-    Next(j, main);
-    Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-    Next(j, main);  // Finish
+    j.WaitForQuiet();
+    ChooseKeyedCsv(j);
+    Next(j);
+    TickWeb(j);
+    Next(j);
+    FillWebField(j, csv.string());
+    Next(j);
+    FillFirstField(j, project.string());
+    Next(j);  // Finish
     ASSERT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
     j.Screenshot("range_refused");
 

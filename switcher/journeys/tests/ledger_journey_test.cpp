@@ -62,7 +62,8 @@ void ReadLedger(Journey::Language language) {
                          L"2,0,35,11.8,11.5,,10.3,10.0,,,2号\r\n"));
   const fs::path project = work / "city.hxf";
 
-  Journey j("dwswitcher", {}, language, en ? "run_en" : "run_ja", {{"DW_CONFIG_HOME", settings.string()}});
+  Journey j("dwswitcher", {}, language, en ? "run_en" : "run_ja", {{"DW_CONFIG_HOME", settings.string()}},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow(120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
   j.Focus(main);
@@ -72,11 +73,11 @@ void ReadLedger(Journey::Language language) {
   j.WaitForQuiet();
   j.Screenshot("mode");
   // The ledger entry stands chosen: Next, the ledger, the project to make, Finish.
-  Next(j, main);
-  Fill(j, main, 600, 268, ledger.string());
-  Next(j, main);
-  Fill(j, main, 600, 268, project.string());
-  Next(j, main);  // Finish
+  Next(j);
+  FillFirstField(j, ledger.string());
+  Next(j);
+  FillFirstField(j, project.string());
+  Next(j);  // Finish
   EXPECT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
   j.Screenshot("imported");
   // The log tells the import's start and success in the program's language, and no fault.

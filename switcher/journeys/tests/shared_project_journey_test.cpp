@@ -15,27 +15,6 @@ using dw::test::ShownWindow;
 using namespace dw::test::switcher_steps;
 namespace fs = std::filesystem;
 
-// Places on the screen of the wizard (it stands centred on the 1280x1024 screen).
-constexpr int kProjectField[2] = {600, 268};
-constexpr int kWebCheck[2] = {378, 264};
-constexpr int kWebCsvField[2] = {679, 298};
-constexpr int kFirstWeb[2] = {385, 264};
-
-bool WaitForFile(const fs::path& file, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return fs::exists(file);
-}
-
-// Answers a box by its button's key; true once it has gone.
-bool Answer(Journey& j, const ShownWindow& box, const std::string& key) {
-  j.Focus(box);
-  j.Keys(key);
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (j.Refresh(box) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return !j.Refresh(box);
-}
-
 // Read data of the web file into the project, up to the wizard's Finish.
 void ReadData(Journey& j, const ShownWindow& main, const fs::path& csv, const fs::path& project) {
   j.Focus(main);
@@ -44,14 +23,14 @@ void ReadData(Journey& j, const ShownWindow& main, const fs::path& csv, const fs
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && dw::test::OwnsWindow(j, w); }, 20s))
       << j.WindowTitles();
   j.WaitForQuiet();
-  ChooseKeyedCsv(j, main);
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-  Next(j, main);
-  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-  Next(j, main);  // Finish
+  ChooseKeyedCsv(j);
+  Next(j);
+  TickWeb(j);
+  Next(j);
+  FillWebField(j, csv.string());
+  Next(j);
+  FillFirstField(j, project.string());
+  Next(j);  // Finish
 }
 
 TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAndDrainWrightAsksAfter) {
@@ -71,11 +50,11 @@ TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAn
   Journey planner("DrainWright", {project.string()}, Journey::English, "drainwright");
   const ShownWindow plannerMain = dw::test::WaitForOwnMainWindow(planner, 180s);
   ASSERT_TRUE(plannerMain) << planner.Stderr();
-  ASSERT_TRUE(WaitForFile(work / ".~lock.net.hxx#", 30s)) << "no lock beside the open project";
+  ASSERT_TRUE(planner.WaitForPath(work / ".~lock.net.hxx#", true, 30s)) << "no lock beside the open project";
   // What DrainWright's open made of the file, which a save of it would write.
   const std::string held = dw::test::ReadWholeFile(project);
 
-  Journey j("dwswitcher", {}, Journey::English, "switcher");
+  Journey j("dwswitcher", {}, Journey::English, "switcher", {}, Journey::AccessibilityBus);
   const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
 
@@ -85,17 +64,17 @@ TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAn
   j.Keys("w");
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && dw::test::OwnsWindow(j, w); }, 20s))
       << j.WindowTitles();
-  Journey::Settle(std::chrono::milliseconds(500));
-  Fill(j, main, kProjectField[0], kProjectField[1], project.string());
-  Next(j, main);
-  j.Click(main, kWebCheck[0], kWebCheck[1]);
-  Next(j, main);
-  Fill(j, main, kWebCsvField[0], kWebCsvField[1], csv.string());
-  Next(j, main);
-  j.Click(main, kFirstWeb[0], kFirstWeb[1]);
-  Next(j, main);  // Finish
-  WizardGone(j, 20s);
-  ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
+  j.WaitForQuiet();
+  FillFirstField(j, project.string());
+  Next(j);
+  TickWeb(j);
+  Next(j);
+  FillWebField(j, csv.string());
+  Next(j);
+  ClickWebRow(j, 0);
+  Next(j);  // Finish
+  ASSERT_TRUE(dw::test::WaitForOwnWindowCount(j, 1, 20s)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(csv, fs::file_time_type::min(), 20s)) << j.WindowTitles();
 
   // Read back into the held project: told who holds it; No writes nothing.
   ReadData(j, main, csv, project);
@@ -104,16 +83,17 @@ TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAn
   j.Screenshot("told");
   const std::string text = j.MessageBoxText(box);
   EXPECT_NE(text.find("net.hxx is open in DrainWright ("), std::string::npos) << text;
-  ASSERT_TRUE(Answer(j, box, "n"));
-  WizardGone(j, 20s);
+  ASSERT_TRUE(j.Answer(box, "n"));
+  EXPECT_TRUE(dw::test::WaitForOwnWindowCount(j, 1, 20s)) << j.WindowTitles();
   EXPECT_EQ(held, dw::test::ReadWholeFile(project));
 
   // Yes writes it.
   ReadData(j, main, csv, project);
   box = dw::test::WaitForOwnBox(j, "Data manager", 30s);
   ASSERT_TRUE(box) << j.WindowTitles();
-  ASSERT_TRUE(Answer(j, box, "y"));
-  WizardGone(j, 30s);
+  ASSERT_TRUE(j.Answer(box, "y"));
+  EXPECT_TRUE(j.WaitForFileChanged(project, held, 30s)) << "Yes wrote nothing";
+  EXPECT_TRUE(dw::test::WaitForOwnWindowCount(j, 1, 30s)) << j.WindowTitles();
   const std::string written = dw::test::ReadWholeFile(project);
   EXPECT_NE(held, written);
   j.Signal(SIGTERM);
@@ -129,12 +109,12 @@ TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAn
   ASSERT_TRUE(question) << planner.WindowTitles();
   const std::string asked = planner.MessageBoxText(question);
   EXPECT_NE(asked.find("has been changed by another program since it was read"), std::string::npos) << asked;
-  ASSERT_TRUE(Answer(planner, question, "n"));
+  ASSERT_TRUE(planner.Answer(question, "n"));
   EXPECT_EQ(written, dw::test::ReadWholeFile(project));
   planner.Signal(SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (planner.Alive() && std::chrono::steady_clock::now() < deadline) {
-    if (const ShownWindow end = dw::test::WaitForOwnBox(planner, "DrainWright", 2s)) Answer(planner, end, "n");
+    if (const ShownWindow end = dw::test::WaitForOwnBox(planner, "DrainWright", 2s)) planner.Answer(end, "n");
   }
   EXPECT_TRUE(planner.WaitForExit(10s));
 }

@@ -47,7 +47,7 @@ void ReadSurvey(Journey::Language language) {
            "H01,No.1+10,35,10.300,9.800,1\r\n"
            "H99\r\n";
   }
-  Journey j("dwswitcher", {}, language, en ? "run_en" : "run_ja");
+  Journey j("dwswitcher", {}, language, en ? "run_en" : "run_ja", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow(120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
   j.Focus(main);
@@ -56,22 +56,20 @@ void ReadSurvey(Journey::Language language) {
   ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
   // Page 1: the file type, SIMA, chosen in its list (it opens on the municipal ledger, which the
   // shipped option file offers after SIMA).
-  Journey::Settle(1000ms);
-  j.Click(main, 600, 268);
-  Journey::Settle(500ms);
+  OpenFileTypes(j);
   j.Keys("Up Return");
-  Next(j, main);
+  Next(j);
   // The survey file; the options as they start (levels as existing ground, point names as
   // stations); the project; its one web.
-  Fill(j, main, 600, 268, survey.string());
-  Next(j, main);
+  FillFirstField(j, survey.string());
+  Next(j);
   j.Screenshot("options");
-  Next(j, main);
-  Fill(j, main, 600, 268, project.string());
-  Next(j, main);
-  j.Click(main, 385, 264);
+  Next(j);
+  FillFirstField(j, project.string());
+  Next(j);
+  ClickWebRow(j, 0);
   j.Screenshot("web");
-  Next(j, main);  // Finish
+  Next(j);  // Finish
   EXPECT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
   j.Screenshot("imported");
   // The log tells the import's start and success in the program's language, and no fault.

@@ -17,7 +17,7 @@ inline void TickEveryKind(Journey& j) {
     if (kind > 0) j.Keys("Tab");
     j.Keys("space");
   }
-  Journey::Settle();
+  j.WaitForQuiet();
 }
 
 // The focused field's text replaced by the text (a path lands whole, through the clipboard).
@@ -36,19 +36,17 @@ inline void BatchFile(Journey& j, const std::filesystem::path& file) {
 
 inline void Next(Journey& j) {
   j.Keys("alt+n");
-  Journey::Settle();
+  j.WaitForQuiet();
 }
 
 inline void Finish(Journey& j) {
   j.Keys("alt+f");
-  Journey::Settle();
+  j.WaitForQuiet();
 }
 
 // Waits until only the main window stands (the wizard, and the progress of a run, have gone).
 inline bool OnlyMainWindow(Journey& j, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return j.Windows().size() == 1;
+  return j.WaitForWindowCount(1, limit);
 }
 
 // Opens a command of the File menu by its access key ("r" Read data, "w" Write data) and waits
@@ -77,7 +75,7 @@ inline std::string SaveLog(Journey& j, const ShownWindow& main, const std::files
   j.Keys("ctrl+a");
   j.Paste(file.string());
   j.Keys("Return");
-  if (!WaitForFile(file, 20s)) return {};
+  if (!j.WaitForFileWritten(file, std::filesystem::file_time_type::min(), 20s)) return {};
   return Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");
 }
 

@@ -17,13 +17,28 @@ std::vector<std::string> BusyThenAsleep(const fs::path& done) {
                     "', 'w').write('done')\ntime.sleep(60)\n"};
 }
 
+// The same work on a thread of its own while the main thread waits for it (a toolkit's worker
+// listing a folder while the main loop sleeps), then the mark and the sleep.
+std::vector<std::string> BusyWorkerThenAsleep(const fs::path& done) {
+  return {"-c", "import threading, time\ndef work():\n    t = time.time() + 1.5\n    while time.time() < t: pass\n"
+                "w = threading.Thread(target=work)\nw.start()\nw.join()\nopen('" +
+                    done.string() + "', 'w').write('done')\ntime.sleep(60)\n"};
+}
+
 TEST(JourneyWaits, TheProgramIsQuietOnlyOnceItsWorkIsDone) {
-  const fs::path done = fs::path(DW_TEST_OUT) / "quiet.done";
-  fs::create_directories(done.parent_path());
-  fs::remove(done);
-  Journey j("/usr/bin/python3", BusyThenAsleep(done), Journey::English, "quiet");
-  ASSERT_TRUE(j.WaitForQuiet());
-  EXPECT_TRUE(fs::exists(done)) << "quiet while the program was still at work";
+  const struct {
+    const char* where;
+    std::vector<std::string> (*script)(const fs::path&);
+  } cases[] = {{"main_thread", BusyThenAsleep}, {"worker_thread", BusyWorkerThenAsleep}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const fs::path done = fs::path(DW_TEST_OUT) / (std::string("quiet_") + c.where + ".done");
+    fs::create_directories(done.parent_path());
+    fs::remove(done);
+    Journey j("/usr/bin/python3", c.script(done), Journey::English, std::string("quiet_") + c.where);
+    ASSERT_TRUE(j.WaitForQuiet());
+    EXPECT_TRUE(fs::exists(done)) << "quiet while the program was still at work";
+  }
 }
 
 TEST(JourneyWaits, SettleWaitsOutABusyProgram) {
@@ -32,6 +47,7 @@ TEST(JourneyWaits, SettleWaitsOutABusyProgram) {
   fs::remove(done);
   Journey j("/usr/bin/python3", BusyThenAsleep(done), Journey::English, "settle");
   // Python has begun its loop: a short moment of the old kind still lasts until the work is done.
+  // (A fixed pause on purpose: what is tested is the old fixed moment against a busy program.)
   std::this_thread::sleep_for(300ms);
   Journey::Settle(100ms);
   EXPECT_TRUE(fs::exists(done)) << "Settle ended while the program was still at work";
@@ -61,6 +77,29 @@ TEST(JourneyWaits, AFileCountsAsWrittenOnceItsWriterHasClosedIt) {
   ASSERT_TRUE(k.WaitForFilesWritten({folder}, ".dxf", 4));
   for (int n = 0; n < 4; ++n)
     EXPECT_EQ(dw::test::ReadWholeFile(folder / ("page" + std::to_string(n) + ".dxf")), "begun\nend\n") << n;
+}
+
+TEST(JourneyWaits, AChangedFileIsWaitedForUntilItsNewTextIsWholeAndAPathUntilItComesAndGoes) {
+  const fs::path file = fs::path(DW_TEST_OUT) / "changed.txt";
+  const fs::path lock = fs::path(DW_TEST_OUT) / "changed.lock";
+  fs::create_directories(file.parent_path());
+  fs::remove(lock);
+  dw::test::WriteWholeFile(file, "old\n");
+  // The script takes a lock, rewrites the file in two steps with a pause between them (the file
+  // open all along), closes it and lets the lock go.
+  Journey j("/usr/bin/python3",
+            {"-c", "import time\ntime.sleep(0.5)\nopen('" + lock.string() + "', 'w').close()\nf = open('" +
+                       file.string() + "', 'w')\nf.write('new '); f.flush(); time.sleep(0.8)\n"
+                       "f.write('text\\n'); f.close()\ntime.sleep(0.5)\nimport os\nos.remove('" + lock.string() +
+                       "')\ntime.sleep(60)\n"},
+            Journey::English, "changed");
+  ASSERT_TRUE(j.WaitForPath(lock));
+  ASSERT_TRUE(j.WaitForFileChanged(file, "old\n"));
+  EXPECT_EQ(dw::test::ReadWholeFile(file), "new text\n");
+  EXPECT_TRUE(j.WaitForPath(lock, false));
+  EXPECT_FALSE(fs::exists(lock));
+  // A file that does not change is not waited for past the step's limit.
+  EXPECT_FALSE(j.WaitForFileChanged(file, "new text\n", 1s));
 }
 
 }  // namespace journey_waits_test

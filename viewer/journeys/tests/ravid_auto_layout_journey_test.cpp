@@ -23,7 +23,8 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   fs::create_directories(folder);
   fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
-  Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::English, "ravid-auto-layout");
+  Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::English, "ravid-auto-layout", {},
+            Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
   j.Focus(j.Largest());
@@ -33,27 +34,26 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("layout");
-  // Automatic placement: the right end of the page row.
-  j.Click(layout, layout.width - 93, layout.height - 64);
+  // Automatic placement, by its label (as every button and box of the two dialogs).
+  ASSERT_TRUE(j.ClickControl("push button", "Automatic placement", layout.title, 30s));
   ShownWindow range = j.WaitForWindow("Range placement", 30s);
   ASSERT_TRUE(range) << j.WindowTitles();
   j.WaitForQuiet();
   range = j.Refresh(range);
   j.Screenshot("range");
   // Insert Row makes an area; "Add to an existing layout" is cleared; OK places the pages.
-  j.Click(range, 57, 342);
+  ASSERT_TRUE(j.ClickControl("push button", "Insert Row", range.title, 30s));
   j.WaitForQuiet();
-  j.Click(range, 442, 308);
+  ASSERT_TRUE(j.ClickControl("check box", "Add to an existing layout", range.title, 30s));
   j.WaitForQuiet();
   j.Screenshot("range-filled");
-  j.Click(range, range.width - 138, range.height - 24);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", range.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Range placement", 30s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("placed");
-  // OK: the last but one button of the bottom row keeps the placed rows.
+  // OK keeps the placed rows.
   j.Focus(layout);
-  layout = j.Refresh(layout);
-  j.Click(layout, layout.width - 136, layout.height - 23);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", layout.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Layout longitudinal section", 30s)) << j.WindowTitles();
   j.WaitForQuiet();
   // Every page, into a folder of the test's own, as "page<n>.dxf".

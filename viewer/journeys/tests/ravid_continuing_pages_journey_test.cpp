@@ -96,6 +96,8 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckOfTheShippedProjectsDrawsAPageAnd
     j.Focus(top);
     j.Keys("Return");
     j.WaitFor([&](const ShownWindow&) { return !j.Refresh(top); }, 10s);
+    // The next page's box, if any, comes once the program has drawn that page.
+    j.WaitForQuiet();
   }
   EXPECT_EQ(j.Top().id, j.Largest().id) << j.WindowTitles();
   j.Signal(SIGTERM);
@@ -109,7 +111,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-ravid-hillside-" + tag);
     fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/hillside/hillside.hxx", folder / "hillside.hxx",
                   fs::copy_options::overwrite_existing);
-    Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag);
+    Journey j("Ravid", {(folder / "hillside.hxx").string()}, language, "ravid-hillside-" + tag, {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
@@ -122,7 +124,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     if (language == Journey::English) {
       const fs::path pages = folder / "pages";
       ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
-      const std::vector<fs::path> files = dw::test::WrittenPages(pages, 13, 120s);
+      const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, 13, 120s);
       ASSERT_EQ(files.size(), 13u) << j.WindowTitles();
       for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".dxf") << file;
       const std::string report = dw::test::CheckSectionPages(
@@ -168,7 +170,7 @@ TEST(RavidContinuingPagesJourney, EveryPageOfTheSampleAndTheGeneratedProjectsIsW
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
     const fs::path pages = folder / "pages";
     ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
-    const std::vector<fs::path> files = dw::test::WrittenPages(pages, c.pages, 120s);
+    const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, c.pages, 120s);
     ASSERT_EQ(files.size(), static_cast<size_t>(c.pages)) << j.WindowTitles();
     for (const fs::path& file : files) EXPECT_EQ(file.extension(), ".dxf") << file;
     const std::string report =

@@ -25,14 +25,15 @@ TEST(RavidHighGroundJourney, EveryPageKeepsItsFourDigitLevelsInsideTheirRoom) {
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/highground/highground.hxx", folder / "highground.hxx",
                 fs::copy_options::overwrite_existing);
 
-  Journey j("Ravid", {(folder / "highground.hxx").string()}, Journey::English, "ravid-high-ground-run");
+  Journey j("Ravid", {(folder / "highground.hxx").string()}, Journey::English, "ravid-high-ground-run", {},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
   j.Screenshot("page1");
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
-  const std::vector<fs::path> files = dw::test::WrittenPages(pages, kPages, 90s);
+  const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, kPages, 90s);
   ASSERT_EQ(files.size(), static_cast<size_t>(kPages)) << j.WindowTitles();
 
   const std::string report =

@@ -34,12 +34,24 @@ ShownWindow OtherWindow(Journey& j, std::chrono::milliseconds limit) {
 }
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (j.Windows().size() == 1) return true;
-    Journey::Settle();
-  }
-  return j.Windows().size() == 1;
+  return j.WaitForWindowCount(1, limit) && j.Windows().size() == 1;
+}
+
+// The output dialog's field of the label clicked and the text typed into it (over what it holds
+// when `replace`).
+void FillField(Journey& j, const std::string& label, const std::string& text, bool replace) {
+  const dw::test::ShownControl field = j.WaitForField(label, "Output File", std::chrono::seconds(30));
+  ASSERT_TRUE(field) << "the output dialog shows no field " << label << "; " << j.WindowTitles();
+  j.Click(field);
+  if (replace) j.Keys("ctrl+a");
+  j.Type(text);
+}
+
+// Waits until the program has gone quiet after an output run and every file in the folder is
+// written and closed.
+void WaitForOutputs(Journey& j, const fs::path& folder) {
+  j.WaitForQuiet();
+  for (const auto& e : fs::directory_iterator(folder)) j.WaitForFileWritten(e.path(), fs::file_time_type::min(), std::chrono::seconds(30));
 }
 
 TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
@@ -53,9 +65,9 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
 
   const fs::path project = work / "plan.hxx";
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx", project);
-  Journey j("Ravid", {project.string()}, Journey::English, "run", {{"CUPS_SERVER", cups.Server()}});
+  Journey j("Ravid", {project.string()}, Journey::English, "run", {{"CUPS_SERVER", cups.Server()}}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
 
   {
     SCOPED_TRACE("File > Output > HPGL, all pages into a folder");
@@ -73,12 +85,9 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     j.Focus(dialog);
     j.WaitForQuiet();
     // All pages (the range it opens with) into the folder under the base name: the two fields
-    // of the Folder box, 160 and 200 pixels down its left half.
-    const ShownWindow shown = j.Refresh(dialog);
-    j.Click(shown, 190, 161);
-    j.Type((work / "written").string());
-    j.Click(shown, 300, 203);
-    j.Type("page");
+    // of the Folder box, by their labels.
+    FillField(j, "Folder", (work / "written").string(), false);
+    FillField(j, "Base file name:", "page", false);
     j.Screenshot("output-dialog");
     j.Keys("Return");
     ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
@@ -86,10 +95,8 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
   }
   // The pages are written after the dialog closes.
   std::vector<fs::path> written;
-  for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(60s);
-       fs::is_empty(work / "written") && std::chrono::steady_clock::now() < deadline;)
-    Journey::Settle();
-  Journey::Settle(2s);
+  j.Until([&] { return !fs::is_empty(work / "written"); }, "", 60s);
+  WaitForOutputs(j, work / "written");
   for (const auto& e : fs::directory_iterator(work / "written")) written.push_back(e.path());
   std::sort(written.begin(), written.end(), [](const fs::path& a, const fs::path& b) { return PageOf(a) < PageOf(b); });
   ASSERT_FALSE(written.empty()) << "File > Output > HPGL wrote nothing";
@@ -103,15 +110,9 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     j.Focus(dialog);
     // The dialog asks the scheduler for its printers and selects the default one; until then its
     // Print button (Alt+P) is off, so it is pressed again until the dialog goes.
-    Journey::Settle(3s);
+    j.WaitForQuiet();
     j.Screenshot("print-dialog");
-    for (int press = 0; press < 10; ++press) {
-      const ShownWindow shown = j.Refresh(dialog);
-      if (!shown) break;
-      j.Focus(shown);
-      j.Keys("alt+p");
-      Journey::Settle(2s);
-    }
+    j.PressUntilGone(dialog, "alt+p");
     ASSERT_FALSE(j.Refresh(dialog)) << "the print dialog's Print did not start the plot; " << j.WindowTitles();
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
   }
@@ -145,25 +146,18 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.Focus(dialog);
     j.WaitForQuiet();
-    const ShownWindow shown = j.Refresh(dialog);
     if (std::string(key) == "b") {
-      j.Click(shown, 193, 264);  // the File box
-      j.Keys("ctrl+a");
-      j.Type((work / "written/pages.bfo").string());
+      FillField(j, "File", (work / "written/pages.bfo").string(), true);  // the File box
     } else {
-      j.Click(shown, 190, 161);
-      j.Keys("ctrl+a");
-      j.Type((work / "written").string());
-      j.Click(shown, 300, 203);
-      j.Keys("ctrl+a");
-      j.Type("page");
+      FillField(j, "Folder", (work / "written").string(), true);
+      FillField(j, "Base file name:", "page", true);
     }
     j.Screenshot(std::string("output-") + key);
     j.Keys("Return");
     ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
   }
-  Journey::Settle(3s);
+  WaitForOutputs(j, work / "written");
   // Read by outside readers: each DXF page by ezdxf with the code page its header names (the
   // Japanese band titles as written), its audit clean and its drawing on the A3 sheet; each SFC
   // and P21 page whole, naming itself, with the DXF page's texts; the BFO file's records in

@@ -73,9 +73,7 @@ ShownWindow PrintDialog(Journey& j) {
 }
 
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
-  while (j.Windows().size() > 1 && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return j.Windows().size() == 1;
+  return j.WaitForWindowCount(1, limit) && j.Windows().size() == 1;
 }
 
 // The print dialog that follows the print-size choice: the first row of its printer list (its
@@ -87,12 +85,18 @@ bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
     ADD_FAILURE() << "no print dialog; " << j.WindowTitles();
     return false;
   }
-  Journey::Settle(2s);
-  j.Click(j.Refresh(dialog), 80, 86);
+  // The dialog fills its printer list as the print backends answer: the row is chosen again and
+  // Print pressed until the dialog goes (a press before the list has its row does nothing).
   j.WaitForQuiet();
-  if (!picture.empty()) j.Screenshot(picture);
-  j.Focus(j.Refresh(dialog));
-  j.Keys("alt+p");
+  for (int attempt = 0; attempt < 10 && j.Refresh(dialog); ++attempt) {
+    j.Click(j.Refresh(dialog), 80, 86);
+    j.WaitForQuiet();
+    if (attempt == 0 && !picture.empty()) j.Screenshot(picture);
+    if (!j.Refresh(dialog)) break;
+    j.Focus(j.Refresh(dialog));
+    j.Keys("alt+p");
+    j.Until([&] { return !j.Refresh(dialog); }, "", 2s);
+  }
   if (OnlyTheMainWindow(j, 60s)) return true;
   ADD_FAILURE() << "the print dialog stays; " << j.WindowTitles();
   return false;
@@ -100,13 +104,14 @@ bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
 
 // What pdfinfo says of the printed file once it reads its pages (the file is complete then), or
 // its last answer after a minute.
-std::string PrintedFileInfo(const fs::path& printed) {
+std::string PrintedFileInfo(Journey& j, const fs::path& printed) {
   std::string info;
-  for (auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(60s); std::chrono::steady_clock::now() < deadline;
-       Journey::Settle(500ms)) {
-    info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
-    if (info.find("Pages:") != std::string::npos) break;
-  }
+  j.Until(
+      [&] {
+        info = Journey::Run("pdfinfo -f 1 -l 99 '" + printed.string() + "' 2>&1");
+        return info.find("Pages:") != std::string::npos;
+      },
+      "", 60s);
   return info;
 }
 
@@ -191,9 +196,9 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
 
   // In Japanese, the language the sample page is drawn in (its range marks are full-width).
   Journey j("Ravid", {project.string()}, Journey::Japanese, "run",
-            {{"CUPS_SERVER", (work / "no-scheduler.sock").string()}});
+            {{"CUPS_SERVER", (work / "no-scheduler.sock").string()}}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   const fs::path printed = j.Home() / "output.pdf";  // Print to File's own name, in the home folder
   ASSERT_FALSE(fs::exists(printed));
 
@@ -204,7 +209,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
     ASSERT_TRUE(size) << j.WindowTitles();
     j.Focus(size);
-    j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
+    ASSERT_TRUE(j.ClickControl("radio button", j.Say("表示画面で印刷", "Print as displayed screen"), size.title, 30s));
     j.Screenshot("size-as-displayed");
     j.Keys("Return");
     const ShownWindow dialog = PrintDialog(j);
@@ -226,7 +231,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     j.Keys("Return");
     ASSERT_TRUE(PrintToTheFirstPrinter(j, "print-to-file"));
   }
-  const std::string info = PrintedFileInfo(printed);
+  const std::string info = PrintedFileInfo(j, printed);
   ASSERT_NE(info.find("Pages:"), std::string::npos) << "nothing printed to " << printed << ": " << info;
   const std::vector<Page> pages = ReadPages(printed);
   ASSERT_EQ(pages.size(), 3u) << "the project's three pages; " << info;
@@ -273,10 +278,10 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     const ShownWindow size = j.WaitForWindow(j.Say("印刷サイズ", "Print size"), 30s);
     ASSERT_TRUE(size) << j.WindowTitles();
     j.Focus(size);
-    j.Click(j.Refresh(size), 261, 44);  // "Print as displayed screen"
+    ASSERT_TRUE(j.ClickControl("radio button", j.Say("表示画面で印刷", "Print as displayed screen"), size.title, 30s));
     j.Keys("Return");
     ASSERT_TRUE(PrintToTheFirstPrinter(j));
-    const std::string again = PrintedFileInfo(printed);
+    const std::string again = PrintedFileInfo(j, printed);
     ASSERT_NE(again.find("Pages:           3"), std::string::npos) << "nothing printed to " << printed << ": " << again;
     const std::vector<Page> displayed = ReadPages(printed);
     ASSERT_EQ(displayed.size(), 3u);
@@ -329,7 +334,7 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     j.Screenshot("size-zoomed");
     j.Keys("Return");  // as displayed, the choice the last print stored
     ASSERT_TRUE(PrintToTheFirstPrinter(j));
-    const std::string info = PrintedFileInfo(printed);
+    const std::string info = PrintedFileInfo(j, printed);
     ASSERT_NE(info.find("Pages:           3"), std::string::npos) << "nothing printed to " << printed << ": " << info;
     const std::vector<Page> detail = ReadPages(printed);
     ASSERT_EQ(detail.size(), 3u);

@@ -26,16 +26,11 @@ ShownWindow WaitForBox(Journey& j, std::chrono::milliseconds limit) {
 
 // Waits until no window but the main one shows.
 bool OnlyTheMainWindow(Journey& j, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(limit);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (j.Windows().size() == 1) return true;
-    Journey::Settle();
-  }
-  return j.Windows().size() == 1;
+  return j.WaitForWindowCount(1, limit) && j.Windows().size() == 1;
 }
 
-// Opens the layout dialog (Ctrl+A) and closes it: by its OK button (the last but one of its
-// bottom row, 136 x 23 pixels in from its lower right corner) or by Escape (Cancel).
+// Opens the layout dialog (Ctrl+A) and closes it: by its OK button (found by its label on the
+// accessibility bus) or by Escape (Cancel).
 void RunLayoutDialog(Journey& j, bool ok) {
   j.Focus(j.Largest());
   j.Keys("ctrl+a");
@@ -44,8 +39,7 @@ void RunLayoutDialog(Journey& j, bool ok) {
   j.Focus(dialog);
   j.WaitForQuiet();
   if (ok) {
-    const ShownWindow shown = j.Refresh(dialog);
-    j.Click(shown, shown.width - 136, shown.height - 23);
+    ASSERT_TRUE(j.ClickControl("push button", "OK", dialog.title, 30s));
   } else {
     j.Keys("Escape");
   }
@@ -104,7 +98,7 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
   fs::copy_file(fixture, other);
   const std::string original = dw::test::ReadWholeFile(project);
 
-  Journey j("Ravid", {project.string()}, Journey::English);
+  Journey j("Ravid", {project.string()}, Journey::English, "run", {}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
 
@@ -225,8 +219,7 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
     RunLayoutDialog(j, true);
     j.Focus(j.Largest());
     j.Keys("ctrl+s");
-    const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
-    while (dw::test::ReadWholeFile(other) == before && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+    j.WaitForFileChanged(other, before, 30s);
     EXPECT_NE(dw::test::ReadWholeFile(other), before) << "Ctrl+S did not save the changed project";
     ASSERT_TRUE(OnlyTheMainWindow(j, 20s)) << j.WindowTitles();
     j.Focus(j.Largest());

@@ -15,7 +15,9 @@ namespace dw::test {
 // in the output-file dialog every page (the range it opens with) into `folder` under the base name
 // "page", and its OK: the pages are written as "page<n>.dxf" after the dialog goes. Pictures of
 // the menu and the filled dialog are taken under `picture` + "-menu" and `picture` when a name is
-// given. Fails the test, naming the step, when the dialog does not come or does not go.
+// given. The dialog's fields and its OK are found by their labels on the accessibility bus (the
+// journey starts Ravid with Journey::AccessibilityBus; the labels are the English program's).
+// Fails the test, naming the step, when the dialog does not come or does not go.
 inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder, const std::string& picture = {}) {
   using namespace std::chrono_literals;
   j.Focus(j.Largest());
@@ -28,27 +30,27 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   j.WaitForQuiet();
   output = j.Refresh(output);
   std::filesystem::create_directories(folder);
-  j.Click(output, 193, 163);  // the Folder box's folder field
+  const ShownControl folderField = j.WaitForField("Folder", "Output File", 30s);  // the Folder box's folder field
+  ASSERT_TRUE(folderField) << "the output dialog shows no Folder field; " << j.WindowTitles();
+  j.Click(folderField);
   j.Type(folder.string());
-  j.Click(output, 298, 205);  // its base name
+  const ShownControl baseName = j.WaitForField("Base file name:", "Output File", 30s);
+  ASSERT_TRUE(baseName) << "the output dialog shows no base name field; " << j.WindowTitles();
+  j.Click(baseName);
   j.Type("page");
   j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture);
-  j.Click(output, output.width - 64, output.height - 26);  // OK
+  ASSERT_TRUE(j.ClickControl("push button", "OK", "Output File", 30s));
   ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << "the output dialog stays; " << j.WindowTitles();
 }
 
-// Waits, up to `limit`, until an output run has written "page<count>.dxf" into `folder`, then a
-// moment for the run to end, and gives every file the folder then holds: "page<n>.dxf" in the
-// order of n, any other file after them.
-inline std::vector<std::filesystem::path> WrittenPages(const std::filesystem::path& folder, int count,
+// Waits, up to `limit`, until an output run has written `count` DXF files into `folder`, each
+// written and closed, and the program has gone quiet after the run; gives every file the folder
+// then holds: "page<n>.dxf" in the order of n, any other file after them.
+inline std::vector<std::filesystem::path> WrittenPages(Journey& j, const std::filesystem::path& folder, int count,
                                                        std::chrono::seconds limit) {
-  using namespace std::chrono_literals;
-  const std::filesystem::path last = folder / ("page" + std::to_string(count) + ".dxf");
-  for (const auto until = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
-       !std::filesystem::exists(last) && std::chrono::steady_clock::now() < until;)
-    Journey::Settle();
-  Journey::Settle(2s);
+  j.WaitForFilesWritten({folder}, ".dxf", static_cast<std::size_t>(count), limit);
+  j.WaitForQuiet();
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
   auto place = [](const std::filesystem::path& file) {

@@ -21,7 +21,8 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/twowebs/twowebs.hxx", folder / "twowebs.hxx",
                 fs::copy_options::overwrite_existing);
 
-  Journey j("Ravid", {(folder / "twowebs.hxx").string()}, Journey::English, "ravid-two-webs-run");
+  Journey j("Ravid", {(folder / "twowebs.hxx").string()}, Journey::English, "ravid-two-webs-run", {},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -29,7 +30,7 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   const fs::path pages = folder / "pages";
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
   // The run is done when its last page is there and no message box came.
-  const std::vector<fs::path> files = dw::test::WrittenPages(pages, 8, 60s);
+  const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, 8, 60s);
   ASSERT_EQ(files.size(), 8u) << j.WindowTitles();
 
   const std::string report =

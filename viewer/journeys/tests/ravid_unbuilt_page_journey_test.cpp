@@ -28,7 +28,8 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
   std::ofstream(folder / "unstyled.hxx", std::ios::binary) << text;
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf", fs::copy_options::overwrite_existing);
 
-  Journey j("Ravid", {(folder / "unstyled.hxx").string()}, Journey::English, "ravid-unbuilt-run");
+  Journey j("Ravid", {(folder / "unstyled.hxx").string()}, Journey::English, "ravid-unbuilt-run", {},
+            Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -46,8 +47,7 @@ TEST(RavidUnbuiltPageJourney, TheOutputOfAPageThatCannotBeBuiltNamesItAndWritesN
     if (said.size() == 1) j.Screenshot("first-message");
     j.Focus(box);
     j.Keys("Return");
-    for (const auto until = std::chrono::steady_clock::now() + j.StepLimit(10s); j.Refresh(box) && std::chrono::steady_clock::now() < until;)
-      Journey::Settle();
+    j.Until([&] { return !j.Refresh(box); }, "", 10s);
     ASSERT_FALSE(j.Refresh(box)) << "the message box stayed: " << j.WindowTitles();
     j.WaitForQuiet();
   }

@@ -25,10 +25,9 @@ TEST(SectionPageJourney, TheProfileProjectOpensOnItsFirstPageInBothLanguages) {
     Journey j("Ravid", {"../" + project}, language, "ravid_" + tag);
     const dw::test::ShownWindow main = j.WaitForMainWindow(180s);
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-    // Give the page time to be laid out and painted; a message box would be a smaller window
-    // on top of the main one.
-    const auto until = std::chrono::steady_clock::now() + j.StepLimit(8s);
-    while (std::chrono::steady_clock::now() < until) Journey::Settle();
+    // The page laid out and painted once the program has gone quiet; a message box would be a
+    // smaller window on top of the main one.
+    j.WaitForQuiet();
     for (const dw::test::ShownWindow& w : j.Windows())
       EXPECT_TRUE(w.id == main.id || w.width >= main.width) << "a window besides the page: " << j.WindowTitles();
     const wxImage shot = j.Screenshot("page1_" + tag);

@@ -72,8 +72,8 @@ TEST(Ravid, StartsInQuickCheckAndQuitsOnTerminateWritingOnlyItsSettings) {
   XCloseDisplay(display);
   ASSERT_FALSE(exited) << "the program ended during its start, status " << status;
   EXPECT_EQ(title, "Longitudinal section viewer");
-  // Give the quick check its layout before the end.
-  std::this_thread::sleep_for(2s);
+  // The quick check has its layout before the end: the program has gone quiet after it.
+  dw::test::WaitForProcessQuiet(pid, 60s);
 
   ASSERT_EQ(::kill(pid, SIGTERM), 0);
   const auto end = std::chrono::steady_clock::now() + 120s;

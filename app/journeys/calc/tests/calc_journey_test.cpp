@@ -15,7 +15,7 @@ namespace calc_journey_test {
 // Opens the project in the classic look and calculates it: the log ends without an error; File >
 // Save into the same file, then the outside check of the design it saved; the program is ended.
 void CalculateSaveAndCheck(const fs::path& project, const fs::path& dir, const char* label) {
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, label);
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, label, {}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -27,10 +27,8 @@ void CalculateSaveAndCheck(const fs::path& project, const fs::path& dir, const c
   const auto before = fs::last_write_time(project);
   j.Focus(main);
   j.Keys("F10 Down Down Down Down Return");  // File > Save
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
-  while (fs::last_write_time(project) == before && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  j.WaitForFileWritten(project, before, 30s);
   ASSERT_NE(fs::last_write_time(project), before) << "not saved; windows: " << j.WindowTitles();
-  Journey::Settle(1s);
   const fs::path logFile = dir / "calc.log";
   dw::test::WriteWholeFile(logFile, log);
   const fs::path report = dir / "check.txt";

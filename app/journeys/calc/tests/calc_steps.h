@@ -39,22 +39,19 @@ inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) 
   j.Click(main, 119, 38);  // the toolbar's Save As
   const ShownWindow dialog = DialogOver(j, main);
   if (!dialog) return false;
-  // The dialog takes keys once it has drawn its name field.
-  Journey::Settle(2s);
+  // The dialog opens with its name field focused; it takes keys once it has filled.
+  j.WaitForQuiet();
   j.Focus(dialog);
-  j.Click(dialog, dialog.width / 2, 48);
   j.Keys("ctrl+a");
   j.Type(target.string());
   j.Keys("Return");
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s);
-  while (!fs::exists(target) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  Journey::Settle(1s);
-  return fs::exists(target);
+  return j.WaitForFileWritten(target, fs::file_time_type::min(), 30s);
 }
 
 // Longitudinal design > Calculation; with `log`, the log switched on in the warning settings
 // first (their OK also writes the web's message switches: only the kind they name stays shown).
-// Calculate; the log's text once the calculation window is gone (empty without the log).
+// Calculate; the log's text once the calculation window is gone (empty without the log). The
+// journey has the accessibility bus.
 inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   j.Focus(main);
   j.Keys(kCalculationKeys);
@@ -62,23 +59,24 @@ inline std::string Calculate(Journey& j, const ShownWindow& main, bool log) {
   EXPECT_TRUE(calc) << j.WindowTitles();
   if (!calc) return {};
   j.WaitForQuiet();
+  // The dialogs' buttons and boxes by their labels (the journey has the accessibility bus).
+  EXPECT_TRUE(j.HasAccessibilityBus()) << "the calculation step finds its buttons on the accessibility bus";
+  if (!j.HasAccessibilityBus()) return {};
   if (log) {
-    // "Warning settings" at the foot of the dialog, left.
-    j.Click(calc, 60, calc.height - 27);
+    // "Warning settings", then "Output Log file" and OK in the dialog it opens.
+    j.ClickControl("push button", j.Say("警告設定", "Warning settings"), calc.title, 30s);
     ShownWindow warnings = j.WaitForWindow(j.Say("警告", "Warning settings"), 20s);
     EXPECT_TRUE(warnings) << j.WindowTitles();
     if (!warnings) return {};
     j.WaitForQuiet();
-    // "Output Log file", then OK.
-    j.Click(warnings, 26, warnings.height - 154);
+    j.ClickControl("check box", j.Say("ログファイルを出力する", "Output Log file"), warnings.title, 30s);
     j.WaitForQuiet();
     j.Screenshot("warning_settings");
-    j.Click(warnings, 325, warnings.height - 26);
+    j.ClickControl("push button", "OK", warnings.title, 30s);
     EXPECT_TRUE(j.WaitUntilGone(j.Say("警告", "Warning settings"), 20s));
     j.WaitForQuiet();
   }
-  // "Calculate".
-  j.Click(calc, 320, calc.height - 27);
+  j.ClickControl("push button", j.Say("計算", "Calculate"), calc.title, 30s);
   EXPECT_TRUE(j.WaitUntilGone(j.Say("計算", "Calculation"), 120s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("calculated");
@@ -108,20 +106,22 @@ inline std::string OpenerPath(const fs::path& dir) {
 // OK; the list must reach the desktop's opener (OpenerPath) and python's csv reads it from
 // cp932 with the shipped digits, in the run's language (tools/check_calc_list.py).
 inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const fs::path& dir) {
-  // Route, Span, Longitudinal design, Manhole: the first four boxes of the left column (the
-  // Japanese font sets them closer); the file name and OK from the dialog's foot and right.
-  const bool japanese = j.Lang() == Journey::Japanese;
-  for (int i = 0; i < 4; ++i) j.Click(dialog, 25, japanese ? 38 + 24 * i : 40 + 26 * i);
+  // Route, Span, Longitudinal design, Manhole, the file name and OK, by their labels (the journey
+  // has the accessibility bus).
+  for (const auto& [japanese, english] : {std::pair{"路線", "Route"}, std::pair{"スパン", "Span"},
+                                          std::pair{"縦断設計", "Longitudinal design"}, std::pair{"マンホール", "Manhole"}})
+    ASSERT_TRUE(j.ClickControl("check box", j.Say(japanese, english), dialog.title, 30s));
   const fs::path list = dir / "list.csv";
-  j.Click(dialog, 232, dialog.height - 62);
+  const dw::test::ShownControl name = j.WaitForField(j.Say("出力ファイル名:", "Output File name:"), dialog.title, 30s);
+  ASSERT_TRUE(name) << "the data list dialog shows no file name field";
+  j.Click(name);
   j.Type(list.string());
   j.WaitForQuiet();
   j.Screenshot("data_list_dialog");
-  j.Click(dialog, dialog.width - 150, dialog.height - 23);  // OK, left of Cancel
+  ASSERT_TRUE(j.ClickControl("push button", "OK", dialog.title, 30s));
   EXPECT_TRUE(j.WaitUntilGone(dialog.title, 20s)) << j.WindowTitles();
   const fs::path opened = dir / "opened.txt";
-  const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(20s);
-  while (!fs::exists(opened) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
+  j.WaitForPath(opened, true, 20s);
   ASSERT_TRUE(fs::exists(list)) << j.WindowTitles();
   EXPECT_EQ(list.string(), fs::exists(opened) ? dw::test::ReadWholeFile(opened) : std::string("(nothing opened)"));
   const fs::path report = dir / "list.txt";
@@ -133,7 +133,8 @@ inline void WriteAndCheckDataList(Journey& j, const ShownWindow& dialog, const f
 // The data list of a saved design in the ribbon look, through File > Input-Output > Output Data
 // List, in a session of its own (English).
 inline void DataListOf(const fs::path& project, const fs::path& dir) {
-  Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", OpenerPath(dir)}});
+  Journey j("DrainWright", {project.string()}, Journey::English, "data_list", {{"PATH", OpenerPath(dir)}},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles();
   j.WaitForQuiet();

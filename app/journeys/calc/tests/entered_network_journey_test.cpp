@@ -36,6 +36,16 @@ constexpr const char* kTypedSection = "HP250";
 // The second line of the message pane, inside the main window (the first names the web).
 constexpr int kMessageLine2 = 641;
 
+// The dialog's field of the label (found on the accessibility bus) clicked and the text typed
+// into it (over what it holds when `replace`).
+void FillField(Journey& j, const ShownWindow& dialog, const std::string& label, const std::string& text, bool replace) {
+  const dw::test::ShownControl field = j.WaitForField(label, dialog.title, 30s);
+  ASSERT_TRUE(field) << "no field " << label << " in [" << dialog.title << "]; " << j.WindowTitles();
+  j.Click(field);
+  if (replace) j.Keys("ctrl+a");
+  j.Type(text);
+}
+
 // The toolbar's New Web: the web's name typed, OK with the dialog's other choices as it opens
 // (sanitary, areas by route).
 void NewWeb(Journey& j, const ShownWindow& main, const std::string& name) {
@@ -44,9 +54,9 @@ void NewWeb(Journey& j, const ShownWindow& main, const std::string& name) {
   ShownWindow web = DialogOver(j, main);
   ASSERT_TRUE(web) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(web, 247, 19);
-  j.Type(name);
-  j.Click(web, 232, 179);
+  // The dialog's name field and OK by their labels.
+  FillField(j, web, j.Say("管網名：", "Web name:"), name, false);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", web.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone(web.title, 20s)) << j.WindowTitles();
   j.WaitForQuiet();
 }
@@ -134,7 +144,8 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     const std::string label = language == Journey::Japanese ? "ja" : "en";
     SCOPED_TRACE(label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/entered_" + label);
-    Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label, {{"PATH", OpenerPath(dir)}});
+    Journey j("DrainWright", {"-classic"}, language, "entered_run_" + label, {{"PATH", OpenerPath(dir)}},
+              Journey::AccessibilityBus);
     ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
@@ -145,9 +156,8 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     ShownWindow project = DialogOver(j, main);
     ASSERT_TRUE(project) << j.WindowTitles();
     j.WaitForQuiet();
-    j.Click(project, 342, 19);
-    j.Type(j.Say("試験網", "Test network"));
-    j.Click(project, 412, 536);
+    FillField(j, project, j.Say("プロジェクト名：", "Project name:"), j.Say("試験網", "Test network"), false);
+    ASSERT_TRUE(j.ClickControl("push button", "OK", project.title, 30s));
     ASSERT_TRUE(j.WaitUntilGone(project.title, 20s)) << j.WindowTitles();
     j.WaitForQuiet();
 
@@ -218,21 +228,16 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.WaitForQuiet();
 
     // Input data > End Point Manhole: the flow end's name and its planned and existing ground.
-    const bool japanese = language == Journey::Japanese;
     j.Focus(main);
     j.Keys(kEndPointManholeKeys);
     ShownWindow end = DialogOver(j, main);
     ASSERT_TRUE(end) << j.WindowTitles();
     j.WaitForQuiet();
-    j.Click(end, 343, japanese ? 20 : 19);
-    j.Type(j.Say("終末処理場", "Outfall"));
-    for (int y : {japanese ? 263 : 257, japanese ? 297 : 290}) {
-      j.Click(end, 343, y);
-      j.Keys("ctrl+a");
-      j.Type(kFlowEndGround);
-    }
+    FillField(j, end, j.Say("流末名", "End point name"), j.Say("終末処理場", "Outfall"), false);
+    FillField(j, end, j.Say("計画地盤高 [m]", "Planned ground level [m]"), kFlowEndGround, true);
+    FillField(j, end, j.Say("現況地盤高 [m]", "Existing ground level [m]"), kFlowEndGround, true);
     j.Screenshot("end_point_manhole");
-    j.Click(end, 325, japanese ? 550 : 544);
+    ASSERT_TRUE(j.ClickControl("push button", "OK", end.title, 30s));
     ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
     j.WaitForQuiet();
 
@@ -290,7 +295,8 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/second_web");
   const fs::path project = dir / "network.hxx";
   fs::copy_file(fs::path(DW_TEST_DATA) / "network_no_method.hxx", project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "second_web_run");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "second_web_run", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -325,14 +331,10 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   ShownWindow end = DialogOver(j, main);
   ASSERT_TRUE(end) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(end, 343, 19);
-  j.Type("Outfall B");
-  for (int y : {257, 290}) {
-    j.Click(end, 343, y);
-    j.Keys("ctrl+a");
-    j.Type("16");
-  }
-  j.Click(end, 325, 544);
+  FillField(j, end, "End point name", "Outfall B", false);
+  FillField(j, end, "Planned ground level [m]", "16", true);
+  FillField(j, end, "Existing ground level [m]", "16", true);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", end.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone(end.title, 20s)) << j.WindowTitles();
   j.WaitForQuiet();
 
@@ -355,18 +357,28 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   j.WaitForQuiet();
   j.Type("汚水標準");
   j.WaitForQuiet();
-  j.Click(add, 474, 360);  // OK: sanitary, unit sewage quantity
+  ASSERT_TRUE(j.ClickControl("push button", "OK", add.title, 30s));  // sanitary, unit sewage quantity
   ShownWindow editor = j.WaitForWindow("Unit sewage quantity", 20s);
   ASSERT_TRUE(editor) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(editor, 284, 80);  // the coefficient set list
+  // The coefficient set list (the dialog's one list to choose from).
+  dw::test::ShownControl sets;
+  j.Until(
+      [&] {
+        for (const dw::test::ShownControl& c : j.Controls(editor.title))
+          if (c.role == "combo box") sets = c;
+        return static_cast<bool>(sets);
+      },
+      "", 30s);
+  ASSERT_TRUE(sets) << "no coefficient set list in [" << editor.title << "]";
+  j.Click(sets);
   j.WaitForQuiet();
   j.Keys("Down Return");
   j.WaitForQuiet();
-  j.Click(editor, 317, 168);  // OK
+  ASSERT_TRUE(j.ClickControl("push button", "OK", editor.title, 30s));
   EXPECT_TRUE(j.WaitUntilGone("Unit sewage quantity", 20s)) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(list, 545, 423);  // OK of the list
+  ASSERT_TRUE(j.ClickControl("push button", "OK", list.title, 30s));  // OK of the list, at its foot
   EXPECT_TRUE(j.WaitUntilGone("Flow calculation method list", 20s)) << j.WindowTitles();
   j.WaitForQuiet();
 

@@ -35,18 +35,22 @@ bool ImportWeb(Journey& j, const ShownWindow& main, const fs::path& source, int 
   j.Keys(kDataImportKeys);
   const ShownWindow import = j.WaitForWindow("Import", 20s);
   if (!import) return false;
-  j.Settle();
-  j.Click(import, 221, 43);  // the source file
+  j.WaitForQuiet();
+  // The dialog's controls by their labels: the source file's field, Import web...
+  const dw::test::ShownControl sourceField = j.WaitForField("Source file", "Import", 30s);
+  if (!sourceField) return false;
+  j.Click(sourceField);
   j.Paste(source.string());
-  j.Click(import, 321, 84);  // Import web...
+  if (!j.ClickControl("push button", "Import web...", "Import", 30s)) return false;
   const ShownWindow webs = j.WaitForWindow("Import web", 20s);
   if (!webs) return false;
-  j.Settle(1s);
-  j.Click(webs, 48, 42 + 23 * row);  // the web in the list
-  j.Click(webs, 24, 321);            // Import project DB: off, the new project's catalogues stay
+  j.WaitForQuiet();
+  j.Click(webs, 48, 42 + 23 * row);  // the web in the list (its rows are not on the bus)
+  // Import project DB: off, the new project's catalogues stay.
+  if (!j.ClickControl("check box", "Import project DB", "Import web", 30s)) return false;
   j.WaitForQuiet();
   j.Screenshot("import_web_" + std::to_string(row));
-  j.Click(webs, 429, 360);  // Import
+  if (!j.ClickControl("push button", "Import", "Import web", 30s)) return false;
   return j.WaitUntilGone("Import", 60s);
 }
 
@@ -57,7 +61,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   const fs::path project = dir / "two_webs.hxx";
   fs::copy_file(fs::path(DW_TEST_DATA) / "two_webs.hxx", project);
   const std::string before = dw::test::ReadWholeFile(project);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "two_webs");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "two_webs", {}, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -76,9 +80,11 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   const ShownWindow dialog = j.WaitForWindow("New Project", 20s);
   ASSERT_TRUE(dialog) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(dialog, 342, 19);
+  const dw::test::ShownControl name = j.WaitForField("Project name:", "New Project", 30s);
+  ASSERT_TRUE(name) << "the New Project dialog shows no name field";
+  j.Click(name);
   j.Type("Two webs");
-  j.Click(dialog, 412, 536);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", "New Project", 30s));
   ASSERT_TRUE(j.WaitUntilGone("New Project", 20s)) << j.WindowTitles();
   const ShownWindow question =
       j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title == "DrainWright"; }, 20s);
@@ -90,7 +96,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   EXPECT_EQ(before, dw::test::ReadWholeFile(project)) << "the refused project was saved";
 
   for (int row : {0, 1}) ASSERT_TRUE(ImportWeb(j, main, project, row)) << row << " " << j.WindowTitles();
-  j.Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("imported");
 
   // Each web chosen in the project view (its two rows below the project) and designed.

@@ -35,28 +35,21 @@ fs::path WriteProject(const fs::path& folder) {
   return file;
 }
 
-// Points inside the hub's window (English, as it opens on the test's screen): the column of its
-// buttons and the rows of the buttons the test presses.
-constexpr int kHubButtonX = 159;
+// The hub's buttons the test presses (by their labels, English) and the dialogs they open.
 struct HubButton {
-  int y;
+  const char* label;
   const char* opens;
 };
-constexpr HubButton kWebButtons[] = {{95, "Web Allowable Settings"},
-                                     {183, "Determine the Pipe Section Order"},
-                                     {227, "Bottom Level Settings"},
-                                     {315, "Main line Auto Settings"},
-                                     {491, "Other Settings"}};
-constexpr int kDropPipeY = 447;
+constexpr HubButton kWebButtons[] = {{"Web permission...", "Web Allowable Settings"},
+                                     {"Pipe section order...", "Determine the Pipe Section Order"},
+                                     {"Bottom level...", "Bottom Level Settings"},
+                                     {"Main line auto mode...", "Main line Auto Settings"},
+                                     {"Other...", "Other Settings"}};
 // The main window's menu bar (classic look, English): File, and Longitudinal section drawing with
 // its Manage Layout item; in "Select longitudinal layout" its Add and OK buttons, and the OK of
 // the layout name it asks for.
 constexpr int kExitY = 240;
 constexpr int kMenuBarY = 12, kFileMenuX = 19, kDesignMenuX = 334, kSectionMenuX = 794, kManageLayoutY = 162;
-constexpr int kSelectAddX = 50, kSelectAddY = 24, kSelectOkX = 388, kSelectOkY = 336;
-constexpr int kNameOkX = 600 - 382, kNameOkY = 463 - 379;
-// "Initial Value..." inside the drop-pipe settings.
-constexpr int kInitialValueX = 366, kInitialValueY = 87;
 
 // The dialog named `title` over everything else, answered by Escape (its Cancel); false when it
 // did not come or did not go.
@@ -72,7 +65,7 @@ bool OpensAndCancels(Journey& j, const char* title) {
 TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDialogs) {
   const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/hub_files");
   const fs::path project = WriteProject(folder);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "hub");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "hub", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -88,16 +81,16 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
     SCOPED_TRACE(b.opens);
     hub = j.Refresh(hub);
     ASSERT_TRUE(hub) << j.WindowTitles();
-    j.Click(hub, kHubButtonX, b.y);
+    ASSERT_TRUE(j.ClickControl("push button", b.label, hub.title, 30s));
     EXPECT_TRUE(OpensAndCancels(j, b.opens)) << j.WindowTitles();
   }
   // Drop pipe... then its Initial Value... (the dialog's own button).
-  j.Click(j.Refresh(hub), kHubButtonX, kDropPipeY);
+  ASSERT_TRUE(j.ClickControl("push button", "Drop pipe...", hub.title, 30s));
   const ShownWindow drop = j.WaitForWindow("Drop pipe settings", 20s);
   ASSERT_TRUE(drop) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("drop_pipe");
-  j.Click(drop, kInitialValueX, kInitialValueY);
+  ASSERT_TRUE(j.ClickControl("push button", "Initial Value...", drop.title, 30s));
   const ShownWindow values = j.WaitForWindow("Initial Value Settings", 20s);
   ASSERT_TRUE(values) << "Initial Value... opened nothing; windows: " << j.WindowTitles();
   j.WaitForQuiet();
@@ -133,7 +126,7 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
     ExitFromTheMenu(j, main);
     EXPECT_TRUE(j.WaitForExit(30s)) << "an untouched project kept the program; windows: " << j.WindowTitles();
   }
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -143,17 +136,17 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(select, kSelectAddX, kSelectAddY);
+  ASSERT_TRUE(j.ClickControl("push button", "Add", select.title, 30s));
   const ShownWindow name = j.WaitForWindow("Layout name", 10s);
   ASSERT_TRUE(name) << j.WindowTitles();
   j.Focus(name);
   j.Type("Plan A");
   j.WaitForQuiet();
-  j.Click(name, kNameOkX, kNameOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", name.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Layout name", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("added");
-  j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", select.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   ExitFromTheMenu(j, main);

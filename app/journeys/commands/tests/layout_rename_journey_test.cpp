@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 // drawing with Manage Layout. In "Select longitudinal layout": the list's second entry, Rename
 // and OK; in the name dialog its OK.
 constexpr int kMenuBarY = 12, kFileMenuX = 19, kSaveY = 112, kExitY = 240, kSectionMenuX = 794, kManageLayoutY = 162;
-constexpr int kSecondLayoutX = 42, kSecondLayoutY = 147, kRenameX = 325, kRenameY = 24;
-constexpr int kSelectOkX = 388, kSelectOkY = 336;
-constexpr int kNameOkX = 218, kNameOkY = 84;
+constexpr int kSecondLayoutX = 42, kSecondLayoutY = 147;
 
 std::string Saved(const fs::path& file, const std::string& xpath) {
   std::string value = Journey::Run("xmllint --xpath '" + xpath + "' '" + file.string() + "' 2>&1");
@@ -68,7 +66,7 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
     ASSERT_TRUE(untouched.WaitForExit(30s)) << "an untouched project kept the program; windows: "
                                            << untouched.WindowTitles();
   }
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "rename");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "rename", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -80,7 +78,7 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   j.WaitForQuiet();
   j.Click(select, kSecondLayoutX, kSecondLayoutY);
   j.WaitForQuiet();
-  j.Click(select, kRenameX, kRenameY);
+  ASSERT_TRUE(j.ClickControl("push button", "Rename", select.title, 30s));
   const ShownWindow name = j.WaitForWindow("Rename VACUUM", 10s);
   ASSERT_TRUE(name) << "Rename opened nothing; windows: " << j.WindowTitles();
   j.Focus(name);
@@ -88,11 +86,11 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   j.Type("VACUUM EAST");
   j.WaitForQuiet();
   j.Screenshot("new_name");
-  j.Click(name, kNameOkX, kNameOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", name.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Rename VACUUM", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("renamed");
-  j.Click(j.Refresh(select), kSelectOkX, kSelectOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", select.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Click(main, kFileMenuX, kMenuBarY);
@@ -102,8 +100,8 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();
   const std::string text = j.MessageBoxText(box);
   EXPECT_NE(text.find("Save changes to"), std::string::npos) << text;
-  j.Focus(box);
-  j.Keys("y");
+  // Yes, its button pressed.
+  ASSERT_TRUE(j.ClickControl("push button", "Yes", box.title, 30s));
   ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   EXPECT_EQ(Saved(project, "count(" + group + ")"), "0");
   const std::string renamed = "//profilearang[parangname/@contents=\"VACUUM EAST\"]";

@@ -186,7 +186,7 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
   Journey j("dwplotdesk", {}, Journey::English, "run", {{"CUPS_SERVER", (work / "line.sock").string()}});
   const ShownWindow main = j.WaitForWindow("Dwplotdesk", 180s);  // a small window
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
 
   {
     SCOPED_TRACE("File > Select output file, the plot typed into the dialog");
@@ -196,18 +196,18 @@ TEST(PlotDeskBusyJourney, TheBusyCursorShowsWhileAPlotIsSentToThePrinter) {
     j.Keys("s");
     const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 30s);
     ASSERT_TRUE(chooser) << j.WindowTitles();
+    // The dialog fills its folders first, then takes the location typed.
+    j.WaitForQuiet();
     j.Focus(chooser);
-    Journey::Settle(1s);
     j.Keys("ctrl+l");
-    Journey::Settle(300ms);
+    j.WaitForQuiet();
     j.Paste(plot.string());
-    Journey::Settle(500ms);
+    j.WaitForQuiet();
     j.Keys("Return");
     // The toolkit's file dialog has no title: it is gone when its window is.
-    for (auto deadline = std::chrono::steady_clock::now() + j.StepLimit(30s); j.Refresh(chooser) && std::chrono::steady_clock::now() < deadline;)
-      Journey::Settle();
+    j.Until([&] { return !j.Refresh(chooser); }, "", 30s);
     ASSERT_FALSE(j.Refresh(chooser)) << "the file dialog stayed; " << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
   }
 
   // The pointer rests over the window's list; the cursor it shows there is the window's own.

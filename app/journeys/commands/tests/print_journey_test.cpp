@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 // Points inside the main window: the File menu with its Print and Print Setup items; inside the
 // print dialogs (print and setup have one layout): "Print by view" and OK.
 constexpr int kFileMenuX = 19, kMenuBarY = 12, kItemX = 66, kPrintY = 163, kPrintSetupY = 213;
-constexpr int kByViewX = 254, kByViewY = 84, kOkX = 225, kOkY = 126;
 
 TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
@@ -27,10 +26,11 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   fs::create_directories(folder);
   fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
-  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "print");
+  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "print", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  Journey::Settle(3s);
+  j.WaitForQuiet();
   j.Focus(j.Largest());
   j.Keys("F7");
   j.WaitForQuiet();
@@ -41,11 +41,11 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   j.Click(main, kItemX, kPrintSetupY);
   const ShownWindow setup = j.WaitForWindow("Print Setup", 20s);
   ASSERT_TRUE(setup) << j.WindowTitles();
-  Journey::Settle(1s);
-  j.Click(setup, kByViewX, kByViewY);
+  j.WaitForQuiet();
+  ASSERT_TRUE(j.ClickControl("radio button", "Print by view", "Print Setup", 30s));
   j.WaitForQuiet();
   j.Screenshot("setup_by_view");
-  j.Click(setup, kOkX, kOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", "Print Setup", 30s));
   ASSERT_TRUE(j.WaitUntilGone("Print Setup", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   // Print, twice: the program's dialog, as wide as the setup's, each time on "Print by view"
@@ -57,12 +57,12 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
     j.Click(main, kItemX, kPrintY);
     const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == "Print"; }, 20s);
     ASSERT_TRUE(print) << j.WindowTitles();
-    Journey::Settle(1s);
+    j.WaitForQuiet();
     j.Screenshot(shot);
     EXPECT_LT(std::abs(print.width - setup.width), 60) << "not the program's print dialog: " << print.width << " x "
                                                        << print.height << " against " << setup.width;
     EXPECT_LT(std::abs(print.height - setup.height), 30);
-    j.Click(print, kByViewX - 230, kByViewY);  // "Print by scaling", then Cancel
+    ASSERT_TRUE(j.ClickControl("radio button", "Print by scaling", "Print", 30s));  // then Cancel
     j.Focus(print);
     j.Keys("Escape");
     ASSERT_TRUE(j.WaitUntilGone("Print", 10s)) << j.WindowTitles();

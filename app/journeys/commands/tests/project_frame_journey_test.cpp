@@ -30,8 +30,6 @@ constexpr int kFirstWebX = 98, kFirstWebY = 191;
 constexpr int kOpenX = 47, kOpenY = 38, kRouteX = 290, kRouteY = 66;
 constexpr int kTabRowY = 152;
 constexpr int kMenuBarY = 12, kFileMenuX = 19, kExitY = 240, kSectionMenuX = 794, kManageLayoutY = 162;
-constexpr int kSelectAddX = 50, kSelectAddY = 24, kSelectOkX = 388, kSelectOkY = 336;
-constexpr int kNameOkX = 218, kNameOkY = 84;
 
 // A project of two webs named `name` (the main window's title shows it), written as UTF-16
 // (data version 16).
@@ -47,7 +45,7 @@ fs::path WriteProject(const fs::path& file, const wchar_t* name) {
 class ProjectRun {
  public:
   ProjectRun(const fs::path& project, const std::string& label)
-      : m_j("DrainWright", {"-classic", project.string()}, Journey::English, label) {
+      : m_j("DrainWright", {"-classic", project.string()}, Journey::English, label, {}, Journey::AccessibilityBus) {
     m_main = m_j.WaitForMainWindow();
   }
   Journey& J() { return m_j; }
@@ -67,16 +65,9 @@ class ProjectRun {
   }
   // The screen read again until the document area is (or is not) empty, or the limit passes.
   bool AreaBecomes(bool empty, const std::string& shotName, std::chrono::milliseconds limit = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
-    do {
-      if (AreaEmpty(m_j.Screenshot()) == empty) {
-        m_j.Screenshot(shotName);
-        return true;
-      }
-      Journey::Settle(300ms);
-    } while (std::chrono::steady_clock::now() < deadline);
+    const bool came = m_j.Until([&] { return AreaEmpty(m_j.Screenshot()) == empty; }, "", limit);
     m_j.Screenshot(shotName);
-    return false;
+    return came;
   }
   // A dialog or message box over the main window (not a tooltip), or none within the limit.
   ShownWindow Box(std::chrono::milliseconds limit) {
@@ -90,16 +81,16 @@ class ProjectRun {
     const ShownWindow select = m_j.WaitForWindow("Select longitudinal layout", 20s);
     if (!select) return false;
     m_j.WaitForQuiet();
-    m_j.Click(select, kSelectAddX, kSelectAddY);
+    if (!m_j.ClickControl("push button", "Add", select.title, 30s)) return false;
     const ShownWindow named = m_j.WaitForWindow("Layout name", 10s);
     if (!named) return false;
     m_j.Focus(named);
     m_j.Type(name);
     m_j.WaitForQuiet();
-    m_j.Click(named, kNameOkX, kNameOkY);
+    if (!m_j.ClickControl("push button", "OK", named.title, 30s)) return false;
     if (!m_j.WaitUntilGone("Layout name", 10s)) return false;
     m_j.WaitForQuiet();
-    m_j.Click(m_j.Refresh(select), kSelectOkX, kSelectOkY);
+    if (!m_j.ClickControl("push button", "OK", select.title, 30s)) return false;
     const bool gone = m_j.WaitUntilGone("Select longitudinal layout", 10s);
     m_j.WaitForQuiet();
     return gone;

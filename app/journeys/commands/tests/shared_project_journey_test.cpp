@@ -27,15 +27,6 @@ std::string BoxText(Journey& j, const ShownWindow& box) {
   return text;
 }
 
-// Answers the box by its button's key and waits until it has gone.
-bool Answer(Journey& j, const ShownWindow& box, const std::string& key) {
-  j.Focus(box);
-  j.Keys(key);
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (j.Refresh(box) && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return !j.Refresh(box);
-}
-
 // Save through its shortcut, until a box answers it: a window that has only just been mapped
 // may not take the keys yet.
 ShownWindow SaveUntilAsked(Journey& j, const ShownWindow& main) {
@@ -53,26 +44,9 @@ bool End(Journey& j) {
   j.Signal(SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   while (j.Alive() && std::chrono::steady_clock::now() < deadline) {
-    if (const ShownWindow box = WaitForBox(j, 2s)) Answer(j, box, "n");
+    if (const ShownWindow box = WaitForBox(j, 2s)) j.Answer(box, "n", 10s);
   }
   return j.WaitForExit(10s);
-}
-
-// Waits until the file exists (or, with `present` false, until it has gone).
-bool WaitForFile(const fs::path& file, bool present, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (fs::exists(file) != present && std::chrono::steady_clock::now() < deadline) Journey::Settle();
-  return fs::exists(file) == present;
-}
-
-// Waits until the file's bytes differ from `before`.
-bool WaitForChange(const fs::path& file, const std::string& before, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(file) && dw::test::ReadWholeFile(file) != before) return true;
-    Journey::Settle();
-  }
-  return false;
 }
 
 TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
@@ -85,7 +59,7 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   Journey first("DrainWright", {plan.string()}, Journey::English, "first");
   const ShownWindow main = dw::test::WaitForOwnMainWindow(first, 180s);
   ASSERT_TRUE(main) << first.Stderr();
-  ASSERT_TRUE(WaitForFile(lock, true, 30s)) << "no lock beside the open project";
+  ASSERT_TRUE(first.WaitForPath(lock, true, 30s)) << "no lock beside the open project";
   EXPECT_NE(dw::test::ReadWholeFile(lock).find(",DrainWright;"), std::string::npos) << dw::test::ReadWholeFile(lock);
 
   // The second instance, read-only: told who holds the project; its Save over the file refused.
@@ -98,14 +72,14 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     EXPECT_NE(text.find("plan.hxx is open in DrainWright ("), std::string::npos) << text;
     EXPECT_NE(text.find("read-only"), std::string::npos) << text;
     EXPECT_NE(text.find("copy"), std::string::npos) << text;
-    ASSERT_TRUE(Answer(second, box, "y"));
+    ASSERT_TRUE(second.Answer(box, "y", 10s));
     const ShownWindow secondMain = dw::test::WaitForOwnMainWindow(second, 60s);
     ASSERT_TRUE(secondMain) << second.WindowTitles();
     const ShownWindow refusal = SaveUntilAsked(second, secondMain);
     ASSERT_TRUE(refusal) << "no word on a read-only save; " << second.WindowTitles();
     const std::string refused = BoxText(second, refusal);
     EXPECT_NE(refused.find("is open read-only and cannot be overwritten"), std::string::npos) << refused;
-    ASSERT_TRUE(Answer(second, refusal, "Return"));
+    ASSERT_TRUE(second.Answer(refusal, "Return", 10s));
     EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
     // Its end leaves the first one's lock.
     EXPECT_TRUE(End(second));
@@ -117,7 +91,7 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     Journey third("DrainWright", {plan.string()}, Journey::English, "third");
     const ShownWindow box = WaitForBox(third, 120s);
     ASSERT_TRUE(box) << third.WindowTitles() << third.Stderr();
-    ASSERT_TRUE(Answer(third, box, "n"));
+    ASSERT_TRUE(third.Answer(box, "n", 10s));
     const ShownWindow thirdMain = dw::test::WaitForOwnMainWindow(third, 60s);
     ASSERT_TRUE(thirdMain) << third.WindowTitles();
     ShownWindow chooser;
@@ -128,18 +102,18 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     }
     ASSERT_TRUE(chooser) << "Save of a copy asked for no name; " << third.WindowTitles();
     const fs::path copy = work / "copy.hxx";
-    // The name typed into the save dialog's name field once it has drawn it.
-    Journey::Settle(2s);
+    // The name typed into the save dialog's name field (it opens with the field focused) once
+    // it has filled.
+    third.WaitForQuiet();
     third.Focus(chooser);
-    third.Click(chooser, chooser.width / 2, 48);
     third.Keys("ctrl+a");
     third.Type(copy.string());
     third.Keys("Return");
-    ASSERT_TRUE(WaitForFile(copy, true, 30s)) << third.WindowTitles();
-    EXPECT_TRUE(WaitForFile(work / ".~lock.copy.hxx#", true, 10s));
+    ASSERT_TRUE(third.WaitForFileWritten(copy, fs::file_time_type::min(), 30s)) << third.WindowTitles();
+    EXPECT_TRUE(third.WaitForPath(work / ".~lock.copy.hxx#", true, 10s));
     EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
     EXPECT_TRUE(End(third));
-    EXPECT_TRUE(WaitForFile(work / ".~lock.copy.hxx#", false, 10s));
+    EXPECT_TRUE(third.WaitForPath(work / ".~lock.copy.hxx#", false, 10s));
   }
 
   // Another program writes the file: the first one's Save asks; No keeps that file.
@@ -150,17 +124,17 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   first.Screenshot("changed");
   const std::string asked = BoxText(first, question);
   EXPECT_NE(asked.find("plan.hxx has been changed by another program since it was read"), std::string::npos) << asked;
-  ASSERT_TRUE(Answer(first, question, "n"));
+  ASSERT_TRUE(first.Answer(question, "n", 10s));
   EXPECT_EQ(theirs, dw::test::ReadWholeFile(plan));
   // Yes saves; the other program's file is the backup.
   question = SaveUntilAsked(first, main);
   ASSERT_TRUE(question) << first.WindowTitles();
-  ASSERT_TRUE(Answer(first, question, "y"));
-  ASSERT_TRUE(WaitForChange(plan, theirs, 30s));
-  EXPECT_TRUE(WaitForFile(work / "plan.bak", true, 10s));
+  ASSERT_TRUE(first.Answer(question, "y", 10s));
+  ASSERT_TRUE(first.WaitForFileChanged(plan, theirs, 30s));
+  EXPECT_TRUE(first.WaitForPath(work / "plan.bak", true, 10s));
   EXPECT_EQ(theirs, dw::test::ReadWholeFile(work / "plan.bak"));
   EXPECT_TRUE(End(first));
-  EXPECT_TRUE(WaitForFile(lock, false, 10s)) << "the lock stayed after the end";
+  EXPECT_TRUE(first.WaitForPath(lock, false, 10s)) << "the lock stayed after the end";
 }
 
 }  // namespace shared_project_journey_test

@@ -103,12 +103,7 @@ class Sweep {
   }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
-    do {
-      if (wanted(m_j.Screenshot())) return true;
-      Journey::Settle(300ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+    return m_j.Until([&] { return wanted(m_j.Screenshot()); }, "", limit);
   }
   // A window over the main one (not a tooltip), within the limit.
   ShownWindow Dialog(std::chrono::milliseconds limit) {

@@ -38,10 +38,11 @@ constexpr int kManholeNumberColumn = 4;
 
 class Entry {
  public:
-  Entry(const std::string& fixture, Journey::Language language, const std::string& label)
+  Entry(const std::string& fixture, Journey::Language language, const std::string& label,
+        Journey::Bus bus = Journey::NoBus)
       : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + label + "_files")),
         m_project(m_dir / fixture),
-        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label) {
+        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label, {}, bus) {
     fs::copy_file(fs::path(DW_TEST_DATA) / fixture, m_project, fs::copy_options::overwrite_existing);
     m_main = m_j.WaitForMainWindow();
   }
@@ -66,25 +67,21 @@ class Entry {
   // The cell of the column in the current row, read again until it shows `want` (a window just
   // opened may take a while on a loaded machine) or the limit passes; the last text read.
   std::string CellOnceItShows(int col, const std::string& want, std::chrono::milliseconds limit = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
     std::string text;
-    do {
-      Column(col);
-      text = Cell();
-      if (text == want) break;
-      Journey::Settle(500ms);
-    } while (std::chrono::steady_clock::now() < deadline);
+    m_j.Until(
+        [&] {
+          Column(col);
+          text = Cell();
+          return text == want;
+        },
+        "", limit);
     return text;
   }
   // The current cell read again until it shows `want` or the limit passes (a loaded machine
   // may take its time over the keys just sent); the last text read.
   std::string CellSettled(const std::string& want, std::chrono::milliseconds limit = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + m_j.StepLimit(limit);
-    std::string text = Cell();
-    while (text != want && std::chrono::steady_clock::now() < deadline) {
-      Journey::Settle(400ms);
-      text = Cell();
-    }
+    std::string text;
+    m_j.Until([&] { return (text = Cell()) == want; }, "", limit);
     return text;
   }
   // To a column of the current row.
@@ -108,10 +105,9 @@ class Entry {
     Press(kSaveAsButton);
     const ShownWindow dialog = Box(20s);
     if (!dialog) return false;
-    // The dialog takes keys once it has drawn its name field.
+    // The dialog opens with its name field focused; it takes keys once it has filled.
     m_j.WaitForQuiet();
     m_j.Focus(dialog);
-    m_j.Click(dialog, dialog.width / 2, 48);
     m_j.Keys("ctrl+a");
     m_j.Type(target.string());
     m_j.Keys("Return");
@@ -443,7 +439,6 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
 // Points inside the project information dialog: the browse button and the edit of the Sanitary
 // flow report format's row, and its OK.
 constexpr int kFormatBrowseX = 544, kFormatEditX = 300, kSanitaryReportRowY = 301;
-constexpr int kInfoOkX = 419, kInfoOkY = 498;
 
 // The toolkit's choosers behind the dialogs' browse buttons, on the X server: Preferences > File
 // Management, the browse button of the support folder opens the folder dialog; the folder chosen
@@ -451,7 +446,7 @@ constexpr int kInfoOkX = 419, kInfoOkY = 498;
 // Info, the browse button of a format row opens the file dialog; the file chosen there fills
 // the row and Save As writes it into the project.
 TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrFile) {
-  Entry e("two_webs.hxf", Journey::English, "browse");
+  Entry e("two_webs.hxf", Journey::English, "browse", Journey::AccessibilityBus);
   Journey& j = e.J();
   ASSERT_TRUE(e.Main()) << j.WindowTitles();
   j.Focus(e.Main());
@@ -461,7 +456,7 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   ASSERT_TRUE(options) << j.WindowTitles();
   j.WaitForQuiet();
   // The File Management tab, then the browse button at the end of the support folder's row.
-  j.Click(options, 270, 26);
+  ASSERT_TRUE(j.ClickControl("page tab", "File Management", options.title, 30s));
   j.WaitForQuiet();
   j.Click(options, 684, 110);
   const ShownWindow chooser =
@@ -470,10 +465,11 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   j.Screenshot("folder_dialog");
   const fs::path chosen = e.Dir() / "my_support";
   fs::create_directories(chosen);
-  Journey::Settle(1s);
+  // The dialog fills its folders first; the typed path then completes.
+  j.WaitForQuiet();
   j.Focus(chooser);
   j.Type(chosen.string() + "/");
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   // Its Open button.
   j.Click(chooser, chooser.width - 50, chooser.height - 24);
   ASSERT_TRUE(j.WaitUntilGone(chooser.title.empty() ? std::string("\x01") : chooser.title, 10s) || !j.Refresh(chooser));
@@ -485,7 +481,7 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   j.WaitForQuiet();
   j.Screenshot("folder_taken");
   // OK: the dialog closes and the program keeps the folder among its settings.
-  j.Click(options, 645, 497);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", options.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone(options.title, 10s)) << j.WindowTitles();
   EXPECT_TRUE(j.Alive()) << j.Stderr();
 
@@ -504,21 +500,21 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   const ShownWindow fileChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
   ASSERT_TRUE(fileChooser) << "no file dialog; windows: " << j.WindowTitles();
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Focus(fileChooser);
   j.Screenshot("file_dialog");
   j.Keys("ctrl+l");
-  Journey::Settle(500ms);
+  j.WaitForQuiet();
   j.Paste(format.string());
   j.Keys("Return");
   ASSERT_TRUE(j.WaitUntilGone(fileChooser.title.empty() ? std::string("\x01") : fileChooser.title, 10s) ||
               !j.Refresh(fileChooser));
-  Journey::Settle(1s);
+  j.WaitForQuiet();
   j.Screenshot("file_taken");
   j.Click(info, kFormatEditX, kSanitaryReportRowY);
   j.Keys("ctrl+a");
   EXPECT_EQ(j.CopiedText(), format.string()) << "the row does not show the chosen file";
-  j.Click(info, kInfoOkX, kInfoOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", info.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Edit Project Information", 10s)) << j.WindowTitles();
   const fs::path saved = e.Dir() / "saved.hxf";
   ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();

@@ -20,11 +20,6 @@ constexpr int kExplorerTreeTop = 340, kExplorerTreeBottom = 432;
 constexpr int kExplorerWebY = 390, kExplorerWebLabelX = 110;
 constexpr int kFirstWebX = 98, kFirstWebY = 191;
 constexpr int kRouteButtonX = 290, kWebInfoButtonX = 225, kButtonY = 66;
-// Inside the Find dialog: its text field, Find and Cancel. Inside New Project: OK.
-constexpr int kFindFieldX = 182, kFindFieldY = 23, kFindButtonX = 324, kFindButtonY = 24, kCancelY = 64;
-constexpr int kNewProjectOkX = 419, kNewProjectOkY = 535;
-// Inside Edit Web Information: OK.
-constexpr int kWebInfoOkX = 299, kWebInfoOkY = 192;
 
 bool SelectionBlue(const wxImage& shot, int x, int y) {
   return shot.GetBlue(x, y) > 180 && shot.GetRed(x, y) < 100 && shot.GetGreen(x, y) < 170;
@@ -34,11 +29,18 @@ class FindRun {
  public:
   FindRun()
       : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/explorer_find_files")),
-        m_j("DrainWright", {"-classic", Copy()}, Journey::English, "explorer_find") {
+        m_j("DrainWright", {"-classic", Copy()}, Journey::English, "explorer_find", {},
+            Journey::AccessibilityBus) {
     m_main = m_j.WaitForMainWindow();
   }
   Journey& J() { return m_j; }
   const ShownWindow& Main() const { return m_main; }
+  // The Find dialog's text field ("Search for:"), clicked.
+  void ClickFindField(const ShownWindow& find) {
+    const dw::test::ShownControl field = m_j.WaitForField("Search for:", find.title, std::chrono::seconds(30));
+    ASSERT_TRUE(field) << "the Find dialog shows no search field; " << m_j.WindowTitles();
+    m_j.Click(field);
+  }
 
   // The lines of the explorer's tree (main-window y) on which the selection's colour shows
   // wider than an item's icon.
@@ -70,12 +72,7 @@ class FindRun {
   }
   // Polls the screen until `wanted` holds or the limit passes.
   bool ScreenUntil(const std::function<bool(const wxImage&)>& wanted, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
-    do {
-      if (wanted(m_j.Screenshot())) return true;
-      Journey::Settle(300ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+    return m_j.Until([&] { return wanted(m_j.Screenshot()); }, "", limit);
   }
 
  private:
@@ -112,9 +109,9 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   const ShownWindow find = j.WaitForWindow("Find", 10s);
   ASSERT_TRUE(find) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(find, kFindFieldX, kFindFieldY);
+  run.ClickFindField(find);
   j.Type("1-2");
-  j.Click(find, kFindButtonX, kFindButtonY);
+  ASSERT_TRUE(j.ClickControl("push button", "Find", find.title, 30s));
   EXPECT_TRUE(run.ScreenUntil(
       [&](const wxImage& shot) {
         const std::vector<int> lines = run.SelectedLines(shot);
@@ -125,10 +122,10 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   j.Screenshot("found");
   EXPECT_EQ(j.Windows().size(), 2u) << "a found item was answered with more: " << j.WindowTitles();
 
-  j.Click(find, kFindFieldX, kFindFieldY);
+  run.ClickFindField(find);
   j.Keys("ctrl+a");
   j.Type("zzz");
-  j.Click(find, kFindButtonX, kFindButtonY);
+  ASSERT_TRUE(j.ClickControl("push button", "Find", find.title, 30s));
   // The program's box says so.
   const ShownWindow end = j.WaitFor(
       [&](const ShownWindow& w) { return w.id != run.Main().id && w.id != find.id && w.title == "DRAIN WRIGHT"; }, 10s);
@@ -136,9 +133,9 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   j.Screenshot("searched_to_end");
   EXPECT_NE(j.MessageBoxText(end).find("Searched to the end."), std::string::npos);
   j.Keys("Return");
-  for (int wait = 0; wait < 50 && j.Refresh(end); ++wait) Journey::Settle(200ms);
+  j.Until([&] { return !j.Refresh(end); }, "", 10s);
   EXPECT_FALSE(j.Refresh(end)) << "the box stayed: " << j.WindowTitles();
-  j.Click(find, kFindButtonX, kCancelY);
+  ASSERT_TRUE(j.ClickControl("push button", "Cancel", find.title, 30s));
   EXPECT_TRUE(j.WaitUntilGone("Find", 10s)) << j.WindowTitles();
 
   // The first web renamed through Edit Web Information is renamed in the explorer (its tree
@@ -157,7 +154,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   // Its first field, the web's name, has the focus with its text selected.
   j.Focus(info);
   j.Type("First web, renamed");
-  j.Click(info, kWebInfoOkX, kWebInfoOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", info.title, 30s));
   EXPECT_TRUE(j.WaitUntilGone("Edit Web Information", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
   EXPECT_NE(j.Refresh(run.Main()).title.find("First web, renamed"), std::string::npos) << j.Refresh(run.Main()).title;
@@ -181,7 +178,7 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   j.WaitForQuiet();
   j.Focus(dialog);
   j.Type("Fresh");
-  j.Click(dialog, kNewProjectOkX, kNewProjectOkY);
+  ASSERT_TRUE(j.ClickControl("push button", "OK", dialog.title, 30s));
   const ShownWindow ask = j.WaitFor([&](const ShownWindow& w) { return w.id != run.Main().id && w.id != dialog.id; }, 15s);
   ASSERT_TRUE(ask) << "the changed project was not asked about: " << j.WindowTitles();
   EXPECT_NE(j.MessageBoxText(ask).find("Save changes to"), std::string::npos);
@@ -211,8 +208,6 @@ constexpr int kButtonY = 66, kWebButtonX = 266, kSpanButtonX = 314, kManholeButt
 constexpr int kFirstWebX = 98, kFirstWebY = 191;
 constexpr int kRootX = 96, kRootY = 368;
 constexpr int kTreeLeft = 4, kTreeRight = 228, kTreeTop = 340, kTreeBottom = 432;
-// Inside the Find dialog: its text field, Find and Cancel.
-constexpr int kFieldX = 182, kFieldY = 23, kFindX = 324, kFindY = 24, kCancelY = 64;
 // The grids' columns: the manhole grid's manhole number, the span grid's length.
 constexpr int kManholeNumberColumn = 4, kSpanLengthColumn = 5;
 // A cell of the span grid's first and second rows; route 1-2 in the route tree of the web view.
@@ -241,10 +236,10 @@ class FollowRun : public FindRun {
     }
     j.WaitForQuiet();
     j.Focus(find);
-    j.Click(find, kFieldX, kFieldY);
+    ClickFindField(find);
     j.Keys("ctrl+a");
     j.Type(text);
-    j.Click(find, kFindX, kFindY);
+    j.ClickControl("push button", "Find", find.title, 30s);
     Found answer = Found::Neither;
     const auto deadline = std::chrono::steady_clock::now() + j.StepLimit(10s);
     while (answer == Found::Neither && std::chrono::steady_clock::now() < deadline) {
@@ -254,7 +249,7 @@ class FollowRun : public FindRun {
         j.Screenshot(shot);
         const bool said = j.MessageBoxText(end).find("Searched to the end.") != std::string::npos;
         j.Keys("Return");
-        for (int wait = 0; wait < 50 && j.Refresh(end); ++wait) Journey::Settle(200ms);
+        j.Until([&] { return !j.Refresh(end); }, "", 10s);
         answer = said ? Found::No : Found::Neither;
         break;
       }
@@ -265,7 +260,7 @@ class FollowRun : public FindRun {
       }
     }
     if (answer == Found::Neither) j.Screenshot(shot + "_no_answer");
-    j.Click(find, kFindX, kCancelY);
+    j.ClickControl("push button", "Cancel", find.title, 30s);
     j.WaitUntilGone("Find", 10s);
     return answer;
   }
@@ -322,7 +317,8 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   const int before = run.RedMarks(j.Screenshot("span_selected"));
   run.TypeInto(kSpanLengthColumn, "0");
   j.Focus(run.Main());
-  Journey::Settle(1s);
+  // The explorer redraws its mark once the grid has taken the value.
+  j.Until([&] { return run.RedMarks(j.Screenshot()) > before + 10; }, "", 10s);
   const int marked = run.RedMarks(j.Screenshot("span_zero"));
   EXPECT_GT(marked, before + 10) << "the explorer does not mark a span whose length was typed as 0";
   run.TypeInto(kSpanLengthColumn, "53.5");
@@ -347,7 +343,7 @@ TEST(ExplorerFollowJourney, ManholeNumbersSpanLengthsAndDeletedRoutesShowInTheEx
   j.Focus(question);
   j.Keys("y");
   EXPECT_TRUE(j.WaitUntilGone(question.title, 10s) || !j.Refresh(question));
-  Journey::Settle(2s);
+  j.WaitForQuiet();
   j.Screenshot("route_deleted");
   const Found gone = run.Find("1-2");
   EXPECT_EQ(gone, Found::No) << "the explorer still lists the deleted route (" << static_cast<int>(gone) << ")";

@@ -103,14 +103,14 @@ class PaneRun {
   // The current cell's text (the grid's Ctrl+C), read again until it shows `want` or the
   // limit passes; the last text read.
   std::string CellOnceItShows(const std::string& want, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + dw::test::Stretched(limit);
     std::string text;
-    do {
-      text = m_j.CopiedText(2s);
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
-      if (text == want) break;
-      Journey::Settle(400ms);
-    } while (std::chrono::steady_clock::now() < deadline);
+    m_j.Until(
+        [&] {
+          text = m_j.CopiedText(2s);
+          while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+          return text == want;
+        },
+        "", limit);
     return text;
   }
   // Chooses the explorer's item at the point (then `keys` in its tree), clicks into the
@@ -204,7 +204,8 @@ TEST(PropertiesJourney, AClickIntoThePaneShowsTheExplorersChoiceAndAWiderPaneIts
     j.Type("0");
     j.Keys("Return");
     j.MoveTo(run.Main(), 800, 300);
-    Journey::Settle(1500ms);
+    // The explorer redraws its mark once the grid has taken the value.
+    j.Until([&] { return run.RedMarks(j.Screenshot()) > marksBefore + 10; }, "", 10s);
     EXPECT_GT(run.RedMarks(j.Screenshot("span_zero")), marksBefore + 10)
         << "the explorer does not mark a span whose length was typed as 0";
     j.Keys("Left");

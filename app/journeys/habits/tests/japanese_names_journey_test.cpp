@@ -118,7 +118,8 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     SCOPED_TRACE(network.label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_save_" + network.label);
     const fs::path project = ProjectIn(dir / kFolder, network.sample, std::string(kName) + ".hxx");
-    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, std::string("save_") + network.label);
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, std::string("save_") + network.label, {},
+              Journey::AccessibilityBus);
     ShownWindow main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(network.web) != std::string::npos; }, 180s);
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 TEST(SectionMenuMouseJourney, RightClickOpensTheMenuAndAClickOnExportOpensItsSubmenu) {
   const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_section_menu");
   const fs::path project = ProjectIn(dir, true, "sample.hxx");
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "section_menu_mouse");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "section_menu_mouse", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   main = CalculatedSectionView(j, main);

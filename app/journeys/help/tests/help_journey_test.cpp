@@ -72,7 +72,7 @@ TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
       while (!fs::exists(record) && j.Alive() && std::chrono::steady_clock::now() < deadline) {
         j.Focus(j.Largest());
         j.Keys("F1");
-        for (int i = 0; i < 20 && !fs::exists(record); ++i) Journey::Settle(150ms);
+        j.WaitForPath(record, true, 3s);
       }
       j.Screenshot("after_f1");
       ASSERT_TRUE(fs::exists(record)) << "F1 started no viewer; windows: " << j.WindowTitles();
@@ -86,7 +86,7 @@ TEST(HelpJourney, F1AndTheHelpMenuOpenTheHelpPageOfTheProgramInItsLanguage) {
         fs::remove(record);
         j.Focus(j.Largest());
         j.Keys(p.menuKeys);
-        for (int i = 0; i < 40 && !fs::exists(record); ++i) Journey::Settle(150ms);
+        j.WaitForPath(record, true, 6s);
         j.Screenshot("after_menu");
         ASSERT_TRUE(fs::exists(record)) << "the Help menu started no viewer; windows: " << j.WindowTitles();
         j.WaitForFileWritten(record, fs::file_time_type::min(), 10s);

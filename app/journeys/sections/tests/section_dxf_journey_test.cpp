@@ -28,7 +28,8 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
   fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
 
-  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English);
+  Journey j("DrainWright", {"-classic", (folder / "profile3.hxx").string()}, Journey::English, "run", {},
+            Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();

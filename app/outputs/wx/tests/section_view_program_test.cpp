@@ -30,6 +30,7 @@
 #include "app/shell/model/app_command_rules.h"
 #include "app/shell/model/ribbon_layout.h"
 #include "test_support/config_home.h"
+#include "test_support/process_quiet.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
@@ -135,7 +136,7 @@ std::optional<wxImage> SettledDrawingArea(Display* display, std::chrono::seconds
   const auto deadline = std::chrono::steady_clock::now() + limit;
   wxImage last;
   while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(500ms);  // two grabs apart: the picture holds still between them
     const wxImage screen = dw::test::ScreenImage(display);
     if (!screen.IsOk()) continue;
     const wxRect area = ViewArea(screen);
@@ -157,7 +158,7 @@ void PressKey(Display* display, KeySym key) {
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
   XFlush(display);
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(300ms);  // a key's pace: the key's work is waited for by the caller
 }
 
 // Focus to the main window, the pointer off it in the screen's corner (it changes no cursor and
@@ -166,7 +167,7 @@ void FocusMainWindow(Display* display, Window main) {
   XTestFakeMotionEvent(display, -1, 1279, 1023, CurrentTime);
   XSetInputFocus(display, main, RevertToPointerRoot, CurrentTime);
   XFlush(display);
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(300ms);  // the focus taken before the key (the caller waits for the key's work)
 }
 
 // Pixels that differ by more than 48 in a channel, as a share of the picture; on too many, the
@@ -302,7 +303,7 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
         continue;
       }
       // The project's start (its tree and first web) comes before the key.
-      std::this_thread::sleep_for(3s);
+      dw::test::WaitForProcessQuiet(pid, 60s);
       FocusMainWindow(display, main);
       PressKey(display, XK_F7);
       confirmation = SettledDrawingArea(display, 60s);
@@ -319,10 +320,11 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
       int width = 0, height = 0;
       FocusMainWindow(display, MainWindow(display, width, height));
       PressKey(display, XK_F7);
-      std::this_thread::sleep_for(3s);
+      dw::test::WaitForProcessQuiet(pid, 60s);
       const wxImage before = dw::test::ScreenImage(display);
       PressKey(display, XK_F7);
-      std::this_thread::sleep_for(5s);
+      // What the key would open (a second view, its tab) stands once the program is quiet again.
+      dw::test::WaitForProcessQuiet(pid, 60s);
       const wxImage after = dw::test::ScreenImage(display);
       after.SaveFile(wxString((dir / "confirmation_again.png").string()), wxBITMAP_TYPE_PNG);
       EXPECT_TRUE(std::equal(before.GetData(), before.GetData() + 3 * before.GetWidth() * before.GetHeight(),

@@ -95,7 +95,7 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
  private:
   CRavidView& m_view;
   std::wstring m_author, m_department;
-  CPoint m_origin;
+  dw::platform::device::CPoint m_origin;
 };
 
 namespace {

@@ -8,10 +8,13 @@
 // page built.
 //
 //   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=8000]
-//   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N]
+//   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>]
 //
 // --kept sets how many pages keep their drawing (the document's default when left out; a number
-// above the page count keeps every page built, as before the page cache). Reports only.
+// above the page count keeps every page built, as before the page cache). --dxf writes, after
+// the walk, the first three pages, the middle one and the last two as DXF through the viewer's
+// output run into the folder, so that two builds' pages can be compared byte for byte (`cmp`).
+// Reports only.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -29,6 +32,8 @@
 #include "keeper/files/project_writer.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/text/codepage.h"
+#include "viewer/model/output_file_sel.h"
+#include "viewer/model/output_runs.h"
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_view_model.h"
 
@@ -75,7 +80,35 @@ int Write(const fs::path& file, int spans) {
   return 0;
 }
 
-int Open(const fs::path& file, int kept) {
+// A few pages as DXF, each written by the viewer's output run of one page.
+bool WriteSamplePages(dw::viewer::CRavidDoc& doc, const fs::path& folder) {
+  namespace vw = dw::viewer;
+  const std::wstring support = fs::path(DW_SUPPORT_DIR).wstring();
+  dw::platform::device::CImageDC outlines(640, 480);
+  vw::CRavidOutputTarget target(doc, {support + L"/header.dxf", support + L"/table.dxf", support + L"/blocks.dxf",
+                                      support + L"/hxsys.ini"},
+                                &outlines);
+  fs::create_directories(folder);
+  const int32_t pages = doc.GetPageCount();
+  for (int32_t page : {1, 2, 3, (pages + 1) / 2, pages - 1, pages}) {
+    if (page < 1 || page > pages) continue;
+    vw::COutputFileSelData choice;
+    choice.kind = vw::kOutputDxf;
+    choice.range = vw::kOutputPageRange;
+    choice.fromPage = page;
+    choice.toPage = page;
+    choice.folder = folder.wstring();
+    choice.baseFileName = L"p" + std::to_wstring(page) + L"_";
+    if (vw::RunViewerOutput(target, choice, L"", {}).failedWrites != 0) {
+      std::fprintf(stderr, "page %d was not written as DXF\n", page);
+      return false;
+    }
+  }
+  std::printf("sample pages written as DXF to %s\n", folder.string().c_str());
+  return true;
+}
+
+int Open(const fs::path& file, int kept, const fs::path& dxf) {
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   dw::viewer::RavidDocContext context;
@@ -124,13 +157,14 @@ int Open(const fs::path& file, int kept) {
   std::printf("peak resident: before the open %.1f MB, after the open %.1f MB, after the walk %.1f MB; now %.1f MB\n",
               before, openPeak, PeakMb(), ResidentMb());
   std::printf("heap in use: after the open %.1f MB, after the walk %.1f MB\n", openHeap, HeapInUseMb());
+  if (!dxf.empty() && !WriteSamplePages(doc, dxf)) return 1;
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path write, open;
+  fs::path write, open, dxf;
   int spans = 8000, kept = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -138,11 +172,12 @@ int main(int argc, char** argv) {
     else if (option.rfind("--open=", 0) == 0) open = option.substr(7);
     else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
     else if (option.rfind("--kept=", 0) == 0) kept = std::atoi(option.c_str() + 7);
+    else if (option.rfind("--dxf=", 0) == 0) dxf = option.substr(6);
     else write.clear(), open.clear(), i = argc;
   }
   if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=8000] | --open=<file.hxx> [--kept=N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=8000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>]\n", argv[0]);
     return 2;
   }
-  return write.empty() ? Open(open, kept) : Write(write, spans);
+  return write.empty() ? Open(open, kept, dxf) : Write(write, spans);
 }

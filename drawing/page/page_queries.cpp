@@ -72,7 +72,8 @@ int CProfileDrawPage::GetMaxGl(const CProfilelayout* row, double* maxGl) {
 struct CProfileDrawPage::RouteListing {
   const CObjectManager* store = nullptr;
   int32_t nextId = 0;
-  dw::solver::CRouteCache cache;
+  // One route cache for every set-up of the run, the band pass's included.
+  std::shared_ptr<dw::solver::CRouteCache> cache = std::make_shared<dw::solver::CRouteCache>();
   std::shared_ptr<CBeltPassCache> passCache;
   struct Gradients {
     bool ok = false;
@@ -94,11 +95,11 @@ CProfileDrawPage::RouteListing& CProfileDrawPage::Listing() {
   return *m_routeListing;
 }
 
-dw::solver::CRouteCache& CProfileDrawPage::SpanCaleCache() { return Listing().cache; }
+dw::solver::CRouteCache& CProfileDrawPage::SpanCaleCache() { return *Listing().cache; }
 
 std::shared_ptr<CBeltPassCache> CProfileDrawPage::PassCache() {
   RouteListing& listing = Listing();
-  if (!listing.passCache) listing.passCache = std::make_shared<CBeltPassCache>(m_store);
+  if (!listing.passCache) listing.passCache = std::make_shared<CBeltPassCache>(m_store, listing.cache);
   return listing.passCache;
 }
 

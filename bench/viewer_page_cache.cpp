@@ -1,5 +1,7 @@
 // The viewer's memory against the pages it has shown: the long web of the page benchmarks (one
-// route, 20 spans a page, thirteen bands) written as a project, then opened by the viewer's
+// route, 20 spans a page, thirteen bands; by default 26,000 spans, 1,300 pages, with five change
+// points a span, a crossing every third span, a lateral every other span and a band text on
+// every span) written as a project, then opened by the viewer's
 // document in a process of its own and paged through with its view, every page drawn into an
 // off-screen image of the screen's size, forward from the first page to the last and back. It
 // prints the pages, the CPU time, the peak resident size, the size after the walk and the heap in
@@ -7,7 +9,7 @@
 // allocator keeps); the page drawings the document keeps follow the pages last shown, not every
 // page built.
 //
-//   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=8000]
+//   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000]
 //   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>]
 //
 // --kept sets how many pages keep their drawing (the document's default when left out; a number
@@ -165,7 +167,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf) {
 
 int main(int argc, char** argv) {
   fs::path write, open, dxf;
-  int spans = 8000, kept = 0;
+  int spans = 26000, kept = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--write=", 0) == 0) write = option.substr(8);
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
     else write.clear(), open.clear(), i = argc;
   }
   if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=8000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>]\n", argv[0]);
     return 2;
   }
   return write.empty() ? Open(open, kept, dxf) : Write(write, spans);

@@ -1,7 +1,5 @@
 #include "viewer/model/ravid_doc.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
@@ -129,17 +127,15 @@ void CRavidDoc::DropOldDrawings() {
   // The oldest first; the page shown stays wherever it stands in the order, and so does the
   // newest (a page just built for output is in use until the next is asked for).
   size_t i = 0;
-  bool released = false;
   while (m_drawn.size() > static_cast<size_t>(m_keptDrawings) && i + 1 < m_drawn.size()) {
     const int32_t page = m_drawn[i];
     if (page == m_currentPage) {
       ++i;
       continue;
     }
-    if (CProfileDrawPage* object = GetPage(page)) object->ReleaseDrawEntArray(), released = true;
+    if (CProfileDrawPage* object = GetPage(page)) object->ReleaseDrawEntArray();
     m_drawn.erase(m_drawn.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  if (released) malloc_trim(0);
 }
 
 bool CRavidDoc::GetPaperSize(int32_t& width, int32_t& height) const {

@@ -1249,6 +1249,8 @@ class CProfileDrawPage {
   std::shared_ptr<RouteListing> m_routeListing;
   RouteListing& Listing();
   dw::solver::CRouteCache& SpanCaleCache();
+  // Gives back the room the web's set-up left in the records it wrote into.
+  void CompactPlacedRecords();
   // The store's answers the band pass and the range-value rows share (see CBeltPassCache).
   std::shared_ptr<CBeltPassCache> PassCache();
   // Between the pages of a run: the shared answers of single spans and manholes are given back

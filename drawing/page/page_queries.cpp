@@ -177,10 +177,26 @@ bool CProfileDrawPage::RegulateWeb(int32_t webId) {
   m_regulatedStore = m_store;
   const bool regulated = m_pProSimEx->WebDataRegulation(m_store, webId);
   m_regulatedNextId = m_store ? m_store->GetNextObjectId() : 0;
+  if (m_store != nullptr) CompactPlacedRecords();
   // The cached span lists came from the relations before.
   m_glch.spanId = m_inters.spanId = m_lateral.spanId = m_vjoint.spanId = 0;
   if (!regulated) ErrOut(194);
   return regulated;
+}
+
+void CProfileDrawPage::CompactPlacedRecords() {
+  // The set-up wrote each change point's, crossing's and lateral's span and distance into it, and
+  // a record's attributes grew by doubling their room to take them: given back here, where the
+  // web's every point has been written, since a page run writes no more into them.
+  dw::RecordPtrList<CGlChange> points;
+  if (m_store->GetGlChangeObjectListAll(points))
+    for (CGlChange* point : points) point->ShrinkSubAttributes();
+  dw::RecordPtrList<CIntPos> crossings;
+  if (m_store->GetIntPosObjectListAll(crossings))
+    for (CIntPos* point : crossings) point->ShrinkSubAttributes();
+  dw::RecordPtrList<CLateral> laterals;
+  if (m_store->GetLateralObjectListAll(laterals))
+    for (CLateral* lateral : laterals) lateral->ShrinkSubAttributes();
 }
 
 bool CProfileDrawPage::get_glchangelist(int32_t routeId, int32_t spanId) {

@@ -186,8 +186,8 @@ bool CProfileDrawPage::RegulateWeb(int32_t webId) {
 
 void CProfileDrawPage::CompactPlacedRecords() {
   // The set-up wrote each change point's, crossing's and lateral's span and distance into it, and
-  // a record's attributes grew by doubling their room to take them: given back here, where the
-  // web's every point has been written, since a page run writes no more into them.
+  // a record's attributes grew by doubling their room to take them: given back here, once the
+  // web's every point has been written (the page run's own placing writes the same values again).
   dw::RecordPtrList<CGlChange> points;
   if (m_store->GetGlChangeObjectListAll(points))
     for (CGlChange* point : points) point->ShrinkSubAttributes();

@@ -10,12 +10,14 @@
 // page built.
 //
 //   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000]
-//   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>]
+//   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]
 //
 // --kept sets how many pages keep their drawing (the document's default when left out; a number
 // above the page count keeps every page built, as before the page cache). --dxf writes, after
 // the walk, the first three pages, the middle one and the last two as DXF through the viewer's
 // output run into the folder, so that two builds' pages can be compared byte for byte (`cmp`).
+// --walk pages through the first N pages only, forward and back (a short walk under a profiler
+// such as valgrind's massif, which takes some twenty times the CPU).
 // Reports only.
 #include <malloc.h>
 #include <sys/resource.h>
@@ -110,7 +112,7 @@ bool WriteSamplePages(dw::viewer::CRavidDoc& doc, const fs::path& folder) {
   return true;
 }
 
-int Open(const fs::path& file, int kept, const fs::path& dxf) {
+int Open(const fs::path& file, int kept, const fs::path& dxf, int walk) {
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   dw::viewer::RavidDocContext context;
@@ -131,7 +133,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf) {
   dw::platform::device::CImageDC memory(1280, 1024);
   dw::viewer::CRavidViewModel view(memory);
   view.SetClientSize(1260, 900);
-  const int32_t pages = doc.GetPageCount();
+  const int32_t pages = walk > 0 && walk < doc.GetPageCount() ? walk : doc.GetPageCount();
   t0 = CpuMs();
   long long entities = 0;
   const auto show = [&](int32_t p) {
@@ -167,7 +169,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf) {
 
 int main(int argc, char** argv) {
   fs::path write, open, dxf;
-  int spans = 26000, kept = 0;
+  int spans = 26000, kept = 0, walk = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--write=", 0) == 0) write = option.substr(8);
@@ -175,11 +177,12 @@ int main(int argc, char** argv) {
     else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
     else if (option.rfind("--kept=", 0) == 0) kept = std::atoi(option.c_str() + 7);
     else if (option.rfind("--dxf=", 0) == 0) dxf = option.substr(6);
+    else if (option.rfind("--walk=", 0) == 0) walk = std::atoi(option.c_str() + 7);
     else write.clear(), open.clear(), i = argc;
   }
   if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]\n", argv[0]);
     return 2;
   }
-  return write.empty() ? Open(open, kept, dxf) : Write(write, spans);
+  return write.empty() ? Open(open, kept, dxf, walk) : Write(write, spans);
 }

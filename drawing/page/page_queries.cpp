@@ -160,10 +160,10 @@ bool CProfileDrawPage::LoadPointCache(PointCache& cache, PointKind kind, int32_t
   cache.spanId = spanId;
   cache.ids.clear();
   switch (kind) {
-    case kGlchange: m_pProSimEx->GetGlchangeSpan(spanId, cache.ids); break;
-    case kInters: m_pProSimEx->GetIntposSpan(spanId, cache.ids); break;
-    case kLateral: m_pProSimEx->GetLateralSpan(spanId, cache.ids); break;
-    case kVjoint: m_pProSimEx->GetVjointSpan(spanId, cache.ids); break;
+    case kGlchange: SetupEngine().GetGlchangeSpan(spanId, cache.ids); break;
+    case kInters: SetupEngine().GetIntposSpan(spanId, cache.ids); break;
+    case kLateral: SetupEngine().GetLateralSpan(spanId, cache.ids); break;
+    case kVjoint: SetupEngine().GetVjointSpan(spanId, cache.ids); break;
   }
   return true;
 }
@@ -175,7 +175,7 @@ bool CProfileDrawPage::RegulateWeb(int32_t webId) {
   // Stored first: a failed regulation is reported once, not at every later list of the web.
   m_regulatedWeb = webId;
   m_regulatedStore = m_store;
-  const bool regulated = m_pProSimEx->WebDataRegulation(m_store, webId);
+  const bool regulated = SetupEngine().WebDataRegulation(m_store, webId);
   m_regulatedNextId = m_store ? m_store->GetNextObjectId() : 0;
   if (m_store != nullptr) CompactPlacedRecords();
   // The cached span lists came from the relations before.

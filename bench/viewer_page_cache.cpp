@@ -1,5 +1,7 @@
 // The viewer's memory against the pages it has shown: the long web of the page benchmarks (one
-// route, 20 spans a page, thirteen bands) written as a project, then opened by the viewer's
+// route, 20 spans a page, thirteen bands; by default 26,000 spans, 1,300 pages, with five change
+// points a span, a crossing every third span, a lateral every other span and a band text on
+// every span) written as a project, then opened by the viewer's
 // document in a process of its own and paged through with its view, every page drawn into an
 // off-screen image of the screen's size, forward from the first page to the last and back. It
 // prints the pages, the CPU time, the peak resident size, the size after the walk and the heap in
@@ -7,11 +9,16 @@
 // allocator keeps); the page drawings the document keeps follow the pages last shown, not every
 // page built.
 //
-//   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=8000]
-//   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N]
+//   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000]
+//   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]
 //
 // --kept sets how many pages keep their drawing (the document's default when left out; a number
-// above the page count keeps every page built, as before the page cache). Reports only.
+// above the page count keeps every page built, as before the page cache). --dxf writes, after
+// the walk, the first three pages, the middle one and the last two as DXF through the viewer's
+// output run into the folder, so that two builds' pages can be compared byte for byte (`cmp`).
+// --walk pages through the first N pages only, forward and back (a short walk under a profiler
+// such as valgrind's massif, which takes some twenty times the CPU).
+// Reports only.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -29,6 +36,8 @@
 #include "keeper/files/project_writer.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/text/codepage.h"
+#include "viewer/model/output_file_sel.h"
+#include "viewer/model/output_runs.h"
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_view_model.h"
 
@@ -75,7 +84,35 @@ int Write(const fs::path& file, int spans) {
   return 0;
 }
 
-int Open(const fs::path& file, int kept) {
+// A few pages as DXF, each written by the viewer's output run of one page.
+bool WriteSamplePages(dw::viewer::CRavidDoc& doc, const fs::path& folder) {
+  namespace vw = dw::viewer;
+  const std::wstring support = fs::path(DW_SUPPORT_DIR).wstring();
+  dw::platform::device::CImageDC outlines(640, 480);
+  vw::CRavidOutputTarget target(doc, {support + L"/header.dxf", support + L"/table.dxf", support + L"/blocks.dxf",
+                                      support + L"/hxsys.ini"},
+                                &outlines);
+  fs::create_directories(folder);
+  const int32_t pages = doc.GetPageCount();
+  for (int32_t page : {1, 2, 3, (pages + 1) / 2, pages - 1, pages}) {
+    if (page < 1 || page > pages) continue;
+    vw::COutputFileSelData choice;
+    choice.kind = vw::kOutputDxf;
+    choice.range = vw::kOutputPageRange;
+    choice.fromPage = page;
+    choice.toPage = page;
+    choice.folder = folder.wstring();
+    choice.baseFileName = L"p" + std::to_wstring(page) + L"_";
+    if (vw::RunViewerOutput(target, choice, L"", {}).failedWrites != 0) {
+      std::fprintf(stderr, "page %d was not written as DXF\n", page);
+      return false;
+    }
+  }
+  std::printf("sample pages written as DXF to %s\n", folder.string().c_str());
+  return true;
+}
+
+int Open(const fs::path& file, int kept, const fs::path& dxf, int walk) {
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   dw::viewer::RavidDocContext context;
@@ -96,7 +133,7 @@ int Open(const fs::path& file, int kept) {
   dw::platform::device::CImageDC memory(1280, 1024);
   dw::viewer::CRavidViewModel view(memory);
   view.SetClientSize(1260, 900);
-  const int32_t pages = doc.GetPageCount();
+  const int32_t pages = walk > 0 && walk < doc.GetPageCount() ? walk : doc.GetPageCount();
   t0 = CpuMs();
   long long entities = 0;
   const auto show = [&](int32_t p) {
@@ -124,25 +161,28 @@ int Open(const fs::path& file, int kept) {
   std::printf("peak resident: before the open %.1f MB, after the open %.1f MB, after the walk %.1f MB; now %.1f MB\n",
               before, openPeak, PeakMb(), ResidentMb());
   std::printf("heap in use: after the open %.1f MB, after the walk %.1f MB\n", openHeap, HeapInUseMb());
+  if (!dxf.empty() && !WriteSamplePages(doc, dxf)) return 1;
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path write, open;
-  int spans = 8000, kept = 0;
+  fs::path write, open, dxf;
+  int spans = 26000, kept = 0, walk = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--write=", 0) == 0) write = option.substr(8);
     else if (option.rfind("--open=", 0) == 0) open = option.substr(7);
     else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
     else if (option.rfind("--kept=", 0) == 0) kept = std::atoi(option.c_str() + 7);
+    else if (option.rfind("--dxf=", 0) == 0) dxf = option.substr(6);
+    else if (option.rfind("--walk=", 0) == 0) walk = std::atoi(option.c_str() + 7);
     else write.clear(), open.clear(), i = argc;
   }
   if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=8000] | --open=<file.hxx> [--kept=N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]\n", argv[0]);
     return 2;
   }
-  return write.empty() ? Open(open, kept) : Write(write, spans);
+  return write.empty() ? Open(open, kept, dxf, walk) : Write(write, spans);
 }

@@ -32,6 +32,8 @@ PACKAGES=(
   libxtst-dev
   # an independent reader and writer of the desktop clipboard for the grid's clipboard tests
   xclip
+  # the keys of Ravid's page walk (tools/ravid-page-memory.sh)
+  xdotool
   # the bytes of a typed clipboard block as another program reads them (grid Copy test)
   xxd
   # independent readers that tests hold our output files against (iconv of the

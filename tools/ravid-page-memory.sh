@@ -66,6 +66,16 @@ for _ in $(seq 1 600); do
 done
 [ -n "$window" ] || { echo "$0: no Ravid window" >&2; kill "$pid"; exit 1; }
 settle
+# A start that failed shows its message box alone (the main program missing beside the viewer,
+# say): the largest window is then that box, not the frame, and nothing would be measured.
+window=$(largest)
+area=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {split($2, d, "x"); print d[1] * d[2]}')
+if [ -z "$area" ] || [ "$area" -lt $((640 * 480)) ]; then
+  echo "$0: the viewer's frame is not shown; the windows:" >&2
+  for w in $(xdotool search --onlyvisible --name '.'); do xdotool getwindowname "$w" >&2; done
+  kill "$pid"
+  exit 1
+fi
 # A message box over the frame (a warning at the open) stops the walk: it is shown, not answered.
 shown=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
 if [ "$shown" -gt 1 ]; then

@@ -16,7 +16,14 @@ bool CBeltPassCache::GlChanges(const CSpan* span, std::vector<CGlChange*>& point
       // A stored span: its route's points are placed once, for every span of the route.
       const auto routeId = static_cast<int32_t>(span->GetRouteId());
       auto [route, listed] = m_routeGlChanges.try_emplace(routeId);
-      if (listed) m_store->GetAllGlChangeObjectArraysOfRoute(routeId, route->second, true, -1);
+      if (listed && m_sharedRoutes) {
+        // The run's route cache lists the route's points already.
+        const std::vector<int32_t>& points =
+            m_sharedRoutes->Ids(*m_store, dw::solver::CRouteCache::Related::kGlChangeOfRoute, routeId);
+        m_store->GetAllGlChangeObjectArraysOfRoute(routeId, route->second, true, -1, &points);
+      } else if (listed) {
+        m_store->GetAllGlChangeObjectArraysOfRoute(routeId, route->second, true, -1);
+      }
       const auto found = route->second.find(id);
       if (found != route->second.end()) at->second.second = found->second;
       at->second.first = !at->second.second.empty();

@@ -21,6 +21,10 @@ class CGlChange;
 class CBeltPassCache {
  public:
   explicit CBeltPassCache(const CObjectManager* store) : m_store(store) {}
+  // Sharing the route cache of a page run, whose other set-ups (pipes, fittings, leaders) place
+  // the same routes' records: a route is then placed once for the run, not once per user.
+  CBeltPassCache(const CObjectManager* store, std::shared_ptr<dw::solver::CRouteCache> routes)
+      : m_store(store), m_sharedRoutes(std::move(routes)) {}
 
   // The span's ground-level change points in distance order; false when it has none.
   bool GlChanges(const class CSpan* span, std::vector<CGlChange*>& points);
@@ -44,11 +48,11 @@ class CBeltPassCache {
   std::map<RouteLengthKey, double>& RouteLengths() { return m_routeLengths; }
   // The route cache the bands' span set-ups share: each route's records placed once per pass
   // (or page run), not once per band and page.
-  dw::solver::CRouteCache& RouteCache() { return m_routeCache; }
+  dw::solver::CRouteCache& RouteCache() { return m_sharedRoutes ? *m_sharedRoutes : m_routeCache; }
   // The span states the depth and cover bands read, set up once per pass (or page run) for
   // every band of it; `store` is the pass's store.
   dw::solver::CSpanStateCache& SpanStates(CObjectManager* store) {
-    if (!m_spanStates) m_spanStates = std::make_unique<dw::solver::CSpanStateCache>(store);
+    if (!m_spanStates) m_spanStates = std::make_unique<dw::solver::CSpanStateCache>(store, RouteCache());
     return *m_spanStates;
   }
   // How many spans the per-span answers above (change points, band texts, span states) are held
@@ -63,6 +67,7 @@ class CBeltPassCache {
  private:
   const CObjectManager* m_store;
   dw::solver::CRouteCache m_routeCache;
+  std::shared_ptr<dw::solver::CRouteCache> m_sharedRoutes;  // used instead of m_routeCache when set
   std::unique_ptr<dw::solver::CSpanStateCache> m_spanStates;
   std::map<const CSpan*, std::pair<bool, std::vector<CGlChange*>>> m_glChanges;
   // The change points of every span of a route, placed once per route.

@@ -25,8 +25,11 @@ std::wstring& SupportPath() {
 
 }  // namespace
 
-CProfileDrawPage::CProfileDrawPage(CObjectManager* store) : m_store(store), m_pProSimEx(std::make_unique<CProSimEx>()) {
-  ReadFormat();
+CProfileDrawPage::CProfileDrawPage(CObjectManager* store) : m_store(store) { ReadFormat(); }
+
+CProSimEx& CProfileDrawPage::SetupEngine() {
+  if (!m_pProSimEx) m_pProSimEx = std::make_unique<CProSimEx>();
+  return *m_pProSimEx;
 }
 
 CProfileDrawPage::~CProfileDrawPage() = default;

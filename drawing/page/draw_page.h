@@ -1213,7 +1213,10 @@ class CProfileDrawPage {
   std::vector<tagEXDRAWLINEDAT> m_arExDrawLineDat;
   std::vector<tagEXDRAWOBIDAT> m_arExDrawObiDat;
   std::wstring m_strWebFName, m_strDrawFName;
+  // Made at the first point list or set-up: a page that only holds a drawing (the viewer's page
+  // of a long web, one for each of its pages) never asks for one.
   std::unique_ptr<CProSimEx> m_pProSimEx;
+  CProSimEx& SetupEngine();
   PointCache m_glch, m_inters, m_lateral, m_vjoint;
   // The web whose relations m_pProSimEx holds for the point lists, the store it came from and
   // that store's next id then. Cleared by every build outside a page run.
@@ -1249,6 +1252,8 @@ class CProfileDrawPage {
   std::shared_ptr<RouteListing> m_routeListing;
   RouteListing& Listing();
   dw::solver::CRouteCache& SpanCaleCache();
+  // Gives back the room the web's set-up left in the records it wrote into.
+  void CompactPlacedRecords();
   // The store's answers the band pass and the range-value rows share (see CBeltPassCache).
   std::shared_ptr<CBeltPassCache> PassCache();
   // Between the pages of a run: the shared answers of single spans and manholes are given back

@@ -72,7 +72,8 @@ int CProfileDrawPage::GetMaxGl(const CProfilelayout* row, double* maxGl) {
 struct CProfileDrawPage::RouteListing {
   const CObjectManager* store = nullptr;
   int32_t nextId = 0;
-  dw::solver::CRouteCache cache;
+  // One route cache for every set-up of the run, the band pass's included.
+  std::shared_ptr<dw::solver::CRouteCache> cache = std::make_shared<dw::solver::CRouteCache>();
   std::shared_ptr<CBeltPassCache> passCache;
   struct Gradients {
     bool ok = false;
@@ -94,11 +95,11 @@ CProfileDrawPage::RouteListing& CProfileDrawPage::Listing() {
   return *m_routeListing;
 }
 
-dw::solver::CRouteCache& CProfileDrawPage::SpanCaleCache() { return Listing().cache; }
+dw::solver::CRouteCache& CProfileDrawPage::SpanCaleCache() { return *Listing().cache; }
 
 std::shared_ptr<CBeltPassCache> CProfileDrawPage::PassCache() {
   RouteListing& listing = Listing();
-  if (!listing.passCache) listing.passCache = std::make_shared<CBeltPassCache>(m_store);
+  if (!listing.passCache) listing.passCache = std::make_shared<CBeltPassCache>(m_store, listing.cache);
   return listing.passCache;
 }
 
@@ -159,10 +160,10 @@ bool CProfileDrawPage::LoadPointCache(PointCache& cache, PointKind kind, int32_t
   cache.spanId = spanId;
   cache.ids.clear();
   switch (kind) {
-    case kGlchange: m_pProSimEx->GetGlchangeSpan(spanId, cache.ids); break;
-    case kInters: m_pProSimEx->GetIntposSpan(spanId, cache.ids); break;
-    case kLateral: m_pProSimEx->GetLateralSpan(spanId, cache.ids); break;
-    case kVjoint: m_pProSimEx->GetVjointSpan(spanId, cache.ids); break;
+    case kGlchange: SetupEngine().GetGlchangeSpan(spanId, cache.ids); break;
+    case kInters: SetupEngine().GetIntposSpan(spanId, cache.ids); break;
+    case kLateral: SetupEngine().GetLateralSpan(spanId, cache.ids); break;
+    case kVjoint: SetupEngine().GetVjointSpan(spanId, cache.ids); break;
   }
   return true;
 }
@@ -174,12 +175,28 @@ bool CProfileDrawPage::RegulateWeb(int32_t webId) {
   // Stored first: a failed regulation is reported once, not at every later list of the web.
   m_regulatedWeb = webId;
   m_regulatedStore = m_store;
-  const bool regulated = m_pProSimEx->WebDataRegulation(m_store, webId);
+  const bool regulated = SetupEngine().WebDataRegulation(m_store, webId);
   m_regulatedNextId = m_store ? m_store->GetNextObjectId() : 0;
+  if (m_store != nullptr) CompactPlacedRecords();
   // The cached span lists came from the relations before.
   m_glch.spanId = m_inters.spanId = m_lateral.spanId = m_vjoint.spanId = 0;
   if (!regulated) ErrOut(194);
   return regulated;
+}
+
+void CProfileDrawPage::CompactPlacedRecords() {
+  // The set-up wrote each change point's, crossing's and lateral's span and distance into it, and
+  // a record's attributes grew by doubling their room to take them: given back here, once the
+  // web's every point has been written (the page run's own placing writes the same values again).
+  dw::RecordPtrList<CGlChange> points;
+  if (m_store->GetGlChangeObjectListAll(points))
+    for (CGlChange* point : points) point->ShrinkSubAttributes();
+  dw::RecordPtrList<CIntPos> crossings;
+  if (m_store->GetIntPosObjectListAll(crossings))
+    for (CIntPos* point : crossings) point->ShrinkSubAttributes();
+  dw::RecordPtrList<CLateral> laterals;
+  if (m_store->GetLateralObjectListAll(laterals))
+    for (CLateral* lateral : laterals) lateral->ShrinkSubAttributes();
 }
 
 bool CProfileDrawPage::get_glchangelist(int32_t routeId, int32_t spanId) {

@@ -158,7 +158,8 @@ bool CObjectManager::GetAllGlChangeObjectArrayFromSpan(const CSpan* span, std::v
 
 bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
                                                        std::unordered_map<int32_t, std::vector<CGlChange*>>& bySpan,
-                                                       bool sorted, int32_t groundLine) const {
+                                                       bool sorted, int32_t groundLine,
+                                                       const std::vector<int32_t>* routePoints) const {
   bySpan.clear();
   if (m_dbGlChange.GetCount() == 0) return false;
   const auto count = static_cast<int32_t>(m_dbSpan.CountReferencing(dw::kSpanRoute, routeId));
@@ -174,7 +175,15 @@ bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
   dw::RecordPtrList<const CSpan> flowOrder;
   const dw::RecordPtrList<const CSpan>* chain = nullptr;
   bool chainListed = false;
-  for (CGlChange* point : m_dbGlChange.Referencing(dw::kOwner, routeId)) {
+  std::vector<CGlChange*> routeOwn;
+  if (routePoints != nullptr) {
+    routeOwn.reserve(routePoints->size());
+    for (int32_t id : *routePoints)
+      if (CGlChange* point = m_dbGlChange.FindObject(id)) routeOwn.push_back(point);
+  } else {
+    routeOwn = m_dbGlChange.Referencing(dw::kOwner, routeId);
+  }
+  for (CGlChange* point : routeOwn) {
     const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
     if ((groundLine == 0 && type == 1) || (groundLine == 1 && type == 0)) continue;
     const int32_t number = point->GetSubAttributeInt(L"glspannum", 0);

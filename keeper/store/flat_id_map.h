@@ -53,18 +53,13 @@ class CFlatIdMap {
     Value value = make();
     uint32_t& place = known != nullptr ? *known : MakePlace(key);  // may throw: nothing is changed but an empty page
     uint32_t index = 0;
-    if (!m_free.empty()) {
-      index = m_free.back();
-      m_free.pop_back();
+    if (m_freeCount != 0) {
+      index = m_freeHead;
+      m_freeHead = static_cast<uint32_t>(m_pool[index].key);
+      --m_freeCount;
       m_pool[index] = PoolSlot{key, true, std::move(value)};
     } else {
-      if (m_pool.size() == m_pool.capacity()) {
-        // The erased places are kept in room reserved with the pool, so an erasure never
-        // allocates.
-        const std::size_t room = m_pool.empty() ? 16 : m_pool.size() * 2;
-        m_free.reserve(room);
-        m_pool.reserve(room);
-      }
+      if (m_pool.size() == m_pool.capacity()) m_pool.reserve(m_pool.empty() ? 16 : m_pool.size() * 2);
       index = static_cast<uint32_t>(m_pool.size());
       m_pool.push_back(PoolSlot{key, true, std::move(value)});
     }
@@ -85,10 +80,14 @@ class CFlatIdMap {
         EmptyPages();
         return true;
       }
+      // The erased slot joins the free slots, linked through its key: an erasure never
+      // allocates, and the pool needs no list of its free slots beside it.
       PoolSlot& slot = m_pool[index];
       slot.value = Value();
       slot.used = false;
-      m_free.push_back(index);
+      slot.key = static_cast<int32_t>(m_freeHead);
+      m_freeHead = index;
+      ++m_freeCount;
       return true;
     }
     return m_far.Size() != 0 && m_far.Erase(key);
@@ -107,16 +106,13 @@ class CFlatIdMap {
     m_far.Clear();
   }
   // Room for `count` ids without growing the pool.
-  void Reserve(std::size_t count) {
-    m_free.reserve(count);
-    m_pool.reserve(count);
-  }
+  void Reserve(std::size_t count) { m_pool.reserve(count); }
   std::size_t Size() const noexcept { return InPages() + m_far.Size(); }
   // How many ids lie outside the pages (in the hashed table beside them).
   std::size_t FarSize() const noexcept { return m_far.Size(); }
   // The map's own heap, for the memory reports of the indexes.
   std::size_t HeapBytes() const noexcept {
-    return (m_directory.capacity() + m_pages.capacity() + m_free.capacity()) * sizeof(uint32_t) +
+    return (m_directory.capacity() + m_pages.capacity()) * sizeof(uint32_t) +
            m_pool.capacity() * sizeof(PoolSlot) + m_far.HeapBytes();
   }
 
@@ -124,13 +120,13 @@ class CFlatIdMap {
   static constexpr int kPageBits = 4;
   static constexpr int64_t kPageIds = int64_t{1} << kPageBits;
   struct PoolSlot {
-    int32_t key = 0;
+    int32_t key = 0;  // a free slot: the next free slot's index (kNoSlot: none)
     bool used = false;
     Value value{};
   };
 
   // The ids in the pages: every pool slot but the free ones.
-  std::size_t InPages() const noexcept { return m_pool.size() - m_free.size(); }
+  std::size_t InPages() const noexcept { return m_pool.size() - m_freeCount; }
 
   static int64_t PageOf(int32_t key) noexcept { return static_cast<int64_t>(key) >> kPageBits; }
   static std::size_t Within(int32_t key) noexcept { return static_cast<std::size_t>(key & (kPageIds - 1)); }
@@ -188,7 +184,8 @@ class CFlatIdMap {
     m_directory.clear();
     m_pages.clear();
     m_pool.clear();
-    m_free.clear();
+    m_freeHead = kNoSlot;
+    m_freeCount = 0;
     m_firstPage = 0;
   }
 
@@ -196,14 +193,18 @@ class CFlatIdMap {
     m_directory = std::vector<uint32_t>();
     m_pages = std::vector<uint32_t>();
     m_pool = std::vector<PoolSlot>();
-    m_free = std::vector<uint32_t>();
+    m_freeHead = kNoSlot;
+    m_freeCount = 0;
     m_firstPage = 0;
   }
 
   std::vector<uint32_t> m_directory;  // the page number + 1 for each 16 ids from m_firstPage on
   std::vector<uint32_t> m_pages;      // 16 places a page
   std::vector<PoolSlot> m_pool;
-  std::vector<uint32_t> m_free;       // erased pool slots, used again first
+  // Erased pool slots, used again first (the last erased first), linked through their keys.
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
+  uint32_t m_freeHead = kNoSlot;
+  std::size_t m_freeCount = 0;
   CHashedIdMap<Value> m_far;          // the ids the directory does not cover
   int64_t m_firstPage = 0;
 };

@@ -876,9 +876,12 @@ class CObjectManager : public dw::CObject {
   // Emptied first: the points GetAllGlChangeObjectArrayFromSpan gives for every stored span of
   // the route (by span id, in the same order, each status written as the span-by-span calls
   // write it), from one pass over the route's points. Spans without a point have no entry.
-  // Whether the route has spans and the store any point.
+  // Whether the route has spans and the store any point. With `routePoints`, the ids of every
+  // point of the route in stored order (GetGlChangeIdList of the route, as a caller's listing
+  // holds them): the points are taken from it, and the points' index by route is not built.
   bool GetAllGlChangeObjectArraysOfRoute(int32_t routeId, std::unordered_map<int32_t, std::vector<CGlChange*>>& bySpan,
-                                         bool sorted, int32_t groundLine) const;
+                                         bool sorted, int32_t groundLine,
+                                         const std::vector<int32_t>* routePoints = nullptr) const;
   bool GetAllGlChangeObjectListFromSpan(const CSpan* span, dw::RecordPtrList<CGlChange>& points,
                                         const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
                                         int32_t groundLine) const;

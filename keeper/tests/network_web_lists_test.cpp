@@ -146,13 +146,20 @@ TEST_F(WebLists, ARoutesPointsAtOnceAreEverySpansPointsWithTheSameFlags) {
       std::vector<int32_t> expectedStatus;
       for (const CGlChange* p : points) expectedStatus.push_back(p->GetStatus());
 
-      for (size_t i = 0; i < points.size(); ++i) points[i]->SetStatus(startStatus[i]);
-      std::unordered_map<int32_t, std::vector<CGlChange*>> bySpan{{0, {}}};
-      ASSERT_TRUE(store.GetAllGlChangeObjectArraysOfRoute(route, bySpan, sorted, groundLine));
-      EXPECT_EQ(expected, bySpan) << "ground line " << groundLine << ", sorted " << sorted;
-      for (size_t i = 0; i < points.size(); ++i)
-        EXPECT_EQ(expectedStatus[i], points[i]->GetStatus())
-            << "point " << i << ", ground line " << groundLine << ", sorted " << sorted;
+      // The route's points read by the store, then given as a caller lists them.
+      dw::IdList listed;
+      ASSERT_TRUE(store.GetGlChangeIdList(route, listed));
+      const std::vector<int32_t> given(listed.begin(), listed.end());
+      for (const std::vector<int32_t>* routePoints : {static_cast<const std::vector<int32_t>*>(nullptr), &given}) {
+        const char* how = routePoints == nullptr ? "read by the store" : "given";
+        for (size_t i = 0; i < points.size(); ++i) points[i]->SetStatus(startStatus[i]);
+        std::unordered_map<int32_t, std::vector<CGlChange*>> bySpan{{0, {}}};
+        ASSERT_TRUE(store.GetAllGlChangeObjectArraysOfRoute(route, bySpan, sorted, groundLine, routePoints));
+        EXPECT_EQ(expected, bySpan) << "ground line " << groundLine << ", sorted " << sorted << ", points " << how;
+        for (size_t i = 0; i < points.size(); ++i)
+          EXPECT_EQ(expectedStatus[i], points[i]->GetStatus())
+              << "point " << i << ", ground line " << groundLine << ", sorted " << sorted << ", points " << how;
+      }
     }
   std::unordered_map<int32_t, std::vector<CGlChange*>> none{{1, {}}};
   EXPECT_FALSE(store.GetAllGlChangeObjectArraysOfRoute(Route(web), none, true, 2)) << "a route without spans";

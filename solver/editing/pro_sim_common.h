@@ -148,9 +148,9 @@ class CProSimCommon {
   const std::list<CPipeObject*>& GetManholeList() const noexcept { return m_manholes; }
   const std::list<std::wstring>& GetMainSectionNames() const noexcept { return m_mainSections; }
   const std::list<std::wstring>& GetSubSectionNames() const noexcept { return m_subSections; }
-  const std::list<CGlChange*>& GetGlChangeList() const noexcept { return m_glChanges; }
-  const std::list<CIntPos*>& GetIntPosList() const noexcept { return m_intPositions; }
-  const std::list<CLateral*>& GetLateralList() const noexcept { return m_laterals; }
+  const std::vector<CGlChange*>& GetGlChangeList() const noexcept { return m_glChanges; }
+  const std::vector<CIntPos*>& GetIntPosList() const noexcept { return m_intPositions; }
+  const std::vector<CLateral*>& GetLateralList() const noexcept { return m_laterals; }
   const std::list<CVjoint*>& GetVjointList() const noexcept { return m_vjoints; }
   const std::list<CAreaInq*>& GetAreaInqList() const noexcept { return m_areaInqs; }
   const std::list<CAreaOutq*>& GetAreaOutqList() const noexcept { return m_areaOutqs; }
@@ -273,9 +273,11 @@ class CProSimCommon {
   std::list<CPipeObject*> m_manholes;
   std::list<std::wstring> m_mainSections;
   std::list<std::wstring> m_subSections;
-  std::list<CGlChange*> m_glChanges;
-  std::list<CIntPos*> m_intPositions;
-  std::list<CLateral*> m_laterals;
+  // The points of a long web are many (five change points a span): held in a row, a pointer each,
+  // where a list paid a node of three pointers and its allocation for every point.
+  std::vector<CGlChange*> m_glChanges;
+  std::vector<CIntPos*> m_intPositions;
+  std::vector<CLateral*> m_laterals;
   std::list<CVjoint*> m_vjoints;
   std::list<CAreaInq*> m_areaInqs;
   std::list<CAreaOutq*> m_areaOutqs;

@@ -20,8 +20,8 @@ namespace {
 
 using dw::solver::RouteSpanKey;
 
-template <class T>
-void IndexBySpan(const std::list<T*>& list, const wchar_t* spanKey, std::unordered_map<int64_t, std::vector<T*>>& out) {
+template <class Records, class T>
+void IndexBySpan(const Records& list, const wchar_t* spanKey, std::unordered_map<int64_t, std::vector<T*>>& out) {
   out.clear();
   for (T* record : list) out[record->GetSubAttributeInt(spanKey, 0)].push_back(record);
 }

@@ -23,6 +23,9 @@ namespace dw::solver {
 class CSpanStateCache {
  public:
   explicit CSpanStateCache(CObjectManager* store);
+  // With the listings of a longer-lived owner (a page run's), which must outlive the cache and
+  // follow the same rules: the states then add no listing of their own.
+  CSpanStateCache(CObjectManager* store, CRouteCache& routes);
   ~CSpanStateCache();
   CSpanStateCache(const CSpanStateCache&) = delete;
   CSpanStateCache& operator=(const CSpanStateCache&) = delete;
@@ -32,7 +35,7 @@ class CSpanStateCache {
   CSpanCale* Get(int32_t spanId);
   // The listings of routes and related records the set-ups share; a question that only needs
   // the web's layout (the span below a span) asks it directly.
-  CRouteCache& Routes() noexcept { return m_routes; }
+  CRouteCache& Routes() noexcept { return *m_pRoutes; }
   // How many set-ups the cache has made, refused ones included.
   int32_t SetUps() const noexcept { return m_nSetUps; }
   // How many spans the cache holds a state (or a refusal) for.
@@ -44,6 +47,7 @@ class CSpanStateCache {
  private:
   CObjectManager* m_pStore;
   CRouteCache m_routes;
+  CRouteCache* m_pRoutes = &m_routes;  // m_routes, or the owner's
   std::unordered_map<int32_t, std::unique_ptr<CSpanCale>> m_states;  // null: refused
   int32_t m_nSetUps = 0;
 };

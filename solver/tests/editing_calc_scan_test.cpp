@@ -327,10 +327,10 @@ struct LoadedIds {
     Add(c.GetAreaInqList()), Add(c.GetAreaOutqList()), Add(c.GetFixInqList()), Add(c.GetMountInqList());
     Add(c.GetOutqList());
   }
-  template <class T>
-  void Add(const std::list<T*>& records) {
+  template <class Records>
+  void Add(const Records& records) {
     lists.emplace_back();
-    for (const T* r : records) lists.back().push_back(static_cast<int32_t>(r->GetObjectId()));
+    for (const auto* r : records) lists.back().push_back(static_cast<int32_t>(r->GetObjectId()));
   }
 };
 

@@ -163,7 +163,8 @@ TEST(RavidContinuingPagesJourney, EveryPageOfTheSampleAndTheGeneratedProjectsIsW
     const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-ravid-" + c.folder);
     const fs::path project = folder / fs::u8path(c.name);
     fs::copy_file(c.source, project, fs::copy_options::overwrite_existing);
-    Journey j("Ravid", {project.string()}, Journey::English, std::string("ravid-pages-") + c.source.stem().string());
+    Journey j("Ravid", {project.string()}, Journey::English, std::string("ravid-pages-") + c.source.stem().string(), {},
+              Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();

@@ -20,7 +20,8 @@
 #include "app/outputs/model/profile_view_model.h"
 #include "app/outputs/model/profile_view_rules.h"
 #include "app/outputs/model/section_export.h"
-#include "app/shell/app_commands.h"
+#include "app/shell/model/app_command_rules.h"
+#include "app/shell/views/section_view_setup.h"
 #include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_base_view.h"
 

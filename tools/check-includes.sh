@@ -12,7 +12,7 @@
 set -u
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-libraries="platform base records keeper entities xsect solver drawing flowtable tabular plotlib intake emit setupext widgets"
+libraries="platform base records keeper entities xsect solver drawing flowtable tabular plotlib intake emit sectionview setupext widgets"
 # The main program's folders that whole groups of rows build on, bottom up.
 app_core="app/document app/sheetbook"
 app_grids="app/grids app/shell/model $app_core"
@@ -46,6 +46,10 @@ declare -A allowed=(
   [flowtable]="flowtable solver xsect keeper records base platform"
   [tabular]="tabular solver xsect keeper records base platform"
   [plotlib]="plotlib base platform"
+  # The longitudinal-section view's rules without a window (the main program, the viewer and the
+  # format editor stand on them): the drawing page, the pen wrappers of the layer rules and the
+  # device only.
+  [sectionview]="sectionview drawing entities solver xsect keeper records base platform"
   # The install extension links only the platform stand-ins.
   [setupext]="setupext platform"
   [widgets]="$libraries wx"
@@ -96,11 +100,8 @@ declare -A allowed=(
   [app/grids/wx]="app/grids/wx $app_views $libraries wx"
   [app/panes/wx]="app/panes/wx app/panes $app_views $libraries wx"
   [app/objectgrids/wx]="app/objectgrids/wx app/objectgrids app/outputdialogs/wx app/outputdialogs $app_views $libraries wx"
-  # The longitudinal-section view's rules without a window (the viewer and the format editor
-  # reuse them): the drawing page, the pen wrappers of the layer rules and the device only.
-  [app/outputs/model]="app/outputs/model drawing entities solver xsect keeper records base platform"
   # Its window, over the program's view bases.
-  [app/outputs/wx]="app/outputs/wx app/outputs/model app/outputdialogs/wx app/outputdialogs $app_views $libraries wx"
+  [app/outputs/wx]="app/outputs/wx sectionview app/outputdialogs/wx app/outputdialogs $app_views $libraries wx"
   [app/calcdialogs/wx]="app/calcdialogs/wx app/calcdialogs/model app/calcdialogs app/macros/wx app/macros app/methods/wx app/methods $app_dialogs $libraries wx"
   [app/exchange/wx]="app/exchange/wx app/exchange/model app/panes/wx app/panes $app_views $libraries wx"
   # The program itself, which alone assembles the areas: the application, its document and
@@ -110,7 +111,7 @@ declare -A allowed=(
   # The headless grid layers' windowed tests show them in the grid control's window.
   [app/grids/tests/gui]="app/grids app/shell/model $app_core platform widgets test_support wx"
   # The section view's output windows are tested with the web frame's printing beside them.
-  [app/outputs/wx/tests/outputs]="app/outputs/wx app/outputs/model app/outputdialogs/wx app/outputdialogs app/panes/wx app/panes $app_views $libraries wx"
+  [app/outputs/wx/tests/outputs]="app/outputs/wx sectionview app/outputdialogs/wx app/outputdialogs app/panes/wx app/panes $app_views $libraries wx"
   # The layout dialogs' library holds the range-data windows as well: its tests open them.
   [app/shelldialogs/tests]="app/shelldialogs app/rangevalues app/rangevalues/model app/autosettings app/autosettings/model $app_shelldialogs $libraries wx"
   # The shell model's tests.
@@ -118,7 +119,7 @@ declare -A allowed=(
   # The tests of the calculation forms hold those of their transfer rules; the document's tests
   # export the section pages of the pages they lay out.
   [app/calcdialogs/tests]="app/calcdialogs/model app/calcdialogs $app_grids $libraries"
-  [app/document/tests]="app/document app/sheetbook app/outputs/model $libraries"
+  [app/document/tests]="app/document app/sheetbook sectionview $libraries"
   # The journeys drive the started program; they include no app/ header of their own.
   [app/journeys]="app/journeys test_support $libraries wx"
   # Files of app/ outside every folder above have no row: a new folder needs one.
@@ -133,7 +134,7 @@ declare -A allowed=(
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
   # section views' shared zoom-and-pan model; it plots through the plot spooling library. Its
   # tests design the networks they draw.
-  [viewer]="viewer app/outputs/model widgets drawing solver plotlib keeper records base platform wx"
+  [viewer]="viewer sectionview widgets drawing solver plotlib keeper records base platform wx"
   # The plot manager links only the plot spooling library and the toolkit (the terminate watch
   # of the widgets is compiled into it from its source); its rules (plotdesk/model) are headless.
   [plotdesk]="plotdesk plotlib base platform widgets/app wx"
@@ -141,20 +142,20 @@ declare -A allowed=(
   [plotdesk/tests/gui]="plotdesk plotlib base platform widgets/tests test_support wx"
   # The format editor: its rules (layouter/model) are headless over the drawing page, the format
   # wrappers and the section views' shared zoom-and-pan model; its windows over the widgets.
-  [layouter]="layouter app/outputs/model widgets drawing entities solver xsect keeper records base platform wx"
+  [layouter]="layouter sectionview widgets drawing entities solver xsect keeper records base platform wx"
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
   # The range-value benchmark measures the range-value editor's grids without windows; the import
   # benchmark the import's steps without their dialogs; the format editor's grid benchmark its window layer.
   # The Auto Setting File and the string-macro settings are measured without their dialogs.
-  [bench]="bench $libraries app/document app/outputs/model app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/calcdialogs/model app/exchange/model app/autosettings/model app/macros switcher/model viewer/model layouter/model layouter/windows conduit/model shaft/model test_support wx"
+  [bench]="bench $libraries app/document sectionview app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/calcdialogs/model app/exchange/model app/autosettings/model app/macros switcher/model viewer/model layouter/model layouter/windows conduit/model shaft/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/outputs/model app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
+headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
 window_subfolders="test_support/gui plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 

@@ -185,7 +185,7 @@ TEST_F(SectionPages, TwoDesignedWebsWrittenPageByPageShowTheProjectsValues) {
 }  // namespace
 }  // namespace dw::doc::test
 
-#include "app/outputs/model/section_export.h"
+#include "sectionview/section_export.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/grids/dialog_grid_column.h"
-#include "app/outputs/model/section_output_strings.h"
+#include "sectionview/section_output_strings.h"
 #include "entities/format/hx_drawpendat.h"
 #include "platform/grid/ug_window.h"
 

@@ -17,7 +17,7 @@
 
 #include "app/document/hx_doc.h"
 #include "app/grids/grid_view_rules.h"
-#include "app/outputs/model/outputs_strings.h"
+#include "sectionview/outputs_strings.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"

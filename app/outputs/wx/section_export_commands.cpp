@@ -1,5 +1,5 @@
 // The section view's file outputs and plotting: the output file dialog (829) or the print
-// dialog chooses, the headless loops of app/outputs/model/section_export drive the page, and
+// dialog chooses, the headless loops of sectionview/section_export drive the page, and
 // the drawing page's writers write it.
 #include <wx/cmndata.h>
 #include <wx/print.h>
@@ -13,8 +13,8 @@
 
 #include "app/document/hx_doc.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
-#include "app/outputs/model/section_output_strings.h"
-#include "app/outputs/model/outputs_strings.h"
+#include "sectionview/section_output_strings.h"
+#include "sectionview/outputs_strings.h"
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/section_printout.h"
 #include "app/outputs/wx/ravid_view.h"

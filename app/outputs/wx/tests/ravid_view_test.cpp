@@ -15,7 +15,7 @@
 
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/view_test_document.h"
-#include "app/outputs/model/outputs_strings.h"
+#include "sectionview/outputs_strings.h"
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/model/app_command_rules.h"

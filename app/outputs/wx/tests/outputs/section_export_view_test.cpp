@@ -21,7 +21,7 @@
 
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/view_test_document.h"
-#include "app/outputs/model/section_output_strings.h"
+#include "sectionview/section_output_strings.h"
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/outputs/wx/section_printout.h"

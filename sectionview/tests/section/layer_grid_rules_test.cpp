@@ -1,7 +1,7 @@
 // The layer settings grid's rules on a pen view of every pen type: the layer colour the first
 // item of a layer gives the rest, edits of layer names, line types and colours, the spin cells'
 // wrapping and refusals, the shading of mixed groups, and the pens' edited marks.
-#include "app/outputs/model/layer_grid_rules.h"
+#include "sectionview/layer_grid_rules.h"
 
 #include <gtest/gtest.h>
 

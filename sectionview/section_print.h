@@ -16,7 +16,7 @@
 //                printable area, from the visible region's left and bottom (truncated)
 #include <cstdint>
 
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 
 namespace dw::outputs {
 

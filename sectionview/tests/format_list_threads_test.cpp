@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/outputs/model/format_list_reader.h"
-#include "app/outputs/model/profile_view_rules.h"
+#include "sectionview/format_list_reader.h"
+#include "sectionview/profile_view_rules.h"
 
 namespace dw::outputs {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/outputs/model/draw_page_source.h"
+#include "sectionview/draw_page_source.h"
 
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"

@@ -1,6 +1,6 @@
 // The section view's export and plot loops on a fake page set: which pages are built, which
 // files are written, when the CAD program starts, what the spooler receives and what is left.
-#include "app/outputs/model/section_export.h"
+#include "sectionview/section_export.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/outputs/model/section_output_strings.h"
+#include "sectionview/section_output_strings.h"
 #include "base/files/path_text.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"

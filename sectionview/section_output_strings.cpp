@@ -1,4 +1,4 @@
-#include "app/outputs/model/section_output_strings.h"
+#include "sectionview/section_output_strings.h"
 
 namespace dw::outputs {
 

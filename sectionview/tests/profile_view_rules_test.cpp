@@ -6,9 +6,9 @@
 #include <fstream>
 #include <thread>
 
-#include "app/outputs/model/format_list_reader.h"
-#include "app/outputs/model/outputs_strings.h"
-#include "app/outputs/model/profile_view_rules.h"
+#include "sectionview/format_list_reader.h"
+#include "sectionview/outputs_strings.h"
+#include "sectionview/profile_view_rules.h"
 #include "base/app/module.h"
 
 namespace dw::outputs {

@@ -3,8 +3,8 @@
 // them.
 #include <vector>
 
-#include "app/outputs/model/profile_view_model.h"
-#include "app/outputs/model/profile_view_rules.h"
+#include "sectionview/profile_view_model.h"
+#include "sectionview/profile_view_rules.h"
 
 class CProfileDrawPage;
 

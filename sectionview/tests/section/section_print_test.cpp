@@ -2,7 +2,7 @@
 // device: the printable area, the by-view ratio and target, the page at half size from the
 // printable corner without backdrop or axis mark, and the backdrop and the window's axis mark
 // printed by view.
-#include "app/outputs/model/section_print.h"
+#include "sectionview/section_print.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 #include "platform/device/cairo_dc.h"
 
 namespace dw::outputs {

@@ -1,4 +1,4 @@
-#include "app/outputs/model/section_print.h"
+#include "sectionview/section_print.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/outputs/model/section_export.h"
+#include "sectionview/section_export.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/outputs/model/section_output_strings.h"
+#include "sectionview/section_output_strings.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/text/codepage.h"

@@ -1,4 +1,4 @@
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/outputs/model/profile_view_rules.h"
+#include "sectionview/profile_view_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/outputs/model/outputs_strings.h"
+#include "sectionview/outputs_strings.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "base/text/natcmp.h"

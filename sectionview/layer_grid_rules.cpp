@@ -1,4 +1,4 @@
-#include "app/outputs/model/layer_grid_rules.h"
+#include "sectionview/layer_grid_rules.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/outputs/model/section_output_strings.h"
+#include "sectionview/section_output_strings.h"
 #include "base/text/format.h"
 #include "entities/format/disp_pen.h"
 #include "entities/format/hx_drawpendat.h"

@@ -1,4 +1,4 @@
-#include "app/outputs/model/format_list_reader.h"
+#include "sectionview/format_list_reader.h"
 
 #include <utility>
 

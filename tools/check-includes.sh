@@ -12,7 +12,7 @@
 set -u
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-libraries="platform base records keeper entities xsect solver drawing flowtable tabular plotlib intake emit sectionview setupext widgets"
+libraries="platform base grid records keeper entities xsect solver drawing flowtable tabular plotlib intake emit sectionview setupext widgets"
 # The main program's folders that whole groups of rows build on, bottom up.
 app_core="app/document app/sheetbook"
 app_grids="app/grids app/shell/model $app_core"
@@ -22,14 +22,16 @@ app_views="app/shell/views $app_frame"
 app_shelldialogs="app/shelldialogs app/outputdialogs/wx app/outputdialogs $app_dialogs"
 declare -A allowed=(
   [platform]="platform"
-  # The grid control is the one platform folder over the toolkit; its model stays headless.
-  [platform/grid]="platform base wx"
-  # Its windowed tests start the toolkit with the widgets' test harness.
-  [platform/grid/tests]="platform base wx widgets/tests"
   # The SXF and BFO writer layers: libraries of their own over the code page conversion.
   [platform/sxf]="platform/sxf platform/text"
   [platform/bfo]="platform/bfo"
   [base]="base platform"
+  # The grid control over wxGrid: its window answers through the base's message box; its model
+  # (grid/model) stays headless over the stand-ins alone.
+  [grid]="grid base platform wx"
+  [grid/model]="grid/model platform"
+  # Its windowed tests start the toolkit with the widgets' test harness.
+  [grid/tests]="grid base platform wx widgets/tests"
   [test_support]="test_support base platform"
   # What only the windowed test programs use: the screen's picture as a toolkit image.
   [test_support/gui]="test_support base platform wx"
@@ -109,7 +111,7 @@ declare -A allowed=(
   # windows.
   [app/program]="app $libraries wx"
   # The headless grid layers' windowed tests show them in the grid control's window.
-  [app/grids/tests/gui]="app/grids app/shell/model $app_core platform widgets test_support wx"
+  [app/grids/tests/gui]="app/grids app/shell/model $app_core grid platform widgets test_support wx"
   # The section view's output windows are tested with the web frame's printing beside them.
   [app/outputs/wx/tests/outputs]="app/outputs/wx sectionview app/outputdialogs/wx app/outputdialogs app/panes/wx app/panes $app_views $libraries wx"
   # The layout dialogs' library holds the range-data windows as well: its tests open them.
@@ -128,13 +130,13 @@ declare -A allowed=(
   [switcher]="switcher widgets intake emit keeper records base platform wx"
   # The pipe-section editor: its rules (conduit/model) and the catalogue grid base it shares with
   # the manhole editor (conduit/gridbase) are headless over the grid control's model.
-  [conduit]="conduit widgets keeper xsect records base platform wx"
+  [conduit]="conduit widgets grid keeper xsect records base platform wx"
   # The manhole editor: its rules (shaft/model) are headless and stand on the catalogue grid base.
-  [shaft]="shaft conduit/gridbase widgets keeper records base platform wx"
+  [shaft]="shaft conduit/gridbase widgets grid keeper records base platform wx"
   # The section viewer: its rules (viewer/model) are headless over the drawing page and the
   # section views' shared zoom-and-pan model; it plots through the plot spooling library. Its
   # tests design the networks they draw.
-  [viewer]="viewer sectionview widgets drawing solver plotlib keeper records base platform wx"
+  [viewer]="viewer sectionview widgets grid drawing solver plotlib keeper records base platform wx"
   # The plot manager links only the plot spooling library and the toolkit (the terminate watch
   # of the widgets is compiled into it from its source); its rules (plotdesk/model) are headless.
   [plotdesk]="plotdesk plotlib base platform widgets/app wx"
@@ -142,7 +144,7 @@ declare -A allowed=(
   [plotdesk/tests/gui]="plotdesk plotlib base platform widgets/tests test_support wx"
   # The format editor: its rules (layouter/model) are headless over the drawing page, the format
   # wrappers and the section views' shared zoom-and-pan model; its windows over the widgets.
-  [layouter]="layouter sectionview widgets drawing entities solver xsect keeper records base platform wx"
+  [layouter]="layouter sectionview widgets grid drawing entities solver xsect keeper records base platform wx"
   # The step review's windows: a library of their own above dwsolver (window_subfolders below).
   [solver/stepreview/wx]="solver xsect keeper records base platform widgets wx"
   # The document benchmark times an open with the progress window's event pump: it starts the toolkit.
@@ -155,7 +157,7 @@ declare -A allowed=(
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/shell/model app/shell/panes app/panes app/document platform/grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
+headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/shell/model app/shell/panes app/panes app/document grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
 window_subfolders="test_support/gui plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 
@@ -211,7 +213,7 @@ for dir in */; do
     # come together), not once per include line.
     if [[ $file != "$previous" ]]; then
       previous=$file
-      # A sub-folder with a row of its own (platform/grid) keeps to that row.
+      # A sub-folder with a row of its own (platform/sxf) keeps to that row.
       row=$folder
       for sub in "${!allowed[@]}"; do
         [[ $sub == */* && $file == "$sub"/* && ${#sub} -gt ${#row} ]] && row=$sub

@@ -8,7 +8,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/shelldialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 using dw::shell::LoadShellDialogString;

@@ -9,7 +9,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/support_file_rules.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 using dw::shell::SupportPathResult;

@@ -13,7 +13,7 @@
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/grids/hx_grid.h"
 #include "base/support/support_file_path.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/dialogs/property_sheet.h"
 
 class wxCheckBox;

@@ -10,7 +10,7 @@
 #include "app/shelldialogs/range_name_dialog.h"
 #include "app/shelldialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::BindLineMoves;
 using dw::dialogs::BindRowCommands;

@@ -17,7 +17,7 @@
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/shelldialogs/grid_dialog_buttons.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 using dw::dialogs::GridButtons;

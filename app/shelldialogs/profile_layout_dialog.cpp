@@ -32,7 +32,7 @@
 #include "drawing/page/draw_page.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "platform/shell/shell.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "records/kinds/record_classes.h"

@@ -12,7 +12,7 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace dw::test {
 

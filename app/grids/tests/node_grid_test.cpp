@@ -16,7 +16,7 @@
 #include "entities/network/hx_route.h"
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "test_support/language_scope.h"
 
 namespace dw::doc::test {

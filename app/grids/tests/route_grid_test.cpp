@@ -8,7 +8,7 @@
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/files/message_box.h"
 #include "entities/network/hx_span.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 namespace {
 

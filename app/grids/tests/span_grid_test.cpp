@@ -8,7 +8,7 @@
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "solver/datalist/datalist_strings.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/grids/setting_grid_strings.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw {
 

@@ -20,7 +20,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/text/format.h"
 #include "entities/network/hx_points.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "base/files/path_text.h"
 #include "test_support/scratch_folder.h"
 

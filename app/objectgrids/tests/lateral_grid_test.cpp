@@ -21,7 +21,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::objectgrids::test {

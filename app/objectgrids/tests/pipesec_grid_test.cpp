@@ -17,8 +17,8 @@
 #include "app/objectgrids/pipesec_grid3.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 #include "test_support/language_scope.h"
 
 namespace dw::objectgrids::test {

@@ -22,7 +22,7 @@
 #include "app/shell/model/ribbon_layout.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/model/ug_cell.h"
+#include "grid/model/ug_cell.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "widgets/app/wx_text.h"
 

@@ -29,7 +29,7 @@
 #include "entities/holder/hx_sheet.h"
 #include "entities/network/hx_project.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 
 namespace dw::outdlg {

@@ -6,7 +6,7 @@
 #include "app/grids/dialog_grid_column.h"
 #include "sectionview/section_output_strings.h"
 #include "entities/format/hx_drawpendat.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using namespace dw::outputs;
 

@@ -13,7 +13,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
 

@@ -27,7 +27,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw {
 

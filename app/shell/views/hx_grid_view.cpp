@@ -11,7 +11,7 @@
 #include "app/shell/model/shell_strings.h"
 #include "base/app/module.h"
 #include "entities/base/hx_object.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CHxGridView, wxView);
 

@@ -11,7 +11,7 @@
 #include "app/grids/zun_grid.h"
 #include "app/shell/model/shell_message.h"
 #include "app/shell/views/hx_base_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 class CShellMessageEvent;
 class wxCommandEvent;

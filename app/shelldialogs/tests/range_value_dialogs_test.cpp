@@ -11,8 +11,8 @@
 #include "app/rangevalues/range_value_dialogs.h"
 #include "app/rangevalues/range_data_windows.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);

@@ -24,7 +24,7 @@
 #include "app/grids/param_grids.h"
 #include "app/grids/route_calc_grid.h"
 #include "app/grids/span_rule_grids.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "base/app/user_interface.h"
 #include "widgets/tests/gui_harness.h"
 

@@ -22,7 +22,7 @@
 #include "app/grids/wx/tests/heading_fit.h"
 #include "entities/section/hx_pipe_parent.h"
 #include "entities/section/hx_section.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"

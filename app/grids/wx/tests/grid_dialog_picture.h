@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/grids/wx/tests/heading_fit.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 inline void ShowGridInPlainDialog(dw::CHxGrid& grid, const std::string& name, wxSize size,

@@ -15,7 +15,7 @@
 #include "app/grids/sheetfig_grid.h"
 #include "app/grids/wx/tests/grid_dialog_picture.h"
 #include "drawing/page/draw_page.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"
 

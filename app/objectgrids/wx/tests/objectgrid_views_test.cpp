@@ -24,7 +24,7 @@
 #include "app/shell/views/hx_base_child_frame.h"
 #include "entities/flow/hx_inflow.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/config_home.h"
 #include "test_support/scratch_folder.h"
 #include "test_support/language_scope.h"

@@ -26,7 +26,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/scratch_folder.h"
 #include "widgets/tests/gui_harness.h"
 

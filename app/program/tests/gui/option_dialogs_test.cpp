@@ -27,7 +27,7 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/controls/browse_edit.h"
 #include "test_support/config_home.h"
 #include "test_support/scratch_folder.h"

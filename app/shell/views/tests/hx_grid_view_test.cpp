@@ -25,7 +25,7 @@
 #include "app/shell/views/hx_base_child_frame.h"
 #include "app/shell/views/hx_grid_view.h"
 #include "entities/network/hx_web.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "widgets/app/sdmv_template.h"

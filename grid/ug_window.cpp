@@ -1,4 +1,4 @@
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 #include <wx/app.h>
 #include <wx/dcclient.h>

@@ -2,7 +2,7 @@
 // and its find dialog's search.
 #include <cwctype>
 
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace dw {
 

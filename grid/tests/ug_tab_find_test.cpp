@@ -2,8 +2,8 @@
 // what the catalogue editors' grids call beside the main program's grids.
 #include <gtest/gtest.h>
 
-#include "platform/grid/model/ug_ctrl.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/model/ug_ctrl.h"
+#include "grid/tests/fake_view.h"
 
 namespace {
 

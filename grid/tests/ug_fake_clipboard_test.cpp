@@ -1,7 +1,7 @@
 // The in-memory clipboard behaves as the desktop's: one owner of the whole contents.
 #include <gtest/gtest.h>
 
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 TEST(UGFakeClipboard, ContentsAreReplacedWhole) {
   dw::CUGFakeClipboard clipboard;

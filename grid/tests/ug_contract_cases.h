@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace dw::test {
 

@@ -1,4 +1,4 @@
-#include "platform/grid/model/ug_mem.h"
+#include "grid/model/ug_mem.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/grid/model/ug_cell.h"
+#include "grid/model/ug_cell.h"
 
 namespace dw {
 

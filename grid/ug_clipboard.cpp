@@ -1,4 +1,4 @@
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>

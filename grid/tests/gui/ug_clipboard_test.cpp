@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/grid/model/ug_ctrl.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/model/ug_ctrl.h"
+#include "grid/ug_clipboard.h"
 #include "widgets/tests/gui_harness.h"
 
 #include <X11/Xatom.h>

@@ -2,9 +2,9 @@
 // model can show (stored cells, headings, sources, widths).
 #include <gtest/gtest.h>
 
-#include "platform/grid/model/ug_ctrl.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/tests/ug_contract_cases.h"
+#include "grid/model/ug_ctrl.h"
+#include "grid/tests/fake_view.h"
+#include "grid/tests/ug_contract_cases.h"
 
 namespace dw::test {
 INSTANTIATE_TYPED_TEST_SUITE_P(Fake, UGContract, FakeUGHost);

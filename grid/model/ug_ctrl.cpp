@@ -1,4 +1,4 @@
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -1,4 +1,4 @@
-#include "platform/grid/model/ug_cell.h"
+#include "grid/model/ug_cell.h"
 
 #include <charconv>
 #include <cmath>

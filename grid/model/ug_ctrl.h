@@ -2,7 +2,7 @@
 // The grid control: sheets, each with its data source, columns and headings, column defaults,
 // the current cell, the selection, editing and sorting, and the callbacks through which a
 // derived grid decides. It holds no window: what is shown goes through an IUGView, which the
-// toolkit adapter (platform/grid/ug_window.h) or a headless fake provides, so every rule here
+// toolkit adapter (grid/ug_window.h) or a headless fake provides, so every rule here
 // runs the same with and without a display.
 #include <cstdint>
 #include <map>
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/grid/model/ug_cell.h"
-#include "platform/grid/model/ug_mem.h"
+#include "grid/model/ug_cell.h"
+#include "grid/model/ug_mem.h"
 
 namespace dw {
 

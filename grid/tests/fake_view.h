@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace dw::test {
 

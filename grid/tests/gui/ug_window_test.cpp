@@ -21,8 +21,8 @@
 
 #include "base/app/module.h"
 
-#include "platform/grid/tests/ug_contract_cases.h"
-#include "platform/grid/ug_window.h"
+#include "grid/tests/ug_contract_cases.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);

@@ -11,7 +11,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace dw {
 

@@ -6,7 +6,7 @@
 namespace dw::drawing {
 namespace {
 
-constexpr int kBeltTypes = 51;
+constexpr int kBeltTypes = 50;
 
 struct BeltRegistryTables {
   std::mutex mutex;
@@ -39,7 +39,6 @@ const std::array<BeltTypeRow, kBeltTypes>& TypeRows() {
     r[43].message = 187;
     r[44].message = 190;
     r[49].drawn = false;
-    r[50].message = 210;
     for (int t : {0, 1, 2, 4, 7, 9, 21, 42}) r[t].ownSecond = true;
     return r;
   }();

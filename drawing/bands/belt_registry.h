@@ -40,7 +40,7 @@ BeltDepFactory FindBeltDepClass(int type);
 // drawer, the first table's entry. Null when none is registered.
 BeltDrawer FindBeltDrawer(BeltTable table, int type);
 
-// The band types 0 to 49 that the table would call a drawer for but that have none registered
+// The band types 0 to 48 that the table would call a drawer for but that have none registered
 // (types 28 to 31 have no drawer in either table and are not listed).
 std::vector<int> UnregisteredBeltDrawers(BeltTable table);
 
@@ -52,7 +52,7 @@ struct BeltTypeRow {
   bool drawn = true;
   bool ownSecond = false;
 };
-// The row of a type 0 to 50; null for any other value.
+// The row of a type 0 to 49; null for any other value.
 const BeltTypeRow* FindBeltTypeRow(int type);
 
 // Registers at load time: a static object in the defining file.

@@ -170,18 +170,6 @@ TEST_F(DrawerFrameTest, NonFiniteScalesAndRevisionsFailTheBandBeforeItDraws) {
   }
 }
 
-using TrialBandTest = DrawerFixtureTest;
-
-TEST_F(TrialBandTest, TheBandLinesStandAtEveryManholeAndNoValueIsWritten) {
-  Band(50, {});
-  BandPage page;
-  ASSERT_TRUE(Draw(page));
-  EXPECT_TRUE(Texts(page).empty());
-  EXPECT_EQ((std::vector<double>{40, 100, 160, 220}), Distinct(LineXs(page, 14, false)));
-  EXPECT_NE(nullptr, dw::drawing::FindBeltDrawer(dw::drawing::BeltTable::Second, 50))
-      << "the second table draws the type with the first table's drawer";
-}
-
 using VacuumBandTest = DrawerFixtureTest;
 
 TEST_F(VacuumBandTest, LiftAtManholesAndLossesInTheMiddleOfTheirSpans) {

@@ -28,7 +28,6 @@ constexpr int32_t kCommandAutoGlChange = 32987;
 constexpr int32_t kCommandRenumberGlChange = 32988;
 constexpr int32_t kCommandDesignParameters = 32882;
 constexpr int32_t kCommandGradeLine = 32843;
-constexpr int32_t kCommandCalculateAgain = 33399;
 
 dw::doc::ICalcDialogs* g_calcWindows = nullptr;
 dw::doc::IRenumberPorts* g_renumberWindows = nullptr;
@@ -97,11 +96,6 @@ const DesignCommand kDesignCommands[] = {
     {kCommandReverseCalculate, CalcWithSpans,
      [](dw::doc::CHxDoc& core) {
        core.CalcProfile(1);
-       core.SetModifiedFlag();
-     }},
-    {kCommandCalculateAgain, CalcWithSpans,
-     [](dw::doc::CHxDoc& core) {
-       core.CalcProfile(0);
        core.SetModifiedFlag();
      }},
     {kCommandSteppedJunction, CalcWithSpans, [](dw::doc::CHxDoc& core) { core.SetSteppedJunction(); }},

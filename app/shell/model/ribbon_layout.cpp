@@ -169,7 +169,6 @@ B 32842 Calculation
 B 32882 Parameters
 B 32843 Hydraulic Gradeline
 B 32844 Pipe Bottom Inverse Calculation
-B 33399 Calculate Again
 P Assist
 B 32816 Change Route Number
 B 32817 Change Manhole Number
@@ -595,7 +594,6 @@ constexpr const wchar_t* kJapanese[][2] = {
     {L"Figure Data", L"図形データ"},
     {L"Hydraulic Gradeline", L"動水勾配線"},
     {L"Pipe Bottom Inverse Calculation", L"管底逆算"},
-    {L"Calculate Again", L"再計算"},
     {L"Assist", L"補助"},
     {L"Change Route Number", L"路線番号の変更"},
     {L"Change Manhole Number", L"マンホール番号の変更"},

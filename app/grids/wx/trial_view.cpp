@@ -1,0 +1,3 @@
+#include "app/grids/wx/trial_view.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CTrialView, CHxBaseView);

@@ -21,7 +21,6 @@ const std::vector<TemplatePair>& TemplatePairs() {
       {32788, "CNoWebChildFrame", "CRatiosetView"},
       {32826, "CRavidFrame", "CRavidView"},
       {32845, "CRavidFrame", "CRavidView"},
-      {33398, "CChildFrame", "CTrialView"},
   };
   return pairs;
 }

@@ -273,7 +273,7 @@ TEST(DocumentServices, WebTestsFollowDocumentAndTreeSelection) {
 }
 
 TEST(TemplatePairs, OnlyPairsWhoseClassesExistAreRegistered) {
-  EXPECT_EQ(TemplatePairs().size(), 16u);
+  EXPECT_EQ(TemplatePairs().size(), 15u);
   EXPECT_EQ(TemplatePairs().front().commandId, 32794);
   EXPECT_TRUE(AvailableTemplatePairs([](const char*) { return false; }).empty());
   const auto some = AvailableTemplatePairs([](const char* name) {

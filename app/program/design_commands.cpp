@@ -84,7 +84,7 @@ struct DesignCommand {
 
 bool CalcWithSpans() { return g_calcWindows != nullptr && WebWithSpansSelected(); }
 
-// Each command as its Part gives it: the calculations mark the document modified whatever the
+// Each command as the program defines it: the calculations mark the document modified whatever the
 // outcome; route numbers only when the dialog was confirmed; the stepped junction and the
 // extra numbers mark it themselves; manholes and change points whatever the answer.
 const DesignCommand kDesignCommands[] = {

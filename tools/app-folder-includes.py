@@ -3,7 +3,7 @@
 
 Usage: app-folder-includes.py [--folders] [root]
 
-By default each folder of app/ with code (app/grids, app/grids/wx, ...) is one node; with
+By default each folder of app/ with code (app/dialogs, app/dialogs/wx, ...) is one node; with
 --folders the top folders (app/grids with its sub-folders) are. Tests are left out: they are
 held by tools/check-includes.sh. Prints the number of includes between nodes and each cycle
 with the includes along it; exits 1 when there is a cycle.

@@ -58,7 +58,7 @@ declare -A allowed=(
   # The main program, bottom up: each folder of app/ may include the libraries and the app/
   # folders below it, never one above it; the check below fails on a cycle among these rows.
   # A folder named in a row lets in its sub-folders only where they have no row of their own:
-  # app/grids does not let in app/grids/wx.
+  # app/dialogs does not let in app/dialogs/wx.
   # The laid-out workbooks and the project document's headless core.
   [app/sheetbook]="app/sheetbook $libraries"
   [app/document]="app/document app/sheetbook $libraries"
@@ -99,7 +99,7 @@ declare -A allowed=(
   [app/autosettings]="app/autosettings app/autosettings/model $app_shelldialogs $libraries wx"
   [app/rangevalues]="app/rangevalues app/rangevalues/model app/autosettings app/autosettings/model $app_shelldialogs $libraries wx"
   # The areas' windows over the view bases.
-  [app/grids/wx]="app/grids/wx $app_views $libraries wx"
+  [app/gridviews]="app/gridviews $app_views $libraries wx"
   [app/panes/wx]="app/panes/wx app/panes $app_views $libraries wx"
   [app/objectgrids/wx]="app/objectgrids/wx app/objectgrids app/outputdialogs/wx app/outputdialogs $app_views $libraries wx"
   # Its window, over the program's view bases.
@@ -159,7 +159,7 @@ skipped=" build cmake docs support tools "
 # display): no toolkit header there.
 headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/shell/model app/shell/panes app/panes app/document grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="test_support/gui plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/grids/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
+window_subfolders="test_support/gui plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 
 status=0
 report() {
@@ -245,8 +245,8 @@ for dir in */; do
     target=${BASH_REMATCH[1]}
     [[ $target == */* ]] || continue  # beside the file
     # The row the included header belongs to: a prefix lets in a sub-folder of its folder that
-    # has a row of its own only when the sub-folder is named as well (app/grids/wx is above
-    # app/grids).
+    # has a row of its own only when the sub-folder is named as well (app/dialogs/wx is above
+    # app/dialogs).
     own=$(row_of "$target")
     ok=0
     # The main program's tests share their fixtures across its folders.

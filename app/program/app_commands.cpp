@@ -6,7 +6,7 @@
 #include <wx/docview.h>
 
 #include "app/document/hx_doc.h"
-#include "app/grids/wx/data_entry_frames.h"
+#include "app/gridviews/data_entry_frames.h"
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/panes/wx/windows_dialog.h"

@@ -10,7 +10,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/exchange/wx/import_windows.h"
-#include "app/grids/wx/spdxfin_list_dialog.h"
+#include "app/gridviews/spdxfin_list_dialog.h"
 #include "app/outputdialogs/wx/flow_report_dialogs.h"
 #include "app/outputdialogs/wx/multiple_output_dialog.h"
 #include "app/outputdialogs/wx/output_digits_dialogs.h"

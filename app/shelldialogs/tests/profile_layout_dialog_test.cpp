@@ -11,7 +11,7 @@
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_layout_grid.h"
-#include "app/grids/wx/tests/heading_fit.h"
+#include "app/gridviews/tests/heading_fit.h"
 #include "app/shelldialogs/layout_windows.h"
 #include "app/shelldialogs/profile_layout_dialog.h"
 #include "app/shell/model/hx_settings.h"

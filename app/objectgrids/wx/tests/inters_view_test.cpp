@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/heading_fit.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/heading_fit.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/inters_grid.h"
 #include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/objectgrid_views.h"

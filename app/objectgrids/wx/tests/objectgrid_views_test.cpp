@@ -16,7 +16,7 @@
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"

@@ -9,7 +9,7 @@
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/data_grid_strings.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/objectgrids/wx/pipesec_select_dialog.h"
 #include "app/objectgrids/wx/pipesec_view.h"

@@ -14,8 +14,8 @@
 
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/heading_fit.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/heading_fit.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/objectgrids/wx/pipesec_dialogs.h"
 #include "app/objectgrids/wx/pipesec_view.h"

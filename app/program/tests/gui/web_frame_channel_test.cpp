@@ -13,7 +13,7 @@
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/route_grid.h"
-#include "app/grids/wx/net_grid_views.h"
+#include "app/gridviews/net_grid_views.h"
 #include "app/panes/wx/web_frame.h"
 #include "app/panes/wx/web_frame_view.h"
 #include "app/shell/frame/main_frame.h"

@@ -12,7 +12,7 @@
 #include <wx/ribbon/buttonbar.h>
 
 #include "app/grids/data_entry_commands.h"
-#include "app/grids/wx/data_entry_frames.h"
+#include "app/gridviews/data_entry_frames.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/child_frame.h"
 #include "app/program/hx_doc_manager.h"

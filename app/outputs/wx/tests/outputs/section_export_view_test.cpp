@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "sectionview/section_output_strings.h"
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/ravid_view.h"

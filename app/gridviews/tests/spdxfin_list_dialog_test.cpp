@@ -3,7 +3,7 @@
 // is mended, the edits handed back into the caller's list, a cancelled run that leaves the
 // caller's entries as they were (rows made in it are freed, which the leak checker watches),
 // and pictures in both languages that cut no label or heading.
-#include "app/grids/wx/spdxfin_list_dialog.h"
+#include "app/gridviews/spdxfin_list_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/toolbar.h>
@@ -14,7 +14,7 @@
 
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/heading_fit.h"
+#include "app/gridviews/tests/heading_fit.h"
 #include "base/app/user_interface.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"

@@ -1,4 +1,4 @@
-#include "app/grids/wx/spdxfin_list_dialog.h"
+#include "app/gridviews/spdxfin_list_dialog.h"
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>

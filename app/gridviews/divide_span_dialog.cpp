@@ -1,4 +1,4 @@
-#include "app/grids/wx/divide_span_dialog.h"
+#include "app/gridviews/divide_span_dialog.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>

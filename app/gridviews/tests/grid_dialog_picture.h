@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/grids/wx/tests/heading_fit.h"
+#include "app/gridviews/tests/heading_fit.h"
 #include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 

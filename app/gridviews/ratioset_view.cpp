@@ -1,4 +1,4 @@
-#include "app/grids/wx/ratioset_view.h"
+#include "app/gridviews/ratioset_view.h"
 
 #include <wx/docview.h>
 

@@ -1,4 +1,4 @@
-#include "app/grids/wx/node_views.h"
+#include "app/gridviews/node_views.h"
 
 #include <memory>
 #include <utility>

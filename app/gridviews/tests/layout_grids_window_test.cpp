@@ -13,7 +13,7 @@
 #include "app/grids/profile_layout_grid.h"
 #include "app/grids/sect_group_grid.h"
 #include "app/grids/sheetfig_grid.h"
-#include "app/grids/wx/tests/grid_dialog_picture.h"
+#include "app/gridviews/tests/grid_dialog_picture.h"
 #include "drawing/page/draw_page.h"
 #include "grid/ug_window.h"
 #include "test_support/language_scope.h"

@@ -1,4 +1,4 @@
-#include "app/grids/wx/net_grid_views.h"
+#include "app/gridviews/net_grid_views.h"
 
 #include <wx/docview.h>
 
@@ -9,7 +9,7 @@
 #include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
-#include "app/grids/wx/divide_span_dialog.h"
+#include "app/gridviews/divide_span_dialog.h"
 #include "app/shell/frame/child_frame.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/shell_events.h"

@@ -1,4 +1,4 @@
-#include "app/grids/wx/data_entry_frames.h"
+#include "app/gridviews/data_entry_frames.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/event.h>

@@ -17,8 +17,8 @@ libraries="platform base grid records keeper entities xsect solver drawing flowt
 app_core="app/document app/sheetbook"
 app_grids="app/grids app/shell/model $app_core"
 app_dialogs="app/dialogs/wx app/dialogs $app_grids"
-app_frame="app/shell/frame app/shell/panes/wx app/shell/panes $app_dialogs"
-app_views="app/shell/views $app_frame"
+app_frame="app/workbench/frame app/workbench/panes/wx app/workbench/panes $app_dialogs"
+app_views="app/workbench/views $app_frame"
 app_shelldialogs="app/shelldialogs app/outputdialogs/wx app/outputdialogs $app_dialogs"
 declare -A allowed=(
   [platform]="platform"
@@ -71,7 +71,7 @@ declare -A allowed=(
   [app/outputdialogs]="app/outputdialogs $app_core $libraries"
   [app/calcdialogs]="app/calcdialogs $app_core $libraries"
   # The project explorer's and properties pane's rules.
-  [app/shell/panes]="app/shell/panes app/shell/model $app_core $libraries"
+  [app/workbench/panes]="app/workbench/panes app/shell/model $app_core $libraries"
   # The grid base and the data grids over the grid control, headless.
   [app/grids]="app/grids app/shell/model $app_core $libraries"
   # The areas' headless rules over the grid base.
@@ -87,10 +87,10 @@ declare -A allowed=(
   [app/macros/wx]="app/macros/wx app/macros $app_dialogs $libraries wx"
   [app/methods/wx]="app/methods/wx app/methods $app_dialogs $libraries wx"
   [app/outputdialogs/wx]="app/outputdialogs/wx app/outputdialogs $app_dialogs $libraries wx"
-  [app/shell/panes/wx]="app/shell/panes/wx app/shell/panes $app_dialogs $libraries wx"
+  [app/workbench/panes/wx]="app/workbench/panes/wx app/workbench/panes $app_dialogs $libraries wx"
   # The shell's frame (it docks the panes) and the view bases over it.
-  [app/shell/frame]="app/shell/frame app/shell/panes/wx app/shell/panes $app_dialogs $libraries wx"
-  [app/shell/views]="app/shell/views $app_frame $libraries wx"
+  [app/workbench/frame]="app/workbench/frame app/workbench/panes/wx app/workbench/panes $app_dialogs $libraries wx"
+  [app/workbench/views]="app/workbench/views $app_frame $libraries wx"
   # The layout, print and range-name dialogs over the dialog and output-dialog bases; the range
   # data's automatic settings and range-value editor over them (one library, dwshelldialogs).
   [app/shelldialogs]="app/shelldialogs app/outputdialogs/wx app/outputdialogs $app_dialogs $libraries wx"
@@ -151,15 +151,15 @@ declare -A allowed=(
   # The range-value benchmark measures the range-value editor's grids without windows; the import
   # benchmark the import's steps without their dialogs; the format editor's grid benchmark its window layer.
   # The Auto Setting File and the string-macro settings are measured without their dialogs.
-  [bench]="bench $libraries app/document sectionview app/grids app/shell/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/calcdialogs/model app/exchange/model app/autosettings/model app/macros switcher/model viewer/model layouter/model layouter/windows conduit/model shaft/model test_support wx"
+  [bench]="bench $libraries app/document sectionview app/grids app/workbench/panes app/panes app/rangevalues/model app/objectgrids app/methods app/calcdialogs app/calcdialogs/model app/exchange/model app/autosettings/model app/macros switcher/model viewer/model layouter/model layouter/windows conduit/model shaft/model test_support wx"
 )
 # Folders that hold no code of the suite.
 skipped=" build cmake docs support tools "
 # Sub-folders of a window-layer folder that stay headless (their rules are tested without a
 # display): no toolkit header there.
-headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/shell/model app/shell/panes app/panes app/document grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
+headless_subfolders="viewer/model plotdesk/model layouter/model app/macros app/shell/model app/workbench/panes app/panes app/document grid/model app/grids switcher/model app/dialogs app/objectgrids app/methods app/calcdialogs app/rangevalues/model app/autosettings/model app/exchange/model conduit/model conduit/gridbase shaft/model"
 # Sub-folders of a headless folder that are window libraries of their own, with their own row.
-window_subfolders="test_support/gui plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/shell/panes/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
+window_subfolders="test_support/gui plotdesk/tests/gui app/macros/wx app/outputs/wx solver/stepreview/wx app/grids/tests/gui app/dialogs/wx app/workbench/panes/wx app/methods/wx app/objectgrids/wx app/calcdialogs/wx app/panes/wx"
 
 status=0
 report() {

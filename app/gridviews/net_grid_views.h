@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/grids/net_grid.h"
-#include "app/shell/views/hx_grid_view.h"
+#include "app/workbench/views/hx_grid_view.h"
 
 namespace dw {
 class CRouteGrid;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/shell/model/grid_column_setting.h"
-#include "app/shell/views/hx_grid_view.h"
+#include "app/workbench/views/hx_grid_view.h"
 
 namespace dw {
 class CNodeGrid;

@@ -6,7 +6,7 @@
 
 #include "app/grids/ratioset_grid.h"
 #include "app/grids/setting_grid_strings.h"
-#include "app/shell/views/hx_base_view.h"
+#include "app/workbench/views/hx_base_view.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRatiosetView, CHxGridView);
 

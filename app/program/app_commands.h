@@ -10,7 +10,7 @@
 #include <set>
 
 #include "app/shell/model/app_command_rules.h"
-#include "app/shell/views/section_view_setup.h"
+#include "app/workbench/views/section_view_setup.h"
 
 namespace dw::shell {
 class CObDefaultProject;

@@ -6,7 +6,7 @@
 #include "app/document/hx_doc.h"
 #include "app/panes/wx/web_frame.h"
 #include "app/panes/wx/web_frame_view.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/app_command_rules.h"
 #include "app/shell/model/command_line.h"

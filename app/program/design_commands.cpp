@@ -10,7 +10,7 @@
 #include "app/panes/wx/web_dialogs.h"
 #include "app/shell/model/ob_default_project.h"
 #include "keeper/files/ob_def_manager.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "keeper/store/object_manager.h"

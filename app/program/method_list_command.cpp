@@ -2,7 +2,7 @@
 
 #include "app/document/hx_doc.h"
 #include "app/methods/wx/calc_list_dialog.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/program/hx_app.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/shell_services.h"

@@ -4,7 +4,7 @@
 
 #include "app/document/hx_doc.h"
 #include "app/program/display_items_dialog.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/program/hx_app.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/app_command_rules.h"

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "app/document/tests/network_fixture.h"
-#include "app/shell/frame/main_frame.h"
-#include "app/shell/frame/shell_events.h"
+#include "app/workbench/frame/main_frame.h"
+#include "app/workbench/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
-#include "app/shell/views/hx_base_child_frame.h"
-#include "app/shell/views/hx_base_view.h"
+#include "app/workbench/views/hx_base_child_frame.h"
+#include "app/workbench/views/hx_base_view.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/app/module.h"
 #include "test_support/config_home.h"

@@ -10,8 +10,8 @@
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/pipesec_view.h"
-#include "app/shell/frame/frame_panes.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/frame_panes.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAreaView, CHxGridView);

@@ -18,7 +18,7 @@
 #include "app/document/hx_doc.h"
 #include "app/grids/grid_view_rules.h"
 #include "sectionview/outputs_strings.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/files/path_text.h"

@@ -21,9 +21,9 @@
 #include "sectionview/profile_view_rules.h"
 #include "sectionview/section_export.h"
 #include "app/shell/model/app_command_rules.h"
-#include "app/shell/views/section_view_setup.h"
-#include "app/shell/views/hx_base_child_frame.h"
-#include "app/shell/views/hx_base_view.h"
+#include "app/workbench/views/section_view_setup.h"
+#include "app/workbench/views/hx_base_child_frame.h"
+#include "app/workbench/views/hx_base_view.h"
 
 class wxChoice;
 class wxPrintData;

@@ -19,7 +19,7 @@
 #include "app/objectgrids/lateral_grid.h"
 #include "app/objectgrids/wx/gllateral_views.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/tests/gui_harness.h"

@@ -15,7 +15,7 @@
 #include "app/objectgrids/inters_grid.h"
 #include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"

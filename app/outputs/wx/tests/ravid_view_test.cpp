@@ -19,7 +19,7 @@
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/model/app_command_rules.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
 #include "base/support/support_path_param.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"

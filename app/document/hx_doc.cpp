@@ -13,6 +13,7 @@
 #include <vector>
 #include <stdexcept>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_file_system.h"
 #include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
@@ -207,7 +208,10 @@ void RemoveIfEmpty(const std::wstring& file) {
 }  // namespace
 
 CHxDoc::CHxDoc(IDocSettings& settings, IDocWindow* window, Clock clock)
-    : m_settings(settings), m_pWindow(window), m_clock(clock ? std::move(clock) : Clock(SystemClock)) {}
+    : m_settings(settings),
+      m_pWindow(window),
+      m_clock(clock ? std::move(clock) : Clock(SystemClock)),
+      m_catalogues(std::make_unique<CDocCatalogues>(*this)) {}
 
 CHxDoc::~CHxDoc() {
   if (m_pAutoSaveRun != nullptr) {

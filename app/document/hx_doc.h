@@ -123,6 +123,7 @@ struct _DIVUNIINFO;
 namespace dw::doc {
 
 class INodeEditDialogs;  // node_edit_ports.h
+class CDocCatalogues;    // doc_catalogues.h
 
 // The frame/view ids of the template that OnNewDocument dispatches on.
 enum : int32_t { kProjectFrameFull = 101, kProjectFrameSlave = 113, kWebFrame = 32794 };
@@ -158,6 +159,10 @@ class CHxDoc {
   virtual ~CHxDoc();
   CHxDoc(const CHxDoc&) = delete;
   CHxDoc& operator=(const CHxDoc&) = delete;
+
+  // ---- the areas of the project, each over the document's store ----
+  CDocCatalogues& Catalogues() noexcept { return *m_catalogues; }
+  const CDocCatalogues& Catalogues() const noexcept { return *m_catalogues; }
 
   // ---- lifecycle ----
   void DeleteContents();
@@ -317,8 +322,6 @@ class CHxDoc {
   bool FindSpanAtDistance(int32_t routeId, int32_t direction, int32_t* spanId,
                           const RecordPtrList<const CSpan>* spans, double distance) const;
   int32_t LocateOnRoute(double distance, int32_t routeId, int32_t spanNumber, double& offset) const;
-  CPipeSection* GetSectionKindObject(int32_t id, int32_t shapeKind) const;
-  bool FindSectionRecord(const std::wstring& name, CSection** section, CPipeSection** record, int32_t* kind) const;
   bool GetAreaSetListOfSpan(int32_t spanId, RecordPtrList<CAreaSet>& sets) const;
   bool GetAreaSetListOfRoute(int32_t routeId, RecordPtrList<CAreaSet>& sets, bool all) const;
   bool GetAreaSetListOfWeb(int32_t webId, RecordPtrList<CAreaSet>& sets, bool all) const;
@@ -390,8 +393,6 @@ class CHxDoc {
   CRoute* CreateRoute(const void* sender, const CHxRoute& route, CSpan*& firstSpan, bool announce, bool shiftOrder);
   // The wrapper's upper-node field names the span after which the new span goes.
   CSpan* CreateSpan(const void* sender, const CHxSpan& span);
-  bool CreateSection(const CHxSection& section, int32_t& id);
-  bool CreatePipeParent(const CHxPipeParent& shape, int32_t& id);
   CAreaSet* CreateAreaSet(const void* sender, const CHxAreaSet& set);
   CAreaInq* CreateAreaInq(const CHxAreaInq& inflow);
   CFixInq* CreateFixInq(const CHxFixInq& inflow);
@@ -422,7 +423,6 @@ class CHxDoc {
   void DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream);
   void DeleteSpan(const void* sender, int32_t spanId);
   void DeleteRatioset(const void* sender, int32_t setId, bool renumber);
-  bool DeleteSectionKindObject(int32_t kind, int32_t id);
   int32_t GetClipRouteId() const noexcept { return m_clipRouteId; }
   void SetClipRouteId(int32_t id) noexcept { m_clipRouteId = id; }
 
@@ -472,78 +472,6 @@ class CHxDoc {
   // The project's automatic span division and ground-level supplement; true when not asked for.
   bool AutoEqualizeSpanLengths(int32_t routeId);
   bool AutoSupplementGroundLevels(int32_t routeId);
-
-  // ---- master records after a merge (hx_doc_masters.cpp) ----
-  // The records of one kind by their match key, kept current while duplicates go.
-  class CMasterIndex;
-  // Appends ("kind", "id") for every record of the kind, or of all eight master kinds for an
-  // empty kind; never clears the list.
-  bool GetMasterIdList(KeyValueArray& list, const std::wstring& kind) const;
-  // The duplicates of each listed (older) record, by the kind's rule; false stops at once.
-  bool RemoveDuplicateMasters(const KeyValueArray& list);
-  bool MergeDuplicateSection(int32_t sectionId, CMasterIndex* index = nullptr);
-  bool MergeDuplicateSectGroup(int32_t groupId, CMasterIndex* index = nullptr);
-  void MergeDuplicateSectGroupRec(int32_t recordId, CMasterIndex* index = nullptr);
-  // "order" 1, 2, ... of "manhole", "section" (with its members), "secgroup" (with its ranges),
-  // or all three for an empty kind.
-  bool RenumberMasterOrder(const std::wstring& kind);
-  bool RenumberSectionOrder();
-  bool RenumberSectGroupOrder();
-  // Sorts a section's member ids by "order"; members that are missing or have a negative order
-  // are left out and deleted from the store. The store's sort result.
-  bool SortSectionMemberIds(int32_t shapeKind, IdList& ids);
-  // The member ids of every section key, from one walk of the five shapes in the order the
-  // store lists a section's members (a lookup per section would walk them all each time).
-  std::unordered_map<std::wstring, IdList> SectionMembersByKey() const;
-
-  // ---- the pipe-section catalogue (hx_doc_pipe_data.cpp) ----
-  // The catalogue over the stored records themselves: sections by "order" with their members
-  // (negative-order members deleted on the way), groups by "order" with their ranges. False,
-  // and nothing loaded, when the project has no section. The caller frees the wrappers.
-  bool GetPipeData(CHxPipeData* data);
-  // Applies the edit states: members before their section, ranges before their group; then
-  // every web whose section group names no group any more takes the group name of the last
-  // range kept or created. Always true.
-  bool SetPipeData(CHxPipeData* data);
-  // Each fills the wrapper from the defaults of its element name; always 1.
-  static int InitSectionDefault(CHxSection* wrapper);
-  static int InitPipeDefault(CHxPipe* wrapper);
-  static int InitCBoxDefault(CHxCBox* wrapper);
-  static int InitOBoxDefault(CHxOBox* wrapper);
-  static int InitUBoxDefault(CHxUBox* wrapper);
-  static int InitEggDefault(CHxEgg* wrapper);
-  static int InitSectGroupDefault(CHxSectGroup* wrapper);
-  static int InitSectGroupRecDefault(CHxSectGroupRec* wrapper);
-  static void InitPipeTemplates(CPipeTemplates& templates);
-  // The selection dialog on the catalogue: on OK the chosen code, and a changed catalogue
-  // applied, the document marked modified and the change broadcast. The dialog's result.
-  int32_t EditPipeSectionDb(std::wstring& code);
-  // Message 0x531 to the main frame and every view.
-  void NotifyPipeSectionDbChanged();
-  // The pipe class the database view shows (0 until it first opens; outlives the view) and
-  // the view's automatic-calculation switch (off in a new document object, never saved).
-  int32_t GetCurrentSectionId() const noexcept { return m_currentSectionId; }
-  void SetCurrentSectionId(int32_t id) noexcept { m_currentSectionId = id; }
-  bool IsPipesecAutoCalc() const noexcept { return m_pipesecAutoCalc; }
-  void SetPipesecAutoCalc(bool on) noexcept { m_pipesecAutoCalc = on; }
-  void SetCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { m_pCatalogueDialogs = dialogs; }
-  // The document's own port, else the one the program installed for every document.
-  ICatalogueDialogs* GetCatalogueDialogs() const noexcept {
-    return m_pCatalogueDialogs != nullptr ? m_pCatalogueDialogs : ProgramCatalogueDialogs();
-  }
-  static void SetProgramCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { ProgramCatalogueDialogs() = dialogs; }
-
-  // ---- the manhole catalogue (hx_doc_catalogue.cpp) ----
-  // One wrapper per manhole record by "order", each carrying a copy of its record that the
-  // wrapper's owner frees; false (nothing appended) when the project has no manhole.
-  bool GetManholeData(std::vector<CHxManhole*>& list);
-  // Applies each wrapper by its id (above 0 update, below 0 create, 0 delete), then frees the
-  // wrappers and their copies. Always true.
-  bool SetManholeData(std::vector<CHxManhole*> list);
-  // The manhole database dialog on the catalogue: OK writes every row back, marks the document
-  // modified and gives the code of the row that was current (when its id is not 0); Cancel
-  // frees the rows and changes nothing. The dialog's result.
-  int32_t EditManholeDb(std::wstring& code);
 
   // ---- the end-point manhole and pipe-length reductions (hx_doc_node_edit.cpp) ----
   void SetNodeEditDialogs(INodeEditDialogs* dialogs) noexcept { m_pNodeEditDialogs = dialogs; }
@@ -898,6 +826,7 @@ class CHxDoc {
 
  private:
   friend class CManHoleReNumberManipulate;
+  friend class CDocArea;
   class CRoutenumIndex;  // hx_doc_names.cpp
   int32_t CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const;
   // With an index, the checks and the routes passed on come from it (the route in its web).
@@ -957,13 +886,6 @@ class CHxDoc {
   IDocViews* m_pViews = nullptr;
   IWebFrames* m_pFrames = nullptr;
   INewDocumentPort* m_pNewDocument = nullptr;
-  ICatalogueDialogs* m_pCatalogueDialogs = nullptr;
-  static ICatalogueDialogs*& ProgramCatalogueDialogs() noexcept {
-    static ICatalogueDialogs* dialogs = nullptr;
-    return dialogs;
-  }
-  int32_t m_currentSectionId = 0;
-  bool m_pipesecAutoCalc = false;
   std::wstring m_title;
   std::wstring m_pathName;
   ILayoutPorts* m_pLayoutPorts = nullptr;
@@ -980,6 +902,9 @@ class CHxDoc {
   IDocOutputDialogs* m_pOutputDialogs = nullptr;
   std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output
   std::wstring m_sheetToOpen;               // the file of the last sheet output for the spreadsheet program
+
+  // The areas, made with the document and over its members above.
+  std::unique_ptr<CDocCatalogues> m_catalogues;
 };
 
 }  // namespace dw::doc

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
@@ -53,7 +54,7 @@ bool CHxDoc::CheckSectionName(CPipeObject* record, const std::wstring& name, boo
                               int32_t* kind) {
   CPipeSection* found = nullptr;
   int32_t foundKind = -1;
-  const bool resolved = FindSectionRecord(name, nullptr, &found, &foundKind);
+  const bool resolved = Catalogues().FindSectionRecord(name, nullptr, &found, &foundKind);
   if (section != nullptr) *section = found;
   if (kind != nullptr) *kind = foundKind;
   if (record != nullptr) MarkBit(record, kStatusNoSection, mark && !resolved);
@@ -349,7 +350,7 @@ int32_t CHxDoc::SetSpanLowcoverold(double value, const void* sender, CHxSpan& sp
 int32_t CHxDoc::SetLateralSecrecname(const void* sender, CHxLateral& lateral, const std::wstring& name) {
   if (lateral.GetSecrecname() == name) return 1;
   CPipeObject* record = lateral.object();
-  if (record != nullptr) MarkBit(record, kStatusNoSection, !FindSectionRecord(name, nullptr, nullptr, nullptr));
+  if (record != nullptr) MarkBit(record, kStatusNoSection, !Catalogues().FindSectionRecord(name, nullptr, nullptr, nullptr));
   const int32_t result = lateral.SetSecrecname(name);
   if (result == 0) return 0;
   lateral.flush();

@@ -73,25 +73,6 @@ CSpan* CHxDoc::CreateSpan(const void* sender, const CHxSpan& span) {
   return created;
 }
 
-bool CHxDoc::CreateSection(const CHxSection& section, int32_t& id) {
-  return m_pObjectManager != nullptr &&
-         m_pObjectManager->CreateSection(section.GetSetype(), AttributesOf(section), &id);
-}
-
-bool CHxDoc::CreatePipeParent(const CHxPipeParent& shape, int32_t& id) {
-  id = 0;
-  if (m_pObjectManager == nullptr) return false;
-  const KeyValueArray attributes = AttributesOf(shape);
-  switch (shape.GetType()) {
-    case CHxPipeParent::PIPE: return m_pObjectManager->CreatePipe(attributes, &id);
-    case CHxPipeParent::CBOX: return m_pObjectManager->CreateCbox(attributes, &id);
-    case CHxPipeParent::OBOX: return m_pObjectManager->CreateObox(attributes, &id);
-    case CHxPipeParent::UBOX: return m_pObjectManager->CreateUbox(attributes, &id);
-    case CHxPipeParent::EGG: return m_pObjectManager->CreateEgg(attributes, &id);
-    default: return false;
-  }
-}
-
 CAreaSet* CHxDoc::CreateAreaSet(const void* sender, const CHxAreaSet& set) {
   if (m_pObjectManager == nullptr) return nullptr;
   CAreaSet* created = m_pObjectManager->CreateAreaSet(set.GetSpanid(), AttributesOf(set));

@@ -7,6 +7,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
 #include "base/text/format.h"
@@ -94,15 +95,15 @@ bool CHxDoc::CreateNewProject() {
   std::wstring error;
   for (const std::wstring& file : sectionFiles) {
     KeyValueArray before;
-    for (const wchar_t* kind : {L"section", L"secgroup", L"secgrouprec"}) GetMasterIdList(before, kind);
+    for (const wchar_t* kind : {L"section", L"secgroup", L"secgrouprec"}) Catalogues().GetMasterIdList(before, kind);
     if (!store.CreatePipeObjectFromFile(file, error, true)) return fail(error);
-    if (!RemoveDuplicateMasters(before)) return fail(LoadDocString(IDS_MERGE_SECTION_FAILED));
+    if (!Catalogues().RemoveDuplicateMasters(before)) return fail(LoadDocString(IDS_MERGE_SECTION_FAILED));
   }
   if (!store.MergePipData() || !store.MergeCboxData() || !store.MergeOboxData() || !store.MergeUboxData() ||
       !store.MergeEggData())
     return fail(LoadDocString(IDS_MERGE_SECTION_FAILED));
-  RenumberMasterOrder(L"section");
-  RenumberMasterOrder(L"secgroup");
+  Catalogues().RenumberMasterOrder(L"section");
+  Catalogues().RenumberMasterOrder(L"secgroup");
 
   for (const std::wstring& file : manholeFiles) {
     IdList before;
@@ -124,7 +125,7 @@ bool CHxDoc::CreateNewProject() {
       same.assign(1, id);
     }
   }
-  RenumberMasterOrder(L"manhole");
+  Catalogues().RenumberMasterOrder(L"manhole");
 
   if (!store.CreatePipeObjectFromFile(m_pNewDocument->GetProjectDefaultFile(), error, true)) return fail(error);
 

@@ -262,56 +262,6 @@ int32_t CHxDoc::LocateOnRoute(double distance, int32_t routeId, int32_t spanNumb
   return 0;
 }
 
-CPipeSection* CHxDoc::GetSectionKindObject(int32_t id, int32_t shapeKind) const {
-  if (m_pObjectManager == nullptr) return nullptr;
-  switch (shapeKind) {
-    case 0: return m_pObjectManager->GetPipeObjectOriginal(id);
-    case 1: return m_pObjectManager->GetCboxObjectOriginal(id);
-    case 2: return m_pObjectManager->GetOboxObjectOriginal(id);
-    case 3: return m_pObjectManager->GetUboxObjectOriginal(id);
-    case 4: return m_pObjectManager->GetEggObjectOriginal(id);
-    default: return nullptr;
-  }
-}
-
-bool CHxDoc::FindSectionRecord(const std::wstring& name, CSection** section, CPipeSection** record,
-                               int32_t* kind) const {
-  if (m_pObjectManager == nullptr) return false;
-  std::wstring element;
-  const int32_t id = static_cast<int32_t>(m_pObjectManager->GetSectRecId(name, element, nullptr));
-  if (id == 0) return false;
-  struct Shape {
-    const wchar_t* element;
-    int32_t kind;
-    int32_t shape;
-    const wchar_t* key;
-  };
-  static constexpr Shape kShapes[] = {{L"pipe", 7, 0, L"pesectionkey"}, {L"obox", 8, 2, L"obsectionkey"},
-                                      {L"cbox", 9, 1, L"cbsectionkey"}, {L"ubox", 10, 3, L"ubsectionkey"},
-                                      {L"egg", 11, 4, L"egsectionkey"}};
-  const Shape* shape = nullptr;
-  for (const Shape& candidate : kShapes)
-    if (element == candidate.element) shape = &candidate;
-  CPipeSection* found = shape != nullptr ? GetSectionKindObject(id, shape->shape) : nullptr;
-  bool result = true;
-  if (record != nullptr) {
-    *record = found;
-    if (found == nullptr) result = false;
-  }
-  if (section != nullptr) {
-    *section = nullptr;
-    int32_t sectionId = 0;
-    if (found != nullptr && m_pObjectManager->GetSectId(found->GetSubAttribute(shape->key), sectionId))
-      *section = m_pObjectManager->GetSectionObjectOriginal(sectionId);
-    if (*section == nullptr) result = false;
-  }
-  if (kind != nullptr) {
-    *kind = shape != nullptr ? shape->kind : -1;
-    if (*kind == -1) result = false;
-  }
-  return result;
-}
-
 bool CHxDoc::GetAreaSetListOfSpan(int32_t spanId, RecordPtrList<CAreaSet>& sets) const {
   RecordPtrList<CAreaSet> own;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetAreaSetObjectList(spanId, own) || own.empty()) return false;

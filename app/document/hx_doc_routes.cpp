@@ -284,19 +284,4 @@ void CHxDoc::DeleteRatioset(const void* sender, int32_t setId, bool renumber) {
   if (store.DeleteRaitoSetObject(setId)) SetModifiedFlag();
 }
 
-bool CHxDoc::DeleteSectionKindObject(int32_t kind, int32_t id) {
-  if (m_pObjectManager == nullptr) return false;
-  bool deleted = false;
-  switch (kind) {
-    case 0: deleted = m_pObjectManager->DeletePipeObject(id); break;
-    case 1: deleted = m_pObjectManager->DeleteCboxObject(id); break;
-    case 2: deleted = m_pObjectManager->DeleteOboxObject(id); break;
-    case 3: deleted = m_pObjectManager->DeleteUboxObject(id); break;
-    case 4: deleted = m_pObjectManager->DeleteEggObject(id); break;
-    default: return false;
-  }
-  if (deleted) SetModifiedFlag();
-  return deleted;
-}
-
 }  // namespace dw::doc

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
@@ -407,7 +408,7 @@ void CNodeGrid::OnSelectManholeCode() {
   GetSelectedColsAndRows(&cols, &rows);
   if (rows.empty()) return;
   std::wstring code;
-  if (m_doc.EditManholeDb(code) != 1) return;
+  if (m_doc.Catalogues().EditManholeDb(code) != 1) return;
   const int codeCol = FindColumn(IDS_DG_MANHOLE_CODE);
   std::set<long> done;
   for (const unsigned r : rows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
@@ -576,7 +577,7 @@ void COutqGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = SelectedRows();
   if (rows.empty()) return;
   std::wstring code;
-  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   const int codeCol = FindColumn(GetSheetNumber(), IDS_DG_PIPE_CODE);
   for (const long row : rows) {
     CPipeObject* record = GetRowRecord(row);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "app/document/doc_catalogues.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/shell/model/record_sort.h"
@@ -670,7 +671,7 @@ void CProfileGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = SelectedRows();
   if (IsHighlightRow() || rows.empty() || section < 0 || Doc() == nullptr) return;
   std::wstring code;
-  if (Doc()->EditPipeSectionDb(code) != doc::kDialogOk) return;
+  if (Doc()->Catalogues().EditPipeSectionDb(code) != doc::kDialogOk) return;
   for (const long row : rows) {
     CSpan* record = SpanOfRow(row);
     if (record == nullptr) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/document/doc_catalogues.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "entities/network/hx_project.h"
@@ -460,7 +461,7 @@ void CSpanGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = SelectedRows();
   if (section < 0 || rows.empty() || Doc() == nullptr || !SelectionWithin({kSgSection})) return;
   std::wstring code;
-  if (Doc()->EditPipeSectionDb(code) != doc::kDialogOk) return;
+  if (Doc()->Catalogues().EditPipeSectionDb(code) != doc::kDialogOk) return;
   for (const long row : rows) {
     CSpan* record = SpanOfRow(row);
     if (record == nullptr) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/grid_columns.h"
 #include "app/objectgrids/inters_strings.h"
@@ -326,7 +327,7 @@ void CIntersGrid::OnSelectPipeSectionCode() {
   if (!state.enabled) return;
   const std::vector<long> rows = RowsSelectedIn(kColItWidth);
   std::wstring code;
-  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   const int col = ColumnOfKey(kColItWidth);
   for (const long row : rows) {
     m_model.SetPipeCode(row, code);

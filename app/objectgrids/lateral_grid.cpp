@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "app/objectgrids/grid_columns.h"
@@ -242,7 +243,7 @@ void CLateralGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = RowsSelectedIn(kColLaPipeCode);
   if (rows.empty()) return;
   std::wstring code;
-  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   const int col = ColumnOfKey(kColLaPipeCode);
   for (const long row : rows) {
     if (!m_model.SetPipeCode(row, code)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
@@ -416,7 +417,7 @@ void CLateralGridModel::RecheckPipeCodes() {
     CLateral* lateral = LateralAt(row);
     const std::wstring code = lateral->GetSubAttribute(L"lasecrecname");
     if (code.empty()) continue;
-    const bool found = m_doc.FindSectionRecord(code, nullptr, nullptr, nullptr);
+    const bool found = m_doc.Catalogues().FindSectionRecord(code, nullptr, nullptr, nullptr);
     lateral->SetStatus(found ? (lateral->GetStatus() & ~kLateralNoSection) : (lateral->GetStatus() | kLateralNoSection));
   }
 }

@@ -5,6 +5,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/outputs/wx/page_dialog.h"
@@ -263,11 +264,11 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
       kCommandManholeDb,
       [] {
         std::wstring code;
-        if (CHxDoc* doc = CommandProject()) doc->Core().EditManholeDb(code);
+        if (CHxDoc* doc = CommandProject()) doc->Core().Catalogues().EditManholeDb(code);
       },
       [] {
         CHxDoc* doc = CommandProject();
-        return doc != nullptr && doc->Core().GetCatalogueDialogs() != nullptr;
+        return doc != nullptr && doc->Core().Catalogues().GetCatalogueDialogs() != nullptr;
       });
   bind(
       kCommandSectionView, [&choice] { OpenLongitudinalSectionView(false, 1, choice); },

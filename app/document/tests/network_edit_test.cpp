@@ -2,6 +2,7 @@
 // attribute setters with their status bits.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_route.h"
@@ -67,7 +68,7 @@ TEST_F(NetworkEdit, CreatedRouteTakesItsPlace) {
   CHxPipe pipe;
   pipe.SetType(static_cast<CHxPipeParent::eKANDANMENTYPE>(7));
   int32_t pipeId = -1;
-  EXPECT_FALSE(m_doc->CreatePipeParent(pipe, pipeId));
+  EXPECT_FALSE(m_doc->Catalogues().CreatePipeParent(pipe, pipeId));
   EXPECT_EQ(0, pipeId);
 }
 

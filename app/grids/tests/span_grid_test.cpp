@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/document/doc_catalogues.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
@@ -243,7 +244,7 @@ TEST_F(SpanGridTest, ExistingPipeCellsTakeACatalogueCodeOrTheDesignedPipe) {
   CSpanGrid grid;
   Attach(grid, m_web);
   CChosenSection catalogue;
-  m_doc->SetCatalogueDialogs(&catalogue);
+  m_doc->Catalogues().SetCatalogueDialogs(&catalogue);
   const int section = grid.ColumnOfHeading(2722), slope = grid.ColumnOfHeading(2723);
   const int upper = grid.ColumnOfHeading(2724), lower = grid.ColumnOfHeading(2725);
   ASSERT_TRUE(section >= 0 && slope >= 0 && upper >= 0 && lower >= 0);
@@ -297,7 +298,7 @@ TEST_F(SpanGridTest, ExistingPipeCellsTakeACatalogueCodeOrTheDesignedPipe) {
   EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"upperinvsub", 0), 10.25);
   EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"lowerinvsub", 0), 0);
   EXPECT_EQ(grid.QuickGetText(upper, r3), L"10.2500");
-  m_doc->SetCatalogueDialogs(nullptr);
+  m_doc->Catalogues().SetCatalogueDialogs(nullptr);
 }
 
 TEST_F(SpanGridTest, RefreshRenumbersEveryRouteAndThePopupNeedsASpan) {

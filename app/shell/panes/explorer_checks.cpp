@@ -2,6 +2,7 @@
 // the objects along a route, and the overlay and message that the first failed check gives.
 #include <cfloat>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/panes/explorer_model.h"
 #include "app/shell/panes/pane_strings.h"
@@ -67,7 +68,7 @@ void CProjectExplorerModel::CheckSpanStatus(doc::CHxDoc& document, CSpan* span) 
 void CProjectExplorerModel::CheckSpanMargin(doc::CHxDoc& document, const CRoute* route, CSpan* span) {
   CPipeSection* section = nullptr;
   int32_t kind = -1;
-  const bool found = document.FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), nullptr, &section, &kind);
+  const bool found = document.Catalogues().FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), nullptr, &section, &kind);
   if (span->GetSubAttributeInt(L"secrecfixflg", 0) != 0) {
     if (!found) {
       SetBit(span, 0x20, true);
@@ -110,7 +111,7 @@ void CProjectExplorerModel::RefreshItemStatus(TreeItem item, CPipeObject* record
       case kKindLateral:
         document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"laspannum", 0), nullptr, 0);
         SetBit(record, 0x20,
-               !document.FindSectionRecord(record->GetSubAttribute(L"lasecrecname"), nullptr, nullptr, nullptr));
+               !document.Catalogues().FindSectionRecord(record->GetSubAttribute(L"lasecrecname"), nullptr, nullptr, nullptr));
         break;
       case kKindGlChange:
         document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"glspannum", 0), nullptr, 0);

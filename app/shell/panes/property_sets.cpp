@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/panes/explorer_model.h"
 #include "app/shell/panes/pane_strings.h"
@@ -315,7 +316,7 @@ std::vector<PropertyNode> CPropertySets::SpanSet(int32_t id) const {
   double minimum = span->GetSubAttributeDouble(L"spmincover", 0.0);
   CSection* pipeClass = nullptr;
   if (span->GetSubAttributeInt(L"spcoverflg", 0) != 0 &&
-      m_doc->FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), &pipeClass, nullptr, nullptr) &&
+      m_doc->Catalogues().FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), &pipeClass, nullptr, nullptr) &&
       pipeClass != nullptr) {
     minimum = pipeClass->GetSubAttributeDouble(L"semincover", 0.0);
   }
@@ -415,7 +416,7 @@ PropertyNode CPropertySets::ClassSummary(int32_t webId, bool lengths) const {
     CSection* pipeClass = nullptr;
     CPipeSection* record = nullptr;
     int32_t kind = -1;
-    if (!m_doc->FindSectionRecord(code, &pipeClass, &record, &kind) || pipeClass == nullptr) {
+    if (!m_doc->Catalogues().FindSectionRecord(code, &pipeClass, &record, &kind) || pipeClass == nullptr) {
       unclassified += amount;
       anyUnclassified = true;
       continue;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/tests/network_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(GlLateralViewWindows, PipeCodesAreCheckedAgainAndCopiedRowsReachXclip) {
   // The database gains "D150": the document's notice re-checks the codes.
   dw::KeyValueArray values{CKeyValue(L"pename", L"D150"), CKeyValue(L"pedia", L"0.15"), CKeyValue(L"pesectionkey", L"HP")};
   Store().CreatePipe(values);
-  doc->core.NotifyPipeSectionDbChanged();
+  doc->core.Catalogues().NotifyPipeSectionDbChanged();
   grid->GetCell(pipe, 1, &cell);
   EXPECT_EQ(doc->settings.m_clrGridBk, cell.GetBackColor());
   // Rows 2 and 1 highlighted and copied: the count word, the ids in the order chosen, the kind.

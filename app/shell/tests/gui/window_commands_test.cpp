@@ -20,6 +20,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/doc_catalogues.h"
 #include "app/document/exchange_ports.h"
 #include "app/document/sheet_ports.h"
 #include "app/document/tests/doc_test_support.h"
@@ -323,7 +324,7 @@ class AppCommandWindows : public ProgramWindowTest<CHxDocManager> {
     SetPortCommandWindows({});
     SetSheetCommandWindows(nullptr, nullptr);
     if (CHxDoc* doc = GetProjectDocument()) {
-      doc->Core().SetCatalogueDialogs(nullptr);
+      doc->Core().Catalogues().SetCatalogueDialogs(nullptr);
       doc->Modify(false);
     }
     ProgramWindowTest::TearDown();
@@ -698,7 +699,7 @@ TEST_F(AppCommandWindows, ManholeDatabaseGoesToTheDocumentsCatalogueDialog) {
   ASSERT_NE(doc, nullptr);
   EXPECT_FALSE(Enabled(kCommandManholeDb));  // no catalogue dialog lent to the document
   CAnsweringCatalogue catalogue;
-  doc->Core().SetCatalogueDialogs(&catalogue);
+  doc->Core().Catalogues().SetCatalogueDialogs(&catalogue);
   ASSERT_TRUE(Enabled(kCommandManholeDb));
   Command(kCommandManholeDb);
   EXPECT_EQ(catalogue.calls, 1);

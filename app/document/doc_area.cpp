@@ -9,7 +9,12 @@ CDocArea::CDocArea(CHxDoc& doc)
       m_pObjectManager(doc.m_pObjectManager),
       m_pViews(doc.m_pViews),
       m_pFrames(doc.m_pFrames),
-      m_pWindow(doc.m_pWindow) {}
+      m_pWindow(doc.m_pWindow),
+      m_pOutputDialogs(doc.m_pOutputDialogs),
+      m_settings(doc.m_settings),
+      m_bModified(doc.m_bModified),
+      m_curWebId(doc.m_curWebId),
+      m_curRouteId(doc.m_curRouteId) {}
 
 void CDocArea::SetModifiedFlag(bool modified) noexcept { m_doc.SetModifiedFlag(modified); }
 bool CDocArea::IsModified() const noexcept { return m_doc.IsModified(); }

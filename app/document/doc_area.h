@@ -18,6 +18,8 @@ class CHxDoc;
 class IDocViews;
 class IWebFrames;
 class IDocWindow;
+class IDocSettings;
+class IDocOutputDialogs;
 
 class CDocArea {
  public:
@@ -49,6 +51,11 @@ class CDocArea {
   IDocViews*& m_pViews;
   IWebFrames*& m_pFrames;
   IDocWindow*& m_pWindow;
+  IDocOutputDialogs*& m_pOutputDialogs;
+  IDocSettings& m_settings;
+  bool& m_bModified;
+  int32_t& m_curWebId;
+  int32_t& m_curRouteId;
 };
 
 }  // namespace dw::doc

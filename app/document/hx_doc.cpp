@@ -15,6 +15,7 @@
 
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_file_system.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -211,7 +212,8 @@ CHxDoc::CHxDoc(IDocSettings& settings, IDocWindow* window, Clock clock)
     : m_settings(settings),
       m_pWindow(window),
       m_clock(clock ? std::move(clock) : Clock(SystemClock)),
-      m_catalogues(std::make_unique<CDocCatalogues>(*this)) {}
+      m_catalogues(std::make_unique<CDocCatalogues>(*this)),
+      m_sheets(std::make_unique<CDocSheets>(*this)) {}
 
 CHxDoc::~CHxDoc() {
   if (m_pAutoSaveRun != nullptr) {

@@ -124,6 +124,7 @@ namespace dw::doc {
 
 class INodeEditDialogs;  // node_edit_ports.h
 class CDocCatalogues;    // doc_catalogues.h
+class CDocSheets;        // doc_sheets.h
 
 // The frame/view ids of the template that OnNewDocument dispatches on.
 enum : int32_t { kProjectFrameFull = 101, kProjectFrameSlave = 113, kWebFrame = 32794 };
@@ -163,6 +164,8 @@ class CHxDoc {
   // ---- the areas of the project, each over the document's store ----
   CDocCatalogues& Catalogues() noexcept { return *m_catalogues; }
   const CDocCatalogues& Catalogues() const noexcept { return *m_catalogues; }
+  CDocSheets& Sheets() noexcept { return *m_sheets; }
+  const CDocSheets& Sheets() const noexcept { return *m_sheets; }
 
   // ---- lifecycle ----
   void DeleteContents();
@@ -715,77 +718,6 @@ class CHxDoc {
   // view but the confirmation view.
   static void SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam);
 
-  // ---- calculation-sheet arrangements and area lists (hx_doc_sheet_arang.cpp) ----
-  // Kinds: 0 flow report, 1 quantity ledger, 2 both. Any listing creates "DEFSHEET" and
-  // "DEFVOLC" when missing (the names are looked for among all kinds). Reading an area list
-  // deletes the areas whose web or routes are gone and numbers the rest 1, 2, ...
-  void SetSheetPorts(ISheetPorts* ports) noexcept { m_pSheetPorts = ports; }
-  ISheetPorts* GetSheetPorts() const noexcept { return m_pSheetPorts; }
-  bool GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind);
-  int32_t FindSheetArangId(const std::wstring& name, int32_t kind);
-  // The current name; with create, a name that names nothing falls back to the default, which
-  // is written back.
-  std::wstring GetCurrentSheetArangName(bool create, int32_t kind);
-  int32_t CreateSheetArang(const std::wstring& name, int32_t kind);
-  int32_t CreateDefaultSheetArang(int32_t kind);
-  int32_t CopySheetArea(const CSheetarea& area, int32_t arrangementId);
-  // The copy keeps the source's areas, not its filter or cover settings.
-  int32_t CopySheetArang(int32_t sourceId, const std::wstring& name, int32_t kind);
-  void DeleteSheetArangs(const IdList& ids);
-  // Flow Report Layout (32996, kind 0) and Quantity Ledger Sheet Layout (33005, kind 1).
-  bool SelectSheetLayoutGroup(int32_t kind, std::wstring& name);
-  bool GetSheetArangSelectData(const CSheetarang& arang, CSelectLayoutData& entry);
-  bool FormatSheetAreaText(const CSheetarea& area, std::wstring& text) const;
-  bool GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang);
-  // Areas by id: above 0 rewritten, below 0 deleted, 0 created in the arrangement.
-  bool SetSheetAreaList(CHxSheetArang arang, int32_t arrangementId, bool ownsAreas);
-  static void DeleteSheetAreaList(std::list<CHxSheetArea*>& list);
-  int32_t GetSheetArangWebId(int32_t arrangementId) const;
-  bool GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr<CHxProfileArea>>& list);
-  bool SetProfileAreaList(std::vector<std::unique_ptr<CHxProfileArea>> list, int32_t groupId);
-
-  // ---- flow reports and quantity ledgers (hx_doc_sheet_output.cpp) ----
-  static constexpr int kSheetFormCount = 6;
-  int32_t EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang);
-  int32_t EditQuantityLedgerAreas(CDataSheetFilter& filter);
-  // The CSV beside the form, and the workbook laid out beside it when the form has a layout
-  // (layoutForm: the form whose layout is used, the form itself when empty; a copy made for
-  // multiple output uses its source's). SheetToOpen() then names the file for the spreadsheet
-  // program: the workbook, or the form itself (one whose own macros read the CSV).
-  bool OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
-                        const CSheetarang* arang, const std::wstring& layoutForm = {});
-  const std::wstring& SheetToOpen() const noexcept { return m_sheetToOpen; }
-  bool OutputQuantityLedger(std::wstring& formPath);
-  bool OutputMultipleFlowReports();
-  // Output Flow Report (32823) and Output Quantity Ledger Sheet (33006): dialog, CSV, and the
-  // spreadsheet program on the workbook.
-  bool OutputFlowReportCommand();
-  bool OutputQuantityLedgerCommand();
-  int32_t GetSheetRouteList(int32_t arrangementId, IdList& routes);
-  bool FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes);
-  void GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const;
-  bool GetWebSheetFormPath(int32_t webId, std::wstring& path);
-  // The copy of a workbook for one arrangement: <folder>/<stem>_<name><ext>. False for an empty
-  // source or a name that cannot be one file-name component.
-  static bool MakeSheetOutputName(const std::wstring& source, const std::wstring& folder, const std::wstring& name,
-                                  std::wstring& out);
-  // The per-user work folder of multiple output (mode 0700); empty when it can't be had safely.
-  static std::wstring PrivateSheetFolder();
-  const std::vector<int32_t>& GetMultiSheetArangs() const noexcept { return m_multiSheetArangs; }
-  void SetMultiSheetArangs(std::vector<int32_t> ids) { m_multiSheetArangs = std::move(ids); }
-
-  // ---- output-digit settings (hx_doc_digits.cpp) ----
-  // Readers: the web's first record of the kind, copied into the holder with one row per
-  // setting; false (holder untouched) without a record. Writers: the rows into the copy the
-  // holder carries, which goes back to the store; false, writing nothing, for a holder that no
-  // reader filled. Neither marks the document modified.
-  bool GetDrawFigList(int32_t webId, CHxDrawfig* holder);
-  bool GetSheetFigList(int32_t webId, CHxSheetfig* holder);
-  bool GetCalcFigList(int32_t webId, CHxCalcFig* holder);
-  bool SetDrawFigList(CHxDrawfig holder);
-  bool SetSheetFigList(CHxSheetfig holder);
-  bool SetCalcFigList(CHxCalcFig holder);
-
   // ---- web export and import, crossing notes (hx_doc_exchange.cpp) ----
   void SetWebExchange(IWebExchange* exchange) noexcept { m_pWebExchange = exchange; }
   bool ExportWeb();
@@ -810,16 +742,6 @@ class CHxDoc {
   // stops the writing, shows a line in the message pane and returns false. Empties the list.
   bool ApplyGraphicData(std::vector<std::unique_ptr<CHxSpdxfin>>& items);
 
-  // ---- data list and analysis-tool export (hx_doc_data_list.cpp) ----
-  // Output Data List (32867): the writer's result (non-zero written), the file chosen.
-  int OutputDataList(std::wstring& fileName);
-  // ... and the spreadsheet program on the written file.
-  bool OutputDataListCommand();
-  // Export Analysis Tool (33008): the project copy "<name>.shxf" beside the chosen workbook,
-  // the tool workbook copied over it, the spreadsheet program started on it. The document's
-  // modified mark stays as it was. True also when the file dialog is cancelled.
-  bool ExportAnalysisTool();
-
  protected:
   // The number of rows of the output layout loaded for the open project.
   virtual int32_t LoadProfileLayout();
@@ -827,6 +749,7 @@ class CHxDoc {
  private:
   friend class CManHoleReNumberManipulate;
   friend class CDocArea;
+  friend class CDocSheets;
   class CRoutenumIndex;  // hx_doc_names.cpp
   int32_t CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const;
   // With an index, the checks and the routes passed on come from it (the route in its web).
@@ -852,13 +775,6 @@ class CHxDoc {
   int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
   void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
   std::unique_ptr<ICalcEngine> MakeCalcEngine() const;
-  bool IsAreaRouteOfWeb(int32_t routeId, int32_t webId) const;
-  int32_t RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath, CDataSheetFilter& filter,
-                             CSheetarang*& arang);
-  // After a sheet's CSV was written: the workbook of the form's layout beside it (the message pane
-  // names what was written) and the file the spreadsheet program opens (m_sheetToOpen).
-  void LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                           int32_t webId);
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;
@@ -897,14 +813,12 @@ class CHxDoc {
   IRenumberPorts* m_pRenumberPorts = nullptr;
   CalcEngineFactory m_calcEngineFactory;
   INodeEditDialogs* m_pNodeEditDialogs = nullptr;
-  ISheetPorts* m_pSheetPorts = nullptr;
   IWebExchange* m_pWebExchange = nullptr;
   IDocOutputDialogs* m_pOutputDialogs = nullptr;
-  std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output
-  std::wstring m_sheetToOpen;               // the file of the last sheet output for the spreadsheet program
 
   // The areas, made with the document and over its members above.
   std::unique_ptr<CDocCatalogues> m_catalogues;
+  std::unique_ptr<CDocSheets> m_sheets;
 };
 
 }  // namespace dw::doc

@@ -5,6 +5,7 @@
 
 #include <wx/event.h>
 
+#include "app/document/doc_sheets.h"
 #include "app/document/exchange_ports.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/frame/main_frame.h"
@@ -118,14 +119,14 @@ void ShowWindowNotAvailable() {
 bool EditWebDigits(dw::doc::CHxDoc& doc, IDigitDialogs& dialogs, bool sheet) {
   if (sheet) {
     return EditDigitsOf<CHxSheetfig>(
-        doc, IDS_SHEET_DIGITS_MISSING, [&](int32_t web, CHxSheetfig* holder) { return doc.GetSheetFigList(web, holder); },
+        doc, IDS_SHEET_DIGITS_MISSING, [&](int32_t web, CHxSheetfig* holder) { return doc.Sheets().GetSheetFigList(web, holder); },
         [&](CHxSheetfig& copy) { return dialogs.EditSheetDigits(copy); },
-        [&](const CHxSheetfig& copy) { return doc.SetSheetFigList(copy); });
+        [&](const CHxSheetfig& copy) { return doc.Sheets().SetSheetFigList(copy); });
   }
   return EditDigitsOf<CHxDrawfig>(
-      doc, IDS_DRAW_DIGITS_MISSING, [&](int32_t web, CHxDrawfig* holder) { return doc.GetDrawFigList(web, holder); },
+      doc, IDS_DRAW_DIGITS_MISSING, [&](int32_t web, CHxDrawfig* holder) { return doc.Sheets().GetDrawFigList(web, holder); },
       [&](CHxDrawfig& copy) { return dialogs.EditDrawDigits(copy); },
-      [&](const CHxDrawfig& copy) { return doc.SetDrawFigList(copy); });
+      [&](const CHxDrawfig& copy) { return doc.Sheets().SetDrawFigList(copy); });
 }
 
 int32_t CloneCurrentProjectWeb(dw::doc::CHxDoc& doc, IWebCloner& cloner) {

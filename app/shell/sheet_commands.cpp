@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/hx_doc.h"
 #include "app/exchange/wx/import_windows.h"
 #include "app/grids/wx/spdxfin_list_dialog.h"
@@ -58,10 +59,10 @@ void RunSheetCommand(Run run) {
   CHxDoc* doc = GetProjectDocument();
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetSheetPorts(g_sheetPorts != nullptr ? g_sheetPorts : &ProgramSheetWindows());
+  core.Sheets().SetSheetPorts(g_sheetPorts != nullptr ? g_sheetPorts : &ProgramSheetWindows());
   core.SetOutputDialogs(g_outputDialogs != nullptr ? g_outputDialogs : &ProgramSheetWindows());
   run(core);
-  core.SetSheetPorts(nullptr);
+  core.Sheets().SetSheetPorts(nullptr);
   core.SetOutputDialogs(nullptr);
 }
 
@@ -197,7 +198,7 @@ void BindSheetCommands(wxEvtHandler& application) {
         [id](wxCommandEvent&) {
           RunSheetCommand([id](dw::doc::CHxDoc& core) {
             std::wstring name;
-            core.SelectSheetLayoutGroup(id == kCommandLedgerLayout ? 1 : 0, name);
+            core.Sheets().SelectSheetLayoutGroup(id == kCommandLedgerLayout ? 1 : 0, name);
           });
         },
         ToolkitCommandId(id));
@@ -210,7 +211,7 @@ void BindSheetCommands(wxEvtHandler& application) {
       wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(WebWithSpansSelected()); },
       ToolkitCommandId(kCommandGraphicData));
   application.Bind(
-      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.ExportAnalysisTool(); }); },
+      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.Sheets().ExportAnalysisTool(); }); },
       ToolkitCommandId(kCommandExportAnalysisTool));
   application.Bind(
       wxEVT_UPDATE_UI,
@@ -218,10 +219,10 @@ void BindSheetCommands(wxEvtHandler& application) {
       ToolkitCommandId(kCommandExportAnalysisTool));
   // The outputs open the written workbook or list in the spreadsheet program.
   const std::pair<int32_t, void (*)(dw::doc::CHxDoc&)> outputs[] = {
-      {kCommandOutputFlowReport, [](dw::doc::CHxDoc& core) { core.OutputFlowReportCommand(); }},
-      {kCommandOutputLedger, [](dw::doc::CHxDoc& core) { core.OutputQuantityLedgerCommand(); }},
-      {kCommandOutputMultiple, [](dw::doc::CHxDoc& core) { core.OutputMultipleFlowReports(); }},
-      {kCommandOutputDataList, [](dw::doc::CHxDoc& core) { core.OutputDataListCommand(); }}};
+      {kCommandOutputFlowReport, [](dw::doc::CHxDoc& core) { core.Sheets().OutputFlowReportCommand(); }},
+      {kCommandOutputLedger, [](dw::doc::CHxDoc& core) { core.Sheets().OutputQuantityLedgerCommand(); }},
+      {kCommandOutputMultiple, [](dw::doc::CHxDoc& core) { core.Sheets().OutputMultipleFlowReports(); }},
+      {kCommandOutputDataList, [](dw::doc::CHxDoc& core) { core.Sheets().OutputDataListCommand(); }}};
   for (const auto& [id, output] : outputs) {
     application.Bind(
         wxEVT_MENU, [run = output](wxCommandEvent&) { RunSheetCommand(run); }, ToolkitCommandId(id));

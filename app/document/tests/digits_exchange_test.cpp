@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/holder/hx_sheet.h"
@@ -29,7 +30,7 @@ TEST_F(DigitSettings, ADrawingRecordWithOnlyTheGradientDigitsGives28RowsAndWrite
   CDrawfig* record = Store().CreateDrawfig(m_web, KeyValueArray{CKeyValue(L"dfslfig", L"2"), CKeyValue(L"dfmanmode", L"3x")});
   ASSERT_NE(record, nullptr);
   CHxDrawfig holder;
-  ASSERT_TRUE(m_doc->GetDrawFigList(m_web, &holder));
+  ASSERT_TRUE(m_doc->Sheets().GetDrawFigList(m_web, &holder));
   const auto& rows = holder.GetvecFig();
   ASSERT_EQ(rows.size(), 28u);
   EXPECT_EQ(rows[10].GetResourceID(), 2316);
@@ -48,7 +49,7 @@ TEST_F(DigitSettings, ADrawingRecordWithOnlyTheGradientDigitsGives28RowsAndWrite
   foreign.SetResourceID(2967);  // a calculation row
   foreign.SetFig(9);
   holder.GetvecFig().push_back(foreign);
-  ASSERT_TRUE(m_doc->SetDrawFigList(holder));
+  ASSERT_TRUE(m_doc->Sheets().SetDrawFigList(holder));
   const CDrawfig* stored = Store().GetDrawfigObjectOriginal(IdOf(record));
   EXPECT_EQ(stored->GetSubAttribute(L"dfspanlenfig"), L"3");
   EXPECT_EQ(stored->GetSubAttribute(L"dfspanlenmode"), L"0");
@@ -61,37 +62,37 @@ TEST_F(DigitSettings, SheetAndCalculationListsKeepTheirOwnRowsAndTheGradientPair
   CSheetfig* sheet = Store().CreateSheetfig(m_web, KeyValueArray{CKeyValue(L"sfgapfig", L"5")});
   Store().CreateSheetfig(m_web, KeyValueArray{CKeyValue(L"sfroutelenfig", L"7")});  // a second: never read
   CHxSheetfig sheetHolder;
-  ASSERT_TRUE(m_doc->GetSheetFigList(m_web, &sheetHolder));
+  ASSERT_TRUE(m_doc->Sheets().GetSheetFigList(m_web, &sheetHolder));
   EXPECT_EQ(sheetHolder.GetvecFig().size(), 27u);
   EXPECT_EQ(sheetHolder.GetvecFig()[0].GetFig(), 0);
   CHxCmnFig gap;
   gap.SetResourceID(2966);
   gap.SetFig(1);
   sheetHolder.GetvecFig().push_back(gap);
-  ASSERT_TRUE(m_doc->SetSheetFigList(sheetHolder));
+  ASSERT_TRUE(m_doc->Sheets().SetSheetFigList(sheetHolder));
   EXPECT_EQ(Store().GetSheetfigObjectOriginal(IdOf(sheet))->GetSubAttribute(L"sfgapfig"), L"5") << "2966 is no sheet row";
 
   CCalcfig* calc = Store().CreateCalcfig(m_web, KeyValueArray{CKeyValue(L"cfslfig", L"4"), CKeyValue(L"cfslmode", L"1")});
   CHxCalcFig calcHolder;
-  ASSERT_TRUE(m_doc->GetCalcFigList(m_web, &calcHolder));
+  ASSERT_TRUE(m_doc->Sheets().GetCalcFigList(m_web, &calcHolder));
   EXPECT_EQ(calcHolder.GetvecFig().size(), 18u);
   for (const CHxCmnFig& row : calcHolder.GetvecFig()) EXPECT_NE(row.GetResourceID(), 2316);
   EXPECT_EQ(calcHolder.GetCfslfig(), 4);
   calcHolder.SetCfslmode(2);
-  ASSERT_TRUE(m_doc->SetCalcFigList(calcHolder));
+  ASSERT_TRUE(m_doc->Sheets().SetCalcFigList(calcHolder));
   EXPECT_EQ(Store().GetCalcfigObjectOriginal(IdOf(calc))->GetSubAttribute(L"cfslmode"), L"2");
 }
 
 TEST_F(DigitSettings, AWebWithoutARecordReadsFalseAndAnUnfilledHolderWritesNothing) {
   CHxDrawfig drawHolder;
-  EXPECT_FALSE(m_doc->GetDrawFigList(m_web, &drawHolder));
+  EXPECT_FALSE(m_doc->Sheets().GetDrawFigList(m_web, &drawHolder));
   EXPECT_TRUE(drawHolder.GetvecFig().empty());
-  EXPECT_FALSE(m_doc->SetDrawFigList(drawHolder));
+  EXPECT_FALSE(m_doc->Sheets().SetDrawFigList(drawHolder));
   CHxCalcFig calcHolder;
-  EXPECT_FALSE(m_doc->GetCalcFigList(m_web, &calcHolder));
-  EXPECT_FALSE(m_doc->SetCalcFigList(calcHolder));
+  EXPECT_FALSE(m_doc->Sheets().GetCalcFigList(m_web, &calcHolder));
+  EXPECT_FALSE(m_doc->Sheets().SetCalcFigList(calcHolder));
   CHxSheetfig sheetHolder;
-  EXPECT_FALSE(m_doc->SetSheetFigList(sheetHolder));
+  EXPECT_FALSE(m_doc->Sheets().SetSheetFigList(sheetHolder));
 }
 
 // ---- crossing notes ----

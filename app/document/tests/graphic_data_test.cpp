@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
@@ -53,7 +54,7 @@ class GraphicData : public NetworkTest {
   void SetUp() override {
     SetUiLanguage(Language::English);
     m_doc->SetOutputDialogs(&m_dialogs);
-    m_doc->SetSheetPorts(&m_ports);
+    m_doc->Sheets().SetSheetPorts(&m_ports);
     m_web = Net().Web(L"W1");
     m_route = Net().Route(m_web, L"R1", {10, 20});
     m_doc->SetCurWebId(m_web);
@@ -160,7 +161,7 @@ TEST(DataListOptions, TheNameBecomesCsvAndANameAndAnItemAreNeeded) {
 }
 
 TEST_F(GraphicData, AnEmptyToolSettingShows2777AndOpensNoDialog) {
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_EQ(m_dialogs.fileDialogs, 0);
   ASSERT_EQ(m_window.lines.size(), 1u);
   EXPECT_EQ(m_window.lines[0].text, L"Analysis tool file not specified.");
@@ -178,11 +179,11 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
   m_doc->SetModifiedFlag(true);
 
   m_dialogs.workbook.clear();
-  EXPECT_TRUE(m_doc->ExportAnalysisTool()) << "a cancelled dialog ends quietly";
+  EXPECT_TRUE(m_doc->Sheets().ExportAnalysisTool()) << "a cancelled dialog ends quietly";
   EXPECT_TRUE(m_ports.launched.empty());
 
   m_dialogs.workbook = (folder / "run1.xls").wstring();
-  ASSERT_TRUE(m_doc->ExportAnalysisTool());
+  ASSERT_TRUE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_TRUE(m_doc->IsModified()) << "the copy is no save of the project";
   std::ifstream workbook(folder / "run1.xls");
   std::string content;
@@ -200,7 +201,7 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
   // A workbook that can't be written: reported, nothing started.
   m_ports.launched.clear();
   m_dialogs.workbook = (folder / "missing" / "run2.xls").wstring();
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_TRUE(m_ports.launched.empty());
 }
 
@@ -212,7 +213,7 @@ TEST_F(GraphicData, AnExportThatCannotCopyTheToolLeavesNoFile) {
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "analysis_refused");
   m_ports.paths[L"Runoff analysis tool File"] = (folder / "not_installed.xls").wstring();
   m_dialogs.workbook = (folder / "run1.xls").wstring();
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_EQ(m_dialogs.fileDialogs, 0) << "asked for a workbook it could not make";
   ASSERT_FALSE(m_window.lines.empty());
   EXPECT_NE(m_window.lines.back().text.find(L"not_installed.xls"), std::wstring::npos);
@@ -224,7 +225,7 @@ TEST_F(GraphicData, AnExportThatCannotCopyTheToolLeavesNoFile) {
   fs::create_directories(folder / "run2.xls");
   m_ports.paths[L"Runoff analysis tool File"] = (folder / "tool.xls").wstring();
   m_dialogs.workbook = (folder / "run2.xls").wstring();
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_FALSE(fs::exists(folder / "run2.shxf")) << "a stray project copy was left";
   EXPECT_TRUE(m_ports.launched.empty());
 }

@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/document/doc_sheets.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/layout_grid_strings.h"
@@ -69,7 +70,7 @@ class AutoLayoutWindows : public dw::doc::test::NetworkTest {
       areas.back()->SetPareastrouteid(m_routes[i]);
       areas.back()->SetPareaendrouteid(m_routes[i]);
     }
-    m_doc->SetProfileAreaList(std::move(areas), m_group);
+    m_doc->Sheets().SetProfileAreaList(std::move(areas), m_group);
     m_gridSettings.m_bMasterMode = true;
   }
   void TearDown() override {
@@ -249,7 +250,7 @@ TEST_F(AutoLayoutWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   dw::KeyValueArray webs;
   m_doc->GetWebNameList(webs);
   std::vector<std::unique_ptr<CHxProfileArea>> stored;
-  m_doc->GetProfileAreaList(m_group, stored);
+  m_doc->Sheets().GetProfileAreaList(m_group, stored);
   std::vector<CHxProfileArea*> areas;
   for (const auto& a : stored) areas.push_back(a.get());
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {

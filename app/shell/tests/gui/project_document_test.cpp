@@ -25,6 +25,7 @@
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/tests/calc_fixture.h"
 #include "app/document/tests/calc_ports_fake.h"
 #include "app/document/tests/doc_test_support.h"
@@ -1564,8 +1565,8 @@ TEST_F(ProjectDocument, SheetLayoutCommandsThroughTheMainWindow) {
   CObjectManager* store = doc->Core().GetObjectManager();
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"cursarangname"), L"RENAMED");
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"curvarangname"), L"RENAMED");
-  EXPECT_NE(doc->Core().FindSheetArangId(L"RENAMED", 0), 0);
-  EXPECT_NE(doc->Core().FindSheetArangId(L"RENAMED", 1), 0);
+  EXPECT_NE(doc->Core().Sheets().FindSheetArangId(L"RENAMED", 0), 0);
+  EXPECT_NE(doc->Core().Sheets().FindSheetArangId(L"RENAMED", 1), 0);
   doc->Modify(false);  // closes without the save question
 }
 

@@ -14,7 +14,11 @@ CDocArea::CDocArea(CHxDoc& doc)
       m_settings(doc.m_settings),
       m_bModified(doc.m_bModified),
       m_curWebId(doc.m_curWebId),
-      m_curRouteId(doc.m_curRouteId) {}
+      m_curRouteId(doc.m_curRouteId),
+      m_layoutState(doc.m_layoutState),
+      m_outputPageNo(doc.m_outputPageNo),
+      m_checkPageNo(doc.m_checkPageNo),
+      m_pathName(doc.m_pathName) {}
 
 void CDocArea::SetModifiedFlag(bool modified) noexcept { m_doc.SetModifiedFlag(modified); }
 bool CDocArea::IsModified() const noexcept { return m_doc.IsModified(); }

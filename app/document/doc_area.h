@@ -56,6 +56,10 @@ class CDocArea {
   bool& m_bModified;
   int32_t& m_curWebId;
   int32_t& m_curRouteId;
+  int32_t& m_layoutState;
+  int32_t& m_outputPageNo;
+  int32_t& m_checkPageNo;
+  std::wstring& m_pathName;
 };
 
 }  // namespace dw::doc

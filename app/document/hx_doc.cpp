@@ -15,6 +15,7 @@
 
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_file_system.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
@@ -213,7 +214,8 @@ CHxDoc::CHxDoc(IDocSettings& settings, IDocWindow* window, Clock clock)
       m_pWindow(window),
       m_clock(clock ? std::move(clock) : Clock(SystemClock)),
       m_catalogues(std::make_unique<CDocCatalogues>(*this)),
-      m_sheets(std::make_unique<CDocSheets>(*this)) {}
+      m_sheets(std::make_unique<CDocSheets>(*this)),
+      m_layouts(std::make_unique<CDocLayouts>(*this)) {}
 
 CHxDoc::~CHxDoc() {
   if (m_pAutoSaveRun != nullptr) {
@@ -308,7 +310,7 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
   m_pObjectManager = std::move(store);
   m_curWebId = 0;
   m_projectId = projectId;
-  if (LoadProfileLayout() > 0) m_layoutState = 2;
+  if (Layouts().LoadProfileLayout() > 0) m_layoutState = 2;
   InitAfterOpen();
   IdList webs;
   m_curWebId = m_pObjectManager->GetWebIdList(webs) && !webs.empty() ? webs.front() : 0;

@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/outputs/wx/page_dialog.h"
@@ -103,7 +104,7 @@ class CSectionViewHost : public ISectionViewHost {
   }
   std::wstring LayoutDrawFormName(int32_t page) override {
     std::wstring name;
-    if (!m_doc->Core().GetLayoutDrawFormName(name, page)) return {};
+    if (!m_doc->Core().Layouts().GetLayoutDrawFormName(name, page)) return {};
     const std::wstring folder =
         DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER);
     return UsableDrawFormFile(name, folder).value_or(std::wstring());
@@ -113,14 +114,14 @@ class CSectionViewHost : public ISectionViewHost {
   }
   void SetPage(bool confirmation, int32_t page) override {
     if (confirmation) {
-      m_doc->Core().SetCheckPageNo(page);
+      m_doc->Core().Layouts().SetCheckPageNo(page);
     } else {
-      m_doc->Core().SetOutputPageNo(page);
+      m_doc->Core().Layouts().SetOutputPageNo(page);
     }
   }
   // The build reads the format and support folders from the application's settings, through
   // the document's own settings port.
-  bool CreatePageProfile(int32_t pageType) override { return m_doc->Core().CreatePageProfile(pageType); }
+  bool CreatePageProfile(int32_t pageType) override { return m_doc->Core().Layouts().CreatePageProfile(pageType); }
   bool CreateViewFrame(int32_t command, bool confirmation) override {
     wxView* view = CreateCommandView(*m_doc, command);
     if (!view) {
@@ -129,7 +130,7 @@ class CSectionViewHost : public ISectionViewHost {
     }
     if (auto* section = dynamic_cast<ISectionViewSetup*>(view)) {
       dw::doc::CHxDoc& core = m_doc->Core();
-      section->SetupSectionView(confirmation ? core.GetCheckPage() : core.GetOutputPage(), confirmation, m_print);
+      section->SetupSectionView(confirmation ? core.Layouts().GetCheckPage() : core.Layouts().GetOutputPage(), confirmation, m_print);
     }
     view->OnUpdate(nullptr, nullptr);
     return true;
@@ -287,7 +288,7 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
         CHxDoc* doc = CommandProject();
         if (!doc || !GetMainFrame()) return;
         dw::doc::CHxDoc& core = doc->Core();
-        const int32_t page = AskProfilePage(GetMainFrame(), core.GetOutputPageNo(), core.GetLayoutPageCount());
+        const int32_t page = AskProfilePage(GetMainFrame(), core.Layouts().GetOutputPageNo(), core.Layouts().GetLayoutPageCount());
         if (page > 0) OpenLongitudinalSectionView(false, page, choice);
       },
       [] { return SectionViewEnabled(kCommandSectionView); });

@@ -1,3 +1,4 @@
+#include "app/document/doc_layouts.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/change_notify.h"
 
@@ -711,13 +712,13 @@ void RunRangeDataCommand(bool automatic) {
   CHxDoc* doc = GetProjectDocument();
   if (!doc || !g_rangeDataWindows) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetRangeDataPorts(g_rangeDataWindows);
+  core.Layouts().SetRangeDataPorts(g_rangeDataWindows);
   if (automatic) {
-    core.AutoSettingRangeData();
+    core.Layouts().AutoSettingRangeData();
   } else {
-    core.EditRangeData();
+    core.Layouts().EditRangeData();
   }
-  core.SetRangeDataPorts(nullptr);
+  core.Layouts().SetRangeDataPorts(nullptr);
 }
 
 // The document is lent the layout windows only for the command, as the range-data windows.
@@ -725,17 +726,17 @@ void RunLayoutCommand(int32_t command) {
   CHxDoc* doc = GetProjectDocument();
   if (!doc || !g_layoutWindows) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetLayoutPorts(g_layoutWindows);
+  core.Layouts().SetLayoutPorts(g_layoutWindows);
   // The layout dialog may have changed rows whatever way it ended; the group dialog says so by
   // its result. Either marks the project modified, so a renamed or copied group is not lost.
   bool changed = true;
   if (command == kCommandProfileLayout) {
-    core.EditProfileLayout();
+    core.Layouts().EditProfileLayout();
   } else {
     std::wstring name;
-    changed = core.SelectProfileLayoutGroup(name);
+    changed = core.Layouts().SelectProfileLayoutGroup(name);
   }
-  core.SetLayoutPorts(nullptr);
+  core.Layouts().SetLayoutPorts(nullptr);
   if (changed) doc->Modify(true);
 }
 

@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog_strings.h"
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/hx_doc.h"
 #include "app/document/layout_ports.h"
 #include "app/shell/frame/main_frame.h"
@@ -26,10 +27,10 @@ class CDocumentFormats : public IDrawingFormatTarget {
   explicit CDocumentFormats(dw::doc::CHxDoc& doc) : m_doc(doc) {}
   void CloseSectionViews() override {
     // A close reaches the first visible view only: once per view open now.
-    for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CHxDoc::SendToRavidViews(kWmClose, 0, 0);
+    for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CDocLayouts::SendToRavidViews(kWmClose, 0, 0);
   }
   void ClearPageDrawingFormat() override {
-    CProfileDrawPage& page = m_doc.GetOutputPage();
+    CProfileDrawPage& page = m_doc.Layouts().GetOutputPage();
     if (CObjectManager* store = page.GetStore()) {
       store->DrawFigureInitialize();  // the format records of the page's store
       page.ReadFormat();
@@ -37,11 +38,11 @@ class CDocumentFormats : public IDrawingFormatTarget {
   }
   void SendToSectionViews(uint32_t message, const std::wstring& oldPath, const std::wstring& newPath) override {
     // The views read both texts during the send.
-    dw::doc::CHxDoc::SendToRavidViews(message, reinterpret_cast<int64_t>(oldPath.c_str()),
-                                      reinterpret_cast<int64_t>(newPath.c_str()));
+    dw::doc::CDocLayouts::SendToRavidViews(message, reinterpret_cast<int64_t>(oldPath.c_str()),
+                                           reinterpret_cast<int64_t>(newPath.c_str()));
   }
   void ReloadPageDrawingFormat(int32_t webId) override {
-    CProfileDrawPage& page = m_doc.GetOutputPage();
+    CProfileDrawPage& page = m_doc.Layouts().GetOutputPage();
     if (page.GetStore()) page.LoadDrawForm(webId);
   }
 
@@ -73,7 +74,7 @@ class CDocumentProjectInfo : public IProjectInfoPort {
   void RenameProject(const std::wstring& name) override { m_doc.SetProjectName(name, true); }
   bool LayoutWeb(int32_t& webId, int32_t& disposalType) override {
     dw::IdList webs;
-    if (!m_doc.GetLayoutWebList(webs, m_doc.GetOutputPageNo()) || webs.empty()) return false;
+    if (!m_doc.Layouts().GetLayoutWebList(webs, m_doc.Layouts().GetOutputPageNo()) || webs.empty()) return false;
     webId = webs.front();
     return m_doc.GetWebDisposalType(webId, disposalType);
   }

@@ -2,6 +2,7 @@
 
 #include <wx/utils.h>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/display_items_dialog.h"
 #include "app/shell/frame/main_frame.h"
@@ -50,7 +51,7 @@ class COptionTarget : public IOptionApplyTarget {
   bool HasDocument() const override { return OpenDocument() != nullptr; }
   void SendFormatFolderChanged(const std::wstring& oldFolder, const std::wstring& newFolder) override {
     // The views read both texts during the send.
-    dw::doc::CHxDoc::SendToRavidViews(0x538, reinterpret_cast<int64_t>(oldFolder.c_str()),
+    dw::doc::CDocLayouts::SendToRavidViews(0x538, reinterpret_cast<int64_t>(oldFolder.c_str()),
                                       reinterpret_cast<int64_t>(newFolder.c_str()));
   }
   void SetGridMoveDirection(int32_t) override {
@@ -151,7 +152,7 @@ void OnRunoffTool(CHxApp& app) {
 
 void OnSiblingProgram(CHxApp& app, int32_t command) {
   std::wstring format;
-  if (CHxDoc* doc = OpenDocument(); doc && command == kCommandFormatEditor) format = doc->Core().GetCurrentDrawFormName();
+  if (CHxDoc* doc = OpenDocument(); doc && command == kCommandFormatEditor) format = doc->Core().Layouts().GetCurrentDrawFormName();
   const std::vector<std::wstring> argv = SiblingProgramArgv(app.GetProgramFolder(), command, format);
   app.LaunchExternalProgram(argv[0], argv[1]);
 }

@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/hx_doc.h"
 #include "app/exchange/wx/import_windows.h"
@@ -205,7 +206,7 @@ void BindSheetCommands(wxEvtHandler& application) {
     application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(SheetProjectIsOpen()); }, ToolkitCommandId(id));
   }
   application.Bind(
-      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.EditGraphicData(); }); },
+      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.Layouts().EditGraphicData(); }); },
       ToolkitCommandId(kCommandGraphicData));
   application.Bind(
       wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(WebWithSpansSelected()); },

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
@@ -83,7 +84,7 @@ TEST_F(GraphicData, CancelWritesNothingButTheEntriesOfVanishedSpans) {
     items.front()->set_Sdidist(9);
     items.push_back(std::make_unique<CHxSpdxfin>());
   };
-  EXPECT_FALSE(m_doc->EditGraphicData());
+  EXPECT_FALSE(m_doc->Layouts().EditGraphicData());
   EXPECT_EQ(m_dialogs.shownIds, (std::vector<int32_t>{kept}));
   EXPECT_EQ(Figures(), (IdList{kept}));
   EXPECT_EQ(Store().GetSpdxfinObjectOriginal(kept)->GetSubAttribute(L"sdidist"), L"2.5");
@@ -105,7 +106,7 @@ TEST_F(GraphicData, OkRewritesWith13DecimalsCreatesAndDeletesByTheIds) {
     added->SetOrder(3);
     items.push_back(std::move(added));
   };
-  EXPECT_TRUE(m_doc->EditGraphicData());
+  EXPECT_TRUE(m_doc->Layouts().EditGraphicData());
   EXPECT_TRUE(m_doc->IsModified());
   const CSpdxfin* record = Store().GetSpdxfinObjectOriginal(edited);
   EXPECT_EQ(record->GetSubAttribute(L"sdidist"), L"4.2500000000000");
@@ -125,7 +126,7 @@ TEST_F(GraphicData, AFailedWriteIsReportedAndStopsTheRest) {
     items.insert(items.begin(), std::move(gone));
     items.back()->set_Sdidist(7);
   };
-  EXPECT_FALSE(m_doc->EditGraphicData());
+  EXPECT_FALSE(m_doc->Layouts().EditGraphicData());
   ASSERT_FALSE(m_window.lines.empty());
   EXPECT_EQ(m_window.lines.back().text, L"Failed to write the graphic data.");
   EXPECT_EQ(Store().GetSpdxfinObjectOriginal(first)->GetSubAttribute(L"sdidist"), L"2.5");
@@ -135,7 +136,7 @@ TEST_F(GraphicData, WithoutACurrentWebTheErrorBoxSays2436) {
   CScriptedUserInterface ui;
   CUserInterfaceScope scope(ui);
   m_doc->SetCurWebId(0);
-  EXPECT_FALSE(m_doc->EditGraphicData());
+  EXPECT_FALSE(m_doc->Layouts().EditGraphicData());
   ASSERT_EQ(ui.shownMessages.size(), 1u);
   EXPECT_EQ(ui.shownMessages[0].text, L"Failed to acquire the web.");
   EXPECT_TRUE(m_dialogs.shownIds.empty());

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/path_names.h"
@@ -223,7 +224,7 @@ TEST_F(SheetArrangements, SelectLayoutAppliesNewCopiedRenamedAndDeletedEntriesAn
 }
 
 TEST_F(SheetArrangements, ProfileAreasAreReadByOrderCleanedAndWrittenBack) {
-  const int32_t group = m_doc->CreateLayoutGroup(L"G");
+  const int32_t group = m_doc->Layouts().CreateLayoutGroup(L"G");
   auto area = [&](int32_t order, int32_t web, int32_t first) {
     KeyValueArray values(4);
     values[0].SetInt(L"order", order);

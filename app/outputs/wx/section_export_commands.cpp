@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/hx_doc.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/outputs/model/section_output_strings.h"
@@ -285,14 +286,14 @@ void CRavidView::OnPlotOut() {
 
 int32_t CRavidView::GetDocumentPage() const {
   const dw::doc::CHxDoc* core = Core();
-  return core ? (m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo()) : 0;
+  return core ? (m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo()) : 0;
 }
 
 bool CRavidView::BuildPageForOutput(int32_t page) {
   dw::doc::CHxDoc* core = Core();
   if (!core) return false;
-  if (m_confirmation) core->SetCheckPageNo(page);
-  else core->SetOutputPageNo(page);
+  if (m_confirmation) core->Layouts().SetCheckPageNo(page);
+  else core->Layouts().SetOutputPageNo(page);
   return BuildPage(m_confirmation ? 0 : 1, true);
 }
 

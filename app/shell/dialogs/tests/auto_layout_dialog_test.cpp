@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
@@ -60,7 +61,7 @@ class AutoLayoutWindows : public dw::doc::test::NetworkTest {
     dw::SetUiLanguage(dw::Language::English);
     m_web = Net().Web(L"W1");
     for (const wchar_t* number : {L"R1", L"R2", L"R3"}) m_routes.push_back(Net().Route(m_web, number, {10, 20}));
-    m_group = m_doc->LoadProfileLayout(m_doc->GetOutputPage());
+    m_group = m_doc->Layouts().LoadProfileLayout(m_doc->Layouts().GetOutputPage());
     // One area per route, in route order.
     std::vector<std::unique_ptr<CHxProfileArea>> areas;
     for (std::size_t i = 0; i < m_routes.size(); ++i) {
@@ -123,7 +124,7 @@ AutoLayoutOpening AutoLayoutOpeningOf(CDlgProfileArea* d) {
 
 TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGetsTheFilter) {
   dw::CUserInterfaceScope scope(m_ui);
-  CDlgProfileLayout layout(Store(), m_group, *m_doc, m_doc->GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  CDlgProfileLayout layout(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
   layout.SetStoreOnCancel(false);
   std::vector<_DRAWLAYOUTOPTION> received;
   layout.SetAutoLayouter([&](CProfileDrawPage&, int32_t group, const _DRAWLAYOUTOPTION& options) {
@@ -190,8 +191,8 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
 
   // The second run starts from the table's values again, and its Cancel writes nothing.
   TypeLayoutRowForAutoLayout(*layout.LayoutGrid());
-  ASSERT_EQ(1, m_doc->GetOutputPage().GetLayoutSize());
-  const int rowsBefore = m_doc->GetOutputPage().GetLayoutSize();
+  ASSERT_EQ(1, m_doc->Layouts().GetOutputPage().GetLayoutSize());
+  const int rowsBefore = m_doc->Layouts().GetOutputPage().GetLayoutSize();
   const auto areasBefore = StoredAreas();
   {
     ModalDriver<CDlgProfileArea> run([&](CDlgProfileArea* d) {
@@ -208,7 +209,7 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
   }
   EXPECT_EQ(1u, received.size());
   EXPECT_EQ(areasBefore, StoredAreas());
-  EXPECT_EQ(rowsBefore, m_doc->GetOutputPage().GetLayoutSize());
+  EXPECT_EQ(rowsBefore, m_doc->Layouts().GetOutputPage().GetLayoutSize());
   EXPECT_EQ(rowsBefore, layout.LayoutGrid()->GetNumberRows());
 
   for (const AutoLayoutOpening& opening : {first, second}) {

@@ -25,6 +25,7 @@
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/tests/calc_fixture.h"
 #include "app/document/tests/calc_ports_fake.h"
@@ -946,7 +947,7 @@ TEST_F(ProjectDocument, RangeDataCommandsThroughTheMainWindow) {
     windows.groupsDialog = [&](CDrawbelttxGroupList& groups) {
       ++shown;
       EXPECT_TRUE(groups.empty());
-      groups.Add(doc->Core().CreateDrawbelttxContainer(web, L"G", 5));
+      groups.Add(doc->Core().Layouts().CreateDrawbelttxContainer(web, L"G", 5));
       return answer;
     };
     EXPECT_TRUE(send(32999));
@@ -1501,7 +1502,7 @@ TEST_F(ProjectDocument, LayoutCommandsThroughTheMainWindow) {
   EXPECT_EQ(1, windows.groups);
   EXPECT_TRUE(send(32851));
   EXPECT_EQ(1, windows.layouts);
-  EXPECT_EQ(doc->Core().FindParangId(L"OUTPROFILE"), windows.seenGroup);
+  EXPECT_EQ(doc->Core().Layouts().FindParangId(L"OUTPROFILE"), windows.seenGroup);
   EXPECT_EQ(2, doc->Core().GetLayoutState());
   doc->Modify(false);  // closes without the save question
 }

@@ -21,6 +21,7 @@
 
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/exchange_ports.h"
 #include "app/document/sheet_ports.h"
 #include "app/document/tests/doc_test_support.h"
@@ -607,12 +608,12 @@ TEST_F(AppCommandWindows, SectionViewsComeForwardAndANormalViewWithoutAFormatAsk
   ASSERT_TRUE(OpenDataView(dw::shell::kCommandConfirmationView));
   const int opened = m_frame->GetDocumentTabs()->GetSelection();
   ASSERT_TRUE(OpenDataView(32794));
-  doc->Core().SetCheckPageNo(5);
+  doc->Core().Layouts().SetCheckPageNo(5);
   g_viewEvents.clear();
   Command(dw::shell::kCommandConfirmationView);
   EXPECT_EQ(Tabs(), before + 2);
   EXPECT_EQ(m_frame->GetDocumentTabs()->GetSelection(), opened);
-  EXPECT_EQ(doc->Core().GetCheckPageNo(), 5);
+  EXPECT_EQ(doc->Core().Layouts().GetCheckPageNo(), 5);
   EXPECT_TRUE(g_viewEvents.empty());
 
   // A normal view without a format: the question; Cancel opens nothing, the confirmation
@@ -688,9 +689,9 @@ TEST_F(AppCommandWindows, NormalViewOfAProjectBuildsItsPageWithTheFormatOfTheUse
   EXPECT_EQ(Tabs(), before + 1);
   EXPECT_EQ(g_viewEvents, (std::vector<std::string>{"normal page, scaling 100", "update"}));
   dw::doc::CHxDoc& core = doc->Core();
-  EXPECT_EQ(core.GetOutputPageNo(), 1);
-  EXPECT_EQ(core.GetOutputPage().get_drawfname(), dw::TextFromPath(user / "form" / "sample.hxd"));
-  EXPECT_GT(core.GetOutputPage().GetEntSize(), 100);
+  EXPECT_EQ(core.Layouts().GetOutputPageNo(), 1);
+  EXPECT_EQ(core.Layouts().GetOutputPage().get_drawfname(), dw::TextFromPath(user / "form" / "sample.hxd"));
+  EXPECT_GT(core.Layouts().GetOutputPage().GetEntSize(), 100);
 }
 
 TEST_F(AppCommandWindows, ManholeDatabaseGoesToTheDocumentsCatalogueDialog) {

@@ -18,7 +18,9 @@ CDocArea::CDocArea(CHxDoc& doc)
       m_layoutState(doc.m_layoutState),
       m_outputPageNo(doc.m_outputPageNo),
       m_checkPageNo(doc.m_checkPageNo),
-      m_pathName(doc.m_pathName) {}
+      m_pathName(doc.m_pathName),
+      m_projectId(doc.m_projectId),
+      m_clock(doc.m_clock) {}
 
 void CDocArea::SetModifiedFlag(bool modified) noexcept { m_doc.SetModifiedFlag(modified); }
 bool CDocArea::IsModified() const noexcept { return m_doc.IsModified(); }

@@ -5,6 +5,8 @@
 // lives exactly as long; the store it sees is the document's current one, so a new project or
 // an open is seen at once.
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +62,8 @@ class CDocArea {
   int32_t& m_outputPageNo;
   int32_t& m_checkPageNo;
   std::wstring& m_pathName;
+  int32_t& m_projectId;
+  const std::function<std::time_t()>& m_clock;
 };
 
 }  // namespace dw::doc

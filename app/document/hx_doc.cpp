@@ -13,6 +13,7 @@
 #include <vector>
 #include <stdexcept>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_file_system.h"
 #include "app/document/doc_layouts.h"
@@ -215,7 +216,8 @@ CHxDoc::CHxDoc(IDocSettings& settings, IDocWindow* window, Clock clock)
       m_clock(clock ? std::move(clock) : Clock(SystemClock)),
       m_catalogues(std::make_unique<CDocCatalogues>(*this)),
       m_sheets(std::make_unique<CDocSheets>(*this)),
-      m_layouts(std::make_unique<CDocLayouts>(*this)) {}
+      m_layouts(std::make_unique<CDocLayouts>(*this)),
+      m_calc(std::make_unique<CDocCalc>(*this)) {}
 
 CHxDoc::~CHxDoc() {
   if (m_pAutoSaveRun != nullptr) {

@@ -126,6 +126,7 @@ class INodeEditDialogs;  // node_edit_ports.h
 class CDocCatalogues;    // doc_catalogues.h
 class CDocSheets;        // doc_sheets.h
 class CDocLayouts;       // doc_layouts.h
+class CDocCalc;          // doc_calc.h
 
 // The frame/view ids of the template that OnNewDocument dispatches on.
 enum : int32_t { kProjectFrameFull = 101, kProjectFrameSlave = 113, kWebFrame = 32794 };
@@ -169,6 +170,8 @@ class CHxDoc {
   const CDocSheets& Sheets() const noexcept { return *m_sheets; }
   CDocLayouts& Layouts() noexcept { return *m_layouts; }
   const CDocLayouts& Layouts() const noexcept { return *m_layouts; }
+  CDocCalc& Calc() noexcept { return *m_calc; }
+  const CDocCalc& Calc() const noexcept { return *m_calc; }
 
   // ---- lifecycle ----
   void DeleteContents();
@@ -512,84 +515,6 @@ class CHxDoc {
   void InitAfterOpen();
   void InitDrawBeltDefaults();
 
-  // ---- span profile figures, clearance, longest upstream chain (hx_doc_calc_profile.cpp) ----
-  // Read-only. The record is written all at once on success and left all zeros on failure
-  // (no span, route or section, or no downstream ground level).
-  bool GetSpanProfileValues(int32_t spanId, stSPANPROFILEVALUES& values) const;
-  // Clearance between the span's pipe and a crossing (flag true) or house connection; 0 first.
-  bool GetClearance(int32_t spanId, int32_t otherId, bool crossing, double& clearance) const;
-  // The longest chain of routes upstream of the span's route: its pipe length (the span's own
-  // route not counted) and its route ids from that route up, appended. Of equal lengths the
-  // chain started later wins. False, length 0, when no chain is longer than 0 or the routes
-  // loop (a damaged file); `loopRouteId` then names a route met twice, else it is set to 0.
-  bool GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds, int32_t* loopRouteId = nullptr) const;
-  // The other cover of the same end when one is typed: the planned cover minus (planned -
-  // existing ground), and back. Downstream, the ground levels are the lower span's, else the
-  // lower manhole's; with neither the difference is 0.
-  static double CalcUpCoverOldFromNew(const CSpan& span);
-  static double CalcUpCoverNewFromOld(const CSpan& span);
-  double CalcLowCoverOldFromNew(const CSpan& span) const;
-  double CalcLowCoverNewFromOld(const CSpan& span) const;
-  // The section's dimensions by name; false when the section is unknown.
-  bool GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall, double* bottomWall,
-                   double* base, std::wstring& kind) const;
-  // The bottom of the crossing span's pipe where it crosses the carrier span, from the
-  // crossing span's own position record in the web; false when there is none, the section is
-  // unknown or the crossing span has no length.
-  bool GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const;
-  // "ipinhi" and "ipinv" of every position of the web where a span crosses another span.
-  void UpdateIntPosLevels(int32_t webId);
-  // Rounded up to a multiple of 0.001; within 1e-7 above a multiple stays at it.
-  static double RoundUpThousandth(double value);
-
-  // ---- the longitudinal-design calculation and its results (hx_doc_calc.cpp) ----
-  void SetCalcDialogs(ICalcDialogs* dialogs) noexcept { m_pCalcDialogs = dialogs; }
-  // An empty factory puts the document's own engine back.
-  void SetCalcEngineFactory(CalcEngineFactory factory) { m_calcEngineFactory = std::move(factory); }
-  // Mode 0 the forward design of the current web, 1 the reverse (pipe-bottom) calculation. The
-  // outcome is stamped into the web record ("wbcalsta" and the last run's version, date, time).
-  void CalcProfile(int32_t mode);
-  // Message 0x534 to the main frame, then to every view.
-  void NotifyCalculated();
-  // Stamps the display order of the current web and sends one hint per object the run touched.
-  void ApplyCalcResult(const CCalcResultIds& results);
-  // The stepped-junction design of the current web after its dialog; false when nothing ran.
-  bool SetSteppedJunction();
-
-  // ---- ground levels and derived positions (hx_doc_calc_levels.cpp) ----
-  bool InterpolateGroundLevel(const IdList& routeIds);
-  // The engine re-derives the span's levels after the edit; the other checks follow.
-  int32_t MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item, int32_t glMode);
-  void UpdateGlChangeXY(int32_t glChangeId);
-
-  // ---- rows of the design-parameter dialogs (hx_doc_calc_params.cpp) ----
-  // Rows and record copies handed out belong to the caller; the Set operations free the rows
-  // and copies they are given and empty the list. Row ids: above 0 an existing record, below 0
-  // a new row, 0 a deleted one (its copy names the record).
-  bool GetSubSectData(int32_t webId, CSubSectData& data) const;
-  bool SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows);
-  bool GetSpanDivData(int32_t webId, CSpanDivData& data) const;
-  bool SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows);
-  void SortSubSecRecIds(IdList& ids) const;
-  void SortDivideSpanRecIds(IdList& ids) const;
-  bool GetAidData(int32_t webId, CHxAidData& data) const;
-  // The rows hold the stored spans.
-  bool GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxMinCoverData>>& rows) const;
-  // The names of the web's calculation styles, each ended by a line feed; false when none.
-  bool GetCalcStyleNameList(int32_t webId, std::wstring& names) const;
-  // Copies of the web's spans, route by route from upstream, appended.
-  bool GetWebSpanCopies(int32_t webId, std::vector<std::unique_ptr<CSpan>>& spans) const;
-  // One row per route; the rows borrow span copies that `spans` owns. A span whose style is no
-  // longer among the web's gets the first one at once (stored and copy); with no style at all
-  // the styles stay as they are.
-  bool GetRouteCalcDataList(int32_t webId, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows,
-                            std::vector<std::unique_ptr<CSpan>>& spans);
-  void SetRouteCalcDataList(const std::vector<std::unique_ptr<CHxRouteCalcData>>& rows);
-  void WriteRouteCalcSpan(const CHxRouteCalcData& row, const CSpan& span, int32_t oldGlMode);
-  // All rows by route number (the first of equal numbers kept), and the start rows numbered 1..
-  bool GetMvWaterList(int32_t webId, std::map<std::wstring, CHxMvWater>& all,
-                      std::vector<std::unique_ptr<CHxMvWater>>& starts) const;
-
   // ---- renumbering in bulk with change logs (hx_doc_renumber.cpp) ----
   void SetRenumberPorts(IRenumberPorts* ports) noexcept { m_pRenumberPorts = ports; }
   // Route numbers of the current web; each changed number then passes ChangeRoutenums. True
@@ -636,6 +561,7 @@ class CHxDoc {
   friend class CDocArea;
   friend class CDocSheets;
   friend class CDocLayouts;
+  friend class CDocCalc;
   class CRoutenumIndex;  // hx_doc_names.cpp
   int32_t CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const;
   // With an index, the checks and the routes passed on come from it (the route in its web).
@@ -660,7 +586,6 @@ class CHxDoc {
   int32_t SetAreaSetValue(const wchar_t* key, double value, const void* sender, int32_t id, bool bySpan);
   int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
   void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
-  std::unique_ptr<ICalcEngine> MakeCalcEngine() const;
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;
@@ -690,9 +615,7 @@ class CHxDoc {
   INewDocumentPort* m_pNewDocument = nullptr;
   std::wstring m_title;
   std::wstring m_pathName;
-  ICalcDialogs* m_pCalcDialogs = nullptr;
   IRenumberPorts* m_pRenumberPorts = nullptr;
-  CalcEngineFactory m_calcEngineFactory;
   INodeEditDialogs* m_pNodeEditDialogs = nullptr;
   IWebExchange* m_pWebExchange = nullptr;
   IDocOutputDialogs* m_pOutputDialogs = nullptr;
@@ -701,6 +624,7 @@ class CHxDoc {
   std::unique_ptr<CDocCatalogues> m_catalogues;
   std::unique_ptr<CDocSheets> m_sheets;
   std::unique_ptr<CDocLayouts> m_layouts;
+  std::unique_ptr<CDocCalc> m_calc;
 };
 
 }  // namespace dw::doc

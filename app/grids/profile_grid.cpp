@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
@@ -117,7 +118,7 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
   CSpan* span = SpanOfRow(row);
   doc::CHxDoc* doc = Doc();
   if (span == nullptr || doc == nullptr) return true;
-  if (col == 0) doc->GetSpanProfileValues(SpanIdOf(span), m_profile);
+  if (col == 0) doc->Calc().GetSpanProfileValues(SpanIdOf(span), m_profile);
   QuickSetBitmap(-2, row, span->GetSubAttributeInt(L"breakflg", 0) == 1 ? m_breakBitmap : -1);
   const auto value = [span](const wchar_t* key) { return span->GetSubAttributeDouble(key, 0); };
   const auto fixed = [span](const wchar_t* key) { return span->GetSubAttributeInt(key, 0) != 0; };
@@ -304,7 +305,7 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
       span.flush();
     } else {
       span.flush();
-      doc->MatchSpanHeight(Sender(), span, item, mode);
+      doc->Calc().MatchSpanHeight(Sender(), span, item, mode);
     }
     return true;
   };
@@ -324,7 +325,7 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
       const _COLATTRIBUTE* column = GetColumn(0, col);
       ShowMinCoverMessage(record, column ? column->decimals : 4);
     }
-    if (!fix && governs) doc->MatchSpanHeight(Sender(), span, item, mode);
+    if (!fix && governs) doc->Calc().MatchSpanHeight(Sender(), span, item, mode);
   };
   switch (heading) {
     case kPgGradient:
@@ -338,7 +339,7 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
       break;
     case kPgLength:
       if (doc->SetSpanLength(value, Sender(), span) == 0) return refuse();
-      doc->MatchSpanHeight(Sender(), span, 5, mode);
+      doc->Calc().MatchSpanHeight(Sender(), span, 5, mode);
       break;
     case kPgUpPlanned:
       cover(0, 3, mode == 0, kFixUpperPlanned);

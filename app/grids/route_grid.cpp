@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/document/doc_calc.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/files/message_box.h"
@@ -741,7 +742,7 @@ void CRouteGrid::OnInterpolateGroundLevel() {
     const int32_t current = web ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
     if (current != 0) ids.push_back(current);
   }
-  Doc()->InterpolateGroundLevel(ids);
+  Doc()->Calc().InterpolateGroundLevel(ids);
   Doc()->SetModifiedFlag();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
@@ -111,7 +112,7 @@ void CGlChangeGridModel::ResolveSlaveSpan(CGlChange* point) {
     span = spans.empty() ? 0 : spans.front();
   }
   point->WriteSubAttribute(L"glspanid", FormatW(L"%d", span));
-  m_doc.UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
+  m_doc.Calc().UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
 }
 
 // ---- cells
@@ -179,7 +180,7 @@ bool CGlChangeGridModel::SetCellDouble(long row, int32_t key, double value, bool
     }
     if (m_slave) {
       if (point->GetSubAttributeInt(L"glspannum", 0) == 0) ResolveSlaveSpan(point);
-      else m_doc.UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
+      else m_doc.Calc().UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
     }
     CheckPlacement(point, static_cast<int32_t>(point->GetRouteId()), point->GetSubAttributeInt(L"glspannum", 0),
                    nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/grid_columns.h"
@@ -171,7 +172,7 @@ bool CIntersGrid::RouteCommand(int commandId, HxCmdState* state) {
 void CIntersGrid::Refresh() {
   if (m_model.GetRowCount() == 0) return;
   SetPaintMode(false);
-  if (m_model.IsSlaveMode()) m_doc.UpdateIntPosLevels(m_webId);
+  if (m_model.IsSlaveMode()) m_doc.Calc().UpdateIntPosLevels(m_webId);
   m_model.DropSpanCache();
   for (long row = 0; row < m_model.GetRowCount(); ++row) RefreshRow(row);
   SetPaintMode(true);

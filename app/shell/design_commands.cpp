@@ -7,6 +7,7 @@
 #include "app/calcdialogs/wx/design_dialogs.h"
 #include "app/dialogs/default_value_pages.h"
 #include "app/dialogs/wx/initial_value_dialogs.h"
+#include "app/document/doc_calc.h"
 #include "app/panes/wx/web_dialogs.h"
 #include "app/shell/model/ob_default_project.h"
 #include "keeper/files/ob_def_manager.h"
@@ -64,12 +65,12 @@ void RunWithWindows(Operation operation) {
   CHxDoc* doc = OpenProject();
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetCalcDialogs(g_calcWindows);
+  core.Calc().SetCalcDialogs(g_calcWindows);
   core.SetRenumberPorts(g_renumberWindows);
   struct Unlend {
     dw::doc::CHxDoc& core;
     ~Unlend() {
-      core.SetCalcDialogs(nullptr);
+      core.Calc().SetCalcDialogs(nullptr);
       core.SetRenumberPorts(nullptr);
     }
   } unlend{core};
@@ -90,20 +91,20 @@ bool CalcWithSpans() { return g_calcWindows != nullptr && WebWithSpansSelected()
 const DesignCommand kDesignCommands[] = {
     {kCommandCalculate, CalcWithSpans,
      [](dw::doc::CHxDoc& core) {
-       core.CalcProfile(0);
+       core.Calc().CalcProfile(0);
        core.SetModifiedFlag();
      }},
     {kCommandReverseCalculate, CalcWithSpans,
      [](dw::doc::CHxDoc& core) {
-       core.CalcProfile(1);
+       core.Calc().CalcProfile(1);
        core.SetModifiedFlag();
      }},
-    {kCommandSteppedJunction, CalcWithSpans, [](dw::doc::CHxDoc& core) { core.SetSteppedJunction(); }},
+    {kCommandSteppedJunction, CalcWithSpans, [](dw::doc::CHxDoc& core) { core.Calc().SetSteppedJunction(); }},
     {kCommandInterpolateGl, [] { return CalcWithSpans() && CurrentRouteId() != 0; },
      [](dw::doc::CHxDoc& core) {
        const int32_t routeId = CurrentRouteId();
        if (routeId == 0) return;
-       core.InterpolateGroundLevel({routeId});
+       core.Calc().InterpolateGroundLevel({routeId});
        core.SetModifiedFlag();
      }},
     {kCommandRenumberRoutes, [] { return g_renumberWindows != nullptr && WebSelected(); },

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/tests/calc_fixture.h"
@@ -224,7 +225,7 @@ namespace {
 // Read back from outside: xmllint finds the calculation state and the new route numbers in
 // the saved project.
 TEST_F(RenumberRuns, SavedProjectReadsBackWithXmllint) {
-  m_doc->CalcProfile(0);
+  m_doc->Calc().CalcProfile(0);
   m_ports.choice.rows = {{m_upper, L"A", L"R-07", true}};
   ASSERT_TRUE(m_doc->RenumberRoutes());
   const fs::path file = m_folder / "calc.hxf";

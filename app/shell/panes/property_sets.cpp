@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/panes/explorer_model.h"
@@ -283,7 +284,7 @@ std::vector<PropertyNode> CPropertySets::SpanSet(int32_t id) const {
   }
   double upstream = 0;
   IdList path;
-  m_doc->GetLongestFlowPath(id, upstream, path);
+  m_doc->Calc().GetLongestFlowPath(id, upstream, path);
   const double total = above + upstream;
   if (std::fabs(total) > 1e-5) {
     general.children.push_back(PropertyNode::Item(LoadPaneString(IDS_TOTAL_PIPE_LENGTH), F(total)));
@@ -383,7 +384,7 @@ std::vector<PropertyNode> CPropertySets::LateralSet(int32_t id, int32_t parentId
                     {L"order", L"laspannum", L"laindist", L"lahilevel", L"lainhi", L"lasecrecname", L"latgap", L"labgap",
                      L"lawidthdefflg", L"laprofiledefflg", L"laouttext", L"ladrawflg", L"ladistdir"});
   double clearance = 0;
-  if ((lateral->GetStatus() & 0x2) == 0 && m_doc->GetClearance(parentId, id, false, clearance)) {
+  if ((lateral->GetStatus() & 0x2) == 0 && m_doc->Calc().GetClearance(parentId, id, false, clearance)) {
     general.children.push_back(PropertyNode::Item(LoadPaneString(IDS_OFFSET_DISTANCE), F(clearance)));
   }
   return {general};

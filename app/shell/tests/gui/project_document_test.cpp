@@ -25,6 +25,7 @@
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/doc_calc.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/tests/calc_fixture.h"
@@ -1031,7 +1032,7 @@ class DesignCommands : public ProjectDocument {
     dw::IdList routes;
     ASSERT_TRUE(m_store->GetRouteIdList(m_web, routes));
     m_route = routes.front();
-    m_doc->Core().SetCalcEngineFactory([this](const std::wstring&, bool) -> std::unique_ptr<dw::doc::ICalcEngine> {
+    m_doc->Core().Calc().SetCalcEngineFactory([this](const std::wstring&, bool) -> std::unique_ptr<dw::doc::ICalcEngine> {
       return std::make_unique<dw::doc::test::CScriptedEngine>(m_engineAnswer, dw::doc::CCalcResultIds{}, m_engine);
     });
   }

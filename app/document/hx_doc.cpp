@@ -16,6 +16,7 @@
 #include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_file_system.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
@@ -217,7 +218,8 @@ CHxDoc::CHxDoc(IDocSettings& settings, IDocWindow* window, Clock clock)
       m_catalogues(std::make_unique<CDocCatalogues>(*this)),
       m_sheets(std::make_unique<CDocSheets>(*this)),
       m_layouts(std::make_unique<CDocLayouts>(*this)),
-      m_calc(std::make_unique<CDocCalc>(*this)) {}
+      m_calc(std::make_unique<CDocCalc>(*this)),
+      m_network(std::make_unique<CDocNetwork>(*this)) {}
 
 CHxDoc::~CHxDoc() {
   if (m_pAutoSaveRun != nullptr) {

@@ -93,7 +93,7 @@ bool CDocLayouts::PrepareDrawbelttxGroup(int32_t webId, const std::wstring& grou
   int32_t counter = 1;
   for (const int32_t routeId : routes) {
     IdList spans;
-    if (!m_doc.GetSortSpanIdList(routeId, spans)) continue;
+    if (!m_doc.Network().GetSortSpanIdList(routeId, spans)) continue;
     for (const int32_t spanId : spans) {
       const std::vector<CDrawbelttx*>* texts = index.OnSpan(spanId);
       if (texts != nullptr && !texts->empty()) {

@@ -175,7 +175,7 @@ void CDocCalc::ApplyCalcResult(const CCalcResultIds& results) {
   // Display order: every span by its place in the web (routes by "order", spans from upstream),
   // its upper node the same number; the flow end, no span's upper node, keeps its own.
   IdList sequence;
-  m_doc.RenumberSpanNo(webId, sequence);
+  m_doc.Network().RenumberSpanNo(webId, sequence);
   std::vector<CSpan*> spans;
   spans.reserve(sequence.size());
   for (const int32_t id : sequence)
@@ -201,7 +201,7 @@ void CDocCalc::ApplyCalcResult(const CCalcResultIds& results) {
   if (web != nullptr &&
       (web->GetDisposalType() == 1 || web->GetSubAttributeInt(L"wbareasetflg", 0) == 1)) {
     RecordPtrList<CAreaSet> sets;
-    m_doc.GetAreaSetListOfWeb(webId, sets, true);
+    m_doc.Network().GetAreaSetListOfWeb(webId, sets, true);
     counter = 0;
     for (CAreaSet* set : sets) {
       set->WriteSubAttribute(L"order", FormatW(L"%d", ++counter));

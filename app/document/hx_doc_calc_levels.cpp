@@ -45,7 +45,7 @@ int32_t CDocCalc::MatchSpanHeight(const void* sender, CHxSpan& span, int32_t ite
   }
   CSpan* record = store.GetSpanObjectOriginal(spanId);
   if (record == nullptr) return result;
-  if (record->GetSubAttributeInt(L"minstepfixflg", 0) != 0 && !m_doc.IsMinStepFixable(spanId)) {
+  if (record->GetSubAttributeInt(L"minstepfixflg", 0) != 0 && !m_doc.Network().IsMinStepFixable(spanId)) {
     record->WriteSubAttribute(L"minstepfixflg", L"0");
     ShowMessageId(IDS_MINSTEP_RELEASED);
     const CHxSpan wrapper(record);
@@ -55,23 +55,23 @@ int32_t CDocCalc::MatchSpanHeight(const void* sender, CHxSpan& span, int32_t ite
   constexpr uint32_t kCoverCode = (kSubCover << 24) | kHintChanged | kHintSpan;
   constexpr uint32_t kLengthCode = (kSubLength << 24) | kHintChanged | kHintSpan;
   if (item != CSpanCale::EDIT_UPCOVERNEW) {
-    m_doc.CheckUpCoverNew(record->GetSubAttributeDouble(L"upcovernew", 0.0), record);
+    m_doc.Network().CheckUpCoverNew(record->GetSubAttributeDouble(L"upcovernew", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_LOWCOVERNEW) {
-    m_doc.CheckLowCoverNew(record->GetSubAttributeDouble(L"lowcovernew", 0.0), record);
+    m_doc.Network().CheckLowCoverNew(record->GetSubAttributeDouble(L"lowcovernew", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_UPCOVEROLD) {
-    m_doc.CheckUpCoverOld(record->GetSubAttributeDouble(L"upcoverold", 0.0), record);
+    m_doc.Network().CheckUpCoverOld(record->GetSubAttributeDouble(L"upcoverold", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_LOWCOVEROLD) {
-    m_doc.CheckLowCoverOld(record->GetSubAttributeDouble(L"lowcoverold", 0.0), record);
+    m_doc.Network().CheckLowCoverOld(record->GetSubAttributeDouble(L"lowcoverold", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_LENGTH) {
-    m_doc.CheckSpanLength(record->GetSubAttributeDouble(L"splength", 0.0), record);
+    m_doc.Network().CheckSpanLength(record->GetSubAttributeDouble(L"splength", 0.0), record);
     NotifyChange(sender, kLengthCode, record, 0);
   }
   return result;
@@ -90,15 +90,15 @@ void CDocCalc::UpdateGlChangeXY(int32_t glChangeId) {
   double distance = point->GetSubAttributeDouble(L"glindist", 0.0);
   if (spanNumber == 0 && point->GetSubAttributeInt(L"gldistdir", 0) == 1) {
     IdList spans;
-    m_doc.GetSortSpanIdList(routeId, spans);
-    distance = m_doc.GetSpanLength(spans) - distance;
+    m_doc.Network().GetSortSpanIdList(routeId, spans);
+    distance = m_doc.Network().GetSpanLength(spans) - distance;
   }
   double offset = 0;
-  const int32_t spanId = m_doc.LocateOnRoute(distance, routeId, spanNumber, offset);
+  const int32_t spanId = m_doc.Network().LocateOnRoute(distance, routeId, spanNumber, offset);
   if (spanId == 0) return;
   double x = 0;
   double y = 0;
-  if (!m_doc.GetSpanDistancePoint(spanId, offset, x, y) || !std::isfinite(x) || !std::isfinite(y)) return;
+  if (!m_doc.Network().GetSpanDistancePoint(spanId, offset, x, y) || !std::isfinite(x) || !std::isfinite(y)) return;
   point->WriteSubAttribute(L"cx", FormatW(L"%.*f", 13, x));
   point->WriteSubAttribute(L"cy", FormatW(L"%.*f", 13, y));
 }

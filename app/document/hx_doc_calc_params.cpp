@@ -165,12 +165,12 @@ bool CDocCalc::GetAidData(int32_t webId, CHxAidData& data) const {
 
 bool CDocCalc::GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxMinCoverData>>& rows) const {
   RecordPtrList<CSpan> spans;
-  m_doc.GetSpanListsOfWeb(webId, spans, true, true, true);
+  m_doc.Network().GetSpanListsOfWeb(webId, spans, true, true, true);
   for (CSpan* span : spans) {
     auto row = std::make_unique<CHxMinCoverData>();
     row->SetSpanObject(span);
     row->SetOrder(span->GetSubAttributeInt(L"order", 0));
-    row->SetRoutName(m_doc.GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
+    row->SetRoutName(m_doc.Network().GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
     row->SetSpanNo(span->GetSubAttributeInt(L"spno", 0));
     row->SetMinCover(span->GetSubAttributeDouble(L"spmincover", 0.0));
     row->SetSpcoverflg(span->GetSubAttributeInt(L"spcoverflg", 0));

@@ -211,7 +211,7 @@ bool CDocCalc::GetLongestFlowPath(int32_t spanId, double& length, IdList& routeI
   if (root == nullptr) return false;
   const auto webId = static_cast<int32_t>(root->GetWebId());
   IdList webRoutes;
-  if (!m_doc.GetRouteIdList(webId, webRoutes)) return false;
+  if (!m_doc.Network().GetRouteIdList(webId, webRoutes)) return false;
   // The web's routes grouped by the route they flow into, once: each route then asks only
   // its own group for its inflows in flow order.
   std::unordered_map<int32_t, IdList> byDestination;

@@ -66,7 +66,7 @@ bool CDocLayouts::CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<
     item->SetOrder(record->GetSubAttributeInt(L"order", 0));
     item->set_Sdiwebid(static_cast<int32_t>(record->GetWebId()));
     item->set_Sdispanid(spanId);
-    item->set_Rname(m_doc.GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
+    item->set_Rname(m_doc.Network().GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
     item->set_Spno(span->GetSubAttributeInt(L"spno", 0));
     item->set_Sdidist(record->GetSubAttributeDouble(L"sdidist", 0.0));
     item->set_Sdihigh(record->GetSubAttributeDouble(L"sdihigh", 0.0));

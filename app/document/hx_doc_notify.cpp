@@ -8,6 +8,7 @@
 // left them.
 #include <set>
 
+#include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_node.h"
@@ -130,7 +131,7 @@ int64_t CHxDoc::SendToWebFrame(const CPipeObject* record, uint32_t code, const C
   sent.lParam = 0;
   if (record != nullptr) {
     const auto* route = dynamic_cast<const CRoute*>(record);
-    target = route != nullptr ? static_cast<int32_t>(route->GetWebId()) : GetWebIdOfObject(record->GetObjectId());
+    target = route != nullptr ? static_cast<int32_t>(route->GetWebId()) : Network().GetWebIdOfObject(record->GetObjectId());
     sent.lParam = static_cast<int32_t>(record->GetObjectId());
   }
   sent.message = WebFrameMessage(code);
@@ -222,7 +223,7 @@ void CHxDoc::ResetFlowEnd(int32_t routeId) {
   if (!store.ReSetFlowEndNode(routeId, flowEnd, unused)) return;
   if (m_pViews != nullptr) m_pViews->CloseWebDataViews(webId);
   IdList routes;
-  GetRouteIdList(webId, routes);
+  Network().GetRouteIdList(webId, routes);
   for (const int32_t id : routes) {
     if (CRoute* record = store.GetRouteObjectOriginal(id)) {
       const CHxRoute wrapper(record);
@@ -231,5 +232,7 @@ void CHxDoc::ResetFlowEnd(int32_t routeId) {
   }
   SetModifiedFlag();
 }
+
+void CHxDoc::ShowMessageId(uint32_t id) { Line(LoadDocString(id), true); }
 
 }  // namespace dw::doc

@@ -106,7 +106,7 @@ bool CDocLayouts::GetLayoutDrawFormName(std::wstring& name, int32_t page) {
   IdList webs;
   if (!GetLayoutWebList(webs, page)) return false;
   int32_t type = -1;
-  m_doc.GetWebDisposalType(webs.front(), type);
+  m_doc.Network().GetWebDisposalType(webs.front(), type);
   name = FormKeyValue(*project, type);
   return true;
 }
@@ -115,7 +115,7 @@ std::wstring CDocLayouts::GetCurrentDrawFormName() const {
   if (m_pObjectManager == nullptr) return {};
   const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
   int32_t type = -1;
-  if (project == nullptr || !m_doc.GetWebDisposalType(m_curWebId, type)) return {};
+  if (project == nullptr || !m_doc.Network().GetWebDisposalType(m_curWebId, type)) return {};
   return FormKeyValue(*project, type);
 }
 

@@ -136,7 +136,7 @@ bool CDocLayouts::ConvertRangeDataV6() {
     m_pObjectManager->SortOrderRoute(routes, 0, -1);
     for (const int32_t routeId : routes) {
       IdList spans;
-      if (!m_doc.GetSortSpanIdList(routeId, spans)) continue;
+      if (!m_doc.Network().GetSortSpanIdList(routeId, spans)) continue;
       for (const int32_t spanId : spans) {
         const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
         if (span == nullptr) continue;

@@ -213,8 +213,8 @@ bool CDocSheets::FormatSheetAreaText(const CSheetarea& area, std::wstring& text)
   const std::wstring notSpecified = LoadDocString(IDS_NOT_SPECIFIED);
   const int32_t first = area.GetSubAttributeInt(L"sareastrouteid", 0);
   const int32_t last = area.GetSubAttributeInt(L"sareaendrouteid", 0);
-  const std::wstring start = first == 0 ? notSpecified : m_doc.GetRoutenum(first);
-  const std::wstring end = last != 0 ? m_doc.GetRoutenum(last) : (first != 0 ? notSpecified : std::wstring());
+  const std::wstring start = first == 0 ? notSpecified : m_doc.Network().GetRoutenum(first);
+  const std::wstring end = last != 0 ? m_doc.Network().GetRoutenum(last) : (first != 0 ? notSpecified : std::wstring());
   std::wstring range;
   if (!start.empty() && !end.empty())
     range = start + LoadDocString(IDS_RANGE_TO) + end;
@@ -262,9 +262,9 @@ bool CDocSheets::GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang) {
     area->SetOrder(record->GetSubAttributeInt(L"order", 0));
     area->SetSareawebid(webId);
     area->SetSareastrouteid(first);
-    area->SetSareastroute(m_doc.GetRoutenum(first));
+    area->SetSareastroute(m_doc.Network().GetRoutenum(first));
     area->SetSareaendrouteid(last);
-    area->SetSareaendroute(m_doc.GetRoutenum(last));
+    area->SetSareaendroute(m_doc.Network().GetRoutenum(last));
     area->SetExData(id);
     const auto before = std::find_if(list.begin(), list.end(), [&](const CHxSheetArea* other) {
       return other->GetOrder() >= area->GetOrder();
@@ -365,9 +365,9 @@ bool CDocSheets::GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr
     area->SetOrder(record->GetSubAttributeInt(L"order", 0));
     area->SetPareawebid(webId);
     area->SetPareastrouteid(first);
-    area->SetPareastroute(m_doc.GetRoutenum(first));
+    area->SetPareastroute(m_doc.Network().GetRoutenum(first));
     area->SetPareaendrouteid(last);
-    area->SetPareaendroute(m_doc.GetRoutenum(last));
+    area->SetPareaendroute(m_doc.Network().GetRoutenum(last));
     list.push_back(std::move(area));
   }
   return true;

@@ -6,6 +6,7 @@
 
 #include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/shell/model/record_sort.h"
@@ -62,7 +63,7 @@ void CProfileGrid::OnSetup() {
   m_ready = false;
   const int32_t webId = Ports().webId;
   m_disposalType = 0;
-  doc->GetWebDisposalType(webId, m_disposalType);
+  doc->Network().GetWebDisposalType(webId, m_disposalType);
   std::vector<_COLATTRIBUTE> columns = NetVisibleColumns(kGridProfile, m_setting);
   const bool timeInput = m_disposalType == 2 || m_disposalType == 3;
   for (_COLATTRIBUTE& c : columns) {
@@ -75,7 +76,7 @@ void CProfileGrid::OnSetup() {
   }
   SetDefRowHeight(25);
   IdList spanIds;
-  doc->RenumberSpanNo(webId, spanIds);
+  doc->Network().RenumberSpanNo(webId, spanIds);
   SetSheetColumns(0, std::move(columns), !spanIds.empty());
   SetNumberCols(GetSheetColumnCount(0));
   SetSH_NumberCols(2);
@@ -137,14 +138,14 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
     case kPgSection: {
       const std::wstring code = span->GetSubAttribute(L"spsecrecname");
       QuickSetText(col, row, code);
-      const bool unknown = !code.empty() && doc->CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 0x20;
+      const bool unknown = !code.empty() && doc->Network().CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 0x20;
       SetStateBack(col, row, unknown, 0x20);
       SetCellFixedColor(col, row, fixed(L"secrecfixflg"));
       break;
     }
     case kPgLength:
       QuickSetNumber(col, row, value(L"splength"));
-      SetStateBack(col, row, !doc->CheckSpanLength(value(L"splength"), span), 0x2);
+      SetStateBack(col, row, !doc->Network().CheckSpanLength(value(L"splength"), span), 0x2);
       break;
     case kPgMargin: {
       const double margin = value(L"spmargin");
@@ -153,7 +154,7 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
       } else {
         QuickSetNumber(col, row, margin);
         const std::wstring code = span->GetSubAttribute(L"spsecrecname");
-        SetStateBack(col, row, doc->CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 4, 0x4);
+        SetStateBack(col, row, doc->Network().CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 4, 0x4);
       }
       break;
     }
@@ -167,10 +168,10 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
                                                       : L"lowcoverold";
       const double cover = value(key);
       QuickSetNumber(col, row, cover);
-      const bool ok = heading == kPgUpPlanned    ? doc->CheckUpCoverNew(cover, span)
-                      : heading == kPgLowPlanned ? doc->CheckLowCoverNew(cover, span)
-                      : heading == kPgUpExisting ? doc->CheckUpCoverOld(cover, span)
-                                                 : doc->CheckLowCoverOld(cover, span);
+      const bool ok = heading == kPgUpPlanned    ? doc->Network().CheckUpCoverNew(cover, span)
+                      : heading == kPgLowPlanned ? doc->Network().CheckLowCoverNew(cover, span)
+                      : heading == kPgUpExisting ? doc->Network().CheckUpCoverOld(cover, span)
+                                                 : doc->Network().CheckLowCoverOld(cover, span);
       const int bit = heading == kPgUpPlanned ? 0x8 : heading == kPgLowPlanned ? 0x10 : heading == kPgUpExisting ? 0x80 : 0x100;
       SetStateBack(col, row, !ok, bit);
       SetCellFixedColor(col, row, fixed((std::wstring(key) + L"fixflg").c_str()));
@@ -312,10 +313,10 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
   const auto cover = [&](int which, int32_t item, bool governs, FixValue fixValue) {
     int32_t result = 0;
     switch (which) {
-      case 0: result = doc->SetSpanUpcovernew(value, Sender(), span, mode == 1); break;
-      case 1: result = doc->SetSpanLowcovernew(value, Sender(), span, mode == 1); break;
-      case 2: result = doc->SetSpanUpcoverold(value, Sender(), span, mode == 1); break;
-      default: result = doc->SetSpanLowcoverold(value, Sender(), span, mode == 1); break;
+      case 0: result = doc->Network().SetSpanUpcovernew(value, Sender(), span, mode == 1); break;
+      case 1: result = doc->Network().SetSpanLowcovernew(value, Sender(), span, mode == 1); break;
+      case 2: result = doc->Network().SetSpanUpcoverold(value, Sender(), span, mode == 1); break;
+      default: result = doc->Network().SetSpanLowcoverold(value, Sender(), span, mode == 1); break;
     }
     SetCellFixedColor(col, row, true);
     // The document fixed the cover; what that fix over-determines goes too.
@@ -338,7 +339,7 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
       if (!height(&CHxSpan::SetLowercentinv, kFixLowerInvert, 2)) return refuse();
       break;
     case kPgLength:
-      if (doc->SetSpanLength(value, Sender(), span) == 0) return refuse();
+      if (doc->Network().SetSpanLength(value, Sender(), span) == 0) return refuse();
       doc->Calc().MatchSpanHeight(Sender(), span, 5, mode);
       break;
     case kPgUpPlanned:
@@ -406,7 +407,7 @@ bool CProfileGrid::ApplyPipeSectionCode(int col, long row, CHxSpan& span, const 
     return true;
   }
   const CRoute* route = doc.GetObjectManager()->GetRouteObjectOriginal(span.GetRouteid());
-  const int32_t check = doc.CheckSpanSection(route, record, code, true);
+  const int32_t check = doc.Network().CheckSpanSection(route, record, code, true);
   const auto recolour = [&]() {
     const bool unknown = (record->GetStatus() & 0x20) != 0;
     if (unknown) ShowLineId(IDS_NET_SECTION_UNKNOWN, code.c_str());
@@ -579,7 +580,7 @@ void CProfileGrid::SetCellFixFlag(bool fixed, long row, int col) {
     if (kPgFix[v].heading == heading) which = v;
   if (which < 0 || SetValueFixed(static_cast<FixValue>(which), fixed, row, span) == 0) return;
   span.flush();
-  if (fixed && span.GetMinstepfixflg() != 0 && !Doc()->IsMinStepFixable(span.id())) {
+  if (fixed && span.GetMinstepfixflg() != 0 && !Doc()->Network().IsMinStepFixable(span.id())) {
     span.SetMinstepfixflg(0);
     span.flush();
     ShowLineId(IDS_NET_MINSTEP_RELEASED);
@@ -659,7 +660,7 @@ bool CProfileGrid::RouteCommand(int commandId, HxCmdState* state) {
 
 void CProfileGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) {
   const int section = ColumnOfHeading(kPgSection);
-  bool enable = Doc() && Doc()->GetSpanCount(Ports().webId) > 0 && !IsHighlightRow() && section >= 0;
+  bool enable = Doc() && Doc()->Network().GetSpanCount(Ports().webId) > 0 && !IsHighlightRow() && section >= 0;
   int col;
   long row;
   for (int ok = EnumFirstSelected(&col, &row); enable && ok == UG_SUCCESS; ok = EnumNextSelected(&col, &row))

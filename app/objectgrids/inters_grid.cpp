@@ -5,6 +5,7 @@
 
 #include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/grid_columns.h"
 #include "app/objectgrids/inters_strings.h"
@@ -185,7 +186,7 @@ int32_t CIntersGrid::SpanIdOfRow(long row) {
   CIntPos* point = m_model.PointAt(row);
   if (point == nullptr) return 0;
   int32_t route = 0, span = 0;
-  m_doc.ResolveIntPosSpan(point, &route, nullptr, &span);
+  m_doc.Network().ResolveIntPosSpan(point, &route, nullptr, &span);
   return route != 0 ? span : 0;
 }
 

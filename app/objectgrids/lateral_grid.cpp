@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "app/objectgrids/grid_columns.h"
@@ -217,7 +218,7 @@ int CLateralGrid::OnSpanChanged(int32_t kind, int32_t spanId) {
   m_model.DropSpanCache();
   for (long row = 0; row < m_model.GetRowCount(); ++row) {
     CLateral* lateral = m_model.LateralAt(row);
-    if (m_doc.ResolveLateralSpan(lateral) != spanId) continue;
+    if (m_doc.Network().ResolveLateralSpan(lateral) != spanId) continue;
     if (kind == doc::kSubLength)
       m_model.CheckPlacement(lateral, m_model.RouteOfRow(row), lateral->GetSubAttributeInt(L"laspannum", 0), nullptr);
     RecolourRow(row);

@@ -8,6 +8,7 @@
 #include "app/dialogs/default_value_pages.h"
 #include "app/dialogs/wx/initial_value_dialogs.h"
 #include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "app/panes/wx/web_dialogs.h"
 #include "app/shell/model/ob_default_project.h"
 #include "keeper/files/ob_def_manager.h"
@@ -66,12 +67,12 @@ void RunWithWindows(Operation operation) {
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
   core.Calc().SetCalcDialogs(g_calcWindows);
-  core.SetRenumberPorts(g_renumberWindows);
+  core.Network().SetRenumberPorts(g_renumberWindows);
   struct Unlend {
     dw::doc::CHxDoc& core;
     ~Unlend() {
       core.Calc().SetCalcDialogs(nullptr);
-      core.SetRenumberPorts(nullptr);
+      core.Network().SetRenumberPorts(nullptr);
     }
   } unlend{core};
   operation(core);
@@ -109,27 +110,27 @@ const DesignCommand kDesignCommands[] = {
      }},
     {kCommandRenumberRoutes, [] { return g_renumberWindows != nullptr && WebSelected(); },
      [](dw::doc::CHxDoc& core) {
-       if (core.RenumberRoutes()) core.SetModifiedFlag();
+       if (core.Network().RenumberRoutes()) core.SetModifiedFlag();
      }},
     {kCommandRenumberManholes, [] { return g_renumberWindows != nullptr && WebSelected(); },
      [](dw::doc::CHxDoc& core) {
-       core.RenumberManholes();
+       core.Network().RenumberManholes();
        core.SetModifiedFlag();
      }},
     {kCommandExtraNumbers, [] { return g_renumberWindows != nullptr && WebSelected(); },
-     [](dw::doc::CHxDoc& core) { core.SetExtraNumbers(); }},
+     [](dw::doc::CHxDoc& core) { core.Network().SetExtraNumbers(); }},
     {kCommandAutoGlChange,
      [] {
        return g_renumberWindows != nullptr && g_glChangeWindows && DocumentProgramSettings().m_bMasterMode &&
               WebSelected();
      },
      [](dw::doc::CHxDoc& core) {
-       core.AutoCreateGlChange();
+       core.Network().AutoCreateGlChange();
        core.SetModifiedFlag();
      }},
     {kCommandRenumberGlChange, [] { return g_renumberWindows != nullptr && g_glChangeWindows && WebSelected(); },
      [](dw::doc::CHxDoc& core) {
-       core.RenumberGlChange();
+       core.Network().RenumberGlChange();
        core.SetModifiedFlag();
      }},
     // Each button of the dialog marks the document modified after its own OK.

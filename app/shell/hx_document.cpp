@@ -1,4 +1,5 @@
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/change_notify.h"
 
@@ -351,7 +352,7 @@ class CHxDoc::CNewDocumentPort : public dw::doc::INewDocumentPort {
     dw::doc::CHxDoc& core = m_owner.Core();
     dialog.SetNameTaken([&core](const std::wstring& name, int32_t excluded) {
       int32_t found = 0;
-      return core.FindWebIdByName(name, found, excluded) != 0 && found != 0;
+      return core.Network().FindWebIdByName(name, found, excluded) != 0 && found != 0;
     });
     dialog.SetMessageSink([](uint32_t id) {
       if (CMainFrame* frame = GetMainFrame()) {
@@ -387,7 +388,7 @@ CHxDoc::CHxDoc()
   m_core->SetViewPorts(m_views.get(), m_frames.get());
   // The manhole edits' dialogs, over the program's top window.
   static CNodeEditDialogs nodeEditDialogs(nullptr, &DocumentProgramSettings());
-  m_core->SetNodeEditDialogs(&nodeEditDialogs);
+  m_core->Network().SetNodeEditDialogs(&nodeEditDialogs);
   // The end of an auto-save run reaches the document before the frame's own handling.
   if (CMainFrame* frame = GetMainFrame()) {
     frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
@@ -458,11 +459,11 @@ int32_t CHxDoc::GetViewCurrentWebId() const { return m_core ? m_core->GetCurWebI
 
 std::size_t CHxDoc::GetViewRouteCount(int32_t webId) const {
   dw::IdList ids;
-  return m_core && m_core->GetObjectManager() && m_core->GetRouteIdList(webId, ids) ? ids.size() : 0;
+  return m_core && m_core->GetObjectManager() && m_core->Network().GetRouteIdList(webId, ids) ? ids.size() : 0;
 }
 
 long CHxDoc::GetViewWebIdOfObject(long id) const {
-  return m_core && m_core->GetObjectManager() ? m_core->GetWebIdOfObject(static_cast<int32_t>(id)) : -1;
+  return m_core && m_core->GetObjectManager() ? m_core->Network().GetWebIdOfObject(static_cast<int32_t>(id)) : -1;
 }
 
 const dw::shell::CHxSettings* CHxDoc::GetViewSettings() const { return &DocumentProgramSettings(); }

@@ -4,6 +4,7 @@
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc.h"
 #include "app/document/layout_ports.h"
 #include "app/shell/frame/main_frame.h"
@@ -71,12 +72,12 @@ class CDocumentProjectInfo : public IProjectInfoPort {
     return true;
   }
   void WriteProject(const CHxProject& project) override { project.flush(); }
-  void RenameProject(const std::wstring& name) override { m_doc.SetProjectName(name, true); }
+  void RenameProject(const std::wstring& name) override { m_doc.Network().SetProjectName(name, true); }
   bool LayoutWeb(int32_t& webId, int32_t& disposalType) override {
     dw::IdList webs;
     if (!m_doc.Layouts().GetLayoutWebList(webs, m_doc.Layouts().GetOutputPageNo()) || webs.empty()) return false;
     webId = webs.front();
-    return m_doc.GetWebDisposalType(webId, disposalType);
+    return m_doc.Network().GetWebDisposalType(webId, disposalType);
   }
   IDrawingFormatTarget& Formats() override { return m_formats; }
   void MarkModified() override { m_document.Modify(true); }
@@ -104,7 +105,7 @@ class CDocumentWebInfo : public IWebInfoPort {
     dw::doc::CHxDoc& core = m_doc;
     dialog.SetNameTaken([&core](const std::wstring& name, int32_t excluded) {
       int32_t found = 0;
-      return core.FindWebIdByName(name, found, excluded) != 0 && found != 0;
+      return core.Network().FindWebIdByName(name, found, excluded) != 0 && found != 0;
     });
     dialog.SetMessageSink([](uint32_t id) {
       if (CMainFrame* frame = GetMainFrame()) {
@@ -118,7 +119,7 @@ class CDocumentWebInfo : public IWebInfoPort {
   }
   void WriteWeb(const CHxWeb& web) override { web.flush(); }
   void RenameWeb(const std::wstring& name) override {
-    m_doc.RenameWeb(m_webId, name, true, true);
+    m_doc.Network().RenameWeb(m_webId, name, true, true);
     // The tree shows the new name now, whether or not the document's notices reach the window,
     // and the renamed web stays the chosen one (as after New Web).
     if (CMainFrame* frame = GetMainFrame()) {

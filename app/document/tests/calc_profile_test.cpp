@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "app/document/tests/network_fixture.h"
 
 namespace dw::doc::test {
@@ -160,7 +161,7 @@ TEST_F(LongestFlowPath, LongestChainAndTies) {
   // Two chains of 50: the one started later wins. Which one that is follows the store's order
   // of inflows, so the answer is checked against that order.
   IdList inflows;
-  ASSERT_TRUE(m_doc->GetNextRouteIdList(web, main, inflows));
+  ASSERT_TRUE(m_doc->Network().GetNextRouteIdList(web, main, inflows));
   IdList later;
   for (const int32_t id : inflows) {
     if (id == a) later = {7, main, a, a1};

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
@@ -132,12 +133,12 @@ TEST_F(CrossingNotes, TheTemplateFollowsTheActiveSetAndTheFacilityOrTheOtherSpan
                                   "[IntersNotesEx3]\nType4Macro=GAS3\n").c_str());
     Store().GetWebObjectOriginal(otherWeb)->SetDisposalType(c.disposal);
     std::wstring note = L"unchanged";
-    ASSERT_TRUE(m_doc->ResolveIntersNote(IdOf(crossing), c.other, note)) << c.note;
+    ASSERT_TRUE(m_doc->Network().ResolveIntersNote(IdOf(crossing), c.other, note)) << c.note;
     EXPECT_EQ(note, c.note);
   }
   std::wstring note = L"kept";
-  EXPECT_FALSE(m_doc->ResolveIntersNote(424242, facility, note));
-  EXPECT_FALSE(m_doc->ResolveIntersNote(IdOf(crossing), 424242, note));
+  EXPECT_FALSE(m_doc->Network().ResolveIntersNote(424242, facility, note));
+  EXPECT_FALSE(m_doc->Network().ResolveIntersNote(IdOf(crossing), 424242, note));
   EXPECT_EQ(note, L"kept");
 }
 

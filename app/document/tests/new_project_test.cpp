@@ -2,6 +2,7 @@
 // and the save question of a project that was never saved.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_network.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_project.h"
@@ -105,21 +106,21 @@ class NewProject : public ::testing::Test {
     route.SetRoutenum(number);
     route.SetConnectid(connectTo);
     CSpan* first = nullptr;
-    CRoute* made = m_doc.CreateRoute(nullptr, route, first, false, false);
+    CRoute* made = m_doc.Network().CreateRoute(nullptr, route, first, false, false);
     EXPECT_NE(nullptr, made);
     if (made == nullptr || first == nullptr) return {};
     const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
     for (std::size_t i = 1; i < lengths.size(); ++i) {
       IdList spans;
-      EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+      EXPECT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
       CHxSpan span;
       span.Initialize(spanDefaults);
       span.SetUppernode(spans.back());
       span.SetCalcstylename(first->GetSubAttribute(L"calcstylename"));
-      EXPECT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+      EXPECT_NE(nullptr, m_doc.Network().CreateSpan(nullptr, span));
     }
     IdList spans;
-    EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    EXPECT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
     std::vector<int32_t> ordered(spans.begin(), spans.end());
     std::sort(ordered.begin(), ordered.end(), [&store](int32_t a, int32_t b) {
       return store.GetSpanObjectOriginal(a)->GetSubAttributeInt(L"spno", 0) <
@@ -133,7 +134,7 @@ class NewProject : public ::testing::Test {
       span->WriteSubAttributeDouble(L"newgl", *ground++, 13);
       if (manning) span->WriteSubAttribute(L"spcvtype", L"1");
       RecordPtrList<CAreaSet> sets;
-      EXPECT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
+      EXPECT_TRUE(m_doc.Network().GetAreaSetListOfSpan(id, sets));
       for (CAreaSet* set : sets) set->WriteSubAttributeDouble(L"asarea", area, 13);
     }
     return {routeId, ordered};
@@ -331,7 +332,7 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
     route.SetWebid(web);
     route.SetRoutenum(L"1");
     CSpan* first = nullptr;
-    ASSERT_NE(nullptr, m_doc.CreateRoute(nullptr, route, first, false, false));
+    ASSERT_NE(nullptr, m_doc.Network().CreateRoute(nullptr, route, first, false, false));
     ASSERT_NE(nullptr, first);
     const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
     // The route's first span takes the project's method for the web's type; a span added below
@@ -341,14 +342,14 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
     EXPECT_EQ(methods[type], first->GetSubAttribute(L"calcstylename"));
     for (int i = 0; i < 2; ++i) {
       IdList spans;
-      ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+      ASSERT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
       CHxSpan span;
       span.SetUppernode(spans.back());
       span.SetCalcstylename(methods[type]);
-      ASSERT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+      ASSERT_NE(nullptr, m_doc.Network().CreateSpan(nullptr, span));
     }
     IdList spans;
-    ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    ASSERT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
     ASSERT_EQ(3u, spans.size());
     // The calculation goes down the route from span number 1.
     spans.sort([&store](int32_t a, int32_t b) {
@@ -360,7 +361,7 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
     sink.ErrOutInit(L"", -1, 1, &pane);
     for (int32_t id : spans) {
       RecordPtrList<CAreaSet> sets;
-      ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
+      ASSERT_TRUE(m_doc.Network().GetAreaSetListOfSpan(id, sets));
       ASSERT_FALSE(sets.empty());
       for (CAreaSet* set : sets) {
         EXPECT_EQ(L"1", set->GetSubAttribute(L"asratiosetnum"));
@@ -384,9 +385,9 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
   {
     IdList routes, spans;
     ASSERT_TRUE(store.GetRouteIdList(firstWeb, routes));
-    ASSERT_TRUE(m_doc.GetSortSpanIdList(routes.front(), spans));
+    ASSERT_TRUE(m_doc.Network().GetSortSpanIdList(routes.front(), spans));
     RecordPtrList<CAreaSet> sets;
-    ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(spans.front(), sets));
+    ASSERT_TRUE(m_doc.Network().GetAreaSetListOfSpan(spans.front(), sets));
     const std::wstring kept = sets.front()->GetSubAttribute(L"asratiosetnum");
     sets.front()->WriteSubAttribute(L"asratiosetnum", L"0");
     CScriptedMessageOutput pane;
@@ -606,7 +607,7 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
       for (CSpan* span : spans) {
         if (span->GetSubAttributeInt(L"spno", 0) == 1) continue;
         RecordPtrList<CAreaSet> sets;
-        ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(static_cast<int32_t>(ObjectIdOf(*span)), sets));
+        ASSERT_TRUE(m_doc.Network().GetAreaSetListOfSpan(static_cast<int32_t>(ObjectIdOf(*span)), sets));
         for (CAreaSet* set : sets) set->WriteSubAttributeDouble(L"asarea", 0.0, 13);
       }
     }

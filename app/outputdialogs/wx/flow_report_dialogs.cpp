@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/dialogs/wx/dialog_layout.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/hx_grid.h"
@@ -237,7 +238,7 @@ CDlgSheetArea2::CDlgSheetArea2(doc::CHxDoc& document, CHxSheetArang& working, in
   m_unit->SetSelection(0);
   top->Add(head, 0, wxALL, 6);
 
-  document.GetWebNameList(m_webs);
+  document.Network().GetWebNameList(m_webs);
   auto grid = std::make_unique<CSheetAreaGrid>();
   grid->SetWebs(&m_webs);
   grid->SetDocument(&document);
@@ -501,7 +502,7 @@ CDlgVolcArea::CDlgVolcArea(doc::CHxDoc& document, CHxSheetArang& working, int32_
   auto* head = new wxFlexGridSizer(2, 6, 8);
   m_layout = AddChoiceRow(this, head, IDS_FR_LAYOUT, IDC_LAYOUT);
   top->Add(head, 0, wxALL, 6);
-  document.GetWebNameList(m_webs);
+  document.Network().GetWebNameList(m_webs);
   auto grid = std::make_unique<CVolcAreaGrid>();
   grid->SetWebs(&m_webs);
   grid->SetDocument(&document);

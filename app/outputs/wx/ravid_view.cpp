@@ -16,6 +16,7 @@
 #include <gtk/gtk.h>
 
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/grid_view_rules.h"
 #include "app/outputs/model/outputs_strings.h"
@@ -425,7 +426,7 @@ int32_t CRavidView::GetPageDisposalType(int32_t page) const {
   const dw::doc::CHxDoc* core = Core();
   const int32_t web = GetPageWebId(page);
   int32_t type = -1;
-  if (!core || web == 0 || !core->GetWebDisposalType(web, type)) return -1;
+  if (!core || web == 0 || !core->Network().GetWebDisposalType(web, type)) return -1;
   return type;
 }
 

@@ -20,6 +20,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/dialogs/wx/dialog_texts.h"
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc.h"
 #include "app/document/layout_ports.h"
 #include "app/grids/layout_grid_strings.h"
@@ -133,7 +134,7 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
   m_grid->SetDocument(&m_doc);
   m_grid->SetTemplateRow(defaults);
   dw::KeyValueArray webs;
-  m_doc.GetWebNameList(webs);
+  m_doc.Network().GetWebNameList(webs);
   m_grid->SetWebList(webs);
   m_grid->SetAddDistanceDialog([this](int32_t& mode) {
     CDlgProfileLayoutCalleng dialog(mode, this);
@@ -443,7 +444,7 @@ void CDlgProfileLayout::OnAutoLayout() {
   dw::CAttributeMap defaults;
   if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"profilearea", defaults)) templateArea.Initialize(defaults);
   dw::KeyValueArray webs;
-  m_doc.GetWebNameList(webs);
+  m_doc.Network().GetWebNameList(webs);
   const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& options) {
     m_grid->SetNumberRows(0);  // the grid holds the rows the layout replaces or appends to
     CProfileDrawPage::set_support(m_supportFolder.c_str());

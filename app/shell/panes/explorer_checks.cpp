@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/panes/explorer_model.h"
 #include "app/shell/panes/pane_strings.h"
@@ -104,17 +105,17 @@ void CProjectExplorerModel::RefreshItemStatus(TreeItem item, CPipeObject* record
         break;
       case kKindIntPos: {
         int32_t routeId = 0;
-        document.ResolveIntPosSpan(static_cast<CIntPos*>(record), &routeId, nullptr, nullptr);
-        document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"ipspannum", 0), nullptr, routeId);
+        document.Network().ResolveIntPosSpan(static_cast<CIntPos*>(record), &routeId, nullptr, nullptr);
+        document.Network().CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"ipspannum", 0), nullptr, routeId);
         break;
       }
       case kKindLateral:
-        document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"laspannum", 0), nullptr, 0);
+        document.Network().CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"laspannum", 0), nullptr, 0);
         SetBit(record, 0x20,
                !document.Catalogues().FindSectionRecord(record->GetSubAttribute(L"lasecrecname"), nullptr, nullptr, nullptr));
         break;
       case kKindGlChange:
-        document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"glspannum", 0), nullptr, 0);
+        document.Network().CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"glspannum", 0), nullptr, 0);
         break;
       default:
         break;

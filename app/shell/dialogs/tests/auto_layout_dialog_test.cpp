@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_sheets.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
@@ -231,7 +232,7 @@ TEST_F(AutoLayoutWindows, ARefusedAreaKeepsTheDialogOpenAndWritesNothing) {
   area.SetPareawebid(m_web);
   area.SetPareaendrouteid(m_routes[0]);  // an upper route without a lower one
   dw::KeyValueArray webs;
-  m_doc->GetWebNameList(webs);
+  m_doc->Network().GetWebNameList(webs);
   CDlgProfileArea dialog(CHxProfileArea(), {&area}, *m_doc, webs, InitialAutoLayoutOptions(), nullptr);
   dialog.SetStoreOnCancel(false);
   bool openAfterOk = false;
@@ -249,7 +250,7 @@ TEST_F(AutoLayoutWindows, ARefusedAreaKeepsTheDialogOpenAndWritesNothing) {
 
 TEST_F(AutoLayoutWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   dw::KeyValueArray webs;
-  m_doc->GetWebNameList(webs);
+  m_doc->Network().GetWebNameList(webs);
   std::vector<std::unique_ptr<CHxProfileArea>> stored;
   m_doc->Sheets().GetProfileAreaList(m_group, stored);
   std::vector<CHxProfileArea*> areas;

@@ -19,6 +19,7 @@ CDocArea::CDocArea(CHxDoc& doc)
       m_outputPageNo(doc.m_outputPageNo),
       m_checkPageNo(doc.m_checkPageNo),
       m_pathName(doc.m_pathName),
+      m_title(doc.m_title),
       m_projectId(doc.m_projectId),
       m_clock(doc.m_clock) {}
 

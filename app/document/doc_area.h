@@ -62,6 +62,7 @@ class CDocArea {
   int32_t& m_outputPageNo;
   int32_t& m_checkPageNo;
   std::wstring& m_pathName;
+  std::wstring& m_title;
   int32_t& m_projectId;
   const std::function<std::time_t()>& m_clock;
 };

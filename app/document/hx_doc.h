@@ -1,20 +1,12 @@
 #pragma once
 // CHxDoc: the open project of the main program, without the toolkit. It owns the object store
-// from new project or open until it is destroyed, decides which files may open, saves the store
-// without ever damaging the file it replaces, and runs the auto-save. The window layer wraps it
-// in the framework's document and implements the ports of doc_ports.h; person-facing questions
-// and boxes go through dw::IUserInterface.
-//
-// Opening: a file whose header says data version 17 or above is refused before the records are
-// read. In full mode a file meant for the slave program (intention 51) is refused and every
-// other file gets fresh ids; in slave mode only intention 51 opens, as it is. An open leaves the
-// document unmodified, renumbering and all.
-//
-// Saving: the data version follows the extension (".hxx", any case: 16, UTF-16; any other: 13,
-// code page 932). The new file is written beside the old one, flushed and renamed over it, so any
-// failure leaves the old file as it was; the ".bak" is an atomic copy of the old file taken just
-// before that rename. A version-13 save that would lose a character code page 932 lacks is
-// refused and names the first such character.
+// from new project or open until it is destroyed, the project's state (modified mark, current
+// web and route, the objects last selected) and the channels of its notices, and holds the
+// areas that work over the store: its files (open, save, auto-save), the network, the
+// calculation, the layouts and pages, the calculation sheets and the catalogues, each in its own
+// header (doc_files.h, doc_network.h, doc_calc.h, doc_layouts.h, doc_sheets.h,
+// doc_catalogues.h). The window layer wraps it in the framework's document and implements the
+// ports of doc_ports.h; person-facing questions and boxes go through dw::IUserInterface.
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -128,6 +120,7 @@ class CDocSheets;        // doc_sheets.h
 class CDocLayouts;       // doc_layouts.h
 class CDocCalc;          // doc_calc.h
 class CDocNetwork;       // doc_network.h
+class CDocFiles;         // doc_files.h
 
 // The frame/view ids of the template that OnNewDocument dispatches on.
 enum : int32_t { kProjectFrameFull = 101, kProjectFrameSlave = 113, kWebFrame = 32794 };
@@ -175,82 +168,15 @@ class CHxDoc {
   const CDocCalc& Calc() const noexcept { return *m_calc; }
   CDocNetwork& Network() noexcept { return *m_network; }
   const CDocNetwork& Network() const noexcept { return *m_network; }
-
-  // ---- lifecycle ----
-  void DeleteContents();
-  // Dispatches on the template's frame/view id: new project (101, 113) or new web (32794).
-  bool OnNewDocument(int32_t frameViewId);
-  bool OnOpenDocument(const std::wstring& path);
-  bool OnSaveDocument(const std::wstring& path);
-  // Stops the auto-save (waiting at most the close bound), deletes the auto-save file and
-  // clears its setting. The window closes its frames afterwards.
-  void OnCloseDocument();
-  void OnDocumentEvent(DocEvent event);
-  // Asks to save a modified document: false when the person cancels.
-  bool SaveModified();
-  bool SaveAndClose();
-  // The name the save question gives the project: its project name, else its file's name,
-  // else "Untitled".
-  std::wstring NameForQuestion() const;
-
-  // ---- recovery ----
-  // The project was opened from the copy that the start's recovery moved out of the auto-save
-  // folder. It becomes the project of ownPath again (empty: a project never saved, whose Save
-  // asks where), modified; the copy is removed once the project has been saved elsewhere.
-  void AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ownPath);
-  const std::wstring& RecoveredCopy() const noexcept { return m_recoveredCopy; }
-  // Writes the auto-save copy now, on this thread, and keeps it and its setting for the next
-  // start's recovery (an end of the program with no one to answer the save question). False
-  // when nothing could be written.
-  bool KeepAutoSaveCopy();
-
-  // ---- sharing a project with other programs ----
-  // How a project that another program holds open is opened.
-  enum class OpenAs { Own, ReadOnly, Copy, NotAtAll };
-  // Whether the project at path is open in another program (its lock names a live holder); if
-  // so the person is told who holds it and chooses read-only, a copy or not to open it. Own
-  // when no one else holds it.
-  static OpenAs AskHowToOpen(const std::wstring& path, const std::wstring& product);
-  // Read-only: a save over the project's own file is refused (Save As to another file goes).
-  void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
-  bool IsReadOnly() const noexcept { return m_readOnly; }
-
-  // ---- saving ----
-  // A save over the file the project was read from (or last saved to) that someone else has
-  // changed since asks first, as does a save over a file another program holds open; No keeps
-  // the file and the project as they are.
-  bool SaveProjectFile(const std::wstring& path, bool backup);
-  // The drawing format of the project as a drawing-format file (".hxdx": version 16, else 13),
-  // its records numbered from 1; the store is not changed. False when there is no drawing format
-  // or a write fails; the file at the path is replaced only by a complete export.
-  bool ExportDrawFormat(const std::wstring& path);
-  // The instant in local time by a wcsftime pattern; empty when the conversion yields nothing.
-  static std::wstring FormatLocalTime(std::time_t time, const wchar_t* pattern);
-  // The data version a save to this path writes: 16 for ".hxx" (any case), else 13.
-  static int32_t DataVersionForPath(const std::wstring& path);
-
-  // ---- auto-save ----
-  // Starts one run with the file (timer 2's tick, which has stopped the timer): the store is
-  // copied here, the worker writes the copies.
-  void AutoSave(const std::wstring& file);
-  // The end-of-run event, on the user-interface thread: the notice or the error line, state 0,
-  // the timer restarted.
-  void OnAutoSaveOver(const CAutoSaveResult& result);
-  // The handshake word: 0 idle, 1 writing, -1 asked to stop.
-  int32_t GetAutoSaveState() const;
-  // Claims the auto-save file for a project path in the private folder; empty (and a line in
-  // the message pane) when the folder can't be used.
-  std::wstring GetAutoSaveFileName(const std::wstring& projectPath, bool unnamed);
-  // How long a close waits for a running auto-save before it reports it hung.
-  void SetCloseBound(std::chrono::milliseconds bound) { m_closeBound = bound; }
-
-  // ---- after an open ----
-  // One message-pane line about deleted duplicates: "Duplicate <label>(a, b)." then
-  // "Duplicate records deleted."
-  void ReportDuplicates(uint32_t labelId, const StringArray& names);
-  bool UpgradeDrawFormat();
+  CDocFiles& Files() noexcept { return *m_files; }
+  const CDocFiles& Files() const noexcept { return *m_files; }
 
   // ---- state ----
+  // Clears the project's state (current web and route, selections, pages); the store stays.
+  void DeleteContents();
+  // The document's title and its path name (a new project's has no folder until saved).
+  const std::wstring& GetTitle() const noexcept { return m_title; }
+  const std::wstring& GetPathName() const noexcept { return m_pathName; }
   CObjectManager* GetObjectManager() const noexcept { return m_pObjectManager.get(); }
   bool IsModified() const noexcept { return m_bModified; }
   void SetModifiedFlag(bool modified = true) noexcept { m_bModified = modified; }
@@ -304,32 +230,6 @@ class CHxDoc {
   // "Make This Route Last": the route becomes its web's flow end.
   void ResetFlowEnd(int32_t routeId);
 
-  // ---- new project and new web (hx_doc_new.cpp) ----
-  void SetNewDocumentPort(INewDocumentPort* port) noexcept { m_pNewDocument = port; }
-  // The document's title and its path name (a new project's has no folder until saved).
-  const std::wstring& GetTitle() const noexcept { return m_title; }
-  const std::wstring& GetPathName() const noexcept { return m_pathName; }
-  // The project name cut before the first blank, "#", "%", ";", "/" or backslash, + ".hxf".
-  static std::wstring ProposedFileName(const std::wstring& projectName);
-  // A fresh store from the chosen catalogues and the project defaults, with the project record.
-  bool CreateNewProject();
-  // The New Web dialog, then the web with its default records; false for Cancel.
-  bool CreateNewWeb();
-  // The web record with "order" = webs + 1, its subsection and span-division rows from the
-  // defaults (the built-in tables when those yield none) and "divspanmaxleng" "200.0".
-  CWeb* CreateWebWithDefaults(const CHxWeb& web);
-
-  // ---- after an open (hx_doc_after_open.cpp) ----
-  // Completes what older files lack: digit-setting records, route connections, covers of files
-  // before release 16, coefficient-set comments and the drawing-band attributes.
-  void InitAfterOpen();
-  void InitDrawBeltDefaults();
-
-  // ---- web export and import (hx_doc_exchange.cpp) ----
-  void SetWebExchange(IWebExchange* exchange) noexcept { m_pWebExchange = exchange; }
-  bool ExportWeb();
-  bool ImportWeb();
-
  private:
   friend class CManHoleReNumberManipulate;
   friend class CDocArea;
@@ -337,11 +237,9 @@ class CHxDoc {
   friend class CDocLayouts;
   friend class CDocCalc;
   friend class CDocNetwork;
+  friend class CDocFiles;
   void Fail(const std::wstring& text);  // error box, frame title reset
-  void StampProfile(int32_t dataVersion, int32_t intention);
-  void WriteActiveWeb();
   void Line(const std::wstring& text, bool beep);
-  void EndAutoSaveRun();
   // The three channels of a notice; each is silent without its port.
   void UpdateViews(const void* sender, uint32_t code, const CHxObject* object);
   void NotifyChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra);
@@ -363,19 +261,11 @@ class CHxDoc {
   int32_t m_layoutState = 1;
   int32_t m_outputPageNo = 1;
   int32_t m_checkPageNo = 1;
-  std::wstring m_strAutoSaveFile;
-  std::wstring m_recoveredCopy;
-  bool m_readOnly = false;
-  // The file the project was read from or last saved to, and its stamp then.
-  std::filesystem::path m_stampedFile;
-  FileStamp m_stamp;
   std::shared_ptr<CAutoSaveRun> m_pAutoSaveRun;  // the latest run; shared with its worker
   IDocViews* m_pViews = nullptr;
   IWebFrames* m_pFrames = nullptr;
-  INewDocumentPort* m_pNewDocument = nullptr;
   std::wstring m_title;
   std::wstring m_pathName;
-  IWebExchange* m_pWebExchange = nullptr;
   IDocOutputDialogs* m_pOutputDialogs = nullptr;
 
   // The areas, made with the document and over its members above.
@@ -384,6 +274,7 @@ class CHxDoc {
   std::unique_ptr<CDocLayouts> m_layouts;
   std::unique_ptr<CDocCalc> m_calc;
   std::unique_ptr<CDocNetwork> m_network;
+  std::unique_ptr<CDocFiles> m_files;
 };
 
 }  // namespace dw::doc

@@ -93,8 +93,8 @@ void CDocCalc::CalcProfile(int32_t mode) {
     web->WriteSubAttribute(L"wbcalsta", FormatW(L"%d", state));
     web->WriteSubAttribute(L"wblstver", version);
     const std::time_t now = m_clock();
-    web->WriteSubAttribute(L"wblstdate", m_doc.FormatLocalTime(now, L"%Y/%m/%d"));
-    web->WriteSubAttribute(L"wblsttime", m_doc.FormatLocalTime(now, L"%H:%M"));
+    web->WriteSubAttribute(L"wblstdate", m_doc.Files().FormatLocalTime(now, L"%Y/%m/%d"));
+    web->WriteSubAttribute(L"wblsttime", m_doc.Files().FormatLocalTime(now, L"%H:%M"));
   };
 
   if (mode == 0) {

@@ -79,7 +79,7 @@ bool CDocSheets::ExportAnalysisTool() {
   const std::wstring copy = WithExtension(workbook, L".shxf");
   const bool existed = fs::exists(PathFromText(copy), error);
   const bool modified = m_bModified;
-  const bool saved = m_doc.SaveProjectFile(copy, false);
+  const bool saved = m_doc.Files().SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
   fs::copy_file(PathFromText(tool), PathFromText(workbook), fs::copy_options::overwrite_existing, error);

@@ -8,7 +8,7 @@
 // stayed (a fingerprint of the store taken before the import tells a change).
 #include "app/document/exchange_ports.h"
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include <cwchar>
 
 #include "base/text/format.h"
@@ -49,13 +49,13 @@ uint64_t StoreFingerprint(const CObjectManager& store) {
 }
 }  // namespace
 
-bool CHxDoc::ExportWeb() {
+bool CDocFiles::ExportWeb() {
   if (m_pObjectManager == nullptr || m_pWebExchange == nullptr) return false;
   StampProfile(0, 0);
   return m_pWebExchange->Export(*m_pObjectManager);
 }
 
-bool CHxDoc::ImportWeb() {
+bool CDocFiles::ImportWeb() {
   if (m_pObjectManager == nullptr || m_pWebExchange == nullptr) return false;
   IdList webs;
   IdList routes;

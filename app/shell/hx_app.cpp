@@ -18,6 +18,7 @@
 #include "app/calcdialogs/wx/renumber_dialogs.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
+#include "app/document/doc_files.h"
 #include "app/grids/wx/net_grid_views.h"
 #include "app/grids/wx/ratioset_view.h"
 #include "app/outputs/wx/ravid_view.h"
@@ -208,11 +209,11 @@ bool CHxApp::OnInit() {
   dw::TerminateHooks hooks;
   hooks.beforeClose = [] {
     if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
-      doc->Core().KeepAutoSaveCopy();
+      doc->Core().Files().KeepAutoSaveCopy();
   };
   hooks.unattended = [this] {
     if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
-      doc->Core().KeepAutoSaveCopy();
+      doc->Core().Files().KeepAutoSaveCopy();
     if (m_bStarted) {
       m_settings.SaveSettings();
       WriteRecentFileList();

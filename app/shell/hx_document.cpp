@@ -1,3 +1,4 @@
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_network.h"
 #include "app/shell/hx_document.h"
@@ -193,7 +194,7 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   // Only a web's deletion is announced this way (the project tree's Delete Web).
   void NotifyObjectFrames(int32_t webId, uint32_t code) override;
   const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
-  void AutoSave(const std::wstring& fileName) override { m_owner.Core().AutoSave(fileName); }
+  void AutoSave(const std::wstring& fileName) override { m_owner.Core().Files().AutoSave(fileName); }
   dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
 
  private:
@@ -382,7 +383,7 @@ CHxDoc::CHxDoc()
       m_core(std::make_unique<dw::doc::CHxDoc>(*m_settings, m_window.get())),
       m_frameDocument(std::make_unique<CFrameDocument>(*this)),
       m_tag(NewDocumentTag()) {
-  m_core->SetNewDocumentPort(m_newDocument.get());
+  m_core->Files().SetNewDocumentPort(m_newDocument.get());
   m_views = std::make_unique<CViews>(*this);
   m_frames = std::make_unique<CFrames>(*this);
   m_core->SetViewPorts(m_views.get(), m_frames.get());
@@ -500,7 +501,7 @@ void CHxDoc::OnAutoSaveDone() {
     result = std::move(m_results.front());
     m_results.pop_front();
   }
-  m_core->OnAutoSaveOver(result);
+  m_core->Files().OnAutoSaveOver(result);
 }
 
 // The template's current pair makes the document's first frame (the project's own hidden frame
@@ -515,7 +516,7 @@ bool CHxDoc::OnCreate(const wxString& path, long flags) {
 bool CHxDoc::OnNewDocument() {
   auto* docTemplate = dynamic_cast<CSDMVTemplate*>(GetDocumentTemplate());
   const int32_t id = docTemplate ? docTemplate->GetCurrentID() : dw::doc::kProjectFrameFull;
-  if (!m_core->OnNewDocument(id)) return false;
+  if (!m_core->Files().OnNewDocument(id)) return false;
   SetDocumentSaved(false);
   ShowToFrame(m_core->GetObjectManager() != nullptr);
   // The panes were told of the new project while it was not yet the window's document (the
@@ -530,19 +531,19 @@ bool CHxDoc::OnNewDocument() {
 
 bool CHxDoc::OnOpenDocument(const wxString& file) {
   // A project open in another program is opened here read-only or as a copy, or not at all.
-  const auto how = dw::doc::CHxDoc::AskHowToOpen(dw::FromWx(file), m_settings->GetProductName());
-  if (how == dw::doc::CHxDoc::OpenAs::NotAtAll || !m_core->OnOpenDocument(dw::FromWx(file))) {
+  const auto how = dw::doc::CDocFiles::AskHowToOpen(dw::FromWx(file), m_settings->GetProductName());
+  if (how == dw::doc::CDocFiles::OpenAs::NotAtAll || !m_core->Files().OnOpenDocument(dw::FromWx(file))) {
     // The project that was open (if any) stays, and with it the window's view of it.
     ShowToFrame(m_core->GetObjectManager() != nullptr);
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
     return false;
   }
-  m_core->OnDocumentEvent(dw::doc::DocEvent::AfterOpen);
+  m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterOpen);
   SetFilename(file, true);
   // A copy has no file of its own yet: Save asks where, as for a project never saved.
-  SetDocumentSaved(how != dw::doc::CHxDoc::OpenAs::Copy);
-  m_core->SetReadOnly(how == dw::doc::CHxDoc::OpenAs::ReadOnly);
-  if (how == dw::doc::CHxDoc::OpenAs::Own) {
+  SetDocumentSaved(how != dw::doc::CDocFiles::OpenAs::Copy);
+  m_core->Files().SetReadOnly(how == dw::doc::CDocFiles::OpenAs::ReadOnly);
+  if (how == dw::doc::CDocFiles::OpenAs::Own) {
     m_lock.Take(dw::AbsolutePathFromText(dw::FromWx(file)), m_settings->GetProductName());
   } else {
     m_lock.Release();
@@ -556,7 +557,7 @@ bool CHxDoc::OnOpenDocument(const wxString& file) {
 
 void CHxDoc::AdoptRecoveredCopy(const std::wstring& ownPath) {
   if (m_core->GetObjectManager() == nullptr) return;
-  m_core->AdoptRecoveredCopy(dw::FromWx(GetFilename()), ownPath);
+  m_core->Files().AdoptRecoveredCopy(dw::FromWx(GetFilename()), ownPath);
   SetFilename(dw::ToWx(ownPath), true);
   // A project never saved has no file: Save is Save As.
   SetDocumentSaved(!ownPath.empty());
@@ -565,26 +566,26 @@ void CHxDoc::AdoptRecoveredCopy(const std::wstring& ownPath) {
 
 bool CHxDoc::OnSaveDocument(const wxString& file) {
   if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
-  if (!m_core->OnSaveDocument(dw::FromWx(file))) return false;
+  if (!m_core->Files().OnSaveDocument(dw::FromWx(file))) return false;
   // The file saved to is this program's to hold from now on, unless another still holds it.
   if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.File() != dw::LockFileOf(saved)) {
     if (dw::LockHolder holder; !dw::FindLiveHolder(saved, holder)) m_lock.Take(saved, m_settings->GetProductName());
   }
   SetFilename(file, true);
   SetDocumentSaved(true);
-  m_core->OnDocumentEvent(dw::doc::DocEvent::AfterSave);
+  m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterSave);
   return true;
 }
 
 bool CHxDoc::OnCloseDocument() {
-  m_core->OnCloseDocument();
+  m_core->Files().OnCloseDocument();
   m_lock.Release();
   ShowToFrame(false);
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
   return wxDocument::OnCloseDocument();
 }
 
-bool CHxDoc::OnSaveModified() { return m_core->SaveModified(); }
+bool CHxDoc::OnSaveModified() { return m_core->Files().SaveModified(); }
 
 bool CHxDoc::DeleteContents() {
   m_core->DeleteContents();
@@ -680,7 +681,7 @@ void OnFileNewProject() {
 void OnFileNewWeb() {
   CHxDoc* doc = GetProjectDocument();
   if (!doc || doc->Core().GetObjectManager() == nullptr) return;
-  if (!doc->Core().CreateNewWeb()) return;
+  if (!doc->Core().Files().CreateNewWeb()) return;
   const int32_t created = doc->Core().GetCurWebId();
   if (CMainFrame* frame = GetMainFrame()) {
     frame->RebuildProjectTree();

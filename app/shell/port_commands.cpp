@@ -5,6 +5,7 @@
 
 #include <wx/event.h>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/exchange_ports.h"
 #include "app/document/hx_doc.h"
@@ -161,17 +162,17 @@ void BindPortCommands(wxEvtHandler& application) {
   // The web exchange worker is lent to the document for the one command.
   bindCommand(kCommandImportData, [] {
     if (dw::doc::CHxDoc* doc = OpenProjectCore()) {
-      doc->SetWebExchange(&WebExchange());
-      doc->ImportWeb();
-      doc->SetWebExchange(nullptr);
+      doc->Files().SetWebExchange(&WebExchange());
+      doc->Files().ImportWeb();
+      doc->Files().SetWebExchange(nullptr);
     }
   });
   bindState(kCommandImportData, [] { return OpenProjectCore() != nullptr && DocumentProgramSettings().m_bMasterMode; });
   bindCommand(kCommandExportData, [] {
     if (dw::doc::CHxDoc* doc = OpenProjectCore()) {
-      doc->SetWebExchange(&WebExchange());
-      doc->ExportWeb();
-      doc->SetWebExchange(nullptr);
+      doc->Files().SetWebExchange(&WebExchange());
+      doc->Files().ExportWeb();
+      doc->Files().SetWebExchange(nullptr);
     }
   });
   bindState(kCommandExportData, [] { return OpenProjectCore() != nullptr && ProjectHasWebs(*MakeProjectDocumentPort()); });

@@ -48,8 +48,8 @@ TEST_F(CalcDriver, StateByRunKindAndOutcome) {
     EXPECT_EQ(1, m_clockReadings);
   }
   EXPECT_EQ(m_settings.GetProductVersion(), Attr(L"wblstver"));
-  EXPECT_EQ(CHxDoc::FormatLocalTime(m_now, L"%Y/%m/%d"), Attr(L"wblstdate"));
-  EXPECT_EQ(CHxDoc::FormatLocalTime(m_now, L"%H:%M"), Attr(L"wblsttime"));
+  EXPECT_EQ(CDocFiles::FormatLocalTime(m_now, L"%Y/%m/%d"), Attr(L"wblstdate"));
+  EXPECT_EQ(CDocFiles::FormatLocalTime(m_now, L"%H:%M"), Attr(L"wblsttime"));
   EXPECT_EQ(6, m_window.clears);
   EXPECT_EQ((std::vector<std::wstring>{L"scan", L"scan", L"scan", L"scan", L"reverse", L"reverse"}), m_engineLog.runs);
 }

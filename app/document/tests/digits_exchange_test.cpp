@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_network.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
@@ -182,15 +183,15 @@ TEST(WebExchange, ExportStampsOneClockReadingAndImportRefreshesTreeOrClosesViews
   doc.SetObjectManager(std::make_unique<CObjectManager>());
   doc.SetViewPorts(&views, &frames);
   CScriptedExchange exchange;
-  doc.SetWebExchange(&exchange);
-  ASSERT_TRUE(doc.ExportWeb());
+  doc.Files().SetWebExchange(&exchange);
+  ASSERT_TRUE(doc.Files().ExportWeb());
   EXPECT_EQ(exchange.stampedDate, L"2024 03 07");
   EXPECT_EQ(exchange.stampedTime, L"09 05");
 
   frames.views = {{1, 5, true, false, true}, {2, 5, false, true, true}, {3, 0, false, false, true},
                   {4, 5, true, false, false}};
   exchange.routes = {77};
-  ASSERT_TRUE(doc.ImportWeb());
+  ASSERT_TRUE(doc.Files().ImportWeb());
   ASSERT_EQ(frames.sent.size(), 2u);
   EXPECT_EQ(frames.sent[0].first, 1);
   EXPECT_EQ(frames.sent[1].first, 2);
@@ -200,13 +201,13 @@ TEST(WebExchange, ExportStampsOneClockReadingAndImportRefreshesTreeOrClosesViews
 
   frames.sent.clear();
   exchange.webs = {9};
-  ASSERT_TRUE(doc.ImportWeb());
+  ASSERT_TRUE(doc.Files().ImportWeb());
   EXPECT_EQ(window.treeRebuilds, 1);
   EXPECT_TRUE(frames.sent.empty());
 
   doc.SetModifiedFlag(false);
   exchange.ok = false;
-  EXPECT_FALSE(doc.ImportWeb());
+  EXPECT_FALSE(doc.Files().ImportWeb());
   EXPECT_FALSE(doc.IsModified());
 }
 
@@ -239,11 +240,11 @@ TEST(WebExchange, AStopPartWayMarksTheProjectAndSaysWhatStayed) {
     exchange.webs = {ObjectIdOf(*web)};
     exchange.routes = {ObjectIdOf(*route)};
   };
-  doc.SetWebExchange(&exchange);
+  doc.Files().SetWebExchange(&exchange);
   RecordPtrList<CPipeObject> before;
   store.GetAllObject(before);
   doc.SetModifiedFlag(false);
-  EXPECT_FALSE(doc.ImportWeb());
+  EXPECT_FALSE(doc.Files().ImportWeb());
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(window.treeRebuilds, 1);
   ASSERT_EQ(frames.sent.size(), 1u);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <fstream>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
@@ -332,7 +333,7 @@ TEST_F(LayoutGroups, SavedProjectReadsBackInXmllint) {
 
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_layouts");
   const fs::path file = folder / "layouts.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const std::string rowPath = "//profilelayout[@plrangid=\"" + std::to_string(group) + "\"]";
   EXPECT_EQ("12.5000000000000\n", XmllintXpath(file, "string(" + rowPath + "/ploutdlhi/@contents)"));
   EXPECT_EQ(std::to_string(Span(2)) + "\n", XmllintXpath(file, "string(" + rowPath + "/ploutendspid/@contents)"));
@@ -455,8 +456,8 @@ TEST_F(PageBuild, FormFilesOfTheFormatFolder) {
   // twin is not), a hostile one that asks for a file outside, an unreadable one, a folder and a
   // text file.
   Add<CDrawformdat>(Store(), Net().Next())->WriteSubAttribute(L"dformname", L"Storm A3");
-  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.HXD")));
-  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.hxdx")));
+  ASSERT_TRUE(m_doc->Files().ExportDrawFormat(TextFromPath(m_forms / "Named.HXD")));
+  ASSERT_TRUE(m_doc->Files().ExportDrawFormat(TextFromPath(m_forms / "Named.hxdx")));
   const fs::path secret = m_folder / "secret.txt";
   WriteText(secret, "SECRET-CONTENT");
   WriteText(m_forms / "Hostile.hxd",
@@ -490,7 +491,7 @@ TEST_F(PageBuild, AWholePageIsDrawnWithTheFormOfAFileInTheFormatFolder) {
   doc.SetObjectManager(std::move(store));
   doc.Layouts().SetLayoutPorts(&m_ports);
   const fs::path form = m_forms / "Sewer A3.hxdx";
-  ASSERT_TRUE(doc.ExportDrawFormat(TextFromPath(form)));
+  ASSERT_TRUE(doc.Files().ExportDrawFormat(TextFromPath(form)));
   IdList forms;
   ASSERT_TRUE(read.GetDrawformdatIdList(forms) && !forms.empty());
   read.GetDrawformdatObjectOriginal(forms.front())->WriteSubAttribute(L"dfdpaperwidth", L"594");
@@ -583,7 +584,7 @@ TEST_F(PageBuild, TheExportedFormatDrawsThePageOfTheFormatItCameFrom) {
   for (const char* name : {"Sewer A3.hxd", "Sewer A3.hxdx"}) {
     SCOPED_TRACE(name);
     const fs::path form = m_forms / name;
-    ASSERT_TRUE(doc.ExportDrawFormat(TextFromPath(form)));
+    ASSERT_TRUE(doc.Files().ExportDrawFormat(TextFromPath(form)));
     CObjectManager other;
     ASSERT_NE(0, LoadOutprofileGroup(other, project.string().c_str()));
     CProfileDrawPage page;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_files.h"
 #include "app/document/doc_network.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/flow/hx_inflow.h"
@@ -330,7 +331,7 @@ TEST_F(NetworkEdit, SavedEditsReadBackByXmllint) {
 
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_edits");
   const fs::path file = folder / "edits.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const auto value = [&](const std::string& element, int32_t id, const std::string& key) {
     return XmllintXpath(file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
   };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_network.h"
 #include "app/document/node_edit_ports.h"
 #include "app/document/tests/network_fixture.h"
@@ -248,7 +249,7 @@ TEST_F(NodeEdit, RenamedEndPointReadBackByXmllint) {
 
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_end_point");
   const fs::path file = folder / "end_point.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const auto value = [&](const std::string& element, int32_t id, const std::string& key) {
     return XmllintXpath(file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
   };

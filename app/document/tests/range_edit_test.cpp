@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
@@ -155,7 +156,7 @@ TEST_F(RangeEditTest, AppliedTextsReadBackInXmllint) {
   m_doc->Layouts().EditRangeData();
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_range_data");
   const fs::path file = folder / "range.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const std::string web = "//drawbelttx[@dbtwebid=\"" + std::to_string(m_web) + "\"]";
   EXPECT_EQ("3\n", XmllintXpath(file, "count(" + web + ")"));
   const std::string second = web + "[dbtspanid/@contents=\"" + std::to_string(Span(1)) + "\"]";
@@ -352,7 +353,7 @@ TEST_F(AutoRangeTest, CancelledRunReturnsToTheListAndTheSavedProjectReadsInXmlli
   EXPECT_EQ(2, runs);
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_auto_range");
   const fs::path file = folder / "auto.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   EXPECT_EQ("Sheet pile\n", XmllintXpath(file, "string(//retainauto[ragrname/@contents=\"Depth\"]/ratext/@contents)"));
   EXPECT_EQ("1\n", XmllintXpath(file, "count(//retainauto)"));
   EXPECT_EQ("3\n", XmllintXpath(file, "count(//drawbelttx[dbtgrname/@contents=\"Walls\"][dbtmode/@contents=\"1\"])"));

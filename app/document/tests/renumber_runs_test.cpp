@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/document/doc_calc.h"
+#include "app/document/doc_files.h"
 #include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc_renumber.h"
@@ -230,7 +231,7 @@ TEST_F(RenumberRuns, SavedProjectReadsBackWithXmllint) {
   m_ports.choice.rows = {{m_upper, L"A", L"R-07", true}};
   ASSERT_TRUE(m_doc->Network().RenumberRoutes());
   const fs::path file = m_folder / "calc.hxf";
-  ASSERT_TRUE(m_doc->SaveProjectFile(file.wstring(), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(file.wstring(), false));
   const fs::path out = m_folder / "xpath.txt";
   auto xpath = [&](const std::wstring& expression) {
     int32_t code = -1;

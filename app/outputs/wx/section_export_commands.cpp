@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/hx_doc.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
@@ -197,7 +198,7 @@ bool CRavidView::ExportFiles(int32_t kind) {
         dw::MsgIcon::Information, dw::MsgResult::Yes);
     if (answer == dw::MsgResult::Yes) {
       const int32_t first = request.range == dw::outputs::kSectionCurrentPage ? m_currentPage : request.firstPage;
-      Core()->ExportDrawFormat(GetPageFormatFile(first));
+      Core()->Files().ExportDrawFormat(GetPageFormatFile(first));
     }
   }
   return WriteOutputFiles(kind, request.range, request.path, request.baseName, request.extension, request.firstPage,

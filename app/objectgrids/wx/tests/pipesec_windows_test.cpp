@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/document/doc_catalogues.h"
+#include "app/document/doc_files.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/heading_fit.h"
@@ -142,7 +143,7 @@ TEST_F(PipesecWindows, ViewShowsAClassAtATimeAndTheSavedProjectReadsBack) {
 
   const std::filesystem::path folder = dw::test::FreshFolder(dw::test::OutDir() / "pipesec_view_save");
   const std::filesystem::path file = folder / "pipes.hxx";
-  ASSERT_TRUE(doc->core.SaveProjectFile(dw::TextFromPath(file), false)) << file;
+  ASSERT_TRUE(doc->core.Files().SaveProjectFile(dw::TextFromPath(file), false)) << file;
   const auto xpath = [&file](const std::string& expression) {
     const std::string command = "xmllint --xpath '" + expression + "' '" + file.string() + "' 2>/dev/null";
     std::string out;

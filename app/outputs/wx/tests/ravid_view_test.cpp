@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/view_test_document.h"
@@ -89,7 +90,7 @@ class RavidViewWindow : public ::testing::Test {
     doc->settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER,
                                                     (m_dir / "form").wstring());
     formFile = (m_dir / "form" / "sewer.hxd").wstring();
-    ASSERT_TRUE(doc->core.ExportDrawFormat(formFile));
+    ASSERT_TRUE(doc->core.Files().ExportDrawFormat(formFile));
     twinFile = (m_dir / "form" / "twin.hxd").wstring();
     fs::copy_file(formFile, twinFile);
     confirmFile = (m_dir / "quick.hxd").wstring();

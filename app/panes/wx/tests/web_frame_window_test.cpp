@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_network.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
@@ -151,7 +152,7 @@ TEST_F(WebFrameWindow, ADropMovesTheRouteAndTheSavedFileShowsTheNewConnection) {
 
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "web_frame_drop");
   const fs::path file = folder / "dropped.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const auto value = [&](const std::string& key) {
     const std::string route = "//route[@id=\"" + std::to_string(m_four) + "\"]";
     return XmllintXpath(file, key == "connectid" ? "string(" + route + "/@connectid)" : "string(" + route + "/" + key + "/@contents)");

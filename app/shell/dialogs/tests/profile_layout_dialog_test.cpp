@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
@@ -206,7 +207,7 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   EXPECT_EQ(2, m_doc->GetLayoutState());
   // An outside reader finds the row in the saved project, its reals with 13 decimals.
   const std::filesystem::path file = dw::test::ScratchFolder(DW_TEST_OUT) / "layout.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(dw::TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(dw::TextFromPath(file), false));
   EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(file, "count(//profilelayout)"));
   EXPECT_EQ("12.5000000000000\n", dw::doc::test::XmllintXpath(file, "string(//profilelayout/ploutaddleng/@contents)"));
 
@@ -276,7 +277,7 @@ TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredR
     Pump();
     openAfterFault = d->IsModal();
     rowsAfterFault = grid.GetNumberRows();
-    m_doc->SaveProjectFile(dw::TextFromPath(before), false);
+    m_doc->Files().SaveProjectFile(dw::TextFromPath(before), false);
     d->SetRowWriter(nullptr);
     ClickId(d, wxID_OK);
   });
@@ -299,7 +300,7 @@ TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredR
   using dw::doc::test::XmllintXpath;
   EXPECT_EQ("2\n", XmllintXpath(before, "count(//profilelayout)"));
   EXPECT_EQ("0\n", XmllintXpath(before, "count(//profilelayout[ploutpage/@contents='9'])"));
-  ASSERT_TRUE(m_doc->SaveProjectFile(dw::TextFromPath(after), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(dw::TextFromPath(after), false));
   EXPECT_EQ("3\n", XmllintXpath(after, "count(//profilelayout)"));
   EXPECT_EQ(std::to_string(Net().Spans(m_route)[0]) + "\n",
             XmllintXpath(after, "string(//profilelayout[3]/ploutstspid/@contents)"));

@@ -26,6 +26,7 @@
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/doc_calc.h"
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/tests/calc_fixture.h"
@@ -801,10 +802,10 @@ TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
   ASSERT_FALSE(file.empty());
   const int lines = m_frame->GetMessagePane()->GetCount();
 
-  doc->Core().AutoSave(file);
+  doc->Core().Files().AutoSave(file);
   // The run ends only when the window hands the end-of-run event back to the document.
-  for (int i = 0; i < 300 && doc->Core().GetAutoSaveState() != 0; ++i) dw::test::Pump(20);
-  EXPECT_EQ(doc->Core().GetAutoSaveState(), 0);
+  for (int i = 0; i < 300 && doc->Core().Files().GetAutoSaveState() != 0; ++i) dw::test::Pump(20);
+  EXPECT_EQ(doc->Core().Files().GetAutoSaveState(), 0);
   EXPECT_TRUE(XmllintAccepts(dw::PathFromText(file), 16));
   ExpectSameRecords(source, dw::PathFromText(file));
   // The run's start line, then the notice of the finished run, once.

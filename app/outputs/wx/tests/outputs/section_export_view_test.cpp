@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/view_test_document.h"
@@ -134,7 +135,7 @@ class SectionExportView : public ::testing::Test {
     support.SetSupportFilePath(CSupportFilePathParam::PATH_ACAD, L"");
     doc->docSettings.supportPaths[L"Longitudinal format Folder"] = (folder / "form").wstring();
     formFile = (folder / "form" / "sewer.hxd").wstring();
-    ASSERT_TRUE(doc->core.ExportDrawFormat(formFile));
+    ASSERT_TRUE(doc->core.Files().ExportDrawFormat(formFile));
     CProject* projectRecord = read.GetProjectObjectOriginal();
     for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc"})
       projectRecord->WriteSubAttribute(key, formFile.c_str());

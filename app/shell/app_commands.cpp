@@ -37,8 +37,8 @@ constexpr int32_t kCommandWebView = 32794;
 constexpr int32_t kCommandWindows = 33025;
 constexpr int32_t kCommandDesignView = 32841;
 
-CHxDoc* CommandProject() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* CommandProject() {
+  CHxDocument* doc = GetProjectDocument();
   return doc && doc->Core().GetObjectManager() ? doc : nullptr;
 }
 
@@ -73,7 +73,7 @@ void ActivateChildFrame(CChildFrame* child) {
 
 // A view of the command's pair on the document, shown; its first update is the caller's. The
 // template's current pair is put back, so that the next document is made with the project's.
-wxView* CreateCommandView(CHxDoc& doc, int32_t command) {
+wxView* CreateCommandView(CHxDocument& doc, int32_t command) {
   CSDMVTemplate* multiView = MultiViewTemplate();
   if (!multiView || !multiView->GetViewClass(command)) return nullptr;
   const int32_t previous = multiView->GetCurrentID();
@@ -94,7 +94,7 @@ void ShowCreateFailed() {
 // decision sees them.
 class CSectionViewHost : public ISectionViewHost {
  public:
-  CSectionViewHost(CHxDoc* doc, const PrintMethodChoice& print) : m_doc(doc), m_print(print) {}
+  CSectionViewHost(CHxDocument* doc, const PrintMethodChoice& print) : m_doc(doc), m_print(print) {}
   bool HasDocument() const override { return m_doc != nullptr; }
   bool ActivateChildFrame(int32_t command) override {
     CChildFrame* child = OpenChildFrame(command);
@@ -138,7 +138,7 @@ class CSectionViewHost : public ISectionViewHost {
   void SetProjectDefaults(CObDefaultProject* defaults) { m_defaults = defaults; }
 
  private:
-  CHxDoc* m_doc;
+  CHxDocument* m_doc;
   const PrintMethodChoice& m_print;
   CObDefaultProject* m_defaults = nullptr;
 };
@@ -146,7 +146,7 @@ class CSectionViewHost : public ISectionViewHost {
 CObDefaultProject* g_sectionViewDefaults = nullptr;
 
 bool SectionViewEnabled(int32_t command) {
-  CHxDoc* doc = CommandProject();
+  CHxDocument* doc = CommandProject();
   if (!doc || !HasViewPair(command)) return false;
   // The normal view draws the page layouts; the confirmation view builds its own.
   return command == kCommandConfirmationView || doc->Core().GetLayoutState() > 1;
@@ -194,7 +194,7 @@ bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMetho
 }
 
 bool OpenDataView(int32_t command) {
-  CHxDoc* doc = CommandProject();
+  CHxDocument* doc = CommandProject();
   if (!doc) return false;
   if (CChildFrame* child = OpenChildFrame(command)) {
     ActivateChildFrame(child);
@@ -265,10 +265,10 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
       kCommandManholeDb,
       [] {
         std::wstring code;
-        if (CHxDoc* doc = CommandProject()) doc->Core().Catalogues().EditManholeDb(code);
+        if (CHxDocument* doc = CommandProject()) doc->Core().Catalogues().EditManholeDb(code);
       },
       [] {
-        CHxDoc* doc = CommandProject();
+        CHxDocument* doc = CommandProject();
         return doc != nullptr && doc->Core().Catalogues().GetCatalogueDialogs() != nullptr;
       });
   bind(
@@ -285,7 +285,7 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   bind(
       kCommandSectionViewAtPage,
       [&choice] {
-        CHxDoc* doc = CommandProject();
+        CHxDocument* doc = CommandProject();
         if (!doc || !GetMainFrame()) return;
         dw::doc::CHxDoc& core = doc->Core();
         const int32_t page = AskProfilePage(GetMainFrame(), core.Layouts().GetOutputPageNo(), core.Layouts().GetLayoutPageCount());

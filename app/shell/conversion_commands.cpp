@@ -50,8 +50,8 @@ void RebuildRouteTreesOfWeb(CMainFrame& frame, int32_t webId) {
   }
 }
 
-CHxDoc* ConversionProject() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* ConversionProject() {
+  CHxDocument* doc = GetProjectDocument();
   return doc && doc->Core().GetObjectManager() ? doc : nullptr;
 }
 
@@ -131,7 +131,7 @@ void BindConversionCommands(wxEvtHandler& application, std::function<std::wstrin
   application.Bind(
       wxEVT_MENU,
       [programFolder](wxCommandEvent&) {
-        CHxDoc* doc = ConversionProject();
+        CHxDocument* doc = ConversionProject();
         if (!doc) return;
         const int32_t web = doc->Core().GetCurWebId();
         if (ImportConversionFile(doc->Core(), ConversionSetDialog(), ParameterFile(), programFolder()) < 0) return;
@@ -145,7 +145,7 @@ void BindConversionCommands(wxEvtHandler& application, std::function<std::wstrin
   application.Bind(
       wxEVT_MENU,
       [](wxCommandEvent&) {
-        CHxDoc* doc = ConversionProject();
+        CHxDocument* doc = ConversionProject();
         if (!doc) return;
         // The converter proposes the output name from the project's file.
         ExportConversionFile(doc->Core(), ConversionSetDialog(), ParameterFile(), doc->GetFilename().ToStdWstring());

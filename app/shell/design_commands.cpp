@@ -40,8 +40,8 @@ dw::calcdlg::IGradeLineDialog* g_gradeWindow = nullptr;
 dw::calcdlg::GradeLineCalc g_gradeCalc;
 
 // The project document with a store, or null.
-CHxDoc* OpenProject() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* OpenProject() {
+  CHxDocument* doc = GetProjectDocument();
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr ? doc : nullptr;
 }
 
@@ -54,7 +54,7 @@ bool WebSelected() {
 
 // The current web's current route ("webcurrentrouteid"); 0 for none.
 int32_t CurrentRouteId() {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   if (doc == nullptr) return 0;
   const CWeb* web = doc->Core().GetObjectManager()->GetWebObjectOriginal(doc->Core().GetCurWebId());
   return web != nullptr ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
@@ -63,7 +63,7 @@ int32_t CurrentRouteId() {
 // Runs one operation with the windows lent to the document.
 template <class Operation>
 void RunWithWindows(Operation operation) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
   core.Calc().SetCalcDialogs(g_calcWindows);

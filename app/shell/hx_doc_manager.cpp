@@ -44,7 +44,7 @@ wxDocTemplate* CHxDocManager::FindTemplateForPath(const wxString& path) {
 wxDocument* CHxDocManager::CreateDocument(const wxString& path, long flags) {
   CSDMVTemplate* project = ProjectTemplate();
   if (project == nullptr || (flags & wxDOC_NEW) != 0 || path.empty()) return CXRDocManager::CreateDocument(path, flags);
-  CHxDoc* open = GetProjectDocument();
+  CHxDocument* open = GetProjectDocument();
   if (open != nullptr && !open->Core().Files().SaveModified()) return nullptr;
   // The project's own pair, its frame made hidden (every way a file is opened comes here).
   project->SetCurrentFrmViewAt(DocumentProgramSettings().m_bMasterMode ? dw::doc::kProjectFrameFull

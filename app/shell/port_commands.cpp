@@ -73,7 +73,7 @@ IMacroSettingsDialog& MacroSettingsDialog() {
 }
 
 dw::doc::CHxDoc* OpenProjectCore() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr ? &doc->Core() : nullptr;
 }
 

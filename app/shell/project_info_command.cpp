@@ -53,7 +53,7 @@ class CDocumentFormats : public IDrawingFormatTarget {
 
 class CDocumentProjectInfo : public IProjectInfoPort {
  public:
-  CDocumentProjectInfo(CHxDoc& document, CObDefaultProject& defaults)
+  CDocumentProjectInfo(CHxDocument& document, CObDefaultProject& defaults)
       : m_document(document), m_doc(document.Core()), m_defaults(defaults), m_formats(m_doc) {}
   bool ReadProject(CHxProject& project) override {
     CObjectManager* store = m_doc.GetObjectManager();
@@ -83,7 +83,7 @@ class CDocumentProjectInfo : public IProjectInfoPort {
   void MarkModified() override { m_document.Modify(true); }
 
  private:
-  CHxDoc& m_document;
+  CHxDocument& m_document;
   dw::doc::CHxDoc& m_doc;
   CObDefaultProject& m_defaults;
   CDocumentFormats m_formats;
@@ -91,7 +91,7 @@ class CDocumentProjectInfo : public IProjectInfoPort {
 
 class CDocumentWebInfo : public IWebInfoPort {
  public:
-  explicit CDocumentWebInfo(CHxDoc& document) : m_document(document), m_doc(document.Core()) {}
+  explicit CDocumentWebInfo(CHxDocument& document) : m_document(document), m_doc(document.Core()) {}
   bool ReadWeb(CHxWeb& web) override {
     m_webId = m_doc.GetCurWebId();
     CObjectManager* store = m_doc.GetObjectManager();
@@ -130,20 +130,20 @@ class CDocumentWebInfo : public IWebInfoPort {
   void MarkModified() override { m_document.Modify(true); }
 
  private:
-  CHxDoc& m_document;
+  CHxDocument& m_document;
   dw::doc::CHxDoc& m_doc;
   int32_t m_webId = 0;
 };
 
 }  // namespace
 
-bool RunProjectInformation(CHxDoc& document, CObDefaultProject& defaults) {
+bool RunProjectInformation(CHxDocument& document, CObDefaultProject& defaults) {
   if (!document.Core().GetObjectManager()) return false;
   CDocumentProjectInfo port(document, defaults);
   return EditProjectInformation(port);
 }
 
-bool RunWebInformation(CHxDoc& document) {
+bool RunWebInformation(CHxDocument& document) {
   if (!document.Core().GetObjectManager()) return false;
   CDocumentWebInfo port(document);
   return EditWebInformation(port);

@@ -30,8 +30,8 @@ enum : int32_t {
 // The view the display items dialog showed last in this run.
 int32_t g_lastDisplayItemsGrid = 0;
 
-CHxDoc* OpenDocument() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* OpenDocument() {
+  CHxDocument* doc = GetProjectDocument();
   return doc && doc->Core().GetObjectManager() ? doc : nullptr;
 }
 
@@ -55,7 +55,7 @@ class COptionTarget : public IOptionApplyTarget {
                                       reinterpret_cast<int64_t>(newFolder.c_str()));
   }
   void SetGridMoveDirection(int32_t) override {
-    if (CHxDoc* doc = OpenDocument()) {
+    if (CHxDocument* doc = OpenDocument()) {
       doc->Core().ApplyCellMoveMode();
       doc->Modify(true);
     }
@@ -99,7 +99,7 @@ void OnOpenSave(CHxApp& app) {
 }
 
 void OnFileManagement(CHxApp& app) {
-  CHxDoc* doc = OpenDocument();
+  CHxDocument* doc = OpenDocument();
   if (!doc) return;
   CHxSettings& s = app.Settings();
   CDlgOption dialog(GetMainFrame(), s.m_supportFiles);
@@ -129,7 +129,7 @@ void OnGridBehavior(CHxApp& app) {
 }
 
 void OnRunoffProfile() {
-  CHxDoc* doc = OpenDocument();
+  CHxDocument* doc = OpenDocument();
   if (!doc) return;
   CProject* project = doc->Core().GetObjectManager()->GetProjectObjectOriginal();
   if (!project) return;
@@ -152,7 +152,7 @@ void OnRunoffTool(CHxApp& app) {
 
 void OnSiblingProgram(CHxApp& app, int32_t command) {
   std::wstring format;
-  if (CHxDoc* doc = OpenDocument(); doc && command == kCommandFormatEditor) format = doc->Core().Layouts().GetCurrentDrawFormName();
+  if (CHxDocument* doc = OpenDocument(); doc && command == kCommandFormatEditor) format = doc->Core().Layouts().GetCurrentDrawFormName();
   const std::vector<std::wstring> argv = SiblingProgramArgv(app.GetProgramFolder(), command, format);
   app.LaunchExternalProgram(argv[0], argv[1]);
 }
@@ -177,16 +177,16 @@ void BindSettingsCommands(CHxApp& app) {
   bind(kCommandRunoffProfile, [] { OnRunoffProfile(); });
   bind(kCommandRunoffTool, [&app] { OnRunoffTool(app); });
   bind(kCommandProjectInformation, [&app] {
-    if (CHxDoc* doc = OpenDocument()) RunProjectInformation(*doc, app.GetProjectDefaults());
+    if (CHxDocument* doc = OpenDocument()) RunProjectInformation(*doc, app.GetProjectDefaults());
   });
   bind(kCommandWebInformation, [] {
-    if (CHxDoc* doc = OpenDocument()) RunWebInformation(*doc);
+    if (CHxDocument* doc = OpenDocument()) RunWebInformation(*doc);
   });
   // Web information needs a current web.
   app.Bind(
       wxEVT_UPDATE_UI,
       [](wxUpdateUIEvent& event) {
-        CHxDoc* doc = OpenDocument();
+        CHxDocument* doc = OpenDocument();
         event.Enable(doc && doc->Core().GetObjectManager()->GetWebObjectOriginal(doc->Core().GetCurWebId()));
       },
       ToolkitCommandId(kCommandWebInformation));

@@ -41,7 +41,7 @@ constexpr int32_t kCommandOutputMultiple = 33373;
 constexpr int32_t kCommandOutputDataList = 32867;
 
 bool SheetProjectIsOpen() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
 }
 
@@ -57,7 +57,7 @@ dw::doc::IDocOutputDialogs* g_outputDialogs = nullptr;
 // Lends the windows to the document for one command.
 template <class Run>
 void RunSheetCommand(Run run) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
   core.Sheets().SetSheetPorts(g_sheetPorts != nullptr ? g_sheetPorts : &ProgramSheetWindows());
@@ -69,7 +69,7 @@ void RunSheetCommand(Run run) {
 
 // Multiple output needs a flow-report arrangement that has been laid out.
 bool MultipleFlowReportsEnabled() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   CObjectManager* store = doc != nullptr ? doc->Core().GetObjectManager() : nullptr;
   return store != nullptr && WebWithSpansSelected() && store->GetLaidoutSheetarang(0) > 0;
 }
@@ -107,7 +107,7 @@ bool CSheetWindows::SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelec
 // layout; Cancel puts back the layout name the dialog opened with.
 dw::doc::CSheetDialogResult CSheetWindows::EditSheetAreas(bool ledger, CObjectManager& store, int32_t arrangementId,
                                                           CHxSheetArang& areas) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   dw::doc::CSheetDialogResult cancelled;
   cancelled.end = dw::doc::kSheetDialogCancel;
   if (doc == nullptr) return cancelled;
@@ -156,7 +156,7 @@ bool CSheetWindows::LaunchExternalProgram(const std::wstring& program, const std
 }
 
 bool CSheetWindows::EditGraphicData(CObjectManager&, std::vector<std::unique_ptr<CHxSpdxfin>>& items) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   if (doc == nullptr) return false;
   dw::CSpdxfinListDlg dialog(doc->Core(), items, SheetWindowsParent());
   const bool ok = dialog.ShowModal() == wxID_OK;

@@ -202,7 +202,7 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     const fs::path target = folder / c.target;
     WriteFixture(source, c.sourceVersion, 11);
 
-    auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+    auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
     ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
     EXPECT_EQ(GetProjectDocument(), doc);
     EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(source));
@@ -304,7 +304,7 @@ TEST_F(ProjectDocument, FileOpenKeepsTheOpenProjectUntilANewOneIsRead) {
   EXPECT_EQ(TreeWebs(), webs);
   EXPECT_TRUE(m_ui.shownMessages.empty());
 
-  CHxDoc* const open = GetProjectDocument();
+  CHxDocument* const open = GetProjectDocument();
   const fs::path headerOnly = m_folder / "header.hxf";
   dw::doc::test::WriteHeaderOnly(headerOnly, 13);
   const fs::path empty = m_folder / "empty.hxx";
@@ -373,7 +373,7 @@ TEST_F(ProjectDocument, EveryOpenedProjectHasOneHiddenFrameOfTheDefaultViewOnIts
 
   // The one hidden frame of the project: its window, outside the tabs and not shown.
   auto hiddenFrame = [&]() -> CChildFrame* {
-    CHxDoc* doc = GetProjectDocument();
+    CHxDocument* doc = GetProjectDocument();
     if (doc == nullptr) return nullptr;
     CChildFrame* found = nullptr;
     int count = 0;
@@ -416,7 +416,7 @@ TEST_F(ProjectDocument, EveryOpenedProjectHasOneHiddenFrameOfTheDefaultViewOnIts
 
   // A web frame of the current web opens as a tab; a deletion notice of that web closes it and
   // leaves the hidden frame.
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   const int32_t web = doc->Core().GetCurWebId();
   ASSERT_TRUE(OpenDataView(32794));
   dw::test::Pump(50);
@@ -730,7 +730,7 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
   });
   Command(32832);
   EXPECT_TRUE(newProject.Acted());
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   ASSERT_NE(nullptr, doc) << (m_ui.shownMessages.empty() ? std::string("no message")
                                                          : dw::doc::test::U8(m_ui.shownMessages[0].text));
   ASSERT_NE(nullptr, doc->Core().GetObjectManager());
@@ -796,7 +796,7 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
 TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
   const fs::path source = m_folder / "net.hxx";
   WriteFixture(source, 16, 11);
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
   ASSERT_NE(doc, nullptr);
   const std::wstring file = m_settings.m_strAutoSaveFileName;
   ASSERT_FALSE(file.empty());
@@ -819,7 +819,7 @@ TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
 TEST_F(ProjectDocument, ProjectInformationOkUnchangedLeavesTheDocumentAndARenameReachesTheRecord) {
   const fs::path source = m_folder / "net.hxx";
   WriteFixture(source, 16, 11);
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
   ASSERT_NE(doc, nullptr);
   doc->Modify(false);
   const CProject* record = doc->Core().GetObjectManager()->GetProjectObjectOriginal();
@@ -853,7 +853,7 @@ TEST_F(ProjectDocument, ProjectInformationOkUnchangedLeavesTheDocumentAndARename
 TEST_F(ProjectDocument, WebInformationRenamesTheCurrentWebInItsRecordAndTheTree) {
   const fs::path source = m_folder / "net.hxx";
   WriteFixture(source, 16, 11);
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
   ASSERT_NE(doc, nullptr);
   dw::test::Pump(50);
   const int32_t webId = doc->Core().GetCurWebId();
@@ -900,7 +900,7 @@ TEST_F(ProjectDocument, RangeDataCommandsThroughTheMainWindow) {
   // As in the test of every command: the application's commands stay bound on the application.
   BindDocumentCommands(*wxTheApp);
   m_frame->SetHandledElsewhere({32834, 32999, 33000});
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
   ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
   CObjectManager& store = *doc->Core().GetObjectManager();
   // The band texts and rules are records of the shipped definitions.
@@ -1022,7 +1022,7 @@ class DesignCommands : public ProjectDocument {
     std::set<int32_t> handled = DesignCommandIds();
     handled.insert(32834);
     m_frame->SetHandledElsewhere(handled);
-    m_doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(m_file), false, true));
+    m_doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(m_file), false, true));
     ASSERT_NE(m_doc, nullptr);
     m_store = m_doc->Core().GetObjectManager();
     dw::IdList webs;
@@ -1062,7 +1062,7 @@ class DesignCommands : public ProjectDocument {
   }
 
   fs::path m_file;
-  CHxDoc* m_doc = nullptr;
+  CHxDocument* m_doc = nullptr;
   CObjectManager* m_store = nullptr;
   int32_t m_web = 0;
   int32_t m_route = 0;
@@ -1454,7 +1454,7 @@ TEST_F(ProjectDocument, LayoutCommandsThroughTheMainWindow) {
   WriteFixture(file, 16, 11);
   BindDocumentCommands(*wxTheApp);
   m_frame->SetHandledElsewhere({32851, 32995});
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
   ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
   // The layout groups are records of the shipped definitions.
   auto* definitions = new CObDefManager;
@@ -1514,7 +1514,7 @@ TEST_F(ProjectDocument, SheetLayoutCommandsThroughTheMainWindow) {
   WriteFixture(file, 16, 11);
   BindSheetCommands(*wxTheApp);
   m_frame->SetHandledElsewhere({32996, 33005, 33012, 33008});
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
   ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
   // The arrangements are records of the shipped definitions.
   auto* definitions = new CObDefManager;

@@ -49,12 +49,12 @@ class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
     dw::test::Pump(50);
   }
   void TearDown() override {
-    if (CHxDoc* doc = GetProjectDocument()) doc->Modify(false);
+    if (CHxDocument* doc = GetProjectDocument()) doc->Modify(false);
     ProgramWindowTest::TearDown();
     CObjectManager().ReSetDefManager(new CObDefManager);
   }
   // Web W: 1 <- 2, 1 <- 3 <- 4; web V with route 1. Saved, then opened as the program does.
-  CHxDoc* OpenProject() {
+  CHxDocument* OpenProject() {
     CObjectManager store;
     dw::doc::test::BuildTwoWebProject(store, 16, 11);
     dw::doc::test::CNetworkBuilder net(store);
@@ -68,7 +68,7 @@ class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
     const fs::path file = m_folder / "channel.hxx";
     std::wstring error;
     EXPECT_TRUE(SavePipeDataFile(store, dw::TextFromPath(file), 16, error));
-    auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+    auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
     if (doc == nullptr) return nullptr;
     doc->Modify(false);
     // The project's ids are renumbered as it opens: the webs are found by their names.
@@ -78,7 +78,7 @@ class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
     return doc;
   }
   template <class View>
-  View* OpenView(CHxDoc& doc, int32_t command) {
+  View* OpenView(CHxDocument& doc, int32_t command) {
     m_template->SetCurrentFrmViewAt(command);
     auto* opened = dynamic_cast<View*>(m_template->CreateFrameAndView(&doc));
     dw::test::Pump(30);
@@ -103,7 +103,7 @@ class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
 };
 
 TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   ASSERT_NE(doc, nullptr);
   doc->Core().SetCurWebId(web);
   auto* webView = OpenView<CWebView>(*doc, 32794);
@@ -200,7 +200,7 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
 }
 
 TEST_F(WebFrameChannel, ADeletedWebClosesItsWindows) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   ASSERT_NE(doc, nullptr);
   const size_t before = Tabs();
   doc->Core().SetCurWebId(web);
@@ -221,7 +221,7 @@ TEST_F(WebFrameChannel, ADeletedWebClosesItsWindows) {
 // deletion came from; a route deleted while others are left closes nothing. The windows go once
 // the notice has reached every view.
 TEST_F(WebFrameChannel, ADeletedLastRouteClosesTheGridWindowsOfItsWeb) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   ASSERT_NE(doc, nullptr);
   const size_t before = Tabs();
   doc->Core().SetCurWebId(web);

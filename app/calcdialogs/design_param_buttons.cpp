@@ -4,7 +4,6 @@
 
 #include "app/calcdialogs/calc_strings.h"
 #include "app/document/doc_calc.h"
-#include "app/document/hx_doc.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_auto_setting.h"
 #include "entities/holder/hx_route_calc_data.h"

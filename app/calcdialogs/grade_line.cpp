@@ -1,7 +1,6 @@
 #include "app/calcdialogs/grade_line.h"
 
 #include "app/document/doc_calc.h"
-#include "app/document/hx_doc.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "solver/design/profile_sim.h"

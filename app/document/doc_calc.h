@@ -16,6 +16,23 @@
 
 namespace dw::doc {
 
+// Derived figures of a span for the profile grid; see CDocCalc::GetSpanProfileValues.
+struct stSPANPROFILEVALUES {
+  double unused = 0;          // not set by the query
+  double dropToLower = 0;     // "lowercentinv" minus the lower span's "uppercentinv"
+  double mwgradient = 0;      // hydraulic gradeline, only when it was calculated for the span
+  double mwhigh = 0;
+  double mwlow = 0;
+  double upcovernew = 0;
+  double lowcovernew = 0;
+  double upcoverold = 0;
+  double lowcoverold = 0;
+  double upDepthNew = 0;      // planned ground down to the underside of the pipe base, upstream
+  double lowDepthNew = 0;     // the same downstream
+  double upDepthOld = 0;      // existing ground down to the underside of the pipe base, upstream
+  double lowDepthOld = 0;     // the same downstream
+};
+
 class CDocCalc : public CDocArea {
  public:
   explicit CDocCalc(CHxDoc& doc) : CDocArea(doc) {}

@@ -20,15 +20,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc_calc_ports.h"
-#include "app/document/hx_doc_renumber.h"
-#include "app/document/layout_ports.h"
-#include "app/document/range_data_ports.h"
-#include "app/document/exchange_ports.h"
-#include "app/document/sheet_ports.h"
-#include "keeper/files/project_lock.h"
 #include "keeper/store/store_types.h"
 
 class CObjectManager;
@@ -115,6 +107,8 @@ struct _DIVUNIINFO;
 namespace dw::doc {
 
 class INodeEditDialogs;  // node_edit_ports.h
+class CAutoSaveRun;      // auto_save.h
+class IDocOutputDialogs; // exchange_ports.h
 class CDocCatalogues;    // doc_catalogues.h
 class CDocSheets;        // doc_sheets.h
 class CDocLayouts;       // doc_layouts.h
@@ -131,23 +125,6 @@ enum : int32_t { kIntentionProject = 11, kIntentionDrawFormat = 17, kIntentionSl
 enum : int32_t { kHighestDataVersion = 16, kUnicodeDataVersion = 16, kCodePageDataVersion = 13 };
 
 enum class DocEvent { AfterOpen, AfterSave, Other };
-
-// Derived figures of a span for the profile grid; see CHxDoc::GetSpanProfileValues.
-struct stSPANPROFILEVALUES {
-  double unused = 0;          // not set by the query
-  double dropToLower = 0;     // "lowercentinv" minus the lower span's "uppercentinv"
-  double mwgradient = 0;      // hydraulic gradeline, only when it was calculated for the span
-  double mwhigh = 0;
-  double mwlow = 0;
-  double upcovernew = 0;
-  double lowcovernew = 0;
-  double upcoverold = 0;
-  double lowcoverold = 0;
-  double upDepthNew = 0;      // planned ground down to the underside of the pipe base, upstream
-  double lowDepthNew = 0;     // the same downstream
-  double upDepthOld = 0;      // existing ground down to the underside of the pipe base, upstream
-  double lowDepthOld = 0;     // the same downstream
-};
 
 class CHxDoc {
  public:

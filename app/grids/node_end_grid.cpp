@@ -1,7 +1,6 @@
 #include "app/grids/node_end_grid.h"
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_route.h"

@@ -7,7 +7,6 @@
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_route.h"

@@ -4,7 +4,6 @@
 #include <cwchar>
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
 #include "keeper/store/object_manager.h"

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/setting_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"

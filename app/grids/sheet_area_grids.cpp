@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/setting_grid_strings.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/setting_grid_strings.h"
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"

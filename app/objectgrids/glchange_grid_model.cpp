@@ -6,7 +6,6 @@
 #include "app/document/doc_calc.h"
 #include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "base/text/format.h"
 #include "entities/network/hx_points.h"

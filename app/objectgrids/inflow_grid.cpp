@@ -4,7 +4,6 @@
 #include <set>
 
 #include "app/document/doc_catalogues.h"
-#include "app/document/hx_doc.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/support/support_path_param.h"
 #include "entities/flow/hx_inflow.h"

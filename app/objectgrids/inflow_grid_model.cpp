@@ -6,7 +6,6 @@
 
 #include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/inareaset_grid_model.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "base/text/format.h"

@@ -5,7 +5,6 @@
 
 #include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/inters_strings.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"

@@ -4,7 +4,6 @@
 
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "app/objectgrids/grid_columns.h"
 #include "app/shell/model/hx_settings.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/document/doc_catalogues.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/pipesec_grid.h"
 #include "app/grids/first_code_table.h"

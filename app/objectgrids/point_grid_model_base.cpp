@@ -1,7 +1,6 @@
 #include "app/objectgrids/point_grid_model_base.h"
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 
 namespace dw::objectgrids {
 

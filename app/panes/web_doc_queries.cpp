@@ -2,7 +2,6 @@
 
 #include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
 

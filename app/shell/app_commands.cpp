@@ -7,7 +7,6 @@
 
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_layouts.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/wx/data_entry_frames.h"
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"

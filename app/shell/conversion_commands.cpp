@@ -4,7 +4,6 @@
 #include <wx/event.h>
 
 #include "app/document/doc_catalogues.h"
-#include "app/document/hx_doc.h"
 #include "app/panes/wx/web_frame.h"
 #include "app/panes/wx/web_frame_view.h"
 #include "app/shell/frame/main_frame.h"

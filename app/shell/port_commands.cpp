@@ -8,7 +8,6 @@
 #include "app/document/doc_files.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/exchange_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_document.h"
 #include "app/shell/model/app_command_rules.h"

@@ -5,7 +5,6 @@
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/document/layout_ports.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/frame/frame_panes.h"

@@ -3,7 +3,6 @@
 #include <wx/utils.h>
 
 #include "app/document/doc_layouts.h"
-#include "app/document/hx_doc.h"
 #include "app/shell/display_items_dialog.h"
 #include "app/shell/frame/main_frame.h"
 #include "app/shell/hx_app.h"

@@ -10,7 +10,6 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
-#include "app/document/hx_doc.h"
 #include "app/exchange/wx/import_windows.h"
 #include "app/grids/wx/spdxfin_list_dialog.h"
 #include "app/outputdialogs/wx/flow_report_dialogs.h"

@@ -14,7 +14,6 @@
 
 #include "app/document/auto_save.h"
 #include "app/document/doc_files.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "test_support/language_scope.h"

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "app/document/doc_files.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "test_support/scoped_env.h"

@@ -3,7 +3,6 @@
 
 #include "app/document/doc_files.h"
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "platform/ini/profile.h"

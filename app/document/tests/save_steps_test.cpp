@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "app/document/doc_files.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "keeper/files/atomic_file.h"

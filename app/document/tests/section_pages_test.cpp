@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/document/doc_layouts.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/recording_window.h"
 #include "base/files/path_text.h"

@@ -5,7 +5,6 @@
 #include <wx/menu.h>
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/grid_view_rules.h"
 #include "app/shell/frame/child_frame.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/node_grid.h"
 #include "app/grids/outq_grid.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/document/doc_files.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/grids/hx_grid.h"
 #include "app/objectgrids/glchange_grid.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/document/doc_files.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/objectgrids/inters_grid_model.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"

@@ -3,7 +3,6 @@
 #include <wx/utils.h>
 
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/objectgrid_strings.h"

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "app/document/doc_catalogues.h"
-#include "app/document/hx_doc.h"
 #include "app/dialogs/dialog_strings.h"
 #include "app/grids/pipesec_grid.h"
 #include "app/objectgrids/pipesec_strings.h"

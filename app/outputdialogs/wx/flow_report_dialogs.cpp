@@ -20,7 +20,6 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/doc_network.h"
 #include "app/document/doc_sheets.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/hx_grid.h"
 #include "app/grids/sheet_area_grids.h"
 #include "app/outputdialogs/flow_report_strings.h"

@@ -17,7 +17,6 @@
 
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/grid_view_rules.h"
 #include "app/outputs/model/outputs_strings.h"
 #include "app/shell/frame/main_frame.h"

@@ -13,7 +13,6 @@
 
 #include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
-#include "app/document/hx_doc.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/outputs/model/section_output_strings.h"
 #include "app/outputs/model/outputs_strings.h"

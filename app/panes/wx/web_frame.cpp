@@ -13,7 +13,6 @@
 
 #include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"

@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "app/document/doc_layouts.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/dialog_grid_column.h"
 #include "app/shell/dialogs/shell_dialog_strings.h"

@@ -13,7 +13,6 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/dialogs/wx/dialog_texts.h"
 #include "app/document/doc_sheets.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/profile_area_grid.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/shell/dialogs/grid_dialog_buttons.h"

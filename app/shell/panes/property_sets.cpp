@@ -9,7 +9,6 @@
 #include "app/document/doc_calc.h"
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/shell/panes/explorer_model.h"
 #include "app/shell/panes/pane_strings.h"
 #include "base/numeric/compare.h"

@@ -20,7 +20,6 @@
 #include "app/calcdialogs/wx/renumber_dialogs.h"
 #include "app/document/doc_network.h"
 #include "widgets/tests/clipped_controls.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/network_fixture.h"
 #include "base/app/user_interface.h"
 #include "base/registry/reg_registry.h"

@@ -12,7 +12,6 @@
 
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_network.h"
-#include "app/document/hx_doc.h"
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/wx/tests/heading_fit.h"

@@ -136,6 +136,7 @@ TEST_F(SheetArrangements, ReadingOrdersTiesLaterFirstRenumbersAndDeletesAreasOfM
 }
 
 TEST_F(SheetArrangements, WritingBackDeletesNegativeIdsCreatesZeroAndStoresTheSheetSettings) {
+  const dw::test::CEnglishScope english;  // the description lines below are compared in English
   const int32_t arrangement = m_doc->Sheets().CreateSheetArang(L"A", 0);
   const int32_t kept = Area(arrangement, 1, m_web, m_route1);
   const int32_t gone = Area(arrangement, 2, m_web);

@@ -47,6 +47,8 @@ class CDocNetwork : public CDocArea {
   CHxSpan GetSpan(int32_t id) const;
   // The web the object belongs to; 0 for catalogue and coefficient-set records; -1 for no object.
   int32_t GetWebIdOfObject(int32_t id) const;
+  // Whether the object (a web, a route or what hangs on one) belongs to the web; false for web 0.
+  bool IsObjectInWeb(const CHxObject& object, int32_t webId) const;
   double GetNodeCoordinate(int32_t spanId, bool x, bool upper) const;
   bool GetSpanDistancePoint(int32_t spanId, double distance, double& x, double& y) const;
   // The first span of the walk at which the summed lengths reach the distance; false, with the
@@ -155,6 +157,8 @@ class CDocNetwork : public CDocArea {
   void DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream);
   void DeleteSpan(const void* sender, int32_t spanId);
   void DeleteRatioset(const void* sender, int32_t setId, bool renumber);
+  // "Make This Route Last": the route becomes its web's flow end.
+  void ResetFlowEnd(int32_t routeId);
   int32_t GetClipRouteId() const noexcept { return m_clipRouteId; }
   void SetClipRouteId(int32_t id) noexcept { m_clipRouteId = id; }
 

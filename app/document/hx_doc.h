@@ -202,10 +202,7 @@ class CHxDoc {
     NotifyChange(sender, flags, record, extra);
   }
   void SetCurrentWeb(const void* sender, int32_t webId, bool notify);
-  bool IsObjectInWeb(const CHxObject& object, int32_t webId);
   void ApplyCellMoveMode();
-  // "Make This Route Last": the route becomes its web's flow end.
-  void ResetFlowEnd(int32_t routeId);
 
  private:
   friend class CManHoleReNumberManipulate;

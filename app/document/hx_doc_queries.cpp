@@ -12,6 +12,7 @@
 #include "app/document/doc_network.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_node.h"
+#include "entities/network/hx_points.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
@@ -33,6 +34,41 @@ void AddToSet(CDocNetwork::SetSums& sums, const std::wstring& set, double value)
 bool CDocNetwork::GetRouteIdList(int32_t webId, IdList& ids) const {
   ids.clear();
   return m_pObjectManager != nullptr && m_pObjectManager->GetRouteIdList(webId, ids);
+}
+
+bool CDocNetwork::IsObjectInWeb(const CHxObject& object, int32_t webId) const {
+  if (webId == 0 || m_pObjectManager == nullptr) return false;
+  CObjectManager& store = *m_pObjectManager;
+  const int32_t id = object.id();
+  if (dynamic_cast<const CHxWeb*>(&object) != nullptr) return id == webId;
+  if (const auto* route = dynamic_cast<const CHxRoute*>(&object)) return route->GetWebid() == webId;
+  int32_t owner = 0;
+  if (dynamic_cast<const CHxSpan*>(&object) != nullptr) {
+    owner = store.GetWebIdFromSpan(store.GetSpanObjectOriginal(id));
+  } else if (dynamic_cast<const CHxNode*>(&object) != nullptr) {
+    owner = store.GetWebIdFromNode(store.GetNodeObjectOriginal(id));
+  } else if (dynamic_cast<const CHxAreaInq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromAreaInq(store.GetAreaInqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxFixInq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromFixInq(store.GetFixInqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxMountInq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromMountInq(store.GetMountInqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxOutq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromOutq(store.GetOutqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxInters*>(&object) != nullptr) {
+    owner = store.GetWebIdFromInters(store.GetIntersObjectOriginal(id));
+  } else if (dynamic_cast<const CHxIntPos*>(&object) != nullptr) {
+    owner = store.GetWebIdFromIntPos(store.GetIntPosObjectOriginal(id));
+  } else if (dynamic_cast<const CHxGlChange*>(&object) != nullptr) {
+    owner = store.GetWebIdFromGlChange(store.GetGlChangeObjectOriginal(id));
+  } else if (dynamic_cast<const CHxLateral*>(&object) != nullptr) {
+    owner = store.GetWebIdFromLateral(store.GetLateralObjectOriginal(id));
+  } else if (dynamic_cast<const CHxAreaSet*>(&object) != nullptr) {
+    owner = store.GetWebIdFromAreaSet(store.GetAreaSetObjectOriginal(id));
+  } else {
+    return false;
+  }
+  return owner == webId;
 }
 
 int32_t CDocNetwork::GetRouteCount(int32_t webId) const {

@@ -34,6 +34,28 @@ CFrameMessage WParam(int64_t value, const CPipeObject* record = nullptr) {
 
 }  // namespace
 
+void CDocNetwork::ResetFlowEnd(int32_t routeId) {
+  if (m_pObjectManager == nullptr) return;
+  CObjectManager& store = *m_pObjectManager;
+  const CRoute* route = store.GetRouteObjectOriginal(routeId);
+  if (route == nullptr) return;
+  const int32_t webId = static_cast<int32_t>(route->GetWebId());
+  const CWeb* web = store.GetWebObjectOriginal(webId);
+  const std::wstring flowEnd = web != nullptr ? web->GetSubAttribute(L"wbendrname") : std::wstring();
+  IdList unused;
+  if (!store.ReSetFlowEndNode(routeId, flowEnd, unused)) return;
+  if (m_pViews != nullptr) m_pViews->CloseWebDataViews(webId);
+  IdList routes;
+  GetRouteIdList(webId, routes);
+  for (const int32_t id : routes) {
+    if (CRoute* record = store.GetRouteObjectOriginal(id)) {
+      const CHxRoute wrapper(record);
+      UpdateViews(nullptr, kHintChanged | kHintRoute, &wrapper);
+    }
+  }
+  SetModifiedFlag();
+}
+
 int32_t CDocNetwork::CopyWeb(int32_t webId) {
   if (m_pObjectManager == nullptr) return 0;
   CObjectManager& store = *m_pObjectManager;

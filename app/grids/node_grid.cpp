@@ -569,7 +569,7 @@ void CNodeGrid::OnObjectHint(uint32_t code, const CHxObject* object) {
   using namespace doc;
   CObjectManager* store = m_doc.GetObjectManager();
   if (object == nullptr || store == nullptr) return;
-  if (!m_doc.IsObjectInWeb(*object, m_webId)) return;
+  if (!m_doc.Network().IsObjectInWeb(*object, m_webId)) return;
   const uint32_t kind = code & 0xFFFFu;
   // A span that now ends elsewhere moves an inflow pipe from one manhole to another.
   if ((code & kHintReconnected) != 0) RebuildInflowIndex();

@@ -697,7 +697,7 @@ void COutqGrid::OnObjectHint(uint32_t code, const CHxObject* object) {
     RefreshAllAreaOutqRows();
     return;
   }
-  if (object == nullptr || !m_doc.IsObjectInWeb(*object, m_webId)) return;
+  if (object == nullptr || !m_doc.Network().IsObjectInWeb(*object, m_webId)) return;
   if (kind == doc::kHintRoute && (code & (doc::kHintChanged | doc::kHintDeleting)) != 0) {
     OnRouteChanged(code & ~doc::kHintRoute, object->id());
   } else if (kind == doc::kHintAreaOutq || kind == doc::kHintOutq) {

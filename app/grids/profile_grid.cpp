@@ -689,7 +689,7 @@ void CProfileGrid::OnSelectPipeSectionCode() {
 
 void CProfileGrid::ApplyHint(uint32_t code, const CHxObject* object) {
   const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);
-  if (object == nullptr || Doc() == nullptr || !Doc()->IsObjectInWeb(*object, Ports().webId)) return;
+  if (object == nullptr || Doc() == nullptr || !Doc()->Network().IsObjectInWeb(*object, Ports().webId)) return;
   CObjectManager& store = *Doc()->GetObjectManager();
   const auto apply = [&](CSpan* span, const CHxSpan& wrapper, bool selectable) {
     if ((hint.operation & doc::kHintChanged) != 0) RefreshObjectRow(span);

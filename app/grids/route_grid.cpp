@@ -731,7 +731,7 @@ void CRouteGrid::OnMakeRouteLast() {
   if (route == nullptr || Doc() == nullptr) return;
   const std::wstring number = route->GetSubAttribute(L"routenum");
   if (Ask(IDS_NET_MAKE_FLOW_END, IDS_NET_FLOW_END_CAPTION, number.c_str(), MsgButtons::OkCancel) == MsgResult::Ok)
-    Doc()->ResetFlowEnd(RouteId(route));
+    Doc()->Network().ResetFlowEnd(RouteId(route));
 }
 
 void CRouteGrid::OnInterpolateGroundLevel() {

@@ -522,7 +522,7 @@ int CSpanGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->N
 
 void CSpanGrid::ApplyHint(uint32_t code, const CHxObject* object) {
   const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);
-  if (object == nullptr || Doc() == nullptr || !Doc()->IsObjectInWeb(*object, Ports().webId)) return;
+  if (object == nullptr || Doc() == nullptr || !Doc()->Network().IsObjectInWeb(*object, Ports().webId)) return;
   CObjectManager& store = *Doc()->GetObjectManager();
   const auto apply = [&](CSpan* span) {
     if ((hint.operation & doc::kHintChanged) != 0) RefreshObjectRow(span);

@@ -476,7 +476,7 @@ bool CAreaGridModel::OnUpdate(const void* sender, uint32_t code, const CHxObject
     RemoveRecord(object->id(), object->GetOrder());
     return m_rows.empty();
   }
-  if (!m_doc.IsObjectInWeb(*object, m_webId)) return false;
+  if (!m_doc.Network().IsObjectInWeb(*object, m_webId)) return false;
   RecordPtrList<CAreaSet> sets;
   if (hint.kind == doc::kHintRoute) {
     m_doc.Network().GetAreaSetListOfRoute(object->id(), sets, m_spanUnit);

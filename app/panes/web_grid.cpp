@@ -237,7 +237,7 @@ void CWebGrid::Reload() {
 // ---- the document's changes
 
 void CWebGrid::OnViewHint(const doc::CObjectHint& hint, const CHxObject* object, int32_t viewWebId) {
-  if (object == nullptr || m_doc == nullptr || !m_doc->IsObjectInWeb(*object, viewWebId)) return;
+  if (object == nullptr || m_doc == nullptr || !m_doc->Network().IsObjectInWeb(*object, viewWebId)) return;
   CObjectManager* store = m_doc->GetObjectManager();
   if ((hint.kind & doc::kHintRoute) != 0) {
     if (hint.operation == doc::kHintChanged) OnRouteChanged(store->GetRouteObjectOriginal(object->id()));

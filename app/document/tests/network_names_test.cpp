@@ -200,17 +200,17 @@ TEST_F(NetworkNames, CurrentWebAndRoute) {
   EXPECT_EQ((std::vector<CRecordingViews::Notice>{{&m_views, 0x104000, m_project}}), m_views.notices);
 
   CHxRoute wrapper(RouteRecord(route));
-  EXPECT_TRUE(m_doc->IsObjectInWeb(wrapper, web));
-  EXPECT_FALSE(m_doc->IsObjectInWeb(wrapper, 0));
-  EXPECT_FALSE(m_doc->IsObjectInWeb(wrapper, other));
+  EXPECT_TRUE(m_doc->Network().IsObjectInWeb(wrapper, web));
+  EXPECT_FALSE(m_doc->Network().IsObjectInWeb(wrapper, 0));
+  EXPECT_FALSE(m_doc->Network().IsObjectInWeb(wrapper, other));
   CHxSpan span(SpanRecord(Net().Spans(route)[0]));
-  EXPECT_TRUE(m_doc->IsObjectInWeb(span, web));
+  EXPECT_TRUE(m_doc->Network().IsObjectInWeb(span, web));
   m_settings.cellMoveMode = 1;
   m_doc->ApplyCellMoveMode();
   EXPECT_EQ(3, m_views.cursorDirection);
 
   // A route the store cannot make the flow end: nothing closes, nothing is marked.
-  m_doc->ResetFlowEnd(route + 1000);
+  m_doc->Network().ResetFlowEnd(route + 1000);
   EXPECT_TRUE(m_views.closedWebs.empty());
   EXPECT_FALSE(m_doc->IsModified());
 }

@@ -916,7 +916,7 @@ bool CWebFrame::RunCommand(int32_t command) {
       return true;
     }
     case kCmdWebMakeRouteLast:
-      document.ResetFlowEnd(selected);
+      document.Network().ResetFlowEnd(selected);
       break;
     case kCmdWebChangeFlowOrder:
     case kCmdWebChangeFlowOrderAll:

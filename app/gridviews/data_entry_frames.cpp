@@ -4,7 +4,7 @@
 #include <wx/event.h>
 #include <wx/menu.h>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/grid_view_rules.h"
 #include "app/workbench/frame/child_frame.h"
@@ -61,7 +61,7 @@ dw::DataEntryState CurrentDataEntryState(const DataEntryBinding& binding) {
     const int32_t web = core->GetCurWebId();
     state.webRecord = core->GetObjectManager()->GetWebObjectOriginal(web) != nullptr;
     state.disposalType = 0;
-    if (state.webRecord) core->GetWebDisposalType(web, state.disposalType);
+    if (state.webRecord) core->Network().GetWebDisposalType(web, state.disposalType);
   }
   return state;
 }
@@ -97,7 +97,7 @@ void BindDataEntryCommands(wxEvtHandler& handler, DataEntryBinding binding) {
       wxEVT_MENU,
       [binding](wxCommandEvent&) {
         auto* document = dynamic_cast<dw::IHxViewDocument*>(ProjectDocument(binding.views ? binding.views() : nullptr));
-        if (dw::doc::CHxDoc* core = document ? document->GetViewCore() : nullptr) core->EditEndPointManholes();
+        if (dw::doc::CHxDoc* core = document ? document->GetViewCore() : nullptr) core->Network().EditEndPointManholes();
       },
       endPoint);
   handler.Bind(

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/node_grid.h"
 #include "app/grids/outq_grid.h"
@@ -130,7 +130,7 @@ bool COutqView::OnCreate(wxDocument* doc, long flags) {
     const int32_t webId = document->GetViewCurrentWebId();
     auto grid = std::make_unique<COutqViewGrid>(*document->GetViewCore(), webId, std::move(settingsFile));
     int32_t disposalType = 0;
-    document->GetViewCore()->GetWebDisposalType(webId, disposalType);
+    document->GetViewCore()->Network().GetWebDisposalType(webId, disposalType);
     for (const int sheet : {0, 1}) {
       if (const auto* setting = ColumnSettingOf(dw::COutqGrid::GridSettingsId(sheet, disposalType)))
         grid->SetVisibleColumns(sheet, setting->GetVisibleColumns());

@@ -5,7 +5,8 @@
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_layouts.h"
 #include "app/gridviews/data_entry_frames.h"
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
@@ -35,8 +36,8 @@ constexpr int32_t kCommandWebView = 32794;
 constexpr int32_t kCommandWindows = 33025;
 constexpr int32_t kCommandDesignView = 32841;
 
-CHxDoc* CommandProject() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* CommandProject() {
+  CHxDocument* doc = GetProjectDocument();
   return doc && doc->Core().GetObjectManager() ? doc : nullptr;
 }
 
@@ -71,7 +72,7 @@ void ActivateChildFrame(CChildFrame* child) {
 
 // A view of the command's pair on the document, shown; its first update is the caller's. The
 // template's current pair is put back, so that the next document is made with the project's.
-wxView* CreateCommandView(CHxDoc& doc, int32_t command) {
+wxView* CreateCommandView(CHxDocument& doc, int32_t command) {
   CSDMVTemplate* multiView = MultiViewTemplate();
   if (!multiView || !multiView->GetViewClass(command)) return nullptr;
   const int32_t previous = multiView->GetCurrentID();
@@ -92,7 +93,7 @@ void ShowCreateFailed() {
 // decision sees them.
 class CSectionViewHost : public ISectionViewHost {
  public:
-  CSectionViewHost(CHxDoc* doc, const PrintMethodChoice& print) : m_doc(doc), m_print(print) {}
+  CSectionViewHost(CHxDocument* doc, const PrintMethodChoice& print) : m_doc(doc), m_print(print) {}
   bool HasDocument() const override { return m_doc != nullptr; }
   bool ActivateChildFrame(int32_t command) override {
     CChildFrame* child = OpenChildFrame(command);
@@ -102,7 +103,7 @@ class CSectionViewHost : public ISectionViewHost {
   }
   std::wstring LayoutDrawFormName(int32_t page) override {
     std::wstring name;
-    if (!m_doc->Core().GetLayoutDrawFormName(name, page)) return {};
+    if (!m_doc->Core().Layouts().GetLayoutDrawFormName(name, page)) return {};
     const std::wstring folder =
         DocumentProgramSettings().m_supportFiles.GetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER);
     return UsableDrawFormFile(name, folder).value_or(std::wstring());
@@ -112,14 +113,14 @@ class CSectionViewHost : public ISectionViewHost {
   }
   void SetPage(bool confirmation, int32_t page) override {
     if (confirmation) {
-      m_doc->Core().SetCheckPageNo(page);
+      m_doc->Core().Layouts().SetCheckPageNo(page);
     } else {
-      m_doc->Core().SetOutputPageNo(page);
+      m_doc->Core().Layouts().SetOutputPageNo(page);
     }
   }
   // The build reads the format and support folders from the application's settings, through
   // the document's own settings port.
-  bool CreatePageProfile(int32_t pageType) override { return m_doc->Core().CreatePageProfile(pageType); }
+  bool CreatePageProfile(int32_t pageType) override { return m_doc->Core().Layouts().CreatePageProfile(pageType); }
   bool CreateViewFrame(int32_t command, bool confirmation) override {
     wxView* view = CreateCommandView(*m_doc, command);
     if (!view) {
@@ -128,7 +129,7 @@ class CSectionViewHost : public ISectionViewHost {
     }
     if (auto* section = dynamic_cast<ISectionViewSetup*>(view)) {
       dw::doc::CHxDoc& core = m_doc->Core();
-      section->SetupSectionView(confirmation ? core.GetCheckPage() : core.GetOutputPage(), confirmation, m_print);
+      section->SetupSectionView(confirmation ? core.Layouts().GetCheckPage() : core.Layouts().GetOutputPage(), confirmation, m_print);
     }
     view->OnUpdate(nullptr, nullptr);
     return true;
@@ -136,7 +137,7 @@ class CSectionViewHost : public ISectionViewHost {
   void SetProjectDefaults(CObDefaultProject* defaults) { m_defaults = defaults; }
 
  private:
-  CHxDoc* m_doc;
+  CHxDocument* m_doc;
   const PrintMethodChoice& m_print;
   CObDefaultProject* m_defaults = nullptr;
 };
@@ -144,7 +145,7 @@ class CSectionViewHost : public ISectionViewHost {
 CObDefaultProject* g_sectionViewDefaults = nullptr;
 
 bool SectionViewEnabled(int32_t command) {
-  CHxDoc* doc = CommandProject();
+  CHxDocument* doc = CommandProject();
   if (!doc || !HasViewPair(command)) return false;
   // The normal view draws the page layouts; the confirmation view builds its own.
   return command == kCommandConfirmationView || doc->Core().GetLayoutState() > 1;
@@ -192,7 +193,7 @@ bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMetho
 }
 
 bool OpenDataView(int32_t command) {
-  CHxDoc* doc = CommandProject();
+  CHxDocument* doc = CommandProject();
   if (!doc) return false;
   if (CChildFrame* child = OpenChildFrame(command)) {
     ActivateChildFrame(child);
@@ -263,11 +264,11 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
       kCommandManholeDb,
       [] {
         std::wstring code;
-        if (CHxDoc* doc = CommandProject()) doc->Core().EditManholeDb(code);
+        if (CHxDocument* doc = CommandProject()) doc->Core().Catalogues().EditManholeDb(code);
       },
       [] {
-        CHxDoc* doc = CommandProject();
-        return doc != nullptr && doc->Core().GetCatalogueDialogs() != nullptr;
+        CHxDocument* doc = CommandProject();
+        return doc != nullptr && doc->Core().Catalogues().GetCatalogueDialogs() != nullptr;
       });
   bind(
       kCommandSectionView, [&choice] { OpenLongitudinalSectionView(false, 1, choice); },
@@ -283,10 +284,10 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   bind(
       kCommandSectionViewAtPage,
       [&choice] {
-        CHxDoc* doc = CommandProject();
+        CHxDocument* doc = CommandProject();
         if (!doc || !GetMainFrame()) return;
         dw::doc::CHxDoc& core = doc->Core();
-        const int32_t page = AskProfilePage(GetMainFrame(), core.GetOutputPageNo(), core.GetLayoutPageCount());
+        const int32_t page = AskProfilePage(GetMainFrame(), core.Layouts().GetOutputPageNo(), core.Layouts().GetLayoutPageCount());
         if (page > 0) OpenLongitudinalSectionView(false, page, choice);
       },
       [] { return SectionViewEnabled(kCommandSectionView); });

@@ -3,7 +3,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/event.h>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
 #include "app/panes/wx/web_frame.h"
 #include "app/panes/wx/web_frame_view.h"
 #include "app/workbench/frame/main_frame.h"
@@ -49,8 +49,8 @@ void RebuildRouteTreesOfWeb(CMainFrame& frame, int32_t webId) {
   }
 }
 
-CHxDoc* ConversionProject() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* ConversionProject() {
+  CHxDocument* doc = GetProjectDocument();
   return doc && doc->Core().GetObjectManager() ? doc : nullptr;
 }
 
@@ -97,7 +97,7 @@ int32_t ImportConversionFile(dw::doc::CHxDoc& doc, IConversionSetDialog& dialog,
                              const std::wstring& initialFolder) {
   // The coefficient sets before the import: the ones it adds again are merged into them.
   dw::KeyValueArray before;
-  doc.GetMasterIdList(before, L"ratioset");
+  doc.Catalogues().GetMasterIdList(before, L"ratioset");
   int32_t setNumber = 0, order = 0;
   if (!dialog.Choose(parameterFile, setNumber, order)) return -1;
   int32_t result = 0;
@@ -106,11 +106,11 @@ int32_t ImportConversionFile(dw::doc::CHxDoc& doc, IConversionSetDialog& dialog,
     converter.InitSet(doc.GetObjectManager(), parameterFile, order, setNumber, 0);
     result = converter.ReadCsvFile(initialFolder, doc.GetCurWebId());
   }
-  if (!doc.RemoveDuplicateMasters(before)) {
+  if (!doc.Catalogues().RemoveDuplicateMasters(before)) {
     dw::GetUserInterface().MessageBox(LoadShellString(IDS_MERGE_CONVERSION_FAILED), kApplicationTitle,
                                       dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);
   }
-  doc.RenumberMasterOrder(L"manhole");
+  doc.Catalogues().RenumberMasterOrder(L"manhole");
   if (result == 1) doc.SetModifiedFlag();
   return result;
 }
@@ -130,7 +130,7 @@ void BindConversionCommands(wxEvtHandler& application, std::function<std::wstrin
   application.Bind(
       wxEVT_MENU,
       [programFolder](wxCommandEvent&) {
-        CHxDoc* doc = ConversionProject();
+        CHxDocument* doc = ConversionProject();
         if (!doc) return;
         const int32_t web = doc->Core().GetCurWebId();
         if (ImportConversionFile(doc->Core(), ConversionSetDialog(), ParameterFile(), programFolder()) < 0) return;
@@ -144,7 +144,7 @@ void BindConversionCommands(wxEvtHandler& application, std::function<std::wstrin
   application.Bind(
       wxEVT_MENU,
       [](wxCommandEvent&) {
-        CHxDoc* doc = ConversionProject();
+        CHxDocument* doc = ConversionProject();
         if (!doc) return;
         // The converter proposes the output name from the project's file.
         ExportConversionFile(doc->Core(), ConversionSetDialog(), ParameterFile(), doc->GetFilename().ToStdWstring());

@@ -7,6 +7,8 @@
 #include "app/calcdialogs/wx/design_dialogs.h"
 #include "app/dialogs/default_value_pages.h"
 #include "app/dialogs/wx/initial_value_dialogs.h"
+#include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "app/panes/wx/web_dialogs.h"
 #include "app/shell/model/ob_default_project.h"
 #include "keeper/files/ob_def_manager.h"
@@ -38,8 +40,8 @@ dw::calcdlg::IGradeLineDialog* g_gradeWindow = nullptr;
 dw::calcdlg::GradeLineCalc g_gradeCalc;
 
 // The project document with a store, or null.
-CHxDoc* OpenProject() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* OpenProject() {
+  CHxDocument* doc = GetProjectDocument();
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr ? doc : nullptr;
 }
 
@@ -52,7 +54,7 @@ bool WebSelected() {
 
 // The current web's current route ("webcurrentrouteid"); 0 for none.
 int32_t CurrentRouteId() {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   if (doc == nullptr) return 0;
   const CWeb* web = doc->Core().GetObjectManager()->GetWebObjectOriginal(doc->Core().GetCurWebId());
   return web != nullptr ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
@@ -61,16 +63,16 @@ int32_t CurrentRouteId() {
 // Runs one operation with the windows lent to the document.
 template <class Operation>
 void RunWithWindows(Operation operation) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetCalcDialogs(g_calcWindows);
-  core.SetRenumberPorts(g_renumberWindows);
+  core.Calc().SetCalcDialogs(g_calcWindows);
+  core.Network().SetRenumberPorts(g_renumberWindows);
   struct Unlend {
     dw::doc::CHxDoc& core;
     ~Unlend() {
-      core.SetCalcDialogs(nullptr);
-      core.SetRenumberPorts(nullptr);
+      core.Calc().SetCalcDialogs(nullptr);
+      core.Network().SetRenumberPorts(nullptr);
     }
   } unlend{core};
   operation(core);
@@ -90,45 +92,45 @@ bool CalcWithSpans() { return g_calcWindows != nullptr && WebWithSpansSelected()
 const DesignCommand kDesignCommands[] = {
     {kCommandCalculate, CalcWithSpans,
      [](dw::doc::CHxDoc& core) {
-       core.CalcProfile(0);
+       core.Calc().CalcProfile(0);
        core.SetModifiedFlag();
      }},
     {kCommandReverseCalculate, CalcWithSpans,
      [](dw::doc::CHxDoc& core) {
-       core.CalcProfile(1);
+       core.Calc().CalcProfile(1);
        core.SetModifiedFlag();
      }},
-    {kCommandSteppedJunction, CalcWithSpans, [](dw::doc::CHxDoc& core) { core.SetSteppedJunction(); }},
+    {kCommandSteppedJunction, CalcWithSpans, [](dw::doc::CHxDoc& core) { core.Calc().SetSteppedJunction(); }},
     {kCommandInterpolateGl, [] { return CalcWithSpans() && CurrentRouteId() != 0; },
      [](dw::doc::CHxDoc& core) {
        const int32_t routeId = CurrentRouteId();
        if (routeId == 0) return;
-       core.InterpolateGroundLevel({routeId});
+       core.Calc().InterpolateGroundLevel({routeId});
        core.SetModifiedFlag();
      }},
     {kCommandRenumberRoutes, [] { return g_renumberWindows != nullptr && WebSelected(); },
      [](dw::doc::CHxDoc& core) {
-       if (core.RenumberRoutes()) core.SetModifiedFlag();
+       if (core.Network().RenumberRoutes()) core.SetModifiedFlag();
      }},
     {kCommandRenumberManholes, [] { return g_renumberWindows != nullptr && WebSelected(); },
      [](dw::doc::CHxDoc& core) {
-       core.RenumberManholes();
+       core.Network().RenumberManholes();
        core.SetModifiedFlag();
      }},
     {kCommandExtraNumbers, [] { return g_renumberWindows != nullptr && WebSelected(); },
-     [](dw::doc::CHxDoc& core) { core.SetExtraNumbers(); }},
+     [](dw::doc::CHxDoc& core) { core.Network().SetExtraNumbers(); }},
     {kCommandAutoGlChange,
      [] {
        return g_renumberWindows != nullptr && g_glChangeWindows && DocumentProgramSettings().m_bMasterMode &&
               WebSelected();
      },
      [](dw::doc::CHxDoc& core) {
-       core.AutoCreateGlChange();
+       core.Network().AutoCreateGlChange();
        core.SetModifiedFlag();
      }},
     {kCommandRenumberGlChange, [] { return g_renumberWindows != nullptr && g_glChangeWindows && WebSelected(); },
      [](dw::doc::CHxDoc& core) {
-       core.RenumberGlChange();
+       core.Network().RenumberGlChange();
        core.SetModifiedFlag();
      }},
     // Each button of the dialog marks the document modified after its own OK.

@@ -18,6 +18,7 @@
 #include "app/calcdialogs/wx/renumber_dialogs.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/document/auto_save.h"
+#include "app/document/doc_files.h"
 #include "app/gridviews/net_grid_views.h"
 #include "app/gridviews/ratioset_view.h"
 #include "app/outputs/wx/ravid_view.h"
@@ -207,12 +208,12 @@ bool CHxApp::OnInit() {
   // one to answer, the program ends as after a crash, the copy left for the next start.
   dw::TerminateHooks hooks;
   hooks.beforeClose = [] {
-    if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
-      doc->Core().KeepAutoSaveCopy();
+    if (CHxDocument* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
+      doc->Core().Files().KeepAutoSaveCopy();
   };
   hooks.unattended = [this] {
-    if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
-      doc->Core().KeepAutoSaveCopy();
+    if (CHxDocument* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() && doc->Core().IsModified())
+      doc->Core().Files().KeepAutoSaveCopy();
     if (m_bStarted) {
       m_settings.SaveSettings();
       WriteRecentFileList();
@@ -458,7 +459,7 @@ bool CHxApp::OpenStartFile(const dw::shell::CHxCommandLineInfo& info, const std:
   OpenDocumentFile(file);
   m_pDocTemplate->MakeVisible(true);
   if (m_recovering && file == startFile) {
-    if (CHxDoc* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() != nullptr)
+    if (CHxDocument* doc = GetProjectDocument(); doc && doc->Core().GetObjectManager() != nullptr)
       doc->AdoptRecoveredCopy(m_recoveredOwnPath);
   }
   m_recovering = false;
@@ -579,7 +580,7 @@ bool CHxApp::IsWebSelected() const {
   if (const auto* tree = dynamic_cast<const dw::shell::IProjectTreeSelection*>(m_mainFrame))
     return dw::shell::IsWebSelected(*m_documentPort, tree);
   const auto* frame = dynamic_cast<const CMainFrame*>(m_mainFrame);
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   return frame != nullptr && doc != nullptr && doc->GetViewCore() != nullptr && doc->Core().GetObjectManager() != nullptr &&
          frame->GetTreeModel().Selected().IsWeb();
 }

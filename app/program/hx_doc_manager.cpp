@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/document/doc_files.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/files/path_text.h"
@@ -43,8 +44,8 @@ wxDocTemplate* CHxDocManager::FindTemplateForPath(const wxString& path) {
 wxDocument* CHxDocManager::CreateDocument(const wxString& path, long flags) {
   CSDMVTemplate* project = ProjectTemplate();
   if (project == nullptr || (flags & wxDOC_NEW) != 0 || path.empty()) return CXRDocManager::CreateDocument(path, flags);
-  CHxDoc* open = GetProjectDocument();
-  if (open != nullptr && !open->Core().SaveModified()) return nullptr;
+  CHxDocument* open = GetProjectDocument();
+  if (open != nullptr && !open->Core().Files().SaveModified()) return nullptr;
   // The project's own pair, its frame made hidden (every way a file is opened comes here).
   project->SetCurrentFrmViewAt(DocumentProgramSettings().m_bMasterMode ? dw::doc::kProjectFrameFull
                                                                        : dw::doc::kProjectFrameSlave);

@@ -1,3 +1,6 @@
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/change_notify.h"
 
@@ -32,7 +35,7 @@
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(CHxDoc, wxDocument);
+wxIMPLEMENT_DYNAMIC_CLASS(CHxDocument, wxDocument);
 
 namespace {
 
@@ -99,7 +102,7 @@ dw::shell::CHxSettings& DocumentProgramSettings() {
 }
 
 // The application's settings as the document reads and writes them.
-class CHxDoc::CSettings : public dw::doc::IDocSettings {
+class CHxDocument::CSettings : public dw::doc::IDocSettings {
  public:
   explicit CSettings(dw::shell::CHxSettings& settings, std::wstring version)
       : m_settings(settings), m_version(std::move(version)) {}
@@ -128,9 +131,9 @@ class CHxDoc::CSettings : public dw::doc::IDocSettings {
 
 // The main window as the document talks to it: the message pane through the frame's messages,
 // the end of an auto-save run queued to the interface thread, timer 2, the tree and the title.
-class CHxDoc::CWindow : public dw::doc::IDocWindow {
+class CHxDocument::CWindow : public dw::doc::IDocWindow {
  public:
-  explicit CWindow(CHxDoc& owner) : m_owner(owner) {}
+  explicit CWindow(CHxDocument& owner) : m_owner(owner) {}
   void AppendMessageLine(const std::wstring& text, bool beep) override {
     if (beep) wxBell();
     dw::shell::CShellMessage message(dw::shell::WM_OUTPUT_TEXT);
@@ -161,14 +164,14 @@ class CHxDoc::CWindow : public dw::doc::IDocWindow {
   }
 
  private:
-  CHxDoc& m_owner;
+  CHxDocument& m_owner;
 };
 
 // The document as the main frame sees it. The core shows its own auto-save notice, so the
 // frame's copy of the state stays 0.
-class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
+class CHxDocument::CFrameDocument : public dw::shell::IFrameDocument {
  public:
-  explicit CFrameDocument(CHxDoc& owner) : m_owner(owner) {}
+  explicit CFrameDocument(CHxDocument& owner) : m_owner(owner) {}
   bool HasOperation(dw::shell::DocOperation operation) const override {
     return operation == dw::shell::DocOperation::SetCurrentWeb || operation == dw::shell::DocOperation::SetCurrentRoute ||
            operation == dw::shell::DocOperation::AutoSave;
@@ -191,20 +194,20 @@ class CHxDoc::CFrameDocument : public dw::shell::IFrameDocument {
   // Only a web's deletion is announced this way (the project tree's Delete Web).
   void NotifyObjectFrames(int32_t webId, uint32_t code) override;
   const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
-  void AutoSave(const std::wstring& fileName) override { m_owner.Core().AutoSave(fileName); }
+  void AutoSave(const std::wstring& fileName) override { m_owner.Core().Files().AutoSave(fileName); }
   dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
 
  private:
-  CHxDoc& m_owner;
+  CHxDocument& m_owner;
   int32_t m_currentRoute = 0;
   int32_t m_copySource = 0;
 };
 
 // The core's change notices: every data view but the sender gets the object-change hint; the
 // main frame gets the change notices and the private messages.
-class CHxDoc::CViews : public dw::doc::IDocViews {
+class CHxDocument::CViews : public dw::doc::IDocViews {
  public:
-  explicit CViews(CHxDoc& owner) : m_owner(owner) {}
+  explicit CViews(CHxDocument& owner) : m_owner(owner) {}
   void UpdateAllViews(const void* sender, const dw::doc::CObjectHint& hint, const CHxObject* object) override {
     wxView* from = nullptr;
     for (wxView* view : m_owner.GetViewsVector()) {
@@ -238,16 +241,16 @@ class CHxDoc::CViews : public dw::doc::IDocViews {
   }
 
  private:
-  CHxDoc& m_owner;
+  CHxDocument& m_owner;
 };
 
 // The document's windows as its frame notices see them: every view's frame (a document tab),
 // the web it shows, whether it is a web frame's view; a notice goes to the frame's view. A
 // web's deletion (0x506) and the close after a route import close the frame once the notice
 // is over, never while the document is still at work on it.
-class CHxDoc::CFrames : public dw::doc::IWebFrames {
+class CHxDocument::CFrames : public dw::doc::IWebFrames {
  public:
-  explicit CFrames(CHxDoc& owner) : m_owner(owner) {}
+  explicit CFrames(CHxDocument& owner) : m_owner(owner) {}
   std::vector<dw::doc::CViewFrame> ListViews() const override {
     std::vector<dw::doc::CViewFrame> views;
     for (wxView* view : m_owner.GetViewsVector()) {
@@ -320,18 +323,18 @@ class CHxDoc::CFrames : public dw::doc::IWebFrames {
     }
     return nullptr;
   }
-  CHxDoc& m_owner;
+  CHxDocument& m_owner;
 };
 
-void CHxDoc::CFrameDocument::NotifyObjectFrames(int32_t webId, uint32_t code) {
+void CHxDocument::CFrameDocument::NotifyObjectFrames(int32_t webId, uint32_t code) {
   if (code == dw::doc::kHintDeleting && m_owner.m_frames) m_owner.m_frames->WebDeleted(webId);
 }
 
 // What new project, new web and the save of a never-saved project take from the program: the
 // New Project dialog's choices, the project defaults file, the New Web dialog and Save As.
-class CHxDoc::CNewDocumentPort : public dw::doc::INewDocumentPort {
+class CHxDocument::CNewDocumentPort : public dw::doc::INewDocumentPort {
  public:
-  explicit CNewDocumentPort(CHxDoc& owner) : m_owner(owner) {}
+  explicit CNewDocumentPort(CHxDocument& owner) : m_owner(owner) {}
   std::vector<std::wstring> GetKandanmenArray() const override { return g_pendingNewProject.sectionFiles; }
   std::vector<std::wstring> GetManholeArray() const override { return g_pendingNewProject.manholeFiles; }
   void TakeProject(CHxProject& project) override {
@@ -350,7 +353,7 @@ class CHxDoc::CNewDocumentPort : public dw::doc::INewDocumentPort {
     dw::doc::CHxDoc& core = m_owner.Core();
     dialog.SetNameTaken([&core](const std::wstring& name, int32_t excluded) {
       int32_t found = 0;
-      return core.FindWebIdByName(name, found, excluded) != 0 && found != 0;
+      return core.Network().FindWebIdByName(name, found, excluded) != 0 && found != 0;
     });
     dialog.SetMessageSink([](uint32_t id) {
       if (CMainFrame* frame = GetMainFrame()) {
@@ -370,26 +373,26 @@ class CHxDoc::CNewDocumentPort : public dw::doc::INewDocumentPort {
   }
 
  private:
-  CHxDoc& m_owner;
+  CHxDocument& m_owner;
 };
 
-CHxDoc::CHxDoc()
+CHxDocument::CHxDocument()
     : m_settings(std::make_unique<CSettings>(DocumentProgramSettings(), g_versionText)),
       m_window(std::make_unique<CWindow>(*this)),
       m_newDocument(std::make_unique<CNewDocumentPort>(*this)),
       m_core(std::make_unique<dw::doc::CHxDoc>(*m_settings, m_window.get())),
       m_frameDocument(std::make_unique<CFrameDocument>(*this)),
       m_tag(NewDocumentTag()) {
-  m_core->SetNewDocumentPort(m_newDocument.get());
+  m_core->Files().SetNewDocumentPort(m_newDocument.get());
   m_views = std::make_unique<CViews>(*this);
   m_frames = std::make_unique<CFrames>(*this);
   m_core->SetViewPorts(m_views.get(), m_frames.get());
   // The manhole edits' dialogs, over the program's top window.
   static CNodeEditDialogs nodeEditDialogs(nullptr, &DocumentProgramSettings());
-  m_core->SetNodeEditDialogs(&nodeEditDialogs);
+  m_core->Network().SetNodeEditDialogs(&nodeEditDialogs);
   // The end of an auto-save run reaches the document before the frame's own handling.
   if (CMainFrame* frame = GetMainFrame()) {
-    frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
+    frame->Bind(DW_EVT_SHELL_MESSAGE, &CHxDocument::OnShellMessage, this);
     m_boundFrame = frame;
   }
 }
@@ -400,7 +403,7 @@ static bool IsPendingView(const wxView* view) {
   return base != nullptr && !base->HasInitialUpdate();
 }
 
-void CHxDoc::CloseViewFrames(bool keepPending) {
+void CHxDocument::CloseViewFrames(bool keepPending) {
   // A data window takes its view with it, another window lets go of its view.
   for (wxView* view : GetViewsVector()) {
     if (keepPending && IsPendingView(view)) continue;
@@ -417,7 +420,7 @@ void CHxDoc::CloseViewFrames(bool keepPending) {
   }
 }
 
-void CHxDoc::CloseAllViews() {
+void CHxDocument::CloseAllViews() {
   // The frame made for the project being read (its hidden frame) stays: it is the new one's.
   CloseViewFrames(true);
   // What is left are views without a window of their own; the document stays (it keeps no
@@ -434,13 +437,13 @@ void CHxDoc::CloseAllViews() {
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
 }
 
-void CHxDoc::InitialUpdateNewViews() {
+void CHxDocument::InitialUpdateNewViews() {
   const wxViewVector views = GetViewsVector();
   for (wxView* view : views)
     if (IsPendingView(view)) view->OnUpdate(nullptr, nullptr);
 }
 
-bool CHxDoc::DeleteAllViews() {
+bool CHxDocument::DeleteAllViews() {
   // The windows of the views close first; the toolkit deletes the views left below.
   CloseViewFrames(false);
   const bool hadViews = !GetViewsVector().empty();
@@ -453,27 +456,27 @@ bool CHxDoc::DeleteAllViews() {
   return true;
 }
 
-int32_t CHxDoc::GetViewCurrentWebId() const { return m_core ? m_core->GetCurWebId() : 0; }
+int32_t CHxDocument::GetViewCurrentWebId() const { return m_core ? m_core->GetCurWebId() : 0; }
 
-std::size_t CHxDoc::GetViewRouteCount(int32_t webId) const {
+std::size_t CHxDocument::GetViewRouteCount(int32_t webId) const {
   dw::IdList ids;
-  return m_core && m_core->GetObjectManager() && m_core->GetRouteIdList(webId, ids) ? ids.size() : 0;
+  return m_core && m_core->GetObjectManager() && m_core->Network().GetRouteIdList(webId, ids) ? ids.size() : 0;
 }
 
-long CHxDoc::GetViewWebIdOfObject(long id) const {
-  return m_core && m_core->GetObjectManager() ? m_core->GetWebIdOfObject(static_cast<int32_t>(id)) : -1;
+long CHxDocument::GetViewWebIdOfObject(long id) const {
+  return m_core && m_core->GetObjectManager() ? m_core->Network().GetWebIdOfObject(static_cast<int32_t>(id)) : -1;
 }
 
-const dw::shell::CHxSettings* CHxDoc::GetViewSettings() const { return &DocumentProgramSettings(); }
+const dw::shell::CHxSettings* CHxDocument::GetViewSettings() const { return &DocumentProgramSettings(); }
 
-CHxDoc::~CHxDoc() {
-  if (m_boundFrame && GetMainFrame() == m_boundFrame) m_boundFrame->Unbind(DW_EVT_SHELL_MESSAGE, &CHxDoc::OnShellMessage, this);
+CHxDocument::~CHxDocument() {
+  if (m_boundFrame && GetMainFrame() == m_boundFrame) m_boundFrame->Unbind(DW_EVT_SHELL_MESSAGE, &CHxDocument::OnShellMessage, this);
   ShowToFrame(false);
   // The core stops its worker before the ports it reports to go.
   m_core.reset();
 }
 
-void CHxDoc::ShowToFrame(bool open) {
+void CHxDocument::ShowToFrame(bool open) {
   if (open) {
     dw::shell::SetCurrentFrameDocument(m_frameDocument.get());
   } else if (dw::shell::GetCurrentFrameDocument() == m_frameDocument.get()) {
@@ -481,7 +484,7 @@ void CHxDoc::ShowToFrame(bool open) {
   }
 }
 
-void CHxDoc::OnShellMessage(CShellMessageEvent& event) {
+void CHxDocument::OnShellMessage(CShellMessageEvent& event) {
   if (event.Message().id != dw::shell::WM_AUTOSAVE_DONE) {
     event.Skip();
     return;
@@ -490,7 +493,7 @@ void CHxDoc::OnShellMessage(CShellMessageEvent& event) {
   event.SetResult(1);
 }
 
-void CHxDoc::OnAutoSaveDone() {
+void CHxDocument::OnAutoSaveDone() {
   dw::doc::CAutoSaveResult result;
   {
     std::lock_guard<std::mutex> lock(m_resultsMutex);
@@ -498,22 +501,22 @@ void CHxDoc::OnAutoSaveDone() {
     result = std::move(m_results.front());
     m_results.pop_front();
   }
-  m_core->OnAutoSaveOver(result);
+  m_core->Files().OnAutoSaveOver(result);
 }
 
 // The template's current pair makes the document's first frame (the project's own hidden frame
 // when a project is opened or created); a template without a view class makes none.
-bool CHxDoc::OnCreate(const wxString& path, long flags) {
+bool CHxDocument::OnCreate(const wxString& path, long flags) {
   if (wxDocTemplate* docTemplate = GetDocumentTemplate(); docTemplate && docTemplate->GetViewClassInfo()) {
     return wxDocument::OnCreate(path, flags);
   }
   return true;
 }
 
-bool CHxDoc::OnNewDocument() {
+bool CHxDocument::OnNewDocument() {
   auto* docTemplate = dynamic_cast<CSDMVTemplate*>(GetDocumentTemplate());
   const int32_t id = docTemplate ? docTemplate->GetCurrentID() : dw::doc::kProjectFrameFull;
-  if (!m_core->OnNewDocument(id)) return false;
+  if (!m_core->Files().OnNewDocument(id)) return false;
   SetDocumentSaved(false);
   ShowToFrame(m_core->GetObjectManager() != nullptr);
   // The panes were told of the new project while it was not yet the window's document (the
@@ -526,21 +529,21 @@ bool CHxDoc::OnNewDocument() {
   return true;
 }
 
-bool CHxDoc::OnOpenDocument(const wxString& file) {
+bool CHxDocument::OnOpenDocument(const wxString& file) {
   // A project open in another program is opened here read-only or as a copy, or not at all.
-  const auto how = dw::doc::CHxDoc::AskHowToOpen(dw::FromWx(file), m_settings->GetProductName());
-  if (how == dw::doc::CHxDoc::OpenAs::NotAtAll || !m_core->OnOpenDocument(dw::FromWx(file))) {
+  const auto how = dw::doc::CDocFiles::AskHowToOpen(dw::FromWx(file), m_settings->GetProductName());
+  if (how == dw::doc::CDocFiles::OpenAs::NotAtAll || !m_core->Files().OnOpenDocument(dw::FromWx(file))) {
     // The project that was open (if any) stays, and with it the window's view of it.
     ShowToFrame(m_core->GetObjectManager() != nullptr);
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
     return false;
   }
-  m_core->OnDocumentEvent(dw::doc::DocEvent::AfterOpen);
+  m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterOpen);
   SetFilename(file, true);
   // A copy has no file of its own yet: Save asks where, as for a project never saved.
-  SetDocumentSaved(how != dw::doc::CHxDoc::OpenAs::Copy);
-  m_core->SetReadOnly(how == dw::doc::CHxDoc::OpenAs::ReadOnly);
-  if (how == dw::doc::CHxDoc::OpenAs::Own) {
+  SetDocumentSaved(how != dw::doc::CDocFiles::OpenAs::Copy);
+  m_core->Files().SetReadOnly(how == dw::doc::CDocFiles::OpenAs::ReadOnly);
+  if (how == dw::doc::CDocFiles::OpenAs::Own) {
     m_lock.Take(dw::AbsolutePathFromText(dw::FromWx(file)), m_settings->GetProductName());
   } else {
     m_lock.Release();
@@ -552,49 +555,49 @@ bool CHxDoc::OnOpenDocument(const wxString& file) {
   return true;
 }
 
-void CHxDoc::AdoptRecoveredCopy(const std::wstring& ownPath) {
+void CHxDocument::AdoptRecoveredCopy(const std::wstring& ownPath) {
   if (m_core->GetObjectManager() == nullptr) return;
-  m_core->AdoptRecoveredCopy(dw::FromWx(GetFilename()), ownPath);
+  m_core->Files().AdoptRecoveredCopy(dw::FromWx(GetFilename()), ownPath);
   SetFilename(dw::ToWx(ownPath), true);
   // A project never saved has no file: Save is Save As.
   SetDocumentSaved(!ownPath.empty());
   Modify(true);
 }
 
-bool CHxDoc::OnSaveDocument(const wxString& file) {
+bool CHxDocument::OnSaveDocument(const wxString& file) {
   if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
-  if (!m_core->OnSaveDocument(dw::FromWx(file))) return false;
+  if (!m_core->Files().OnSaveDocument(dw::FromWx(file))) return false;
   // The file saved to is this program's to hold from now on, unless another still holds it.
   if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.File() != dw::LockFileOf(saved)) {
     if (dw::LockHolder holder; !dw::FindLiveHolder(saved, holder)) m_lock.Take(saved, m_settings->GetProductName());
   }
   SetFilename(file, true);
   SetDocumentSaved(true);
-  m_core->OnDocumentEvent(dw::doc::DocEvent::AfterSave);
+  m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterSave);
   return true;
 }
 
-bool CHxDoc::OnCloseDocument() {
-  m_core->OnCloseDocument();
+bool CHxDocument::OnCloseDocument() {
+  m_core->Files().OnCloseDocument();
   m_lock.Release();
   ShowToFrame(false);
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
   return wxDocument::OnCloseDocument();
 }
 
-bool CHxDoc::OnSaveModified() { return m_core->SaveModified(); }
+bool CHxDocument::OnSaveModified() { return m_core->Files().SaveModified(); }
 
-bool CHxDoc::DeleteContents() {
+bool CHxDocument::DeleteContents() {
   m_core->DeleteContents();
   return true;
 }
 
-bool CHxDoc::Save() {
+bool CHxDocument::Save() {
   if (GetFilename().empty() || !GetDocumentSaved()) return SaveAs();
   return OnSaveDocument(GetFilename());
 }
 
-bool CHxDoc::SaveAs() {
+bool CHxDocument::SaveAs() {
   auto* manager = dynamic_cast<CXRDocManager*>(GetDocumentManager());
   if (!manager || m_core->GetObjectManager() == nullptr) return false;
   std::wstring name = dw::FromWx(GetFilename());
@@ -607,17 +610,17 @@ bool CHxDoc::SaveAs() {
   return true;
 }
 
-bool CHxDoc::IsModified() const { return m_core && m_core->IsModified(); }
+bool CHxDocument::IsModified() const { return m_core && m_core->IsModified(); }
 
-void CHxDoc::Modify(bool modified) {
+void CHxDocument::Modify(bool modified) {
   if (m_core) m_core->SetModifiedFlag(modified);
 }
 
-CHxDoc* GetProjectDocument() {
+CHxDocument* GetProjectDocument() {
   wxDocManager* manager = wxDocManager::GetDocumentManager();
   if (!manager) return nullptr;
   for (wxObject* doc : manager->GetDocuments()) {
-    if (auto* found = dynamic_cast<CHxDoc*>(doc)) return found;
+    if (auto* found = dynamic_cast<CHxDocument*>(doc)) return found;
   }
   return nullptr;
 }
@@ -640,7 +643,7 @@ void OnFileOpen() {
 
 // Whether a project is open (a document holding a store).
 bool ProjectIsOpen() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
 }
 
@@ -656,7 +659,7 @@ void OnFileNewProject() {
   const int answer = dialog.ShowModal();
   if (dialog.GetDefaults().IsEdit()) *g_projectDefaults = dialog.GetDefaults();
   if (answer != wxID_OK) return;
-  if (CHxDoc* open = GetProjectDocument(); open && !manager->CloseDocument(open, false)) return;
+  if (CHxDocument* open = GetProjectDocument(); open && !manager->CloseDocument(open, false)) return;
   g_pendingNewProject.sectionFiles = dialog.GetSectionFiles();
   g_pendingNewProject.manholeFiles = dialog.GetManholeFiles();
   g_pendingNewProject.project = std::make_unique<CHxProject>(dialog.GetProject());
@@ -676,9 +679,9 @@ void OnFileNewProject() {
 // New Web: the new web is made in the open project and selected in the project tree, which
 // makes it the current web; its web frame (32794) opens on it.
 void OnFileNewWeb() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   if (!doc || doc->Core().GetObjectManager() == nullptr) return;
-  if (!doc->Core().CreateNewWeb()) return;
+  if (!doc->Core().Files().CreateNewWeb()) return;
   const int32_t created = doc->Core().GetCurWebId();
   if (CMainFrame* frame = GetMainFrame()) {
     frame->RebuildProjectTree();
@@ -691,7 +694,7 @@ void OnFileNewWeb() {
 }  // namespace
 
 bool WebWithSpansSelected() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   CObjectManager* store = doc ? doc->Core().GetObjectManager() : nullptr;
   CMainFrame* frame = GetMainFrame();
   if (!store || !frame || !frame->GetTreeModel().Selected().IsWeb()) return false;
@@ -708,34 +711,34 @@ namespace {
 
 // The document is lent the windows only for the command, so that none outlives them.
 void RunRangeDataCommand(bool automatic) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   if (!doc || !g_rangeDataWindows) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetRangeDataPorts(g_rangeDataWindows);
+  core.Layouts().SetRangeDataPorts(g_rangeDataWindows);
   if (automatic) {
-    core.AutoSettingRangeData();
+    core.Layouts().AutoSettingRangeData();
   } else {
-    core.EditRangeData();
+    core.Layouts().EditRangeData();
   }
-  core.SetRangeDataPorts(nullptr);
+  core.Layouts().SetRangeDataPorts(nullptr);
 }
 
 // The document is lent the layout windows only for the command, as the range-data windows.
 void RunLayoutCommand(int32_t command) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   if (!doc || !g_layoutWindows) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetLayoutPorts(g_layoutWindows);
+  core.Layouts().SetLayoutPorts(g_layoutWindows);
   // The layout dialog may have changed rows whatever way it ended; the group dialog says so by
   // its result. Either marks the project modified, so a renamed or copied group is not lost.
   bool changed = true;
   if (command == kCommandProfileLayout) {
-    core.EditProfileLayout();
+    core.Layouts().EditProfileLayout();
   } else {
     std::wstring name;
-    changed = core.SelectProfileLayoutGroup(name);
+    changed = core.Layouts().SelectProfileLayoutGroup(name);
   }
-  core.SetLayoutPorts(nullptr);
+  core.Layouts().SetLayoutPorts(nullptr);
   if (changed) doc->Modify(true);
 }
 
@@ -753,17 +756,17 @@ void BindDocumentCommands(wxEvtHandler& application) {
       ToolkitCommandId(kCommandNewWeb));
   application.Bind(wxEVT_MENU, [](wxCommandEvent&) { OnFileOpen(); }, ToolkitCommandId(kCommandOpen));
   application.Bind(
-      wxEVT_MENU, [](wxCommandEvent&) { if (CHxDoc* doc = GetProjectDocument()) doc->Save(); },
+      wxEVT_MENU, [](wxCommandEvent&) { if (CHxDocument* doc = GetProjectDocument()) doc->Save(); },
       ToolkitCommandId(kCommandSave));
   application.Bind(
-      wxEVT_MENU, [](wxCommandEvent&) { if (CHxDoc* doc = GetProjectDocument()) doc->SaveAs(); },
+      wxEVT_MENU, [](wxCommandEvent&) { if (CHxDocument* doc = GetProjectDocument()) doc->SaveAs(); },
       ToolkitCommandId(kCommandSaveAs));
   // Close Project: the save question, then the project closes; the program goes on.
   application.Bind(
       wxEVT_MENU,
       [](wxCommandEvent&) {
         wxDocManager* manager = wxDocManager::GetDocumentManager();
-        if (CHxDoc* doc = GetProjectDocument(); manager && doc) manager->CloseDocument(doc, false);
+        if (CHxDocument* doc = GetProjectDocument(); manager && doc) manager->CloseDocument(doc, false);
       },
       ToolkitCommandId(kCommandCloseProject));
   // Save and Save As need a project; Close Project a project record, in full mode.
@@ -773,7 +776,7 @@ void BindDocumentCommands(wxEvtHandler& application) {
   application.Bind(
       wxEVT_UPDATE_UI,
       [](wxUpdateUIEvent& event) {
-        CHxDoc* doc = GetProjectDocument();
+        CHxDocument* doc = GetProjectDocument();
         event.Enable(DocumentProgramSettings().m_bMasterMode && ProjectIsOpen() && doc->Core().GetProjectId() != 0);
       },
       ToolkitCommandId(kCommandCloseProject));
@@ -797,7 +800,7 @@ void BindDocumentCommands(wxEvtHandler& application) {
     application.Bind(
         wxEVT_UPDATE_UI,
         [](wxUpdateUIEvent& event) {
-          CHxDoc* doc = GetProjectDocument();
+          CHxDocument* doc = GetProjectDocument();
           event.Enable(g_layoutWindows && DocumentProgramSettings().m_bMasterMode && ProjectIsOpen() && doc &&
                        doc->Core().GetLayoutState() > 0);
         },
@@ -808,7 +811,7 @@ void BindDocumentCommands(wxEvtHandler& application) {
 void CloseProjectBeforeFrame(wxWindow& mainFrame) {
   mainFrame.Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
     wxDocManager* manager = wxDocManager::GetDocumentManager();
-    CHxDoc* doc = GetProjectDocument();
+    CHxDocument* doc = GetProjectDocument();
     // The person may keep the project open (and the window with it) by cancelling its save.
     if (manager && doc && !manager->CloseDocument(doc, !event.CanVeto())) {
       event.Veto();
@@ -829,7 +832,7 @@ class CProjectShellDocument : public dw::shell::IShellDocument {
     return {ids.begin(), ids.end()};
   }
   int32_t GetCurrentWebId() const override {
-    CHxDoc* doc = GetProjectDocument();
+    CHxDocument* doc = GetProjectDocument();
     return doc ? doc->Core().GetCurWebId() : 0;
   }
   int32_t GetRouteCount(int32_t webId) const override {
@@ -840,7 +843,7 @@ class CProjectShellDocument : public dw::shell::IShellDocument {
 
  private:
   static CObjectManager* Store() {
-    CHxDoc* doc = GetProjectDocument();
+    CHxDocument* doc = GetProjectDocument();
     return doc ? doc->Core().GetObjectManager() : nullptr;
   }
 };
@@ -848,7 +851,7 @@ class CProjectShellDocument : public dw::shell::IShellDocument {
 class CProjectDocumentPort : public dw::shell::IDocumentPort {
  public:
   dw::shell::IShellDocument* GetDocument() const override {
-    CHxDoc* doc = GetProjectDocument();
+    CHxDocument* doc = GetProjectDocument();
     return doc && doc->Core().GetObjectManager() ? &m_document : nullptr;
   }
 

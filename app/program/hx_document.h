@@ -1,11 +1,11 @@
 #pragma once
 // The framework's document of the main program: a thin wxDocument over the headless project
-// document (dw::doc::CHxDoc). The template creates it by its class name "CHxDoc". It gives the
-// core the program's settings and the main window through the core's ports, shows the open
-// project to the main frame (tree, timer, messages) and puts the program's own file prompt
-// behind Save As. Its own view (CHxView) sits in a hidden frame made with every project opened
-// or created; the project tree of the main window shows the open project, and the data-entry
-// windows join as their views arrive.
+// document (dw::doc::CHxDoc), named apart from it. The template creates it by its class name
+// "CHxDocument". It gives the core the program's settings and the main window through the
+// core's ports, shows the open project to the main frame (tree, timer, messages) and puts the
+// program's own file prompt behind Save As. Its own view (CHxView) sits in a hidden frame made
+// with every project opened or created; the project tree of the main window shows the open
+// project, and the data-entry windows join as their views arrive.
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -27,10 +27,10 @@ class CObDefaultProject;
 class IDocumentPort;
 }
 
-class CHxDoc : public wxDocument, public dw::IHxViewDocument {
+class CHxDocument : public wxDocument, public dw::IHxViewDocument {
  public:
-  CHxDoc();
-  ~CHxDoc() override;
+  CHxDocument();
+  ~CHxDocument() override;
 
   dw::doc::CHxDoc& Core() { return *m_core; }
 
@@ -106,7 +106,7 @@ class CHxDoc : public wxDocument, public dw::IHxViewDocument {
   // clipboard blocks of object ids.
   int32_t m_tag;
 
-  wxDECLARE_DYNAMIC_CLASS(CHxDoc);
+  wxDECLARE_DYNAMIC_CLASS(CHxDocument);
 };
 
 // The program's settings and version text that documents are made with; the application sets
@@ -119,7 +119,7 @@ dw::shell::CHxSettings& DocumentProgramSettings();
 void SetNewProjectSources(const CHxProject* projectTemplate, dw::shell::CObDefaultProject* defaults);
 
 // The open project document, or null.
-CHxDoc* GetProjectDocument();
+CHxDocument* GetProjectDocument();
 
 // A web is selected in the main window's tree and the project's current web has a span.
 bool WebWithSpansSelected();

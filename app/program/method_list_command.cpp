@@ -10,7 +10,7 @@
 namespace {
 
 CObjectManager* OpenStore() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   return doc ? doc->Core().GetObjectManager() : nullptr;
 }
 

@@ -5,10 +5,11 @@
 
 #include <wx/event.h>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/exchange_ports.h"
-#include "app/document/hx_doc.h"
-#include "app/workbench/frame/main_frame.h"
 #include "app/program/hx_document.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/app_command_rules.h"
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/hx_settings.h"
@@ -71,7 +72,7 @@ IMacroSettingsDialog& MacroSettingsDialog() {
 }
 
 dw::doc::CHxDoc* OpenProjectCore() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr ? &doc->Core() : nullptr;
 }
 
@@ -118,14 +119,14 @@ void ShowWindowNotAvailable() {
 bool EditWebDigits(dw::doc::CHxDoc& doc, IDigitDialogs& dialogs, bool sheet) {
   if (sheet) {
     return EditDigitsOf<CHxSheetfig>(
-        doc, IDS_SHEET_DIGITS_MISSING, [&](int32_t web, CHxSheetfig* holder) { return doc.GetSheetFigList(web, holder); },
+        doc, IDS_SHEET_DIGITS_MISSING, [&](int32_t web, CHxSheetfig* holder) { return doc.Sheets().GetSheetFigList(web, holder); },
         [&](CHxSheetfig& copy) { return dialogs.EditSheetDigits(copy); },
-        [&](const CHxSheetfig& copy) { return doc.SetSheetFigList(copy); });
+        [&](const CHxSheetfig& copy) { return doc.Sheets().SetSheetFigList(copy); });
   }
   return EditDigitsOf<CHxDrawfig>(
-      doc, IDS_DRAW_DIGITS_MISSING, [&](int32_t web, CHxDrawfig* holder) { return doc.GetDrawFigList(web, holder); },
+      doc, IDS_DRAW_DIGITS_MISSING, [&](int32_t web, CHxDrawfig* holder) { return doc.Sheets().GetDrawFigList(web, holder); },
       [&](CHxDrawfig& copy) { return dialogs.EditDrawDigits(copy); },
-      [&](const CHxDrawfig& copy) { return doc.SetDrawFigList(copy); });
+      [&](const CHxDrawfig& copy) { return doc.Sheets().SetDrawFigList(copy); });
 }
 
 int32_t CloneCurrentProjectWeb(dw::doc::CHxDoc& doc, IWebCloner& cloner) {
@@ -160,17 +161,17 @@ void BindPortCommands(wxEvtHandler& application) {
   // The web exchange worker is lent to the document for the one command.
   bindCommand(kCommandImportData, [] {
     if (dw::doc::CHxDoc* doc = OpenProjectCore()) {
-      doc->SetWebExchange(&WebExchange());
-      doc->ImportWeb();
-      doc->SetWebExchange(nullptr);
+      doc->Files().SetWebExchange(&WebExchange());
+      doc->Files().ImportWeb();
+      doc->Files().SetWebExchange(nullptr);
     }
   });
   bindState(kCommandImportData, [] { return OpenProjectCore() != nullptr && DocumentProgramSettings().m_bMasterMode; });
   bindCommand(kCommandExportData, [] {
     if (dw::doc::CHxDoc* doc = OpenProjectCore()) {
-      doc->SetWebExchange(&WebExchange());
-      doc->ExportWeb();
-      doc->SetWebExchange(nullptr);
+      doc->Files().SetWebExchange(&WebExchange());
+      doc->Files().ExportWeb();
+      doc->Files().SetWebExchange(nullptr);
     }
   });
   bindState(kCommandExportData, [] { return OpenProjectCore() != nullptr && ProjectHasWebs(*MakeProjectDocumentPort()); });

@@ -3,7 +3,8 @@
 #include "app/dialogs/dialog_strings.h"
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/document/layout_ports.h"
 #include "app/workbench/frame/main_frame.h"
 #include "app/workbench/frame/frame_panes.h"
@@ -26,10 +27,10 @@ class CDocumentFormats : public IDrawingFormatTarget {
   explicit CDocumentFormats(dw::doc::CHxDoc& doc) : m_doc(doc) {}
   void CloseSectionViews() override {
     // A close reaches the first visible view only: once per view open now.
-    for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CHxDoc::SendToRavidViews(kWmClose, 0, 0);
+    for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CDocLayouts::SendToRavidViews(kWmClose, 0, 0);
   }
   void ClearPageDrawingFormat() override {
-    CProfileDrawPage& page = m_doc.GetOutputPage();
+    CProfileDrawPage& page = m_doc.Layouts().GetOutputPage();
     if (CObjectManager* store = page.GetStore()) {
       store->DrawFigureInitialize();  // the format records of the page's store
       page.ReadFormat();
@@ -37,11 +38,11 @@ class CDocumentFormats : public IDrawingFormatTarget {
   }
   void SendToSectionViews(uint32_t message, const std::wstring& oldPath, const std::wstring& newPath) override {
     // The views read both texts during the send.
-    dw::doc::CHxDoc::SendToRavidViews(message, reinterpret_cast<int64_t>(oldPath.c_str()),
-                                      reinterpret_cast<int64_t>(newPath.c_str()));
+    dw::doc::CDocLayouts::SendToRavidViews(message, reinterpret_cast<int64_t>(oldPath.c_str()),
+                                           reinterpret_cast<int64_t>(newPath.c_str()));
   }
   void ReloadPageDrawingFormat(int32_t webId) override {
-    CProfileDrawPage& page = m_doc.GetOutputPage();
+    CProfileDrawPage& page = m_doc.Layouts().GetOutputPage();
     if (page.GetStore()) page.LoadDrawForm(webId);
   }
 
@@ -51,7 +52,7 @@ class CDocumentFormats : public IDrawingFormatTarget {
 
 class CDocumentProjectInfo : public IProjectInfoPort {
  public:
-  CDocumentProjectInfo(CHxDoc& document, CObDefaultProject& defaults)
+  CDocumentProjectInfo(CHxDocument& document, CObDefaultProject& defaults)
       : m_document(document), m_doc(document.Core()), m_defaults(defaults), m_formats(m_doc) {}
   bool ReadProject(CHxProject& project) override {
     CObjectManager* store = m_doc.GetObjectManager();
@@ -70,18 +71,18 @@ class CDocumentProjectInfo : public IProjectInfoPort {
     return true;
   }
   void WriteProject(const CHxProject& project) override { project.flush(); }
-  void RenameProject(const std::wstring& name) override { m_doc.SetProjectName(name, true); }
+  void RenameProject(const std::wstring& name) override { m_doc.Network().SetProjectName(name, true); }
   bool LayoutWeb(int32_t& webId, int32_t& disposalType) override {
     dw::IdList webs;
-    if (!m_doc.GetLayoutWebList(webs, m_doc.GetOutputPageNo()) || webs.empty()) return false;
+    if (!m_doc.Layouts().GetLayoutWebList(webs, m_doc.Layouts().GetOutputPageNo()) || webs.empty()) return false;
     webId = webs.front();
-    return m_doc.GetWebDisposalType(webId, disposalType);
+    return m_doc.Network().GetWebDisposalType(webId, disposalType);
   }
   IDrawingFormatTarget& Formats() override { return m_formats; }
   void MarkModified() override { m_document.Modify(true); }
 
  private:
-  CHxDoc& m_document;
+  CHxDocument& m_document;
   dw::doc::CHxDoc& m_doc;
   CObDefaultProject& m_defaults;
   CDocumentFormats m_formats;
@@ -89,7 +90,7 @@ class CDocumentProjectInfo : public IProjectInfoPort {
 
 class CDocumentWebInfo : public IWebInfoPort {
  public:
-  explicit CDocumentWebInfo(CHxDoc& document) : m_document(document), m_doc(document.Core()) {}
+  explicit CDocumentWebInfo(CHxDocument& document) : m_document(document), m_doc(document.Core()) {}
   bool ReadWeb(CHxWeb& web) override {
     m_webId = m_doc.GetCurWebId();
     CObjectManager* store = m_doc.GetObjectManager();
@@ -103,7 +104,7 @@ class CDocumentWebInfo : public IWebInfoPort {
     dw::doc::CHxDoc& core = m_doc;
     dialog.SetNameTaken([&core](const std::wstring& name, int32_t excluded) {
       int32_t found = 0;
-      return core.FindWebIdByName(name, found, excluded) != 0 && found != 0;
+      return core.Network().FindWebIdByName(name, found, excluded) != 0 && found != 0;
     });
     dialog.SetMessageSink([](uint32_t id) {
       if (CMainFrame* frame = GetMainFrame()) {
@@ -117,7 +118,7 @@ class CDocumentWebInfo : public IWebInfoPort {
   }
   void WriteWeb(const CHxWeb& web) override { web.flush(); }
   void RenameWeb(const std::wstring& name) override {
-    m_doc.RenameWeb(m_webId, name, true, true);
+    m_doc.Network().RenameWeb(m_webId, name, true, true);
     // The tree shows the new name now, whether or not the document's notices reach the window,
     // and the renamed web stays the chosen one (as after New Web).
     if (CMainFrame* frame = GetMainFrame()) {
@@ -128,20 +129,20 @@ class CDocumentWebInfo : public IWebInfoPort {
   void MarkModified() override { m_document.Modify(true); }
 
  private:
-  CHxDoc& m_document;
+  CHxDocument& m_document;
   dw::doc::CHxDoc& m_doc;
   int32_t m_webId = 0;
 };
 
 }  // namespace
 
-bool RunProjectInformation(CHxDoc& document, CObDefaultProject& defaults) {
+bool RunProjectInformation(CHxDocument& document, CObDefaultProject& defaults) {
   if (!document.Core().GetObjectManager()) return false;
   CDocumentProjectInfo port(document, defaults);
   return EditProjectInformation(port);
 }
 
-bool RunWebInformation(CHxDoc& document) {
+bool RunWebInformation(CHxDocument& document) {
   if (!document.Core().GetObjectManager()) return false;
   CDocumentWebInfo port(document);
   return EditWebInformation(port);

@@ -6,7 +6,7 @@
 // the ports the open document and the dialogs give them.
 #include <cstdint>
 
-class CHxDoc;
+class CHxDocument;
 namespace dw::shell {
 class CObDefaultProject;
 }
@@ -16,6 +16,6 @@ inline constexpr int32_t kCommandWebInformation = 32790;
 
 // Runs the command over the document with the project defaults the dialog edits; true when the
 // project changed.
-bool RunProjectInformation(CHxDoc& document, dw::shell::CObDefaultProject& defaults);
+bool RunProjectInformation(CHxDocument& document, dw::shell::CObDefaultProject& defaults);
 // Edit Web Information (32790) over the document's current web; true when the web changed.
-bool RunWebInformation(CHxDoc& document);
+bool RunWebInformation(CHxDocument& document);

@@ -2,11 +2,11 @@
 
 #include <wx/utils.h>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "app/program/display_items_dialog.h"
-#include "app/workbench/frame/main_frame.h"
 #include "app/program/hx_app.h"
 #include "app/program/hx_document.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/app_command_rules.h"
 #include "app/shell/model/option_rules.h"
 #include "app/shell/model/shell_services.h"
@@ -29,8 +29,8 @@ enum : int32_t {
 // The view the display items dialog showed last in this run.
 int32_t g_lastDisplayItemsGrid = 0;
 
-CHxDoc* OpenDocument() {
-  CHxDoc* doc = GetProjectDocument();
+CHxDocument* OpenDocument() {
+  CHxDocument* doc = GetProjectDocument();
   return doc && doc->Core().GetObjectManager() ? doc : nullptr;
 }
 
@@ -50,11 +50,11 @@ class COptionTarget : public IOptionApplyTarget {
   bool HasDocument() const override { return OpenDocument() != nullptr; }
   void SendFormatFolderChanged(const std::wstring& oldFolder, const std::wstring& newFolder) override {
     // The views read both texts during the send.
-    dw::doc::CHxDoc::SendToRavidViews(0x538, reinterpret_cast<int64_t>(oldFolder.c_str()),
+    dw::doc::CDocLayouts::SendToRavidViews(0x538, reinterpret_cast<int64_t>(oldFolder.c_str()),
                                       reinterpret_cast<int64_t>(newFolder.c_str()));
   }
   void SetGridMoveDirection(int32_t) override {
-    if (CHxDoc* doc = OpenDocument()) {
+    if (CHxDocument* doc = OpenDocument()) {
       doc->Core().ApplyCellMoveMode();
       doc->Modify(true);
     }
@@ -98,7 +98,7 @@ void OnOpenSave(CHxApp& app) {
 }
 
 void OnFileManagement(CHxApp& app) {
-  CHxDoc* doc = OpenDocument();
+  CHxDocument* doc = OpenDocument();
   if (!doc) return;
   CHxSettings& s = app.Settings();
   CDlgOption dialog(GetMainFrame(), s.m_supportFiles);
@@ -128,7 +128,7 @@ void OnGridBehavior(CHxApp& app) {
 }
 
 void OnRunoffProfile() {
-  CHxDoc* doc = OpenDocument();
+  CHxDocument* doc = OpenDocument();
   if (!doc) return;
   CProject* project = doc->Core().GetObjectManager()->GetProjectObjectOriginal();
   if (!project) return;
@@ -151,7 +151,7 @@ void OnRunoffTool(CHxApp& app) {
 
 void OnSiblingProgram(CHxApp& app, int32_t command) {
   std::wstring format;
-  if (CHxDoc* doc = OpenDocument(); doc && command == kCommandFormatEditor) format = doc->Core().GetCurrentDrawFormName();
+  if (CHxDocument* doc = OpenDocument(); doc && command == kCommandFormatEditor) format = doc->Core().Layouts().GetCurrentDrawFormName();
   const std::vector<std::wstring> argv = SiblingProgramArgv(app.GetProgramFolder(), command, format);
   app.LaunchExternalProgram(argv[0], argv[1]);
 }
@@ -176,16 +176,16 @@ void BindSettingsCommands(CHxApp& app) {
   bind(kCommandRunoffProfile, [] { OnRunoffProfile(); });
   bind(kCommandRunoffTool, [&app] { OnRunoffTool(app); });
   bind(kCommandProjectInformation, [&app] {
-    if (CHxDoc* doc = OpenDocument()) RunProjectInformation(*doc, app.GetProjectDefaults());
+    if (CHxDocument* doc = OpenDocument()) RunProjectInformation(*doc, app.GetProjectDefaults());
   });
   bind(kCommandWebInformation, [] {
-    if (CHxDoc* doc = OpenDocument()) RunWebInformation(*doc);
+    if (CHxDocument* doc = OpenDocument()) RunWebInformation(*doc);
   });
   // Web information needs a current web.
   app.Bind(
       wxEVT_UPDATE_UI,
       [](wxUpdateUIEvent& event) {
-        CHxDoc* doc = OpenDocument();
+        CHxDocument* doc = OpenDocument();
         event.Enable(doc && doc->Core().GetObjectManager()->GetWebObjectOriginal(doc->Core().GetCurWebId()));
       },
       ToolkitCommandId(kCommandWebInformation));

@@ -8,7 +8,8 @@
 #include <wx/filename.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_sheets.h"
 #include "app/exchange/wx/import_windows.h"
 #include "app/gridviews/spdxfin_list_dialog.h"
 #include "app/outputdialogs/wx/flow_report_dialogs.h"
@@ -39,7 +40,7 @@ constexpr int32_t kCommandOutputMultiple = 33373;
 constexpr int32_t kCommandOutputDataList = 32867;
 
 bool SheetProjectIsOpen() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
 }
 
@@ -55,19 +56,19 @@ dw::doc::IDocOutputDialogs* g_outputDialogs = nullptr;
 // Lends the windows to the document for one command.
 template <class Run>
 void RunSheetCommand(Run run) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   if (doc == nullptr) return;
   dw::doc::CHxDoc& core = doc->Core();
-  core.SetSheetPorts(g_sheetPorts != nullptr ? g_sheetPorts : &ProgramSheetWindows());
+  core.Sheets().SetSheetPorts(g_sheetPorts != nullptr ? g_sheetPorts : &ProgramSheetWindows());
   core.SetOutputDialogs(g_outputDialogs != nullptr ? g_outputDialogs : &ProgramSheetWindows());
   run(core);
-  core.SetSheetPorts(nullptr);
+  core.Sheets().SetSheetPorts(nullptr);
   core.SetOutputDialogs(nullptr);
 }
 
 // Multiple output needs a flow-report arrangement that has been laid out.
 bool MultipleFlowReportsEnabled() {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   CObjectManager* store = doc != nullptr ? doc->Core().GetObjectManager() : nullptr;
   return store != nullptr && WebWithSpansSelected() && store->GetLaidoutSheetarang(0) > 0;
 }
@@ -105,7 +106,7 @@ bool CSheetWindows::SelectSheetLayouts(int32_t mode, std::vector<dw::doc::CSelec
 // layout; Cancel puts back the layout name the dialog opened with.
 dw::doc::CSheetDialogResult CSheetWindows::EditSheetAreas(bool ledger, CObjectManager& store, int32_t arrangementId,
                                                           CHxSheetArang& areas) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   dw::doc::CSheetDialogResult cancelled;
   cancelled.end = dw::doc::kSheetDialogCancel;
   if (doc == nullptr) return cancelled;
@@ -154,7 +155,7 @@ bool CSheetWindows::LaunchExternalProgram(const std::wstring& program, const std
 }
 
 bool CSheetWindows::EditGraphicData(CObjectManager&, std::vector<std::unique_ptr<CHxSpdxfin>>& items) {
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   if (doc == nullptr) return false;
   dw::CSpdxfinListDlg dialog(doc->Core(), items, SheetWindowsParent());
   const bool ok = dialog.ShowModal() == wxID_OK;
@@ -197,20 +198,20 @@ void BindSheetCommands(wxEvtHandler& application) {
         [id](wxCommandEvent&) {
           RunSheetCommand([id](dw::doc::CHxDoc& core) {
             std::wstring name;
-            core.SelectSheetLayoutGroup(id == kCommandLedgerLayout ? 1 : 0, name);
+            core.Sheets().SelectSheetLayoutGroup(id == kCommandLedgerLayout ? 1 : 0, name);
           });
         },
         ToolkitCommandId(id));
     application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(SheetProjectIsOpen()); }, ToolkitCommandId(id));
   }
   application.Bind(
-      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.EditGraphicData(); }); },
+      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.Layouts().EditGraphicData(); }); },
       ToolkitCommandId(kCommandGraphicData));
   application.Bind(
       wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(WebWithSpansSelected()); },
       ToolkitCommandId(kCommandGraphicData));
   application.Bind(
-      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.ExportAnalysisTool(); }); },
+      wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.Sheets().ExportAnalysisTool(); }); },
       ToolkitCommandId(kCommandExportAnalysisTool));
   application.Bind(
       wxEVT_UPDATE_UI,
@@ -218,10 +219,10 @@ void BindSheetCommands(wxEvtHandler& application) {
       ToolkitCommandId(kCommandExportAnalysisTool));
   // The outputs open the written workbook or list in the spreadsheet program.
   const std::pair<int32_t, void (*)(dw::doc::CHxDoc&)> outputs[] = {
-      {kCommandOutputFlowReport, [](dw::doc::CHxDoc& core) { core.OutputFlowReportCommand(); }},
-      {kCommandOutputLedger, [](dw::doc::CHxDoc& core) { core.OutputQuantityLedgerCommand(); }},
-      {kCommandOutputMultiple, [](dw::doc::CHxDoc& core) { core.OutputMultipleFlowReports(); }},
-      {kCommandOutputDataList, [](dw::doc::CHxDoc& core) { core.OutputDataListCommand(); }}};
+      {kCommandOutputFlowReport, [](dw::doc::CHxDoc& core) { core.Sheets().OutputFlowReportCommand(); }},
+      {kCommandOutputLedger, [](dw::doc::CHxDoc& core) { core.Sheets().OutputQuantityLedgerCommand(); }},
+      {kCommandOutputMultiple, [](dw::doc::CHxDoc& core) { core.Sheets().OutputMultipleFlowReports(); }},
+      {kCommandOutputDataList, [](dw::doc::CHxDoc& core) { core.Sheets().OutputDataListCommand(); }}};
   for (const auto& [id, output] : outputs) {
     application.Bind(
         wxEVT_MENU, [run = output](wxCommandEvent&) { RunSheetCommand(run); }, ToolkitCommandId(id));

@@ -12,7 +12,7 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/dialogs/wx/dialog_texts.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_sheets.h"
 #include "app/grids/profile_area_grid.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/shelldialogs/grid_dialog_buttons.h"
@@ -211,7 +211,7 @@ bool RunAutomaticLayout(dw::doc::CHxDoc& doc, int32_t groupId, const CHxProfileA
                         const dw::KeyValueArray& webs, wxWindow* parent,
                         const std::function<int(const _DRAWLAYOUTOPTION&)>& layout) {
   std::vector<std::unique_ptr<CHxProfileArea>> stored;
-  doc.GetProfileAreaList(groupId, stored);
+  doc.Sheets().GetProfileAreaList(groupId, stored);
   // The dialog edits copies: a cancelled run leaves the document's areas as they were read.
   std::vector<std::unique_ptr<CHxProfileArea>> owned;
   std::vector<CHxProfileArea*> shown;
@@ -231,7 +231,7 @@ bool RunAutomaticLayout(dw::doc::CHxDoc& doc, int32_t groupId, const CHxProfileA
   std::vector<std::unique_ptr<CHxProfileArea>> list;
   for (CHxProfileArea* area : edited)
     if (auto it = owners.find(area); it != owners.end() && *it->second) list.push_back(std::move(*it->second));
-  doc.SetProfileAreaList(std::move(list), groupId);
+  doc.Sheets().SetProfileAreaList(std::move(list), groupId);
   doc.SetModifiedFlag(true);
   layout(dialog.GetOptions());
   return true;

@@ -19,7 +19,8 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/dialogs/wx/dialog_texts.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/document/layout_ports.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_layout_grid.h"
@@ -132,7 +133,7 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
   m_grid->SetDocument(&m_doc);
   m_grid->SetTemplateRow(defaults);
   dw::KeyValueArray webs;
-  m_doc.GetWebNameList(webs);
+  m_doc.Network().GetWebNameList(webs);
   m_grid->SetWebList(webs);
   m_grid->SetAddDistanceDialog([this](int32_t& mode) {
     CDlgProfileLayoutCalleng dialog(mode, this);
@@ -235,11 +236,11 @@ CDlgProfileLayout::CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw:
 bool CDlgProfileLayout::OnInitDialog() {
   SetDialogName(L"CDlgProfileLayout");
   m_startPage = 1;
-  const int32_t pages = m_doc.GetLayoutPageCount();
+  const int32_t pages = m_doc.Layouts().GetLayoutPageCount();
   m_endPage = pages > 0 ? static_cast<uint32_t>(pages) : 1;
   m_start->ChangeValue(dw::FormatW(L"%u", m_startPage));
   m_end->ChangeValue(dw::FormatW(L"%u", m_endPage));
-  m_entryName = m_doc.GetCurrentParangName();
+  m_entryName = m_doc.Layouts().GetCurrentParangName();
   FillLayoutBox(m_entryName);
   return CDlgParentGrid::OnInitDialog();
 }
@@ -247,7 +248,7 @@ bool CDlgProfileLayout::OnInitDialog() {
 void CDlgProfileLayout::FillLayoutBox(const std::wstring& name) {
   m_layoutBox->Clear();
   std::vector<CProfilearang*> groups;
-  m_doc.GetParangList(groups);
+  m_doc.Layouts().GetParangList(groups);
   std::vector<std::pair<std::wstring, int32_t>> items;
   const std::wstring defaultName = dw::shell::LoadLayoutNameString(dw::shell::IDS_DEFAULT_LAYOUT);
   for (const CProfilearang* group : groups) {
@@ -338,7 +339,7 @@ bool CDlgProfileLayout::SaveLayout() {
       return false;
     }
   }
-  const bool written = m_rowWriter ? m_rowWriter(m_page, m_groupId) : m_doc.SaveProfileLayout(m_page, m_groupId);
+  const bool written = m_rowWriter ? m_rowWriter(m_page, m_groupId) : m_doc.Layouts().SaveProfileLayout(m_page, m_groupId);
   if (!written) {
     m_store.AbortTransaction();
     Warn(LoadLayoutGridString(dw::IDS_LG_CREATE_ROWS_FAILED), this, dw::MsgIcon::Error);
@@ -355,7 +356,7 @@ bool CDlgProfileLayout::SaveLayout() {
 
 void CDlgProfileLayout::ReloadGroup() {
   m_grid->SetNumberRows(0);
-  const int32_t id = m_doc.LoadProfileLayout(m_page);
+  const int32_t id = m_doc.Layouts().LoadProfileLayout(m_page);
   if (id != 0) m_groupId = id;
   m_grid->LoadRows(true);
 }
@@ -420,7 +421,7 @@ void CDlgProfileLayout::OnLayoutChosen() {
 
 void CDlgProfileLayout::OnLayoutManagement() {
   std::wstring name;
-  if (!m_doc.SelectProfileLayoutGroup(name)) return;
+  if (!m_doc.Layouts().SelectProfileLayoutGroup(name)) return;
   ReloadGroup();
   FillLayoutBox(name);
   m_doc.SetModifiedFlag(true);
@@ -442,7 +443,7 @@ void CDlgProfileLayout::OnAutoLayout() {
   dw::CAttributeMap defaults;
   if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"profilearea", defaults)) templateArea.Initialize(defaults);
   dw::KeyValueArray webs;
-  m_doc.GetWebNameList(webs);
+  m_doc.Network().GetWebNameList(webs);
   const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& options) {
     m_grid->SetNumberRows(0);  // the grid holds the rows the layout replaces or appends to
     CProfileDrawPage::set_support(m_supportFolder.c_str());

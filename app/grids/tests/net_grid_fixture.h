@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/net_grid.h"
@@ -46,7 +47,7 @@ class NetGridTest : public doc::test::NetworkTest {
     const std::filesystem::path file = folder / "saved.hxx";
     if (m_saved != file) {
       FreshFolder(folder);
-      if (!m_doc->SaveProjectFile(TextFromPath(file), false)) return "not saved";
+      if (!m_doc->Files().SaveProjectFile(TextFromPath(file), false)) return "not saved";
       m_saved = file;
     }
     return doc::test::XmllintXpath(

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "app/document/doc_calc.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
@@ -139,7 +140,7 @@ TEST_F(NetGridViews, TheViewsShowTheWebAndFollowEachOther) {
   doc->core.GetObjectManager()->GetSpanObjectOriginal(spans[1])->WriteSubAttribute(L"spve", L"1.25");
   auto* designGrid = static_cast<dw::CProfileGrid*>(design->GetGrid());
   const long designRow = designGrid->RowOfRecord(doc->core.GetObjectManager()->GetSpanObjectOriginal(spans[1]));
-  doc->core.NotifyCalculated();
+  doc->core.Calc().NotifyCalculated();
   EXPECT_EQ(designGrid->QuickGetText(designGrid->ColumnOfHeading(2045), designRow), L"1.2500");
 
   // Connect Span's state through the design view's window: off without whole rows.

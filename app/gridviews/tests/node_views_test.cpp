@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_network.h"
 #include "app/document/node_edit_ports.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/node_grid.h"
@@ -68,7 +69,7 @@ class NodeDataViews : public DataViewWindows {
     if (HasFatalFailure()) return;
     AddView(32797, CLASSINFO(CNodeView));
     AddView(32799, CLASSINFO(COutqView));
-    doc->core.SetNodeEditDialogs(&reductions);
+    doc->core.Network().SetNodeEditDialogs(&reductions);
     CNetworkBuilder net(*doc->core.GetObjectManager());
     net.Project();
     doc->web = net.Web(L"W");

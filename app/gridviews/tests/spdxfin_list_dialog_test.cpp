@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_layouts.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/gridviews/tests/heading_fit.h"
@@ -166,7 +167,7 @@ TEST_F(SpdxfinListWindow, ARowAddedAndDeletedInOneRunIsNeverWritten) {
                                                CKeyValue(L"sdispanid", std::to_wstring(entry->get_Sdispanid())),
                                                CKeyValue(L"sdidist", L"4")});
   std::vector<std::unique_ptr<CHxSpdxfin>> items;
-  ASSERT_TRUE(m_doc->CollectGraphicData(m_web, items));
+  ASSERT_TRUE(m_doc->Layouts().CollectGraphicData(m_web, items));
   ASSERT_EQ(items.size(), 2u);
   {
     CSpdxfinListDlg dialog(*m_doc, items, nullptr);
@@ -183,7 +184,7 @@ TEST_F(SpdxfinListWindow, ARowAddedAndDeletedInOneRunIsNeverWritten) {
     dialog.SetItems(items);
   }
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_TRUE(m_doc->ApplyGraphicData(items));
+  EXPECT_TRUE(m_doc->Layouts().ApplyGraphicData(items));
   dw::IdList ids;
   Store().GetSpdxfinIdList(m_web, ids);
   ASSERT_EQ(ids.size(), 2u);

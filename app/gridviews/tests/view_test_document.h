@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/document/doc_network.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/workbench/frame/main_frame.h"
 #include "app/workbench/frame/shell_events.h"
@@ -39,8 +40,8 @@ class CDataViewTestDoc : public wxDocument, public dw::IHxViewDocument, public d
   }
   void OnChangedViewList() override {}
   int32_t GetViewCurrentWebId() const override { return web; }
-  std::size_t GetViewRouteCount(int32_t id) const override { return static_cast<std::size_t>(core.GetRouteCount(id)); }
-  long GetViewWebIdOfObject(long id) const override { return core.GetWebIdOfObject(static_cast<int32_t>(id)); }
+  std::size_t GetViewRouteCount(int32_t id) const override { return static_cast<std::size_t>(core.Network().GetRouteCount(id)); }
+  long GetViewWebIdOfObject(long id) const override { return core.Network().GetWebIdOfObject(static_cast<int32_t>(id)); }
   int32_t GetViewDocumentTag() const override { return 0x4E38; }
   const dw::shell::CHxSettings* GetViewSettings() const override { return &settings; }
   void SetViewModified() override { Modify(true); }

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "sectionview/section_output_strings.h"
 #include "sectionview/outputs_strings.h"
@@ -196,7 +197,7 @@ bool CRavidView::ExportFiles(int32_t kind) {
         dw::MsgIcon::Information, dw::MsgResult::Yes);
     if (answer == dw::MsgResult::Yes) {
       const int32_t first = request.range == dw::outputs::kSectionCurrentPage ? m_currentPage : request.firstPage;
-      Core()->ExportDrawFormat(GetPageFormatFile(first));
+      Core()->Files().ExportDrawFormat(GetPageFormatFile(first));
     }
   }
   return WriteOutputFiles(kind, request.range, request.path, request.baseName, request.extension, request.firstPage,
@@ -285,14 +286,14 @@ void CRavidView::OnPlotOut() {
 
 int32_t CRavidView::GetDocumentPage() const {
   const dw::doc::CHxDoc* core = Core();
-  return core ? (m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo()) : 0;
+  return core ? (m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo()) : 0;
 }
 
 bool CRavidView::BuildPageForOutput(int32_t page) {
   dw::doc::CHxDoc* core = Core();
   if (!core) return false;
-  if (m_confirmation) core->SetCheckPageNo(page);
-  else core->SetOutputPageNo(page);
+  if (m_confirmation) core->Layouts().SetCheckPageNo(page);
+  else core->Layouts().SetOutputPageNo(page);
   return BuildPage(m_confirmation ? 0 : 1, true);
 }
 

@@ -8,6 +8,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_sheets.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/layout_grid_strings.h"
@@ -59,7 +62,7 @@ class AutoLayoutWindows : public dw::doc::test::NetworkTest {
     dw::SetUiLanguage(dw::Language::English);
     m_web = Net().Web(L"W1");
     for (const wchar_t* number : {L"R1", L"R2", L"R3"}) m_routes.push_back(Net().Route(m_web, number, {10, 20}));
-    m_group = m_doc->LoadProfileLayout(m_doc->GetOutputPage());
+    m_group = m_doc->Layouts().LoadProfileLayout(m_doc->Layouts().GetOutputPage());
     // One area per route, in route order.
     std::vector<std::unique_ptr<CHxProfileArea>> areas;
     for (std::size_t i = 0; i < m_routes.size(); ++i) {
@@ -69,7 +72,7 @@ class AutoLayoutWindows : public dw::doc::test::NetworkTest {
       areas.back()->SetPareastrouteid(m_routes[i]);
       areas.back()->SetPareaendrouteid(m_routes[i]);
     }
-    m_doc->SetProfileAreaList(std::move(areas), m_group);
+    m_doc->Sheets().SetProfileAreaList(std::move(areas), m_group);
     m_gridSettings.m_bMasterMode = true;
   }
   void TearDown() override {
@@ -122,7 +125,7 @@ AutoLayoutOpening AutoLayoutOpeningOf(CDlgProfileArea* d) {
 
 TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGetsTheFilter) {
   dw::CUserInterfaceScope scope(m_ui);
-  CDlgProfileLayout layout(Store(), m_group, *m_doc, m_doc->GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  CDlgProfileLayout layout(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
   layout.SetStoreOnCancel(false);
   std::vector<_DRAWLAYOUTOPTION> received;
   layout.SetAutoLayouter([&](CProfileDrawPage&, int32_t group, const _DRAWLAYOUTOPTION& options) {
@@ -189,8 +192,8 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
 
   // The second run starts from the table's values again, and its Cancel writes nothing.
   TypeLayoutRowForAutoLayout(*layout.LayoutGrid());
-  ASSERT_EQ(1, m_doc->GetOutputPage().GetLayoutSize());
-  const int rowsBefore = m_doc->GetOutputPage().GetLayoutSize();
+  ASSERT_EQ(1, m_doc->Layouts().GetOutputPage().GetLayoutSize());
+  const int rowsBefore = m_doc->Layouts().GetOutputPage().GetLayoutSize();
   const auto areasBefore = StoredAreas();
   {
     ModalDriver<CDlgProfileArea> run([&](CDlgProfileArea* d) {
@@ -207,7 +210,7 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
   }
   EXPECT_EQ(1u, received.size());
   EXPECT_EQ(areasBefore, StoredAreas());
-  EXPECT_EQ(rowsBefore, m_doc->GetOutputPage().GetLayoutSize());
+  EXPECT_EQ(rowsBefore, m_doc->Layouts().GetOutputPage().GetLayoutSize());
   EXPECT_EQ(rowsBefore, layout.LayoutGrid()->GetNumberRows());
 
   for (const AutoLayoutOpening& opening : {first, second}) {
@@ -229,7 +232,7 @@ TEST_F(AutoLayoutWindows, ARefusedAreaKeepsTheDialogOpenAndWritesNothing) {
   area.SetPareawebid(m_web);
   area.SetPareaendrouteid(m_routes[0]);  // an upper route without a lower one
   dw::KeyValueArray webs;
-  m_doc->GetWebNameList(webs);
+  m_doc->Network().GetWebNameList(webs);
   CDlgProfileArea dialog(CHxProfileArea(), {&area}, *m_doc, webs, InitialAutoLayoutOptions(), nullptr);
   dialog.SetStoreOnCancel(false);
   bool openAfterOk = false;
@@ -247,9 +250,9 @@ TEST_F(AutoLayoutWindows, ARefusedAreaKeepsTheDialogOpenAndWritesNothing) {
 
 TEST_F(AutoLayoutWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   dw::KeyValueArray webs;
-  m_doc->GetWebNameList(webs);
+  m_doc->Network().GetWebNameList(webs);
   std::vector<std::unique_ptr<CHxProfileArea>> stored;
-  m_doc->GetProfileAreaList(m_group, stored);
+  m_doc->Sheets().GetProfileAreaList(m_group, stored);
   std::vector<CHxProfileArea*> areas;
   for (const auto& a : stored) areas.push_back(a.get());
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {

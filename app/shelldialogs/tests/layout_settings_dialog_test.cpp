@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "app/document/doc_layouts.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/shelldialogs/layout_settings_dialog.h"
@@ -56,8 +57,8 @@ class LayoutSettings : public dw::doc::test::NetworkTest {
 TEST_F(LayoutSettings, OnlyAChangedFileReachesTheProjectRecord) {
   dw::CUserInterfaceScope scope(m_ui);
   SetProjectFormats(Path("form.hxd"));
-  const int32_t group = m_doc->LoadProfileLayout(m_doc->GetOutputPage());
-  CDlgProfileLayout dialog(Store(), group, *m_doc, m_doc->GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  const int32_t group = m_doc->Layouts().LoadProfileLayout(m_doc->Layouts().GetOutputPage());
+  CDlgProfileLayout dialog(Store(), group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
   dialog.SetStoreOnCancel(false);
   dialog.SetFormatFolder(dw::TextFromPath(m_dir));
   dialog.Show();

@@ -7,6 +7,8 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/layout_grid_strings.h"
@@ -40,13 +42,13 @@ class ProfileLayoutWindows : public dw::doc::test::NetworkTest {
     dw::SetUiLanguage(dw::Language::English);
     m_web = Net().Web(L"W1");
     m_route = Net().Route(m_web, L"R1", {10, 20, 30});
-    m_group = m_doc->LoadProfileLayout(m_doc->GetOutputPage());
+    m_group = m_doc->Layouts().LoadProfileLayout(m_doc->Layouts().GetOutputPage());
   }
   void TearDown() override {
     SetHxDialogEnvironment({});
     dw::SetUiLanguage(dw::Language::Japanese);
   }
-  std::wstring CurrentGroupName() { return m_doc->GetCurrentParangName(); }
+  std::wstring CurrentGroupName() { return m_doc->Layouts().GetCurrentParangName(); }
   size_t StoredRows(int32_t group) {
     dw::IdList ids;
     Store().GetProfilelayoutIdList(group, ids);
@@ -67,7 +69,7 @@ class ProfileLayoutWindows : public dw::doc::test::NetworkTest {
 
 TEST_F(ProfileLayoutWindows, PageRangesAreCheckedBeforeAnyLayoutRuns) {
   dw::CUserInterfaceScope scope(m_ui);
-  CDlgProfileLayout dialog(Store(), m_group, *m_doc, m_doc->GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  CDlgProfileLayout dialog(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
   dialog.SetStoreOnCancel(false);
   dialog.Show();
   Pump();
@@ -89,7 +91,7 @@ TEST_F(ProfileLayoutWindows, PageRangesAreCheckedBeforeAnyLayoutRuns) {
     ASSERT_EQ(1u, m_ui.shownMessages.size()) << c.start << L"-" << c.end;
     EXPECT_EQ(c.message, m_ui.shownMessages[0].text);
   }
-  EXPECT_EQ(0, m_doc->GetOutputPage().GetLayoutSize());
+  EXPECT_EQ(0, m_doc->Layouts().GetOutputPage().GetLayoutSize());
   dialog.Hide();
 }
 
@@ -98,7 +100,7 @@ TEST_F(ProfileLayoutWindows, PageRangesAreCheckedBeforeAnyLayoutRuns) {
 // that takes no edits (the layout grid takes them, so whole rows keep it off).
 TEST_F(ProfileLayoutWindows, SectionViewAndAdditionalDistanceFollowTheirRules) {
   dw::CUserInterfaceScope scope(m_ui);
-  CDlgProfileLayout dialog(Store(), m_group, *m_doc, m_doc->GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  CDlgProfileLayout dialog(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
   dialog.SetStoreOnCancel(false);
   dialog.Show();
   Pump();
@@ -141,7 +143,7 @@ TEST_F(ProfileLayoutWindows, SectionViewAndAdditionalDistanceFollowTheirRules) {
 
 TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCurrentGroup) {
   dw::CUserInterfaceScope scope(m_ui);
-  const int32_t other = m_doc->CreateLayoutGroup(L"Second");
+  const int32_t other = m_doc->Layouts().CreateLayoutGroup(L"Second");
   ASSERT_NE(0, other);
   std::vector<std::wstring> shownNames;
   std::wstring afterCancelAnswer, afterNoAnswer, groupAfterCancel;
@@ -163,11 +165,11 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
     rowsAfterNo = static_cast<size_t>(d->LayoutGrid()->GetNumberRows());
     ClickId(d, wxID_CANCEL);
   });
-  m_doc->SetLayoutPorts(nullptr);
+  m_doc->Layouts().SetLayoutPorts(nullptr);
   CLayoutWindows windows(NoSupportFiles, nullptr);
-  m_doc->SetLayoutPorts(&windows);
-  m_doc->EditProfileLayout();
-  m_doc->SetLayoutPorts(nullptr);
+  m_doc->Layouts().SetLayoutPorts(&windows);
+  m_doc->Layouts().EditProfileLayout();
+  m_doc->Layouts().SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   EXPECT_EQ((std::vector<std::wstring>{L"Default Layout", L"Second"}), shownNames);
   ASSERT_EQ(2u, m_ui.shownMessages.size());
@@ -190,9 +192,9 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
     ClickId(d, wxID_OK);
   });
   CLayoutWindows windows(NoSupportFiles, nullptr);
-  m_doc->SetLayoutPorts(&windows);
-  m_doc->EditProfileLayout();
-  m_doc->SetLayoutPorts(nullptr);
+  m_doc->Layouts().SetLayoutPorts(&windows);
+  m_doc->Layouts().EditProfileLayout();
+  m_doc->Layouts().SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   ASSERT_EQ(1u, StoredRows(m_group));
   // Saved rows are a change of the project: closing it asks to save them.
@@ -205,7 +207,7 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   EXPECT_EQ(2, m_doc->GetLayoutState());
   // An outside reader finds the row in the saved project, its reals with 13 decimals.
   const std::filesystem::path file = dw::test::ScratchFolder(DW_TEST_OUT) / "layout.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(dw::TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(dw::TextFromPath(file), false));
   EXPECT_EQ("1\n", dw::doc::test::XmllintXpath(file, "count(//profilelayout)"));
   EXPECT_EQ("12.5000000000000\n", dw::doc::test::XmllintXpath(file, "string(//profilelayout/ploutaddleng/@contents)"));
 
@@ -220,9 +222,9 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
     grid.OnDeleteRow();
     ClickId(d, wxID_OK);
   });
-  m_doc->SetLayoutPorts(&windows);
-  m_doc->EditProfileLayout();
-  m_doc->SetLayoutPorts(nullptr);
+  m_doc->Layouts().SetLayoutPorts(&windows);
+  m_doc->Layouts().EditProfileLayout();
+  m_doc->Layouts().SetLayoutPorts(nullptr);
   EXPECT_EQ(0u, StoredRows(m_group));
   EXPECT_EQ(1, m_doc->GetLayoutState());
 }
@@ -236,9 +238,9 @@ TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredR
       ClickId(d, wxID_OK);
     });
     CLayoutWindows windows(NoSupportFiles, nullptr);
-    m_doc->SetLayoutPorts(&windows);
-    m_doc->EditProfileLayout();
-    m_doc->SetLayoutPorts(nullptr);
+    m_doc->Layouts().SetLayoutPorts(&windows);
+    m_doc->Layouts().EditProfileLayout();
+    m_doc->Layouts().SetLayoutPorts(nullptr);
   }
   dw::IdList stored;
   Store().GetProfilelayoutIdList(m_group, stored);
@@ -275,14 +277,14 @@ TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredR
     Pump();
     openAfterFault = d->IsModal();
     rowsAfterFault = grid.GetNumberRows();
-    m_doc->SaveProjectFile(dw::TextFromPath(before), false);
+    m_doc->Files().SaveProjectFile(dw::TextFromPath(before), false);
     d->SetRowWriter(nullptr);
     ClickId(d, wxID_OK);
   });
   CLayoutWindows windows(NoSupportFiles, nullptr);
-  m_doc->SetLayoutPorts(&windows);
-  m_doc->EditProfileLayout();
-  m_doc->SetLayoutPorts(nullptr);
+  m_doc->Layouts().SetLayoutPorts(&windows);
+  m_doc->Layouts().EditProfileLayout();
+  m_doc->Layouts().SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   for (const auto& shown : m_ui.shownMessages) messages.push_back(shown.text);
   ASSERT_EQ(2u, messages.size());
@@ -298,7 +300,7 @@ TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredR
   using dw::doc::test::XmllintXpath;
   EXPECT_EQ("2\n", XmllintXpath(before, "count(//profilelayout)"));
   EXPECT_EQ("0\n", XmllintXpath(before, "count(//profilelayout[ploutpage/@contents='9'])"));
-  ASSERT_TRUE(m_doc->SaveProjectFile(dw::TextFromPath(after), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(dw::TextFromPath(after), false));
   EXPECT_EQ("3\n", XmllintXpath(after, "count(//profilelayout)"));
   EXPECT_EQ(std::to_string(Net().Spans(m_route)[0]) + "\n",
             XmllintXpath(after, "string(//profilelayout[3]/ploutstspid/@contents)"));
@@ -310,7 +312,7 @@ TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredR
 
 TEST_F(ProfileLayoutWindows, AYesToSaveChangesWhoseSaveFailsKeepsTheGroup) {
   dw::CUserInterfaceScope scope(m_ui);
-  ASSERT_NE(0, m_doc->CreateLayoutGroup(L"Second"));
+  ASSERT_NE(0, m_doc->Layouts().CreateLayoutGroup(L"Second"));
   std::wstring chosen;
   int rows = 0;
   ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
@@ -325,9 +327,9 @@ TEST_F(ProfileLayoutWindows, AYesToSaveChangesWhoseSaveFailsKeepsTheGroup) {
     ClickId(d, wxID_CANCEL);
   });
   CLayoutWindows windows(NoSupportFiles, nullptr);
-  m_doc->SetLayoutPorts(&windows);
-  m_doc->EditProfileLayout();
-  m_doc->SetLayoutPorts(nullptr);
+  m_doc->Layouts().SetLayoutPorts(&windows);
+  m_doc->Layouts().EditProfileLayout();
+  m_doc->Layouts().SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   ASSERT_EQ(2u, m_ui.shownMessages.size());
   EXPECT_EQ(L"Save changes to layout?", m_ui.shownMessages[0].text);
@@ -342,7 +344,7 @@ TEST_F(ProfileLayoutWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
-    auto* layout = new CDlgProfileLayout(Store(), m_group, *m_doc, m_doc->GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+    auto* layout = new CDlgProfileLayout(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
     auto* distance = new CDlgProfileLayoutCalleng(1, nullptr);
     auto* confirm = new CDlgProfileLayoutCheck(2, 5, 0, nullptr);
     for (CHxResizeDialog* dialog : {static_cast<CHxResizeDialog*>(layout), static_cast<CHxResizeDialog*>(distance),

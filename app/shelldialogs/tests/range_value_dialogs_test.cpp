@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/document/doc_layouts.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/rangevalues/range_value_dialogs.h"
@@ -94,7 +95,7 @@ class RangeValueWindows : public dw::doc::test::NetworkTest {
 TEST_F(RangeValueWindows, GroupGridNumbersRefusesAndAddsAndDeletesGroups) {
   Text(0, L"Walls", L"0", L"0", L"10", L"");
   Text(0, L"Shoring", L"4", L"0", L"10", L"");
-  m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+  m_doc->Layouts().CollectDrawbelttxContainers(m_web, m_groups);
   CDrawbelttxGrnameDlg dialog(*m_doc, Store(), m_web, m_groups, nullptr);
   dialog.SetStoreOnCancel(false);
   std::vector<std::wstring> opening;
@@ -144,7 +145,7 @@ TEST_F(RangeValueWindows, GroupGridNumbersRefusesAndAddsAndDeletesGroups) {
 
 TEST_F(RangeValueWindows, RangeGridEditsAWorkingCopyThatOnlyOkCarriesBack) {
   Text(0, L"Walls", L"1", L"0", L"10", L"Sheet pile");
-  m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+  m_doc->Layouts().CollectDrawbelttxContainers(m_web, m_groups);
   CDrawbelttxContainer& group = *m_groups.Find(L"Walls");
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok);
@@ -223,7 +224,7 @@ TEST_F(RangeValueWindows, GroupNamesFreedByADeletionOrARenameServeNewGroups) {
     Text(0, L"Walls", L"1", L"0", L"10", L"Sheet pile");
     Text(0, L"Shoring", L"2", L"0", L"10", L"");
     m_groups.Clear();
-    m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+    m_doc->Layouts().CollectDrawbelttxContainers(m_web, m_groups);
     CDrawbelttxGrnameDlg dialog(*m_doc, Store(), m_web, m_groups, nullptr);
     dialog.SetStoreOnCancel(false);
     dw::test::RunModal<CDrawbelttxGrnameDlg>(dialog, [&](CDrawbelttxGrnameDlg* d) {
@@ -241,7 +242,7 @@ TEST_F(RangeValueWindows, GroupNamesFreedByADeletionOrARenameServeNewGroups) {
       ClickId(d, wxID_OK);
     });
     EXPECT_EQ(3u, m_groups.size());
-    m_doc->ApplyDrawbelttxContainers(m_groups);
+    m_doc->Layouts().ApplyDrawbelttxContainers(m_groups);
     EXPECT_EQ(c.stored, StoredTexts());
   }
 }
@@ -275,7 +276,7 @@ TEST_F(RangeValueWindows, AGroupAddedThenEditedIsStoredAsShownAtOk) {
     for (const int32_t id : ids) Store().DeleteDrawbelttxObject(id);
     Text(0, L"Walls", L"1", L"0", L"10", L"Sheet pile");
     m_groups.Clear();
-    m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+    m_doc->Layouts().CollectDrawbelttxContainers(m_web, m_groups);
     CDrawbelttxGrnameDlg dialog(*m_doc, Store(), m_web, m_groups, nullptr);
     dialog.SetStoreOnCancel(false);
     dw::test::RunModal<CDrawbelttxGrnameDlg>(dialog, [&](CDrawbelttxGrnameDlg* d) {
@@ -292,7 +293,7 @@ TEST_F(RangeValueWindows, AGroupAddedThenEditedIsStoredAsShownAtOk) {
       }
       ClickId(d, wxID_OK);
     });
-    m_doc->ApplyDrawbelttxContainers(m_groups);
+    m_doc->Layouts().ApplyDrawbelttxContainers(m_groups);
     EXPECT_EQ(c.stored, StoredTexts());
   }
 }
@@ -301,7 +302,7 @@ TEST_F(RangeValueWindows, AGroupAddedThenEditedIsStoredAsShownAtOk) {
 // the fix flag.
 TEST_F(RangeValueWindows, RangeGridKeepsARangeOnEverySpanAndRefusesPastedStartsOffTheSpan) {
   Text(0, L"Walls", L"1", L"0", L"10", L"");
-  m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+  m_doc->Layouts().CollectDrawbelttxContainers(m_web, m_groups);
   CDrawbelttxContainer& group = *m_groups.Find(L"Walls");
   dw::test::FakeUGView view;
   CDbtxGrid grid(Store(), group);
@@ -347,16 +348,16 @@ TEST_F(RangeValueWindows, RangeGridKeepsARangeOnEverySpanAndRefusesPastedStartsO
 
 TEST_F(RangeValueWindows, RangeDataThroughTheProgramsWindowsReachesTheStore) {
   CRangeDataWindows windows;
-  m_doc->SetRangeDataPorts(&windows);
+  m_doc->Layouts().SetRangeDataPorts(&windows);
   {
     ModalDriver<CDrawbelttxGrnameDlg> groups([](CDrawbelttxGrnameDlg* d) {
       d->Grid().askName = [](const std::vector<std::wstring>&) { return std::wstring(L"Walls"); };
       d->Grid().AddRow();
       ClickId(d, wxID_OK);
     });
-    m_doc->EditRangeData();
+    m_doc->Layouts().EditRangeData();
   }
-  m_doc->SetRangeDataPorts(nullptr);
+  m_doc->Layouts().SetRangeDataPorts(nullptr);
   IdList ids;
   Store().GetDrawbelttxIdList(m_web, ids);
   ASSERT_EQ(3u, ids.size());
@@ -369,7 +370,7 @@ TEST_F(RangeValueWindows, RangeDataThroughTheProgramsWindowsReachesTheStore) {
 
 TEST_F(RangeValueWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   Text(0, L"Walls", L"1", L"0", L"10", L"Sheet pile");
-  m_doc->CollectDrawbelttxContainers(m_web, m_groups);
+  m_doc->Layouts().CollectDrawbelttxContainers(m_web, m_groups);
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/workbench/panes/explorer_model.h"
 #include "app/workbench/panes/pane_strings.h"
 #include "base/text/fold_string.h"
@@ -144,7 +144,7 @@ void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, boo
 }
 
 bool CProjectExplorerModel::IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uint32_t nodeId) {
-  if (!m_crossingsGathered) return document.IsFlowEndNode(static_cast<int32_t>(webId), static_cast<int32_t>(nodeId));
+  if (!m_crossingsGathered) return document.Network().IsFlowEndNode(static_cast<int32_t>(webId), static_cast<int32_t>(nodeId));
   auto [entry, isNew] = m_flowEnds.try_emplace(webId, 0);
   if (isNew) document.GetObjectManager()->GetFlowEndNodeId(static_cast<int32_t>(webId), entry->second);
   return nodeId != 0 && entry->second == static_cast<int32_t>(nodeId);
@@ -185,7 +185,7 @@ void CProjectExplorerModel::GatherCrossings(doc::CHxDoc& document) {
       m_crossingsBySpanNo[{static_cast<uint32_t>(route), at}].push_back(entry);
     } else {
       int32_t found = 0;
-      document.FindSpanAtDistance(route, point->GetSubAttributeInt(L"ipdistdir", 0), &found, nullptr,
+      document.Network().FindSpanAtDistance(route, point->GetSubAttributeInt(L"ipdistdir", 0), &found, nullptr,
                                   point->GetSubAttributeDouble(L"ipindist", 0.0));
       if (found != 0) m_crossingsBySpanId[static_cast<uint32_t>(found)].push_back(entry);
     }
@@ -296,7 +296,7 @@ TreeItem CProjectExplorerModel::InsertSpanBranch(doc::CHxDoc& document, CSpan* s
         points.push_back(crossing.point);
       }
     } else {
-      document.GetSpanIntersList(static_cast<int32_t>(spanId), facilities, points, spans);
+      document.Network().GetSpanIntersList(static_cast<int32_t>(spanId), facilities, points, spans);
     }
     for (size_t i = 0; i < points.size() && i < facilities.size(); ++i) {
       if (replace) Control().DeleteItem(m_tree.FindItemById(points[i]->GetObjectId()));
@@ -307,13 +307,13 @@ TreeItem CProjectExplorerModel::InsertSpanBranch(doc::CHxDoc& document, CSpan* s
   if (mode == 4) return item;
   if (ShowsLaterals(mode)) {
     RecordPtrList<CLateral> laterals;
-    document.GetSpanLateralList(static_cast<int32_t>(spanId), laterals, spans);
+    document.Network().GetSpanLateralList(static_cast<int32_t>(spanId), laterals, spans);
     for (CLateral* lateral : laterals) AddPositionedItem(document, kKindLateral, lateral, item, replace, childFound);
   }
   if (mode == 5) return item;
   if (ShowsGlChanges(mode)) {
     RecordPtrList<CGlChange> points;
-    document.GetSpanGlChangeList(static_cast<int32_t>(spanId), points, spans);
+    document.Network().GetSpanGlChangeList(static_cast<int32_t>(spanId), points, spans);
     for (CGlChange* point : points) AddPositionedItem(document, kKindGlChange, point, item, replace, childFound);
   }
   return item;
@@ -335,14 +335,14 @@ TreeItem CProjectExplorerModel::InsertSpanItem(doc::CHxDoc& document, CSpan* spa
   if (!Control().HasWindow() || span == nullptr) return kNoItem;
   CObjectManager& store = *document.GetObjectManager();
   // The checks at insertion: a length counts from 1e-5, the covers by the span's own rule.
-  document.CheckSpanLength(span->GetSubAttributeDouble(L"splength", 0.0), span);
-  document.CheckUpCoverNew(span->GetSubAttributeDouble(L"upcovernew", 0.0), span);
-  document.CheckUpCoverOld(span->GetSubAttributeDouble(L"upcoverold", 0.0), span);
-  document.CheckLowCoverNew(span->GetSubAttributeDouble(L"lowcovernew", 0.0), span);
-  document.CheckLowCoverOld(span->GetSubAttributeDouble(L"lowcoverold", 0.0), span);
+  document.Network().CheckSpanLength(span->GetSubAttributeDouble(L"splength", 0.0), span);
+  document.Network().CheckUpCoverNew(span->GetSubAttributeDouble(L"upcovernew", 0.0), span);
+  document.Network().CheckUpCoverOld(span->GetSubAttributeDouble(L"upcoverold", 0.0), span);
+  document.Network().CheckLowCoverNew(span->GetSubAttributeDouble(L"lowcovernew", 0.0), span);
+  document.Network().CheckLowCoverOld(span->GetSubAttributeDouble(L"lowcoverold", 0.0), span);
   const CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
   if (route == nullptr) return kNoItem;
-  document.CheckSpanSection(route, span, span->GetSubAttribute(L"spsecrecname"),
+  document.Network().CheckSpanSection(route, span, span->GetSubAttribute(L"spsecrecname"),
                             span->GetSubAttributeInt(L"secrecfixflg", 0) != 0);
   if (routeItem == kNoItem) routeItem = m_tree.FindItemById(routeId);
   if (routeItem == kNoItem) return kNoItem;
@@ -381,8 +381,8 @@ TreeItem CProjectExplorerModel::InsertCrossingItem(doc::CHxDoc& document, const 
                                                    uint32_t spanId, TreeItem spanItem, bool select) {
   if (!Control().HasWindow() || crossing == nullptr) return kNoItem;
   int32_t routeId = 0;
-  document.ResolveIntPosSpan(crossing, &routeId, nullptr, nullptr);
-  document.CheckPositionOnRoute(kKindIntPos, crossing, crossing->GetSubAttributeInt(L"ipspannum", 0), nullptr, routeId);
+  document.Network().ResolveIntPosSpan(crossing, &routeId, nullptr, nullptr);
+  document.Network().CheckPositionOnRoute(kKindIntPos, crossing, crossing->GetSubAttributeInt(L"ipspannum", 0), nullptr, routeId);
   if (spanItem == kNoItem) spanItem = m_tree.FindItemById(spanId);
   if (spanItem == kNoItem) return kNoItem;
   std::wstring label = crossing->GetSubAttribute(L"ipouttext");

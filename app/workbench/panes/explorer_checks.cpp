@@ -2,7 +2,8 @@
 // the objects along a route, and the overlay and message that the first failed check gives.
 #include <cfloat>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/workbench/panes/explorer_model.h"
 #include "app/workbench/panes/pane_strings.h"
 #include "base/numeric/compare.h"
@@ -67,7 +68,7 @@ void CProjectExplorerModel::CheckSpanStatus(doc::CHxDoc& document, CSpan* span) 
 void CProjectExplorerModel::CheckSpanMargin(doc::CHxDoc& document, const CRoute* route, CSpan* span) {
   CPipeSection* section = nullptr;
   int32_t kind = -1;
-  const bool found = document.FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), nullptr, &section, &kind);
+  const bool found = document.Catalogues().FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), nullptr, &section, &kind);
   if (span->GetSubAttributeInt(L"secrecfixflg", 0) != 0) {
     if (!found) {
       SetBit(span, 0x20, true);
@@ -103,17 +104,17 @@ void CProjectExplorerModel::RefreshItemStatus(TreeItem item, CPipeObject* record
         break;
       case kKindIntPos: {
         int32_t routeId = 0;
-        document.ResolveIntPosSpan(static_cast<CIntPos*>(record), &routeId, nullptr, nullptr);
-        document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"ipspannum", 0), nullptr, routeId);
+        document.Network().ResolveIntPosSpan(static_cast<CIntPos*>(record), &routeId, nullptr, nullptr);
+        document.Network().CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"ipspannum", 0), nullptr, routeId);
         break;
       }
       case kKindLateral:
-        document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"laspannum", 0), nullptr, 0);
+        document.Network().CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"laspannum", 0), nullptr, 0);
         SetBit(record, 0x20,
-               !document.FindSectionRecord(record->GetSubAttribute(L"lasecrecname"), nullptr, nullptr, nullptr));
+               !document.Catalogues().FindSectionRecord(record->GetSubAttribute(L"lasecrecname"), nullptr, nullptr, nullptr));
         break;
       case kKindGlChange:
-        document.CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"glspannum", 0), nullptr, 0);
+        document.Network().CheckPositionOnRoute(kind, record, record->GetSubAttributeInt(L"glspannum", 0), nullptr, 0);
         break;
       default:
         break;

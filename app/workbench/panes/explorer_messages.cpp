@@ -2,7 +2,7 @@
 // deleted, selected elsewhere) and the pane's commands.
 #include <memory>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/workbench/panes/explorer_model.h"
 #include "app/workbench/panes/pane_strings.h"
 #include "base/numeric/compare.h"
@@ -109,7 +109,7 @@ intptr_t CProjectExplorerModel::OnShellMessage(const shell::CShellMessage& messa
       if (point == nullptr) return 0;
       int32_t facilityId = 0;
       int32_t spanId = 0;
-      m_doc->ResolveIntPosSpan(point, nullptr, &facilityId, &spanId);
+      m_doc->Network().ResolveIntPosSpan(point, nullptr, &facilityId, &spanId);
       const CInters* facility = store->GetIntersObjectOriginal(facilityId);
       if (facilityId == 0 || spanId == 0 || facility == nullptr) return 0;
       InsertCrossingItem(*m_doc, facility, point, static_cast<uint32_t>(spanId), kNoItem, false);
@@ -123,7 +123,7 @@ intptr_t CProjectExplorerModel::OnShellMessage(const shell::CShellMessage& messa
     case WM_LATERAL_ADDED: {
       CLateral* lateral = store != nullptr ? store->GetLateralObjectOriginal(key) : nullptr;
       if (lateral == nullptr) return 0;
-      const int32_t spanId = m_doc->ResolveLateralSpan(lateral);
+      const int32_t spanId = m_doc->Network().ResolveLateralSpan(lateral);
       if (spanId == 0) return 0;
       InsertPointItem(*m_doc, kKindLateral, lateral, static_cast<uint32_t>(spanId), kNoItem, false);
       return 1;
@@ -283,14 +283,14 @@ intptr_t CProjectExplorerModel::Reinsert(int32_t kind, uint32_t id) {
     auto* point = static_cast<CIntPos*>(record);
     int32_t facilityId = 0;
     int32_t spanId = 0;
-    m_doc->ResolveIntPosSpan(point, nullptr, &facilityId, &spanId);
+    m_doc->Network().ResolveIntPosSpan(point, nullptr, &facilityId, &spanId);
     const CInters* facility = store->GetIntersObjectOriginal(facilityId);
     if (facilityId == 0 || spanId == 0 || facility == nullptr) return 0;
     InsertCrossingItem(*m_doc, facility, point, static_cast<uint32_t>(spanId), kNoItem, wasSelected);
     return 1;
   }
-  const int32_t spanId = kind == kKindLateral ? m_doc->ResolveLateralSpan(static_cast<CLateral*>(record))
-                                              : m_doc->ResolveGlChangeSpan(static_cast<CGlChange*>(record));
+  const int32_t spanId = kind == kKindLateral ? m_doc->Network().ResolveLateralSpan(static_cast<CLateral*>(record))
+                                              : m_doc->Network().ResolveGlChangeSpan(static_cast<CGlChange*>(record));
   if (spanId == 0) return 0;
   InsertPointItem(*m_doc, kind, record, static_cast<uint32_t>(spanId), kNoItem, wasSelected);
   return 1;
@@ -300,7 +300,7 @@ intptr_t CProjectExplorerModel::OnGlChangeAdded(const shell::CShellMessage& mess
   CObjectManager* store = m_doc != nullptr ? m_doc->GetObjectManager() : nullptr;
   CGlChange* point = store != nullptr ? store->GetGlChangeObjectOriginal(static_cast<int32_t>(message.objectId)) : nullptr;
   if (point == nullptr) return 0;
-  const int32_t spanId = m_doc->ResolveGlChangeSpan(point);
+  const int32_t spanId = m_doc->Network().ResolveGlChangeSpan(point);
   if (spanId == 0) return 0;
   InsertPointItem(*m_doc, kKindGlChange, point, static_cast<uint32_t>(spanId), kNoItem, false);
   return 1;
@@ -371,7 +371,7 @@ void CProjectExplorerModel::OnOpenView() {
   switch (kind) {
     case kKindNode: {
       const TreeItem webItem = Ancestor(item, 3);
-      if (m_doc->IsFlowEndNode(static_cast<int32_t>(Control().GetItemData(webItem)), static_cast<int32_t>(id))) {
+      if (m_doc->Network().IsFlowEndNode(static_cast<int32_t>(Control().GetItemData(webItem)), static_cast<int32_t>(id))) {
         m_host.PostCommand(32848);
         return;
       }

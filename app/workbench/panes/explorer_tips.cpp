@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/workbench/panes/explorer_model.h"
 #include "app/workbench/panes/pane_strings.h"
 #include "base/text/format.h"
@@ -130,8 +130,8 @@ std::wstring CProjectExplorerModel::GetItemTipText(int32_t kind, uint32_t id, Tr
       int64_t routes = 0;
       int64_t spans = 0;
       for (const int32_t web : webs) {
-        routes += document.GetRouteCount(web);
-        spans += document.GetSpanCount(web);
+        routes += document.Network().GetRouteCount(web);
+        spans += document.Network().GetSpanCount(web);
       }
       lines.Add(IDS_PROJECT_NAME, project->GetSubAttribute(L"prjname"));
       lines.Add(IDS_CITY_NAME, project->GetSubAttribute(L"cityname"));
@@ -152,8 +152,8 @@ std::wstring CProjectExplorerModel::GetItemTipText(int32_t kind, uint32_t id, Tr
       lines.Add(IDS_SUB_REGION_NAME,
                 JoinNames(web->GetSubAttribute(L"subareaname1"), web->GetSubAttribute(L"subareaname2")));
       lines.Add(IDS_OUTFLOW_NAME, web->GetSubAttribute(L"outareaname"));
-      lines.Add(IDS_ROUTE_COUNT, FormatW(L"%d", document.GetRouteCount(key)));
-      lines.Add(IDS_SPAN_COUNT, FormatW(L"%d", document.GetSpanCount(key)));
+      lines.Add(IDS_ROUTE_COUNT, FormatW(L"%d", document.Network().GetRouteCount(key)));
+      lines.Add(IDS_SPAN_COUNT, FormatW(L"%d", document.Network().GetSpanCount(key)));
       break;
     }
     case kKindRoute: {
@@ -166,7 +166,7 @@ std::wstring CProjectExplorerModel::GetItemTipText(int32_t kind, uint32_t id, Tr
       lines.Add(IDS_CLASS, ListText(&CHxRoute::GetRttypeString, Int(*route, L"rttype")));
       lines.Add(IDS_ATTRIBUTE, ListText(&CHxRoute::GetRtattribString, Int(*route, L"rtattrib")));
       lines.Add(IDS_SPAN_COUNT, FormatW(L"%lld", static_cast<long long>(spans.size())));
-      lines.Add(IDS_ROUTE_LENGTH, Meters(document.GetSpanLength(spans)));
+      lines.Add(IDS_ROUTE_LENGTH, Meters(document.Network().GetSpanLength(spans)));
       break;
     }
     case kKindSpan: {
@@ -197,7 +197,7 @@ std::wstring CProjectExplorerModel::GetItemTipText(int32_t kind, uint32_t id, Tr
       if (route != nullptr) {
         const auto webId = static_cast<int32_t>(route->GetWebId());
         const CWeb* web = store.GetWebObjectOriginal(webId);
-        if (web != nullptr && document.IsFlowEndNode(webId, key)) {
+        if (web != nullptr && document.Network().IsFlowEndNode(webId, key)) {
           return lines.Text() + L"\r\n" + FormatPaneString(IDS_FLOW_END_MANHOLE, {web->GetSubAttribute(L"wbendrname")});
         }
       }

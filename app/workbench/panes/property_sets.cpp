@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/workbench/panes/explorer_model.h"
 #include "app/workbench/panes/pane_strings.h"
 #include "base/numeric/compare.h"
@@ -37,14 +39,14 @@ double Length(const CPipeObject& span) { return span.GetSubAttributeDouble(L"spl
 
 // The coefficient-set sums by ascending set number (a set number that is no number counts 0;
 // equal numbers keep the map's order).
-std::vector<std::pair<int32_t, double>> BySetNumber(const doc::CHxDoc::SetSums& sums) {
+std::vector<std::pair<int32_t, double>> BySetNumber(const doc::CDocNetwork::SetSums& sums) {
   std::vector<std::pair<int32_t, double>> rows;
   for (const auto& [set, value] : sums) rows.emplace_back(HxReadInt(set), value);
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return rows;
 }
 
-PropertyNode PerSetGroup(uint32_t heading, const doc::CHxDoc::SetSums& sums, bool houses) {
+PropertyNode PerSetGroup(uint32_t heading, const doc::CDocNetwork::SetSums& sums, bool houses) {
   PropertyNode group = PropertyNode::Group(LoadPaneString(heading));
   for (const auto& [number, value] : BySetNumber(sums)) {
     group.children.push_back(PropertyNode::Item(FormatW(L"%d", number), houses ? Houses(value) : Gha(value)));
@@ -66,23 +68,23 @@ double RouteLength(const CObjectManager& store, int32_t routeId) {
 // a negative number): the part of a route that drains into that span.
 IdList SpansDownTo(const doc::CHxDoc& document, int32_t routeId, int32_t last) {
   IdList spans;
-  document.GetSortSpanIdList(routeId, spans);
+  document.Network().GetSortSpanIdList(routeId, spans);
   if (last >= 0 && static_cast<size_t>(last) < spans.size()) spans.resize(static_cast<size_t>(last));
   return spans;
 }
 
-double SumArea(const doc::CHxDoc& document, int32_t routeId, int32_t last, doc::CHxDoc::SetSums& perSet) {
+double SumArea(const doc::CHxDoc& document, int32_t routeId, int32_t last, doc::CDocNetwork::SetSums& perSet) {
   double total = 0;
-  for (const int32_t span : SpansDownTo(document, routeId, last)) total += document.SumSpanArea(span, perSet);
+  for (const int32_t span : SpansDownTo(document, routeId, last)) total += document.Network().SumSpanArea(span, perSet);
   return total;
 }
 
 void SumHouses(const doc::CHxDoc& document, int32_t routeId, int32_t last, double& left,
-               doc::CHxDoc::SetSums& leftPerSet, double& right, doc::CHxDoc::SetSums& rightPerSet) {
+               doc::CDocNetwork::SetSums& leftPerSet, double& right, doc::CDocNetwork::SetSums& rightPerSet) {
   for (const int32_t span : SpansDownTo(document, routeId, last)) {
     double l = 0;
     double r = 0;
-    document.SumSpanHouses(span, &l, leftPerSet, &r, rightPerSet);
+    document.Network().SumSpanHouses(span, &l, leftPerSet, &r, rightPerSet);
     left += l;
     right += r;
   }
@@ -282,7 +284,7 @@ std::vector<PropertyNode> CPropertySets::SpanSet(int32_t id) const {
   }
   double upstream = 0;
   IdList path;
-  m_doc->GetLongestFlowPath(id, upstream, path);
+  m_doc->Calc().GetLongestFlowPath(id, upstream, path);
   const double total = above + upstream;
   if (std::fabs(total) > 1e-5) {
     general.children.push_back(PropertyNode::Item(LoadPaneString(IDS_TOTAL_PIPE_LENGTH), F(total)));
@@ -315,7 +317,7 @@ std::vector<PropertyNode> CPropertySets::SpanSet(int32_t id) const {
   double minimum = span->GetSubAttributeDouble(L"spmincover", 0.0);
   CSection* pipeClass = nullptr;
   if (span->GetSubAttributeInt(L"spcoverflg", 0) != 0 &&
-      m_doc->FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), &pipeClass, nullptr, nullptr) &&
+      m_doc->Catalogues().FindSectionRecord(span->GetSubAttribute(L"spsecrecname"), &pipeClass, nullptr, nullptr) &&
       pipeClass != nullptr) {
     minimum = pipeClass->GetSubAttributeDouble(L"semincover", 0.0);
   }
@@ -382,7 +384,7 @@ std::vector<PropertyNode> CPropertySets::LateralSet(int32_t id, int32_t parentId
                     {L"order", L"laspannum", L"laindist", L"lahilevel", L"lainhi", L"lasecrecname", L"latgap", L"labgap",
                      L"lawidthdefflg", L"laprofiledefflg", L"laouttext", L"ladrawflg", L"ladistdir"});
   double clearance = 0;
-  if ((lateral->GetStatus() & 0x2) == 0 && m_doc->GetClearance(parentId, id, false, clearance)) {
+  if ((lateral->GetStatus() & 0x2) == 0 && m_doc->Calc().GetClearance(parentId, id, false, clearance)) {
     general.children.push_back(PropertyNode::Item(LoadPaneString(IDS_OFFSET_DISTANCE), F(clearance)));
   }
   return {general};
@@ -407,7 +409,7 @@ PropertyNode CPropertySets::ClassSummary(int32_t webId, bool lengths) const {
   double unclassified = 0;
   bool anyUnclassified = false;
   RecordPtrList<CSpan> spans;
-  if (m_doc != nullptr) m_doc->GetSpanListsOfWeb(webId, spans, false, false, false);
+  if (m_doc != nullptr) m_doc->Network().GetSpanListsOfWeb(webId, spans, false, false, false);
   for (const CSpan* span : spans) {
     const double amount = lengths ? Length(*span) : 1.0;
     total += amount;
@@ -415,7 +417,7 @@ PropertyNode CPropertySets::ClassSummary(int32_t webId, bool lengths) const {
     CSection* pipeClass = nullptr;
     CPipeSection* record = nullptr;
     int32_t kind = -1;
-    if (!m_doc->FindSectionRecord(code, &pipeClass, &record, &kind) || pipeClass == nullptr) {
+    if (!m_doc->Catalogues().FindSectionRecord(code, &pipeClass, &record, &kind) || pipeClass == nullptr) {
       unclassified += amount;
       anyUnclassified = true;
       continue;
@@ -449,12 +451,12 @@ PropertyNode CPropertySets::ClassSummary(int32_t webId, bool lengths) const {
 PropertyNode CPropertySets::AreaSummary(int32_t routeId, int32_t spanId, int32_t spanNo) const {
   PropertyNode group = PropertyNode::Group(LoadPaneString(IDS_GROUP_AREA));
   IdList upper;
-  m_doc->GetUpperRouteIdList(routeId, upper);
-  doc::CHxDoc::SetSums perSet;
+  m_doc->Network().GetUpperRouteIdList(routeId, upper);
+  doc::CDocNetwork::SetSums perSet;
   double own = 0;
   if (spanId != 0) {
     int32_t count = 0;
-    own = m_doc->GetSpanArea(spanId, count);
+    own = m_doc->Network().GetSpanArea(spanId, count);
   } else {
     own = SumArea(*m_doc, routeId, -1, perSet);
   }
@@ -471,15 +473,15 @@ PropertyNode CPropertySets::AreaSummary(int32_t routeId, int32_t spanId, int32_t
 PropertyNode CPropertySets::HouseSummary(int32_t routeId, int32_t spanId, int32_t spanNo) const {
   PropertyNode group = PropertyNode::Group(LoadPaneString(IDS_HOUSEHOLDS));
   int32_t count = 0;
-  const double left = m_doc->GetSpanHousel(spanId, count);
-  const double right = m_doc->GetSpanHouser(spanId, count);
-  doc::CHxDoc::SetSums leftPerSet;
-  doc::CHxDoc::SetSums rightPerSet;
+  const double left = m_doc->Network().GetSpanHousel(spanId, count);
+  const double right = m_doc->Network().GetSpanHouser(spanId, count);
+  doc::CDocNetwork::SetSums leftPerSet;
+  doc::CDocNetwork::SetSums rightPerSet;
   double leftTotal = 0;
   double rightTotal = 0;
   SumHouses(*m_doc, routeId, spanNo, leftTotal, leftPerSet, rightTotal, rightPerSet);
   IdList upper;
-  m_doc->GetUpperRouteIdList(routeId, upper);
+  m_doc->Network().GetUpperRouteIdList(routeId, upper);
   for (const int32_t up : upper) {
     if (up != 0) SumHouses(*m_doc, up, -1, leftTotal, leftPerSet, rightTotal, rightPerSet);
   }

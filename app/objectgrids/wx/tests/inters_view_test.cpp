@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/document/doc_files.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/gridviews/tests/heading_fit.h"
 #include "app/gridviews/tests/view_test_document.h"
@@ -116,7 +117,7 @@ TEST_F(IntersViewWindows, EditsReachTheSavedProjectAndBreakPointsMarkTheirSpan) 
 
   const std::filesystem::path folder = dw::test::FreshFolder(dw::test::OutDir() / "inters_view_save");
   const std::filesystem::path file = folder / "crossings.hxx";
-  ASSERT_TRUE(doc->core.SaveProjectFile(dw::TextFromPath(file), false)) << file;
+  ASSERT_TRUE(doc->core.Files().SaveProjectFile(dw::TextFromPath(file), false)) << file;
   const std::string first = "//intpos[order/@contents=\"1\"]";
   EXPECT_EQ("4", XPath(file, "string(" + first + "/iphilevel/@contents)"));
   EXPECT_EQ("0.0", XPath(file, "string(//inters[order/@contents=\"1\"]/inheight/@contents)"));

@@ -32,7 +32,7 @@ class ProgramWindowTest : public ::testing::Test {
     ASSERT_NE(m_frame, nullptr);
     m_frame->Show();
     m_manager = new Manager;
-    m_template = new CSDMVTemplate(m_manager, 101, wxCLASSINFO(CHxDoc), nullptr, nullptr,
+    m_template = new CSDMVTemplate(m_manager, 101, wxCLASSINFO(CHxDocument), nullptr, nullptr,
                                    L"\nDrainWright\nDrainWright\nDRAIN WRIGHT File (*.hxf)\n.hxf\nDrainWright.Project\n");
   }
   void TearDown() override {

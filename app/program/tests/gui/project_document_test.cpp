@@ -25,6 +25,10 @@
 
 #include "app/dialogs/wx/project_dialogs.h"
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/doc_calc.h"
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/tests/calc_fixture.h"
 #include "app/document/tests/calc_ports_fake.h"
 #include "app/document/tests/doc_test_support.h"
@@ -198,7 +202,7 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     const fs::path target = folder / c.target;
     WriteFixture(source, c.sourceVersion, 11);
 
-    auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+    auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
     ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
     EXPECT_EQ(GetProjectDocument(), doc);
     EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(source));
@@ -300,7 +304,7 @@ TEST_F(ProjectDocument, FileOpenKeepsTheOpenProjectUntilANewOneIsRead) {
   EXPECT_EQ(TreeWebs(), webs);
   EXPECT_TRUE(m_ui.shownMessages.empty());
 
-  CHxDoc* const open = GetProjectDocument();
+  CHxDocument* const open = GetProjectDocument();
   const fs::path headerOnly = m_folder / "header.hxf";
   dw::doc::test::WriteHeaderOnly(headerOnly, 13);
   const fs::path empty = m_folder / "empty.hxx";
@@ -369,7 +373,7 @@ TEST_F(ProjectDocument, EveryOpenedProjectHasOneHiddenFrameOfTheDefaultViewOnIts
 
   // The one hidden frame of the project: its window, outside the tabs and not shown.
   auto hiddenFrame = [&]() -> CChildFrame* {
-    CHxDoc* doc = GetProjectDocument();
+    CHxDocument* doc = GetProjectDocument();
     if (doc == nullptr) return nullptr;
     CChildFrame* found = nullptr;
     int count = 0;
@@ -412,7 +416,7 @@ TEST_F(ProjectDocument, EveryOpenedProjectHasOneHiddenFrameOfTheDefaultViewOnIts
 
   // A web frame of the current web opens as a tab; a deletion notice of that web closes it and
   // leaves the hidden frame.
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   const int32_t web = doc->Core().GetCurWebId();
   ASSERT_TRUE(OpenDataView(32794));
   dw::test::Pump(50);
@@ -726,7 +730,7 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
   });
   Command(32832);
   EXPECT_TRUE(newProject.Acted());
-  CHxDoc* doc = GetProjectDocument();
+  CHxDocument* doc = GetProjectDocument();
   ASSERT_NE(nullptr, doc) << (m_ui.shownMessages.empty() ? std::string("no message")
                                                          : dw::doc::test::U8(m_ui.shownMessages[0].text));
   ASSERT_NE(nullptr, doc->Core().GetObjectManager());
@@ -792,16 +796,16 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
 TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
   const fs::path source = m_folder / "net.hxx";
   WriteFixture(source, 16, 11);
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
   ASSERT_NE(doc, nullptr);
   const std::wstring file = m_settings.m_strAutoSaveFileName;
   ASSERT_FALSE(file.empty());
   const int lines = m_frame->GetMessagePane()->GetCount();
 
-  doc->Core().AutoSave(file);
+  doc->Core().Files().AutoSave(file);
   // The run ends only when the window hands the end-of-run event back to the document.
-  for (int i = 0; i < 300 && doc->Core().GetAutoSaveState() != 0; ++i) dw::test::Pump(20);
-  EXPECT_EQ(doc->Core().GetAutoSaveState(), 0);
+  for (int i = 0; i < 300 && doc->Core().Files().GetAutoSaveState() != 0; ++i) dw::test::Pump(20);
+  EXPECT_EQ(doc->Core().Files().GetAutoSaveState(), 0);
   EXPECT_TRUE(XmllintAccepts(dw::PathFromText(file), 16));
   ExpectSameRecords(source, dw::PathFromText(file));
   // The run's start line, then the notice of the finished run, once.
@@ -815,7 +819,7 @@ TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
 TEST_F(ProjectDocument, ProjectInformationOkUnchangedLeavesTheDocumentAndARenameReachesTheRecord) {
   const fs::path source = m_folder / "net.hxx";
   WriteFixture(source, 16, 11);
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
   ASSERT_NE(doc, nullptr);
   doc->Modify(false);
   const CProject* record = doc->Core().GetObjectManager()->GetProjectObjectOriginal();
@@ -849,7 +853,7 @@ TEST_F(ProjectDocument, ProjectInformationOkUnchangedLeavesTheDocumentAndARename
 TEST_F(ProjectDocument, WebInformationRenamesTheCurrentWebInItsRecordAndTheTree) {
   const fs::path source = m_folder / "net.hxx";
   WriteFixture(source, 16, 11);
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
   ASSERT_NE(doc, nullptr);
   dw::test::Pump(50);
   const int32_t webId = doc->Core().GetCurWebId();
@@ -896,7 +900,7 @@ TEST_F(ProjectDocument, RangeDataCommandsThroughTheMainWindow) {
   // As in the test of every command: the application's commands stay bound on the application.
   BindDocumentCommands(*wxTheApp);
   m_frame->SetHandledElsewhere({32834, 32999, 33000});
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
   ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
   CObjectManager& store = *doc->Core().GetObjectManager();
   // The band texts and rules are records of the shipped definitions.
@@ -945,7 +949,7 @@ TEST_F(ProjectDocument, RangeDataCommandsThroughTheMainWindow) {
     windows.groupsDialog = [&](CDrawbelttxGroupList& groups) {
       ++shown;
       EXPECT_TRUE(groups.empty());
-      groups.Add(doc->Core().CreateDrawbelttxContainer(web, L"G", 5));
+      groups.Add(doc->Core().Layouts().CreateDrawbelttxContainer(web, L"G", 5));
       return answer;
     };
     EXPECT_TRUE(send(32999));
@@ -1018,7 +1022,7 @@ class DesignCommands : public ProjectDocument {
     std::set<int32_t> handled = DesignCommandIds();
     handled.insert(32834);
     m_frame->SetHandledElsewhere(handled);
-    m_doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(m_file), false, true));
+    m_doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(m_file), false, true));
     ASSERT_NE(m_doc, nullptr);
     m_store = m_doc->Core().GetObjectManager();
     dw::IdList webs;
@@ -1029,7 +1033,7 @@ class DesignCommands : public ProjectDocument {
     dw::IdList routes;
     ASSERT_TRUE(m_store->GetRouteIdList(m_web, routes));
     m_route = routes.front();
-    m_doc->Core().SetCalcEngineFactory([this](const std::wstring&, bool) -> std::unique_ptr<dw::doc::ICalcEngine> {
+    m_doc->Core().Calc().SetCalcEngineFactory([this](const std::wstring&, bool) -> std::unique_ptr<dw::doc::ICalcEngine> {
       return std::make_unique<dw::doc::test::CScriptedEngine>(m_engineAnswer, dw::doc::CCalcResultIds{}, m_engine);
     });
   }
@@ -1058,7 +1062,7 @@ class DesignCommands : public ProjectDocument {
   }
 
   fs::path m_file;
-  CHxDoc* m_doc = nullptr;
+  CHxDocument* m_doc = nullptr;
   CObjectManager* m_store = nullptr;
   int32_t m_web = 0;
   int32_t m_route = 0;
@@ -1450,7 +1454,7 @@ TEST_F(ProjectDocument, LayoutCommandsThroughTheMainWindow) {
   WriteFixture(file, 16, 11);
   BindDocumentCommands(*wxTheApp);
   m_frame->SetHandledElsewhere({32851, 32995});
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
   ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
   // The layout groups are records of the shipped definitions.
   auto* definitions = new CObDefManager;
@@ -1500,7 +1504,7 @@ TEST_F(ProjectDocument, LayoutCommandsThroughTheMainWindow) {
   EXPECT_EQ(1, windows.groups);
   EXPECT_TRUE(send(32851));
   EXPECT_EQ(1, windows.layouts);
-  EXPECT_EQ(doc->Core().FindParangId(L"OUTPROFILE"), windows.seenGroup);
+  EXPECT_EQ(doc->Core().Layouts().FindParangId(L"OUTPROFILE"), windows.seenGroup);
   EXPECT_EQ(2, doc->Core().GetLayoutState());
   doc->Modify(false);  // closes without the save question
 }
@@ -1510,7 +1514,7 @@ TEST_F(ProjectDocument, SheetLayoutCommandsThroughTheMainWindow) {
   WriteFixture(file, 16, 11);
   BindSheetCommands(*wxTheApp);
   m_frame->SetHandledElsewhere({32996, 33005, 33012, 33008});
-  auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
   ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
   // The arrangements are records of the shipped definitions.
   auto* definitions = new CObDefManager;
@@ -1564,8 +1568,8 @@ TEST_F(ProjectDocument, SheetLayoutCommandsThroughTheMainWindow) {
   CObjectManager* store = doc->Core().GetObjectManager();
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"cursarangname"), L"RENAMED");
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"curvarangname"), L"RENAMED");
-  EXPECT_NE(doc->Core().FindSheetArangId(L"RENAMED", 0), 0);
-  EXPECT_NE(doc->Core().FindSheetArangId(L"RENAMED", 1), 0);
+  EXPECT_NE(doc->Core().Sheets().FindSheetArangId(L"RENAMED", 0), 0);
+  EXPECT_NE(doc->Core().Sheets().FindSheetArangId(L"RENAMED", 1), 0);
   doc->Modify(false);  // closes without the save question
 }
 

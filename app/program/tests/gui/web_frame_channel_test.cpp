@@ -10,6 +10,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 
+#include "app/document/doc_network.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/route_grid.h"
@@ -48,12 +49,12 @@ class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
     dw::test::Pump(50);
   }
   void TearDown() override {
-    if (CHxDoc* doc = GetProjectDocument()) doc->Modify(false);
+    if (CHxDocument* doc = GetProjectDocument()) doc->Modify(false);
     ProgramWindowTest::TearDown();
     CObjectManager().ReSetDefManager(new CObDefManager);
   }
   // Web W: 1 <- 2, 1 <- 3 <- 4; web V with route 1. Saved, then opened as the program does.
-  CHxDoc* OpenProject() {
+  CHxDocument* OpenProject() {
     CObjectManager store;
     dw::doc::test::BuildTwoWebProject(store, 16, 11);
     dw::doc::test::CNetworkBuilder net(store);
@@ -67,17 +68,17 @@ class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
     const fs::path file = m_folder / "channel.hxx";
     std::wstring error;
     EXPECT_TRUE(SavePipeDataFile(store, dw::TextFromPath(file), 16, error));
-    auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+    auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
     if (doc == nullptr) return nullptr;
     doc->Modify(false);
     // The project's ids are renumbered as it opens: the webs are found by their names.
-    doc->Core().FindWebIdByName(L"W", web, 0);
-    doc->Core().FindWebIdByName(L"V", other, 0);
+    doc->Core().Network().FindWebIdByName(L"W", web, 0);
+    doc->Core().Network().FindWebIdByName(L"V", other, 0);
     dw::test::Pump(50);
     return doc;
   }
   template <class View>
-  View* OpenView(CHxDoc& doc, int32_t command) {
+  View* OpenView(CHxDocument& doc, int32_t command) {
     m_template->SetCurrentFrmViewAt(command);
     auto* opened = dynamic_cast<View*>(m_template->CreateFrameAndView(&doc));
     dw::test::Pump(30);
@@ -102,7 +103,7 @@ class WebFrameChannel : public ProgramWindowTest<CHxDocManager> {
 };
 
 TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   ASSERT_NE(doc, nullptr);
   doc->Core().SetCurWebId(web);
   auto* webView = OpenView<CWebView>(*doc, 32794);
@@ -118,7 +119,7 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   ASSERT_EQ((std::vector<std::wstring>{L"1"}), Children(pane, root));
   const auto itemOf = [&](const std::wstring& number) {
     int32_t id = 0;
-    doc->Core().FindRouteIdByRoutenum(web, number, id, 0);
+    doc->Core().Network().FindRouteIdByRoutenum(web, number, id, 0);
     return pane.ItemOf(id);
   };
   ASSERT_EQ((std::vector<std::wstring>{L"2", L"3"}), Children(pane, itemOf(L"1")));
@@ -156,7 +157,7 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   EXPECT_EQ((std::vector<std::wstring>{L"2-A"}), Children(pane, itemOf(L"1")));
   // The other web's tree is not this frame's: its route is no item here.
   int32_t foreign = 0;
-  doc->Core().FindRouteIdByRoutenum(other, L"1", foreign, 0);
+  doc->Core().Network().FindRouteIdByRoutenum(other, L"1", foreign, 0);
   EXPECT_FALSE(pane.ItemOf(foreign).IsOk());
 
   // The main window's Fix reaches the web view's grid while the web frame's tab is active: its
@@ -180,7 +181,7 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   wxCommandEvent fix(wxEVT_MENU, ToolkitCommandId(dw::kHxCmdFix));
   fix.SetEventObject(m_frame);
   m_frame->ProcessWindowEvent(fix);
-  const CSpan* level = doc->Core().GetObjectManager()->GetSpanObjectOriginal(doc->Core().GetFirstSpanId(shown->data));
+  const CSpan* level = doc->Core().GetObjectManager()->GetSpanObjectOriginal(doc->Core().Network().GetFirstSpanId(shown->data));
   ASSERT_NE(nullptr, level);
   EXPECT_EQ(L"0", level->GetSubAttribute(L"oldglfixflg"));
 
@@ -192,14 +193,14 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   dw::test::Pump(20);
   EXPECT_EQ(nullptr, routeView->GetFrame());
   int32_t first = 0;
-  doc->Core().FindRouteIdByRoutenum(web, L"1", first, 0);
-  CHxRoute trunk = doc->Core().GetRoute(first);
-  ASSERT_EQ(1, doc->Core().ChangeRoutenum(nullptr, trunk, L"1-A", true));
+  doc->Core().Network().FindRouteIdByRoutenum(web, L"1", first, 0);
+  CHxRoute trunk = doc->Core().Network().GetRoute(first);
+  ASSERT_EQ(1, doc->Core().Network().ChangeRoutenum(nullptr, trunk, L"1-A", true));
   EXPECT_EQ((std::vector<std::wstring>{L"1-A"}), Children(pane, pane.Tree()->GetRootItem()));
 }
 
 TEST_F(WebFrameChannel, ADeletedWebClosesItsWindows) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   ASSERT_NE(doc, nullptr);
   const size_t before = Tabs();
   doc->Core().SetCurWebId(web);
@@ -220,7 +221,7 @@ TEST_F(WebFrameChannel, ADeletedWebClosesItsWindows) {
 // deletion came from; a route deleted while others are left closes nothing. The windows go once
 // the notice has reached every view.
 TEST_F(WebFrameChannel, ADeletedLastRouteClosesTheGridWindowsOfItsWeb) {
-  CHxDoc* doc = OpenProject();
+  CHxDocument* doc = OpenProject();
   ASSERT_NE(doc, nullptr);
   const size_t before = Tabs();
   doc->Core().SetCurWebId(web);
@@ -232,22 +233,22 @@ TEST_F(WebFrameChannel, ADeletedLastRouteClosesTheGridWindowsOfItsWeb) {
   ASSERT_EQ(before + 3, Tabs());
   const auto routeOf = [&](int32_t webId, const wchar_t* number) {
     int32_t id = 0;
-    doc->Core().FindRouteIdByRoutenum(webId, number, id, 0);
+    doc->Core().Network().FindRouteIdByRoutenum(webId, number, id, 0);
     return id;
   };
   // One of four routes of W: nothing closes.
   ASSERT_NE(0, routeOf(web, L"2"));
-  doc->Core().DeleteRoutes(nullptr, routeOf(web, L"2"), false);
+  doc->Core().Network().DeleteRoutes(nullptr, routeOf(web, L"2"), false);
   dw::test::Pump(50);
   EXPECT_EQ(before + 3, Tabs());
   // V's only route, deleted from one of V's two windows: the other one closes.
   ASSERT_NE(0, routeOf(other, L"1"));
-  doc->Core().DeleteRoutes(sender, routeOf(other, L"1"), false);
+  doc->Core().Network().DeleteRoutes(sender, routeOf(other, L"1"), false);
   dw::test::Pump(50);
   EXPECT_EQ(before + 2, Tabs());
   // W's routes, the trunk with everything above it: W's window closes, and so does the window
   // the earlier deletion came from, its web being left without routes.
-  doc->Core().DeleteRoutes(nullptr, routeOf(web, L"1"), true);
+  doc->Core().Network().DeleteRoutes(nullptr, routeOf(web, L"1"), true);
   dw::test::Pump(50);
   EXPECT_EQ(before, Tabs());
 }

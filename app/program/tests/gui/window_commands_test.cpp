@@ -20,6 +20,8 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/web_dialogs.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/exchange_ports.h"
 #include "app/document/sheet_ports.h"
 #include "app/document/tests/doc_test_support.h"
@@ -322,24 +324,24 @@ class AppCommandWindows : public ProgramWindowTest<CHxDocManager> {
     if (m_shippedDefinitions) CObjectManager().ReSetDefManager(new CObDefManager);
     SetPortCommandWindows({});
     SetSheetCommandWindows(nullptr, nullptr);
-    if (CHxDoc* doc = GetProjectDocument()) {
-      doc->Core().SetCatalogueDialogs(nullptr);
+    if (CHxDocument* doc = GetProjectDocument()) {
+      doc->Core().Catalogues().SetCatalogueDialogs(nullptr);
       doc->Modify(false);
     }
     ProgramWindowTest::TearDown();
     g_viewEvents.clear();
   }
-  CHxDoc* OpenFixture() {
+  CHxDocument* OpenFixture() {
     const fs::path file = m_folder / "net.hxx";
     dw::doc::test::WriteFixture(file, 16, 11);
-    auto* doc = dynamic_cast<CHxDoc*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+    auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
     if (doc) doc->Modify(false);
     dw::test::Pump(50);
     return doc;
   }
   // The fixture with its first web selected in the main window's tree.
-  CHxDoc* OpenFixtureWithWebSelected() {
-    CHxDoc* doc = OpenFixture();
+  CHxDocument* OpenFixtureWithWebSelected() {
+    CHxDocument* doc = OpenFixture();
     if (doc != nullptr) m_frame->SelectTreeWeb(static_cast<uint32_t>(doc->Core().GetCurWebId()));
     return doc;
   }
@@ -455,7 +457,7 @@ TEST_F(AppCommandWindows, CoefficientSetCommandOpensTheProgramsViewOverTheProjec
   m_template->RemoveFrmView(kCommandCoefficientSets);
   m_template->AddFrmView(kCommandCoefficientSets,
                          new CFrmViewPackage(wxCLASSINFO(CNoWebChildFrame), wxCLASSINFO(CRatiosetView)));
-  CHxDoc* doc = OpenFixture();
+  CHxDocument* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   CObjectManager* store = doc->Core().GetObjectManager();
   ASSERT_TRUE(Enabled(kCommandCoefficientSets));
@@ -590,7 +592,7 @@ TEST_F(AppCommandWindows, SectionPrintDialogOpensOnTheViewsMethodAndKeepsTheChoi
 
 TEST_F(AppCommandWindows, SectionViewsComeForwardAndANormalViewWithoutAFormatAsksFirst) {
   EXPECT_FALSE(Enabled(dw::shell::kCommandConfirmationView));
-  CHxDoc* doc = OpenFixture();
+  CHxDocument* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   // The fixture has no page layouts: only the confirmation view is on.
   EXPECT_LE(doc->Core().GetLayoutState(), 1);
@@ -606,12 +608,12 @@ TEST_F(AppCommandWindows, SectionViewsComeForwardAndANormalViewWithoutAFormatAsk
   ASSERT_TRUE(OpenDataView(dw::shell::kCommandConfirmationView));
   const int opened = m_frame->GetDocumentTabs()->GetSelection();
   ASSERT_TRUE(OpenDataView(32794));
-  doc->Core().SetCheckPageNo(5);
+  doc->Core().Layouts().SetCheckPageNo(5);
   g_viewEvents.clear();
   Command(dw::shell::kCommandConfirmationView);
   EXPECT_EQ(Tabs(), before + 2);
   EXPECT_EQ(m_frame->GetDocumentTabs()->GetSelection(), opened);
-  EXPECT_EQ(doc->Core().GetCheckPageNo(), 5);
+  EXPECT_EQ(doc->Core().Layouts().GetCheckPageNo(), 5);
   EXPECT_TRUE(g_viewEvents.empty());
 
   // A normal view without a format: the question; Cancel opens nothing, the confirmation
@@ -661,7 +663,7 @@ TEST_F(AppCommandWindows, NormalViewOfAProjectBuildsItsPageWithTheFormatOfTheUse
     }
   } restore;
 
-  auto* doc = dynamic_cast<CHxDoc*>(
+  auto* doc = dynamic_cast<CHxDocument*>(
       m_template->OpenDocumentFile(dw::TextFromPath(m_folder / "profile.hxx"), false, true));
   ASSERT_NE(doc, nullptr);
   doc->Core().GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"drawforms", L"sample.hxd");
@@ -687,18 +689,18 @@ TEST_F(AppCommandWindows, NormalViewOfAProjectBuildsItsPageWithTheFormatOfTheUse
   EXPECT_EQ(Tabs(), before + 1);
   EXPECT_EQ(g_viewEvents, (std::vector<std::string>{"normal page, scaling 100", "update"}));
   dw::doc::CHxDoc& core = doc->Core();
-  EXPECT_EQ(core.GetOutputPageNo(), 1);
-  EXPECT_EQ(core.GetOutputPage().get_drawfname(), dw::TextFromPath(user / "form" / "sample.hxd"));
-  EXPECT_GT(core.GetOutputPage().GetEntSize(), 100);
+  EXPECT_EQ(core.Layouts().GetOutputPageNo(), 1);
+  EXPECT_EQ(core.Layouts().GetOutputPage().get_drawfname(), dw::TextFromPath(user / "form" / "sample.hxd"));
+  EXPECT_GT(core.Layouts().GetOutputPage().GetEntSize(), 100);
 }
 
 TEST_F(AppCommandWindows, ManholeDatabaseGoesToTheDocumentsCatalogueDialog) {
   EXPECT_FALSE(Enabled(kCommandManholeDb));
-  CHxDoc* doc = OpenFixture();
+  CHxDocument* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   EXPECT_FALSE(Enabled(kCommandManholeDb));  // no catalogue dialog lent to the document
   CAnsweringCatalogue catalogue;
-  doc->Core().SetCatalogueDialogs(&catalogue);
+  doc->Core().Catalogues().SetCatalogueDialogs(&catalogue);
   ASSERT_TRUE(Enabled(kCommandManholeDb));
   Command(kCommandManholeDb);
   EXPECT_EQ(catalogue.calls, 1);
@@ -738,7 +740,7 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
   dw::CScriptedMessageOutput pane;
   dw::CMessageOutputScope paneScope(pane);
 
-  CHxDoc* doc = OpenFixture();
+  CHxDocument* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   dw::doc::CHxDoc& core = doc->Core();
   const int32_t web = core.GetCurWebId();
@@ -812,7 +814,7 @@ TEST_F(AppCommandWindows, ConversionFileCommandsFollowTheWebAndPassTheSetToTheCo
 TEST_F(AppCommandWindows, DigitSettingsEditACopyOfTheWebsRecordAndOnlyOkWritesIt) {
   EXPECT_FALSE(Enabled(kCommandSheetDigits));
   EXPECT_FALSE(Enabled(kCommandDrawDigits));
-  CHxDoc* doc = OpenFixtureWithWebSelected();
+  CHxDocument* doc = OpenFixtureWithWebSelected();
   ASSERT_NE(doc, nullptr);
   ASSERT_TRUE(Enabled(kCommandSheetDigits));
   ASSERT_TRUE(Enabled(kCommandDrawDigits));
@@ -861,7 +863,7 @@ TEST_F(AppCommandWindows, WebImportExportAndCloneGoThroughTheirWorkersAndTheTree
   UseShippedDefinitions();
   EXPECT_FALSE(Enabled(kCommandImportData));
   EXPECT_FALSE(Enabled(kCommandExportData));
-  CHxDoc* doc = OpenFixtureWithWebSelected();
+  CHxDocument* doc = OpenFixtureWithWebSelected();
   ASSERT_NE(doc, nullptr);
   const size_t webs = TreeWebCount();
   ASSERT_EQ(webs, 2u);
@@ -911,7 +913,7 @@ TEST_F(AppCommandWindows, WebImportExportAndCloneGoThroughTheirWorkersAndTheTree
 // the copy joins the tree; the conversion-set dialog (809) answers the set of the chosen name.
 TEST_F(AppCommandWindows, TheProgramsExchangeWindowsServeCloneAndTheConversionSets) {
   UseShippedDefinitions();  // the copy's creates take the store's defaults
-  CHxDoc* doc = OpenFixtureWithWebSelected();
+  CHxDocument* doc = OpenFixtureWithWebSelected();
   ASSERT_NE(doc, nullptr);
   const size_t webs = TreeWebCount();
   // The fixture's spans carry no area sets, without which a span is not copied.
@@ -991,7 +993,7 @@ TEST_F(AppCommandWindows, OutputCommandsRunTheDocumentsOutputsAndOpenWhatTheyWro
   UseShippedDefinitions();
   const std::vector<int32_t> outputs = {32823, 33006, 33373, 32867};
   for (const int32_t id : outputs) EXPECT_FALSE(Enabled(id)) << id;
-  CHxDoc* doc = OpenFixtureWithWebSelected();
+  CHxDocument* doc = OpenFixtureWithWebSelected();
   ASSERT_NE(doc, nullptr);
   CScriptedOutputWindows windows;
   windows.listFile = dw::TextFromPath(m_folder / "list.txt");
@@ -1086,7 +1088,7 @@ TEST_F(AppCommandWindows, TheMainWindowLeavesEveryCommandWithAnApplicationRuleTo
 TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward) {
   BindWebFrameCommand();
   EXPECT_FALSE(Enabled(33025));  // no window
-  CHxDoc* doc = OpenFixture();
+  CHxDocument* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   const int32_t webId = doc->Core().GetCurWebId();
   ASSERT_NE(webId, 0);
@@ -1175,7 +1177,7 @@ TEST_F(AppCommandWindows, ConversionImportRebuildsTheOpenRouteTreeOfItsWeb) {
   dw::CScriptedMessageOutput pane;
   dw::CMessageOutputScope paneScope(pane);
 
-  CHxDoc* doc = OpenFixture();
+  CHxDocument* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   int32_t empty = 0;
   ASSERT_TRUE(doc->Core().GetObjectManager()->CreateWeb(0, dw::KeyValueArray{CKeyValue(L"webname", L"Empty")}, &empty));

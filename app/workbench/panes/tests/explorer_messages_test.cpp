@@ -1,6 +1,7 @@
 // The explorer's answers to relayed messages, its commands and its tooltips.
 #include <string>
 
+#include "app/document/doc_files.h"
 #include "app/workbench/panes/tests/explorer_fixture.h"
 #include "records/base/file_profile.h"
 
@@ -199,7 +200,7 @@ TEST_F(ExplorerTest, UpAndDisplayModeReachTheSavedFile) {
   ASSERT_TRUE(m_doc->IsModified());
   namespace fs = std::filesystem;
   const fs::path file = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "explorer_save") / "moved.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   using doc::test::XmllintXpath;
   EXPECT_EQ(XmllintXpath(file, "string(//route[routenum/@contents=\"R1\"]/order/@contents)"), "2\n");
   EXPECT_EQ(XmllintXpath(file, "string(//route[routenum/@contents=\"R2\"]/order/@contents)"), "1\n");

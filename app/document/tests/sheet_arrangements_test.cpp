@@ -58,8 +58,6 @@ class SheetArrangements : public NetworkTest {
   }
   std::wstring Project(const wchar_t* key) { return Store().GetProjectObjectOriginal()->GetSubAttribute(key); }
 
-  // The description lines are read in English, whatever language the process starts in.
-  dw::test::CEnglishScope m_english;
   CScriptedSheetPorts m_ports;
   int32_t m_web = 0;
   int32_t m_route1 = 0;

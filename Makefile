@@ -29,7 +29,7 @@ TSAN_TESTS := records/records_tests:RecordThreads.*:records/tests/record_threads
   platform/platform_tests:Codepage.*:platform/tests/codepage_test.cpp \
   keeper/keeper_tests:BackupThreads.*:keeper/tests/file_backup_threads_test.cpp \
   app/app_document_tests_autosave:AutoSaveRun.*:app/document/tests/autosave/auto_save_run_test.cpp \
-  app/app_outputs_model_tests:FormatListThreads.*:app/outputs/model/tests/format_list_threads_test.cpp
+  sectionview/sectionview_tests:FormatListThreads.*:sectionview/tests/format_list_threads_test.cpp
 TSAN_PROGRAMS := $(foreach t,$(TSAN_TESTS),$(word 1,$(subst :, ,$(t))))
 empty :=
 space := $(empty) $(empty)

@@ -17,7 +17,7 @@
 #include "bench/route_tree.h"
 #include "keeper/macros/macro_args.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace {
 

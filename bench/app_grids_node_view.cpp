@@ -18,7 +18,7 @@
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace {
 

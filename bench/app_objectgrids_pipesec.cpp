@@ -16,8 +16,8 @@
 #include "bench/bench_store.h"
 #include "bench/doc_settings.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <unistd.h>
 
-#include "app/outputs/model/draw_page_source.h"
-#include "app/outputs/model/section_export.h"
-#include "app/outputs/model/section_print.h"
+#include "sectionview/draw_page_source.h"
+#include "sectionview/section_export.h"
+#include "sectionview/section_print.h"
 #include "base/app/user_interface.h"
 #include "bench/long_web.h"
 #include "drawing/page/draw_page.h"

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "app/document/hx_doc.h"
-#include "app/outputs/model/draw_page_source.h"
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/draw_page_source.h"
+#include "sectionview/profile_view_model.h"
 #include "base/app/user_interface.h"
 #include "bench/long_web.h"
 #include "drawing/page/draw_page.h"

@@ -15,7 +15,7 @@
 #include "conduit/model/my_cug.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace {
 

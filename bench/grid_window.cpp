@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/grid/model/ug_ctrl.h"
-#include "platform/grid/ug_window.h"
+#include "grid/model/ug_ctrl.h"
+#include "grid/ug_window.h"
 
 namespace {
 

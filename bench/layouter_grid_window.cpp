@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "layouter/windows/dwlayouter_grid.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 namespace {
 

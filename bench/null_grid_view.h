@@ -3,7 +3,7 @@
 // a window.
 #include <string>
 
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace dw::bench {
 

@@ -16,7 +16,7 @@
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/draw_layout_grid.h"
 #include "viewer/model/layout_dialog_model.h"

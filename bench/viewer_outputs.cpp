@@ -14,7 +14,7 @@
 #include <system_error>
 #include <string>
 
-#include "app/outputs/model/section_export.h"
+#include "sectionview/section_export.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "bench/long_web.h"

@@ -150,7 +150,7 @@ endfunction()
 
 # dw_add_tests(DIR <folder> LINK <libraries...> [GUI] [OWN_PROGRAM <file.cpp>...])
 # One test program for every *.cpp file directly in <folder>, named after the folder
-# (keeper/tests -> keeper_tests, app/shell/tests/gui -> app_shell_tests_gui), linked with the
+# (keeper/tests -> keeper_tests, app/program/tests/gui -> app_program_tests_gui), linked with the
 # shared test helpers (dw_test_support); a new file in the folder joins it at the next build.
 # A file named under OWN_PROGRAM is built as a program of its own, named <folder>_<file>: for a
 # file that changes its process for every test in it (its own application object, say); the

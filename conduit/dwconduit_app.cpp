@@ -6,7 +6,7 @@
 #include "conduit/model/conduit_startup.h"
 #include "conduit/model/conduit_strings.h"
 #include "keeper/files/ob_def_manager.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 namespace cd = dw::conduit;
 

@@ -13,7 +13,7 @@
 #include "conduit/model/conduit_strings.h"
 #include "conduit/model/pipe_group_grid.h"
 #include "conduit/model/sect_form.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "widgets/app/wx_text.h"
 

@@ -23,7 +23,7 @@
 #include "conduit/model/conduit_startup.h"
 #include "conduit/model/conduit_strings.h"
 #include "conduit/model/my_cug.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"

@@ -14,7 +14,7 @@
 
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/conduit_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/catalogue_frame_commands.h"
 #include "widgets/app/catalogue_startup.h"

@@ -13,7 +13,7 @@
 #include "base/files/path_chooser.h"
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/conduit_strings.h"
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 #include "widgets/app/wx_text.h"
 
 namespace cd = dw::conduit;

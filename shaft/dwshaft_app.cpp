@@ -6,7 +6,7 @@
 #include "shaft/model/shaft_startup.h"
 #include "shaft/model/shaft_strings.h"
 #include "keeper/files/ob_def_manager.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 namespace cd = dw::shaft;
 

@@ -18,7 +18,7 @@
 #include "conduit/gridbase/qc_grid.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "shaft/model/mh_cug.h"
 #include "shaft/model/shaft_startup.h"
 #include "shaft/model/shaft_strings.h"

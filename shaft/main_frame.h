@@ -12,7 +12,7 @@
 
 #include <wx/frame.h>
 
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "shaft/model/shaft_doc.h"
 #include "widgets/app/catalogue_frame_commands.h"
 #include "widgets/app/catalogue_startup.h"

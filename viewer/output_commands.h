@@ -13,7 +13,7 @@
 #include <wx/cmndata.h>
 #include <wx/prntbase.h>
 
-#include "app/outputs/model/section_export.h"
+#include "sectionview/section_export.h"
 #include "viewer/model/output_file_sel.h"
 #include "viewer/model/output_runs.h"
 #include "viewer/model/plotter_choice.h"

@@ -17,8 +17,8 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/autosettings/model/auto_setting_file.h"
 #include "app/autosettings/auto_setting_rules_dialog.h"
-#include "app/shell/dialogs/range_name_dialog.h"
-#include "app/shell/dialogs/shell_dialog_strings.h"
+#include "app/shelldialogs/range_name_dialog.h"
+#include "app/shelldialogs/shell_dialog_strings.h"
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
 

@@ -6,9 +6,9 @@
 #include <wx/sizer.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
-#include "app/shell/dialogs/shell_dialog_strings.h"
+#include "app/shelldialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 using dw::shell::LoadShellDialogString;

@@ -3,7 +3,7 @@
 #include <list>
 
 #include "app/calcdialogs/calc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_auto_setting.h"
 #include "entities/holder/hx_route_calc_data.h"
@@ -36,7 +36,7 @@ bool CDesignParamButtons::RouteRows(bool batch) {
   const int32_t webId = m_doc.GetCurWebId();
   if (webId == 0) return false;
   std::wstring names;
-  m_doc.GetCalcStyleNameList(webId, names);
+  m_doc.Calc().GetCalcStyleNameList(webId, names);
   if (names.empty()) {
     dw::calcdlg::ShowCalcMessage(dw::calcdlg::LoadCalcString(dw::calcdlg::IDS_NO_CALC_STYLE),
                                  dw::MsgIcon::Information);
@@ -45,9 +45,9 @@ bool CDesignParamButtons::RouteRows(bool batch) {
   // The rows borrow the span copies; both lists are freed here whatever the answer.
   std::vector<std::unique_ptr<CHxRouteCalcData>> rows;
   std::vector<std::unique_ptr<CSpan>> spans;
-  if (!m_doc.GetRouteCalcDataList(webId, rows, spans)) return false;
+  if (!m_doc.Calc().GetRouteCalcDataList(webId, rows, spans)) return false;
   if (!(batch ? m_dialogs.WebCalc(names, rows) : m_dialogs.RouteCalc(names, rows))) return false;
-  m_doc.SetRouteCalcDataList(rows);
+  m_doc.Calc().SetRouteCalcDataList(rows);
   m_doc.SetModifiedFlag();
   return true;
 }
@@ -59,7 +59,7 @@ bool CDesignParamButtons::MinCovering() {
   const int32_t webId = m_doc.GetCurWebId();
   if (webId == 0) return false;
   std::vector<std::unique_ptr<CHxMinCoverData>> rows;
-  if (!m_doc.GetMinCoverDataList(webId, rows)) return false;
+  if (!m_doc.Calc().GetMinCoverDataList(webId, rows)) return false;
   if (!m_dialogs.MinCover(rows)) return false;
   // The rows hold the stored spans themselves.
   for (const auto& row : rows) {
@@ -77,7 +77,7 @@ bool CDesignParamButtons::Subsidy() {
   CObjectManager* store = m_doc.GetObjectManager();
   if (webId == 0 || store == nullptr) return false;
   CHxAidData data;
-  if (!m_doc.GetAidData(webId, data)) return false;
+  if (!m_doc.Calc().GetAidData(webId, data)) return false;
   if (!m_dialogs.Aid(data)) return false;
   CWeb* web = store->GetWebObjectOriginal(webId);
   if (web == nullptr) return false;
@@ -95,13 +95,13 @@ namespace {
 // The split-span and drop-pipe buttons: rows of records under a flag and a value of the web.
 template <class Data, class Row, class Record>
 struct RowButton {
-  bool (dw::doc::CHxDoc::*get)(int32_t, Data&) const;
+  bool (dw::doc::CDocCalc::*get)(int32_t, Data&) const;
   bool (IDesignParamDialogs::*dialog)(Data&);
   bool (Data::*flag)();
   double (Data::*value)();
   const wchar_t* flagKey;
   const wchar_t* valueKey;
-  bool (dw::doc::CHxDoc::*set)(int32_t, std::list<Row*>&);
+  bool (dw::doc::CDocCalc::*set)(int32_t, std::list<Row*>&);
 };
 
 template <class Data, class Row, class Record, Record* (Row::*Copy)()>
@@ -111,13 +111,13 @@ bool RunRowButton(dw::doc::CHxDoc& doc, IDesignParamDialogs& dialogs, const RowB
   if (webId == 0 || store == nullptr) return false;
   Data data;
   OwnedRows<Row, Record, Copy> owned{data.GetData()};
-  if (!(doc.*button.get)(webId, data)) return false;
+  if (!(doc.Calc().*button.get)(webId, data)) return false;
   if (!(dialogs.*button.dialog)(data)) return false;
   CWeb* web = store->GetWebObjectOriginal(webId);
   if (web == nullptr) return false;
   web->WriteSubAttribute(button.flagKey, Flag((data.*button.flag)()));
   web->WriteSubAttribute(button.valueKey, Decimals13((data.*button.value)()));
-  (doc.*button.set)(webId, data.GetData());
+  (doc.Calc().*button.set)(webId, data.GetData());
   doc.SetModifiedFlag();
   return true;
 }
@@ -126,18 +126,18 @@ bool RunRowButton(dw::doc::CHxDoc& doc, IDesignParamDialogs& dialogs, const RowB
 
 bool CDesignParamButtons::SplitSpan() {
   static const RowButton<CSpanDivData, CSpanDivDataRec, CDivideSpanRec> button{
-      &dw::doc::CHxDoc::GetSpanDivData, &IDesignParamDialogs::SpanDiv,    &CSpanDivData::GetSpanDivFlag,
+      &dw::doc::CDocCalc::GetSpanDivData, &IDesignParamDialogs::SpanDiv,    &CSpanDivData::GetSpanDivFlag,
       &CSpanDivData::GetMaxInterval,     L"divspanflg",                   L"divspanmaxleng",
-      &dw::doc::CHxDoc::SetSpanDivData};
+      &dw::doc::CDocCalc::SetSpanDivData};
   return RunRowButton<CSpanDivData, CSpanDivDataRec, CDivideSpanRec, &CSpanDivDataRec::GetDivideSpanRecObject>(
       m_doc, m_dialogs, button);
 }
 
 bool CDesignParamButtons::DropPipe() {
   static const RowButton<CSubSectData, CSubSectDataRec, CSubSecRec> button{
-      &dw::doc::CHxDoc::GetSubSectData, &IDesignParamDialogs::SubSect, &CSubSectData::GetSubSectFlag,
+      &dw::doc::CDocCalc::GetSubSectData, &IDesignParamDialogs::SubSect, &CSubSectData::GetSubSectFlag,
       &CSubSectData::GetSubSectDiameter, L"wbsubsecflg",                L"wbsubsecmax",
-      &dw::doc::CHxDoc::SetSubSectData};
+      &dw::doc::CDocCalc::SetSubSectData};
   return RunRowButton<CSubSectData, CSubSectDataRec, CSubSecRec, &CSubSectDataRec::GetSubSecRecObject>(
       m_doc, m_dialogs, button);
 }

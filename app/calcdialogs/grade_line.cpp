@@ -1,6 +1,6 @@
 #include "app/calcdialogs/grade_line.h"
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "solver/design/profile_sim.h"
@@ -47,7 +47,7 @@ int32_t EditGradeLine(dw::doc::CHxDoc& doc, IGradeLineDialog& dialog, const Grad
   if (webId == 0 || store == nullptr) return 0;
   std::map<std::wstring, CHxMvWater> routes;
   std::vector<std::unique_ptr<CHxMvWater>> rows;
-  doc.GetMvWaterList(webId, routes, rows);
+  doc.Calc().GetMvWaterList(webId, routes, rows);
   bool evaluateDownstream = false;
   const int32_t result = dialog.Run(doc, routes, rows, evaluateDownstream);
   if (result != 1 && result != kGradeLineCalculate) return result;
@@ -55,7 +55,7 @@ int32_t EditGradeLine(dw::doc::CHxDoc& doc, IGradeLineDialog& dialog, const Grad
   doc.SetModifiedFlag();
   if (result == kGradeLineCalculate && calc) {
     calc(*store, webId, evaluateDownstream ? 1 : 0);
-    doc.NotifyCalculated();
+    doc.Calc().NotifyCalculated();
   }
   return result;
 }

@@ -13,7 +13,13 @@
 #include <vector>
 #include <stdexcept>
 
+#include "app/document/doc_calc.h"
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_file_system.h"
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -207,7 +213,15 @@ void RemoveIfEmpty(const std::wstring& file) {
 }  // namespace
 
 CHxDoc::CHxDoc(IDocSettings& settings, IDocWindow* window, Clock clock)
-    : m_settings(settings), m_pWindow(window), m_clock(clock ? std::move(clock) : Clock(SystemClock)) {}
+    : m_settings(settings),
+      m_pWindow(window),
+      m_clock(clock ? std::move(clock) : Clock(SystemClock)),
+      m_catalogues(std::make_unique<CDocCatalogues>(*this)),
+      m_sheets(std::make_unique<CDocSheets>(*this)),
+      m_layouts(std::make_unique<CDocLayouts>(*this)),
+      m_calc(std::make_unique<CDocCalc>(*this)),
+      m_network(std::make_unique<CDocNetwork>(*this)),
+      m_files(std::make_unique<CDocFiles>(*this)) {}
 
 CHxDoc::~CHxDoc() {
   if (m_pAutoSaveRun != nullptr) {
@@ -235,7 +249,7 @@ void CHxDoc::DeleteContents() {
   m_layoutState = m_outputPageNo = m_checkPageNo = 1;
 }
 
-bool CHxDoc::OnNewDocument(int32_t frameViewId) {
+bool CDocFiles::OnNewDocument(int32_t frameViewId) {
   if (frameViewId == kProjectFrameFull || frameViewId == kProjectFrameSlave) {
     if (!CreateNewProject()) return false;
     m_settings.SetAutoSaveFileName(GetAutoSaveFileName({}, true));
@@ -246,7 +260,7 @@ bool CHxDoc::OnNewDocument(int32_t frameViewId) {
   return false;
 }
 
-bool CHxDoc::OnOpenDocument(const std::wstring& path) {
+bool CDocFiles::OnOpenDocument(const std::wstring& path) {
   // The file is read into a store of its own: a file that can't become a project leaves the
   // open project (if any) as it was.
   auto store = std::make_unique<CObjectManager>();
@@ -302,7 +316,7 @@ bool CHxDoc::OnOpenDocument(const std::wstring& path) {
   m_pObjectManager = std::move(store);
   m_curWebId = 0;
   m_projectId = projectId;
-  if (LoadProfileLayout() > 0) m_layoutState = 2;
+  if (m_doc.Layouts().LoadProfileLayout() > 0) m_layoutState = 2;
   InitAfterOpen();
   IdList webs;
   m_curWebId = m_pObjectManager->GetWebIdList(webs) && !webs.empty() ? webs.front() : 0;
@@ -328,7 +342,7 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 
 }  // namespace
 
-CHxDoc::OpenAs CHxDoc::AskHowToOpen(const std::wstring& path, const std::wstring& product) {
+CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, const std::wstring& product) {
   LockHolder holder;
   if (!FindLiveHolder(AbsolutePathFromText(path), holder)) return OpenAs::Own;
   switch (GetUserInterface().MessageBox(FormatDocString(IDS_PROJECT_IN_USE, path, holder.Describe()), product,
@@ -342,7 +356,7 @@ CHxDoc::OpenAs CHxDoc::AskHowToOpen(const std::wstring& path, const std::wstring
   }
 }
 
-bool CHxDoc::OnSaveDocument(const std::wstring& path) {
+bool CDocFiles::OnSaveDocument(const std::wstring& path) {
   if (!SameProject(path, m_settings.GetCurrentProject())) {
     m_settings.SetCurrentProject(path);
     // An auto-save copy of the old name stays where it is; the empty file that only reserved
@@ -361,7 +375,7 @@ bool CHxDoc::OnSaveDocument(const std::wstring& path) {
   return true;
 }
 
-void CHxDoc::AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ownPath) {
+void CDocFiles::AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ownPath) {
   if (m_pObjectManager == nullptr) return;
   m_recoveredCopy = copy;
   m_settings.SetCurrentProject(ownPath);
@@ -372,7 +386,7 @@ void CHxDoc::AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ow
   if (ownPath.empty()) Line(LoadDocString(IDS_RECOVERED_SAVE_AS), false);
 }
 
-bool CHxDoc::KeepAutoSaveCopy() {
+bool CDocFiles::KeepAutoSaveCopy() {
   if (m_pObjectManager == nullptr) return false;
   std::wstring file = m_settings.GetAutoSaveFileName();
   if (file.empty()) {
@@ -399,14 +413,14 @@ bool CHxDoc::KeepAutoSaveCopy() {
   return true;
 }
 
-void CHxDoc::EndAutoSaveRun() {
+void CDocFiles::EndAutoSaveRun() {
   if (m_pAutoSaveRun == nullptr) return;
   if (!m_pAutoSaveRun->Stop(m_closeBound))
     Line(FormatDocString(IDS_AUTOSAVE_HUNG, m_strAutoSaveFile), true);
   m_pAutoSaveRun.reset();
 }
 
-void CHxDoc::OnCloseDocument() {
+void CDocFiles::OnCloseDocument() {
   if (m_pWindow != nullptr) m_pWindow->StopAutoSaveTimer();
   EndAutoSaveRun();
   const std::wstring file = m_settings.GetAutoSaveFileName();
@@ -415,10 +429,10 @@ void CHxDoc::OnCloseDocument() {
     fs::remove(PathFromText(file), ignored);
   }
   m_settings.SetAutoSaveFileName({});
-  DeleteContents();
+  m_doc.DeleteContents();
 }
 
-std::wstring CHxDoc::NameForQuestion() const {
+std::wstring CDocFiles::NameForQuestion() const {
   std::wstring name;
   if (m_pObjectManager != nullptr) {
     if (const CPipeObject* project = m_pObjectManager->GetProjectObjectOriginal()) {
@@ -431,7 +445,7 @@ std::wstring CHxDoc::NameForQuestion() const {
   return LoadDocString(IDS_UNTITLED);
 }
 
-bool CHxDoc::SaveModified() {
+bool CDocFiles::SaveModified() {
   if (!m_bModified) return true;
   const std::wstring name = NameForQuestion();
   const MsgResult answer = GetUserInterface().MessageBox(FormatDocString(IDS_SAVE_CHANGES, name),
@@ -450,13 +464,13 @@ bool CHxDoc::SaveModified() {
   return OnSaveDocument(current);
 }
 
-bool CHxDoc::SaveAndClose() {
+bool CDocFiles::SaveAndClose() {
   if (!SaveModified()) return false;
   OnCloseDocument();
   return true;
 }
 
-void CHxDoc::OnDocumentEvent(DocEvent event) {
+void CDocFiles::OnDocumentEvent(DocEvent event) {
   if (m_pObjectManager == nullptr) return;
   if (event == DocEvent::AfterOpen && UpgradeDrawFormat()) {
     Line(LoadDocString(IDS_DATA_CONVERTED), true);
@@ -474,7 +488,7 @@ void CHxDoc::OnDocumentEvent(DocEvent event) {
   }
 }
 
-void CHxDoc::ReportDuplicates(uint32_t labelId, const StringArray& names) {
+void CDocFiles::ReportDuplicates(uint32_t labelId, const StringArray& names) {
   std::wstring text = LoadDocString(labelId);
   if (!names.empty()) {
     text += LoadDocString(IDS_LIST_OPEN);
@@ -487,7 +501,7 @@ void CHxDoc::ReportDuplicates(uint32_t labelId, const StringArray& names) {
   Line(FormatDocString(IDS_DUPLICATE, text) + LoadDocString(IDS_DUPLICATES_DELETED), true);
 }
 
-bool CHxDoc::UpgradeDrawFormat() {
+bool CDocFiles::UpgradeDrawFormat() {
   const CDrawformdat* format = m_pObjectManager->GetDrawformdatObjectOriginal();
   if (format == nullptr) return false;
   bool changed = false;
@@ -522,7 +536,7 @@ bool CHxDoc::UpgradeDrawFormat() {
 
 // ---- saving ----
 
-std::wstring CHxDoc::FormatLocalTime(std::time_t time, const wchar_t* pattern) {
+std::wstring CDocFiles::FormatLocalTime(std::time_t time, const wchar_t* pattern) {
   std::tm local{};
   if (::localtime_r(&time, &local) == nullptr) throw std::invalid_argument("time outside the local calendar");
   wchar_t buffer[128];
@@ -530,12 +544,12 @@ std::wstring CHxDoc::FormatLocalTime(std::time_t time, const wchar_t* pattern) {
   return std::wstring(buffer, length);
 }
 
-int32_t CHxDoc::DataVersionForPath(const std::wstring& path) {
+int32_t CDocFiles::DataVersionForPath(const std::wstring& path) {
   return Lower(TextFromPath(PathFromText(path).extension())) == L".hxx" ? kUnicodeDataVersion
                                                                           : kCodePageDataVersion;
 }
 
-void CHxDoc::StampProfile(int32_t dataVersion, int32_t intention) {
+void CDocFiles::StampProfile(int32_t dataVersion, int32_t intention) {
   CFileProfile profile = m_pObjectManager->GetProfileObject();
   const std::wstring product = m_settings.GetProductName();
   const std::wstring version = m_settings.GetProductVersion();
@@ -552,12 +566,12 @@ void CHxDoc::StampProfile(int32_t dataVersion, int32_t intention) {
   m_pObjectManager->SetProfileObject(profile);
 }
 
-void CHxDoc::WriteActiveWeb() {
+void CDocFiles::WriteActiveWeb() {
   if (CPipeObject* project = m_pObjectManager->GetProjectObjectOriginal())
     project->WriteSubAttribute(L"activweb", FormatW(L"%d", m_curWebId));
 }
 
-bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
+bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   if (m_pObjectManager == nullptr) return false;
   const int32_t dataVersion = DataVersionForPath(path);
   // A code-page save that would turn a value's character into '?' is refused before anything
@@ -678,7 +692,7 @@ bool CHxDoc::SaveProjectFile(const std::wstring& path, bool backup) {
 
 // ---- auto-save ----
 
-std::wstring CHxDoc::GetAutoSaveFileName(const std::wstring& projectPath, bool unnamed) {
+std::wstring CDocFiles::GetAutoSaveFileName(const std::wstring& projectPath, bool unnamed) {
   std::wstring message;
   const fs::path folder = GetAutoSaveFolder(message);
   if (folder.empty()) {
@@ -693,11 +707,11 @@ std::wstring CHxDoc::GetAutoSaveFileName(const std::wstring& projectPath, bool u
   return TextFromPath(name);
 }
 
-int32_t CHxDoc::GetAutoSaveState() const {
+int32_t CDocFiles::GetAutoSaveState() const {
   return m_pAutoSaveRun != nullptr ? m_pAutoSaveRun->State().load() : kAutoSaveIdle;
 }
 
-void CHxDoc::AutoSave(const std::wstring& file) {
+void CDocFiles::AutoSave(const std::wstring& file) {
   if (m_pAutoSaveRun != nullptr) {
     // The timer restarts only after the end-of-run event, so the earlier worker has ended.
     m_pAutoSaveRun->Join();
@@ -715,7 +729,7 @@ void CHxDoc::AutoSave(const std::wstring& file) {
                         GetDocFileSystem());
 }
 
-void CHxDoc::OnAutoSaveOver(const CAutoSaveResult& result) {
+void CDocFiles::OnAutoSaveOver(const CAutoSaveResult& result) {
   if (m_pAutoSaveRun != nullptr) {
     if (m_pAutoSaveRun->State().load() == kAutoSaveWriting) {
       if (!result.error.empty()) {

@@ -1,20 +1,12 @@
 #pragma once
 // CHxDoc: the open project of the main program, without the toolkit. It owns the object store
-// from new project or open until it is destroyed, decides which files may open, saves the store
-// without ever damaging the file it replaces, and runs the auto-save. The window layer wraps it
-// in the framework's document and implements the ports of doc_ports.h; person-facing questions
-// and boxes go through dw::IUserInterface.
-//
-// Opening: a file whose header says data version 17 or above is refused before the records are
-// read. In full mode a file meant for the slave program (intention 51) is refused and every
-// other file gets fresh ids; in slave mode only intention 51 opens, as it is. An open leaves the
-// document unmodified, renumbering and all.
-//
-// Saving: the data version follows the extension (".hxx", any case: 16, UTF-16; any other: 13,
-// code page 932). The new file is written beside the old one, flushed and renamed over it, so any
-// failure leaves the old file as it was; the ".bak" is an atomic copy of the old file taken just
-// before that rename. A version-13 save that would lose a character code page 932 lacks is
-// refused and names the first such character.
+// from new project or open until it is destroyed, the project's state (modified mark, current
+// web and route, the objects last selected) and the channels of its notices, and holds the
+// areas that work over the store: its files (open, save, auto-save), the network, the
+// calculation, the layouts and pages, the calculation sheets and the catalogues, each in its own
+// header (doc_files.h, doc_network.h, doc_calc.h, doc_layouts.h, doc_sheets.h,
+// doc_catalogues.h). The window layer wraps it in the framework's document and implements the
+// ports of doc_ports.h; person-facing questions and boxes go through dw::IUserInterface.
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -28,15 +20,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/document/auto_save.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc_calc_ports.h"
-#include "app/document/hx_doc_renumber.h"
-#include "app/document/layout_ports.h"
-#include "app/document/range_data_ports.h"
-#include "app/document/exchange_ports.h"
-#include "app/document/sheet_ports.h"
-#include "keeper/files/project_lock.h"
 #include "keeper/store/store_types.h"
 
 class CObjectManager;
@@ -123,6 +107,14 @@ struct _DIVUNIINFO;
 namespace dw::doc {
 
 class INodeEditDialogs;  // node_edit_ports.h
+class CAutoSaveRun;      // auto_save.h
+class IDocOutputDialogs; // exchange_ports.h
+class CDocCatalogues;    // doc_catalogues.h
+class CDocSheets;        // doc_sheets.h
+class CDocLayouts;       // doc_layouts.h
+class CDocCalc;          // doc_calc.h
+class CDocNetwork;       // doc_network.h
+class CDocFiles;         // doc_files.h
 
 // The frame/view ids of the template that OnNewDocument dispatches on.
 enum : int32_t { kProjectFrameFull = 101, kProjectFrameSlave = 113, kWebFrame = 32794 };
@@ -134,23 +126,6 @@ enum : int32_t { kHighestDataVersion = 16, kUnicodeDataVersion = 16, kCodePageDa
 
 enum class DocEvent { AfterOpen, AfterSave, Other };
 
-// Derived figures of a span for the profile grid; see CHxDoc::GetSpanProfileValues.
-struct stSPANPROFILEVALUES {
-  double unused = 0;          // not set by the query
-  double dropToLower = 0;     // "lowercentinv" minus the lower span's "uppercentinv"
-  double mwgradient = 0;      // hydraulic gradeline, only when it was calculated for the span
-  double mwhigh = 0;
-  double mwlow = 0;
-  double upcovernew = 0;
-  double lowcovernew = 0;
-  double upcoverold = 0;
-  double lowcoverold = 0;
-  double upDepthNew = 0;      // planned ground down to the underside of the pipe base, upstream
-  double lowDepthNew = 0;     // the same downstream
-  double upDepthOld = 0;      // existing ground down to the underside of the pipe base, upstream
-  double lowDepthOld = 0;     // the same downstream
-};
-
 class CHxDoc {
  public:
   // settings and window outlive the document; window may be null (no main window).
@@ -159,81 +134,26 @@ class CHxDoc {
   CHxDoc(const CHxDoc&) = delete;
   CHxDoc& operator=(const CHxDoc&) = delete;
 
-  // ---- lifecycle ----
-  void DeleteContents();
-  // Dispatches on the template's frame/view id: new project (101, 113) or new web (32794).
-  bool OnNewDocument(int32_t frameViewId);
-  bool OnOpenDocument(const std::wstring& path);
-  bool OnSaveDocument(const std::wstring& path);
-  // Stops the auto-save (waiting at most the close bound), deletes the auto-save file and
-  // clears its setting. The window closes its frames afterwards.
-  void OnCloseDocument();
-  void OnDocumentEvent(DocEvent event);
-  // Asks to save a modified document: false when the person cancels.
-  bool SaveModified();
-  bool SaveAndClose();
-  // The name the save question gives the project: its project name, else its file's name,
-  // else "Untitled".
-  std::wstring NameForQuestion() const;
-
-  // ---- recovery ----
-  // The project was opened from the copy that the start's recovery moved out of the auto-save
-  // folder. It becomes the project of ownPath again (empty: a project never saved, whose Save
-  // asks where), modified; the copy is removed once the project has been saved elsewhere.
-  void AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ownPath);
-  const std::wstring& RecoveredCopy() const noexcept { return m_recoveredCopy; }
-  // Writes the auto-save copy now, on this thread, and keeps it and its setting for the next
-  // start's recovery (an end of the program with no one to answer the save question). False
-  // when nothing could be written.
-  bool KeepAutoSaveCopy();
-
-  // ---- sharing a project with other programs ----
-  // How a project that another program holds open is opened.
-  enum class OpenAs { Own, ReadOnly, Copy, NotAtAll };
-  // Whether the project at path is open in another program (its lock names a live holder); if
-  // so the person is told who holds it and chooses read-only, a copy or not to open it. Own
-  // when no one else holds it.
-  static OpenAs AskHowToOpen(const std::wstring& path, const std::wstring& product);
-  // Read-only: a save over the project's own file is refused (Save As to another file goes).
-  void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
-  bool IsReadOnly() const noexcept { return m_readOnly; }
-
-  // ---- saving ----
-  // A save over the file the project was read from (or last saved to) that someone else has
-  // changed since asks first, as does a save over a file another program holds open; No keeps
-  // the file and the project as they are.
-  bool SaveProjectFile(const std::wstring& path, bool backup);
-  // The drawing format of the project as a drawing-format file (".hxdx": version 16, else 13),
-  // its records numbered from 1; the store is not changed. False when there is no drawing format
-  // or a write fails; the file at the path is replaced only by a complete export.
-  bool ExportDrawFormat(const std::wstring& path);
-  // The instant in local time by a wcsftime pattern; empty when the conversion yields nothing.
-  static std::wstring FormatLocalTime(std::time_t time, const wchar_t* pattern);
-  // The data version a save to this path writes: 16 for ".hxx" (any case), else 13.
-  static int32_t DataVersionForPath(const std::wstring& path);
-
-  // ---- auto-save ----
-  // Starts one run with the file (timer 2's tick, which has stopped the timer): the store is
-  // copied here, the worker writes the copies.
-  void AutoSave(const std::wstring& file);
-  // The end-of-run event, on the user-interface thread: the notice or the error line, state 0,
-  // the timer restarted.
-  void OnAutoSaveOver(const CAutoSaveResult& result);
-  // The handshake word: 0 idle, 1 writing, -1 asked to stop.
-  int32_t GetAutoSaveState() const;
-  // Claims the auto-save file for a project path in the private folder; empty (and a line in
-  // the message pane) when the folder can't be used.
-  std::wstring GetAutoSaveFileName(const std::wstring& projectPath, bool unnamed);
-  // How long a close waits for a running auto-save before it reports it hung.
-  void SetCloseBound(std::chrono::milliseconds bound) { m_closeBound = bound; }
-
-  // ---- after an open ----
-  // One message-pane line about deleted duplicates: "Duplicate <label>(a, b)." then
-  // "Duplicate records deleted."
-  void ReportDuplicates(uint32_t labelId, const StringArray& names);
-  bool UpgradeDrawFormat();
+  // ---- the areas of the project, each over the document's store ----
+  CDocCatalogues& Catalogues() noexcept { return *m_catalogues; }
+  const CDocCatalogues& Catalogues() const noexcept { return *m_catalogues; }
+  CDocSheets& Sheets() noexcept { return *m_sheets; }
+  const CDocSheets& Sheets() const noexcept { return *m_sheets; }
+  CDocLayouts& Layouts() noexcept { return *m_layouts; }
+  const CDocLayouts& Layouts() const noexcept { return *m_layouts; }
+  CDocCalc& Calc() noexcept { return *m_calc; }
+  const CDocCalc& Calc() const noexcept { return *m_calc; }
+  CDocNetwork& Network() noexcept { return *m_network; }
+  const CDocNetwork& Network() const noexcept { return *m_network; }
+  CDocFiles& Files() noexcept { return *m_files; }
+  const CDocFiles& Files() const noexcept { return *m_files; }
 
   // ---- state ----
+  // Clears the project's state (current web and route, selections, pages); the store stays.
+  void DeleteContents();
+  // The document's title and its path name (a new project's has no folder until saved).
+  const std::wstring& GetTitle() const noexcept { return m_title; }
+  const std::wstring& GetPathName() const noexcept { return m_pathName; }
   CObjectManager* GetObjectManager() const noexcept { return m_pObjectManager.get(); }
   bool IsModified() const noexcept { return m_bModified; }
   void SetModifiedFlag(bool modified = true) noexcept { m_bModified = modified; }
@@ -259,6 +179,8 @@ class CHxDoc {
     m_pViews = views;
     m_pFrames = frames;
   }
+  // The output dialogs (Graphic Data, the data list); null when none was set.
+  void SetOutputDialogs(IDocOutputDialogs* dialogs) noexcept { m_pOutputDialogs = dialogs; }
   // The views' port (the main frame's notices go through it); null when none was set.
   IDocViews* GetViewPorts() const noexcept { return m_pViews; }
   // The main window's port (the message pane); null when the document has none.
@@ -280,656 +202,23 @@ class CHxDoc {
     NotifyChange(sender, flags, record, extra);
   }
   void SetCurrentWeb(const void* sender, int32_t webId, bool notify);
-  bool IsObjectInWeb(const CHxObject& object, int32_t webId);
   void ApplyCellMoveMode();
-  // "Make This Route Last": the route becomes its web's flow end.
-  void ResetFlowEnd(int32_t routeId);
-
-  // ---- network queries and sums (hx_doc_queries.cpp) ----
-  // Lists of records are the stored records, valid until the next edit of the store.
-  bool GetRouteIdList(int32_t webId, IdList& ids) const;
-  int32_t GetRouteCount(int32_t webId) const;
-  bool GetSortSpanIdList(int32_t routeId, IdList& ids) const;
-  bool GetSpanIdList(int32_t routeId, IdList& ids) const;
-  int32_t GetSpanCount(int32_t webId) const;
-  int32_t GetFirstSpanId(int32_t routeId) const;
-  int32_t GetSpanIdByNo(int32_t routeId, int32_t number) const;
-  std::wstring GetRoutenum(int32_t routeId) const;
-  double GetSpanLength(const IdList& spanIds) const;
-  int32_t GetLowestRouteId(int32_t webId) const;
-  bool GetNextRouteIdList(int32_t webId, int32_t routeId, IdList& ids) const;
-  // Every route flowing into the route, directly or through others (never the route itself).
-  void GetUpperRouteIdList(int32_t routeId, IdList& ids) const;
-  // Moves the pool's routes that flow into the route into `result` (see the header of the unit).
-  void CollectUpperRoutes(std::vector<const CRoute*>& pool, int32_t routeId, bool recursive, bool sorted,
-                          std::vector<const CRoute*>& result) const;
-  bool IsFlowEndNode(int32_t webId, int32_t nodeId) const;
-  bool GetWebDisposalType(int32_t webId, int32_t& type) const;
-  CHxWeb GetWeb(int32_t id) const;
-  CHxRoute GetRoute(int32_t id) const;
-  CHxSpan GetSpan(int32_t id) const;
-  // The web the object belongs to; 0 for catalogue and coefficient-set records; -1 for no object.
-  int32_t GetWebIdOfObject(int32_t id) const;
-  double GetNodeCoordinate(int32_t spanId, bool x, bool upper) const;
-  bool GetSpanDistancePoint(int32_t spanId, double distance, double& x, double& y) const;
-  // The first span of the walk at which the summed lengths reach the distance; false, with the
-  // walk's last span (0 for none), when they never do. Direction 1 walks from downstream.
-  bool FindSpanAtDistance(int32_t routeId, int32_t direction, int32_t* spanId,
-                          const RecordPtrList<const CSpan>* spans, double distance) const;
-  int32_t LocateOnRoute(double distance, int32_t routeId, int32_t spanNumber, double& offset) const;
-  CPipeSection* GetSectionKindObject(int32_t id, int32_t shapeKind) const;
-  bool FindSectionRecord(const std::wstring& name, CSection** section, CPipeSection** record, int32_t* kind) const;
-  bool GetAreaSetListOfSpan(int32_t spanId, RecordPtrList<CAreaSet>& sets) const;
-  bool GetAreaSetListOfRoute(int32_t routeId, RecordPtrList<CAreaSet>& sets, bool all) const;
-  bool GetAreaSetListOfWeb(int32_t webId, RecordPtrList<CAreaSet>& sets, bool all) const;
-  bool GetSpanListsOfWeb(int32_t webId, RecordPtrList<CSpan>& spans, bool sortRoutes, bool flow,
-                         bool sortedSpans) const;
-  double GetSpanArea(int32_t spanId, int32_t& count) const;
-  double GetSpanHousel(int32_t spanId, int32_t& count) const;
-  double GetSpanHouser(int32_t spanId, int32_t& count) const;
-  double GetSpanListArea(const IdList& spanIds, int32_t* count) const;
-  using SetSums = std::map<std::wstring, double>;
-  double SumSpanArea(int32_t spanId, SetSums& perSet) const;
-  double SumRouteArea(int32_t routeId, SetSums& perSet, int32_t firstSpanNo) const;
-  void SumSpanHouses(int32_t spanId, double* left, SetSums& leftPerSet, double* right, SetSums& rightPerSet) const;
-  void SumRouteHouses(int32_t routeId, double* left, SetSums& leftPerSet, double* right, SetSums& rightPerSet,
-                      int32_t firstSpanNo) const;
-  bool GetAreaInqHouseArea(int32_t areaInqId, double& houses, double& area, std::wstring& text) const;
-  bool GetAreaOutqHouseArea(int32_t areaOutqId, double& houses, double& area, std::wstring& text) const;
-
-  // ---- positions of crossings, house connections and change points (hx_doc_positions.cpp) ----
-  // Status bits of a positioned record: 1 the span number names no span of the route, 2 the
-  // distance lies beyond its span (or the route).
-  static constexpr int32_t kStatusBadSpanNo = 0x1;
-  static constexpr int32_t kStatusBadDistance = 0x2;
-  int32_t ResolveIntPosSpan(CIntPos* point, int32_t* routeId, int32_t* facilityId, int32_t* spanId);
-  int32_t ResolveLateralSpan(CLateral* lateral);
-  int32_t ResolveGlChangeSpan(CGlChange* point);
-  bool GetSpanIntersList(int32_t spanId, std::vector<CInters*>& facilities, std::vector<CIntPos*>& points,
-                         const RecordPtrList<const CSpan>* routeSpans);
-  bool GetSpanLateralList(int32_t spanId, RecordPtrList<CLateral>& laterals,
-                          const RecordPtrList<const CSpan>* routeSpans);
-  bool GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& points,
-                           const RecordPtrList<const CSpan>* routeSpans);
-  // Kinds with a position along a route: 18 change point, 20 crossing, 21 house connection.
-  // A span number outside the route gives its last span unless `lastSpanWhenBeyond` is false
-  // (then no span): the resolvers want a span to work on, the crossing grid wants "none".
-  int32_t CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span, int32_t routeId,
-                               bool lastSpanWhenBeyond = true);
-  bool CheckPositionDistance(double distance, int32_t kind, CPipeObject* record, CSpan** span);
-  int32_t SetPositionDistance(const void* sender, int32_t kind, CPipeObject* record, double distance);
-  bool SetPositionRoutenum(const void* sender, int32_t kind, CPipeObject* record, const std::wstring& number,
-                           int32_t webId, int32_t& newRouteId);
-  int32_t SetPositionDirection(const void* sender, int32_t kind, CPipeObject* record, int32_t direction);
-
-  // ---- route numbers, web names (hx_doc_names.cpp) ----
-  int32_t IsWebExist(int32_t webId) const;
-  int32_t FindRouteIdByRoutenum(int32_t webId, const std::wstring& number, int32_t& routeId, int32_t excluded) const;
-  int32_t FindWebIdByName(const std::wstring& name, int32_t& webId, int32_t excluded) const;
-  int32_t IsUpperRoute(int32_t routeA, int32_t routeB) const;
-  bool IsDownmostConnectnum(int32_t webId, int32_t routeId, const std::wstring& number) const;
-  // 0 when valid, else the id of the message that says why.
-  int32_t CheckRoutenum(int32_t webId, int32_t routeId, const std::wstring* number) const;
-  int32_t CheckConnectnum(int32_t routeId, const std::wstring* number) const;
-  bool MakeUniqueRoutenum(int32_t webId, int32_t routeId, std::wstring& number) const;
-  std::wstring GetNewRoutenum(int32_t webId, const std::wstring* base) const;
-  static void MakeCopyName(const std::set<std::wstring>& taken, std::wstring& name);
-  int32_t ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames);
-  void UpdateConnectedRoutenum(const void* sender, const CHxRoute& route);
-  // ChangeRoutenum for each route (its stored number taken as the new one), in order, with the
-  // same checks, messages and hints, through one index of the current web's numbers and
-  // connections instead of two scans of the web per route.
-  void ChangeRoutenums(const IdList& routeIds);
-  void LinkWaitingRoutes(const CHxRoute& route);
-  int32_t RenameWeb(int32_t webId, const std::wstring& name, bool notifyMain, bool notifyFrames);
-  void SetProjectName(const std::wstring& name, bool notifyMain);
-  int32_t GetWebNameList(KeyValueArray& names) const;
-
-  // ---- creating network objects (hx_doc_create.cpp) ----
-  // Creation passes the wrapper's attributes to the store unchecked; a null result is a refusal.
-  CRoute* CreateRoute(const void* sender, const CHxRoute& route, CSpan*& firstSpan, bool announce, bool shiftOrder);
-  // The wrapper's upper-node field names the span after which the new span goes.
-  CSpan* CreateSpan(const void* sender, const CHxSpan& span);
-  bool CreateSection(const CHxSection& section, int32_t& id);
-  bool CreatePipeParent(const CHxPipeParent& shape, int32_t& id);
-  CAreaSet* CreateAreaSet(const void* sender, const CHxAreaSet& set);
-  CAreaInq* CreateAreaInq(const CHxAreaInq& inflow);
-  CFixInq* CreateFixInq(const CHxFixInq& inflow);
-  CMountInq* CreateMountInq(const CHxMountInq& inflow);
-  CAreaOutq* CreateAreaOutq(const CHxAreaoutq& outflow);
-  COutq* CreateOutq(const CHxOutq& outflow);
-  CLateral* CreateLateral(const CHxLateral& lateral);
-  CIntPos* CreateIntPos(const CHxIntPos& point);
-  CInters* CreateInters(const CHxInters& facility);
-  CRaitoSet* CreateRaitoSet(const CHxRatioset& set);
-  CAreasupve* CreateAreasupve(const CHxQrAreasupve& row);
-  CQrrivertime* CreateQrrivertime(const CHxQrrivertime& row);
-  CQrmultidat* CreateQrmultidat(const CHxQrmultidat& row);
-  // A flow method with its area rows (and a river method's time rows).
-  CQrexperiment* CreateQrexperiment(const CHxQr& method);
-  CQrline* CreateQrline(const CHxQr& method);
-  CQrrational* CreateQrrational(const CHxQr& method);
-  CQrriver* CreateQrriver(const CHxQrriver& method);
-
-  // ---- copying, moving and deleting (hx_doc_routes.cpp) ----
-  // None of these opens a store transaction: a caller that wants a refusal to leave no trace
-  // runs the call in one and aborts it on a false result.
-  int32_t CopyWeb(int32_t webId);
-  int32_t CopyRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t targetRouteId, bool withUpstream,
-                    bool renumberFloworder);
-  bool MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t newTargetRouteId,
-                 const std::wstring* destination, bool announce);
-  void DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream);
-  void DeleteSpan(const void* sender, int32_t spanId);
-  void DeleteRatioset(const void* sender, int32_t setId, bool renumber);
-  bool DeleteSectionKindObject(int32_t kind, int32_t id);
-  int32_t GetClipRouteId() const noexcept { return m_clipRouteId; }
-  void SetClipRouteId(int32_t id) noexcept { m_clipRouteId = id; }
-
-  // ---- dividing and connecting (hx_doc_divide.cpp) ----
-  // The engine edits the store; the document announces what it reports, deletes the route and
-  // spans it took out of use, and fills the out lists (emptied first) only on success.
-  bool DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, int32_t& newRouteId, IdList& spanIds);
-  bool ConnectRoute(const void* sender, int32_t routeId, int32_t& deletedRouteId, IdList& routeIds);
-  bool DivideSpan(const void* sender, int32_t spanId, double distance, int32_t& newSpanId, IdList& spanIds);
-  bool ConnectSpan(const void* sender, const IdList& spanIds, IdList& deletedSpanIds, IdList& changedSpanIds);
-
-  // ---- span and route attributes (hx_doc_attributes.cpp) ----
-  static constexpr int32_t kStatusShortSpan = 0x2;
-  static constexpr int32_t kStatusMargin = 0x4;
-  static constexpr int32_t kStatusNoSection = 0x20;
-  bool CheckSpanLength(double length, CPipeObject* record);
-  bool CheckUpCoverNew(double cover, CSpan* span);
-  bool CheckLowCoverNew(double cover, CSpan* span);
-  bool CheckUpCoverOld(double cover, CSpan* span);
-  bool CheckLowCoverOld(double cover, CSpan* span);
-  bool CheckSectionName(CPipeObject* record, const std::wstring& name, bool mark, CPipeSection** section,
-                        int32_t* kind);
-  bool CheckSectionMargin(CSpan* span, int32_t routeAttribute, const CPipeSection* section, int32_t kind,
-                          double margin);
-  int32_t CheckSpanSection(const CRoute* route, CSpan* span, const std::wstring& name, bool mark);
-  int32_t SetRouteRtattrib(const void* sender, CHxRoute& route, int32_t value);
-  int32_t SetRouteSpanfigfixflg(const void* sender, CHxRoute& route, int32_t value);
-  int32_t SetRouteLength(const void* sender, double length, int32_t routeId);
-  int32_t ChangeRouteSpanCount(const void* sender, CHxRoute& route, int32_t oldCount, int32_t newCount);
-  int32_t SetSpanArea(double value, const void* sender, int32_t id, bool bySpan);
-  int32_t SetSpanHouser(double value, const void* sender, int32_t id, bool bySpan);
-  int32_t SetSpanHousel(double value, const void* sender, int32_t id, bool bySpan);
-  int32_t SetNodeCoordinate(int32_t spanId, bool x, bool upper, double value);
-  int32_t SetSpanOldgl(double value, const void* sender, CHxSpan& span);
-  int32_t SetSpanNewgl(double value, const void* sender, CHxSpan& span);
-  int32_t SetSpanOldglfixflg(const void* sender, CHxSpan& span, int32_t value);
-  int32_t SetSpanNewglfixflg(const void* sender, CHxSpan& span, int32_t value);
-  int32_t SetSpanMinStep(double value, const void* sender, CHxSpan& span);
-  int32_t SetSpanLength(double value, const void* sender, CHxSpan& span);
-  int32_t SetSpanUpcovernew(double value, const void* sender, CHxSpan& span, bool keep);
-  int32_t SetSpanLowcovernew(double value, const void* sender, CHxSpan& span, bool keep);
-  int32_t SetSpanUpcoverold(double value, const void* sender, CHxSpan& span, bool keep);
-  int32_t SetSpanLowcoverold(double value, const void* sender, CHxSpan& span, bool keep);
-  int32_t SetLateralSecrecname(const void* sender, CHxLateral& lateral, const std::wstring& name);
-  // Whether a fixed minimum step at the span's upstream junction agrees with the fix flags.
-  bool IsMinStepFixable(int32_t spanId);
-  // The project's automatic span division and ground-level supplement; true when not asked for.
-  bool AutoEqualizeSpanLengths(int32_t routeId);
-  bool AutoSupplementGroundLevels(int32_t routeId);
-
-  // ---- master records after a merge (hx_doc_masters.cpp) ----
-  // The records of one kind by their match key, kept current while duplicates go.
-  class CMasterIndex;
-  // Appends ("kind", "id") for every record of the kind, or of all eight master kinds for an
-  // empty kind; never clears the list.
-  bool GetMasterIdList(KeyValueArray& list, const std::wstring& kind) const;
-  // The duplicates of each listed (older) record, by the kind's rule; false stops at once.
-  bool RemoveDuplicateMasters(const KeyValueArray& list);
-  bool MergeDuplicateSection(int32_t sectionId, CMasterIndex* index = nullptr);
-  bool MergeDuplicateSectGroup(int32_t groupId, CMasterIndex* index = nullptr);
-  void MergeDuplicateSectGroupRec(int32_t recordId, CMasterIndex* index = nullptr);
-  // "order" 1, 2, ... of "manhole", "section" (with its members), "secgroup" (with its ranges),
-  // or all three for an empty kind.
-  bool RenumberMasterOrder(const std::wstring& kind);
-  bool RenumberSectionOrder();
-  bool RenumberSectGroupOrder();
-  // Sorts a section's member ids by "order"; members that are missing or have a negative order
-  // are left out and deleted from the store. The store's sort result.
-  bool SortSectionMemberIds(int32_t shapeKind, IdList& ids);
-  // The member ids of every section key, from one walk of the five shapes in the order the
-  // store lists a section's members (a lookup per section would walk them all each time).
-  std::unordered_map<std::wstring, IdList> SectionMembersByKey() const;
-
-  // ---- the pipe-section catalogue (hx_doc_pipe_data.cpp) ----
-  // The catalogue over the stored records themselves: sections by "order" with their members
-  // (negative-order members deleted on the way), groups by "order" with their ranges. False,
-  // and nothing loaded, when the project has no section. The caller frees the wrappers.
-  bool GetPipeData(CHxPipeData* data);
-  // Applies the edit states: members before their section, ranges before their group; then
-  // every web whose section group names no group any more takes the group name of the last
-  // range kept or created. Always true.
-  bool SetPipeData(CHxPipeData* data);
-  // Each fills the wrapper from the defaults of its element name; always 1.
-  static int InitSectionDefault(CHxSection* wrapper);
-  static int InitPipeDefault(CHxPipe* wrapper);
-  static int InitCBoxDefault(CHxCBox* wrapper);
-  static int InitOBoxDefault(CHxOBox* wrapper);
-  static int InitUBoxDefault(CHxUBox* wrapper);
-  static int InitEggDefault(CHxEgg* wrapper);
-  static int InitSectGroupDefault(CHxSectGroup* wrapper);
-  static int InitSectGroupRecDefault(CHxSectGroupRec* wrapper);
-  static void InitPipeTemplates(CPipeTemplates& templates);
-  // The selection dialog on the catalogue: on OK the chosen code, and a changed catalogue
-  // applied, the document marked modified and the change broadcast. The dialog's result.
-  int32_t EditPipeSectionDb(std::wstring& code);
-  // Message 0x531 to the main frame and every view.
-  void NotifyPipeSectionDbChanged();
-  // The pipe class the database view shows (0 until it first opens; outlives the view) and
-  // the view's automatic-calculation switch (off in a new document object, never saved).
-  int32_t GetCurrentSectionId() const noexcept { return m_currentSectionId; }
-  void SetCurrentSectionId(int32_t id) noexcept { m_currentSectionId = id; }
-  bool IsPipesecAutoCalc() const noexcept { return m_pipesecAutoCalc; }
-  void SetPipesecAutoCalc(bool on) noexcept { m_pipesecAutoCalc = on; }
-  void SetCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { m_pCatalogueDialogs = dialogs; }
-  // The document's own port, else the one the program installed for every document.
-  ICatalogueDialogs* GetCatalogueDialogs() const noexcept {
-    return m_pCatalogueDialogs != nullptr ? m_pCatalogueDialogs : ProgramCatalogueDialogs();
-  }
-  static void SetProgramCatalogueDialogs(ICatalogueDialogs* dialogs) noexcept { ProgramCatalogueDialogs() = dialogs; }
-
-  // ---- the manhole catalogue (hx_doc_catalogue.cpp) ----
-  // One wrapper per manhole record by "order", each carrying a copy of its record that the
-  // wrapper's owner frees; false (nothing appended) when the project has no manhole.
-  bool GetManholeData(std::vector<CHxManhole*>& list);
-  // Applies each wrapper by its id (above 0 update, below 0 create, 0 delete), then frees the
-  // wrappers and their copies. Always true.
-  bool SetManholeData(std::vector<CHxManhole*> list);
-  // The manhole database dialog on the catalogue: OK writes every row back, marks the document
-  // modified and gives the code of the row that was current (when its id is not 0); Cancel
-  // frees the rows and changes nothing. The dialog's result.
-  int32_t EditManholeDb(std::wstring& code);
-
-  // ---- the end-point manhole and pipe-length reductions (hx_doc_node_edit.cpp) ----
-  void SetNodeEditDialogs(INodeEditDialogs* dialogs) noexcept { m_pNodeEditDialogs = dialogs; }
-  // End Point Manhole (32848) on the current web: the flow-end manhole, its spans and the
-  // web's end-point name; a new name reaches the routes that connect to it by name (each
-  // announced as a changed route). OK marks the document modified even without a change.
-  void EditEndPointManholes();
-  // The reductions of the spans at the manhole: OK rewrites the outflow span and every inflow
-  // span the dialog changed, and marks the document modified.
-  void EditPipeLengthReduction(int32_t nodeId);
-
-  // ---- new project and new web (hx_doc_new.cpp) ----
-  void SetNewDocumentPort(INewDocumentPort* port) noexcept { m_pNewDocument = port; }
-  // The document's title and its path name (a new project's has no folder until saved).
-  const std::wstring& GetTitle() const noexcept { return m_title; }
-  const std::wstring& GetPathName() const noexcept { return m_pathName; }
-  // The project name cut before the first blank, "#", "%", ";", "/" or backslash, + ".hxf".
-  static std::wstring ProposedFileName(const std::wstring& projectName);
-  // A fresh store from the chosen catalogues and the project defaults, with the project record.
-  bool CreateNewProject();
-  // The New Web dialog, then the web with its default records; false for Cancel.
-  bool CreateNewWeb();
-  // The web record with "order" = webs + 1, its subsection and span-division rows from the
-  // defaults (the built-in tables when those yield none) and "divspanmaxleng" "200.0".
-  CWeb* CreateWebWithDefaults(const CHxWeb& web);
-
-  // ---- after an open (hx_doc_after_open.cpp) ----
-  // Completes what older files lack: digit-setting records, route connections, covers of files
-  // before release 16, coefficient-set comments and the drawing-band attributes.
-  void InitAfterOpen();
-  void InitDrawBeltDefaults();
-
-  // ---- span profile figures, clearance, longest upstream chain (hx_doc_calc_profile.cpp) ----
-  // Read-only. The record is written all at once on success and left all zeros on failure
-  // (no span, route or section, or no downstream ground level).
-  bool GetSpanProfileValues(int32_t spanId, stSPANPROFILEVALUES& values) const;
-  // Clearance between the span's pipe and a crossing (flag true) or house connection; 0 first.
-  bool GetClearance(int32_t spanId, int32_t otherId, bool crossing, double& clearance) const;
-  // The longest chain of routes upstream of the span's route: its pipe length (the span's own
-  // route not counted) and its route ids from that route up, appended. Of equal lengths the
-  // chain started later wins. False, length 0, when no chain is longer than 0 or the routes
-  // loop (a damaged file); `loopRouteId` then names a route met twice, else it is set to 0.
-  bool GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds, int32_t* loopRouteId = nullptr) const;
-  // The other cover of the same end when one is typed: the planned cover minus (planned -
-  // existing ground), and back. Downstream, the ground levels are the lower span's, else the
-  // lower manhole's; with neither the difference is 0.
-  static double CalcUpCoverOldFromNew(const CSpan& span);
-  static double CalcUpCoverNewFromOld(const CSpan& span);
-  double CalcLowCoverOldFromNew(const CSpan& span) const;
-  double CalcLowCoverNewFromOld(const CSpan& span) const;
-  // The section's dimensions by name; false when the section is unknown.
-  bool GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall, double* bottomWall,
-                   double* base, std::wstring& kind) const;
-  // The bottom of the crossing span's pipe where it crosses the carrier span, from the
-  // crossing span's own position record in the web; false when there is none, the section is
-  // unknown or the crossing span has no length.
-  bool GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const;
-  // "ipinhi" and "ipinv" of every position of the web where a span crosses another span.
-  void UpdateIntPosLevels(int32_t webId);
-  // Rounded up to a multiple of 0.001; within 1e-7 above a multiple stays at it.
-  static double RoundUpThousandth(double value);
-
-  // ---- the longitudinal-design calculation and its results (hx_doc_calc.cpp) ----
-  void SetCalcDialogs(ICalcDialogs* dialogs) noexcept { m_pCalcDialogs = dialogs; }
-  // An empty factory puts the document's own engine back.
-  void SetCalcEngineFactory(CalcEngineFactory factory) { m_calcEngineFactory = std::move(factory); }
-  // Mode 0 the forward design of the current web, 1 the reverse (pipe-bottom) calculation. The
-  // outcome is stamped into the web record ("wbcalsta" and the last run's version, date, time).
-  void CalcProfile(int32_t mode);
-  // Message 0x534 to the main frame, then to every view.
-  void NotifyCalculated();
-  // Stamps the display order of the current web and sends one hint per object the run touched.
-  void ApplyCalcResult(const CCalcResultIds& results);
-  // The stepped-junction design of the current web after its dialog; false when nothing ran.
-  bool SetSteppedJunction();
-
-  // ---- ground levels and derived positions (hx_doc_calc_levels.cpp) ----
-  bool InterpolateGroundLevel(const IdList& routeIds);
-  // The engine re-derives the span's levels after the edit; the other checks follow.
-  int32_t MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item, int32_t glMode);
-  void UpdateGlChangeXY(int32_t glChangeId);
-
-  // ---- rows of the design-parameter dialogs (hx_doc_calc_params.cpp) ----
-  // Rows and record copies handed out belong to the caller; the Set operations free the rows
-  // and copies they are given and empty the list. Row ids: above 0 an existing record, below 0
-  // a new row, 0 a deleted one (its copy names the record).
-  bool GetSubSectData(int32_t webId, CSubSectData& data) const;
-  bool SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows);
-  bool GetSpanDivData(int32_t webId, CSpanDivData& data) const;
-  bool SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows);
-  void SortSubSecRecIds(IdList& ids) const;
-  void SortDivideSpanRecIds(IdList& ids) const;
-  bool GetAidData(int32_t webId, CHxAidData& data) const;
-  // The rows hold the stored spans.
-  bool GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxMinCoverData>>& rows) const;
-  // The names of the web's calculation styles, each ended by a line feed; false when none.
-  bool GetCalcStyleNameList(int32_t webId, std::wstring& names) const;
-  // Copies of the web's spans, route by route from upstream, appended.
-  bool GetWebSpanCopies(int32_t webId, std::vector<std::unique_ptr<CSpan>>& spans) const;
-  // One row per route; the rows borrow span copies that `spans` owns. A span whose style is no
-  // longer among the web's gets the first one at once (stored and copy); with no style at all
-  // the styles stay as they are.
-  bool GetRouteCalcDataList(int32_t webId, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows,
-                            std::vector<std::unique_ptr<CSpan>>& spans);
-  void SetRouteCalcDataList(const std::vector<std::unique_ptr<CHxRouteCalcData>>& rows);
-  void WriteRouteCalcSpan(const CHxRouteCalcData& row, const CSpan& span, int32_t oldGlMode);
-  // All rows by route number (the first of equal numbers kept), and the start rows numbered 1..
-  bool GetMvWaterList(int32_t webId, std::map<std::wstring, CHxMvWater>& all,
-                      std::vector<std::unique_ptr<CHxMvWater>>& starts) const;
-
-  // ---- renumbering in bulk with change logs (hx_doc_renumber.cpp) ----
-  void SetRenumberPorts(IRenumberPorts* ports) noexcept { m_pRenumberPorts = ports; }
-  // Route numbers of the current web; each changed number then passes ChangeRoutenums. True
-  // when the dialog was confirmed (the caller marks the document modified then).
-  bool RenumberRoutes();
-  // Extra numbers ("subnum"); marks the document modified when confirmed.
-  bool SetExtraNumbers();
-  // Manhole numbers; the document is marked modified whatever the dialog's answer.
-  bool RenumberManholes();
-  // Change points at intervals, and their station numbers; both mark the document modified
-  // whatever the answer. True when the engine ran and succeeded.
-  bool AutoCreateGlChange();
-  bool RenumberGlChange();
-
-  // ---- sequence keepers (hx_doc_sequence.cpp) ----
-  // "floworder" 1, 2, ... within each group of routes flowing into the same route, in the
-  // reverse of the store's listing.
-  void RenumberFloworder(int32_t webId);
-  // "spno" 1, 2, ... from the upstream end; the crossings placed by span number follow.
-  void RenumberRouteSpanNo(int32_t routeId);
-  int32_t RenumberSpanNo(int32_t webId, IdList& spanIds);
-  static void sort_object_by_order(std::vector<CPipeObject*>& records, int32_t first, int32_t last);
-  bool GetSpanAttachedObjects(CSpan* span, const std::wstring& kind, RecordPtrList<CPipeObject>& objects,
-                              const IdList* spanIds);
-  bool UpdateAttachedSpanNumbers(CSpan* span, const std::wstring& key, const std::wstring& oldValue,
-                                 const std::wstring& newValue, const IdList* spanIds);
-
-  // ---- layout groups and page layouts (hx_doc_layouts.cpp) ----
-  // Every listing, lookup and load creates the groups "OUTPROFILE" and "CHKPROFILE" when they
-  // are missing. Failures go to the message pane (2370) and leave what was already written.
-  void SetLayoutPorts(ILayoutPorts* ports) noexcept { m_pLayoutPorts = ports; }
-  bool GetParangList(std::vector<CProfilearang*>& groups);
-  int32_t FindParangId(const std::wstring& name);
-  int32_t CreateLayoutGroup(const std::wstring& name);
-  std::wstring GetCurrentParangName() const;
-  // The current group, falling back to "OUTPROFILE"; writes "curparangname".
-  int32_t GetCurrentParangId();
-  bool GetProfileLayoutList(int32_t groupId, std::vector<CProfilelayout*>& rows) const;
-  // Loads the current group into the page; the group id, or 0.
-  int32_t LoadProfileLayout(CProfileDrawPage& page);
-  // Writes the page's rows as new rows of the group (the group's old rows stay).
-  bool SaveProfileLayout(CProfileDrawPage& page, int32_t groupId);
-  // A copy of the row in the group (its own group for 0); the new id, or 0.
-  int32_t CopyLayoutRow(const CProfilelayout& row, int32_t groupId);
-  void DeleteLayoutGroups(const IdList& groupIds);
-  // Rebuilds "CHKPROFILE" from the current route of the current web.
-  bool CreateDefaultProfileLayout();
-  // The highest page of the current group; 0 without rows, -1 on failure.
-  int32_t GetLayoutPageCount();
-  // The webs the rows of one page (every page for 0 or less) reach, once per row.
-  bool GetLayoutWebList(IdList& webs, int32_t page);
-  // Layout Group (32995): the group dialog; name receives the current name.
-  bool SelectProfileLayoutGroup(std::wstring& name);
-  // Longitudinal Section Layout (32851).
-  void EditProfileLayout();
-  // "Page%d\t<web>\t<range>" for the group dialog.
-  void FormatLayoutRowText(const CProfilelayout& row, std::wstring& text) const;
-  static int CompareLayoutRowPage(const CProfilelayout* a, const CProfilelayout* b);
-  static void LoadLayoutRowDefaults(CProfileLayoutDat& row);
-  CProfileDrawPage& GetOutputPage();
-  CProfileDrawPage& GetCheckPage();
-  int32_t GetOutputPageNo() const noexcept { return m_outputPageNo; }
-  void SetOutputPageNo(int32_t page) noexcept { m_outputPageNo = page; }
-  int32_t GetCheckPageNo() const noexcept { return m_checkPageNo; }
-  void SetCheckPageNo(int32_t page) noexcept { m_checkPageNo = page; }
-
-  // ---- band texts of spans (hx_doc_band_texts.cpp) ----
-  // They write the stored records and leave the modified flag to their callers. Group names
-  // compare exactly.
-  bool HasDrawbelttx(const CSpan& span, const std::wstring& group) const;
-  // The group's texts on the span by start distance; their number, -1 without a web.
-  int32_t GetDrawbelttxIdList(const CSpan& span, const std::wstring& group, IdList& ids) const;
-  // The whole-span text that draws nothing.
-  bool CreateDefaultDrawbelttx(const CSpan& span, int32_t order, const std::wstring& group, int32_t itemNumber);
-  // Every span of the web gets a text of the group; the group is numbered 1.. in route order.
-  bool PrepareDrawbelttxGroup(int32_t webId, const std::wstring& group);
-  // Texts end at their span's length; texts of deleted spans go.
-  bool ClampDrawbelttxToSpans(int32_t webId);
-
-  // ---- range data of the version-6 form (hx_doc_range_data.cpp) ----
-  // Old marks (start "dbttype" t, end t + 10, t 1 to 4) become band texts over intervals in the
-  // group of their kind, and the marks go; 2691 is shown once when anything was converted.
-  bool ConvertRangeDataV6();
-  // The old marks of kind t on the span by position, end marks first at one position; -1
-  // without a web.
-  int32_t GetOldDrawbelttxIdList(const CSpan& span, int32_t kind, IdList& ids) const;
-  bool ConvertSpanRangeDataV6(const CSpan& span, int32_t order, const IdList& ids);
-  // Old automatic settings (kind 0 "retainauto", 1 "timberauto", 2 "founsecauto", 3
-  // "founcovauto") become "retainauto" rules with ranges, one group per kind; all deletions
-  // follow all creations.
-  bool ConvertAutoRangeDataV6();
-  bool NeedsAutoRangeDataV6() const;
-  int32_t GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids) const;
-  bool ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids);
-
-  // ---- Range Data and automatic range data (hx_doc_range_edit.cpp, hx_doc_auto_range.cpp) ----
-  void SetRangeDataPorts(IRangeDataPorts* ports) noexcept { m_pRangeDataPorts = ports; }
-  // Range Data (32999) on the current web: converts and tidies its texts, hands one container
-  // per group to the dialog and applies them on OK, which marks the document modified.
-  void EditRangeData();
-  // The web's groups, each completed by a new full-span text on every span it lacks.
-  void CollectDrawbelttxContainers(int32_t webId, CDrawbelttxGroupList& groups);
-  // A new group (state 1) with one full-span text per span.
-  std::unique_ptr<CDrawbelttxContainer> CreateDrawbelttxContainer(int32_t webId, const std::wstring& name,
-                                                                  int32_t number);
-  void ApplyDrawbelttxContainers(const CDrawbelttxGroupList& groups);
-  // Auto-setting Range Data (33000): conversion, then the list/run loop on the current web.
-  void AutoSettingRangeData();
-  void AutoSetRangeData(int32_t webId);
-  // The web's rules into the data, which adopts them; false when the web or a rule can't be read.
-  bool LoadRetainAutoData(int32_t webId, CHxRetainAutoData& data);
-  // Writes the rules by the sign of their ids; false at the first failed creation or deletion
-  // (what was written before stays).
-  bool SaveRetainAutoData(const CHxRetainAutoData& data);
-
-  // ---- page building and drawing forms (hx_doc_page_build.cpp) ----
-  // Kind 0 the check layout as it is, 1 the current output group, 2 the check layout rebuilt.
-  bool CreatePageProfile(int32_t kind);
-  void UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupId, int32_t pageNo, int32_t pageCount);
-  bool GetLayoutDrawFormName(std::wstring& name, int32_t page);
-  std::wstring GetCurrentDrawFormName() const;
-  const CDrawformdat* GetDrawFormRecord() const;
-  bool GetDrawFormFileName(std::wstring& name) const;
-  // Rebuilds the program's list of drawing-form files of the folder (the "Longitudinal format
-  // Folder" when empty): tag the path as found, value the form's name or the file title.
-  static bool EnumDrawFormFiles(const std::wstring& folder, const std::wstring& defaultFolder = {});
-  // The same list without touching the program's: what a section view's worker reads.
-  static std::vector<CTagValueStr> ListDrawFormFiles(const std::wstring& folder);
-  static std::vector<CTagValueStr> GetDrawFormFiles();
-  // To every open section view: WM_CLOSE closes the first frame met; other messages reach every
-  // view but the confirmation view.
-  static void SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam);
-
-  // ---- calculation-sheet arrangements and area lists (hx_doc_sheet_arang.cpp) ----
-  // Kinds: 0 flow report, 1 quantity ledger, 2 both. Any listing creates "DEFSHEET" and
-  // "DEFVOLC" when missing (the names are looked for among all kinds). Reading an area list
-  // deletes the areas whose web or routes are gone and numbers the rest 1, 2, ...
-  void SetSheetPorts(ISheetPorts* ports) noexcept { m_pSheetPorts = ports; }
-  ISheetPorts* GetSheetPorts() const noexcept { return m_pSheetPorts; }
-  bool GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind);
-  int32_t FindSheetArangId(const std::wstring& name, int32_t kind);
-  // The current name; with create, a name that names nothing falls back to the default, which
-  // is written back.
-  std::wstring GetCurrentSheetArangName(bool create, int32_t kind);
-  int32_t CreateSheetArang(const std::wstring& name, int32_t kind);
-  int32_t CreateDefaultSheetArang(int32_t kind);
-  int32_t CopySheetArea(const CSheetarea& area, int32_t arrangementId);
-  // The copy keeps the source's areas, not its filter or cover settings.
-  int32_t CopySheetArang(int32_t sourceId, const std::wstring& name, int32_t kind);
-  void DeleteSheetArangs(const IdList& ids);
-  // Flow Report Layout (32996, kind 0) and Quantity Ledger Sheet Layout (33005, kind 1).
-  bool SelectSheetLayoutGroup(int32_t kind, std::wstring& name);
-  bool GetSheetArangSelectData(const CSheetarang& arang, CSelectLayoutData& entry);
-  bool FormatSheetAreaText(const CSheetarea& area, std::wstring& text) const;
-  bool GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang);
-  // Areas by id: above 0 rewritten, below 0 deleted, 0 created in the arrangement.
-  bool SetSheetAreaList(CHxSheetArang arang, int32_t arrangementId, bool ownsAreas);
-  static void DeleteSheetAreaList(std::list<CHxSheetArea*>& list);
-  int32_t GetSheetArangWebId(int32_t arrangementId) const;
-  bool GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr<CHxProfileArea>>& list);
-  bool SetProfileAreaList(std::vector<std::unique_ptr<CHxProfileArea>> list, int32_t groupId);
-
-  // ---- flow reports and quantity ledgers (hx_doc_sheet_output.cpp) ----
-  static constexpr int kSheetFormCount = 6;
-  int32_t EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang);
-  int32_t EditQuantityLedgerAreas(CDataSheetFilter& filter);
-  // The CSV beside the form, and the workbook laid out beside it when the form has a layout
-  // (layoutForm: the form whose layout is used, the form itself when empty; a copy made for
-  // multiple output uses its source's). SheetToOpen() then names the file for the spreadsheet
-  // program: the workbook, or the form itself (one whose own macros read the CSV).
-  bool OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
-                        const CSheetarang* arang, const std::wstring& layoutForm = {});
-  const std::wstring& SheetToOpen() const noexcept { return m_sheetToOpen; }
-  bool OutputQuantityLedger(std::wstring& formPath);
-  bool OutputMultipleFlowReports();
-  // Output Flow Report (32823) and Output Quantity Ledger Sheet (33006): dialog, CSV, and the
-  // spreadsheet program on the workbook.
-  bool OutputFlowReportCommand();
-  bool OutputQuantityLedgerCommand();
-  int32_t GetSheetRouteList(int32_t arrangementId, IdList& routes);
-  bool FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes);
-  void GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const;
-  bool GetWebSheetFormPath(int32_t webId, std::wstring& path);
-  // The copy of a workbook for one arrangement: <folder>/<stem>_<name><ext>. False for an empty
-  // source or a name that cannot be one file-name component.
-  static bool MakeSheetOutputName(const std::wstring& source, const std::wstring& folder, const std::wstring& name,
-                                  std::wstring& out);
-  // The per-user work folder of multiple output (mode 0700); empty when it can't be had safely.
-  static std::wstring PrivateSheetFolder();
-  const std::vector<int32_t>& GetMultiSheetArangs() const noexcept { return m_multiSheetArangs; }
-  void SetMultiSheetArangs(std::vector<int32_t> ids) { m_multiSheetArangs = std::move(ids); }
-
-  // ---- output-digit settings (hx_doc_digits.cpp) ----
-  // Readers: the web's first record of the kind, copied into the holder with one row per
-  // setting; false (holder untouched) without a record. Writers: the rows into the copy the
-  // holder carries, which goes back to the store; false, writing nothing, for a holder that no
-  // reader filled. Neither marks the document modified.
-  bool GetDrawFigList(int32_t webId, CHxDrawfig* holder);
-  bool GetSheetFigList(int32_t webId, CHxSheetfig* holder);
-  bool GetCalcFigList(int32_t webId, CHxCalcFig* holder);
-  bool SetDrawFigList(CHxDrawfig holder);
-  bool SetSheetFigList(CHxSheetfig holder);
-  bool SetCalcFigList(CHxCalcFig holder);
-
-  // ---- web export and import, crossing notes (hx_doc_exchange.cpp) ----
-  void SetWebExchange(IWebExchange* exchange) noexcept { m_pWebExchange = exchange; }
-  bool ExportWeb();
-  bool ImportWeb();
-  // The note of a crossing from the active template set of the system settings file, for the
-  // facility type of `otherId` (a facility, or a span: storm 1, any other web 2).
-  bool ResolveIntersNote(int32_t crossingId, int32_t otherId, std::wstring& note);
-  // The note of a ground-level change point ("Gltype%dMacro" of its class) and of a house
-  // connection ("LateralMacro") from the active template set of the system settings file
-  // (hx_doc_point_notes.cpp); false when the record is not stored or the template fails.
-  bool ResolveGlChangeNote(int32_t pointId, std::wstring& note);
-  bool ResolveLateralNote(int32_t lateralId, std::wstring& note);
-
-  // ---- Graphic Data (hx_doc_graphic_data.cpp) ----
-  void SetOutputDialogs(IDocOutputDialogs* dialogs) noexcept { m_pOutputDialogs = dialogs; }
-  // Command 33012 on the current web: 2436 without one; on OK the edits are written and the
-  // document is marked modified. False when nothing was written or a write failed.
-  bool EditGraphicData();
-  // The web's figure entries; an entry whose span is gone is deleted from the store. Always true.
-  bool CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<CHxSpdxfin>>& items);
-  // Ids above 0 rewritten (reals with 13 decimals), 0 created, below 0 deleted. A store failure
-  // stops the writing, shows a line in the message pane and returns false. Empties the list.
-  bool ApplyGraphicData(std::vector<std::unique_ptr<CHxSpdxfin>>& items);
-
-  // ---- data list and analysis-tool export (hx_doc_data_list.cpp) ----
-  // Output Data List (32867): the writer's result (non-zero written), the file chosen.
-  int OutputDataList(std::wstring& fileName);
-  // ... and the spreadsheet program on the written file.
-  bool OutputDataListCommand();
-  // Export Analysis Tool (33008): the project copy "<name>.shxf" beside the chosen workbook,
-  // the tool workbook copied over it, the spreadsheet program started on it. The document's
-  // modified mark stays as it was. True also when the file dialog is cancelled.
-  bool ExportAnalysisTool();
-
- protected:
-  // The number of rows of the output layout loaded for the open project.
-  virtual int32_t LoadProfileLayout();
 
  private:
   friend class CManHoleReNumberManipulate;
-  class CRoutenumIndex;  // hx_doc_names.cpp
-  int32_t CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const;
-  // With an index, the checks and the routes passed on come from it (the route in its web).
-  int32_t ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames,
-                         CRoutenumIndex* index);
-  // One route of the web told of the route's number; true when a waiting route was linked.
-  bool PassRoutenumOn(const void* sender, const CHxRoute& route, const std::wstring& number, CRoute* other);
+  friend class CDocArea;
+  friend class CDocSheets;
+  friend class CDocLayouts;
+  friend class CDocCalc;
+  friend class CDocNetwork;
+  friend class CDocFiles;
   void Fail(const std::wstring& text);  // error box, frame title reset
-  void StampProfile(int32_t dataVersion, int32_t intention);
-  void WriteActiveWeb();
   void Line(const std::wstring& text, bool beep);
-  void EndAutoSaveRun();
   // The three channels of a notice; each is silent without its port.
   void UpdateViews(const void* sender, uint32_t code, const CHxObject* object);
   void NotifyChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra);
   int64_t SendToMain(uint32_t message, int64_t wParam, const std::wstring& text, int32_t lParam);
   void ShowMessageId(uint32_t id);
-  CSpan* HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId, int32_t spanNumber, bool& beyondRoute,
-                       double& limit);
-  int32_t RouteOfPositioned(int32_t kind, CPipeObject* record);
-  void AnnounceDivision(const void* sender, const _DIVUNIINFO& info);
-  int32_t SetAreaSetValue(const wchar_t* key, double value, const void* sender, int32_t id, bool bySpan);
-  int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
-  void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
-  std::unique_ptr<ICalcEngine> MakeCalcEngine() const;
-  bool IsAreaRouteOfWeb(int32_t routeId, int32_t webId) const;
-  int32_t RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath, CDataSheetFilter& filter,
-                             CSheetarang*& arang);
-  // After a sheet's CSV was written: the workbook of the form's layout beside it (the message pane
-  // names what was written) and the file the spreadsheet program opens (m_sheetToOpen).
-  void LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                           int32_t webId);
 
   IDocSettings& m_settings;
   IDocWindow* m_pWindow;
@@ -946,40 +235,20 @@ class CHxDoc {
   int32_t m_layoutState = 1;
   int32_t m_outputPageNo = 1;
   int32_t m_checkPageNo = 1;
-  std::wstring m_strAutoSaveFile;
-  std::wstring m_recoveredCopy;
-  bool m_readOnly = false;
-  // The file the project was read from or last saved to, and its stamp then.
-  std::filesystem::path m_stampedFile;
-  FileStamp m_stamp;
   std::shared_ptr<CAutoSaveRun> m_pAutoSaveRun;  // the latest run; shared with its worker
-  int32_t m_clipRouteId = 0;
   IDocViews* m_pViews = nullptr;
   IWebFrames* m_pFrames = nullptr;
-  INewDocumentPort* m_pNewDocument = nullptr;
-  ICatalogueDialogs* m_pCatalogueDialogs = nullptr;
-  static ICatalogueDialogs*& ProgramCatalogueDialogs() noexcept {
-    static ICatalogueDialogs* dialogs = nullptr;
-    return dialogs;
-  }
-  int32_t m_currentSectionId = 0;
-  bool m_pipesecAutoCalc = false;
   std::wstring m_title;
   std::wstring m_pathName;
-  ILayoutPorts* m_pLayoutPorts = nullptr;
-  IRangeDataPorts* m_pRangeDataPorts = nullptr;
-  // Created on first use; shared_ptr so that this header needs no page definition.
-  std::shared_ptr<CProfileDrawPage> m_outputPage;
-  std::shared_ptr<CProfileDrawPage> m_checkPage;
-  ICalcDialogs* m_pCalcDialogs = nullptr;
-  IRenumberPorts* m_pRenumberPorts = nullptr;
-  CalcEngineFactory m_calcEngineFactory;
-  INodeEditDialogs* m_pNodeEditDialogs = nullptr;
-  ISheetPorts* m_pSheetPorts = nullptr;
-  IWebExchange* m_pWebExchange = nullptr;
   IDocOutputDialogs* m_pOutputDialogs = nullptr;
-  std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output
-  std::wstring m_sheetToOpen;               // the file of the last sheet output for the spreadsheet program
+
+  // The areas, made with the document and over its members above.
+  std::unique_ptr<CDocCatalogues> m_catalogues;
+  std::unique_ptr<CDocSheets> m_sheets;
+  std::unique_ptr<CDocLayouts> m_layouts;
+  std::unique_ptr<CDocCalc> m_calc;
+  std::unique_ptr<CDocNetwork> m_network;
+  std::unique_ptr<CDocFiles> m_files;
 };
 
 }  // namespace dw::doc

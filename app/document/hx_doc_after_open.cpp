@@ -5,7 +5,7 @@
 // these completions alone never make the engineer save.
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "drawing/page/draw_page.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
@@ -39,7 +39,7 @@ void CompleteCovers(CObjectManager& store, const CRoute& route, CSpan& span) {
 
 }  // namespace
 
-void CHxDoc::InitAfterOpen() {
+void CDocFiles::InitAfterOpen() {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   IdList webs;

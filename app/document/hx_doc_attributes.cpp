@@ -8,8 +8,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_node.h"
@@ -38,30 +39,30 @@ bool IsFixed(const CSpan* span, const wchar_t* key) { return span->GetSubAttribu
 
 // ---- checks ----
 
-bool CHxDoc::CheckSpanLength(double length, CPipeObject* record) {
+bool CDocNetwork::CheckSpanLength(double length, CPipeObject* record) {
   const bool fits = length > kCheckTolerance;
   if (record != nullptr) MarkBit(record, kStatusShortSpan, !fits);
   return fits;
 }
 
-bool CHxDoc::CheckUpCoverNew(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x8); }
-bool CHxDoc::CheckLowCoverNew(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x10); }
-bool CHxDoc::CheckUpCoverOld(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x80); }
-bool CHxDoc::CheckLowCoverOld(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x100); }
+bool CDocNetwork::CheckUpCoverNew(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x8); }
+bool CDocNetwork::CheckLowCoverNew(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x10); }
+bool CDocNetwork::CheckUpCoverOld(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x80); }
+bool CDocNetwork::CheckLowCoverOld(double cover, CSpan* span) { return span != nullptr && span->CheckCover(cover, 0x100); }
 
-bool CHxDoc::CheckSectionName(CPipeObject* record, const std::wstring& name, bool mark, CPipeSection** section,
-                              int32_t* kind) {
+bool CDocNetwork::CheckSectionName(CPipeObject* record, const std::wstring& name, bool mark, CPipeSection** section,
+                                   int32_t* kind) {
   CPipeSection* found = nullptr;
   int32_t foundKind = -1;
-  const bool resolved = FindSectionRecord(name, nullptr, &found, &foundKind);
+  const bool resolved = m_doc.Catalogues().FindSectionRecord(name, nullptr, &found, &foundKind);
   if (section != nullptr) *section = found;
   if (kind != nullptr) *kind = foundKind;
   if (record != nullptr) MarkBit(record, kStatusNoSection, mark && !resolved);
   return resolved;
 }
 
-bool CHxDoc::CheckSectionMargin(CSpan* span, int32_t routeAttribute, const CPipeSection* section, int32_t kind,
-                                double margin) {
+bool CDocNetwork::CheckSectionMargin(CSpan* span, int32_t routeAttribute, const CPipeSection* section, int32_t kind,
+                                     double margin) {
   static constexpr const wchar_t* kPrefixes[] = {L"pe", L"ob", L"cb", L"ub", L"eg"};  // kinds 7 to 11
   double required = DBL_MIN;
   if (kind >= 7 && kind <= 11 && section != nullptr) {
@@ -75,7 +76,7 @@ bool CHxDoc::CheckSectionMargin(CSpan* span, int32_t routeAttribute, const CPipe
   return sufficient;
 }
 
-int32_t CHxDoc::CheckSpanSection(const CRoute* route, CSpan* span, const std::wstring& name, bool mark) {
+int32_t CDocNetwork::CheckSpanSection(const CRoute* route, CSpan* span, const std::wstring& name, bool mark) {
   if (span == nullptr) return kStatusNoSection;
   MarkBit(span, kStatusMargin, false);
   CPipeSection* section = nullptr;
@@ -89,7 +90,7 @@ int32_t CHxDoc::CheckSpanSection(const CRoute* route, CSpan* span, const std::ws
 
 // ---- routes ----
 
-int32_t CHxDoc::SetRouteRtattrib(const void* sender, CHxRoute& route, int32_t value) {
+int32_t CDocNetwork::SetRouteRtattrib(const void* sender, CHxRoute& route, int32_t value) {
   const int32_t result = route.SetRtattrib(value);
   if (result == 0) return 0;
   route.flush();
@@ -97,7 +98,7 @@ int32_t CHxDoc::SetRouteRtattrib(const void* sender, CHxRoute& route, int32_t va
   return result;
 }
 
-int32_t CHxDoc::SetRouteSpanfigfixflg(const void* sender, CHxRoute& route, int32_t value) {
+int32_t CDocNetwork::SetRouteSpanfigfixflg(const void* sender, CHxRoute& route, int32_t value) {
   if (route.GetSpanfigfixflg() == value) return 1;
   const int32_t result = route.SetSpanfigfixflg(value);
   if (result == 0) return 0;
@@ -106,7 +107,7 @@ int32_t CHxDoc::SetRouteSpanfigfixflg(const void* sender, CHxRoute& route, int32
   return result;
 }
 
-void CHxDoc::AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code) {
+void CDocNetwork::AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code) {
   IdList spans;
   GetSortSpanIdList(routeId, spans);
   for (const int32_t id : spans) {
@@ -118,7 +119,7 @@ void CHxDoc::AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t co
   }
 }
 
-int32_t CHxDoc::SetRouteLength(const void* sender, double length, int32_t routeId) {
+int32_t CDocNetwork::SetRouteLength(const void* sender, double length, int32_t routeId) {
   if (m_pObjectManager == nullptr) return 1;
   constexpr uint32_t kLengthChanged = (kSubLength << 24) | kHintChanged | kHintSpan;
   RecordPtrList<CSpan> spans;
@@ -139,7 +140,7 @@ int32_t CHxDoc::SetRouteLength(const void* sender, double length, int32_t routeI
   return 1;
 }
 
-int32_t CHxDoc::ChangeRouteSpanCount(const void* sender, CHxRoute& route, int32_t oldCount, int32_t newCount) {
+int32_t CDocNetwork::ChangeRouteSpanCount(const void* sender, CHxRoute& route, int32_t oldCount, int32_t newCount) {
   if (newCount == oldCount) return 1;
   if (m_pObjectManager == nullptr) return 0;
   CObjectManager& store = *m_pObjectManager;
@@ -179,7 +180,7 @@ int32_t CHxDoc::ChangeRouteSpanCount(const void* sender, CHxRoute& route, int32_
 
 // ---- area sets and nodes ----
 
-int32_t CHxDoc::SetAreaSetValue(const wchar_t* key, double value, const void* sender, int32_t id, bool bySpan) {
+int32_t CDocNetwork::SetAreaSetValue(const wchar_t* key, double value, const void* sender, int32_t id, bool bySpan) {
   if (m_pObjectManager == nullptr) return 0;
   CAreaSet* target = nullptr;
   if (bySpan) {
@@ -201,17 +202,17 @@ int32_t CHxDoc::SetAreaSetValue(const wchar_t* key, double value, const void* se
   return result;
 }
 
-int32_t CHxDoc::SetSpanArea(double value, const void* sender, int32_t id, bool bySpan) {
+int32_t CDocNetwork::SetSpanArea(double value, const void* sender, int32_t id, bool bySpan) {
   return SetAreaSetValue(L"asarea", value, sender, id, bySpan);
 }
-int32_t CHxDoc::SetSpanHouser(double value, const void* sender, int32_t id, bool bySpan) {
+int32_t CDocNetwork::SetSpanHouser(double value, const void* sender, int32_t id, bool bySpan) {
   return SetAreaSetValue(L"ashouser", value, sender, id, bySpan);
 }
-int32_t CHxDoc::SetSpanHousel(double value, const void* sender, int32_t id, bool bySpan) {
+int32_t CDocNetwork::SetSpanHousel(double value, const void* sender, int32_t id, bool bySpan) {
   return SetAreaSetValue(L"ashousel", value, sender, id, bySpan);
 }
 
-int32_t CHxDoc::SetNodeCoordinate(int32_t spanId, bool x, bool upper, double value) {
+int32_t CDocNetwork::SetNodeCoordinate(int32_t spanId, bool x, bool upper, double value) {
   const CSpan* span = m_pObjectManager != nullptr ? m_pObjectManager->GetSpanObjectOriginal(spanId) : nullptr;
   if (span == nullptr) return 1;
   CNode* record = m_pObjectManager->GetNodeObjectOriginal(
@@ -224,7 +225,7 @@ int32_t CHxDoc::SetNodeCoordinate(int32_t spanId, bool x, bool upper, double val
 
 // ---- spans ----
 
-int32_t CHxDoc::SetSpanOldgl(double value, const void* sender, CHxSpan& span) {
+int32_t CDocNetwork::SetSpanOldgl(double value, const void* sender, CHxSpan& span) {
   if (Same(span.GetOldgl(), value)) {
     span.SetOldglfixflg(1);
     span.SetNewglfixflg(1);
@@ -238,7 +239,7 @@ int32_t CHxDoc::SetSpanOldgl(double value, const void* sender, CHxSpan& span) {
   return 1;
 }
 
-int32_t CHxDoc::SetSpanNewgl(double value, const void* sender, CHxSpan& span) {
+int32_t CDocNetwork::SetSpanNewgl(double value, const void* sender, CHxSpan& span) {
   if (Same(span.GetNewgl(), value)) {
     span.SetNewglfixflg(1);
   } else if (span.SetNewgl(value) == 0 || span.SetNewglfixflg(1) == 0) {
@@ -249,7 +250,7 @@ int32_t CHxDoc::SetSpanNewgl(double value, const void* sender, CHxSpan& span) {
   return 1;
 }
 
-int32_t CHxDoc::SetSpanOldglfixflg(const void* sender, CHxSpan& span, int32_t value) {
+int32_t CDocNetwork::SetSpanOldglfixflg(const void* sender, CHxSpan& span, int32_t value) {
   if (span.GetOldglfixflg() == value) return 1;
   const int32_t result = span.SetOldglfixflg(value);
   if (result == 0) return 0;
@@ -258,7 +259,7 @@ int32_t CHxDoc::SetSpanOldglfixflg(const void* sender, CHxSpan& span, int32_t va
   return result;
 }
 
-int32_t CHxDoc::SetSpanNewglfixflg(const void* sender, CHxSpan& span, int32_t value) {
+int32_t CDocNetwork::SetSpanNewglfixflg(const void* sender, CHxSpan& span, int32_t value) {
   if (span.GetNewglfixflg() == value) return 1;
   const int32_t result = span.SetNewglfixflg(value);
   if (result == 0) return 0;
@@ -267,7 +268,7 @@ int32_t CHxDoc::SetSpanNewglfixflg(const void* sender, CHxSpan& span, int32_t va
   return result;
 }
 
-int32_t CHxDoc::SetSpanMinStep(double value, const void* sender, CHxSpan& span) {
+int32_t CDocNetwork::SetSpanMinStep(double value, const void* sender, CHxSpan& span) {
   if (!Same(span.GetMinstep(), value)) span.SetMinstep(value);
   // The step may be fixed only when the fixes of this span and of those above it allow it.
   const bool fixable = IsMinStepFixable(span.id());
@@ -278,7 +279,7 @@ int32_t CHxDoc::SetSpanMinStep(double value, const void* sender, CHxSpan& span) 
   return 1;
 }
 
-int32_t CHxDoc::SetSpanLength(double value, const void* sender, CHxSpan& span) {
+int32_t CDocNetwork::SetSpanLength(double value, const void* sender, CHxSpan& span) {
   if (Same(span.GetSplength(), value)) return 1;
   auto* record = dynamic_cast<CSpan*>(span.object());
   if (record != nullptr) CheckSpanLength(value, record);
@@ -298,7 +299,7 @@ int32_t CHxDoc::SetSpanLength(double value, const void* sender, CHxSpan& span) {
 }
 
 // which: 0 "upcovernew", 1 "lowcovernew", 2 "upcoverold", 3 "lowcoverold".
-int32_t CHxDoc::SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep) {
+int32_t CDocNetwork::SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep) {
   static constexpr int32_t kBits[] = {0x8, 0x10, 0x80, 0x100};
   const double current = which == 0   ? span.GetUpcovernew()
                          : which == 1 ? span.GetLowcovernew()
@@ -333,23 +334,23 @@ int32_t CHxDoc::SetSpanCover(int32_t which, double value, const void* sender, CH
   return result;
 }
 
-int32_t CHxDoc::SetSpanUpcovernew(double value, const void* sender, CHxSpan& span, bool keep) {
+int32_t CDocNetwork::SetSpanUpcovernew(double value, const void* sender, CHxSpan& span, bool keep) {
   return SetSpanCover(0, value, sender, span, keep);
 }
-int32_t CHxDoc::SetSpanLowcovernew(double value, const void* sender, CHxSpan& span, bool keep) {
+int32_t CDocNetwork::SetSpanLowcovernew(double value, const void* sender, CHxSpan& span, bool keep) {
   return SetSpanCover(1, value, sender, span, keep);
 }
-int32_t CHxDoc::SetSpanUpcoverold(double value, const void* sender, CHxSpan& span, bool keep) {
+int32_t CDocNetwork::SetSpanUpcoverold(double value, const void* sender, CHxSpan& span, bool keep) {
   return SetSpanCover(2, value, sender, span, keep);
 }
-int32_t CHxDoc::SetSpanLowcoverold(double value, const void* sender, CHxSpan& span, bool keep) {
+int32_t CDocNetwork::SetSpanLowcoverold(double value, const void* sender, CHxSpan& span, bool keep) {
   return SetSpanCover(3, value, sender, span, keep);
 }
 
-int32_t CHxDoc::SetLateralSecrecname(const void* sender, CHxLateral& lateral, const std::wstring& name) {
+int32_t CDocNetwork::SetLateralSecrecname(const void* sender, CHxLateral& lateral, const std::wstring& name) {
   if (lateral.GetSecrecname() == name) return 1;
   CPipeObject* record = lateral.object();
-  if (record != nullptr) MarkBit(record, kStatusNoSection, !FindSectionRecord(name, nullptr, nullptr, nullptr));
+  if (record != nullptr) MarkBit(record, kStatusNoSection, !m_doc.Catalogues().FindSectionRecord(name, nullptr, nullptr, nullptr));
   const int32_t result = lateral.SetSecrecname(name);
   if (result == 0) return 0;
   lateral.flush();
@@ -360,7 +361,7 @@ int32_t CHxDoc::SetLateralSecrecname(const void* sender, CHxLateral& lateral, co
 
 // ---- fix rules and the project's automatic steps ----
 
-bool CHxDoc::IsMinStepFixable(int32_t spanId) {
+bool CDocNetwork::IsMinStepFixable(int32_t spanId) {
   if (m_pObjectManager == nullptr) return true;
   CObjectManager& store = *m_pObjectManager;
   const CSpan* span = store.GetSpanObjectOriginal(spanId);
@@ -382,13 +383,13 @@ bool CHxDoc::IsMinStepFixable(int32_t spanId) {
   return true;
 }
 
-bool CHxDoc::AutoEqualizeSpanLengths(int32_t routeId) {
+bool CDocNetwork::AutoEqualizeSpanLengths(int32_t routeId) {
   const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   if (project == nullptr || project->GetSubAttributeInt(L"autodivspanflg", 0) == 0) return true;
   return m_pObjectManager->SpanEqualityLength(routeId);
 }
 
-bool CHxDoc::AutoSupplementGroundLevels(int32_t routeId) {
+bool CDocNetwork::AutoSupplementGroundLevels(int32_t routeId) {
   const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   if (project == nullptr || project->GetSubAttributeInt(L"autoglflg", 0) == 0) return true;
   CObjectManager& store = *m_pObjectManager;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
@@ -54,7 +54,7 @@ int32_t IRangeDataPorts::ScanAutoSetting(CObjectManager& store, int32_t webId, c
   return result;
 }
 
-bool CHxDoc::LoadRetainAutoData(int32_t webId, CHxRetainAutoData& data) {
+bool CDocLayouts::LoadRetainAutoData(int32_t webId, CHxRetainAutoData& data) {
   data.SetRetainItem(L"");
   if (m_pObjectManager == nullptr) return false;
   const std::unique_ptr<CWeb> web = m_pObjectManager->GetWebObject(webId);
@@ -90,7 +90,7 @@ bool CHxDoc::LoadRetainAutoData(int32_t webId, CHxRetainAutoData& data) {
   return true;
 }
 
-bool CHxDoc::SaveRetainAutoData(const CHxRetainAutoData& data) {
+bool CDocLayouts::SaveRetainAutoData(const CHxRetainAutoData& data) {
   if (m_pObjectManager == nullptr) return false;
   const int32_t webId = data.GetID();
   if (std::unique_ptr<CWeb> web = m_pObjectManager->GetWebObject(webId)) {
@@ -120,7 +120,7 @@ bool CHxDoc::SaveRetainAutoData(const CHxRetainAutoData& data) {
   return true;
 }
 
-void CHxDoc::AutoSettingRangeData() {
+void CDocLayouts::AutoSettingRangeData() {
   if (m_pObjectManager == nullptr) return;
   if (!ConvertRangeDataV6() || !ConvertAutoRangeDataV6()) return;
   if (m_curWebId == 0) {
@@ -131,7 +131,7 @@ void CHxDoc::AutoSettingRangeData() {
   AutoSetRangeData(m_curWebId);
 }
 
-void CHxDoc::AutoSetRangeData(int32_t webId) {
+void CDocLayouts::AutoSetRangeData(int32_t webId) {
   if (m_pObjectManager == nullptr || m_pRangeDataPorts == nullptr) return;
   // A failed save has written part of the rules: the document is changed, the command ends.
   const auto save = [&](const CHxRetainAutoData& data) {
@@ -165,7 +165,7 @@ void CHxDoc::AutoSetRangeData(int32_t webId) {
     }
     int32_t mode = 0;
     std::wstring group;
-    if (m_pRangeDataPorts->RunAutoSetting(*this, webId, groups, mode, group) == kDialogOk) {
+    if (m_pRangeDataPorts->RunAutoSetting(m_doc, webId, groups, mode, group) == kDialogOk) {
       const int32_t scan = m_pRangeDataPorts->ScanAutoSetting(*m_pObjectManager, webId, setting, mode, group);
       if (scan == kAutoScanFailed) {
         GetUserInterface().MessageBox(LoadDocString(IDS_AUTO_RANGE_FAILED), m_settings.GetProductName(),

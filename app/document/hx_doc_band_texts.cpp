@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 
@@ -52,12 +52,12 @@ class CBandTextIndex {
 
 }  // namespace
 
-bool CHxDoc::HasDrawbelttx(const CSpan& span, const std::wstring& group) const {
+bool CDocLayouts::HasDrawbelttx(const CSpan& span, const std::wstring& group) const {
   IdList ids;
   return GetDrawbelttxIdList(span, group, ids) > 0;
 }
 
-int32_t CHxDoc::GetDrawbelttxIdList(const CSpan& span, const std::wstring& group, IdList& ids) const {
+int32_t CDocLayouts::GetDrawbelttxIdList(const CSpan& span, const std::wstring& group, IdList& ids) const {
   ids.clear();
   const int32_t webId = m_pObjectManager != nullptr ? m_pObjectManager->GetWebIdFromSpan(&span) : 0;
   if (webId == 0) return -1;
@@ -67,7 +67,7 @@ int32_t CHxDoc::GetDrawbelttxIdList(const CSpan& span, const std::wstring& group
   return static_cast<int32_t>(ids.size());
 }
 
-bool CHxDoc::CreateDefaultDrawbelttx(const CSpan& span, int32_t order, const std::wstring& group, int32_t itemNumber) {
+bool CDocLayouts::CreateDefaultDrawbelttx(const CSpan& span, int32_t order, const std::wstring& group, int32_t itemNumber) {
   const int32_t webId = m_pObjectManager != nullptr ? m_pObjectManager->GetWebIdFromSpan(&span) : 0;
   if (webId == 0) return false;
   KeyValueArray values(10);
@@ -84,7 +84,7 @@ bool CHxDoc::CreateDefaultDrawbelttx(const CSpan& span, int32_t order, const std
   return m_pObjectManager->CreateDrawbelttx(webId, values) != nullptr;
 }
 
-bool CHxDoc::PrepareDrawbelttxGroup(int32_t webId, const std::wstring& group) {
+bool CDocLayouts::PrepareDrawbelttxGroup(int32_t webId, const std::wstring& group) {
   if (m_pObjectManager == nullptr) return false;
   IdList routes;
   if (!m_pObjectManager->GetRouteIdList(webId, routes) || routes.empty()) return true;
@@ -93,7 +93,7 @@ bool CHxDoc::PrepareDrawbelttxGroup(int32_t webId, const std::wstring& group) {
   int32_t counter = 1;
   for (const int32_t routeId : routes) {
     IdList spans;
-    if (!GetSortSpanIdList(routeId, spans)) continue;
+    if (!m_doc.Network().GetSortSpanIdList(routeId, spans)) continue;
     for (const int32_t spanId : spans) {
       const std::vector<CDrawbelttx*>* texts = index.OnSpan(spanId);
       if (texts != nullptr && !texts->empty()) {
@@ -108,7 +108,7 @@ bool CHxDoc::PrepareDrawbelttxGroup(int32_t webId, const std::wstring& group) {
   return true;
 }
 
-bool CHxDoc::ClampDrawbelttxToSpans(int32_t webId) {
+bool CDocLayouts::ClampDrawbelttxToSpans(int32_t webId) {
   if (m_pObjectManager == nullptr) return false;
   IdList ids;
   if (!m_pObjectManager->GetDrawbelttxIdList(webId, ids)) return true;

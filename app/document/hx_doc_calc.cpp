@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/flow/hx_inflow.h"
@@ -47,7 +47,7 @@ class CProfileSimEngine : public ICalcEngine {
 
 }  // namespace
 
-std::unique_ptr<ICalcEngine> CHxDoc::MakeCalcEngine() const {
+std::unique_ptr<ICalcEngine> CDocCalc::MakeCalcEngine() const {
   const std::wstring regKey = m_settings.GetRegistryKey();
   const bool slave = m_settings.IsSlaveMode();
   if (m_calcEngineFactory) return m_calcEngineFactory(regKey, slave);
@@ -68,7 +68,7 @@ CCalcResultIds CalcResultsOf(const CProfileSim& engine) {
   return ids;
 }
 
-void CHxDoc::NotifyCalculated() {
+void CDocCalc::NotifyCalculated() {
   SendToMain(kMsgCalculated, 0, {}, 0);
   if (m_pViews != nullptr) {
     CFrameMessage message;
@@ -77,7 +77,7 @@ void CHxDoc::NotifyCalculated() {
   }
 }
 
-void CHxDoc::CalcProfile(int32_t mode) {
+void CDocCalc::CalcProfile(int32_t mode) {
   if (m_curWebId == 0 || m_pObjectManager == nullptr || m_pCalcDialogs == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   const std::wstring version = m_settings.GetProductVersion();
@@ -93,8 +93,8 @@ void CHxDoc::CalcProfile(int32_t mode) {
     web->WriteSubAttribute(L"wbcalsta", FormatW(L"%d", state));
     web->WriteSubAttribute(L"wblstver", version);
     const std::time_t now = m_clock();
-    web->WriteSubAttribute(L"wblstdate", FormatLocalTime(now, L"%Y/%m/%d"));
-    web->WriteSubAttribute(L"wblsttime", FormatLocalTime(now, L"%H:%M"));
+    web->WriteSubAttribute(L"wblstdate", m_doc.Files().FormatLocalTime(now, L"%Y/%m/%d"));
+    web->WriteSubAttribute(L"wblsttime", m_doc.Files().FormatLocalTime(now, L"%H:%M"));
   };
 
   if (mode == 0) {
@@ -147,7 +147,7 @@ void SendChanged(const IdList& ids, uint32_t kind, Lookup lookup, IDocViews* vie
 
 }  // namespace
 
-void CHxDoc::ApplyCalcResult(const CCalcResultIds& results) {
+void CDocCalc::ApplyCalcResult(const CCalcResultIds& results) {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   const int32_t webId = m_curWebId;
@@ -175,7 +175,7 @@ void CHxDoc::ApplyCalcResult(const CCalcResultIds& results) {
   // Display order: every span by its place in the web (routes by "order", spans from upstream),
   // its upper node the same number; the flow end, no span's upper node, keeps its own.
   IdList sequence;
-  RenumberSpanNo(webId, sequence);
+  m_doc.Network().RenumberSpanNo(webId, sequence);
   std::vector<CSpan*> spans;
   spans.reserve(sequence.size());
   for (const int32_t id : sequence)
@@ -201,7 +201,7 @@ void CHxDoc::ApplyCalcResult(const CCalcResultIds& results) {
   if (web != nullptr &&
       (web->GetDisposalType() == 1 || web->GetSubAttributeInt(L"wbareasetflg", 0) == 1)) {
     RecordPtrList<CAreaSet> sets;
-    GetAreaSetListOfWeb(webId, sets, true);
+    m_doc.Network().GetAreaSetListOfWeb(webId, sets, true);
     counter = 0;
     for (CAreaSet* set : sets) {
       set->WriteSubAttribute(L"order", FormatW(L"%d", ++counter));
@@ -226,7 +226,7 @@ void CHxDoc::ApplyCalcResult(const CCalcResultIds& results) {
                           [&](int32_t id) { return store.GetLateralObjectOriginal(id); }, m_pViews);
 }
 
-bool CHxDoc::SetSteppedJunction() {
+bool CDocCalc::SetSteppedJunction() {
   if (m_curWebId == 0 || m_pObjectManager == nullptr || m_pCalcDialogs == nullptr) return false;
   if (!m_pCalcDialogs->StairsSet(*m_pObjectManager, m_curWebId)) return false;
   std::unique_ptr<ICalcEngine> engine = MakeCalcEngine();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
 #include "keeper/store/object_manager.h"
@@ -12,7 +12,7 @@
 
 namespace dw::doc {
 
-bool CHxDoc::InterpolateGroundLevel(const IdList& routeIds) {
+bool CDocCalc::InterpolateGroundLevel(const IdList& routeIds) {
   if (m_pObjectManager == nullptr || m_pCalcDialogs == nullptr) return true;
   const int32_t target = m_pCalcDialogs->SupplementGl();
   if (target < 0) return true;
@@ -33,7 +33,7 @@ bool CHxDoc::InterpolateGroundLevel(const IdList& routeIds) {
   return true;
 }
 
-int32_t CHxDoc::MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item, int32_t glMode) {
+int32_t CDocCalc::MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item, int32_t glMode) {
   if (m_pObjectManager == nullptr) return 0;
   CObjectManager& store = *m_pObjectManager;
   const int32_t spanId = span.id();
@@ -45,7 +45,7 @@ int32_t CHxDoc::MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item,
   }
   CSpan* record = store.GetSpanObjectOriginal(spanId);
   if (record == nullptr) return result;
-  if (record->GetSubAttributeInt(L"minstepfixflg", 0) != 0 && !IsMinStepFixable(spanId)) {
+  if (record->GetSubAttributeInt(L"minstepfixflg", 0) != 0 && !m_doc.Network().IsMinStepFixable(spanId)) {
     record->WriteSubAttribute(L"minstepfixflg", L"0");
     ShowMessageId(IDS_MINSTEP_RELEASED);
     const CHxSpan wrapper(record);
@@ -55,23 +55,23 @@ int32_t CHxDoc::MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item,
   constexpr uint32_t kCoverCode = (kSubCover << 24) | kHintChanged | kHintSpan;
   constexpr uint32_t kLengthCode = (kSubLength << 24) | kHintChanged | kHintSpan;
   if (item != CSpanCale::EDIT_UPCOVERNEW) {
-    CheckUpCoverNew(record->GetSubAttributeDouble(L"upcovernew", 0.0), record);
+    m_doc.Network().CheckUpCoverNew(record->GetSubAttributeDouble(L"upcovernew", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_LOWCOVERNEW) {
-    CheckLowCoverNew(record->GetSubAttributeDouble(L"lowcovernew", 0.0), record);
+    m_doc.Network().CheckLowCoverNew(record->GetSubAttributeDouble(L"lowcovernew", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_UPCOVEROLD) {
-    CheckUpCoverOld(record->GetSubAttributeDouble(L"upcoverold", 0.0), record);
+    m_doc.Network().CheckUpCoverOld(record->GetSubAttributeDouble(L"upcoverold", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_LOWCOVEROLD) {
-    CheckLowCoverOld(record->GetSubAttributeDouble(L"lowcoverold", 0.0), record);
+    m_doc.Network().CheckLowCoverOld(record->GetSubAttributeDouble(L"lowcoverold", 0.0), record);
     NotifyChange(sender, kCoverCode, record, 0);
   }
   if (item != CSpanCale::EDIT_LENGTH) {
-    CheckSpanLength(record->GetSubAttributeDouble(L"splength", 0.0), record);
+    m_doc.Network().CheckSpanLength(record->GetSubAttributeDouble(L"splength", 0.0), record);
     NotifyChange(sender, kLengthCode, record, 0);
   }
   return result;
@@ -81,7 +81,7 @@ int32_t CHxDoc::MatchSpanHeight(const void* sender, CHxSpan& span, int32_t item,
 // along the whole route (span number 0) is measured the way its grid measures it: from the
 // upstream end, or from the downstream end when "gldistdir" is 1; its position is then the one
 // within the span that holds that distance.
-void CHxDoc::UpdateGlChangeXY(int32_t glChangeId) {
+void CDocCalc::UpdateGlChangeXY(int32_t glChangeId) {
   if (m_pObjectManager == nullptr) return;
   CGlChange* point = m_pObjectManager->GetGlChangeObjectOriginal(glChangeId);
   if (point == nullptr) return;
@@ -90,15 +90,15 @@ void CHxDoc::UpdateGlChangeXY(int32_t glChangeId) {
   double distance = point->GetSubAttributeDouble(L"glindist", 0.0);
   if (spanNumber == 0 && point->GetSubAttributeInt(L"gldistdir", 0) == 1) {
     IdList spans;
-    GetSortSpanIdList(routeId, spans);
-    distance = GetSpanLength(spans) - distance;
+    m_doc.Network().GetSortSpanIdList(routeId, spans);
+    distance = m_doc.Network().GetSpanLength(spans) - distance;
   }
   double offset = 0;
-  const int32_t spanId = LocateOnRoute(distance, routeId, spanNumber, offset);
+  const int32_t spanId = m_doc.Network().LocateOnRoute(distance, routeId, spanNumber, offset);
   if (spanId == 0) return;
   double x = 0;
   double y = 0;
-  if (!GetSpanDistancePoint(spanId, offset, x, y) || !std::isfinite(x) || !std::isfinite(y)) return;
+  if (!m_doc.Network().GetSpanDistancePoint(spanId, offset, x, y) || !std::isfinite(x) || !std::isfinite(y)) return;
   point->WriteSubAttribute(L"cx", FormatW(L"%.*f", 13, x));
   point->WriteSubAttribute(L"cy", FormatW(L"%.*f", 13, y));
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_auto_setting.h"
 #include "entities/holder/hx_route_calc_data.h"
@@ -35,15 +35,15 @@ void SortIdsByKey(IdList& ids, const wchar_t* key, Lookup lookup) {
 
 }  // namespace
 
-void CHxDoc::SortSubSecRecIds(IdList& ids) const {
+void CDocCalc::SortSubSecRecIds(IdList& ids) const {
   SortIdsByKey(ids, L"sbmainfai", [&](int32_t id) { return m_pObjectManager->GetSubSecRecObjectOriginal(id); });
 }
 
-void CHxDoc::SortDivideSpanRecIds(IdList& ids) const {
+void CDocCalc::SortDivideSpanRecIds(IdList& ids) const {
   SortIdsByKey(ids, L"dsbasefai", [&](int32_t id) { return m_pObjectManager->GetDivideSpanRecObjectOriginal(id); });
 }
 
-bool CHxDoc::GetSubSectData(int32_t webId, CSubSectData& data) const {
+bool CDocCalc::GetSubSectData(int32_t webId, CSubSectData& data) const {
   if (m_pObjectManager == nullptr) return false;
   const CWeb* web = m_pObjectManager->GetWebObjectOriginal(webId);
   if (web == nullptr) return false;
@@ -65,7 +65,7 @@ bool CHxDoc::GetSubSectData(int32_t webId, CSubSectData& data) const {
   return true;
 }
 
-bool CHxDoc::GetSpanDivData(int32_t webId, CSpanDivData& data) const {
+bool CDocCalc::GetSpanDivData(int32_t webId, CSpanDivData& data) const {
   if (m_pObjectManager == nullptr) return false;
   const CWeb* web = m_pObjectManager->GetWebObjectOriginal(webId);
   if (web == nullptr) return false;
@@ -131,7 +131,7 @@ void ApplyRows(CObjectManager* store, int32_t webId, std::list<Row*>& rows, cons
 
 }  // namespace
 
-bool CHxDoc::SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows) {
+bool CDocCalc::SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows) {
   static const CRowKind<CSubSectDataRec, CSubSecRec> kind{
       &CSubSectDataRec::GetSubSecRecObject, &CSubSectDataRec::GetPipeDiameter, &CSubSectDataRec::GetSubPipeDiameter,
       L"sbmainfai", L"sbsubfai", &CObjectManager::GetSubSecRecObjectOriginal,
@@ -141,7 +141,7 @@ bool CHxDoc::SetSubSectData(int32_t webId, std::list<CSubSectDataRec*>& rows) {
   return true;
 }
 
-bool CHxDoc::SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows) {
+bool CDocCalc::SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows) {
   static const CRowKind<CSpanDivDataRec, CDivideSpanRec> kind{
       &CSpanDivDataRec::GetDivideSpanRecObject, &CSpanDivDataRec::GetPipeDiameter, &CSpanDivDataRec::GetMaxInterval,
       L"dsbasefai", L"dsbaseleng", &CObjectManager::GetDivideSpanRecObjectOriginal,
@@ -152,7 +152,7 @@ bool CHxDoc::SetSpanDivData(int32_t webId, std::list<CSpanDivDataRec*>& rows) {
   return true;
 }
 
-bool CHxDoc::GetAidData(int32_t webId, CHxAidData& data) const {
+bool CDocCalc::GetAidData(int32_t webId, CHxAidData& data) const {
   const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
   if (web == nullptr) return false;
   data.SetAidFlag(web->GetSubAttributeInt(L"aidflg", 0) == 1);
@@ -163,14 +163,14 @@ bool CHxDoc::GetAidData(int32_t webId, CHxAidData& data) const {
   return true;
 }
 
-bool CHxDoc::GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxMinCoverData>>& rows) const {
+bool CDocCalc::GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxMinCoverData>>& rows) const {
   RecordPtrList<CSpan> spans;
-  GetSpanListsOfWeb(webId, spans, true, true, true);
+  m_doc.Network().GetSpanListsOfWeb(webId, spans, true, true, true);
   for (CSpan* span : spans) {
     auto row = std::make_unique<CHxMinCoverData>();
     row->SetSpanObject(span);
     row->SetOrder(span->GetSubAttributeInt(L"order", 0));
-    row->SetRoutName(GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
+    row->SetRoutName(m_doc.Network().GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
     row->SetSpanNo(span->GetSubAttributeInt(L"spno", 0));
     row->SetMinCover(span->GetSubAttributeDouble(L"spmincover", 0.0));
     row->SetSpcoverflg(span->GetSubAttributeInt(L"spcoverflg", 0));
@@ -179,7 +179,7 @@ bool CHxDoc::GetMinCoverDataList(int32_t webId, std::vector<std::unique_ptr<CHxM
   return true;
 }
 
-bool CHxDoc::GetCalcStyleNameList(int32_t webId, std::wstring& names) const {
+bool CDocCalc::GetCalcStyleNameList(int32_t webId, std::wstring& names) const {
   names.clear();
   const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
   if (web == nullptr) return false;
@@ -219,7 +219,7 @@ bool CHxDoc::GetCalcStyleNameList(int32_t webId, std::wstring& names) const {
   return !names.empty();
 }
 
-bool CHxDoc::GetWebSpanCopies(int32_t webId, std::vector<std::unique_ptr<CSpan>>& spans) const {
+bool CDocCalc::GetWebSpanCopies(int32_t webId, std::vector<std::unique_ptr<CSpan>>& spans) const {
   if (m_pObjectManager == nullptr) return false;
   IdList routes;
   if (!m_pObjectManager->GetRouteIdList(webId, routes)) return false;
@@ -232,8 +232,8 @@ bool CHxDoc::GetWebSpanCopies(int32_t webId, std::vector<std::unique_ptr<CSpan>>
   return true;
 }
 
-bool CHxDoc::GetRouteCalcDataList(int32_t webId, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows,
-                                  std::vector<std::unique_ptr<CSpan>>& spans) {
+bool CDocCalc::GetRouteCalcDataList(int32_t webId, std::vector<std::unique_ptr<CHxRouteCalcData>>& rows,
+                                    std::vector<std::unique_ptr<CSpan>>& spans) {
   if (m_pObjectManager == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
   std::wstring text;
@@ -286,7 +286,7 @@ bool CHxDoc::GetRouteCalcDataList(int32_t webId, std::vector<std::unique_ptr<CHx
   return true;
 }
 
-void CHxDoc::WriteRouteCalcSpan(const CHxRouteCalcData& row, const CSpan& span, int32_t oldGlMode) {
+void CDocCalc::WriteRouteCalcSpan(const CHxRouteCalcData& row, const CSpan& span, int32_t oldGlMode) {
   CSpan* stored = m_pObjectManager->GetSpanObjectOriginal(static_cast<int32_t>(span.GetObjectId()));
   if (stored == nullptr) return;
   stored->WriteSubAttribute(L"spcvtype", Int(row.GetSpcvType()));
@@ -307,7 +307,7 @@ void CHxDoc::WriteRouteCalcSpan(const CHxRouteCalcData& row, const CSpan& span, 
                             stored->GetSubAttribute(planned ? L"lowcovernewfixflg" : L"lowcoveroldfixflg"));
 }
 
-void CHxDoc::SetRouteCalcDataList(const std::vector<std::unique_ptr<CHxRouteCalcData>>& rows) {
+void CDocCalc::SetRouteCalcDataList(const std::vector<std::unique_ptr<CHxRouteCalcData>>& rows) {
   if (m_pObjectManager == nullptr) return;
   for (const auto& row : rows) {
     const CSpan* first = row->GetSpanObject();
@@ -323,8 +323,8 @@ void CHxDoc::SetRouteCalcDataList(const std::vector<std::unique_ptr<CHxRouteCalc
   }
 }
 
-bool CHxDoc::GetMvWaterList(int32_t webId, std::map<std::wstring, CHxMvWater>& all,
-                            std::vector<std::unique_ptr<CHxMvWater>>& starts) const {
+bool CDocCalc::GetMvWaterList(int32_t webId, std::map<std::wstring, CHxMvWater>& all,
+                              std::vector<std::unique_ptr<CHxMvWater>>& starts) const {
   if (m_pObjectManager == nullptr) return false;
   std::vector<CRoute*> routes;
   m_pObjectManager->GetRouteObjectArrayFromWeb(webId, routes);

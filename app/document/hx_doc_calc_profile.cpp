@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/span.h"
@@ -14,8 +14,8 @@
 
 namespace dw::doc {
 
-bool CHxDoc::GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall,
-                         double* bottomWall, double* base, std::wstring& kind) const {
+bool CDocCalc::GetPipeInfo(const std::wstring& name, double* height, double* width, double* topWall,
+                           double* bottomWall, double* base, std::wstring& kind) const {
   return m_pObjectManager != nullptr &&
          m_pObjectManager->GetPipeInfo(name, height, width, topWall, bottomWall, base, kind);
 }
@@ -26,7 +26,7 @@ namespace {
 bool CrossingBottom(const CHxDoc& doc, const CSpan& span, const CIntPos& counterpart, double& height) {
   double bottomWall = 0;
   std::wstring kind;
-  if (!doc.GetPipeInfo(span.GetSubAttribute(L"spsecrecname"), nullptr, nullptr, nullptr, &bottomWall, nullptr, kind))
+  if (!doc.Calc().GetPipeInfo(span.GetSubAttribute(L"spsecrecname"), nullptr, nullptr, nullptr, &bottomWall, nullptr, kind))
     return false;
   const double length = span.GetSubAttributeDouble(L"splength", 0.0);
   // A span of no length has no slope to follow: leave the level as it is rather than write
@@ -46,7 +46,7 @@ uint64_t CrossingKey(uint32_t crossed, int32_t carrier) {
 
 }  // namespace
 
-bool CHxDoc::GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const {
+bool CDocCalc::GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrierSpanId, double& height) const {
   if (m_pObjectManager == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
   const CSpan* span = store.GetSpanObjectOriginal(spanId);
@@ -55,13 +55,13 @@ bool CHxDoc::GetCrossingPipeBottom(int32_t webId, int32_t spanId, int32_t carrie
   if (!store.GetIntPosObjectListFromWeb(webId, positions)) return false;
   for (const CIntPos* position : positions)
     if (static_cast<int32_t>(position->GetObj2Id()) == carrierSpanId && position->GetSubAttributeInt(L"ipspanid", 0) == spanId)
-      return CrossingBottom(*this, *span, *position, height);
+      return CrossingBottom(m_doc, *span, *position, height);
   return false;
 }
 
 // The counterpart of each position is found through an index of the crossing span's web, built
 // once per web: a web with many crossings is not searched again for every one.
-void CHxDoc::UpdateIntPosLevels(int32_t webId) {
+void CDocCalc::UpdateIntPosLevels(int32_t webId) {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   RecordPtrList<CIntPos> positions;
@@ -87,14 +87,14 @@ void CHxDoc::UpdateIntPosLevels(int32_t webId) {
     const auto counterpart = index.find(CrossingKey(static_cast<uint32_t>(position->GetSubAttributeInt(L"ipspanid", 0)),
                                                     static_cast<int32_t>(crossing->GetObjectId())));
     double bottom = 0;
-    if (counterpart == index.end() || !CrossingBottom(*this, *crossing, *counterpart->second, bottom)) continue;
+    if (counterpart == index.end() || !CrossingBottom(m_doc, *crossing, *counterpart->second, bottom)) continue;
     const std::wstring text = FormatW(L"%.*f", 13, bottom);
     position->WriteSubAttribute(L"ipinhi", text);
     position->WriteSubAttribute(L"ipinv", text);
   }
 }
 
-double CHxDoc::RoundUpThousandth(double value) {
+double CDocCalc::RoundUpThousandth(double value) {
   // The column rounding's round-up: add 0.9999 of the unit and take the floor, so a value that
   // lies a hair above a multiple (noise of earlier arithmetic) is not pushed a whole unit up.
   return std::floor(value * 1000.0 + 0.9999) / 1000.0;
@@ -119,23 +119,23 @@ double LowerGroundDifference(const CObjectManager* store, const CSpan& span) {
 
 }  // namespace
 
-double CHxDoc::CalcUpCoverOldFromNew(const CSpan& span) {
+double CDocCalc::CalcUpCoverOldFromNew(const CSpan& span) {
   return span.GetSubAttributeDouble(L"upcovernew", 0.0) - GroundDifference(span, L"newgl", L"oldgl");
 }
 
-double CHxDoc::CalcUpCoverNewFromOld(const CSpan& span) {
+double CDocCalc::CalcUpCoverNewFromOld(const CSpan& span) {
   return span.GetSubAttributeDouble(L"upcoverold", 0.0) + GroundDifference(span, L"newgl", L"oldgl");
 }
 
-double CHxDoc::CalcLowCoverOldFromNew(const CSpan& span) const {
+double CDocCalc::CalcLowCoverOldFromNew(const CSpan& span) const {
   return span.GetSubAttributeDouble(L"lowcovernew", 0.0) - LowerGroundDifference(m_pObjectManager.get(), span);
 }
 
-double CHxDoc::CalcLowCoverNewFromOld(const CSpan& span) const {
+double CDocCalc::CalcLowCoverNewFromOld(const CSpan& span) const {
   return span.GetSubAttributeDouble(L"lowcoverold", 0.0) + LowerGroundDifference(m_pObjectManager.get(), span);
 }
 
-bool CHxDoc::GetSpanProfileValues(int32_t spanId, stSPANPROFILEVALUES& values) const {
+bool CDocCalc::GetSpanProfileValues(int32_t spanId, stSPANPROFILEVALUES& values) const {
   values = stSPANPROFILEVALUES{};
   if (m_pObjectManager == nullptr) return false;
   const CObjectManager& store = *m_pObjectManager;
@@ -188,7 +188,7 @@ bool CHxDoc::GetSpanProfileValues(int32_t spanId, stSPANPROFILEVALUES& values) c
   return true;
 }
 
-bool CHxDoc::GetClearance(int32_t spanId, int32_t otherId, bool crossing, double& clearance) const {
+bool CDocCalc::GetClearance(int32_t spanId, int32_t otherId, bool crossing, double& clearance) const {
   clearance = 0;
   if (m_pObjectManager == nullptr) return false;
   CProfileSim engine;
@@ -199,7 +199,7 @@ bool CHxDoc::GetClearance(int32_t spanId, int32_t otherId, bool crossing, double
 // chain that arrived there and every further one starts a new chain (a copy of the arriving
 // chain) at the end of the list, so the list holds the chains in the order they were started.
 // Each route flows into one route only, so a route met twice means the routes loop.
-bool CHxDoc::GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds, int32_t* loopRouteId) const {
+bool CDocCalc::GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds, int32_t* loopRouteId) const {
   length = 0;
   if (loopRouteId != nullptr) *loopRouteId = 0;
   if (m_pObjectManager == nullptr) return false;
@@ -211,7 +211,7 @@ bool CHxDoc::GetLongestFlowPath(int32_t spanId, double& length, IdList& routeIds
   if (root == nullptr) return false;
   const auto webId = static_cast<int32_t>(root->GetWebId());
   IdList webRoutes;
-  if (!GetRouteIdList(webId, webRoutes)) return false;
+  if (!m_doc.Network().GetRouteIdList(webId, webRoutes)) return false;
   // The web's routes grouped by the route they flow into, once: each route then asks only
   // its own group for its inflows in flow order.
   std::unordered_map<int32_t, IdList> byDestination;

@@ -4,7 +4,7 @@
 // so an unchanged row is still rewritten with reformatted numbers.
 #include <memory>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
 #include "entities/network/hx_node.h"
@@ -66,7 +66,7 @@ KeyValueArray RowTexts(const CHxManhole& row) {
 
 }  // namespace
 
-bool CHxDoc::GetManholeData(std::vector<CHxManhole*>& list) {
+bool CDocCatalogues::GetManholeData(std::vector<CHxManhole*>& list) {
   if (m_pObjectManager == nullptr) return false;
   IdList ids;
   if (!m_pObjectManager->GetManHoleIdList(ids) || ids.empty()) return false;
@@ -101,7 +101,7 @@ bool CHxDoc::GetManholeData(std::vector<CHxManhole*>& list) {
   return true;
 }
 
-bool CHxDoc::SetManholeData(std::vector<CHxManhole*> list) {
+bool CDocCatalogues::SetManholeData(std::vector<CHxManhole*> list) {
   for (CHxManhole* raw : list) {
     std::unique_ptr<CHxManhole> row(raw);
     std::unique_ptr<CManHole> copy(row->GetManHoleObject());
@@ -123,7 +123,7 @@ bool CHxDoc::SetManholeData(std::vector<CHxManhole*> list) {
   return true;
 }
 
-int32_t CHxDoc::EditManholeDb(std::wstring& code) {
+int32_t CDocCatalogues::EditManholeDb(std::wstring& code) {
   code.clear();
   std::vector<CHxManhole*> rows;
   GetManholeData(rows);

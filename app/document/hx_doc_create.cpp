@@ -2,7 +2,7 @@
 // the attributes: the wrapper's list goes to the store as it stands and the store gives the
 // record its id. Routes, inserted spans and area sets are announced; the one-to-one creations
 // are not (the caller refreshes its own view).
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/method/hx_rainfall.h"
 #include "entities/method/hx_sewage.h"
@@ -25,8 +25,8 @@ KeyValueArray AttributesOf(const CHxObject& wrapper) {
 
 }  // namespace
 
-CRoute* CHxDoc::CreateRoute(const void* sender, const CHxRoute& route, CSpan*& firstSpan, bool announce,
-                            bool shiftOrder) {
+CRoute* CDocNetwork::CreateRoute(const void* sender, const CHxRoute& route, CSpan*& firstSpan, bool announce,
+                                 bool shiftOrder) {
   firstSpan = nullptr;
   if (m_pObjectManager == nullptr) return nullptr;
   CObjectManager& store = *m_pObjectManager;
@@ -48,14 +48,14 @@ CRoute* CHxDoc::CreateRoute(const void* sender, const CHxRoute& route, CSpan*& f
     UpdateViews(sender, kHintAdded | kHintRoute, &wrapper);
     CFrameMessage param;
     param.record = created;
-    SendToWebFrame(created, kHintAdded, param, 0);
+    m_doc.SendToWebFrame(created, kHintAdded, param, 0);
     NotifyChange(sender, kHintAdded | kHintRoute, created, 0);
   }
   SetModifiedFlag();
   return created;
 }
 
-CSpan* CHxDoc::CreateSpan(const void* sender, const CHxSpan& span) {
+CSpan* CDocNetwork::CreateSpan(const void* sender, const CHxSpan& span) {
   if (m_pObjectManager == nullptr) return nullptr;
   CObjectManager& store = *m_pObjectManager;
   const int32_t after = span.GetUppernode();
@@ -73,26 +73,7 @@ CSpan* CHxDoc::CreateSpan(const void* sender, const CHxSpan& span) {
   return created;
 }
 
-bool CHxDoc::CreateSection(const CHxSection& section, int32_t& id) {
-  return m_pObjectManager != nullptr &&
-         m_pObjectManager->CreateSection(section.GetSetype(), AttributesOf(section), &id);
-}
-
-bool CHxDoc::CreatePipeParent(const CHxPipeParent& shape, int32_t& id) {
-  id = 0;
-  if (m_pObjectManager == nullptr) return false;
-  const KeyValueArray attributes = AttributesOf(shape);
-  switch (shape.GetType()) {
-    case CHxPipeParent::PIPE: return m_pObjectManager->CreatePipe(attributes, &id);
-    case CHxPipeParent::CBOX: return m_pObjectManager->CreateCbox(attributes, &id);
-    case CHxPipeParent::OBOX: return m_pObjectManager->CreateObox(attributes, &id);
-    case CHxPipeParent::UBOX: return m_pObjectManager->CreateUbox(attributes, &id);
-    case CHxPipeParent::EGG: return m_pObjectManager->CreateEgg(attributes, &id);
-    default: return false;
-  }
-}
-
-CAreaSet* CHxDoc::CreateAreaSet(const void* sender, const CHxAreaSet& set) {
+CAreaSet* CDocNetwork::CreateAreaSet(const void* sender, const CHxAreaSet& set) {
   if (m_pObjectManager == nullptr) return nullptr;
   CAreaSet* created = m_pObjectManager->CreateAreaSet(set.GetSpanid(), AttributesOf(set));
   if (created == nullptr) return nullptr;
@@ -114,64 +95,64 @@ Record* Made(CHxDoc& doc, Record* record) {
 
 }  // namespace
 
-CAreaInq* CHxDoc::CreateAreaInq(const CHxAreaInq& inflow) {
+CAreaInq* CDocNetwork::CreateAreaInq(const CHxAreaInq& inflow) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateAreaInq(inflow.GetRouteid(), AttributesOf(inflow)));
+  return Made(m_doc, m_pObjectManager->CreateAreaInq(inflow.GetRouteid(), AttributesOf(inflow)));
 }
 
-CFixInq* CHxDoc::CreateFixInq(const CHxFixInq& inflow) {
+CFixInq* CDocNetwork::CreateFixInq(const CHxFixInq& inflow) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateFixInq(inflow.GetRouteid(), AttributesOf(inflow)));
+  return Made(m_doc, m_pObjectManager->CreateFixInq(inflow.GetRouteid(), AttributesOf(inflow)));
 }
 
-CMountInq* CHxDoc::CreateMountInq(const CHxMountInq& inflow) {
+CMountInq* CDocNetwork::CreateMountInq(const CHxMountInq& inflow) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateMountInq(inflow.GetRouteid(), AttributesOf(inflow)));
+  return Made(m_doc, m_pObjectManager->CreateMountInq(inflow.GetRouteid(), AttributesOf(inflow)));
 }
 
-CAreaOutq* CHxDoc::CreateAreaOutq(const CHxAreaoutq& outflow) {
+CAreaOutq* CDocNetwork::CreateAreaOutq(const CHxAreaoutq& outflow) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateAreaOutq(outflow.GetRouteid(), AttributesOf(outflow)));
+  return Made(m_doc, m_pObjectManager->CreateAreaOutq(outflow.GetRouteid(), AttributesOf(outflow)));
 }
 
-COutq* CHxDoc::CreateOutq(const CHxOutq& outflow) {
+COutq* CDocNetwork::CreateOutq(const CHxOutq& outflow) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateOutq(outflow.GetRouteid(), AttributesOf(outflow)));
+  return Made(m_doc, m_pObjectManager->CreateOutq(outflow.GetRouteid(), AttributesOf(outflow)));
 }
 
-CLateral* CHxDoc::CreateLateral(const CHxLateral& lateral) {
+CLateral* CDocNetwork::CreateLateral(const CHxLateral& lateral) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateLateral(lateral.GetRouteid(), AttributesOf(lateral)));
+  return Made(m_doc, m_pObjectManager->CreateLateral(lateral.GetRouteid(), AttributesOf(lateral)));
 }
 
-CIntPos* CHxDoc::CreateIntPos(const CHxIntPos& point) {
+CIntPos* CDocNetwork::CreateIntPos(const CHxIntPos& point) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateIntPos(point.GetObj1id(), point.GetObj2id(), AttributesOf(point)));
+  return Made(m_doc, m_pObjectManager->CreateIntPos(point.GetObj1id(), point.GetObj2id(), AttributesOf(point)));
 }
 
-CInters* CHxDoc::CreateInters(const CHxInters& facility) {
+CInters* CDocNetwork::CreateInters(const CHxInters& facility) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateInters(AttributesOf(facility)));
+  return Made(m_doc, m_pObjectManager->CreateInters(AttributesOf(facility)));
 }
 
-CRaitoSet* CHxDoc::CreateRaitoSet(const CHxRatioset& set) {
+CRaitoSet* CDocNetwork::CreateRaitoSet(const CHxRatioset& set) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateRaitoSet(AttributesOf(set)));
+  return Made(m_doc, m_pObjectManager->CreateRaitoSet(AttributesOf(set)));
 }
 
-CAreasupve* CHxDoc::CreateAreasupve(const CHxQrAreasupve& row) {
+CAreasupve* CDocNetwork::CreateAreasupve(const CHxQrAreasupve& row) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateAreasupve(AttributesOf(row)));
+  return Made(m_doc, m_pObjectManager->CreateAreasupve(AttributesOf(row)));
 }
 
-CQrrivertime* CHxDoc::CreateQrrivertime(const CHxQrrivertime& row) {
+CQrrivertime* CDocNetwork::CreateQrrivertime(const CHxQrrivertime& row) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateQrrivertime(AttributesOf(row)));
+  return Made(m_doc, m_pObjectManager->CreateQrrivertime(AttributesOf(row)));
 }
 
-CQrmultidat* CHxDoc::CreateQrmultidat(const CHxQrmultidat& row) {
+CQrmultidat* CDocNetwork::CreateQrmultidat(const CHxQrmultidat& row) {
   if (m_pObjectManager == nullptr) return nullptr;
-  return Made(*this, m_pObjectManager->CreateQrmultidat(AttributesOf(row)));
+  return Made(m_doc, m_pObjectManager->CreateQrmultidat(AttributesOf(row)));
 }
 
 namespace {
@@ -180,41 +161,41 @@ namespace {
 void CreateAreaRows(CHxDoc& doc, const CHxQr& method) {
   std::vector<CHxQrAreasupve> rows;
   method.GetAreasupve(rows);
-  for (const CHxQrAreasupve& row : rows) doc.CreateAreasupve(row);
+  for (const CHxQrAreasupve& row : rows) doc.Network().CreateAreasupve(row);
 }
 
 }  // namespace
 
-CQrexperiment* CHxDoc::CreateQrexperiment(const CHxQr& method) {
+CQrexperiment* CDocNetwork::CreateQrexperiment(const CHxQr& method) {
   if (m_pObjectManager == nullptr) return nullptr;
   CQrexperiment* created = m_pObjectManager->CreateQrexperiment(AttributesOf(method));
-  if (created != nullptr) CreateAreaRows(*this, method);
-  return Made(*this, created);
+  if (created != nullptr) CreateAreaRows(m_doc, method);
+  return Made(m_doc, created);
 }
 
-CQrline* CHxDoc::CreateQrline(const CHxQr& method) {
+CQrline* CDocNetwork::CreateQrline(const CHxQr& method) {
   if (m_pObjectManager == nullptr) return nullptr;
   CQrline* created = m_pObjectManager->CreateQrline(AttributesOf(method));
-  if (created != nullptr) CreateAreaRows(*this, method);
-  return Made(*this, created);
+  if (created != nullptr) CreateAreaRows(m_doc, method);
+  return Made(m_doc, created);
 }
 
-CQrrational* CHxDoc::CreateQrrational(const CHxQr& method) {
+CQrrational* CDocNetwork::CreateQrrational(const CHxQr& method) {
   if (m_pObjectManager == nullptr) return nullptr;
   CQrrational* created = m_pObjectManager->CreateQrrational(AttributesOf(method));
-  if (created != nullptr) CreateAreaRows(*this, method);
-  return Made(*this, created);
+  if (created != nullptr) CreateAreaRows(m_doc, method);
+  return Made(m_doc, created);
 }
 
-CQrriver* CHxDoc::CreateQrriver(const CHxQrriver& method) {
+CQrriver* CDocNetwork::CreateQrriver(const CHxQrriver& method) {
   if (m_pObjectManager == nullptr) return nullptr;
   CQrriver* created = m_pObjectManager->CreateQrriver(AttributesOf(method));
   if (created == nullptr) return nullptr;
-  CreateAreaRows(*this, method);
+  CreateAreaRows(m_doc, method);
   std::vector<CHxQrrivertime> times;
   method.GetQrrivertime(times);
   for (const CHxQrrivertime& row : times) CreateQrrivertime(row);
-  return Made(*this, created);
+  return Made(m_doc, created);
 }
 
 }  // namespace dw::doc

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/path_names.h"
 #include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"
@@ -32,7 +32,7 @@ uint32_t CheckDataListOptions(CDataListOptions& options) {
   return 0;
 }
 
-int CHxDoc::OutputDataList(std::wstring& fileName) {
+int CDocSheets::OutputDataList(std::wstring& fileName) {
   if (m_pObjectManager == nullptr || m_pOutputDialogs == nullptr) return 0;
   CDataListOptions options;
   if (!m_pOutputDialogs->EditDataListOptions(options)) return 0;
@@ -53,13 +53,13 @@ int CHxDoc::OutputDataList(std::wstring& fileName) {
   return writer.WriteList(m_pObjectManager.get(), fileName, m_curWebId);
 }
 
-bool CHxDoc::OutputDataListCommand() {
+bool CDocSheets::OutputDataListCommand() {
   std::wstring file;
   if (OutputDataList(file) == 0 || m_pSheetPorts == nullptr) return false;
   return m_pSheetPorts->LaunchExternalProgram(m_pSheetPorts->GetSupportPath(L"Excel Application"), file);
 }
 
-bool CHxDoc::ExportAnalysisTool() {
+bool CDocSheets::ExportAnalysisTool() {
   if (m_pSheetPorts == nullptr || m_pOutputDialogs == nullptr) return false;
   const std::wstring spreadsheet = m_pSheetPorts->GetSupportPath(L"Excel Application");
   const std::wstring tool = m_pSheetPorts->GetSupportPath(L"Runoff analysis tool File");
@@ -79,7 +79,7 @@ bool CHxDoc::ExportAnalysisTool() {
   const std::wstring copy = WithExtension(workbook, L".shxf");
   const bool existed = fs::exists(PathFromText(copy), error);
   const bool modified = m_bModified;
-  const bool saved = SaveProjectFile(copy, false);
+  const bool saved = m_doc.Files().SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
   fs::copy_file(PathFromText(tool), PathFromText(workbook), fs::copy_options::overwrite_existing, error);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_sheets.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_sheet.h"
 #include "entities/method/hx_calc.h"
@@ -71,7 +71,7 @@ void WriteRows(CPipeObject& record, const std::vector<CHxCmnFig>& figs, const Di
 
 }  // namespace
 
-bool CHxDoc::GetDrawFigList(int32_t webId, CHxDrawfig* holder) {
+bool CDocSheets::GetDrawFigList(int32_t webId, CHxDrawfig* holder) {
   IdList ids;
   if (m_pObjectManager == nullptr || holder == nullptr || !m_pObjectManager->GetDrawfigIdList(webId, ids) || ids.empty())
     return false;
@@ -82,7 +82,7 @@ bool CHxDoc::GetDrawFigList(int32_t webId, CHxDrawfig* holder) {
   return true;
 }
 
-bool CHxDoc::GetSheetFigList(int32_t webId, CHxSheetfig* holder) {
+bool CDocSheets::GetSheetFigList(int32_t webId, CHxSheetfig* holder) {
   IdList ids;
   if (m_pObjectManager == nullptr || holder == nullptr || !m_pObjectManager->GetSheetfigIdList(webId, ids) ||
       ids.empty())
@@ -94,7 +94,7 @@ bool CHxDoc::GetSheetFigList(int32_t webId, CHxSheetfig* holder) {
   return true;
 }
 
-bool CHxDoc::GetCalcFigList(int32_t webId, CHxCalcFig* holder) {
+bool CDocSheets::GetCalcFigList(int32_t webId, CHxCalcFig* holder) {
   IdList ids;
   if (m_pObjectManager == nullptr || holder == nullptr || !m_pObjectManager->GetCalcfigIdList(webId, ids) || ids.empty())
     return false;
@@ -107,7 +107,7 @@ bool CHxDoc::GetCalcFigList(int32_t webId, CHxCalcFig* holder) {
   return true;
 }
 
-bool CHxDoc::SetDrawFigList(CHxDrawfig holder) {
+bool CDocSheets::SetDrawFigList(CHxDrawfig holder) {
   std::unique_ptr<CDrawfig> record(holder.GetObjectW());
   if (record == nullptr || m_pObjectManager == nullptr) return false;
   WriteRows(*record, holder.GetvecFig(), kDrawRows, std::size(kDrawRows), L"df");
@@ -115,7 +115,7 @@ bool CHxDoc::SetDrawFigList(CHxDrawfig holder) {
   return true;
 }
 
-bool CHxDoc::SetSheetFigList(CHxSheetfig holder) {
+bool CDocSheets::SetSheetFigList(CHxSheetfig holder) {
   std::unique_ptr<CSheetfig> record(holder.GetObjectW());
   if (record == nullptr || m_pObjectManager == nullptr) return false;
   WriteRows(*record, holder.GetvecFig(), kDrawRows, kSheetRowCount, L"sf");
@@ -123,7 +123,7 @@ bool CHxDoc::SetSheetFigList(CHxSheetfig holder) {
   return true;
 }
 
-bool CHxDoc::SetCalcFigList(CHxCalcFig holder) {
+bool CDocSheets::SetCalcFigList(CHxCalcFig holder) {
   std::unique_ptr<CCalcfig> record(holder.GetObjectW());
   if (record == nullptr || m_pObjectManager == nullptr) return false;
   record->WriteSubAttribute(L"cfslfig", FormatW(L"%d", holder.GetCfslfig()));

@@ -4,7 +4,7 @@
 // took out of use (the engine leaves them to its caller, so they are deleted exactly once), hands
 // the caller the ids it needs and marks itself modified. A refusal announces nothing and leaves
 // the out lists and the modified flag as they were.
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_node.h"
 #include "entities/network/hx_points.h"
@@ -106,12 +106,12 @@ std::pair<CPipeObject*, std::unique_ptr<CHxObject>> WrapReported(CObjectManager&
 
 }  // namespace
 
-void CHxDoc::AnnounceDivision(const void* sender, const _DIVUNIINFO& info) {
+void CDocNetwork::AnnounceDivision(const void* sender, const _DIVUNIINFO& info) {
   CObjectManager& store = *m_pObjectManager;
   if (CRoute* route = store.GetRouteObjectOriginal(info.lNewRouteID)) {
     CFrameMessage param;
     param.record = route;
-    SendToWebFrame(route, kHintAdded, param, 0);
+    m_doc.SendToWebFrame(route, kHintAdded, param, 0);
     NotifyChange(sender, kHintAdded | kHintRoute, route, 0);
     const CHxRoute wrapper(route);
     UpdateViews(sender, kHintAdded | kHintRoute, &wrapper);
@@ -119,7 +119,7 @@ void CHxDoc::AnnounceDivision(const void* sender, const _DIVUNIINFO& info) {
   if (CRoute* route = store.GetRouteObjectOriginal(info.lDelRouteID)) {
     CFrameMessage param;
     param.wParam = 2;
-    SendToWebFrame(route, kHintDeleting, param, 0);
+    m_doc.SendToWebFrame(route, kHintDeleting, param, 0);
     NotifyChange(sender, kHintDeleting | kHintRoute, route, 2);
     const CHxRoute wrapper(route);
     UpdateViews(sender, kHintDeleting | kHintRoute, &wrapper);
@@ -181,7 +181,7 @@ bool RunEngine(CObjectManager* store, _DIVUNIINFO& info, Operation operation) {
 
 }  // namespace
 
-bool CHxDoc::DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, int32_t& newRouteId, IdList& spanIds) {
+bool CDocNetwork::DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, int32_t& newRouteId, IdList& spanIds) {
   _DIVUNIINFO info;
   if (!RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {
         return engine.DivideRoute(&store, routeId, spanNo, &report);
@@ -194,7 +194,7 @@ bool CHxDoc::DivideRoute(const void* sender, int32_t routeId, int32_t spanNo, in
   return true;
 }
 
-bool CHxDoc::ConnectRoute(const void* sender, int32_t routeId, int32_t& deletedRouteId, IdList& routeIds) {
+bool CDocNetwork::ConnectRoute(const void* sender, int32_t routeId, int32_t& deletedRouteId, IdList& routeIds) {
   _DIVUNIINFO info;
   if (!RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {
         return engine.ConnectRoute(&store, routeId, &report);
@@ -209,7 +209,7 @@ bool CHxDoc::ConnectRoute(const void* sender, int32_t routeId, int32_t& deletedR
   return true;
 }
 
-bool CHxDoc::DivideSpan(const void* sender, int32_t spanId, double distance, int32_t& newSpanId, IdList& spanIds) {
+bool CDocNetwork::DivideSpan(const void* sender, int32_t spanId, double distance, int32_t& newSpanId, IdList& spanIds) {
   _DIVUNIINFO info;
   if (!RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {
         return engine.DivideSpan(&store, spanId, distance, &report);
@@ -222,7 +222,7 @@ bool CHxDoc::DivideSpan(const void* sender, int32_t spanId, double distance, int
   return true;
 }
 
-bool CHxDoc::ConnectSpan(const void* sender, const IdList& spanIds, IdList& deletedSpanIds, IdList& changedSpanIds) {
+bool CDocNetwork::ConnectSpan(const void* sender, const IdList& spanIds, IdList& deletedSpanIds, IdList& changedSpanIds) {
   _DIVUNIINFO info;
   if (spanIds.empty() ||
       !RunEngine(m_pObjectManager.get(), info, [&](CProSimEx& engine, CObjectManager& store, _DIVUNIINFO& report) {

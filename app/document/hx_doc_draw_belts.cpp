@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "entities/base/hx_object.h"
 #include "keeper/store/object_manager.h"
 
@@ -136,7 +136,7 @@ void Apply(const Writes& writes, const std::wstring& prefix, bool unit, const CP
 
 }  // namespace
 
-void CHxDoc::InitDrawBeltDefaults() {
+void CDocFiles::InitDrawBeltDefaults() {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   IdList bands, items;

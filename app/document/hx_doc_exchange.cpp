@@ -1,4 +1,4 @@
-// Web export and import, and the note text of a crossing.
+// Web export and import.
 //
 // An export stamps the store's file header (product, version, date and time of one clock
 // reading) before the worker writes. A successful import marks the document modified (it wrote
@@ -10,6 +10,7 @@
 // import tells a change).
 #include "app/document/exchange_ports.h"
 #include "app/document/doc_strings.h"
+#include "app/document/doc_files.h"
 #include "app/document/hx_doc.h"
 
 #include <algorithm>
@@ -52,18 +53,15 @@ uint64_t StoreFingerprint(const CObjectManager& store) {
   out.WriteString(std::to_wstring(store.GetCurrentObjectId()));
   return out.Hash();
 }
-constexpr int32_t kStormDisposal = 2;
-constexpr int32_t kStormFacility = 1;
-constexpr int32_t kSanitaryFacility = 2;
 }  // namespace
 
-bool CHxDoc::ExportWeb() {
+bool CDocFiles::ExportWeb() {
   if (m_pObjectManager == nullptr || m_pWebExchange == nullptr) return false;
   StampProfile(0, 0);
   return m_pWebExchange->Export(*m_pObjectManager);
 }
 
-bool CHxDoc::ImportWeb() {
+bool CDocFiles::ImportWeb() {
   if (m_pObjectManager == nullptr || m_pWebExchange == nullptr) return false;
   IdList webs;
   IdList routes;
@@ -123,29 +121,6 @@ bool CHxDoc::ImportWeb() {
       if (view.visible && (view.webView || view.dataView)) m_pFrames->SendToFrame(view.frameId, close);
   }
   return imported;
-}
-
-bool CHxDoc::ResolveIntersNote(int32_t crossingId, int32_t otherId, std::wstring& note) {
-  if (m_pObjectManager == nullptr || m_pObjectManager->GetIntPosObjectOriginal(crossingId) == nullptr) return false;
-  const std::wstring ini = m_settings.GetSystemSettingFile();
-  const int32_t active = static_cast<int32_t>(
-      std::wcstol(platform::ini::GetPrivateProfileString(L"IntersControl", L"ActiveNoteEx", L"", ini).c_str(), nullptr, 10));
-  const std::wstring section = FormatW(L"IntersNotesEx%d", active);
-  int32_t type = 0;
-  if (const CInters* facility = m_pObjectManager->GetIntersObjectOriginal(otherId)) {
-    type = facility->GetSubAttributeInt(L"ittype", 0);
-  } else if (const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(otherId)) {
-    const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
-    const CWeb* web = route != nullptr ? m_pObjectManager->GetWebObjectOriginal(static_cast<int32_t>(route->GetWebId()))
-                                       : nullptr;
-    if (web == nullptr) return false;
-    type = web->GetDisposalType() == kStormDisposal ? kStormFacility : kSanitaryFacility;
-  } else {
-    return false;
-  }
-  const std::wstring templ = platform::ini::GetPrivateProfileString(section, FormatW(L"Type%dMacro", type), L"", ini);
-  return XRCMacroManager::ResolveIntersMacro(m_pObjectManager.get(), ini, templ, static_cast<uint32_t>(crossingId),
-                                             static_cast<uint32_t>(otherId), note);
 }
 
 }  // namespace dw::doc

@@ -4,7 +4,7 @@
 #include <cwctype>
 
 #include "app/document/doc_file_system.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/files/atomic_file.h"
@@ -35,7 +35,7 @@ class CExportOutput : public IByteOutput {
 
 }  // namespace
 
-bool CHxDoc::ExportDrawFormat(const std::wstring& path) {
+bool CDocFiles::ExportDrawFormat(const std::wstring& path) {
   if (m_pObjectManager == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
   std::wstring extension = TextFromPath(PathFromText(path).extension());

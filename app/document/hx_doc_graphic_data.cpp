@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_span_lists.h"
@@ -34,7 +34,7 @@ KeyValueArray GraphicValues(const CHxSpdxfin& item) {
 }
 }  // namespace
 
-bool CHxDoc::EditGraphicData() {
+bool CDocLayouts::EditGraphicData() {
   if (m_curWebId == 0) {
     GetUserInterface().MessageBox(LoadDocString(IDS_WEB_NOT_ACQUIRED), m_settings.GetProductName(), MsgButtons::Ok,
                                   MsgIcon::Error, MsgResult::Ok);
@@ -49,7 +49,7 @@ bool CHxDoc::EditGraphicData() {
   return applied;
 }
 
-bool CHxDoc::CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<CHxSpdxfin>>& items) {
+bool CDocLayouts::CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<CHxSpdxfin>>& items) {
   IdList ids;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetSpdxfinIdList(webId, ids)) return true;
   for (const int32_t id : ids) {
@@ -66,7 +66,7 @@ bool CHxDoc::CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<CHxSp
     item->SetOrder(record->GetSubAttributeInt(L"order", 0));
     item->set_Sdiwebid(static_cast<int32_t>(record->GetWebId()));
     item->set_Sdispanid(spanId);
-    item->set_Rname(GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
+    item->set_Rname(m_doc.Network().GetRoutenum(static_cast<int32_t>(span->GetRouteId())));
     item->set_Spno(span->GetSubAttributeInt(L"spno", 0));
     item->set_Sdidist(record->GetSubAttributeDouble(L"sdidist", 0.0));
     item->set_Sdihigh(record->GetSubAttributeDouble(L"sdihigh", 0.0));
@@ -82,7 +82,7 @@ bool CHxDoc::CollectGraphicData(int32_t webId, std::vector<std::unique_ptr<CHxSp
   return true;
 }
 
-bool CHxDoc::ApplyGraphicData(std::vector<std::unique_ptr<CHxSpdxfin>>& items) {
+bool CDocLayouts::ApplyGraphicData(std::vector<std::unique_ptr<CHxSpdxfin>>& items) {
   if (m_pObjectManager == nullptr) return false;
   bool ok = true;
   for (const auto& item : items) {

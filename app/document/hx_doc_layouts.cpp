@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/text/format.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
@@ -69,12 +69,12 @@ KeyValueArray LayoutRowValues(const CProfileLayoutDat& row, int32_t order, bool 
 
 // ---- groups ----
 
-int32_t CHxDoc::CreateLayoutGroup(const std::wstring& name) {
+int32_t CDocLayouts::CreateLayoutGroup(const std::wstring& name) {
   if (m_pObjectManager == nullptr) return 0;
   return LayoutRecordId(CreateGroupRecord(*m_pObjectManager, name.c_str()));
 }
 
-bool CHxDoc::GetParangList(std::vector<CProfilearang*>& groups) {
+bool CDocLayouts::GetParangList(std::vector<CProfilearang*>& groups) {
   groups.clear();
   if (m_pObjectManager == nullptr) return false;
   RecordPtrList<CProfilearang> stored;
@@ -96,7 +96,7 @@ bool CHxDoc::GetParangList(std::vector<CProfilearang*>& groups) {
   return !groups.empty();
 }
 
-int32_t CHxDoc::FindParangId(const std::wstring& name) {
+int32_t CDocLayouts::FindParangId(const std::wstring& name) {
   std::vector<CProfilearang*> groups;
   if (!GetParangList(groups)) return 0;
   for (const CProfilearang* group : groups)
@@ -104,13 +104,13 @@ int32_t CHxDoc::FindParangId(const std::wstring& name) {
   return 0;
 }
 
-std::wstring CHxDoc::GetCurrentParangName() const {
+std::wstring CDocLayouts::GetCurrentParangName() const {
   const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   std::wstring name = project != nullptr ? project->GetSubAttribute(L"curparangname") : std::wstring();
   return name.empty() ? std::wstring(kOutputGroup) : name;
 }
 
-int32_t CHxDoc::GetCurrentParangId() {
+int32_t CDocLayouts::GetCurrentParangId() {
   std::wstring name = GetCurrentParangName();
   int32_t id = FindParangId(name);
   if (id == 0) {
@@ -126,7 +126,7 @@ int32_t CHxDoc::GetCurrentParangId() {
   return id;
 }
 
-bool CHxDoc::GetProfileLayoutList(int32_t groupId, std::vector<CProfilelayout*>& rows) const {
+bool CDocLayouts::GetProfileLayoutList(int32_t groupId, std::vector<CProfilelayout*>& rows) const {
   rows.clear();
   if (m_pObjectManager == nullptr) return false;
   std::vector<CProfilelayout*> all;
@@ -138,23 +138,23 @@ bool CHxDoc::GetProfileLayoutList(int32_t groupId, std::vector<CProfilelayout*>&
 
 // ---- pages and rows ----
 
-CProfileDrawPage& CHxDoc::GetOutputPage() {
+CProfileDrawPage& CDocLayouts::GetOutputPage() {
   if (m_outputPage == nullptr) m_outputPage = std::make_shared<CProfileDrawPage>();
   return *m_outputPage;
 }
 
-CProfileDrawPage& CHxDoc::GetCheckPage() {
+CProfileDrawPage& CDocLayouts::GetCheckPage() {
   if (m_checkPage == nullptr) m_checkPage = std::make_shared<CProfileDrawPage>();
   return *m_checkPage;
 }
 
-int32_t CHxDoc::LoadProfileLayout() {
+int32_t CDocLayouts::LoadProfileLayout() {
   if (m_pObjectManager == nullptr) return 0;
   CProfileDrawPage& page = GetOutputPage();
   return LoadProfileLayout(page) != 0 ? page.GetLayoutSize() : 0;
 }
 
-int32_t CHxDoc::LoadProfileLayout(CProfileDrawPage& page) {
+int32_t CDocLayouts::LoadProfileLayout(CProfileDrawPage& page) {
   const int32_t id = GetCurrentParangId();
   if (id == 0) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
@@ -163,7 +163,7 @@ int32_t CHxDoc::LoadProfileLayout(CProfileDrawPage& page) {
   return page.LoadProfileLayout(m_pObjectManager.get(), id) != 0 ? id : 0;
 }
 
-bool CHxDoc::SaveProfileLayout(CProfileDrawPage& page, int32_t groupId) {
+bool CDocLayouts::SaveProfileLayout(CProfileDrawPage& page, int32_t groupId) {
   if (m_pObjectManager == nullptr) return false;
   for (int i = 0; i < page.GetLayoutSize(); ++i) {
     const CProfileLayoutDat* row = page.GetLayoutDat(i);
@@ -174,7 +174,7 @@ bool CHxDoc::SaveProfileLayout(CProfileDrawPage& page, int32_t groupId) {
   return true;
 }
 
-int32_t CHxDoc::CopyLayoutRow(const CProfilelayout& row, int32_t groupId) {
+int32_t CDocLayouts::CopyLayoutRow(const CProfilelayout& row, int32_t groupId) {
   if (m_pObjectManager == nullptr) return 0;
   KeyValueArray values;
   for (const wchar_t* key : kRowKeys) values.emplace_back(key, row.GetSubAttribute(key));
@@ -182,7 +182,7 @@ int32_t CHxDoc::CopyLayoutRow(const CProfilelayout& row, int32_t groupId) {
   return LayoutRecordId(m_pObjectManager->CreateProfilelayout(group, values));
 }
 
-void CHxDoc::DeleteLayoutGroups(const IdList& groupIds) {
+void CDocLayouts::DeleteLayoutGroups(const IdList& groupIds) {
   if (m_pObjectManager == nullptr) return;
   for (const int32_t group : groupIds) {
     IdList areas;
@@ -196,7 +196,7 @@ void CHxDoc::DeleteLayoutGroups(const IdList& groupIds) {
   SetModifiedFlag();
 }
 
-bool CHxDoc::CreateDefaultProfileLayout() {
+bool CDocLayouts::CreateDefaultProfileLayout() {
   const std::wstring confirmation = m_settings.GetSupportPath(L"Longitudinal format File for Confirmation");
   int32_t group = FindParangId(kCheckGroup);
   if (group == 0) group = CreateLayoutGroup(kCheckGroup);
@@ -245,7 +245,7 @@ bool CHxDoc::CreateDefaultProfileLayout() {
   return true;
 }
 
-int32_t CHxDoc::GetLayoutPageCount() {
+int32_t CDocLayouts::GetLayoutPageCount() {
   const int32_t group = GetCurrentParangId();
   if (group == 0) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
@@ -265,7 +265,7 @@ int32_t CHxDoc::GetLayoutPageCount() {
   return highest;
 }
 
-bool CHxDoc::GetLayoutWebList(IdList& webs, int32_t page) {
+bool CDocLayouts::GetLayoutWebList(IdList& webs, int32_t page) {
   webs.clear();
   std::vector<CProfilelayout*> rows;
   const int32_t group = GetCurrentParangId();
@@ -285,13 +285,13 @@ bool CHxDoc::GetLayoutWebList(IdList& webs, int32_t page) {
 
 // ---- the two commands ----
 
-int CHxDoc::CompareLayoutRowPage(const CProfilelayout* a, const CProfilelayout* b) {
+int CDocLayouts::CompareLayoutRowPage(const CProfilelayout* a, const CProfilelayout* b) {
   const int32_t pa = a->GetSubAttributeInt(L"ploutpage", 0);
   const int32_t pb = b->GetSubAttributeInt(L"ploutpage", 0);
   return pa < pb ? -1 : (pa > pb ? 1 : 0);
 }
 
-void CHxDoc::FormatLayoutRowText(const CProfilelayout& row, std::wstring& text) const {
+void CDocLayouts::FormatLayoutRowText(const CProfilelayout& row, std::wstring& text) const {
   const CRoute* lastRoute = nullptr;
   // "Span #n of Route(r)" for an existing span whose route has a number, else nothing.
   auto end = [&](const wchar_t* key) {
@@ -316,7 +316,7 @@ void CHxDoc::FormatLayoutRowText(const CProfilelayout& row, std::wstring& text) 
                  web != nullptr ? web->GetSubAttribute(L"webname").c_str() : L"", range.c_str());
 }
 
-bool CHxDoc::SelectProfileLayoutGroup(std::wstring& name) {
+bool CDocLayouts::SelectProfileLayoutGroup(std::wstring& name) {
   std::vector<CProfilearang*> groups;
   if (!GetParangList(groups)) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
@@ -365,7 +365,7 @@ bool CHxDoc::SelectProfileLayoutGroup(std::wstring& name) {
   return true;
 }
 
-void CHxDoc::LoadLayoutRowDefaults(CProfileLayoutDat& row) {
+void CDocLayouts::LoadLayoutRowDefaults(CProfileLayoutDat& row) {
   CAttributeMap defaults;
   if (gpObDefManager == nullptr || !gpObDefManager->GetDefValue(L"profilelayout", defaults)) return;
   auto integer = [&](const wchar_t* key, auto apply) {
@@ -387,14 +387,14 @@ void CHxDoc::LoadLayoutRowDefaults(CProfileLayoutDat& row) {
   integer(L"ploutdlfix", [&](int32_t v) { row.SetDlFixFlg(v != 0); });
 }
 
-void CHxDoc::EditProfileLayout() {
+void CDocLayouts::EditProfileLayout() {
   CProfileDrawPage& page = GetOutputPage();
   const int32_t group = LoadProfileLayout(page);
   if (group == 0 || m_pLayoutPorts == nullptr) return;
   CProfileLayoutDat defaults;
   LoadLayoutRowDefaults(defaults);
   int32_t saved = 0;
-  const int32_t result = m_pLayoutPorts->EditProfileLayout(*m_pObjectManager, group, *this, page, defaults, saved);
+  const int32_t result = m_pLayoutPorts->EditProfileLayout(*m_pObjectManager, group, m_doc, page, defaults, saved);
   if (result != kDialogOk && result != kCommandShowSectionView) return;
   m_layoutState = saved <= 0 ? 1 : 2;
   for (ISectionView* view : SectionViews()) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
 #include "entities/base/hx_object.h"
 #include "keeper/store/object_manager.h"
 
@@ -79,7 +79,7 @@ std::wstring MatchKey(const std::wstring& kind, const CPipeObject& record) {
 }  // namespace
 
 // The records of one kind by their match key, ids in store order; built on first use.
-class CHxDoc::CMasterIndex {
+class CDocCatalogues::CMasterIndex {
  public:
   explicit CMasterIndex(CObjectManager& store) : m_store(store) {}
 
@@ -106,7 +106,7 @@ class CHxDoc::CMasterIndex {
   std::unordered_map<std::wstring, std::unordered_map<std::wstring, std::vector<int32_t>>> m_kinds;
 };
 
-bool CHxDoc::GetMasterIdList(KeyValueArray& list, const std::wstring& kind) const {
+bool CDocCatalogues::GetMasterIdList(KeyValueArray& list, const std::wstring& kind) const {
   if (m_pObjectManager == nullptr) return true;
   for (const wchar_t* name :
        {L"section", L"secgroup", L"secgrouprec", L"execution", L"retain", L"timber", L"foundation", L"ratioset"}) {
@@ -120,7 +120,7 @@ bool CHxDoc::GetMasterIdList(KeyValueArray& list, const std::wstring& kind) cons
   return true;
 }
 
-bool CHxDoc::RemoveDuplicateMasters(const KeyValueArray& list) {
+bool CDocCatalogues::RemoveDuplicateMasters(const KeyValueArray& list) {
   if (m_pObjectManager == nullptr) return false;
   CMasterIndex index(*m_pObjectManager);
   for (const CKeyValue& pair : list) {
@@ -153,7 +153,7 @@ bool CHxDoc::RemoveDuplicateMasters(const KeyValueArray& list) {
   return true;
 }
 
-bool CHxDoc::MergeDuplicateSection(int32_t sectionId, CMasterIndex* index) {
+bool CDocCatalogues::MergeDuplicateSection(int32_t sectionId, CMasterIndex* index) {
   if (m_pObjectManager == nullptr) return false;
   const CPipeObject* section = m_pObjectManager->GetSectionObjectOriginal(sectionId);
   if (section == nullptr) return true;
@@ -169,7 +169,7 @@ bool CHxDoc::MergeDuplicateSection(int32_t sectionId, CMasterIndex* index) {
   return true;
 }
 
-bool CHxDoc::MergeDuplicateSectGroup(int32_t groupId, CMasterIndex* index) {
+bool CDocCatalogues::MergeDuplicateSectGroup(int32_t groupId, CMasterIndex* index) {
   if (m_pObjectManager == nullptr) return false;
   const CPipeObject* group = m_pObjectManager->GetSectGroupObjectOriginal(groupId);
   if (group == nullptr) return true;
@@ -188,7 +188,7 @@ bool CHxDoc::MergeDuplicateSectGroup(int32_t groupId, CMasterIndex* index) {
   return true;
 }
 
-void CHxDoc::MergeDuplicateSectGroupRec(int32_t recordId, CMasterIndex* index) {
+void CDocCatalogues::MergeDuplicateSectGroupRec(int32_t recordId, CMasterIndex* index) {
   if (m_pObjectManager == nullptr) return;
   const CPipeObject* record = m_pObjectManager->GetSectGroupRecObjectOriginal(recordId);
   if (record == nullptr) return;
@@ -202,7 +202,7 @@ void CHxDoc::MergeDuplicateSectGroupRec(int32_t recordId, CMasterIndex* index) {
   }
 }
 
-bool CHxDoc::SortSectionMemberIds(int32_t shapeKind, IdList& ids) {
+bool CDocCatalogues::SortSectionMemberIds(int32_t shapeKind, IdList& ids) {
   if (m_pObjectManager == nullptr) return false;
   IdList rejected;
   const bool sorted = m_pObjectManager->SortPipeIDList(shapeKind, ids, rejected);
@@ -217,7 +217,7 @@ bool CHxDoc::SortSectionMemberIds(int32_t shapeKind, IdList& ids) {
   return sorted;
 }
 
-bool CHxDoc::RenumberMasterOrder(const std::wstring& kind) {
+bool CDocCatalogues::RenumberMasterOrder(const std::wstring& kind) {
   if (m_pObjectManager == nullptr) return false;
   if (kind.empty() || kind == L"manhole") {
     IdList ids;
@@ -236,7 +236,7 @@ bool CHxDoc::RenumberMasterOrder(const std::wstring& kind) {
   return true;
 }
 
-std::unordered_map<std::wstring, IdList> CHxDoc::SectionMembersByKey() const {
+std::unordered_map<std::wstring, IdList> CDocCatalogues::SectionMembersByKey() const {
   std::unordered_map<std::wstring, IdList> membersByKey;
   if (m_pObjectManager == nullptr) return membersByKey;
   const CObjectManager& store = *m_pObjectManager;
@@ -251,7 +251,7 @@ std::unordered_map<std::wstring, IdList> CHxDoc::SectionMembersByKey() const {
   return membersByKey;
 }
 
-bool CHxDoc::RenumberSectionOrder() {
+bool CDocCatalogues::RenumberSectionOrder() {
   if (m_pObjectManager == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
   IdList ids;
@@ -281,7 +281,7 @@ bool CHxDoc::RenumberSectionOrder() {
   return true;
 }
 
-bool CHxDoc::RenumberSectGroupOrder() {
+bool CDocCatalogues::RenumberSectGroupOrder() {
   if (m_pObjectManager == nullptr) return false;
   IdList ids;
   m_pObjectManager->GetSectGroupIdList(ids);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "entities/network/hx_project.h"
 #include "entities/network/hx_route.h"
@@ -20,12 +20,12 @@
 
 namespace dw::doc {
 
-int32_t CHxDoc::IsWebExist(int32_t webId) const {
+int32_t CDocNetwork::IsWebExist(int32_t webId) const {
   return m_pObjectManager != nullptr && m_pObjectManager->GetWebObjectOriginal(webId) != nullptr ? 1 : 0;
 }
 
-int32_t CHxDoc::FindRouteIdByRoutenum(int32_t webId, const std::wstring& number, int32_t& routeId,
-                                      int32_t excluded) const {
+int32_t CDocNetwork::FindRouteIdByRoutenum(int32_t webId, const std::wstring& number, int32_t& routeId,
+                                           int32_t excluded) const {
   IdList routes;
   if (m_pObjectManager == nullptr) return 0;
   m_pObjectManager->GetRouteIdList(webId, routes);
@@ -39,7 +39,7 @@ int32_t CHxDoc::FindRouteIdByRoutenum(int32_t webId, const std::wstring& number,
   return 0;
 }
 
-int32_t CHxDoc::FindWebIdByName(const std::wstring& name, int32_t& webId, int32_t excluded) const {
+int32_t CDocNetwork::FindWebIdByName(const std::wstring& name, int32_t& webId, int32_t excluded) const {
   IdList webs;
   if (m_pObjectManager == nullptr) return 0;
   m_pObjectManager->GetWebIdList(webs);
@@ -54,14 +54,14 @@ int32_t CHxDoc::FindWebIdByName(const std::wstring& name, int32_t& webId, int32_
   return 0;
 }
 
-int32_t CHxDoc::IsUpperRoute(int32_t routeA, int32_t routeB) const {
+int32_t CDocNetwork::IsUpperRoute(int32_t routeA, int32_t routeB) const {
   if (routeA == routeB) return 0;
   IdList upper;
   GetUpperRouteIdList(routeA, upper);
   return std::find(upper.begin(), upper.end(), routeB) != upper.end() ? 1 : -1;
 }
 
-bool CHxDoc::IsDownmostConnectnum(int32_t webId, int32_t routeId, const std::wstring& number) const {
+bool CDocNetwork::IsDownmostConnectnum(int32_t webId, int32_t routeId, const std::wstring& number) const {
   if (m_pObjectManager == nullptr) return false;
   IdList routes;
   IdList chain;
@@ -72,7 +72,7 @@ bool CHxDoc::IsDownmostConnectnum(int32_t webId, int32_t routeId, const std::wst
   return downmost != nullptr && downmost->GetSubAttribute(L"connectnum") == number;
 }
 
-int32_t CHxDoc::CheckRoutenum(int32_t webId, int32_t routeId, const std::wstring* number) const {
+int32_t CDocNetwork::CheckRoutenum(int32_t webId, int32_t routeId, const std::wstring* number) const {
   if (m_pObjectManager == nullptr) return IDS_ENTER_ROUTENUM;
   const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
   const std::wstring tested = number != nullptr ? *number : GetRoutenum(routeId);
@@ -91,7 +91,7 @@ int32_t CHxDoc::CheckRoutenum(int32_t webId, int32_t routeId, const std::wstring
 // them unless a rename reports a change; connections change only when a waiting route is linked,
 // and the store may then move routes between webs, so a link drops the index and the next
 // question builds it again (the link itself walks the whole store).
-class CHxDoc::CRoutenumIndex {
+class CDocNetwork::CRoutenumIndex {
  public:
   CRoutenumIndex(CObjectManager& store, int32_t webId) : m_store(store), m_webId(webId) {}
 
@@ -204,7 +204,7 @@ class CHxDoc::CRoutenumIndex {
   std::unordered_map<int32_t, int32_t> m_bottom;                         // found chain bottoms
 };
 
-int32_t CHxDoc::CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const {
+int32_t CDocNetwork::CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const {
   const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
   if (number.empty()) return IDS_ENTER_ROUTENUM;
   if (index.Others(routeId, number) != 0) return IDS_DUPLICATE_ROUTENUM;
@@ -221,7 +221,7 @@ int32_t CHxDoc::CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std:
   return 0;
 }
 
-int32_t CHxDoc::CheckConnectnum(int32_t routeId, const std::wstring* number) const {
+int32_t CDocNetwork::CheckConnectnum(int32_t routeId, const std::wstring* number) const {
   const std::wstring own = GetRoutenum(routeId);
   const std::wstring tested = number != nullptr ? *number : own;
   if (tested.empty()) return IDS_ENTER_CONNECTNUM;
@@ -235,7 +235,7 @@ int32_t CHxDoc::CheckConnectnum(int32_t routeId, const std::wstring* number) con
 
 // The web may be another than the route's own: a route moving with its upstream routes needs a
 // number free in the target web and unlike the numbers of the routes moving with it.
-bool CHxDoc::MakeUniqueRoutenum(int32_t webId, int32_t routeId, std::wstring& number) const {
+bool CDocNetwork::MakeUniqueRoutenum(int32_t webId, int32_t routeId, std::wstring& number) const {
   const std::wstring start = GetRoutenum(routeId);
   number = start;
   int32_t counter = 1;
@@ -251,7 +251,7 @@ bool CHxDoc::MakeUniqueRoutenum(int32_t webId, int32_t routeId, std::wstring& nu
   return number != start;
 }
 
-std::wstring CHxDoc::GetNewRoutenum(int32_t webId, const std::wstring* base) const {
+std::wstring CDocNetwork::GetNewRoutenum(int32_t webId, const std::wstring* base) const {
   std::wstring reserved;
   if (base != nullptr) {
     reserved = *base;
@@ -271,7 +271,7 @@ std::wstring CHxDoc::GetNewRoutenum(int32_t webId, const std::wstring* base) con
   }
 }
 
-void CHxDoc::MakeCopyName(const std::set<std::wstring>& taken, std::wstring& name) {
+void CDocNetwork::MakeCopyName(const std::set<std::wstring>& taken, std::wstring& name) {
   const std::wstring suffix = LoadDocString(IDS_COPY_SUFFIX);
   int32_t counter = 1;
   while (taken.count(name) != 0) {
@@ -283,12 +283,12 @@ void CHxDoc::MakeCopyName(const std::set<std::wstring>& taken, std::wstring& nam
   }
 }
 
-int32_t CHxDoc::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames) {
+int32_t CDocNetwork::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames) {
   return ChangeRoutenum(sender, route, number, notifyFrames, nullptr);
 }
 
-int32_t CHxDoc::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames,
-                               CRoutenumIndex* index) {
+int32_t CDocNetwork::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames,
+                                    CRoutenumIndex* index) {
   const int32_t check =
       index != nullptr ? CheckRoutenum(*index, route.id(), number) : CheckRoutenum(route.GetWebid(), route.id(), &number);
   if (check == IDS_RESERVED_FLOW_END || check == IDS_DOWNMOST_CONNECTNUM) {
@@ -310,7 +310,7 @@ int32_t CHxDoc::ChangeRoutenum(const void* sender, CHxRoute& route, const std::w
     for (CRoute* other : index->Told(route.id(), passed))
       if (PassRoutenumOn(sender, route, passed, other)) index->Drop();
   }
-  if (notifyFrames) NotifyObjectFrames(route, 2, kHintChanged);
+  if (notifyFrames) m_doc.NotifyObjectFrames(route, 2, kHintChanged);
   SendToMain(0x505, 0, number, route.id());
   UpdateViews(sender, kHintChanged | kHintRoute, &route);
   SetModifiedFlag();
@@ -329,7 +329,7 @@ bool LinkRoute(CObjectManager& store, CRoute* waiting, int32_t target, int32_t w
 
 }  // namespace
 
-void CHxDoc::UpdateConnectedRoutenum(const void* sender, const CHxRoute& route) {
+void CDocNetwork::UpdateConnectedRoutenum(const void* sender, const CHxRoute& route) {
   if (m_pObjectManager == nullptr) return;
   const std::wstring number = route.GetRoutenum();
   RecordPtrList<CRoute> routes;
@@ -338,7 +338,7 @@ void CHxDoc::UpdateConnectedRoutenum(const void* sender, const CHxRoute& route) 
     if (static_cast<int32_t>(other->GetObjectId()) != route.id()) PassRoutenumOn(sender, route, number, other);
 }
 
-bool CHxDoc::PassRoutenumOn(const void* sender, const CHxRoute& route, const std::wstring& number, CRoute* other) {
+bool CDocNetwork::PassRoutenumOn(const void* sender, const CHxRoute& route, const std::wstring& number, CRoute* other) {
   const std::wstring destination = other->GetSubAttribute(L"connectnum");
   if (static_cast<int32_t>(other->GetConnectId()) == route.id()) {
     if (destination == number) return false;
@@ -352,13 +352,13 @@ bool CHxDoc::PassRoutenumOn(const void* sender, const CHxRoute& route, const std
   // A refused link may still have set the connection: either way the web has changed.
   if (LinkRoute(*m_pObjectManager, other, route.id(), route.GetWebid())) {
     const CHxRoute wrapper(other);
-    NotifyObjectFrames(wrapper, 2, kHintChanged);
+    m_doc.NotifyObjectFrames(wrapper, 2, kHintChanged);
     UpdateViews(sender, kHintChanged | kHintRoute, &wrapper);
   }
   return true;
 }
 
-void CHxDoc::ChangeRoutenums(const IdList& routeIds) {
+void CDocNetwork::ChangeRoutenums(const IdList& routeIds) {
   if (m_pObjectManager == nullptr) return;
   CRoutenumIndex index(*m_pObjectManager, m_curWebId);
   for (const int32_t id : routeIds) {
@@ -373,7 +373,7 @@ void CHxDoc::ChangeRoutenums(const IdList& routeIds) {
   }
 }
 
-void CHxDoc::LinkWaitingRoutes(const CHxRoute& route) {
+void CDocNetwork::LinkWaitingRoutes(const CHxRoute& route) {
   if (m_pObjectManager == nullptr) return;
   const int32_t webId = route.GetWebid();
   RecordPtrList<CRoute> routes;
@@ -384,12 +384,12 @@ void CHxDoc::LinkWaitingRoutes(const CHxRoute& route) {
       continue;
     if (!LinkRoute(*m_pObjectManager, other, route.id(), webId)) continue;
     const CHxRoute wrapper(other);
-    NotifyObjectFrames(wrapper, 2, kHintChanged);
+    m_doc.NotifyObjectFrames(wrapper, 2, kHintChanged);
     UpdateViews(nullptr, kHintChanged | kHintRoute, &wrapper);
   }
 }
 
-int32_t CHxDoc::RenameWeb(int32_t webId, const std::wstring& name, bool notifyMain, bool notifyFrames) {
+int32_t CDocNetwork::RenameWeb(int32_t webId, const std::wstring& name, bool notifyMain, bool notifyFrames) {
   int32_t other = 0;
   if (FindWebIdByName(name, other, webId) != 0) {
     ShowMessageId(IDS_DUPLICATE_WEBNAME);
@@ -402,12 +402,12 @@ int32_t CHxDoc::RenameWeb(int32_t webId, const std::wstring& name, bool notifyMa
   if (result == 0) return 0;
   web.flush();
   if (notifyMain) SendToMain(0x504, 0, name, webId);
-  if (notifyFrames) NotifyObjectFrames(web, 1, kHintChanged);
+  if (notifyFrames) m_doc.NotifyObjectFrames(web, 1, kHintChanged);
   SetModifiedFlag();
   return result;
 }
 
-void CHxDoc::SetProjectName(const std::wstring& name, bool notifyMain) {
+void CDocNetwork::SetProjectName(const std::wstring& name, bool notifyMain) {
   CProject* record = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   if (record == nullptr) return;
   CHxProject project(record);
@@ -417,7 +417,7 @@ void CHxDoc::SetProjectName(const std::wstring& name, bool notifyMain) {
   SetModifiedFlag();
 }
 
-int32_t CHxDoc::GetWebNameList(KeyValueArray& names) const {
+int32_t CDocNetwork::GetWebNameList(KeyValueArray& names) const {
   IdList webs;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetWebIdList(webs)) return 0;
   for (const int32_t id : webs) {
@@ -426,7 +426,5 @@ int32_t CHxDoc::GetWebNameList(KeyValueArray& names) const {
   }
   return 1;
 }
-
-void CHxDoc::ShowMessageId(uint32_t id) { Line(LoadDocString(id), true); }
 
 }  // namespace dw::doc

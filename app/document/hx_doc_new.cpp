@@ -7,8 +7,9 @@
 #include <list>
 #include <unordered_map>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
 #include "entities/network/hx_project.h"
@@ -68,13 +69,13 @@ void CreateDefaultRows(const wchar_t* element, const wchar_t* testedKey, const w
 
 }  // namespace
 
-std::wstring CHxDoc::ProposedFileName(const std::wstring& projectName) {
+std::wstring CDocFiles::ProposedFileName(const std::wstring& projectName) {
   const auto cut = projectName.find_first_of(L" #%;/\\");
   return projectName.substr(0, cut) + L".hxf";
 }
 
-bool CHxDoc::CreateNewProject() {
-  DeleteContents();
+bool CDocFiles::CreateNewProject() {
+  m_doc.DeleteContents();
   if (m_pNewDocument == nullptr) return false;
   const std::vector<std::wstring> sectionFiles = m_pNewDocument->GetKandanmenArray();
   const std::vector<std::wstring> manholeFiles = m_pNewDocument->GetManholeArray();
@@ -94,15 +95,15 @@ bool CHxDoc::CreateNewProject() {
   std::wstring error;
   for (const std::wstring& file : sectionFiles) {
     KeyValueArray before;
-    for (const wchar_t* kind : {L"section", L"secgroup", L"secgrouprec"}) GetMasterIdList(before, kind);
+    for (const wchar_t* kind : {L"section", L"secgroup", L"secgrouprec"}) m_doc.Catalogues().GetMasterIdList(before, kind);
     if (!store.CreatePipeObjectFromFile(file, error, true)) return fail(error);
-    if (!RemoveDuplicateMasters(before)) return fail(LoadDocString(IDS_MERGE_SECTION_FAILED));
+    if (!m_doc.Catalogues().RemoveDuplicateMasters(before)) return fail(LoadDocString(IDS_MERGE_SECTION_FAILED));
   }
   if (!store.MergePipData() || !store.MergeCboxData() || !store.MergeOboxData() || !store.MergeUboxData() ||
       !store.MergeEggData())
     return fail(LoadDocString(IDS_MERGE_SECTION_FAILED));
-  RenumberMasterOrder(L"section");
-  RenumberMasterOrder(L"secgroup");
+  m_doc.Catalogues().RenumberMasterOrder(L"section");
+  m_doc.Catalogues().RenumberMasterOrder(L"secgroup");
 
   for (const std::wstring& file : manholeFiles) {
     IdList before;
@@ -124,7 +125,7 @@ bool CHxDoc::CreateNewProject() {
       same.assign(1, id);
     }
   }
-  RenumberMasterOrder(L"manhole");
+  m_doc.Catalogues().RenumberMasterOrder(L"manhole");
 
   if (!store.CreatePipeObjectFromFile(m_pNewDocument->GetProjectDefaultFile(), error, true)) return fail(error);
 
@@ -162,7 +163,7 @@ bool CHxDoc::CreateNewProject() {
   return true;
 }
 
-bool CHxDoc::CreateNewWeb() {
+bool CDocFiles::CreateNewWeb() {
   if (m_pObjectManager == nullptr || m_pNewDocument == nullptr) return false;
   CHxWeb web;
   if (gpObDefManager != nullptr) {
@@ -188,7 +189,7 @@ bool CHxDoc::CreateNewWeb() {
   return true;
 }
 
-CWeb* CHxDoc::CreateWebWithDefaults(const CHxWeb& web) {
+CWeb* CDocFiles::CreateWebWithDefaults(const CHxWeb& web) {
   if (m_pObjectManager == nullptr) return nullptr;
   CObjectManager& store = *m_pObjectManager;
   KeyValueArray attributes;

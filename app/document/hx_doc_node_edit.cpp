@@ -4,7 +4,7 @@
 // nothing, not even the coordinates typed in the dialog's grid.
 #include <memory>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/document/node_edit_ports.h"
 #include "entities/base/hx_object.h"
 #include "entities/network/hx_node.h"
@@ -18,12 +18,12 @@ namespace dw::doc {
 namespace {
 
 void StoreCoordinates(CHxDoc& doc, const std::vector<CNodeCoordEdit>& edits) {
-  for (const CNodeCoordEdit& edit : edits) doc.SetNodeCoordinate(edit.spanId, edit.x, false, edit.value);
+  for (const CNodeCoordEdit& edit : edits) doc.Network().SetNodeCoordinate(edit.spanId, edit.x, false, edit.value);
 }
 
 }  // namespace
 
-void CHxDoc::EditEndPointManholes() {
+void CDocNetwork::EditEndPointManholes() {
   if (m_pObjectManager == nullptr || m_pNodeEditDialogs == nullptr) return;
   const int32_t webId = m_curWebId;
   CWeb* webRecord = m_pObjectManager->GetWebObjectOriginal(webId);
@@ -48,7 +48,7 @@ void CHxDoc::EditEndPointManholes() {
   data.node = node;
   data.spans = spans;
   if (!oldName.empty()) data.endName = oldName;
-  if (!m_pNodeEditDialogs->EndPointManhole(*this, data)) return;
+  if (!m_pNodeEditDialogs->EndPointManhole(m_doc, data)) return;
 
   if (data.node != node) {
     node = data.node;
@@ -57,7 +57,7 @@ void CHxDoc::EditEndPointManholes() {
   for (std::size_t i = 0; i < data.spans.size() && i < spans.size(); ++i) {
     if (data.spans[i] != spans[i]) data.spans[i].flush();
   }
-  StoreCoordinates(*this, data.coordinates);
+  StoreCoordinates(m_doc, data.coordinates);
   if (data.endName != oldName) {
     web.SetEndrname(data.endName);
     web.flush();
@@ -83,7 +83,7 @@ void CHxDoc::EditEndPointManholes() {
   SetModifiedFlag();
 }
 
-void CHxDoc::EditPipeLengthReduction(int32_t nodeId) {
+void CDocNetwork::EditPipeLengthReduction(int32_t nodeId) {
   if (m_pObjectManager == nullptr || m_pNodeEditDialogs == nullptr) return;
   IdList spanIds;
   if (!m_pObjectManager->GetConnectALlSpanToNode(nodeId, spanIds)) return;
@@ -101,7 +101,7 @@ void CHxDoc::EditPipeLengthReduction(int32_t nodeId) {
   CReductionData data;
   data.outflow = outflow;
   data.inflows = inflows;
-  if (!m_pNodeEditDialogs->PipeLengthReduction(*this, data)) return;
+  if (!m_pNodeEditDialogs->PipeLengthReduction(m_doc, data)) return;
 
   data.outflow.flush();  // nothing without a record
   SetModifiedFlag();
@@ -110,7 +110,7 @@ void CHxDoc::EditPipeLengthReduction(int32_t nodeId) {
     data.inflows[i].flush();
     SetModifiedFlag();
   }
-  StoreCoordinates(*this, data.coordinates);
+  StoreCoordinates(m_doc, data.coordinates);
 }
 
 }  // namespace dw::doc

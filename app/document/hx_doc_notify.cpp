@@ -8,13 +8,10 @@
 // left them.
 #include <set>
 
+#include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
-#include "entities/flow/hx_inflow.h"
-#include "entities/network/hx_node.h"
-#include "entities/network/hx_points.h"
 #include "entities/network/hx_project.h"
 #include "entities/network/hx_route.h"
-#include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
 #include "keeper/store/object_manager.h"
 
@@ -130,7 +127,7 @@ int64_t CHxDoc::SendToWebFrame(const CPipeObject* record, uint32_t code, const C
   sent.lParam = 0;
   if (record != nullptr) {
     const auto* route = dynamic_cast<const CRoute*>(record);
-    target = route != nullptr ? static_cast<int32_t>(route->GetWebId()) : GetWebIdOfObject(record->GetObjectId());
+    target = route != nullptr ? static_cast<int32_t>(route->GetWebId()) : Network().GetWebIdOfObject(record->GetObjectId());
     sent.lParam = static_cast<int32_t>(record->GetObjectId());
   }
   sent.message = WebFrameMessage(code);
@@ -171,65 +168,10 @@ void CHxDoc::SetCurrentWeb(const void* sender, int32_t webId, bool notify) {
   }
 }
 
-bool CHxDoc::IsObjectInWeb(const CHxObject& object, int32_t webId) {
-  if (webId == 0 || m_pObjectManager == nullptr) return false;
-  CObjectManager& store = *m_pObjectManager;
-  const int32_t id = object.id();
-  if (dynamic_cast<const CHxWeb*>(&object) != nullptr) return id == webId;
-  if (const auto* route = dynamic_cast<const CHxRoute*>(&object)) return route->GetWebid() == webId;
-  int32_t owner = 0;
-  if (dynamic_cast<const CHxSpan*>(&object) != nullptr) {
-    owner = store.GetWebIdFromSpan(store.GetSpanObjectOriginal(id));
-  } else if (dynamic_cast<const CHxNode*>(&object) != nullptr) {
-    owner = store.GetWebIdFromNode(store.GetNodeObjectOriginal(id));
-  } else if (dynamic_cast<const CHxAreaInq*>(&object) != nullptr) {
-    owner = store.GetWebIdFromAreaInq(store.GetAreaInqObjectOriginal(id));
-  } else if (dynamic_cast<const CHxFixInq*>(&object) != nullptr) {
-    owner = store.GetWebIdFromFixInq(store.GetFixInqObjectOriginal(id));
-  } else if (dynamic_cast<const CHxMountInq*>(&object) != nullptr) {
-    owner = store.GetWebIdFromMountInq(store.GetMountInqObjectOriginal(id));
-  } else if (dynamic_cast<const CHxOutq*>(&object) != nullptr) {
-    owner = store.GetWebIdFromOutq(store.GetOutqObjectOriginal(id));
-  } else if (dynamic_cast<const CHxInters*>(&object) != nullptr) {
-    owner = store.GetWebIdFromInters(store.GetIntersObjectOriginal(id));
-  } else if (dynamic_cast<const CHxIntPos*>(&object) != nullptr) {
-    owner = store.GetWebIdFromIntPos(store.GetIntPosObjectOriginal(id));
-  } else if (dynamic_cast<const CHxGlChange*>(&object) != nullptr) {
-    owner = store.GetWebIdFromGlChange(store.GetGlChangeObjectOriginal(id));
-  } else if (dynamic_cast<const CHxLateral*>(&object) != nullptr) {
-    owner = store.GetWebIdFromLateral(store.GetLateralObjectOriginal(id));
-  } else if (dynamic_cast<const CHxAreaSet*>(&object) != nullptr) {
-    owner = store.GetWebIdFromAreaSet(store.GetAreaSetObjectOriginal(id));
-  } else {
-    return false;
-  }
-  return owner == webId;
-}
-
 void CHxDoc::ApplyCellMoveMode() {
   if (m_pViews != nullptr) m_pViews->SetGridCursorDirection(m_settings.GetCellMoveMode() == 1 ? 3 : 1);
 }
 
-void CHxDoc::ResetFlowEnd(int32_t routeId) {
-  if (m_pObjectManager == nullptr) return;
-  CObjectManager& store = *m_pObjectManager;
-  const CRoute* route = store.GetRouteObjectOriginal(routeId);
-  if (route == nullptr) return;
-  const int32_t webId = static_cast<int32_t>(route->GetWebId());
-  const CWeb* web = store.GetWebObjectOriginal(webId);
-  const std::wstring flowEnd = web != nullptr ? web->GetSubAttribute(L"wbendrname") : std::wstring();
-  IdList unused;
-  if (!store.ReSetFlowEndNode(routeId, flowEnd, unused)) return;
-  if (m_pViews != nullptr) m_pViews->CloseWebDataViews(webId);
-  IdList routes;
-  GetRouteIdList(webId, routes);
-  for (const int32_t id : routes) {
-    if (CRoute* record = store.GetRouteObjectOriginal(id)) {
-      const CHxRoute wrapper(record);
-      UpdateViews(nullptr, kHintChanged | kHintRoute, &wrapper);
-    }
-  }
-  SetModifiedFlag();
-}
+void CHxDoc::ShowMessageId(uint32_t id) { Line(LoadDocString(id), true); }
 
 }  // namespace dw::doc

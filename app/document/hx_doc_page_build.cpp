@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "base/text/tag_value.h"
@@ -86,7 +86,7 @@ void LeaveSectionViews(ISectionView* view) { std::erase(SectionViewList(), view)
 
 std::vector<ISectionView*> SectionViews() { return SectionViewList(); }
 
-void CHxDoc::SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam) {
+void CDocLayouts::SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam) {
   for (ISectionView* view : SectionViews()) {
     if (!view->IsFrameVisible()) continue;
     if (message == kWmClose) {
@@ -99,39 +99,39 @@ void CHxDoc::SendToRavidViews(uint32_t message, int64_t wParam, int64_t lParam) 
 
 // ---- forms ----
 
-bool CHxDoc::GetLayoutDrawFormName(std::wstring& name, int32_t page) {
+bool CDocLayouts::GetLayoutDrawFormName(std::wstring& name, int32_t page) {
   name.clear();
   const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   if (project == nullptr) return false;
   IdList webs;
   if (!GetLayoutWebList(webs, page)) return false;
   int32_t type = -1;
-  GetWebDisposalType(webs.front(), type);
+  m_doc.Network().GetWebDisposalType(webs.front(), type);
   name = FormKeyValue(*project, type);
   return true;
 }
 
-std::wstring CHxDoc::GetCurrentDrawFormName() const {
+std::wstring CDocLayouts::GetCurrentDrawFormName() const {
   if (m_pObjectManager == nullptr) return {};
   const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
   int32_t type = -1;
-  if (project == nullptr || !GetWebDisposalType(m_curWebId, type)) return {};
+  if (project == nullptr || !m_doc.Network().GetWebDisposalType(m_curWebId, type)) return {};
   return FormKeyValue(*project, type);
 }
 
-const CDrawformdat* CHxDoc::GetDrawFormRecord() const {
+const CDrawformdat* CDocLayouts::GetDrawFormRecord() const {
   IdList ids;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetDrawformdatIdList(ids) || ids.empty()) return nullptr;
   return m_pObjectManager->GetDrawformdatObjectOriginal(ids.front());
 }
 
-bool CHxDoc::GetDrawFormFileName(std::wstring& name) const {
+bool CDocLayouts::GetDrawFormFileName(std::wstring& name) const {
   const CDrawformdat* record = GetDrawFormRecord();
   name = record != nullptr ? record->GetSubAttribute(L"dformname") : std::wstring();
   return record != nullptr;
 }
 
-bool CHxDoc::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& defaultFolder) {
+bool CDocLayouts::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& defaultFolder) {
   {
     std::lock_guard<std::mutex> lock(DrawFormFilesLock());
     DrawFormFiles().clear();
@@ -142,7 +142,7 @@ bool CHxDoc::EnumDrawFormFiles(const std::wstring& folder, const std::wstring& d
   return !DrawFormFiles().empty();
 }
 
-std::vector<CTagValueStr> CHxDoc::ListDrawFormFiles(const std::wstring& chosen) {
+std::vector<CTagValueStr> CDocLayouts::ListDrawFormFiles(const std::wstring& chosen) {
   std::vector<CTagValueStr> found;
   std::error_code error;
   const fs::path root = PathFromText(chosen);
@@ -166,19 +166,19 @@ std::vector<CTagValueStr> CHxDoc::ListDrawFormFiles(const std::wstring& chosen) 
   return found;
 }
 
-std::vector<CTagValueStr> CHxDoc::GetDrawFormFiles() {
+std::vector<CTagValueStr> CDocLayouts::GetDrawFormFiles() {
   std::lock_guard<std::mutex> lock(DrawFormFilesLock());
   return DrawFormFiles();
 }
 
 // ---- pages ----
 
-void CHxDoc::UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupId, int32_t pageNo, int32_t pageCount) {
+void CDocLayouts::UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupId, int32_t pageNo, int32_t pageCount) {
   CProfileDrawPage::set_support(m_settings.GetSupportPath(L"Support Folder").c_str());
   page.UpdateProfilePageLayout(m_pObjectManager.get(), groupId, pageNo, pageCount, 0);
 }
 
-bool CHxDoc::CreatePageProfile(int32_t kind) {
+bool CDocLayouts::CreatePageProfile(int32_t kind) {
   if (m_pObjectManager == nullptr) return false;
   if (kind != 0 && m_pWindow != nullptr) m_pWindow->ClearMessagePane();
   const bool check = kind != 1;

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "app/document/catalogue_templates.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 
@@ -65,7 +65,7 @@ KeyValueArray ValuesOf(const Wrapper& wrapper) {
 
 }  // namespace
 
-bool CHxDoc::GetPipeData(CHxPipeData* data) {
+bool CDocCatalogues::GetPipeData(CHxPipeData* data) {
   if (m_pObjectManager == nullptr || data == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
   IdList sectionIds;
@@ -112,7 +112,7 @@ bool CHxDoc::GetPipeData(CHxPipeData* data) {
   return true;
 }
 
-bool CHxDoc::SetPipeData(CHxPipeData* data) {
+bool CDocCatalogues::SetPipeData(CHxPipeData* data) {
   if (m_pObjectManager == nullptr || data == nullptr) return true;
   CObjectManager& store = *m_pObjectManager;
   for (CHxSection* section : data->GetSectionList()) {
@@ -183,16 +183,16 @@ bool CHxDoc::SetPipeData(CHxPipeData* data) {
   return true;
 }
 
-int CHxDoc::InitSectionDefault(CHxSection* wrapper) { return InitFromDefaults(L"section", wrapper); }
-int CHxDoc::InitPipeDefault(CHxPipe* wrapper) { return InitFromDefaults(L"pipe", wrapper); }
-int CHxDoc::InitCBoxDefault(CHxCBox* wrapper) { return InitFromDefaults(L"cbox", wrapper); }
-int CHxDoc::InitOBoxDefault(CHxOBox* wrapper) { return InitFromDefaults(L"obox", wrapper); }
-int CHxDoc::InitUBoxDefault(CHxUBox* wrapper) { return InitFromDefaults(L"ubox", wrapper); }
-int CHxDoc::InitEggDefault(CHxEgg* wrapper) { return InitFromDefaults(L"egg", wrapper); }
-int CHxDoc::InitSectGroupDefault(CHxSectGroup* wrapper) { return InitFromDefaults(L"secgroup", wrapper); }
-int CHxDoc::InitSectGroupRecDefault(CHxSectGroupRec* wrapper) { return InitFromDefaults(L"secgrouprec", wrapper); }
+int CDocCatalogues::InitSectionDefault(CHxSection* wrapper) { return InitFromDefaults(L"section", wrapper); }
+int CDocCatalogues::InitPipeDefault(CHxPipe* wrapper) { return InitFromDefaults(L"pipe", wrapper); }
+int CDocCatalogues::InitCBoxDefault(CHxCBox* wrapper) { return InitFromDefaults(L"cbox", wrapper); }
+int CDocCatalogues::InitOBoxDefault(CHxOBox* wrapper) { return InitFromDefaults(L"obox", wrapper); }
+int CDocCatalogues::InitUBoxDefault(CHxUBox* wrapper) { return InitFromDefaults(L"ubox", wrapper); }
+int CDocCatalogues::InitEggDefault(CHxEgg* wrapper) { return InitFromDefaults(L"egg", wrapper); }
+int CDocCatalogues::InitSectGroupDefault(CHxSectGroup* wrapper) { return InitFromDefaults(L"secgroup", wrapper); }
+int CDocCatalogues::InitSectGroupRecDefault(CHxSectGroupRec* wrapper) { return InitFromDefaults(L"secgrouprec", wrapper); }
 
-void CHxDoc::InitPipeTemplates(CPipeTemplates& templates) {
+void CDocCatalogues::InitPipeTemplates(CPipeTemplates& templates) {
   InitSectionDefault(&templates.section);
   InitPipeDefault(&templates.pipe);
   InitCBoxDefault(&templates.cbox);
@@ -203,7 +203,7 @@ void CHxDoc::InitPipeTemplates(CPipeTemplates& templates) {
   InitSectGroupRecDefault(&templates.range);
 }
 
-int32_t CHxDoc::EditPipeSectionDb(std::wstring& code) {
+int32_t CDocCatalogues::EditPipeSectionDb(std::wstring& code) {
   code.clear();
   CHxPipeData catalogue;
   GetPipeData(&catalogue);
@@ -226,7 +226,7 @@ int32_t CHxDoc::EditPipeSectionDb(std::wstring& code) {
   return result;
 }
 
-void CHxDoc::NotifyPipeSectionDbChanged() {
+void CDocCatalogues::NotifyPipeSectionDbChanged() {
   SendToMain(kMsgPipeSectionDbChanged, 0, {}, 0);
   if (m_pViews != nullptr) {
     CFrameMessage message;

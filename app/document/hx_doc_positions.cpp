@@ -9,7 +9,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "entities/network/hx_points.h"
 #include "keeper/store/object_manager.h"
@@ -68,7 +68,7 @@ std::unique_ptr<CHxObject> WrapPositioned(int32_t kind, CPipeObject* record) {
 
 // ---- resolution of a stored position ----
 
-int32_t CHxDoc::ResolveIntPosSpan(CIntPos* point, int32_t* routeId, int32_t* facilityId, int32_t* spanId) {
+int32_t CDocNetwork::ResolveIntPosSpan(CIntPos* point, int32_t* routeId, int32_t* facilityId, int32_t* spanId) {
   if (point == nullptr || m_pObjectManager == nullptr) return 0;
   CObjectManager& store = *m_pObjectManager;
   const auto first = static_cast<int32_t>(point->GetObj1Id());
@@ -123,33 +123,33 @@ int32_t ResolvePointSpan(CHxDoc& doc, CObjectManager& store, Record* point, cons
     const int32_t number = point->GetSubAttributeInt(keys.spanNo, 0);
     if (number == 0) {
       const bool reached =
-          doc.FindSpanAtDistance(route, point->GetSubAttributeInt(keys.direction, 0), &answer, nullptr, distance);
-      SetBit(point, CHxDoc::kStatusBadDistance, !reached);
+          doc.Network().FindSpanAtDistance(route, point->GetSubAttributeInt(keys.direction, 0), &answer, nullptr, distance);
+      SetBit(point, CDocNetwork::kStatusBadDistance, !reached);
       return answer;
     }
-    answer = doc.GetSpanIdByNo(route, number);
-    SetBit(point, CHxDoc::kStatusBadSpanNo, answer == 0);
+    answer = doc.Network().GetSpanIdByNo(route, number);
+    SetBit(point, CDocNetwork::kStatusBadSpanNo, answer == 0);
     if (answer == 0) {
       IdList spans;
-      doc.GetSortSpanIdList(route, spans);
+      doc.Network().GetSortSpanIdList(route, spans);
       answer = spans.empty() ? 0 : spans.back();
     }
   }
   if (const CSpan* span = store.GetSpanObjectOriginal(answer))
-    SetBit(point, CHxDoc::kStatusBadDistance, distance > SpanLength(span));
+    SetBit(point, CDocNetwork::kStatusBadDistance, distance > SpanLength(span));
   return answer;
 }
 
 }  // namespace
 
-int32_t CHxDoc::ResolveLateralSpan(CLateral* lateral) {
+int32_t CDocNetwork::ResolveLateralSpan(CLateral* lateral) {
   if (lateral == nullptr || m_pObjectManager == nullptr) return 0;
-  return ResolvePointSpan(*this, *m_pObjectManager, lateral, *KeysOf(21));
+  return ResolvePointSpan(m_doc, *m_pObjectManager, lateral, *KeysOf(21));
 }
 
-int32_t CHxDoc::ResolveGlChangeSpan(CGlChange* point) {
+int32_t CDocNetwork::ResolveGlChangeSpan(CGlChange* point) {
   if (point == nullptr || m_pObjectManager == nullptr) return 0;
-  return ResolvePointSpan(*this, *m_pObjectManager, point, *KeysOf(18));
+  return ResolvePointSpan(m_doc, *m_pObjectManager, point, *KeysOf(18));
 }
 
 // ---- the objects lying on a span ----
@@ -187,27 +187,27 @@ bool PointOnSpan(CHxDoc& doc, Record* point, const PositionKeys& keys, const Spa
   const int32_t number = point->GetSubAttributeInt(keys.spanNo, 0);
   if (const int32_t bound = point->GetSubAttributeInt(keys.spanId, 0); bound != 0) {
     if (bound != place.id) return false;
-    if (lateral || number != 0) SetBit(point, CHxDoc::kStatusBadDistance, number != 0 && distance > place.length);
+    if (lateral || number != 0) SetBit(point, CDocNetwork::kStatusBadDistance, number != 0 && distance > place.length);
     return true;
   }
   if (number != 0) {
     const bool outside = number < 1 || number > place.routeSpans;
-    SetBit(point, CHxDoc::kStatusBadSpanNo, outside);
+    SetBit(point, CDocNetwork::kStatusBadSpanNo, outside);
     if ((outside ? place.routeSpans : number) != place.number) return false;
-    SetBit(point, CHxDoc::kStatusBadDistance, distance > place.length);
+    SetBit(point, CDocNetwork::kStatusBadDistance, distance > place.length);
     return true;
   }
   int32_t found = 0;
   const bool reached =
-      doc.FindSpanAtDistance(place.route, point->GetSubAttributeInt(keys.direction, 0), &found, routeSpans, distance);
-  SetBit(point, CHxDoc::kStatusBadDistance, !reached);
+      doc.Network().FindSpanAtDistance(place.route, point->GetSubAttributeInt(keys.direction, 0), &found, routeSpans, distance);
+  SetBit(point, CDocNetwork::kStatusBadDistance, !reached);
   return found == place.id;
 }
 
 }  // namespace
 
-bool CHxDoc::GetSpanIntersList(int32_t spanId, std::vector<CInters*>& facilities, std::vector<CIntPos*>& points,
-                               const RecordPtrList<const CSpan>* routeSpans) {
+bool CDocNetwork::GetSpanIntersList(int32_t spanId, std::vector<CInters*>& facilities, std::vector<CIntPos*>& points,
+                                    const RecordPtrList<const CSpan>* routeSpans) {
   facilities.clear();
   points.clear();
   if (m_pObjectManager == nullptr) return false;
@@ -247,32 +247,32 @@ bool CHxDoc::GetSpanIntersList(int32_t spanId, std::vector<CInters*>& facilities
   return !points.empty();
 }
 
-bool CHxDoc::GetSpanLateralList(int32_t spanId, RecordPtrList<CLateral>& laterals,
-                                const RecordPtrList<const CSpan>* routeSpans) {
+bool CDocNetwork::GetSpanLateralList(int32_t spanId, RecordPtrList<CLateral>& laterals,
+                                     const RecordPtrList<const CSpan>* routeSpans) {
   laterals.clear();
   if (m_pObjectManager == nullptr) return false;
   SpanPlace place;
   if (m_pObjectManager->GetLateralDb().IsEmpty() || !ReadSpanPlace(*m_pObjectManager, spanId, place)) return false;
   // The route's house connections in store order, from the store's index by route.
   for (CLateral* lateral : m_pObjectManager->GetLateralDb().Referencing(dw::kOwner, place.route))
-    if (PointOnSpan(*this, lateral, *KeysOf(21), place, routeSpans, true)) laterals.push_back(lateral);
+    if (PointOnSpan(m_doc, lateral, *KeysOf(21), place, routeSpans, true)) laterals.push_back(lateral);
   return !laterals.empty();
 }
 
-bool CHxDoc::GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& points,
-                                 const RecordPtrList<const CSpan>* routeSpans) {
+bool CDocNetwork::GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& points,
+                                      const RecordPtrList<const CSpan>* routeSpans) {
   points.clear();
   if (m_pObjectManager == nullptr) return false;
   SpanPlace place;
   if (m_pObjectManager->GetGlChangeDb().IsEmpty() || !ReadSpanPlace(*m_pObjectManager, spanId, place)) return false;
   for (CGlChange* point : m_pObjectManager->GetGlChangeDb().Referencing(dw::kOwner, place.route))
-    if (PointOnSpan(*this, point, *KeysOf(18), place, routeSpans, false)) points.push_back(point);
+    if (PointOnSpan(m_doc, point, *KeysOf(18), place, routeSpans, false)) points.push_back(point);
   return !points.empty();
 }
 
 // ---- checks and setters of the grids ----
 
-int32_t CHxDoc::RouteOfPositioned(int32_t kind, CPipeObject* record) {
+int32_t CDocNetwork::RouteOfPositioned(int32_t kind, CPipeObject* record) {
   if (kind == 18) return static_cast<int32_t>(static_cast<CGlChange*>(record)->GetRouteId());
   if (kind == 21) return static_cast<int32_t>(static_cast<CLateral*>(record)->GetRouteId());
   int32_t route = 0;
@@ -283,8 +283,8 @@ int32_t CHxDoc::RouteOfPositioned(int32_t kind, CPipeObject* record) {
 // The span holding the position and the distance's limit in it: the n-th span and its length;
 // for n = 0 the span at the distance along the route, with no limit while the route reaches that
 // far. beyondRoute: n names no span of the route (nothing is held then).
-CSpan* CHxDoc::HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId, int32_t spanNumber,
-                             bool& beyondRoute, double& limit) {
+CSpan* CDocNetwork::HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId, int32_t spanNumber,
+                                  bool& beyondRoute, double& limit) {
   const PositionKeys& keys = *KeysOf(kind);
   IdList spans;
   GetSortSpanIdList(routeId, spans);
@@ -310,8 +310,8 @@ bool DistanceFits(double distance, double limit) {
 
 }  // namespace
 
-int32_t CHxDoc::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span,
-                                     int32_t routeId, bool lastSpanWhenBeyond) {
+int32_t CDocNetwork::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t spanNumber, CSpan** span,
+                                          int32_t routeId, bool lastSpanWhenBeyond) {
   if (KeysOf(kind) == nullptr || record == nullptr || m_pObjectManager == nullptr) return 1;
   const int32_t route = routeId != 0 ? routeId : RouteOfPositioned(kind, record);
   if (span != nullptr) *span = nullptr;
@@ -334,7 +334,7 @@ int32_t CHxDoc::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int32_t 
   return fits ? 0 : 2;
 }
 
-bool CHxDoc::CheckPositionDistance(double distance, int32_t kind, CPipeObject* record, CSpan** span) {
+bool CDocNetwork::CheckPositionDistance(double distance, int32_t kind, CPipeObject* record, CSpan** span) {
   const PositionKeys* keys = KeysOf(kind);
   if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return false;
   if (span != nullptr) *span = nullptr;
@@ -360,7 +360,7 @@ bool CHxDoc::CheckPositionDistance(double distance, int32_t kind, CPipeObject* r
   return fits;
 }
 
-int32_t CHxDoc::SetPositionDistance(const void* sender, int32_t kind, CPipeObject* record, double distance) {
+int32_t CDocNetwork::SetPositionDistance(const void* sender, int32_t kind, CPipeObject* record, double distance) {
   const PositionKeys* keys = KeysOf(kind);
   if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return 1;
   if (std::fabs(record->GetSubAttributeDouble(keys->distance, 0.0) - distance) <= 1e-10) return 1;
@@ -378,8 +378,8 @@ int32_t CHxDoc::SetPositionDistance(const void* sender, int32_t kind, CPipeObjec
   return 1;
 }
 
-bool CHxDoc::SetPositionRoutenum(const void* sender, int32_t kind, CPipeObject* record, const std::wstring& number,
-                                 int32_t webId, int32_t& newRouteId) {
+bool CDocNetwork::SetPositionRoutenum(const void* sender, int32_t kind, CPipeObject* record, const std::wstring& number,
+                                      int32_t webId, int32_t& newRouteId) {
   const PositionKeys* keys = KeysOf(kind);
   if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return false;
   const int32_t current = RouteOfPositioned(kind, record);
@@ -412,7 +412,7 @@ bool CHxDoc::SetPositionRoutenum(const void* sender, int32_t kind, CPipeObject* 
   return true;
 }
 
-int32_t CHxDoc::SetPositionDirection(const void* sender, int32_t kind, CPipeObject* record, int32_t direction) {
+int32_t CDocNetwork::SetPositionDirection(const void* sender, int32_t kind, CPipeObject* record, int32_t direction) {
   const PositionKeys* keys = KeysOf(kind);
   if (keys == nullptr || record == nullptr || m_pObjectManager == nullptr) return 1;
   if (record->GetSubAttributeInt(keys->direction, 0) == direction) return 1;

@@ -9,9 +9,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_node.h"
+#include "entities/network/hx_points.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "entities/network/hx_web.h"
@@ -26,44 +27,79 @@ namespace {
 double Length(const CSpan* span) { return span != nullptr ? span->GetSubAttributeDouble(L"splength", 0.0) : 0.0; }
 
 // Adds the value to the set's entry (the set number as stored, so "1" and "01" differ).
-void AddToSet(CHxDoc::SetSums& sums, const std::wstring& set, double value) { sums[set] += value; }
+void AddToSet(CDocNetwork::SetSums& sums, const std::wstring& set, double value) { sums[set] += value; }
 
 }  // namespace
 
-bool CHxDoc::GetRouteIdList(int32_t webId, IdList& ids) const {
+bool CDocNetwork::GetRouteIdList(int32_t webId, IdList& ids) const {
   ids.clear();
   return m_pObjectManager != nullptr && m_pObjectManager->GetRouteIdList(webId, ids);
 }
 
-int32_t CHxDoc::GetRouteCount(int32_t webId) const {
+bool CDocNetwork::IsObjectInWeb(const CHxObject& object, int32_t webId) const {
+  if (webId == 0 || m_pObjectManager == nullptr) return false;
+  CObjectManager& store = *m_pObjectManager;
+  const int32_t id = object.id();
+  if (dynamic_cast<const CHxWeb*>(&object) != nullptr) return id == webId;
+  if (const auto* route = dynamic_cast<const CHxRoute*>(&object)) return route->GetWebid() == webId;
+  int32_t owner = 0;
+  if (dynamic_cast<const CHxSpan*>(&object) != nullptr) {
+    owner = store.GetWebIdFromSpan(store.GetSpanObjectOriginal(id));
+  } else if (dynamic_cast<const CHxNode*>(&object) != nullptr) {
+    owner = store.GetWebIdFromNode(store.GetNodeObjectOriginal(id));
+  } else if (dynamic_cast<const CHxAreaInq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromAreaInq(store.GetAreaInqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxFixInq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromFixInq(store.GetFixInqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxMountInq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromMountInq(store.GetMountInqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxOutq*>(&object) != nullptr) {
+    owner = store.GetWebIdFromOutq(store.GetOutqObjectOriginal(id));
+  } else if (dynamic_cast<const CHxInters*>(&object) != nullptr) {
+    owner = store.GetWebIdFromInters(store.GetIntersObjectOriginal(id));
+  } else if (dynamic_cast<const CHxIntPos*>(&object) != nullptr) {
+    owner = store.GetWebIdFromIntPos(store.GetIntPosObjectOriginal(id));
+  } else if (dynamic_cast<const CHxGlChange*>(&object) != nullptr) {
+    owner = store.GetWebIdFromGlChange(store.GetGlChangeObjectOriginal(id));
+  } else if (dynamic_cast<const CHxLateral*>(&object) != nullptr) {
+    owner = store.GetWebIdFromLateral(store.GetLateralObjectOriginal(id));
+  } else if (dynamic_cast<const CHxAreaSet*>(&object) != nullptr) {
+    owner = store.GetWebIdFromAreaSet(store.GetAreaSetObjectOriginal(id));
+  } else {
+    return false;
+  }
+  return owner == webId;
+}
+
+int32_t CDocNetwork::GetRouteCount(int32_t webId) const {
   IdList ids;
   GetRouteIdList(webId, ids);
   return static_cast<int32_t>(ids.size());
 }
 
-bool CHxDoc::GetSortSpanIdList(int32_t routeId, IdList& ids) const {
+bool CDocNetwork::GetSortSpanIdList(int32_t routeId, IdList& ids) const {
   ids.clear();
   return m_pObjectManager != nullptr && m_pObjectManager->GetSortSpanInRoute(routeId, ids, false);
 }
 
-bool CHxDoc::GetSpanIdList(int32_t routeId, IdList& ids) const {
+bool CDocNetwork::GetSpanIdList(int32_t routeId, IdList& ids) const {
   ids.clear();
   return m_pObjectManager != nullptr && m_pObjectManager->GetSpanIdList(routeId, ids);
 }
 
-int32_t CHxDoc::GetSpanCount(int32_t webId) const {
+int32_t CDocNetwork::GetSpanCount(int32_t webId) const {
   IdList ids;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetSpanFromWeb(webId, ids)) return 0;
   return static_cast<int32_t>(ids.size());
 }
 
-int32_t CHxDoc::GetFirstSpanId(int32_t routeId) const {
+int32_t CDocNetwork::GetFirstSpanId(int32_t routeId) const {
   IdList ids;
   GetSortSpanIdList(routeId, ids);
   return ids.empty() ? 0 : ids.front();
 }
 
-int32_t CHxDoc::GetSpanIdByNo(int32_t routeId, int32_t number) const {
+int32_t CDocNetwork::GetSpanIdByNo(int32_t routeId, int32_t number) const {
   if (number < 1) return 0;
   IdList ids;
   GetSortSpanIdList(routeId, ids);
@@ -73,35 +109,35 @@ int32_t CHxDoc::GetSpanIdByNo(int32_t routeId, int32_t number) const {
   return *it;
 }
 
-std::wstring CHxDoc::GetRoutenum(int32_t routeId) const {
+std::wstring CDocNetwork::GetRoutenum(int32_t routeId) const {
   if (routeId <= 0 || m_pObjectManager == nullptr) return {};
   const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
   return route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring();
 }
 
-double CHxDoc::GetSpanLength(const IdList& spanIds) const {
+double CDocNetwork::GetSpanLength(const IdList& spanIds) const {
   double total = 0.0;
   if (m_pObjectManager == nullptr) return total;
   for (const int32_t id : spanIds) total += Length(m_pObjectManager->GetSpanObjectOriginal(id));
   return total;
 }
 
-int32_t CHxDoc::GetLowestRouteId(int32_t webId) const {
+int32_t CDocNetwork::GetLowestRouteId(int32_t webId) const {
   IdList routes;
   IdList lowest;
   if (!GetRouteIdList(webId, routes) || !m_pObjectManager->GetLowRouteId(routes, lowest) || lowest.empty()) return 0;
   return lowest.front();
 }
 
-bool CHxDoc::GetNextRouteIdList(int32_t webId, int32_t routeId, IdList& ids) const {
+bool CDocNetwork::GetNextRouteIdList(int32_t webId, int32_t routeId, IdList& ids) const {
   ids.clear();
   IdList routes;
   if (!GetRouteIdList(webId, routes)) return false;
   return m_pObjectManager->GetNextRouteId(routeId, routes, ids);
 }
 
-void CHxDoc::CollectUpperRoutes(std::vector<const CRoute*>& pool, int32_t routeId, bool recursive, bool sorted,
-                                std::vector<const CRoute*>& result) const {
+void CDocNetwork::CollectUpperRoutes(std::vector<const CRoute*>& pool, int32_t routeId, bool recursive, bool sorted,
+                                     std::vector<const CRoute*>& result) const {
   std::vector<const CRoute*> found;
   for (std::size_t i = pool.size(); i-- > 0;) {
     if (static_cast<int32_t>(pool[i]->GetConnectId()) != routeId) continue;
@@ -120,7 +156,7 @@ void CHxDoc::CollectUpperRoutes(std::vector<const CRoute*>& pool, int32_t routeI
 // index of the routes by the route they flow into: a route's inflows come in the reverse of the
 // store's listing, and each inflow's own tree follows before the next one, the last inflow
 // first. A route is listed once, so a looped file ends the walk.
-void CHxDoc::GetUpperRouteIdList(int32_t routeId, IdList& ids) const {
+void CDocNetwork::GetUpperRouteIdList(int32_t routeId, IdList& ids) const {
   ids.clear();
   if (m_pObjectManager == nullptr) return;
   const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
@@ -147,35 +183,35 @@ void CHxDoc::GetUpperRouteIdList(int32_t routeId, IdList& ids) const {
   }
 }
 
-bool CHxDoc::IsFlowEndNode(int32_t webId, int32_t nodeId) const {
+bool CDocNetwork::IsFlowEndNode(int32_t webId, int32_t nodeId) const {
   int32_t flowEnd = 0;
   return nodeId != 0 && m_pObjectManager != nullptr && m_pObjectManager->GetFlowEndNodeId(webId, flowEnd) &&
          flowEnd == nodeId;
 }
 
-bool CHxDoc::GetWebDisposalType(int32_t webId, int32_t& type) const {
+bool CDocNetwork::GetWebDisposalType(int32_t webId, int32_t& type) const {
   const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
   if (web == nullptr) return false;
   type = static_cast<int32_t>(web->GetDisposalType());
   return true;
 }
 
-CHxWeb CHxDoc::GetWeb(int32_t id) const {
+CHxWeb CDocNetwork::GetWeb(int32_t id) const {
   CWeb* record = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(id) : nullptr;
   return record != nullptr ? CHxWeb(record) : CHxWeb();
 }
 
-CHxRoute CHxDoc::GetRoute(int32_t id) const {
+CHxRoute CDocNetwork::GetRoute(int32_t id) const {
   CRoute* record = m_pObjectManager != nullptr ? m_pObjectManager->GetRouteObjectOriginal(id) : nullptr;
   return record != nullptr ? CHxRoute(record) : CHxRoute();
 }
 
-CHxSpan CHxDoc::GetSpan(int32_t id) const {
+CHxSpan CDocNetwork::GetSpan(int32_t id) const {
   CSpan* record = m_pObjectManager != nullptr ? m_pObjectManager->GetSpanObjectOriginal(id) : nullptr;
   return record != nullptr ? CHxSpan(record) : CHxSpan();
 }
 
-int32_t CHxDoc::GetWebIdOfObject(int32_t id) const {
+int32_t CDocNetwork::GetWebIdOfObject(int32_t id) const {
   if (m_pObjectManager == nullptr) return -1;
   CObjectManager& s = *m_pObjectManager;
   if (const auto* r = s.GetAreaInqObjectOriginal(id)) return s.GetWebIdFromAreaInq(r);
@@ -199,7 +235,7 @@ int32_t CHxDoc::GetWebIdOfObject(int32_t id) const {
   return -1;
 }
 
-double CHxDoc::GetNodeCoordinate(int32_t spanId, bool x, bool upper) const {
+double CDocNetwork::GetNodeCoordinate(int32_t spanId, bool x, bool upper) const {
   const CSpan* span = m_pObjectManager != nullptr ? m_pObjectManager->GetSpanObjectOriginal(spanId) : nullptr;
   if (span == nullptr) return 0.0;
   CNode* node = m_pObjectManager->GetNodeObjectOriginal(
@@ -209,14 +245,14 @@ double CHxDoc::GetNodeCoordinate(int32_t spanId, bool x, bool upper) const {
   return x ? wrapper.GetX() : wrapper.GetY();
 }
 
-bool CHxDoc::GetSpanDistancePoint(int32_t spanId, double distance, double& x, double& y) const {
+bool CDocNetwork::GetSpanDistancePoint(int32_t spanId, double distance, double& x, double& y) const {
   if (m_pObjectManager == nullptr) return false;
   CProSimEx engine;
   return engine.get_spandistpos(m_pObjectManager.get(), spanId, distance, x, y);
 }
 
-bool CHxDoc::FindSpanAtDistance(int32_t routeId, int32_t direction, int32_t* spanId,
-                                const RecordPtrList<const CSpan>* spans, double distance) const {
+bool CDocNetwork::FindSpanAtDistance(int32_t routeId, int32_t direction, int32_t* spanId,
+                                     const RecordPtrList<const CSpan>* spans, double distance) const {
   std::vector<const CSpan*> walk;
   if (spans != nullptr) {
     walk.assign(spans->begin(), spans->end());
@@ -239,7 +275,7 @@ bool CHxDoc::FindSpanAtDistance(int32_t routeId, int32_t direction, int32_t* spa
   return false;
 }
 
-int32_t CHxDoc::LocateOnRoute(double distance, int32_t routeId, int32_t spanNumber, double& offset) const {
+int32_t CDocNetwork::LocateOnRoute(double distance, int32_t routeId, int32_t spanNumber, double& offset) const {
   offset = 0.0;
   IdList ids;
   GetSortSpanIdList(routeId, ids);
@@ -262,57 +298,7 @@ int32_t CHxDoc::LocateOnRoute(double distance, int32_t routeId, int32_t spanNumb
   return 0;
 }
 
-CPipeSection* CHxDoc::GetSectionKindObject(int32_t id, int32_t shapeKind) const {
-  if (m_pObjectManager == nullptr) return nullptr;
-  switch (shapeKind) {
-    case 0: return m_pObjectManager->GetPipeObjectOriginal(id);
-    case 1: return m_pObjectManager->GetCboxObjectOriginal(id);
-    case 2: return m_pObjectManager->GetOboxObjectOriginal(id);
-    case 3: return m_pObjectManager->GetUboxObjectOriginal(id);
-    case 4: return m_pObjectManager->GetEggObjectOriginal(id);
-    default: return nullptr;
-  }
-}
-
-bool CHxDoc::FindSectionRecord(const std::wstring& name, CSection** section, CPipeSection** record,
-                               int32_t* kind) const {
-  if (m_pObjectManager == nullptr) return false;
-  std::wstring element;
-  const int32_t id = static_cast<int32_t>(m_pObjectManager->GetSectRecId(name, element, nullptr));
-  if (id == 0) return false;
-  struct Shape {
-    const wchar_t* element;
-    int32_t kind;
-    int32_t shape;
-    const wchar_t* key;
-  };
-  static constexpr Shape kShapes[] = {{L"pipe", 7, 0, L"pesectionkey"}, {L"obox", 8, 2, L"obsectionkey"},
-                                      {L"cbox", 9, 1, L"cbsectionkey"}, {L"ubox", 10, 3, L"ubsectionkey"},
-                                      {L"egg", 11, 4, L"egsectionkey"}};
-  const Shape* shape = nullptr;
-  for (const Shape& candidate : kShapes)
-    if (element == candidate.element) shape = &candidate;
-  CPipeSection* found = shape != nullptr ? GetSectionKindObject(id, shape->shape) : nullptr;
-  bool result = true;
-  if (record != nullptr) {
-    *record = found;
-    if (found == nullptr) result = false;
-  }
-  if (section != nullptr) {
-    *section = nullptr;
-    int32_t sectionId = 0;
-    if (found != nullptr && m_pObjectManager->GetSectId(found->GetSubAttribute(shape->key), sectionId))
-      *section = m_pObjectManager->GetSectionObjectOriginal(sectionId);
-    if (*section == nullptr) result = false;
-  }
-  if (kind != nullptr) {
-    *kind = shape != nullptr ? shape->kind : -1;
-    if (*kind == -1) result = false;
-  }
-  return result;
-}
-
-bool CHxDoc::GetAreaSetListOfSpan(int32_t spanId, RecordPtrList<CAreaSet>& sets) const {
+bool CDocNetwork::GetAreaSetListOfSpan(int32_t spanId, RecordPtrList<CAreaSet>& sets) const {
   RecordPtrList<CAreaSet> own;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetAreaSetObjectList(spanId, own) || own.empty()) return false;
   if (own.size() >= 2)
@@ -323,7 +309,7 @@ bool CHxDoc::GetAreaSetListOfSpan(int32_t spanId, RecordPtrList<CAreaSet>& sets)
   return true;
 }
 
-bool CHxDoc::GetAreaSetListOfRoute(int32_t routeId, RecordPtrList<CAreaSet>& sets, bool all) const {
+bool CDocNetwork::GetAreaSetListOfRoute(int32_t routeId, RecordPtrList<CAreaSet>& sets, bool all) const {
   IdList spans;
   GetSortSpanIdList(routeId, spans);
   for (const int32_t id : spans) {
@@ -333,15 +319,15 @@ bool CHxDoc::GetAreaSetListOfRoute(int32_t routeId, RecordPtrList<CAreaSet>& set
   return true;
 }
 
-bool CHxDoc::GetAreaSetListOfWeb(int32_t webId, RecordPtrList<CAreaSet>& sets, bool all) const {
+bool CDocNetwork::GetAreaSetListOfWeb(int32_t webId, RecordPtrList<CAreaSet>& sets, bool all) const {
   RecordPtrList<CRoute> routes;
   if (m_pObjectManager != nullptr) m_pObjectManager->GetRouteObjectListFromWeb(webId, routes, true, true);
   for (const CRoute* route : routes) GetAreaSetListOfRoute(static_cast<int32_t>(route->GetObjectId()), sets, all);
   return true;
 }
 
-bool CHxDoc::GetSpanListsOfWeb(int32_t webId, RecordPtrList<CSpan>& spans, bool sortRoutes, bool flow,
-                               bool sortedSpans) const {
+bool CDocNetwork::GetSpanListsOfWeb(int32_t webId, RecordPtrList<CSpan>& spans, bool sortRoutes, bool flow,
+                                    bool sortedSpans) const {
   spans.clear();
   if (m_pObjectManager == nullptr) return true;
   IdList routes;
@@ -361,7 +347,7 @@ namespace {
 template <class Value>
 double SumOverAreaSets(const CHxDoc& doc, int32_t spanId, int32_t& count, Value value) {
   RecordPtrList<CAreaSet> sets;
-  doc.GetAreaSetListOfSpan(spanId, sets);
+  doc.Network().GetAreaSetListOfSpan(spanId, sets);
   count = static_cast<int32_t>(sets.size());
   double total = 0.0;
   for (CAreaSet* set : sets) total += value(CHxAreaSet(set));
@@ -370,19 +356,19 @@ double SumOverAreaSets(const CHxDoc& doc, int32_t spanId, int32_t& count, Value 
 
 }  // namespace
 
-double CHxDoc::GetSpanArea(int32_t spanId, int32_t& count) const {
-  return SumOverAreaSets(*this, spanId, count, [](const CHxAreaSet& set) { return set.GetArea(); });
+double CDocNetwork::GetSpanArea(int32_t spanId, int32_t& count) const {
+  return SumOverAreaSets(m_doc, spanId, count, [](const CHxAreaSet& set) { return set.GetArea(); });
 }
 
-double CHxDoc::GetSpanHousel(int32_t spanId, int32_t& count) const {
-  return SumOverAreaSets(*this, spanId, count, [](const CHxAreaSet& set) { return set.GetHousel(); });
+double CDocNetwork::GetSpanHousel(int32_t spanId, int32_t& count) const {
+  return SumOverAreaSets(m_doc, spanId, count, [](const CHxAreaSet& set) { return set.GetHousel(); });
 }
 
-double CHxDoc::GetSpanHouser(int32_t spanId, int32_t& count) const {
-  return SumOverAreaSets(*this, spanId, count, [](const CHxAreaSet& set) { return set.GetHouser(); });
+double CDocNetwork::GetSpanHouser(int32_t spanId, int32_t& count) const {
+  return SumOverAreaSets(m_doc, spanId, count, [](const CHxAreaSet& set) { return set.GetHouser(); });
 }
 
-double CHxDoc::GetSpanListArea(const IdList& spanIds, int32_t* count) const {
+double CDocNetwork::GetSpanListArea(const IdList& spanIds, int32_t* count) const {
   double total = 0.0;
   int32_t sets = 0;
   for (const int32_t id : spanIds) {
@@ -394,7 +380,7 @@ double CHxDoc::GetSpanListArea(const IdList& spanIds, int32_t* count) const {
   return total;
 }
 
-double CHxDoc::SumSpanArea(int32_t spanId, SetSums& perSet) const {
+double CDocNetwork::SumSpanArea(int32_t spanId, SetSums& perSet) const {
   RecordPtrList<CAreaSet> sets;
   GetAreaSetListOfSpan(spanId, sets);
   double total = 0.0;
@@ -406,8 +392,8 @@ double CHxDoc::SumSpanArea(int32_t spanId, SetSums& perSet) const {
   return total;
 }
 
-void CHxDoc::SumSpanHouses(int32_t spanId, double* left, SetSums& leftPerSet, double* right,
-                           SetSums& rightPerSet) const {
+void CDocNetwork::SumSpanHouses(int32_t spanId, double* left, SetSums& leftPerSet, double* right,
+                                SetSums& rightPerSet) const {
   RecordPtrList<CAreaSet> sets;
   GetAreaSetListOfSpan(spanId, sets);
   double leftTotal = 0.0;
@@ -440,7 +426,7 @@ IdList SpansFrom(const IdList& spans, int32_t first) {
 
 }  // namespace
 
-double CHxDoc::SumRouteArea(int32_t routeId, SetSums& perSet, int32_t firstSpanNo) const {
+double CDocNetwork::SumRouteArea(int32_t routeId, SetSums& perSet, int32_t firstSpanNo) const {
   IdList spans;
   GetSortSpanIdList(routeId, spans);
   double total = 0.0;
@@ -448,8 +434,8 @@ double CHxDoc::SumRouteArea(int32_t routeId, SetSums& perSet, int32_t firstSpanN
   return total;
 }
 
-void CHxDoc::SumRouteHouses(int32_t routeId, double* left, SetSums& leftPerSet, double* right,
-                            SetSums& rightPerSet, int32_t firstSpanNo) const {
+void CDocNetwork::SumRouteHouses(int32_t routeId, double* left, SetSums& leftPerSet, double* right,
+                                 SetSums& rightPerSet, int32_t firstSpanNo) const {
   IdList spans;
   GetSortSpanIdList(routeId, spans);
   double leftTotal = 0.0;
@@ -475,7 +461,7 @@ void JoinComments(const StringArray& comments, std::wstring& text) {
 
 }  // namespace
 
-bool CHxDoc::GetAreaInqHouseArea(int32_t areaInqId, double& houses, double& area, std::wstring& text) const {
+bool CDocNetwork::GetAreaInqHouseArea(int32_t areaInqId, double& houses, double& area, std::wstring& text) const {
   StringArray numbers;
   StringArray comments;
   if (m_pObjectManager == nullptr ||
@@ -485,7 +471,7 @@ bool CHxDoc::GetAreaInqHouseArea(int32_t areaInqId, double& houses, double& area
   return true;
 }
 
-bool CHxDoc::GetAreaOutqHouseArea(int32_t areaOutqId, double& houses, double& area, std::wstring& text) const {
+bool CDocNetwork::GetAreaOutqHouseArea(int32_t areaOutqId, double& houses, double& area, std::wstring& text) const {
   StringArray numbers;
   StringArray comments;
   if (m_pObjectManager == nullptr ||

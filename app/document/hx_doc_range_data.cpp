@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
@@ -80,7 +80,7 @@ std::wstring OldMarkText(const CObjectManager& store, int32_t kind, int32_t numb
 
 }  // namespace
 
-int32_t CHxDoc::GetOldDrawbelttxIdList(const CSpan& span, int32_t kind, IdList& ids) const {
+int32_t CDocLayouts::GetOldDrawbelttxIdList(const CSpan& span, int32_t kind, IdList& ids) const {
   ids.clear();
   const int32_t webId = m_pObjectManager != nullptr ? m_pObjectManager->GetWebIdFromSpan(&span) : 0;
   if (webId == 0) return -1;
@@ -90,7 +90,7 @@ int32_t CHxDoc::GetOldDrawbelttxIdList(const CSpan& span, int32_t kind, IdList& 
   return static_cast<int32_t>(ids.size());
 }
 
-bool CHxDoc::ConvertSpanRangeDataV6(const CSpan& span, int32_t order, const IdList& ids) {
+bool CDocLayouts::ConvertSpanRangeDataV6(const CSpan& span, int32_t order, const IdList& ids) {
   const int32_t webId = m_pObjectManager != nullptr ? m_pObjectManager->GetWebIdFromSpan(&span) : 0;
   if (webId == 0) return false;
   static constexpr uint32_t kGroups[] = {IDS_OLD_EXECUTION_GROUP, IDS_OLD_RETAIN_GROUP, IDS_OLD_TIMBER_GROUP,
@@ -122,7 +122,7 @@ bool CHxDoc::ConvertSpanRangeDataV6(const CSpan& span, int32_t order, const IdLi
   return true;
 }
 
-bool CHxDoc::ConvertRangeDataV6() {
+bool CDocLayouts::ConvertRangeDataV6() {
   if (m_pObjectManager == nullptr) return false;
   int32_t counters[kOldMarkKinds] = {1, 1, 1, 1};
   bool converted = false;
@@ -136,7 +136,7 @@ bool CHxDoc::ConvertRangeDataV6() {
     m_pObjectManager->SortOrderRoute(routes, 0, -1);
     for (const int32_t routeId : routes) {
       IdList spans;
-      if (!GetSortSpanIdList(routeId, spans)) continue;
+      if (!m_doc.Network().GetSortSpanIdList(routeId, spans)) continue;
       for (const int32_t spanId : spans) {
         const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
         if (span == nullptr) continue;
@@ -227,7 +227,7 @@ bool MasterExists(const CObjectManager& store, int32_t masterKind, int32_t numbe
 
 }  // namespace
 
-bool CHxDoc::NeedsAutoRangeDataV6() const {
+bool CDocLayouts::NeedsAutoRangeDataV6() const {
   IdList webs;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetWebIdList(webs) || webs.empty()) return false;
   for (const int32_t webId : webs) {
@@ -239,7 +239,7 @@ bool CHxDoc::NeedsAutoRangeDataV6() const {
   return true;
 }
 
-int32_t CHxDoc::GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids) const {
+int32_t CDocLayouts::GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids) const {
   ids.clear();
   IdList stored;
   if (m_pObjectManager == nullptr || !OldAutoIds(*m_pObjectManager, webId, kind, stored)) return 0;
@@ -257,7 +257,7 @@ int32_t CHxDoc::GetOldAutoRecordIdList(int32_t webId, int32_t kind, IdList& ids)
   return static_cast<int32_t>(ids.size());
 }
 
-bool CHxDoc::ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids) {
+bool CDocLayouts::ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids) {
   const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
   if (web == nullptr || kind < 0 || kind > 3) return false;
   const COldAutoKind& old = kOldAutoKinds[kind];
@@ -306,7 +306,7 @@ bool CHxDoc::ConvertAutoRecordsV6(int32_t webId, int32_t kind, const IdList& ids
   return rule(order, range(start, 999.99), closingText);
 }
 
-bool CHxDoc::ConvertAutoRangeDataV6() {
+bool CDocLayouts::ConvertAutoRangeDataV6() {
   if (!NeedsAutoRangeDataV6()) return true;
   IdList webs;
   if (!m_pObjectManager->GetWebIdList(webs) || webs.empty()) return true;

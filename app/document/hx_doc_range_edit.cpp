@@ -7,7 +7,7 @@
 #include <set>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 
@@ -45,7 +45,7 @@ std::unique_ptr<CHxDrawbelttx> NewFullSpanText(CObjectManager& store, int32_t we
 
 }  // namespace
 
-void CHxDoc::EditRangeData() {
+void CDocLayouts::EditRangeData() {
   if (m_pObjectManager == nullptr) return;
   const int32_t webId = m_curWebId;
   if (webId == 0) {
@@ -59,13 +59,13 @@ void CHxDoc::EditRangeData() {
   // Texts without a group name are not shown.
   groups.Remove(groups.Find(std::wstring()));
   if (m_pRangeDataPorts != nullptr &&
-      m_pRangeDataPorts->EditBandTextGroups(*this, *m_pObjectManager, webId, groups) == kDialogOk) {
+      m_pRangeDataPorts->EditBandTextGroups(m_doc, *m_pObjectManager, webId, groups) == kDialogOk) {
     ApplyDrawbelttxContainers(groups);
     SetModifiedFlag();
   }
 }
 
-void CHxDoc::CollectDrawbelttxContainers(int32_t webId, CDrawbelttxGroupList& groups) {
+void CDocLayouts::CollectDrawbelttxContainers(int32_t webId, CDrawbelttxGroupList& groups) {
   groups.Clear();
   IdList ids;
   if (m_pObjectManager == nullptr || !m_pObjectManager->GetDrawbelttxIdList(webId, ids) || ids.empty()) return;
@@ -99,8 +99,8 @@ void CHxDoc::CollectDrawbelttxContainers(int32_t webId, CDrawbelttxGroupList& gr
   }
 }
 
-std::unique_ptr<CDrawbelttxContainer> CHxDoc::CreateDrawbelttxContainer(int32_t webId, const std::wstring& name,
-                                                                        int32_t number) {
+std::unique_ptr<CDrawbelttxContainer> CDocLayouts::CreateDrawbelttxContainer(int32_t webId, const std::wstring& name,
+                                                                             int32_t number) {
   auto container = std::make_unique<CDrawbelttxContainer>(static_cast<uint32_t>(webId), name);
   container->SetNumber(number);
   container->SetState(CDrawbelttxContainer::STATE_NEW);
@@ -113,7 +113,7 @@ std::unique_ptr<CDrawbelttxContainer> CHxDoc::CreateDrawbelttxContainer(int32_t 
   return container;
 }
 
-void CHxDoc::ApplyDrawbelttxContainers(const CDrawbelttxGroupList& groups) {
+void CDocLayouts::ApplyDrawbelttxContainers(const CDrawbelttxGroupList& groups) {
   if (m_pObjectManager == nullptr) return;
   bool changed = false;
   for (const auto& container : groups) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc_renumber.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -122,7 +122,7 @@ bool CRouteReNumberManipulate::Run(int32_t webId, const std::wstring& logPath, I
   return true;
 }
 
-bool CHxDoc::RenumberRoutes() {
+bool CDocNetwork::RenumberRoutes() {
   if (m_pObjectManager == nullptr || m_pRenumberPorts == nullptr) return false;
   CRouteReNumberManipulate run(*m_pObjectManager, *m_pRenumberPorts);
   IdList changed;
@@ -133,7 +133,7 @@ bool CHxDoc::RenumberRoutes() {
 
 // ---- extra numbers ------------------------------------------------------------------------
 
-bool CHxDoc::SetExtraNumbers() {
+bool CDocNetwork::SetExtraNumbers() {
   if (m_pObjectManager == nullptr || m_pRenumberPorts == nullptr) return false;
   CRenumberChoice choice;
   if (!m_pRenumberPorts->RenumberRoutenum(*m_pObjectManager, m_curWebId, 1, choice)) return false;
@@ -175,11 +175,11 @@ bool CManHoleReNumberManipulate::Run(CHxDoc& document, int32_t webId, const std:
   return true;
 }
 
-bool CHxDoc::RenumberManholes() {
+bool CDocNetwork::RenumberManholes() {
   bool confirmed = false;
   if (m_pObjectManager != nullptr && m_pRenumberPorts != nullptr) {
     CManHoleReNumberManipulate run(*m_pObjectManager, *m_pRenumberPorts);
-    confirmed = run.Run(*this, m_curWebId, LogPath(*m_pRenumberPorts, kManholeLogName));
+    confirmed = run.Run(m_doc, m_curWebId, LogPath(*m_pRenumberPorts, kManholeLogName));
   }
   // The command marks the document modified whether or not the dialog was confirmed.
   SetModifiedFlag();
@@ -188,7 +188,7 @@ bool CHxDoc::RenumberManholes() {
 
 // ---- ground-level change points -----------------------------------------------------------
 
-bool CHxDoc::AutoCreateGlChange() {
+bool CDocNetwork::AutoCreateGlChange() {
   bool created = false;
   if (m_pObjectManager != nullptr && m_pRenumberPorts != nullptr) {
     CGlAutoChoice choice;
@@ -213,7 +213,7 @@ bool CHxDoc::AutoCreateGlChange() {
   return created;
 }
 
-bool CHxDoc::RenumberGlChange() {
+bool CDocNetwork::RenumberGlChange() {
   bool renumbered = false;
   if (m_pObjectManager != nullptr && m_pRenumberPorts != nullptr) {
     const std::wstring path = LogPath(*m_pRenumberPorts, kGlChangeLogName);

@@ -7,7 +7,7 @@
 // ends the operation with what was written before it.
 #include <algorithm>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/method/hx_sewage.h"
@@ -34,7 +34,29 @@ CFrameMessage WParam(int64_t value, const CPipeObject* record = nullptr) {
 
 }  // namespace
 
-int32_t CHxDoc::CopyWeb(int32_t webId) {
+void CDocNetwork::ResetFlowEnd(int32_t routeId) {
+  if (m_pObjectManager == nullptr) return;
+  CObjectManager& store = *m_pObjectManager;
+  const CRoute* route = store.GetRouteObjectOriginal(routeId);
+  if (route == nullptr) return;
+  const int32_t webId = static_cast<int32_t>(route->GetWebId());
+  const CWeb* web = store.GetWebObjectOriginal(webId);
+  const std::wstring flowEnd = web != nullptr ? web->GetSubAttribute(L"wbendrname") : std::wstring();
+  IdList unused;
+  if (!store.ReSetFlowEndNode(routeId, flowEnd, unused)) return;
+  if (m_pViews != nullptr) m_pViews->CloseWebDataViews(webId);
+  IdList routes;
+  GetRouteIdList(webId, routes);
+  for (const int32_t id : routes) {
+    if (CRoute* record = store.GetRouteObjectOriginal(id)) {
+      const CHxRoute wrapper(record);
+      UpdateViews(nullptr, kHintChanged | kHintRoute, &wrapper);
+    }
+  }
+  SetModifiedFlag();
+}
+
+int32_t CDocNetwork::CopyWeb(int32_t webId) {
   if (m_pObjectManager == nullptr) return 0;
   CObjectManager& store = *m_pObjectManager;
   std::set<std::wstring> names;
@@ -58,8 +80,8 @@ int32_t CHxDoc::CopyWeb(int32_t webId) {
   return newId;
 }
 
-int32_t CHxDoc::CopyRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t targetRouteId,
-                          bool withUpstream, bool renumberFloworder) {
+int32_t CDocNetwork::CopyRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t targetRouteId,
+                               bool withUpstream, bool renumberFloworder) {
   if (m_pObjectManager == nullptr) return 0;
   CObjectManager& store = *m_pObjectManager;
   std::set<std::wstring> numbers;
@@ -115,7 +137,7 @@ int32_t CHxDoc::CopyRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWe
       ++nextSpanOrder;
     }
     const CHxRoute wrapper(route);
-    NotifyObjectFrames(wrapper, 2, kHintAdded);
+    m_doc.NotifyObjectFrames(wrapper, 2, kHintAdded);
     NotifyChange(nullptr, kHintAdded | kHintRoute, route, 0);
     UpdateViews(nullptr, kHintAdded | kHintRoute, &wrapper);
   }
@@ -127,8 +149,8 @@ int32_t CHxDoc::CopyRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWe
   return 1;
 }
 
-bool CHxDoc::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t newTargetRouteId,
-                       const std::wstring* destination, bool announce) {
+bool CDocNetwork::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId, int32_t newTargetRouteId,
+                            const std::wstring* destination, bool announce) {
   if (m_pObjectManager == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
   CRoute* route = store.GetRouteObjectOriginal(routeId);
@@ -151,7 +173,7 @@ bool CHxDoc::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId
       CHxRoute wrapper(record);
       wrapper.SetXData(1);
       UpdateViews(nullptr, kHintDeleting | kHintRoute, &wrapper);
-      SendToWebFrame(record, kHintDeleting, WParam(1), 0);
+      m_doc.SendToWebFrame(record, kHintDeleting, WParam(1), 0);
       NotifyChange(nullptr, kHintDeleting | kHintRoute, record, 1);
       std::wstring number;
       if (!MakeUniqueRoutenum(targetWebId, id, number)) continue;
@@ -182,7 +204,7 @@ bool CHxDoc::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId
   if (sameWeb) {
     const CHxRoute wrapper(route);
     UpdateViews(nullptr, kHintChanged | kHintRoute, &wrapper);
-    SendToWebFrame(route, kHintReconnected, WParam(newTargetRouteId), 0);
+    m_doc.SendToWebFrame(route, kHintReconnected, WParam(newTargetRouteId), 0);
   } else {
     int32_t position = 0;
     for (const int32_t id : moved) {
@@ -190,7 +212,7 @@ bool CHxDoc::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId
       set_order(record, formerCount + ++position);
       const CHxRoute wrapper(record);
       UpdateViews(nullptr, kHintAdded | kHintRoute, &wrapper);
-      SendToWebFrame(record, kHintAdded, WParam(0, record), 0);
+      m_doc.SendToWebFrame(record, kHintAdded, WParam(0, record), 0);
       NotifyChange(nullptr, kHintAdded | kHintRoute, record, 0);
     }
   }
@@ -198,9 +220,9 @@ bool CHxDoc::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId
   if (announce) {
     const auto renumberUnder = [&](int32_t under) {
       if (const CRoute* record = under != 0 ? store.GetRouteObjectOriginal(under) : nullptr)
-        SendToWebFrame(record, kHintFlowOrder, {}, 0);
+        m_doc.SendToWebFrame(record, kHintFlowOrder, {}, 0);
       else
-        SendToWebFrame(nullptr, kHintFlowOrder, {}, sourceWebId);
+        m_doc.SendToWebFrame(nullptr, kHintFlowOrder, {}, sourceWebId);
     };
     renumberUnder(static_cast<int32_t>(route->GetConnectId()));
     if (newTargetRouteId != oldTarget) renumberUnder(oldTarget);
@@ -209,7 +231,7 @@ bool CHxDoc::MoveRoute(int32_t sourceWebId, int32_t routeId, int32_t targetWebId
   return true;
 }
 
-void CHxDoc::DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream) {
+void CDocNetwork::DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream) {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   CRoute* record = store.GetRouteObjectOriginal(routeId);
@@ -219,12 +241,12 @@ void CHxDoc::DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream
   IdList upper;
   if (withUpstream) GetUpperRouteIdList(routeId, upper);
 
-  SendToWebFrame(record, kHintDeleting, WParam(withUpstream ? 1 : 0), 0);
+  m_doc.SendToWebFrame(record, kHintDeleting, WParam(withUpstream ? 1 : 0), 0);
   NotifyChange(sender, kHintDeleting | kHintRoute, record, withUpstream ? 1 : 0);
   std::vector<CHxRoute> kept;
   for (const int32_t id : upper) {
     CRoute* each = store.GetRouteObjectOriginal(id);
-    SendToWebFrame(each, kHintDeleting, WParam(0), 0);
+    m_doc.SendToWebFrame(each, kHintDeleting, WParam(0), 0);
     NotifyChange(sender, kHintDeleting | kHintRoute, each, 0);
     kept.emplace_back(each);
   }
@@ -241,7 +263,7 @@ void CHxDoc::DeleteRoutes(const void* sender, int32_t routeId, bool withUpstream
   SetModifiedFlag();
 }
 
-void CHxDoc::DeleteSpan(const void* sender, int32_t spanId) {
+void CDocNetwork::DeleteSpan(const void* sender, int32_t spanId) {
   if (m_pObjectManager == nullptr) return;
   CSpan* record = m_pObjectManager->GetSpanObjectOriginal(spanId);
   if (record == nullptr) return;
@@ -256,7 +278,7 @@ void CHxDoc::DeleteSpan(const void* sender, int32_t spanId) {
   SetModifiedFlag();
 }
 
-void CHxDoc::DeleteRatioset(const void* sender, int32_t setId, bool renumber) {
+void CDocNetwork::DeleteRatioset(const void* sender, int32_t setId, bool renumber) {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   CRaitoSet* set = store.GetRaitoSetObjectOriginal(setId);
@@ -282,21 +304,6 @@ void CHxDoc::DeleteRatioset(const void* sender, int32_t setId, bool renumber) {
     UpdateViews(sender, kHintDeleting | kHintRatioSet, &wrapper);
   }
   if (store.DeleteRaitoSetObject(setId)) SetModifiedFlag();
-}
-
-bool CHxDoc::DeleteSectionKindObject(int32_t kind, int32_t id) {
-  if (m_pObjectManager == nullptr) return false;
-  bool deleted = false;
-  switch (kind) {
-    case 0: deleted = m_pObjectManager->DeletePipeObject(id); break;
-    case 1: deleted = m_pObjectManager->DeleteCboxObject(id); break;
-    case 2: deleted = m_pObjectManager->DeleteOboxObject(id); break;
-    case 3: deleted = m_pObjectManager->DeleteUboxObject(id); break;
-    case 4: deleted = m_pObjectManager->DeleteEggObject(id); break;
-    default: return false;
-  }
-  if (deleted) SetModifiedFlag();
-  return deleted;
 }
 
 }  // namespace dw::doc

@@ -8,14 +8,14 @@
 // after an insertion, move a crossing twice.
 #include <unordered_map>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw::doc {
 
-void CHxDoc::RenumberFloworder(int32_t webId) {
+void CDocNetwork::RenumberFloworder(int32_t webId) {
   if (m_pObjectManager == nullptr) return;
   std::vector<CRoute*> routes;
   m_pObjectManager->GetRouteObjectArrayFromWeb(webId, routes);
@@ -24,7 +24,7 @@ void CHxDoc::RenumberFloworder(int32_t webId) {
     routes[i]->WriteSubAttribute(L"floworder", FormatW(L"%d", ++next[routes[i]->GetConnectId()]));
 }
 
-void CHxDoc::RenumberRouteSpanNo(int32_t routeId) {
+void CDocNetwork::RenumberRouteSpanNo(int32_t routeId) {
   if (m_pObjectManager == nullptr) return;
   CObjectManager& store = *m_pObjectManager;
   RecordPtrList<CSpan> spans;
@@ -72,7 +72,7 @@ void CHxDoc::RenumberRouteSpanNo(int32_t routeId) {
   }
 }
 
-int32_t CHxDoc::RenumberSpanNo(int32_t webId, IdList& spanIds) {
+int32_t CDocNetwork::RenumberSpanNo(int32_t webId, IdList& spanIds) {
   spanIds.clear();
   if (m_pObjectManager == nullptr) return 1;
   std::vector<CRoute*> routes;
@@ -91,7 +91,7 @@ int32_t CHxDoc::RenumberSpanNo(int32_t webId, IdList& spanIds) {
   return 1;
 }
 
-void CHxDoc::sort_object_by_order(std::vector<CPipeObject*>& records, int32_t first, int32_t last) {
+void CDocNetwork::sort_object_by_order(std::vector<CPipeObject*>& records, int32_t first, int32_t last) {
   if (first < 0 || last >= static_cast<int32_t>(records.size())) return;
   // An explicit stack of ranges keeps a long, already sorted list from deep recursion.
   std::vector<std::pair<int32_t, int32_t>> ranges{{first, last}};
@@ -113,8 +113,8 @@ void CHxDoc::sort_object_by_order(std::vector<CPipeObject*>& records, int32_t fi
   }
 }
 
-bool CHxDoc::GetSpanAttachedObjects(CSpan* span, const std::wstring& kind, RecordPtrList<CPipeObject>& objects,
-                                    const IdList* spanIds) {
+bool CDocNetwork::GetSpanAttachedObjects(CSpan* span, const std::wstring& kind, RecordPtrList<CPipeObject>& objects,
+                                         const IdList* spanIds) {
   if (span == nullptr || m_pObjectManager == nullptr) return false;
   CObjectManager& store = *m_pObjectManager;
   const auto spanId = static_cast<int32_t>(span->GetObjectId());
@@ -180,8 +180,8 @@ bool CHxDoc::GetSpanAttachedObjects(CSpan* span, const std::wstring& kind, Recor
   return true;
 }
 
-bool CHxDoc::UpdateAttachedSpanNumbers(CSpan* span, const std::wstring& key, const std::wstring& oldValue,
-                                       const std::wstring& newValue, const IdList* spanIds) {
+bool CDocNetwork::UpdateAttachedSpanNumbers(CSpan* span, const std::wstring& key, const std::wstring& oldValue,
+                                            const std::wstring& newValue, const IdList* spanIds) {
   struct Repeat {
     const wchar_t* spanKey;
     const wchar_t* kind;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/sheet_ports.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_sheet.h"
@@ -63,7 +63,7 @@ CDataSheetFilter CDataSheetFilter::FromArrangement(const CPipeObject& arrangemen
 
 // ---- arrangements ----
 
-bool CHxDoc::GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind) {
+bool CDocSheets::GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind) {
   if (m_pObjectManager == nullptr) return false;
   IdList ids;
   m_pObjectManager->GetSheetarangIdList(ids);
@@ -90,7 +90,7 @@ bool CHxDoc::GetSheetArangList(std::vector<CSheetarang*>& list, int32_t kind) {
   return !list.empty();
 }
 
-int32_t CHxDoc::FindSheetArangId(const std::wstring& name, int32_t kind) {
+int32_t CDocSheets::FindSheetArangId(const std::wstring& name, int32_t kind) {
   std::vector<CSheetarang*> list;
   if (!GetSheetArangList(list, kind)) return 0;
   for (const CSheetarang* record : list)
@@ -98,7 +98,7 @@ int32_t CHxDoc::FindSheetArangId(const std::wstring& name, int32_t kind) {
   return 0;
 }
 
-std::wstring CHxDoc::GetCurrentSheetArangName(bool create, int32_t kind) {
+std::wstring CDocSheets::GetCurrentSheetArangName(bool create, int32_t kind) {
   const wchar_t* key = kind == 1 ? L"curvarangname" : L"cursarangname";
   const wchar_t* fallback = kind == 1 ? kDefaultLedgerArang : kDefaultSheetArang;
   CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
@@ -113,7 +113,7 @@ std::wstring CHxDoc::GetCurrentSheetArangName(bool create, int32_t kind) {
   return name;
 }
 
-int32_t CHxDoc::CreateSheetArang(const std::wstring& name, int32_t kind) {
+int32_t CDocSheets::CreateSheetArang(const std::wstring& name, int32_t kind) {
   if (m_pObjectManager == nullptr) return 0;
   KeyValueArray values{CKeyValue(L"sarangname", name), CKeyValue(L"sarangtype", kind != 0 ? L"1" : L"0")};
   CSheetarang* record = m_pObjectManager->CreateSheetarang(values);
@@ -125,11 +125,11 @@ int32_t CHxDoc::CreateSheetArang(const std::wstring& name, int32_t kind) {
   return SheetRecordId(record);
 }
 
-int32_t CHxDoc::CreateDefaultSheetArang(int32_t kind) {
+int32_t CDocSheets::CreateDefaultSheetArang(int32_t kind) {
   return CreateSheetArang(kind == 1 ? kDefaultLedgerArang : kDefaultSheetArang, kind);
 }
 
-int32_t CHxDoc::CopySheetArea(const CSheetarea& area, int32_t arrangementId) {
+int32_t CDocSheets::CopySheetArea(const CSheetarea& area, int32_t arrangementId) {
   if (m_pObjectManager == nullptr) return 0;
   KeyValueArray values;
   for (const wchar_t* key : {L"order", L"sareawebid", L"sareastrouteid", L"sareaendrouteid"})
@@ -138,7 +138,7 @@ int32_t CHxDoc::CopySheetArea(const CSheetarea& area, int32_t arrangementId) {
   return SheetRecordId(m_pObjectManager->CreateSheetarea(target, values));
 }
 
-int32_t CHxDoc::CopySheetArang(int32_t sourceId, const std::wstring& name, int32_t kind) {
+int32_t CDocSheets::CopySheetArang(int32_t sourceId, const std::wstring& name, int32_t kind) {
   const int32_t id = CreateSheetArang(name, kind);
   if (id == 0) return 0;
   IdList areas;
@@ -148,7 +148,7 @@ int32_t CHxDoc::CopySheetArang(int32_t sourceId, const std::wstring& name, int32
   return id;
 }
 
-void CHxDoc::DeleteSheetArangs(const IdList& ids) {
+void CDocSheets::DeleteSheetArangs(const IdList& ids) {
   if (m_pObjectManager == nullptr) return;
   for (const int32_t id : ids) {
     IdList areas;
@@ -159,7 +159,7 @@ void CHxDoc::DeleteSheetArangs(const IdList& ids) {
   SetModifiedFlag();
 }
 
-bool CHxDoc::SelectSheetLayoutGroup(int32_t kind, std::wstring& name) {
+bool CDocSheets::SelectSheetLayoutGroup(int32_t kind, std::wstring& name) {
   std::vector<CSheetarang*> list;
   if (!GetSheetArangList(list, kind)) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
@@ -192,7 +192,7 @@ bool CHxDoc::SelectSheetLayoutGroup(int32_t kind, std::wstring& name) {
   return true;
 }
 
-bool CHxDoc::GetSheetArangSelectData(const CSheetarang& arang, CSelectLayoutData& entry) {
+bool CDocSheets::GetSheetArangSelectData(const CSheetarang& arang, CSelectLayoutData& entry) {
   entry.m_name = arang.GetSubAttribute(L"sarangname");
   entry.m_id = SheetRecordId(&arang);
   CHxSheetArang areas;
@@ -206,15 +206,15 @@ bool CHxDoc::GetSheetArangSelectData(const CSheetarang& arang, CSelectLayoutData
   return true;
 }
 
-bool CHxDoc::FormatSheetAreaText(const CSheetarea& area, std::wstring& text) const {
+bool CDocSheets::FormatSheetAreaText(const CSheetarea& area, std::wstring& text) const {
   const int32_t webId = area.GetSubAttributeInt(L"sareawebid", 0);
   const CWeb* web = webId != 0 ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
   if (web == nullptr) return false;
   const std::wstring notSpecified = LoadDocString(IDS_NOT_SPECIFIED);
   const int32_t first = area.GetSubAttributeInt(L"sareastrouteid", 0);
   const int32_t last = area.GetSubAttributeInt(L"sareaendrouteid", 0);
-  const std::wstring start = first == 0 ? notSpecified : GetRoutenum(first);
-  const std::wstring end = last != 0 ? GetRoutenum(last) : (first != 0 ? notSpecified : std::wstring());
+  const std::wstring start = first == 0 ? notSpecified : m_doc.Network().GetRoutenum(first);
+  const std::wstring end = last != 0 ? m_doc.Network().GetRoutenum(last) : (first != 0 ? notSpecified : std::wstring());
   std::wstring range;
   if (!start.empty() && !end.empty())
     range = start + LoadDocString(IDS_RANGE_TO) + end;
@@ -230,14 +230,14 @@ bool CHxDoc::FormatSheetAreaText(const CSheetarea& area, std::wstring& text) con
 }
 
 // A first or last route of an area is valid when unset, or a route of the web.
-bool CHxDoc::IsAreaRouteOfWeb(int32_t routeId, int32_t webId) const {
+bool CDocSheets::IsAreaRouteOfWeb(int32_t routeId, int32_t webId) const {
   if (routeId == 0) return true;
   if (routeId < 0 || webId <= 0) return false;
   const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
   return route != nullptr && static_cast<int32_t>(route->GetWebId()) == webId;
 }
 
-bool CHxDoc::GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang) {
+bool CDocSheets::GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang) {
   if (m_pObjectManager == nullptr) return false;
   if (CProject* project = m_pObjectManager->GetProjectObjectOriginal()) arang.SetProject(CHxProject(project));
   IdList ids;
@@ -262,9 +262,9 @@ bool CHxDoc::GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang) {
     area->SetOrder(record->GetSubAttributeInt(L"order", 0));
     area->SetSareawebid(webId);
     area->SetSareastrouteid(first);
-    area->SetSareastroute(GetRoutenum(first));
+    area->SetSareastroute(m_doc.Network().GetRoutenum(first));
     area->SetSareaendrouteid(last);
-    area->SetSareaendroute(GetRoutenum(last));
+    area->SetSareaendroute(m_doc.Network().GetRoutenum(last));
     area->SetExData(id);
     const auto before = std::find_if(list.begin(), list.end(), [&](const CHxSheetArea* other) {
       return other->GetOrder() >= area->GetOrder();
@@ -280,7 +280,7 @@ bool CHxDoc::GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang) {
   return true;
 }
 
-bool CHxDoc::SetSheetAreaList(CHxSheetArang arang, int32_t arrangementId, bool ownsAreas) {
+bool CDocSheets::SetSheetAreaList(CHxSheetArang arang, int32_t arrangementId, bool ownsAreas) {
   if (m_pObjectManager == nullptr) return false;
   std::unique_ptr<CProject> project = m_pObjectManager->GetProjectObject(arang.GetProject().id());
   if (project == nullptr) return false;
@@ -315,12 +315,12 @@ bool CHxDoc::SetSheetAreaList(CHxSheetArang arang, int32_t arrangementId, bool o
   return ok;
 }
 
-void CHxDoc::DeleteSheetAreaList(CHxSheetAreaList& list) {
+void CDocSheets::DeleteSheetAreaList(CHxSheetAreaList& list) {
   for (CHxSheetArea* area : list) delete area;
   list.clear();
 }
 
-int32_t CHxDoc::GetSheetArangWebId(int32_t arrangementId) const {
+int32_t CDocSheets::GetSheetArangWebId(int32_t arrangementId) const {
   if (m_pObjectManager == nullptr) return 0;
   IdList ids;
   m_pObjectManager->GetSheetareaIdList(ids);
@@ -334,7 +334,7 @@ int32_t CHxDoc::GetSheetArangWebId(int32_t arrangementId) const {
 
 // ---- profile areas of a layout group ----
 
-bool CHxDoc::GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr<CHxProfileArea>>& list) {
+bool CDocSheets::GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr<CHxProfileArea>>& list) {
   if (m_pObjectManager == nullptr) return false;
   IdList listed;
   m_pObjectManager->GetProfileareaIdList(groupId, listed);
@@ -365,15 +365,15 @@ bool CHxDoc::GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr<CHx
     area->SetOrder(record->GetSubAttributeInt(L"order", 0));
     area->SetPareawebid(webId);
     area->SetPareastrouteid(first);
-    area->SetPareastroute(GetRoutenum(first));
+    area->SetPareastroute(m_doc.Network().GetRoutenum(first));
     area->SetPareaendrouteid(last);
-    area->SetPareaendroute(GetRoutenum(last));
+    area->SetPareaendroute(m_doc.Network().GetRoutenum(last));
     list.push_back(std::move(area));
   }
   return true;
 }
 
-bool CHxDoc::SetProfileAreaList(std::vector<std::unique_ptr<CHxProfileArea>> list, int32_t groupId) {
+bool CDocSheets::SetProfileAreaList(std::vector<std::unique_ptr<CHxProfileArea>> list, int32_t groupId) {
   if (m_pObjectManager == nullptr) return false;
   for (const auto& area : list) {
     const KeyValueArray values = AreaValues(L"parea", area->GetOrder(), area->GetPareawebid(),

@@ -21,7 +21,7 @@
 #include <system_error>
 
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/path_names.h"
 #include "app/document/sheet_ports.h"
 #include "app/sheetbook/sheet_layout.h"
@@ -45,7 +45,7 @@ constexpr const wchar_t* kFormTempFolder = L"Flow report format temporary Folder
 constexpr const wchar_t* kSupportFolder = L"Support Folder";
 constexpr const wchar_t* kSpreadsheet = L"Excel Application";
 // The sheet-form key of each disposal type of a web.
-constexpr const wchar_t* kSheetFormKeys[CHxDoc::kSheetFormCount] = {L"sheetforms",  L"sheetformv",  L"sheetformr",
+constexpr const wchar_t* kSheetFormKeys[CDocSheets::kSheetFormCount] = {L"sheetforms",  L"sheetformv",  L"sheetformr",
                                                            L"sheetformc",  L"sheetformvs", L"sheetformvv"};
 constexpr double kFilterTolerance = 1e-5;
 
@@ -93,8 +93,8 @@ std::wstring SheetOutputNameComponent(const std::wstring& name) {
   return component;
 }
 
-bool CHxDoc::MakeSheetOutputName(const std::wstring& source, const std::wstring& folder, const std::wstring& name,
-                                 std::wstring& out) {
+bool CDocSheets::MakeSheetOutputName(const std::wstring& source, const std::wstring& folder, const std::wstring& name,
+                                     std::wstring& out) {
   out.clear();
   if (source.empty()) return false;
   if (name.empty()) {
@@ -116,7 +116,7 @@ bool CHxDoc::MakeSheetOutputName(const std::wstring& source, const std::wstring&
 
 // ---- route lists and the filter ----
 
-int32_t CHxDoc::GetSheetRouteList(int32_t arrangementId, IdList& routes) {
+int32_t CDocSheets::GetSheetRouteList(int32_t arrangementId, IdList& routes) {
   routes.clear();
   if (m_pObjectManager == nullptr) return 0;
   const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
@@ -176,7 +176,7 @@ int32_t CHxDoc::GetSheetRouteList(int32_t arrangementId, IdList& routes) {
   return result;
 }
 
-bool CHxDoc::FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes) {
+bool CDocSheets::FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes) {
   IdList all;
   all.swap(routes);
   if (!filter.AnyTestOn()) {
@@ -253,14 +253,14 @@ bool CHxDoc::FilterSheetRoutes(const CDataSheetFilter& filter, IdList& routes) {
 
 // ---- sheet forms ----
 
-void CHxDoc::GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const {
+void CDocSheets::GetSheetFormPaths(std::wstring (&paths)[kSheetFormCount]) const {
   const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
   const std::wstring folder = m_pSheetPorts != nullptr ? m_pSheetPorts->GetSupportPath(kFormFolder) : std::wstring();
   for (int i = 0; i < kSheetFormCount; ++i)
     paths[i] = FormInFolder(project != nullptr ? project->GetSubAttribute(kSheetFormKeys[i]) : std::wstring(), folder);
 }
 
-bool CHxDoc::GetWebSheetFormPath(int32_t webId, std::wstring& path) {
+bool CDocSheets::GetWebSheetFormPath(int32_t webId, std::wstring& path) {
   const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
   if (web == nullptr) {
     ShowMessageId(IDS_WEB_NOT_ACQUIRED);
@@ -275,8 +275,8 @@ bool CHxDoc::GetWebSheetFormPath(int32_t webId, std::wstring& path) {
 
 // ---- output ----
 
-void CHxDoc::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                                 int32_t webId) {
+void CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
+                                     int32_t webId) {
   m_sheetToOpen = form;
   Line(FormatDocString(IDS_SHEET_TABLE_WRITTEN, csv), false);
   const std::wstring layoutPath = sheetbook::LayoutOfForm(layoutForm.empty() ? form : layoutForm);
@@ -306,8 +306,8 @@ void CHxDoc::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& l
   m_sheetToOpen = workbook;
 }
 
-bool CHxDoc::OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
-                              const CSheetarang* arang, const std::wstring& layoutForm) {
+bool CDocSheets::OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
+                                  const CSheetarang* arang, const std::wstring& layoutForm) {
   m_sheetToOpen.clear();
   if (formPath.empty()) {
     ShowMessageId(IDS_NO_FLOW_REPORT_FORMAT);
@@ -339,7 +339,7 @@ bool CHxDoc::OutputFlowReport(const std::wstring& formPath, bool filtered, const
   return written;
 }
 
-bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
+bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
   if (m_pObjectManager == nullptr) return false;
   CProject* project = m_pObjectManager->GetProjectObjectOriginal();
   std::wstring name = project != nullptr ? project->GetSubAttribute(L"curvarangname") : std::wstring();
@@ -382,7 +382,7 @@ bool CHxDoc::OutputQuantityLedger(std::wstring& formPath) {
   return written;
 }
 
-int32_t CHxDoc::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang) {
+int32_t CDocSheets::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang) {
   arang = nullptr;
   if (m_pObjectManager == nullptr || m_pSheetPorts == nullptr) return -1;
   const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
@@ -410,7 +410,7 @@ int32_t CHxDoc::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& f
   return RunSheetAreaDialog(false, taken, coverPath, filter, arang);
 }
 
-int32_t CHxDoc::EditQuantityLedgerAreas(CDataSheetFilter& filter) {
+int32_t CDocSheets::EditQuantityLedgerAreas(CDataSheetFilter& filter) {
   if (m_pObjectManager == nullptr || m_pSheetPorts == nullptr) return -1;
   const CProject* project = m_pObjectManager->GetProjectObjectOriginal();
   const std::wstring name = project != nullptr ? project->GetSubAttribute(L"curvarangname") : std::wstring();
@@ -438,8 +438,8 @@ int32_t CHxDoc::EditQuantityLedgerAreas(CDataSheetFilter& filter) {
   return RunSheetAreaDialog(true, taken, cover, filter, arang);
 }
 
-int32_t CHxDoc::RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath,
-                                   CDataSheetFilter& filter, CSheetarang*& arang) {
+int32_t CDocSheets::RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath,
+                                       CDataSheetFilter& filter, CSheetarang*& arang) {
   CHxSheetArang working(m_pObjectManager->GetSheetarangObjectOriginal(arrangementId));
   if (!GetSheetAreaList(arrangementId, working)) {
     working.ClearSheetAreaList();
@@ -468,7 +468,7 @@ int32_t CHxDoc::RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstr
 
 // ---- the three commands ----
 
-bool CHxDoc::OutputFlowReportCommand() {
+bool CDocSheets::OutputFlowReportCommand() {
   std::wstring cover;
   CDataSheetFilter filter;
   CSheetarang* arang = nullptr;
@@ -499,7 +499,7 @@ bool CHxDoc::OutputFlowReportCommand() {
   return false;
 }
 
-bool CHxDoc::OutputQuantityLedgerCommand() {
+bool CDocSheets::OutputQuantityLedgerCommand() {
   CDataSheetFilter filter;
   if (EditQuantityLedgerAreas(filter) != 1) return false;
   std::wstring form;
@@ -508,7 +508,7 @@ bool CHxDoc::OutputQuantityLedgerCommand() {
   return true;
 }
 
-std::wstring CHxDoc::PrivateSheetFolder() {
+std::wstring CDocSheets::PrivateSheetFolder() {
   // A folder only this user can reach: created with mode 0700, and refused when it is a link,
   // someone else's or open to others.
   std::error_code error;
@@ -525,7 +525,7 @@ std::wstring CHxDoc::PrivateSheetFolder() {
   return TextFromPath(user / "sheet");
 }
 
-bool CHxDoc::OutputMultipleFlowReports() {
+bool CDocSheets::OutputMultipleFlowReports() {
   if (m_pObjectManager == nullptr || m_pSheetPorts == nullptr) return false;
   CMultiSheetChoice choice;
   choice.arrangements = m_multiSheetArangs;

@@ -1,7 +1,7 @@
 #pragma once
 // The decisions of the data views that need no toolkit: which ribbon context category a view
 // shows when its frame is activated or left, and what a view needs of its document. The view
-// classes of the program (app/shell/views) stand on them.
+// classes of the program (app/workbench/views) stand on them.
 #include <cstddef>
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // Enter goes, how a typed value reaches the object), row creation, the order column, sorting
 // by heading double click, the whole-row highlight and the fitting of columns to their texts.
 // Derived grids reach their objects through the hooks below. Headless: it stands on the grid
-// control's model, and the window comes from platform/grid.
+// control's model, and the window comes from grid.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -15,8 +15,8 @@
 
 #include "app/grids/search_settings.h"
 #include "app/shell/model/hx_settings.h"
-#include "platform/grid/model/ug_ctrl.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/model/ug_ctrl.h"
+#include "grid/ug_clipboard.h"
 
 namespace dw {
 

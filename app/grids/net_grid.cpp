@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/files/message_box.h"
 #include "entities/network/hx_span.h"
@@ -250,7 +251,7 @@ void CNetGrid::OnDivideRoute() {
   int32_t newRoute = 0;
   IdList changed;
   // The engine names its reason in the message pane; the line after it says nothing changed.
-  if (!doc.DivideRoute(Sender(), routeId, span->GetSubAttributeInt(L"spno", 0), newRoute, changed)) {
+  if (!doc.Network().DivideRoute(Sender(), routeId, span->GetSubAttributeInt(L"spno", 0), newRoute, changed)) {
     ShowLineId(IDS_NET_NOT_DIVIDED, number.c_str());
     return;
   }
@@ -283,7 +284,7 @@ void CNetGrid::OnDivideSpan() {
   if (!m_dialogs->AskSplitDistance(span->GetSubAttributeDouble(L"splength", 0), &distance)) return;
   int32_t newSpan = 0;
   IdList changed;
-  if (!doc.DivideSpan(Sender(), NetSpanId(span), distance, newSpan, changed)) return;
+  if (!doc.Network().DivideSpan(Sender(), NetSpanId(span), distance, newSpan, changed)) return;
   if (CSpan* created = newSpan != 0 ? store.GetSpanObjectOriginal(newSpan) : nullptr; created && RowOfRecord(created) < 0) {
     const long row = current + 1;
     if (row >= GetNumberRows()) AppendRow();
@@ -346,13 +347,13 @@ void CNetGrid::OnConnectSpan() {
   std::unordered_map<int32_t, const CSpan*> joined;
   for (const CSpan* span : m_connectList) joined.emplace(NetSpanId(span), span);
   m_connectList.clear();
-  if (!doc.ConnectSpan(Sender(), ids, removed, changed)) return;
+  if (!doc.Network().ConnectSpan(Sender(), ids, removed, changed)) return;
   for (const int32_t id : removed) {
     const auto it = joined.find(id);
     const long row = it != joined.end() ? RowOfRecord(it->second) : -1;
     if (row >= 0) DeleteRow(row);
     // Only a record the document left standing is deleted, so each joined span goes once.
-    if (store.GetSpanObjectOriginal(id) != nullptr) doc.DeleteSpan(Sender(), id);
+    if (store.GetSpanObjectOriginal(id) != nullptr) doc.Network().DeleteSpan(Sender(), id);
   }
   for (const int32_t id : changed) {
     const long row = RowOfRecord(store.GetSpanObjectOriginal(id));

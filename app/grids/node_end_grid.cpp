@@ -1,6 +1,6 @@
 #include "app/grids/node_end_grid.h"
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/data_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_route.h"
@@ -139,7 +139,7 @@ bool CNodeEndGrid::UpdateCellValue(int col, long row, bool) {
   const _COLATTRIBUTE* column = GetColumn(0, col);
   if (span == nullptr || column == nullptr) return true;
   switch (column->heading) {
-    case IDS_DG_ROUTE_NUMBER: QuickSetText(col, row, m_doc.GetRoute(span->GetRouteid()).GetRoutenum()); break;
+    case IDS_DG_ROUTE_NUMBER: QuickSetText(col, row, m_doc.Network().GetRoute(span->GetRouteid()).GetRoutenum()); break;
     case IDS_DG_SPAN_NUMBER: QuickSetNumber(col, row, span->GetSpno()); break;
     case IDS_DG_DECREASING_LENGTH:
       QuickSetNumber(col, row, span->GetSpinminus());
@@ -149,7 +149,7 @@ bool CNodeEndGrid::UpdateCellValue(int col, long row, bool) {
     case IDS_DG_SPAN_Y: {
       const bool x = column->heading == IDS_DG_SPAN_X;
       const std::optional<double> pending = PendingCoordinate(span->id(), x);
-      QuickSetNumber(col, row, pending ? *pending : m_doc.GetNodeCoordinate(span->id(), x, false));
+      QuickSetNumber(col, row, pending ? *pending : m_doc.Network().GetNodeCoordinate(span->id(), x, false));
       break;
     }
     default: break;

@@ -4,8 +4,9 @@
 #include <optional>
 #include <set>
 
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_route.h"
@@ -136,7 +137,7 @@ void CNodeGrid::OnSetup() {
   m_rowNumberColumn = FindColumn(IDS_DG_INPUT_ORDER);
 
   RecordPtrList<CSpan> spanList;
-  m_doc.GetSpanListsOfWeb(m_webId, spanList, true, true, true);
+  m_doc.Network().GetSpanListsOfWeb(m_webId, spanList, true, true, true);
   const std::vector<CSpan*> spans(spanList.begin(), spanList.end());
   RebuildInflowIndex();
 
@@ -204,7 +205,7 @@ bool CNodeGrid::SetCellDouble(int col, long row, double value, bool interactive)
   CHxSpan span(spanRecord);
   switch (column->heading) {
     case IDS_DG_EXISTING_GL:
-      if (m_doc.SetSpanOldgl(value, this, span) == 0) return Refuse(interactive);
+      if (m_doc.Network().SetSpanOldgl(value, this, span) == 0) return Refuse(interactive);
       RepaintFixed(col, row);
       if (m_plannedGlCol >= 0) {
         UpdateCellValue(m_plannedGlCol, row, false);
@@ -212,7 +213,7 @@ bool CNodeGrid::SetCellDouble(int col, long row, double value, bool interactive)
       }
       return true;
     case IDS_DG_PLANNED_GL:
-      if (m_doc.SetSpanNewgl(value, this, span) == 0) return Refuse(interactive);
+      if (m_doc.Network().SetSpanNewgl(value, this, span) == 0) return Refuse(interactive);
       RepaintFixed(col, row);
       return true;
     case IDS_DG_PLANNED_DEPTH:
@@ -302,7 +303,7 @@ bool CNodeGrid::UpdateCellValue(int col, long row, bool) {
   const CHxSpan& span = cached ? m_rowWrappers->spanWrapper : ownSpan.emplace(spanRecord);
   switch (column->heading) {
     case IDS_DG_INPUT_ORDER: QuickSetNumber(col, row, node.GetOrder()); break;
-    case IDS_DG_ROUTE_NUMBER: QuickSetText(col, row, m_doc.GetRoute(span.GetRouteid()).GetRoutenum()); break;
+    case IDS_DG_ROUTE_NUMBER: QuickSetText(col, row, m_doc.Network().GetRoute(span.GetRouteid()).GetRoutenum()); break;
     case IDS_DG_SPAN_NUMBER: QuickSetNumber(col, row, span.GetSpno()); break;
     case IDS_DG_MANHOLE_CODE: QuickSetText(col, row, node.GetManholecode()); break;
     case IDS_DG_MANHOLE_NUMBER: QuickSetText(col, row, node.GetMholeno()); break;
@@ -395,7 +396,7 @@ void CNodeGrid::OnDClicked(int col, long row, bool processed) {
 void CNodeGrid::EditPipeLengthReductionOfCurrentRow() {
   const CNode* node = GetRowNode(GetCurrentRow());
   if (node == nullptr || GetRowSpan(GetCurrentRow()) == nullptr || node->GetObjectId() == 0) return;
-  m_doc.EditPipeLengthReduction(static_cast<int32_t>(node->GetObjectId()));
+  m_doc.Network().EditPipeLengthReduction(static_cast<int32_t>(node->GetObjectId()));
   for (long r = 0; r < GetNumberRows(); ++r) {
     if (GetRowNode(r) == node) RefreshRow(r);
   }
@@ -407,7 +408,7 @@ void CNodeGrid::OnSelectManholeCode() {
   GetSelectedColsAndRows(&cols, &rows);
   if (rows.empty()) return;
   std::wstring code;
-  if (m_doc.EditManholeDb(code) != 1) return;
+  if (m_doc.Catalogues().EditManholeDb(code) != 1) return;
   const int codeCol = FindColumn(IDS_DG_MANHOLE_CODE);
   std::set<long> done;
   for (const unsigned r : rows) {
@@ -429,7 +430,7 @@ void CNodeGrid::OnSelectManholeCode() {
 
 void CNodeGrid::OnUpdateSelectManholeCode(HxCmdState* state) {
   RecordPtrList<CSpan> spans;
-  bool enable = m_doc.GetSpanListsOfWeb(m_webId, spans, false, false, false) && !spans.empty() && !IsHighlightRow();
+  bool enable = m_doc.Network().GetSpanListsOfWeb(m_webId, spans, false, false, false) && !spans.empty() && !IsHighlightRow();
   if (enable) {
     const int codeCol = FindColumn(IDS_DG_MANHOLE_CODE);
     std::vector<unsigned> cols, rows;
@@ -568,7 +569,7 @@ void CNodeGrid::OnObjectHint(uint32_t code, const CHxObject* object) {
   using namespace doc;
   CObjectManager* store = m_doc.GetObjectManager();
   if (object == nullptr || store == nullptr) return;
-  if (!m_doc.IsObjectInWeb(*object, m_webId)) return;
+  if (!m_doc.Network().IsObjectInWeb(*object, m_webId)) return;
   const uint32_t kind = code & 0xFFFFu;
   // A span that now ends elsewhere moves an inflow pipe from one manhole to another.
   if ((code & kHintReconnected) != 0) RebuildInflowIndex();

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_route.h"
@@ -131,7 +132,7 @@ bool COutqGrid::SheetHasOutflows() const {
 void COutqGrid::OnSetup() {
   CObjectManager* store = m_doc.GetObjectManager();
   if (store == nullptr || store->GetWebObjectOriginal(m_webId) == nullptr) return;
-  m_doc.GetWebDisposalType(m_webId, m_disposalType);
+  m_doc.Network().GetWebDisposalType(m_webId, m_disposalType);
   const bool full = Settings().m_bMasterMode;
 
   SetNumberSheets(2);
@@ -244,8 +245,8 @@ void* COutqGrid::CreateRowObject(int, long row, bool inserting) {
   const int32_t order = inserting ? current->GetSubAttributeInt(L"order", 0) : static_cast<int32_t>(GetNumberRows());
   int32_t routeId = current != nullptr ? RouteOf(current) : 0;
   if (current == nullptr) {
-    routeId = m_doc.GetWeb(m_webId).GetWebcurrentrouteid();
-    if (routeId == 0) routeId = m_doc.GetLowestRouteId(m_webId);
+    routeId = m_doc.Network().GetWeb(m_webId).GetWebcurrentrouteid();
+    if (routeId == 0) routeId = m_doc.Network().GetLowestRouteId(m_webId);
   }
   const bool area = IsAreaSheet();
   const wchar_t* numberKey = area ? L"aospannum" : L"oqspannum";
@@ -255,7 +256,7 @@ void* COutqGrid::CreateRowObject(int, long row, bool inserting) {
   if (spanNo == 0) spanNo = 1;
   int32_t spanId = current != nullptr ? current->GetSubAttributeInt(idKey, 0)
                                       : (area ? m_defaultArea.GetSpanid() : m_defaultFixed.GetSpanid());
-  if (spanId == 0) spanId = m_doc.GetSpanIdByNo(routeId, spanNo);
+  if (spanId == 0) spanId = m_doc.Network().GetSpanIdByNo(routeId, spanNo);
   CPipeObject* created = nullptr;
   if (area) {
     m_workArea = m_defaultArea;
@@ -263,14 +264,14 @@ void* COutqGrid::CreateRowObject(int, long row, bool inserting) {
     m_workArea.SetSpanid(spanId);
     m_workArea.SetOrder(order);
     m_workArea.SetRouteid(routeId);
-    created = m_doc.CreateAreaOutq(m_workArea);
+    created = m_doc.Network().CreateAreaOutq(m_workArea);
   } else {
     m_workFixed = m_defaultFixed;
     m_workFixed.SetSpannum(spanNo);
     m_workFixed.SetSpanid(spanId);
     m_workFixed.SetOrder(order);
     m_workFixed.SetRouteid(routeId);
-    created = m_doc.CreateOutq(m_workFixed);
+    created = m_doc.Network().CreateOutq(m_workFixed);
   }
   if (created == nullptr) return nullptr;
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(created));
@@ -319,7 +320,7 @@ bool COutqGrid::SetCellInt(int col, long row, long value, bool interactive) {
         ReportInvalidInput(column->heading, interactive);
         return false;
       }
-      wrapper.SetSpanid(m_doc.GetSpanIdByNo(wrapper.GetRouteid(), wrapper.GetSpannum()));
+      wrapper.SetSpanid(m_doc.Network().GetSpanIdByNo(wrapper.GetRouteid(), wrapper.GetSpannum()));
     }
     wrapper.flush();
     return true;
@@ -362,13 +363,13 @@ bool COutqGrid::ApplyText(CHxObject& object, int heading, const std::wstring& te
           return false;
         }
         int32_t routeId = 0;
-        m_doc.FindRouteIdByRoutenum(m_webId, text, routeId, 0);
+        m_doc.Network().FindRouteIdByRoutenum(m_webId, text, routeId, 0);
         if (routeId == 0) {
           ReportRefusal(LoadDataGridString(IDS_DG_ROUTE_NOT_FOUND, text), interactive);
           return false;
         }
         ok = wrapper.SetRouteid(routeId);
-        if (ok != 0) wrapper.SetSpanid(m_doc.GetSpanIdByNo(routeId, wrapper.GetSpannum()));
+        if (ok != 0) wrapper.SetSpanid(m_doc.Network().GetSpanIdByNo(routeId, wrapper.GetSpannum()));
         break;
       }
       case IDS_DG_PIPE_CODE: ok = wrapper.SetSecrecname(text); break;
@@ -415,7 +416,7 @@ bool COutqGrid::UpdateCell(int col, long row) {
   const auto show = [&](const auto& wrapper) {
     switch (column->heading) {
       case IDS_DG_INPUT_ORDER: QuickSetNumber(col, row, record->GetSubAttributeInt(L"order", 0)); break;
-      case IDS_DG_LEAK_ROUTE: QuickSetText(col, row, m_doc.GetRoutenum(wrapper.GetRouteid())); break;
+      case IDS_DG_LEAK_ROUTE: QuickSetText(col, row, m_doc.Network().GetRoutenum(wrapper.GetRouteid())); break;
       case IDS_DG_LEAK_SPAN: QuickSetNumber(col, row, wrapper.GetSpannum()); break;
       case IDS_DG_PIPE_CODE: QuickSetText(col, row, wrapper.GetSecrecname()); break;
       case IDS_DG_PIPE_BOTTOM: QuickSetNumber(col, row, wrapper.GetInv()); break;
@@ -430,7 +431,7 @@ bool COutqGrid::UpdateCell(int col, long row) {
     if (IsSetColumn(column->heading)) {
       double houses = 0, area = 0;
       std::wstring text;
-      if (m_doc.GetAreaOutqHouseArea(static_cast<int32_t>(record->GetObjectId()), houses, area, text)) {
+      if (m_doc.Network().GetAreaOutqHouseArea(static_cast<int32_t>(record->GetObjectId()), houses, area, text)) {
         if (m_householdsCol >= 0) QuickSetNumber(m_householdsCol, row, houses);
         if (m_areaCol >= 0) QuickSetNumber(m_areaCol, row, area);
         QuickSetCellTypeEx(col, row, 4);
@@ -483,7 +484,7 @@ int COutqGrid::OnCellTypeNotify(long id, int col, long row, long msg, long param
     if (COutareaset* set = store->GetOutareasetObjectOriginal(setId)) sets.push_back(std::make_unique<CHxOutareaset>(set));
   if (sets.empty()) return true;
   int32_t disposal = 0;
-  m_doc.GetWebDisposalType(m_webId, disposal);
+  m_doc.Network().GetWebDisposalType(m_webId, disposal);
   if (!m_areaSetDialog->EditAreaSets(m_doc, outflowId, disposal, 1, sets)) return true;
   bool ok = true;
   for (const auto& set : sets) {
@@ -536,13 +537,13 @@ void COutqGrid::OnEditPaste() {
       if (source == nullptr) continue;
       CHxAreaoutq copy(source);
       copy.SetOrder(order);
-      created = m_doc.CreateAreaOutq(copy);
+      created = m_doc.Network().CreateAreaOutq(copy);
     } else {
       COutq* source = store->GetOutqObjectOriginal(words[i]);
       if (source == nullptr) continue;
       CHxOutq copy(source);
       copy.SetOrder(order);
-      created = m_doc.CreateOutq(copy);
+      created = m_doc.Network().CreateOutq(copy);
     }
     if (created == nullptr) continue;
     long row = GetNumberRows();
@@ -576,7 +577,7 @@ void COutqGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = SelectedRows();
   if (rows.empty()) return;
   std::wstring code;
-  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   const int codeCol = FindColumn(GetSheetNumber(), IDS_DG_PIPE_CODE);
   for (const long row : rows) {
     CPipeObject* record = GetRowRecord(row);
@@ -696,7 +697,7 @@ void COutqGrid::OnObjectHint(uint32_t code, const CHxObject* object) {
     RefreshAllAreaOutqRows();
     return;
   }
-  if (object == nullptr || !m_doc.IsObjectInWeb(*object, m_webId)) return;
+  if (object == nullptr || !m_doc.Network().IsObjectInWeb(*object, m_webId)) return;
   if (kind == doc::kHintRoute && (code & (doc::kHintChanged | doc::kHintDeleting)) != 0) {
     OnRouteChanged(code & ~doc::kHintRoute, object->id());
   } else if (kind == doc::kHintAreaOutq || kind == doc::kHintOutq) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
 #include "keeper/store/object_manager.h"
@@ -98,7 +98,7 @@ bool CProfileAreaGrid::SetCellText(int col, long row, const std::wstring& text, 
   // A number the row's web does not have is kept with id -1 for the validation to refuse.
   int32_t routeId = 0;
   if (!text.empty() &&
-      (m_doc == nullptr || m_doc->FindRouteIdByRoutenum(area->GetPareawebid(), text, routeId, 0) == 0))
+      (m_doc == nullptr || m_doc->Network().FindRouteIdByRoutenum(area->GetPareawebid(), text, routeId, 0) == 0))
     routeId = -1;
   if (col == m_lowerCol) {
     area->SetPareastroute(text);

@@ -4,6 +4,9 @@
 #include <limits>
 #include <unordered_map>
 
+#include "app/document/doc_calc.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/shell/model/record_sort.h"
@@ -61,7 +64,7 @@ void CProfileGrid::OnSetup() {
   m_ready = false;
   const int32_t webId = Ports().webId;
   m_disposalType = 0;
-  doc->GetWebDisposalType(webId, m_disposalType);
+  doc->Network().GetWebDisposalType(webId, m_disposalType);
   std::vector<_COLATTRIBUTE> columns = NetVisibleColumns(kGridProfile, m_setting);
   const bool timeInput = m_disposalType == 2 || m_disposalType == 3;
   for (_COLATTRIBUTE& c : columns) {
@@ -74,7 +77,7 @@ void CProfileGrid::OnSetup() {
   }
   SetDefRowHeight(25);
   IdList spanIds;
-  doc->RenumberSpanNo(webId, spanIds);
+  doc->Network().RenumberSpanNo(webId, spanIds);
   SetSheetColumns(0, std::move(columns), !spanIds.empty());
   SetNumberCols(GetSheetColumnCount(0));
   SetSH_NumberCols(2);
@@ -117,7 +120,7 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
   CSpan* span = SpanOfRow(row);
   doc::CHxDoc* doc = Doc();
   if (span == nullptr || doc == nullptr) return true;
-  if (col == 0) doc->GetSpanProfileValues(SpanIdOf(span), m_profile);
+  if (col == 0) doc->Calc().GetSpanProfileValues(SpanIdOf(span), m_profile);
   QuickSetBitmap(-2, row, span->GetSubAttributeInt(L"breakflg", 0) == 1 ? m_breakBitmap : -1);
   const auto value = [span](const wchar_t* key) { return span->GetSubAttributeDouble(key, 0); };
   const auto fixed = [span](const wchar_t* key) { return span->GetSubAttributeInt(key, 0) != 0; };
@@ -136,14 +139,14 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
     case kPgSection: {
       const std::wstring code = span->GetSubAttribute(L"spsecrecname");
       QuickSetText(col, row, code);
-      const bool unknown = !code.empty() && doc->CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 0x20;
+      const bool unknown = !code.empty() && doc->Network().CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 0x20;
       SetStateBack(col, row, unknown, 0x20);
       SetCellFixedColor(col, row, fixed(L"secrecfixflg"));
       break;
     }
     case kPgLength:
       QuickSetNumber(col, row, value(L"splength"));
-      SetStateBack(col, row, !doc->CheckSpanLength(value(L"splength"), span), 0x2);
+      SetStateBack(col, row, !doc->Network().CheckSpanLength(value(L"splength"), span), 0x2);
       break;
     case kPgMargin: {
       const double margin = value(L"spmargin");
@@ -152,7 +155,7 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
       } else {
         QuickSetNumber(col, row, margin);
         const std::wstring code = span->GetSubAttribute(L"spsecrecname");
-        SetStateBack(col, row, doc->CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 4, 0x4);
+        SetStateBack(col, row, doc->Network().CheckSpanSection(route, span, code, fixed(L"secrecfixflg")) == 4, 0x4);
       }
       break;
     }
@@ -166,10 +169,10 @@ bool CProfileGrid::UpdateCellValue(int col, long row, bool) {
                                                       : L"lowcoverold";
       const double cover = value(key);
       QuickSetNumber(col, row, cover);
-      const bool ok = heading == kPgUpPlanned    ? doc->CheckUpCoverNew(cover, span)
-                      : heading == kPgLowPlanned ? doc->CheckLowCoverNew(cover, span)
-                      : heading == kPgUpExisting ? doc->CheckUpCoverOld(cover, span)
-                                                 : doc->CheckLowCoverOld(cover, span);
+      const bool ok = heading == kPgUpPlanned    ? doc->Network().CheckUpCoverNew(cover, span)
+                      : heading == kPgLowPlanned ? doc->Network().CheckLowCoverNew(cover, span)
+                      : heading == kPgUpExisting ? doc->Network().CheckUpCoverOld(cover, span)
+                                                 : doc->Network().CheckLowCoverOld(cover, span);
       const int bit = heading == kPgUpPlanned ? 0x8 : heading == kPgLowPlanned ? 0x10 : heading == kPgUpExisting ? 0x80 : 0x100;
       SetStateBack(col, row, !ok, bit);
       SetCellFixedColor(col, row, fixed((std::wstring(key) + L"fixflg").c_str()));
@@ -306,17 +309,17 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
       span.flush();
     } else {
       span.flush();
-      doc->MatchSpanHeight(Sender(), span, item, mode);
+      doc->Calc().MatchSpanHeight(Sender(), span, item, mode);
     }
     return true;
   };
   const auto cover = [&](int which, int32_t item, bool governs, FixValue fixValue) {
     int32_t result = 0;
     switch (which) {
-      case 0: result = doc->SetSpanUpcovernew(value, Sender(), span, mode == 1); break;
-      case 1: result = doc->SetSpanLowcovernew(value, Sender(), span, mode == 1); break;
-      case 2: result = doc->SetSpanUpcoverold(value, Sender(), span, mode == 1); break;
-      default: result = doc->SetSpanLowcoverold(value, Sender(), span, mode == 1); break;
+      case 0: result = doc->Network().SetSpanUpcovernew(value, Sender(), span, mode == 1); break;
+      case 1: result = doc->Network().SetSpanLowcovernew(value, Sender(), span, mode == 1); break;
+      case 2: result = doc->Network().SetSpanUpcoverold(value, Sender(), span, mode == 1); break;
+      default: result = doc->Network().SetSpanLowcoverold(value, Sender(), span, mode == 1); break;
     }
     SetCellFixedColor(col, row, true);
     // The document fixed the cover; what that fix over-determines goes too.
@@ -326,7 +329,7 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
       const _COLATTRIBUTE* column = GetColumn(0, col);
       ShowMinCoverMessage(record, column ? column->decimals : 4);
     }
-    if (!fix && governs) doc->MatchSpanHeight(Sender(), span, item, mode);
+    if (!fix && governs) doc->Calc().MatchSpanHeight(Sender(), span, item, mode);
   };
   switch (heading) {
     case kPgGradient:
@@ -339,8 +342,8 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
       if (!height(&CHxSpan::SetLowercentinv, kFixLowerInvert, 2)) return refuse();
       break;
     case kPgLength:
-      if (doc->SetSpanLength(value, Sender(), span) == 0) return refuse();
-      doc->MatchSpanHeight(Sender(), span, 5, mode);
+      if (doc->Network().SetSpanLength(value, Sender(), span) == 0) return refuse();
+      doc->Calc().MatchSpanHeight(Sender(), span, 5, mode);
       break;
     case kPgUpPlanned:
       cover(0, 3, mode == 0, kFixUpperPlanned);
@@ -407,7 +410,7 @@ bool CProfileGrid::ApplyPipeSectionCode(int col, long row, CHxSpan& span, const 
     return true;
   }
   const CRoute* route = doc.GetObjectManager()->GetRouteObjectOriginal(span.GetRouteid());
-  const int32_t check = doc.CheckSpanSection(route, record, code, true);
+  const int32_t check = doc.Network().CheckSpanSection(route, record, code, true);
   const auto recolour = [&]() {
     const bool unknown = (record->GetStatus() & 0x20) != 0;
     if (unknown) ShowLineId(IDS_NET_SECTION_UNKNOWN, code.c_str());
@@ -580,7 +583,7 @@ void CProfileGrid::SetCellFixFlag(bool fixed, long row, int col) {
     if (kPgFix[v].heading == heading) which = v;
   if (which < 0 || SetValueFixed(static_cast<FixValue>(which), fixed, row, span) == 0) return;
   span.flush();
-  if (fixed && span.GetMinstepfixflg() != 0 && !Doc()->IsMinStepFixable(span.id())) {
+  if (fixed && span.GetMinstepfixflg() != 0 && !Doc()->Network().IsMinStepFixable(span.id())) {
     span.SetMinstepfixflg(0);
     span.flush();
     ShowLineId(IDS_NET_MINSTEP_RELEASED);
@@ -660,7 +663,7 @@ bool CProfileGrid::RouteCommand(int commandId, HxCmdState* state) {
 
 void CProfileGrid::OnUpdateSelectPipeSectionCode(HxCmdState* state) {
   const int section = ColumnOfHeading(kPgSection);
-  bool enable = Doc() && Doc()->GetSpanCount(Ports().webId) > 0 && !IsHighlightRow() && section >= 0;
+  bool enable = Doc() && Doc()->Network().GetSpanCount(Ports().webId) > 0 && !IsHighlightRow() && section >= 0;
   int col;
   long row;
   for (int ok = EnumFirstSelected(&col, &row); enable && ok == UG_SUCCESS; ok = EnumNextSelected(&col, &row))
@@ -673,7 +676,7 @@ void CProfileGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = SelectedRows();
   if (IsHighlightRow() || rows.empty() || section < 0 || Doc() == nullptr) return;
   std::wstring code;
-  if (Doc()->EditPipeSectionDb(code) != doc::kDialogOk) return;
+  if (Doc()->Catalogues().EditPipeSectionDb(code) != doc::kDialogOk) return;
   for (const long row : rows) {
     CSpan* record = SpanOfRow(row);
     if (record == nullptr) continue;
@@ -689,7 +692,7 @@ void CProfileGrid::OnSelectPipeSectionCode() {
 
 void CProfileGrid::ApplyHint(uint32_t code, const CHxObject* object) {
   const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);
-  if (object == nullptr || Doc() == nullptr || !Doc()->IsObjectInWeb(*object, Ports().webId)) return;
+  if (object == nullptr || Doc() == nullptr || !Doc()->Network().IsObjectInWeb(*object, Ports().webId)) return;
   CObjectManager& store = *Doc()->GetObjectManager();
   const auto apply = [&](CSpan* span, const CHxSpan& wrapper, bool selectable) {
     if ((hint.operation & doc::kHintChanged) != 0) RefreshObjectRow(span);

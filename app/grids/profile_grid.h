@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_calc.h"
 #include "app/grids/net_grid.h"
 #include "app/shell/model/grid_column_setting.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
 #include "base/app/user_interface.h"
@@ -116,7 +116,7 @@ bool CProfileLayoutGrid::Refuse(const std::wstring& text, bool interactive) {
 
 int32_t CProfileLayoutGrid::FindRoute(const CProfileLayoutDat& row, const std::wstring& number) const {
   int32_t routeId = 0;
-  if (m_doc == nullptr || m_doc->FindRouteIdByRoutenum(static_cast<int32_t>(row.GetWebID()), number, routeId, 0) == 0)
+  if (m_doc == nullptr || m_doc->Network().FindRouteIdByRoutenum(static_cast<int32_t>(row.GetWebID()), number, routeId, 0) == 0)
     return 0;
   return routeId;
 }
@@ -124,7 +124,7 @@ int32_t CProfileLayoutGrid::FindRoute(const CProfileLayoutDat& row, const std::w
 int32_t CProfileLayoutGrid::SpanCountOf(uint32_t routeId) const {
   IdList spans;
   if (m_doc == nullptr || routeId == 0 || routeId == kNoId) return 0;
-  m_doc->GetSortSpanIdList(static_cast<int32_t>(routeId), spans);
+  m_doc->Network().GetSortSpanIdList(static_cast<int32_t>(routeId), spans);
   return static_cast<int32_t>(spans.size());
 }
 
@@ -147,7 +147,7 @@ void CProfileLayoutGrid::ApplyRoute(CProfileLayoutDat& row, bool first, const st
       row.SetStRouteID(static_cast<uint32_t>(routeId));
       row.SetStMaxSpanNum(count);
       row.SetStSpanNum(upward ? count : 1);
-      row.SetSTSpanID(static_cast<uint32_t>(m_doc->GetSpanIdByNo(routeId, row.GetStSpanNum())));
+      row.SetSTSpanID(static_cast<uint32_t>(m_doc->Network().GetSpanIdByNo(routeId, row.GetStSpanNum())));
     } else {
       row.SetStRouteID(kNoId);
       row.SetStSpanNum(0);
@@ -161,7 +161,7 @@ void CProfileLayoutGrid::ApplyRoute(CProfileLayoutDat& row, bool first, const st
       row.SetEndRouteID(static_cast<uint32_t>(routeId));
       row.SetEndMaxSpanNum(count);
       row.SetEndSpanNum(upward ? 1 : count);
-      row.SetEndSpanID(static_cast<uint32_t>(m_doc->GetSpanIdByNo(routeId, row.GetEndSpanNum())));
+      row.SetEndSpanID(static_cast<uint32_t>(m_doc->Network().GetSpanIdByNo(routeId, row.GetEndSpanNum())));
     } else {
       row.SetEndRouteID(kNoId);
       row.SetEndSpanNum(1);
@@ -174,7 +174,7 @@ void CProfileLayoutGrid::ApplyRoute(CProfileLayoutDat& row, bool first, const st
 void CProfileLayoutGrid::ApplySpan(CProfileLayoutDat& row, bool first, int32_t number) {
   const uint32_t routeId = first ? row.GetStRouteID() : row.GetEndRouteID();
   const int32_t spanId =
-      m_doc != nullptr && routeId != kNoId ? m_doc->GetSpanIdByNo(static_cast<int32_t>(routeId), number) : -1;
+      m_doc != nullptr && routeId != kNoId ? m_doc->Network().GetSpanIdByNo(static_cast<int32_t>(routeId), number) : -1;
   if (first) {
     row.SetStSpanNum(number);
     row.SetSTSpanID(static_cast<uint32_t>(spanId));

@@ -4,7 +4,7 @@
 #include <climits>
 #include <set>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/setting_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
@@ -217,7 +217,7 @@ void* CRatiosetGrid::CreateRowObject(int, long row, bool) {
   m_work.Copy(&m_template);
   m_work.SetOrder(static_cast<int32_t>(GetNumberRows()));
   m_work.SetNumber(LowestFreeNumber());
-  CRaitoSet* record = m_doc->CreateRaitoSet(m_work);
+  CRaitoSet* record = m_doc->Network().CreateRaitoSet(m_work);
   if (record != nullptr) SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(record));
   return record;
 }
@@ -263,7 +263,7 @@ int CRatiosetGrid::DeleteRowObject(long row) {
     wrapper.flush();
   }
   SetCellParam(-1, row, 0);
-  if (m_doc != nullptr) m_doc->DeleteRatioset(m_sender, id, m_linkage);
+  if (m_doc != nullptr) m_doc->Network().DeleteRatioset(m_sender, id, m_linkage);
   m_usageValid = false;  // the area sets' numbers may have moved
   ClearClipboardIfHolds(id);
   return result;
@@ -404,7 +404,7 @@ void CRatiosetGrid::OnEditPaste() {
       m_work.SetNumber(LowestFreeNumber());
       const int order = static_cast<int>(GetNumberRows()) + 1;
       m_work.SetOrder(order);
-      CRaitoSet* record = m_doc->CreateRaitoSet(m_work);
+      CRaitoSet* record = m_doc->Network().CreateRaitoSet(m_work);
       if (record == nullptr) continue;
       const long row = GetNumberRows();
       AppendRow();

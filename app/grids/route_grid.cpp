@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/files/message_box.h"
@@ -59,7 +61,7 @@ void CRouteGrid::OnSetup() {
   const int32_t webId = Ports().webId;
   const CWeb* web = store.GetWebObjectOriginal(webId);
   m_disposalType = 0;
-  doc->GetWebDisposalType(webId, m_disposalType);
+  doc->Network().GetWebDisposalType(webId, m_disposalType);
   m_areaBySpan = web != nullptr && web->GetSubAttributeInt(L"wbareasetflg", 0) != 0;
   m_viewId = m_areaBySpan ? kGridRouteAreaBySpan : kGridRoute;
   std::vector<_COLATTRIBUTE> columns =
@@ -74,7 +76,7 @@ void CRouteGrid::OnSetup() {
   std::vector<CRoute*> routes;
   store.GetRouteObjectArrayFromWeb(webId, routes);
   std::vector<CPipeObject*> sorted(routes.begin(), routes.end());
-  if (!sorted.empty()) doc::CHxDoc::sort_object_by_order(sorted, 0, static_cast<int32_t>(sorted.size()) - 1);
+  if (!sorted.empty()) doc::CDocNetwork::sort_object_by_order(sorted, 0, static_cast<int32_t>(sorted.size()) - 1);
   SetSheetColumns(0, std::move(columns), !sorted.empty());
   m_addRowOnEnter = true;
   m_insertRowAllowed = true;
@@ -95,7 +97,7 @@ void CRouteGrid::OnSetup() {
       ApplyColDefaultsToRow(r);
       SetCellParam(-1, r, reinterpret_cast<CUGCell::Param>(route));
       set_order(route, static_cast<int32_t>(r + 1));
-      SetCellParam(0, r, reinterpret_cast<CUGCell::Param>(store.GetSpanObjectOriginal(doc->GetFirstSpanId(RouteId(route)))));
+      SetCellParam(0, r, reinterpret_cast<CUGCell::Param>(store.GetSpanObjectOriginal(doc->Network().GetFirstSpanId(RouteId(route)))));
       ShowRow(r);
     }
   }
@@ -109,7 +111,7 @@ void CRouteGrid::OnSetup() {
 
 std::vector<int32_t> CRouteGrid::SpanIdsOf(const CRoute* route) const {
   IdList ids;
-  if (route && Doc()) Doc()->GetSortSpanIdList(RouteId(route), ids);
+  if (route && Doc()) Doc()->Network().GetSortSpanIdList(RouteId(route), ids);
   return std::vector<int32_t>(ids.begin(), ids.end());
 }
 
@@ -146,7 +148,7 @@ void CRouteGrid::ShowSpanCells(long row, const CRoute* route, const std::vector<
         SetCellFixedColor(col, row, first->GetSubAttributeInt(heading == kHdOldGl ? L"oldglfixflg" : L"newglfixflg", 0) != 0);
         break;
       case kHdLength:
-        SetNumberCell(col, row, static_cast<int>(ids.size()), doc->GetSpanLength(ids));
+        SetNumberCell(col, row, static_cast<int>(ids.size()), doc->Network().GetSpanLength(ids));
         break;
       case kHdSpans:
         QuickSetNumber(col, row, static_cast<double>(ids.size()));
@@ -154,8 +156,8 @@ void CRouteGrid::ShowSpanCells(long row, const CRoute* route, const std::vector<
         break;
       case kHdArea: {
         int32_t count = 0;
-        const double area = m_areaBySpan ? doc->GetSpanListArea(ids, &count)
-                                         : (first ? doc->GetSpanArea(static_cast<int32_t>(first->GetObjectId()), count) : 0.0);
+        const double area = m_areaBySpan ? doc->Network().GetSpanListArea(ids, &count)
+                                         : (first ? doc->Network().GetSpanArea(static_cast<int32_t>(first->GetObjectId()), count) : 0.0);
         if (!GetColumn(0, col)->readOnly) SetNumberCell(col, row, count, area);
         else QuickSetNumber(col, row, area);
         break;
@@ -240,7 +242,7 @@ bool CRouteGrid::SetCellInt(int col, long row, long value, bool report) {
       return true;
     }
   }
-  if (Doc()->ChangeRouteSpanCount(Sender(), wrapper, shown, static_cast<int32_t>(value)) == 0)
+  if (Doc()->Network().ChangeRouteSpanCount(Sender(), wrapper, shown, static_cast<int32_t>(value)) == 0)
     return Refuse(IDS_NET_INVALID_FOR_COLUMN, heading, report);
   ShowSpanCells(row, route, SpanIdsOf(route));
   return true;
@@ -266,14 +268,14 @@ bool CRouteGrid::SetCellDouble(int col, long row, double value, bool report) {
     case kHdNewGl: {
       if (first == nullptr) return Refuse(IDS_NET_INVALID_FOR_COLUMN, LookupText(heading), report);
       CHxSpan span(first);
-      ok = heading == kHdOldGl ? doc.SetSpanOldgl(value, Sender(), span) : doc.SetSpanNewgl(value, Sender(), span);
+      ok = heading == kHdOldGl ? doc.Network().SetSpanOldgl(value, Sender(), span) : doc.Network().SetSpanNewgl(value, Sender(), span);
       break;
     }
     case kHdLength:
-      ok = doc.SetRouteLength(Sender(), value, RouteId(route));
+      ok = doc.Network().SetRouteLength(Sender(), value, RouteId(route));
       break;
     case kHdArea:
-      ok = first ? doc.SetSpanArea(value, Sender(), static_cast<int32_t>(first->GetObjectId()), true) : 0;
+      ok = first ? doc.Network().SetSpanArea(value, Sender(), static_cast<int32_t>(first->GetObjectId()), true) : 0;
       break;
     default:
       return true;
@@ -315,7 +317,7 @@ bool CRouteGrid::SetCellListIndex(int col, long row, int index, bool report) {
     BroadcastHint(kHintChanged | kHintRoute, &wrapper);
     return true;
   }
-  if (heading == kHdAttrib && Doc()->SetRouteRtattrib(Sender(), wrapper, index) == 0)
+  if (heading == kHdAttrib && Doc()->Network().SetRouteRtattrib(Sender(), wrapper, index) == 0)
     return Refuse(IDS_NET_INVALID_FOR_COLUMN, LookupText(heading), report);
   return true;
 }
@@ -349,14 +351,14 @@ void CRouteGrid::SetCellFixFlag(bool fixed, long row, int col) {
     case kHdNewGl: {
       if (first == nullptr) return;
       CHxSpan span(first);
-      ok = HeadingOfColumn(col) == kHdOldGl ? Doc()->SetSpanOldglfixflg(Sender(), span, fixed ? 1 : 0)
-                                            : Doc()->SetSpanNewglfixflg(Sender(), span, fixed ? 1 : 0);
+      ok = HeadingOfColumn(col) == kHdOldGl ? Doc()->Network().SetSpanOldglfixflg(Sender(), span, fixed ? 1 : 0)
+                                            : Doc()->Network().SetSpanNewglfixflg(Sender(), span, fixed ? 1 : 0);
       break;
     }
     case kHdSpans: {
       if (route == nullptr) return;
       CHxRoute wrapper(route);
-      ok = Doc()->SetRouteSpanfigfixflg(Sender(), wrapper, fixed ? 1 : 0);
+      ok = Doc()->Network().SetRouteSpanfigfixflg(Sender(), wrapper, fixed ? 1 : 0);
       break;
     }
     default:
@@ -410,7 +412,7 @@ void CRouteGrid::SendFrame(const CPipeObject* record, uint32_t code, int64_t wPa
 
 int32_t CRouteGrid::FlowEndCount() const {
   IdList ids;
-  Doc()->GetNextRouteIdList(Ports().webId, 0, ids);
+  Doc()->Network().GetNextRouteIdList(Ports().webId, 0, ids);
   return static_cast<int32_t>(ids.size());
 }
 
@@ -421,7 +423,7 @@ bool CRouteGrid::ChangeRouteNumber(long row, CRoute* route, const std::wstring& 
   const bool linkRoute = Settings().m_bLinkRoute;
   const int32_t flowEndCount = linkRoute ? 0 : FlowEndCount();
   const int32_t ownOrder = FloworderOf(route);
-  if (const int32_t message = doc.CheckRoutenum(Ports().webId, RouteId(route), &number); message != 0)
+  if (const int32_t message = doc.Network().CheckRoutenum(Ports().webId, RouteId(route), &number); message != 0)
     return Refuse(static_cast<uint32_t>(message), {}, report, number.c_str());
   const std::wstring old = route->GetSubAttribute(L"routenum");
   route->WriteSubAttribute(L"routenum", number);
@@ -451,7 +453,7 @@ bool CRouteGrid::ChangeRouteNumber(long row, CRoute* route, const std::wstring& 
 
 bool CRouteGrid::ChangeConnectNumber(long row, CRoute* route, const std::wstring& number, bool report) {
   doc::CHxDoc& doc = *Doc();
-  if (const int32_t message = doc.CheckConnectnum(RouteId(route), &number); message != 0)
+  if (const int32_t message = doc.Network().CheckConnectnum(RouteId(route), &number); message != 0)
     return Refuse(static_cast<uint32_t>(message), {}, report, number.c_str());
   CRoute* target = nullptr;
   for (long r = 0; r < GetNumberRows() && target == nullptr; ++r) {
@@ -546,7 +548,7 @@ void* CRouteGrid::CreateRowObject(int, long row, bool insert) {
   std::wstring number = L"1";
   const std::wstring flowEnd = FlowEndName();
   if (row > 0 || (insert && GetNumberRows() > 1)) {
-    number = doc->GetNewRoutenum(Ports().webId, &flowEnd);
+    number = doc->Network().GetNewRoutenum(Ports().webId, &flowEnd);
     if (m_followDestination && predecessor != nullptr && predecessor->GetSubAttribute(L"rtstate") == L"0")
       number = predecessor->GetSubAttribute(L"connectnum");
   }
@@ -562,7 +564,7 @@ void* CRouteGrid::CreateRowObject(int, long row, bool insert) {
   route.SetRtstate(1);
   route.SetXData(reinterpret_cast<uintptr_t>(predecessor));
   CSpan* first = nullptr;
-  CRoute* created = doc->CreateRoute(Sender(), route, first, false, insert);
+  CRoute* created = doc->Network().CreateRoute(Sender(), route, first, false, insert);
   if (created == nullptr || first == nullptr) return nullptr;
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(created));
   SetCellParam(0, row, reinterpret_cast<CUGCell::Param>(first));
@@ -622,7 +624,7 @@ void CRouteGrid::DeleteSelectedRoutes() {
     const int32_t id = RouteId(route);
     if (id == 0 || std::any_of(routes.begin(), routes.end(), [id](const Listed& l) { return l.id == id; })) continue;
     std::vector<const CRoute*> pool = all, upper;
-    doc->CollectUpperRoutes(pool, id, true, false, upper);
+    doc->Network().CollectUpperRoutes(pool, id, true, false, upper);
     bool withUpstream = false;
     if (!upper.empty()) {
       const std::wstring number = route->GetSubAttribute(L"routenum");
@@ -664,10 +666,10 @@ void CRouteGrid::DeleteSelectedRoutes() {
     DeleteRow(*it);
   }
   for (const Listed& l : routes)
-    if (doc->GetObjectManager()->GetRouteObjectOriginal(l.id) != nullptr) doc->DeleteRoutes(Sender(), l.id, l.upstream);
+    if (doc->GetObjectManager()->GetRouteObjectOriginal(l.id) != nullptr) doc->Network().DeleteRoutes(Sender(), l.id, l.upstream);
   if (GetNumberRows() > 0) {
     RenumberOrders(-1);
-    doc->RenumberFloworder(Ports().webId);
+    doc->Network().RenumberFloworder(Ports().webId);
   } else {
     SetNumberRows(1);
     SetupEmptyRow();
@@ -683,7 +685,7 @@ void CRouteGrid::OnUpdateConnectRoute(HxCmdState* state) {
   if (route != nullptr && route->GetConnectId() != 0 && Doc()) {
     std::vector<const CRoute*> pool, upper;
     Doc()->GetObjectManager()->GetRouteObjectArrayFromWeb(static_cast<uint32_t>(Ports().webId), pool);
-    Doc()->CollectUpperRoutes(pool, static_cast<int32_t>(route->GetConnectId()), false, false, upper);
+    Doc()->Network().CollectUpperRoutes(pool, static_cast<int32_t>(route->GetConnectId()), false, false, upper);
     enable = upper.size() < 2;
   }
   if (enable) m_connectRoute = route;
@@ -707,7 +709,7 @@ void CRouteGrid::OnConnectRoute() {
   ClearSelections();
   int32_t removed = 0;
   IdList changed;
-  if (!doc.ConnectRoute(Sender(), RouteId(route), removed, changed)) return;
+  if (!doc.Network().ConnectRoute(Sender(), RouteId(route), removed, changed)) return;
   // The joined route is one of the two; the document may have deleted its record already.
   const CRoute* joined = removed == RouteId(route) ? route : removed == RouteId(destination) ? destination : nullptr;
   const long removedRow = RowOfRecord(joined);
@@ -733,7 +735,7 @@ void CRouteGrid::OnMakeRouteLast() {
   if (route == nullptr || Doc() == nullptr) return;
   const std::wstring number = route->GetSubAttribute(L"routenum");
   if (Ask(IDS_NET_MAKE_FLOW_END, IDS_NET_FLOW_END_CAPTION, number.c_str(), MsgButtons::OkCancel) == MsgResult::Ok)
-    Doc()->ResetFlowEnd(RouteId(route));
+    Doc()->Network().ResetFlowEnd(RouteId(route));
 }
 
 void CRouteGrid::OnInterpolateGroundLevel() {
@@ -745,12 +747,12 @@ void CRouteGrid::OnInterpolateGroundLevel() {
     const int32_t current = web ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
     if (current != 0) ids.push_back(current);
   }
-  Doc()->InterpolateGroundLevel(ids);
+  Doc()->Calc().InterpolateGroundLevel(ids);
   Doc()->SetModifiedFlag();
 }
 
 void CRouteGrid::OnUpdateInterpolateGroundLevel(HxCmdState* state) {
-  state->Enable(RouteOfRow(GetCurrentRow()) != nullptr && Doc() && Doc()->GetRouteCount(Ports().webId) > 0);
+  state->Enable(RouteOfRow(GetCurrentRow()) != nullptr && Doc() && Doc()->Network().GetRouteCount(Ports().webId) > 0);
 }
 
 bool CRouteGrid::RouteCommand(int commandId, HxCmdState* state) {
@@ -795,16 +797,16 @@ void CRouteGrid::PasteRoutes() {
     const int32_t destination = current ? static_cast<int32_t>(current->GetConnectId()) : 0;
     const std::vector<std::int32_t> words = GetClipboardIds();
     for (std::size_t i = 1; i < words.size(); ++i) {
-      const int32_t source = Doc()->GetWebIdOfObject(words[i]);
-      if (source > 0) Doc()->CopyRoute(source, words[i], Ports().webId, destination, false, false);
+      const int32_t source = Doc()->Network().GetWebIdOfObject(words[i]);
+      if (source > 0) Doc()->Network().CopyRoute(source, words[i], Ports().webId, destination, false, false);
     }
-    Doc()->RenumberFloworder(Ports().webId);
+    Doc()->Network().RenumberFloworder(Ports().webId);
   }
   ClearSelections();
 }
 
 void CRouteGrid::OnUpdateEditCut(HxCmdState* state) {
-  if (Doc() == nullptr || Doc()->GetRouteCount(Ports().webId) == 0 || IsHighlightRow()) {
+  if (Doc() == nullptr || Doc()->Network().GetRouteCount(Ports().webId) == 0 || IsHighlightRow()) {
     state->Enable(false);
     return;
   }
@@ -819,7 +821,7 @@ void CRouteGrid::OnUpdateEditPaste(HxCmdState* state) {
   if (destination == 0) return;
   const std::vector<std::int32_t> words = GetClipboardIds();
   for (std::size_t i = 1; i < words.size(); ++i) {
-    if (Doc()->GetWebIdOfObject(words[i]) == Ports().webId && Doc()->IsUpperRoute(destination, words[i]) >= 0) {
+    if (Doc()->Network().GetWebIdOfObject(words[i]) == Ports().webId && Doc()->Network().IsUpperRoute(destination, words[i]) >= 0) {
       state->Enable(false);
       return;
     }
@@ -841,7 +843,7 @@ void CRouteGrid::Refresh() {
   SetPaintMode(true);
 }
 
-int CRouteGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->GetRouteCount(Ports().webId) > 0; }
+int CRouteGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->Network().GetRouteCount(Ports().webId) > 0; }
 
 // ---- following the document ---------------------------------------------------------------
 
@@ -916,10 +918,10 @@ void CRouteGrid::InsertRouteRow(const CHxRoute& wrapper) {
     ApplyColDefaultsToRow(row);
   }
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(route));
-  SetCellParam(0, row, reinterpret_cast<CUGCell::Param>(store.GetSpanObjectOriginal(Doc()->GetFirstSpanId(wrapper.id()))));
+  SetCellParam(0, row, reinterpret_cast<CUGCell::Param>(store.GetSpanObjectOriginal(Doc()->Network().GetFirstSpanId(wrapper.id()))));
   ShowRow(row);
   RedrawRow(row);
-  Doc()->LinkWaitingRoutes(CHxRoute(route));
+  Doc()->Network().LinkWaitingRoutes(CHxRoute(route));
 }
 
 void CRouteGrid::RefreshRouteFromSpan(const CSpan* span, bool exclude) {
@@ -941,7 +943,7 @@ void CRouteGrid::RefreshRouteArea(const CAreaSet* set, bool exclude) {
   const int col = ColumnOfHeading(kHdArea);
   if (row < 0 || col < 0) return;
   RecordPtrList<CAreaSet> sets;
-  Doc()->GetAreaSetListOfRoute(RouteId(route), sets, m_areaBySpan);
+  Doc()->Network().GetAreaSetListOfRoute(RouteId(route), sets, m_areaBySpan);
   double total = 0;
   int32_t count = 0;
   for (const CAreaSet* s : sets) {

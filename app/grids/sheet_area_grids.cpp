@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/setting_grid_strings.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
@@ -111,7 +111,7 @@ bool CSheetRangeGrid::SetCellText(int col, long row, const std::wstring& text, b
   if (!text.empty()) {
     routeId = -1;
     int32_t found = 0;
-    if (m_doc != nullptr && m_doc->FindRouteIdByRoutenum(area->GetSareawebid(), text, found, 0) != 0) routeId = found;
+    if (m_doc != nullptr && m_doc->Network().FindRouteIdByRoutenum(area->GetSareawebid(), text, found, 0) != 0) routeId = found;
   }
   if (heading == IDS_SG_LOWER_ROUTE) {
     area->SetSareastroute(text);

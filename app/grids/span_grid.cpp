@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "entities/network/hx_project.h"
@@ -39,7 +41,7 @@ void CSpanGrid::OnSetup() {
   const int32_t webId = Ports().webId;
   const CWeb* web = doc->GetObjectManager()->GetWebObjectOriginal(webId);
   m_disposalType = 0;
-  doc->GetWebDisposalType(webId, m_disposalType);
+  doc->Network().GetWebDisposalType(webId, m_disposalType);
   m_areaSetFlag = web != nullptr ? web->GetSubAttributeInt(L"wbareasetflg", 0) : 0;
   if (m_disposalType == 1) {
     m_viewId = kGridSpanAgricultural;
@@ -55,7 +57,7 @@ void CSpanGrid::OnSetup() {
     columns.push_back(c);
   }
   IdList spanIds;
-  doc->RenumberSpanNo(webId, spanIds);
+  doc->Network().RenumberSpanNo(webId, spanIds);
   SetSheetColumns(0, std::move(columns), !spanIds.empty());
   m_addRowOnEnter = true;
   m_insertRowAllowed = true;
@@ -103,7 +105,7 @@ bool CSpanGrid::UpdateCellValue(int col, long row, bool) {
       QuickSetNumber(col, row, record->GetSubAttributeInt(L"order", 0));
       break;
     case kSgRoutenum:
-      QuickSetText(col, row, doc->GetRoutenum(static_cast<int32_t>(record->GetRouteId())));
+      QuickSetText(col, row, doc->Network().GetRoutenum(static_cast<int32_t>(record->GetRouteId())));
       break;
     case kSgSpno:
       QuickSetNumber(col, row, span.GetSpno());
@@ -116,9 +118,9 @@ bool CSpanGrid::UpdateCellValue(int col, long row, bool) {
     case kSgHouseL: {
       int32_t count = 0;
       const int heading = HeadingOfColumn(col);
-      const double total = heading == kSgArea    ? doc->GetSpanArea(id, count)
-                           : heading == kSgHouseR ? doc->GetSpanHouser(id, count)
-                                                  : doc->GetSpanHousel(id, count);
+      const double total = heading == kSgArea    ? doc->Network().GetSpanArea(id, count)
+                           : heading == kSgHouseR ? doc->Network().GetSpanHouser(id, count)
+                                                  : doc->Network().GetSpanHousel(id, count);
       QuickSetNumber(col, row, total);
       QuickSetReadOnly(col, row, count >= 2);
       QuickSetTextColor(col, row, count >= 2 ? Settings().m_clrGridGrayText : Settings().m_clrGridText);
@@ -138,13 +140,13 @@ bool CSpanGrid::UpdateCellValue(int col, long row, bool) {
       break;
     case kSgLength: {
       QuickSetNumber(col, row, span.GetSplength());
-      const bool ok = doc->CheckSpanLength(span.GetSplength(), record);
+      const bool ok = doc->Network().CheckSpanLength(span.GetSplength(), record);
       QuickSetBackColor(col, row, GetStateColor(ok ? 0 : 2));
       break;
     }
     case kSgX:
     case kSgY:
-      QuickSetNumber(col, row, doc->GetNodeCoordinate(id, HeadingOfColumn(col) == kSgX, true));
+      QuickSetNumber(col, row, doc->Network().GetNodeCoordinate(id, HeadingOfColumn(col) == kSgX, true));
       break;
     case kSgSection:
       QuickSetText(col, row, span.GetSpsecrecnameSub());
@@ -196,16 +198,16 @@ bool CSpanGrid::SetCellDouble(int col, long row, double value, bool report) {
     case kSgHouseR:
     case kSgHouseL: {
       int32_t count = 0;
-      doc->GetSpanArea(id, count);
+      doc->Network().GetSpanArea(id, count);
       if (count == 0) return refuse();
       const int heading = HeadingOfColumn(col);
-      const int32_t ok = heading == kSgArea    ? doc->SetSpanArea(value, Sender(), id, true)
-                         : heading == kSgHouseR ? doc->SetSpanHouser(value, Sender(), id, true)
-                                                : doc->SetSpanHousel(value, Sender(), id, true);
+      const int32_t ok = heading == kSgArea    ? doc->Network().SetSpanArea(value, Sender(), id, true)
+                         : heading == kSgHouseR ? doc->Network().SetSpanHouser(value, Sender(), id, true)
+                                                : doc->Network().SetSpanHousel(value, Sender(), id, true);
       return ok != 0 || refuse();
     }
     case kSgOldGl: {
-      if (doc->SetSpanOldgl(value, Sender(), span) == 0) return refuse();
+      if (doc->Network().SetSpanOldgl(value, Sender(), span) == 0) return refuse();
       SetCellFixedColor(col, row, span.GetOldglfixflg() != 0);
       if (const int planned = ColumnOfHeading(kSgNewGl); planned >= 0) {
         UpdateCellValue(planned, row, true);
@@ -214,16 +216,16 @@ bool CSpanGrid::SetCellDouble(int col, long row, double value, bool report) {
       return true;
     }
     case kSgNewGl:
-      if (doc->SetSpanNewgl(value, Sender(), span) == 0) return refuse();
+      if (doc->Network().SetSpanNewgl(value, Sender(), span) == 0) return refuse();
       SetCellFixedColor(col, row, span.GetNewglfixflg() != 0);
       return true;
     case kSgMinStep:
-      if (doc->SetSpanMinStep(value, Sender(), span) == 0) return refuse();
+      if (doc->Network().SetSpanMinStep(value, Sender(), span) == 0) return refuse();
       SetCellFixedColor(col, row, span.GetMinstepfixflg() != 0);
       return true;
     case kSgLength: {
-      const int32_t ok = doc->SetSpanLength(value, Sender(), span);
-      QuickSetBackColor(col, row, GetStateColor((record->GetStatus() & doc::CHxDoc::kStatusShortSpan) != 0 ? 2 : 0));
+      const int32_t ok = doc->Network().SetSpanLength(value, Sender(), span);
+      QuickSetBackColor(col, row, GetStateColor((record->GetStatus() & doc::CDocNetwork::kStatusShortSpan) != 0 ? 2 : 0));
       return ok != 0 || refuse();
     }
     case kSgSlant:
@@ -238,7 +240,7 @@ bool CSpanGrid::SetCellDouble(int col, long row, double value, bool report) {
     }
     case kSgX:
     case kSgY:
-      doc->SetNodeCoordinate(id, HeadingOfColumn(col) == kSgX, true, value);
+      doc->Network().SetNodeCoordinate(id, HeadingOfColumn(col) == kSgX, true, value);
       return true;
     default:
       return true;
@@ -293,15 +295,15 @@ void CSpanGrid::SetCellFixFlag(bool fixed, long row, int col) {
   const int32_t flag = fixed ? 1 : 0;
   switch (HeadingOfColumn(col)) {
     case kSgOldGl:
-      if (Doc()->SetSpanOldglfixflg(Sender(), span, flag) != 0) SetCellFixedColor(col, row, fixed);
+      if (Doc()->Network().SetSpanOldglfixflg(Sender(), span, flag) != 0) SetCellFixedColor(col, row, fixed);
       return;
     case kSgNewGl:
-      if (Doc()->SetSpanNewglfixflg(Sender(), span, flag) != 0) SetCellFixedColor(col, row, fixed);
+      if (Doc()->Network().SetSpanNewglfixflg(Sender(), span, flag) != 0) SetCellFixedColor(col, row, fixed);
       return;
     case kSgMinStep: {
       if (span.GetMinstepfixflg() == flag) return;
       int32_t wanted = flag;
-      if (fixed && !Doc()->IsMinStepFixable(span.id())) {
+      if (fixed && !Doc()->Network().IsMinStepFixable(span.id())) {
         ShowLineId(IDS_NET_MINSTEP_RELEASED);
         wanted = 0;
       }
@@ -335,7 +337,7 @@ CSpan* CSpanGrid::CreateSpanAfter(const CHxSpan& values, CSpan* reference, int32
   span.SetUppernode(SgSpanId(reference));
   span.SetOrder(order);
   span.SetSpno(reference->GetSubAttributeInt(L"spno", 0) + 1);
-  return doc->CreateSpan(Sender(), span);
+  return doc->Network().CreateSpan(Sender(), span);
 }
 
 void* CSpanGrid::CreateRowObject(int, long row, bool insert) {
@@ -363,7 +365,7 @@ int CSpanGrid::DeleteRowObject(long row) {
   const int order = span->GetSubAttributeInt(L"order", -1);
   const int32_t id = SgSpanId(span);
   SetCellParam(-1, row, 0);
-  Doc()->DeleteSpan(Sender(), id);
+  Doc()->Network().DeleteSpan(Sender(), id);
   RenumberShownSpanNumbers(row);
   ClearClipboardIfHolds(id);
   return order;
@@ -373,7 +375,7 @@ bool CSpanGrid::IsRowProcessable(long row) {
   const CSpan* span = SpanOfRow(row);
   if (span == nullptr || Doc() == nullptr) return false;
   IdList ids;
-  Doc()->GetSortSpanIdList(static_cast<int32_t>(span->GetRouteId()), ids);
+  Doc()->Network().GetSortSpanIdList(static_cast<int32_t>(span->GetRouteId()), ids);
   return ids.size() > 1;
 }
 
@@ -383,7 +385,7 @@ bool CSpanGrid::CanProcessRows(const std::vector<long>& rows) {
     if (const CSpan* span = SpanOfRow(row)) ++listed[static_cast<int32_t>(span->GetRouteId())];
   for (const auto& [route, count] : listed) {
     IdList ids;
-    Doc()->GetSortSpanIdList(route, ids);
+    Doc()->Network().GetSortSpanIdList(route, ids);
     if (count < ids.size()) return true;
   }
   return false;
@@ -469,7 +471,7 @@ void CSpanGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = SelectedRows();
   if (section < 0 || rows.empty() || Doc() == nullptr || !SelectionWithin({kSgSection})) return;
   std::wstring code;
-  if (Doc()->EditPipeSectionDb(code) != doc::kDialogOk) return;
+  if (Doc()->Catalogues().EditPipeSectionDb(code) != doc::kDialogOk) return;
   for (const long row : rows) {
     CSpan* record = SpanOfRow(row);
     if (record == nullptr) continue;
@@ -521,15 +523,15 @@ void CSpanGrid::Refresh() {
   if (Doc() == nullptr || !(GetNumberRows() > 1 || (GetNumberRows() == 1 && RowHasObject(0)))) return;
   RecordPtrList<CRoute> routes;
   Doc()->GetObjectManager()->GetRouteObjectListFromWeb(Ports().webId, routes, true, false);
-  for (const CRoute* route : routes) Doc()->RenumberRouteSpanNo(static_cast<int32_t>(route->GetObjectId()));
+  for (const CRoute* route : routes) Doc()->Network().RenumberRouteSpanNo(static_cast<int32_t>(route->GetObjectId()));
   OnRefresh();
 }
 
-int CSpanGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->GetSpanCount(Ports().webId) > 0; }
+int CSpanGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->Network().GetSpanCount(Ports().webId) > 0; }
 
 void CSpanGrid::ApplyHint(uint32_t code, const CHxObject* object) {
   const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);
-  if (object == nullptr || Doc() == nullptr || !Doc()->IsObjectInWeb(*object, Ports().webId)) return;
+  if (object == nullptr || Doc() == nullptr || !Doc()->Network().IsObjectInWeb(*object, Ports().webId)) return;
   CObjectManager& store = *Doc()->GetObjectManager();
   const auto apply = [&](CSpan* span) {
     if ((hint.operation & doc::kHintChanged) != 0) RefreshObjectRow(span);
@@ -569,7 +571,7 @@ long CSpanGrid::RowForNewSpan(const CSpan& span) {
       if (const long row = RowOfRecord(*it); row >= 0) return row;
   }
   RecordPtrList<CSpan> spans;
-  Doc()->GetSpanListsOfWeb(Ports().webId, spans, true, true, true);
+  Doc()->Network().GetSpanListsOfWeb(Ports().webId, spans, true, true, true);
   long row = 0;
   for (const CSpan* listed : spans) {
     if (listed == &span) return row;
@@ -583,7 +585,7 @@ void CSpanGrid::InsertSpanRow(const CHxSpan& wrapper) {
   CSpan* span = store.GetSpanObjectOriginal(wrapper.id());
   if (span == nullptr || RowOfRecord(span) >= 0) return;
   // Only the new span's route is renumbered: the other routes' numbers did not change.
-  Doc()->RenumberRouteSpanNo(static_cast<int32_t>(span->GetRouteId()));
+  Doc()->Network().RenumberRouteSpanNo(static_cast<int32_t>(span->GetRouteId()));
   const long placeholder = GetNumberRows() == 1 && SpanOfRow(0) == nullptr ? 0 : -1;
   const long at = placeholder == 0 ? 0 : RowForNewSpan(*span);
   if (at < 0) return;

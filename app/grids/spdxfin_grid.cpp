@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/grids/setting_grid_strings.h"
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
@@ -127,8 +127,8 @@ bool CSpdxfinGrid::UpdateCellValue(int col, long row, bool) {
 void CSpdxfinGrid::ResolveSpan(CHxSpdxfin& entry) const {
   if (m_doc == nullptr) return;
   int32_t route = 0;
-  if (m_doc->FindRouteIdByRoutenum(entry.get_Sdiwebid(), entry.get_Rname(), route, 0) == 0) return;
-  const int32_t span = m_doc->GetSpanIdByNo(route, entry.get_Spno());
+  if (m_doc->Network().FindRouteIdByRoutenum(entry.get_Sdiwebid(), entry.get_Rname(), route, 0) == 0) return;
+  const int32_t span = m_doc->Network().GetSpanIdByNo(route, entry.get_Spno());
   if (span > 0) entry.set_Sdispanid(span);
 }
 
@@ -285,7 +285,7 @@ CSpdxfinGrid::Check CSpdxfinGrid::ValidateRows() {
     int32_t route = 0;
     IdList spans;
     if (m_doc == nullptr || store == nullptr ||
-        m_doc->FindRouteIdByRoutenum(entry->get_Sdiwebid(), entry->get_Rname(), route, 0) == 0 ||
+        m_doc->Network().FindRouteIdByRoutenum(entry->get_Sdiwebid(), entry->get_Rname(), route, 0) == 0 ||
         !store->GetSortSpanInRoute(route, spans, false) || spans.empty()) {
       result = kBadRoute;
     } else if (entry->get_Spno() < 1 || entry->get_Spno() > static_cast<int32_t>(spans.size())) {

@@ -1,7 +1,7 @@
 #pragma once
 // The split-distance question of Divide Span: the distance proposed for a span, the range a typed
 // distance must lie in, the span-length line the question shows, and the check of a typed text.
-// The window that asks it (dialog 848) lives in app/grids/wx.
+// The window that asks it (dialog 848) lives in app/gridviews.
 #include <string>
 
 namespace dw {

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "base/text/format.h"
 #include "entities/network/hx_web.h"
@@ -51,12 +51,12 @@ CAreaGridModel::CAreaGridModel(doc::CHxDoc& doc, int32_t webId, const void* send
 
 void CAreaGridModel::Setup(bool showComment) {
   m_showComment = showComment;
-  const CHxWeb web = m_doc.GetWeb(m_webId);
+  const CHxWeb web = m_doc.Network().GetWeb(m_webId);
   m_disposalType = web.GetDisposaltype();
   m_spanUnit = m_disposalType == 1 || web.GetWbareasetflg() != 0;
   RebuildRatiosetList();
   RecordPtrList<CAreaSet> listed;
-  m_doc.GetAreaSetListOfWeb(m_webId, listed, m_spanUnit);
+  m_doc.Network().GetAreaSetListOfWeb(m_webId, listed, m_spanUnit);
   m_rows.clear();
   m_rows.reserve(listed.size());
   m_ordersBehindFrom = -1;
@@ -107,7 +107,7 @@ std::wstring CAreaGridModel::CellText(long row, int32_t key) const {
   const CSpan* span = store->GetSpanObjectOriginal(set.GetSpanid());
   switch (key) {
     case kColRoute:
-      return span != nullptr ? m_doc.GetRoutenum(static_cast<int32_t>(span->GetRouteId())) : std::wstring();
+      return span != nullptr ? m_doc.Network().GetRoutenum(static_cast<int32_t>(span->GetRouteId())) : std::wstring();
     case kColSpan:
       return span != nullptr ? FormatW(L"%d", span->GetSubAttributeInt(L"spno", 0)) : std::wstring();
     case kColArea: return FormatW(L"%.4f", set.GetArea());
@@ -126,7 +126,7 @@ int32_t CAreaGridModel::KeyOfSpan(int32_t spanId) const {
   const CSpan* span = store != nullptr ? store->GetSpanObjectOriginal(spanId) : nullptr;
   if (span == nullptr) return 0;
   if (m_spanUnit) return spanId;
-  return m_doc.GetFirstSpanId(static_cast<int32_t>(span->GetRouteId()));
+  return m_doc.Network().GetFirstSpanId(static_cast<int32_t>(span->GetRouteId()));
 }
 
 int32_t CAreaGridModel::KeyOf(const CAreaSet& set) const {
@@ -218,7 +218,7 @@ void CAreaGridModel::RemoveFromKey(int32_t id) {
 
 void CAreaGridModel::ListWeb(std::vector<CAreaSet*>& sets) const {
   RecordPtrList<CAreaSet> listed;
-  m_doc.GetAreaSetListOfWeb(m_webId, listed, m_spanUnit);
+  m_doc.Network().GetAreaSetListOfWeb(m_webId, listed, m_spanUnit);
   sets.assign(listed.begin(), listed.end());
 }
 
@@ -257,9 +257,9 @@ bool CAreaGridModel::SetCellDouble(long row, int32_t key, double value, bool sho
   if (record != nullptr) {
     const CHxAreaSet set(record);
     const double before = key == kColArea ? set.GetArea() : key == kColHouseRight ? set.GetHouser() : set.GetHousel();
-    result = key == kColArea       ? m_doc.SetSpanArea(value, m_sender, id, false)
-             : key == kColHouseRight ? m_doc.SetSpanHouser(value, m_sender, id, false)
-                                     : m_doc.SetSpanHousel(value, m_sender, id, false);
+    result = key == kColArea       ? m_doc.Network().SetSpanArea(value, m_sender, id, false)
+             : key == kColHouseRight ? m_doc.Network().SetSpanHouser(value, m_sender, id, false)
+                                     : m_doc.Network().SetSpanHousel(value, m_sender, id, false);
     const CHxAreaSet after(record);
     const double now = key == kColArea ? after.GetArea() : key == kColHouseRight ? after.GetHouser() : after.GetHousel();
     if (result != 0 && now != before) m_doc.SetModifiedFlag();
@@ -347,7 +347,7 @@ long CAreaGridModel::CreateRow(long anchorRow, bool inserting) {
   buffer.SetOrder(static_cast<int32_t>(row + 1));
   buffer.SetSpanid(spanId);
   buffer.SetRatiosetnum(*free);
-  CAreaSet* created = m_doc.CreateAreaSet(m_sender, buffer);
+  CAreaSet* created = m_doc.Network().CreateAreaSet(m_sender, buffer);
   if (created == nullptr) return -1;
   m_rows.insert(m_rows.begin() + row, Row{created, static_cast<int32_t>(created->GetObjectId())});
   RenumberRows(row);
@@ -409,7 +409,7 @@ std::vector<long> CAreaGridModel::PasteObjects(const std::vector<int32_t>& ids, 
     CHxAreaSet copy(source);
     copy.set_id(0);
     copy.SetRatiosetnum(*free);
-    CAreaSet* created = m_doc.CreateAreaSet(m_sender, copy);
+    CAreaSet* created = m_doc.Network().CreateAreaSet(m_sender, copy);
     if (created == nullptr) continue;
     m_rows.insert(m_rows.begin() + at, Row{created, static_cast<int32_t>(created->GetObjectId())});
     AddToKey(*created);
@@ -426,7 +426,7 @@ long CAreaGridModel::ListingRowOf(const CAreaSet* record) const {
   const CSpan* span = m_doc.GetObjectManager()->GetSpanObjectOriginal(static_cast<int32_t>(record->GetSpanId()));
   if (span != nullptr) {
     RecordPtrList<CAreaSet> route;
-    m_doc.GetAreaSetListOfRoute(static_cast<int32_t>(span->GetRouteId()), route, m_spanUnit);
+    m_doc.Network().GetAreaSetListOfRoute(static_cast<int32_t>(span->GetRouteId()), route, m_spanUnit);
     const auto found = std::find(route.begin(), route.end(), record);
     if (found != route.end()) {
       for (auto before = std::make_reverse_iterator(found); before != route.rend(); ++before)
@@ -476,12 +476,12 @@ bool CAreaGridModel::OnUpdate(const void* sender, uint32_t code, const CHxObject
     RemoveRecord(object->id(), object->GetOrder());
     return m_rows.empty();
   }
-  if (!m_doc.IsObjectInWeb(*object, m_webId)) return false;
+  if (!m_doc.Network().IsObjectInWeb(*object, m_webId)) return false;
   RecordPtrList<CAreaSet> sets;
   if (hint.kind == doc::kHintRoute) {
-    m_doc.GetAreaSetListOfRoute(object->id(), sets, m_spanUnit);
+    m_doc.Network().GetAreaSetListOfRoute(object->id(), sets, m_spanUnit);
   } else if (hint.kind == doc::kHintSpan) {
-    m_doc.GetAreaSetListOfSpan(object->id(), sets);
+    m_doc.Network().GetAreaSetListOfSpan(object->id(), sets);
   } else if (CAreaSet* record = m_doc.GetObjectManager()->GetAreaSetObjectOriginal(object->id())) {
     sets.push_back(record);
   }

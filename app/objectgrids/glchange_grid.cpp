@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "app/objectgrids/grid_columns.h"
 #include "app/shell/model/hx_settings.h"
@@ -246,7 +246,7 @@ int CGlChangeGrid::OnSpanChanged(int32_t kind, int32_t spanId) {
   m_model.DropSpanCache();
   for (long row = 0; row < m_model.GetRowCount(); ++row) {
     CGlChange* point = m_model.PointAt(row);
-    if (m_doc.ResolveGlChangeSpan(point) != spanId) continue;
+    if (m_doc.Network().ResolveGlChangeSpan(point) != spanId) continue;
     if (kind == doc::kSubLength)
       m_model.CheckPlacement(point, m_model.RouteOfRow(row), point->GetSubAttributeInt(L"glspannum", 0), nullptr);
     RecolourRow(row);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "base/text/format.h"
 #include "entities/network/hx_points.h"
@@ -90,7 +91,7 @@ int32_t CGlChangeGridModel::CheckPlacement(CGlChange* point, int32_t routeId, in
   if (span != nullptr) *span = nullptr;
   if (point == nullptr) return 0;
   // A span number outside the route finds no span for a change point.
-  m_doc.CheckPositionOnRoute(kGlChangeKind, point, spanNumber, span, routeId, false);
+  m_doc.Network().CheckPositionOnRoute(kGlChangeKind, point, spanNumber, span, routeId, false);
   return point->GetStatus() & (kGlBadSpanNo | kGlBadDistance);
 }
 
@@ -104,14 +105,14 @@ void CGlChangeGridModel::ResolveSlaveSpan(CGlChange* point) {
   if (point == nullptr) return;
   const auto route = static_cast<int32_t>(point->GetRouteId());
   double offset = 0;
-  int32_t span = m_doc.LocateOnRoute(point->GetSubAttributeDouble(L"glindist", 0.0), route,
+  int32_t span = m_doc.Network().LocateOnRoute(point->GetSubAttributeDouble(L"glindist", 0.0), route,
                                      point->GetSubAttributeInt(L"glspannum", 0), offset);
   if (span == 0) {
     const std::vector<int32_t>& spans = SortedSpans(route);
     span = spans.empty() ? 0 : spans.front();
   }
   point->WriteSubAttribute(L"glspanid", FormatW(L"%d", span));
-  m_doc.UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
+  m_doc.Calc().UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
 }
 
 // ---- cells
@@ -121,7 +122,7 @@ std::wstring CGlChangeGridModel::CellText(long row, int32_t key) {
   if (point == nullptr) return {};
   switch (key) {
     case kColGlOrder: return point->GetSubAttribute(L"order");
-    case kColGlRoute: return m_doc.GetRoutenum(static_cast<int32_t>(point->GetRouteId()));
+    case kColGlRoute: return m_doc.Network().GetRoutenum(static_cast<int32_t>(point->GetRouteId()));
     case kColGlSpan: return std::to_wstring(point->GetSubAttributeInt(L"glspannum", 0));
     case kColGlDirection: return std::to_wstring(point->GetSubAttributeInt(L"gldistdir", 0));
     case kColGlDistance: return point->GetSubAttribute(L"glindist");
@@ -174,12 +175,12 @@ bool CGlChangeGridModel::SetCellDouble(long row, int32_t key, double value, bool
   if (point == nullptr) return true;
   if (key == kColGlDistance) {
     if (std::fabs(value - point->GetSubAttributeDouble(L"glindist", 0.0)) > 1e-10) {
-      m_doc.SetPositionDistance(m_sender, kGlChangeKind, point, value);
+      m_doc.Network().SetPositionDistance(m_sender, kGlChangeKind, point, value);
       m_doc.SetModifiedFlag();
     }
     if (m_slave) {
       if (point->GetSubAttributeInt(L"glspannum", 0) == 0) ResolveSlaveSpan(point);
-      else m_doc.UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
+      else m_doc.Calc().UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
     }
     CheckPlacement(point, static_cast<int32_t>(point->GetRouteId()), point->GetSubAttributeInt(L"glspannum", 0),
                    nullptr);
@@ -200,7 +201,7 @@ bool CGlChangeGridModel::SetCellText(long row, int32_t key, const std::wstring& 
   if (point == nullptr) return true;
   if (key == kColGlRoute) {
     int32_t moved = 0;
-    if (!m_doc.SetPositionRoutenum(m_sender, kGlChangeKind, point, text, m_webId, moved))
+    if (!m_doc.Network().SetPositionRoutenum(m_sender, kGlChangeKind, point, text, m_webId, moved))
       return Refuse(text.empty() ? LoadGlLateralString(IDS_GL_ENTER_ROUTE)
                                  : FormatGlLateral(IDS_GL_ROUTE_MISSING, {text}),
                     show);
@@ -233,7 +234,7 @@ bool CGlChangeGridModel::SetCellListIndex(long row, int32_t key, int index, bool
   if (point == nullptr) return true;
   if (key == kColGlDirection) {
     if (index < 0 || index > 1) return Refuse(FormatGlLateral(IDS_GL_INVALID_FOR, {GlHeading(key)}), show);
-    m_doc.SetPositionDirection(m_sender, kGlChangeKind, point, index);
+    m_doc.Network().SetPositionDirection(m_sender, kGlChangeKind, point, index);
     m_doc.SetModifiedFlag();
     return true;
   }
@@ -275,7 +276,7 @@ CGlChange* CGlChangeGridModel::CreateRow(long row, const CGlChange* source, int3
     if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"glchange", defaults)) point.Initialize(defaults);
     const CWeb* web = store->GetWebObjectOriginal(m_webId);
     route = web != nullptr ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
-    if (route == 0 || store->GetRouteObjectOriginal(route) == nullptr) route = m_doc.GetLowestRouteId(m_webId);
+    if (route == 0 || store->GetRouteObjectOriginal(route) == nullptr) route = m_doc.Network().GetLowestRouteId(m_webId);
     const std::vector<int32_t>& spans = SortedSpans(route);
     point.SetGlspanid(spans.empty() ? 0 : spans.front());
     point.SetSpannum(1);
@@ -347,7 +348,7 @@ int CGlChangeGridModel::AutoGenerateStrings(const std::vector<long>& rows) {
     CGlChange* point = PointAt(row);
     if (point == nullptr) continue;
     std::wstring note;
-    if (!m_doc.ResolveGlChangeNote(IdAt(row), note)) continue;
+    if (!m_doc.Network().ResolveGlChangeNote(IdAt(row), note)) continue;
     if (note == point->GetSubAttribute(L"glouttext")) continue;
     point->WriteSubAttribute(L"glouttext", note);
     m_doc.SetModifiedFlag();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/support/support_path_param.h"
 #include "entities/flow/hx_inflow.h"
@@ -297,7 +297,7 @@ void CInflowGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = SelectedRecordRows();
   if (rows.empty()) return;
   std::wstring code;
-  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   for (const long row : rows) {
     if (!m_model.SetCellText(sheet, row, kColPipeCode, code)) m_refusalText = m_model.GetLastMessage();
     UpdateCellValue(col, row, false);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/inareaset_grid_model.h"
 #include "app/objectgrids/objectgrid_strings.h"
 #include "base/text/format.h"
@@ -84,7 +84,7 @@ CInflowGridModel::CInflowGridModel(doc::CHxDoc& doc, int32_t webId, const void* 
 
 void CInflowGridModel::Setup(bool showComment) {
   m_showComment = showComment;
-  m_disposalType = m_doc.GetWeb(m_webId).GetDisposaltype();
+  m_disposalType = m_doc.Network().GetWeb(m_webId).GetDisposaltype();
   m_ratiosets = BuildRatiosetList(*m_doc.GetObjectManager(), showComment);
   for (int sheet = 0; sheet < 3; ++sheet) {
     m_rows[sheet].clear();
@@ -167,7 +167,7 @@ void CInflowGridModel::GetAreaSetSums(int32_t areaInqId, double* houses, double*
 std::wstring CInflowGridModel::CellText(int sheet, long row, int32_t key) const {
   CPipeObject* record = RecordAt(sheet, row);
   if (record == nullptr) return {};
-  if (key == kColInflowRoute) return m_doc.GetRoutenum(GetRouteOfRow(sheet, row));
+  if (key == kColInflowRoute) return m_doc.Network().GetRoutenum(GetRouteOfRow(sheet, row));
   if (key == kColOrder) return FormatW(L"%d", record->GetSubAttributeInt(L"order", 0));
   const wchar_t* prefix = sheet == kSheetAreaInq ? L"ar" : sheet == kSheetFixInq ? L"fx" : L"mt";
   const auto number = [&](const wchar_t* name, int decimals) {
@@ -288,7 +288,7 @@ bool CInflowGridModel::SetCellText(int sheet, long row, int32_t key, const std::
       Report(LoadObjectGridString(IDS_OG_ENTER_ROUTE));
       return false;
     }
-    if (m_doc.FindRouteIdByRoutenum(m_webId, text, routeId, 0) == 0) {
+    if (m_doc.Network().FindRouteIdByRoutenum(m_webId, text, routeId, 0) == 0) {
       Report(ReplaceArgument(LoadObjectGridString(IDS_OG_ROUTE_NOT_FOUND), text));
       return false;
     }
@@ -352,18 +352,18 @@ CPipeObject* CInflowGridModel::CreateRecord(int sheet, const CPipeObject* source
     CHxAreaInq inflow;
     prepare(inflow, const_cast<CAreaInq*>(static_cast<const CAreaInq*>(source)));
     if (source == nullptr) inflow.SetRouteid(routeId);
-    return m_doc.CreateAreaInq(inflow);
+    return m_doc.Network().CreateAreaInq(inflow);
   }
   if (sheet == kSheetFixInq) {
     CHxFixInq inflow;
     prepare(inflow, const_cast<CFixInq*>(static_cast<const CFixInq*>(source)));
     if (source == nullptr) inflow.SetRouteid(routeId);
-    return m_doc.CreateFixInq(inflow);
+    return m_doc.Network().CreateFixInq(inflow);
   }
   CHxMountInq inflow;
   prepare(inflow, const_cast<CMountInq*>(static_cast<const CMountInq*>(source)));
   if (source == nullptr) inflow.SetRouteid(routeId);
-  return m_doc.CreateMountInq(inflow);
+  return m_doc.Network().CreateMountInq(inflow);
 }
 
 long CInflowGridModel::CreateRow(int sheet, long anchorRow, bool inserting) {
@@ -371,8 +371,8 @@ long CInflowGridModel::CreateRow(int sheet, long anchorRow, bool inserting) {
   const bool anchored = RecordAt(sheet, anchorRow) != nullptr;
   if (inserting && !anchored) return -1;
   int32_t routeId = anchored ? GetRouteOfRow(sheet, anchorRow) : 0;
-  if (routeId == 0) routeId = m_doc.GetWeb(m_webId).GetWebcurrentrouteid();
-  if (routeId == 0) routeId = m_doc.GetLowestRouteId(m_webId);
+  if (routeId == 0) routeId = m_doc.Network().GetWeb(m_webId).GetWebcurrentrouteid();
+  if (routeId == 0) routeId = m_doc.Network().GetLowestRouteId(m_webId);
   const long row = inserting ? anchorRow + 1 : GetRowCount(sheet);
   CPipeObject* created = CreateRecord(sheet, nullptr, routeId, static_cast<int32_t>(row + 1));
   if (created == nullptr) return -1;

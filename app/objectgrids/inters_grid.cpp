@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_calc.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/objectgrids/grid_columns.h"
 #include "app/objectgrids/inters_strings.h"
 #include "app/shell/model/hx_settings.h"
@@ -170,7 +172,7 @@ bool CIntersGrid::RouteCommand(int commandId, HxCmdState* state) {
 void CIntersGrid::Refresh() {
   if (m_model.GetRowCount() == 0) return;
   SetPaintMode(false);
-  if (m_model.IsSlaveMode()) m_doc.UpdateIntPosLevels(m_webId);
+  if (m_model.IsSlaveMode()) m_doc.Calc().UpdateIntPosLevels(m_webId);
   m_model.DropSpanCache();
   for (long row = 0; row < m_model.GetRowCount(); ++row) RefreshRow(row);
   SetPaintMode(true);
@@ -183,7 +185,7 @@ int32_t CIntersGrid::SpanIdOfRow(long row) {
   CIntPos* point = m_model.PointAt(row);
   if (point == nullptr) return 0;
   int32_t route = 0, span = 0;
-  m_doc.ResolveIntPosSpan(point, &route, nullptr, &span);
+  m_doc.Network().ResolveIntPosSpan(point, &route, nullptr, &span);
   return route != 0 ? span : 0;
 }
 
@@ -326,7 +328,7 @@ void CIntersGrid::OnSelectPipeSectionCode() {
   if (!state.enabled) return;
   const std::vector<long> rows = RowsSelectedIn(kColItWidth);
   std::wstring code;
-  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   const int col = ColumnOfKey(kColItWidth);
   for (const long row : rows) {
     m_model.SetPipeCode(row, code);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/inters_strings.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
@@ -84,7 +84,7 @@ CIntersGridModel::CIntersGridModel(doc::CHxDoc& doc, int32_t webId, const void* 
 
 int32_t CIntersGridModel::DisposalType() const {
   int32_t type = 0;
-  m_doc.GetWebDisposalType(m_webId, type);
+  m_doc.Network().GetWebDisposalType(m_webId, type);
   return type;
 }
 
@@ -100,7 +100,7 @@ long CIntersGridModel::Setup() {
     Row row;
     row.point = point;
     int32_t facility = 0, span = 0;
-    m_doc.ResolveIntPosSpan(point, &row.route, &facility, &span);
+    m_doc.Network().ResolveIntPosSpan(point, &row.route, &facility, &span);
     row.facility = facility != 0 ? store->GetIntersObjectOriginal(facility) : nullptr;
     row.span = span != 0 ? store->GetSpanObjectOriginal(span) : nullptr;
     // What the crossing crosses: a facility, else a sewer span; anything else is not shown.
@@ -171,7 +171,7 @@ int32_t CIntersGridModel::CheckPlacement(CIntPos* point, int32_t routeId, int32_
   if (span != nullptr) *span = nullptr;
   if (point == nullptr) return 0;
   // The document's one placement rule; a span number outside the route finds no span here.
-  m_doc.CheckPositionOnRoute(kIntPosKind, point, spanNumber, span, routeId, false);
+  m_doc.Network().CheckPositionOnRoute(kIntPosKind, point, spanNumber, span, routeId, false);
   return point->GetStatus() & (kBadSpanNo | kBadDistance);
 }
 
@@ -191,7 +191,7 @@ std::wstring CIntersGridModel::CellText(long row, int32_t key) {
   auto flagIndex = [point](const wchar_t* name) { return std::to_wstring(point->GetSubAttributeInt(name, 0) == 1 ? 0 : 1); };
   switch (key) {
     case kColItOrder: return point->GetSubAttribute(L"order");
-    case kColItRoute: return r->route != 0 ? m_doc.GetRoutenum(r->route) : std::wstring();
+    case kColItRoute: return r->route != 0 ? m_doc.Network().GetRoutenum(r->route) : std::wstring();
     case kColItSpan: return std::to_wstring(point->GetSubAttributeInt(L"ipspannum", 0));
     case kColItDirection: return std::to_wstring(point->GetSubAttributeInt(L"ipdistdir", 0));
     case kColItDistance: return point->GetSubAttribute(L"ipindist");
@@ -277,7 +277,7 @@ bool CIntersGridModel::HasBreakMark(long row) {
   const Row* r = RowAt(row);
   if (r == nullptr || r->route == 0) return false;
   int32_t span = 0;
-  m_doc.ResolveIntPosSpan(r->point, nullptr, nullptr, &span);
+  m_doc.Network().ResolveIntPosSpan(r->point, nullptr, nullptr, &span);
   const CSpan* record = span != 0 ? m_doc.GetObjectManager()->GetSpanObjectOriginal(span) : nullptr;
   return record != nullptr && record->GetSubAttributeInt(L"breakflg", 0) != 0;
 }
@@ -286,7 +286,7 @@ CSpan* CIntersGridModel::FindBreakSpan(long row, bool report) {
   const Row* r = RowAt(row);
   if (r == nullptr) return nullptr;
   int32_t route = 0, span = 0;
-  m_doc.ResolveIntPosSpan(r->point, &route, nullptr, &span);
+  m_doc.Network().ResolveIntPosSpan(r->point, &route, nullptr, &span);
   if (route == 0) {
     if (report) Report(LoadIntersString(IDS_IT_NO_BREAK_SPAN), true);
     return nullptr;
@@ -340,7 +340,7 @@ bool CIntersGridModel::SetCellDouble(long row, int32_t key, double value, bool s
     // The document writes the distance, moves the crossing to the span it now lies on (span
     // number 0) and sends the notices.
     if (std::fabs(value - point->GetSubAttributeDouble(L"ipindist", 0.0)) > 1e-10) {
-      m_doc.SetPositionDistance(m_sender, kIntPosKind, point, value);
+      m_doc.Network().SetPositionDistance(m_sender, kIntPosKind, point, value);
       m_doc.SetModifiedFlag();
     }
     CheckPlacement(point, r->route, point->GetSubAttributeInt(L"ipspannum", 0), nullptr);
@@ -376,14 +376,14 @@ bool CIntersGridModel::SetCellText(long row, int32_t key, const std::wstring& te
   CIntPos* point = r->point;
   if (key == kColItRoute) {
     int32_t moved = 0;
-    if (!m_doc.SetPositionRoutenum(m_sender, kIntPosKind, point, text, m_webId, moved)) {
+    if (!m_doc.Network().SetPositionRoutenum(m_sender, kIntPosKind, point, text, m_webId, moved)) {
       return Refuse(text.empty() ? LoadIntersString(IDS_IT_ENTER_ROUTE) : FormatInters(IDS_IT_ROUTE_MISSING, {text}),
                     show);
     }
     // The route (and with it the span) may have changed: resolve the row again.
     Row& changed = m_rows[static_cast<std::size_t>(row)];
     int32_t span = 0;
-    m_doc.ResolveIntPosSpan(point, &changed.route, nullptr, &span);
+    m_doc.Network().ResolveIntPosSpan(point, &changed.route, nullptr, &span);
     if (changed.facility != nullptr) changed.span = m_doc.GetObjectManager()->GetSpanObjectOriginal(span);
     m_doc.SetModifiedFlag();
     return true;
@@ -471,7 +471,7 @@ bool CIntersGridModel::SetCellListIndex(long row, int32_t key, int index, bool s
       break;
     }
     case kColItDirection:
-      m_doc.SetPositionDirection(m_sender, kIntPosKind, point, index);
+      m_doc.Network().SetPositionDirection(m_sender, kIntPosKind, point, index);
       break;
     default: return true;
   }
@@ -491,7 +491,7 @@ CIntPos* CIntersGridModel::CreateRow(long row, const CIntPos* source, int32_t or
   if (source != nullptr) {
     point.Copy(const_cast<CIntPos*>(source));
     int32_t facilityId = 0;
-    m_doc.ResolveIntPosSpan(const_cast<CIntPos*>(source), &route, &facilityId, nullptr);
+    m_doc.Network().ResolveIntPosSpan(const_cast<CIntPos*>(source), &route, &facilityId, nullptr);
     if (const CInters* copied = facilityId != 0 ? store->GetIntersObjectOriginal(facilityId) : nullptr)
       facility.Copy(const_cast<CInters*>(copied));
     else if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"inters", defaults))
@@ -503,7 +503,7 @@ CIntPos* CIntersGridModel::CreateRow(long row, const CIntPos* source, int32_t or
       facility.Initialize(facilityDefaults);
     const CWeb* web = store->GetWebObjectOriginal(m_webId);
     route = web != nullptr ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
-    if (route == 0 || store->GetRouteObjectOriginal(route) == nullptr) route = m_doc.GetLowestRouteId(m_webId);
+    if (route == 0 || store->GetRouteObjectOriginal(route) == nullptr) route = m_doc.Network().GetLowestRouteId(m_webId);
     const std::vector<int32_t>& spans = SortedSpans(route);
     point.SetIpspanid(spans.empty() ? 0 : spans.front());
     point.SetSpannum(1);
@@ -527,12 +527,12 @@ CIntPos* CIntersGridModel::CreateRow(long row, const CIntPos* source, int32_t or
   kept.reserve(m_rows.size());
   for (const Row& r : m_rows) kept.push_back({idOf(r.point), idOf(r.facility), idOf(r.span)});
   store->BeginTransaction();
-  CInters* made = m_doc.CreateInters(facility);
+  CInters* made = m_doc.Network().CreateInters(facility);
   CIntPos* crossing = nullptr;
   if (made != nullptr) {
     point.SetObj1id(route);
     point.SetObj2id(static_cast<int32_t>(made->GetObjectId()));
-    crossing = m_doc.CreateIntPos(point);
+    crossing = m_doc.Network().CreateIntPos(point);
   }
   if (crossing == nullptr) {
     store->AbortTransaction();
@@ -552,7 +552,7 @@ CIntPos* CIntersGridModel::CreateRow(long row, const CIntPos* source, int32_t or
   added.facility = made;
   added.route = route;
   int32_t span = 0;
-  m_doc.ResolveIntPosSpan(crossing, nullptr, nullptr, &span);
+  m_doc.Network().ResolveIntPosSpan(crossing, nullptr, nullptr, &span);
   added.span = span != 0 ? store->GetSpanObjectOriginal(span) : nullptr;
   m_rows.insert(m_rows.begin() + row, added);
   m_doc.NotifyObjectChange(m_sender, doc::kHintAdded | doc::kHintIntPos, crossing, route);
@@ -582,7 +582,7 @@ int CIntersGridModel::PasteRows(const std::vector<int32_t>& ids) {
     CIntPos* source = store->GetIntPosObjectOriginal(id);
     if (source == nullptr) continue;
     int32_t route = 0, facility = 0;
-    m_doc.ResolveIntPosSpan(source, &route, &facility, nullptr);
+    m_doc.Network().ResolveIntPosSpan(source, &route, &facility, nullptr);
     if (route == 0 || facility == 0) continue;  // sewer crossings are not copied
     const auto order = static_cast<int32_t>(GetRowCount()) + 1;
     if (CreateRow(GetRowCount(), source, order) != nullptr) ++made;
@@ -626,7 +626,7 @@ int CIntersGridModel::AutoGenerateStrings(const std::vector<long>& rows) {
     const CPipeObject* heading = HeadingAt(row);
     if (r == nullptr || heading == nullptr) continue;
     std::wstring note;
-    if (!m_doc.ResolveIntersNote(IdAt(row), static_cast<int32_t>(heading->GetObjectId()), note)) continue;
+    if (!m_doc.Network().ResolveIntersNote(IdAt(row), static_cast<int32_t>(heading->GetObjectId()), note)) continue;
     if (note.size() > 255) note.resize(255);
     if (note == r->point->GetSubAttribute(L"ipouttext")) continue;
     r->point->WriteSubAttribute(L"ipouttext", note);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "app/objectgrids/grid_columns.h"
 #include "app/shell/model/hx_settings.h"
@@ -216,7 +217,7 @@ int CLateralGrid::OnSpanChanged(int32_t kind, int32_t spanId) {
   m_model.DropSpanCache();
   for (long row = 0; row < m_model.GetRowCount(); ++row) {
     CLateral* lateral = m_model.LateralAt(row);
-    if (m_doc.ResolveLateralSpan(lateral) != spanId) continue;
+    if (m_doc.Network().ResolveLateralSpan(lateral) != spanId) continue;
     if (kind == doc::kSubLength)
       m_model.CheckPlacement(lateral, m_model.RouteOfRow(row), lateral->GetSubAttributeInt(L"laspannum", 0), nullptr);
     RecolourRow(row);
@@ -242,7 +243,7 @@ void CLateralGrid::OnSelectPipeSectionCode() {
   const std::vector<long> rows = RowsSelectedIn(kColLaPipeCode);
   if (rows.empty()) return;
   std::wstring code;
-  if (m_doc.EditPipeSectionDb(code) != 1) return;
+  if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   const int col = ColumnOfKey(kColLaPipeCode);
   for (const long row : rows) {
     if (!m_model.SetPipeCode(row, code)) {

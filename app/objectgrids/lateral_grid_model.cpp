@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/objectgrids/gllateral_strings.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
@@ -107,7 +108,7 @@ void CLateralGridModel::SetRowOrder(long row, int32_t order) {
 int32_t CLateralGridModel::CheckPlacement(CLateral* lateral, int32_t routeId, int32_t spanNumber, CSpan** span) {
   if (span != nullptr) *span = nullptr;
   if (lateral == nullptr) return 0;
-  m_doc.CheckPositionOnRoute(kLateralKind, lateral, spanNumber, span, routeId, true);
+  m_doc.Network().CheckPositionOnRoute(kLateralKind, lateral, spanNumber, span, routeId, true);
   return lateral->GetStatus() & (kLaBadSpanNo | kLaBadDistance);
 }
 
@@ -116,7 +117,7 @@ bool CLateralGridModel::CheckPipeCode(long row) {
   if (lateral == nullptr) return false;
   const std::wstring code = lateral->GetSubAttribute(L"lasecrecname");
   if (code.empty()) return false;
-  return m_doc.CheckSectionName(lateral, code, true, nullptr, nullptr);
+  return m_doc.Network().CheckSectionName(lateral, code, true, nullptr, nullptr);
 }
 
 void CLateralGridModel::NotifyChanged(CLateral* lateral, uint32_t subKind) {
@@ -136,7 +137,7 @@ std::wstring CLateralGridModel::CellText(long row, int32_t key) {
   };
   switch (key) {
     case kColLaOrder: return lateral->GetSubAttribute(L"order");
-    case kColLaRoute: return m_doc.GetRoutenum(static_cast<int32_t>(lateral->GetRouteId()));
+    case kColLaRoute: return m_doc.Network().GetRoutenum(static_cast<int32_t>(lateral->GetRouteId()));
     case kColLaSpan: return std::to_wstring(lateral->GetSubAttributeInt(L"laspannum", 0));
     case kColLaDirection: return std::to_wstring(lateral->GetSubAttributeInt(L"ladistdir", 0));
     case kColLaDistance: return lateral->GetSubAttribute(L"laindist");
@@ -210,7 +211,7 @@ bool CLateralGridModel::SetCellDouble(long row, int32_t key, double value, bool 
   if (lateral == nullptr) return true;
   if (key == kColLaDistance) {
     if (std::fabs(value - lateral->GetSubAttributeDouble(L"laindist", 0.0)) > 1e-10) {
-      m_doc.SetPositionDistance(m_sender, kLateralKind, lateral, value);
+      m_doc.Network().SetPositionDistance(m_sender, kLateralKind, lateral, value);
       m_doc.SetModifiedFlag();
     }
     CheckPlacement(lateral, static_cast<int32_t>(lateral->GetRouteId()), lateral->GetSubAttributeInt(L"laspannum", 0),
@@ -265,7 +266,7 @@ bool CLateralGridModel::SetCellText(long row, int32_t key, const std::wstring& t
     int32_t moved = 0;
     // The document moves the connection to the route's span found with the stored span number
     // and distance (the route's last span for a number beyond it) and sends the notices.
-    if (!m_doc.SetPositionRoutenum(m_sender, kLateralKind, lateral, text, m_webId, moved))
+    if (!m_doc.Network().SetPositionRoutenum(m_sender, kLateralKind, lateral, text, m_webId, moved))
       return Refuse(text.empty() ? LoadGlLateralString(IDS_GL_ENTER_ROUTE)
                                  : FormatGlLateral(IDS_GL_ROUTE_MISSING, {text}),
                     show);
@@ -274,7 +275,7 @@ bool CLateralGridModel::SetCellText(long row, int32_t key, const std::wstring& t
   }
   if (key == kColLaPipeCode) {
     CHxLateral wrapper(lateral);
-    if (m_doc.SetLateralSecrecname(m_sender, wrapper, text) == 0)
+    if (m_doc.Network().SetLateralSecrecname(m_sender, wrapper, text) == 0)
       return Refuse(FormatGlLateral(IDS_GL_INVALID_FOR, {LaHeading(key)}), show);
     m_doc.SetModifiedFlag();
     return true;
@@ -294,7 +295,7 @@ bool CLateralGridModel::SetCellListIndex(long row, int32_t key, int index, bool 
   if (lateral == nullptr) return true;
   if (key == kColLaDirection) {
     if (index < 0 || index > 1) return Refuse(FormatGlLateral(IDS_GL_INVALID_FOR, {LaHeading(key)}), show);
-    m_doc.SetPositionDirection(m_sender, kLateralKind, lateral, index);
+    m_doc.Network().SetPositionDirection(m_sender, kLateralKind, lateral, index);
     m_doc.SetModifiedFlag();
     return true;
   }
@@ -328,7 +329,7 @@ CLateral* CLateralGridModel::CreateRow(long row, const CLateral* source, int32_t
     if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"lateral", defaults)) lateral.Initialize(defaults);
     const CWeb* web = store->GetWebObjectOriginal(m_webId);
     route = web != nullptr ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0;
-    if (route == 0 || store->GetRouteObjectOriginal(route) == nullptr) route = m_doc.GetLowestRouteId(m_webId);
+    if (route == 0 || store->GetRouteObjectOriginal(route) == nullptr) route = m_doc.Network().GetLowestRouteId(m_webId);
     const std::vector<int32_t>& spans = SortedSpans(route);
     lateral.SetSpanid(spans.empty() ? 0 : spans.front());
     lateral.SetSpannum(1);
@@ -336,7 +337,7 @@ CLateral* CLateralGridModel::CreateRow(long row, const CLateral* source, int32_t
   if (route == 0) return nullptr;
   lateral.SetRouteid(route);
   lateral.SetOrder(order);
-  CLateral* made = m_doc.CreateLateral(lateral);
+  CLateral* made = m_doc.Network().CreateLateral(lateral);
   if (made == nullptr) return nullptr;
   Row added;
   added.lateral = made;
@@ -387,7 +388,7 @@ bool CLateralGridModel::SetPipeCode(long row, const std::wstring& code) {
   CLateral* lateral = LateralAt(row);
   if (lateral == nullptr) return false;
   CHxLateral wrapper(lateral);
-  if (m_doc.SetLateralSecrecname(m_sender, wrapper, code) == 0) return false;
+  if (m_doc.Network().SetLateralSecrecname(m_sender, wrapper, code) == 0) return false;
   m_doc.SetModifiedFlag();
   return true;
 }
@@ -401,7 +402,7 @@ int CLateralGridModel::AutoGenerateStrings(const std::vector<long>& rows) {
     CLateral* lateral = LateralAt(row);
     if (lateral == nullptr) continue;
     std::wstring note;
-    if (!m_doc.ResolveLateralNote(IdAt(row), note)) continue;
+    if (!m_doc.Network().ResolveLateralNote(IdAt(row), note)) continue;
     if (note == lateral->GetSubAttribute(L"laouttext")) continue;
     lateral->WriteSubAttribute(L"laouttext", note);
     m_doc.SetModifiedFlag();
@@ -416,7 +417,7 @@ void CLateralGridModel::RecheckPipeCodes() {
     CLateral* lateral = LateralAt(row);
     const std::wstring code = lateral->GetSubAttribute(L"lasecrecname");
     if (code.empty()) continue;
-    const bool found = m_doc.FindSectionRecord(code, nullptr, nullptr, nullptr);
+    const bool found = m_doc.Catalogues().FindSectionRecord(code, nullptr, nullptr, nullptr);
     lateral->SetStatus(found ? (lateral->GetStatus() & ~kLateralNoSection) : (lateral->GetStatus() | kLateralNoSection));
   }
 }

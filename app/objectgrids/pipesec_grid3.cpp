@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/pipesec_grid.h"
 #include "app/grids/first_code_table.h"
@@ -166,14 +166,14 @@ void CPipesecGrid3::BuildColumns() {
 
 void CPipesecGrid3::OnSetup() {
   m_data.Clear(false);
-  m_doc.GetPipeData(&m_data);
-  doc::CHxDoc::InitPipeTemplates(m_templates);
+  m_doc.Catalogues().GetPipeData(&m_data);
+  doc::CDocCatalogues::InitPipeTemplates(m_templates);
   m_current = nullptr;
-  const int32_t wanted = m_doc.GetCurrentSectionId();
+  const int32_t wanted = m_doc.Catalogues().GetCurrentSectionId();
   for (CHxSection* section : m_data.GetSectionList())
     if (section != nullptr && wanted != 0 && section->id() == wanted) m_current = section;
   if (m_current == nullptr && !m_data.GetSectionList().empty()) m_current = m_data.GetSectionList().front();
-  if (m_current != nullptr) m_doc.SetCurrentSectionId(m_current->id());
+  if (m_current != nullptr) m_doc.Catalogues().SetCurrentSectionId(m_current->id());
   BuildColumns();
   CZunGridX::OnSetup();
   m_firstEditCol = 1;
@@ -279,7 +279,7 @@ bool CPipesecGrid3::SetCellText(int col, long row, const std::wstring& text, boo
   if (object == nullptr) return false;
   if (KeyOf(col) != kKeyCode || object->GetName() == text) return true;
   WriteValue(*object, AttributeOf(object->GetType(), kKeyCode), text);
-  m_doc.NotifyPipeSectionDbChanged();
+  m_doc.Catalogues().NotifyPipeSectionDbChanged();
   return true;
 }
 
@@ -292,7 +292,7 @@ bool CPipesecGrid3::SetCellDouble(int col, long row, double value, bool) {
   if (column == nullptr || column->kind != kHxValueReal) return false;
   const bool recalculate = !IsCommonNumberKey(key) && key != kKeyNominal;
   if (!WriteValue(*object, AttributeOf(shape, key), FormatW(L"%.*f", kCalcDigits, value))) return false;
-  if (!recalculate || !m_doc.IsPipesecAutoCalc()) return true;
+  if (!recalculate || !m_doc.Catalogues().IsPipesecAutoCalc()) return true;
   std::wstring reason;
   if (AutoCalcSectionValues(shape, *m_current, *object, reason)) {
     object->flush();
@@ -343,8 +343,8 @@ void* CPipesecGrid3::CreateRowObject(int, long row, bool inserting) {
   object->SetSectionkey(m_current->GetSekeyword());
   object->SetName(m_current->GetSekeyword() + L"000");
   int32_t id = 0;
-  if (!m_doc.CreatePipeParent(*object, id)) return nullptr;
-  CPipeSection* record = m_doc.GetSectionKindObject(id, shape);
+  if (!m_doc.Catalogues().CreatePipeParent(*object, id)) return nullptr;
+  CPipeSection* record = m_doc.Catalogues().GetSectionKindObject(id, shape);
   if (record == nullptr) return nullptr;
   object->Copy(record);
   m_current->GetKandanmenList().push_back(std::move(object));
@@ -358,7 +358,7 @@ int CPipesecGrid3::DeleteRowObject(long row) {
   if (object == nullptr || m_current == nullptr) return -1;
   const int order = object->GetOrder();
   const int32_t id = object->id();
-  if (!m_doc.DeleteSectionKindObject(object->GetType(), id)) return -1;
+  if (!m_doc.Catalogues().DeleteSectionKindObject(object->GetType(), id)) return -1;
   SetCellParam(-1, row, 0);
   std::erase_if(m_current->GetKandanmenList(),
                 [object](const std::unique_ptr<CHxPipeParent>& o) { return o.get() == object; });
@@ -399,7 +399,7 @@ void CPipesecGrid3::OnEditPaste() {
   const int32_t shape = m_current->GetSetype();
   SetPaintMode(false);
   for (const int32_t id : ClipboardObjectIds()) {
-    CPipeSection* source = m_doc.GetSectionKindObject(id, shape);
+    CPipeSection* source = m_doc.Catalogues().GetSectionKindObject(id, shape);
     if (source == nullptr) continue;
     std::unique_ptr<CHxPipeParent> copy = NewOfShape(shape);
     copy->Copy(source);
@@ -409,8 +409,8 @@ void CPipesecGrid3::OnEditPaste() {
     copy->SetOrder(static_cast<int32_t>(row + 1));
     copy->SetSectionkey(m_current->GetSekeyword());
     int32_t newId = 0;
-    if (!m_doc.CreatePipeParent(*copy, newId)) continue;
-    CPipeSection* record = m_doc.GetSectionKindObject(newId, shape);
+    if (!m_doc.Catalogues().CreatePipeParent(*copy, newId)) continue;
+    CPipeSection* record = m_doc.Catalogues().GetSectionKindObject(newId, shape);
     if (record == nullptr) continue;
     copy->Copy(record);
     m_current->GetKandanmenList().push_back(std::move(copy));
@@ -488,7 +488,7 @@ CHxSection* CPipesecGrid3::AddSection() {
   if (m_dialogs->EditClass(fresh, m_data.GetSectionList(), true) != 1) return nullptr;
   fresh.SetOrder(LiveClassCount(m_data));
   int32_t id = 0;
-  if (!m_doc.CreateSection(fresh, id) || m_doc.GetObjectManager() == nullptr) return nullptr;
+  if (!m_doc.Catalogues().CreateSection(fresh, id) || m_doc.GetObjectManager() == nullptr) return nullptr;
   CSection* record = m_doc.GetObjectManager()->GetSectionObjectOriginal(id);
   if (record == nullptr) return nullptr;
   auto* section = new CHxSection(record);
@@ -587,7 +587,7 @@ bool CPipesecGrid3::DeleteSection(CHxSection* section) {
   if (Show(FormatPipesec(IDS_PS_DELETE_CLASS, {ClassText(*section)}), MsgButtons::OkCancel, MsgIcon::Question) !=
       MsgResult::Ok)
     return false;
-  for (const auto& object : section->GetKandanmenList()) m_doc.DeleteSectionKindObject(object->GetType(), object->id());
+  for (const auto& object : section->GetKandanmenList()) m_doc.Catalogues().DeleteSectionKindObject(object->GetType(), object->id());
   section->GetKandanmenList().clear();
   const int32_t order = section->GetOrder();
   for (CHxSection* other : m_data.GetSectionList()) {
@@ -627,10 +627,10 @@ void CPipesecGrid3::EditSectGroups() {
   }
   freeGroups(m_data.GetSecgroupList());
   m_data.GetSecgroupList() = std::move(copy);
-  if (m_doc.SetPipeData(&m_data)) m_doc.SetModifiedFlag();
+  if (m_doc.Catalogues().SetPipeData(&m_data)) m_doc.SetModifiedFlag();
   // The groups again as stored: made ones have their ids now, deleted ones are gone.
   CHxPipeData stored;
-  m_doc.GetPipeData(&stored);
+  m_doc.Catalogues().GetPipeData(&stored);
   std::swap(stored.GetSecgroupList(), m_data.GetSecgroupList());
   freeGroups(stored.GetSecgroupList());
   stored.Clear(false);

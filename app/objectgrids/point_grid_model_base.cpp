@@ -1,6 +1,6 @@
 #include "app/objectgrids/point_grid_model_base.h"
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 
 namespace dw::objectgrids {
 
@@ -18,7 +18,7 @@ const std::vector<int32_t>& CPointGridModelBase::SortedSpans(int32_t routeId) {
   auto found = m_sortedSpans.find(routeId);
   if (found == m_sortedSpans.end()) {
     IdList ids;
-    m_doc.GetSortSpanIdList(routeId, ids);
+    m_doc.Network().GetSortSpanIdList(routeId, ids);
     found = m_sortedSpans.emplace(routeId, std::vector<int32_t>(ids.begin(), ids.end())).first;
   }
   return found->second;

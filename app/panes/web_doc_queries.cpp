@@ -1,7 +1,7 @@
 #include "app/panes/web_doc_queries.h"
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "entities/network/hx_route.h"
 #include "keeper/store/object_manager.h"
 
@@ -25,14 +25,14 @@ bool CWebDocQueries::IsRouteStored(int32_t routeId) const { return StoredRoute(m
 
 bool CWebDocQueries::IsWeb(int32_t id) const { return StoredWeb(m_doc, id) != nullptr; }
 
-int32_t CWebDocQueries::IsUpperRoute(int32_t a, int32_t b) const { return m_doc.IsUpperRoute(a, b); }
+int32_t CWebDocQueries::IsUpperRoute(int32_t a, int32_t b) const { return m_doc.Network().IsUpperRoute(a, b); }
 
 bool CWebDocQueries::HasUpstream(int32_t id) const {
-  if (IsWeb(id)) return m_doc.GetRouteCount(id) > 0;
+  if (IsWeb(id)) return m_doc.Network().GetRouteCount(id) > 0;
   const CRoute* route = StoredRoute(m_doc, id);
   if (route == nullptr) return false;
   IdList upstream;
-  return m_doc.GetNextRouteIdList(static_cast<int32_t>(route->GetWebId()), id, upstream) && !upstream.empty();
+  return m_doc.Network().GetNextRouteIdList(static_cast<int32_t>(route->GetWebId()), id, upstream) && !upstream.empty();
 }
 
 int32_t CWebDocQueries::DisposalTypeOf(int32_t id) const {
@@ -43,15 +43,15 @@ int32_t CWebDocQueries::DisposalTypeOf(int32_t id) const {
     webId = static_cast<int32_t>(route->GetWebId());
   }
   int32_t type = -1;
-  return m_doc.GetWebDisposalType(webId, type) ? type : -1;
+  return m_doc.Network().GetWebDisposalType(webId, type) ? type : -1;
 }
 
 bool CWebDocQueries::FindRoute(const std::wstring& number, int32_t& routeId) const {
-  return m_doc.FindRouteIdByRoutenum(m_webId, number, routeId, 0) != 0;
+  return m_doc.Network().FindRouteIdByRoutenum(m_webId, number, routeId, 0) != 0;
 }
 
 bool CWebDocQueries::IsDownmostConnectnum(int32_t routeId, const std::wstring& number) const {
-  return m_doc.IsDownmostConnectnum(m_webId, routeId, number);
+  return m_doc.Network().IsDownmostConnectnum(m_webId, routeId, number);
 }
 
 std::vector<RouteTreeRecord> ReadRouteTreeRecords(const doc::CHxDoc& doc, int32_t webId) {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/grid_strings.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/web_frame_strings.h"
@@ -201,10 +201,10 @@ bool CWebGrid::LoadRoute(int32_t routeId) {
   int32_t areaSets = 0;
   if (AreaPerRoute()) {
     int32_t count = 0;
-    for (const CSpan* span : spans) area += m_doc->GetSpanArea(static_cast<int32_t>(span->GetObjectId()), count);
+    for (const CSpan* span : spans) area += m_doc->Network().GetSpanArea(static_cast<int32_t>(span->GetObjectId()), count);
     areaSets = 2;
   } else if (!spans.empty()) {
-    area = m_doc->GetSpanArea(static_cast<int32_t>(spans.front()->GetObjectId()), areaSets);
+    area = m_doc->Network().GetSpanArea(static_cast<int32_t>(spans.front()->GetObjectId()), areaSets);
   }
   const auto readOnly = [this](WebGridRow row) { return IsWebGridRowReadOnly(row, m_fullMode); };
   const uint32_t grey = Settings().m_clrGridGrayText;
@@ -237,7 +237,7 @@ void CWebGrid::Reload() {
 // ---- the document's changes
 
 void CWebGrid::OnViewHint(const doc::CObjectHint& hint, const CHxObject* object, int32_t viewWebId) {
-  if (object == nullptr || m_doc == nullptr || !m_doc->IsObjectInWeb(*object, viewWebId)) return;
+  if (object == nullptr || m_doc == nullptr || !m_doc->Network().IsObjectInWeb(*object, viewWebId)) return;
   CObjectManager* store = m_doc->GetObjectManager();
   if ((hint.kind & doc::kHintRoute) != 0) {
     if (hint.operation == doc::kHintChanged) OnRouteChanged(store->GetRouteObjectOriginal(object->id()));
@@ -272,10 +272,10 @@ void CWebGrid::OnSpanChanged(int32_t spanId, bool deleted) {
   if (AreaPerRoute()) {
     IdList ids;
     for (const CSpan* span : spans) ids.push_back(static_cast<int32_t>(span->GetObjectId()));
-    ShowArea(m_doc->GetSpanListArea(ids, nullptr), 2);
+    ShowArea(m_doc->Network().GetSpanListArea(ids, nullptr), 2);
   } else {
     int32_t sets = 0;
-    const double area = spans.empty() ? 0 : m_doc->GetSpanArea(static_cast<int32_t>(spans.front()->GetObjectId()), sets);
+    const double area = spans.empty() ? 0 : m_doc->Network().GetSpanArea(static_cast<int32_t>(spans.front()->GetObjectId()), sets);
     ShowArea(area, sets);
   }
   RedrawAll();
@@ -287,7 +287,7 @@ void CWebGrid::OnAreaSetChanged(int32_t areaSetId, int32_t spanId, bool deleted)
   if (span == nullptr || static_cast<int32_t>(span->GetRouteId()) != ShownRouteId()) return;
   const bool perRoute = AreaPerRoute();
   RecordPtrList<CAreaSet> sets;
-  m_doc->GetAreaSetListOfRoute(ShownRouteId(), sets, perRoute);
+  m_doc->Network().GetAreaSetListOfRoute(ShownRouteId(), sets, perRoute);
   double area = 0;
   int32_t count = 0;
   for (const CAreaSet* set : sets) {
@@ -360,7 +360,7 @@ int CWebGrid::OnCellTypeNotify(long, int col, long row, long msg, long param) {
         m_doc->BroadcastHint(m_sender, doc::kHintChanged | doc::kHintRoute, &route);
       }
     } else {
-      done = m_doc->SetRouteRtattrib(m_sender, route, index) != 0;
+      done = m_doc->Network().SetRouteRtattrib(m_sender, route, index) != 0;
     }
   }
   if (!done) {
@@ -390,7 +390,7 @@ bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const 
     case WebGridEditDecision::kApplyText:
       if (row == WebGridRow::kRoutenum) {
         CHxRoute wrapper(m_route);
-        const bool done = m_doc->ChangeRoutenum(m_sender, wrapper, text, true) != 0;
+        const bool done = m_doc->Network().ChangeRoutenum(m_sender, wrapper, text, true) != 0;
         Reload();
         return done;
       }
@@ -412,13 +412,13 @@ bool CWebGrid::ApplyDouble(WebGridRow row, double value) {
     return false;
   }
   if (row == WebGridRow::kRouteLength) {
-    done = m_doc->SetRouteLength(m_sender, value, ShownRouteId()) != 0;
+    done = m_doc->Network().SetRouteLength(m_sender, value, ShownRouteId()) != 0;
   } else if (first != nullptr) {
     CHxSpan span(first);
-    if (row == WebGridRow::kExistingGl) done = m_doc->SetSpanOldgl(value, m_sender, span) != 0;
-    if (row == WebGridRow::kPlannedGl) done = m_doc->SetSpanNewgl(value, m_sender, span) != 0;
+    if (row == WebGridRow::kExistingGl) done = m_doc->Network().SetSpanOldgl(value, m_sender, span) != 0;
+    if (row == WebGridRow::kPlannedGl) done = m_doc->Network().SetSpanNewgl(value, m_sender, span) != 0;
     if (row == WebGridRow::kArea)
-      done = m_doc->SetSpanArea(value, m_sender, static_cast<int32_t>(first->GetObjectId()), true) != 0;
+      done = m_doc->Network().SetSpanArea(value, m_sender, static_cast<int32_t>(first->GetObjectId()), true) != 0;
   }
   if (!done) return Refuse(kIdsWebGridInvalidValue);
   // The planned level follows the existing one unless it is fixed: both are shown as stored.
@@ -441,7 +441,7 @@ bool CWebGrid::ApplySpanCount(int32_t count) {
       return true;
     }
   }
-  const bool done = m_doc->ChangeRouteSpanCount(m_sender, wrapper, former, count) != 0;
+  const bool done = m_doc->Network().ChangeRouteSpanCount(m_sender, wrapper, former, count) != 0;
   Reload();
   return done;
 }
@@ -450,12 +450,12 @@ bool CWebGrid::ApplyDestination(const std::wstring& text) {
   const int32_t routeId = ShownRouteId();
   const auto webId = static_cast<int32_t>(m_route->GetWebId());
   const auto former = static_cast<int32_t>(m_route->GetConnectId());
-  if (const int32_t message = m_doc->CheckConnectnum(routeId, &text); message != 0) return Refuse(message);
+  if (const int32_t message = m_doc->Network().CheckConnectnum(routeId, &text); message != 0) return Refuse(message);
   int32_t target = 0;
-  if (m_doc->FindRouteIdByRoutenum(webId, text, target, routeId) == 0) target = 0;
+  if (m_doc->Network().FindRouteIdByRoutenum(webId, text, target, routeId) == 0) target = 0;
   // A text that is neither a route of the web nor its flow-end name leaves the route waiting
   // under the web's root with the text as its destination number.
-  if (!m_doc->MoveRoute(webId, routeId, webId, target, &text, false)) return Refuse(kIdsWebGridInvalidValue);
+  if (!m_doc->Network().MoveRoute(webId, routeId, webId, target, &text, false)) return Refuse(kIdsWebGridInvalidValue);
   // The routes left behind and those beside the route at its new place close up their inflow
   // order in the order the route tree shows them.
   const CRoute* moved = m_doc->GetObjectManager()->GetRouteObjectOriginal(routeId);
@@ -488,9 +488,9 @@ void CWebGrid::SetCellFixFlag(bool fixed, long row, int) {
   CHxRoute route(m_route);
   int32_t done = 0;
   switch (static_cast<WebGridRow>(row)) {
-    case WebGridRow::kExistingGl: done = m_doc->SetSpanOldglfixflg(m_sender, span, fixed ? 1 : 0); break;
-    case WebGridRow::kPlannedGl: done = m_doc->SetSpanNewglfixflg(m_sender, span, fixed ? 1 : 0); break;
-    case WebGridRow::kSpanCount: done = m_doc->SetRouteSpanfigfixflg(m_sender, route, fixed ? 1 : 0); break;
+    case WebGridRow::kExistingGl: done = m_doc->Network().SetSpanOldglfixflg(m_sender, span, fixed ? 1 : 0); break;
+    case WebGridRow::kPlannedGl: done = m_doc->Network().SetSpanNewglfixflg(m_sender, span, fixed ? 1 : 0); break;
+    case WebGridRow::kSpanCount: done = m_doc->Network().SetRouteSpanfigfixflg(m_sender, route, fixed ? 1 : 0); break;
     default: return;
   }
   if (done != 0) Reload();

@@ -6,11 +6,11 @@
 #include <wx/sizer.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
-#include "app/shell/dialogs/grid_dialog_buttons.h"
-#include "app/shell/dialogs/range_name_dialog.h"
-#include "app/shell/dialogs/shell_dialog_strings.h"
+#include "app/shelldialogs/grid_dialog_buttons.h"
+#include "app/shelldialogs/range_name_dialog.h"
+#include "app/shelldialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::BindLineMoves;
 using dw::dialogs::BindRowCommands;

@@ -7,7 +7,7 @@
 
 #include "base/text/format.h"
 #include "base/text/number_text.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "platform/text/codepage.h"
 
 namespace dw::qcgrid {

@@ -8,7 +8,7 @@
 //               check, the apply chain from typed text to the concrete grid's records, the
 //               private clipboard formats, cut, copy, paste and delete of cells and whole rows,
 //               insertion, selection, find, locked panes, sorting by a heading and the keys.
-// It is headless over the grid control's model (platform/grid/model): a window shows it through
+// It is headless over the grid control's model (grid/model): a window shows it through
 // CUGWindow, tests drive it through a fake view and the in-memory clipboard.
 //
 // Row key: the row heading's parameter holds the id of the record the row shows; 0 means the
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace dw {
 class IUGClipboard;

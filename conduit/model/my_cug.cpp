@@ -9,7 +9,7 @@
 #include "conduit/model/conduit_strings.h"
 #include "conduit/model/row_check.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 #include "records/base/pipe_object.h"
 
 namespace dw::conduit {

@@ -8,7 +8,7 @@
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/conduit_strings.h"
 #include "conduit/model/my_cug.h"
-#include "platform/grid/model/ug_ctrl.h"
+#include "grid/model/ug_ctrl.h"
 
 namespace dw::conduit {
 

@@ -6,7 +6,7 @@
 
 #include "conduit/model/my_cug.h"
 #include "conduit/tests/conduit_fixture.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "records/base/pipe_object.h"
 
 namespace dw::conduit::test {

@@ -8,7 +8,7 @@
 #include "conduit/model/conduit_view.h"
 #include "conduit/model/my_cug.h"
 #include "conduit/tests/conduit_fixture.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 namespace dw::conduit::test {
 

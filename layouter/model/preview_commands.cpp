@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 #include "platform/text/codepage.h"
 
 namespace dw::layouter {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 #include "layouter/model/preview_build.h"
 
 namespace dw::layouter {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 #include "drawing/page/draw_page.h"
 #include "layouter/model/format_document.h"
 #include "layouter/model/layouter_strings.h"

@@ -9,7 +9,7 @@
 #include "layouter/model/grid_rows.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_edit_replace.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::layouter {
 

@@ -8,7 +8,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/model/record_grid_strings.h"
 #include "layouter/windows/layouter_context.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::layouter {
 

@@ -15,7 +15,7 @@
 #include "layouter/model/option_general.h"
 #include "layouter/model/option_sheet_strings.h"
 #include "layouter/windows/dlg_belt_option_form.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::layouter {
 

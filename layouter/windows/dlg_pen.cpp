@@ -10,7 +10,7 @@
 #include "layouter/model/record_grid_strings.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "layouter/windows/layouter_context.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 
 namespace dw::layouter {

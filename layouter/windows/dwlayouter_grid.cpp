@@ -13,7 +13,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/layouter_context.h"
 #include "layouter/windows/output_pane.h"
-#include "platform/grid/model/ug_mem.h"
+#include "grid/model/ug_mem.h"
 
 namespace dw::layouter {
 

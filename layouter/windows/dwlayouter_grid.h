@@ -17,8 +17,8 @@
 #include "layouter/model/grid_find.h"
 #include "layouter/model/grid_rules.h"
 #include "layouter/windows/xrc_column_def.h"
-#include "platform/grid/model/ug_ctrl.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/model/ug_ctrl.h"
+#include "grid/ug_clipboard.h"
 
 class wxWindow;
 

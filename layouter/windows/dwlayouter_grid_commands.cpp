@@ -16,7 +16,7 @@
 #include "layouter/windows/dlg_edit_replace.h"
 #include "layouter/windows/dwlayouter_grid.h"
 #include "layouter/windows/layouter_context.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::layouter {
 

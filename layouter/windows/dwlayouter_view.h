@@ -10,7 +10,7 @@
 #include <wx/docview.h>
 #include <wx/overlay.h>
 
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 #include "layouter/model/preview_build.h"
 
 namespace dw::platform::device {

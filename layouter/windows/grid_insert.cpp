@@ -9,7 +9,7 @@
 #include "layouter/model/record_grid_strings.h"
 #include "layouter/windows/font_picker.h"
 #include "layouter/windows/layouter_context.h"
-#include "platform/grid/model/ug_cell.h"
+#include "grid/model/ug_cell.h"
 
 namespace dw::layouter {
 

@@ -7,7 +7,7 @@
 #include "layouter/model/grid_rules.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/option_sheet_strings.h"
-#include "platform/grid/model/ug_cell.h"
+#include "grid/model/ug_cell.h"
 
 namespace dw::layouter {
 

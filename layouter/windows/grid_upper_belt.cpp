@@ -13,7 +13,7 @@
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "layouter/windows/font_picker.h"
 #include "layouter/windows/layouter_context.h"
-#include "platform/grid/model/ug_cell.h"
+#include "grid/model/ug_cell.h"
 
 namespace dw::layouter {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "records/base/pipe_object.h"
 #include "shaft/model/mh_cug.h"
 #include "shaft/tests/shaft_fixture.h"

@@ -10,7 +10,7 @@
 
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/layout_dialog_strings.h"
 #include "viewer/model/ravid_strings.h"

@@ -11,7 +11,7 @@
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "viewer/dialogs/fig_form_dialogs.h"
 #include "viewer/dialogs/range_dialogs.h"
 #include "viewer/model/draw_form_model.h"

@@ -13,7 +13,7 @@
 #include <wx/valnum.h>
 
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "viewer/model/layout_dialog_strings.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"

@@ -6,7 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/grid.h>
 
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 
 namespace vw = dw::viewer;

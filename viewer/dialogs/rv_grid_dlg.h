@@ -9,7 +9,7 @@
 
 #include <wx/sizer.h>
 
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "viewer/model/rv_grid.h"
 #include "widgets/dialogs/dlg_cm_resize.h"
 

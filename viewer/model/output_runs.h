@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/outputs/model/section_export.h"
+#include "sectionview/section_export.h"
 #include "viewer/model/output_file_sel.h"
 
 class CProfileDrawPage;

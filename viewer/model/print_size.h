@@ -6,12 +6,12 @@
 // ("Settings": "Use Magnification", "Magnification"), so it holds for the next print and after
 // a restart.
 //
-// The placement is the section views' (app/outputs/model/section_print.h) as a pure function
+// The placement is the section views' (sectionview/section_print.h) as a pure function
 // of the printer's metrics and the visible region.
 #include <cstdint>
 #include <string>
 
-#include "app/outputs/model/section_print.h"
+#include "sectionview/section_print.h"
 
 class CProfileDrawPage;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/outputs/model/profile_view_model.h"
+#include "sectionview/profile_view_model.h"
 
 class CProfileDrawPage;
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/grid/model/ug_ctrl.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/model/ug_ctrl.h"
+#include "grid/ug_clipboard.h"
 
 namespace dw::viewer {
 

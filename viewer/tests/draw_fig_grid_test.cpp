@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "keeper/files/project_reader.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/draw_fig_grid.h"

@@ -9,7 +9,7 @@
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/draw_layout_grid.h"

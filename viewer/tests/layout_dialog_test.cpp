@@ -14,7 +14,7 @@
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/layout_dialog_model.h"

@@ -12,7 +12,7 @@
 #include "keeper/files/project_writer.h"
 
 #include "keeper/files/project_reader.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/range_grid.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "viewer/model/rv_grid.h"
 
 namespace dw::viewer {

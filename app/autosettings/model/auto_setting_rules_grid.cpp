@@ -5,7 +5,7 @@
 
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/dialog_grid_column.h"
-#include "app/shell/dialogs/shell_dialog_strings.h"
+#include "app/shelldialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
 
 using dw::_COLATTRIBUTE;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/document/doc_calc.h"
 #include "app/document/tests/network_fixture.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(GradeLine, NoCurrentWebOpensNothing) {
 TEST_F(GradeLine, CalculationCheckSkipsDeletedRowsAndFindsUnknownNumbers) {
   std::map<std::wstring, CHxMvWater> routes;
   std::vector<std::unique_ptr<CHxMvWater>> rows;
-  m_doc->GetMvWaterList(m_web, routes, rows);
+  m_doc->Calc().GetMvWaterList(m_web, routes, rows);
   EXPECT_EQ(-1, FirstUnknownGradeRoute(routes, rows));
   rows[0]->SetRoutenum(L"Q");
   EXPECT_EQ(0, FirstUnknownGradeRoute(routes, rows));

@@ -14,7 +14,7 @@
 
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/renumber_grid.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "widgets/dialogs/dialog_data.h"
 
 namespace {

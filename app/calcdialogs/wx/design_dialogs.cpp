@@ -20,7 +20,7 @@
 #include "app/methods/wx/fig_aid_dialogs.h"
 #include "app/methods/wx/method_layout.h"
 #include "base/text/format.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 

@@ -21,7 +21,7 @@
 #include "app/grids/renumber_grid.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "records/kinds/record_classes.h"
 
 using dw::dialogs::DialogText;

@@ -8,7 +8,7 @@
 #include <wx/toolbar.h>
 
 #include "app/grids/hx_grid.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 

@@ -2,6 +2,7 @@
 // connections, covers, coefficient-set comments and the drawing-band attributes.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 
 namespace dw::doc::test {
@@ -39,7 +40,7 @@ TEST_F(AfterOpen, CoversAreDerivedOnlyBeforeRelease16AndOnlyWhereMissing) {
   Release(L"15.2.0");
   OneRoute(0);
   m_store->GetSpanObjectOriginal(6)->WriteSubAttribute(L"upcovernew", L"9.9");
-  m_doc.InitAfterOpen();
+  m_doc.Files().InitAfterOpen();
   // Span 5 on the design ground: the old covers shift by the ground difference at each end.
   EXPECT_EQ(L"1.2000000000000", SpanValue(5, L"upcovernew"));
   EXPECT_EQ(L"0.7000000000000", SpanValue(5, L"upcoverold"));
@@ -54,7 +55,7 @@ TEST_F(AfterOpen, CoversAreDerivedOnlyBeforeRelease16AndOnlyWhereMissing) {
   SetUp();
   Release(L"16.0.0");
   OneRoute(0);
-  m_doc.InitAfterOpen();
+  m_doc.Files().InitAfterOpen();
   EXPECT_FALSE(m_store->GetSpanObjectOriginal(5)->IsSubAttribute(L"upcovernew"));
 }
 
@@ -78,7 +79,7 @@ TEST_F(AfterOpen, DigitSettingsConnectionsAndComments) {
     if (std::wstring(name) == L"B") set->WriteSubAttribute(L"rtscomment", L"own");
   }
   m_store->SetCurrentObjectId(100);
-  m_doc.InitAfterOpen();
+  m_doc.Files().InitAfterOpen();
 
   IdList ids;
   EXPECT_TRUE(m_store->GetCalcfigIdList(1, ids));
@@ -104,7 +105,7 @@ TEST_F(AfterOpen, AProjectWithoutWebsIsLeftAsRead) {
   Add<CRaitoSet>(*m_store, 1)->WriteSubAttribute(L"rtcomment", L"A");
   Add<CDrawbeltdat>(*m_store, 2)->WriteSubAttribute(L"dbdtype", L"4");
   Add<CDrawformdat>(*m_store, 3);
-  m_doc.InitAfterOpen();
+  m_doc.Files().InitAfterOpen();
   EXPECT_FALSE(m_store->GetRaitoSetObjectOriginal(1)->IsSubAttribute(L"rtscomment"));
   EXPECT_FALSE(m_store->GetDrawbeltdatObjectOriginal(2)->IsSubAttribute(L"dbdgcin"));
 }
@@ -137,7 +138,7 @@ TEST_F(AfterOpen, BandsTakeTheFormatSettingsOfTheirType) {
     item->WriteSubAttributeInt(L"dsidtype", type);
     ++id;
   }
-  m_doc.InitDrawBeltDefaults();
+  m_doc.Files().InitDrawBeltDefaults();
   auto band = [&](int32_t bandId, const wchar_t* key) {
     return m_store->GetDrawbeltdatObjectOriginal(bandId)->GetSubAttribute(key);
   };
@@ -158,7 +159,7 @@ TEST_F(AfterOpen, BandsTakeTheFormatSettingsOfTheirType) {
 
   // Marked now: a second pass changes nothing.
   m_store->GetDrawbeltdatObjectOriginal(10)->WriteSubAttribute(L"dbdflg1", L"changed");
-  m_doc.InitDrawBeltDefaults();
+  m_doc.Files().InitDrawBeltDefaults();
   EXPECT_EQ(L"changed", band(10, L"dbdflg1"));
 }
 

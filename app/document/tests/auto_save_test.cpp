@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "app/document/auto_save.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "test_support/language_scope.h"
@@ -42,15 +42,15 @@ class AutoSave : public ::testing::Test {
     const fs::path file = m_folder / name;
     WriteFixture(file, 16, 11);
     auto doc = std::make_unique<CHxDoc>(m_settings, &m_window);
-    EXPECT_TRUE(doc->OnOpenDocument(TextFromPath(file)));
+    EXPECT_TRUE(doc->Files().OnOpenDocument(TextFromPath(file)));
     return doc;
   }
   // One run, its end handed back on this thread as the window's event loop would.
   CAutoSaveResult Run(CHxDoc& doc) {
-    doc.AutoSave(m_settings.autoSaveFile);
+    doc.Files().AutoSave(m_settings.autoSaveFile);
     CAutoSaveResult result;
     EXPECT_TRUE(m_window.WaitPosted(result));
-    doc.OnAutoSaveOver(result);
+    doc.Files().OnAutoSaveOver(result);
     return result;
   }
   std::vector<std::string> Temporaries() {
@@ -133,8 +133,8 @@ TEST_F(AutoSave, StaleTemporariesOfEndedProcessesAreRemoved) {
 TEST_F(AutoSave, NewProjectNameWithAndWithoutAStaleFile) {
   // The new-project path itself stands in for CreateNewProject, which is not here yet.
   CHxDoc doc(m_settings, &m_window);
-  EXPECT_EQ(L"unnamed.hx$", TextFromPath(PathFromText(doc.GetAutoSaveFileName(L"", true)).filename()));
-  EXPECT_EQ(L"unnamed_1.hx$", TextFromPath(PathFromText(doc.GetAutoSaveFileName(L"", true)).filename()));
+  EXPECT_EQ(L"unnamed.hx$", TextFromPath(PathFromText(doc.Files().GetAutoSaveFileName(L"", true)).filename()));
+  EXPECT_EQ(L"unnamed_1.hx$", TextFromPath(PathFromText(doc.Files().GetAutoSaveFileName(L"", true)).filename()));
 }
 
 TEST_F(AutoSave, RunWritesASnapshotOfItsMomentThatOpensAsAProject) {
@@ -143,16 +143,16 @@ TEST_F(AutoSave, RunWritesASnapshotOfItsMomentThatOpensAsAProject) {
   EXPECT_EQ(L"net.hx$", TextFromPath(autoSave.filename()));
   m_window.lines.clear();
   m_window.timerStarts = 0;
-  doc->AutoSave(m_settings.autoSaveFile);
-  EXPECT_EQ(1, doc->GetAutoSaveState());
+  doc->Files().AutoSave(m_settings.autoSaveFile);
+  EXPECT_EQ(1, doc->Files().GetAutoSaveState());
   // Edits after the start never reach the file: the worker writes copies.
   CPipeObject* project = doc->GetObjectManager()->GetProjectObjectOriginal();
   project->WriteSubAttribute(L"prjname", L"after the snapshot");
   CAutoSaveResult result;
   ASSERT_TRUE(m_window.WaitPosted(result));
   EXPECT_TRUE(result.written);
-  doc->OnAutoSaveOver(result);
-  EXPECT_EQ(0, doc->GetAutoSaveState());
+  doc->Files().OnAutoSaveOver(result);
+  EXPECT_EQ(0, doc->Files().GetAutoSaveState());
   EXPECT_EQ(1, m_window.timerStarts);
   ASSERT_EQ(2u, m_window.lines.size());
   EXPECT_EQ(L"Automatically saved in " + m_settings.autoSaveFile + L"...", m_window.lines[0].text);
@@ -173,17 +173,17 @@ TEST_F(AutoSave, RunWritesASnapshotOfItsMomentThatOpensAsAProject) {
   fs::copy_file(autoSave, recovered);
   CRecordingSettings other;
   CHxDoc again(other, nullptr);
-  ASSERT_TRUE(again.OnOpenDocument(TextFromPath(recovered)));
+  ASSERT_TRUE(again.Files().OnOpenDocument(TextFromPath(recovered)));
   IdList webs;
   again.GetObjectManager()->GetWebIdList(webs);
   EXPECT_EQ(2u, webs.size());
-  again.OnCloseDocument();
+  again.Files().OnCloseDocument();
   // With the notice off, the run shows nothing.
   m_settings.displayMsg = false;
   m_window.lines.clear();
   Run(*doc);
   EXPECT_TRUE(m_window.lines.empty());
-  doc->OnCloseDocument();
+  doc->Files().OnCloseDocument();
 }
 
 TEST_F(AutoSave, FullDiskKeepsThePreviousFileAndReportsOnTheUserInterfaceThread) {
@@ -208,10 +208,10 @@ TEST_F(AutoSave, FullDiskKeepsThePreviousFileAndReportsOnTheUserInterfaceThread)
     EXPECT_TRUE(m_window.lines.back().beep);
     EXPECT_TRUE(m_window.AnyLineContains(result.error));
     EXPECT_FALSE(m_window.linesOffUiThread);
-    EXPECT_EQ(0, doc->GetAutoSaveState());
+    EXPECT_EQ(0, doc->Files().GetAutoSaveState());
   }
   EXPECT_TRUE(XmllintAccepts(autoSave, 16));
-  doc->OnCloseDocument();
+  doc->Files().OnCloseDocument();
 }
 
 TEST_F(AutoSave, CloseDuringASlowRunStopsItAndRemovesTheFile) {
@@ -225,7 +225,7 @@ TEST_F(AutoSave, CloseDuringASlowRunStopsItAndRemovesTheFile) {
     auto doc = Opened("slow.hxx");
     const fs::path autoSave = PathFromText(m_settings.autoSaveFile);
     m_window.lines.clear();
-    doc->SetCloseBound(c.bound);
+    doc->Files().SetCloseBound(c.bound);
     auto faults = std::make_shared<CFaultScope>();
     std::atomic<bool> inSync{false};
     std::atomic<bool> synced{false};
@@ -237,10 +237,10 @@ TEST_F(AutoSave, CloseDuringASlowRunStopsItAndRemovesTheFile) {
       }
       return 0;
     };
-    doc->AutoSave(m_settings.autoSaveFile);
+    doc->Files().AutoSave(m_settings.autoSaveFile);
     while (!inSync) std::this_thread::sleep_for(1ms);
     const auto start = std::chrono::steady_clock::now();
-    doc->OnCloseDocument();
+    doc->Files().OnCloseDocument();
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, c.bound + 1s);
     EXPECT_FALSE(fs::exists(autoSave));

@@ -2,6 +2,7 @@
 // text, and clamping texts to their spans.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/tests/network_fixture.h"
 
 namespace dw::doc::test {
@@ -49,7 +50,7 @@ class BandTexts : public NetworkTest {
 
 TEST_F(BandTexts, PreparingAGroupWithoutTextsNumbersDefaultsAlongTheWeb) {
   Text(SpanOf(m_first, 0), L"other", 0, 10, L"5");
-  ASSERT_TRUE(m_doc->PrepareDrawbelttxGroup(m_web, L"G"));
+  ASSERT_TRUE(m_doc->Layouts().PrepareDrawbelttxGroup(m_web, L"G"));
   const std::wstring zero = L"0.0000000000000";
   const std::vector<std::vector<std::wstring>> want = {
       {N(SpanOf(m_first, 0)), L"1", zero, L"10.000", L"1", L"0", L""},
@@ -59,12 +60,12 @@ TEST_F(BandTexts, PreparingAGroupWithoutTextsNumbersDefaultsAlongTheWeb) {
   EXPECT_EQ(want, Group(L"G"));
   EXPECT_EQ(L"5", Group(L"other")[0][1]);  // other groups keep their numbers
   // A second run changes nothing.
-  ASSERT_TRUE(m_doc->PrepareDrawbelttxGroup(m_web, L"G"));
+  ASSERT_TRUE(m_doc->Layouts().PrepareDrawbelttxGroup(m_web, L"G"));
   EXPECT_EQ(want, Group(L"G"));
   EXPECT_TRUE(Group(L"g").empty());  // names compare exactly
 
   const int32_t bare = Net().Web(L"Empty");
-  EXPECT_TRUE(m_doc->PrepareDrawbelttxGroup(bare, L"G"));
+  EXPECT_TRUE(m_doc->Layouts().PrepareDrawbelttxGroup(bare, L"G"));
 }
 
 TEST_F(BandTexts, ExistingTextsAreRenumberedByStartAndNewOnesTakeTheItemNumber) {
@@ -73,12 +74,12 @@ TEST_F(BandTexts, ExistingTextsAreRenumberedByStartAndNewOnesTakeTheItemNumber) 
   const CDrawbelttx* early = Text(span, L"G", 0, 6);
   const CDrawbelttx* tie = Text(span, L"G", 6, 8);  // equal start: the later stored comes first
   IdList ids;
-  EXPECT_EQ(3, m_doc->GetDrawbelttxIdList(*SpanRecord(span), L"G", ids));
+  EXPECT_EQ(3, m_doc->Layouts().GetDrawbelttxIdList(*SpanRecord(span), L"G", ids));
   EXPECT_EQ((IdList{ObjectIdOf(*early), ObjectIdOf(*tie), ObjectIdOf(*late)}), ids);
-  EXPECT_TRUE(m_doc->HasDrawbelttx(*SpanRecord(span), L"G"));
-  EXPECT_FALSE(m_doc->HasDrawbelttx(*SpanRecord(SpanOf(m_second, 0)), L"G"));
+  EXPECT_TRUE(m_doc->Layouts().HasDrawbelttx(*SpanRecord(span), L"G"));
+  EXPECT_FALSE(m_doc->Layouts().HasDrawbelttx(*SpanRecord(SpanOf(m_second, 0)), L"G"));
 
-  ASSERT_TRUE(m_doc->PrepareDrawbelttxGroup(m_web, L"G"));
+  ASSERT_TRUE(m_doc->Layouts().PrepareDrawbelttxGroup(m_web, L"G"));
   EXPECT_EQ(L"1", early->GetSubAttribute(L"order"));
   EXPECT_EQ(L"2", tie->GetSubAttribute(L"order"));
   EXPECT_EQ(L"3", late->GetSubAttribute(L"order"));
@@ -95,7 +96,7 @@ TEST_F(BandTexts, ClampingToTheSpanLength) {
   CDrawbelttx* beyond = Text(span, L"G", 12, 15);
   CDrawbelttx* inside = Text(span, L"G", 3, 10);
   Text(987654, L"G", 0, 1);  // a span that is gone
-  ASSERT_TRUE(m_doc->ClampDrawbelttxToSpans(m_web));
+  ASSERT_TRUE(m_doc->Layouts().ClampDrawbelttxToSpans(m_web));
   EXPECT_EQ(L"5.000", over->GetSubAttribute(L"dbtstdist"));
   EXPECT_EQ(L"10.0000000000000", over->GetSubAttribute(L"dbtenddist"));
   EXPECT_EQ(L"10.0000000000000", beyond->GetSubAttribute(L"dbtstdist"));

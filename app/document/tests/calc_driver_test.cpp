@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/calc_fixture.h"
 #include "base/app/user_interface.h"
@@ -42,13 +43,13 @@ TEST_F(CalcDriver, StateByRunKindAndOutcome) {
     m_dialogs.partial = c.partial;
     m_engineAnswer = c.answer;
     m_clockReadings = 0;
-    m_doc->CalcProfile(c.mode);
+    m_doc->Calc().CalcProfile(c.mode);
     EXPECT_EQ(c.state, Attr(L"wbcalsta")) << c.mode << " " << c.answer;
     EXPECT_EQ(1, m_clockReadings);
   }
   EXPECT_EQ(m_settings.GetProductVersion(), Attr(L"wblstver"));
-  EXPECT_EQ(CHxDoc::FormatLocalTime(m_now, L"%Y/%m/%d"), Attr(L"wblstdate"));
-  EXPECT_EQ(CHxDoc::FormatLocalTime(m_now, L"%H:%M"), Attr(L"wblsttime"));
+  EXPECT_EQ(CDocFiles::FormatLocalTime(m_now, L"%Y/%m/%d"), Attr(L"wblstdate"));
+  EXPECT_EQ(CDocFiles::FormatLocalTime(m_now, L"%H:%M"), Attr(L"wblsttime"));
   EXPECT_EQ(6, m_window.clears);
   EXPECT_EQ((std::vector<std::wstring>{L"scan", L"scan", L"scan", L"scan", L"reverse", L"reverse"}), m_engineLog.runs);
 }
@@ -64,7 +65,7 @@ TEST_F(CalcDriver, DateAndTimeComeFromOneReading) {
   day.tm_sec = 59;
   day.tm_isdst = -1;
   m_now = std::mktime(&day);
-  m_doc->CalcProfile(0);
+  m_doc->Calc().CalcProfile(0);
   EXPECT_EQ(L"2026/12/31", Attr(L"wblstdate"));
   EXPECT_EQ(L"23:59", Attr(L"wblsttime"));
 }
@@ -73,7 +74,7 @@ TEST_F(CalcDriver, CancelledDialogWritesAndSendsNothing) {
   m_dialogs.ok = false;
   Web()->WriteSubAttribute(L"wbcalsta", L"1");
   Web()->WriteSubAttribute(L"wbcalflg", L"16");
-  for (const int32_t mode : {0, 1}) m_doc->CalcProfile(mode);
+  for (const int32_t mode : {0, 1}) m_doc->Calc().CalcProfile(mode);
   EXPECT_EQ(2, m_dialogs.opened);
   EXPECT_TRUE(m_engineLog.runs.empty());
   EXPECT_EQ(L"1", Attr(L"wbcalsta"));
@@ -84,14 +85,14 @@ TEST_F(CalcDriver, CancelledDialogWritesAndSendsNothing) {
 
   // No current web: not even the dialog.
   m_doc->SetCurWebId(0);
-  m_doc->CalcProfile(0);
+  m_doc->Calc().CalcProfile(0);
   EXPECT_EQ(2, m_dialogs.opened);
 }
 
 TEST_F(CalcDriver, ForwardRunOpensTheDialogBlankAndPassesItsLogFile) {
   m_dialogs.logFile = L"/tmp/calc.log";
   m_settings.slave = true;
-  m_doc->CalcProfile(0);
+  m_doc->Calc().CalcProfile(0);
   ASSERT_EQ(1u, m_dialogs.shownScans.size());
   const CCalcScanOptions& shown = m_dialogs.shownScans[0];
   EXPECT_FALSE(shown.partial);
@@ -104,18 +105,18 @@ TEST_F(CalcDriver, ForwardRunOpensTheDialogBlankAndPassesItsLogFile) {
 TEST_F(CalcDriver, ReverseRunFlagsAndOneHintPerSpan) {
   m_dialogs.reverseFlags = 0;
   m_dialogs.startRouteId = m_upper;
-  m_doc->CalcProfile(1);  // "wbcalflg" empty: the dialog starts at 0
+  m_doc->Calc().CalcProfile(1);  // "wbcalflg" empty: the dialog starts at 0
   m_dialogs.reverseFlags = 16;
-  m_doc->CalcProfile(1);
+  m_doc->Calc().CalcProfile(1);
   EXPECT_EQ((std::vector<int32_t>{0, 0}), m_dialogs.shownReverseFlags);
   EXPECT_EQ(L"16", Attr(L"wbcalflg"));
   EXPECT_EQ(m_upper, m_engineLog.startRouteId);
-  m_doc->CalcProfile(1);
+  m_doc->Calc().CalcProfile(1);
   EXPECT_EQ(16, m_dialogs.shownReverseFlags.back());
 
   // Spans only, no order written, then the notice.
   m_views.Clear();
-  m_doc->CalcProfile(1);
+  m_doc->Calc().CalcProfile(1);
   std::vector<uint32_t> expected(5, kHintChanged | kHintSpan);
   EXPECT_EQ(expected, m_views.Codes(L"hint"));
   EXPECT_TRUE(SpanRecord(Net().Spans(m_upper)[0])->GetSubAttribute(L"order").empty());
@@ -123,7 +124,7 @@ TEST_F(CalcDriver, ReverseRunFlagsAndOneHintPerSpan) {
 }
 
 TEST_F(CalcDriver, CalculatedReachesTheMainFrameThenTheViews) {
-  m_doc->CalcProfile(0);
+  m_doc->Calc().CalcProfile(0);
   ASSERT_GE(m_views.events.size(), 2u);
   const auto& last = m_views.events.back();
   const auto& before = m_views.events[m_views.events.size() - 2];
@@ -135,7 +136,7 @@ TEST_F(CalcDriver, CalculatedReachesTheMainFrameThenTheViews) {
   // Without the main frame (no view port) nothing is sent anywhere.
   m_doc->SetViewPorts(nullptr, nullptr);
   m_views.Clear();
-  m_doc->NotifyCalculated();
+  m_doc->Calc().NotifyCalculated();
   EXPECT_TRUE(m_views.events.empty());
 }
 
@@ -143,7 +144,7 @@ TEST_F(CalcDriver, OrderFollowsRoutesAndSpansAndTheFlowEndKeepsItsOwn) {
   const CSpan* last = SpanRecord(Net().Spans(m_lower).back());
   CNode* flowEnd = Store().GetNodeObjectOriginal(static_cast<int32_t>(last->GetLowerNodeId()));
   flowEnd->WriteSubAttribute(L"order", L"99");
-  m_doc->ApplyCalcResult({});
+  m_doc->Calc().ApplyCalcResult({});
   // Route B has "order" 1, route A 2: B's spans are 1, 2 and A's 3, 4, 5.
   std::vector<int32_t> spans = Net().Spans(m_lower);
   spans.insert(spans.end(), Net().Spans(m_upper).begin(), Net().Spans(m_upper).end());
@@ -167,7 +168,7 @@ TEST_F(CalcDriver, AddedSpanIsInsertedAfterItsFirstInflow) {
   m_results.addedSpans = {top, joined};
   m_results.laterals = {static_cast<int32_t>(Net().Lateral(m_upper, {})->GetObjectId())};
   m_results.routes = {m_upper};
-  m_doc->ApplyCalcResult(m_results);
+  m_doc->Calc().ApplyCalcResult(m_results);
   const auto& e = m_views.events;
   ASSERT_GE(e.size(), 3u);
   EXPECT_EQ(kHintAdded | kHintSpan, e[0].code);
@@ -187,14 +188,14 @@ TEST_F(CalcDriver, AreaSetsAreOrderedOnlyWhereListedPerRoute) {
   CAreaSet* b = Net().AreaSet(Net().Spans(m_lower)[0], L"1", 1.0);
   a->WriteSubAttribute(L"order", L"7");
   b->WriteSubAttribute(L"order", L"8");
-  m_doc->ApplyCalcResult({});
+  m_doc->Calc().ApplyCalcResult({});
   EXPECT_EQ(L"7", a->GetSubAttribute(L"order"));
   EXPECT_EQ(L"8", b->GetSubAttribute(L"order"));
   const std::vector<uint32_t> codes = m_views.Codes(L"hint");
   EXPECT_EQ(codes.end(), std::find(codes.begin(), codes.end(), kHintChanged | kHintAreaSet));
 
   Web()->WriteSubAttribute(L"wbareasetflg", L"1");
-  m_doc->ApplyCalcResult({});
+  m_doc->Calc().ApplyCalcResult({});
   EXPECT_EQ(L"1", b->GetSubAttribute(L"order"));  // route B first
   EXPECT_EQ(L"2", a->GetSubAttribute(L"order"));
 }
@@ -203,7 +204,7 @@ TEST_F(CalcDriver, SteppedJunction) {
   CScriptedUserInterface ui;
   CUserInterfaceScope scope(ui);
   m_dialogs.ok = false;
-  EXPECT_FALSE(m_doc->SetSteppedJunction());
+  EXPECT_FALSE(m_doc->Calc().SetSteppedJunction());
   EXPECT_TRUE(m_engineLog.runs.empty());
   EXPECT_TRUE(m_views.events.empty());
   EXPECT_FALSE(m_doc->IsModified());
@@ -211,7 +212,7 @@ TEST_F(CalcDriver, SteppedJunction) {
   // A failed run says so and is applied all the same.
   m_dialogs.ok = true;
   m_engineAnswer = 1;
-  EXPECT_TRUE(m_doc->SetSteppedJunction());
+  EXPECT_TRUE(m_doc->Calc().SetSteppedJunction());
   ASSERT_EQ(1u, ui.shownMessages.size());
   EXPECT_EQ(LoadDocString(IDS_STAIRS_FAILED), ui.shownMessages[0].text);
   EXPECT_FALSE(ui.shownMessages[0].text.empty());

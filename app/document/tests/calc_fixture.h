@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_calc.h"
 #include "app/document/hx_doc_calc_ports.h"
 #include "app/document/tests/calc_ports_fake.h"
 #include "app/document/tests/network_fixture.h"
@@ -101,8 +102,8 @@ class CalcTest : public ::testing::Test {
     });
     m_doc->SetObjectManager(std::move(store));
     m_doc->SetViewPorts(&m_views, &m_frames);
-    m_doc->SetCalcDialogs(&m_dialogs);
-    m_doc->SetCalcEngineFactory([this](const std::wstring& regKey, bool slave) -> std::unique_ptr<ICalcEngine> {
+    m_doc->Calc().SetCalcDialogs(&m_dialogs);
+    m_doc->Calc().SetCalcEngineFactory([this](const std::wstring& regKey, bool slave) -> std::unique_ptr<ICalcEngine> {
       m_engineLog.regKey = regKey;
       m_engineLog.slave = slave;
       return std::make_unique<CScriptedEngine>(m_engineAnswer, m_results, m_engineLog);

@@ -2,6 +2,7 @@
 // position of a ground-level change point.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/calc_fixture.h"
 #include "entities/network/hx_span.h"
@@ -41,7 +42,7 @@ TEST_F(GroundLevels, MatchSpanHeightChecksEveryValueButTheEditedOne) {
     span->SetStatus(0);
     m_views.Clear();
     CHxSpan wrapper(span);
-    m_doc->MatchSpanHeight(this, wrapper, c.item, 0);
+    m_doc->Calc().MatchSpanHeight(this, wrapper, c.item, 0);
     EXPECT_EQ(c.notices, m_views.notices.size()) << c.item;
     EXPECT_EQ(c.bits, span->GetStatus() & (0x2 | 0x8 | 0x10 | 0x80 | 0x100)) << c.item;
     for (const auto& notice : m_views.notices) EXPECT_EQ(this, notice.sender);
@@ -50,9 +51,9 @@ TEST_F(GroundLevels, MatchSpanHeightChecksEveryValueButTheEditedOne) {
   span->WriteSubAttribute(L"splength", L"0");
   span->SetStatus(0);
   CHxSpan wrapper(span);
-  m_doc->MatchSpanHeight(this, wrapper, 5, 0);
+  m_doc->Calc().MatchSpanHeight(this, wrapper, 5, 0);
   EXPECT_EQ(0, span->GetStatus() & 0x2);
-  m_doc->MatchSpanHeight(this, wrapper, 3, 0);
+  m_doc->Calc().MatchSpanHeight(this, wrapper, 3, 0);
   EXPECT_EQ(0x2, span->GetStatus() & 0x2);
   EXPECT_EQ((kSubLength << 24) | kHintChanged | kHintSpan, m_views.notices.back().flags);
 }
@@ -63,7 +64,7 @@ TEST_F(GroundLevels, MinimumStepFixReleasedByAFixFurtherUp) {
   Span(3)->WriteSubAttribute(L"upperinvfixflg", L"1");
   Span(1)->WriteSubAttribute(L"lowercoverfixflg", L"1");
   CHxSpan wrapper(Span(3));
-  m_doc->MatchSpanHeight(this, wrapper, 1, 0);
+  m_doc->Calc().MatchSpanHeight(this, wrapper, 1, 0);
   EXPECT_EQ(L"0", Span(3)->GetSubAttribute(L"minstepfixflg"));
   ASSERT_EQ(1u, m_window.lines.size());
   EXPECT_EQ(LoadDocString(IDS_MINSTEP_RELEASED), m_window.lines[0].text);
@@ -74,14 +75,14 @@ TEST_F(GroundLevels, MinimumStepFixReleasedByAFixFurtherUp) {
   // Without the conflicting fix the step stays fixed and nothing is said.
   Span(1)->WriteSubAttribute(L"lowercoverfixflg", L"0");
   Span(3)->WriteSubAttribute(L"minstepfixflg", L"1");
-  m_doc->MatchSpanHeight(this, wrapper, 1, 0);
+  m_doc->Calc().MatchSpanHeight(this, wrapper, 1, 0);
   EXPECT_EQ(L"1", Span(3)->GetSubAttribute(L"minstepfixflg"));
   EXPECT_EQ(1u, m_window.lines.size());
 }
 
 TEST_F(GroundLevels, InterpolationCancelledSendsNothing) {
   m_dialogs.glTarget = -1;
-  EXPECT_TRUE(m_doc->InterpolateGroundLevel({m_route}));
+  EXPECT_TRUE(m_doc->Calc().InterpolateGroundLevel({m_route}));
   EXPECT_EQ(1, m_dialogs.opened);
   EXPECT_TRUE(m_views.events.empty());
 }
@@ -95,10 +96,10 @@ TEST_F(GroundLevels, InterpolationFillsTheRouteAndRefreshesItsSpans) {
   bottom->WriteSubAttribute(L"ndnewglfixflg", L"1");
   m_dialogs.glTarget = 0;
   // Without the web's figure settings the engine refuses: success, yet nothing refreshed.
-  ASSERT_TRUE(m_doc->InterpolateGroundLevel({m_route}));
+  ASSERT_TRUE(m_doc->Calc().InterpolateGroundLevel({m_route}));
   EXPECT_TRUE(m_views.events.empty());
   Add<CCalcfig>(Store(), Net().Next(), static_cast<uint32_t>(m_web))->WriteSubAttribute(L"cfdhfig", L"3");
-  ASSERT_TRUE(m_doc->InterpolateGroundLevel({m_route}));
+  ASSERT_TRUE(m_doc->Calc().InterpolateGroundLevel({m_route}));
   EXPECT_EQ(std::vector<uint32_t>(3, kHintChanged | kHintSpan), m_views.Codes(L"hint"));
   EXPECT_NEAR(11.6, Span(2)->GetSubAttributeDouble(L"newgl", 0), 1e-6);  // 0.9 m over 90 m, 40 m down
   EXPECT_NEAR(11.3, Span(3)->GetSubAttributeDouble(L"newgl", 0), 1e-6);
@@ -123,13 +124,13 @@ TEST_F(GroundLevels, ChangePointPlanPosition) {
   for (const Case& c : cases) {
     CGlChange* point =
         Net().GlChange(m_route, {{L"glspannum", c.spanNumber}, {L"glindist", c.distance}, {L"gldistdir", c.direction}});
-    m_doc->UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
+    m_doc->Calc().UpdateGlChangeXY(static_cast<int32_t>(point->GetObjectId()));
     EXPECT_NEAR(c.x, point->GetSubAttributeDouble(L"cx", -1), 1e-9) << c.spanNumber << " " << c.distance;
     EXPECT_NEAR(5.0, point->GetSubAttributeDouble(L"cy", -1), 1e-9);
   }
   // No span with that number: nothing written.
   CGlChange* lost = Net().GlChange(m_route, {{L"glspannum", L"9"}, {L"glindist", L"1"}});
-  m_doc->UpdateGlChangeXY(static_cast<int32_t>(lost->GetObjectId()));
+  m_doc->Calc().UpdateGlChangeXY(static_cast<int32_t>(lost->GetObjectId()));
   EXPECT_TRUE(lost->GetSubAttribute(L"cx").empty());
 }
 

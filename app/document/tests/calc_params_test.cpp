@@ -2,6 +2,7 @@
 // and deleted records, and the per-route calculation rows with their styles and covers.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_calc.h"
 #include "app/document/tests/calc_fixture.h"
 #include "entities/holder/hx_auto_setting.h"
 #include "entities/holder/hx_route_calc_data.h"
@@ -45,7 +46,7 @@ TEST_F(DesignRows, DropPipeRowsComeBackByMainDiameter) {
   const int32_t b = SubSec(L"0.20", L"0.10");
   const int32_t c = SubSec(L"0.25", L"0.12");
   CSubSectData data;
-  ASSERT_TRUE(m_doc->GetSubSectData(m_web, data));
+  ASSERT_TRUE(m_doc->Calc().GetSubSectData(m_web, data));
   EXPECT_TRUE(data.GetSubSectFlag());
   EXPECT_DOUBLE_EQ(0.6, data.GetSubSectDiameter());
   std::vector<int32_t> ids;
@@ -58,17 +59,17 @@ TEST_F(DesignRows, DropPipeRowsComeBackByMainDiameter) {
   EXPECT_EQ((std::vector<int32_t>{b, c, a}), ids);
   EXPECT_EQ((std::vector<double>{0.20, 0.25, 0.30}), mains);
   // Written back unchanged: the same records, values in the document's format; the rows freed.
-  ASSERT_TRUE(m_doc->SetSubSectData(m_web, data.GetData()));
+  ASSERT_TRUE(m_doc->Calc().SetSubSectData(m_web, data.GetData()));
   EXPECT_TRUE(data.GetData().empty());
   EXPECT_EQ(L"0.2000000000000", Store().GetSubSecRecObjectOriginal(b)->GetSubAttribute(L"sbmainfai"));
-  EXPECT_FALSE(m_doc->GetSubSectData(424242, data));
+  EXPECT_FALSE(m_doc->Calc().GetSubSectData(424242, data));
 }
 
 TEST_F(DesignRows, SplitSpanRowIdsCreateChangeAndDelete) {
   const int32_t kept = DivRec(L"0.5", L"100");
   const int32_t gone = DivRec(L"0.8", L"150");
   CSpanDivData data;
-  ASSERT_TRUE(m_doc->GetSpanDivData(m_web, data));
+  ASSERT_TRUE(m_doc->Calc().GetSpanDivData(m_web, data));
   ASSERT_EQ(2u, data.GetData().size());
   data.GetData().front()->SetMaxInterval(90);  // 0.5 comes first
   data.GetData().back()->SetID(0);              // deleted in the grid
@@ -77,16 +78,16 @@ TEST_F(DesignRows, SplitSpanRowIdsCreateChangeAndDelete) {
   added->SetPipeDiameter(1.0);
   added->SetMaxInterval(200);
   data.GetData().push_back(added);
-  ASSERT_TRUE(m_doc->SetSpanDivData(m_web, data.GetData()));
+  ASSERT_TRUE(m_doc->Calc().SetSpanDivData(m_web, data.GetData()));
 
   EXPECT_EQ(nullptr, Store().GetDivideSpanRecObjectOriginal(gone));
   EXPECT_DOUBLE_EQ(90, Store().GetDivideSpanRecObjectOriginal(kept)->GetSubAttributeDouble(L"dsbaseleng", 0));
   CSpanDivData again;
-  ASSERT_TRUE(m_doc->GetSpanDivData(m_web, again));
+  ASSERT_TRUE(m_doc->Calc().GetSpanDivData(m_web, again));
   ASSERT_EQ(2u, again.GetData().size());
   EXPECT_DOUBLE_EQ(1.0, again.GetData().back()->GetPipeDiameter());
   EXPECT_DOUBLE_EQ(200, again.GetData().back()->GetMaxInterval());
-  m_doc->SetSpanDivData(m_web, again.GetData());  // frees the rows
+  m_doc->Calc().SetSpanDivData(m_web, again.GetData());  // frees the rows
 }
 
 TEST_F(DesignRows, StylesByDisposalType) {
@@ -100,7 +101,7 @@ TEST_F(DesignRows, StylesByDisposalType) {
   for (const Case& c : cases) {
     Web()->SetDisposalType(static_cast<uint32_t>(std::stoi(c.type)));
     std::wstring names = L"x";
-    EXPECT_EQ(*c.names != 0, m_doc->GetCalcStyleNameList(m_web, names)) << c.type;
+    EXPECT_EQ(*c.names != 0, m_doc->Calc().GetCalcStyleNameList(m_web, names)) << c.type;
     EXPECT_EQ(c.names, names) << c.type;
   }
 }
@@ -120,7 +121,7 @@ TEST_F(DesignRows, RouteRowsReplaceLostStylesAndCopyCoversOnAModeChange) {
   }
   std::vector<std::unique_ptr<CHxRouteCalcData>> rows;
   std::vector<std::unique_ptr<CSpan>> spans;
-  ASSERT_TRUE(m_doc->GetRouteCalcDataList(m_web, rows, spans));
+  ASSERT_TRUE(m_doc->Calc().GetRouteCalcDataList(m_web, rows, spans));
   ASSERT_EQ(2u, rows.size());
   EXPECT_EQ(4u, spans.size());
   const CHxRouteCalcData* upper = rows[0]->GetRouteName() == L"A" ? rows[0].get() : rows[1].get();
@@ -136,7 +137,7 @@ TEST_F(DesignRows, RouteRowsReplaceLostStylesAndCopyCoversOnAModeChange) {
     if (row->GetRouteName() == L"A") row->SetRtglmode(1);
     row->SetSimType(2);
   }
-  m_doc->SetRouteCalcDataList(rows);
+  m_doc->Calc().SetRouteCalcDataList(rows);
   for (const int32_t id : Net().Spans(m_upper)) {
     const CSpan* span = Store().GetSpanObjectOriginal(id);
     EXPECT_DOUBLE_EQ(2.5, span->GetSubAttributeDouble(L"uppercentcover", 0));
@@ -149,7 +150,7 @@ TEST_F(DesignRows, RouteRowsReplaceLostStylesAndCopyCoversOnAModeChange) {
   }
   EXPECT_EQ(L"1", Store().GetRouteObjectOriginal(m_upper)->GetSubAttribute(L"rtglmode"));
   Store().GetSpanObjectOriginal(Net().Spans(m_upper)[0])->WriteSubAttribute(L"uppercentcover", L"9");
-  m_doc->SetRouteCalcDataList(rows);  // the same mode again: the covers stay
+  m_doc->Calc().SetRouteCalcDataList(rows);  // the same mode again: the covers stay
   EXPECT_EQ(L"9", Store().GetSpanObjectOriginal(Net().Spans(m_upper)[0])->GetSubAttribute(L"uppercentcover"));
 }
 
@@ -158,7 +159,7 @@ TEST_F(DesignRows, RouteRowsWithoutAnyStyleLeaveTheStylesAlone) {
   Store().GetSpanObjectOriginal(Net().Spans(m_upper)[0])->WriteSubAttribute(L"calcstylename", L"Kept");
   std::vector<std::unique_ptr<CHxRouteCalcData>> rows;
   std::vector<std::unique_ptr<CSpan>> spans;
-  ASSERT_TRUE(m_doc->GetRouteCalcDataList(m_web, rows, spans));
+  ASSERT_TRUE(m_doc->Calc().GetRouteCalcDataList(m_web, rows, spans));
   EXPECT_EQ(2u, rows.size());
   EXPECT_EQ(L"Kept", Store().GetSpanObjectOriginal(Net().Spans(m_upper)[0])->GetSubAttribute(L"calcstylename"));
 }
@@ -185,7 +186,7 @@ TEST_F(DesignRows, RouteCalcRowCopies) {
 TEST_F(DesignRows, MinCoversAidAndGradelineRows) {
   Store().GetSpanObjectOriginal(Net().Spans(m_upper)[1])->WriteSubAttribute(L"spmincover", L"1.2");
   std::vector<std::unique_ptr<CHxMinCoverData>> covers;
-  ASSERT_TRUE(m_doc->GetMinCoverDataList(m_web, covers));
+  ASSERT_TRUE(m_doc->Calc().GetMinCoverDataList(m_web, covers));
   ASSERT_EQ(4u, covers.size());
   EXPECT_EQ(L"B", covers[0]->GetRouteName());  // route "order" 1 first
   EXPECT_EQ(L"A", covers[3]->GetRouteName());
@@ -195,7 +196,7 @@ TEST_F(DesignRows, MinCoversAidAndGradelineRows) {
   Web()->WriteSubAttribute(L"aidflg", L"1");
   Web()->WriteSubAttribute(L"aidarea", L"3.5");
   CHxAidData aid;
-  ASSERT_TRUE(m_doc->GetAidData(m_web, aid));
+  ASSERT_TRUE(m_doc->Calc().GetAidData(m_web, aid));
   EXPECT_TRUE(aid.GetAidFlag());
   EXPECT_FALSE(aid.GetAidInAreaFlag());
   EXPECT_DOUBLE_EQ(3.5, aid.GetAidArea());
@@ -205,13 +206,13 @@ TEST_F(DesignRows, MinCoversAidAndGradelineRows) {
   for (const int32_t id : {m_lower, m_upper}) Store().GetRouteObjectOriginal(id)->WriteSubAttribute(L"mvwaflg", L"1");
   std::map<std::wstring, CHxMvWater> all;
   std::vector<std::unique_ptr<CHxMvWater>> starts;
-  ASSERT_TRUE(m_doc->GetMvWaterList(m_web, all, starts));
+  ASSERT_TRUE(m_doc->Calc().GetMvWaterList(m_web, all, starts));
   EXPECT_EQ(1u, all.size());
   ASSERT_EQ(2u, starts.size());
   EXPECT_EQ(1, starts[0]->GetOrder());
   EXPECT_EQ(2, starts[1]->GetOrder());
   EXPECT_EQ(all.begin()->second.GetID(), starts[0]->GetID());
-  EXPECT_FALSE(m_doc->GetMvWaterList(Net().Web(L"Empty"), all, starts));
+  EXPECT_FALSE(m_doc->Calc().GetMvWaterList(Net().Web(L"Empty"), all, starts));
 }
 
 }  // namespace

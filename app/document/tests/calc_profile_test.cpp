@@ -1,6 +1,8 @@
 // The derived figures of a span, and the longest chain of routes upstream of a span.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "app/document/tests/network_fixture.h"
 
 namespace dw::doc::test {
@@ -34,12 +36,12 @@ TEST_F(SpanProfile, RoundUpThousandth) {
   struct Case {
     double value, expected;
   } const cases[] = {{0.012 + 0.1001, 0.113}, {0.112, 0.112}, {0.112 + 5e-8, 0.112}, {0.1121, 0.113}, {0.0, 0.0}};
-  for (const Case& c : cases) EXPECT_NEAR(c.expected, CHxDoc::RoundUpThousandth(c.value), 1e-12) << c.value;
+  for (const Case& c : cases) EXPECT_NEAR(c.expected, CDocCalc::RoundUpThousandth(c.value), 1e-12) << c.value;
 }
 
 TEST_F(SpanProfile, FiguresAgainstTheLowerSpanAndTheManhole) {
   stSPANPROFILEVALUES v;
-  ASSERT_TRUE(m_doc->GetSpanProfileValues(Span(1), v));
+  ASSERT_TRUE(m_doc->Calc().GetSpanProfileValues(Span(1), v));
   EXPECT_NEAR(0.05, v.dropToLower, 1e-9);
   EXPECT_DOUBLE_EQ(0.0, v.mwgradient);  // the gradeline was not calculated for it
   EXPECT_DOUBLE_EQ(1.8, v.upcovernew);
@@ -50,7 +52,7 @@ TEST_F(SpanProfile, FiguresAgainstTheLowerSpanAndTheManhole) {
   EXPECT_NEAR(11.9 - (9.8 - 0.113), v.lowDepthOld, 1e-9);
 
   Write(1, {{L"mwcalcflg", L"1"}});
-  ASSERT_TRUE(m_doc->GetSpanProfileValues(Span(1), v));
+  ASSERT_TRUE(m_doc->Calc().GetSpanProfileValues(Span(1), v));
   EXPECT_DOUBLE_EQ(3.5, v.mwgradient);
   EXPECT_DOUBLE_EQ(10.4, v.mwhigh);
   EXPECT_DOUBLE_EQ(10.2, v.mwlow);
@@ -59,7 +61,7 @@ TEST_F(SpanProfile, FiguresAgainstTheLowerSpanAndTheManhole) {
   CNode* node = Store().GetNodeObjectOriginal(static_cast<int32_t>(SpanRecord(Span(2))->GetLowerNodeId()));
   node->WriteSubAttribute(L"ndnewgl", L"11.6");
   node->WriteSubAttribute(L"ndoldgl", L"11.4");
-  ASSERT_TRUE(m_doc->GetSpanProfileValues(Span(2), v));
+  ASSERT_TRUE(m_doc->Calc().GetSpanProfileValues(Span(2), v));
   EXPECT_DOUBLE_EQ(0.0, v.dropToLower);
   EXPECT_NEAR(11.6 - (9.5 - 0.113), v.lowDepthNew, 1e-9);
   EXPECT_NEAR(11.4 - (9.5 - 0.113), v.lowDepthOld, 1e-9);
@@ -70,37 +72,37 @@ TEST_F(SpanProfile, FailuresLeaveZeros) {
   v.upcovernew = 9;
   // No manhole at the end of the route: no downstream ground.
   Store().DeleteNodeObject(static_cast<int32_t>(SpanRecord(Span(2))->GetLowerNodeId()));
-  EXPECT_FALSE(m_doc->GetSpanProfileValues(Span(2), v));
+  EXPECT_FALSE(m_doc->Calc().GetSpanProfileValues(Span(2), v));
   EXPECT_DOUBLE_EQ(0.0, v.upcovernew);
   Write(1, {{L"spsecrecname", L"missing"}});
   v.upcovernew = 9;
-  EXPECT_FALSE(m_doc->GetSpanProfileValues(Span(1), v));
+  EXPECT_FALSE(m_doc->Calc().GetSpanProfileValues(Span(1), v));
   EXPECT_DOUBLE_EQ(0.0, v.upcovernew);
-  EXPECT_FALSE(m_doc->GetSpanProfileValues(424242, v));
+  EXPECT_FALSE(m_doc->Calc().GetSpanProfileValues(424242, v));
 }
 
 TEST_F(SpanProfile, CoverConversions) {
   CSpan& first = *SpanRecord(Span(1));  // newgl 12.5, oldgl 12.2
   first.WriteSubAttribute(L"upcovernew", L"1.80");
-  EXPECT_NEAR(1.50, CHxDoc::CalcUpCoverOldFromNew(first), 1e-9);
+  EXPECT_NEAR(1.50, CDocCalc::CalcUpCoverOldFromNew(first), 1e-9);
   first.WriteSubAttribute(L"upcoverold", L"1.50");
-  EXPECT_NEAR(1.80, CHxDoc::CalcUpCoverNewFromOld(first), 1e-9);
+  EXPECT_NEAR(1.80, CDocCalc::CalcUpCoverNewFromOld(first), 1e-9);
   // Downstream: the lower span's ground (12.0 - 11.9), then the manhole's, then none.
   first.WriteSubAttribute(L"lowcovernew", L"2.0");
   first.WriteSubAttribute(L"lowcoverold", L"1.9");
-  EXPECT_NEAR(1.9, m_doc->CalcLowCoverOldFromNew(first), 1e-9);
-  EXPECT_NEAR(2.0, m_doc->CalcLowCoverNewFromOld(first), 1e-9);
+  EXPECT_NEAR(1.9, m_doc->Calc().CalcLowCoverOldFromNew(first), 1e-9);
+  EXPECT_NEAR(2.0, m_doc->Calc().CalcLowCoverNewFromOld(first), 1e-9);
   CSpan& last = *SpanRecord(Span(2));
   last.WriteSubAttribute(L"lowcovernew", L"2.0");
   last.WriteSubAttribute(L"lowcoverold", L"1.0");
   const auto node = static_cast<int32_t>(last.GetLowerNodeId());
   Store().GetNodeObjectOriginal(node)->WriteSubAttribute(L"ndnewgl", L"11.6");
   Store().GetNodeObjectOriginal(node)->WriteSubAttribute(L"ndoldgl", L"11.0");
-  EXPECT_NEAR(1.4, m_doc->CalcLowCoverOldFromNew(last), 1e-9);
-  EXPECT_NEAR(1.6, m_doc->CalcLowCoverNewFromOld(last), 1e-9);
+  EXPECT_NEAR(1.4, m_doc->Calc().CalcLowCoverOldFromNew(last), 1e-9);
+  EXPECT_NEAR(1.6, m_doc->Calc().CalcLowCoverNewFromOld(last), 1e-9);
   Store().DeleteNodeObject(node);
-  EXPECT_NEAR(2.0, m_doc->CalcLowCoverOldFromNew(last), 1e-9);
-  EXPECT_NEAR(1.0, m_doc->CalcLowCoverNewFromOld(last), 1e-9);
+  EXPECT_NEAR(2.0, m_doc->Calc().CalcLowCoverOldFromNew(last), 1e-9);
+  EXPECT_NEAR(1.0, m_doc->Calc().CalcLowCoverNewFromOld(last), 1e-9);
 }
 
 TEST_F(SpanProfile, CrossingLevelsFollowTheCrossingSpan) {
@@ -120,7 +122,7 @@ TEST_F(SpanProfile, CrossingLevelsFollowTheCrossingSpan) {
   onOther->WriteSubAttribute(L"ipinv", L"7.5");
   CIntPos* facility = Net().Crossing(m_route, {{L"ipspanid", L"1"}, {L"ipinv", L"3"}});
 
-  m_doc->UpdateIntPosLevels(m_web);
+  m_doc->Calc().UpdateIntPosLevels(m_web);
   // 10.0 - 0.4 / 40 x 10 - 0.012 (the wall)
   EXPECT_EQ(L"9.8880000000000", onFirst->GetSubAttribute(L"ipinv"));
   EXPECT_EQ(L"9.8880000000000", onFirst->GetSubAttribute(L"ipinhi"));
@@ -133,7 +135,7 @@ class LongestFlowPath : public NetworkTest {
  protected:
   double Length(int32_t route, IdList& ids, bool& found) {
     double length = -1;
-    found = m_doc->GetLongestFlowPath(Net().Spans(route).front(), length, ids);
+    found = m_doc->Calc().GetLongestFlowPath(Net().Spans(route).front(), length, ids);
     return length;
   }
 };
@@ -159,7 +161,7 @@ TEST_F(LongestFlowPath, LongestChainAndTies) {
   // Two chains of 50: the one started later wins. Which one that is follows the store's order
   // of inflows, so the answer is checked against that order.
   IdList inflows;
-  ASSERT_TRUE(m_doc->GetNextRouteIdList(web, main, inflows));
+  ASSERT_TRUE(m_doc->Network().GetNextRouteIdList(web, main, inflows));
   IdList later;
   for (const int32_t id : inflows) {
     if (id == a) later = {7, main, a, a1};
@@ -177,7 +179,7 @@ TEST_F(LongestFlowPath, LoopedRoutesStop) {
   double length = -1;
   IdList ids;
   int32_t loop = 0;
-  EXPECT_FALSE(m_doc->GetLongestFlowPath(Net().Spans(main).front(), length, ids, &loop));
+  EXPECT_FALSE(m_doc->Calc().GetLongestFlowPath(Net().Spans(main).front(), length, ids, &loop));
   EXPECT_DOUBLE_EQ(0.0, length);
   EXPECT_TRUE(ids.empty());
   EXPECT_EQ(main, loop);

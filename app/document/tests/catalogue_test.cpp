@@ -2,6 +2,7 @@
 // the manhole database dialog.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/tests/doc_test_support.h"
 #include "entities/network/hx_node.h"
 
@@ -23,7 +24,7 @@ class Catalogue : public DocOverStore {
   }
   KeyValueArray Before(const std::wstring& kind = {}) {
     KeyValueArray list;
-    EXPECT_TRUE(m_doc.GetMasterIdList(list, kind));
+    EXPECT_TRUE(m_doc.Catalogues().GetMasterIdList(list, kind));
     return list;
   }
 };
@@ -47,7 +48,7 @@ TEST_F(Catalogue, MergedSectionsAndGroupsKeepTheirOwnSurvivor) {
   CSectGroupRec* same = Add<CSectGroupRec>(*m_store, 13);
   for (const wchar_t* key : {L"srsecgroupname", L"srsectionkey", L"srstsecname", L"srendsecname"})
     Named(same, key, L"x");
-  ASSERT_TRUE(m_doc.RemoveDuplicateMasters(before));
+  ASSERT_TRUE(m_doc.Catalogues().RemoveDuplicateMasters(before));
   // The older section stays, the older group gives way, the repeated range goes.
   for (auto [id, kept] : {std::pair{1, true}, {10, false}, {11, true}, {2, false}, {12, true}, {3, true},
                           {4, true}, {13, false}})
@@ -60,7 +61,7 @@ TEST_F(Catalogue, ASecondNewGroupOfTheNameFailsTheMerge) {
   const KeyValueArray before = Before(L"secgroup");
   Named(Add<CSectGroup>(*m_store, 2), L"sgname", L"G");
   Named(Add<CSectGroup>(*m_store, 3), L"sgname", L"G");
-  EXPECT_FALSE(m_doc.RemoveDuplicateMasters(before));
+  EXPECT_FALSE(m_doc.Catalogues().RemoveDuplicateMasters(before));
   EXPECT_FALSE(Exists(1));
 }
 
@@ -85,7 +86,7 @@ TEST_F(Catalogue, NumberedRecordsGiveWayToTheSameNumberOrToNumberZero) {
     const KeyValueArray before = Before(L"ratioset");
     id = 11;
     for (int32_t number : c.merged) Add<CRaitoSet>(*m_store, id++)->WriteSubAttributeInt(L"rtnumber", number);
-    EXPECT_EQ(c.result, m_doc.RemoveDuplicateMasters(before)) << c.name;
+    EXPECT_EQ(c.result, m_doc.Catalogues().RemoveDuplicateMasters(before)) << c.name;
     for (std::size_t i = 0; i < c.oldKept.size(); ++i)
       EXPECT_EQ(c.oldKept[i], Exists(static_cast<int32_t>(i) + 1)) << c.name << " set " << i + 1;
   }
@@ -107,7 +108,7 @@ TEST_F(Catalogue, RenumberingOrdersMembersAndDropsNegativeOnes) {
     rec->WriteSubAttributeInt(L"order", 30 - range);
   }
   Add<CManHole>(*m_store, 40)->WriteSubAttribute(L"order", L"7");
-  ASSERT_TRUE(m_doc.RenumberMasterOrder(L""));
+  ASSERT_TRUE(m_doc.Catalogues().RenumberMasterOrder(L""));
   EXPECT_EQ(L"1", m_store->GetSectionObjectOriginal(2)->GetSubAttribute(L"order"));
   EXPECT_EQ(L"2", m_store->GetSectionObjectOriginal(1)->GetSubAttribute(L"order"));
   // Orders 3, 1, 2 become 3, 1, 2 by position after the sort; -1 is gone from the store.
@@ -121,7 +122,7 @@ TEST_F(Catalogue, RenumberingOrdersMembersAndDropsNegativeOnes) {
   IdList members;
   int32_t shape = -1;
   ASSERT_TRUE(m_store->GetPipeIdListOfSection(2, members, shape));
-  EXPECT_TRUE(m_doc.SortSectionMemberIds(shape, members));
+  EXPECT_TRUE(m_doc.Catalogues().SortSectionMemberIds(shape, members));
   EXPECT_EQ((IdList{11, 12, 10}), members);
 }
 
@@ -138,7 +139,7 @@ TEST_F(Catalogue, ManholeRowsLoadByOrderAndWriteBackInOneForm) {
   Add<CManHole>(*m_store, 3)->WriteSubAttribute(L"order", L"3");
   m_store->SetCurrentObjectId(100);
   std::vector<CHxManhole*> rows;
-  ASSERT_TRUE(m_doc.GetManholeData(rows));
+  ASSERT_TRUE(m_doc.Catalogues().GetManholeData(rows));
   ASSERT_EQ(3u, rows.size());
   EXPECT_EQ(L"A", rows[0]->GetMhcode());
   EXPECT_EQ(0, rows[0]->get_mhfaiflg());
@@ -153,7 +154,7 @@ TEST_F(Catalogue, ManholeRowsLoadByOrderAndWriteBackInOneForm) {
   rows.push_back(added);
   auto dropped = new CHxManhole();  // a new row the dialog dropped: id 0, no record
   rows.push_back(dropped);
-  ASSERT_TRUE(m_doc.SetManholeData(rows));
+  ASSERT_TRUE(m_doc.Catalogues().SetManholeData(rows));
   const CManHole* b = m_store->GetManHoleObjectOriginal(1);
   ASSERT_NE(nullptr, b);
   EXPECT_EQ(L"1", b->GetSubAttribute(L"mhfaiflg"));
@@ -167,7 +168,7 @@ TEST_F(Catalogue, ManholeRowsLoadByOrderAndWriteBackInOneForm) {
 
 TEST_F(Catalogue, NoManholeLoadsNothing) {
   std::vector<CHxManhole*> rows;
-  EXPECT_FALSE(m_doc.GetManholeData(rows));
+  EXPECT_FALSE(m_doc.Catalogues().GetManholeData(rows));
   EXPECT_TRUE(rows.empty());
 }
 

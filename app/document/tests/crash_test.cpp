@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "test_support/scoped_env.h"
@@ -30,11 +30,11 @@ class Crash : public ::testing::TestWithParam<Moment> {};
   CRecordingSettings settings;
   CRecordingWindow window;
   CHxDoc doc(settings, &window);
-  if (!doc.OnOpenDocument(TextFromPath(project))) ::_exit(2);
-  doc.AutoSave(settings.autoSaveFile);
+  if (!doc.Files().OnOpenDocument(TextFromPath(project))) ::_exit(2);
+  doc.Files().AutoSave(settings.autoSaveFile);
   CAutoSaveResult result;
   if (!window.WaitPosted(result) || !result.written) ::_exit(3);
-  doc.OnAutoSaveOver(result);
+  doc.Files().OnAutoSaveOver(result);
   doc.GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"prjname", L"新しい名前");
 
   static CDocFileSystem stopping;
@@ -48,9 +48,9 @@ class Crash : public ::testing::TestWithParam<Moment> {};
   };
   SetDocFileSystem(&stopping);
   if (moment.action == Action::Save) {
-    doc.SaveProjectFile(TextFromPath(project), true);
+    doc.Files().SaveProjectFile(TextFromPath(project), true);
   } else {
-    doc.AutoSave(settings.autoSaveFile);
+    doc.Files().AutoSave(settings.autoSaveFile);
     window.WaitPosted(result);
   }
   ::_exit(4);  // the step never came
@@ -62,10 +62,10 @@ bool OpensWhole(const fs::path& file) {
   CScriptedUserInterface ui;
   CUserInterfaceScope scope(ui);
   CHxDoc doc(settings, nullptr);
-  if (!doc.OnOpenDocument(TextFromPath(file))) return false;
+  if (!doc.Files().OnOpenDocument(TextFromPath(file))) return false;
   IdList webs;
   doc.GetObjectManager()->GetWebIdList(webs);
-  doc.OnCloseDocument();
+  doc.Files().OnCloseDocument();
   return webs.size() == 2;
 }
 

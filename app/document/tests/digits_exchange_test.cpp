@@ -5,6 +5,9 @@
 #include <fstream>
 #include <functional>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/holder/hx_sheet.h"
@@ -29,7 +32,7 @@ TEST_F(DigitSettings, ADrawingRecordWithOnlyTheGradientDigitsGives28RowsAndWrite
   CDrawfig* record = Store().CreateDrawfig(m_web, KeyValueArray{CKeyValue(L"dfslfig", L"2"), CKeyValue(L"dfmanmode", L"3x")});
   ASSERT_NE(record, nullptr);
   CHxDrawfig holder;
-  ASSERT_TRUE(m_doc->GetDrawFigList(m_web, &holder));
+  ASSERT_TRUE(m_doc->Sheets().GetDrawFigList(m_web, &holder));
   const auto& rows = holder.GetvecFig();
   ASSERT_EQ(rows.size(), 28u);
   EXPECT_EQ(rows[10].GetResourceID(), 2316);
@@ -48,7 +51,7 @@ TEST_F(DigitSettings, ADrawingRecordWithOnlyTheGradientDigitsGives28RowsAndWrite
   foreign.SetResourceID(2967);  // a calculation row
   foreign.SetFig(9);
   holder.GetvecFig().push_back(foreign);
-  ASSERT_TRUE(m_doc->SetDrawFigList(holder));
+  ASSERT_TRUE(m_doc->Sheets().SetDrawFigList(holder));
   const CDrawfig* stored = Store().GetDrawfigObjectOriginal(IdOf(record));
   EXPECT_EQ(stored->GetSubAttribute(L"dfspanlenfig"), L"3");
   EXPECT_EQ(stored->GetSubAttribute(L"dfspanlenmode"), L"0");
@@ -61,37 +64,37 @@ TEST_F(DigitSettings, SheetAndCalculationListsKeepTheirOwnRowsAndTheGradientPair
   CSheetfig* sheet = Store().CreateSheetfig(m_web, KeyValueArray{CKeyValue(L"sfgapfig", L"5")});
   Store().CreateSheetfig(m_web, KeyValueArray{CKeyValue(L"sfroutelenfig", L"7")});  // a second: never read
   CHxSheetfig sheetHolder;
-  ASSERT_TRUE(m_doc->GetSheetFigList(m_web, &sheetHolder));
+  ASSERT_TRUE(m_doc->Sheets().GetSheetFigList(m_web, &sheetHolder));
   EXPECT_EQ(sheetHolder.GetvecFig().size(), 27u);
   EXPECT_EQ(sheetHolder.GetvecFig()[0].GetFig(), 0);
   CHxCmnFig gap;
   gap.SetResourceID(2966);
   gap.SetFig(1);
   sheetHolder.GetvecFig().push_back(gap);
-  ASSERT_TRUE(m_doc->SetSheetFigList(sheetHolder));
+  ASSERT_TRUE(m_doc->Sheets().SetSheetFigList(sheetHolder));
   EXPECT_EQ(Store().GetSheetfigObjectOriginal(IdOf(sheet))->GetSubAttribute(L"sfgapfig"), L"5") << "2966 is no sheet row";
 
   CCalcfig* calc = Store().CreateCalcfig(m_web, KeyValueArray{CKeyValue(L"cfslfig", L"4"), CKeyValue(L"cfslmode", L"1")});
   CHxCalcFig calcHolder;
-  ASSERT_TRUE(m_doc->GetCalcFigList(m_web, &calcHolder));
+  ASSERT_TRUE(m_doc->Sheets().GetCalcFigList(m_web, &calcHolder));
   EXPECT_EQ(calcHolder.GetvecFig().size(), 18u);
   for (const CHxCmnFig& row : calcHolder.GetvecFig()) EXPECT_NE(row.GetResourceID(), 2316);
   EXPECT_EQ(calcHolder.GetCfslfig(), 4);
   calcHolder.SetCfslmode(2);
-  ASSERT_TRUE(m_doc->SetCalcFigList(calcHolder));
+  ASSERT_TRUE(m_doc->Sheets().SetCalcFigList(calcHolder));
   EXPECT_EQ(Store().GetCalcfigObjectOriginal(IdOf(calc))->GetSubAttribute(L"cfslmode"), L"2");
 }
 
 TEST_F(DigitSettings, AWebWithoutARecordReadsFalseAndAnUnfilledHolderWritesNothing) {
   CHxDrawfig drawHolder;
-  EXPECT_FALSE(m_doc->GetDrawFigList(m_web, &drawHolder));
+  EXPECT_FALSE(m_doc->Sheets().GetDrawFigList(m_web, &drawHolder));
   EXPECT_TRUE(drawHolder.GetvecFig().empty());
-  EXPECT_FALSE(m_doc->SetDrawFigList(drawHolder));
+  EXPECT_FALSE(m_doc->Sheets().SetDrawFigList(drawHolder));
   CHxCalcFig calcHolder;
-  EXPECT_FALSE(m_doc->GetCalcFigList(m_web, &calcHolder));
-  EXPECT_FALSE(m_doc->SetCalcFigList(calcHolder));
+  EXPECT_FALSE(m_doc->Sheets().GetCalcFigList(m_web, &calcHolder));
+  EXPECT_FALSE(m_doc->Sheets().SetCalcFigList(calcHolder));
   CHxSheetfig sheetHolder;
-  EXPECT_FALSE(m_doc->SetSheetFigList(sheetHolder));
+  EXPECT_FALSE(m_doc->Sheets().SetSheetFigList(sheetHolder));
 }
 
 // ---- crossing notes ----
@@ -131,12 +134,12 @@ TEST_F(CrossingNotes, TheTemplateFollowsTheActiveSetAndTheFacilityOrTheOtherSpan
                                   "[IntersNotesEx3]\nType4Macro=GAS3\n").c_str());
     Store().GetWebObjectOriginal(otherWeb)->SetDisposalType(c.disposal);
     std::wstring note = L"unchanged";
-    ASSERT_TRUE(m_doc->ResolveIntersNote(IdOf(crossing), c.other, note)) << c.note;
+    ASSERT_TRUE(m_doc->Network().ResolveIntersNote(IdOf(crossing), c.other, note)) << c.note;
     EXPECT_EQ(note, c.note);
   }
   std::wstring note = L"kept";
-  EXPECT_FALSE(m_doc->ResolveIntersNote(424242, facility, note));
-  EXPECT_FALSE(m_doc->ResolveIntersNote(IdOf(crossing), 424242, note));
+  EXPECT_FALSE(m_doc->Network().ResolveIntersNote(424242, facility, note));
+  EXPECT_FALSE(m_doc->Network().ResolveIntersNote(IdOf(crossing), 424242, note));
   EXPECT_EQ(note, L"kept");
 }
 
@@ -180,15 +183,15 @@ TEST(WebExchange, ExportStampsOneClockReadingAndImportRefreshesTreeOrClosesViews
   doc.SetObjectManager(std::make_unique<CObjectManager>());
   doc.SetViewPorts(&views, &frames);
   CScriptedExchange exchange;
-  doc.SetWebExchange(&exchange);
-  ASSERT_TRUE(doc.ExportWeb());
+  doc.Files().SetWebExchange(&exchange);
+  ASSERT_TRUE(doc.Files().ExportWeb());
   EXPECT_EQ(exchange.stampedDate, L"2024 03 07");
   EXPECT_EQ(exchange.stampedTime, L"09 05");
 
   frames.views = {{1, 5, true, false, true}, {2, 5, false, true, true}, {3, 0, false, false, true},
                   {4, 5, true, false, false}};
   exchange.routes = {77};
-  ASSERT_TRUE(doc.ImportWeb());
+  ASSERT_TRUE(doc.Files().ImportWeb());
   ASSERT_EQ(frames.sent.size(), 2u);
   EXPECT_EQ(frames.sent[0].first, 1);
   EXPECT_EQ(frames.sent[1].first, 2);
@@ -198,13 +201,13 @@ TEST(WebExchange, ExportStampsOneClockReadingAndImportRefreshesTreeOrClosesViews
 
   frames.sent.clear();
   exchange.webs = {9};
-  ASSERT_TRUE(doc.ImportWeb());
+  ASSERT_TRUE(doc.Files().ImportWeb());
   EXPECT_EQ(window.treeRebuilds, 1);
   EXPECT_TRUE(frames.sent.empty());
 
   doc.SetModifiedFlag(false);
   exchange.ok = false;
-  EXPECT_FALSE(doc.ImportWeb());
+  EXPECT_FALSE(doc.Files().ImportWeb());
   EXPECT_FALSE(doc.IsModified());
 }
 
@@ -237,11 +240,11 @@ TEST(WebExchange, AStopPartWayMarksTheProjectAndSaysWhatStayed) {
     exchange.webs = {ObjectIdOf(*web)};
     exchange.routes = {ObjectIdOf(*route)};
   };
-  doc.SetWebExchange(&exchange);
+  doc.Files().SetWebExchange(&exchange);
   RecordPtrList<CPipeObject> before;
   store.GetAllObject(before);
   doc.SetModifiedFlag(false);
-  EXPECT_FALSE(doc.ImportWeb());
+  EXPECT_FALSE(doc.Files().ImportWeb());
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(window.treeRebuilds, 1);
   ASSERT_EQ(frames.sent.size(), 1u);

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <regex>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "keeper/files/light_readers.h"
@@ -37,7 +37,7 @@ class Export : public ::testing::Test {
     std::wstring error;
     ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(m_project), 16, error)) << U8(error);
     m_doc = std::make_unique<CHxDoc>(m_settings, &m_window);
-    ASSERT_TRUE(m_doc->OnOpenDocument(TextFromPath(m_project)));
+    ASSERT_TRUE(m_doc->Files().OnOpenDocument(TextFromPath(m_project)));
   }
 
   fs::path m_folder;
@@ -53,7 +53,7 @@ class Export : public ::testing::Test {
 
 TEST_F(Export, RecordsAreNumberedFromOneKindAfterKind) {
   const fs::path file = m_folder / "out.HXDX";
-  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(file)));
+  ASSERT_TRUE(m_doc->Files().ExportDrawFormat(TextFromPath(file)));
   const std::string bytes = ReadWholeFile(file);
   ASSERT_EQ("\xFF\xFE", bytes.substr(0, 2));
   EXPECT_TRUE(XmllintAccepts(file, 16));
@@ -80,7 +80,7 @@ TEST_F(Export, RecordsAreNumberedFromOneKindAfterKind) {
   ASSERT_EQ(1u, formats.size());
   EXPECT_NE(1, formats.front());
   // Any other extension: version 13.
-  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_folder / "out.xml")));
+  ASSERT_TRUE(m_doc->Files().ExportDrawFormat(TextFromPath(m_folder / "out.xml")));
   EXPECT_TRUE(XmllintAccepts(m_folder / "out.xml", 13));
 }
 
@@ -90,7 +90,7 @@ TEST_F(Export, FailedExportLeavesTheEarlierFile) {
   {
     CFaultScope faults;
     faults.FileSystem().m_fault = [](FsStep step) { return step == FsStep::Write ? ENOSPC : 0; };
-    EXPECT_FALSE(m_doc->ExportDrawFormat(TextFromPath(file)));
+    EXPECT_FALSE(m_doc->Files().ExportDrawFormat(TextFromPath(file)));
   }
   EXPECT_EQ("earlier", ReadWholeFile(file));
   EXPECT_EQ((std::vector<std::string>{"format.hxx", "out.hxdx"}), Listing(m_folder));
@@ -100,11 +100,11 @@ TEST_F(Export, ProjectWithoutDrawingFormatExportsNothing) {
   CHxDoc doc(m_settings, &m_window);
   const fs::path plain = m_folder / "plain.hxx";
   WriteFixture(plain, 16, 11);
-  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(plain)));
-  EXPECT_FALSE(doc.ExportDrawFormat(TextFromPath(m_folder / "none.hxdx")));
+  ASSERT_TRUE(doc.Files().OnOpenDocument(TextFromPath(plain)));
+  EXPECT_FALSE(doc.Files().ExportDrawFormat(TextFromPath(m_folder / "none.hxdx")));
   EXPECT_FALSE(fs::exists(m_folder / "none.hxdx"));
   EXPECT_TRUE(m_ui.shownMessages.empty());
-  doc.OnCloseDocument();
+  doc.Files().OnCloseDocument();
 }
 
 }  // namespace

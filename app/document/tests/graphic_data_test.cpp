@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
@@ -53,7 +55,7 @@ class GraphicData : public NetworkTest {
   void SetUp() override {
     SetUiLanguage(Language::English);
     m_doc->SetOutputDialogs(&m_dialogs);
-    m_doc->SetSheetPorts(&m_ports);
+    m_doc->Sheets().SetSheetPorts(&m_ports);
     m_web = Net().Web(L"W1");
     m_route = Net().Route(m_web, L"R1", {10, 20});
     m_doc->SetCurWebId(m_web);
@@ -82,7 +84,7 @@ TEST_F(GraphicData, CancelWritesNothingButTheEntriesOfVanishedSpans) {
     items.front()->set_Sdidist(9);
     items.push_back(std::make_unique<CHxSpdxfin>());
   };
-  EXPECT_FALSE(m_doc->EditGraphicData());
+  EXPECT_FALSE(m_doc->Layouts().EditGraphicData());
   EXPECT_EQ(m_dialogs.shownIds, (std::vector<int32_t>{kept}));
   EXPECT_EQ(Figures(), (IdList{kept}));
   EXPECT_EQ(Store().GetSpdxfinObjectOriginal(kept)->GetSubAttribute(L"sdidist"), L"2.5");
@@ -104,7 +106,7 @@ TEST_F(GraphicData, OkRewritesWith13DecimalsCreatesAndDeletesByTheIds) {
     added->SetOrder(3);
     items.push_back(std::move(added));
   };
-  EXPECT_TRUE(m_doc->EditGraphicData());
+  EXPECT_TRUE(m_doc->Layouts().EditGraphicData());
   EXPECT_TRUE(m_doc->IsModified());
   const CSpdxfin* record = Store().GetSpdxfinObjectOriginal(edited);
   EXPECT_EQ(record->GetSubAttribute(L"sdidist"), L"4.2500000000000");
@@ -124,7 +126,7 @@ TEST_F(GraphicData, AFailedWriteIsReportedAndStopsTheRest) {
     items.insert(items.begin(), std::move(gone));
     items.back()->set_Sdidist(7);
   };
-  EXPECT_FALSE(m_doc->EditGraphicData());
+  EXPECT_FALSE(m_doc->Layouts().EditGraphicData());
   ASSERT_FALSE(m_window.lines.empty());
   EXPECT_EQ(m_window.lines.back().text, L"Failed to write the graphic data.");
   EXPECT_EQ(Store().GetSpdxfinObjectOriginal(first)->GetSubAttribute(L"sdidist"), L"2.5");
@@ -134,7 +136,7 @@ TEST_F(GraphicData, WithoutACurrentWebTheErrorBoxSays2436) {
   CScriptedUserInterface ui;
   CUserInterfaceScope scope(ui);
   m_doc->SetCurWebId(0);
-  EXPECT_FALSE(m_doc->EditGraphicData());
+  EXPECT_FALSE(m_doc->Layouts().EditGraphicData());
   ASSERT_EQ(ui.shownMessages.size(), 1u);
   EXPECT_EQ(ui.shownMessages[0].text, L"Failed to acquire the web.");
   EXPECT_TRUE(m_dialogs.shownIds.empty());
@@ -160,7 +162,7 @@ TEST(DataListOptions, TheNameBecomesCsvAndANameAndAnItemAreNeeded) {
 }
 
 TEST_F(GraphicData, AnEmptyToolSettingShows2777AndOpensNoDialog) {
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_EQ(m_dialogs.fileDialogs, 0);
   ASSERT_EQ(m_window.lines.size(), 1u);
   EXPECT_EQ(m_window.lines[0].text, L"Analysis tool file not specified.");
@@ -178,11 +180,11 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
   m_doc->SetModifiedFlag(true);
 
   m_dialogs.workbook.clear();
-  EXPECT_TRUE(m_doc->ExportAnalysisTool()) << "a cancelled dialog ends quietly";
+  EXPECT_TRUE(m_doc->Sheets().ExportAnalysisTool()) << "a cancelled dialog ends quietly";
   EXPECT_TRUE(m_ports.launched.empty());
 
   m_dialogs.workbook = (folder / "run1.xls").wstring();
-  ASSERT_TRUE(m_doc->ExportAnalysisTool());
+  ASSERT_TRUE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_TRUE(m_doc->IsModified()) << "the copy is no save of the project";
   std::ifstream workbook(folder / "run1.xls");
   std::string content;
@@ -200,7 +202,7 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
   // A workbook that can't be written: reported, nothing started.
   m_ports.launched.clear();
   m_dialogs.workbook = (folder / "missing" / "run2.xls").wstring();
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_TRUE(m_ports.launched.empty());
 }
 
@@ -212,7 +214,7 @@ TEST_F(GraphicData, AnExportThatCannotCopyTheToolLeavesNoFile) {
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "analysis_refused");
   m_ports.paths[L"Runoff analysis tool File"] = (folder / "not_installed.xls").wstring();
   m_dialogs.workbook = (folder / "run1.xls").wstring();
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_EQ(m_dialogs.fileDialogs, 0) << "asked for a workbook it could not make";
   ASSERT_FALSE(m_window.lines.empty());
   EXPECT_NE(m_window.lines.back().text.find(L"not_installed.xls"), std::wstring::npos);
@@ -224,7 +226,7 @@ TEST_F(GraphicData, AnExportThatCannotCopyTheToolLeavesNoFile) {
   fs::create_directories(folder / "run2.xls");
   m_ports.paths[L"Runoff analysis tool File"] = (folder / "tool.xls").wstring();
   m_dialogs.workbook = (folder / "run2.xls").wstring();
-  EXPECT_FALSE(m_doc->ExportAnalysisTool());
+  EXPECT_FALSE(m_doc->Sheets().ExportAnalysisTool());
   EXPECT_FALSE(fs::exists(folder / "run2.shxf")) << "a stray project copy was left";
   EXPECT_TRUE(m_ports.launched.empty());
 }

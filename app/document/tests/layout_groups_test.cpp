@@ -8,6 +8,8 @@
 #include <iterator>
 #include <fstream>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
 #include "records/kinds/draw_format.h"
@@ -69,7 +71,7 @@ class CRecordingSectionView : public ISectionView {
 class LayoutGroups : public NetworkTest {
  protected:
   void SetUp() override {
-    m_doc->SetLayoutPorts(&m_ports);
+    m_doc->Layouts().SetLayoutPorts(&m_ports);
     m_web = Net().Web(L"W1");
     m_route = Net().Route(m_web, L"R1", {10, 20, 30});
   }
@@ -102,30 +104,30 @@ class LayoutGroups : public NetworkTest {
 TEST_F(LayoutGroups, DefaultGroupsComeOnFirstUseAndTheCurrentNameFallsBack) {
   ASSERT_TRUE(GroupNames().empty());
   std::vector<CProfilearang*> groups;
-  ASSERT_TRUE(m_doc->GetParangList(groups));
+  ASSERT_TRUE(m_doc->Layouts().GetParangList(groups));
   EXPECT_EQ((std::vector<std::wstring>{L"OUTPROFILE", L"CHKPROFILE"}), GroupNames());
   EXPECT_EQ(2u, groups.size());
-  ASSERT_TRUE(m_doc->GetParangList(groups));  // a second listing adds nothing
+  ASSERT_TRUE(m_doc->Layouts().GetParangList(groups));  // a second listing adds nothing
   EXPECT_EQ(2u, GroupNames().size());
 
   EXPECT_EQ(L"", ProjectKey(L"curparangname"));
-  const int32_t output = m_doc->FindParangId(L"OUTPROFILE");
-  EXPECT_EQ(output, m_doc->GetCurrentParangId());
+  const int32_t output = m_doc->Layouts().FindParangId(L"OUTPROFILE");
+  EXPECT_EQ(output, m_doc->Layouts().GetCurrentParangId());
   EXPECT_EQ(L"OUTPROFILE", ProjectKey(L"curparangname"));
 
   // A current name whose group was deleted falls back and is rewritten.
   const int32_t a = Group(L"A");
   Store().GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"A");
-  EXPECT_EQ(a, m_doc->GetCurrentParangId());
-  m_doc->DeleteLayoutGroups(IdList{a});
-  EXPECT_EQ(output, m_doc->GetCurrentParangId());
+  EXPECT_EQ(a, m_doc->Layouts().GetCurrentParangId());
+  m_doc->Layouts().DeleteLayoutGroups(IdList{a});
+  EXPECT_EQ(output, m_doc->Layouts().GetCurrentParangId());
   EXPECT_EQ(L"OUTPROFILE", ProjectKey(L"curparangname"));
   // Names compare exactly.
-  EXPECT_EQ(0, m_doc->FindParangId(L"outprofile"));
+  EXPECT_EQ(0, m_doc->Layouts().FindParangId(L"outprofile"));
 }
 
 TEST_F(LayoutGroups, SavedRowsReadBackToThirteenDecimals) {
-  const int32_t group = m_doc->GetCurrentParangId();
+  const int32_t group = m_doc->Layouts().GetCurrentParangId();
   CProfileDrawPage page;
   auto row = std::make_unique<CProfileLayoutDat>();
   row->SetOrder(1);
@@ -140,10 +142,10 @@ TEST_F(LayoutGroups, SavedRowsReadBackToThirteenDecimals) {
   row->SetDlhi(-4.1234567890123);
   row->SetDlFixFlg(true);
   page.AddLayoutDat(std::move(row));
-  ASSERT_TRUE(m_doc->SaveProfileLayout(page, group));
+  ASSERT_TRUE(m_doc->Layouts().SaveProfileLayout(page, group));
 
   std::vector<CProfilelayout*> rows;
-  ASSERT_TRUE(m_doc->GetProfileLayoutList(group, rows));
+  ASSERT_TRUE(m_doc->Layouts().GetProfileLayoutList(group, rows));
   ASSERT_EQ(1u, rows.size());
   const CProfilelayout& saved = *rows.front();
   EXPECT_EQ(L"0.3333333333333", saved.GetSubAttribute(L"ploutaddleng"));
@@ -153,7 +155,7 @@ TEST_F(LayoutGroups, SavedRowsReadBackToThirteenDecimals) {
   EXPECT_EQ(L"1", saved.GetSubAttribute(L"ploutdlfix"));
 
   CProfileDrawPage loaded;
-  ASSERT_EQ(group, m_doc->LoadProfileLayout(loaded));
+  ASSERT_EQ(group, m_doc->Layouts().LoadProfileLayout(loaded));
   ASSERT_EQ(1, loaded.GetLayoutSize());
   const CProfileLayoutDat& back = *loaded.GetLayoutDat(0);
   for (const auto& [got, want] : {std::pair{back.GetStPosition(), 12.3456789012345},
@@ -164,7 +166,7 @@ TEST_F(LayoutGroups, SavedRowsReadBackToThirteenDecimals) {
 
   // A copy carries the twelve texts as they are.
   const int32_t other = Group(L"B");
-  const int32_t copy = m_doc->CopyLayoutRow(saved, other);
+  const int32_t copy = m_doc->Layouts().CopyLayoutRow(saved, other);
   ASSERT_NE(0, copy);
   const CProfilelayout* copied = Store().GetProfilelayoutObjectOriginal(copy);
   EXPECT_EQ(static_cast<uint32_t>(other), copied->GetRangeId());
@@ -172,10 +174,10 @@ TEST_F(LayoutGroups, SavedRowsReadBackToThirteenDecimals) {
 }
 
 TEST_F(LayoutGroups, PageCountAndWebsOfAPage) {
-  const int32_t group = m_doc->GetCurrentParangId();
-  EXPECT_EQ(0, m_doc->GetLayoutPageCount());  // no rows: 0, not -1
+  const int32_t group = m_doc->Layouts().GetCurrentParangId();
+  EXPECT_EQ(0, m_doc->Layouts().GetLayoutPageCount());  // no rows: 0, not -1
   IdList webs{99};
-  EXPECT_FALSE(m_doc->GetLayoutWebList(webs, 1));
+  EXPECT_FALSE(m_doc->Layouts().GetLayoutWebList(webs, 1));
   EXPECT_TRUE(webs.empty());
 
   const int32_t other = Net().Web(L"W2");
@@ -185,16 +187,16 @@ TEST_F(LayoutGroups, PageCountAndWebsOfAPage) {
   Row(group, 3, Net().Spans(otherRoute)[0], 0);
   Row(group, 2, 0, 0);         // reaches nothing
   Row(group, 2, 987654, 0);    // a span that is gone
-  EXPECT_EQ(3, m_doc->GetLayoutPageCount());
-  ASSERT_TRUE(m_doc->GetLayoutWebList(webs, 1));
+  EXPECT_EQ(3, m_doc->Layouts().GetLayoutPageCount());
+  ASSERT_TRUE(m_doc->Layouts().GetLayoutWebList(webs, 1));
   EXPECT_EQ((IdList{m_web, m_web}), webs);
-  EXPECT_FALSE(m_doc->GetLayoutWebList(webs, 2));
-  ASSERT_TRUE(m_doc->GetLayoutWebList(webs, 0));
+  EXPECT_FALSE(m_doc->Layouts().GetLayoutWebList(webs, 2));
+  ASSERT_TRUE(m_doc->Layouts().GetLayoutWebList(webs, 0));
   EXPECT_EQ((IdList{m_web, m_web, other}), webs);
 }
 
 TEST_F(LayoutGroups, RowDescriptions) {
-  const int32_t group = m_doc->GetCurrentParangId();
+  const int32_t group = m_doc->Layouts().GetCurrentParangId();
   struct Case {
     int32_t first, last;
     const wchar_t* want;
@@ -211,13 +213,13 @@ TEST_F(LayoutGroups, RowDescriptions) {
   for (const Case& c : cases) {
     const int32_t id = Row(group, 4, c.first, c.last);
     std::wstring text;
-    m_doc->FormatLayoutRowText(*Store().GetProfilelayoutObjectOriginal(id), text);
+    m_doc->Layouts().FormatLayoutRowText(*Store().GetProfilelayoutObjectOriginal(id), text);
     EXPECT_EQ(c.want, text) << c.first << " " << c.last;
   }
 }
 
 TEST_F(LayoutGroups, GroupDialogAppliesItsEntries) {
-  const int32_t output = m_doc->GetCurrentParangId();
+  const int32_t output = m_doc->Layouts().GetCurrentParangId();
   Row(output, 2, Span(1), Span(2));
   Row(output, 1, Span(3), Span(3));
   const int32_t keep = Group(L"K");
@@ -244,7 +246,7 @@ TEST_F(LayoutGroups, GroupDialogAppliesItsEntries) {
     name = L"C";
   };
   std::wstring name;
-  ASSERT_TRUE(m_doc->SelectProfileLayoutGroup(name));
+  ASSERT_TRUE(m_doc->Layouts().SelectProfileLayoutGroup(name));
   EXPECT_EQ(L"C", name);
   EXPECT_EQ(L"C", ProjectKey(L"curparangname"));
 
@@ -259,13 +261,13 @@ TEST_F(LayoutGroups, GroupDialogAppliesItsEntries) {
   IdList ids;
   EXPECT_FALSE(Store().GetProfilelayoutIdList(drop, ids));
   EXPECT_FALSE(Store().GetProfileareaIdList(drop, ids));
-  const int32_t copied = m_doc->FindParangId(L"C");
+  const int32_t copied = m_doc->Layouts().FindParangId(L"C");
   std::vector<CProfilelayout*> rows;
-  EXPECT_TRUE(m_doc->GetProfileLayoutList(copied, rows));
+  EXPECT_TRUE(m_doc->Layouts().GetProfileLayoutList(copied, rows));
   EXPECT_EQ(2u, rows.size());
   ids.clear();
   EXPECT_FALSE(Store().GetProfileareaIdList(copied, ids));  // areas are not copied
-  EXPECT_FALSE(m_doc->GetProfileLayoutList(m_doc->FindParangId(L"E"), rows));
+  EXPECT_FALSE(m_doc->Layouts().GetProfileLayoutList(m_doc->Layouts().FindParangId(L"E"), rows));
 
   // Cancel changes nothing and still answers true.
   m_ports.ok = false;
@@ -273,7 +275,7 @@ TEST_F(LayoutGroups, GroupDialogAppliesItsEntries) {
     entries.clear();
     chosen = L"X";
   };
-  ASSERT_TRUE(m_doc->SelectProfileLayoutGroup(name));
+  ASSERT_TRUE(m_doc->Layouts().SelectProfileLayoutGroup(name));
   EXPECT_EQ(L"C", ProjectKey(L"curparangname"));
   EXPECT_EQ(5u, GroupNames().size());
 }
@@ -288,16 +290,16 @@ TEST_F(LayoutGroups, LayoutDialogSetsTheStateAndRebuildsTheOutputView) {
   JoinSectionViews(&hidden);
   JoinSectionViews(&confirmation);  // the active one
   m_ports.layoutSaved = 2;
-  m_doc->EditProfileLayout();
+  m_doc->Layouts().EditProfileLayout();
   EXPECT_EQ(2, m_doc->GetLayoutState());
   EXPECT_EQ(1, output.rebuilds);
   EXPECT_EQ(0, confirmation.rebuilds + hidden.rebuilds);
 
   // Relayed messages skip the confirmation view and hidden frames; WM_CLOSE closes the first.
-  CHxDoc::SendToRavidViews(0x539, 1, 2);
+  CDocLayouts::SendToRavidViews(0x539, 1, 2);
   EXPECT_EQ((std::vector<uint32_t>{0x539}), output.received);
   EXPECT_TRUE(confirmation.received.empty() && hidden.received.empty());
-  CHxDoc::SendToRavidViews(0x0010, 0, 0);
+  CDocLayouts::SendToRavidViews(0x0010, 0, 0);
   EXPECT_EQ(1, confirmation.closes);
   EXPECT_EQ(0, output.closes);
   LeaveSectionViews(&output);
@@ -307,17 +309,17 @@ TEST_F(LayoutGroups, LayoutDialogSetsTheStateAndRebuildsTheOutputView) {
   // Without an output view the view button asks the main window for one; Cancel changes nothing.
   m_ports.layoutSaved = 0;
   m_ports.layoutResult = kCommandShowSectionView;
-  m_doc->EditProfileLayout();
+  m_doc->Layouts().EditProfileLayout();
   EXPECT_EQ(1, m_doc->GetLayoutState());
   EXPECT_EQ((std::vector<int32_t>{kCommandShowSectionView}), m_ports.commands);
   m_ports.layoutSaved = 5;
   m_ports.layoutResult = kDialogCancel;
-  m_doc->EditProfileLayout();
+  m_doc->Layouts().EditProfileLayout();
   EXPECT_EQ(1, m_doc->GetLayoutState());
 }
 
 TEST_F(LayoutGroups, SavedProjectReadsBackInXmllint) {
-  const int32_t group = m_doc->GetCurrentParangId();
+  const int32_t group = m_doc->Layouts().GetCurrentParangId();
   CProfileDrawPage page;
   auto row = std::make_unique<CProfileLayoutDat>();
   row->SetOrder(1);
@@ -326,12 +328,12 @@ TEST_F(LayoutGroups, SavedProjectReadsBackInXmllint) {
   row->SetEndSpanID(static_cast<uint32_t>(Span(2)));
   row->SetDlhi(12.5);
   page.AddLayoutDat(std::move(row));
-  ASSERT_TRUE(m_doc->SaveProfileLayout(page, group));
-  ASSERT_TRUE(m_doc->PrepareDrawbelttxGroup(m_web, L"G"));
+  ASSERT_TRUE(m_doc->Layouts().SaveProfileLayout(page, group));
+  ASSERT_TRUE(m_doc->Layouts().PrepareDrawbelttxGroup(m_web, L"G"));
 
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_layouts");
   const fs::path file = folder / "layouts.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const std::string rowPath = "//profilelayout[@plrangid=\"" + std::to_string(group) + "\"]";
   EXPECT_EQ("12.5000000000000\n", XmllintXpath(file, "string(" + rowPath + "/ploutdlhi/@contents)"));
   EXPECT_EQ(std::to_string(Span(2)) + "\n", XmllintXpath(file, "string(" + rowPath + "/ploutendspid/@contents)"));
@@ -347,9 +349,9 @@ TEST(LayoutGroupsRefused, AStoreWithoutGroupDefaultsKeepsNoNamelessGroup) {
   doc.SetObjectManager(std::make_unique<CObjectManager>());
   CObjectManager().ReSetDefManager(new CObDefManager);  // no kind has defaults: every creation is refused
   std::vector<CProfilearang*> groups;
-  EXPECT_FALSE(doc.GetParangList(groups));
-  EXPECT_EQ(0, doc.GetCurrentParangId());
-  EXPECT_EQ(0, doc.GetLayoutPageCount() + 1);  // -1: the failure value
+  EXPECT_FALSE(doc.Layouts().GetParangList(groups));
+  EXPECT_EQ(0, doc.Layouts().GetCurrentParangId());
+  EXPECT_EQ(0, doc.Layouts().GetLayoutPageCount() + 1);  // -1: the failure value
   RecordPtrList<CProfilearang> stored;
   EXPECT_FALSE(doc.GetObjectManager()->GetProfilearangObjectListAll(stored));
   EXPECT_TRUE(window.AnyLineContains(LoadDocString(IDS_PLACEMENT_FAILED)));
@@ -370,7 +372,7 @@ class PageBuild : public LayoutGroups {
     m_storm = Net().Next();
     Add<CWeb>(Store(), m_storm, 2u)->WriteSubAttribute(L"webname", L"Storm");
     const int32_t stormRoute = Net().Route(m_storm, L"S1", {40});
-    m_group = m_doc->GetCurrentParangId();
+    m_group = m_doc->Layouts().GetCurrentParangId();
     Row(m_group, 1, Net().Spans(stormRoute)[0], Net().Spans(stormRoute)[0]);
     Row(m_group, 1, Span(1), Span(3));
     Row(m_group, 2, Span(1), Span(3));
@@ -391,71 +393,71 @@ class PageBuild : public LayoutGroups {
 
 TEST_F(PageBuild, FormOfTheFirstWebOfThePage) {
   std::wstring name;
-  ASSERT_TRUE(m_doc->GetLayoutDrawFormName(name, 1));
+  ASSERT_TRUE(m_doc->Layouts().GetLayoutDrawFormName(name, 1));
   EXPECT_EQ(L"storm.hxd", name);
-  ASSERT_TRUE(m_doc->GetLayoutDrawFormName(name, 2));
+  ASSERT_TRUE(m_doc->Layouts().GetLayoutDrawFormName(name, 2));
   EXPECT_EQ(L"/elsewhere/sanitary.hxd", name);
-  EXPECT_FALSE(m_doc->GetLayoutDrawFormName(name, 7));
+  EXPECT_FALSE(m_doc->Layouts().GetLayoutDrawFormName(name, 7));
   EXPECT_EQ(L"", name);
   m_doc->SetCurWebId(m_storm);
-  EXPECT_EQ(L"storm.hxd", m_doc->GetCurrentDrawFormName());
+  EXPECT_EQ(L"storm.hxd", m_doc->Layouts().GetCurrentDrawFormName());
   m_doc->SetCurWebId(0);
-  EXPECT_EQ(L"", m_doc->GetCurrentDrawFormName());
+  EXPECT_EQ(L"", m_doc->Layouts().GetCurrentDrawFormName());
 
   // A bare name resolves in the format folder.
   WriteText(m_forms / "storm.hxd", "x");
-  m_doc->CreatePageProfile(1);
-  EXPECT_EQ(TextFromPath(m_forms / "storm.hxd"), m_doc->GetOutputPage().get_drawfname());
+  m_doc->Layouts().CreatePageProfile(1);
+  EXPECT_EQ(TextFromPath(m_forms / "storm.hxd"), m_doc->Layouts().GetOutputPage().get_drawfname());
   EXPECT_FALSE(PaneShows(IDS_FORMAT_FILE_MISSING));
 }
 
 TEST_F(PageBuild, MissingFormFallsBackToThePageOneForm) {
-  m_doc->SetOutputPageNo(2);
-  m_doc->CreatePageProfile(1);
+  m_doc->Layouts().SetOutputPageNo(2);
+  m_doc->Layouts().CreatePageProfile(1);
   EXPECT_TRUE(PaneShows(IDS_FORMAT_FILE_MISSING));
   // The page-1 form as it comes: not joined to the folder, not checked again.
-  EXPECT_EQ(L"storm.hxd", m_doc->GetOutputPage().get_drawfname());
+  EXPECT_EQ(L"storm.hxd", m_doc->Layouts().GetOutputPage().get_drawfname());
 }
 
 TEST_F(PageBuild, RowsThatReachNoWebBuildNothing) {
   const int32_t empty = Group(L"Nowhere");
   Row(empty, 1, 0, 0);
   Store().GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"Nowhere");
-  EXPECT_FALSE(m_doc->CreatePageProfile(1));
+  EXPECT_FALSE(m_doc->Layouts().CreatePageProfile(1));
   EXPECT_TRUE(PaneShows(IDS_PLACEMENT_FAILED));
   EXPECT_EQ(1, m_window.clears);
-  EXPECT_EQ(L"", m_doc->GetOutputPage().get_drawfname());
+  EXPECT_EQ(L"", m_doc->Layouts().GetOutputPage().get_drawfname());
   // A current name that names no group is not replaced by the default here.
   Store().GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"Gone");
   m_window.lines.clear();
-  EXPECT_FALSE(m_doc->CreatePageProfile(1));
+  EXPECT_FALSE(m_doc->Layouts().CreatePageProfile(1));
   EXPECT_TRUE(PaneShows(IDS_PLACEMENT_FAILED));
 }
 
 TEST_F(PageBuild, LineTypeStrokesFromTheSystemSettingFile) {
   WriteText(m_folder / "hxsys.ini",
             "[DRAWLTYPE1]\nPARA1=10\nPARA2=5\nPARA3=2\nPARA7=9\n[DRAWLTYPE3]\nPARA1=4\n");
-  m_doc->CreatePageProfile(1);
-  const int* first = m_doc->GetOutputPage().GetViewLtypeStroke(1);
+  m_doc->Layouts().CreatePageProfile(1);
+  const int* first = m_doc->Layouts().GetOutputPage().GetViewLtypeStroke(1);
   EXPECT_EQ((std::vector<int>{10, 5, 2, 0, 0, 0, 9}), std::vector<int>(first, first + 7));
-  const int* missing = m_doc->GetOutputPage().GetViewLtypeStroke(2);
+  const int* missing = m_doc->Layouts().GetOutputPage().GetViewLtypeStroke(2);
   EXPECT_EQ(std::vector<int>(7, 0), std::vector<int>(missing, missing + 7));
-  EXPECT_EQ(4, m_doc->GetOutputPage().GetViewLtypeStroke(3)[0]);
+  EXPECT_EQ(4, m_doc->Layouts().GetOutputPage().GetViewLtypeStroke(3)[0]);
 }
 
 TEST_F(PageBuild, FormFilesOfTheFormatFolder) {
-  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_forms)));  // empty folder
-  EXPECT_TRUE(CHxDoc::GetDrawFormFiles().empty());
+  EXPECT_FALSE(CDocLayouts::EnumDrawFormFiles(TextFromPath(m_forms)));  // empty folder
+  EXPECT_TRUE(CDocLayouts::GetDrawFormFiles().empty());
   WriteText(m_folder / "plain.hxd", "x");
-  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_folder / "plain.hxd")));  // a file, not a folder
-  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(L""));
+  EXPECT_FALSE(CDocLayouts::EnumDrawFormFiles(TextFromPath(m_folder / "plain.hxd")));  // a file, not a folder
+  EXPECT_FALSE(CDocLayouts::EnumDrawFormFiles(L""));
 
   // A named form written by the export (listed in either case of its extension; its ".hxdx"
   // twin is not), a hostile one that asks for a file outside, an unreadable one, a folder and a
   // text file.
   Add<CDrawformdat>(Store(), Net().Next())->WriteSubAttribute(L"dformname", L"Storm A3");
-  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.HXD")));
-  ASSERT_TRUE(m_doc->ExportDrawFormat(TextFromPath(m_forms / "Named.hxdx")));
+  ASSERT_TRUE(m_doc->Files().ExportDrawFormat(TextFromPath(m_forms / "Named.HXD")));
+  ASSERT_TRUE(m_doc->Files().ExportDrawFormat(TextFromPath(m_forms / "Named.hxdx")));
   const fs::path secret = m_folder / "secret.txt";
   WriteText(secret, "SECRET-CONTENT");
   WriteText(m_forms / "Hostile.hxd",
@@ -464,16 +466,16 @@ TEST_F(PageBuild, FormFilesOfTheFormatFolder) {
   WriteText(m_forms / "broken.hxd", "not xml");
   fs::create_directory(m_forms / "folder.hxd");
   WriteText(m_forms / "notes.txt", "x");
-  ASSERT_TRUE(CHxDoc::EnumDrawFormFiles(L"", TextFromPath(m_forms)));
+  ASSERT_TRUE(CDocLayouts::EnumDrawFormFiles(L"", TextFromPath(m_forms)));
   std::map<std::wstring, std::wstring> listed;
-  for (const CTagValueStr& file : CHxDoc::GetDrawFormFiles()) listed[file.GetTag()] = file.GetValue();
+  for (const CTagValueStr& file : CDocLayouts::GetDrawFormFiles()) listed[file.GetTag()] = file.GetValue();
   const auto path = [&](const char* name) { return TextFromPath(fs::absolute(m_forms / name)); };
   EXPECT_EQ((std::map<std::wstring, std::wstring>{{path("Named.HXD"), L"Storm A3"},
                                                   {path("Hostile.hxd"), L"Hostile"},
                                                   {path("broken.hxd"), L"broken"}}),
             listed);
-  EXPECT_FALSE(CHxDoc::EnumDrawFormFiles(TextFromPath(m_folder / "none")));
-  EXPECT_TRUE(CHxDoc::GetDrawFormFiles().empty());
+  EXPECT_FALSE(CDocLayouts::EnumDrawFormFiles(TextFromPath(m_folder / "none")));
+  EXPECT_TRUE(CDocLayouts::GetDrawFormFiles().empty());
 }
 
 // A whole page of a real project, drawn with the form that a file of the format folder holds: the
@@ -487,9 +489,9 @@ TEST_F(PageBuild, AWholePageIsDrawnWithTheFormOfAFileInTheFormatFolder) {
   CObjectManager& read = *store;
   CHxDoc doc(m_settings, &m_window);
   doc.SetObjectManager(std::move(store));
-  doc.SetLayoutPorts(&m_ports);
+  doc.Layouts().SetLayoutPorts(&m_ports);
   const fs::path form = m_forms / "Sewer A3.hxdx";
-  ASSERT_TRUE(doc.ExportDrawFormat(TextFromPath(form)));
+  ASSERT_TRUE(doc.Files().ExportDrawFormat(TextFromPath(form)));
   IdList forms;
   ASSERT_TRUE(read.GetDrawformdatIdList(forms) && !forms.empty());
   read.GetDrawformdatObjectOriginal(forms.front())->WriteSubAttribute(L"dfdpaperwidth", L"594");
@@ -526,10 +528,10 @@ TEST_F(PageBuild, AWholePageIsDrawnWithTheFormOfAFileInTheFormatFolder) {
     fromFile = entities(page);
   }
 
-  ASSERT_TRUE(doc.CreatePageProfile(1));
+  ASSERT_TRUE(doc.Layouts().CreatePageProfile(1));
   EXPECT_FALSE(PaneShows(IDS_FORMAT_FILE_MISSING));
-  EXPECT_EQ(TextFromPath(form), doc.GetOutputPage().get_drawfname());
-  const std::vector<std::wstring> drawn = entities(doc.GetOutputPage());
+  EXPECT_EQ(TextFromPath(form), doc.Layouts().GetOutputPage().get_drawfname());
+  const std::vector<std::wstring> drawn = entities(doc.Layouts().GetOutputPage());
   EXPECT_GT(drawn.size(), 100u);
   EXPECT_TRUE(drawn == fromFile);
   EXPECT_FALSE(drawn == spoiled);
@@ -582,7 +584,7 @@ TEST_F(PageBuild, TheExportedFormatDrawsThePageOfTheFormatItCameFrom) {
   for (const char* name : {"Sewer A3.hxd", "Sewer A3.hxdx"}) {
     SCOPED_TRACE(name);
     const fs::path form = m_forms / name;
-    ASSERT_TRUE(doc.ExportDrawFormat(TextFromPath(form)));
+    ASSERT_TRUE(doc.Files().ExportDrawFormat(TextFromPath(form)));
     CObjectManager other;
     ASSERT_NE(0, LoadOutprofileGroup(other, project.string().c_str()));
     CProfileDrawPage page;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/document/doc_network.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
@@ -21,34 +22,34 @@ class NetworkNames : public NetworkTest {
 TEST_F(NetworkNames, NewRouteNumbers) {
   const int32_t first = Net().Web(L"A");
   for (const wchar_t* number : {L"1", L"2", L"3"}) Net().Route(first, number, {1});
-  EXPECT_EQ(L"4", m_doc->GetNewRoutenum(first, nullptr));
+  EXPECT_EQ(L"4", m_doc->Network().GetNewRoutenum(first, nullptr));
   const int32_t second = Net().Web(L"B");
   for (const wchar_t* number : {L"4", L"5"}) Net().Route(second, number, {1});
-  EXPECT_EQ(L"3", m_doc->GetNewRoutenum(second, nullptr));
-  EXPECT_EQ(L"1", m_doc->GetNewRoutenum(Net().Web(L"empty"), nullptr));
+  EXPECT_EQ(L"3", m_doc->Network().GetNewRoutenum(second, nullptr));
+  EXPECT_EQ(L"1", m_doc->Network().GetNewRoutenum(Net().Web(L"empty"), nullptr));
 
   // The flow-end name and the destination of a waiting route are skipped.
   const int32_t third = Net().Web(L"C", L"3");
   Net().Route(third, L"1", {1});
   const int32_t waiting = Net().Route(third, L"x", {1}, 0, L"4");
   RouteRecord(waiting)->WriteSubAttribute(L"rtstate", L"0");
-  EXPECT_EQ(L"5", m_doc->GetNewRoutenum(third, nullptr));
+  EXPECT_EQ(L"5", m_doc->Network().GetNewRoutenum(third, nullptr));
   const std::wstring base = L"4";
-  EXPECT_EQ(L"5", m_doc->GetNewRoutenum(first, &base));
+  EXPECT_EQ(L"5", m_doc->Network().GetNewRoutenum(first, &base));
 }
 
 TEST_F(NetworkNames, CopyAndUniqueNames) {
   std::wstring name = L"Web";
-  CHxDoc::MakeCopyName({L"Web"}, name);
+  CDocNetwork::MakeCopyName({L"Web"}, name);
   EXPECT_EQ(L"Web copy", name);
   name = L"Web";
-  CHxDoc::MakeCopyName({L"Web", L"Web copy"}, name);
+  CDocNetwork::MakeCopyName({L"Web", L"Web copy"}, name);
   EXPECT_EQ(L"Web copy(1)", name);
   name = L"Web copy(3)";
-  CHxDoc::MakeCopyName({L"Web copy(3)"}, name);
+  CDocNetwork::MakeCopyName({L"Web copy(3)"}, name);
   EXPECT_EQ(L"Web copy(1)", name);  // the counter restarts on every call
   name = L"Free";
-  CHxDoc::MakeCopyName({L"Web"}, name);
+  CDocNetwork::MakeCopyName({L"Web"}, name);
   EXPECT_EQ(L"Free", name);
 
   const int32_t from = Net().Web(L"From");
@@ -57,9 +58,9 @@ TEST_F(NetworkNames, CopyAndUniqueNames) {
   Net().Route(into, L"A", {1});
   Net().Route(into, L"A(1)", {1});
   std::wstring number;
-  EXPECT_TRUE(m_doc->MakeUniqueRoutenum(into, moving, number));
+  EXPECT_TRUE(m_doc->Network().MakeUniqueRoutenum(into, moving, number));
   EXPECT_EQ(L"A(2)", number);
-  EXPECT_FALSE(m_doc->MakeUniqueRoutenum(from, moving, number));
+  EXPECT_FALSE(m_doc->Network().MakeUniqueRoutenum(from, moving, number));
   EXPECT_EQ(L"A", number);
 }
 
@@ -83,12 +84,12 @@ TEST_F(NetworkNames, NumberRules) {
   for (const Case& c : cases) {
     const std::wstring number = c.number != nullptr ? c.number : L"";
     const std::wstring* given = c.number != nullptr ? &number : nullptr;
-    const int32_t result = c.destination ? m_doc->CheckConnectnum(c.route, given) : m_doc->CheckRoutenum(web, c.route, given);
+    const int32_t result = c.destination ? m_doc->Network().CheckConnectnum(c.route, given) : m_doc->Network().CheckRoutenum(web, c.route, given);
     EXPECT_EQ(c.message, result) << c.destination << " " << U8(number);
   }
-  EXPECT_EQ(1, m_doc->IsUpperRoute(low, top));
-  EXPECT_EQ(-1, m_doc->IsUpperRoute(top, low));
-  EXPECT_EQ(0, m_doc->IsUpperRoute(top, top));
+  EXPECT_EQ(1, m_doc->Network().IsUpperRoute(low, top));
+  EXPECT_EQ(-1, m_doc->Network().IsUpperRoute(top, low));
+  EXPECT_EQ(0, m_doc->Network().IsUpperRoute(top, top));
 }
 
 TEST_F(NetworkNames, RenamesTellEveryone) {
@@ -97,7 +98,7 @@ TEST_F(NetworkNames, RenamesTellEveryone) {
   const int32_t mid = Net().Route(web, L"2", {1}, low, L"1");
   m_frames.views = {{5, web, true, true, true}, {6, web, true, false, false}};
   CHxRoute route(RouteRecord(low));
-  EXPECT_EQ(1, m_doc->ChangeRoutenum(&m_views, route, L"1A", true));
+  EXPECT_EQ(1, m_doc->Network().ChangeRoutenum(&m_views, route, L"1A", true));
   EXPECT_EQ(L"1A", RouteRecord(low)->GetSubAttribute(L"routenum"));
   EXPECT_EQ(L"1A", RouteRecord(mid)->GetSubAttribute(L"connectnum"));
   EXPECT_TRUE(m_doc->IsModified());
@@ -113,28 +114,28 @@ TEST_F(NetworkNames, RenamesTellEveryone) {
   // A refused number names itself in the message pane and changes nothing.
   m_doc->SetModifiedFlag(false);
   m_views.Clear();
-  EXPECT_EQ(0, m_doc->ChangeRoutenum(nullptr, route, L"END", true));
+  EXPECT_EQ(0, m_doc->Network().ChangeRoutenum(nullptr, route, L"END", true));
   EXPECT_EQ(L"1A", RouteRecord(low)->GetSubAttribute(L"routenum"));
   ASSERT_EQ(1u, m_window.lines.size());
   EXPECT_TRUE(m_window.lines[0].beep);
   EXPECT_NE(std::wstring::npos, m_window.lines[0].text.find(L"route number END is reserved"));
-  EXPECT_EQ(0, m_doc->ChangeRoutenum(nullptr, route, L"2", true));
+  EXPECT_EQ(0, m_doc->Network().ChangeRoutenum(nullptr, route, L"2", true));
   EXPECT_EQ(L"Duplicate route number. Please enter a unique route number.", m_window.lines[1].text);
   EXPECT_FALSE(m_doc->IsModified());
   EXPECT_TRUE(m_views.updates.empty());
 
   // Webs: a duplicate is refused, the own name is accepted, an empty one refused quietly.
   const int32_t other = Net().Web(L"V");
-  EXPECT_EQ(0, m_doc->RenameWeb(other, L"W", true, true));
+  EXPECT_EQ(0, m_doc->Network().RenameWeb(other, L"W", true, true));
   EXPECT_EQ(L"Duplicate web name. Please enter a unique web name.", m_window.lines.back().text);
-  EXPECT_EQ(1, m_doc->RenameWeb(web, L"W", true, true));
-  EXPECT_EQ(0, m_doc->RenameWeb(web, L"", true, true));
+  EXPECT_EQ(1, m_doc->Network().RenameWeb(web, L"W", true, true));
+  EXPECT_EQ(0, m_doc->Network().RenameWeb(web, L"", true, true));
   EXPECT_EQ(L"W", Store().GetWebObjectOriginal(web)->GetSubAttribute(L"webname"));
   KeyValueArray names{CKeyValue(L"k", L"v")};
-  EXPECT_EQ(1, m_doc->GetWebNameList(names));
+  EXPECT_EQ(1, m_doc->Network().GetWebNameList(names));
   ASSERT_EQ(3u, names.size());
   EXPECT_EQ(FormatW(L"%d", web), names[1].GetKey());
-  m_doc->SetProjectName(L"", true);
+  m_doc->Network().SetProjectName(L"", true);
   EXPECT_EQ(L"P", Store().GetProjectObjectOriginal()->GetSubAttribute(L"prjname"));
 }
 
@@ -145,7 +146,7 @@ TEST_F(NetworkNames, WaitingRouteJoinsItsDestination) {
   RouteRecord(waiting)->WriteSubAttribute(L"rtstate", L"0");
   RouteRecord(waiting)->WriteSubAttribute(L"floworder", L"4");
   CHxRoute route(RouteRecord(low));
-  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, route, L"9", false));
+  ASSERT_EQ(1, m_doc->Network().ChangeRoutenum(nullptr, route, L"9", false));
   EXPECT_EQ(static_cast<uint32_t>(low), RouteRecord(waiting)->GetConnectId());
   EXPECT_EQ(L"1", RouteRecord(waiting)->GetSubAttribute(L"rtstate"));
   EXPECT_EQ(L"1", RouteRecord(waiting)->GetSubAttribute(L"floworder"));
@@ -199,17 +200,17 @@ TEST_F(NetworkNames, CurrentWebAndRoute) {
   EXPECT_EQ((std::vector<CRecordingViews::Notice>{{&m_views, 0x104000, m_project}}), m_views.notices);
 
   CHxRoute wrapper(RouteRecord(route));
-  EXPECT_TRUE(m_doc->IsObjectInWeb(wrapper, web));
-  EXPECT_FALSE(m_doc->IsObjectInWeb(wrapper, 0));
-  EXPECT_FALSE(m_doc->IsObjectInWeb(wrapper, other));
+  EXPECT_TRUE(m_doc->Network().IsObjectInWeb(wrapper, web));
+  EXPECT_FALSE(m_doc->Network().IsObjectInWeb(wrapper, 0));
+  EXPECT_FALSE(m_doc->Network().IsObjectInWeb(wrapper, other));
   CHxSpan span(SpanRecord(Net().Spans(route)[0]));
-  EXPECT_TRUE(m_doc->IsObjectInWeb(span, web));
+  EXPECT_TRUE(m_doc->Network().IsObjectInWeb(span, web));
   m_settings.cellMoveMode = 1;
   m_doc->ApplyCellMoveMode();
   EXPECT_EQ(3, m_views.cursorDirection);
 
   // A route the store cannot make the flow end: nothing closes, nothing is marked.
-  m_doc->ResetFlowEnd(route + 1000);
+  m_doc->Network().ResetFlowEnd(route + 1000);
   EXPECT_TRUE(m_views.closedWebs.empty());
   EXPECT_FALSE(m_doc->IsModified());
 }
@@ -227,7 +228,7 @@ TEST_F(NetworkNames, FlowOrderByDestination) {
   std::vector<CRoute*> routes;
   Store().GetRouteObjectArrayFromWeb(web, routes);
   ASSERT_EQ((std::vector<CRoute*>{RouteRecord(a), RouteRecord(b), RouteRecord(c), RouteRecord(d)}), routes);
-  m_doc->RenumberFloworder(web);
+  m_doc->Network().RenumberFloworder(web);
   EXPECT_EQ(L"2", RouteRecord(a)->GetSubAttribute(L"floworder"));
   EXPECT_EQ(L"1", RouteRecord(b)->GetSubAttribute(L"floworder"));
   EXPECT_EQ(L"2", RouteRecord(c)->GetSubAttribute(L"floworder"));
@@ -245,7 +246,7 @@ TEST_F(NetworkNames, SpanNumbersCarryTheirCrossings) {
   // Insertion after the first span: 2, 3 become 3, 4, each once.
   IdList inserted;
   ASSERT_TRUE(Store().InsertSpan(route, spans[0], 1, inserted));
-  m_doc->RenumberRouteSpanNo(route);
+  m_doc->Network().RenumberRouteSpanNo(route);
   EXPECT_EQ(L"3", onSecond->GetSubAttribute(L"ipspannum"));
   EXPECT_EQ(L"4", onThird->GetSubAttribute(L"ipspannum"));
   EXPECT_EQ(L"0", byDistance->GetSubAttribute(L"ipspannum"));
@@ -258,12 +259,12 @@ TEST_F(NetworkNames, SpanNumbersCarryTheirCrossings) {
   // Deletion of the first two spans: 3, 4 become 1, 2.
   ASSERT_TRUE(Store().DeleteSpanObject(spans[0], true));
   ASSERT_TRUE(Store().DeleteSpanObject(inserted.front(), true));
-  m_doc->RenumberRouteSpanNo(route);
+  m_doc->Network().RenumberRouteSpanNo(route);
   EXPECT_EQ(L"1", onSecond->GetSubAttribute(L"ipspannum"));
   EXPECT_EQ(L"2", onThird->GetSubAttribute(L"ipspannum"));
 
   IdList numbered;
-  EXPECT_EQ(1, m_doc->RenumberSpanNo(web, numbered));
+  EXPECT_EQ(1, m_doc->Network().RenumberSpanNo(web, numbered));
   EXPECT_EQ((IdList{spans[1], spans[2]}), numbered);
 }
 
@@ -275,7 +276,7 @@ TEST_F(NetworkNames, SortByOrder) {
     owned.back()->WriteSubAttributeInt(L"order", order);
     records.push_back(owned.back().get());
   }
-  CHxDoc::sort_object_by_order(records, 1, 4);  // only the middle four
+  CDocNetwork::sort_object_by_order(records, 1, 4);  // only the middle four
   std::vector<int32_t> orders;
   for (const CPipeObject* record : records) orders.push_back(record->GetSubAttributeInt(L"order", 0));
   EXPECT_EQ((std::vector<int32_t>{5, 1, 2, 2, 9, 7}), orders);
@@ -305,19 +306,19 @@ TEST_F(NetworkNames, HintsOfEachOperation) {
   };
   const Case cases[] = {
       {"current route", [&] { m_doc->SetCurrentRoute(sender, route, true); }, {}, {{sender, 0x100002, route}}},
-      {"position distance", [&] { m_doc->SetPositionDistance(sender, 21, lateral, 4.0); },
+      {"position distance", [&] { m_doc->Network().SetPositionDistance(sender, 21, lateral, 4.0); },
        {{nullptr, 0x10400, lateralId}}, {{sender, 0x09010400, lateralId}}},
       {"span length", [&] {
          CHxSpan span(SpanRecord(spans[0]));
-         m_doc->SetSpanLength(12.0, sender, span);
+         m_doc->Network().SetSpanLength(12.0, sender, span);
        },
        {{sender, 0x10004, spans[0]}}, {{sender, 0x0B010004, spans[0]}}},
       {"route number", [&] {
          CHxRoute wrapper(RouteRecord(route));
-         m_doc->ChangeRoutenum(sender, wrapper, L"R", false);
+         m_doc->Network().ChangeRoutenum(sender, wrapper, L"R", false);
        },
        {{sender, 0x10002, route}}, {}},
-      {"span deletion", [&] { m_doc->DeleteSpan(sender, spans[0]); },
+      {"span deletion", [&] { m_doc->Network().DeleteSpan(sender, spans[0]); },
        {{sender, 0x40004, spans[0]}, {nullptr, 0x10004, spans[1]}, {nullptr, 0x10004, spans[2]}, {sender, 0x80004, spans[0]}},
        {{sender, 0x40004, spans[0]}, {nullptr, 0x05010004, spans[1]}, {nullptr, 0x05010004, spans[2]},
         {sender, 0x80004, spans[0]}}},

@@ -2,6 +2,8 @@
 // and the save question of a project that was never saved.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "entities/network/hx_project.h"
@@ -72,7 +74,7 @@ class NewProject : public ::testing::Test {
     m_port.defaultsFile = Write("projectdef.txt", [](CObjectManager& store) {
       Add<CRaitoSet>(store, 1)->WriteSubAttribute(L"rtnumber", L"1");
     });
-    m_doc.SetNewDocumentPort(&m_port);
+    m_doc.Files().SetNewDocumentPort(&m_port);
   }
   void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
 
@@ -105,21 +107,21 @@ class NewProject : public ::testing::Test {
     route.SetRoutenum(number);
     route.SetConnectid(connectTo);
     CSpan* first = nullptr;
-    CRoute* made = m_doc.CreateRoute(nullptr, route, first, false, false);
+    CRoute* made = m_doc.Network().CreateRoute(nullptr, route, first, false, false);
     EXPECT_NE(nullptr, made);
     if (made == nullptr || first == nullptr) return {};
     const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
     for (std::size_t i = 1; i < lengths.size(); ++i) {
       IdList spans;
-      EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+      EXPECT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
       CHxSpan span;
       span.Initialize(spanDefaults);
       span.SetUppernode(spans.back());
       span.SetCalcstylename(first->GetSubAttribute(L"calcstylename"));
-      EXPECT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+      EXPECT_NE(nullptr, m_doc.Network().CreateSpan(nullptr, span));
     }
     IdList spans;
-    EXPECT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    EXPECT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
     std::vector<int32_t> ordered(spans.begin(), spans.end());
     std::sort(ordered.begin(), ordered.end(), [&store](int32_t a, int32_t b) {
       return store.GetSpanObjectOriginal(a)->GetSubAttributeInt(L"spno", 0) <
@@ -133,7 +135,7 @@ class NewProject : public ::testing::Test {
       span->WriteSubAttributeDouble(L"newgl", *ground++, 13);
       if (manning) span->WriteSubAttribute(L"spcvtype", L"1");
       RecordPtrList<CAreaSet> sets;
-      EXPECT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
+      EXPECT_TRUE(m_doc.Network().GetAreaSetListOfSpan(id, sets));
       for (CAreaSet* set : sets) set->WriteSubAttributeDouble(L"asarea", area, 13);
     }
     return {routeId, ordered};
@@ -198,7 +200,7 @@ TEST_F(NewProject, CataloguesMergeWithTheFirstFileWinning) {
                        Manhole(s, 1, L"M1", L"second");
                        Manhole(s, 2, L"M2", L"only");
                      })};
-  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  ASSERT_TRUE(m_doc.Files().OnNewDocument(kProjectFrameFull));
   CObjectManager& store = *m_doc.GetObjectManager();
   ASSERT_NE(nullptr, ManholeByCode(L"M1"));
   EXPECT_EQ(L"first", ManholeByCode(L"M1")->GetSubAttribute(L"mhname"));
@@ -224,12 +226,12 @@ TEST_F(NewProject, ProposedFileNames) {
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
       {L"Plan 1;2", L"Plan.hxf"}, {L"A#b", L"A.hxf"},     {L"x%y", L"x.hxf"},
       {L"p/q", L"p.hxf"},         {L"p\\q", L"p.hxf"},    {L"下水道計画", L"下水道計画.hxf"}};
-  for (const auto& [name, file] : cases) EXPECT_EQ(file, CHxDoc::ProposedFileName(name)) << U8(name);
+  for (const auto& [name, file] : cases) EXPECT_EQ(file, CDocFiles::ProposedFileName(name)) << U8(name);
 }
 
 TEST_F(NewProject, AnUnreadableFileOrNoProjectRecordFailsWithAMessage) {
   m_port.manholes = {TextFromPath(m_folder / "missing.hxm")};
-  EXPECT_FALSE(m_doc.OnNewDocument(kProjectFrameFull));
+  EXPECT_FALSE(m_doc.Files().OnNewDocument(kProjectFrameFull));
   EXPECT_EQ(nullptr, m_doc.GetObjectManager());
   ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(MsgIcon::Error, m_ui.shownMessages[0].icon);
@@ -238,7 +240,7 @@ TEST_F(NewProject, AnUnreadableFileOrNoProjectRecordFailsWithAMessage) {
   m_port.manholes.clear();
   auto* defaults = new CObDefManager;
   CObjectManager().ReSetDefManager(defaults);
-  EXPECT_FALSE(m_doc.OnNewDocument(kProjectFrameFull));
+  EXPECT_FALSE(m_doc.Files().OnNewDocument(kProjectFrameFull));
   ASSERT_EQ(2u, m_ui.shownMessages.size());
   EXPECT_EQ(L"The project record could not be created.", m_ui.shownMessages[1].text);
   EXPECT_EQ(0, m_window.timerStarts);
@@ -253,11 +255,11 @@ TEST_F(NewProject, WebsTakeOrderDefaultRowsAndTheMaximumLength) {
   division.SetAt(L"dsbasefai", L"0.8");
   division.SetAt(L"dsbaseleng", L"60");
   InstallDefaults({{L"subsecrec", zero}, {L"subsecrec", zero}, {L"divspanrec", division}});
-  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  ASSERT_TRUE(m_doc.Files().OnNewDocument(kProjectFrameFull));
   CObjectManager& store = *m_doc.GetObjectManager();
   for (const wchar_t* name : {L"Main", L"main", L"Third"}) {
     m_port.webName = name;
-    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+    ASSERT_TRUE(m_doc.Files().OnNewDocument(kWebFrame));
   }
   const int32_t third = m_doc.GetCurWebId();
   const CWeb* web = store.GetWebObjectOriginal(third);
@@ -276,23 +278,23 @@ TEST_F(NewProject, WebsTakeOrderDefaultRowsAndTheMaximumLength) {
 
   // Cancel in the dialog makes nothing.
   m_port.webOk = false;
-  EXPECT_FALSE(m_doc.OnNewDocument(kWebFrame));
+  EXPECT_FALSE(m_doc.Files().OnNewDocument(kWebFrame));
   IdList webs;
   store.GetWebIdList(webs);
   EXPECT_EQ(3u, webs.size());
 }
 
 TEST_F(NewProject, SaveQuestionOfANeverSavedProject) {
-  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  ASSERT_TRUE(m_doc.Files().OnNewDocument(kProjectFrameFull));
   // Cancel keeps everything; No closes without a file.
   m_ui.messageAnswers = {MsgResult::Cancel};
-  EXPECT_FALSE(m_doc.SaveModified());
+  EXPECT_FALSE(m_doc.Files().SaveModified());
   m_ui.messageAnswers = {MsgResult::No};
-  EXPECT_TRUE(m_doc.SaveModified());
+  EXPECT_TRUE(m_doc.Files().SaveModified());
   EXPECT_TRUE(m_port.proposed.empty());
   // Yes opens Save As with the proposed name; its Cancel keeps the project open.
   m_ui.messageAnswers = {MsgResult::Yes};
-  EXPECT_FALSE(m_doc.SaveModified());
+  EXPECT_FALSE(m_doc.Files().SaveModified());
   ASSERT_EQ(1u, m_port.proposed.size());
   EXPECT_EQ(L"Plan.hxf", m_port.proposed[0]);
   EXPECT_TRUE(m_doc.IsModified());
@@ -300,7 +302,7 @@ TEST_F(NewProject, SaveQuestionOfANeverSavedProject) {
   const fs::path chosen = m_folder / "Plan.hxx";
   m_port.savePaths = {TextFromPath(chosen)};
   m_ui.messageAnswers = {MsgResult::Yes};
-  EXPECT_TRUE(m_doc.SaveAndClose());
+  EXPECT_TRUE(m_doc.Files().SaveAndClose());
   EXPECT_TRUE(fs::exists(chosen));
   EXPECT_TRUE(XmllintAccepts(chosen, 16));
 }
@@ -309,7 +311,7 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
   ASSERT_NO_FATAL_FAILURE(UseTheShippedSupportSet());
   m_port.projectName = L"新設計画";
   m_port.projectFromDefaults = true;
-  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull)) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
+  ASSERT_TRUE(m_doc.Files().OnNewDocument(kProjectFrameFull)) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
   CObjectManager& store = *m_doc.GetObjectManager();
   EXPECT_NE(0u, store.GetManHoleId(L"1号"));
   ASSERT_NE(0u, store.GetRaitoSetId(1));
@@ -323,7 +325,7 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
     SCOPED_TRACE(type);
     m_port.webName = names[type];
     m_port.webType = type;
-    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+    ASSERT_TRUE(m_doc.Files().OnNewDocument(kWebFrame));
     const int32_t web = m_doc.GetCurWebId();
     if (firstWeb == 0) firstWeb = web;
     EXPECT_EQ(L"標準", store.GetWebObjectOriginal(web)->GetSubAttribute(L"wbsecgroupnamemain"));
@@ -331,7 +333,7 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
     route.SetWebid(web);
     route.SetRoutenum(L"1");
     CSpan* first = nullptr;
-    ASSERT_NE(nullptr, m_doc.CreateRoute(nullptr, route, first, false, false));
+    ASSERT_NE(nullptr, m_doc.Network().CreateRoute(nullptr, route, first, false, false));
     ASSERT_NE(nullptr, first);
     const int32_t routeId = static_cast<int32_t>(first->GetRouteId());
     // The route's first span takes the project's method for the web's type; a span added below
@@ -341,14 +343,14 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
     EXPECT_EQ(methods[type], first->GetSubAttribute(L"calcstylename"));
     for (int i = 0; i < 2; ++i) {
       IdList spans;
-      ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+      ASSERT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
       CHxSpan span;
       span.SetUppernode(spans.back());
       span.SetCalcstylename(methods[type]);
-      ASSERT_NE(nullptr, m_doc.CreateSpan(nullptr, span));
+      ASSERT_NE(nullptr, m_doc.Network().CreateSpan(nullptr, span));
     }
     IdList spans;
-    ASSERT_TRUE(m_doc.GetSortSpanIdList(routeId, spans));
+    ASSERT_TRUE(m_doc.Network().GetSortSpanIdList(routeId, spans));
     ASSERT_EQ(3u, spans.size());
     // The calculation goes down the route from span number 1.
     spans.sort([&store](int32_t a, int32_t b) {
@@ -360,7 +362,7 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
     sink.ErrOutInit(L"", -1, 1, &pane);
     for (int32_t id : spans) {
       RecordPtrList<CAreaSet> sets;
-      ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(id, sets));
+      ASSERT_TRUE(m_doc.Network().GetAreaSetListOfSpan(id, sets));
       ASSERT_FALSE(sets.empty());
       for (CAreaSet* set : sets) {
         EXPECT_EQ(L"1", set->GetSubAttribute(L"asratiosetnum"));
@@ -384,9 +386,9 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
   {
     IdList routes, spans;
     ASSERT_TRUE(store.GetRouteIdList(firstWeb, routes));
-    ASSERT_TRUE(m_doc.GetSortSpanIdList(routes.front(), spans));
+    ASSERT_TRUE(m_doc.Network().GetSortSpanIdList(routes.front(), spans));
     RecordPtrList<CAreaSet> sets;
-    ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(spans.front(), sets));
+    ASSERT_TRUE(m_doc.Network().GetAreaSetListOfSpan(spans.front(), sets));
     const std::wstring kept = sets.front()->GetSubAttribute(L"asratiosetnum");
     sets.front()->WriteSubAttribute(L"asratiosetnum", L"0");
     CScriptedMessageOutput pane;
@@ -405,8 +407,8 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
   // Both file forms pass an outside parser; the web carries seven subsection rows.
   for (const char* name : {"plan.hxx", "plan.hxf"}) {
     const fs::path file = m_folder / name;
-    ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(file)));
-    EXPECT_TRUE(XmllintAccepts(file, CHxDoc::DataVersionForPath(TextFromPath(file)))) << name;
+    ASSERT_TRUE(m_doc.Files().OnSaveDocument(TextFromPath(file)));
+    EXPECT_TRUE(XmllintAccepts(file, CDocFiles::DataVersionForPath(TextFromPath(file)))) << name;
   }
   const std::string count =
       "xmllint --xpath 'count(//subsecrec[sbwebid=" + std::to_string(web) + "] | //subsecrec[@sbwebid=\"" +
@@ -431,14 +433,14 @@ TEST_F(NewProject, TheShippedSupportFilesMakeAProjectAtOnce) {
 TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   ASSERT_NO_FATAL_FAILURE(UseTheShippedSupportSet());
   m_port.projectFromDefaults = true;
-  ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+  ASSERT_TRUE(m_doc.Files().OnNewDocument(kProjectFrameFull));
   m_port.webName = L"汚水";
   m_port.webType = 0;
-  ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+  ASSERT_TRUE(m_doc.Files().OnNewDocument(kWebFrame));
   CObjectManager& store = *m_doc.GetObjectManager();
   const int32_t web = m_doc.GetCurWebId();
   // The project with its web still empty (the conversion journey imports a web into a copy).
-  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "empty_web.hxx")));
+  ASSERT_TRUE(m_doc.Files().OnSaveDocument(TextFromPath(m_folder / "empty_web.hxx")));
 
   // Route 1 of three spans into the flow end; route 2 of three spans joins its top.
   const auto [lower, lowerSpans] = MakeRoute(web, L"1", 0, {40, 45, 50}, {16.0, 15.6, 15.1}, 0.4, true);
@@ -448,7 +450,7 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 14.6, 13);
 
   // As saved before the calculation (the journey of the calculation opens a copy of it).
-  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "network.hxx")));
+  ASSERT_TRUE(m_doc.Files().OnSaveDocument(TextFromPath(m_folder / "network.hxx")));
 
   CScriptedMessageOutput pane;
   CScriptedUserInterface ui;
@@ -462,7 +464,7 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   KeyValueArray method;
   store.GetSvperareaObjectOriginal(methods.front())->GetSubAttribute(method);
   for (int32_t id : methods) ASSERT_TRUE(store.DeleteSvperareaObject(id));
-  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(m_folder / "network_no_method.hxx")));
+  ASSERT_TRUE(m_doc.Files().OnSaveDocument(TextFromPath(m_folder / "network_no_method.hxx")));
   {
     CUserInterfaceScope scope(ui);
     EXPECT_NE(0, engine.CalcScan(&store, web, L""));
@@ -506,13 +508,13 @@ TEST_F(NewProject, ANetworkOfTheShippedSupportSetCalculatesAtOnce) {
   // The saved design, checked by an outside script: gradients from the inverts, Manning's
   // full-bore capacity and velocity, covers from the ground.
   const fs::path designed = m_folder / "designed.hxx";
-  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(designed)));
+  ASSERT_TRUE(m_doc.Files().OnSaveDocument(TextFromPath(designed)));
   const std::string check = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_network.py").string() + "' '" +
                             designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");
   // The same design saved in code page 932 (".hxf", a new project's default) reads the same.
   const fs::path designedHxf = m_folder / "designed.hxf";
-  ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(designedHxf)));
+  ASSERT_TRUE(m_doc.Files().OnSaveDocument(TextFromPath(designedHxf)));
   const std::string checkHxf = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_network.py").string() +
                                "' '" + designedHxf.string() + "' > '" + (m_folder / "check_hxf.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(checkHxf.c_str())) << ReadWholeFile(m_folder / "check_hxf.txt");
@@ -551,7 +553,7 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
   if (std::getenv("DW_WRITE_SAMPLE") != nullptr) {
     m_port.projectFromDefaults = true;
     m_port.projectName = L"サンプル";
-    ASSERT_TRUE(m_doc.OnNewDocument(kProjectFrameFull));
+    ASSERT_TRUE(m_doc.Files().OnNewDocument(kProjectFrameFull));
     CObjectManager& store = *m_doc.GetObjectManager();
     {
       // The ledger import's base: the new project without a web, named for what it receives.
@@ -580,7 +582,7 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
     }
     m_port.webName = L"汚水";
     m_port.webType = 0;
-    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+    ASSERT_TRUE(m_doc.Files().OnNewDocument(kWebFrame));
     const int32_t sanitary = m_doc.GetCurWebId();
     const auto [trunk, trunkSpans] =
         MakeRoute(sanitary, L"1", 0, {40, 45, 50, 42}, {16.4, 16.0, 15.6, 15.1}, 0.4, true);
@@ -591,7 +593,7 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
     store.GetNodeObjectOriginal(flowEnd)->WriteSubAttributeDouble(L"ndnewgl", 14.7, 13);
     m_port.webName = L"雨水";
     m_port.webType = 2;
-    ASSERT_TRUE(m_doc.OnNewDocument(kWebFrame));
+    ASSERT_TRUE(m_doc.Files().OnNewDocument(kWebFrame));
     const int32_t storm = m_doc.GetCurWebId();
     MakeRoute(storm, L"1", 0, {50, 55, 48, 44}, {16.9, 16.3, 15.9, 15.4}, 0.6, true);
     ASSERT_TRUE(store.GetFlowEndNodeId(storm, flowEnd));
@@ -606,13 +608,13 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
       for (CSpan* span : spans) {
         if (span->GetSubAttributeInt(L"spno", 0) == 1) continue;
         RecordPtrList<CAreaSet> sets;
-        ASSERT_TRUE(m_doc.GetAreaSetListOfSpan(static_cast<int32_t>(ObjectIdOf(*span)), sets));
+        ASSERT_TRUE(m_doc.Network().GetAreaSetListOfSpan(static_cast<int32_t>(ObjectIdOf(*span)), sets));
         for (CAreaSet* set : sets) set->WriteSubAttributeDouble(L"asarea", 0.0, 13);
       }
     }
     fs::create_directories(shipped.parent_path());
-    ASSERT_TRUE(m_doc.OnSaveDocument(TextFromPath(shipped)));
-    m_doc.OnCloseDocument();
+    ASSERT_TRUE(m_doc.Files().OnSaveDocument(TextFromPath(shipped)));
+    m_doc.Files().OnCloseDocument();
   }
   ASSERT_TRUE(fs::is_regular_file(shipped)) << shipped;
   {
@@ -633,8 +635,8 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
   fs::copy_file(shipped, copy);
   m_window.lines.clear();
   CHxDoc doc(m_settings, &m_window);
-  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(copy)));
-  doc.OnDocumentEvent(DocEvent::AfterOpen);
+  ASSERT_TRUE(doc.Files().OnOpenDocument(TextFromPath(copy)));
+  doc.Files().OnDocumentEvent(DocEvent::AfterOpen);
   EXPECT_FALSE(doc.IsModified());
   for (const auto& line : m_window.lines) EXPECT_EQ(std::wstring::npos, line.text.find(L"converted")) << U8(line.text);
   CObjectManager& store = *doc.GetObjectManager();
@@ -654,8 +656,8 @@ TEST_F(NewProject, TheShippedSampleOpensAsSavedAndDesignsBothWebs) {
     ExpectNoRemark(pane);
   }
   const fs::path designed = m_folder / "designed.hxx";
-  ASSERT_TRUE(doc.OnSaveDocument(TextFromPath(designed)));
-  doc.OnCloseDocument();
+  ASSERT_TRUE(doc.Files().OnSaveDocument(TextFromPath(designed)));
+  doc.Files().OnCloseDocument();
   const std::string check = "python3 '" + (fs::path(DW_SUPPORT_DIR) / ".." / "tools" / "check_calc_network.py").string() +
                             "' '" + designed.string() + "' > '" + (m_folder / "check.txt").string() + "' 2>&1";
   EXPECT_EQ(0, std::system(check.c_str())) << ReadWholeFile(m_folder / "check.txt");

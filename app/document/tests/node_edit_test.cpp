@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
 #include "app/document/node_edit_ports.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/network/hx_route.h"
@@ -40,7 +42,7 @@ class NodeEdit : public NetworkTest {
   void SetUp() override {
     m_web = Net().Web(L"W", L"END");
     m_doc->SetCurWebId(m_web);
-    m_doc->SetNodeEditDialogs(&m_dialogs);
+    m_doc->Network().SetNodeEditDialogs(&m_dialogs);
     // Route 1 ends at the web's flow end; routes 2 and 3 flow into its top manhole.
     m_main = Net().Route(m_web, L"1", {10, 20});
     m_left = Net().Route(m_web, L"2", {5}, m_main, L"1");
@@ -89,7 +91,7 @@ TEST_F(NodeEdit, RenamedEndPointReachesTheRoutesThatNameIt) {
     return true;
   };
   m_views.Clear();
-  m_doc->EditEndPointManholes();
+  m_doc->Network().EditEndPointManholes();
 
   EXPECT_EQ(L"END", m_dialogs.shownEndName);
   EXPECT_EQ(L"NEW", Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"wbendrname"));
@@ -121,7 +123,7 @@ TEST_F(NodeEdit, EndPointWritesOnlyWhatTheDialogChanged) {
     data.endName = L"NEW";
     return false;
   };
-  m_doc->EditEndPointManholes();
+  m_doc->Network().EditEndPointManholes();
   EXPECT_EQ(before, SpanTexts());
   EXPECT_EQ(nodeText, Store().GetNodeObjectOriginal(EndNode())->GetSubAttribute(L"ndx"));
   EXPECT_EQ(L"END", Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"wbendrname"));
@@ -129,7 +131,7 @@ TEST_F(NodeEdit, EndPointWritesOnlyWhatTheDialogChanged) {
 
   // OK without a change writes nothing but marks the document modified.
   m_dialogs.endPoint = [](CEndPointData&) { return true; };
-  m_doc->EditEndPointManholes();
+  m_doc->Network().EditEndPointManholes();
   EXPECT_EQ(before, SpanTexts());
   EXPECT_EQ(L"", Store().GetNodeObjectOriginal(EndNode())->GetSubAttribute(L"mholeno"));
   EXPECT_TRUE(m_views.updates.empty());
@@ -142,18 +144,18 @@ TEST_F(NodeEdit, EndPointWritesOnlyWhatTheDialogChanged) {
     data.coordinates.push_back({data.spans[0].id(), true, 123.5});
     return true;
   };
-  m_doc->EditEndPointManholes();
+  m_doc->Network().EditEndPointManholes();
   const CNode* node = Store().GetNodeObjectOriginal(EndNode());
   EXPECT_EQ(L"M9", node->GetSubAttribute(L"mholeno"));
-  EXPECT_DOUBLE_EQ(123.5, m_doc->GetNodeCoordinate(Net().Spans(m_main)[1], true, false));
-  EXPECT_DOUBLE_EQ(0.25, m_doc->GetSpan(Net().Spans(m_main)[1]).GetSpinminus());
+  EXPECT_DOUBLE_EQ(123.5, m_doc->Network().GetNodeCoordinate(Net().Spans(m_main)[1], true, false));
+  EXPECT_DOUBLE_EQ(0.25, m_doc->Network().GetSpan(Net().Spans(m_main)[1]).GetSpinminus());
   EXPECT_TRUE(m_views.updates.empty());
 }
 
 TEST_F(NodeEdit, EndPointOfAWebWithoutSpansOpensNoDialog) {
   const int32_t empty = Net().Web(L"E");
   m_doc->SetCurWebId(empty);
-  m_doc->EditEndPointManholes();
+  m_doc->Network().EditEndPointManholes();
   EXPECT_EQ(0, m_dialogs.endPointRuns);
   EXPECT_FALSE(m_doc->IsModified());
 }
@@ -168,10 +170,10 @@ TEST_F(NodeEdit, ReductionRewritesTheOutflowAndOnlyTheChangedInflow) {
     EXPECT_EQ(2u, data.inflows.size());
     return true;
   };
-  m_doc->EditPipeLengthReduction(TopNode());
+  m_doc->Network().EditPipeLengthReduction(TopNode());
   auto after = SpanTexts();
   EXPECT_NE(before.at(out), after.at(out));  // rewritten with the same value
-  EXPECT_DOUBLE_EQ(10.0, m_doc->GetSpan(out).GetSplength());
+  EXPECT_DOUBLE_EQ(10.0, m_doc->Network().GetSpan(out).GetSplength());
   after[out] = before.at(out);
   EXPECT_EQ(before, after);  // no inflow written
   EXPECT_TRUE(m_doc->IsModified());
@@ -185,26 +187,26 @@ TEST_F(NodeEdit, ReductionRewritesTheOutflowAndOnlyTheChangedInflow) {
       }
     return true;
   };
-  m_doc->EditPipeLengthReduction(TopNode());
+  m_doc->Network().EditPipeLengthReduction(TopNode());
   after = SpanTexts();
   EXPECT_NE(second.at(right), after.at(right));
   EXPECT_EQ(second.at(left), after.at(left));
-  EXPECT_DOUBLE_EQ(0.3, m_doc->GetSpan(right).GetSpinminus());
-  EXPECT_EQ(1, m_doc->GetSpan(right).GetSpinminusfix());
+  EXPECT_DOUBLE_EQ(0.3, m_doc->Network().GetSpan(right).GetSpinminus());
+  EXPECT_EQ(1, m_doc->Network().GetSpan(right).GetSpinminusfix());
 }
 
 TEST_F(NodeEdit, ReductionCancelAndTheOddManholes) {
   // Cancel: nothing written, the typed coordinate neither.
   const auto before = SpanTexts();
-  const double x = m_doc->GetNodeCoordinate(Net().Spans(m_left)[0], true, false);
+  const double x = m_doc->Network().GetNodeCoordinate(Net().Spans(m_left)[0], true, false);
   m_dialogs.reduction = [x](CReductionData& data) {
     data.outflow.SetSpoutminus(1.0);
     data.coordinates.push_back({data.inflows[0].id(), true, x + 50});
     return false;
   };
-  m_doc->EditPipeLengthReduction(TopNode());
+  m_doc->Network().EditPipeLengthReduction(TopNode());
   EXPECT_EQ(before, SpanTexts());
-  EXPECT_DOUBLE_EQ(x, m_doc->GetNodeCoordinate(Net().Spans(m_left)[0], true, false));
+  EXPECT_DOUBLE_EQ(x, m_doc->Network().GetNodeCoordinate(Net().Spans(m_left)[0], true, false));
   EXPECT_FALSE(m_doc->IsModified());
 
   // The flow end: no span leaves it, the dialog gets an unbound outflow span.
@@ -213,13 +215,13 @@ TEST_F(NodeEdit, ReductionCancelAndTheOddManholes) {
     EXPECT_EQ(1u, data.inflows.size());
     return true;
   };
-  m_doc->EditPipeLengthReduction(EndNode());
+  m_doc->Network().EditPipeLengthReduction(EndNode());
   EXPECT_EQ(before, SpanTexts());
   EXPECT_TRUE(m_doc->IsModified());
 
   // A manhole without spans opens no dialog.
   const int runs = m_dialogs.reductionRuns;
-  m_doc->EditPipeLengthReduction(Net().Node());
+  m_doc->Network().EditPipeLengthReduction(Net().Node());
   EXPECT_EQ(runs, m_dialogs.reductionRuns);
 
   // Two spans leaving one manhole: the later one is the outflow, neither is an inflow.
@@ -231,7 +233,7 @@ TEST_F(NodeEdit, ReductionCancelAndTheOddManholes) {
     EXPECT_EQ(2u, data.inflows.size());
     return true;
   };
-  m_doc->EditPipeLengthReduction(TopNode());
+  m_doc->Network().EditPipeLengthReduction(TopNode());
 }
 
 TEST_F(NodeEdit, RenamedEndPointReadBackByXmllint) {
@@ -243,11 +245,11 @@ TEST_F(NodeEdit, RenamedEndPointReadBackByXmllint) {
     data.endName = L"OUT-2";
     return true;
   };
-  m_doc->EditEndPointManholes();
+  m_doc->Network().EditEndPointManholes();
 
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_end_point");
   const fs::path file = folder / "end_point.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const auto value = [&](const std::string& element, int32_t id, const std::string& key) {
     return XmllintXpath(file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
   };

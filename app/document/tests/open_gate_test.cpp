@@ -1,8 +1,8 @@
 // Which files the document opens, in full and in slave mode, and what an open leaves behind.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_strings.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "platform/ini/profile.h"
@@ -58,7 +58,7 @@ TEST_F(OpenGate, VersionAndIntentionDecideWhatOpens) {
     WriteFixture(file, c.dataVersion, c.intention);
     CHxDoc doc(m_settings, &m_window);
     doc.SetModifiedFlag(true);
-    EXPECT_EQ(c.opens, doc.OnOpenDocument(TextFromPath(file)));
+    EXPECT_EQ(c.opens, doc.Files().OnOpenDocument(TextFromPath(file)));
     if (c.message.empty()) {
       EXPECT_TRUE(m_ui.shownMessages.empty());
     } else {
@@ -73,7 +73,7 @@ TEST_F(OpenGate, VersionAndIntentionDecideWhatOpens) {
     EXPECT_NE(0, doc.GetCurWebId());
     EXPECT_EQ(TextFromPath(file), m_settings.currentProject);
     EXPECT_NE(std::wstring::npos, m_settings.autoSaveFile.find(L"p.hx$"));
-    doc.OnCloseDocument();
+    doc.Files().OnCloseDocument();
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(OpenGate, NewerVersionIsRefusedOnItsHeaderBeforeTheRecordsAreRead) {
   bytes.replace(bytes.rfind(end), end.size(), bad);
   WriteWholeFile(file, bytes);
   CHxDoc doc(m_settings, &m_window);
-  EXPECT_FALSE(doc.OnOpenDocument(TextFromPath(file)));
+  EXPECT_FALSE(doc.Files().OnOpenDocument(TextFromPath(file)));
   ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(L"This version of the HXF file cannot be read.", m_ui.shownMessages[0].text);
   EXPECT_EQ(1, m_window.titleResets);
@@ -103,7 +103,7 @@ TEST_F(OpenGate, DoctypeOrExternalEntityLoadsNothing) {
   bytes.insert(afterDeclaration, "\r\n<!DOCTYPE pipedata [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>");
   WriteWholeFile(file, bytes);
   CHxDoc doc(m_settings, &m_window);
-  EXPECT_FALSE(doc.OnOpenDocument(TextFromPath(file)));
+  EXPECT_FALSE(doc.Files().OnOpenDocument(TextFromPath(file)));
   ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(nullptr, doc.GetObjectManager());
   EXPECT_EQ(0, doc.GetProjectId());
@@ -116,7 +116,7 @@ TEST_F(OpenGate, AFileThatFailsKeepsTheOpenProject) {
   const fs::path good = m_folder / "good.hxx";
   WriteFixture(good, 16, 11);
   CHxDoc doc(m_settings, &m_window);
-  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(good)));
+  ASSERT_TRUE(doc.Files().OnOpenDocument(TextFromPath(good)));
   doc.SetModifiedFlag(true);
   CObjectManager* const store = doc.GetObjectManager();
   const int32_t projectId = doc.GetProjectId();
@@ -137,7 +137,7 @@ TEST_F(OpenGate, AFileThatFailsKeepsTheOpenProject) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.filename().string());
     m_ui.shownMessages.clear();
-    EXPECT_FALSE(doc.OnOpenDocument(TextFromPath(c.file)));
+    EXPECT_FALSE(doc.Files().OnOpenDocument(TextFromPath(c.file)));
     ASSERT_EQ(1u, m_ui.shownMessages.size());
     EXPECT_EQ(MsgIcon::Error, m_ui.shownMessages[0].icon);
     if (c.namesTheFile) {
@@ -154,18 +154,18 @@ TEST_F(OpenGate, AFileThatFailsKeepsTheOpenProject) {
 
   const fs::path other = m_folder / "other.hxf";
   WriteFixture(other, 13, 11);
-  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(other)));
+  ASSERT_TRUE(doc.Files().OnOpenDocument(TextFromPath(other)));
   EXPECT_EQ(TextFromPath(other), m_settings.currentProject);
   EXPECT_FALSE(fs::exists(PathFromText(autoSave)));
   EXPECT_NE(std::wstring::npos, m_settings.autoSaveFile.find(L"other.hx$"));
-  doc.OnCloseDocument();
+  doc.Files().OnCloseDocument();
   // Nothing is left in the auto-save folder: neither project's file.
   EXPECT_TRUE(Listing(PathFromText(autoSave).parent_path()).empty());
 }
 
 TEST_F(OpenGate, UnreadableFileShowsTheReadersText) {
   CHxDoc doc(m_settings, &m_window);
-  EXPECT_FALSE(doc.OnOpenDocument(TextFromPath(m_folder / "missing.hxx")));
+  EXPECT_FALSE(doc.Files().OnOpenDocument(TextFromPath(m_folder / "missing.hxx")));
   ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_FALSE(m_ui.shownMessages[0].text.empty());
   EXPECT_EQ(MsgIcon::Error, m_ui.shownMessages[0].icon);
@@ -173,14 +173,14 @@ TEST_F(OpenGate, UnreadableFileShowsTheReadersText) {
 
 TEST_F(OpenGate, DuplicateReportIsOneLineWithOrWithoutNames) {
   CHxDoc doc(m_settings, &m_window);
-  doc.ReportDuplicates(IDS_PIPE_SECTION_RANGE, {L"a", L"b"});
-  doc.ReportDuplicates(IDS_PIPE_SECTION_GROUP, {});
+  doc.Files().ReportDuplicates(IDS_PIPE_SECTION_RANGE, {L"a", L"b"});
+  doc.Files().ReportDuplicates(IDS_PIPE_SECTION_GROUP, {});
   ASSERT_EQ(2u, m_window.lines.size());
   EXPECT_EQ(L"Duplicate Pipe section range(a, b).Duplicate records deleted.", m_window.lines[0].text);
   EXPECT_EQ(L"Duplicate Pipe section group.Duplicate records deleted.", m_window.lines[1].text);
   EXPECT_TRUE(m_window.lines[0].beep);
   SetUiLanguage(Language::Japanese);
-  doc.ReportDuplicates(IDS_PIPE_SECTION_RANGE, {L"a", L"b"});
+  doc.Files().ReportDuplicates(IDS_PIPE_SECTION_RANGE, {L"a", L"b"});
   SetUiLanguage(Language::English);
   EXPECT_NE(std::wstring::npos, m_window.lines[2].text.find(L"（a、b）"));
 }
@@ -200,8 +200,8 @@ TEST_F(OpenGate, OldDrawingFormatTakesItsDefaultPensFromTheSettingFile) {
   ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), 16, error)) << U8(error);
 
   CHxDoc doc(m_settings, &m_window);
-  ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(file)));
-  doc.OnDocumentEvent(DocEvent::AfterOpen);
+  ASSERT_TRUE(doc.Files().OnOpenDocument(TextFromPath(file)));
+  doc.Files().OnDocumentEvent(DocEvent::AfterOpen);
   EXPECT_EQ(5u, CDrawpendat::GetDefaultColor(0));
   EXPECT_EQ(3u, CDrawpendat::GetDefaultWidth(0));
   EXPECT_EQ(1u, CDrawpendat::GetDefaultColor(1));  // no section: colour i, width 0
@@ -211,7 +211,7 @@ TEST_F(OpenGate, OldDrawingFormatTakesItsDefaultPensFromTheSettingFile) {
   // Pens of the newer formats were added: the repaired data is for saving.
   EXPECT_TRUE(doc.IsModified());
   EXPECT_TRUE(m_window.AnyLineContains(L"Data has been converted to the new format."));
-  doc.OnCloseDocument();
+  doc.Files().OnCloseDocument();
 }
 
 // The drawing formats of these projects predate some of the format's settings and pens: the
@@ -226,20 +226,20 @@ TEST_F(OpenGate, AnOpenMarksTheProjectChangedOnlyWhenItsConversionChangedIt) {
     m_window.lines.clear();
     {
       CHxDoc doc(m_settings, &m_window);
-      ASSERT_TRUE(doc.OnOpenDocument(TextFromPath(file)));
-      doc.OnDocumentEvent(DocEvent::AfterOpen);
+      ASSERT_TRUE(doc.Files().OnOpenDocument(TextFromPath(file)));
+      doc.Files().OnDocumentEvent(DocEvent::AfterOpen);
       EXPECT_TRUE(doc.IsModified());
       EXPECT_TRUE(m_window.AnyLineContains(L"Data has been converted to the new format."));
-      ASSERT_TRUE(doc.OnSaveDocument(TextFromPath(file)));
-      doc.OnCloseDocument();
+      ASSERT_TRUE(doc.Files().OnSaveDocument(TextFromPath(file)));
+      doc.Files().OnCloseDocument();
     }
     m_window.lines.clear();
     CHxDoc again(m_settings, &m_window);
-    ASSERT_TRUE(again.OnOpenDocument(TextFromPath(file)));
-    again.OnDocumentEvent(DocEvent::AfterOpen);
+    ASSERT_TRUE(again.Files().OnOpenDocument(TextFromPath(file)));
+    again.Files().OnDocumentEvent(DocEvent::AfterOpen);
     EXPECT_FALSE(again.IsModified());
     EXPECT_FALSE(m_window.AnyLineContains(L"Data has been converted to the new format."));
-    again.OnCloseDocument();
+    again.Files().OnCloseDocument();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/document/catalogue_templates.h"
+#include "app/document/doc_catalogues.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "entities/network/hx_node.h"
@@ -41,7 +42,7 @@ class PipeCatalogue : public DocOverStore {
   void SetUp() override {
     DocOverStore::SetUp();
     m_doc.SetViewPorts(&m_views, nullptr);
-    m_doc.SetCatalogueDialogs(&m_dialogs);
+    m_doc.Catalogues().SetCatalogueDialogs(&m_dialogs);
   }
   CSection* Section(int32_t id, const wchar_t* keyword, const wchar_t* order) {
     CSection* section = Add<CSection>(*m_store, id, 0);
@@ -89,7 +90,7 @@ TEST_F(PipeCatalogue, LoadsByOrderOverTheStoredRecordsAndDropsNegativeMembers) {
   Range(34, L"G2", 1);
 
   CHxPipeData data;
-  ASSERT_TRUE(m_doc.GetPipeData(&data));
+  ASSERT_TRUE(m_doc.Catalogues().GetPipeData(&data));
   ASSERT_EQ(2u, data.GetSectionList().size());
   EXPECT_EQ(2, data.GetSectionList()[0]->id());
   EXPECT_EQ((std::vector<int32_t>{11, 12, 10}), MemberIds(*data.GetSectionList()[0]));
@@ -110,7 +111,7 @@ TEST_F(PipeCatalogue, LoadsByOrderOverTheStoredRecordsAndDropsNegativeMembers) {
 TEST_F(PipeCatalogue, WithoutSectionsNothingLoadsNotEvenGroups) {
   Group(30, L"G", 1);
   CHxPipeData data;
-  EXPECT_FALSE(m_doc.GetPipeData(&data));
+  EXPECT_FALSE(m_doc.Catalogues().GetPipeData(&data));
   EXPECT_TRUE(data.GetSectionList().empty());
   EXPECT_TRUE(data.GetSecgroupList().empty());
 }
@@ -130,7 +131,7 @@ TEST_F(PipeCatalogue, ApplyingFollowsEachWrappersStateMembersBeforeSections) {
   m_store->SetCurrentObjectId(100);
 
   CHxPipeData data;
-  ASSERT_TRUE(m_doc.GetPipeData(&data));
+  ASSERT_TRUE(m_doc.Catalogues().GetPipeData(&data));
   CHxSection& a = *data.GetSectionList()[0];
   CHxSection& d = *data.GetSectionList()[1];
   a.GetKandanmenList()[0]->SetLogicalDeleteFlg(true);
@@ -156,7 +157,7 @@ TEST_F(PipeCatalogue, ApplyingFollowsEachWrappersStateMembersBeforeSections) {
   fresh->SetOrder(3);
   data.GetSecgroupList().push_back(fresh);
 
-  ASSERT_TRUE(m_doc.SetPipeData(&data));
+  ASSERT_TRUE(m_doc.Catalogues().SetPipeData(&data));
   EXPECT_EQ(nullptr, m_store->GetPipeObjectOriginal(10));
   EXPECT_EQ(L"renamed", m_store->GetPipeObjectOriginal(11)->GetSubAttribute(L"pename"));
   EXPECT_EQ(nullptr, m_store->GetSectionObjectOriginal(2));
@@ -183,10 +184,10 @@ TEST_F(PipeCatalogue, AWebLosingItsGroupWithNoRangeLeftGetsAnEmptyName) {
   CWeb* web = Add<CWeb>(*m_store, 50, 0u);
   web->WriteSubAttribute(L"wbsecgroupnamemain", L"OLD");
   CHxPipeData data;
-  ASSERT_TRUE(m_doc.GetPipeData(&data));
+  ASSERT_TRUE(m_doc.Catalogues().GetPipeData(&data));
   data.GetSecgroupList().front()->GetSectGroupRec().front()->SetID(0);
   data.GetSecgroupList().front()->SetID(0);
-  ASSERT_TRUE(m_doc.SetPipeData(&data));
+  ASSERT_TRUE(m_doc.Catalogues().SetPipeData(&data));
   EXPECT_TRUE(web->IsSubAttribute(L"wbsecgroupnamemain"));
   EXPECT_EQ(L"", web->GetSubAttribute(L"wbsecgroupnamemain"));
   data.Clear(false);
@@ -212,7 +213,7 @@ TEST_F(PipeCatalogue, ARenamedGroupTakesItsWebsAlong) {
   swappedWeb->WriteSubAttribute(L"wbsecgroupnamesub", L"Q");
 
   CHxPipeData data;
-  ASSERT_TRUE(m_doc.GetPipeData(&data));
+  ASSERT_TRUE(m_doc.Catalogues().GetPipeData(&data));
   ASSERT_EQ(4u, data.GetSecgroupList().size());
   const auto rename = [](CHxSectGroup* group, const wchar_t* name) {
     group->SetSgname(name);
@@ -222,7 +223,7 @@ TEST_F(PipeCatalogue, ARenamedGroupTakesItsWebsAlong) {
   rename(*group++, L"NEW");
   rename(*group++, L"Q");
   rename(*group, L"P");
-  ASSERT_TRUE(m_doc.SetPipeData(&data));
+  ASSERT_TRUE(m_doc.Catalogues().SetPipeData(&data));
   data.Clear(false);
 
   EXPECT_EQ(0, m_store->GetSectGroupId(L"OLD"));
@@ -273,7 +274,7 @@ TEST_F(PipeCatalogue, SelectionDialogAppliesOnlyAChangedCatalogueOnOk) {
     IdList before;
     m_store->GetPipeIdList(before);
     std::wstring code = L"stale";
-    EXPECT_EQ(c.result, m_doc.EditPipeSectionDb(code)) << c.name;
+    EXPECT_EQ(c.result, m_doc.Catalogues().EditPipeSectionDb(code)) << c.name;
     EXPECT_EQ(c.code, code) << c.name;
     IdList after;
     m_store->GetPipeIdList(after);
@@ -301,7 +302,7 @@ TEST_F(PipeCatalogue, ManholeDialogWritesEveryRowOnOkAndNothingOnCancel) {
     return kDialogCancel;
   };
   std::wstring code = L"stale";
-  EXPECT_EQ(kDialogCancel, m_doc.EditManholeDb(code));
+  EXPECT_EQ(kDialogCancel, m_doc.Catalogues().EditManholeDb(code));
   EXPECT_EQ(L"", code);
   EXPECT_EQ(L"1.5", stored->GetSubAttribute(L"mhheight"));
   EXPECT_FALSE(m_doc.IsModified());
@@ -312,7 +313,7 @@ TEST_F(PipeCatalogue, ManholeDialogWritesEveryRowOnOkAndNothingOnCancel) {
     id = 0;
     return kDialogOk;
   };
-  EXPECT_EQ(kDialogOk, m_doc.EditManholeDb(code));
+  EXPECT_EQ(kDialogOk, m_doc.Catalogues().EditManholeDb(code));
   EXPECT_EQ(L"", code);
   EXPECT_TRUE(m_doc.IsModified());
   EXPECT_EQ(L"1.5000000000000", m_store->GetManHoleObjectOriginal(1)->GetSubAttribute(L"mhheight"));
@@ -327,7 +328,7 @@ TEST_F(PipeCatalogue, ManholeDialogWritesEveryRowOnOkAndNothingOnCancel) {
     id = -1;
     return kDialogOk;
   };
-  EXPECT_EQ(kDialogOk, m_doc.EditManholeDb(code));
+  EXPECT_EQ(kDialogOk, m_doc.Catalogues().EditManholeDb(code));
   EXPECT_EQ(L"MH2", code);
   EXPECT_NE(0u, m_store->GetManHoleId(L"MH2"));
   EXPECT_EQ("", m_store->CheckIndexes());

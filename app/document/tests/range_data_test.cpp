@@ -1,6 +1,7 @@
 // The conversion of version-6 range marks into band texts over intervals.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "base/app/user_interface.h"
@@ -53,7 +54,7 @@ TEST_F(RangeDataV6, MarksBecomeIntervalsAndGo) {
   Mark(span, 2, L"0", 5);
   Mark(span, 12, L"20");
   Mark(span, 2, L"35", 7);
-  ASSERT_TRUE(m_doc->ConvertRangeDataV6());
+  ASSERT_TRUE(m_doc->Layouts().ConvertRangeDataV6());
   const std::wstring group = L"Landslide protection wall OLD";
   EXPECT_EQ((std::vector<std::vector<std::wstring>>{
                 {N(span), L"0", group, L"2", L"0", L"20", L"Sheet pile", L"1"},
@@ -64,7 +65,7 @@ TEST_F(RangeDataV6, MarksBecomeIntervalsAndGo) {
   EXPECT_EQ(LoadDocString(IDS_RANGE_DATA_CONVERTED), m_ui.shownMessages[0].text);
 
   // A second run finds nothing and shows nothing.
-  ASSERT_TRUE(m_doc->ConvertRangeDataV6());
+  ASSERT_TRUE(m_doc->Layouts().ConvertRangeDataV6());
   EXPECT_EQ(2u, Texts().size());
   EXPECT_EQ(1u, m_ui.shownMessages.size());
 }
@@ -79,7 +80,7 @@ TEST_F(RangeDataV6, OrderOfMarksAndCountersPerKind) {
   Mark(second, 1, L"2");
   Mark(second, 14, L"4");  // only an end mark: no text
   IdList ids;
-  ASSERT_EQ(3, m_doc->GetOldDrawbelttxIdList(*SpanRecord(first), 1, ids));
+  ASSERT_EQ(3, m_doc->Layouts().GetOldDrawbelttxIdList(*SpanRecord(first), 1, ids));
   std::vector<std::wstring> positions;
   for (const int32_t id : ids) {
     const CDrawbelttx* mark = Store().GetDrawbelttxObjectOriginal(id);
@@ -87,7 +88,7 @@ TEST_F(RangeDataV6, OrderOfMarksAndCountersPerKind) {
   }
   EXPECT_EQ((std::vector<std::wstring>{L"0/1", L"10/11", L"10/1"}), positions);
 
-  ASSERT_TRUE(m_doc->ConvertRangeDataV6());
+  ASSERT_TRUE(m_doc->Layouts().ConvertRangeDataV6());
   std::vector<std::wstring> got;
   for (const auto& row : Texts()) got.push_back(row[0] + L":" + row[3] + L":" + row[4] + L"-" + row[5] + L"#" + row[7]);
   EXPECT_EQ((std::vector<std::wstring>{N(first) + L":1:0-10#1", N(first) + L":1:10-50.000#1",
@@ -106,8 +107,8 @@ TEST_F(RangeDataV6, OldAutomaticSettingsBecomeRules) {
   Store().CreateRetainauto(m_web, KeyValueArray{CKeyValue(L"radepth", L"1.5"), CKeyValue(L"ratxnum", L"1")});
   Store().CreateRetainauto(m_web, KeyValueArray{CKeyValue(L"radepth", L"2.0"), CKeyValue(L"ratxnum", L"99")});  // no master
   Store().CreateFounsecauto(m_web, KeyValueArray{CKeyValue(L"fsasec", L"VU200"), CKeyValue(L"fsatxnum", L"4")});
-  ASSERT_TRUE(m_doc->NeedsAutoRangeDataV6());
-  ASSERT_TRUE(m_doc->ConvertAutoRangeDataV6());
+  ASSERT_TRUE(m_doc->Layouts().NeedsAutoRangeDataV6());
+  ASSERT_TRUE(m_doc->Layouts().ConvertAutoRangeDataV6());
 
   const auto rules = [&] {
     std::vector<std::wstring> rows;
@@ -135,8 +136,8 @@ TEST_F(RangeDataV6, OldAutomaticSettingsBecomeRules) {
   ASSERT_EQ(1u, m_ui.shownMessages.size());
 
   // Converted data is left alone.
-  EXPECT_FALSE(m_doc->NeedsAutoRangeDataV6());
-  ASSERT_TRUE(m_doc->ConvertAutoRangeDataV6());
+  EXPECT_FALSE(m_doc->Layouts().NeedsAutoRangeDataV6());
+  ASSERT_TRUE(m_doc->Layouts().ConvertAutoRangeDataV6());
   EXPECT_EQ(want, rules());
   EXPECT_EQ(1u, m_ui.shownMessages.size());
 }

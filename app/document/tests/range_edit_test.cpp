@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/range_ports_fake.h"
@@ -21,7 +23,7 @@ class RangeEditTest : public NetworkTest {
     m_web = Net().Web(L"W");
     m_route = Net().Route(m_web, L"A", {10, 20, 30});
     m_doc->SetCurWebId(m_web);
-    m_doc->SetRangeDataPorts(&m_ports);
+    m_doc->Layouts().SetRangeDataPorts(&m_ports);
   }
   int32_t Span(int n) { return Net().Spans(m_route)[static_cast<std::size_t>(n)]; }
   void Text(int32_t span, const wchar_t* group, const wchar_t* text, const wchar_t* number = L"4") {
@@ -78,7 +80,7 @@ TEST_F(RangeEditTest, AGroupShowsEverySpanAndOkCreatesTheMissingText) {
                           (t->IsNew() ? L"new " : L"") + t->GetDbttext());
       return answer;
     };
-    m_doc->EditRangeData();
+    m_doc->Layouts().EditRangeData();
     EXPECT_EQ((std::vector<std::wstring>{L"A s1 1 0 4 5 first", L"A s3 1 0 4 5 third", L"A s2 3 1 4 20 new "}), shown);
     if (answer == kDialogCancel) {
       EXPECT_EQ(2u, Texts().size());
@@ -93,7 +95,7 @@ TEST_F(RangeEditTest, AGroupShowsEverySpanAndOkCreatesTheMissingText) {
   // The group is complete now: OK without change writes nothing and still marks modified.
   m_doc->SetModifiedFlag(false);
   m_ports.groupsDialog = [](CDrawbelttxGroupList&) { return kDialogOk; };
-  m_doc->EditRangeData();
+  m_doc->Layouts().EditRangeData();
   EXPECT_EQ(3u, Texts().size());
   EXPECT_TRUE(m_doc->IsModified());
 }
@@ -111,10 +113,10 @@ TEST_F(RangeEditTest, RenameDeleteAndAddGroupsAreAppliedOnOk) {
     a->SetState(CDrawbelttxContainer::STATE_CHANGE);
     groups.Find(L"B")->SetState(CDrawbelttxContainer::STATE_DELETE);
     groups.Find(L"C")->GetHxDrawbelttxPtrArray().front()->SetLogicalDeleteFlg(true);  // the stored text
-    groups.Add(m_doc->CreateDrawbelttxContainer(m_web, L"D", 3));
+    groups.Add(m_doc->Layouts().CreateDrawbelttxContainer(m_web, L"D", 3));
     return kDialogOk;
   };
-  m_doc->EditRangeData();
+  m_doc->Layouts().EditRangeData();
   EXPECT_EQ((std::vector<std::wstring>{
                 L"s1 A2 9 1 0 0-5 a", L"s3  4 1 0 0-5 nameless",
                 // completion texts of A (renamed with it) and C, then the new group D
@@ -130,7 +132,7 @@ TEST_F(RangeEditTest, TextsOfDeletedSpansGoEvenWhenCancelled) {
     EXPECT_EQ(3u, groups.Find(L"A")->GetHxDrawbelttxPtrArray().size());
     return kDialogCancel;
   };
-  m_doc->EditRangeData();
+  m_doc->Layouts().EditRangeData();
   EXPECT_EQ((std::vector<std::wstring>{L"s2 A 2 1 0 0-5 kept"}), Texts());
   EXPECT_FALSE(m_doc->IsModified());
 }
@@ -139,8 +141,8 @@ TEST_F(RangeEditTest, WithoutACurrentWebTheCommandSaysSo) {
   m_doc->SetCurWebId(0);
   m_ports.groupsDialog = [](CDrawbelttxGroupList&) -> int32_t { ADD_FAILURE() << "no dialog"; return 0; };
   m_ports.listDialog = [](CHxRetainAutoData&, std::wstring&, bool&) -> int32_t { ADD_FAILURE() << "no dialog"; return 0; };
-  m_doc->EditRangeData();
-  m_doc->AutoSettingRangeData();
+  m_doc->Layouts().EditRangeData();
+  m_doc->Layouts().AutoSettingRangeData();
   ASSERT_EQ(2u, m_ui.shownMessages.size());
   for (const auto& shown : m_ui.shownMessages) EXPECT_EQ(L"Failed to acquire the web.", shown.text);
 }
@@ -151,10 +153,10 @@ TEST_F(RangeEditTest, AppliedTextsReadBackInXmllint) {
     groups.Find(L"A")->GetHxDrawbelttxPtrArray()[1]->SetDbttext(L"typed");
     return kDialogOk;
   };
-  m_doc->EditRangeData();
+  m_doc->Layouts().EditRangeData();
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_range_data");
   const fs::path file = folder / "range.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const std::string web = "//drawbelttx[@dbtwebid=\"" + std::to_string(m_web) + "\"]";
   EXPECT_EQ("3\n", XmllintXpath(file, "count(" + web + ")"));
   const std::string second = web + "[dbtspanid/@contents=\"" + std::to_string(Span(1)) + "\"]";
@@ -208,7 +210,7 @@ TEST_F(AutoRangeTest, OkWithoutChangeRewritesEveryRule) {
     EXPECT_EQ(L"W", data.GetWebName());
     return kDialogOk;
   };
-  m_doc->AutoSettingRangeData();
+  m_doc->Layouts().AutoSettingRangeData();
   EXPECT_EQ((std::vector<std::wstring>{L"1 1.5-3 0 shallow", L"2 1.5-3 0 deep"}), loaded);
   EXPECT_EQ((std::vector<std::wstring>{L"S 1 shallow 1.5000000000000-3.0000000000000 0.0 0",
                                        L"S 2 deep 1.5000000000000-3.0000000000000 0.0 0"}),
@@ -233,7 +235,7 @@ TEST_F(AutoRangeTest, ADeletedSettingTakesItsStoredRulesAndLeavesNoNewOnes) {
     data.del_Grname(L"Gone");
     return kDialogOk;
   };
-  m_doc->AutoSetRangeData(m_web);
+  m_doc->Layouts().AutoSetRangeData(m_web);
   EXPECT_EQ((std::vector<std::wstring>{L"Kept 1 k 1.5000000000000-3.0000000000000 0.0 0",
                                        L"New 2 added 0.2500000000000-0.3333333333333 0.0000000000000 0"}),
             Rules());
@@ -243,7 +245,7 @@ TEST_F(AutoRangeTest, ADeletedSettingTakesItsStoredRulesAndLeavesNoNewOnes) {
     data.del_Grname(L"Kept");
     return kDialogCancel;
   };
-  m_doc->AutoSetRangeData(m_web);
+  m_doc->Layouts().AutoSetRangeData(m_web);
   EXPECT_EQ(2u, Rules().size());
   EXPECT_FALSE(m_doc->IsModified());
 }
@@ -271,7 +273,7 @@ TEST_F(AutoRangeTest, ASuccessfulRunCompletesTheGroupAndReopensTheList) {
     ran = setting + FormatW(L" %d ", mode) + group;
     return kAutoScanDone;
   };
-  m_doc->AutoSetRangeData(m_web);
+  m_doc->Layouts().AutoSetRangeData(m_web);
   EXPECT_EQ((std::vector<std::wstring>{L"Old", L"Other"}), offered);
   EXPECT_EQ(L"S 1 Target", ran);
   EXPECT_EQ(2, m_ports.listCalls);
@@ -295,7 +297,7 @@ TEST_F(AutoRangeTest, AFailedRunShowsTheMessageOnceAndStops) {
     m_ports.listCalls = 0;
     m_ui.shownMessages.clear();
     m_ports.scan = [&](const std::wstring&, int32_t, const std::wstring&) { return result; };
-    m_doc->AutoSetRangeData(m_web);
+    m_doc->Layouts().AutoSetRangeData(m_web);
     EXPECT_EQ(1, m_ports.listCalls);
     if (result == kAutoScanFailed) {
       ASSERT_EQ(1u, m_ui.shownMessages.size());
@@ -320,7 +322,7 @@ TEST_F(AutoRangeTest, AFailedSaveIsReportedAndEndsTheCommand) {
     ADD_FAILURE() << "the run must not open after a failed save";
     return kDialogCancel;
   };
-  m_doc->AutoSetRangeData(m_web);
+  m_doc->Layouts().AutoSetRangeData(m_web);
   EXPECT_EQ(1, m_ports.listCalls);
   ASSERT_EQ(1u, m_window.lines.size());
   EXPECT_EQ(L"The automatic range data rules could not be saved.", m_window.lines[0].text);
@@ -346,12 +348,12 @@ TEST_F(AutoRangeTest, CancelledRunReturnsToTheListAndTheSavedProjectReadsInXmlli
     return ++runs == 1 ? kDialogCancel : kDialogOk;
   };
   m_ports.scan = [](const std::wstring&, int32_t, const std::wstring&) { return kAutoScanDone; };
-  m_doc->AutoSetRangeData(m_web);
+  m_doc->Layouts().AutoSetRangeData(m_web);
   EXPECT_EQ((std::vector<std::wstring>{L"0", L"1", L"1"}), seen);
   EXPECT_EQ(2, runs);
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "xmllint_auto_range");
   const fs::path file = folder / "auto.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   EXPECT_EQ("Sheet pile\n", XmllintXpath(file, "string(//retainauto[ragrname/@contents=\"Depth\"]/ratext/@contents)"));
   EXPECT_EQ("1\n", XmllintXpath(file, "count(//retainauto)"));
   EXPECT_EQ("3\n", XmllintXpath(file, "count(//drawbelttx[dbtgrname/@contents=\"Walls\"][dbtmode/@contents=\"1\"])"));

@@ -7,6 +7,9 @@
 #include <map>
 #include <sstream>
 
+#include "app/document/doc_calc.h"
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/tests/calc_fixture.h"
@@ -40,7 +43,7 @@ class RenumberRuns : public CalcTest {
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(m_folder);
     m_ports.folder = m_folder;
-    m_doc->SetRenumberPorts(&m_ports);
+    m_doc->Network().SetRenumberPorts(&m_ports);
     m_web = Net().Web(L"W");
     m_lower = Net().Route(m_web, L"幹線1", {30, 20});
     m_upper = Net().Route(m_web, L"A", {10, 10}, m_lower, L"幹線1");
@@ -70,7 +73,7 @@ TEST_F(RenumberRuns, RouteNumbersWrittenLoggedAndPassedOn) {
                          {m_lower, L"幹線1", L"幹線1", true},   // unchanged: no line, no number
                          {m_lower, L"幹線1", L"R2", true},
                          {m_upper, L"A", L"X", false}};      // takes no part
-  ASSERT_TRUE(m_doc->RenumberRoutes());
+  ASSERT_TRUE(m_doc->Network().RenumberRoutes());
   EXPECT_EQ((std::vector<int32_t>{0}), m_ports.modes);
   EXPECT_EQ(L"R1", Route(m_upper)->GetSubAttribute(L"routenum"));
   EXPECT_EQ(L"R2", Route(m_lower)->GetSubAttribute(L"routenum"));
@@ -85,18 +88,18 @@ TEST_F(RenumberRuns, RouteNumbersWrittenLoggedAndPassedOn) {
 
 TEST_F(RenumberRuns, CancelledOrWithoutALog) {
   m_ports.ok = false;
-  EXPECT_FALSE(m_doc->RenumberRoutes());
-  EXPECT_FALSE(m_doc->SetExtraNumbers());
+  EXPECT_FALSE(m_doc->Network().RenumberRoutes());
+  EXPECT_FALSE(m_doc->Network().SetExtraNumbers());
   EXPECT_FALSE(m_doc->IsModified());
   // A cancelled manhole run still marks the document modified, and writes no log.
-  EXPECT_FALSE(m_doc->RenumberManholes());
+  EXPECT_FALSE(m_doc->Network().RenumberManholes());
   EXPECT_TRUE(m_doc->IsModified());
   EXPECT_EQ(L"A", Route(m_upper)->GetSubAttribute(L"routenum"));
 
   m_ports.ok = true;
   m_ports.choice.rows = {{m_upper, L"", L"S1", true}};
   m_ports.choice.writeLog = false;
-  EXPECT_TRUE(m_doc->SetExtraNumbers());
+  EXPECT_TRUE(m_doc->Network().SetExtraNumbers());
   EXPECT_EQ(L"S1", Route(m_upper)->GetSubAttribute(L"subnum"));
   EXPECT_TRUE(fs::is_empty(m_folder));
   EXPECT_TRUE(m_ports.opened.empty());
@@ -106,7 +109,7 @@ TEST_F(RenumberRuns, ExtraNumbersUnchangedWriteAnEmptyLog) {
   m_ports.choice.writeLog = true;
   m_ports.choice.rows = {{m_upper, L"S1", L"S1", true}};
   m_doc->SetModifiedFlag(false);
-  EXPECT_TRUE(m_doc->SetExtraNumbers());
+  EXPECT_TRUE(m_doc->Network().SetExtraNumbers());
   EXPECT_EQ((std::vector<int32_t>{1}), m_ports.modes);
   EXPECT_TRUE(m_doc->IsModified());
   EXPECT_EQ(0u, fs::file_size(m_folder / kExtraLogName));
@@ -121,7 +124,7 @@ TEST_F(RenumberRuns, ManholeNumbersAndTheirLog) {
   m_ports.choice.writeLog = true;
   m_ports.choice.rows = {{static_cast<int32_t>(first->GetObjectId()), L"MH1", L"人孔-01", true},
                          {static_cast<int32_t>(second->GetObjectId()), L"", L"MH9", true}};
-  EXPECT_TRUE(m_doc->RenumberManholes());
+  EXPECT_TRUE(m_doc->Network().RenumberManholes());
   EXPECT_EQ(L"人孔-01", first->GetSubAttribute(L"mholeno"));
   EXPECT_EQ(L"MH9", second->GetSubAttribute(L"mholeno"));
   ExpectLog(kManholeLogName, "renumber_manholes.txt");
@@ -134,7 +137,7 @@ TEST_F(RenumberRuns, LogThatCannotBeCreatedCostsOnlyTheLog) {
   m_ports.folder = m_folder / "missing";
   m_ports.choice.writeLog = true;
   m_ports.choice.rows = {{m_upper, L"A", L"R1", true}};
-  EXPECT_TRUE(m_doc->RenumberRoutes());
+  EXPECT_TRUE(m_doc->Network().RenumberRoutes());
   EXPECT_EQ(L"R1", Route(m_upper)->GetSubAttribute(L"routenum"));
   ASSERT_EQ(1u, m_ports.shown.size());
   EXPECT_NE(std::wstring::npos, m_ports.shown[0].find(L".\\ReNumRoute.txt"));
@@ -161,11 +164,11 @@ TEST_F(RenumberRuns, WithoutASupportFolderNoLogLandsInTheWorkingFolder) {
     const std::wstring n = std::to_wstring(++round);
     m_ports.choice.writeLog = true;
     m_ports.choice.rows = {{m_upper, Route(m_upper)->GetSubAttribute(L"routenum"), L"R" + n, true}};
-    EXPECT_TRUE(m_doc->RenumberRoutes());
+    EXPECT_TRUE(m_doc->Network().RenumberRoutes());
     m_ports.choice.rows = {{m_upper, L"", L"S" + n, true}};
-    EXPECT_TRUE(m_doc->SetExtraNumbers());
+    EXPECT_TRUE(m_doc->Network().SetExtraNumbers());
     m_ports.choice.rows = {{nodeId, node->GetSubAttribute(L"mholeno"), L"MH" + n, true}};
-    EXPECT_TRUE(m_doc->RenumberManholes());
+    EXPECT_TRUE(m_doc->Network().RenumberManholes());
     EXPECT_EQ(L"R" + n, Route(m_upper)->GetSubAttribute(L"routenum"));
     EXPECT_EQ(L"S" + n, Route(m_upper)->GetSubAttribute(L"subnum"));
     EXPECT_EQ(L"MH" + n, node->GetSubAttribute(L"mholeno"));
@@ -198,7 +201,7 @@ TEST_F(RenumberRuns, ChangePointStationsSkipTheFixedPoint) {
   m_ports.glChoice.prefix = L"No.";
   m_ports.glChoice.start = 1;
   m_ports.glChoice.writeLog = false;
-  EXPECT_TRUE(m_doc->RenumberGlChange());
+  EXPECT_TRUE(m_doc->Network().RenumberGlChange());
   EXPECT_EQ(L"", m_ports.glShown.prefix);
   EXPECT_EQ(1, m_ports.glShown.start);
   EXPECT_FALSE(m_ports.glShown.writeLog);
@@ -210,8 +213,8 @@ TEST_F(RenumberRuns, ChangePointStationsSkipTheFixedPoint) {
   // Cancelled: nothing changes, the document is marked modified all the same.
   m_ports.ok = false;
   m_doc->SetModifiedFlag(false);
-  EXPECT_FALSE(m_doc->RenumberGlChange());
-  EXPECT_FALSE(m_doc->AutoCreateGlChange());
+  EXPECT_FALSE(m_doc->Network().RenumberGlChange());
+  EXPECT_FALSE(m_doc->Network().AutoCreateGlChange());
   EXPECT_TRUE(m_doc->IsModified());
 }
 
@@ -224,11 +227,11 @@ namespace {
 // Read back from outside: xmllint finds the calculation state and the new route numbers in
 // the saved project.
 TEST_F(RenumberRuns, SavedProjectReadsBackWithXmllint) {
-  m_doc->CalcProfile(0);
+  m_doc->Calc().CalcProfile(0);
   m_ports.choice.rows = {{m_upper, L"A", L"R-07", true}};
-  ASSERT_TRUE(m_doc->RenumberRoutes());
+  ASSERT_TRUE(m_doc->Network().RenumberRoutes());
   const fs::path file = m_folder / "calc.hxf";
-  ASSERT_TRUE(m_doc->SaveProjectFile(file.wstring(), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(file.wstring(), false));
   const fs::path out = m_folder / "xpath.txt";
   auto xpath = [&](const std::wstring& expression) {
     int32_t code = -1;
@@ -325,7 +328,7 @@ struct CRenumberTwin {
     for (const int32_t id : changed) {
       CRoute* record = store->GetRouteObjectOriginal(id);
       CHxRoute route(record);
-      doc->ChangeRoutenum(nullptr, route, record->GetSubAttribute(L"routenum"), true);
+      doc->Network().ChangeRoutenum(nullptr, route, record->GetSubAttribute(L"routenum"), true);
     }
   }
 };
@@ -366,7 +369,7 @@ TEST_F(RenumberRuns, BatchedRenamesMatchOneByOne) {
   m_views.Clear();
   m_window.lines.clear();
   m_ports.choice.rows = batched.rows;
-  ASSERT_TRUE(m_doc->RenumberRoutes());
+  ASSERT_TRUE(m_doc->Network().RenumberRoutes());
   twin.RenameOneByOne(web, single.rows);
 
   EXPECT_EQ(RouteStates(*twin.store, web), RouteStates(Store(), m_web));

@@ -15,7 +15,7 @@
 #include <random>
 #include <thread>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "keeper/files/atomic_file.h"
@@ -65,10 +65,10 @@ class SaveSteps : public ::testing::Test {
     const fs::path seed = m_folder / "seed.hxx";
     WriteLargeFixture(seed, spans);
     m_doc = std::make_unique<CHxDoc>(m_settings, &m_window, [] { return kStamp; });
-    ASSERT_TRUE(m_doc->OnOpenDocument(TextFromPath(seed)));
+    ASSERT_TRUE(m_doc->Files().OnOpenDocument(TextFromPath(seed)));
     for (auto [name, bytes] : {std::pair{L"版Z", &m_z}, std::pair{L"版A", &m_a}, std::pair{L"版B", &m_b}}) {
       Project()->WriteSubAttribute(L"prjname", name);
-      ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), false));
+      ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), false));
       *bytes = ReadWholeFile(Target());
     }
     fs::remove(seed);
@@ -148,7 +148,7 @@ TEST_F(SaveSteps, KilledAtAnyMomentKeepsProjectAndBackupWhole) {
       return 0;
     };
     SetDocFileSystem(&counting);
-    const bool saved = m_doc->SaveProjectFile(TextFromPath(target), true);
+    const bool saved = m_doc->Files().SaveProjectFile(TextFromPath(target), true);
     if (toParent >= 0) (void)!::write(toParent, &seen, sizeof seen);
     ::_exit(saved ? 0 : 1);
   };
@@ -276,7 +276,7 @@ TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
     {
       CFaultScope faults;
       faults.FileSystem().m_fault = [&](FsStep step) { return step == c.step ? c.error : 0; };
-      EXPECT_EQ(c.saved, m_doc->SaveProjectFile(TextFromPath(Target()), true));
+      EXPECT_EQ(c.saved, m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
     }
     const std::wstring reason = platform::text::FromUtf8(std::strerror(c.error));
     EXPECT_EQ(c.saved ? m_b : m_a, ReadWholeFile(Target()));
@@ -301,7 +301,7 @@ TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
   // A project file marked read-only is not replaced, and its backup not touched.
   Reset();
   ::chmod(Target().c_str(), 0444);
-  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_FALSE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_EQ(1u, Errors().size());
   ::chmod(Target().c_str(), 0644);
   EXPECT_EQ(m_a, ReadWholeFile(Target()));
@@ -318,7 +318,7 @@ TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
     const rlim_t half = m_b.size() / 2;
     const rlimit small{half, half};
     ::setrlimit(RLIMIT_FSIZE, &small);
-    ::_exit(m_doc->SaveProjectFile(TextFromPath(Target()), true) ? 0 : 1);
+    ::_exit(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true) ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -352,7 +352,7 @@ TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
   fs::remove(Bak());
   fs::create_hard_link(Target(), Bak());
 
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_EQ(m_b, ReadWholeFile(Target()));
   EXPECT_EQ(m_a, ReadWholeFile(Bak()));
   std::vector<std::string> expected = {"p.bak", "p.hxx", ".p.hxx." + dead + ".folder.tmp"};
@@ -369,7 +369,7 @@ TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
   MakeVersions(10);
   // Saved by the document itself: its next save asks nothing.
   m_ui.shownMessages.clear();
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_TRUE(m_ui.shownMessages.empty());
   // Another program writes the file (the same length, so only its identity and time tell).
   std::string theirs = m_b;
@@ -379,7 +379,7 @@ TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
   fs::rename(other, Target());
   m_ui.messageAnswers = {MsgResult::No};
   m_doc->SetModifiedFlag();
-  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_FALSE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(MsgButtons::YesNo, m_ui.shownMessages[0].buttons);
   EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"p.hxx has been changed by another program"));
@@ -388,24 +388,24 @@ TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
   // Yes saves, the other program's file kept as the backup; the next save asks nothing again.
   m_ui.shownMessages.clear();
   m_ui.messageAnswers = {MsgResult::Yes};
-  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(m_b, ReadWholeFile(Target()));
   EXPECT_EQ(theirs, ReadWholeFile(Bak()));
   m_ui.shownMessages.clear();
-  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_TRUE(m_ui.shownMessages.empty());
 
   // Read-only: a save over its own file is refused with a word; Save As to another file goes and
   // ends the read-only state.
-  m_doc->SetReadOnly(true);
+  m_doc->Files().SetReadOnly(true);
   const std::string before = ReadWholeFile(Target());
-  EXPECT_FALSE(m_doc->SaveProjectFile(TextFromPath(Target()), true));
+  EXPECT_FALSE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"is open read-only"));
   EXPECT_EQ(before, ReadWholeFile(Target()));
-  EXPECT_TRUE(m_doc->SaveProjectFile(TextFromPath(m_folder / "mine.hxx"), true));
-  EXPECT_FALSE(m_doc->IsReadOnly());
+  EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(m_folder / "mine.hxx"), true));
+  EXPECT_FALSE(m_doc->Files().IsReadOnly());
 }
 
 TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
@@ -413,10 +413,10 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
   WriteFixture(project, 16, 11);
   const std::wstring path = TextFromPath(project);
   // No lock, or a lock of this process: nothing to ask.
-  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, L"DrainWright"));
   CProjectLock own;
   ASSERT_TRUE(own.Take(project, L"DrainWright"));
-  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, L"DrainWright"));
   EXPECT_TRUE(m_ui.shownMessages.empty());
   own.Release();
   EXPECT_FALSE(fs::exists(LockFileOf(project)));
@@ -431,13 +431,13 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
   lockOf(::getppid());
   struct Answer {
     MsgResult answer;
-    CHxDoc::OpenAs how;
+    CDocFiles::OpenAs how;
   };
-  for (const Answer& a : {Answer{MsgResult::Yes, CHxDoc::OpenAs::ReadOnly}, Answer{MsgResult::No, CHxDoc::OpenAs::Copy},
-                          Answer{MsgResult::Cancel, CHxDoc::OpenAs::NotAtAll}}) {
+  for (const Answer& a : {Answer{MsgResult::Yes, CDocFiles::OpenAs::ReadOnly}, Answer{MsgResult::No, CDocFiles::OpenAs::Copy},
+                          Answer{MsgResult::Cancel, CDocFiles::OpenAs::NotAtAll}}) {
     m_ui.shownMessages.clear();
     m_ui.messageAnswers = {a.answer};
-    EXPECT_EQ(a.how, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+    EXPECT_EQ(a.how, CDocFiles::AskHowToOpen(path, L"DrainWright"));
     ASSERT_EQ(1u, m_ui.shownMessages.size());
     EXPECT_EQ(MsgButtons::YesNoCancel, m_ui.shownMessages[0].buttons);
     EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"held.hxx is open in dwswitcher (planner@"));
@@ -448,7 +448,7 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
   ::waitpid(ended, nullptr, 0);
   lockOf(ended);
   m_ui.shownMessages.clear();
-  EXPECT_EQ(CHxDoc::OpenAs::Own, CHxDoc::AskHowToOpen(path, L"DrainWright"));
+  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, L"DrainWright"));
   EXPECT_TRUE(m_ui.shownMessages.empty());
   ASSERT_TRUE(own.Take(project, L"DrainWright"));
   EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "keeper/files/light_readers.h"
@@ -37,7 +37,7 @@ class Save : public ::testing::Test {
     const fs::path file = m_folder / name;
     WriteFixture(file, dataVersion, intention);
     auto doc = std::make_unique<CHxDoc>(m_settings, &m_window, std::move(clock));
-    EXPECT_TRUE(doc->OnOpenDocument(TextFromPath(file)));
+    EXPECT_TRUE(doc->Files().OnOpenDocument(TextFromPath(file)));
     return doc;
   }
   CFileProfile HeaderOf(const fs::path& file) {
@@ -66,7 +66,7 @@ TEST_F(Save, ExtensionDecidesVersionAndEncoding) {
   for (const Case& c : {Case{"a.HXX", 16}, Case{"b.hxx", 16}, Case{"c.hxf", 13}, Case{"d.shxf", 13}, Case{"e.HXF", 13}}) {
     SCOPED_TRACE(c.name);
     const fs::path file = m_folder / c.name;
-    ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
+    ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), false));
     const std::string bytes = ReadWholeFile(file);
     if (c.dataVersion == 16) {
       EXPECT_EQ("\xFF\xFE", bytes.substr(0, 2));
@@ -86,11 +86,11 @@ TEST_F(Save, ExtensionDecidesVersionAndEncoding) {
     EXPECT_TRUE(XmllintAccepts(file, c.dataVersion));
     // The saved file opens again, with both webs.
     CHxDoc again(m_settings, &m_window);
-    ASSERT_TRUE(again.OnOpenDocument(TextFromPath(file)));
+    ASSERT_TRUE(again.Files().OnOpenDocument(TextFromPath(file)));
     IdList webs;
     again.GetObjectManager()->GetWebIdList(webs);
     EXPECT_EQ(2u, webs.size());
-    again.OnCloseDocument();
+    again.Files().OnCloseDocument();
   }
 }
 
@@ -100,13 +100,13 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock) {
   int readings = 0;
   auto doc = Opened("clock.hxx", 16, 11, [&] { return first + readings++; });
   const fs::path file = m_folder / "stamped.hxx";
-  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), false));
   EXPECT_EQ(1, readings);
   const CFileProfile header = HeaderOf(file);
   EXPECT_EQ(L"2026 12 31", header.GetDate());
   EXPECT_EQ(L"23 59", header.GetTime());
-  EXPECT_EQ(L"2027 01 01", CHxDoc::FormatLocalTime(first + 1, L"%Y %m %d"));
-  EXPECT_EQ(L"00 00", CHxDoc::FormatLocalTime(first + 1, L"%H %M"));
+  EXPECT_EQ(L"2027 01 01", CDocFiles::FormatLocalTime(first + 1, L"%Y %m %d"));
+  EXPECT_EQ(L"00 00", CDocFiles::FormatLocalTime(first + 1, L"%H %M"));
 }
 
 TEST_F(Save, CodePageSaveRefusesCharactersItWouldLose) {
@@ -116,7 +116,7 @@ TEST_F(Save, CodePageSaveRefusesCharactersItWouldLose) {
   CPipeObject* project = doc->GetObjectManager()->GetProjectObjectOriginal();
   project->WriteSubAttribute(L"prjname", L"Caf\u00e9 \U00020B9F");
   doc->SetModifiedFlag();
-  EXPECT_FALSE(doc->SaveProjectFile(TextFromPath(old), true));
+  EXPECT_FALSE(doc->Files().SaveProjectFile(TextFromPath(old), true));
   ASSERT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"\"\u00e9\" (U+00E9)"));
   EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L".hxx"));
@@ -128,13 +128,13 @@ TEST_F(Save, CodePageSaveRefusesCharactersItWouldLose) {
     m_ui.shownMessages.clear();
     project->WriteSubAttribute(L"prjname", text);
     if (platform::text::FromCp932(platform::text::ToCp932(text)) == text) continue;  // this iconv keeps it
-    EXPECT_FALSE(doc->SaveProjectFile(TextFromPath(old), true));
+    EXPECT_FALSE(doc->Files().SaveProjectFile(TextFromPath(old), true));
     ASSERT_EQ(1u, m_ui.shownMessages.size());
     EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(text));
   }
   EXPECT_EQ("earlier bytes", ReadWholeFile(old));
   // The same project keeps every character in the Unicode form.
-  EXPECT_TRUE(doc->SaveProjectFile(TextFromPath(m_folder / "wide2.hxx"), true));
+  EXPECT_TRUE(doc->Files().SaveProjectFile(TextFromPath(m_folder / "wide2.hxx"), true));
 }
 
 TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
@@ -142,21 +142,21 @@ TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
   const fs::path file = m_folder / "net.hxf";
   const std::string before = ReadWholeFile(file);
   doc->GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"prjname", L"二回目");
-  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
+  ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), true));
   EXPECT_EQ(before, ReadWholeFile(m_folder / "net.bak"));
   EXPECT_NE(before, ReadWholeFile(file));
   EXPECT_EQ((std::vector<std::string>{"net.bak", "net.hxf"}), Listing(m_folder));
   EXPECT_TRUE(XmllintAccepts(file, 13));
   EXPECT_TRUE(XmllintAccepts(m_folder / "net.bak", 13));
   // A first save to a new path makes no companion; a save without backup leaves the ".bak".
-  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(m_folder / "fresh.hxx"), true));
-  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(m_folder / "fresh.hxx"), true));
+  ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), false));
   EXPECT_EQ(before, ReadWholeFile(m_folder / "net.bak"));
   EXPECT_EQ((std::vector<std::string>{"fresh.hxx", "net.bak", "net.hxf"}), Listing(m_folder));
   // The ".bak" is the old file under a second name, not a copy: the saved file is another one.
   struct stat oldInfo {}, bakInfo {}, fileInfo {};
   ASSERT_EQ(0, ::stat(file.c_str(), &oldInfo));
-  ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
+  ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), true));
   ASSERT_EQ(0, ::stat((m_folder / "net.bak").c_str(), &bakInfo));
   EXPECT_EQ(oldInfo.st_ino, bakInfo.st_ino);
   ASSERT_EQ(0, ::stat(file.c_str(), &fileInfo));
@@ -172,7 +172,7 @@ TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
     WriteWholeFile(elsewhere, big);
     const fs::path link = m_folder / "linked.hxx";
     fs::create_symlink(elsewhere, link);
-    const bool saved = doc->SaveProjectFile(TextFromPath(link), true);
+    const bool saved = doc->Files().SaveProjectFile(TextFromPath(link), true);
     EXPECT_TRUE(saved);
     EXPECT_EQ(big, ReadWholeFile(m_folder / "linked.bak"));
     EXPECT_TRUE(fs::is_symlink(link));
@@ -192,7 +192,7 @@ TEST_F(Save, AFailingStepLeavesTheTargetAsItWas) {
     m_ui.shownMessages.clear();
     auto doc = Opened("p.hxx", 16);
     const fs::path file = m_folder / "p.hxx";
-    ASSERT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));  // makes a ".bak" to keep too
+    ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), true));  // makes a ".bak" to keep too
     const std::string before = ReadWholeFile(file);
     const std::string bak = ReadWholeFile(m_folder / "p.bak");
     const auto listing = Listing(m_folder);
@@ -200,7 +200,7 @@ TEST_F(Save, AFailingStepLeavesTheTargetAsItWas) {
     {
       CFaultScope faults;
       faults.FileSystem().m_fault = [&](FsStep step) { return step == c.step ? c.error : 0; };
-      EXPECT_FALSE(doc->SaveProjectFile(TextFromPath(file), true));
+      EXPECT_FALSE(doc->Files().SaveProjectFile(TextFromPath(file), true));
     }
     EXPECT_EQ(before, ReadWholeFile(file));
     EXPECT_EQ(listing, Listing(m_folder));
@@ -220,7 +220,7 @@ TEST_F(Save, FailedBackupIsReportedAndTheSaveGoesOn) {
   const fs::path file = m_folder / "p.hxx";
   CFaultScope faults;
   faults.FileSystem().m_fault = [](FsStep step) { return step == FsStep::Backup ? ENOSPC : 0; };
-  EXPECT_TRUE(doc->SaveProjectFile(TextFromPath(file), true));
+  EXPECT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), true));
   EXPECT_FALSE(fs::exists(m_folder / "p.bak"));
   EXPECT_TRUE(m_window.AnyLineContains(L"p.bak"));
 }
@@ -231,37 +231,37 @@ TEST_F(Save, SaveAsMovesCurrentProjectAndTheAutoSaveName) {
   const std::wstring firstAutoSave = m_settings.autoSaveFile;
   EXPECT_EQ(L"net.hx$", TextFromPath(PathFromText(firstAutoSave).filename()));
   // The same project, by its text or by another path to the same file: nothing moves.
-  ASSERT_TRUE(doc->OnSaveDocument(path));
-  ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(m_folder / "." / "net.hxf")));
+  ASSERT_TRUE(doc->Files().OnSaveDocument(path));
+  ASSERT_TRUE(doc->Files().OnSaveDocument(TextFromPath(m_folder / "." / "net.hxf")));
   EXPECT_EQ(path, m_settings.currentProject);
   EXPECT_EQ(firstAutoSave, m_settings.autoSaveFile);
   // Save As another name: both move; the old name's empty reservation goes with it.
   const std::wstring other = TextFromPath(m_folder / "net2.hxx");
-  ASSERT_TRUE(doc->OnSaveDocument(other));
+  ASSERT_TRUE(doc->Files().OnSaveDocument(other));
   EXPECT_EQ(other, m_settings.currentProject);
   EXPECT_EQ(L"net2.hx$", TextFromPath(PathFromText(m_settings.autoSaveFile).filename()));
   EXPECT_FALSE(fs::exists(PathFromText(firstAutoSave)));
   // An auto-save copy that a run wrote stays where it is.
   const std::wstring secondAutoSave = m_settings.autoSaveFile;
   WriteWholeFile(PathFromText(secondAutoSave), "a copy");
-  ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(m_folder / "net3.hxx")));
+  ASSERT_TRUE(doc->Files().OnSaveDocument(TextFromPath(m_folder / "net3.hxx")));
   EXPECT_EQ("a copy", ReadWholeFile(PathFromText(secondAutoSave)));
   fs::remove(PathFromText(secondAutoSave));
-  doc->OnCloseDocument();
+  doc->Files().OnCloseDocument();
   EXPECT_TRUE(Listing(PathFromText(firstAutoSave).parent_path()).empty());
 }
 
 TEST_F(Save, IntentionIsStampedInFullModeOnly) {
   m_settings.slave = true;
   auto slave = Opened("slave.hxx", 16, 51);
-  ASSERT_TRUE(slave->SaveProjectFile(TextFromPath(m_folder / "slave-out.hxx"), false));
+  ASSERT_TRUE(slave->Files().SaveProjectFile(TextFromPath(m_folder / "slave-out.hxx"), false));
   EXPECT_EQ(51, HeaderOf(m_folder / "slave-out.hxx").GetIntention());
-  slave->OnCloseDocument();
+  slave->Files().OnCloseDocument();
   m_settings.slave = false;
   auto full = Opened("full.hxf", 13, 0);
-  ASSERT_TRUE(full->SaveProjectFile(TextFromPath(m_folder / "full-out.hxf"), false));
+  ASSERT_TRUE(full->Files().SaveProjectFile(TextFromPath(m_folder / "full-out.hxf"), false));
   EXPECT_EQ(11, HeaderOf(m_folder / "full-out.hxf").GetIntention());
-  full->OnCloseDocument();
+  full->Files().OnCloseDocument();
 }
 
 }  // namespace

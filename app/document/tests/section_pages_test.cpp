@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/recording_window.h"
 #include "base/files/path_text.h"
@@ -62,19 +62,19 @@ class SectionPages : public ::testing::Test {
     EXPECT_TRUE(dw::CreatePipeObjectFromFile(*store, TextFromPath(project), message, false));
     CHxDoc doc(settings, &window);
     doc.SetObjectManager(std::move(store));
-    const int32_t pages = doc.GetLayoutPageCount();
+    const int32_t pages = doc.Layouts().GetLayoutPageCount();
     EXPECT_GT(pages, 0);
     std::string command = std::string(DW_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" + project.string() +
                           "' OUTPROFILE --enforce=" + enforced;
     for (int32_t page = 1; page <= pages; ++page) {
-      doc.SetOutputPageNo(page);
-      if (!doc.CreatePageProfile(1)) {
+      doc.Layouts().SetOutputPageNo(page);
+      if (!doc.Layouts().CreatePageProfile(1)) {
         ADD_FAILURE() << "page " << page << ": "
                       << (window.lines.empty() ? std::string() : platform::text::ToUtf8(window.lines.back().text));
         return 0;
       }
       const fs::path file = project.parent_path() / ("page" + std::to_string(page) + ".dxf");
-      EXPECT_NE(doc.GetOutputPage().DxfOutProfile13(TextFromPath(file), TextFromPath(support / "header.dxf"),
+      EXPECT_NE(doc.Layouts().GetOutputPage().DxfOutProfile13(TextFromPath(file), TextFromPath(support / "header.dxf"),
                                                     TextFromPath(support / "table.dxf"),
                                                     TextFromPath(support / "blocks.dxf")),
                 0)
@@ -185,7 +185,7 @@ TEST_F(SectionPages, TwoDesignedWebsWrittenPageByPageShowTheProjectsValues) {
 }  // namespace
 }  // namespace dw::doc::test
 
-#include "app/outputs/model/section_export.h"
+#include "sectionview/section_export.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 
@@ -198,13 +198,13 @@ class CDocumentPages : public outputs::ISectionOutputPages {
  public:
   CDocumentPages(CHxDoc& doc, fs::path support) : m_doc(doc), m_support(std::move(support)) {}
   bool HasDocument() const override { return true; }
-  int32_t PageCount() const override { return m_doc.GetLayoutPageCount(); }
+  int32_t PageCount() const override { return m_doc.Layouts().GetLayoutPageCount(); }
   bool BuildPageAt(int32_t page) override {
-    m_doc.SetOutputPageNo(page);
-    return m_doc.CreatePageProfile(1);
+    m_doc.Layouts().SetOutputPageNo(page);
+    return m_doc.Layouts().CreatePageProfile(1);
   }
   int WritePage(outputs::SectionOutputKind, const std::wstring& path, platform::device::CDC*) override {
-    return m_doc.GetOutputPage().DxfOutProfile13(path, TextFromPath(m_support / "header.dxf"),
+    return m_doc.Layouts().GetOutputPage().DxfOutProfile13(path, TextFromPath(m_support / "header.dxf"),
                                                  TextFromPath(m_support / "table.dxf"),
                                                  TextFromPath(m_support / "blocks.dxf"));
   }

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/path_names.h"
 #include "app/document/tests/network_fixture.h"
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 class SheetArrangements : public NetworkTest {
  protected:
   void SetUp() override {
-    m_doc->SetSheetPorts(&m_ports);
+    m_doc->Sheets().SetSheetPorts(&m_ports);
     m_web = Net().Web(L"W1");
     m_route1 = Net().Route(m_web, L"R1", {10, 20});
     m_route2 = Net().Route(m_web, L"R2", {15}, m_route1, L"R1");
@@ -65,10 +67,10 @@ class SheetArrangements : public NetworkTest {
 TEST_F(SheetArrangements, ListingCreatesTheDefaultsOfTheKindsItLists) {
   using Names = std::vector<std::pair<std::wstring, int32_t>>;
   std::vector<CSheetarang*> list;
-  EXPECT_TRUE(m_doc->GetSheetArangList(list, 0));
+  EXPECT_TRUE(m_doc->Sheets().GetSheetArangList(list, 0));
   EXPECT_EQ(Arrangements(), (Names{{L"DEFSHEET", 0}}));
   list.clear();
-  EXPECT_TRUE(m_doc->GetSheetArangList(list, 1));
+  EXPECT_TRUE(m_doc->Sheets().GetSheetArangList(list, 1));
   EXPECT_EQ(Arrangements(), (Names{{L"DEFSHEET", 0}, {L"DEFVOLC", 1}}));
   EXPECT_EQ(list.size(), 1u);
 
@@ -77,23 +79,23 @@ TEST_F(SheetArrangements, ListingCreatesTheDefaultsOfTheKindsItLists) {
 TEST_F(SheetArrangements, ListingBothKindsCreatesBothAndADefaultOfTheOtherKindStillCounts) {
   using Names = std::vector<std::pair<std::wstring, int32_t>>;
   std::vector<CSheetarang*> list;
-  EXPECT_TRUE(m_doc->GetSheetArangList(list, 2));
+  EXPECT_TRUE(m_doc->Sheets().GetSheetArangList(list, 2));
   EXPECT_EQ(Arrangements(), (Names{{L"DEFSHEET", 0}, {L"DEFVOLC", 1}}));
   Store().GetSheetarangObjectOriginal(dw::test::IdOf(list[0]))->WriteSubAttribute(L"sarangtype", L"1");
   list.clear();
-  EXPECT_FALSE(m_doc->GetSheetArangList(list, 0)) << "no kind-0 arrangement, and no new default either";
+  EXPECT_FALSE(m_doc->Sheets().GetSheetArangList(list, 0)) << "no kind-0 arrangement, and no new default either";
   EXPECT_EQ(Arrangements().size(), 2u);
 }
 
 TEST_F(SheetArrangements, ACurrentNameOfADeletedArrangementFallsBackAndIsRewritten) {
   for (const auto& [kind, key, fallback] :
        {std::tuple{0, L"cursarangname", L"DEFSHEET"}, std::tuple{1, L"curvarangname", L"DEFVOLC"}}) {
-    const int32_t id = m_doc->CreateSheetArang(L"GONE", kind);
+    const int32_t id = m_doc->Sheets().CreateSheetArang(L"GONE", kind);
     Store().GetProjectObjectOriginal()->WriteSubAttribute(key, L"GONE");
-    EXPECT_EQ(m_doc->GetCurrentSheetArangName(true, kind), L"GONE");
-    m_doc->DeleteSheetArangs(IdList{id});
-    EXPECT_EQ(m_doc->GetCurrentSheetArangName(false, kind), L"GONE");
-    EXPECT_EQ(m_doc->GetCurrentSheetArangName(true, kind), fallback);
+    EXPECT_EQ(m_doc->Sheets().GetCurrentSheetArangName(true, kind), L"GONE");
+    m_doc->Sheets().DeleteSheetArangs(IdList{id});
+    EXPECT_EQ(m_doc->Sheets().GetCurrentSheetArangName(false, kind), L"GONE");
+    EXPECT_EQ(m_doc->Sheets().GetCurrentSheetArangName(true, kind), fallback);
     EXPECT_EQ(Project(key), fallback);
   }
   const auto names = Arrangements();
@@ -101,7 +103,7 @@ TEST_F(SheetArrangements, ACurrentNameOfADeletedArrangementFallsBackAndIsRewritt
 }
 
 TEST_F(SheetArrangements, ReadingOrdersTiesLaterFirstRenumbersAndDeletesAreasOfMovedRoutes) {
-  const int32_t arrangement = m_doc->CreateSheetArang(L"A", 0);
+  const int32_t arrangement = m_doc->Sheets().CreateSheetArang(L"A", 0);
   const int32_t first = Area(arrangement, 5, m_web, m_route1);
   const int32_t second = Area(arrangement, 5, m_web, m_route2, m_route1);
   const int32_t noWeb = Area(arrangement, 1, 0);
@@ -110,7 +112,7 @@ TEST_F(SheetArrangements, ReadingOrdersTiesLaterFirstRenumbersAndDeletesAreasOfM
   RouteRecord(m_route2)->SetWebId(static_cast<uint32_t>(other));
 
   CHxSheetArang areas;
-  ASSERT_TRUE(m_doc->GetSheetAreaList(arrangement, areas));
+  ASSERT_TRUE(m_doc->Sheets().GetSheetAreaList(arrangement, areas));
   std::vector<std::pair<int32_t, int32_t>> read;
   for (const CHxSheetArea* area : areas.GetSheetAreaList()) read.emplace_back(area->GetID(), area->GetOrder());
   EXPECT_EQ(read, (std::vector<std::pair<int32_t, int32_t>>{{first, 1}}))
@@ -126,7 +128,7 @@ TEST_F(SheetArrangements, ReadingOrdersTiesLaterFirstRenumbersAndDeletesAreasOfM
   RouteRecord(m_route2)->SetWebId(static_cast<uint32_t>(m_web));
   const int32_t third = Area(arrangement, 1, m_web, m_route2);
   Store().GetSheetareaObjectOriginal(first)->WriteSubAttribute(L"order", L"1");
-  ASSERT_TRUE(m_doc->GetSheetAreaList(arrangement, areas));
+  ASSERT_TRUE(m_doc->Sheets().GetSheetAreaList(arrangement, areas));
   read.clear();
   for (const CHxSheetArea* area : areas.GetSheetAreaList()) read.emplace_back(area->GetID(), area->GetOrder());
   EXPECT_EQ(read, (std::vector<std::pair<int32_t, int32_t>>{{third, 1}, {first, 2}}));
@@ -134,11 +136,12 @@ TEST_F(SheetArrangements, ReadingOrdersTiesLaterFirstRenumbersAndDeletesAreasOfM
 }
 
 TEST_F(SheetArrangements, WritingBackDeletesNegativeIdsCreatesZeroAndStoresTheSheetSettings) {
-  const int32_t arrangement = m_doc->CreateSheetArang(L"A", 0);
+  const dw::test::CEnglishScope english;  // the description lines below are compared in English
+  const int32_t arrangement = m_doc->Sheets().CreateSheetArang(L"A", 0);
   const int32_t kept = Area(arrangement, 1, m_web, m_route1);
   const int32_t gone = Area(arrangement, 2, m_web);
   CHxSheetArang areas;
-  ASSERT_TRUE(m_doc->GetSheetAreaList(arrangement, areas));
+  ASSERT_TRUE(m_doc->Sheets().GetSheetAreaList(arrangement, areas));
   areas.GetProject().SetSheetrorder(2);
   auto& list = areas.GetSheetAreaList();
   list.front()->SetSareaendrouteid(m_route1);
@@ -148,7 +151,7 @@ TEST_F(SheetArrangements, WritingBackDeletesNegativeIdsCreatesZeroAndStoresTheSh
   added->SetSareawebid(m_web);
   added->SetSareastrouteid(m_route2);
   list.push_back(added);
-  ASSERT_TRUE(m_doc->SetSheetAreaList(areas, arrangement, true));
+  ASSERT_TRUE(m_doc->Sheets().SetSheetAreaList(areas, arrangement, true));
   areas.GetSheetAreaList().clear();  // freed by the write-back
 
   EXPECT_EQ(Store().GetSheetareaObjectOriginal(gone), nullptr);
@@ -163,13 +166,13 @@ TEST_F(SheetArrangements, WritingBackDeletesNegativeIdsCreatesZeroAndStoresTheSh
 
   // The description lines of the Select Layout entries.
   CSelectLayoutData entry;
-  ASSERT_TRUE(m_doc->GetSheetArangSelectData(*Store().GetSheetarangObjectOriginal(arrangement), entry));
+  ASSERT_TRUE(m_doc->Sheets().GetSheetArangSelectData(*Store().GetSheetarangObjectOriginal(arrangement), entry));
   EXPECT_EQ(entry.m_members, (std::vector<std::wstring>{L"#1\tW1\tR1 to R1", L"#2\tW1\tR2 to not specified"}));
 }
 
 TEST_F(SheetArrangements, AreaLinesNameTheUnsetEndsByTheirRules) {
   SetUiLanguage(Language::English);
-  const int32_t arrangement = m_doc->CreateSheetArang(L"A", 0);
+  const int32_t arrangement = m_doc->Sheets().CreateSheetArang(L"A", 0);
   struct Case {
     int32_t first, last;
     const wchar_t* range;
@@ -178,18 +181,18 @@ TEST_F(SheetArrangements, AreaLinesNameTheUnsetEndsByTheirRules) {
                         Case{m_route1, 0, L"R1 to not specified"}, Case{m_route1, m_route2, L"R1 to R2"}}) {
     const int32_t id = Area(arrangement, 4, m_web, c.first, c.last);
     std::wstring text;
-    ASSERT_TRUE(m_doc->FormatSheetAreaText(*Store().GetSheetareaObjectOriginal(id), text));
+    ASSERT_TRUE(m_doc->Sheets().FormatSheetAreaText(*Store().GetSheetareaObjectOriginal(id), text));
     EXPECT_EQ(text, std::wstring(L"#4\tW1\t") + c.range);
   }
   std::wstring text;
-  EXPECT_FALSE(m_doc->FormatSheetAreaText(*Store().GetSheetareaObjectOriginal(Area(arrangement, 1, 0)), text));
+  EXPECT_FALSE(m_doc->Sheets().FormatSheetAreaText(*Store().GetSheetareaObjectOriginal(Area(arrangement, 1, 0)), text));
 }
 
 TEST_F(SheetArrangements, SelectLayoutAppliesNewCopiedRenamedAndDeletedEntriesAndTheChosenName) {
-  const int32_t source = m_doc->CreateSheetArang(L"SRC", 0);
+  const int32_t source = m_doc->Sheets().CreateSheetArang(L"SRC", 0);
   Area(source, 1, m_web, m_route1);
   Store().GetSheetarangObjectOriginal(source)->WriteSubAttribute(L"sarangfltfai", L"1");
-  const int32_t doomed = m_doc->CreateSheetArang(L"OLD", 0);
+  const int32_t doomed = m_doc->Sheets().CreateSheetArang(L"OLD", 0);
   m_ports.select = [&](std::vector<CSelectLayoutData>& entries, std::wstring& name) {
     for (CSelectLayoutData& e : entries) {
       if (e.m_id == doomed) e.m_deleted = true;
@@ -208,12 +211,12 @@ TEST_F(SheetArrangements, SelectLayoutAppliesNewCopiedRenamedAndDeletedEntriesAn
     name = L"COPY";
   };
   std::wstring name;
-  ASSERT_TRUE(m_doc->SelectSheetLayoutGroup(0, name));
+  ASSERT_TRUE(m_doc->Sheets().SelectSheetLayoutGroup(0, name));
   EXPECT_EQ(name, L"COPY");
   EXPECT_EQ(Project(L"cursarangname"), L"COPY");
   using Names = std::vector<std::pair<std::wstring, int32_t>>;
   EXPECT_EQ(Arrangements(), (Names{{L"SRC2", 0}, {L"DEFSHEET", 0}, {L"COPY", 0}, {L"NEW", 0}}));
-  const int32_t copy = m_doc->FindSheetArangId(L"COPY", 0);
+  const int32_t copy = m_doc->Sheets().FindSheetArangId(L"COPY", 0);
   IdList areas;
   Store().GetSheetareaIdList(copy, areas);
   EXPECT_EQ(areas.size(), 1u);
@@ -222,7 +225,7 @@ TEST_F(SheetArrangements, SelectLayoutAppliesNewCopiedRenamedAndDeletedEntriesAn
 }
 
 TEST_F(SheetArrangements, ProfileAreasAreReadByOrderCleanedAndWrittenBack) {
-  const int32_t group = m_doc->CreateLayoutGroup(L"G");
+  const int32_t group = m_doc->Layouts().CreateLayoutGroup(L"G");
   auto area = [&](int32_t order, int32_t web, int32_t first) {
     KeyValueArray values(4);
     values[0].SetInt(L"order", order);
@@ -232,11 +235,11 @@ TEST_F(SheetArrangements, ProfileAreasAreReadByOrderCleanedAndWrittenBack) {
     return dw::test::IdOf(Store().CreateProfilearea(group, values));
   };
   std::vector<std::unique_ptr<CHxProfileArea>> list;
-  EXPECT_FALSE(m_doc->GetProfileAreaList(group, list)) << "a group without areas";
+  EXPECT_FALSE(m_doc->Sheets().GetProfileAreaList(group, list)) << "a group without areas";
   const int32_t late = area(7, m_web, m_route2);
   const int32_t early = area(3, m_web, m_route1);
   const int32_t bad = area(1, m_web, 424242);
-  ASSERT_TRUE(m_doc->GetProfileAreaList(group, list));
+  ASSERT_TRUE(m_doc->Sheets().GetProfileAreaList(group, list));
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->GetID(), early);
   EXPECT_EQ(list[1]->GetID(), late);
@@ -250,7 +253,7 @@ TEST_F(SheetArrangements, ProfileAreasAreReadByOrderCleanedAndWrittenBack) {
   added->SetOrder(9);
   added->SetPareawebid(m_web);
   list.push_back(std::move(added));
-  ASSERT_TRUE(m_doc->SetProfileAreaList(std::move(list), group));
+  ASSERT_TRUE(m_doc->Sheets().SetProfileAreaList(std::move(list), group));
   EXPECT_EQ(Store().GetProfileareaObjectOriginal(early), nullptr);
   EXPECT_EQ(Store().GetProfileareaObjectOriginal(late)->GetSubAttribute(L"order"), L"2");
   IdList ids;
@@ -272,16 +275,16 @@ TEST_F(SheetArrangements, CopyNamesStayOneComponentInsideTheOutputFolder) {
                         Case{L"a\\b", true, "out/report_a_b.xls"}, Case{L"..", false, ""}, Case{L".", false, ""},
                         Case{L"", true, "forms/report.xls"}}) {
     std::wstring copy;
-    EXPECT_EQ(CHxDoc::MakeSheetOutputName(form, out, c.name, copy), c.ok) << c.name;
+    EXPECT_EQ(CDocSheets::MakeSheetOutputName(form, out, c.name, copy), c.ok) << c.name;
     if (c.ok) EXPECT_EQ(fs::path(copy), folder / c.file) << c.name;
   }
   std::wstring copy;
   // Names in any script, whatever the process locale.
-  EXPECT_TRUE(CHxDoc::MakeSheetOutputName(form, out, L"計画Ａ", copy));
+  EXPECT_TRUE(CDocSheets::MakeSheetOutputName(form, out, L"計画Ａ", copy));
   EXPECT_EQ(copy, out + L"/report_計画Ａ.xls");
-  EXPECT_FALSE(CHxDoc::MakeSheetOutputName(L"", out, L"A", copy));
+  EXPECT_FALSE(CDocSheets::MakeSheetOutputName(L"", out, L"A", copy));
   // Without the folder, the copy stays beside the source.
-  EXPECT_TRUE(CHxDoc::MakeSheetOutputName(form, (folder / "none").wstring(), L"A", copy));
+  EXPECT_TRUE(CDocSheets::MakeSheetOutputName(form, (folder / "none").wstring(), L"A", copy));
   EXPECT_EQ(fs::path(copy), folder / "forms" / "report_A.xls");
 }
 
@@ -300,7 +303,7 @@ TEST(PathNames, ExtensionsAndFoldersOfTexts) {
 }
 
 TEST_F(SheetArrangements, ThePrivateWorkFolderIsTheUsersAlone) {
-  const std::wstring folder = CHxDoc::PrivateSheetFolder();
+  const std::wstring folder = CDocSheets::PrivateSheetFolder();
   ASSERT_FALSE(folder.empty());
   struct stat info {};
   ASSERT_EQ(::stat(fs::path(folder).string().c_str(), &info), 0);

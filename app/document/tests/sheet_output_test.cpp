@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
@@ -54,8 +55,8 @@ class SheetOutput : public ::testing::Test {
     store->GetRouteObjectOriginal(branchRoute)->SetConnectId(static_cast<uint32_t>(mainRoute));
     doc = std::make_unique<CHxDoc>(settings, &window);
     doc->SetObjectManager(std::move(owned));
-    doc->SetSheetPorts(&ports);
-    arrangement = doc->CreateSheetArang(L"A", 0);
+    doc->Sheets().SetSheetPorts(&ports);
+    arrangement = doc->Sheets().CreateSheetArang(L"A", 0);
     store->CreateSheetarea(arrangement, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)},
                                                {L"sareastrouteid", L"0"}, {L"sareaendrouteid", L"0"}}));
     folder = dw::test::ScratchFolder(DW_TEST_OUT);
@@ -105,17 +106,17 @@ class SheetOutput : public ::testing::Test {
 TEST_F(SheetOutput, AStormWebsFormIsFoundByItsBareNameAndItsCsvIsWrittenBesideIt) {
   CUserInterfaceScope scope(ui);
   std::wstring form;
-  ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
+  ASSERT_TRUE(doc->Sheets().GetWebSheetFormPath(web, form));
   EXPECT_EQ(fs::path(form), folder / "forms" / "report.xls");
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"elsewhere/report.xls");
-  ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
+  ASSERT_TRUE(doc->Sheets().GetWebSheetFormPath(web, form));
   EXPECT_EQ(form, L"elsewhere/report.xls") << "only a bare name is looked for in the folder";
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"C:\\forms\\report.xls");
-  ASSERT_TRUE(doc->GetWebSheetFormPath(web, form));
+  ASSERT_TRUE(doc->Sheets().GetWebSheetFormPath(web, form));
   EXPECT_EQ(form, L"C:\\forms\\report.xls") << "a path of another machine names its folder too";
 
   const fs::path workbook = folder / "forms" / "report.xlsm";
-  ASSERT_TRUE(doc->OutputFlowReport(workbook.wstring(), false, nullptr, Arrangement())) << Lines().size();
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(workbook.wstring(), false, nullptr, Arrangement())) << Lines().size();
   EXPECT_TRUE(fs::exists(folder / "forms" / "report.csv"));
   EXPECT_GT(fs::file_size(folder / "forms" / "report.csv"), 0u);
   // An outside reader takes the CSV as the workbook's macros would: code page 932, every record
@@ -136,18 +137,18 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   CUserInterfaceScope scope(ui);
   const fs::path form = folder / "forms" / "report.xls";
   fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", folder / "forms" / "report.dwsheet");
-  ASSERT_TRUE(doc->OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
   EXPECT_TRUE(fs::exists(folder / "forms" / "report.csv"));
   EXPECT_GT(fs::file_size(folder / "forms" / "report.xlsx"), 0u);
-  EXPECT_EQ(fs::path(doc->SheetToOpen()), folder / "forms" / "report.xlsx");
+  EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), folder / "forms" / "report.xlsx");
   EXPECT_EQ(Lines(), (std::vector<std::wstring>{
                          L"Flow-volume table written: " + (folder / "forms" / "report.csv").wstring(),
                          L"Calculation sheet workbook written: " + (folder / "forms" / "report.xlsx").wstring()}));
 
   window.lines.clear();
   std::ofstream(folder / "forms" / "report.dwsheet") << "title | only one\n";
-  ASSERT_TRUE(doc->OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
-  EXPECT_EQ(fs::path(doc->SheetToOpen()), form);
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), form);
   EXPECT_EQ(Lines(), (std::vector<std::wstring>{
                          L"Flow-volume table written: " + (folder / "forms" / "report.csv").wstring(),
                          L"The sheet layout " + (folder / "forms" / "report.dwsheet").wstring() +
@@ -156,8 +157,8 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   window.lines.clear();
   fs::remove(folder / "forms" / "report.dwsheet");
   const fs::path own = folder / "forms" / "own.xlsm";
-  ASSERT_TRUE(doc->OutputFlowReport(own.wstring(), false, nullptr, Arrangement()));
-  EXPECT_EQ(fs::path(doc->SheetToOpen()), own);
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(own.wstring(), false, nullptr, Arrangement()));
+  EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), own);
   EXPECT_FALSE(fs::exists(folder / "forms" / "own.xlsx"));
   EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow-volume table written: " + (folder / "forms" / "own.csv").wstring()});
 }
@@ -173,16 +174,16 @@ TEST_F(SheetOutput, TheSizeTestDropsRoutesWithAWiderCircularSectionAndKeepsRoute
   filter.diameterLimit = 450;
   filter.widthLimit = 0;  // would drop everything if it were used for pipes
   IdList routes{mainRoute, branchRoute, empty};
-  ASSERT_TRUE(doc->FilterSheetRoutes(filter, routes));
+  ASSERT_TRUE(doc->Sheets().FilterSheetRoutes(filter, routes));
   EXPECT_EQ(routes, (IdList{mainRoute, empty}));
 
   // A limit met exactly (within 1e-5) still passes; every route dropped shows 2649.
   filter.diameterLimit = 300.000001;
   routes = {mainRoute};
-  EXPECT_TRUE(doc->FilterSheetRoutes(filter, routes));
+  EXPECT_TRUE(doc->Sheets().FilterSheetRoutes(filter, routes));
   filter.diameterLimit = 100;
   routes = {mainRoute, branchRoute};
-  EXPECT_FALSE(doc->FilterSheetRoutes(filter, routes));
+  EXPECT_FALSE(doc->Sheets().FilterSheetRoutes(filter, routes));
   EXPECT_TRUE(routes.empty());
   EXPECT_EQ(Lines().back(), L"Output route does not exist.");
 }
@@ -192,7 +193,7 @@ TEST_F(SheetOutput, AFilterThatDropsEveryRouteWritesNoCsv) {
   CDataSheetFilter filter;
   filter.routeTypeTest = true;  // main pass off, sub pass off
   const fs::path workbook = folder / "forms" / "report.xls";
-  EXPECT_FALSE(doc->OutputFlowReport(workbook.wstring(), true, &filter, Arrangement()));
+  EXPECT_FALSE(doc->Sheets().OutputFlowReport(workbook.wstring(), true, &filter, Arrangement()));
   EXPECT_FALSE(fs::exists(folder / "forms" / "report.csv"));
   EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Output route does not exist."}));
 }
@@ -203,10 +204,10 @@ TEST_F(SheetOutput, RouteLengthOrderThatCannotBeOrderedFailsWith2370) {
   // A route that flows into itself has no longest upstream path.
   store->GetRouteObjectOriginal(mainRoute)->SetConnectId(static_cast<uint32_t>(branchRoute));
   IdList routes;
-  const int32_t result = doc->GetSheetRouteList(arrangement, routes);
+  const int32_t result = doc->Sheets().GetSheetRouteList(arrangement, routes);
   if (result != 0) GTEST_SKIP() << "the store orders this web";
   EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"Failed to generate placement data."}));
-  EXPECT_FALSE(doc->OutputFlowReport((folder / "forms" / "report.xls").wstring(), false, nullptr, Arrangement()));
+  EXPECT_FALSE(doc->Sheets().OutputFlowReport((folder / "forms" / "report.xls").wstring(), false, nullptr, Arrangement()));
   EXPECT_FALSE(fs::exists(folder / "forms" / "report.csv"));
 }
 
@@ -215,13 +216,13 @@ TEST_F(SheetOutput, AnAreaWithOnlyItsLastRouteSetOutputsTheWholeWeb) {
   store->GetSheetareaIdList(arrangement, areas);
   store->GetSheetareaObjectOriginal(areas.front())->WriteSubAttribute(L"sareaendrouteid", std::to_wstring(mainRoute));
   IdList routes;
-  EXPECT_EQ(doc->GetSheetRouteList(arrangement, routes), web);
+  EXPECT_EQ(doc->Sheets().GetSheetRouteList(arrangement, routes), web);
   routes.sort();
   EXPECT_EQ(routes, (IdList{mainRoute, branchRoute}));
   // Only the first set: that route and those upstream of it, the route first.
   store->GetSheetareaObjectOriginal(areas.front())->WriteSubAttribute(L"sareaendrouteid", L"0");
   store->GetSheetareaObjectOriginal(areas.front())->WriteSubAttribute(L"sareastrouteid", std::to_wstring(branchRoute));
-  EXPECT_EQ(doc->GetSheetRouteList(arrangement, routes), web);
+  EXPECT_EQ(doc->Sheets().GetSheetRouteList(arrangement, routes), web);
   EXPECT_EQ(routes, (IdList{branchRoute}));
 }
 
@@ -229,13 +230,13 @@ TEST_F(SheetOutput, MultipleOutputWritesTheCopyAndItsCsvIntoTheOutputFolderAndSt
   CUserInterfaceScope scope(ui);
   const fs::path out = folder / "out";
   fs::create_directories(out);
-  const int32_t hostile = doc->CreateSheetArang(L"../../escape", 0);
+  const int32_t hostile = doc->Sheets().CreateSheetArang(L"../../escape", 0);
   store->CreateSheetarea(hostile, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
   ports.multi.arrangements = {arrangement, hostile};
   ports.multi.outputFolder = out.wstring();
   ports.multi.changed = true;
   ports.multi.output = true;
-  ASSERT_TRUE(doc->OutputMultipleFlowReports());
+  ASSERT_TRUE(doc->Sheets().OutputMultipleFlowReports());
   EXPECT_TRUE(fs::exists(out / "report_A.xls"));
   EXPECT_TRUE(fs::exists(out / "report_A.csv"));
   EXPECT_TRUE(fs::exists(out / "report_.._.._escape.xls")) << "the name stays one component";
@@ -244,23 +245,23 @@ TEST_F(SheetOutput, MultipleOutputWritesTheCopyAndItsCsvIntoTheOutputFolderAndSt
   ASSERT_EQ(ports.launched.size(), 2u);
   EXPECT_EQ(ports.launched[0], (std::pair<std::wstring, std::wstring>{L"/usr/bin/spreadsheet", (out / "report_A.xls").wstring()}));
   EXPECT_EQ(ports.paths[L"Flow report format temporary Folder"], out.wstring());
-  EXPECT_EQ(doc->GetMultiSheetArangs(), (std::vector<int32_t>{arrangement, hostile}));
+  EXPECT_EQ(doc->Sheets().GetMultiSheetArangs(), (std::vector<int32_t>{arrangement, hostile}));
   EXPECT_TRUE(doc->IsModified());
 
   // An arrangement whose output fails does not stop the next one.
   ports.launched.clear();
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"missing.xls");
-  ASSERT_TRUE(doc->OutputMultipleFlowReports());
+  ASSERT_TRUE(doc->Sheets().OutputMultipleFlowReports());
   EXPECT_TRUE(ports.launched.empty());
 }
 
 TEST_F(SheetOutput, ACancelledLedgerFileDialogWritesAndStartsNothing) {
   CUserInterfaceScope scope(ui);
-  const int32_t ledger = doc->CreateSheetArang(L"DEFVOLC", 1);
+  const int32_t ledger = doc->Sheets().CreateSheetArang(L"DEFVOLC", 1);
   store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
   ports.areaResult.end = kSheetDialogOutput;
   ports.workbook.clear();
-  EXPECT_FALSE(doc->OutputQuantityLedgerCommand());
+  EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.fileDialogs, 1);
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), L"");
@@ -270,17 +271,17 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogWritesAndStartsNothing) {
   // folder when it lies there, and as it is when it does not.
   std::ofstream(folder / "forms" / "ledger.xls") << "form";
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"volcform", L"ledger.xls");
-  EXPECT_FALSE(doc->OutputQuantityLedgerCommand());
+  EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(fs::path(ports.offeredWorkbook), folder / "forms" / "ledger.xls");
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"volcform", L"absent.xls");
-  EXPECT_FALSE(doc->OutputQuantityLedgerCommand());
+  EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.offeredWorkbook, L"absent.xls");
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_FALSE(fs::exists(folder / "forms" / "ledger.csv"));
 
   // Chosen: the CSV beside it, "volcform" kept, the spreadsheet started on the workbook.
   ports.workbook = (folder / "forms" / "ledger.xls").wstring();
-  EXPECT_TRUE(doc->OutputQuantityLedgerCommand());
+  EXPECT_TRUE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_TRUE(fs::exists(folder / "forms" / "ledger.csv"));
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), ports.workbook);
   ASSERT_EQ(ports.launched.size(), 1u);
@@ -292,7 +293,7 @@ TEST_F(SheetOutput, FlowReportCommandOutputsTheDialogsArrangementWithItsFilter) 
   ports.areaResult = {kSheetDialogOutput, arrangement, {}, {}};
   ports.areaResult.filter.routeTypeTest = true;
   ports.areaResult.filter.mainPass = true;
-  EXPECT_TRUE(doc->OutputFlowReportCommand());
+  EXPECT_TRUE(doc->Sheets().OutputFlowReportCommand());
   EXPECT_TRUE(fs::exists(folder / "forms" / "report.csv"));
   ASSERT_EQ(ports.launched.size(), 1u);
   EXPECT_EQ(fs::path(ports.launched[0].second), folder / "forms" / "report.xls");
@@ -302,7 +303,7 @@ TEST_F(SheetOutput, FlowReportCommandOutputsTheDialogsArrangementWithItsFilter) 
   ports.launched.clear();
   doc->SetModifiedFlag(false);
   ports.areaResult.end = kSheetDialogCancel;
-  EXPECT_FALSE(doc->OutputFlowReportCommand());
+  EXPECT_FALSE(doc->Sheets().OutputFlowReportCommand());
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_FALSE(doc->IsModified());
 }
@@ -323,9 +324,9 @@ TEST_F(SheetOutput, TheOutputDialogsOpenOnTheCurrentArrangementAndWriteTheirArea
   std::wstring cover;
   CDataSheetFilter filter;
   CSheetarang* used = nullptr;
-  EXPECT_EQ(doc->EditFlowReportAreas(cover, filter, used), 0);
+  EXPECT_EQ(doc->Sheets().EditFlowReportAreas(cover, filter, used), 0);
   EXPECT_EQ(shown, 1);
-  const int32_t made = doc->FindSheetArangId(L"DEFSHEET", 0);
+  const int32_t made = doc->Sheets().FindSheetArangId(L"DEFSHEET", 0);
   ASSERT_NE(made, 0);
   EXPECT_EQ(IdOf(used), made);
   IdList areas;
@@ -338,17 +339,17 @@ TEST_F(SheetOutput, TheOutputDialogsOpenOnTheCurrentArrangementAndWriteTheirArea
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"cursarangname", L"A");
   ports.editAreas = [&](CHxSheetArang& areas) { EXPECT_EQ(areas.GetSheetAreaList().size(), 1u); };
   ports.areaResult = {kSheetDialogCover, arrangement, {}, L"/covers/c.xls"};
-  EXPECT_EQ(doc->EditFlowReportAreas(cover, filter, used), 2);
+  EXPECT_EQ(doc->Sheets().EditFlowReportAreas(cover, filter, used), 2);
   EXPECT_EQ(cover, L"/covers/c.xls");
   EXPECT_EQ(IdOf(used), arrangement);
 
   // The ledger: an arrangement of kind 1 named by "curvarangname", else the first "DEFVOLC".
-  const int32_t ledger = doc->CreateSheetArang(L"L", 1);
+  const int32_t ledger = doc->Sheets().CreateSheetArang(L"L", 1);
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"curvarangname", L"L");
   ports.editAreas = nullptr;
   ports.areaResult = {kSheetDialogOutput, ledger, {}, {}};
   ports.areaResult.filter.sizeTest = true;
-  EXPECT_EQ(doc->EditQuantityLedgerAreas(filter), 1);
+  EXPECT_EQ(doc->Sheets().EditQuantityLedgerAreas(filter), 1);
   EXPECT_TRUE(filter.sizeTest);
 }
 

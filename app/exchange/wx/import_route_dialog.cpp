@@ -8,7 +8,7 @@
 #include "app/exchange/model/exchange_strings.h"
 #include "app/exchange/model/import_route_rules.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::exchange {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's side of the import and export: their dialogs run modally over the main window,
 // and the document's exchange port served by the import and export workers with them. The
-// program's commands lend ProgramWebExchange() to the document (CHxDoc::SetWebExchange) for
+// program's commands lend ProgramWebExchange() to the document (CDocFiles::SetWebExchange) for
 // Import Data and Export Data.
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_sheets.h"
 #include "app/grids/continuous_print_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "entities/holder/hx_sheet.h"
@@ -18,11 +19,11 @@ class ContinuousPrintGridTest : public NetGridTest {
   ContinuousPrintGridTest() {
     m_web = Net().Web(L"W");
     Net().Route(m_web, L"1", {10.0});
-    m_default = Laid(m_doc->CreateSheetArang(L"DEFSHEET", 0));
-    m_beta = Laid(m_doc->CreateSheetArang(L"Beta", 0));
-    m_zulu = Laid(m_doc->CreateSheetArang(L"Zulu", 0));
-    m_bare = m_doc->CreateSheetArang(L"Bare", 0);  // no sheet area
-    m_ledger = Laid(m_doc->CreateSheetArang(L"Ledger", 1));
+    m_default = Laid(m_doc->Sheets().CreateSheetArang(L"DEFSHEET", 0));
+    m_beta = Laid(m_doc->Sheets().CreateSheetArang(L"Beta", 0));
+    m_zulu = Laid(m_doc->Sheets().CreateSheetArang(L"Zulu", 0));
+    m_bare = m_doc->Sheets().CreateSheetArang(L"Bare", 0);  // no sheet area
+    m_ledger = Laid(m_doc->Sheets().CreateSheetArang(L"Ledger", 1));
   }
   int32_t Laid(int32_t layout) {
     KeyValueArray values{CKeyValue(L"order", L"1"), CKeyValue(L"sareawebid", std::to_wstring(m_web)),

@@ -10,8 +10,8 @@
 #include "app/grids/layout_grid_strings.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 #include "test_support/language_scope.h"
 
 namespace {

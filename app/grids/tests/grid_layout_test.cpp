@@ -9,7 +9,7 @@
 
 #include "app/grids/grid_layout.h"
 #include "app/grids/hx_grid.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
 

@@ -13,7 +13,7 @@
 #include "app/grids/grid_strings.h"
 #include "app/grids/hx_grid.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace hx_edit_test {
 

@@ -11,7 +11,7 @@
 #include "app/grids/hx_grid.h"
 #include "app/grids/search_settings.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace hx_find_test {
 

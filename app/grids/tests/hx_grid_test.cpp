@@ -9,7 +9,7 @@
 #include "app/grids/hx_grid.h"
 #include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace {
 

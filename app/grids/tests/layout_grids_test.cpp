@@ -18,7 +18,7 @@
 #include "app/grids/sheetfig_grid.h"
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "test_support/language_scope.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/net_grid.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace dw::test {
 
@@ -46,7 +47,7 @@ class NetGridTest : public doc::test::NetworkTest {
     const std::filesystem::path file = folder / "saved.hxx";
     if (m_saved != file) {
       FreshFolder(folder);
-      if (!m_doc->SaveProjectFile(TextFromPath(file), false)) return "not saved";
+      if (!m_doc->Files().SaveProjectFile(TextFromPath(file), false)) return "not saved";
       m_saved = file;
     }
     return doc::test::XmllintXpath(

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/document/doc_network.h"
 #include "app/document/node_edit_ports.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/data_grid_strings.h"
@@ -16,7 +17,7 @@
 #include "entities/network/hx_route.h"
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "test_support/language_scope.h"
 
 namespace dw::doc::test {
@@ -194,14 +195,14 @@ TEST_F(NodeGridTest, InflowCountOpensTheReductionOfItsManhole) {
       return true;
     }
   } dialogs;
-  m_doc->SetNodeEditDialogs(&dialogs);
+  m_doc->Network().SetNodeEditDialogs(&dialogs);
   Open();
   const long row = RowOf(Net().Spans(m_main)[0]);
   const int inflows = Col(IDS_DG_INFLOW_PIPES);
   EXPECT_EQ(L"1", m_grid->QuickGetText(inflows, row));
   m_grid->OnDClicked(inflows, row, false);
   EXPECT_EQ(std::vector<int32_t>{Net().Spans(m_main)[0]}, dialogs.outflows);
-  EXPECT_DOUBLE_EQ(0.5, m_doc->GetSpan(Net().Spans(m_side)[0]).GetSpinminus());
+  EXPECT_DOUBLE_EQ(0.5, m_doc->Network().GetSpan(Net().Spans(m_side)[0]).GetSpinminus());
 
   // Route 2 now ends at route 1's second manhole: Refresh counts again.
   const uint32_t second = SpanRecord(Net().Spans(m_main)[1])->GetUpperNodeId();
@@ -285,7 +286,7 @@ TEST_F(NodeGridTest, SpansAtAManholeKeepTheirEditsUntilOk) {
   const int32_t inflow = Net().Spans(m_side)[0];
   for (const bool coords : {false, true}) {
     SCOPED_TRACE(coords);
-    CNodeEndGrid grid(*m_doc, {m_doc->GetSpan(inflow)}, coords);
+    CNodeEndGrid grid(*m_doc, {m_doc->Network().GetSpan(inflow)}, coords);
     grid.AttachView(&m_fakeView);
     EXPECT_EQ(coords ? 5 : 3, grid.GetNumberCols());
     EXPECT_EQ(coords ? 3 : -1, grid.FindColumn(IDS_DG_SPAN_X));
@@ -313,14 +314,14 @@ TEST_F(NodeGridTest, SpansAtAManholeKeepTheirEditsUntilOk) {
     grid.OnFix();
     EXPECT_FALSE(grid.GetCellFixFlag(0, 2));
     // Nothing has reached the store.
-    EXPECT_DOUBLE_EQ(0.0, m_doc->GetSpan(inflow).GetSpinminus());
+    EXPECT_DOUBLE_EQ(0.0, m_doc->Network().GetSpan(inflow).GetSpinminus());
 
     if (coords) {
-      const double x = m_doc->GetNodeCoordinate(inflow, true, false);
+      const double x = m_doc->Network().GetNodeCoordinate(inflow, true, false);
       EXPECT_TRUE(grid.SetCellDouble(3, 0, x + 7, true));
       grid.RefreshRow(0);  // shown, but kept in the grid
       EXPECT_EQ(FormatFixedW(x + 7, 6), grid.QuickGetText(3, 0));
-      EXPECT_DOUBLE_EQ(x, m_doc->GetNodeCoordinate(inflow, true, false));
+      EXPECT_DOUBLE_EQ(x, m_doc->Network().GetNodeCoordinate(inflow, true, false));
       EXPECT_EQ((std::vector<CNodeCoordEdit>{{inflow, true, x + 7}}), grid.GetCoordinates());
     }
   }

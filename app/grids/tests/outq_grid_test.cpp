@@ -12,8 +12,8 @@
 #include "base/app/user_interface.h"
 #include "entities/network/hx_route.h"
 #include "base/files/path_text.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 

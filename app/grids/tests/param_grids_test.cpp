@@ -11,7 +11,7 @@
 #include "app/grids/manhole_grid.h"
 #include "app/grids/param_grids.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
 

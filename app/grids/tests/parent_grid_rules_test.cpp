@@ -8,7 +8,7 @@
 
 #include "app/grids/hx_grid.h"
 #include "app/grids/parent_grid_rules.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace parent_grid_rules_test {
 

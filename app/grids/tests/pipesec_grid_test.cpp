@@ -8,7 +8,7 @@
 #include "entities/section/hx_pipe_parent.h"
 #include "entities/section/hx_section.h"
 #include "app/grids/data_grid_strings.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace {
 

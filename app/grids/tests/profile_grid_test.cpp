@@ -2,6 +2,7 @@
 // flags a fix clears, the margin and concentration-time cells, and the span commands' states.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/profile_grid.h"
@@ -221,7 +222,7 @@ TEST_F(ProfileGridTest, ConnectingSpansWithFixedDataAsksOnce) {
     EXPECT_EQ(grid.GetNumberRows(), answer == MsgResult::Yes ? rows - 1 : rows);
   }
   // The joined span went from the store once; the first span carries both lengths.
-  EXPECT_EQ(m_doc->GetSpanCount(web), 2);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(web), 2);
   EXPECT_EQ(SpanRecord(spans[1]), nullptr);
   EXPECT_DOUBLE_EQ(SpanRecord(spans[0])->GetSubAttributeDouble(L"splength", 0), 20.0);
   EXPECT_EQ(Store().CheckIndexes(), "");
@@ -285,13 +286,13 @@ TEST_F(ProfileGridTest, DivideSpanSplitsAtTheAnsweredDistanceAndCancelChangesNot
   grid.GotoRow(grid.RowOfRecord(SpanRecord(spans[1])));
   ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdDivide, nullptr));  // Cancel
   EXPECT_EQ(grid.GetNumberRows(), 3);
-  EXPECT_EQ(m_doc->GetSpanCount(web), 3);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(web), 3);
 
   dialogs.answer = 4;
   ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdDivide, nullptr));
   EXPECT_EQ(dialogs.asked, (std::vector<double>{10, 10}));
   ASSERT_EQ(grid.GetNumberRows(), 4);
-  EXPECT_EQ(m_doc->GetSpanCount(web), 4);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(web), 4);
   // The new row stands below the divided span and each shows its part of the length.
   const long row = grid.RowOfRecord(SpanRecord(spans[1]));
   const int length = grid.ColumnOfHeading(2016);

@@ -10,7 +10,7 @@
 #include "app/grids/ratioset_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "keeper/files/ob_def_manager.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 namespace dw::test {
 namespace {

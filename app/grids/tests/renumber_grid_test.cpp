@@ -10,7 +10,7 @@
 #include "app/grids/renumber_grid.h"
 #include "base/app/module.h"
 #include "base/app/value_holder.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace {
 

@@ -2,13 +2,14 @@
 // deleted route rows, Connect Route, and the hints it follows.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/grid_key_codes.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/files/message_box.h"
 #include "entities/network/hx_span.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(RouteGridTest, RefusedValuesLeaveTheRecordAsItWas) {
   EXPECT_FALSE(Type(kRtSpans, 0, L"0"));
   EXPECT_EQ(LastLine(), dw::LoadNetGridString(dw::IDS_NET_SPAN_COUNT_ZERO));
   EXPECT_EQ(Net().Spans(m_main).size(), 3u);
-  EXPECT_EQ(m_doc->GetSpanCount(m_web), 5);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 5);
   // Route numbers the document refuses, each with its message.
   struct Case {
     int32_t route;
@@ -161,13 +162,13 @@ TEST_F(RouteGridTest, DeleteWithUpstreamRoutesAsksYesNoOrCancel) {
     grid.SelectRange(0, 0, 11, answer == MsgResult::Yes ? 1 : 0);
     ASSERT_TRUE(grid.RouteCommand(dw::kHxCmdDeleteRow, nullptr));
     if (answer == MsgResult::Cancel) {
-      EXPECT_EQ(m_doc->GetRouteCount(m_web), 2);
+      EXPECT_EQ(m_doc->Network().GetRouteCount(m_web), 2);
       EXPECT_EQ(grid.GetNumberRows(), 2);
     } else if (answer == MsgResult::No) {
-      EXPECT_EQ(m_doc->GetRouteCount(m_web), 1);
+      EXPECT_EQ(m_doc->Network().GetRouteCount(m_web), 1);
       EXPECT_EQ(grid.GetNumberRows(), 1);
     } else {
-      EXPECT_EQ(m_doc->GetRouteCount(m_web), 0);
+      EXPECT_EQ(m_doc->Network().GetRouteCount(m_web), 0);
       // Deleting the last route brings back the grey placeholder "1".
       ASSERT_EQ(grid.GetNumberRows(), 1);
       EXPECT_FALSE(grid.RowHasObject(0));
@@ -198,7 +199,7 @@ TEST_F(RouteGridTest, FewerSpansAndADeletedRouteAreAskedFirst) {
   EXPECT_EQ(m_ui.shownMessages[0].text,
             dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_FEWER_SPANS), L"1", L"2"));
   EXPECT_EQ(m_ui.shownMessages[0].buttons, dw::MsgButtons::YesNo);
-  EXPECT_EQ(m_doc->GetSpanCount(m_web), 4);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 4);
   EXPECT_NE(SpanRecord(spans[2]), nullptr);
   EXPECT_EQ(m_grid.QuickGetText(kRtSpans, row), L"3");
   EXPECT_EQ(SavedAttribute("span", spans[2], "splength"), "30.000\n");
@@ -209,7 +210,7 @@ TEST_F(RouteGridTest, FewerSpansAndADeletedRouteAreAskedFirst) {
   m_ui.messageAnswers = {MsgResult::Yes};
   EXPECT_TRUE(Type(kRtSpans, row, L"2"));
   EXPECT_EQ(m_ui.shownMessages.size(), 1u);
-  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 3);
   EXPECT_EQ(SpanRecord(spans[2]), nullptr);
   EXPECT_NE(SpanRecord(spans[1]), nullptr);
   EXPECT_EQ(m_grid.QuickGetText(kRtSpans, row), L"2");
@@ -224,7 +225,7 @@ TEST_F(RouteGridTest, FewerSpansAndADeletedRouteAreAskedFirst) {
   EXPECT_EQ(m_ui.shownMessages[0].text,
             dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_ROUTES), L"2", nullptr));
   ASSERT_NE(RouteRecord(m_branch), nullptr);
-  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 3);
   EXPECT_EQ(m_grid.GetNumberRows(), 2);
   // Ctrl+Delete takes the same way as the menu's Delete Route.
   m_ui.messageAnswers = {MsgResult::Yes};
@@ -262,7 +263,7 @@ TEST_F(RouteGridTest, DivideRouteSaysWhereRoutesAreDivided) {
   EXPECT_TRUE(state.enabled);
   ASSERT_TRUE(m_grid.RouteCommand(dw::kNetCmdDivideRoute, nullptr));
   EXPECT_EQ(LastLine(), dw::LoadNetGridString(dw::IDS_NET_DIVIDE_IN_SPAN_VIEW));
-  EXPECT_EQ(m_doc->GetRouteCount(m_web), 2);
+  EXPECT_EQ(m_doc->Network().GetRouteCount(m_web), 2);
 }
 
 TEST_F(RouteGridTest, ConnectRouteIsOffWhenTwoRoutesFlowIntoTheDestination) {
@@ -283,7 +284,7 @@ TEST_F(RouteGridTest, ConnectRouteJoinsTheRoutesAndDeletesTheJoinedRowOnce) {
   const int32_t upper = static_cast<int32_t>(SpanRecord(spans[0])->GetRouteId());
   int32_t lower = 0;
   dw::IdList moved;
-  ASSERT_TRUE(m_doc->DivideRoute(nullptr, upper, 2, lower, moved));
+  ASSERT_TRUE(m_doc->Network().DivideRoute(nullptr, upper, 2, lower, moved));
   CRouteGrid grid;
   Attach(grid, web);
   ASSERT_EQ(grid.GetNumberRows(), 2);
@@ -293,7 +294,7 @@ TEST_F(RouteGridTest, ConnectRouteJoinsTheRoutesAndDeletesTheJoinedRowOnce) {
   ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnectRoute, &state));
   ASSERT_TRUE(state.enabled);
   ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdConnectRoute, nullptr));
-  EXPECT_EQ(m_doc->GetRouteCount(web), 1);
+  EXPECT_EQ(m_doc->Network().GetRouteCount(web), 1);
   EXPECT_EQ(RouteRecord(lower), nullptr);
   ASSERT_EQ(grid.GetNumberRows(), 1);
   EXPECT_EQ(grid.RouteOfRow(0), RouteRecord(upper));
@@ -330,7 +331,7 @@ TEST_F(RouteGridTest, HintsReachTheirRowsAndASpanRemovalIsNoOrderChange) {
 struct RouteViewHost : dw::IZunGridHost {
   dw::doc::CHxDoc* doc = nullptr;
   long web = 0;
-  long GetWebIdOfObject(long id) const override { return doc->GetWebIdOfObject(static_cast<int32_t>(id)); }
+  long GetWebIdOfObject(long id) const override { return doc->Network().GetWebIdOfObject(static_cast<int32_t>(id)); }
   long GetCurrentWebId() const override { return web; }
 };
 
@@ -367,16 +368,16 @@ TEST_F(RouteGridTest, PasteOfWholeRowsCopiesRoutesIntoTheCurrentDestination) {
     m_gridSettings.m_bMasterMode = true;
   };
   pasteRows(false);  // the reduced mode only clears the selection
-  EXPECT_EQ(m_doc->GetRouteCount(m_web), 3);
+  EXPECT_EQ(m_doc->Network().GetRouteCount(m_web), 3);
   pasteRows(true);
-  ASSERT_EQ(m_doc->GetRouteCount(m_web), 4);
+  ASSERT_EQ(m_doc->Network().GetRouteCount(m_web), 4);
   // The copy flows into route 1 with route 9's two spans; route 9 stays where it was.
   dw::IdList into;
-  m_doc->GetNextRouteIdList(m_web, m_main, into);
+  m_doc->Network().GetNextRouteIdList(m_web, m_main, into);
   ASSERT_EQ(into.size(), 2u);
   const int32_t copy = into.front() == m_branch ? into.back() : into.front();
   EXPECT_NE(copy, other);
-  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3 + 1 + 2 + 2);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 3 + 1 + 2 + 2);
   EXPECT_EQ(RouteRecord(other)->GetConnectId(), 0u);
   EXPECT_EQ(Store().CheckIndexes(), "");
 }

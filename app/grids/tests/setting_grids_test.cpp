@@ -9,7 +9,7 @@
 
 #include "app/grids/route_calc_grid.h"
 #include "app/grids/span_rule_grids.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "test_support/language_scope.h"
 
 namespace {

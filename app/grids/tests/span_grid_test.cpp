@@ -5,10 +5,12 @@
 #include <tuple>
 #include <vector>
 
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "solver/datalist/datalist_strings.h"
 
 namespace {
@@ -146,9 +148,9 @@ TEST_F(SpanGridTest, AddedSpansTakeTheRowsAndNumbersOfAWholeRenumber) {
   added.push_back(elsewhere.CreateSpanAfter(CHxSpan(), Span(m_main, 2), 0, true));
   ASSERT_NE(added.back(), nullptr);
   CHxRoute branch(RouteRecord(m_branch));
-  ASSERT_NE(m_doc->ChangeRouteSpanCount(&elsewhere, branch, 3, 5), 0);
+  ASSERT_NE(m_doc->Network().ChangeRouteSpanCount(&elsewhere, branch, 3, 5), 0);
   dw::IdList branchSpans;
-  m_doc->GetSortSpanIdList(m_branch, branchSpans);
+  m_doc->Network().GetSortSpanIdList(m_branch, branchSpans);
   for (const int32_t id : branchSpans)
     if (grid.RowOfRecord(SpanRecord(id)) < 0) added.push_back(SpanRecord(id));
   ASSERT_EQ(added.size(), 3u);
@@ -243,7 +245,7 @@ TEST_F(SpanGridTest, ExistingPipeCellsTakeACatalogueCodeOrTheDesignedPipe) {
   CSpanGrid grid;
   Attach(grid, m_web);
   CChosenSection catalogue;
-  m_doc->SetCatalogueDialogs(&catalogue);
+  m_doc->Catalogues().SetCatalogueDialogs(&catalogue);
   const int section = grid.ColumnOfHeading(2722), slope = grid.ColumnOfHeading(2723);
   const int upper = grid.ColumnOfHeading(2724), lower = grid.ColumnOfHeading(2725);
   ASSERT_TRUE(section >= 0 && slope >= 0 && upper >= 0 && lower >= 0);
@@ -297,7 +299,7 @@ TEST_F(SpanGridTest, ExistingPipeCellsTakeACatalogueCodeOrTheDesignedPipe) {
   EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"upperinvsub", 0), 10.25);
   EXPECT_DOUBLE_EQ(span->GetSubAttributeDouble(L"lowerinvsub", 0), 0);
   EXPECT_EQ(grid.QuickGetText(upper, r3), L"10.2500");
-  m_doc->SetCatalogueDialogs(nullptr);
+  m_doc->Catalogues().SetCatalogueDialogs(nullptr);
 }
 
 TEST_F(SpanGridTest, RefreshRenumbersEveryRouteAndThePopupNeedsASpan) {
@@ -407,7 +409,7 @@ TEST_F(SpanGridTest, DivideRouteSaysWhatItDidOrWhyNot) {
   ASSERT_TRUE(grid.RouteCommand(dw::kNetCmdDivideRoute, nullptr));
   EXPECT_EQ(LastLine(), dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DIVIDED), L"1", L"1-1"));
   int32_t created = 0;
-  m_doc->FindRouteIdByRoutenum(web, L"1-1", created, 0);
+  m_doc->Network().FindRouteIdByRoutenum(web, L"1-1", created, 0);
   ASSERT_NE(created, 0);
   EXPECT_EQ(static_cast<int32_t>(third->GetRouteId()), created);
   EXPECT_EQ(third->GetSubAttributeInt(L"spno", 0), 1);

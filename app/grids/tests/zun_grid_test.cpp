@@ -10,7 +10,7 @@
 #include "app/grids/grid_key_codes.h"
 #include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace {
 

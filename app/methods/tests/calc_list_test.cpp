@@ -18,7 +18,7 @@
 #include "base/files/path_text.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/tests/network_fixture.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "test_support/scratch_folder.h"
 
 namespace {

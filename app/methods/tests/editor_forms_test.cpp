@@ -10,7 +10,7 @@
 #include "app/methods/method_editor_forms.h"
 #include "app/methods/tests/method_test_support.h"
 #include "app/methods/velocity_forms.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/methods/method_strings.h"
 #include "app/methods/tests/method_test_support.h"
 #include "keeper/files/ob_def_manager.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 
 namespace {
 

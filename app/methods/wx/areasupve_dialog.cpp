@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/wx/dialog_layout.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 

@@ -8,7 +8,7 @@
 #include "app/methods/wx/method_dialogs.h"
 #include "app/methods/wx/method_layout.h"
 #include "app/methods/wx/storm_dialogs.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::methods {
 

@@ -11,7 +11,7 @@
 #include "app/methods/digit_aid_store.h"
 #include "app/methods/method_strings.h"
 #include "app/methods/wx/method_layout.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 

@@ -15,7 +15,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/methods/method_strings.h"
 #include "app/methods/wx/method_layout.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
 

@@ -3,6 +3,7 @@
 // row insertion, deletion and paste, "order" on opening, and the rows following other views.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_network.h"
 #include "app/objectgrids/area_grid_model.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 
@@ -226,7 +227,7 @@ TEST_F(AreaGridModelTest, OtherViewsEditsKeepRowsAndFreeSetsCurrent) {
   CHxAreaSet added;
   added.SetSpanid(Span(main, 0));
   added.SetRatiosetnum(2);
-  CAreaSet* record = m_doc->CreateAreaSet(&otherView, added);
+  CAreaSet* record = m_doc->Network().CreateAreaSet(&otherView, added);
   ASSERT_NE(record, nullptr);
   EXPECT_FALSE(model.OnUpdate(&otherView, 0x20800, &added));
   CHxAreaSet addedRecord(record);
@@ -264,7 +265,7 @@ TEST_F(AreaGridModelTest, SetsAddedElsewhereTakeTheirListingPlace) {
     CHxAreaSet added;
     added.SetSpanid(span);
     added.SetRatiosetnum(number);
-    CAreaSet* record = m_doc->CreateAreaSet(&otherView, added);
+    CAreaSet* record = m_doc->Network().CreateAreaSet(&otherView, added);
     const CHxAreaSet wrapper(record);
     EXPECT_FALSE(model.OnUpdate(&otherView, 0x20800, &wrapper));
     return static_cast<int32_t>(record->GetObjectId());

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/grids/hx_grid.h"
 #include "app/objectgrids/glchange_grid.h"
@@ -20,7 +20,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/text/format.h"
 #include "entities/network/hx_points.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "base/files/path_text.h"
 #include "test_support/scratch_folder.h"
 
@@ -270,7 +270,7 @@ TEST_F(GlChangeGridTest, LeaderStringsFromTheActiveTemplateSetAndTheSavedProject
   grid.ClearSelections();
   ASSERT_TRUE(grid.ApplyEditedValue(kGlColStation, 1, 1, true, L"ST-7", false));
   const std::filesystem::path project = folder / "glchange.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(project), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(project), false));
   EXPECT_EQ(doc::test::XmllintXpath(project, "string(//glchange[order/@contents=\"2\"]/glstationno/@contents)"),
             "ST-7\n");
   EXPECT_EQ(doc::test::XmllintXpath(project, "string(//glchange[order/@contents=\"2\"]/glfixflg/@contents)"), "1\n");

@@ -5,7 +5,7 @@
 
 #include "app/objectgrids/inareaset_grid.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace dw::objectgrids::test {
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/document/doc_files.h"
 #include "app/objectgrids/inareaset_grid_model.h"
 #include "app/objectgrids/inflow_grid_model.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
@@ -229,7 +230,7 @@ TEST_F(InflowGridModelTest, AutoGenerateStringsResolvesEachSelectedRowOnce) {
   EXPECT_FALSE(m_doc->IsModified());
 
   const std::filesystem::path project = folder / "inflows.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(project), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(project), false));
   EXPECT_EQ(doc::test::XmllintXpath(project, "string(//fixinq[1]/fxouttext/@contents)"), "Q=0.125\n");
 }
 

@@ -8,7 +8,7 @@
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 #include "app/shell/model/hx_settings.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace dw::objectgrids::test {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/objectgrids/inters_grid_model.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
@@ -170,7 +170,7 @@ TEST_F(IntersCommands, LeaderStringsFromTheActiveTemplateSet) {
   EXPECT_EQ(0, model.AutoGenerateStrings({0, 1}));
   EXPECT_TRUE(m_views.notices.empty());
   const std::filesystem::path project = folder / "crossings.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(project), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(project), false));
   EXPECT_EQ(doc::test::XmllintXpath(project, "string(//intpos[order/@contents=\"1\"]/ipouttext/@contents)"),
             "Gas main\n");
   (void)gas;

@@ -19,7 +19,7 @@
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 #include "app/shell/model/hx_settings.h"
 #include "keeper/files/ob_def_manager.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 
 namespace dw::objectgrids::test {
 

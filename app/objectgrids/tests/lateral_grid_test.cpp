@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/grids/hx_grid.h"
 #include "app/objectgrids/lateral_grid.h"
@@ -21,7 +21,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::objectgrids::test {
@@ -214,7 +214,7 @@ TEST_F(LateralGridTest, EmptyGridPastedRowsLeaderStringsAndTheSavedProject) {
   grid.QuickSetNumber(kLaColX, 0, 5.5);
   ASSERT_TRUE(grid.ApplyEditedValue(kLaColY, 0, 1, true, L"7.25", true));
   const std::filesystem::path project = folder / "laterals.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(project), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(project), false));
   const std::string unit = std::to_string(first->GetSubAttributeInt(L"launitid", 0));
   EXPECT_EQ(doc::test::XmllintXpath(project, "string(//lateral[order/@contents=\"1\"]/laspanid/@contents)"),
             std::to_string(Span(main, 2)) + "\n");

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/first_code_table.h"
 #include "app/grids/manhole_grid.h"
 #include "app/objectgrids/pipesec_grid3.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 #include "test_support/language_scope.h"
 
 namespace dw::objectgrids::test {
@@ -127,7 +128,7 @@ TEST_F(PipesecGridTest, DimensionEditRecalculatesTheWorkedExampleWhenTheSwitchIs
   EXPECT_DOUBLE_EQ(0.25, Value(pipe, L"pedia"));
   EXPECT_EQ(0, Value(pipe, L"pewamng"));
 
-  m_doc->SetPipesecAutoCalc(true);
+  m_doc->Catalogues().SetPipesecAutoCalc(true);
   ASSERT_TRUE(Edit(grid, 2220, 0, L"0.25"));
   // A = πD²/4, P = πD, I = n²v²/R^(4/3) with R = D/4, in per mille.
   EXPECT_NEAR(0.0490874, Value(pipe, L"pewamng"), 1e-7);
@@ -166,8 +167,8 @@ TEST_F(PipesecGridTest, AutoCalculationFollowsTheClassFlagsAndFormulas) {
     const int32_t section = Class(keyword, 0, c.classValues);
     Pipe(keyword, L"first", 1);
     const int32_t pipe = Pipe(keyword, L"second", 2, 0.2, c.roughness);
-    m_doc->SetCurrentSectionId(section);
-    m_doc->SetPipesecAutoCalc(true);
+    m_doc->Catalogues().SetCurrentSectionId(section);
+    m_doc->Catalogues().SetPipesecAutoCalc(true);
     m_pane.clear();
     CPipesecGrid3 grid(*m_doc);
     Open(grid);
@@ -207,7 +208,7 @@ TEST_F(PipesecGridTest, PastedRowsKeepTheirCodesAndOnlyTheirOwnShapeIsPasted) {
   Pipe(L"HP", L"D250", 2);
   Culvert(L"BX", L"B1000", 1);
   CUGFakeClipboard clipboard;
-  m_doc->SetCurrentSectionId(bx);
+  m_doc->Catalogues().SetCurrentSectionId(bx);
   CPipesecGrid3 grid(*m_doc);
   grid.SetClipboard(&clipboard);
   Open(grid);

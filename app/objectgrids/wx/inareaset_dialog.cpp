@@ -8,7 +8,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/objectgrids/objectgrid_strings.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::objectgrids {
 

@@ -2,7 +2,7 @@
 
 #include <wx/utils.h>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/objectgrid_strings.h"
@@ -10,8 +10,8 @@
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/pipesec_view.h"
-#include "app/shell/frame/frame_panes.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/frame_panes.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAreaView, CHxGridView);
@@ -106,7 +106,7 @@ bool CInflowView::OnCreate(wxDocument* doc, long flags) {
   int32_t web = 0;
   if (dw::doc::CHxDoc* core = CoreOf(doc, &web); core != nullptr && core->GetObjectManager() != nullptr) {
     int32_t disposal = 0;
-    core->GetWebDisposalType(web, disposal);
+    core->Network().GetWebDisposalType(web, disposal);
     auto grid = std::make_unique<CInflowGrid>(*core, web);
     grid->Model().SetSender(this);
     grid->SetMessageSink(PaneSink());

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/objectgrids/objectgrid_common.h"
-#include "app/shell/views/hx_grid_view.h"
+#include "app/workbench/views/hx_grid_view.h"
 
 namespace dw::objectgrids {
 class CAreaGrid;

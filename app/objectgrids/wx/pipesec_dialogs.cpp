@@ -19,7 +19,7 @@
 #include "app/objectgrids/wx/pipesec_select_dialog.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::objectgrids {
 

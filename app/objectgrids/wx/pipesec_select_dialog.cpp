@@ -12,7 +12,7 @@
 #include "app/objectgrids/pipesec_select_strings.h"
 #include "base/registry/reg_registry.h"
 #include "base/text/format.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::objectgrids {
 

@@ -9,20 +9,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
 #include "app/dialogs/dialog_strings.h"
 #include "app/grids/pipesec_grid.h"
 #include "app/objectgrids/pipesec_strings.h"
 #include "app/objectgrids/wx/pipesec_dialogs.h"
-#include "app/shell/frame/command_art.h"
-#include "app/shell/frame/frame_extensions.h"
-#include "app/shell/frame/frame_panes.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/command_art.h"
+#include "app/workbench/frame/frame_extensions.h"
+#include "app/workbench/frame/frame_panes.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
 #include "app/shell/model/ribbon_layout.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/model/ug_cell.h"
+#include "grid/model/ug_cell.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "widgets/app/wx_text.h"
 
@@ -102,7 +102,7 @@ void RegisterPipesecView() {
   (void)CLASSINFO(CPipesecView);
   (void)CLASSINFO(CPipesecFrame);
   static dw::objectgrids::CCatalogueWindows catalogue;
-  dw::doc::CHxDoc::SetProgramCatalogueDialogs(&catalogue);
+  dw::doc::CDocCatalogues::SetProgramCatalogueDialogs(&catalogue);
   // The display-items dialog lists each shape's columns by their headings.
   for (int32_t shape = 0; shape <= 4; ++shape)
     dw::shell::SetDefaultColumnTable(kFirstColumnSet + shape, PipesecDefaultColumnTable(shape));
@@ -182,7 +182,7 @@ int CPipesecView::GetGridSettingsId(int) const {
 std::wstring CPipesecView::FrameTitle(const std::wstring& text) const {
   if (m_core == nullptr || PipesecGrid() == nullptr) return text;
   for (const CHxSection* section : PipesecGrid()->Data().GetSectionList())
-    if (section != nullptr && section->id() == m_core->GetCurrentSectionId() && m_core->GetCurrentSectionId() != 0)
+    if (section != nullptr && section->id() == m_core->Catalogues().GetCurrentSectionId() && m_core->Catalogues().GetCurrentSectionId() != 0)
       return dw::objectgrids::FormatPipesec(dw::objectgrids::IDS_PS_FRAME_TITLE, {text, ClassItemText(*section)});
   return text;
 }
@@ -273,7 +273,7 @@ void CPipesecView::OnViewCommand(wxCommandEvent& event) {
 void CPipesecView::OnViewUpdate(wxUpdateUIEvent& event) {
   switch (CommandOfToolkitId(event.GetId())) {
     case kAutoCalc:
-      event.Check(m_core != nullptr && m_core->IsPipesecAutoCalc());
+      event.Check(m_core != nullptr && m_core->Catalogues().IsPipesecAutoCalc());
       break;
     case kDeleteClass: event.Enable(CanDeletePipeClass()); break;
     default: event.Enable(m_core != nullptr); break;
@@ -287,7 +287,7 @@ void CPipesecView::OnInitialUpdate() {
     PipesecGrid()->RedrawAll();
   }
   FillClassCombo();
-  if (m_auto != nullptr && m_core != nullptr) m_auto->SetValue(m_core->IsPipesecAutoCalc());
+  if (m_auto != nullptr && m_core != nullptr) m_auto->SetValue(m_core->Catalogues().IsPipesecAutoCalc());
   SetTitleAgain();
 }
 
@@ -311,7 +311,7 @@ bool CPipesecView::IsClassicLook() const {
 void CPipesecView::FillClassCombo() {
   if (m_items == nullptr || PipesecGrid() == nullptr) return;
   m_items->Clear();
-  const int32_t current = m_core != nullptr ? m_core->GetCurrentSectionId() : 0;
+  const int32_t current = m_core != nullptr ? m_core->Catalogues().GetCurrentSectionId() : 0;
   for (CHxSection* section : PipesecGrid()->Data().GetSectionList()) {
     if (section == nullptr) continue;
     const int at = m_items->Append(wxString(ClassItemText(*section)), section);
@@ -350,14 +350,14 @@ void CPipesecView::OnSelectPipeClass(int index) {
   const bool rebuild = before == nullptr || before->GetSetype() != section->GetSetype();
   m_index = index;
   if (m_items->GetSelection() != index) m_items->SetSelection(index);
-  m_core->SetCurrentSectionId(section->id());
+  m_core->Catalogues().SetCurrentSectionId(section->id());
   ShowPipeClass(section, rebuild);
 }
 
 void CPipesecView::OnAutoCalc() {
   if (m_core == nullptr) return;
-  m_core->SetPipesecAutoCalc(!m_core->IsPipesecAutoCalc());
-  if (m_auto != nullptr) m_auto->SetValue(m_core->IsPipesecAutoCalc());
+  m_core->Catalogues().SetPipesecAutoCalc(!m_core->Catalogues().IsPipesecAutoCalc());
+  if (m_auto != nullptr) m_auto->SetValue(m_core->Catalogues().IsPipesecAutoCalc());
 }
 
 void CPipesecView::OnNewPipeClass() {
@@ -369,7 +369,7 @@ void CPipesecView::OnNewPipeClass() {
   if (section == nullptr) return;
   m_index = m_items->Append(wxString(ClassItemText(*section)), section);
   m_items->SetSelection(m_index);
-  m_core->SetCurrentSectionId(section->id());
+  m_core->Catalogues().SetCurrentSectionId(section->id());
   ShowPipeClass(section, before == nullptr || before->GetSetype() != section->GetSetype());
   grid->AddFirstRow();
   m_core->SetModifiedFlag();
@@ -385,7 +385,7 @@ void CPipesecView::OnEditPipeClass() {
   m_items->Delete(static_cast<unsigned>(m_index));
   m_index = m_items->Append(wxString(ClassItemText(*section)), section);
   m_items->SetSelection(m_index);
-  m_core->SetCurrentSectionId(section->id());
+  m_core->Catalogues().SetCurrentSectionId(section->id());
   SetTitleAgain();
   NotifyOtherFrames(kClassEdited, *section);
 }
@@ -420,7 +420,7 @@ void CPipesecView::AfterItemRemoved(int deleted, bool wasCurrent, int32_t shape)
   CHxSection* next = ItemClass(m_index);
   if (next == nullptr) return;
   m_items->SetSelection(m_index);
-  m_core->SetCurrentSectionId(next->id());
+  m_core->Catalogues().SetCurrentSectionId(next->id());
   ShowPipeClass(next, next->GetSetype() != shape);
 }
 
@@ -474,8 +474,8 @@ void CPipesecView::OnActivateView(bool activate, wxView* activated, wxView* deac
   // ribbon combo of the original shows the class of the view in front; here each view has its own
   // box, which already shows it). A classic frame keeps the class last chosen anywhere.
   if (!IsClassicLook() && activate && activated == this && m_core != nullptr) {
-    if (const CHxSection* shown = ItemClass(m_index); shown != nullptr && shown->id() != m_core->GetCurrentSectionId())
-      m_core->SetCurrentSectionId(shown->id());
+    if (const CHxSection* shown = ItemClass(m_index); shown != nullptr && shown->id() != m_core->Catalogues().GetCurrentSectionId())
+      m_core->Catalogues().SetCurrentSectionId(shown->id());
   }
   CHxGridView::OnActivateView(activate, activated, deactivated);
 }

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/objectgrids/pipesec_grid3.h"
-#include "app/shell/frame/child_frame.h"
+#include "app/workbench/frame/child_frame.h"
 #include "app/shell/model/grid_column_setting.h"
-#include "app/shell/views/hx_grid_view.h"
+#include "app/workbench/views/hx_grid_view.h"
 
 class CSectionToolBarComboBoxButton;
 

@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "app/dialogs/wx/dialog_layout.h"
-#include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_sheets.h"
 #include "app/grids/hx_grid.h"
 #include "app/grids/sheet_area_grids.h"
 #include "app/outputdialogs/flow_report_strings.h"
@@ -29,7 +30,7 @@
 #include "entities/holder/hx_sheet.h"
 #include "entities/network/hx_project.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 
 namespace dw::outdlg {
@@ -145,7 +146,7 @@ int32_t FillLayouts(doc::CHxDoc& document, wxChoice* combo, int32_t kind, const 
   combo->Clear();
   int32_t defaultId = 0;
   std::vector<CSheetarang*> list;
-  if (!document.GetSheetArangList(list, kind)) return 0;
+  if (!document.Sheets().GetSheetArangList(list, kind)) return 0;
   for (const CSheetarang* record : list) {
     const std::wstring name = record->GetSubAttribute(L"sarangname");
     if (name.empty()) continue;
@@ -236,7 +237,7 @@ CDlgSheetArea2::CDlgSheetArea2(doc::CHxDoc& document, CHxSheetArang& working, in
   m_unit->SetSelection(0);
   top->Add(head, 0, wxALL, 6);
 
-  document.GetWebNameList(m_webs);
+  document.Network().GetWebNameList(m_webs);
   auto grid = std::make_unique<CSheetAreaGrid>();
   grid->SetWebs(&m_webs);
   grid->SetDocument(&document);
@@ -296,7 +297,7 @@ void CDlgSheetArea2::SelectLayout(int32_t id) {
   CObjectManager* store = m_doc.GetObjectManager();
   if (store == nullptr) return;
   if (id == 0) {
-    id = m_doc.FindSheetArangId(m_doc.GetCurrentSheetArangName(true, 0), 0);
+    id = m_doc.Sheets().FindSheetArangId(m_doc.Sheets().GetCurrentSheetArangName(true, 0), 0);
     if (id == 0) return;
   }
   if (id == m_currentId) return;
@@ -306,8 +307,8 @@ void CDlgSheetArea2::SelectLayout(int32_t id) {
   m_options.ReadFromRecord(*record);
   if (CProject* project = store->GetProjectObjectOriginal()) m_options.WriteToProjectRecord(*project, false);
   m_filter.ReadFromRecord(*record);
-  doc::CHxDoc::DeleteSheetAreaList(m_working.GetSheetAreaList());
-  const bool read = m_doc.GetSheetAreaList(id, m_working);
+  doc::CDocSheets::DeleteSheetAreaList(m_working.GetSheetAreaList());
+  const bool read = m_doc.Sheets().GetSheetAreaList(id, m_working);
   // The grid never keeps rows whose areas were freed above.
   Grid().SetAreas(read ? CopyOfAreas(m_working) : CHxSheetAreaList());
   m_currentId = id;
@@ -328,7 +329,7 @@ bool SettleEditedLayoutRows(const std::wstring& caption, AreaGrid& grid, CHxShee
   if (answer == MsgResult::Cancel) return false;
   if (answer == MsgResult::Yes) {
     working.SetSheetAreaList(grid.TakeRows());
-    doc.SetSheetAreaList(working, layoutId, false);
+    doc.Sheets().SetSheetAreaList(working, layoutId, false);
   }
   grid.SetModified(false);
   return true;
@@ -377,7 +378,7 @@ void CDlgSheetArea2::OnSetting() {
   doc::CDataSheetOption copy = m_options;
   const std::wstring name = m_current != nullptr ? ShownLayoutName(m_current->GetSubAttribute(L"sarangname")) : std::wstring();
   const std::wstring folder =
-      m_doc.GetSheetPorts() != nullptr ? m_doc.GetSheetPorts()->GetSupportPath(kFlowReportFormFolder) : std::wstring();
+      m_doc.Sheets().GetSheetPorts() != nullptr ? m_doc.Sheets().GetSheetPorts()->GetSupportPath(kFlowReportFormFolder) : std::wstring();
   if (!EditSheetOptionDialog(this, copy, name, folder) || copy == m_options) return;
   m_options = copy;
   if (m_current != nullptr) m_options.WriteToRecord(*m_current);
@@ -390,7 +391,7 @@ void CDlgSheetArea2::OnSetting() {
 
 void CDlgSheetArea2::OnLayoutManagement() {
   std::wstring name;
-  if (!m_doc.SelectSheetLayoutGroup(0, name)) return;
+  if (!m_doc.Sheets().SelectSheetLayoutGroup(0, name)) return;
   m_options.name = name;
   SelectLayout(0);
   FillLayoutCombo(name);
@@ -442,7 +443,7 @@ void CDlgSheetArea2::OnOutputCover() {
     const std::filesystem::path path = PathFromText(cover);
     folder = TextFromPath(path.parent_path());
     file = TextFromPath(path.filename());
-  } else if (doc::ISheetPorts* ports = m_doc.GetSheetPorts()) {
+  } else if (doc::ISheetPorts* ports = m_doc.Sheets().GetSheetPorts()) {
     folder = ports->GetSupportPath(kFlowReportFormFolder);
   }
   const std::wstring chosen = OpenWorkbookDialog(this, folder, file, LoadFlowReportString(IDS_FR_OPEN_COVER));
@@ -500,7 +501,7 @@ CDlgVolcArea::CDlgVolcArea(doc::CHxDoc& document, CHxSheetArang& working, int32_
   auto* head = new wxFlexGridSizer(2, 6, 8);
   m_layout = AddChoiceRow(this, head, IDS_FR_LAYOUT, IDC_LAYOUT);
   top->Add(head, 0, wxALL, 6);
-  document.GetWebNameList(m_webs);
+  document.Network().GetWebNameList(m_webs);
   auto grid = std::make_unique<CVolcAreaGrid>();
   grid->SetWebs(&m_webs);
   grid->SetDocument(&document);
@@ -543,10 +544,10 @@ int CDlgVolcArea::FillLayoutCombo(const std::wstring& name) {
 }
 
 void CDlgVolcArea::SelectLayout() {
-  const int32_t id = m_doc.FindSheetArangId(m_doc.GetCurrentSheetArangName(false, 1), 1);
+  const int32_t id = m_doc.Sheets().FindSheetArangId(m_doc.Sheets().GetCurrentSheetArangName(false, 1), 1);
   if (id == 0 || id == m_currentId) return;
-  doc::CHxDoc::DeleteSheetAreaList(m_working.GetSheetAreaList());
-  const bool read = m_doc.GetSheetAreaList(id, m_working);
+  doc::CDocSheets::DeleteSheetAreaList(m_working.GetSheetAreaList());
+  const bool read = m_doc.Sheets().GetSheetAreaList(id, m_working);
   Grid().SetSheetAreaList(read ? CopyOfAreas(m_working) : CHxSheetAreaList());
   Grid().SetArrangementId(id);
   m_currentId = id;
@@ -578,7 +579,7 @@ void CDlgVolcArea::OnSelendokLayout() {
 
 void CDlgVolcArea::OnLayoutManagement() {
   std::wstring name;
-  if (!m_doc.SelectSheetLayoutGroup(1, name)) return;
+  if (!m_doc.Sheets().SelectSheetLayoutGroup(1, name)) return;
   m_name = name;
   SelectLayout();
   m_comboIndex = FillLayoutCombo(name);

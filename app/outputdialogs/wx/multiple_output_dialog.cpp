@@ -15,7 +15,7 @@
 #include "app/outputdialogs/flow_report_strings.h"
 #include "app/outputdialogs/wx/flow_report_dialogs.h"
 #include "base/files/path_text.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 
 namespace dw::outdlg {

@@ -11,7 +11,7 @@
 #include "app/outputdialogs/flow_report_strings.h"
 #include "entities/holder/hx_sheet.h"
 #include "entities/method/hx_calc.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw::outdlg {
 

@@ -4,9 +4,9 @@
 
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/grids/dialog_grid_column.h"
-#include "app/outputs/model/section_output_strings.h"
+#include "sectionview/section_output_strings.h"
 #include "entities/format/hx_drawpendat.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 using namespace dw::outputs;
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Layer Setting" (3389): the DXF layer, layer colour, line type and colour of every pen item of
 // the drawing format, edited on a copy of the caller's pens before a DXF export. The grid's rules
-// are app/outputs/model/layer_grid_rules; CGridLayer moves them into cells.
+// are sectionview/layer_grid_rules; CGridLayer moves them into cells.
 #include <memory>
 #include <span>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/grids/zun_grid.h"
-#include "app/outputs/model/layer_grid_rules.h"
+#include "sectionview/layer_grid_rules.h"
 #include "records/base/attribute_map.h"
 #include "entities/format/disp_pen.h"
 

@@ -6,8 +6,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "app/outputs/model/outputs_strings.h"
-#include "app/outputs/model/profile_view_rules.h"
+#include "sectionview/outputs_strings.h"
+#include "sectionview/profile_view_rules.h"
 #include "app/shell/model/app_command_rules.h"
 #include "base/app/user_interface.h"
 

@@ -15,10 +15,11 @@
 
 #include <gtk/gtk.h>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "app/grids/grid_view_rules.h"
-#include "app/outputs/model/outputs_strings.h"
-#include "app/shell/frame/main_frame.h"
+#include "sectionview/outputs_strings.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/files/path_text.h"
@@ -159,7 +160,7 @@ void CRavidFrame::SetPaneTextFit(int pane, const std::wstring& text) {
 
 CRavidView::CRavidView() {
   m_reader = std::make_unique<CFormatListReader>(
-      [](const std::wstring& folder) { return dw::doc::CHxDoc::ListDrawFormFiles(folder); },
+      [](const std::wstring& folder) { return dw::doc::CDocLayouts::ListDrawFormFiles(folder); },
       [this] { wxQueueEvent(this, new wxThreadEvent(DW_EVT_FORMAT_LIST_READY)); });
   Bind(DW_EVT_FORMAT_LIST_READY, &CRavidView::OnFormatListReady, this);
   BindCommands();
@@ -308,7 +309,7 @@ void CRavidView::OnInitialUpdate() {
 
   dw::doc::JoinSectionViews(this);
   m_initialised = true;
-  if (dw::doc::CHxDoc* core = Core()) m_currentPage = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+  if (dw::doc::CHxDoc* core = Core()) m_currentPage = m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo();
   UpdateProfileView(false, true);
 }
 
@@ -330,7 +331,7 @@ bool CRavidView::BuildPage(int32_t type, bool pageChange) {
   // whole web). Any other build, and any change the document reports, ends the run first.
   if (pageChange) HoldPageRun();
   else DropPageRun();
-  return core->CreatePageProfile(type);
+  return core->Layouts().CreatePageProfile(type);
 }
 
 void CRavidView::HoldPageRun() {
@@ -359,7 +360,7 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
   if (rebuild && !BuildPage(m_confirmation ? 2 : 1)) return;  // the document said why
   // The rows of the group the page was built from (a build leaves the page's rows as they were).
   if (CObjectManager* store = core->GetObjectManager()) {
-    const int32_t group = m_confirmation ? core->FindParangId(L"CHKPROFILE") : core->GetCurrentParangId();
+    const int32_t group = m_confirmation ? core->Layouts().FindParangId(L"CHKPROFILE") : core->Layouts().GetCurrentParangId();
     if (group != 0) m_page->LoadProfileLayout(store, group);
   }
   m_model->RecalcClientRect();
@@ -368,7 +369,7 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
     return;
   }
   m_pageCount = std::max(1, m_page->GetMaxPage(0));
-  m_currentPage = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+  m_currentPage = m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo();
   ShowViewName();
   m_model->UpdateDrawingExtent();
   m_model->UpdatePaperRect();
@@ -383,10 +384,10 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
     SetFormatPane(Outputs(IDS_PV_CONFIRMATION_FORMAT), {});
   } else if (!IsClassicLook()) {
     StartFormatListThread();
-    m_layoutText = core->GetCurrentParangName();
+    m_layoutText = core->Layouts().GetCurrentParangName();
     FillLayoutBox(m_layoutText);
   } else {
-    m_layoutText = ShownLayoutGroupName(core->GetCurrentParangName());
+    m_layoutText = ShownLayoutGroupName(core->Layouts().GetCurrentParangName());
     SetFormatPane(Outputs(IDS_PV_CLASSIC_NO_FORMAT), {});
   }
   UpdatePagePane();
@@ -401,8 +402,8 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
 bool CRavidView::GoToPage(int32_t page) {
   dw::doc::CHxDoc* core = Core();
   if (!core || !m_model) return false;
-  if (m_confirmation) core->SetCheckPageNo(page);
-  else core->SetOutputPageNo(page);
+  if (m_confirmation) core->Layouts().SetCheckPageNo(page);
+  else core->Layouts().SetOutputPageNo(page);
   m_currentPage = page;
   UpdatePagePane();
   if (CRavidFrame* frame = RavidFrame(); frame && page - 1 < static_cast<int32_t>(frame->GetPageBox()->GetCount()))
@@ -424,7 +425,7 @@ int32_t CRavidView::GetPageDisposalType(int32_t page) const {
   const dw::doc::CHxDoc* core = Core();
   const int32_t web = GetPageWebId(page);
   int32_t type = -1;
-  if (!core || web == 0 || !core->GetWebDisposalType(web, type)) return -1;
+  if (!core || web == 0 || !core->Network().GetWebDisposalType(web, type)) return -1;
   return type;
 }
 
@@ -443,7 +444,7 @@ std::wstring CRavidView::GetPageFormatFile(int32_t page) const {
 
 void CRavidView::UpdatePagePane() {
   const dw::doc::CHxDoc* core = Core();
-  const int32_t current = core ? (m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo()) : m_currentPage;
+  const int32_t current = core ? (m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo()) : m_currentPage;
   m_pageText = ProfilePagePaneText(current, m_pageCount);
   if (CRavidFrame* frame = RavidFrame()) frame->SetPaneTextFit(kPanePage, m_pageText);
 }
@@ -487,7 +488,7 @@ void CRavidView::OnFormatListReady(wxThreadEvent&) {
   if (!core || !m_reader) return;
   m_formats = m_reader->Take();
   std::wstring name;
-  core->GetDrawFormFileName(name);
+  core->Layouts().GetDrawFormFileName(name);
   FillFormatBox(GetPageFormatFile(m_currentPage), name);
   m_formatListReady = true;
 }
@@ -507,11 +508,11 @@ void CRavidView::FillFormatBox(const std::wstring& file, const std::wstring& nam
 void CRavidView::ApplyFormat(const std::wstring& file, const std::wstring& name) {
   dw::doc::CHxDoc* core = Core();
   if (!core || !m_page || !m_model) return;
-  core->LoadProfileLayout(*m_page);
+  core->Layouts().LoadProfileLayout(*m_page);
   m_pageCount = std::max(1, m_page->GetMaxPage(0));
-  const int32_t documentPage = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+  const int32_t documentPage = m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo();
   m_currentPage = documentPage > m_pageCount ? 1 : documentPage;
-  core->UpdateProfilePageLayout(*m_page, core->GetCurrentParangId(), m_currentPage, m_pageCount);
+  core->Layouts().UpdateProfilePageLayout(*m_page, core->Layouts().GetCurrentParangId(), m_currentPage, m_pageCount);
   BuildPage(m_confirmation ? 0 : 1);
   m_model->UpdateDrawingExtent();
   m_model->UpdatePaperRect();
@@ -526,7 +527,7 @@ void CRavidView::OnFormatChosen(int index) {
   dw::doc::CHxDoc* core = Core();
   if (!core || !m_page || index < 0 || static_cast<size_t>(index) >= m_formats.size()) return;
   std::wstring current;
-  core->GetDrawFormFileName(current);
+  core->Layouts().GetDrawFormFileName(current);
   const CTagValueStr entry = m_formats[static_cast<size_t>(index)];
   if (entry.GetValue() == current) return;
   const std::wstring key = DrawFormAttributeOfType(GetPageDisposalType(m_currentPage));
@@ -585,7 +586,7 @@ void CRavidView::FillLayoutBox(std::wstring& name) {
   CRavidFrame* frame = RavidFrame();
   if (!core || !frame) return;
   std::vector<CProfilearang*> groups;
-  core->GetParangList(groups);
+  core->Layouts().GetParangList(groups);
   std::vector<LayoutGroupEntry> entries;
   for (const CProfilearang* group : groups)
     entries.push_back({static_cast<int32_t>(group->GetObjectId()), group->GetSubAttribute(L"parangname")});
@@ -604,18 +605,18 @@ void CRavidView::OnLayoutChosen(int index) {
   if (!core || !m_page || !m_model || index < 0 || static_cast<size_t>(index) >= m_layoutItems.size()) return;
   const LayoutGroupEntry item = m_layoutItems[static_cast<size_t>(index)];
   const std::wstring chosen = ChosenLayoutGroupName(item, m_defaultLayoutId);
-  if (chosen == core->GetCurrentParangName()) return;
+  if (chosen == core->Layouts().GetCurrentParangName()) return;
   CObjectManager* store = core->GetObjectManager();
   CProject* project = store ? store->GetProjectObjectOriginal() : nullptr;
   if (!project) return;
   project->WriteSubAttribute(L"curparangname", chosen.c_str());
   core->SetModifiedFlag();
-  core->LoadProfileLayout(*m_page);
+  core->Layouts().LoadProfileLayout(*m_page);
   m_pageCount = std::max(1, m_page->GetMaxPage(0));
   m_currentPage = 1;
-  if (m_confirmation) core->SetCheckPageNo(1);
-  else core->SetOutputPageNo(1);
-  core->UpdateProfilePageLayout(*m_page, item.id, 1, m_pageCount);
+  if (m_confirmation) core->Layouts().SetCheckPageNo(1);
+  else core->Layouts().SetOutputPageNo(1);
+  core->Layouts().UpdateProfilePageLayout(*m_page, item.id, 1, m_pageCount);
   BuildPage(m_confirmation ? 0 : 1);
   m_model->UpdateDrawingExtent();
   m_model->UpdatePaperRect();
@@ -739,7 +740,7 @@ void CRavidView::BindCommands() {
            case 32852:
            case 32853:
              if (core) {
-               const int32_t page = m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo();
+               const int32_t page = m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo();
                GoToPage(page + (command == 32852 ? -1 : 1));
              }
              break;

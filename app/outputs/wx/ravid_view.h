@@ -1,7 +1,7 @@
 #pragma once
 // The longitudinal-section view (commands 32826 and 32845): one page of the document's profile
 // drawing in a tab of the main window, with zoom, pan, paging, the page, format and layout boxes
-// and the page, layout and format panes. Its rules live in app/outputs/model; this is the window
+// and the page, layout and format panes. Its rules live in sectionview; this is the window
 // layer: an off-screen image the model renders into, a canvas that only copies it, the rubber
 // band on an overlay, and the format list read on a worker thread.
 #include <cstdint>
@@ -15,14 +15,15 @@
 #include <wx/overlay.h>
 
 #include "app/document/layout_ports.h"
-#include "app/outputs/model/draw_page_source.h"
-#include "app/outputs/model/format_list_reader.h"
-#include "app/outputs/model/profile_view_model.h"
-#include "app/outputs/model/profile_view_rules.h"
-#include "app/outputs/model/section_export.h"
-#include "app/shell/app_commands.h"
-#include "app/shell/views/hx_base_child_frame.h"
-#include "app/shell/views/hx_base_view.h"
+#include "sectionview/draw_page_source.h"
+#include "sectionview/format_list_reader.h"
+#include "sectionview/profile_view_model.h"
+#include "sectionview/profile_view_rules.h"
+#include "sectionview/section_export.h"
+#include "app/shell/model/app_command_rules.h"
+#include "app/workbench/views/section_view_setup.h"
+#include "app/workbench/views/hx_base_child_frame.h"
+#include "app/workbench/views/hx_base_view.h"
 
 class wxChoice;
 class wxPrintData;

@@ -1,5 +1,5 @@
 // The section view's file outputs and plotting: the output file dialog (829) or the print
-// dialog chooses, the headless loops of app/outputs/model/section_export drive the page, and
+// dialog chooses, the headless loops of sectionview/section_export drive the page, and
 // the drawing page's writers write it.
 #include <wx/cmndata.h>
 #include <wx/print.h>
@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
 #include "app/outputdialogs/wx/output_dialogs.h"
-#include "app/outputs/model/section_output_strings.h"
-#include "app/outputs/model/outputs_strings.h"
+#include "sectionview/section_output_strings.h"
+#include "sectionview/outputs_strings.h"
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/section_printout.h"
 #include "app/outputs/wx/ravid_view.h"
-#include "app/shell/frame/frame_panes.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/frame_panes.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_services.h"
@@ -196,7 +197,7 @@ bool CRavidView::ExportFiles(int32_t kind) {
         dw::MsgIcon::Information, dw::MsgResult::Yes);
     if (answer == dw::MsgResult::Yes) {
       const int32_t first = request.range == dw::outputs::kSectionCurrentPage ? m_currentPage : request.firstPage;
-      Core()->ExportDrawFormat(GetPageFormatFile(first));
+      Core()->Files().ExportDrawFormat(GetPageFormatFile(first));
     }
   }
   return WriteOutputFiles(kind, request.range, request.path, request.baseName, request.extension, request.firstPage,
@@ -285,14 +286,14 @@ void CRavidView::OnPlotOut() {
 
 int32_t CRavidView::GetDocumentPage() const {
   const dw::doc::CHxDoc* core = Core();
-  return core ? (m_confirmation ? core->GetCheckPageNo() : core->GetOutputPageNo()) : 0;
+  return core ? (m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo()) : 0;
 }
 
 bool CRavidView::BuildPageForOutput(int32_t page) {
   dw::doc::CHxDoc* core = Core();
   if (!core) return false;
-  if (m_confirmation) core->SetCheckPageNo(page);
-  else core->SetOutputPageNo(page);
+  if (m_confirmation) core->Layouts().SetCheckPageNo(page);
+  else core->Layouts().SetOutputPageNo(page);
   return BuildPage(m_confirmation ? 0 : 1, true);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/document/hx_doc.h"
-#include "app/outputs/model/outputs_strings.h"
+#include "sectionview/outputs_strings.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "drawing/page/draw_page.h"
 #include "platform/device/cairo_dc.h"

@@ -8,7 +8,7 @@
 
 #include <wx/print.h>
 
-#include "app/outputs/model/section_print.h"
+#include "sectionview/section_print.h"
 
 class CRavidView;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_network.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/doc_ports.h"
 #include "app/panes/web_doc_queries.h"
@@ -67,7 +68,7 @@ TEST_F(WebDocQueriesTest, TheTreeShowsTheStoredWebAndFollowsTheDocumentsMove) {
   // The document moves route 3 (with 4) onto 2: the model's own move and a rebuild from the
   // saved records agree on parent and children.
   RebuildRouteTreeFromDocument(tree, *m_doc, m_web);
-  ASSERT_TRUE(m_doc->MoveRoute(m_web, m_three, m_web, m_two, nullptr, false));
+  ASSERT_TRUE(m_doc->Network().MoveRoute(m_web, m_three, m_web, m_two, nullptr, false));
   ASSERT_TRUE(tree.MoveRoute(m_three, m_two, false));
   CRouteTreeModel rebuilt;
   RebuildRouteTreeFromDocument(rebuilt, *m_doc, m_web);
@@ -112,7 +113,7 @@ TEST_F(WebDocQueriesTest, DropsAndCommandsAskTheStore) {
   RebuildRouteTreeFromDocument(tree, *m_doc, m_web);
   tree.Select(tree.FindRoute(m_two));
   EXPECT_TRUE(IsWebFrameCommandEnabled(kCmdWebPasteRoute, tree, m_four, queries));
-  m_doc->DeleteRoutes(nullptr, m_four, false);
+  m_doc->Network().DeleteRoutes(nullptr, m_four, false);
   EXPECT_FALSE(IsWebFrameCommandEnabled(kCmdWebPasteRoute, tree, m_four, queries));
 }
 
@@ -152,17 +153,17 @@ TEST_F(WebDocQueriesTest, TheDocumentsMessagesKeepTheTreeAsARebuildShowsIt) {
   };
 
   CHxRoute renamed(RouteRecord(m_two));
-  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, renamed, L"2-A", true));
+  ASSERT_EQ(1, m_doc->Network().ChangeRoutenum(nullptr, renamed, L"2-A", true));
   std::wstring rebuilt = deliver();
   EXPECT_EQ(rebuilt, Shape(*tree.Root()));
   EXPECT_EQ(L"W(1(3(4),2-A),9*)", Shape(*tree.Root()));
 
-  ASSERT_TRUE(m_doc->MoveRoute(m_web, m_four, m_web, m_two, nullptr, true));
+  ASSERT_TRUE(m_doc->Network().MoveRoute(m_web, m_four, m_web, m_two, nullptr, true));
   rebuilt = deliver();
   EXPECT_EQ(rebuilt, Shape(*tree.Root()));
 
   // Onto the trunk: first among its inflows, whose orders the tree writes in its order.
-  ASSERT_TRUE(m_doc->MoveRoute(m_web, m_four, m_web, m_trunk, nullptr, true));
+  ASSERT_TRUE(m_doc->Network().MoveRoute(m_web, m_four, m_web, m_trunk, nullptr, true));
   rebuilt = deliver();
   EXPECT_EQ(L"W(1(4,3,2-A),9*)", Shape(*tree.Root()));
   EXPECT_EQ(rebuilt, Shape(*tree.Root()));

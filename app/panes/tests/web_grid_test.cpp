@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/document/doc_network.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/hx_grid.h"
 #include "app/panes/web_grid.h"
@@ -13,7 +14,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "records/kinds/record_classes.h"
 #include "test_support/language_scope.h"
 
@@ -132,11 +133,11 @@ TEST_F(WebGridTest, ANegativeLengthIsRefusedAndFewerSpansAskFirst) {
   EXPECT_TRUE(Type(WebGridRow::kSpanCount, L"1"));
   ASSERT_EQ(ui.shownMessages.size(), 1u);
   EXPECT_EQ(ui.shownMessages[0].text, L"Delete 1 span(s) at the downstream end of route 1, with their data?");
-  EXPECT_EQ(m_doc->GetSpanCount(m_web), 3);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 3);
   EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"2");
   ui.messageAnswers = {dw::MsgResult::Yes};
   EXPECT_TRUE(Type(WebGridRow::kSpanCount, L"1"));
-  EXPECT_EQ(m_doc->GetSpanCount(m_web), 2);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 2);
   EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"1");
 }
 

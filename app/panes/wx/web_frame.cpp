@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_ports.h"
-#include "app/document/hx_doc.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
@@ -28,7 +28,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 
 namespace dw {
 
@@ -203,13 +203,13 @@ wxDragResult CTreeDropTarget::Drop(const CRouteDataObject& data, const wxPoint& 
   const int32_t target = m_pane.IdOf(m_pane.Tree()->HitTest(at, flags));
   doc::CHxDoc& document = m_pane.Document();
   const int32_t destination = RouteDropDestination(target, m_pane.Queries());
-  const int32_t targetWeb = document.GetWebIdOfObject(target);
-  const int32_t sourceWeb = document.GetWebIdOfObject(routeId);
+  const int32_t targetWeb = document.Network().GetWebIdOfObject(target);
+  const int32_t sourceWeb = document.Network().GetWebIdOfObject(routeId);
   bool done = false;
   if (effect == wxDragCopy) {
-    done = document.CopyRoute(sourceWeb, routeId, targetWeb, destination, true, true) != 0;
+    done = document.Network().CopyRoute(sourceWeb, routeId, targetWeb, destination, true, true) != 0;
   } else {
-    done = document.MoveRoute(sourceWeb, routeId, targetWeb, destination, nullptr, true);
+    done = document.Network().MoveRoute(sourceWeb, routeId, targetWeb, destination, nullptr, true);
   }
   if (!done) return wxDragNone;
   document.SetModifiedFlag();
@@ -396,7 +396,7 @@ void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
   const std::wstring text = event.GetLabel().ToStdWstring();
   if (id == m_webId) {
     // The root renames the web; the document refuses a name another web has, and says so.
-    if (m_doc.RenameWeb(m_webId, text, true, false) == 0) {
+    if (m_doc.Network().RenameWeb(m_webId, text, true, false) == 0) {
       event.Veto();
       return;
     }
@@ -404,10 +404,10 @@ void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
     if (m_onRename) m_onRename();
     return;
   }
-  CHxRoute route = m_doc.GetRoute(id);
+  CHxRoute route = m_doc.Network().GetRoute(id);
   // The document checks the number and says why it refuses one; the tree keeps the old label.
   // The edited item takes its label from the edit, so the document tells no frame of it.
-  if (route.id() == 0 || m_doc.ChangeRoutenum(this, route, text, false) != 1) {
+  if (route.id() == 0 || m_doc.Network().ChangeRoutenum(this, route, text, false) != 1) {
     event.Veto();
     return;
   }
@@ -542,18 +542,18 @@ void CWebView::ShowForm() {
     m_title->SetLabel(header.name);
     m_values[0]->SetLabel(wxString());
     m_values[1]->SetLabel(header.endName);
-    m_values[2]->SetLabel(FormatW(L"%d", document.GetSpanCount(m_shown)));
+    m_values[2]->SetLabel(FormatW(L"%d", document.Network().GetSpanCount(m_shown)));
     m_values[3]->SetLabel(wxString());
     return;
   }
   const CRoute* route = document.GetObjectManager()->GetRouteObjectOriginal(m_shown);
   IdList spans;
-  document.GetSpanIdList(m_shown, spans);
+  document.Network().GetSpanIdList(m_shown, spans);
   m_title->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
   m_values[0]->SetLabel(route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring());
   m_values[1]->SetLabel(route != nullptr ? route->GetSubAttribute(L"connectnum") : std::wstring());
   m_values[2]->SetLabel(FormatW(L"%d", static_cast<int>(spans.size())));
-  m_values[3]->SetLabel(FormatW(L"%.3f", document.GetSpanLength(spans)));
+  m_values[3]->SetLabel(FormatW(L"%.3f", document.Network().GetSpanLength(spans)));
 }
 
 void CWebView::OnDocumentHint(const doc::CObjectHint& hint, const CHxObject* object) {
@@ -622,7 +622,7 @@ int32_t CWebView::NewRoute() {
   if (gpObDefManager != nullptr) gpObDefManager->GetDefValue(L"route", defaults);
   CHxRoute route;
   route.Initialize(defaults);
-  route.SetOrder(document.GetRouteCount(webId) + 1);
+  route.SetOrder(document.Network().GetRouteCount(webId) + 1);
   route.SetFloworder(1);
   route.SetWebid(webId);
   route.SetRoutenum(number);
@@ -631,7 +631,7 @@ int32_t CWebView::NewRoute() {
   route.SetRtstate(1);
   const int32_t parentId = selected->data;
   CSpan* first = nullptr;
-  const CRoute* created = document.CreateRoute(this, route, first, true, true);
+  const CRoute* created = document.Network().CreateRoute(this, route, first, true, true);
   if (created == nullptr) return 0;
   const auto createdId = static_cast<int32_t>(created->GetObjectId());
   // The new route is the destination's first inflow; the others follow in their tree order.
@@ -875,7 +875,7 @@ bool CWebFrame::RunCommand(int32_t command) {
       m_copied = selected;
       return true;
     case kCmdWebPasteRoute:
-      if (document.CopyRoute(document.GetWebIdOfObject(m_copied), m_copied, webId, selected, true, true) == 0)
+      if (document.Network().CopyRoute(document.Network().GetWebIdOfObject(m_copied), m_copied, webId, selected, true, true) == 0)
         return false;
       break;
     case kCmdWebDeleteRoute: {
@@ -899,7 +899,7 @@ bool CWebFrame::RunCommand(int32_t command) {
       const int32_t parent = tree.Selected()->parent != nullptr ? tree.Selected()->parent->data : webId;
       const bool upstreamToFlowEnd = !withUpstream && !tree.Selected()->children.empty();
       if (m_copied == selected) m_copied = 0;
-      document.DeleteRoutes(nullptr, selected, withUpstream);
+      document.Network().DeleteRoutes(nullptr, selected, withUpstream);
       if (m_pane->Queries().IsRouteStored(selected)) {
         // The store kept the route: the tree shows it as stored.
         m_pane->Rebuild();
@@ -925,7 +925,7 @@ bool CWebFrame::RunCommand(int32_t command) {
       return true;
     }
     case kCmdWebMakeRouteLast:
-      document.ResetFlowEnd(selected);
+      document.Network().ResetFlowEnd(selected);
       break;
     case kCmdWebChangeFlowOrder:
     case kCmdWebChangeFlowOrderAll:

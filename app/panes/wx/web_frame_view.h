@@ -5,10 +5,10 @@
 // both by class name; RegisterWebFrameView links them into the program.
 #include <cstdint>
 
-#include "app/shell/frame/child_frame.h"
+#include "app/workbench/frame/child_frame.h"
 #include "app/shell/model/app_command_rules.h"
-#include "app/shell/views/hx_base_child_frame.h"
-#include "app/shell/views/hx_base_view.h"
+#include "app/workbench/views/hx_base_child_frame.h"
+#include "app/workbench/views/hx_base_view.h"
 
 namespace dw {
 class CWebFrame;

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/dialog_grid_column.h"
-#include "app/shell/dialogs/shell_dialog_strings.h"
+#include "app/shelldialogs/shell_dialog_strings.h"
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 
@@ -157,7 +157,7 @@ void* CKukanGrnameGrid::CreateRowObject(int, long row, bool) {
     taken = taken || other->GetNumber() == number;
   }
   if (taken) number = highest + 1;
-  CDrawbelttxContainer* group = m_groups.Add(m_doc.CreateDrawbelttxContainer(m_webId, m_newName, number));
+  CDrawbelttxContainer* group = m_groups.Add(m_doc.Layouts().CreateDrawbelttxContainer(m_webId, m_newName, number));
   m_newName.clear();
   SetCellParam(-1, row, reinterpret_cast<CUGCell::Param>(group));
   return group;

@@ -17,7 +17,7 @@ struct TemplatePair {
 
 // The document class and the default pair, registered under the template resource (101 or
 // 113) itself.
-inline constexpr const char* kDocumentClass = "CHxDoc";
+inline constexpr const char* kDocumentClass = "CHxDocument";
 inline constexpr const char* kDefaultFrameClass = "CChildFrame";
 inline constexpr const char* kDefaultViewClass = "CHxView";
 

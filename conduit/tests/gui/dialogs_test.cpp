@@ -18,7 +18,7 @@
 #include "conduit/pane_calc_dialog.h"
 #include "conduit/sect_dialog.h"
 #include "keeper/files/ob_def_manager.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/ug_clipboard.h"
 #include "platform/text/codepage.h"
 #include "test_support/scripted_path_chooser.h"
 #include "widgets/app/wx_text.h"

@@ -22,7 +22,7 @@
 #include "conduit/model/my_cug.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "platform/text/codepage.h"
 #include "test_support/config_home.h"
 #include "test_support/scripted_path_chooser.h"

@@ -12,7 +12,7 @@
 #include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dlg_edit_replace.h"
 #include "layouter/tests/layouter_fixture.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "widgets/tests/gui_harness.h"

@@ -20,7 +20,7 @@
 #include "layouter/tests/layouter_fixture.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "layouter/windows/dlg_upper_belt.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"

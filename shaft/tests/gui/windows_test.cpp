@@ -17,7 +17,7 @@
 #include "base/files/path_text.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "platform/text/codepage.h"
 #include "shaft/main_frame.h"
 #include "shaft/pane_calc_dlg.h"

@@ -20,7 +20,7 @@
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/dialogs/fig_form_dialogs.h"

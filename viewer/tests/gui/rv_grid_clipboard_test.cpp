@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 #include "viewer/model/rv_grid.h"
 #include "widgets/tests/gui_harness.h"
 

@@ -18,13 +18,14 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "app/document/doc_calc.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/param_grids.h"
 #include "app/grids/route_calc_grid.h"
 #include "app/grids/span_rule_grids.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "base/app/user_interface.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -227,7 +228,7 @@ TEST_F(CalcWindows, SplitSpanRowCommandsInsertBelowAndAbove) {
 TEST_F(CalcWindows, GradeLineRowsAddedInTheGridReachTheOpener) {
   std::map<std::wstring, CHxMvWater> routes;
   std::vector<std::unique_ptr<CHxMvWater>> rows;
-  m_doc->GetMvWaterList(m_web, routes, rows);
+  m_doc->Calc().GetMvWaterList(m_web, routes, rows);
   ASSERT_TRUE(rows.empty());
   auto* dialog = new CDlgMvWater(nullptr, routes, std::move(rows));
   dialog->SetStoreOnCancel(false);
@@ -285,12 +286,12 @@ TEST_F(CalcWindows, SteppedJunctionRefusesItsRangeAndAppliesAFailedScan) {
                {L"0.5", 1, true, L"Failed to set up stair joint.", L"0.5000000000000"},
                {L"100000", 0, true, L"", L"100000.0000000000000"}};
   CCalcWindows windows([] { return nullptr; }, {});
-  m_doc->SetCalcDialogs(&windows);
+  m_doc->Calc().SetCalcDialogs(&windows);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "step \"" << c.step << "\"");
     Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"stairsmaxstep", L"0.6");
     int runs = 0;
-    m_doc->SetCalcEngineFactory(
+    m_doc->Calc().SetCalcEngineFactory(
         [&](const std::wstring&, bool) { return std::make_unique<StairsEngine>(c.answer, m_a, runs); });
     m_doc->SetModifiedFlag(false);
     m_views.Clear();
@@ -302,7 +303,7 @@ TEST_F(CalcWindows, SteppedJunctionRefusesItsRangeAndAppliesAFailedScan) {
       stayedOpen = dialog->IsModal();
       if (stayedOpen) ClickId(dialog, wxID_CANCEL);
     });
-    EXPECT_EQ(c.closes, m_doc->SetSteppedJunction());
+    EXPECT_EQ(c.closes, m_doc->Calc().SetSteppedJunction());
     EXPECT_TRUE(driver.Acted());
     EXPECT_EQ(!c.closes, stayedOpen);
     EXPECT_EQ(c.closes ? 1 : 0, runs);
@@ -323,8 +324,8 @@ TEST_F(CalcWindows, SteppedJunctionRefusesItsRangeAndAppliesAFailedScan) {
                             m_views.updates.end());
     EXPECT_EQ(c.closes, m_doc->IsModified());
   }
-  m_doc->SetCalcDialogs(nullptr);
-  m_doc->SetCalcEngineFactory({});
+  m_doc->Calc().SetCalcDialogs(nullptr);
+  m_doc->Calc().SetCalcEngineFactory({});
 }
 
 // A dialog over one grid whose OK and Cancel are counted; `dialogKeys` is the base's switch.
@@ -406,15 +407,15 @@ TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
 TEST_F(CalcWindows, ScreenshotsInBothLanguagesCutNoLabel) {
   std::vector<std::unique_ptr<CHxRouteCalcData>> routeRows;
   std::vector<std::unique_ptr<CSpan>> spans;
-  m_doc->GetRouteCalcDataList(m_web, routeRows, spans);
+  m_doc->Calc().GetRouteCalcDataList(m_web, routeRows, spans);
   ASSERT_FALSE(routeRows.empty());
   std::vector<CHxRouteCalcData> routeCopies;
   for (const auto& row : routeRows) routeCopies.push_back(*row);
   std::vector<std::unique_ptr<CHxMinCoverData>> covers;
-  m_doc->GetMinCoverDataList(m_web, covers);
+  m_doc->Calc().GetMinCoverDataList(m_web, covers);
   std::map<std::wstring, CHxMvWater> routes;
   std::vector<std::unique_ptr<CHxMvWater>> starts;
-  m_doc->GetMvWaterList(m_web, routes, starts);
+  m_doc->Calc().GetMvWaterList(m_web, routes, starts);
   CDesignParamWindows windows([] { return nullptr; });
   CDesignParamButtons buttons(*m_doc, windows);
   for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/calcdialogs/wx/renumber_dialogs.h"
+#include "app/document/doc_network.h"
 #include "widgets/tests/clipped_controls.h"
-#include "app/document/hx_doc.h"
 #include "app/document/tests/network_fixture.h"
 #include "base/app/user_interface.h"
 #include "base/registry/reg_registry.h"
@@ -50,7 +50,7 @@ class GlchangeWindows : public dw::doc::test::NetworkTest {
     dw::doc::test::Add<CDrawfig>(Store(), Net().Next(), static_cast<uint32_t>(m_web));
     m_folder = dw::test::ScratchFolder(DW_TEST_OUT);
     m_windows.SetLauncher([this](const std::vector<std::wstring>& argv) { m_launched.push_back(argv); });
-    m_doc->SetRenumberPorts(&m_windows);
+    m_doc->Network().SetRenumberPorts(&m_windows);
     m_doc->SetCurWebId(m_web);
   }
   ~GlchangeWindows() override {
@@ -147,7 +147,7 @@ TEST_F(GlchangeWindows, AutoCreationThroughItsOpenerAnnouncesEachNewPoint) {
     Control<wxTextCtrl>(d, CGlchangeAutoDlg::IDC_INTERVAL)->SetValue(L"20");
     d->OnOK();
   });
-  ASSERT_TRUE(m_doc->AutoCreateGlChange());
+  ASSERT_TRUE(m_doc->Network().AutoCreateGlChange());
   EXPECT_TRUE(driver.Acted());
   dw::IdList points;
   Store().GetGlChangeIdList(m_route, points);
@@ -174,7 +174,7 @@ TEST_F(GlchangeWindows, RenumberingWritesTheContrastTableAndHandsItToTheViewer) 
     Control<wxCheckBox>(d, CGlchangeReNumberDlg::IDC_CONTRAST)->SetValue(true);
     d->OnOK();
   });
-  ASSERT_TRUE(m_doc->RenumberGlChange());
+  ASSERT_TRUE(m_doc->Network().RenumberGlChange());
   const fs::path table = m_folder / "ReNumGlchnage.txt";
   ASSERT_TRUE(fs::exists(table));
   const fs::path golden = fs::path(DW_TEST_DATA) / "renum_glchange_golden.txt";
@@ -193,13 +193,13 @@ TEST_F(GlchangeWindows, CancelStillLeavesTheDocumentModified) {
         d->SetStoreOnCancel(false);
         d->OnCancel();
       });
-      EXPECT_FALSE(m_doc->AutoCreateGlChange());
+      EXPECT_FALSE(m_doc->Network().AutoCreateGlChange());
     } else {
       dw::test::ModalDriver<CGlchangeReNumberDlg> driver([](CGlchangeReNumberDlg* d) {
         d->SetStoreOnCancel(false);
         d->OnCancel();
       });
-      EXPECT_FALSE(m_doc->RenumberGlChange());
+      EXPECT_FALSE(m_doc->Network().RenumberGlChange());
     }
     EXPECT_TRUE(m_doc->IsModified()) << automatic;
   }

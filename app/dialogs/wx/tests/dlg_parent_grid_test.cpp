@@ -16,7 +16,7 @@
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/grids/hx_grid.h"
 #include "app/shell/model/hx_settings.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace dlg_parent_grid_test {

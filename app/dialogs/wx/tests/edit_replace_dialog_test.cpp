@@ -11,7 +11,7 @@
 
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/grids/hx_grid.h"
-#include "platform/grid/tests/fake_view.h"
+#include "grid/tests/fake_view.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace edit_replace_dialog_test {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "app/document/doc_network.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
 #include "app/document/tests/network_fixture.h"
@@ -42,7 +43,7 @@ class ReductionWindow : public DialogWindowTest {
     lastSpan = net.Spans(main).back();
     inflow = net.Spans(side)[0];
     node = static_cast<int32_t>(doc.GetObjectManager()->GetSpanObjectOriginal(outflow)->GetUpperNodeId());
-    doc.SetNodeEditDialogs(&dialogs);
+    doc.Network().SetNodeEditDialogs(&dialogs);
   }
   // Runs the document's command; the dialog, once it stands, is handed to `act`.
   template <class Dialog>
@@ -52,9 +53,9 @@ class ReductionWindow : public DialogWindowTest {
         if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal()) act(*dialog);
     });
     if constexpr (std::is_same_v<Dialog, CDlgNodeEnd>) {
-      doc.EditEndPointManholes();
+      doc.Network().EditEndPointManholes();
     } else {
-      doc.EditPipeLengthReduction(node);
+      doc.Network().EditPipeLengthReduction(node);
     }
     Pump();
   }

@@ -3,6 +3,7 @@
 // document neither rebuilds the project tree nor closes the open web and grid views.
 #include <gtest/gtest.h>
 
+#include "app/document/doc_files.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/exchange/model/import_exchange.h"
@@ -42,9 +43,9 @@ TEST_F(ImportTest, ACatalogueImportThroughTheDocumentRefreshesNothing) {
   SaveSource();
   dialogs.flags = Flags(false, {CProjectDbFlags::ImportRaitoSet});
   CImportExchange port(dialogs);
-  document.SetWebExchange(&port);
+  document.Files().SetWebExchange(&port);
 
-  ASSERT_TRUE(document.ImportWeb());
+  ASSERT_TRUE(document.Files().ImportWeb());
   EXPECT_EQ(2u, projectStore.GetRaitoSetDb().GetCount());
   EXPECT_TRUE(document.IsModified());
   EXPECT_EQ(0, d.window.treeRebuilds);
@@ -52,7 +53,7 @@ TEST_F(ImportTest, ACatalogueImportThroughTheDocumentRefreshesNothing) {
 
   document.SetModifiedFlag(false);
   dialogs.modeEnd = kImportResultCancel;
-  EXPECT_FALSE(document.ImportWeb());
+  EXPECT_FALSE(document.Files().ImportWeb());
   EXPECT_FALSE(document.IsModified());
   EXPECT_EQ(2u, projectStore.GetRaitoSetDb().GetCount());
 }
@@ -82,8 +83,8 @@ TEST_F(NetworkImportTest, AWebImportThatStopsPartWayLeavesTheProjectAsItWas) {
     dialogs.flags.SetAll(false);
     dialogs.webIds = {s};
     CImportExchange port(dialogs);
-    document.SetWebExchange(&port);
-    EXPECT_FALSE(document.ImportWeb());
+    document.Files().SetWebExchange(&port);
+    EXPECT_FALSE(document.Files().ImportWeb());
     EXPECT_EQ((std::vector<std::wstring>{L"Web data importing.", L"Failed to retrieve area data.",
                                          LoadExchangeString(IDS_IMPORT_ROLLED_BACK)}),
               pane.shownTexts);
@@ -115,8 +116,8 @@ TEST_F(NetworkImportTest, AParameterImportThatStopsAfterItsFirstGroupLeavesThePr
     dialogs.sourceWebId = s;
     dialogs.destWebIds = {destination};
     CImportExchange port(dialogs);
-    document.SetWebExchange(&port);
-    EXPECT_FALSE(document.ImportWeb());
+    document.Files().SetWebExchange(&port);
+    EXPECT_FALSE(document.Files().ImportWeb());
     ASSERT_GE(pane.shownTexts.size(), 2u);
     EXPECT_EQ(L"Different treatment types of web.", pane.shownTexts[pane.shownTexts.size() - 2]);
     EXPECT_EQ(LoadExchangeString(IDS_IMPORT_ROLLED_BACK), pane.shownTexts.back());

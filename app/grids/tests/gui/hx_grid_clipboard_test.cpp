@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/grids/hx_grid.h"
-#include "platform/grid/tests/fake_view.h"
-#include "platform/grid/ug_clipboard.h"
+#include "grid/tests/fake_view.h"
+#include "grid/ug_clipboard.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace hx_grid_clipboard_gui {

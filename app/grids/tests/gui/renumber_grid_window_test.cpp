@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/grids/renumber_grid.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);

@@ -12,7 +12,7 @@
 
 #include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);

@@ -21,7 +21,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "keeper/tests/store_fixture.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 namespace {

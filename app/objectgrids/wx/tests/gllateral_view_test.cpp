@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/document/hx_doc.h"
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_network.h"
 #include "app/document/hx_doc_renumber.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/heading_fit.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/heading_fit.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/glchange_grid.h"
 #include "app/objectgrids/lateral_grid.h"
 #include "app/objectgrids/wx/gllateral_views.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/tests/gui_harness.h"
@@ -94,8 +95,8 @@ TEST_F(GlLateralViewWindows, PointsOfTheAutomaticCreationReachAnOpenView) {
   const std::wstring tab = frame->GetDocumentTabs()->GetPageText(0).ToStdWstring();
   EXPECT_NE(std::wstring::npos, tab.find(L"Ground level change point data")) << tab;
   CScriptedGlAuto ports;
-  doc->core.SetRenumberPorts(&ports);
-  ASSERT_TRUE(doc->core.AutoCreateGlChange());
+  doc->core.Network().SetRenumberPorts(&ports);
+  ASSERT_TRUE(doc->core.Network().AutoCreateGlChange());
   dw::IdList made;
   Store().GetGlChangeIdList(route, made);
   ASSERT_EQ(1u, made.size());  // 20 m along the 30 m route
@@ -104,10 +105,10 @@ TEST_F(GlLateralViewWindows, PointsOfTheAutomaticCreationReachAnOpenView) {
   EXPECT_EQ(L"1", grid->QuickGetText(0, 0));
   // A second run comes after it.
   ports.interval = 12;
-  ASSERT_TRUE(doc->core.AutoCreateGlChange());
+  ASSERT_TRUE(doc->core.Network().AutoCreateGlChange());
   ASSERT_EQ(3, grid->GetNumberRows());
   EXPECT_EQ(L"3", grid->QuickGetText(0, 2));
-  doc->core.SetRenumberPorts(nullptr);
+  doc->core.Network().SetRenumberPorts(nullptr);
 }
 
 TEST_F(GlLateralViewWindows, PipeCodesAreCheckedAgainAndCopiedRowsReachXclip) {
@@ -125,7 +126,7 @@ TEST_F(GlLateralViewWindows, PipeCodesAreCheckedAgainAndCopiedRowsReachXclip) {
   // The database gains "D150": the document's notice re-checks the codes.
   dw::KeyValueArray values{CKeyValue(L"pename", L"D150"), CKeyValue(L"pedia", L"0.15"), CKeyValue(L"pesectionkey", L"HP")};
   Store().CreatePipe(values);
-  doc->core.NotifyPipeSectionDbChanged();
+  doc->core.Catalogues().NotifyPipeSectionDbChanged();
   grid->GetCell(pipe, 1, &cell);
   EXPECT_EQ(doc->settings.m_clrGridBk, cell.GetBackColor());
   // Rows 2 and 1 highlighted and copied: the count word, the ids in the order chosen, the kind.

@@ -11,7 +11,7 @@
 #include "widgets/tests/clipped_controls.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);

@@ -9,13 +9,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/document/doc_files.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/heading_fit.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/heading_fit.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/inters_grid.h"
 #include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
@@ -116,7 +117,7 @@ TEST_F(IntersViewWindows, EditsReachTheSavedProjectAndBreakPointsMarkTheirSpan) 
 
   const std::filesystem::path folder = dw::test::FreshFolder(dw::test::OutDir() / "inters_view_save");
   const std::filesystem::path file = folder / "crossings.hxx";
-  ASSERT_TRUE(doc->core.SaveProjectFile(dw::TextFromPath(file), false)) << file;
+  ASSERT_TRUE(doc->core.Files().SaveProjectFile(dw::TextFromPath(file), false)) << file;
   const std::string first = "//intpos[order/@contents=\"1\"]";
   EXPECT_EQ("4", XPath(file, "string(" + first + "/iphilevel/@contents)"));
   EXPECT_EQ("0.0", XPath(file, "string(//inters[order/@contents=\"1\"]/inheight/@contents)"));

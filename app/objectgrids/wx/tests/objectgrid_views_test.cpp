@@ -12,19 +12,20 @@
 #include <fstream>
 #include <memory>
 
+#include "app/document/doc_catalogues.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/inflow_grid.h"
 #include "app/objectgrids/wx/inareaset_dialog.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
-#include "app/shell/frame/main_frame.h"
-#include "app/shell/frame/shell_events.h"
+#include "app/workbench/frame/main_frame.h"
+#include "app/workbench/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
-#include "app/shell/views/hx_base_child_frame.h"
+#include "app/workbench/views/hx_base_child_frame.h"
 #include "entities/flow/hx_inflow.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/config_home.h"
 #include "test_support/scratch_folder.h"
 #include "test_support/language_scope.h"
@@ -240,7 +241,7 @@ TEST_F(ObjectGridViews, InflowViewPipeCodeAndAutoStringsThroughTheWindow) {
   std::ofstream(ini) << "[FixinqControl]\nActiveNoteEx=1\n[FixinqNotesEx1]\nFixinqMacro=Q=[M:FIXINQQR]\n"
                         "FixinqQrFig=3\n";
   CPipeCodeChooser catalogue;
-  doc->core.SetCatalogueDialogs(&catalogue);
+  doc->core.Catalogues().SetCatalogueDialogs(&catalogue);
   auto* view = OpenView<CInflowView>(32798);
   ASSERT_NE(view, nullptr);
   CInflowGrid* grid = view->InflowGrid();
@@ -276,7 +277,7 @@ TEST_F(ObjectGridViews, InflowViewPipeCodeAndAutoStringsThroughTheWindow) {
   EXPECT_EQ(grid->QuickGetText(leaderCol, 0), L"Q=0.125");
   EXPECT_EQ(grid->QuickGetText(leaderCol, 1), L"Q=2.000");
   EXPECT_TRUE(doc->core.IsModified());
-  doc->core.SetCatalogueDialogs(nullptr);
+  doc->core.Catalogues().SetCatalogueDialogs(nullptr);
 }
 
 TEST_F(ObjectGridViews, ScreenshotsInBothLanguages) {

@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/document/doc_catalogues.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/data_grid_strings.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/objectgrids/wx/pipesec_select_dialog.h"
 #include "app/objectgrids/wx/pipesec_view.h"
@@ -71,7 +72,7 @@ class PipesecSelect : public DataViewWindows {
   std::pair<int32_t, std::wstring> Choose(std::function<void(CDlgPipesec2*)> act) {
     std::wstring code = L"unchanged";
     dw::test::ModalDriver<CDlgPipesec2> driver(std::move(act));
-    const int32_t answer = doc->core.EditPipeSectionDb(code);
+    const int32_t answer = doc->core.Catalogues().EditPipeSectionDb(code);
     EXPECT_TRUE(driver.Acted());
     return {answer, code};
   }
@@ -122,7 +123,7 @@ TEST_F(PipesecSelect, GivesTheCurrentCodeAndNeverChangesTheProject) {
 TEST_F(PipesecSelect, EachShapeKeepsItsOwnLayout) {
   Open(dw::Language::English);
   CHxPipeData catalogue;
-  doc->core.GetPipeData(&catalogue);
+  doc->core.Catalogues().GetPipeData(&catalogue);
   dw::doc::CPipeTemplates templates;
   auto* dialog = new CDlgPipesec2(frame, catalogue, templates);
   dialog->Show();
@@ -177,7 +178,7 @@ TEST_F(PipesecSelect, ScreenshotsInBothLanguagesCutNothing) {
   for (dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
     Open(language);
     CHxPipeData catalogue;
-    doc->core.GetPipeData(&catalogue);
+    doc->core.Catalogues().GetPipeData(&catalogue);
     dw::doc::CPipeTemplates templates;
     auto* dialog = new CDlgPipesec2(frame, catalogue, templates);
     dialog->SetStoreOnCancel(false);

@@ -12,21 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_catalogues.h"
+#include "app/document/doc_files.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/heading_fit.h"
-#include "app/grids/wx/tests/view_test_document.h"
+#include "app/gridviews/tests/heading_fit.h"
+#include "app/gridviews/tests/view_test_document.h"
 #include "app/objectgrids/wx/objectgrid_views.h"
 #include "app/objectgrids/wx/pipesec_dialogs.h"
 #include "app/objectgrids/wx/pipesec_view.h"
-#include "app/shell/frame/frame_extensions.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/frame_extensions.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/grid_column_setting.h"
-#include "app/shell/views/hx_base_child_frame.h"
+#include "app/workbench/views/hx_base_child_frame.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "test_support/scratch_folder.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -112,14 +114,14 @@ TEST_F(PipesecWindows, ViewShowsAClassAtATimeAndTheSavedProjectReadsBack) {
   // The culvert class: its own column set; back to the pipe class keeps the pipes.
   view->OnSelectPipeClass(1);
   EXPECT_EQ(3317, view->GetGridSettingsId(0));
-  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(bx, doc->core.Catalogues().GetCurrentSectionId());
   EXPECT_EQ(L"B1000", grid->QuickGetText(grid->FindColumn(2219), 0));
   view->OnSelectPipeClass(0);
   ASSERT_EQ(3, grid->GetNumberRows());
 
   // The switch, then an edit that recalculates; a code renamed.
   view->OnAutoCalc();
-  EXPECT_TRUE(doc->core.IsPipesecAutoCalc());
+  EXPECT_TRUE(doc->core.Catalogues().IsPipesecAutoCalc());
   ASSERT_TRUE(grid->ApplyEditedValue(grid->FindColumn(2220), 0, 1, true, L"0.25", true));
   ASSERT_TRUE(grid->ApplyEditedValue(grid->FindColumn(2219), 1, 1, true, L"D300X", true));
 
@@ -141,7 +143,7 @@ TEST_F(PipesecWindows, ViewShowsAClassAtATimeAndTheSavedProjectReadsBack) {
 
   const std::filesystem::path folder = dw::test::FreshFolder(dw::test::OutDir() / "pipesec_view_save");
   const std::filesystem::path file = folder / "pipes.hxx";
-  ASSERT_TRUE(doc->core.SaveProjectFile(dw::TextFromPath(file), false)) << file;
+  ASSERT_TRUE(doc->core.Files().SaveProjectFile(dw::TextFromPath(file), false)) << file;
   const auto xpath = [&file](const std::string& expression) {
     const std::string command = "xmllint --xpath '" + expression + "' '" + file.string() + "' 2>/dev/null";
     std::string out;
@@ -171,7 +173,7 @@ TEST_F(PipesecWindows, ViewShowsAClassAtATimeAndTheSavedProjectReadsBack) {
   EXPECT_EQ(1u, view->ClassCombo()->GetCount());
   // The deleted class was current: the one before it is shown, with its shape's columns.
   EXPECT_EQ(0, view->GetClassIndex());
-  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(bx, doc->core.Catalogues().GetCurrentSectionId());
   EXPECT_EQ(3317, view->GetGridSettingsId(0));
   EXPECT_FALSE(Enabled(view, CPipesecView::kDeleteClass));
   view->OnDeletePipeClass();
@@ -215,11 +217,11 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   wxCommandEvent autoCalc(wxEVT_TOOL, ToolkitCommandId(CPipesecView::kAutoCalc));
   autoCalc.SetEventObject(toolbar);
   toolbar->ProcessWindowEvent(autoCalc);
-  EXPECT_TRUE(doc->core.IsPipesecAutoCalc());
+  EXPECT_TRUE(doc->core.Catalogues().IsPipesecAutoCalc());
   toolbar->UpdateWindowUI();
   EXPECT_TRUE(toolbar->GetToolState(ToolkitCommandId(CPipesecView::kAutoCalc)));
   toolbar->ProcessWindowEvent(autoCalc);
-  EXPECT_FALSE(doc->core.IsPipesecAutoCalc());
+  EXPECT_FALSE(doc->core.Catalogues().IsPipesecAutoCalc());
 
   // A class chosen in the toolbar's box is shown and becomes the document's; in the classic look
   // the other view coming forward leaves it so.
@@ -229,11 +231,11 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   chosen.SetInt(1);
   firstCombo->ProcessWindowEvent(chosen);
   EXPECT_EQ(1, first->GetClassIndex());
-  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(bx, doc->core.Catalogues().GetCurrentSectionId());
   EXPECT_EQ(3317, first->GetGridSettingsId(0));
   EXPECT_TRUE(Enabled(first, CPipesecView::kDeleteClass));
   second->OnActivateView(true, second, first);
-  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(bx, doc->core.Catalogues().GetCurrentSectionId());
 
   // Made in the first frame: the second lists it at the end and keeps its selection.
   dw::test::ModalDriver<CDlgSect> make([](CDlgSect* dialog) {
@@ -273,7 +275,7 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   // as it was the second's current class the one before it is shown there; the classes after
   // it have their orders lowered in the second's wrappers as in the store.
   first->OnSelectPipeClass(firstFrame->FindClassComboIndex(hp));
-  ASSERT_EQ(hp, doc->core.GetCurrentSectionId());
+  ASSERT_EQ(hp, doc->core.Catalogues().GetCurrentSectionId());
   const size_t questions = m_ui.shownMessages.size();
   m_ui.messageAnswers.push_back(dw::MsgResult::Ok);
   first->OnDeletePipeClass();
@@ -282,7 +284,7 @@ TEST_F(PipesecWindows, ClassicFramesHaveTheToolbarComboAndMirrorEachOther) {
   EXPECT_EQ(-1, secondFrame->FindClassComboIndex(hp));
   EXPECT_EQ(1, second->GetClassIndex());
   EXPECT_EQ(L"[VU] Vinyl", secondCombo->GetString(1).ToStdWstring());
-  EXPECT_EQ(second->PipesecGrid()->GetCurrentClass(), second->PipesecGrid()->FindSection(doc->core.GetCurrentSectionId()));
+  EXPECT_EQ(second->PipesecGrid()->GetCurrentClass(), second->PipesecGrid()->FindSection(doc->core.Catalogues().GetCurrentSectionId()));
   for (const CHxSection* section : second->PipesecGrid()->Data().GetSectionList()) {
     const CSection* record = Store().GetSectionObjectOriginal(section->id());
     ASSERT_NE(record, nullptr);
@@ -304,15 +306,15 @@ TEST_F(PipesecWindows, WithTheRibbonTheViewInFrontNamesTheCurrentClass) {
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   first->OnSelectPipeClass(1);
-  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(bx, doc->core.Catalogues().GetCurrentSectionId());
   second->OnActivateView(true, second, first);
-  EXPECT_EQ(hp, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(hp, doc->core.Catalogues().GetCurrentSectionId());
   EXPECT_EQ(0, second->GetClassIndex());
   first->OnActivateView(true, first, second);
-  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(bx, doc->core.Catalogues().GetCurrentSectionId());
   // Deactivation changes nothing.
   second->OnActivateView(false, first, second);
-  EXPECT_EQ(bx, doc->core.GetCurrentSectionId());
+  EXPECT_EQ(bx, doc->core.Catalogues().GetCurrentSectionId());
 }
 
 // The program's column settings decide which columns of a shape's set show; a setting without
@@ -397,7 +399,7 @@ TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {
       manholes->Grid().GotoCell(1, 1);
       manholes->OnOK();
     });
-    doc->core.EditManholeDb(chosen);
+    doc->core.Catalogues().EditManholeDb(chosen);
     EXPECT_TRUE(driver.Acted());
   }
   EXPECT_EQ(L"MH2", chosen);
@@ -407,7 +409,7 @@ TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {
       manholes->Grid().DeleteRowObject(0);
       manholes->OnCancel();
     });
-    doc->core.EditManholeDb(chosen);
+    doc->core.Catalogues().EditManholeDb(chosen);
   }
   EXPECT_EQ(L"", chosen);
   dw::IdList manholes;
@@ -420,7 +422,7 @@ TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {
       dialog->Grid().GotoCell(1, 1);
       dialog->OnOK();
     });
-    doc->core.EditManholeDb(chosen);
+    doc->core.Catalogues().EditManholeDb(chosen);
   }
   EXPECT_EQ(L"MH2", chosen);
   manholes.clear();

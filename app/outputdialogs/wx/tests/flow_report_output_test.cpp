@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/recording_window.h"
@@ -129,7 +130,7 @@ class FlowReportOutput : public ::testing::Test {
     doc = std::make_unique<doc::CHxDoc>(settings, &window);
     doc->SetObjectManager(std::move(owned));
     ports.document = doc.get();
-    doc->SetSheetPorts(&ports);
+    doc->Sheets().SetSheetPorts(&ports);
     layout = Layout(L"A");
     store->GetProjectObjectOriginal()->WriteSubAttribute(L"cursarangname", L"A");
 
@@ -168,7 +169,7 @@ class FlowReportOutput : public ::testing::Test {
     return route;
   }
   int32_t Layout(const wchar_t* name, int kind = 0) {
-    const int32_t id = doc->CreateSheetArang(name, kind);
+    const int32_t id = doc->Sheets().CreateSheetArang(name, kind);
     store->CreateSheetarea(id, OutputPairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)},
                                             {L"sareastrouteid", L"0"}, {L"sareaendrouteid", L"0"}}));
     return id;
@@ -222,7 +223,7 @@ class FlowReportOutput : public ::testing::Test {
 
 TEST_F(FlowReportOutput, OutputFlowReportWritesTheCsvBesideTheFormAndStartsTheSpreadsheetOnIt) {
   ports.onReport = [](CDlgSheetArea2& dialog) { dialog.OnOutputFlowReport(); };
-  ASSERT_TRUE(doc->OutputFlowReportCommand());
+  ASSERT_TRUE(doc->Sheets().OutputFlowReportCommand());
   const fs::path form = folder / "forms" / "report.xls";
   const fs::path csv = folder / "forms" / "report.csv";
   ASSERT_TRUE(fs::exists(csv));
@@ -233,7 +234,7 @@ TEST_F(FlowReportOutput, OutputFlowReportWritesTheCsvBesideTheFormAndStartsTheSp
   // With "Output UNICODE CSV" the flow report holds ASCII only.
   ports.unicode = true;
   fs::remove(csv);
-  ASSERT_TRUE(doc->OutputFlowReportCommand());
+  ASSERT_TRUE(doc->Sheets().OutputFlowReportCommand());
   EXPECT_TRUE(PureAscii(csv));
   CheckCsv(csv);
 }
@@ -248,7 +249,7 @@ TEST_F(FlowReportOutput, TheLedgerLiesBesideTheChosenWorkbookAndIsNeverEscaped) 
   ports.workbook = TextFromPath(workbook);
   ports.unicode = true;
   ports.onLedger = [](CDlgVolcArea& dialog) { dialog.OnOutputLedger(); };
-  ASSERT_TRUE(doc->OutputQuantityLedgerCommand());
+  ASSERT_TRUE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.fileDialogs, 1);
   const fs::path csv = folder / "ledgers" / "ledger.csv";
   ASSERT_TRUE(fs::exists(csv));
@@ -294,12 +295,12 @@ TEST_F(FlowReportOutput, MultipleOutputCopiesEachLayoutsWorkbooksIntoThePrivateF
                                  TextFromPath(folder / "forms" / "cover.xls"), true));
     dialog.OnOutput();
   };
-  const bool done = doc->OutputMultipleFlowReports();
+  const bool done = doc->Sheets().OutputMultipleFlowReports();
   if (savedTemp.empty()) ::unsetenv("TMPDIR");
   else ::setenv("TMPDIR", savedTemp.c_str(), 1);
   ASSERT_TRUE(done);
 
-  EXPECT_EQ(doc->GetMultiSheetArangs(), (std::vector<int32_t>{layout, byDefault, empty, dots, climbing}));
+  EXPECT_EQ(doc->Sheets().GetMultiSheetArangs(), (std::vector<int32_t>{layout, byDefault, empty, dots, climbing}));
   struct stat info {};
   ASSERT_EQ(::stat(out.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u) << "a folder of this user only";

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/document/doc_sheets.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
@@ -44,14 +45,14 @@ class OutputSettingWindows : public doc::test::NetworkTest {
     dw::SetUiLanguage(dw::Language::English);
     m_web = Net().Web(L"W");
     Net().Route(m_web, L"1", {10.0});
-    m_doc->SetSheetPorts(&m_ports);
+    m_doc->Sheets().SetSheetPorts(&m_ports);
   }
   void TearDown() override {
     SetHxDialogEnvironment({});
     dw::SetUiLanguage(dw::Language::Japanese);
   }
   int32_t Laid(const wchar_t* name, int kind) {
-    const int32_t id = m_doc->CreateSheetArang(name, kind);
+    const int32_t id = m_doc->Sheets().CreateSheetArang(name, kind);
     KeyValueArray values{CKeyValue(L"order", L"1"), CKeyValue(L"sareawebid", std::to_wstring(m_web)),
                          CKeyValue(L"sareastrouteid", L"0"), CKeyValue(L"sareaendrouteid", L"0")};
     Store().CreateSheetarea(id, values);
@@ -167,10 +168,10 @@ TEST_F(OutputSettingWindows, OutputCreatesAMissingOutputFolderAndDeleteAllEmptie
 TEST_F(OutputSettingWindows, DigitDialogsListTheirItemsSortedAndWriteOnlyOnOk) {
   AddDigitRecords();
   CHxDrawfig draw;
-  ASSERT_TRUE(m_doc->GetDrawFigList(m_web, &draw));
+  ASSERT_TRUE(m_doc->Sheets().GetDrawFigList(m_web, &draw));
   std::unique_ptr<CDrawfig> drawRecord(draw.GetObjectW());
   CHxSheetfig sheet;
-  ASSERT_TRUE(m_doc->GetSheetFigList(m_web, &sheet));
+  ASSERT_TRUE(m_doc->Sheets().GetSheetFigList(m_web, &sheet));
   std::unique_ptr<CSheetfig> sheetRecord(sheet.GetObjectW());
 
   const auto names = [](const CSheetfigGrid& grid) {
@@ -223,7 +224,7 @@ TEST_F(OutputSettingWindows, DigitDialogsListTheirItemsSortedAndWriteOnlyOnOk) {
   okDialog->OnOK();
   okDialog->Destroy();
   Pump();
-  ASSERT_TRUE(m_doc->SetDrawFigList(draw));
+  ASSERT_TRUE(m_doc->Sheets().SetDrawFigList(draw));
   (void)drawRecord.release();  // the writer took the record over
   const CDrawfig* stored = Store().GetDrawfigObjectOriginal(5001);
   EXPECT_EQ(stored->GetSubAttribute(L"dfroutelenfig"), L"0");
@@ -241,11 +242,11 @@ TEST_F(OutputSettingWindows, ScreenshotsInBothLanguagesCutNoLabel) {
     dw::SetUiLanguage(lang);
     const std::string suffix = lang == dw::Language::Japanese ? "_ja" : "_en";
     CHxSheetArang reportLayout(Store().GetSheetarangObjectOriginal(report));
-    ASSERT_TRUE(m_doc->GetSheetAreaList(report, reportLayout));
+    ASSERT_TRUE(m_doc->Sheets().GetSheetAreaList(report, reportLayout));
     CHxSheetArang ledgerLayout(Store().GetSheetarangObjectOriginal(ledger));
-    ASSERT_TRUE(m_doc->GetSheetAreaList(ledger, ledgerLayout));
+    ASSERT_TRUE(m_doc->Sheets().GetSheetAreaList(ledger, ledgerLayout));
     CHxDrawfig draw;
-    ASSERT_TRUE(m_doc->GetDrawFigList(m_web, &draw));
+    ASSERT_TRUE(m_doc->Sheets().GetDrawFigList(m_web, &draw));
     std::unique_ptr<CDrawfig> drawRecord(draw.GetObjectW());
     doc::CMultiSheetChoice choice;
     choice.arrangements = {report};

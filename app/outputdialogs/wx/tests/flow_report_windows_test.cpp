@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_sheets.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
 #include "app/grids/sheet_area_grids.h"
@@ -34,7 +35,7 @@ class FlowReportWindows : public doc::test::NetworkTest {
     m_web = Net().Web(L"W");
     m_route1 = Net().Route(m_web, L"1", {10.0});
     m_route2 = Net().Route(m_web, L"2", {10.0}, m_route1, L"1");
-    m_doc->SetSheetPorts(&m_ports);
+    m_doc->Sheets().SetSheetPorts(&m_ports);
   }
   void TearDown() override {
     SetFlowReportSubDialogs({});
@@ -43,7 +44,7 @@ class FlowReportWindows : public doc::test::NetworkTest {
   }
   // A layout of the kind with `areas` sheet areas over the whole web.
   int32_t Layout(const wchar_t* name, int kind, int areas) {
-    const int32_t id = m_doc->CreateSheetArang(name, kind);
+    const int32_t id = m_doc->Sheets().CreateSheetArang(name, kind);
     for (int i = 1; i <= areas; ++i) {
       KeyValueArray values{CKeyValue(L"order", std::to_wstring(i)), CKeyValue(L"sareawebid", std::to_wstring(m_web)),
                            CKeyValue(L"sareastrouteid", L"0"), CKeyValue(L"sareaendrouteid", L"0")};
@@ -59,7 +60,7 @@ class FlowReportWindows : public doc::test::NetworkTest {
   // The working layout as the document hands it to the dialog.
   CHxSheetArang& Working(int32_t layout) {
     m_working = std::make_unique<CHxSheetArang>(Store().GetSheetarangObjectOriginal(layout));
-    EXPECT_TRUE(m_doc->GetSheetAreaList(layout, *m_working));
+    EXPECT_TRUE(m_doc->Sheets().GetSheetAreaList(layout, *m_working));
     return *m_working;
   }
   void FreeWorking() {
@@ -268,7 +269,7 @@ TEST_F(FlowReportWindows, TheLedgerStoresRouteLengthOrderAndCancelRestoresTheOpe
   again->OnOK();
   EXPECT_EQ(again->Result().end, doc::kSheetDialogOk);
   EXPECT_EQ(m_working->GetProject().GetSheetrorder(), 1);
-  ASSERT_TRUE(m_doc->SetSheetAreaList(*m_working, ledger, true));
+  ASSERT_TRUE(m_doc->Sheets().SetSheetAreaList(*m_working, ledger, true));
   m_working->GetSheetAreaList().clear();
   EXPECT_EQ(Project().GetSubAttribute(L"sheetrorder"), L"1");
   again->Destroy();

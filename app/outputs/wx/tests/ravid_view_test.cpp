@@ -13,13 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/view_test_document.h"
-#include "app/outputs/model/outputs_strings.h"
+#include "app/gridviews/tests/view_test_document.h"
+#include "sectionview/outputs_strings.h"
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/model/app_command_rules.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
 #include "base/support/support_path_param.h"
@@ -83,12 +85,12 @@ class RavidViewWindow : public ::testing::Test {
     CObjectManager& read = *store;
     doc->core.SetObjectManager(std::move(store));
     doc->docSettings.supportPaths[L"Longitudinal format Folder"] = (m_dir / "form").wstring();
-    doc->core.SetLayoutPorts(&ports);
+    doc->core.Layouts().SetLayoutPorts(&ports);
     doc->settings.m_supportFiles.SetDefault();
     doc->settings.m_supportFiles.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER,
                                                     (m_dir / "form").wstring());
     formFile = (m_dir / "form" / "sewer.hxd").wstring();
-    ASSERT_TRUE(doc->core.ExportDrawFormat(formFile));
+    ASSERT_TRUE(doc->core.Files().ExportDrawFormat(formFile));
     twinFile = (m_dir / "form" / "twin.hxd").wstring();
     fs::copy_file(formFile, twinFile);
     confirmFile = (m_dir / "quick.hxd").wstring();
@@ -106,29 +108,29 @@ class RavidViewWindow : public ::testing::Test {
     doc->web = web;
     doc->core.SetCurWebId(web);
     // Pages 2 and 3: copies of page 1's rows.
-    const int32_t group = doc->core.FindParangId(L"OUTPROFILE");
+    const int32_t group = doc->core.Layouts().FindParangId(L"OUTPROFILE");
     ASSERT_NE(group, 0);
     std::vector<CProfilelayout*> rows;
-    ASSERT_TRUE(doc->core.GetProfileLayoutList(group, rows));
+    ASSERT_TRUE(doc->core.Layouts().GetProfileLayoutList(group, rows));
     for (const int page : {2, 3})
       for (const CProfilelayout* row : rows) {
-        const int32_t copy = doc->core.CopyLayoutRow(*row, group);
+        const int32_t copy = doc->core.Layouts().CopyLayoutRow(*row, group);
         ASSERT_NE(copy, 0);
         read.GetProfilelayoutObjectOriginal(copy)->WriteSubAttributeInt(L"ploutpage", page);
       }
-    zoneGroup = doc->core.CreateLayoutGroup(L"Zone");
-    for (const CProfilelayout* row : rows) doc->core.CopyLayoutRow(*row, zoneGroup);
+    zoneGroup = doc->core.Layouts().CreateLayoutGroup(L"Zone");
+    for (const CProfilelayout* row : rows) doc->core.Layouts().CopyLayoutRow(*row, zoneGroup);
   }
 
   CRavidView* Open(bool confirmation) {
     dw::doc::CHxDoc& core = doc->core;
-    if (confirmation) core.SetCheckPageNo(1);
-    else core.SetOutputPageNo(1);
-    if (!core.CreatePageProfile(confirmation ? 2 : 1)) return nullptr;
+    if (confirmation) core.Layouts().SetCheckPageNo(1);
+    else core.Layouts().SetOutputPageNo(1);
+    if (!core.Layouts().CreatePageProfile(confirmation ? 2 : 1)) return nullptr;
     views->SetCurrentFrmViewAt(32826);
     auto* view = dynamic_cast<CRavidView*>(views->CreateView(doc, 0));
     if (!view) return nullptr;
-    view->SetupSectionView(confirmation ? core.GetCheckPage() : core.GetOutputPage(), confirmation, {});
+    view->SetupSectionView(confirmation ? core.Layouts().GetCheckPage() : core.Layouts().GetOutputPage(), confirmation, {});
     view->OnUpdate(nullptr, nullptr);
     dw::test::Pump(100);
     return view;
@@ -215,7 +217,7 @@ TEST_F(RavidViewWindow, ScreenShowsWhatThePageRendererDrawsAndPagesThroughThree)
   const wxImage screen = CanvasPicture(view, "ravid_normal_page1");
   ASSERT_TRUE(screen.IsOk());
   dw::platform::device::CImageDC expected(model->GetClientWidth(), model->GetClientHeight());
-  dw::outputs::CDrawPageSource source(doc->core.GetOutputPage());
+  dw::outputs::CDrawPageSource source(doc->core.Layouts().GetOutputPage());
   dw::outputs::CProfileViewModel headless(expected);
   headless.SetPage(&source);
   headless.SetClientSize(model->GetClientWidth(), model->GetClientHeight());
@@ -240,14 +242,14 @@ TEST_F(RavidViewWindow, ScreenShowsWhatThePageRendererDrawsAndPagesThroughThree)
   EXPECT_EQ(ravidFrame->GetPageBox()->GetString(1), wxString(L"2 / 3"));
   view->OnPageChosen(0);
   EXPECT_EQ(view->GetCurrentPage(), 1);
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 1);
   // Prev is off on page 1; Next on page 3.
   EXPECT_FALSE(dw::outputs::GetProfileCommandState(32852, view->CommandContext()).enabled);
   view->GoToPage(3);
   EXPECT_FALSE(dw::outputs::GetProfileCommandState(32853, view->CommandContext()).enabled);
   // Page changes share one page run (the web's regulation is kept between them); any change the
   // document reports ends it, so that the next build sees the edit, and a rebuild runs outside it.
-  CProfileDrawPage& page = doc->core.GetOutputPage();
+  CProfileDrawPage& page = doc->core.Layouts().GetOutputPage();
   EXPECT_TRUE(page.IsInPageRun());
   doc->wxDocument::UpdateAllViews(nullptr, nullptr);
   EXPECT_FALSE(page.IsInPageRun());
@@ -315,7 +317,7 @@ TEST_F(RavidViewWindow, LayoutBoxListsGroupsButTheConfirmationOne) {
             L"Cannot find the specified file (" + confirmFile + L") in the longitudinal section format folder.");
   EXPECT_EQ(project->GetSubAttribute(L"curparangname"), L"Zone");
   EXPECT_EQ(view->GetPageText().substr(0, 2), L"1/");  // the group's rows re-flowed from page 1
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 1);
   EXPECT_EQ(view->GetLayoutText(), L"Zone");
   view->OnLayoutChosen(0);
   EXPECT_EQ(project->GetSubAttribute(L"curparangname"), L"OUTPROFILE");
@@ -376,7 +378,7 @@ TEST_F(RavidViewWindow, AViewWithoutLayoutRowsClosesItsFrame) {
   wxAuiNotebook* tabs = frame->GetDocumentTabs();
   ASSERT_EQ(tabs->GetPageCount(), 1u);
   // The current group becomes one without rows.
-  doc->core.CreateLayoutGroup(L"Empty");
+  doc->core.Layouts().CreateLayoutGroup(L"Empty");
   doc->core.GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"curparangname", L"Empty");
   view->UpdateProfileView(false, true);
   dw::test::Pump(100);
@@ -390,7 +392,7 @@ TEST_F(RavidViewWindow, AViewWhoseCurrentPageHasNoWebClosesItsFrame) {
   wxAuiNotebook* tabs = frame->GetDocumentTabs();
   ASSERT_EQ(tabs->GetPageCount(), 1u);
   // The rows stand, but the current page lies past the last one: its web is 0.
-  doc->core.SetOutputPageNo(4);
+  doc->core.Layouts().SetOutputPageNo(4);
   view->UpdateProfileView(false, true);
   dw::test::Pump(100);
   EXPECT_EQ(tabs->GetPageCount(), 0u);
@@ -402,7 +404,7 @@ TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {
   ASSERT_NE(Open(true), nullptr);
   wxAuiNotebook* tabs = frame->GetDocumentTabs();
   ASSERT_EQ(tabs->GetPageCount(), 2u);
-  for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CHxDoc::SendToRavidViews(0x0010, 0, 0);
+  for (size_t n = dw::doc::SectionViews().size(); n > 0; --n) dw::doc::CDocLayouts::SendToRavidViews(0x0010, 0, 0);
   dw::test::Pump(100);
   EXPECT_EQ(tabs->GetPageCount(), 0u);
 }

@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/panes/wx/web_frame.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
-#include "platform/grid/ug_window.h"
+#include "grid/ug_window.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
 #include "test_support/language_scope.h"
@@ -134,11 +136,11 @@ TEST_F(WebFrameWindow, ADropMovesTheRouteAndTheSavedFileShowsTheNewConnection) {
   int flags = 0;
   ASSERT_EQ(m_web, pane.IdOf(pane.Tree()->HitTest(At(pane, m_web), flags)));
   ASSERT_EQ(wxDragCopy, target->Drop(ours, At(pane, m_web), true));
-  EXPECT_EQ(6, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(6, m_doc->Network().GetRouteCount(m_web));
   const std::vector<std::wstring> roots = Children(pane, m_web);
   ASSERT_EQ(2u, roots.size());
   int32_t copied = 0;
-  ASSERT_EQ(1, m_doc->FindRouteIdByRoutenum(m_web, roots[0] == L"1" ? roots[1] : roots[0], copied, 0));
+  ASSERT_EQ(1, m_doc->Network().FindRouteIdByRoutenum(m_web, roots[0] == L"1" ? roots[1] : roots[0], copied, 0));
   EXPECT_EQ(1u, Children(pane, copied).size());
 
   // Route 4 onto route 2: a move.
@@ -150,7 +152,7 @@ TEST_F(WebFrameWindow, ADropMovesTheRouteAndTheSavedFileShowsTheNewConnection) {
 
   const fs::path folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "web_frame_drop");
   const fs::path file = folder / "dropped.hxx";
-  ASSERT_TRUE(m_doc->SaveProjectFile(TextFromPath(file), false));
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(file), false));
   const auto value = [&](const std::string& key) {
     const std::string route = "//route[@id=\"" + std::to_string(m_four) + "\"]";
     return XmllintXpath(file, key == "connectid" ? "string(" + route + "/@connectid)" : "string(" + route + "/" + key + "/@contents)");
@@ -252,10 +254,10 @@ TEST_F(WebFrameWindow, TheTitleNamesTheWebOrTheSelectedRouteAndFollowsRenames) {
   EXPECT_EQ(titles.back(), L"Route(3) of Web(W)");
   // The document renames the route and the web; the frame hears it.
   CHxRoute route(RouteRecord(m_three));
-  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, route, L"3-A", true));
+  ASSERT_EQ(1, m_doc->Network().ChangeRoutenum(nullptr, route, L"3-A", true));
   dw::test::Pump(20);
   EXPECT_EQ(titles.back(), L"Route(3-A) of Web(W)");
-  ASSERT_NE(0, m_doc->RenameWeb(m_web, L"North", false, true));
+  ASSERT_NE(0, m_doc->Network().RenameWeb(m_web, L"North", false, true));
   dw::test::Pump(20);
   EXPECT_EQ(titles.back(), L"Route(3-A) of Web(North)");
   // A label edit of the selected route.
@@ -288,7 +290,7 @@ TEST_F(WebFrameWindow, DocumentMessagesReachTheTreeAndTheForm) {
   CWebFrame* frame = Open(m_web);
   CTreePane& pane = *frame->Pane();
   CHxRoute route(RouteRecord(m_two));
-  ASSERT_EQ(1, m_doc->ChangeRoutenum(nullptr, route, L"2-A", false));
+  ASSERT_EQ(1, m_doc->Network().ChangeRoutenum(nullptr, route, L"2-A", false));
   CFrameMessage renamed;
   renamed.message = kWebFrameRouteRenamed;
   renamed.lParam = m_two;
@@ -520,7 +522,7 @@ TEST_F(WebFrameWindow, RouteCommandsRunThroughTheDocument) {
   pane.Model().Select(pane.Model().FindRoute(m_trunk));
   ASSERT_TRUE(frame->IsCommandEnabled(kCmdWebPasteRoute));
   ASSERT_TRUE(frame->RunCommand(kCmdWebPasteRoute));
-  EXPECT_EQ(6, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(6, m_doc->Network().GetRouteCount(m_web));
   EXPECT_EQ(3u, Children(pane, m_trunk).size());
 
   pane.Model().Select(pane.Model().FindRoute(m_trunk));
@@ -530,7 +532,7 @@ TEST_F(WebFrameWindow, RouteCommandsRunThroughTheDocument) {
     orders.push_back(RouteRecord(child->data)->GetSubAttributeInt(L"floworder", 0));
   EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), orders);
 
-  m_doc->DeleteRoutes(nullptr, m_three, true);
+  m_doc->Network().DeleteRoutes(nullptr, m_three, true);
   pane.Rebuild();
   pane.Model().Select(pane.Model().FindRoute(m_trunk));
   EXPECT_FALSE(frame->IsCommandEnabled(kCmdWebPasteRoute));
@@ -565,7 +567,7 @@ void WebFrameWindow::DeleteRouteAsks(bool channel) {
   EXPECT_FALSE(frame->RunCommand(kCmdWebDeleteRoute));
   ASSERT_EQ(ui.shownMessages.size(), 1u);
   EXPECT_EQ(ui.shownMessages[0].text, dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_UPSTREAM), L"3", nullptr));
-  EXPECT_EQ(5, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(5, m_doc->Network().GetRouteCount(m_web));
   EXPECT_EQ(m_three, frame->CopiedRouteId());
 
   ui.messageAnswers = {dw::MsgResult::No};
@@ -588,14 +590,14 @@ void WebFrameWindow::DeleteRouteAsks(bool channel) {
 
   // A route without upstream routes is asked for too: No keeps it with its spans, Yes deletes it.
   pane.Model().Select(pane.Model().FindRoute(m_four));
-  const int32_t spansBefore = m_doc->GetSpanCount(m_web);
+  const int32_t spansBefore = m_doc->Network().GetSpanCount(m_web);
   ui.messageAnswers = {dw::MsgResult::No};
   EXPECT_FALSE(frame->RunCommand(kCmdWebDeleteRoute));
   ASSERT_EQ(3u, ui.shownMessages.size());
   EXPECT_EQ(ui.shownMessages[2].text, dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_ROUTES), L"4", nullptr));
   EXPECT_EQ(dw::MsgButtons::YesNo, ui.shownMessages[2].buttons);
   ASSERT_NE(nullptr, RouteRecord(m_four));
-  EXPECT_EQ(spansBefore, m_doc->GetSpanCount(m_web));
+  EXPECT_EQ(spansBefore, m_doc->Network().GetSpanCount(m_web));
   EXPECT_EQ((std::vector<std::wstring>{L"4", L"5", L"1"}), Children(pane, m_web));
   ui.messageAnswers = {dw::MsgResult::Yes};
   ASSERT_TRUE(frame->RunCommand(kCmdWebDeleteRoute));
@@ -608,7 +610,7 @@ void WebFrameWindow::DeleteRouteAsks(bool channel) {
   EXPECT_EQ(nullptr, RouteRecord(m_trunk));
   EXPECT_EQ(nullptr, RouteRecord(m_two));
   EXPECT_EQ((std::vector<std::wstring>{L"5"}), Children(pane, m_web));
-  EXPECT_EQ(1, m_doc->GetRouteCount(m_web));
+  EXPECT_EQ(1, m_doc->Network().GetRouteCount(m_web));
   frame->Destroy();
   m_channel.frame = nullptr;
   m_doc->SetViewPorts(&m_views, &m_frames);
@@ -617,7 +619,7 @@ void WebFrameWindow::DeleteRouteAsks(bool channel) {
   m_two = Net().Route(m_web, L"2", {5}, m_trunk, L"1");
   m_three = Net().Route(m_web, L"3", {5, 7}, m_trunk, L"1");
   m_four = Net().Route(m_web, L"4", {5}, m_three, L"3");
-  m_doc->DeleteRoutes(nullptr, five, false);
+  m_doc->Network().DeleteRoutes(nullptr, five, false);
 }
 
 // A new destination typed into the web view's grid: the tree moves the route (the document's
@@ -655,7 +657,7 @@ TEST_F(WebFrameWindow, TheGridsPopupMenuReachesTheGridAndTheFrame) {
   const long level = static_cast<long>(WebGridRow::kExistingGl);
   grid.GotoCell(0, level);
   window->RouteMenuCommand(0, level, UG_GRID, kHxCmdFix);
-  const CSpan* first = Store().GetSpanObjectOriginal(m_doc->GetFirstSpanId(m_trunk));
+  const CSpan* first = Store().GetSpanObjectOriginal(m_doc->Network().GetFirstSpanId(m_trunk));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(L"1", first->GetSubAttribute(L"oldglfixflg"));
   // Remove is off in this grid: the menu item does nothing.

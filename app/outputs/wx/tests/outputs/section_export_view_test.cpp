@@ -19,15 +19,17 @@
 #include <thread>
 #include <vector>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_layouts.h"
 #include "app/document/tests/network_fixture.h"
-#include "app/grids/wx/tests/view_test_document.h"
-#include "app/outputs/model/section_output_strings.h"
+#include "app/gridviews/tests/view_test_document.h"
+#include "sectionview/section_output_strings.h"
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/outputs/wx/section_printout.h"
 #include "app/panes/wx/web_frame.h"
-#include "app/shell/frame/child_frame.h"
-#include "app/shell/frame/main_frame.h"
+#include "app/workbench/frame/child_frame.h"
+#include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -120,7 +122,7 @@ class SectionExportView : public ::testing::Test {
     ASSERT_TRUE(dw::CreatePipeObjectFromFile(*store, project.wstring(), message, false)) << project;
     CObjectManager& read = *store;
     doc->core.SetObjectManager(std::move(store));
-    doc->core.SetLayoutPorts(&ports);
+    doc->core.Layouts().SetLayoutPorts(&ports);
     CSupportFilePath& support = doc->settings.m_supportFiles;
     support.SetDefault();
     support.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER, (folder / "form").wstring());
@@ -133,7 +135,7 @@ class SectionExportView : public ::testing::Test {
     support.SetSupportFilePath(CSupportFilePathParam::PATH_ACAD, L"");
     doc->docSettings.supportPaths[L"Longitudinal format Folder"] = (folder / "form").wstring();
     formFile = (folder / "form" / "sewer.hxd").wstring();
-    ASSERT_TRUE(doc->core.ExportDrawFormat(formFile));
+    ASSERT_TRUE(doc->core.Files().ExportDrawFormat(formFile));
     CProject* projectRecord = read.GetProjectObjectOriginal();
     for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc"})
       projectRecord->WriteSubAttribute(key, formFile.c_str());
@@ -142,23 +144,23 @@ class SectionExportView : public ::testing::Test {
     ASSERT_FALSE(webs.empty());
     doc->web = webs.front();
     doc->core.SetCurWebId(webs.front());
-    const int32_t group = doc->core.FindParangId(L"OUTPROFILE");
+    const int32_t group = doc->core.Layouts().FindParangId(L"OUTPROFILE");
     std::vector<CProfilelayout*> rows;
-    ASSERT_TRUE(doc->core.GetProfileLayoutList(group, rows));
+    ASSERT_TRUE(doc->core.Layouts().GetProfileLayoutList(group, rows));
     for (const int page : {2, 3})
       for (const CProfilelayout* row : rows) {
-        const int32_t copy = doc->core.CopyLayoutRow(*row, group);
+        const int32_t copy = doc->core.Layouts().CopyLayoutRow(*row, group);
         read.GetProfilelayoutObjectOriginal(copy)->WriteSubAttributeInt(L"ploutpage", page);
       }
   }
 
   CRavidView* Open() {
-    doc->core.SetOutputPageNo(1);
-    if (!doc->core.CreatePageProfile(1)) return nullptr;
+    doc->core.Layouts().SetOutputPageNo(1);
+    if (!doc->core.Layouts().CreatePageProfile(1)) return nullptr;
     views->SetCurrentFrmViewAt(32826);
     auto* view = dynamic_cast<CRavidView*>(views->CreateView(doc, 0));
     if (!view) return nullptr;
-    view->SetupSectionView(doc->core.GetOutputPage(), false, {});
+    view->SetupSectionView(doc->core.Layouts().GetOutputPage(), false, {});
     view->OnUpdate(nullptr, nullptr);
     for (int i = 0; i < 200 && !view->IsFormatListReady(); ++i) dw::test::Pump(20);
     return view;
@@ -257,7 +259,7 @@ TEST_F(SectionExportView, AllPagesAsDxfLeaveTheViewsPageDrawnAndTheBoxesAsTheyWe
     EXPECT_EQ(AuditDxf(folder / "out" / name, folder / (std::string(name) + ".layers")), 0);
     EXPECT_FALSE(dw::test::ReadWholeFile(folder / (std::string(name) + ".layers")).empty());
   }
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 1) << "the document is back on the view's page";
+  EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 1) << "the document is back on the view's page";
   EXPECT_EQ(view->GetCurrentPage(), 1);
   EXPECT_EQ(view->GetPageText(), L"1/3 Page");
   EXPECT_EQ(ravidFrame->GetPageBox()->GetSelection(), 0);
@@ -343,7 +345,7 @@ TEST_F(SectionExportView, PlottingPageTwoThriceSendsTheHpglExportOfThatPage) {
   EXPECT_EQ(spooler.files[2], spooler.files[0]);
   EXPECT_FALSE(fs::exists(dw::PathFromText(spooler.files[0])));
   EXPECT_TRUE(fs::is_empty(dw::PathFromText(spooler.files[0]).parent_path())) << "nothing left behind";
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 1) << "the document is back on the view's page";
+  EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 1) << "the document is back on the view's page";
   ASSERT_TRUE(view->WriteOutputFiles(4, dw::outputs::kSectionPageRange, (folder / "out").wstring(), L"E", L".plt", 2, 2,
                                      L"", L"", false));
   EXPECT_EQ(spooler.contents[0], dw::test::ReadWholeFile(folder / "out" / "E2.plt"));
@@ -495,7 +497,7 @@ TEST_F(SectionExportView, PrintingPagesTwoAndThreeLeavesViewAndDocumentOnTheirPa
   printout.OnBeginPrinting();
   for (const int p : {2, 3}) {
     EXPECT_TRUE(printout.OnPrintPage(p));
-    EXPECT_EQ(doc->core.GetOutputPageNo(), p);
+    EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), p);
     EXPECT_EQ(child->GetFrameTitle(), viewTitle) << "the frame is named after the view while page " << p << " prints";
     progressDuringJob = progressDuringJob && page->GetProgressDlgDisp();
   }
@@ -504,7 +506,7 @@ TEST_F(SectionExportView, PrintingPagesTwoAndThreeLeavesViewAndDocumentOnTheirPa
   EXPECT_FALSE(progressDuringJob) << "no progress window while the job builds its pages";
   EXPECT_TRUE(page->GetProgressDlgDisp());
   EXPECT_EQ(printout.BuildCount(), 3) << "pages 2 and 3, then the view's page again";
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 1);
   EXPECT_EQ(view->GetCurrentPage(), 1);
   EXPECT_EQ(view->GetPageText(), L"1/3 Page");
   EXPECT_NEAR(printout.Plan().zoom, 0.5, 1e-12);
@@ -558,7 +560,7 @@ TEST_F(SectionExportView, ThePrintoutWritesEveryPageIntoAPdfOfThePapersSize) {
   view->SetPrintMethod(true, 100);
   CRavidPrintout printout(*view);
   ASSERT_TRUE(dw::RunPrintoutToPdf(printout, pdf.string(), width / 10.0, height / 10.0, 300));
-  EXPECT_EQ(doc->core.GetOutputPageNo(), 1);
+  EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 1);
   const fs::path info = folder / "pdfinfo.txt";
   ASSERT_EQ(RunShell("pdfinfo '" + pdf.string() + "' > '" + info.string() + "'"), 0);
   const std::string text = dw::test::ReadWholeFile(info);

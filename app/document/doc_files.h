@@ -1,0 +1,152 @@
+#pragma once
+// CDocFiles: the project's files over the store — new project and new web, which files may
+// open and how (the open gate, other programs' locks, the completion of older files), the save
+// that never damages the file it replaces, the auto-save and the recovery of its copy, the
+// drawing-format export and the web export and import. The document holds one
+// (CHxDoc::Files()).
+//
+// Opening: a file whose header says data version 17 or above is refused before the records are
+// read. In full mode a file meant for the slave program (intention 51) is refused and every
+// other file gets fresh ids; in slave mode only intention 51 opens, as it is. An open leaves the
+// document unmodified, renumbering and all.
+//
+// Saving: the data version follows the extension (".hxx", any case: 16, UTF-16; any other: 13,
+// code page 932). The new file is written beside the old one, flushed and renamed over it, so any
+// failure leaves the old file as it was; the ".bak" is an atomic copy of the old file taken just
+// before that rename. A version-13 save that would lose a character code page 932 lacks is
+// refused and names the first such character.
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/document/auto_save.h"
+#include "app/document/doc_area.h"
+#include "app/document/exchange_ports.h"
+#include "app/document/hx_doc.h"
+#include "keeper/files/project_lock.h"
+
+namespace dw::doc {
+
+class CDocFiles : public CDocArea {
+ public:
+  explicit CDocFiles(CHxDoc& doc)
+      : CDocArea(doc), m_closeBound(doc.m_closeBound), m_pAutoSaveRun(doc.m_pAutoSaveRun) {}
+
+  // ---- lifecycle ----
+  // Dispatches on the template's frame/view id: new project (101, 113) or new web (32794).
+  bool OnNewDocument(int32_t frameViewId);
+  bool OnOpenDocument(const std::wstring& path);
+  bool OnSaveDocument(const std::wstring& path);
+  // Stops the auto-save (waiting at most the close bound), deletes the auto-save file and
+  // clears its setting. The window closes its frames afterwards.
+  void OnCloseDocument();
+  void OnDocumentEvent(DocEvent event);
+  // Asks to save a modified document: false when the person cancels.
+  bool SaveModified();
+  bool SaveAndClose();
+  // The name the save question gives the project: its project name, else its file's name,
+  // else "Untitled".
+  std::wstring NameForQuestion() const;
+
+  // ---- recovery ----
+  // The project was opened from the copy that the start's recovery moved out of the auto-save
+  // folder. It becomes the project of ownPath again (empty: a project never saved, whose Save
+  // asks where), modified; the copy is removed once the project has been saved elsewhere.
+  void AdoptRecoveredCopy(const std::wstring& copy, const std::wstring& ownPath);
+  const std::wstring& RecoveredCopy() const noexcept { return m_recoveredCopy; }
+  // Writes the auto-save copy now, on this thread, and keeps it and its setting for the next
+  // start's recovery (an end of the program with no one to answer the save question). False
+  // when nothing could be written.
+  bool KeepAutoSaveCopy();
+
+  // ---- sharing a project with other programs ----
+  // How a project that another program holds open is opened.
+  enum class OpenAs { Own, ReadOnly, Copy, NotAtAll };
+  // Whether the project at path is open in another program (its lock names a live holder); if
+  // so the person is told who holds it and chooses read-only, a copy or not to open it. Own
+  // when no one else holds it.
+  static OpenAs AskHowToOpen(const std::wstring& path, const std::wstring& product);
+  // Read-only: a save over the project's own file is refused (Save As to another file goes).
+  void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
+  bool IsReadOnly() const noexcept { return m_readOnly; }
+
+  // ---- saving ----
+  // A save over the file the project was read from (or last saved to) that someone else has
+  // changed since asks first, as does a save over a file another program holds open; No keeps
+  // the file and the project as they are.
+  bool SaveProjectFile(const std::wstring& path, bool backup);
+  // The drawing format of the project as a drawing-format file (".hxdx": version 16, else 13),
+  // its records numbered from 1; the store is not changed. False when there is no drawing format
+  // or a write fails; the file at the path is replaced only by a complete export.
+  bool ExportDrawFormat(const std::wstring& path);
+  // The instant in local time by a wcsftime pattern; empty when the conversion yields nothing.
+  static std::wstring FormatLocalTime(std::time_t time, const wchar_t* pattern);
+  // The data version a save to this path writes: 16 for ".hxx" (any case), else 13.
+  static int32_t DataVersionForPath(const std::wstring& path);
+
+  // ---- auto-save ----
+  // Starts one run with the file (timer 2's tick, which has stopped the timer): the store is
+  // copied here, the worker writes the copies.
+  void AutoSave(const std::wstring& file);
+  // The end-of-run event, on the user-interface thread: the notice or the error line, state 0,
+  // the timer restarted.
+  void OnAutoSaveOver(const CAutoSaveResult& result);
+  // The handshake word: 0 idle, 1 writing, -1 asked to stop.
+  int32_t GetAutoSaveState() const;
+  // Claims the auto-save file for a project path in the private folder; empty (and a line in
+  // the message pane) when the folder can't be used.
+  std::wstring GetAutoSaveFileName(const std::wstring& projectPath, bool unnamed);
+  // How long a close waits for a running auto-save before it reports it hung.
+  void SetCloseBound(std::chrono::milliseconds bound) { m_closeBound = bound; }
+
+  // ---- after an open ----
+  // One message-pane line about deleted duplicates: "Duplicate <label>(a, b)." then
+  // "Duplicate records deleted."
+  void ReportDuplicates(uint32_t labelId, const StringArray& names);
+  bool UpgradeDrawFormat();
+
+  // ---- new project and new web (hx_doc_new.cpp) ----
+  void SetNewDocumentPort(INewDocumentPort* port) noexcept { m_pNewDocument = port; }
+  // The project name cut before the first blank, "#", "%", ";", "/" or backslash, + ".hxf".
+  static std::wstring ProposedFileName(const std::wstring& projectName);
+  // A fresh store from the chosen catalogues and the project defaults, with the project record.
+  bool CreateNewProject();
+  // The New Web dialog, then the web with its default records; false for Cancel.
+  bool CreateNewWeb();
+  // The web record with "order" = webs + 1, its subsection and span-division rows from the
+  // defaults (the built-in tables when those yield none) and "divspanmaxleng" "200.0".
+  CWeb* CreateWebWithDefaults(const CHxWeb& web);
+
+  // ---- after an open (hx_doc_after_open.cpp) ----
+  // Completes what older files lack: digit-setting records, route connections, covers of files
+  // before release 16, coefficient-set comments and the drawing-band attributes.
+  void InitAfterOpen();
+  void InitDrawBeltDefaults();
+
+  // ---- web export and import (hx_doc_exchange.cpp) ----
+  void SetWebExchange(IWebExchange* exchange) noexcept { m_pWebExchange = exchange; }
+  bool ExportWeb();
+  bool ImportWeb();
+
+ private:
+  void StampProfile(int32_t dataVersion, int32_t intention);
+  void WriteActiveWeb();
+  void EndAutoSaveRun();
+
+  // The document's own: its end stops a run still writing.
+  std::chrono::milliseconds& m_closeBound;
+  std::shared_ptr<CAutoSaveRun>& m_pAutoSaveRun;  // the latest run; shared with its worker
+  std::wstring m_strAutoSaveFile;
+  std::wstring m_recoveredCopy;
+  bool m_readOnly = false;
+  // The file the project was read from or last saved to, and its stamp then.
+  std::filesystem::path m_stampedFile;
+  FileStamp m_stamp;
+  INewDocumentPort* m_pNewDocument = nullptr;
+  IWebExchange* m_pWebExchange = nullptr;
+};
+
+}  // namespace dw::doc

@@ -1,0 +1,9 @@
+#include "app/program/exchange_windows.h"
+
+#include "app/exchange/wx/import_windows.h"
+
+int32_t CProgramWebCloner::CloneWeb(CObjectManager& store) { return dw::exchange::ProgramCloneWeb(store); }
+
+bool CProgramConversionSets::Choose(const std::wstring& parameterFile, int32_t& setNumber, int32_t& order) {
+  return dw::exchange::ProgramChooseConversionSet(parameterFile, setNumber, order);
+}

@@ -1,9 +1,0 @@
-#include "app/shell/exchange_windows.h"
-
-#include "app/exchange/wx/import_windows.h"
-
-int32_t CProgramWebCloner::CloneWeb(CObjectManager& store) { return dw::exchange::ProgramCloneWeb(store); }
-
-bool CProgramConversionSets::Choose(const std::wstring& parameterFile, int32_t& setNumber, int32_t& order) {
-  return dw::exchange::ProgramChooseConversionSet(parameterFile, setNumber, order);
-}

@@ -1,3 +1,0 @@
-#include "app/shell/frame/shell_events.h"
-
-wxDEFINE_EVENT(DW_EVT_SHELL_MESSAGE, CShellMessageEvent);

@@ -1,0 +1,122 @@
+#include "app/shelldialogs/print_dialog_x.h"
+
+#include <wx/button.h>
+#include <wx/printdlg.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/dialogs/wx/dialog_layout.h"
+#include "app/shell/model/layout_name_rules.h"
+#include "base/app/user_interface.h"
+#include "base/text/format.h"
+#include "widgets/app/raw_printer_choice.h"
+
+using dw::dialogs::DialogText;
+
+CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t scale, wxWindow* parent,
+                             const wxPrintData& data)
+    : wxDialog(parent, wxID_ANY,
+               printSetupOnly ? DialogText(L"プリンタの設定", L"Print Setup") : DialogText(L"印刷", L"Print")),
+      m_method(printByScaling ? 0 : 1),
+      m_scale(scale),
+      m_setupOnly(printSetupOnly),
+      m_printData(data) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  auto* printer = new wxBoxSizer(wxHORIZONTAL);
+  printer->Add(new wxStaticText(this, wxID_ANY, DialogText(L"プリンタ：", L"Printer:")), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  m_printerName = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  ShowPrinterName();
+  printer->Add(m_printerName, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  printer->Add(new wxButton(this, IDC_PRINTER, printSetupOnly ? DialogText(L"プリンタの設定(&P)...", L"&Printer Setup...")
+                                                              : DialogText(L"プリンタ(&P)...", L"&Printer...")));
+  top->Add(printer, 0, wxEXPAND | wxALL, 8);
+
+  auto* group = new wxStaticBoxSizer(wxHORIZONTAL, this, DialogText(L"印刷方法", L"Printing Method"));
+  wxStaticBox* box = group->GetStaticBox();
+  box->SetId(IDC_GROUP);
+  m_byScaling = new wxRadioButton(box, IDC_BY_SCALING, DialogText(L"縮尺を指定して印刷", L"Print by scaling"),
+                                  wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  m_scaleEdit = new wxTextCtrl(box, IDC_SCALE, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
+  m_scaleEdit->SetMaxLength(3);
+  m_scaleEdit->SetInitialSize(wxSize(m_scaleEdit->GetTextExtent(L"0000").x + 16, -1));
+  m_percent = new wxStaticText(box, IDC_PERCENT, L"%");
+  m_byView = new wxRadioButton(box, IDC_BY_VIEW, DialogText(L"表示範囲で印刷", L"Print by view"));
+  group->Add(m_byScaling, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+  group->Add(m_scaleEdit, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM, 4);
+  group->Add(m_percent, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+  group->AddSpacer(24);
+  group->Add(m_byView, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+  top->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
+  SetSizerAndFit(top);
+
+  (m_method == 0 ? m_byScaling : m_byView)->SetValue(true);
+  m_scaleEdit->ChangeValue(dw::FormatW(L"%d", m_scale));
+  EnableScale();
+  m_byScaling->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableScale(); });
+  m_byView->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableScale(); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChoosePrinter(); }, IDC_PRINTER);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
+}
+
+void CPrintDialogX::ShowPrinterName() {
+  const wxString name = m_printData.GetPrinterName();
+  m_printerName->SetLabel(name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name);
+}
+
+void CPrintDialogX::EnableScale() {
+  const bool byScaling = m_byScaling->GetValue();
+  m_scaleEdit->Enable(byScaling);
+  m_percent->Enable(byScaling);
+}
+
+void CPrintDialogX::ChoosePrinter() {
+  if (m_setupOnly) {
+    wxPageSetupDialogData setup(m_printData);
+    wxPageSetupDialog dialog(this, &setup);
+    if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPageSetupDialogData().GetPrintData();
+  } else {
+    // The desktop's print dialog, asked for the printer only: the toolkit's own dialog without a
+    // printout has no print job to show and answers nothing.
+    dw::RawPrinterChoice chosen;
+    if (dw::ChooseRawPrinter(this, wxString(), 1, 1, chosen)) {
+      if (!chosen.file.empty() && chosen.fileFormat != "pdf") {
+        // Print to File writes the pages as PDF; another format is refused, the printer kept.
+        dw::GetUserInterface().MessageBox(
+            dw::FormatW(DialogText(L"%ls には PDF だけを印刷できます。出力形式に PDF を選んでください。",
+                                   L"Only PDF can be printed to %ls: choose PDF as the output format."),
+                        chosen.file.c_str()),
+            GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+      } else {
+        m_printData.SetPrinterName(chosen.printer);
+        m_printData.SetPrintMode(chosen.file.empty() ? wxPRINT_MODE_PRINTER : wxPRINT_MODE_FILE);
+        m_printData.SetFilename(chosen.file);
+      }
+    }
+  }
+  ShowPrinterName();
+  Layout();
+}
+
+void CPrintDialogX::OnOk() {
+  // The scale counts only when printing by scaling: a disabled box cannot be corrected, so
+  // printing by view keeps the scale it had when the box holds no valid one.
+  const bool byScaling = m_byScaling->GetValue();
+  int32_t scale = m_scale;
+  std::wstring message;
+  const bool valid = dw::shell::CPrintMethod::ParseScale(m_scaleEdit->GetValue().ToStdWstring(), scale, message);
+  if (!valid && byScaling) {
+    dw::GetUserInterface().MessageBox(message, GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning,
+                                      dw::MsgResult::Ok);
+    m_scaleEdit->SetFocus();
+    m_scaleEdit->SelectAll();
+    return;
+  }
+  m_method = byScaling ? 0 : 1;
+  if (valid) m_scale = scale;
+  EndModal(wxID_OK);
+}

@@ -1,0 +1,73 @@
+#include "app/workbench/frame/frame_panes.h"
+
+#include <wx/app.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
+
+#include "app/workbench/frame/main_frame.h"
+#include "app/shell/model/frame_document.h"
+#include "app/shell/model/frame_strings.h"
+#include "widgets/app/wx_text.h"
+
+CProjectWnd::CProjectWnd(wxWindow* parent) : CXRDockablePane(parent, kProjectPaneId) {
+  // The project is the tree's visible root; webs are its children.
+  m_tree = new CTreeCtrlX(this, kProjectPaneId, wxDefaultPosition, wxDefaultSize,
+                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxTR_SINGLE);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_tree, 1, wxEXPAND);
+  SetSizer(sizer);
+}
+
+COutputWnd::COutputWnd(wxWindow* parent) : CXRDockablePane(parent, kMessagePaneId) {
+  // One tab, "Message", at the bottom, holding the list (control 2821).
+  m_tabs = new wxNotebook(this, 1, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
+  m_list = new wxListBox(m_tabs, kMessageListId, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                         wxLB_SINGLE | wxLB_HSCROLL | wxLB_NEEDED_SB);
+  m_tabs->AddPage(m_list, dw::ToWx(dw::shell::LoadFrameString(dw::shell::IDS_MESSAGE_TAB)), true);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_tabs, 1, wxEXPAND);
+  SetSizer(sizer);
+  m_list->Bind(wxEVT_LISTBOX_DCLICK, &COutputWnd::OnDoubleClick, this);
+}
+
+intptr_t CProjectWnd::OnShellMessage(const dw::shell::CShellMessage& message) {
+  if (message.id != dw::shell::WM_OBJECT_SELECTED) return 1;
+  if (message.sender == Handle()) return 0;
+  auto* frame = dynamic_cast<CMainFrame*>(GetParent());
+  return frame != nullptr && frame->SelectProjectPaneItem(message.objectId) ? 1 : 0;
+}
+
+void COutputWnd::Append(const std::wstring& text) { m_list->Append(dw::ToWx(text)); }
+
+void CPaneMessageOutput::ShowMessage(const std::wstring& text) {
+  if (!wxThread::IsMain()) {
+    // The output outlives the main loop's queue: the application owns it and ends last.
+    wxTheApp->CallAfter([this, text] { ShowMessage(text); });
+    return;
+  }
+  if (COutputWnd* pane = m_pane.get()) dw::shell::AddMessagePaneLine(pane, text);
+}
+
+void CPaneMessageOutput::Beep() {
+  if (wxThread::IsMain() && m_pane.get() != nullptr) wxBell();
+}
+
+void COutputWnd::SelectLast() {
+  const int last = static_cast<int>(m_list->GetCount()) - 1;
+  if (last < 0) return;
+  m_list->SetSelection(last);
+  m_list->EnsureVisible(last);
+}
+
+void COutputWnd::OnDoubleClick(wxCommandEvent&) {
+  // A line that starts with a stored span's id in brackets makes that span's web and route
+  // current and shows the span in the longitudinal design view (command 32841).
+  const int selection = m_list->GetSelection();
+  if (selection == wxNOT_FOUND) return;
+  const std::wstring line = dw::FromWx(m_list->GetString(static_cast<unsigned>(selection)));
+  const std::optional<int32_t> span = dw::shell::JumpToMessageSpan(dw::shell::GetCurrentFrameDocument(), line, this);
+  if (!span) return;
+  if (auto* frame = dynamic_cast<CMainFrame*>(wxGetTopLevelParent(this))) frame->ShowSpanInDesignView(*span);
+}

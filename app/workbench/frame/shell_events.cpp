@@ -1,0 +1,3 @@
+#include "app/workbench/frame/shell_events.h"
+
+wxDEFINE_EVENT(DW_EVT_SHELL_MESSAGE, CShellMessageEvent);

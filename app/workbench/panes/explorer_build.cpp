@@ -1,0 +1,478 @@
+// The explorer's tree: the rebuild in its twelve display modes, the web numbering, the inserts
+// of single items with their labels, and the branch operations (copy, expand, find by text).
+#include <algorithm>
+#include <vector>
+
+#include "app/document/doc_network.h"
+#include "app/workbench/panes/explorer_model.h"
+#include "app/workbench/panes/pane_strings.h"
+#include "base/text/fold_string.h"
+#include "base/text/format.h"
+#include "entities/network/hx_points.h"
+#include "keeper/store/object_manager.h"
+#include "records/kinds/record_classes.h"
+#include "records/kinds/span.h"
+
+namespace dw::panes {
+
+namespace {
+
+constexpr size_t kCopyTextLimit = 260;
+
+std::wstring Or(const std::wstring& text, uint32_t fallback) { return text.empty() ? LoadPaneString(fallback) : text; }
+
+// Which children a span shows in the mode, and what the mode prunes.
+bool ShowsNodes(int32_t mode) { return mode < 4 || mode > 6; }
+bool ShowsCrossings(int32_t mode) { return mode != 5 && mode != 6; }
+bool ShowsLaterals(int32_t mode) { return mode != 4 && mode != 6; }
+bool ShowsGlChanges(int32_t mode) { return mode != 4 && mode != 5; }
+bool ExpandsSpans(int32_t mode) { return mode == 0 || (mode >= 4 && mode <= 6); }
+bool PrunesRoutes(int32_t mode) { return mode == 0 || (mode >= 3 && mode <= 6); }
+
+bool RouteShownInMode(const CRoute& route, int32_t mode) {
+  const std::wstring type = route.GetSubAttribute(L"rttype");
+  const std::wstring attribute = route.GetSubAttribute(L"rtattrib");
+  switch (mode) {
+    case 7: return type != L"1";
+    case 8: return type != L"0";
+    case 9: return attribute == L"0";
+    case 10: return attribute == L"1";
+    case 11: return attribute == L"2";
+    default: return true;
+  }
+}
+
+}  // namespace
+
+int32_t LevelImage(int32_t level, int32_t disposalType) {
+  if (level == kImageProject || level >= kImageCrossing) return level;
+  if (disposalType >= 0 && disposalType <= 4) return level + 1 + disposalType;
+  return level;
+}
+
+CProjectExplorerModel::CProjectExplorerModel(ITreeControl& control, IExplorerHost& host) : m_tree(control), m_host(host) {}
+
+TreeItem CProjectExplorerModel::Insert(TreeItem parent, const std::wstring& text, int32_t image, uint32_t id,
+                                       int32_t kind, TreeItem after) {
+  const TreeItem item = Control().InsertItem(parent, after, text, image);
+  if (item == kNoItem) return kNoItem;
+  m_tree.SetItemObject(item, id, kind);
+  return item;
+}
+
+void CProjectExplorerModel::ExpandOrRestore(TreeItem item, uint32_t id, bool keepExpansion) {
+  if (!keepExpansion || m_tree.IsExpandedId(id)) {
+    Control().Expand(item);
+  } else {
+    Control().Collapse(item);
+  }
+}
+
+void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion) {
+  ITreeControl& tree = Control();
+  if (!tree.HasWindow()) return;
+  m_host.SetWaitCursor(true);
+  const TreeItem selected = tree.GetSelectedItem();
+  const uint32_t selectedId = selected == kNoItem ? 0 : tree.GetItemData(selected);
+  tree.DeleteAllItems();
+  m_mode = mode;
+  if (!keepExpansion) m_tree.ClearExpandedIds();
+  CObjectManager* store = document != nullptr ? document->GetObjectManager() : nullptr;
+  const TreeItem root = store != nullptr ? InsertProjectItem(store->GetProjectObjectOriginal(), false, false) : kNoItem;
+  if (root == kNoItem) {
+    m_host.SetWaitCursor(false);
+    return;
+  }
+  m_tree.SetBusy(true);
+  GatherCrossings(*document);
+  IdList webIds;
+  store->GetWebIdList(webIds);
+  int32_t number = 1;
+  TreeItem webToSelect = kNoItem;
+  uint32_t webToSelectId = 0;
+  for (const int32_t webId : webIds) {
+    IdList objects;
+    if (mode == 4 && !store->GetIntPosIdListFromWeb(webId, objects)) continue;
+    if (mode == 5 && !store->GetLateralIdListFromWeb(webId, objects)) continue;
+    if (mode == 6 && !store->GetGlChangeIdListFromWeb(webId, objects)) continue;
+    CWeb* web = store->GetWebObjectOriginal(webId);
+    if (web == nullptr) continue;
+    const int32_t disposal = web->GetDisposalType();
+    // Webs that never had an "order" are numbered by their place among the webs shown.
+    if (web->GetSubAttributeInt(L"order", 0) == 0) web->WriteSubAttribute(L"order", FormatW(L"%d", number));
+    const TreeItem webItem = InsertWebItem(web, disposal, root, false, false);
+    if (webItem == kNoItem) continue;
+    ++number;
+    if (webToSelect == kNoItem || webId == document->GetCurWebId()) {
+      webToSelect = webItem;
+      webToSelectId = static_cast<uint32_t>(webId);
+    }
+    RecordPtrList<CRoute> routes;
+    store->GetRouteObjectListFromWeb(webId, routes, true, true);
+    for (CRoute* route : routes) {
+      InsertRouteItem(*document, route, disposal, static_cast<uint32_t>(webId), webItem, mode, keepExpansion);
+    }
+    if (mode != 1) {
+      if (tree.ItemHasChildren(webItem)) {
+        ExpandOrRestore(webItem, static_cast<uint32_t>(webId), keepExpansion);
+      } else if (mode != 0) {
+        if (webToSelect == webItem) webToSelect = kNoItem;
+        tree.DeleteItem(webItem);
+      }
+    }
+  }
+  tree.Expand(root);
+  if (selectedId != 0) {
+    if (const TreeItem again = m_tree.FindItemById(selectedId); again != kNoItem) tree.SelectItem(again);
+  }
+  if (focus && m_host.MayTakeFocus()) {
+    m_host.ActivatePane();
+    tree.EnsureVisible(root);
+    if (webToSelect != kNoItem && tree.SelectItem(webToSelect)) {
+      document->SetCurrentWeb(nullptr, static_cast<int32_t>(webToSelectId), true);
+    } else {
+      tree.SelectItem(root);
+      document->SetCurrentWeb(nullptr, 0, true);
+    }
+  }
+  m_crossingsGathered = false;
+  m_flowEnds.clear();
+  m_crossingsBySpanId.clear();
+  m_crossingsBySpanNo.clear();
+  m_tree.SetBusy(false);
+  m_host.SetWaitCursor(false);
+}
+
+bool CProjectExplorerModel::IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uint32_t nodeId) {
+  if (!m_crossingsGathered) return document.Network().IsFlowEndNode(static_cast<int32_t>(webId), static_cast<int32_t>(nodeId));
+  auto [entry, isNew] = m_flowEnds.try_emplace(webId, 0);
+  if (isNew) document.GetObjectManager()->GetFlowEndNodeId(static_cast<int32_t>(webId), entry->second);
+  return nodeId != 0 && entry->second == static_cast<int32_t>(nodeId);
+}
+
+void CProjectExplorerModel::GatherCrossings(doc::CHxDoc& document) {
+  m_crossingsBySpanId.clear();
+  m_crossingsBySpanNo.clear();
+  CObjectManager& store = *document.GetObjectManager();
+  RecordPtrList<CIntPos> all;
+  store.GetIntPosObjectListAll(all);
+  size_t order = 0;
+  // The same placing as the document's per-span list: bound to a span, by span number (an
+  // outside number means the last span), or by distance along the route.
+  std::unordered_map<int32_t, int32_t> spanCounts;
+  for (CIntPos* point : all) {
+    ++order;
+    const auto first = static_cast<int32_t>(point->GetObj1Id());
+    const auto second = static_cast<int32_t>(point->GetObj2Id());
+    int32_t route = 0;
+    int32_t facility = 0;
+    if (store.GetRouteObjectOriginal(first) != nullptr && store.GetIntersObjectOriginal(second) != nullptr) {
+      route = first;
+      facility = second;
+    } else if (store.GetRouteObjectOriginal(second) != nullptr) {
+      route = second;
+      facility = first;
+    }
+    if (route == 0 || facility == 0) continue;
+    const CrossingOnSpan entry{order, store.GetIntersObjectOriginal(facility), point};
+    const int32_t number = point->GetSubAttributeInt(L"ipspannum", 0);
+    if (const int32_t bound = point->GetSubAttributeInt(L"ipspanid", 0); bound != 0) {
+      m_crossingsBySpanId[static_cast<uint32_t>(bound)].push_back(entry);
+    } else if (number != 0) {
+      auto [count, isNew] = spanCounts.try_emplace(route, 0);
+      if (isNew) count->second = store.GetSpanNumInRoute(route);
+      const int32_t at = number >= 1 && number <= count->second ? number : count->second;
+      m_crossingsBySpanNo[{static_cast<uint32_t>(route), at}].push_back(entry);
+    } else {
+      int32_t found = 0;
+      document.Network().FindSpanAtDistance(route, point->GetSubAttributeInt(L"ipdistdir", 0), &found, nullptr,
+                                  point->GetSubAttributeDouble(L"ipindist", 0.0));
+      if (found != 0) m_crossingsBySpanId[static_cast<uint32_t>(found)].push_back(entry);
+    }
+  }
+  m_crossingsGathered = true;
+}
+
+std::vector<CProjectExplorerModel::CrossingOnSpan> CProjectExplorerModel::CrossingsOf(const CSpan& span) const {
+  std::vector<CrossingOnSpan> found;
+  if (const auto byId = m_crossingsBySpanId.find(span.GetObjectId()); byId != m_crossingsBySpanId.end()) {
+    found = byId->second;
+  }
+  const auto byNumber = m_crossingsBySpanNo.find({span.GetRouteId(), span.GetSubAttributeInt(L"spno", 0)});
+  if (byNumber != m_crossingsBySpanNo.end()) found.insert(found.end(), byNumber->second.begin(), byNumber->second.end());
+  std::sort(found.begin(), found.end(), [](const CrossingOnSpan& a, const CrossingOnSpan& b) { return a.order < b.order; });
+  return found;
+}
+
+TreeItem CProjectExplorerModel::InsertProjectItem(const CProject* project, bool select, bool focus) {
+  if (!Control().HasWindow() || project == nullptr) return kNoItem;
+  Control().DeleteAllItems();
+  const TreeItem item = Insert(kNoItem, Or(project->GetSubAttribute(L"prjname"), 2464), kImageProject,
+                               project->GetObjectId(), kKindProject);
+  if (item != kNoItem && select) Control().SelectItem(item);
+  if (item != kNoItem && focus && m_host.MayTakeFocus()) m_host.ActivatePane();
+  return item;
+}
+
+TreeItem CProjectExplorerModel::InsertWebItem(const CWeb* web, int32_t disposalType, TreeItem parent, bool select,
+                                              bool focus) {
+  if (!Control().HasWindow() || web == nullptr) return kNoItem;
+  if (parent == kNoItem) parent = Control().GetRootItem();
+  if (parent == kNoItem) return kNoItem;
+  const int32_t image = disposalType < 0 ? kImageWeb : LevelImage(kImageWeb, disposalType);
+  const TreeItem item =
+      Insert(parent, Or(web->GetSubAttribute(L"webname"), 2825), image, web->GetObjectId(), kKindWeb);
+  if (item != kNoItem && select) Control().SelectItem(item);
+  if (item != kNoItem && focus && m_host.MayTakeFocus()) m_host.ActivatePane();
+  return item;
+}
+
+TreeItem CProjectExplorerModel::InsertRouteItem(doc::CHxDoc& document, CRoute* route, int32_t disposalType,
+                                                uint32_t webId, TreeItem webItem, int32_t mode, bool keepExpansion) {
+  ITreeControl& tree = Control();
+  if (!tree.HasWindow() || route == nullptr || !RouteShownInMode(*route, mode)) return kNoItem;
+  if (webItem == kNoItem) webItem = m_tree.FindItemById(webId);
+  if (webItem == kNoItem) return kNoItem;
+  const uint32_t routeId = route->GetObjectId();
+  const TreeItem item = Insert(webItem, Or(route->GetSubAttribute(L"routenum"), 2826),
+                               LevelImage(kImageRoute, disposalType), routeId, kKindRoute);
+  if (item == kNoItem) return kNoItem;
+  CObjectManager& store = *document.GetObjectManager();
+  RecordPtrList<CSpan> spans;
+  if (m_bSpansByOrder) {
+    store.GetSpanObjectListFromRoute(static_cast<int32_t>(routeId), false, spans, false);
+    std::vector<CSpan*> sorted(spans.begin(), spans.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const CSpan* a, const CSpan* b) {
+      return a->GetSubAttributeInt(L"order", 0) < b->GetSubAttributeInt(L"order", 0);
+    });
+    spans.assign(sorted.begin(), sorted.end());
+  } else {
+    store.GetSpanObjectListFromRoute(static_cast<int32_t>(routeId), false, spans, true);
+  }
+  const RecordPtrList<const CSpan> spanList(spans.begin(), spans.end());
+  bool childFound = false;
+  std::vector<TreeItem> childless;
+  for (CSpan* span : spans) {
+    const TreeItem spanItem = InsertSpanBranch(document, span, disposalType, webId, routeId, item, childFound,
+                                               &spanList, mode, false);
+    if (spanItem == kNoItem || !ExpandsSpans(mode)) continue;
+    if (tree.ItemHasChildren(spanItem)) {
+      ExpandOrRestore(spanItem, span->GetObjectId(), keepExpansion);
+    } else {
+      childless.push_back(spanItem);
+    }
+  }
+  if (PrunesRoutes(mode)) {
+    if (!childFound) {
+      for (const TreeItem spanItem : childless) tree.DeleteItem(spanItem);
+    }
+    if (tree.ItemHasChildren(item)) {
+      ExpandOrRestore(item, routeId, keepExpansion);
+    } else {
+      tree.DeleteItem(item);
+      return kNoItem;
+    }
+  }
+  return item;
+}
+
+TreeItem CProjectExplorerModel::InsertSpanBranch(doc::CHxDoc& document, CSpan* span, int32_t disposalType,
+                                                 uint32_t webId, uint32_t routeId, TreeItem routeItem,
+                                                 bool& childFound, const RecordPtrList<const CSpan>* spans,
+                                                 int32_t mode, bool replace) {
+  const TreeItem item = InsertSpanItem(document, span, disposalType, routeId, routeItem);
+  if (item == kNoItem) return kNoItem;
+  const uint32_t spanId = span->GetObjectId();
+  if (ShowsNodes(mode)) {
+    InsertNodeItem(document, disposalType, span->GetUpperNodeId(), webId, spanId, item, 1);
+    InsertNodeItem(document, disposalType, span->GetLowerNodeId(), webId, spanId, item, 2);
+  }
+  if (ShowsCrossings(mode)) {
+    std::vector<CInters*> facilities;
+    std::vector<CIntPos*> points;
+    if (m_crossingsGathered) {
+      for (const CrossingOnSpan& crossing : CrossingsOf(*span)) {
+        facilities.push_back(crossing.facility);
+        points.push_back(crossing.point);
+      }
+    } else {
+      document.Network().GetSpanIntersList(static_cast<int32_t>(spanId), facilities, points, spans);
+    }
+    for (size_t i = 0; i < points.size() && i < facilities.size(); ++i) {
+      if (replace) Control().DeleteItem(m_tree.FindItemById(points[i]->GetObjectId()));
+      InsertCrossingItem(document, facilities[i], points[i], spanId, item, false);
+      childFound = true;
+    }
+  }
+  if (mode == 4) return item;
+  if (ShowsLaterals(mode)) {
+    RecordPtrList<CLateral> laterals;
+    document.Network().GetSpanLateralList(static_cast<int32_t>(spanId), laterals, spans);
+    for (CLateral* lateral : laterals) AddPositionedItem(document, kKindLateral, lateral, item, replace, childFound);
+  }
+  if (mode == 5) return item;
+  if (ShowsGlChanges(mode)) {
+    RecordPtrList<CGlChange> points;
+    document.Network().GetSpanGlChangeList(static_cast<int32_t>(spanId), points, spans);
+    for (CGlChange* point : points) AddPositionedItem(document, kKindGlChange, point, item, replace, childFound);
+  }
+  return item;
+}
+
+void CProjectExplorerModel::AddPositionedItem(doc::CHxDoc& document, int32_t kind, CPipeObject* record,
+                                              TreeItem spanItem, bool replace, bool& childFound) {
+  if (replace) Control().DeleteItem(m_tree.FindItemById(record->GetObjectId()));
+  const bool lateral = kind == kKindLateral;
+  const std::wstring label = Or(record->GetSubAttribute(lateral ? L"laouttext" : L"glouttext"), lateral ? 2830 : 2831);
+  const TreeItem item =
+      Insert(spanItem, label, lateral ? kImageLateral : kImageGlChange, record->GetObjectId(), kind);
+  if (item != kNoItem) RefreshItemStatus(item, record, document, true);
+  childFound = true;
+}
+
+TreeItem CProjectExplorerModel::InsertSpanItem(doc::CHxDoc& document, CSpan* span, int32_t disposalType,
+                                               uint32_t routeId, TreeItem routeItem) {
+  if (!Control().HasWindow() || span == nullptr) return kNoItem;
+  CObjectManager& store = *document.GetObjectManager();
+  // The checks at insertion: a length counts from 1e-5, the covers by the span's own rule.
+  document.Network().CheckSpanLength(span->GetSubAttributeDouble(L"splength", 0.0), span);
+  document.Network().CheckUpCoverNew(span->GetSubAttributeDouble(L"upcovernew", 0.0), span);
+  document.Network().CheckUpCoverOld(span->GetSubAttributeDouble(L"upcoverold", 0.0), span);
+  document.Network().CheckLowCoverNew(span->GetSubAttributeDouble(L"lowcovernew", 0.0), span);
+  document.Network().CheckLowCoverOld(span->GetSubAttributeDouble(L"lowcoverold", 0.0), span);
+  const CRoute* route = store.GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+  if (route == nullptr) return kNoItem;
+  document.Network().CheckSpanSection(route, span, span->GetSubAttribute(L"spsecrecname"),
+                            span->GetSubAttributeInt(L"secrecfixflg", 0) != 0);
+  if (routeItem == kNoItem) routeItem = m_tree.FindItemById(routeId);
+  if (routeItem == kNoItem) return kNoItem;
+  const TreeItem item = Insert(routeItem, Or(span->GetSubAttribute(L"spno"), 2827), LevelImage(kImageSpan, disposalType),
+                               span->GetObjectId(), kKindSpan);
+  if (item != kNoItem) RefreshItemStatus(item, span, document, false);
+  return item;
+}
+
+TreeItem CProjectExplorerModel::InsertNodeItem(doc::CHxDoc& document, int32_t disposalType, uint32_t nodeId,
+                                               uint32_t webId, uint32_t spanId, TreeItem spanItem, int32_t end) {
+  if (!Control().HasWindow()) return kNoItem;
+  CObjectManager& store = *document.GetObjectManager();
+  const CNode* node = store.GetNodeObjectOriginal(static_cast<int32_t>(nodeId));
+  if (node == nullptr) return kNoItem;
+  if (spanItem == kNoItem) spanItem = m_tree.FindItemById(spanId);
+  if (spanItem == kNoItem) return kNoItem;
+  std::wstring label = node->GetSubAttribute(L"mholeno");
+  if (label.empty()) label = node->GetSubAttribute(L"manholecode");
+  if (label.empty()) {
+    const CWeb* web = store.GetWebObjectOriginal(static_cast<int32_t>(webId));
+    if (end == 1) {
+      label = LoadPaneString(IDS_UPSTREAM_MANHOLE);
+    } else if (end == 2) {
+      label = web != nullptr && IsFlowEnd(document, webId, nodeId)
+                  ? web->GetSubAttribute(L"wbendrname")
+                  : LoadPaneString(IDS_DOWNSTREAM_MANHOLE);
+    } else {
+      label = LoadPaneString(2828);
+    }
+  }
+  return Insert(spanItem, label, LevelImage(kImageNode, disposalType), nodeId, kKindNode);
+}
+
+TreeItem CProjectExplorerModel::InsertCrossingItem(doc::CHxDoc& document, const CInters* facility, CIntPos* crossing,
+                                                   uint32_t spanId, TreeItem spanItem, bool select) {
+  if (!Control().HasWindow() || crossing == nullptr) return kNoItem;
+  int32_t routeId = 0;
+  document.Network().ResolveIntPosSpan(crossing, &routeId, nullptr, nullptr);
+  document.Network().CheckPositionOnRoute(kKindIntPos, crossing, crossing->GetSubAttributeInt(L"ipspannum", 0), nullptr, routeId);
+  if (spanItem == kNoItem) spanItem = m_tree.FindItemById(spanId);
+  if (spanItem == kNoItem) return kNoItem;
+  std::wstring label = crossing->GetSubAttribute(L"ipouttext");
+  // A label that still holds a macro placeholder says nothing: the facility's type does.
+  if (label.find(L"[M:") != std::wstring::npos) label.clear();
+  if (label.empty() && facility != nullptr) {
+    const std::wstring type = facility->GetSubAttribute(L"ittype");
+    if (!type.empty()) {
+      try {
+        label = CHxInters::GetIttypeString(HxReadInt(type));
+      } catch (const CInvalidArgException&) {
+        label.clear();
+      }
+    }
+  }
+  if (label.empty()) label = LoadPaneString(2829);
+  const TreeItem item = Insert(spanItem, label, kImageCrossing, crossing->GetObjectId(), kKindIntPos);
+  if (item == kNoItem) return kNoItem;
+  if (select) Control().SelectItem(item);
+  RefreshItemStatus(item, crossing, document, false);
+  return item;
+}
+
+TreeItem CProjectExplorerModel::InsertPointItem(doc::CHxDoc& document, int32_t kind, CPipeObject* record,
+                                                uint32_t spanId, TreeItem spanItem, bool select) {
+  if (!Control().HasWindow() || record == nullptr || (kind != kKindLateral && kind != kKindGlChange)) return kNoItem;
+  if (spanItem == kNoItem) spanItem = m_tree.FindItemById(spanId);
+  if (spanItem == kNoItem) return kNoItem;
+  bool childFound = false;
+  AddPositionedItem(document, kind, record, spanItem, false, childFound);
+  const TreeItem item = m_tree.FindItemById(record->GetObjectId(), Control().GetChildItem(spanItem));
+  if (item != kNoItem && select) Control().SelectItem(item);
+  return item;
+}
+
+bool CProjectExplorerModel::SetItemLabel(uint32_t id, const std::wstring& text, bool select) {
+  const TreeItem item = id == 0 ? Control().GetRootItem() : m_tree.FindItemById(id);
+  if (item == kNoItem) return false;
+  Control().SetItemText(item, text);
+  if (select) Control().SelectItem(item);
+  return true;
+}
+
+void CProjectExplorerModel::ExpandBranch(TreeItem item) {
+  ITreeControl& tree = Control();
+  if (!tree.ItemHasChildren(item)) return;
+  tree.Expand(item);
+  for (TreeItem child = tree.GetChildItem(item); child != kNoItem; child = tree.GetNextSiblingItem(child)) {
+    ExpandBranch(child);
+  }
+}
+
+TreeItem CProjectExplorerModel::CopyBranch(TreeItem item, TreeItem newParent, TreeItem after) {
+  ITreeControl& tree = Control();
+  std::wstring text = tree.GetItemText(item);
+  if (text.size() > kCopyTextLimit) text.resize(kCopyTextLimit);
+  const TreeItem copy = Insert(newParent, text, tree.GetItemImage(item), tree.GetItemData(item),
+                               m_tree.GetItemKind(item), after);
+  if (copy == kNoItem) return kNoItem;
+  tree.SetItemOverlay(copy, tree.GetItemOverlay(item));
+  for (TreeItem child = tree.GetChildItem(item); child != kNoItem; child = tree.GetNextSiblingItem(child)) {
+    CopyBranch(child, copy, kInsertLast);
+  }
+  if (tree.IsExpanded(item)) tree.Expand(copy);
+  return copy;
+}
+
+bool CProjectExplorerModel::ItemMatches(TreeItem item, const std::wstring& pattern, bool matchCase,
+                                        bool wholeWord) const {
+  return zun_find_string(Control().GetItemText(item), pattern, wholeWord ? 1 : 0, matchCase ? 1 : 0, 1, 0, nullptr,
+                         nullptr) != 0;
+}
+
+TreeItem CProjectExplorerModel::FindBelow(TreeItem first, const std::wstring& pattern, bool matchCase,
+                                          bool wholeWord) {
+  ITreeControl& tree = Control();
+  for (TreeItem at = first; at != kNoItem; at = tree.GetNextSiblingItem(at)) {
+    if (ItemMatches(at, pattern, matchCase, wholeWord)) return at;
+    if (const TreeItem found = FindBelow(tree.GetChildItem(at), pattern, matchCase, wholeWord); found != kNoItem) {
+      return found;
+    }
+  }
+  return kNoItem;
+}
+
+TreeItem CProjectExplorerModel::FindItemByText(TreeItem start, const std::wstring& text, bool matchCase,
+                                               bool wholeWord) {
+  const TreeItem found = FindBelow(Control().GetChildItem(start), text, matchCase, wholeWord);
+  if (found != kNoItem) Control().Expand(Control().GetParentItem(found));
+  return found;
+}
+
+}  // namespace dw::panes

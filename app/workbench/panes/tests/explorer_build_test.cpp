@@ -1,0 +1,160 @@
+// The explorer's rebuild: display modes, web numbering, labels, and the checks with their
+// overlays.
+#include "app/workbench/panes/tests/explorer_fixture.h"
+
+namespace dw::panes::test {
+namespace {
+
+class ExplorerBuildTest : public ExplorerTest {};
+
+TEST_F(ExplorerBuildTest, ModesKeepOrDropWebsAndRoutes) {
+  const int32_t empty = Net().Web(L"Empty");
+  const int32_t web = Net().Web(L"North");
+  const int32_t spanless = Net().Route(web, L"S", {});
+  const int32_t full = Net().Route(web, L"F", {4.0});
+  struct Case {
+    int32_t mode;
+    bool emptyWeb;
+    bool spanlessRoute;
+  };
+  // Mode 0 keeps a web without routes but prunes a route without spans; mode 1 keeps both;
+  // modes 2 and 7-11 keep the route but drop the empty web; 3 drops both.
+  for (const Case& c : {Case{0, true, false}, Case{1, true, true}, Case{2, false, true}, Case{3, false, false},
+                        Case{7, false, true}, Case{8, false, true}, Case{11, false, false}}) {
+    SCOPED_TRACE(c.mode);
+    if (c.mode == 8) RouteRecord(full)->WriteSubAttribute(L"rttype", L"1");
+    if (c.mode == 11) RouteRecord(spanless)->WriteSubAttribute(L"rtattrib", L"1");
+    Rebuild(c.mode);
+    EXPECT_EQ(Item(empty) != kNoItem, c.emptyWeb) << m_control.Dump();
+    EXPECT_EQ(Item(spanless) != kNoItem, c.spanlessRoute) << m_control.Dump();
+  }
+  Rebuild(9);  // only new routes: no route has "rtattrib" 0, so the web goes too
+  EXPECT_EQ(Item(web), kNoItem);
+}
+
+TEST_F(ExplorerBuildTest, CrossingModeShowsTheRouteWholeAndExpandsOnlyItsSpan) {
+  const int32_t plain = Net().Web(L"Plain");
+  const int32_t web = Net().Web(L"Crossed");
+  Store().GetWebObjectOriginal(plain)->DeleteSubAttribute(L"order");
+  Store().GetWebObjectOriginal(web)->DeleteSubAttribute(L"order");
+  const int32_t route = Net().Route(web, L"R1", {3.0, 4.0, 5.0});
+  const int32_t other = Net().Route(web, L"R2", {2.0});
+  Net().Crossing(route, {{L"ipspannum", L"2"}, {L"ipindist", L"1.0"}, {L"ipouttext", L"Gas [M:x]"}});
+  Rebuild(4);
+  EXPECT_EQ(Item(plain), kNoItem);
+  EXPECT_EQ(Item(other), kNoItem);
+  const std::vector<int32_t>& spans = Net().Spans(route);
+  ASSERT_NE(Item(spans[0]), kNoItem) << m_control.Dump();
+  EXPECT_FALSE(m_control.IsExpanded(Item(spans[0])));
+  EXPECT_TRUE(m_control.IsExpanded(Item(spans[1])));
+  EXPECT_FALSE(m_control.ItemHasChildren(Item(spans[2])));
+  // Only crossings below a span in this mode; the placeholder label falls back to the kind.
+  EXPECT_EQ(Children(Item(spans[1])), std::vector<std::wstring>{L"Underground facility"});
+  // The web without crossings was skipped and took no number.
+  EXPECT_EQ(Store().GetWebObjectOriginal(web)->GetSubAttribute(L"order"), L"1");
+  EXPECT_EQ(Store().GetWebObjectOriginal(plain)->GetSubAttribute(L"order"), L"");
+}
+
+TEST_F(ExplorerBuildTest, AWebWithoutOrderComesFirstAndIsNumberedOne) {
+  const int32_t a = Net().Web(L"A");
+  const int32_t b = Net().Web(L"B");
+  const int32_t c = Net().Web(L"C");
+  Store().GetWebObjectOriginal(c)->DeleteSubAttribute(L"order");
+  Rebuild(0);
+  EXPECT_EQ(Children(m_control.GetRootItem()), (std::vector<std::wstring>{L"C", L"A", L"B"}));
+  EXPECT_EQ(Store().GetWebObjectOriginal(c)->GetSubAttribute(L"order"), L"1");
+  EXPECT_EQ(Store().GetWebObjectOriginal(a)->GetSubAttribute(L"order"), L"1");  // collisions stay
+  EXPECT_EQ(Store().GetWebObjectOriginal(b)->GetSubAttribute(L"order"), L"2");
+}
+
+TEST_F(ExplorerBuildTest, LabelsFallBackByKindAndTheFlowEndTakesTheWebsName) {
+  const int32_t web = Net().Web(L"", L"Outfall 1");
+  const int32_t route = Net().Route(web, L"", {5.0});
+  Rebuild(0);
+  const TreeItem span = Item(Net().Spans(route)[0]);
+  EXPECT_EQ(Text(web), L"Web");
+  EXPECT_EQ(Text(route), L"Route");
+  EXPECT_EQ(m_control.GetItemText(m_control.GetRootItem()), L"P");
+  EXPECT_EQ(Children(span), (std::vector<std::wstring>{L"Upstream manhohe", L"Outfall 1"}));
+  EXPECT_TRUE(m_control.IsExpanded(span));
+}
+
+TEST_F(ExplorerBuildTest, KeepExpansionRestoresThePersonsItemsAndTheSelection) {
+  const int32_t web = Net().Web(L"W");
+  const int32_t r1 = Net().Route(web, L"1", {1.0});
+  const int32_t r2 = Net().Route(web, L"2", {1.0});
+  Rebuild(0);
+  m_control.UserExpand(Item(r1), false);
+  m_control.UserExpand(Item(web), true);
+  m_control.UserExpand(Item(r2), true);
+  m_control.SelectItem(Item(r2));
+  m_explorer.RebuildTree(m_doc.get(), 0, false, true);
+  EXPECT_TRUE(m_control.IsExpanded(Item(web)));
+  EXPECT_TRUE(m_control.IsExpanded(Item(r2)));
+  EXPECT_FALSE(m_control.IsExpanded(Item(r1)));
+  EXPECT_FALSE(m_control.IsExpanded(Item(Net().Spans(r1)[0])));
+  EXPECT_EQ(m_control.GetSelectedItem(), Item(r2));
+}
+
+TEST_F(ExplorerBuildTest, SpanLengthCheckDiffersBetweenInsertionAndRecheck) {
+  const int32_t web = Net().Web(L"W");
+  const int32_t route = Net().Route(web, L"R", {1.0});
+  CSpan* span = SpanRecord(Net().Spans(route)[0]);
+  span->WriteSubAttribute(L"splength", L"0.000005");
+  Rebuild(0);
+  EXPECT_EQ(span->GetStatus() & 0x2, 0x2);
+  EXPECT_EQ(m_control.GetItemOverlay(Item(span->GetObjectId())), 1);
+  m_explorer.RefreshItemStatus(Item(span->GetObjectId()), span, *m_doc, true);
+  EXPECT_EQ(span->GetStatus() & 0x2, 0);
+}
+
+TEST_F(ExplorerBuildTest, PositionChecksOfHouseConnectionsAndCrossings) {
+  const int32_t web = Net().Web(L"W");
+  const int32_t route = Net().Route(web, L"R", {4.0, 6.0});
+  CLateral* beyond = Net().Lateral(route, {{L"laspannum", L"0"}, {L"laindist", L"12.5"}, {L"ladistdir", L"1"}});
+  CLateral* within = Net().Lateral(route, {{L"laspannum", L"0"}, {L"laindist", L"9.0"}, {L"ladistdir", L"1"}});
+  CIntPos* crossing = Net().Crossing(route, {{L"ipspannum", L"3"}, {L"ipindist", L"1.0"}});
+  crossing->SetStatus(0x2);
+  Rebuild(0);
+  EXPECT_EQ(beyond->GetStatus() & 0x3, 0x2);
+  EXPECT_EQ(within->GetStatus() & 0x3, 0);
+  EXPECT_EQ(crossing->GetStatus() & 0x3, 0x1);
+  const TreeItem item = Item(crossing->GetObjectId());
+  ASSERT_NE(item, kNoItem) << m_control.Dump();
+  EXPECT_EQ(m_control.GetItemOverlay(item), 2);
+  m_control.SelectItem(item);
+  m_explorer.OnSelChanged(kNoItem, item);
+  ASSERT_FALSE(m_host.status.empty());
+  EXPECT_EQ(m_host.status.back(), L"Invalid span number.");
+  // The selection makes the crossing the document's current one, beside its web and route; a
+  // house connection and a span after it take their own kinds and leave the crossing.
+  using Current = doc::CHxDoc::CurrentObject;
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Crossing), static_cast<int32_t>(crossing->GetObjectId()));
+  EXPECT_EQ(m_doc->GetCurRouteId(), route);
+  m_explorer.OnSelChanged(item, Item(beyond->GetObjectId()));
+  const int32_t span = Net().Spans(route)[1];
+  m_explorer.OnSelChanged(Item(beyond->GetObjectId()), Item(span));
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Lateral), static_cast<int32_t>(beyond->GetObjectId()));
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Span), span);
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Crossing), static_cast<int32_t>(crossing->GetObjectId()));
+  EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Manhole), 0);
+}
+
+TEST(ExplorerOverlay, FirstFailedCheckDecidesOverlayAndMessage) {
+  struct Case {
+    int32_t status;
+    int32_t kind;
+    int32_t overlay;
+    uint32_t message;
+  };
+  for (const Case& c : {Case{0x2 | 0x20, 2, 1, 2914}, Case{0x2, 21, 1, 2910}, Case{0x1 | 0x8, 20, 2, 2795},
+                        Case{0x4 | 0x20, 2, 2, 2911}, Case{0x20 | 0x100, 2, 3, 2912}, Case{0x80, 2, 4, 2913},
+                        Case{0x40, 2, 0, 0}}) {
+    const StatusOverlay overlay = OverlayOfStatus(c.status, c.kind);
+    EXPECT_EQ(overlay.overlay, c.overlay) << c.status;
+    EXPECT_EQ(overlay.messageId, c.message) << c.status;
+  }
+}
+
+}  // namespace
+}  // namespace dw::panes::test

@@ -1,0 +1,203 @@
+#include "sectionview/section_export.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "sectionview/section_output_strings.h"
+#include "base/files/path_text.h"
+#include "base/text/format.h"
+#include "platform/text/codepage.h"
+
+namespace dw::outputs {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Removes the file on every way out of a page.
+class CPlotFileGuard {
+ public:
+  explicit CPlotFileGuard(std::wstring path) : m_path(std::move(path)) {}
+  ~CPlotFileGuard() {
+    std::error_code error;
+    if (!m_path.empty()) fs::remove(PathFromText(m_path), error);
+  }
+  CPlotFileGuard(const CPlotFileGuard&) = delete;
+  CPlotFileGuard& operator=(const CPlotFileGuard&) = delete;
+  const std::wstring& Path() const { return m_path; }
+
+ private:
+  std::wstring m_path;
+};
+
+// A folder this user owns, that only this user may enter, and that is not a link.
+bool IsPrivateFolder(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 0077) == 0;
+}
+
+}  // namespace
+
+std::wstring WithExtensionWhenMissing(const std::wstring& path, const std::wstring& extension) {
+  const fs::path file = PathFromText(path);
+  if (file.has_extension() || extension.empty()) return path;
+  return path + extension;
+}
+
+std::wstring SectionPageFileName(const std::wstring& folder, const std::wstring& baseName, int32_t page,
+                                 const std::wstring& extension) {
+  std::wstring name = FormatW(L"%ls%d", baseName.c_str(), page);
+  // A page's name ends in its number, never in an extension, whatever dots the base name holds
+  // ("plan.hxx(Sanitary) - Longitudinal Section1"): the page's extension always follows it.
+  name += extension;
+  return folder.empty() ? name : TextFromPath(PathFromText(folder) / PathFromText(name));
+}
+
+std::wstring SectionOutputExtension(SectionOutputKind kind) {
+  switch (kind) {
+    case SectionOutputKind::Dxf: return L".dxf";
+    case SectionOutputKind::Sfc: return L".sfc";
+    case SectionOutputKind::P21: return L".p21";
+    case SectionOutputKind::Hpgl: return L".plt";
+  }
+  return {};
+}
+
+SectionExportResult WriteSectionOutputFiles(ISectionOutputPages& pages, const SectionExportRequest& request,
+                                            const std::wstring& cadProgram, const SectionProgramStarter& start) {
+  SectionExportResult result;
+  if (!pages.HasDocument()) return result;
+  // The file names, all of them known before the first is written.
+  std::vector<std::wstring> paths;
+  if (request.range == kSectionCurrentPage) {
+    const std::wstring path = request.path.substr(0, std::min(request.path.size(), kSectionMaxPath));
+    paths.push_back(WithExtensionWhenMissing(path, request.extension));
+  } else {
+    for (int32_t page = request.firstPage; page <= request.lastPage; ++page)
+      paths.push_back(SectionPageFileName(request.path, request.baseName, page, request.extension));
+  }
+  // An SFC or P21 file records its own name in its header, in code page 932: a name that code
+  // page cannot hold is refused before anything is written.
+  if (request.kind == SectionOutputKind::Sfc || request.kind == SectionOutputKind::P21) {
+    for (const std::wstring& path : paths) {
+      const std::wstring name = TextFromPath(PathFromText(path).filename());
+      if (!platform::text::IsCp932Representable(name)) {
+        result.refused = SectionOutputMessage(IDS_SO_NAME_NOT_CP932, name);
+        return result;
+      }
+    }
+  }
+  result.ok = true;
+  auto write = [&](const std::wstring& path) {
+    result.written.push_back(path);
+    if (pages.WritePage(request.kind, path, nullptr) == 0) result.ok = false;
+  };
+  if (request.range == kSectionCurrentPage) {
+    write(paths.front());
+  } else {
+    for (int32_t page = request.firstPage; page <= request.lastPage; ++page) {
+      if (!pages.BuildPageAt(page)) {
+        result.ok = false;
+        break;
+      }
+      write(paths[static_cast<size_t>(page - request.firstPage)]);
+    }
+    pages.ShowHeldPage();
+  }
+  if (request.displayCad && request.kind == SectionOutputKind::Dxf && !result.written.empty() &&
+      !cadProgram.empty() && start)
+    start(cadProgram, result.written.front());
+  return result;
+}
+
+// ---- plotting
+
+std::wstring PlotTemporaryFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  fs::path base = runtime != nullptr && *runtime != '\0' ? fs::path(runtime) : fs::temp_directory_path(error);
+  if (base.empty()) return {};
+  const fs::path folder = base / ("drainwright-plot-" + std::to_string(geteuid()));
+  const std::string text = folder.string();
+  if (mkdir(text.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  return IsPrivateFolder(text) ? TextFromPath(folder) : std::wstring();
+}
+
+std::wstring CreatePlotTemporaryFile(const std::wstring& folder) {
+  if (folder.empty()) return {};
+  const std::wstring prefix = LoadSectionOutputString(IDS_SO_PLOT_PREFIX);
+  std::string pattern = (PathFromText(folder) / PathFromText(prefix + L"XXXXXX")).string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  const int descriptor = mkstemp(buffer.data());
+  if (descriptor < 0) return {};
+  close(descriptor);
+  return TextFromPath(fs::path(buffer.data()));
+}
+
+std::wstring PlotPortMissingMessage(const std::wstring& printer) {
+  return SectionOutputMessage(IDS_SO_PLOT_NO_PORT, printer);
+}
+
+SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& spooler,
+                                   const SectionPlotRequest& request, platform::device::CDC* dc,
+                                   const std::function<void(const std::wstring&)>& report,
+                                   const std::wstring& temporaryFolder) {
+  SectionPlotResult result;
+  auto say = [&report](const std::wstring& text) {
+    if (report) report(text);
+  };
+  if (temporaryFolder.empty()) {
+    result.folderMissing = true;
+    say(LoadSectionOutputString(IDS_SO_PLOT_NO_FOLDER));
+    return result;
+  }
+  std::wstring port;
+  const bool portFound = spooler.FindPort(request.printer, port);
+  if (!portFound) {
+    result.portMissing = true;
+    say(PlotPortMissingMessage(request.printer));
+  }
+  bool sendFailureSaid = false;
+  auto plotHeldPage = [&](const std::wstring& file) {
+    if (pages.WritePage(SectionOutputKind::Hpgl, file, dc) == 0) return;  // the writer answered 0
+    ++result.pagesWritten;
+    if (!portFound) return;
+    for (int32_t copy = 0; copy < std::max(1, request.copies); ++copy) {
+      if (spooler.SendFile(request.printer, port, file)) {
+        ++result.jobsSent;
+      } else {
+        ++result.jobsFailed;
+        if (!sendFailureSaid) say(SectionOutputMessage(IDS_SO_PLOT_SEND_FAILED, request.printer));
+        sendFailureSaid = true;
+      }
+    }
+  };
+  if (request.selection) {
+    CPlotFileGuard file(CreatePlotTemporaryFile(temporaryFolder));
+    if (!file.Path().empty()) plotHeldPage(file.Path());
+    return result;
+  }
+  const int32_t first = request.pageRange ? request.fromPage : 1;
+  const int32_t last = request.pageRange ? request.toPage : pages.PageCount();
+  for (int32_t page = first; page <= last; ++page) {
+    CPlotFileGuard file(CreatePlotTemporaryFile(temporaryFolder));
+    if (file.Path().empty()) continue;  // a page without a temporary file is skipped
+    if (!pages.BuildPageAt(page)) continue;
+    plotHeldPage(file.Path());
+  }
+  pages.ShowHeldPage();
+  return result;
+}
+
+}  // namespace dw::outputs

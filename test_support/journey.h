@@ -963,11 +963,29 @@ class Journey {
     bool asleep = false;
     unsigned long long ticks = 0;
   };
+  // A file of /proc read whole; empty when the process or thread went meanwhile (reading a
+  // task's stat then fails with "no such process", which a stream would throw as an error).
+  static std::string ReadProcFile(const std::string& path) {
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got <= 0) {
+        if (got < 0) text.clear();
+        break;
+      }
+      text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return text;
+  }
   MainThread Sample() const {
     if (m_display) XSync(m_display, False);
     MainThread sample;
     const std::string path = "/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/stat";
-    const std::string stat = ReadWholeFile(path);
+    const std::string stat = ReadProcFile(path);
     const size_t close = stat.rfind(')');
     if (close == std::string::npos) return sample;
     // After the command's name: state, then ten fields, then utime and stime.
@@ -985,7 +1003,7 @@ class Journey {
     std::error_code error;
     const std::filesystem::path tasks = "/proc/" + std::to_string(m_pid) + "/task";
     for (std::filesystem::directory_iterator it(tasks, error), end; sample.asleep && !error && it != end; it.increment(error)) {
-      const std::string task = ReadWholeFile(it->path() / "stat");
+      const std::string task = ReadProcFile((it->path() / "stat").string());
       const size_t name = task.rfind(')');
       if (name == std::string::npos || name + 2 >= task.size()) continue;
       const char state = task[name + 2];

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,8 +19,15 @@ namespace dw::test {
 // true when it is quiet.
 inline bool WaitForProcessQuiet(pid_t pid, std::chrono::milliseconds limit) {
   const auto sample = [pid](bool& asleep) -> unsigned long long {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/stat");
-    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A process that ends between the open and the read fails the read ("no such process"),
+    // which the stream throws: then it is gone.
+    std::string stat;
+    try {
+      std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/stat");
+      stat.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+      stat.clear();
+    }
     const size_t close = stat.rfind(')');
     asleep = true;
     if (close == std::string::npos) return 0;  // gone

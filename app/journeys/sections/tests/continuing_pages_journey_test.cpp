@@ -185,7 +185,7 @@ TEST(ContinuingPagesJourney, TheExportWritesEveryPageOfTheSampleAndTheGeneratedP
     fs::copy_file(c.source, project);
 
     Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "export-" + c.source.stem().string(), {},
-              c.asksForFormat ? Journey::AccessibilityBus : Journey::NoBus);
+              Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();

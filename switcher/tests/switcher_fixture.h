@@ -57,6 +57,23 @@ inline void BuildProject(CObjectManager& s, const std::vector<std::wstring>& web
 }
 
 // A person who answers every message with OK and picks the scripted files.
+// Writes a project of the webs built by BuildProject as the file, in the data version given (13
+// for ".hxf", 16 for ".hxx"), over defaults of no kind; false, with the reason, when it is not
+// written.
+inline bool SaveBuiltProject(const std::filesystem::path& path, const std::vector<std::wstring>& webs, int32_t version,
+                             std::wstring& error) {
+  CObjectManager owner;
+  owner.ReSetDefManager(MakeEmptyDefaults());
+  bool saved = false;
+  {
+    CObjectManager source;
+    BuildProject(source, webs);
+    saved = dw::SavePipeDataFile(source, dw::TextFromPath(path), version, error);
+  }
+  owner.ReSetDefManager(new CObDefManager);
+  return saved;
+}
+
 class CScriptedChooser : public dw::IPathChooser {
  public:
   std::vector<std::wstring> files;  // answers in order; none left: cancel

@@ -200,13 +200,9 @@ TEST(SwitcherJourney, AnImportIntoAFolderThatCannotBeWrittenIsReportedAndChanges
     const fs::path project = folder / "net.hxf";
     const fs::path csv = work / "webs.csv";
     {
-      CObjectManager owner;
-      owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
-      CObjectManager source;
-      dw::switcher::test::BuildProject(source, {L"本線"});
       std::wstring error;
-      ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 13, error));
-      owner.ReSetDefManager(new CObDefManager);
+      ASSERT_TRUE(dw::switcher::test::SaveBuiltProject(project, {L"本線"}, 13, error))
+          << dw::platform::text::ToUtf8(error);
     }
     const std::vector<std::string> line = Journey::WithReadOnlyFolders("dwswitcher", {}, {folder});
     if (line.empty()) GTEST_SKIP() << "this system allows no mount namespace for a read-only folder";
@@ -323,13 +319,9 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
     const fs::path project = work / "net.hxf";
     const fs::path csv = work / "webs.csv";
     {
-      CObjectManager owner;
-      owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
-      CObjectManager source;
-      dw::switcher::test::BuildProject(source, {L"本線"});
       std::wstring error;
-      ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 13, error));
-      owner.ReSetDefManager(new CObDefManager);
+      ASSERT_TRUE(dw::switcher::test::SaveBuiltProject(project, {L"本線"}, 13, error))
+          << dw::platform::text::ToUtf8(error);
     }
     Journey j("dwswitcher", {}, language, en ? "range_en" : "range_ja", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);

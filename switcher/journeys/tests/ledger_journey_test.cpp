@@ -35,13 +35,9 @@ void ReadLedger(Journey::Language language) {
   // The support set as installed, with the base project beside it.
   fs::copy(fs::path(Journey::ProgramFolder()) / "../share/drainwright/support", support, fs::copy_options::recursive);
   {
-    CObjectManager owner;
-    owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
-    CObjectManager base;
-    dw::switcher::test::BuildProject(base, {});
     std::wstring error;
-    ASSERT_TRUE(dw::SavePipeDataFile(base, dw::TextFromPath(support / "base.hxf"), 13, error));
-    owner.ReSetDefManager(new CObDefManager);
+    ASSERT_TRUE(dw::switcher::test::SaveBuiltProject(support / "base.hxf", {}, 13, error))
+        << dw::platform::text::ToUtf8(error);
   }
   const fs::path options = work / "options.ini";
   WriteBytes(options, "[ImportOption]\r\nNagasaki=1\r\nNagaBase=base.hxf\r\n");

@@ -38,13 +38,9 @@ TEST(SwitcherSharedProjectJourney, AProjectOpenInDrainWrightIsWrittenOnlyOnYesAn
   const fs::path project = work / "net.hxx";
   const fs::path csv = work / "webs.csv";
   {
-    CObjectManager owner;
-    owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
-    CObjectManager source;
-    dw::switcher::test::BuildProject(source, {L"本線"});
     std::wstring error;
-    ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 16, error));
-    owner.ReSetDefManager(new CObDefManager);
+    ASSERT_TRUE(dw::switcher::test::SaveBuiltProject(project, {L"本線"}, 16, error))
+        << dw::platform::text::ToUtf8(error);
   }
 
   Journey planner("DrainWright", {project.string()}, Journey::English, "drainwright");

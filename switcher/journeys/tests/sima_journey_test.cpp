@@ -29,13 +29,9 @@ void ReadSurvey(Journey::Language language) {
   const fs::path project = work / "net.hxx";
   const fs::path survey = work / "survey.sim";
   {
-    CObjectManager owner;
-    owner.ReSetDefManager(dw::switcher::test::MakeEmptyDefaults());
-    CObjectManager source;
-    dw::switcher::test::BuildProject(source, {L"本線"});
     std::wstring error;
-    ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 16, error));
-    owner.ReSetDefManager(new CObDefManager);
+    ASSERT_TRUE(dw::switcher::test::SaveBuiltProject(project, {L"本線"}, 16, error))
+        << dw::platform::text::ToUtf8(error);
   }
   ASSERT_EQ(dw::test::ReadWholeFile(project).substr(0, 2), std::string("\xFF\xFE", 2));
   {

@@ -722,7 +722,7 @@ TEST_F(WebFrameWindow, LabelEditsRenameTheWebAndItsRoutes) {
   };
   EXPECT_TRUE(begins(m_web));
   const std::wstring longName = L"Eastside " + std::wstring(5000, L'A');
-  ASSERT_NE(0, m_doc->RenameWeb(m_web, longName, false, true));
+  ASSERT_NE(0, m_doc->Network().RenameWeb(m_web, longName, false, true));
   dw::test::Pump(20);
   const std::wstring shown = pane.Tree()->GetItemText(pane.ItemOf(m_web)).ToStdWstring();
   EXPECT_EQ(L"Eastside AAAA", shown.substr(0, 13));

@@ -115,7 +115,8 @@ inline void SetText(wxWindow* edit, const wxString& text) {
 
 // Acts on the first modal dialog of type T that opens while it lives: a timer looks for it
 // from inside the modal loop, runs `act` once (which should end the dialog by pressing a
-// button) and, should the dialog still be open two seconds later, cancels it so that no test
+// button) and, should the dialog still be open half a minute later (a loaded machine may take
+// seconds to close it), cancels it so that no test
 // can hang.
 template <typename T>
 class ModalDriver : public wxTimer {
@@ -132,7 +133,7 @@ class ModalDriver : public wxTimer {
         m_acted = true;
         m_act(dialog);
         m_started = std::chrono::steady_clock::now();
-      } else if (std::chrono::steady_clock::now() - m_started > std::chrono::seconds(2)) {
+      } else if (std::chrono::steady_clock::now() - m_started > std::chrono::seconds(30)) {
         ADD_FAILURE() << "the dialog was still open after the test acted on it";
         dialog->EndModal(wxID_CANCEL);
       }

@@ -60,7 +60,10 @@ TEST(LongNameJourney, ANameBeyondTheWindowSystemsRequestSizeOpensShownShortened)
   // Its text through its Ctrl+C, asked again while nothing came (a box just mapped may not take
   // the keys yet).
   std::string text;
-  for (int attempt = 0; attempt < 8 && text.empty() && j.Refresh(box); ++attempt) text = j.MessageBoxText(box);
+  for (int attempt = 0; attempt < 40 && text.empty() && j.Refresh(box); ++attempt) {
+    text = j.MessageBoxText(box);
+    if (text.empty()) j.WaitForQuiet();  // a loaded machine: the box answers once it has drawn
+  }
   EXPECT_NE(text.find("Save changes to Eastside trunk AAAA"), std::string::npos) << text.substr(0, 300);
   EXPECT_NE(text.find("A\u2026"), std::string::npos) << text.substr(0, 300);
   EXPECT_LT(text.size(), 4000u);

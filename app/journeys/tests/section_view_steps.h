@@ -1,6 +1,8 @@
 #pragma once
 // Steps that the main program's journeys take in its longitudinal-section view.
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 
 #include "test_support/journey.h"
 
@@ -56,5 +58,19 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
 
 // Export > DXF: every page of the view as DXF (see ExportFromTheSectionView).
 inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) { ExportFromTheSectionView(j, 0, clickFirst); }
+
+// Ends the program as the desktop does (SIGTERM): a project nothing changed ends without a
+// question, or its save question (the box named "DrainWright" over the main window, its text
+// printed) is answered No, keeping the file as it came; true when the program has gone.
+inline bool EndKeepingTheFile(Journey& j) {
+  using namespace std::chrono_literals;
+  j.Signal(SIGTERM);
+  if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
+    std::printf("at the end: %s\n", j.MessageBoxText(box).c_str());
+    j.Focus(box);
+    j.Keys("n");
+  }
+  return j.WaitForExit(30s);
+}
 
 }  // namespace dw::test

@@ -143,13 +143,7 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
       EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
     }
     // Nothing was changed: the program ends without a question, or No keeps the file as it came.
-    j.Signal(SIGTERM);
-    if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
-      std::printf("at the end: %s\n", j.MessageBoxText(box).c_str());
-      j.Focus(box);
-      j.Keys("n");
-    }
-    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+    EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
   }
 }
 
@@ -259,13 +253,7 @@ TEST(ContinuingPagesJourney, TheExportWritesEveryPageOfTheSampleAndTheGeneratedP
     EXPECT_EQ(report.find("values    enforced texts compared: 0,"), std::string::npos) << report;
     EXPECT_EQ(report.find("chainage  enforced texts compared: 0,"), std::string::npos) << report;
     EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
-    j.Signal(SIGTERM);
-    if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
-      std::printf("at the end: %s\n", j.MessageBoxText(box).c_str());
-      j.Focus(box);
-      j.Keys("n");
-    }
-    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+    EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
   }
 }
 

@@ -60,12 +60,13 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
 inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) { ExportFromTheSectionView(j, 0, clickFirst); }
 
 // Ends the program as the desktop does (SIGTERM): a project nothing changed ends without a
-// question, or its save question (the box named "DrainWright" over the main window, its text
-// printed) is answered No, keeping the file as it came; true when the program has gone.
-inline bool EndKeepingTheFile(Journey& j) {
+// question, or the save question (the first window shown after the signal) is answered No within
+// `asked`, its text printed, keeping the file as it came; true when the program has gone.
+inline bool EndKeepingTheFile(Journey& j, std::chrono::milliseconds asked = std::chrono::seconds(10)) {
   using namespace std::chrono_literals;
+  const std::vector<ShownWindow> before = j.Windows();
   j.Signal(SIGTERM);
-  if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
+  if (const ShownWindow box = j.WaitForNewWindow(before, asked)) {
     std::printf("at the end: %s\n", j.MessageBoxText(box).c_str());
     j.Focus(box);
     j.Keys("n");

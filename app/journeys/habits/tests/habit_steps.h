@@ -9,6 +9,7 @@
 
 #include "app/journeys/calc/tests/calc_steps.h"
 #include "app/journeys/outputs/tests/dialog_steps.h"
+#include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 
 namespace dw::test::habits {
@@ -45,17 +46,6 @@ inline ShownWindow CalculatedSectionView(Journey& j, const ShownWindow& main) {
   j.Keys("F7");
   j.WaitForQuiet();
   return j.Largest();
-}
-
-// Ends the program as the desktop does (SIGTERM), answering No to a save question if one comes
-// within `asked`; true once it has ended.
-inline bool EndWithoutSaving(Journey& j, const ShownWindow& main, std::chrono::milliseconds asked = 10s) {
-  j.Signal(SIGTERM);
-  if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, asked)) {
-    j.Focus(box);
-    j.Keys("n");
-  }
-  return j.WaitForExit(30s);
 }
 
 // The section view's context menu, opened in the middle of the drawing, Export > the `item`-th

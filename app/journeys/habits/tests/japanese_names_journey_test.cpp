@@ -107,7 +107,7 @@ TEST(JapaneseNamesJourney, TheSectionViewOfAJapaneseNamedProjectExportsEveryForm
     j.Keys("Escape");
     const std::string webs = CtrlSWrites(j, project, "the section view");
     EXPECT_NE(webs.find(network.web), std::string::npos) << webs;
-    EXPECT_TRUE(EndWithoutSaving(j, main)) << j.WindowTitles();
+    EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
   }
 }
 
@@ -146,7 +146,7 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     main = j.Largest();
     j.Screenshot("section_view");
     EXPECT_NE(CtrlSWrites(j, project, "the section view").find(network.web), std::string::npos);
-    EXPECT_TRUE(EndWithoutSaving(j, main)) << j.WindowTitles();
+    EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
   }
 }
 
@@ -168,7 +168,7 @@ TEST(JapaneseNamesJourney, AJapanesePathOnTheCommandLineOpensWithoutAJapaneseLoc
                                          120s);
       EXPECT_TRUE(main) << "the project did not open; windows: " << j.WindowTitles() << "\n" << j.Stderr();
       j.Screenshot("opened");
-      EXPECT_TRUE(EndWithoutSaving(j, main, 5s)) << j.WindowTitles();
+      EXPECT_TRUE(dw::test::EndKeepingTheFile(j, 5s)) << j.WindowTitles();
     }
   }
 }

@@ -118,7 +118,7 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     EXPECT_EQ(spans, 9u) << lengths;
     // The message pane says where the pages went.
     j.Screenshot("message_pane");
-    EXPECT_TRUE(EndWithoutSaving(j, main)) << j.WindowTitles();
+    EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
   }
 }
 

@@ -54,7 +54,7 @@ TEST(SectionMenuMouseJourney, RightClickOpensTheMenuAndAClickOnExportOpensItsSub
   j.Keys("Escape");
   EXPECT_TRUE(j.WaitUntilGone("Output file", 30s));
   ASSERT_TRUE(j.Alive()) << j.Stderr();
-  EndWithoutSaving(j, main);
+  dw::test::EndKeepingTheFile(j);
 }
 
 }  // namespace section_menu_mouse_journey_test

@@ -20,19 +20,10 @@ void RegisterFigureListToolbar() {
   if (registered) return;
   registered = true;
   const auto image = [](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); };
-  RegisterHxToolbarResource(CSpdxfinListDlg::kToolbarId, {{CSpdxfinListDlg::kAddRow, image(wxART_PLUS)},
-                                                          {kHxCmdInsertRow, image(wxART_NEW)},
-                                                          {kHxCmdDeleteRow, image(wxART_DELETE)},
-                                                          {0, {}},
-                                                          {kHxCmdMoveCursorDown, image(wxART_GO_DOWN)},
-                                                          {0, {}},
-                                                          {kHxCmdLineUp, image(wxART_GO_UP)},
-                                                          {kHxCmdLineDown, image(wxART_GO_DOWN)},
-                                                          {kHxCmdMoveTop, image(wxART_GOTO_FIRST)},
-                                                          {kHxCmdMoveBottom, image(wxART_GOTO_LAST)},
-                                                          {0, {}},
-                                                          {wxID_OK, image(wxART_TICK_MARK)},
-                                                          {wxID_CANCEL, image(wxART_CROSS_MARK)}});
+  std::vector<HxToolbarButton> buttons =
+      CDlgParentGrid::RowListToolbarButtons(CSpdxfinListDlg::kAddRow, kHxCmdInsertRow);
+  buttons.insert(buttons.end(), {{wxID_OK, image(wxART_TICK_MARK)}, {wxID_CANCEL, image(wxART_CROSS_MARK)}});
+  RegisterHxToolbarResource(CSpdxfinListDlg::kToolbarId, std::move(buttons));
 }
 
 constexpr uint32_t kToolbarLabels[] = {IDS_SG_TOOL_ADD,     IDS_SG_TOOL_INSERT,    IDS_SG_TOOL_DELETE,

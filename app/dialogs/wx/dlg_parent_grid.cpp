@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -177,4 +178,19 @@ void CDlgParentGrid::OnOK() {
 void CDlgParentGrid::OnCancel() {
   SaveGridLayout();  // the base stores the dialog data on cancel too
   CHxResizeDialog::OnCancel();
+}
+
+std::vector<HxToolbarButton> CDlgParentGrid::RowListToolbarButtons(int32_t addCommand, int32_t insertCommand) {
+  const auto image = [](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); };
+  return {{addCommand, image(wxART_PLUS)},
+          {insertCommand, image(wxART_NEW)},
+          {dw::kHxCmdDeleteRow, image(wxART_DELETE)},
+          {0, {}},
+          {dw::kHxCmdMoveCursorDown, image(wxART_GO_DOWN)},
+          {0, {}},
+          {dw::kHxCmdLineUp, image(wxART_GO_UP)},
+          {dw::kHxCmdLineDown, image(wxART_GO_DOWN)},
+          {dw::kHxCmdMoveTop, image(wxART_GOTO_FIRST)},
+          {dw::kHxCmdMoveBottom, image(wxART_GOTO_LAST)},
+          {0, {}}};
 }

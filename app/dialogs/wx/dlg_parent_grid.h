@@ -6,6 +6,7 @@
 // Enter and Esc to the grid's cell editor while it edits (unless the dialog takes them). The grid's context menu shows the
 // program's commands under ids the toolkit takes and runs them in the grid.
 #include <memory>
+#include <vector>
 
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/grids/parent_grid_rules.h"
@@ -29,6 +30,11 @@ class CDlgParentGrid : public CHxResizeDialog {
 
   void OnOK() override;
   void OnCancel() override;
+
+  // The toolbar buttons a dialog of a row list starts with: Add, Insert, Delete, the cursor's way
+  // down, the row moves (up, down, to the top, to the bottom), each group ending in a separator;
+  // the dialog's own buttons and OK and Cancel follow.
+  static std::vector<HxToolbarButton> RowListToolbarButtons(int32_t addCommand, int32_t insertCommand);
 
  protected:
   // Derived dialogs create their grid and place its window (after Create, before showing).

@@ -19,21 +19,13 @@ void RegisterAppendRouteToolbar() {
   if (registered) return;
   registered = true;
   const auto image = [](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); };
-  RegisterHxToolbarResource(CImportRouteDlg::kToolbarId, {{CImportRouteDlg::kCmdAdd, image(wxART_PLUS)},
-                                                          {kHxCmdInsertRow, image(wxART_NEW)},
-                                                          {kHxCmdDeleteRow, image(wxART_DELETE)},
-                                                          {0, {}},
-                                                          {kHxCmdMoveCursorDown, image(wxART_GO_DOWN)},
-                                                          {0, {}},
-                                                          {kHxCmdLineUp, image(wxART_GO_UP)},
-                                                          {kHxCmdLineDown, image(wxART_GO_DOWN)},
-                                                          {kHxCmdMoveTop, image(wxART_GOTO_FIRST)},
-                                                          {kHxCmdMoveBottom, image(wxART_GOTO_LAST)},
-                                                          {0, {}},
-                                                          {CImportRouteDlg::kCmdSetting, image(wxART_EXECUTABLE_FILE)},
-                                                          {0, {}},
-                                                          {wxID_OK, image(wxART_TICK_MARK)},
-                                                          {wxID_CANCEL, image(wxART_CROSS_MARK)}});
+  std::vector<HxToolbarButton> buttons =
+      CDlgParentGrid::RowListToolbarButtons(CImportRouteDlg::kCmdAdd, kHxCmdInsertRow);
+  buttons.insert(buttons.end(), {{CImportRouteDlg::kCmdSetting, image(wxART_EXECUTABLE_FILE)},
+                                 {0, {}},
+                                 {wxID_OK, image(wxART_TICK_MARK)},
+                                 {wxID_CANCEL, image(wxART_CROSS_MARK)}});
+  RegisterHxToolbarResource(CImportRouteDlg::kToolbarId, std::move(buttons));
 }
 
 constexpr uint32_t kAppendRouteToolbarLabels[] = {IDS_TOOL_ADD,     IDS_TOOL_INSERT,    IDS_TOOL_DELETE,

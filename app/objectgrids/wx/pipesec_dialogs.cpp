@@ -53,17 +53,8 @@ void RegisterToolbars() {
   if (registered) return;
   registered = true;
   const auto image = [](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(32, 32)); };
-  const std::vector<HxToolbarButton> rows = {{CDlgManhole::kAddRow, image(wxART_PLUS)},
-                                             {CDlgManhole::kInsertRow, image(wxART_NEW)},
-                                             {kHxCmdDeleteRow, image(wxART_DELETE)},
-                                             {0, {}},
-                                             {kHxCmdMoveCursorDown, image(wxART_GO_DOWN)},
-                                             {0, {}},
-                                             {kHxCmdLineUp, image(wxART_GO_UP)},
-                                             {kHxCmdLineDown, image(wxART_GO_DOWN)},
-                                             {kHxCmdMoveTop, image(wxART_GOTO_FIRST)},
-                                             {kHxCmdMoveBottom, image(wxART_GOTO_LAST)},
-                                             {0, {}}};
+  const std::vector<HxToolbarButton> rows =
+      CDlgParentGrid::RowListToolbarButtons(CDlgManhole::kAddRow, CDlgManhole::kInsertRow);
   std::vector<HxToolbarButton> groups = rows;
   groups.push_back({wxID_OK, image(wxART_TICK_MARK)});
   groups.push_back({wxID_CANCEL, image(wxART_CROSS_MARK)});

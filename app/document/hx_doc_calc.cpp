@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "app/document/doc_strings.h"
 #include "app/document/doc_calc.h"
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/flow/hx_inflow.h"

@@ -2,8 +2,9 @@
 // and the plan position of a ground-level change point.
 #include <cmath>
 
-#include "app/document/doc_strings.h"
 #include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_strings.h"
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
 #include "keeper/store/object_manager.h"

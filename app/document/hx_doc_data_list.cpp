@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/document/doc_strings.h"
+#include "app/document/doc_files.h"
 #include "app/document/doc_sheets.h"
+#include "app/document/doc_strings.h"
+#include "app/document/exchange_ports.h"
 #include "app/document/path_names.h"
 #include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"

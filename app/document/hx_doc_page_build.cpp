@@ -11,8 +11,10 @@
 #include <mutex>
 #include <system_error>
 
-#include "app/document/doc_strings.h"
+#include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_strings.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "base/text/tag_value.h"

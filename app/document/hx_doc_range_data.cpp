@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/document/doc_strings.h"
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_strings.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/document/doc_strings.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_sheets.h"
+#include "app/document/doc_strings.h"
 #include "app/document/sheet_ports.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_sheet.h"

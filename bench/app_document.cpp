@@ -20,6 +20,7 @@
 
 #include "app/document/auto_save.h"
 #include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
@@ -175,7 +176,7 @@ struct Session {
   std::unique_ptr<CHxDoc> doc;
   explicit Session(const fs::path& file) {
     doc = std::make_unique<CHxDoc>(settings, &window);
-    doc->OnOpenDocument(dw::TextFromPath(file));
+    doc->Files().OnOpenDocument(dw::TextFromPath(file));
   }
 };
 
@@ -184,7 +185,7 @@ void BM_Open(benchmark::State& state) {
   for (auto _ : state) {
     Session session(file);
     benchmark::DoNotOptimize(session.doc->GetProjectId());
-    session.doc->OnCloseDocument();
+    session.doc->Files().OnCloseDocument();
   }
   state.counters["spans"] = 50.0 * static_cast<double>(state.range(0)) * 10.0;
 }
@@ -193,19 +194,19 @@ void BM_Save(benchmark::State& state) {
   const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
   Session session(file);
   const fs::path target = file.parent_path() / (state.range(1) == 16 ? "saved.hxx" : "saved.hxf");
-  for (auto _ : state) session.doc->SaveProjectFile(dw::TextFromPath(target), true);
+  for (auto _ : state) session.doc->Files().SaveProjectFile(dw::TextFromPath(target), true);
   state.counters["bytes"] = static_cast<double>(fs::file_size(target));
-  session.doc->OnCloseDocument();
+  session.doc->Files().OnCloseDocument();
 }
 
 void BM_AutoSave(benchmark::State& state) {
   const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
   Session session(file);
   for (auto _ : state) {
-    session.doc->AutoSave(session.settings.GetAutoSaveFileName());
-    session.doc->OnAutoSaveOver(session.window.Wait());
+    session.doc->Files().AutoSave(session.settings.GetAutoSaveFileName());
+    session.doc->Files().OnAutoSaveOver(session.window.Wait());
   }
-  session.doc->OnCloseDocument();
+  session.doc->Files().OnCloseDocument();
 }
 
 // The part of a run the person waits for: the copy on the user-interface thread.
@@ -213,7 +214,7 @@ void BM_Snapshot(benchmark::State& state) {
   const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
   Session session(file);
   for (auto _ : state) benchmark::DoNotOptimize(TakeSnapshot(*session.doc->GetObjectManager()));
-  session.doc->OnCloseDocument();
+  session.doc->Files().OnCloseDocument();
 }
 
 // The toolkit, started once when a display is there; false without one.
@@ -288,22 +289,29 @@ void BM_OpenWithProgressWindow(benchmark::State& state) {
 }
 
 // A save to a name where no file is (first) or over the file of an earlier save (over: the old
-// file is kept as ".bak"); range(1) the data version.
+// file is kept as ".bak"); range(1) the data version. Each pass saves under a name of its own: a
+// file the document saved and that then went away is one another program changed, which the
+// save asks about before it writes.
 void SaveOnce(benchmark::State& state, bool over) {
   const fs::path file = ProjectFile(static_cast<int32_t>(state.range(0)));
   Session session(file);
-  const fs::path target = file.parent_path() / (state.range(1) == 16 ? "again.hxx" : "again.hxf");
+  const std::string extension = state.range(1) == 16 ? ".hxx" : ".hxf";
+  fs::path target;
+  int pass = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::error_code ignored;
-    fs::remove(target, ignored);
-    fs::remove(fs::path(target).replace_extension(".bak"), ignored);
-    if (over) session.doc->SaveProjectFile(dw::TextFromPath(target), false);
+    if (!target.empty()) {
+      fs::remove(target, ignored);
+      fs::remove(fs::path(target).replace_extension(".bak"), ignored);
+    }
+    target = file.parent_path() / ("again" + std::to_string(++pass) + extension);
+    if (over) session.doc->Files().SaveProjectFile(dw::TextFromPath(target), false);
     state.ResumeTiming();
-    session.doc->SaveProjectFile(dw::TextFromPath(target), true);
+    session.doc->Files().SaveProjectFile(dw::TextFromPath(target), true);
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(target));
-  session.doc->OnCloseDocument();
+  session.doc->Files().OnCloseDocument();
 }
 
 void BM_SaveFirst(benchmark::State& state) { SaveOnce(state, false); }

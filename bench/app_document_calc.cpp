@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
+#include "app/document/doc_calc.h"
 #include "base/text/format.h"
 #include "bench/bench_store.h"
 #include "bench/route_tree.h"
@@ -90,14 +92,14 @@ std::unique_ptr<CCalcWeb> BuildWeb(int32_t spanCount) {
   built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);
   built->doc->SetObjectManager(std::move(store));
   built->doc->SetViewPorts(&built->views, nullptr);
-  built->doc->SetRenumberPorts(&built->ports);
+  built->doc->Network().SetRenumberPorts(&built->ports);
   built->doc->SetCurWebId(built->web);
   return built;
 }
 
 void BM_ApplyCalcResult(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
-  for (auto _ : state) web->doc->ApplyCalcResult({});
+  for (auto _ : state) web->doc->Calc().ApplyCalcResult({});
   benchmark::DoNotOptimize(web->views.found);
   state.SetComplexityN(state.range(0));
 }
@@ -105,7 +107,7 @@ void BM_ApplyCalcResult(benchmark::State& state) {
 void BM_RenumberEveryRoute(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
   for (auto _ : state)
-    if (!web->doc->RenumberRoutes()) state.SkipWithError("the renumbering did not run");
+    if (!web->doc->Network().RenumberRoutes()) state.SkipWithError("the renumbering did not run");
   state.SetComplexityN(state.range(0));
 }
 
@@ -115,7 +117,7 @@ void BM_LongestFlowPath(benchmark::State& state) {
   for (auto _ : state) {
     double length = 0;
     chain.clear();
-    web->doc->GetLongestFlowPath(web->lowestSpan, length, chain);
+    web->doc->Calc().GetLongestFlowPath(web->lowestSpan, length, chain);
     benchmark::DoNotOptimize(length);
   }
   state.SetComplexityN(state.range(0));

@@ -13,6 +13,7 @@
 #include "bench/route_tree.h"
 #include "bench/doc_settings.h"
 #include "app/document/hx_doc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 
@@ -56,7 +57,7 @@ void BM_UpperRoutesOfLowest(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
   dw::IdList upper;
   for (auto _ : state) {
-    web->doc->GetUpperRouteIdList(web->lowest, upper);
+    web->doc->Network().GetUpperRouteIdList(web->lowest, upper);
     benchmark::DoNotOptimize(upper);
   }
   state.SetComplexityN(state.range(0));
@@ -64,7 +65,7 @@ void BM_UpperRoutesOfLowest(benchmark::State& state) {
 
 void BM_RenumberFloworder(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
-  for (auto _ : state) web->doc->RenumberFloworder(web->web);
+  for (auto _ : state) web->doc->Network().RenumberFloworder(web->web);
   state.SetComplexityN(state.range(0));
 }
 
@@ -72,7 +73,7 @@ void BM_RenumberSpanNo(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)));
   dw::IdList spans;
   for (auto _ : state) {
-    web->doc->RenumberSpanNo(web->web, spans);
+    web->doc->Network().RenumberSpanNo(web->web, spans);
     benchmark::DoNotOptimize(spans);
   }
   state.SetComplexityN(state.range(0));
@@ -84,7 +85,7 @@ void BM_LateralListOfEverySpan(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t found = 0;
     for (const int32_t span : web->spans) {
-      web->doc->GetSpanLateralList(span, laterals, nullptr);
+      web->doc->Network().GetSpanLateralList(span, laterals, nullptr);
       found += laterals.size();
     }
     if (found != web->spans.size()) state.SkipWithError("a house connection was not found on its span");

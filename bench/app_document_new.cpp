@@ -15,6 +15,7 @@
 
 #include "bench/doc_settings.h"
 #include "app/document/hx_doc.h"
+#include "app/document/doc_files.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
@@ -104,7 +105,7 @@ void BM_InitAfterOpen(benchmark::State& state) {
     BuildOldProject(*store, static_cast<int32_t>(state.range(0)));
     doc.SetObjectManager(std::move(store));
     state.ResumeTiming();
-    doc.InitAfterOpen();
+    doc.Files().InitAfterOpen();
   }
   state.counters["spans"] = 500.0 * static_cast<double>(state.range(0));
 }
@@ -170,8 +171,8 @@ void BM_NewProject(benchmark::State& state) {
   dw::CUserInterfaceScope scope(ui);
   for (auto _ : state) {
     CHxDoc doc(settings, nullptr);
-    doc.SetNewDocumentPort(&files);
-    if (!doc.OnNewDocument(kProjectFrameFull)) state.SkipWithError("the new project failed");
+    doc.Files().SetNewDocumentPort(&files);
+    if (!doc.Files().OnNewDocument(kProjectFrameFull)) state.SkipWithError("the new project failed");
   }
   state.counters["sections"] = static_cast<double>(state.range(0));
 }

@@ -13,6 +13,7 @@
 #include "bench/doc_settings.h"
 #include "bench/route_tree.h"
 #include "app/document/hx_doc.h"
+#include "app/document/doc_layouts.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "keeper/files/ob_def_manager.h"
@@ -68,7 +69,7 @@ std::unique_ptr<CRangeWeb> BuildWeb(int32_t spanCount, Texts texts) {
 void BM_PrepareDrawbelttxGroup(benchmark::State& state) {
   const auto web = BuildWeb(static_cast<int32_t>(state.range(0)), Texts::Group);
   for (auto _ : state)
-    if (!web->doc->PrepareDrawbelttxGroup(web->web, L"G")) state.SkipWithError("the group was not prepared");
+    if (!web->doc->Layouts().PrepareDrawbelttxGroup(web->web, L"G")) state.SkipWithError("the group was not prepared");
   state.SetComplexityN(state.range(0));
 }
 
@@ -89,7 +90,7 @@ void BM_ConvertRangeDataV6(benchmark::State& state) {
     auto web = BuildWeb(static_cast<int32_t>(state.range(0)), Texts::OldMarks);
     ui.shownMessages.clear();
     state.ResumeTiming();
-    if (!web->doc->ConvertRangeDataV6() || ui.shownMessages.size() != 1) {
+    if (!web->doc->Layouts().ConvertRangeDataV6() || ui.shownMessages.size() != 1) {
       state.SkipWithError("the marks were not converted");
       break;
     }

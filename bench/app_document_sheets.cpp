@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/document/hx_doc.h"
+#include "app/document/doc_sheets.h"
 #include "base/app/user_interface.h"
 #include "bench/doc_settings.h"
 #include "bench/route_tree.h"
@@ -50,7 +51,7 @@ std::unique_ptr<CSheetWeb> BuildWeb(int32_t spanCount, int32_t order) {
   store->SetCurrentObjectId(next);
   built->doc = std::make_unique<dw::doc::CHxDoc>(built->settings, nullptr);
   built->doc->SetObjectManager(std::move(store));
-  built->arrangement = built->doc->CreateSheetArang(L"A", 0);
+  built->arrangement = built->doc->Sheets().CreateSheetArang(L"A", 0);
   CObjectManager& s = *built->doc->GetObjectManager();
   s.CreateSheetarea(built->arrangement, dw::KeyValueArray{CKeyValue(L"order", L"1"), CKeyValue(L"sareawebid", std::to_wstring(web))});
   return built;
@@ -63,7 +64,7 @@ void RouteListAndFilter(benchmark::State& state, int32_t order) {
   filter.diameterLimit = 450;
   for (auto _ : state) {
     dw::IdList routes;
-    if (web->doc->GetSheetRouteList(web->arrangement, routes) == 0 || !web->doc->FilterSheetRoutes(filter, routes) ||
+    if (web->doc->Sheets().GetSheetRouteList(web->arrangement, routes) == 0 || !web->doc->Sheets().FilterSheetRoutes(filter, routes) ||
         routes.size() * 10 != static_cast<std::size_t>(state.range(0))) {
       state.SkipWithError("the routes were not listed");
       break;

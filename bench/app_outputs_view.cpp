@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "app/document/doc_layouts.h"
 #include "app/document/hx_doc.h"
 #include "sectionview/draw_page_source.h"
 #include "sectionview/profile_view_model.h"
@@ -92,7 +93,7 @@ void BM_FormatList(benchmark::State& state) {
   const fs::path sample = fs::path(DW_SUPPORT_DIR) / "form" / "sample.hxd";
   for (int i = 0; i < files; ++i) fs::copy_file(sample, folder / ("form" + std::to_string(i) + ".hxd"));
   size_t listed = 0;
-  for (auto _ : state) listed = dw::doc::CHxDoc::ListDrawFormFiles(folder.wstring()).size();
+  for (auto _ : state) listed = dw::doc::CDocLayouts::ListDrawFormFiles(folder.wstring()).size();
   state.counters["listed"] = static_cast<double>(listed);
   state.SetComplexityN(files);
   fs::remove_all(folder);

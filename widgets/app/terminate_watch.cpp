@@ -27,7 +27,7 @@ class CTerminateWatch : public wxTimer {
   void Notify() override {
     if (m_closing) {
       // The close is asking: a second request, or no answer for long, means no one is there.
-      if (g_terminateRequested || Clock::now() - m_closeStarted > m_hooks.unattendedAfter) {
+      if (g_terminateRequested || (m_asking && Clock::now() - m_closeStarted > m_hooks.unattendedAfter)) {
         g_terminateRequested = 0;
         if (m_hooks.unattended) m_hooks.unattended();
         std::_Exit(0);
@@ -65,9 +65,14 @@ class CTerminateWatch : public wxTimer {
  private:
   void Close() {
     if (m_hooks.beforeClose) m_hooks.beforeClose();
+    // The question's time for an answer starts when it can be asked: keeping a large project's
+    // copy may itself take longer than that time on a busy machine.
+    m_closeStarted = Clock::now();
+    m_asking = true;
     wxWindow* top = wxTheApp->GetTopWindow();
     const bool closed = top == nullptr || top->Close(!m_askFirst);
     m_closing = false;
+    m_asking = false;
     if (closed) {
       m_closeAccepted = true;
       m_closeStarted = Clock::now();
@@ -93,6 +98,7 @@ class CTerminateWatch : public wxTimer {
   bool m_askFirst;
   dw::TerminateHooks m_hooks;
   bool m_closing = false;
+  bool m_asking = false;  // the close may ask (what must be kept first is kept)
   bool m_closeAccepted = false;
   bool m_loopEnded = false;
   Clock::time_point m_closeStarted{};

@@ -17,7 +17,7 @@ struct TerminateHooks {
   // Before the close asks anything: keep what the person would lose (an auto-save copy).
   std::function<void()> beforeClose;
   // The close's question found no one to answer (a second SIGTERM, or `unattendedAfter` gone
-  // by): keep what is needed for the next start and end the process. When it returns, the
+  // by since the close could ask, `beforeClose` done): keep what is needed for the next start and end the process. When it returns, the
   // watch ends the process itself.
   std::function<void()> unattended;
   std::chrono::milliseconds unattendedAfter{std::chrono::seconds(30)};

@@ -5,7 +5,9 @@
 // Their lines are drawn by the tree itself and are not on the bus: a line is found from the tree's
 // extents and its line height, an item's expander and picture from the tree's indent.
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "test_support/journey.h"
 

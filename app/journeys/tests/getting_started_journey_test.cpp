@@ -6,6 +6,7 @@
 // ends the program. What the program wrote is read by outside readers: the saved design by
 // tools/check_calc_network.py, the pages by ezdxf (tools/check_section_values.py): each span's
 // length, gradient and inverts as the saved design has them.
+#include "app/journeys/tests/pane_steps.h"
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/journey.h"
 
@@ -81,8 +82,9 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   ASSERT_NO_FATAL_FAILURE(Calculate(j, main, "sanitary"));
 
   // 5. The storm-water web chosen in the project view, and calculated too.
-  j.Click(main, 82, 230);
-  j.WaitForQuiet();
+  const dw::test::ShownControl view = dw::test::ProjectViewTree(j, main);
+  ASSERT_TRUE(view);
+  dw::test::ClickTree(j, dw::test::TreeItem(view, 2, 1));
   main = j.WaitFor([](const ShownWindow& w) { return w.title.find("\xe9\x9b\xa8\xe6\xb0\xb4") != std::string::npos; }, 10s);
   ASSERT_TRUE(main) << "the storm-water web did not become the current one: " << j.WindowTitles();
   ASSERT_NO_FATAL_FAILURE(Calculate(j, main, "storm"));
@@ -90,8 +92,7 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   // 6. The sanitary web chosen again, F7: the confirmation view of the longitudinal section
   // of the web's current route.
   main = j.Largest();
-  j.Click(main, 82, 207);
-  j.WaitForQuiet();
+  dw::test::ClickTree(j, dw::test::TreeItem(dw::test::ProjectViewTree(j, main), 1, 1));
   j.Keys("F7");
   j.WaitForQuiet();
   main = j.Largest();

@@ -6,8 +6,9 @@
 // was typed; there the bands grid's Ctrl+D and Ctrl+U move the band and Ctrl+F opens the search,
 // which speaks Japanese and finds a band's title.
 //
-// The ribbon and the dialogs are driven by clicks at the places they stand on the screen
-// (the program lays them out the same on every start at 1280x1024).
+// The ribbon and the dialogs' grids are driven by clicks at the places they stand on the screen
+// (the program lays them out the same on every start at 1280x1024); the dialogs' OK and Cancel
+// are found by their labels on the accessibility bus.
 #include <filesystem>
 #include <regex>
 
@@ -27,12 +28,10 @@ constexpr int kFontButton[2] = {674, 73};
 constexpr int kBandButton[2] = {944, 73};
 constexpr int kExitButton[2] = {1076, 73};
 constexpr int kFontSizeRow1[2] = {580, 170};
-constexpr int kFontOk[2] = {1006, 652};
 constexpr int kBandTitleRow1[2] = {731, 191};
 constexpr int kBandTitleRow2[2] = {731, 212};
 constexpr int kBandUnitRow2[2] = {972, 212};
 constexpr int kBandUnitRow3[2] = {972, 233};
-constexpr int kBandOk[2] = {907, 632};
 
 ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2], const int (&button)[2]) {
   j.Focus(main);
@@ -68,7 +67,7 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   const fs::path format = work / "sample.hxd";
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd", format);
   {
-    Journey j("dwlayouter", {format.string()}, Journey::Japanese, "edit");
+    Journey j("dwlayouter", {format.string()}, Journey::Japanese, "edit", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
 
@@ -79,7 +78,7 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
     j.Type("12");
     j.Keys("Return");
     j.Screenshot("fonts_typed");
-    j.Click(main, kFontOk[0], kFontOk[1]);
+    ASSERT_TRUE(j.ClickControl("push button", "OK", fonts.title, 30s));
     // OK is accepted: no range message, the dialog closes.
     EXPECT_TRUE(Closed(j, fonts)) << "the fonts dialog stayed: " << j.WindowTitles();
     if (!Alone(j)) {
@@ -107,7 +106,7 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
     j.Type("Y");
     j.Keys("Return");
     EXPECT_EQ("mY", CellText(j, main, kBandUnitRow3));
-    j.Click(main, kBandOk[0], kBandOk[1]);
+    ASSERT_TRUE(j.ClickControl("push button", "OK", bands.title, 30s));
     EXPECT_TRUE(Closed(j, bands)) << j.WindowTitles();
     EXPECT_TRUE(Alone(j)) << j.WindowTitles();
 
@@ -133,15 +132,14 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
       << saved.substr(saved.find("<drawfontdat"), 400);
 
   // Started again on the saved file: both dialogs show what was typed.
-  Journey j("dwlayouter", {format.string()}, Journey::Japanese, "reopen");
+  Journey j("dwlayouter", {format.string()}, Journey::Japanese, "reopen", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow(120s);
   ASSERT_TRUE(main) << j.WindowTitles();
   EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
   ShownWindow fonts = OpenDialog(j, main, kProfileTab, kFontButton);
   ASSERT_TRUE(fonts) << j.WindowTitles();
   EXPECT_EQ("12", CellText(j, main, kFontSizeRow1));
-  j.Keys("Escape");
-  j.Click(main, 1092, 652);  // Cancel
+  ASSERT_TRUE(j.ClickControl("push button", "キャンセル", fonts.title, 30s));
   EXPECT_TRUE(Closed(j, fonts)) << j.WindowTitles();
   ShownWindow bands = OpenDialog(j, main, kProfileTab, kBandButton);
   ASSERT_TRUE(bands) << j.WindowTitles();

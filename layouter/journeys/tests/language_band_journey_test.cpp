@@ -6,9 +6,10 @@
 // the same texts, as ezdxf reads them; saved through the close question, the file holds the
 // new margin and the bands as shipped.
 //
-// The ribbon and the dialogs are driven by clicks at the places they stand on the screen (the
-// program lays them out the same on every start at 1280x1024; the English ribbon's labels are
-// wider, so its buttons stand elsewhere).
+// The ribbon and the bands dialog's margin box are driven by clicks at the places they stand on
+// the screen (the program lays them out the same on every start at 1280x1024; the English
+// ribbon's labels are wider, so its buttons stand elsewhere); the dialog's OK is found by its
+// label on the accessibility bus.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -32,7 +33,6 @@ struct RibbonPlaces {
 };
 constexpr RibbonPlaces kJapaneseRibbon = {{131, 12}, {76, 12}, {471, 70}, {944, 73}, {1076, 73}, {334, 164}};
 constexpr RibbonPlaces kEnglishRibbon = {{131, 12}, {76, 12}, {412, 70}, {951, 70}, {840, 73}, {387, 163}};
-constexpr int kBandOk[2] = {907, 632};
 
 // The texts of a DXF page as ezdxf reads them, one a line, sorted.
 std::string PageTexts(const fs::path& page) {
@@ -86,7 +86,7 @@ TEST(LayouterLanguageBandJourney, TheLanguageOfTheDesktopOrSettingAndTheBandsOkK
                                "; end of the settings store\n");
       environment["DW_CONFIG_HOME"] = (work / "settings").string();
     }
-    Journey j("dwlayouter", {format.string()}, run.desktop, run.label, environment);
+    Journey j("dwlayouter", {format.string()}, run.desktop, run.label, environment, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
 
@@ -105,7 +105,7 @@ TEST(LayouterLanguageBandJourney, TheLanguageOfTheDesktopOrSettingAndTheBandsOkK
     j.Keys("ctrl+a");
     j.Type("12.5");
     j.Screenshot("bands_typed");
-    j.Click(main, kBandOk[0], kBandOk[1]);
+    ASSERT_TRUE(j.ClickControl("push button", "OK", bands.title, 30s));
     ASSERT_TRUE(j.WaitUntilGone(bands.title, 20s)) << j.WindowTitles();
 
     const fs::path after = work / "after.dxf";

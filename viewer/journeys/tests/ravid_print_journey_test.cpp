@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "test_support/gui/view_print_comparer.h"
+#include "test_support/desktop_print_dialog.h"
 #include "test_support/journey.h"
 
 namespace ravid_print_journey_test {
@@ -88,9 +89,13 @@ bool PrintToTheFirstPrinter(Journey& j, const std::string& picture = {}) {
   // The dialog fills its printer list as the print backends answer: the row is chosen again and
   // Print pressed until the dialog goes (a press before the list has its row does nothing).
   j.WaitForQuiet();
+  const dw::test::ShownControl list = dw::test::PrinterList(j, dialog);
+  if (!list) {
+    ADD_FAILURE() << "no printer list in the print dialog; " << j.WindowTitles();
+    return false;
+  }
   for (int attempt = 0; attempt < 10 && j.Refresh(dialog); ++attempt) {
-    j.Click(j.Refresh(dialog), 80, 86);
-    j.WaitForQuiet();
+    dw::test::ClickFirstPrinter(j, list);
     if (attempt == 0 && !picture.empty()) j.Screenshot(picture);
     if (!j.Refresh(dialog)) break;
     j.Focus(j.Refresh(dialog));

@@ -1,6 +1,8 @@
 #pragma once
 // Steps the calculation journeys share: the calculation through Longitudinal design >
 // Calculation with its log, and the data list of a saved design read by python's csv.
+#include "app/journeys/outputs/tests/dialog_steps.h"
+#include "app/journeys/tests/pane_steps.h"
 #include "test_support/journey.h"
 
 namespace calc_journey_test {
@@ -33,10 +35,11 @@ inline ShownWindow DialogOver(Journey& j, const ShownWindow& main, std::chrono::
   return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 300 && w.height > 150; }, limit);
 }
 
-// Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
+// File > Save As (the menu and its item by their labels; the journey has the accessibility bus)
+// through the toolkit's save dialog, the name typed into it; true once the file stands.
 inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) {
   j.Focus(main);
-  j.Click(main, 119, 38);  // the toolbar's Save As
+  if (!dw::test::outputs::ChooseFromMenuBar(j, j.Say("ファイル", "File"), j.Say("名前を付けて保存", "Save As"))) return false;
   const ShownWindow dialog = DialogOver(j, main);
   if (!dialog) return false;
   // The dialog opens with its name field focused; it takes keys once it has filled.

@@ -385,9 +385,10 @@ TEST(CalcJourney, ASecondWebOfAProjectWithoutMethodsNamesTheMissingOneAndOnceAdd
   for (const char* which : {"second", "first"}) {
     SCOPED_TRACE(which);
     if (std::string(which) == "first") {
-      // The first web in the project view.
-      j.Click(main, 89, 191);
-      j.WaitForQuiet();
+      // The first web in the project view (its line below the project's).
+      const dw::test::ShownControl view = dw::test::ProjectViewTree(j, main);
+      ASSERT_TRUE(view);
+      dw::test::ClickTree(j, dw::test::TreeItem(view, 1, 1));
     }
     const std::string log = CalculateWithLog(j, main);
     dw::test::WriteWholeFile(raw, log);

@@ -102,9 +102,10 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   // Each web chosen in the project view (its two rows below the project) and designed.
   std::set<std::string> designed;
   std::string logs;
-  for (int y : {191, 214}) {
-    j.Click(main, 89, y);
-    j.WaitForQuiet();
+  const dw::test::ShownControl view = dw::test::ProjectViewTree(j, main);
+  ASSERT_TRUE(view);
+  for (int line : {1, 2}) {
+    dw::test::ClickTree(j, dw::test::TreeItem(view, line, 1));
     const std::string text = LogText(dir, CalculateWithLog(j, main));
     logs += text;
     EXPECT_EQ(text.find("Error"), std::string::npos) << text;

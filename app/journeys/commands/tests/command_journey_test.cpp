@@ -3,6 +3,7 @@
 // each of its five web setting buttons opens its dialog, and the drop-pipe settings' "Initial
 // Value..." opens the initial value settings (every dialog goes on its Cancel, Escape); a layout
 // group added through Manage Layout makes leaving the program ask whether to save.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <filesystem>
@@ -45,11 +46,11 @@ constexpr HubButton kWebButtons[] = {{"Web permission...", "Web Allowable Settin
                                      {"Bottom level...", "Bottom Level Settings"},
                                      {"Main line auto mode...", "Main line Auto Settings"},
                                      {"Other...", "Other Settings"}};
-// The main window's menu bar (classic look, English): File, and Longitudinal section drawing with
-// its Manage Layout item; in "Select longitudinal layout" its Add and OK buttons, and the OK of
-// the layout name it asks for.
-constexpr int kExitY = 240;
-constexpr int kMenuBarY = 12, kFileMenuX = 19, kDesignMenuX = 334, kSectionMenuX = 794, kManageLayoutY = 162;
+// The main window's menu bar (classic look, English) is chosen from by the mouse, its menus and
+// items found by their labels on the accessibility bus: File, Longitudinal design, and
+// Longitudinal section drawing with its Manage Layout item; in "Select longitudinal layout" its
+// Add and OK buttons, and the OK of the layout name it asks for.
+using dw::test::outputs::ChooseFromMenuBar;
 
 // The dialog named `title` over everything else, answered by Escape (its Cancel); false when it
 // did not come or did not go.
@@ -70,8 +71,7 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
   // Longitudinal design > Parameters.
-  j.Click(main, kDesignMenuX, kMenuBarY);
-  j.WaitForQuiet();
+  ASSERT_TRUE(dw::test::outputs::Press(j, "", "Longitudinal design", "menu"));
   j.Keys("Down Down Down Return");
   ShownWindow hub = j.WaitForWindow("Longitudinal Parameters", 20s);
   ASSERT_TRUE(hub) << j.WindowTitles();
@@ -106,11 +106,7 @@ TEST(CommandJourney, TheDesignParameterHubsWebButtonsAndInitialValueOpenTheirDia
 }
 
 // File > Exit of the main window.
-void ExitFromTheMenu(Journey& j, const ShownWindow& main) {
-  j.Click(main, kFileMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kFileMenuX + 24, kExitY);
-}
+void ExitFromTheMenu(Journey& j) { ChooseFromMenuBar(j, "File", "Exit"); }
 
 // A layout group added through Longitudinal section drawing > Manage Layout marks the project
 // modified: leaving the program then asks whether to save it (answered No), where leaving it
@@ -119,20 +115,18 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
   const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/layout_group_files");
   const fs::path project = WriteProject(folder);
   {
-    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "untouched", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow();
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
-    ExitFromTheMenu(j, main);
+    ExitFromTheMenu(j);
     EXPECT_TRUE(j.WaitForExit(30s)) << "an untouched project kept the program; windows: " << j.WindowTitles();
   }
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "added", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
-  j.Click(main, kSectionMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kSectionMenuX - 70, kManageLayoutY);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "Longitudinal section drawing", "Manage Layout"));
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
   j.WaitForQuiet();
@@ -149,7 +143,7 @@ TEST(CommandJourney, ALayoutGroupAddedByManageLayoutIsAskedAboutOnExit) {
   ASSERT_TRUE(j.ClickControl("push button", "OK", select.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
-  ExitFromTheMenu(j, main);
+  ExitFromTheMenu(j);
   const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
   ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();
   j.Screenshot("question");

@@ -4,6 +4,7 @@
 // Longitudinal section drawing > Manage Layout, "VACUUM" chosen in the layout list, Rename to
 // "VACUUM EAST", OK. The project is then modified: Exit asks whether to save it, Yes saves, and
 // the saved file (read by xmllint) names the group by its new name, with its page layout.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <filesystem>
@@ -15,10 +16,11 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// The main window's menu bar (classic look, English): File with Save and Exit, Longitudinal section
-// drawing with Manage Layout. In "Select longitudinal layout": the list's second entry, Rename
-// and OK; in the name dialog its OK.
-constexpr int kMenuBarY = 12, kFileMenuX = 19, kSaveY = 112, kExitY = 240, kSectionMenuX = 794, kManageLayoutY = 162;
+// The main window's menu bar (classic look, English), chosen from by the mouse with its menus and
+// items found by their labels on the accessibility bus: File with Save and Exit, Longitudinal
+// section drawing with Manage Layout. In "Select longitudinal layout": the list's second entry
+// (its rows are not on the bus), Rename and OK; in the name dialog its OK.
+using dw::test::outputs::ChooseFromMenuBar;
 constexpr int kSecondLayoutX = 42, kSecondLayoutY = 147;
 
 std::string Saved(const fs::path& file, const std::string& xpath) {
@@ -42,27 +44,22 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   // The fixture is of an older data version: opening converts it, which is a change of its own.
   // Saved once by the program, it opens unchanged: leaving it untouched asks nothing.
   {
-    Journey first("DrainWright", {"-classic", project.string()}, Journey::English, "save_first");
+    Journey first("DrainWright", {"-classic", project.string()}, Journey::English, "save_first", {},
+                  Journey::AccessibilityBus);
     const ShownWindow main = first.WaitForMainWindow();
     ASSERT_TRUE(main) << first.WindowTitles() << "\n" << first.Stderr();
     first.WaitForQuiet();
-    first.Click(main, kFileMenuX, kMenuBarY);
-    first.WaitForQuiet();
-    first.Click(main, kFileMenuX + 24, kSaveY);
-    first.WaitForQuiet();
-    first.Click(main, kFileMenuX, kMenuBarY);
-    first.WaitForQuiet();
-    first.Click(main, kFileMenuX + 24, kExitY);
+    ASSERT_TRUE(ChooseFromMenuBar(first, "File", "Save"));
+    ASSERT_TRUE(ChooseFromMenuBar(first, "File", "Exit"));
     ASSERT_TRUE(first.WaitForExit(30s)) << "saving left a question; windows: " << first.WindowTitles();
   }
   {
-    Journey untouched("DrainWright", {"-classic", project.string()}, Journey::English, "untouched");
+    Journey untouched("DrainWright", {"-classic", project.string()}, Journey::English, "untouched", {},
+                      Journey::AccessibilityBus);
     const ShownWindow main = untouched.WaitForMainWindow();
     ASSERT_TRUE(main) << untouched.WindowTitles() << "\n" << untouched.Stderr();
     untouched.WaitForQuiet();
-    untouched.Click(main, kFileMenuX, kMenuBarY);
-    untouched.WaitForQuiet();
-    untouched.Click(main, kFileMenuX + 24, kExitY);
+    ASSERT_TRUE(ChooseFromMenuBar(untouched, "File", "Exit"));
     ASSERT_TRUE(untouched.WaitForExit(30s)) << "an untouched project kept the program; windows: "
                                            << untouched.WindowTitles();
   }
@@ -70,9 +67,7 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
-  j.Click(main, kSectionMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kSectionMenuX - 70, kManageLayoutY);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "Longitudinal section drawing", "Manage Layout"));
   const ShownWindow select = j.WaitForWindow("Select longitudinal layout", 20s);
   ASSERT_TRUE(select) << j.WindowTitles();
   j.WaitForQuiet();
@@ -93,9 +88,7 @@ TEST(LayoutRenameJourney, ARenamedLayoutGroupIsAskedAboutOnExitAndSavedUnderItsN
   ASSERT_TRUE(j.ClickControl("push button", "OK", select.title, 30s));
   ASSERT_TRUE(j.WaitUntilGone("Select longitudinal layout", 10s)) << j.WindowTitles();
   j.WaitForQuiet();
-  j.Click(main, kFileMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kFileMenuX + 24, kExitY);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Exit"));
   const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
   ASSERT_TRUE(box) << "no question on exit; windows: " << j.WindowTitles();
   const std::string text = j.MessageBoxText(box);

@@ -3,6 +3,7 @@
 // view", which the open view takes; File > Print then asks the program's own print dialog (the
 // one with the printing method, not the toolkit's), opened on the view's method. A cancelled
 // Print keeps the method: the next Print opens on it again.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <cstdlib>
@@ -15,9 +16,9 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// Points inside the main window: the File menu with its Print and Print Setup items; inside the
-// print dialogs (print and setup have one layout): "Print by view" and OK.
-constexpr int kFileMenuX = 19, kMenuBarY = 12, kItemX = 66, kPrintY = 163, kPrintSetupY = 213;
+// The File menu with its Print, Print Setup and Exit items, and inside the print dialogs (print
+// and setup have one layout) "Print by view" and OK, by their labels on the accessibility bus.
+using dw::test::outputs::ChooseFromMenuBar;
 
 TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
@@ -36,9 +37,7 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   j.WaitForQuiet();
   main = j.Largest();
   // Print Setup: by view, OK.
-  j.Click(main, kFileMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kItemX, kPrintSetupY);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Print Setup"));
   const ShownWindow setup = j.WaitForWindow("Print Setup", 20s);
   ASSERT_TRUE(setup) << j.WindowTitles();
   j.WaitForQuiet();
@@ -52,9 +51,7 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
   // (the screenshots show it chosen); the first is cancelled after choosing by scaling.
   for (const char* shot : {"print_first", "print_after_cancel"}) {
     SCOPED_TRACE(shot);
-    j.Click(main, kFileMenuX, kMenuBarY);
-    j.WaitForQuiet();
-    j.Click(main, kItemX, kPrintY);
+    ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Print"));
     const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == "Print"; }, 20s);
     ASSERT_TRUE(print) << j.WindowTitles();
     j.WaitForQuiet();
@@ -69,9 +66,7 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
     j.WaitForQuiet();
   }
   EXPECT_TRUE(j.Alive()) << j.Stderr();
-  j.Click(main, kFileMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kFileMenuX + 24, 240);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Exit"));
   // The confirmation view rebuilt its check layout: the save question, answered No.
   if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
     j.Focus(box);

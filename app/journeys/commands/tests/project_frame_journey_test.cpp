@@ -5,6 +5,8 @@
 // through File > Open (the real file dialog) is asked about once, and the second project opens as
 // quietly; leaving it changed asks once more, and the program (built with the address and leak
 // sanitizers) ends normally.
+#include "app/journeys/outputs/tests/dialog_steps.h"
+#include "app/journeys/tests/pane_steps.h"
 #include "test_support/journey.h"
 
 #include <filesystem>
@@ -22,14 +24,14 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// Points inside the main window (classic look, as it opens on the test's screen): the first web
-// in the project view, the toolbar's Open and Route buttons, the document area's tab row, the
-// menu bar with File > Exit and Longitudinal section drawing > Manage Layout; in "Select
-// longitudinal layout" its Add and OK, and the OK of the layout name it asks for.
-constexpr int kFirstWebX = 98, kFirstWebY = 191;
-constexpr int kOpenX = 47, kOpenY = 38, kRouteX = 290, kRouteY = 66;
+// Points inside the main window (classic look, as it opens on the test's screen): the toolbar's
+// Route button and the document area's tab row. The first web is found in the project view by
+// the tree's geometry, the menu bar's File > Open and Exit and Longitudinal section drawing >
+// Manage Layout by their labels; in "Select longitudinal layout" its Add and OK, and the OK of
+// the layout name it asks for.
+constexpr int kRouteX = 290, kRouteY = 66;
 constexpr int kTabRowY = 152;
-constexpr int kMenuBarY = 12, kFileMenuX = 19, kExitY = 240, kSectionMenuX = 794, kManageLayoutY = 162;
+using dw::test::outputs::ChooseFromMenuBar;
 
 // A project of two webs named `name` (the main window's title shows it), written as UTF-16
 // (data version 16).
@@ -75,9 +77,7 @@ class ProjectRun {
   }
   // A layout group added through Manage Layout: the project is changed.
   bool AddLayoutGroup(const std::string& name) {
-    m_j.Click(m_main, kSectionMenuX, kMenuBarY);
-    m_j.WaitForQuiet();
-    m_j.Click(m_main, kSectionMenuX - 70, kManageLayoutY);
+    if (!ChooseFromMenuBar(m_j, "Longitudinal section drawing", "Manage Layout")) return false;
     const ShownWindow select = m_j.WaitForWindow("Select longitudinal layout", 20s);
     if (!select) return false;
     m_j.WaitForQuiet();
@@ -118,8 +118,9 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
 
   // A route grid of the first web opens as a tab and closes by its tab's middle button; the
   // project stays open, nothing is asked.
-  j.Click(main, kFirstWebX, kFirstWebY);
-  j.WaitForQuiet();
+  const dw::test::ShownControl view = dw::test::ProjectViewTree(j, main);
+  ASSERT_TRUE(view);
+  dw::test::ClickTree(j, dw::test::TreeItem(view, 1, 1));
   j.Click(main, kRouteX, kRouteY);
   ASSERT_TRUE(run.AreaBecomes(false, "route_grid")) << "the route grid did not open; windows: " << j.WindowTitles();
   j.Click(main, 330, kTabRowY, 2);
@@ -131,7 +132,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
   // Changed, then replaced through File > Open: one question (No), and the second project opens
   // with nothing of its own in sight.
   ASSERT_TRUE(run.AddLayoutGroup("Plan A")) << j.WindowTitles();
-  j.Click(main, kOpenX, kOpenY);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Open"));
   const ShownWindow dialog = run.Box(20s);
   ASSERT_TRUE(dialog) << "Open showed no file dialog; windows: " << j.WindowTitles();
   ASSERT_TRUE(j.EnterInFileDialog(dialog, second)) << j.WindowTitles();
@@ -151,9 +152,7 @@ TEST(ProjectFrameJourney, TheProjectsOwnFrameIsNeverSeenAndItsCloseAsksOnce) {
 
   // The second project changed, then File > Exit: one question (No), and a normal end.
   ASSERT_TRUE(run.AddLayoutGroup("Plan B")) << j.WindowTitles();
-  j.Click(main, kFileMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kFileMenuX + 24, kExitY);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Exit"));
   const ShownWindow onExit = run.Box(20s);
   ASSERT_TRUE(onExit) << "no question on exit; windows: " << j.WindowTitles();
   const std::string exitText = j.MessageBoxText(onExit);

@@ -3,6 +3,7 @@
 // "W"; routes dragged with the mouse: onto their own upstream branch nothing happens, onto another
 // route a plain drop moves them there; leaving the program then asks whether to save, and the
 // saved file shows the new connection.
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <filesystem>
@@ -42,12 +43,11 @@ fs::path WriteProject(const fs::path& folder, Routes& routes) {
 }
 
 // Points inside the main window (classic look, English, as it opens on the test's screen): web
-// "W" in the project view, the Input data menu and its Web item; in the web view's tree the items
-// of routes 2, 3 and 4; File and its Exit.
+// "W" in the project view; in the web view's tree the items of routes 2, 3 and 4. The menu bar's
+// Input data > Web and File > Exit are found by their labels on the accessibility bus.
 constexpr int kProjectWebX = 74, kProjectWebY = 213;
-constexpr int kInputMenuX = 229, kMenuBarY = 12, kWebItemX = 233, kWebItemY = 37;
 constexpr int kRouteX = 315, kRouteTwoY = 221, kRouteThreeY = 242, kRouteFourX = 329, kRouteFourY = 263;
-constexpr int kFileMenuX = 19, kExitY = 240;
+using dw::test::outputs::ChooseFromMenuBar;
 
 // The stored value of an XPath over the saved project (xmllint), without its line end.
 std::string Saved(const fs::path& file, const std::string& xpath) {
@@ -65,17 +65,14 @@ TEST(WebTreeJourney, ARouteDraggedOntoAnotherRouteMovesThereAndIsSaved) {
   const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/web_tree_files");
   Routes routes;
   const fs::path project = WriteProject(folder, routes);
-  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "drag");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "drag", {}, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
   // Web "W" in the project view, then Input data > Web.
   j.Click(main, kProjectWebX, kProjectWebY);
   j.WaitForQuiet();
-  j.Click(main, kInputMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kWebItemX, kWebItemY);
-  j.WaitForQuiet();
+  ASSERT_TRUE(ChooseFromMenuBar(j, "Input data", "Web"));
   j.Screenshot("web");
   j.Click(main, kRouteFourX, kRouteFourY);
   j.WaitForQuiet();
@@ -87,9 +84,7 @@ TEST(WebTreeJourney, ARouteDraggedOntoAnotherRouteMovesThereAndIsSaved) {
   j.Drag(main, kRouteFourX, kRouteFourY, kRouteX, kRouteTwoY, 12, [&] { j.Screenshot("over_route_two"); });
   j.WaitForQuiet();
   j.Screenshot("moved");
-  j.Click(main, kFileMenuX, kMenuBarY);
-  j.WaitForQuiet();
-  j.Click(main, kFileMenuX + 24, kExitY);
+  ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Exit"));
   const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 20s);
   ASSERT_TRUE(box) << "the drop left the project unmodified; windows: " << j.WindowTitles();
   const std::string text = j.MessageBoxText(box);

@@ -1,9 +1,11 @@
 // Data entry in the started DrainWright, on copies of a two-web project in both encodings
 // (data/two_webs.hxf: code page 932, data version 13; data/two_webs.hxx: UTF-16, data version
 // 16; data/make_two_webs.py writes both). The program runs in its classic look at the window
-// size it takes on the test's screen (1024 x 768); its data windows are opened from the
-// toolbar's data-entry buttons, cells are read through the grid's Ctrl+C, and what it saves is
-// read back with Python's own XML parser.
+// size it takes on the test's screen (1024 x 768); its data windows are opened through the menu
+// bar's Input data menu, its items found by their labels on the accessibility bus, cells are read
+// through the grid's Ctrl+C, and what it saves is read back with Python's own XML parser.
+#include "app/journeys/outputs/tests/dialog_steps.h"
+#include "app/journeys/tests/pane_steps.h"
 #include "test_support/journey.h"
 
 namespace entry_journey_test {
@@ -13,17 +15,20 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// Points inside the main window (classic look, 1024 x 768): the data-entry toolbar's buttons
-// and the file toolbar's Open and Save As.
-struct Button {
-  int x, y;
+// Commands of the menu bar (classic look): the menu and its item by their labels in the run's
+// language, chosen by the mouse.
+struct Label {
+  const char* japanese;
+  const char* english;
 };
-constexpr Button kRouteButton{290, 66}, kSpanButton{314, 66}, kManholeButton{338, 66}, kAreaButton{482, 66};
-constexpr Button kOpenButton{47, 38}, kSaveAsButton{119, 38};
-// The Project toolbar's Project Info.
-constexpr Button kProjectInfoButton{201, 66};
-// The project explorer's root line.
-constexpr Button kExplorerRoot{96, 368};
+struct Command {
+  Label menu, item;
+};
+constexpr Label kFileMenu{"ファイル", "File"}, kProjectMenu{"プロジェクト", "Project"}, kInputDataMenu{"データ入力", "Input data"};
+constexpr Command kRouteGrid{kInputDataMenu, {"路線", "Route"}}, kSpanGrid{kInputDataMenu, {"スパン", "Span"}},
+    kManholeGrid{kInputDataMenu, {"マンホール", "Manhole"}}, kAreaGrid{kInputDataMenu, {"面積データ", "Area data"}};
+constexpr Command kOpen{kFileMenu, {"開く", "Open"}}, kSaveAs{kFileMenu, {"名前を付けて保存", "Save As"}};
+constexpr Command kProjectInfo{kProjectMenu, {"プロジェクト情報", "Project Info"}};
 
 // Columns of the span grid as it opens (input order, route, span number, attribute, minimum
 // step, length, existing GL, planned GL).
@@ -38,11 +43,10 @@ constexpr int kManholeNumberColumn = 4;
 
 class Entry {
  public:
-  Entry(const std::string& fixture, Journey::Language language, const std::string& label,
-        Journey::Bus bus = Journey::NoBus)
+  Entry(const std::string& fixture, Journey::Language language, const std::string& label)
       : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + label + "_files")),
         m_project(m_dir / fixture),
-        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label, {}, bus) {
+        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label, {}, Journey::AccessibilityBus) {
     fs::copy_file(fs::path(DW_TEST_DATA) / fixture, m_project, fs::copy_options::overwrite_existing);
     m_main = m_j.WaitForMainWindow();
   }
@@ -50,9 +54,11 @@ class Entry {
   const ShownWindow& Main() const { return m_main; }
   const fs::path& Dir() const { return m_dir; }
 
-  void Press(Button b) {
-    m_j.Click(m_main, b.x, b.y);
-    m_j.WaitForQuiet();
+  // The command through its menu; false (the test failed) when its item does not show.
+  bool Press(const Command& c) {
+    m_j.Focus(m_j.Refresh(m_main) ? m_j.Refresh(m_main) : m_main);
+    return dw::test::outputs::ChooseFromMenuBar(m_j, m_j.Say(c.menu.japanese, c.menu.english),
+                                                m_j.Say(c.item.japanese, c.item.english));
   }
   // The current cell's text (the grid's Ctrl+C).
   std::string Cell() {
@@ -96,13 +102,13 @@ class Entry {
   }
   // Open through the toolkit's open dialog, the name typed into it.
   bool Open(const fs::path& file) {
-    Press(kOpenButton);
+    Press(kOpen);
     const ShownWindow dialog = Box(20s);
     return dialog && m_j.EnterInFileDialog(dialog, file);
   }
   // Save As through the toolkit's save dialog, the name typed into it; true once the file stands.
   bool SaveAs(const fs::path& target) {
-    Press(kSaveAsButton);
+    Press(kSaveAs);
     const ShownWindow dialog = Box(20s);
     if (!dialog) return false;
     // The dialog opens with its name field focused; it takes keys once it has filled.
@@ -205,7 +211,7 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     ASSERT_TRUE(e.Main()) << j.WindowTitles();
 
     // Span grid: the first span of route 1 (length 41.0, existing GL 19.800).
-    e.Press(kSpanButton);
+    e.Press(kSpanGrid);
     ASSERT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000") << "the span grid did not open on span 1 of route 1";
     j.Screenshot("span_grid");
     j.Type("53.5");
@@ -243,7 +249,7 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
 
     // Manhole grid: its columns and rows are there (route 1, span 1 on the first row).
-    e.Press(kManholeButton);
+    e.Press(kManholeGrid);
     EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
     j.Screenshot("manhole_grid");
     e.Column(2);
@@ -258,7 +264,7 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     EXPECT_EQ(e.CellSettled("M-7"), "M-7");
 
     // Area grid: one row a route; route 1's area is its first span's area set.
-    e.Press(kAreaButton);
+    e.Press(kAreaGrid);
     ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
     j.Screenshot("area_grid");
     j.Type("0.375");
@@ -274,10 +280,10 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
     // The explorer's Property on its root: the project's names in the properties pane, the
     // language's, on the screen's picture of the pane at this size.
-    j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y);
-    j.WaitForQuiet();
-    j.Click(e.Main(), kExplorerRoot.x, kExplorerRoot.y, 3);
-    j.WaitForQuiet();
+    const dw::test::ShownControl explorer = dw::test::ExplorerTree(j, e.Main());
+    ASSERT_TRUE(explorer);
+    dw::test::ClickTree(j, dw::test::TreeItem(explorer, 0));
+    dw::test::ClickTree(j, dw::test::TreeItem(explorer, 0), 3);
     j.Keys("p");
     j.Focus(e.Main());
     j.WaitForQuiet();
@@ -316,12 +322,12 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   const int probeX = 650, probeY = 400;
   const unsigned long empty = PixelAt(j.Screenshot("empty"), e.Main(), probeX, probeY);
 
-  e.Press(kSpanButton);
+  e.Press(kSpanGrid);
   ASSERT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000");
   j.Type("53.5");
   j.Keys("Return");
-  e.Press(kRouteButton);
-  e.Press(kManholeButton);
+  e.Press(kRouteGrid);
+  e.Press(kManholeGrid);
   const unsigned long withWindows = PixelAt(j.Screenshot("project_a"), e.Main(), probeX, probeY);
   ASSERT_NE(withWindows, empty) << "no window of A stands at the probe";
 
@@ -342,24 +348,24 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
   ASSERT_TRUE(j.Alive()) << j.Stderr();
 
   // B's own grids: its span 1 has the file's length (A's 53.5 was not saved), and takes values.
-  e.Press(kSpanButton);
+  e.Press(kSpanGrid);
   EXPECT_EQ(e.CellOnceItShows(kSpanLengthColumn, "41.0000"), "41.0000");
   j.Type("12");
   j.Keys("Return Left");
   EXPECT_EQ(e.CellSettled("12.0000"), "12.0000");
-  e.Press(kManholeButton);
+  e.Press(kManholeGrid);
   EXPECT_EQ(e.CellOnceItShows(1, "1"), "1");
   e.Column(kManholeNumberColumn);
   j.Type("B-7");
   j.Keys("Return");
   e.Column(kManholeNumberColumn);
   EXPECT_EQ(e.CellSettled("B-7"), "B-7");
-  e.Press(kAreaButton);
+  e.Press(kAreaGrid);
   ASSERT_EQ(e.CellOnceItShows(kAreaColumn, "0.1000"), "0.1000");
   j.Type("0.5");
   j.Keys("Return");
   // B's route grid: its route 1 renumbered B1.
-  e.Press(kRouteButton);
+  e.Press(kRouteGrid);
   ASSERT_EQ(e.CellOnceItShows(1, "1"), "1");
   j.Type("B1");
   j.Keys("Return");
@@ -387,9 +393,10 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
     Journey& j = e.J();
     ASSERT_TRUE(e.Main()) << j.WindowTitles();
     // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.
-    j.Click(e.Main(), 98, 214);
-    j.WaitForQuiet();
-    e.Press(kRouteButton);
+    const dw::test::ShownControl view = dw::test::ProjectViewTree(j, e.Main());
+    ASSERT_TRUE(view);
+    dw::test::ClickTree(j, dw::test::TreeItem(view, 2, 1));
+    e.Press(kRouteGrid);
     ASSERT_EQ(e.CellOnceItShows(1, "A1"), "A1");
     j.Keys("Down Down");
     e.Column(kRouteLengthColumn);
@@ -436,9 +443,62 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   }
 }
 
-// Points inside the project information dialog: the browse button and the edit of the Sanitary
-// flow report format's row, and its OK.
-constexpr int kFormatBrowseX = 544, kFormatEditX = 300, kSanitaryReportRowY = 301;
+// The cells of the grid in the window (the grid's largest pane inside its scroll pane: right of
+// its row headings, below its column headings), once they show; empty when they do not.
+dw::test::ShownControl GridCells(Journey& j, const std::string& window) {
+  dw::test::ShownControl cells;
+  j.Until(
+      [&] {
+        const std::vector<dw::test::ShownControl> controls = j.Controls(window);
+        for (const dw::test::ShownControl& grid : controls) {
+          if (grid.role != "scroll pane") continue;
+          for (const dw::test::ShownControl& c : controls)
+            if (c.role == "panel" && c.x > grid.x && c.y > grid.y && c.x + c.width <= grid.x + grid.width &&
+                c.y + c.height <= grid.y + grid.height && (!cells || c.width * c.height > cells.width * cells.height))
+              cells = c;
+        }
+        return static_cast<bool>(cells);
+      },
+      "", 60s);
+  return cells;
+}
+
+// The push button of the label inside the window's rectangle (a file dialog whose name may be
+// empty, over a dialog with a button of the same label), once it shows; empty when it does not.
+dw::test::ShownControl ButtonInside(Journey& j, const ShownWindow& window, const std::string& label) {
+  dw::test::ShownControl found;
+  j.Until(
+      [&] {
+        for (const dw::test::ShownControl& c : j.Controls(window.title))
+          if (c.role == "push button" && dw::test::outputs::NamedAs(c.name, label) && c.x >= window.x &&
+              c.y >= window.y && c.x + c.width <= window.x + window.width && c.y + c.height <= window.y + window.height) {
+            found = c;
+            return true;
+          }
+        return false;
+      },
+      "", 60s);
+  return found;
+}
+
+// The label of the text among the window's labels that stands nearest below the heading (a row
+// of a group of rows under its heading), once it shows; empty when it does not.
+dw::test::ShownControl LabelBelow(Journey& j, const std::string& window, const std::string& heading,
+                                  const std::string& label) {
+  dw::test::ShownControl found;
+  j.Until(
+      [&] {
+        const std::vector<dw::test::ShownControl> controls = j.Controls(window);
+        for (const dw::test::ShownControl& h : controls) {
+          if (h.role != "label" || h.name != heading) continue;
+          for (const dw::test::ShownControl& c : controls)
+            if (c.role == "label" && c.name == label && c.y > h.y && (!found || c.y < found.y)) found = c;
+        }
+        return static_cast<bool>(found);
+      },
+      "", 60s);
+  return found;
+}
 
 // The toolkit's choosers behind the dialogs' browse buttons, on the X server: Preferences > File
 // Management, the browse button of the support folder opens the folder dialog; the folder chosen
@@ -446,7 +506,7 @@ constexpr int kFormatBrowseX = 544, kFormatEditX = 300, kSanitaryReportRowY = 30
 // Info, the browse button of a format row opens the file dialog; the file chosen there fills
 // the row and Save As writes it into the project.
 TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrFile) {
-  Entry e("two_webs.hxf", Journey::English, "browse", Journey::AccessibilityBus);
+  Entry e("two_webs.hxf", Journey::English, "browse");
   Journey& j = e.J();
   ASSERT_TRUE(e.Main()) << j.WindowTitles();
   j.Focus(e.Main());
@@ -455,10 +515,18 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   const ShownWindow options = e.Box(15s);
   ASSERT_TRUE(options) << j.WindowTitles();
   j.WaitForQuiet();
-  // The File Management tab, then the browse button at the end of the support folder's row.
+  // The File Management tab, then the browse button of the support folder's row (the grid's
+  // second): a click on the first row's cell gives the grid the keys, Down goes to the support
+  // folder's row and Space presses its button.
   ASSERT_TRUE(j.ClickControl("page tab", "File Management", options.title, 30s));
   j.WaitForQuiet();
-  j.Click(options, 684, 110);
+  const dw::test::ShownControl cells = GridCells(j, options.title);
+  ASSERT_TRUE(cells) << "no file grid in the options:\n" << dw::test::outputs::ControlsShown(j, options.title);
+  j.Click(ShownWindow{}, cells.x + cells.width / 3, cells.y + 3);
+  j.WaitForQuiet();
+  j.Keys("Down");
+  j.WaitForQuiet();
+  j.Keys("space");
   const ShownWindow chooser =
       j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
   ASSERT_TRUE(chooser) << "no file dialog; windows: " << j.WindowTitles();
@@ -471,8 +539,10 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   j.Type(chosen.string() + "/");
   j.WaitForQuiet();
   // Its Open button.
-  j.Click(chooser, chooser.width - 50, chooser.height - 24);
-  ASSERT_TRUE(j.WaitUntilGone(chooser.title.empty() ? std::string("\x01") : chooser.title, 10s) || !j.Refresh(chooser));
+  const dw::test::ShownControl open = ButtonInside(j, chooser, "Open");
+  ASSERT_TRUE(open) << "the folder dialog shows no Open button:\n" << dw::test::outputs::ControlsShown(j, chooser.title);
+  j.Click(open);
+  ASSERT_TRUE(j.Until([&] { return !j.Refresh(chooser); }, "", 30s)) << "the folder dialog stayed; " << j.WindowTitles();
   const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != options.id && w.id != e.Main().id && w.width > 250 && w.width < 900; }, 10s);
   ASSERT_TRUE(question) << j.WindowTitles();
   EXPECT_NE(j.MessageBoxText(question).find("support folder"), std::string::npos);
@@ -491,12 +561,19 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   const fs::path format = e.Dir() / "sanitary_report.xls";
   dw::test::WriteWholeFile(format, "a flow report format");
   j.Focus(e.Main());
-  e.Press(kProjectInfoButton);
+  e.Press(kProjectInfo);
   const ShownWindow info = j.WaitForWindow("Edit Project Information", 15s);
   ASSERT_TRUE(info) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("project_info");
-  j.Click(info, kFormatBrowseX, kSanitaryReportRowY);
+  // The Sanitary row under "Flow report format": its text box and its browse button, right of
+  // its label.
+  const dw::test::ShownControl sanitary = LabelBelow(j, info.title, "Flow report format", "Sanitary:");
+  ASSERT_TRUE(sanitary) << dw::test::outputs::ControlsShown(j, info.title);
+  const dw::test::ShownControl formatBox = dw::test::outputs::ControlRightOf(j, info.title, sanitary);
+  const dw::test::ShownControl formatBrowse = dw::test::outputs::ControlRightOf(j, info.title, sanitary, "push button");
+  ASSERT_TRUE(formatBox && formatBrowse);
+  j.Click(formatBrowse);
   const ShownWindow fileChooser =
       j.WaitFor([&](const ShownWindow& w) { return w.width > 900 && w.id != e.Main().id; }, 15s);
   ASSERT_TRUE(fileChooser) << "no file dialog; windows: " << j.WindowTitles();
@@ -506,12 +583,14 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   j.Keys("ctrl+l");
   j.WaitForQuiet();
   j.Paste(format.string());
-  j.Keys("Return");
-  ASSERT_TRUE(j.WaitUntilGone(fileChooser.title.empty() ? std::string("\x01") : fileChooser.title, 10s) ||
-              !j.Refresh(fileChooser));
+  // Its Open button (Return may go to the entry's completion of the path instead).
+  const dw::test::ShownControl openFile = ButtonInside(j, fileChooser, "Open");
+  ASSERT_TRUE(openFile) << "the file dialog shows no Open button:\n" << dw::test::outputs::ControlsShown(j, fileChooser.title);
+  j.Click(openFile);
+  ASSERT_TRUE(j.Until([&] { return !j.Refresh(fileChooser); }, "", 30s)) << "the file dialog stayed; " << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("file_taken");
-  j.Click(info, kFormatEditX, kSanitaryReportRowY);
+  j.Click(formatBox);
   j.Keys("ctrl+a");
   EXPECT_EQ(j.CopiedText(), format.string()) << "the row does not show the chosen file";
   ASSERT_TRUE(j.ClickControl("push button", "OK", info.title, 30s));

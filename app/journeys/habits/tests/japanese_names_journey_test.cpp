@@ -125,19 +125,19 @@ TEST(JapaneseNamesJourney, CtrlSWritesTheProjectFromTheGridTheProjectViewAndTheS
     j.WaitForQuiet();
     // Longitudinal design > Calculation, Calculate: the section view's pages need the design.
     calc_journey_test::Calculate(j, main, false);
-    // The span grid: the Span button of the data-entry toolbar (its second row: Web, Route,
-    // Span ...); a click in the grid gives it the keys.
-    j.Click(main, 313, 65);
-    j.WaitForQuiet();
+    // The span grid: Input data > Span (the menu and its item by their labels); a click in the
+    // grid gives it the keys.
+    ASSERT_TRUE(dw::test::outputs::ChooseFromMenuBar(j, "Input data", "Span"));
     main = j.Largest();
     j.Click(main, main.width * 3 / 5, main.height / 3);
     j.Screenshot("grid");
     EXPECT_NE(CtrlSWrites(j, project, "the span grid").find(network.web), std::string::npos);
     // Twice: a save keeps the keys where they were.
     EXPECT_NE(CtrlSWrites(j, project, "the span grid, again").find(network.web), std::string::npos);
-    // The Project View: its first web.
-    j.Click(main, 82, 185);
-    j.WaitForQuiet();
+    // The Project View: its first web (the line below the project's).
+    const dw::test::ShownControl view = dw::test::ProjectViewTree(j, main);
+    ASSERT_TRUE(view);
+    dw::test::ClickTree(j, dw::test::TreeItem(view, 1, 1));
     j.Screenshot("project_view");
     EXPECT_NE(CtrlSWrites(j, project, "the Project View").find(network.web), std::string::npos);
     // F7, then Ctrl+S in the section view.

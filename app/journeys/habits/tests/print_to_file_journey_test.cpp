@@ -6,6 +6,7 @@
 // written with a page a route, and outside readers take it: pdfinfo its pages and paper,
 // pdftotext the page's texts (the band titles and the project's values on them).
 #include "app/journeys/habits/tests/habit_steps.h"
+#include "test_support/desktop_print_dialog.h"
 
 namespace print_to_file_journey_test {
 
@@ -14,9 +15,6 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 using namespace dw::test::habits;
 namespace fs = std::filesystem;
-
-// Points inside the main window of the classic look: the File menu and its Print item.
-constexpr int kFileMenuX = 19, kMenuBarY = 12, kItemX = 66, kPrintY = 163;
 
 // The PDFs below the folder.
 std::vector<fs::path> Pdfs(const fs::path& folder) {
@@ -40,11 +38,8 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     main = CalculatedSectionView(j, main);
     const std::vector<fs::path> before = Pdfs(j.Home());
     // File > Print: the program's dialog.
-    const std::vector<ShownWindow> withoutMenu = j.Windows();
-    j.Click(main, kFileMenuX, kMenuBarY);
-    ASSERT_TRUE(j.WaitForNewWindow(withoutMenu, 30s)) << "the File menu did not open; " << j.WindowTitles();
-    j.WaitForQuiet();
-    j.Click(main, kItemX, kPrintY);
+    ASSERT_TRUE(dw::test::outputs::ChooseFromMenuBar(j, j.Say("ファイル", "File"), j.Say("印刷", "Print")))
+        << "no File > Print; " << j.WindowTitles();
     const std::string printTitle = j.Say("\xe5\x8d\xb0\xe5\x88\xb7", "Print");
     const ShownWindow print = j.WaitFor([&](const ShownWindow& w) { return w.title == printTitle; }, 20s);
     ASSERT_TRUE(print) << j.WindowTitles();
@@ -62,16 +57,10 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     // The print system offers nothing: the printer list's one row is the desktop's file printer,
     // chosen by a click on it (below the list's column headers, a line of text high); Print then
     // (Return, its default button).
-    const ShownWindow shownDesktop = j.Refresh(desktop);
-    dw::test::ShownControl list;
-    for (const dw::test::ShownControl& c : j.Controls(desktop.title))
-      if (c.role == "table" && c.x >= shownDesktop.x && c.y >= shownDesktop.y &&
-          c.x + c.width <= shownDesktop.x + shownDesktop.width && c.y + c.height <= shownDesktop.y + shownDesktop.height)
-        list = c;
+    const dw::test::ShownControl list = dw::test::PrinterList(j, desktop);
     ASSERT_TRUE(list) << "no printer list in the desktop's print dialog:\n"
                       << dw::test::outputs::ControlsShown(j, desktop.title);
-    j.Click(ShownWindow{}, list.x + list.width / 6, list.y + 32);
-    j.WaitForQuiet();
+    dw::test::ClickFirstPrinter(j, list);
     j.Screenshot("file_printer_chosen");
     j.Focus(desktop);
     j.Keys("Return");

@@ -11,6 +11,7 @@
 // of a Japanese name. After each step the projects' folder holds the projects, the file and the
 // saved project's backup, nothing else.
 #include "app/journeys/outputs/tests/dialog_steps.h"
+#include "app/journeys/tests/pane_steps.h"
 #include "test_support/journey.h"
 
 #include <set>
@@ -32,8 +33,10 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 // then OK in the conversion-set dialog on the shipped set; the file dialog that follows (a save
 // dialog for the export), once it is ready for keys.
 ShownWindow ConversionCommand(Journey& j, const ShownWindow& main, int commandX, bool save) {
-  j.Click(main, 81, 207);  // the web in the project view
-  j.WaitForQuiet();
+  const dw::test::ShownControl view = dw::test::ProjectViewTree(j, main);
+  EXPECT_TRUE(view);
+  if (!view) return {};
+  dw::test::ClickTree(j, dw::test::TreeItem(view, 1, 1));  // the web in the project view
   j.Click(main, 128, 41);  // the File tab
   j.WaitForQuiet();
   j.Click(main, 325, 107);  // Input-Output

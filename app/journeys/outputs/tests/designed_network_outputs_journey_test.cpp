@@ -24,6 +24,7 @@
 #include <fstream>
 
 #include "app/journeys/outputs/tests/dialog_steps.h"
+#include "app/journeys/tests/pane_steps.h"
 #include "app/journeys/tests/section_view_steps.h"
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/exchange_file_checker.h"
@@ -77,10 +78,10 @@ TEST(DesignedNetworkOutputsJourney, ACalculatedNetworksSectionIsWrittenWithItsDe
   // The first route of the web in the project explorer (the web's node opened), then the
   // confirmation view of that route and its Export > DXF (the third item of its context menu).
   main = j.Largest();
-  j.Click(main, 32, 419);  // the web node's expander
-  j.WaitForQuiet();
-  j.Click(main, 150, 442);  // the route below it
-  j.WaitForQuiet();
+  const ShownControl explorer = dw::test::ExplorerTree(j, main);
+  ASSERT_TRUE(explorer);
+  dw::test::ClickTree(j, dw::test::TreeExpander(explorer, 1, 1));  // the web node's expander, below the project
+  dw::test::ClickTree(j, dw::test::TreeItem(explorer, 2, 2));      // the route below it
   j.Screenshot("route");
   j.Focus(j.Largest());
   j.Keys("F7");

@@ -61,6 +61,13 @@ inline bool Press(Journey& j, const std::string& window, const std::string& labe
 // and the program done with what it started; false (the test failed) when it does not show.
 inline bool PressMenuItem(Journey& j, const std::string& label) { return Press(j, "", label, "menu item"); }
 
+// The item of the menu bar's menu, both by their labels, as the mouse chooses it: a click on the
+// menu's title opens it, a click on the item once it shows; the program then done with what it
+// started. False (the test failed) when the menu or the item does not show.
+inline bool ChooseFromMenuBar(Journey& j, const std::string& menu, const std::string& item) {
+  return Press(j, "", menu, "menu") && PressMenuItem(j, item);
+}
+
 // The control of the role that stands right of the control `beside` on its row (a text box after
 // its radio button or label), the nearest one; empty, the test failed, when there is none.
 inline ShownControl ControlRightOf(Journey& j, const std::string& window, const ShownControl& beside,

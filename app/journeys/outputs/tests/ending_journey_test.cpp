@@ -5,6 +5,7 @@
 // that the installed support set can't serve (the analysis export, whose tool workbook is not
 // shipped) says so and writes nothing.
 #include "app/journeys/outputs/tests/dialog_steps.h"
+#include "app/journeys/tests/pane_steps.h"
 #include "test_support/journey.h"
 
 #include "platform/registry/registry.h"
@@ -92,9 +93,10 @@ namespace ending_journey_test {
 // edit a person makes, which the project file holds once saved.
 void NameProject(Journey& j, const ShownWindow& main, const std::string& name) {
   j.Focus(main);
-  // The root of the project tree, below the ribbon (lower in English, whose ribbon is taller).
-  j.Click(main, 42, j.Lang() == Journey::English ? 184 : 172, 3);
-  j.WaitForQuiet();
+  // The root of the project tree (its first line).
+  const dw::test::ShownControl tree = dw::test::ProjectViewTree(j, main);
+  ASSERT_TRUE(tree);
+  dw::test::ClickTree(j, dw::test::TreeItem(tree, 0), 3);
   j.Keys("Up Return");  // its last entry: Property...
   const ShownWindow dialog = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
   ASSERT_TRUE(dialog) << "no property dialog; " << j.WindowTitles();
@@ -278,9 +280,10 @@ std::map<std::string, uintmax_t> Listing(const fs::path& folder) {
   return files;
 }
 
-// File > Runoff analysis > Export to Analysis Software in a user folder whose analysis tool
-// workbook (the one the start copied from the shipped set) was deleted: the program says so
-// before it asks for anything, and writes nothing.
+// Export to Analysis Software (the ribbon's File > Runoff analysis; in the classic look the
+// System menu, the item found by its label) in a user folder whose analysis tool workbook (the
+// one the start copied from the shipped set) was deleted: the program says so before it asks for
+// anything, and writes nothing.
 TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
   Journey j("DrainWright", {}, Journey::English, "fresh");
   const fs::path plan = j.Home() / "plan.hxx";
@@ -291,21 +294,18 @@ TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
   ASSERT_FALSE(tool.empty()) << "the start put no analysis tool workbook into the user folder";
   fs::remove(tool);
   fs::copy_file(Fixture(), plan);
-  Journey k("DrainWright", {plan.string()}, Journey::English, "export", j.SameUserFolder());
+  Journey k("DrainWright", {"-classic", plan.string()}, Journey::English, "export", j.SameUserFolder(),
+            Journey::AccessibilityBus);
   const ShownWindow main = k.WaitForMainWindow();
   ASSERT_TRUE(main) << k.Stderr();
   const std::map<std::string, uintmax_t> before = Listing(j.Home());
   k.Focus(main);
-  k.Click(main, 127, 42);  // the File tab
-  k.WaitForQuiet();
-  k.Click(main, 430, 91);  // Runoff analysis
-  k.WaitForQuiet();
-  k.Click(main, 344, 192);  // Export to Analysis Software
-  k.WaitForQuiet();
+  k.Keys("F10 Right Right Right Right Right Right Right Right Right");  // the System menu
+  ASSERT_TRUE(dw::test::outputs::PressMenuItem(k, "Export to Analysis Software"));
+  k.Focus(main);  // the pointer parked away from the toolbars (no tooltip of theirs)
   k.Screenshot("exported");
-  // No file chooser or other dialog (the ribbon's own drop-down stays open beside the frame).
-  const ShownWindow asked =
-      k.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title != "Runoff analysis"; }, 2s);
+  // No file chooser or other dialog (the menu has closed).
+  const ShownWindow asked = k.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 2s);
   EXPECT_FALSE(asked) << "a window opened: " << asked.title;
   EXPECT_EQ(before, Listing(j.Home())) << "the export wrote files without its tool workbook";
   EXPECT_TRUE(k.Alive());

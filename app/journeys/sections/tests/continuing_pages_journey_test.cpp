@@ -212,11 +212,13 @@ TEST(ContinuingPagesJourney, TheExportWritesEveryPageOfTheSampleAndTheGeneratedP
       const ShownWindow chooser =
           j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != info.id; }, 30s);
       ASSERT_TRUE(chooser) << "no file chooser for the format; " << j.WindowTitles();
-      // The path typed into the chooser's location entry, which a click in its middle opens.
+      // The path typed into the chooser's location entry, which its Ctrl+L opens.
       j.WaitForQuiet();
       j.Focus(chooser);
-      j.Click(chooser, chooser.width / 2, chooser.height / 2);
+      j.Keys("ctrl+l");
+      j.WaitForQuiet();
       j.Type(shippedFormat.string());
+      j.WaitForQuiet();
       j.Keys("Return");
       ASSERT_TRUE(j.WaitUntilClosed(chooser)) << j.WindowTitles();
       // The sample's project has no name, and OK waits for one.

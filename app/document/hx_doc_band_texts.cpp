@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 

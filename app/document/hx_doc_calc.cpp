@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/document/doc_files.h"
+#include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/doc_calc.h"
 #include "base/app/user_interface.h"

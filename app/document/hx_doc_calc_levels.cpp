@@ -2,6 +2,7 @@
 // and the plan position of a ground-level change point.
 #include <cmath>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/doc_calc.h"
 #include "base/text/format.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_auto_setting.h"
 #include "entities/holder/hx_route_calc_data.h"

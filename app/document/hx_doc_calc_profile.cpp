@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/document/doc_calc.h"
+#include "app/document/doc_network.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/span.h"

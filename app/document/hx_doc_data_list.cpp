@@ -12,6 +12,8 @@
 
 #include "app/document/doc_strings.h"
 #include "app/document/doc_sheets.h"
+#include "app/document/doc_files.h"
+#include "app/document/exchange_ports.h"
 #include "app/document/path_names.h"
 #include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"

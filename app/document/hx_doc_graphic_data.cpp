@@ -7,6 +7,8 @@
 
 #include "app/document/doc_strings.h"
 #include "app/document/doc_layouts.h"
+#include "app/document/doc_network.h"
+#include "app/document/exchange_ports.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_span_lists.h"

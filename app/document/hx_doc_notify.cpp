@@ -8,6 +8,7 @@
 // left them.
 #include <set>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
 #include "entities/network/hx_project.h"

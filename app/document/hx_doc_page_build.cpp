@@ -11,6 +11,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/doc_layouts.h"
 #include "base/files/path_text.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/doc_layouts.h"
 #include "base/app/user_interface.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/document/doc_network.h"
 #include "app/document/doc_strings.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/sheet_ports.h"

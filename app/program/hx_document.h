@@ -14,7 +14,10 @@
 #include <wx/docview.h>
 
 #include "app/document/hx_doc.h"
+#include "app/document/layout_ports.h"
+#include "app/document/range_data_ports.h"
 #include "app/grids/grid_view_rules.h"
+#include "keeper/files/project_lock.h"
 
 class wxEvtHandler;
 class wxWindow;

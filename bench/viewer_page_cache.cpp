@@ -11,6 +11,7 @@
 //
 //   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000]
 //   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]
+//                                                [--save=<file.hxx>]
 //
 // --kept sets how many pages keep their drawing (the document's default when left out; a number
 // above the page count keeps every page built, as before the page cache). --dxf writes, after
@@ -18,6 +19,8 @@
 // output run into the folder, so that two builds' pages can be compared byte for byte (`cmp`).
 // --walk pages through the first N pages only, forward and back (a short walk under a profiler
 // such as valgrind's massif, which takes some twenty times the CPU).
+// --save writes the project, after the walk, as the viewer's Save As writes it, so that two
+// builds' files can be compared (they differ in the profile's date and time only when equal).
 // Reports only.
 #include <malloc.h>
 #include <sys/resource.h>
@@ -112,7 +115,7 @@ bool WriteSamplePages(dw::viewer::CRavidDoc& doc, const fs::path& folder) {
   return true;
 }
 
-int Open(const fs::path& file, int kept, const fs::path& dxf, int walk) {
+int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs::path& save) {
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   dw::viewer::RavidDocContext context;
@@ -162,13 +165,17 @@ int Open(const fs::path& file, int kept, const fs::path& dxf, int walk) {
               before, openPeak, PeakMb(), ResidentMb());
   std::printf("heap in use: after the open %.1f MB, after the walk %.1f MB\n", openHeap, HeapInUseMb());
   if (!dxf.empty() && !WriteSamplePages(doc, dxf)) return 1;
+  if (!save.empty() && !doc.DoSaveAs(save.wstring())) {
+    std::fprintf(stderr, "the project was not saved as %s\n", save.string().c_str());
+    return 1;
+  }
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path write, open, dxf;
+  fs::path write, open, dxf, save;
   int spans = 26000, kept = 0, walk = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -178,11 +185,12 @@ int main(int argc, char** argv) {
     else if (option.rfind("--kept=", 0) == 0) kept = std::atoi(option.c_str() + 7);
     else if (option.rfind("--dxf=", 0) == 0) dxf = option.substr(6);
     else if (option.rfind("--walk=", 0) == 0) walk = std::atoi(option.c_str() + 7);
+    else if (option.rfind("--save=", 0) == 0) save = option.substr(7);
     else write.clear(), open.clear(), i = argc;
   }
   if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N] [--save=<file.hxx>]\n", argv[0]);
     return 2;
   }
-  return write.empty() ? Open(open, kept, dxf, walk) : Write(write, spans);
+  return write.empty() ? Open(open, kept, dxf, walk, save) : Write(write, spans);
 }

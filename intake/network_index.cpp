@@ -98,10 +98,10 @@ bool CNetworkIndex::NewIdsOf(const dw::CObjectContainer& container, ContainerMar
   if (changes == 0) return true;  // nothing added: none of the new ids is this kind's
   // Records are only ever appended, so those added since the mark are among the last `changes`
   // of the list (removals only make them fewer).
-  const dw::CObjectContainer::IdList& ids = container.GetIdList();
-  auto it = ids.end();
-  for (uint64_t n = 0; n < changes && it != ids.begin(); ++n) {
-    const int32_t id = *--it;
+  const dw::CObjectContainer::RecordList& records = container.GetObjectList();
+  auto it = records.end();
+  for (uint64_t n = 0; n < changes && it != records.begin(); ++n) {
+    const int32_t id = dw::ObjectIdOf(**--it);
     if (id >= next) m_askEveryId = true;
     if (id >= m_nextId && id < next) candidates.push_back(id);
   }

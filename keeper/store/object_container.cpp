@@ -15,9 +15,7 @@ CObjectContainer::CObjectContainer(int32_t kind, CopyFunction copy)
       m_copy(copy),
       m_live(RecordList::allocator_type(&m_nodes)),
       m_snapshot(RecordList::allocator_type(&m_nodes)),
-      m_backup(RecordList::allocator_type(&m_nodes)),
-      m_ids(IdList::allocator_type(&m_nodes)),
-      m_snapshotIds(IdList::allocator_type(&m_nodes)) {}
+      m_backup(RecordList::allocator_type(&m_nodes)) {}
 
 CObjectContainer::~CObjectContainer() { Clear(); }
 
@@ -37,36 +35,19 @@ bool CObjectContainer::AddCreatedRecord(int32_t id, CPipeObject* record) {
 bool CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
   m_live.emplace_back();  // may throw; nothing is taken over yet
   LivePosition position = std::prev(m_live.end());
-  try {
-    m_ids.push_back(id);
-  } catch (...) {
-    m_live.pop_back();
-    throw;
-  }
-  IdPosition idPosition = std::prev(m_ids.end());
-  // The id list's index refuses a taken id in the same probe that adds a new one.
+  // The index refuses a taken id in the same probe that adds a new one.
   bool added = false;
   try {
-    added = m_idIndex.AddNew(id, idPosition);
+    added = m_liveIndex.AddNew(id, LiveSlot{position, record});
   } catch (...) {
-    m_ids.pop_back();
     m_live.pop_back();
     throw;
   }
   if (!added) {
-    m_ids.pop_back();
     m_live.pop_back();
     return false;
   }
   ++m_shapeChanges;
-  try {
-    m_liveIndex.Add(ObjectIdOf(*record), LiveSlot{position, record});
-  } catch (...) {
-    m_idIndex.Remove(id, idPosition);
-    m_ids.pop_back();
-    m_live.pop_back();
-    throw;
-  }
   position->reset(record);
   if (m_references) m_references->Added(record);
   return true;
@@ -122,11 +103,6 @@ void CObjectContainer::UnlinkLive(int32_t id, const LiveSlot& slot, const CRefer
   std::unique_ptr<CPipeObject> stored = std::move(*position);
   m_live.erase(position);
   Defer(std::move(stored));
-  IdPosition idPosition;
-  if (m_idIndex.First(id, idPosition)) {
-    m_idIndex.Remove(id, idPosition);
-    m_ids.erase(idPosition);
-  }
 }
 
 CPipeObject* CObjectContainer::FindRecord(int32_t id) const {
@@ -172,16 +148,16 @@ void CObjectContainer::Clear() {
   ++m_shapeChanges;
   ++m_rebuilds;
   if (m_references) m_references->Invalidate();
-  FreeObjects(m_live, &m_ids);
+  m_live.clear();
   m_liveIndex.Clear();
-  m_idIndex.Clear();
   m_backup.clear();
   ForgetDeferred();
 }
 
-void CObjectContainer::FreeObjects(RecordList& list, IdList* idList) {
-  list.clear();
-  if (idList != nullptr) idList->clear();
+CObjectContainer::IdList CObjectContainer::IdsOf(const RecordList& records) {
+  IdList ids;
+  for (const auto& record : records) ids.push_back(ObjectIdOf(*record));
+  return ids;
 }
 
 void CObjectContainer::IndexReferences(int slots, CReferenceIndex::Reader reader) {
@@ -242,33 +218,23 @@ int32_t CObjectContainer::GetMaxObjectId(int32_t start) const {
   return result;
 }
 
-void CObjectContainer::ResetIdList() {
-  IdList rebuilt(m_ids.get_allocator());
-  for (const auto& record : m_live) rebuilt.push_back(ObjectIdOf(*record));
-  m_ids.swap(rebuilt);
-  RebuildIndexes();
-}
+void CObjectContainer::ResetIdList() { RebuildIndexes(); }
 
 void CObjectContainer::RebuildIndexes() {
   ++m_shapeChanges;
   ++m_rebuilds;
   if (m_references) m_references->Invalidate();
   m_liveIndex.Clear();
-  m_idIndex.Clear();
   m_liveIndex.Reserve(m_live.size());
-  m_idIndex.Reserve(m_ids.size());
   for (LivePosition position = m_live.begin(); position != m_live.end(); ++position)
     m_liveIndex.Add(ObjectIdOf(**position), LiveSlot{position, position->get()});
-  for (IdPosition position = m_ids.begin(); position != m_ids.end(); ++position) m_idIndex.Add(*position, position);
 }
 
 void CObjectContainer::TransactionBegin() {
   if (m_depth == 0) {
     RecordList copies(m_live.get_allocator());
     for (const auto& record : m_live) copies.push_back(CopyRecord(*record));
-    IdList idCopies(m_ids);
     m_snapshot.swap(copies);
-    m_snapshotIds.swap(idCopies);
     m_shapeAtBegin = m_shapeChanges;
   }
   ++m_depth;
@@ -276,13 +242,13 @@ void CObjectContainer::TransactionBegin() {
 
 void CObjectContainer::TransactionUndoBegin() {
   if (m_depth <= 0) return;
-  if (--m_depth == 0) FreeObjects(m_snapshot, &m_snapshotIds);
+  if (--m_depth == 0) m_snapshot.clear();
 }
 
 void CObjectContainer::TransactionCommit() {
   if (m_depth <= 0) return;
   if (--m_depth == 0) {
-    FreeObjects(m_snapshot, &m_snapshotIds);
+    m_snapshot.clear();
     ForgetDeferred();
   }
 }
@@ -310,12 +276,11 @@ void CObjectContainer::TransactionAbort() {
         }
       }
       if (!indexed) RebuildIndexes();
-      FreeObjects(m_snapshot, &m_snapshotIds);
+      m_snapshot.clear();
       return;
     }
-    FreeObjects(m_live, &m_ids);
+    m_live.clear();
     m_live.swap(m_snapshot);
-    m_ids.swap(m_snapshotIds);
     RebuildIndexes();
   }
 }

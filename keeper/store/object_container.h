@@ -11,14 +11,15 @@
 //  - the deferred-free list: records that are no longer live (removed records, and the callers'
 //    objects that an update took over) but stay allocated until the outermost commit or the
 //    clearing of the store, so that pointers callers still hold stay valid until then.
-// Beside the live list runs the id list: the ids under which the records were added, in the same
-// order.
+// The records carry their ids: the id list is the live records' ids in stored order, read from
+// them when asked, and a record is stored under its own id.
 //
 // Lookups keep the semantics of a walk from the head (the first record that matches wins) but go
-// through indexes by id, so adding and finding n records costs O(n), not O(n^2). The indexes
-// follow every change the container makes itself. A record whose id is changed in place (only
-// renumbering does this) is found under its new id after ResetIdList (the store's
-// ResetObjectIdList), which renumbering calls when it is done.
+// through an index by id, so adding and finding n records costs O(n), not O(n^2). The index
+// follows every change the container makes itself; it holds each record under the id it had when
+// it was added. A record whose id is changed in place (only renumbering does this) is found under
+// its new id after ResetIdList (the store's ResetObjectIdList), which renumbering calls when it is
+// done, and until then its old id stays taken.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -61,20 +62,22 @@ class CObjectContainer {
   std::size_t GetCount() const noexcept { return m_live.size(); }
   bool IsEmpty() const noexcept { return m_live.empty(); }
   const RecordList& GetObjectList() const noexcept { return m_live; }
-  const IdList& GetIdList() const noexcept { return m_ids; }
-  // Whether the id list holds the id (one look-up, no walk).
-  bool HoldsId(int32_t id) const { return m_idIndex.Contains(id); }
+  // The ids the live records hold, in stored order (a list of its own, read from the records).
+  IdList GetIdList() const { return IdsOf(m_live); }
+  // Whether a live record was stored under the id (one look-up, no walk).
+  bool HoldsId(int32_t id) const { return m_liveIndex.Contains(id); }
   CPipeObject* GetHeadRecord() const noexcept { return m_live.empty() ? nullptr : m_live.front().get(); }
 
   // Stores the record under the id and takes it over; false (the record stays the caller's)
-  // when the id is above kMaxObjectId, when the id list already holds the id, and for a null
-  // record or one that the container owns already. The caller passes the record's own id.
+  // when the id is above kMaxObjectId, when a live record is stored under the id already, and
+  // for a null record or one that the container owns already. The caller passes the record's own
+  // id.
   bool AddRecord(int32_t id, CPipeObject* record);
   // The same for a record the caller has just made (so no list can hold it): the ownership
   // check is left out, and the id is refused by the probe that adds it.
   bool AddCreatedRecord(int32_t id, CPipeObject* record);
   // Unlinks every live record that holds the argument's id and puts it on the deferred-free list
-  // (once); removes the first entry of the id from the id list for each. The argument may be a
+  // (once). The argument may be a
   // copy of the stored record: the stored record is what moves, the copy stays the caller's.
   // False for a null argument or when no live record holds the id.
   bool RemoveRecord(const CPipeObject* record);
@@ -87,11 +90,9 @@ class CObjectContainer {
   // when the person has cancelled. False as soon as a record cannot be written.
   bool FileOutObjects(ITextOutput& file, int32_t* counter, IProgress* progress, int32_t dataVersion) const;
 
-  // Frees the live records with their ids, the backup copies and the deferred records. The
-  // transaction snapshot and the depth stay: they belong to the open transaction.
+  // Frees the live records, the backup copies and the deferred records. The transaction
+  // snapshot and the depth stay: they belong to the open transaction.
   void Clear();
-  // Frees every record of the list and empties it, and the id list when one is given.
-  static void FreeObjects(RecordList& list, IdList* idList);
 
   // ---- the live records by reference (reference_index.h) ----
   // Makes the container keep an index of its live records by their references; the record
@@ -118,7 +119,7 @@ class CObjectContainer {
   // A new copy of a record of this container's class (for the backup snapshot).
   std::unique_ptr<CPipeObject> CopyRecord(const CPipeObject& record) const;
   const RecordList& GetSnapshotList() const noexcept { return m_snapshot; }
-  const IdList& GetSnapshotIdList() const noexcept { return m_snapshotIds; }
+  IdList GetSnapshotIdList() const { return IdsOf(m_snapshot); }
   std::size_t GetDeferredCount() const noexcept { return m_deferred.size(); }
   bool IsDeferredRecord(const CPipeObject* record) const {
     return !m_deferred.empty() && DeferredSet().count(record) != 0;
@@ -133,7 +134,7 @@ class CObjectContainer {
   void AppendLiveRecords(std::list<CPipeObject*>& records) const;
   // The larger of `start` and the highest id that a live record holds (signed comparison).
   int32_t GetMaxObjectId(int32_t start) const;
-  // Rebuilds the id list (and the lookup indexes) from the ids that the live records hold now.
+  // Indexes the live records again under the ids they hold now.
   void ResetIdList();
 
   // ---- transaction steps (the store calls them for the outermost transaction only) ----
@@ -168,9 +169,9 @@ class CObjectContainer {
     CPipeObject* record = nullptr;
     bool operator==(const LiveSlot& other) const noexcept { return position == other.position; }
   };
-  using IdPosition = IdList::iterator;
 
-  // False (nothing changed) when the id list holds the id already.
+  static IdList IdsOf(const RecordList& records);
+  // False (nothing changed) when a live record is stored under the id already.
   bool AppendLive(int32_t id, CPipeObject* record);
   void Defer(std::unique_ptr<CPipeObject> record);
   bool IsOwned(const CPipeObject* record) const;
@@ -189,13 +190,10 @@ class CObjectContainer {
   RecordList m_live;
   RecordList m_snapshot;
   RecordList m_backup;
-  IdList m_ids;
-  IdList m_snapshotIds;
   std::vector<std::unique_ptr<CPipeObject>> m_deferred;
   int32_t m_depth = 0;
 
-  CIdIndex<LiveSlot> m_liveIndex;      // by the ids the live records hold
-  CIdIndex<IdPosition> m_idIndex;      // by the entries of the id list
+  CIdIndex<LiveSlot> m_liveIndex;  // by the ids the live records held when they were indexed
   // The deferred records by address, for the questions whether a record is one of them. A delete
   // only appends to the list: the set takes in the records appended since it was last asked
   // (a delete of every cumulative area set of a web paid a node of the set, its allocation and

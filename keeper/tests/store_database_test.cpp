@@ -106,7 +106,11 @@ TEST(StoreDatabase, IdsChangedInPlaceCountAfterTheRebuild) {
   nodes.FindObject(1)->SetObjectId(11);
   nodes.FindObject(2)->SetObjectId(12);
   EXPECT_EQ(nullptr, nodes.FindObject(1)) << "a stale index entry is never answered";
+  EXPECT_TRUE(nodes.HoldsId(1)) << "until the rebuild the old id stays taken";
+  auto early = std::make_unique<CNode>(1);
+  EXPECT_FALSE(nodes.AddObject(1, early));
   nodes.ResetIdList();
+  EXPECT_FALSE(nodes.HoldsId(1));
   EXPECT_EQ((dw::PooledIdList{11, 12}), nodes.GetIdList());
   EXPECT_EQ(11u, nodes.FindObject(11)->GetObjectId());
   EXPECT_EQ(nullptr, nodes.FindObject(2));

@@ -64,6 +64,15 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
 
 int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
                                 CRouteCache* cache) {
+  return InitState(store, errOut, spanId, strict, report, cache, true);
+}
+
+int32_t CSpanCale::SpanCaleInitUpstream(CObjectManager* store, CErrOut* errOut, int32_t spanId, CRouteCache* cache) {
+  return InitState(store, errOut, spanId, false, false, cache, false);
+}
+
+int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
+                             CRouteCache* cache, bool routeLists) {
   CDwsolverResourceOverride guard;
   m_pErrOut = errOut;
   // The cache is the scan's: the list builders read it during this set-up only.
@@ -136,6 +145,10 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
     m_pCalcStyle->SetHaQrRound(m_pProjectRec->GetSubAttributeInt(dw::AttrKey<L"perharound">(), 0));
   }
 
+  if (!routeLists) {
+    set_lstIcpInq(report);
+    return 1;
+  }
   set_lstAreaInq(report);
   set_lstAreaOutq(report);
   set_lstFixInq(report);

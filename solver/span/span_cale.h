@@ -99,6 +99,10 @@ class CSpanCale {
   int32_t SetSectionData(const std::wstring& sectionName);
   // Writes "spcalcflg" 1 and hands the span, route, web and node copies back; always 1.
   int32_t SpanCaleUpDate();
+  // Gives the span copy room for what a design writes into it: the copy shares the stored
+  // record's storage until its first write, and a design then adds and lengthens values, each
+  // growth copying the whole record again. Changes no attribute.
+  void MakeRoomForDesign();
   void SpanCaleFree();
   bool IsLoaded() const noexcept { return m_pSpanRec != nullptr; }
   // Whether the span copy holds the attribute at all (whatever its value).

@@ -242,6 +242,7 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
     m_spanCale.SpanCaleFree();
     return 1;
   }
+  m_spanCale.MakeRoomForDesign();
   m_spanCale.SetMapSpan(&m_lowNodeSpanMap);
   m_spanCale.SetEndNodeID(m_flowEndNode);
   m_spanCale.SetMholeRecList(&m_manholes);

@@ -28,7 +28,7 @@ int32_t CProfileSim::DesignTestMode(CSpanCale& span) {
   if (upstream != m_lowNodeSpanMap.end()) {
     for (int32_t upperId : upstream->second) {
       CSpanCale upper;
-      if (upper.SpanCaleInit(m_store, m_errOut, upperId, false, false, &m_routeCache) != 1) {
+      if (upper.SpanCaleInitUpstream(m_store, m_errOut, upperId, &m_routeCache) != 1) {
         upper.SpanCaleFree();
         Report(2334, 0, true);
         return 1;

@@ -124,7 +124,7 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
         }
       }
     } release{state, m_keptUppers};
-    if (!upper.IsLoaded() && upper.SpanCaleInit(m_store, m_errOut, upperId, false, false, &m_routeCache) != 1) {
+    if (!upper.IsLoaded() && upper.SpanCaleInitUpstream(m_store, m_errOut, upperId, &m_routeCache) != 1) {
       upper.SpanCaleFree();
       state.reset();
       ReportOn(span, kSpanInitFailed, 0);
@@ -352,7 +352,7 @@ int32_t CProfileSim::GetUpperValue(CSpanCale* span, int32_t firstPass) {
   double upRain = 0.0;
   for (int32_t upperId : upstream) {
     CSpanCale upper;
-    if (upper.SpanCaleInit(m_store, m_errOut, upperId, false, false, &m_routeCache) != 1) {
+    if (upper.SpanCaleInitUpstream(m_store, m_errOut, upperId, &m_routeCache) != 1) {
       upper.SpanCaleFree();
       ReportOn(span, kSpanInitFailed, 0);
       return 0;

@@ -83,6 +83,13 @@ class CSpanCale {
   // this call.
   int32_t SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
                        dw::solver::CRouteCache* cache = nullptr);
+  // The set-up of a span read as the upstream span of the one being designed: the same state
+  // as SpanCaleInit without strict checks and messages, and without the route's inflow,
+  // outflow, change-point, crossing and house-connection lists, which nothing asks of an
+  // upstream span (its sums, levels, section and flow method are read). The interceptor
+  // inflows at its upper node are still resolved: that resolution writes their flows.
+  int32_t SpanCaleInitUpstream(CObjectManager* store, CErrOut* errOut, int32_t spanId,
+                               dw::solver::CRouteCache* cache = nullptr);
   // The light set-up for geometric queries: no method, area sets or inflow lists.
   int32_t SpanCaleInitGIL(CObjectManager* store, int32_t spanId);
   // A set-up for reading only (a table or an export of a calculated network): the inflows'
@@ -92,6 +99,10 @@ class CSpanCale {
   int32_t SetSectionData(const std::wstring& sectionName);
   // Writes "spcalcflg" 1 and hands the span, route, web and node copies back; always 1.
   int32_t SpanCaleUpDate();
+  // Gives the span copy room for what a design writes into it: the copy shares the stored
+  // record's storage until its first write, and a design then adds and lengthens values, each
+  // growth copying the whole record again. Changes no attribute.
+  void MakeRoomForDesign();
   void SpanCaleFree();
   bool IsLoaded() const noexcept { return m_pSpanRec != nullptr; }
   // Whether the span copy holds the attribute at all (whatever its value).
@@ -1033,6 +1044,9 @@ class CSpanCale {
   // The object a crossing position of this route crosses: an obstacle, or a span of another route.
   CPipeObject* CrossedObject(const CIntPos& position) const;
   int32_t BindCommon(CObjectManager* store, int32_t spanId, dw::solver::CRouteCache* cache);
+  // SpanCaleInit's steps; `routeLists` off leaves out the lists SpanCaleInitUpstream leaves out.
+  int32_t InitState(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
+                    dw::solver::CRouteCache* cache, bool routeLists);
   // The ids of the group's records for the key: from the set-up's route cache when it holds one,
   // else from the store's list. False when there are none (the list is then left empty).
   bool RelatedIds(dw::solver::CRouteCache::Related group, int32_t key, dw::IdList& ids) const;

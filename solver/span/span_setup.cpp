@@ -1,4 +1,6 @@
 // Loading a span into the calculation state, handing its records back, and releasing them.
+#include <algorithm>
+
 #include "keeper/store/object_manager.h"
 #include "solver/solver_module.h"
 #include "solver/span/err_out.h"
@@ -64,6 +66,15 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
 
 int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
                                 CRouteCache* cache) {
+  return InitState(store, errOut, spanId, strict, report, cache, true);
+}
+
+int32_t CSpanCale::SpanCaleInitUpstream(CObjectManager* store, CErrOut* errOut, int32_t spanId, CRouteCache* cache) {
+  return InitState(store, errOut, spanId, false, false, cache, false);
+}
+
+int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
+                             CRouteCache* cache, bool routeLists) {
   CDwsolverResourceOverride guard;
   m_pErrOut = errOut;
   // The cache is the scan's: the list builders read it during this set-up only.
@@ -136,6 +147,10 @@ int32_t CSpanCale::SpanCaleInit(CObjectManager* store, CErrOut* errOut, int32_t 
     m_pCalcStyle->SetHaQrRound(m_pProjectRec->GetSubAttributeInt(dw::AttrKey<L"perharound">(), 0));
   }
 
+  if (!routeLists) {
+    set_lstIcpInq(report);
+    return 1;
+  }
   set_lstAreaInq(report);
   set_lstAreaOutq(report);
   set_lstFixInq(report);
@@ -239,6 +254,23 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
 }
 
 void CSpanCale::ReplaceSectionCale(std::unique_ptr<CSectionCale> cale) { m_pSectionCale = std::move(cale); }
+
+void CSpanCale::MakeRoomForDesign() {
+  if (!m_pSpanRec) return;
+  // A designed span holds about 52 attributes with some 640 bytes of text (a fresh one about
+  // 22): room for that, and for the texts that rewritten values of another length leave behind
+  // until the map packs them, is taken in one step instead of the copy and the growths a first
+  // design otherwise makes. A span that holds more keeps what it has and gets a little more.
+  constexpr std::size_t kDesignedAttributes = 56;
+  constexpr std::size_t kDesignedTextBytes = 1024;
+  const dw::CAttributeMap& map = m_pSpanRec->GetSubAttribute();
+  std::size_t text = 0;
+  for (std::size_t i = 0; i < map.size(); ++i) {
+    const dw::CAttributeValue value = map.ValueAt(i);
+    text += value.IsNarrow() ? value.size() : value.size() * sizeof(wchar_t);
+  }
+  m_pSpanRec->ReserveSubAttributes(std::max(map.size() + 4, kDesignedAttributes), std::max(text + 256, kDesignedTextBytes));
+}
 
 int32_t CSpanCale::SpanCaleUpDate() {
   m_pProjectRec.reset();

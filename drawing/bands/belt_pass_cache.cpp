@@ -118,6 +118,23 @@ size_t CBeltPassCache::SpansHeld() const {
                    m_spanStates ? m_spanStates->Held() : size_t{0}});
 }
 
+int32_t CBeltPassCache::SpanAbove(const CSpan& span) {
+  if (m_store == nullptr) return 0;
+  const int32_t route = static_cast<int32_t>(span.GetRouteId());
+  auto found = m_routeSpansByLowerNode.find(route);
+  if (found == m_routeSpansByLowerNode.end()) {
+    std::unordered_map<int32_t, int32_t> byLower;
+    dw::IdList ids;
+    if (m_store->GetSpanIdList(route, ids))
+      for (int32_t id : ids)
+        if (const CSpan* listed = m_store->GetSpanObjectOriginal(id))
+          byLower[static_cast<int32_t>(listed->GetLowerNodeId())] = id;
+    found = m_routeSpansByLowerNode.emplace(route, std::move(byLower)).first;
+  }
+  const auto above = found->second.find(static_cast<int32_t>(span.GetUpperNodeId()));
+  return above != found->second.end() ? above->second : 0;
+}
+
 void CBeltPassCache::ForgetSpansBeyond(size_t spans) {
   if (SpansHeld() <= spans) return;
   m_glChanges.clear();

@@ -55,6 +55,9 @@ class CBeltPassCache {
     if (!m_spanStates) m_spanStates = std::make_unique<dw::solver::CSpanStateCache>(store, RouteCache());
     return *m_spanStates;
   }
+  // The span of the route that ends where the span starts (the last such in the route's span
+  // list), 0 when none: each route's spans are listed once per pass (or page run) for it.
+  int32_t SpanAbove(const class CSpan& span);
   // How many spans the per-span answers above (change points, band texts, span states) are held
   // for, the band texts counted by span and text group, the manholes' types by manhole.
   size_t SpansHeld() const;
@@ -77,6 +80,8 @@ class CBeltPassCache {
   std::map<RouteLengthKey, double> m_routeLengths;
   std::unordered_map<int32_t, std::pair<bool, int32_t>> m_flowEnds;
   std::unordered_map<int32_t, std::pair<bool, dw::IdList>> m_mostUpperNodes;
+  // Each route's spans by the node they end at (the last listed of those ending at a node).
+  std::unordered_map<int32_t, std::unordered_map<int32_t, int32_t>> m_routeSpansByLowerNode;
   // The interval records of each span of a web, listed once per web.
   std::map<int32_t, std::map<int32_t, std::vector<const class CDrawbelttx*>>> m_webIntervals;
 };

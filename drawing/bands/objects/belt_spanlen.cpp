@@ -68,11 +68,17 @@ bool CBeltMholeLen::SuppressedAt(const CSpan* before, const CSpan* span, const C
   // a span that forms a route of its own is left out.
   if (span != nullptr && m_store != nullptr) {
     if (before == nullptr) {
-      dw::IdList ids;
-      if (m_store->GetSpanIdList(static_cast<int32_t>(span->GetRouteId()), ids))
-        for (int32_t id : ids)
-          if (const CSpan* above = SpanOf(id); above != nullptr && above->GetLowerNodeId() == span->GetUpperNodeId())
-            before = above;
+      // A row starts on every page: the band pass finds the span above from its route's spans
+      // listed once, not by a walk of the whole route at every row.
+      if (CBeltPassCache* cache = m_page != nullptr ? m_page->GetBeltPassCache() : nullptr) {
+        if (const int32_t above = cache->SpanAbove(*span); above != 0) before = SpanOf(above);
+      } else {
+        dw::IdList ids;
+        if (m_store->GetSpanIdList(static_cast<int32_t>(span->GetRouteId()), ids))
+          for (int32_t id : ids)
+            if (const CSpan* above = SpanOf(id); above != nullptr && above->GetLowerNodeId() == span->GetUpperNodeId())
+              before = above;
+      }
     }
     int32_t lower = 0;
     if (after == nullptr && m_store->GetLowerSpan(static_cast<int32_t>(span->GetObjectId()), lower) && lower != 0)

@@ -162,9 +162,24 @@ class Project:
 
     def span_from(self, node, route):
         """The span leaving the node, on the route when there is one there."""
-        found = [i for i, s in self.spans.items() if int(s["uppernode"]) == node]
+        if not hasattr(self, "_leaving"):
+            # The spans by the node they leave, in the file's order: a walk of the rows of a
+            # large web asks this at every span.
+            self._leaving = {}
+            for i, s in self.spans.items():
+                self._leaving.setdefault(int(s["uppernode"]), []).append(i)
+        found = self._leaving.get(node, [])
         on_route = [i for i in found if self.spans[i].get("routeid") == route]
         return (on_route or found or [None])[0]
+
+    def route_span_count(self, route):
+        """How many spans the route (its "routeid" text) has."""
+        if not hasattr(self, "_route_counts"):
+            self._route_counts = {}
+            for s in self.spans.values():
+                key = s.get("routeid")
+                self._route_counts[key] = self._route_counts.get(key, 0) + 1
+        return self._route_counts.get(route, 0)
 
     def chain(self, first, last):
         spans, current = [], first
@@ -527,7 +542,7 @@ def main(argv):
                     own_routes_left_out = int(num(band.get("dbddtdir"))) == 0 and int(num(band.get("dbdflg1"))) == 0
                     for k, sid in enumerate(spans):
                         route = project.spans[sid].get("routeid")
-                        if own_routes_left_out and sum(1 for x in project.spans.values() if x.get("routeid") == route) == 1:
+                        if own_routes_left_out and project.route_span_count(route) == 1:
                             continue  # a span that forms a route of its own is left out by the band's setting
                         a, b = sorted((manholes[k][0], manholes[k + 1][0]))
                         inside = [t.dxf.text.strip() for t in values

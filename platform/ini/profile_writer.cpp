@@ -275,13 +275,16 @@ bool WriteKeys(const std::wstring& path, const std::vector<PendingKey>& keys) {
   // change how the next one finds it (a code page 932 file whose bytes happen to be UTF-8 is
   // written in UTF-8 from then on; a UTF-8 file left with ASCII alone reads as code page 932). A
   // batch follows its writes one after another through those changes, as its result must be theirs.
-  // Following them costs a rewrite of the whole text for each write, so a batch larger than
-  // kFollowedWrites (a dialog's OK over thousands of definitions) writes in the encoding the file
-  // was read in; a text left with ASCII alone is the same bytes in either.
+  // Following them costs a rewrite of the whole text for each write, so a batch whose writes
+  // would rewrite more than kFollowedWrites characters in all (a dialog's OK over thousands of
+  // definitions) writes in the encoding the file was read in; a text left with ASCII alone is the
+  // same bytes in either. The text a step rewrites is at most the larger of the text before and
+  // after the batch: a batch that fills a new file rewrites what it has written so far at each step.
   const std::wstring result = ApplyKeys(content, keys);
   const bool wide = std::any_of(result.begin(), result.end(), [](wchar_t c) { return c >= 0x80; });
   constexpr std::size_t kFollowedWrites = 1u << 26;
-  if (wide && keys.size() > 1 && keys.size() * (content.size() + 1) <= kFollowedWrites &&
+  const std::size_t stepText = std::max(content.size(), result.size()) + 1;
+  if (wide && keys.size() > 1 && keys.size() <= kFollowedWrites / stepText &&
       (encoding == IniEncoding::Utf8 || encoding == IniEncoding::Cp932)) {
     std::vector<PendingKey> done;
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {

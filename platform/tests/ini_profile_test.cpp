@@ -412,6 +412,35 @@ TEST_F(IniWriterTest, ABatchThatCannotBeWrittenLeavesTheFileAsItWas) {
   EXPECT_EQ(before, Bytes("keep.ini"));
 }
 
+// A dialog's OK over thousands of definitions gathers them in one batch; into a new file (or an
+// empty one) with Japanese texts the batch is written at once, not followed write by write through
+// a text that grows with each (that took the square of the writes: ten thousand ran for most of an
+// hour), and every definition reads back.
+TEST_F(IniWriterTest, ALargeBatchOfJapaneseTextsFillsANewFile) {
+  constexpr int kDefinitions = 20000;
+  const std::wstring path = text::FromUtf8(Path("macros.ini"));
+  {
+    ProfileWriteBatch batch(path);
+    for (int i = 0; i < kDefinitions; ++i) {
+      const std::wstring n = std::to_wstring(i);
+      ASSERT_TRUE(WritePrivateProfileString(L"マクロ" + std::to_wstring(i / 1000), L"定義" + n, L"管径" + n + L"ｍｍ", path));
+    }
+    ASSERT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(GetPrivateProfileSectionCount(path), static_cast<std::size_t>(kDefinitions / 1000));
+  for (const int i : {0, 1, 999, 1000, 12345, kDefinitions - 1}) {
+    const std::wstring n = std::to_wstring(i);
+    EXPECT_EQ(L"管径" + n + L"ｍｍ", GetPrivateProfileString(L"マクロ" + std::to_wstring(i / 1000), L"定義" + n, L"", path)) << i;
+  }
+  // Written as the same writes one after another would write a file of that text: code page 932.
+  const std::string bytes = Bytes("macros.ini");
+  std::size_t invalid = 0;
+  const std::wstring decoded = text::FromCp932(bytes, &invalid);
+  EXPECT_EQ(invalid, 0u);
+  EXPECT_NE(decoded.find(L"\r\n[マクロ19]\r\n定義19000=管径19000ｍｍ\r\n"), std::wstring::npos);
+  EXPECT_TRUE(decoded.ends_with(L"定義19999=管径19999ｍｍ\r\n"));
+}
+
 TEST_F(IniProfileTest, CountsTheSectionsOfAFile) {
   EXPECT_EQ(GetPrivateProfileSectionCount(Write("three.ini", "k=0\n[A]\nx=1\n[B]\n[a]\ny=2\n[C]\n")), 3u);
   EXPECT_EQ(GetPrivateProfileSectionCount(text::FromUtf8(Path("missing.ini"))), 0u);

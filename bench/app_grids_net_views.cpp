@@ -17,6 +17,7 @@
 #include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "bench/bench_store.h"
 #include "bench/doc_settings.h"
@@ -121,22 +122,40 @@ void BM_NetViewsCalculationHints(benchmark::State& state) {
 void BM_NetViewsSpanCountTo100(benchmark::State& state) {
   const auto views = BuildViews(static_cast<int32_t>(state.range(0)));
   dw::CRouteGrid& grid = views->routeGrid;
+  // Going back to one span asks whether the other 99 go with their data: each time Yes.
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CObjectManager* store = views->doc->GetObjectManager();
   // The last route built is a leaf of the tree.
-  CRoute* route = views->doc->GetObjectManager()->GetRouteObjectOriginal(views->routes.back());
+  const int32_t routeId = views->routes.back();
+  CRoute* route = store->GetRouteObjectOriginal(routeId);
   const long row = grid.RowOfRecord(route);
   const int spans = grid.ColumnOfHeading(2011);
-  if (row < 0 || spans < 0 || !grid.ApplyEditedValue(spans, row, 1, true, L"1", false)) {
+  const auto spansOfRoute = [&] {
+    dw::IdList ids;
+    store->GetSortSpanInRoute(routeId, ids, false);
+    return ids.size();
+  };
+  const auto setCount = [&](const wchar_t* count, std::size_t expected) {
+    if (expected < spansOfRoute()) ui.messageAnswers.push_back(dw::MsgResult::Yes);
+    return grid.ApplyEditedValue(spans, row, 1, true, count, false) && spansOfRoute() == expected;
+  };
+  if (row < 0 || spans < 0 || !setCount(L"1", 1)) {
     state.SkipWithError("the route's span count could not be set");
     return;
   }
   for (auto _ : state) {
-    if (!grid.ApplyEditedValue(spans, row, 1, true, L"100", false)) {
-      state.SkipWithError("the span count was refused");
+    if (!setCount(L"100", 100)) {
+      state.SkipWithError("the route did not get 100 spans");
       break;
     }
     state.PauseTiming();
-    grid.ApplyEditedValue(spans, row, 1, true, L"1", false);
+    const bool back = setCount(L"1", 1);
     state.ResumeTiming();
+    if (!back) {
+      state.SkipWithError("the route did not go back to one span");
+      break;
+    }
   }
   state.counters["rows"] = static_cast<double>(views->spanGrid.GetNumberRows());
   state.SetComplexityN(state.range(0));

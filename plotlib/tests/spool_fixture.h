@@ -98,10 +98,12 @@ inline bool Accepts(int port) {
   return ok;
 }
 
-// Waits (up to about five seconds) until the condition holds.
+// Waits until the condition holds, up to `limit`: on a busy machine the helper processes take
+// seconds to come up, and a wait that succeeds ends as soon as it does.
 template <typename Condition>
-bool WaitFor(Condition condition) {
-  for (int i = 0; i < 500; ++i) {
+bool WaitFor(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -119,9 +121,8 @@ class CLoopbackPrinter {
         m_port(FreeLoopbackPort()),
         m_dbus({"dbus-daemon", "--config-file=" + WriteConfigs(folder), "--nofork", "--nopidfile"}, {},
                (folder / "dbus.log").string()),
-        m_avahi(StartAvahi(folder)),
-        m_printer(StartPrinter(spool, name)) {
-    m_ready = m_printer && m_printer->Started() && WaitFor([&] { return Accepts(m_port); });
+        m_avahi(StartAvahi(folder)) {
+    m_ready = StartPrinter(spool, name);
   }
   bool Ready() const { return m_ready; }
   std::string Uri() const { return "ipp://127.0.0.1:" + std::to_string(m_port) + "/ipp/print"; }
@@ -184,15 +185,22 @@ class CLoopbackPrinter {
     }
     return nullptr;
   }
-  std::unique_ptr<CChildProcess> StartPrinter(const std::filesystem::path& spool, const std::string& name) {
-    if (!m_avahi || !m_avahi->Started()) return nullptr;
-    // The daemon answers on the bus once it is up; give it that moment before the printer asks.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return std::make_unique<CChildProcess>(
-        std::vector<std::string>{"ippeveprinter", "-p", std::to_string(m_port), "-n", "localhost", "-d", spool.string(),
-                                 "-k", "-c", "/bin/true", "-f", "application/vnd.cups-raw,application/octet-stream", "-r", "off",
-                                 name},
-        std::vector<std::string>{BusVariable()}, (spool.parent_path() / "printer.log").string());
+  // True once the printer takes connections. It ends at once when the daemon does not answer on
+  // the bus yet (on a busy machine the daemon's start takes seconds): it is started again then.
+  bool StartPrinter(const std::filesystem::path& spool, const std::string& name) {
+    if (!m_avahi || !m_avahi->Started()) return false;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      m_printer = std::make_unique<CChildProcess>(
+          std::vector<std::string>{"ippeveprinter", "-p", std::to_string(m_port), "-n", "localhost", "-d",
+                                   spool.string(), "-k", "-c", "/bin/true", "-f",
+                                   "application/vnd.cups-raw,application/octet-stream", "-r", "off", name},
+          std::vector<std::string>{BusVariable()}, (spool.parent_path() / "printer.log").string());
+      if (!m_printer->Started()) return false;
+      if (WaitFor([&] { return Accepts(m_port) || m_printer->Ended(); }) && !m_printer->Ended()) return true;
+      if (!m_printer->Ended()) return false;  // neither up nor ended within the wait
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return false;
   }
 
   std::filesystem::path m_bus;

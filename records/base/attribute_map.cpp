@@ -81,10 +81,18 @@ using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
 
-using attribute_block::IndexSizeOf;
-using attribute_block::TextStartOf;
+// Up to this many attributes a map has no index: comparing handles in a row is as quick, and the
+// index of a record of nine to twelve (64 bytes) was as large as its entries.
+constexpr uint32_t kLinearLimit = 12;
 
-std::size_t SlotBytesFor(uint32_t capacity) { return attribute_block::SlotBytesOf(capacity); }
+uint32_t IndexSizeFor(uint32_t capacity) {
+  if (capacity <= kLinearLimit) return 0;
+  uint32_t n = 16;
+  while (n < capacity * 2u) n *= 2;
+  return n;
+}
+
+std::size_t SlotBytesFor(uint32_t capacity) { return capacity > kNarrowSlotLimit ? sizeof(uint32_t) : sizeof(uint16_t); }
 
 std::size_t AlignUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
@@ -181,7 +189,9 @@ void CopyBytes(unsigned char* to, const void* from, std::size_t n) noexcept {
 
 // The block (attribute_map.h has its layout): the head, the entries, the index slots, the texts.
 struct CAttributeMap::Data : attribute_block::Head {
-  uint32_t IndexSize() const noexcept { return IndexSizeOf(capacity); }
+  static std::size_t TextStart(uint32_t capacity, uint32_t indexSize) {
+    return AlignUp(sizeof(Data) + capacity * sizeof(Entry) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
+  }
 
   Entry* Entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
   const Entry* Entries() const noexcept { return reinterpret_cast<const Entry*>(this + 1); }
@@ -198,9 +208,9 @@ struct CAttributeMap::Data : attribute_block::Head {
       static_cast<uint16_t*>(Slots())[s] = static_cast<uint16_t>(value);
     }
   }
-  unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + TextStartOf(capacity); }
-  const unsigned char* Text() const noexcept { return reinterpret_cast<const unsigned char*>(this) + TextStartOf(capacity); }
-  std::size_t BlockSize() const noexcept { return TextStartOf(capacity) + room; }
+  unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + textStart; }
+  const unsigned char* Text() const noexcept { return reinterpret_cast<const unsigned char*>(this) + textStart; }
+  std::size_t BlockSize() const noexcept { return std::size_t{textStart} + room; }
 
   static std::size_t ValueBytes(const Entry& e) noexcept {
     return (e.length & ~kWideBit) * ((e.length & kWideBit) ? sizeof(wchar_t) : 1);
@@ -215,10 +225,13 @@ struct CAttributeMap::Data : attribute_block::Head {
     static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
     if (capacity > (1u << 28)) throw std::length_error("too many attributes");
-    const uint32_t indexSize = IndexSizeOf(capacity);
-    void* block = ::operator new(TextStartOf(capacity) + room);
+    const uint32_t indexSize = IndexSizeFor(capacity);
+    const std::size_t textStart = TextStart(capacity, indexSize);
+    void* block = ::operator new(textStart + room);
     Data* d = new (block) Data;
     d->capacity = capacity;
+    d->indexSize = indexSize;
+    d->textStart = static_cast<uint32_t>(textStart);
     d->room = static_cast<uint32_t>(room);
     if (indexSize != 0) std::memset(d->Slots(), 0, indexSize * SlotBytesFor(capacity));
     return d;
@@ -239,18 +252,11 @@ struct CAttributeMap::Data : attribute_block::Head {
     }
     return n;
   }
-  // The text bytes of replaced or removed values (and of alignment that packing would drop).
-  std::size_t Garbage() const noexcept {
-    const std::size_t packed = PackedBytes();
-    return used > packed ? used - packed : 0;
-  }
-  // The text bytes the values take.
-  std::size_t LiveBytes() const noexcept { return used - Garbage(); }
 
   // A copy with room for newCapacity attributes and extraRoom bytes of text beyond the values,
   // which are packed in order (replaced texts dropped).
   Data* Rebuilt(uint32_t newCapacity, std::size_t extraRoom) const {
-    if (Garbage() == 0) {
+    if (garbage == 0) {
       // Nothing to drop: every byte taken is a value's (or the alignment before a wide one), so
       // the entries and the texts are copied whole and keep their offsets (a text area starts
       // aligned in every block); an index of the same size is copied too. This is the copy a
@@ -260,8 +266,8 @@ struct CAttributeMap::Data : attribute_block::Head {
       std::memcpy(d->Text(), Text(), used);
       d->used = used;
       d->count = count;
-      if (d->IndexSize() == IndexSize() && d->WideSlots() == WideSlots()) {
-        std::memcpy(d->Slots(), Slots(), IndexSize() * SlotBytesFor(capacity));
+      if (d->indexSize == indexSize && d->WideSlots() == WideSlots()) {
+        std::memcpy(d->Slots(), Slots(), indexSize * SlotBytesFor(capacity));
       } else {
         d->RebuildIndex();
       }
@@ -284,14 +290,14 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
 
   void RebuildIndex() noexcept {
-    if (IndexSize() == 0) return;
-    std::memset(Slots(), 0, IndexSize() * SlotBytesFor(capacity));
+    if (indexSize == 0) return;
+    std::memset(Slots(), 0, indexSize * SlotBytesFor(capacity));
     for (uint32_t i = 0; i < count; ++i) Index(i);
   }
 
   void Index(uint32_t position) noexcept {
-    if (IndexSize() == 0) return;
-    const uint32_t mask = IndexSize() - 1;
+    if (indexSize == 0) return;
+    const uint32_t mask = indexSize - 1;
     std::size_t s = SlotOf(Entries()[position].name, mask);
     while (SlotAt(s) != 0) s = (s + 1) & mask;
     SetSlot(s, position + 1);
@@ -302,8 +308,8 @@ struct CAttributeMap::Data : attribute_block::Head {
   // The same, and when the name is missing from an indexed block the free slot where Index would
   // put it (the slot the probe ended at), so that adding it takes no second probe.
   std::size_t FindOrSlot(uint32_t name, std::size_t& slot) const noexcept {
-    if (IndexSize() == 0) return Find(name);
-    const uint32_t mask = IndexSize() - 1;
+    if (indexSize == 0) return Find(name);
+    const uint32_t mask = indexSize - 1;
     const Entry* entries = Entries();
     for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
       const uint32_t at = SlotAt(s);
@@ -342,6 +348,7 @@ struct CAttributeMap::Data : attribute_block::Head {
       if ((e.length & kWideBit) == (stored & kWideBit)) {
         if (oldBytes >= bytes) {
           PutText(Text() + e.offset, value, narrow);
+          garbage += static_cast<uint32_t>(oldBytes - bytes);
           e.length = stored;
           return true;
         }
@@ -383,6 +390,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     }
     std::memcpy(Text(), packed, n);
     used = static_cast<uint32_t>(n);
+    garbage = 0;
     return true;
   }
 
@@ -408,6 +416,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   void Settle(std::size_t i, uint32_t name, std::size_t at, uint32_t stored, std::size_t slot) noexcept {
     if (i != kNotFound) {
       Entry& e = Entries()[i];
+      garbage += static_cast<uint32_t>(ValueBytes(e));
       e.offset = static_cast<uint32_t>(at);
       e.length = stored;
       return;
@@ -415,7 +424,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     Entries()[count] = Entry{name, static_cast<uint32_t>(at), stored};
     if (slot == kProbeSlot) {
       Index(count);
-    } else if (IndexSize() != 0) {
+    } else if (indexSize != 0) {
       SetSlot(slot, count + 1);
     }
     ++count;
@@ -468,9 +477,8 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
   if (!shared && !entriesFull && d.PackInPlace(moreTextBytes)) return *m_data;
   // Growing doubles what is short, so that filling a map costs linear time in all.
   const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.capacity * 2) : d.capacity;
-  const std::size_t garbage = d.Garbage();
-  const std::size_t live = d.used - garbage;
-  const std::size_t extra = (textFull || garbage > live) ? std::max(live, moreTextBytes) + 32
+  const std::size_t live = d.used - d.garbage;
+  const std::size_t extra = (textFull || d.garbage > live) ? std::max(live, moreTextBytes) + 32
                                                            : std::max<std::size_t>(d.room - d.used, moreTextBytes);
   Data* own = d.Rebuilt(capacity, extra);
   Release();
@@ -552,6 +560,7 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
         if (oldBytes >= bytes) {
           // The new text fits where the old one was.
           CopyBytes(old, text, bytes);
+          d->garbage += static_cast<uint32_t>(oldBytes - bytes);
           e.length = stored;
           return;
         }
@@ -623,7 +632,7 @@ void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* write
   CAttributeMap result;
   if (const Data* from = base.m_data) {
     result.m_data = from->Rebuilt(std::max(from->capacity, static_cast<uint32_t>(capacity)),
-                                  textBytes - from->LiveBytes() + 8);
+                                  textBytes - (from->used - from->garbage) + 8);
   } else {
     result.m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(capacity), 4), textBytes);
   }
@@ -644,6 +653,7 @@ bool CAttributeMap::RemoveKey(std::wstring_view name) {
   if (i == kNotFound) return false;
   Data& d = Own(0, false);  // keeps every attribute's position
   Entry* entries = d.Entries();
+  d.garbage += static_cast<uint32_t>(Data::ValueBytes(entries[i]));
   std::memmove(entries + i, entries + i + 1, (d.count - i - 1) * sizeof(Entry));
   --d.count;
   // Removals are rare (the editors delete single attributes); rebuilding keeps probing simple.
@@ -660,7 +670,7 @@ void CAttributeMap::Reserve(std::size_t n, std::size_t textBytes) {
     return;
   }
   const Data& d = *m_data;
-  const std::size_t live = d.LiveBytes();
+  const std::size_t live = d.used - d.garbage;
   if (d.refs.load(std::memory_order_acquire) == 1 && d.capacity >= n && d.room >= std::max(live, textBytes)) return;
   Data* own = d.Rebuilt(std::max<uint32_t>(d.capacity, static_cast<uint32_t>(n)),
                         textBytes > live ? textBytes - live + 8 : std::max<std::size_t>(d.room - d.used, 0));
@@ -672,14 +682,14 @@ void CAttributeMap::ShrinkToFit() {
   if (!m_data || m_data->refs.load(std::memory_order_acquire) != 1) return;
   const Data& d = *m_data;
   // Room of an eighth or less is left: packing again would cost more than it gives back.
-  const std::size_t waste = (d.capacity - d.count) * sizeof(Entry) + (d.room - d.used) + d.Garbage();
+  const std::size_t waste = (d.capacity - d.count) * sizeof(Entry) + (d.room - d.used) + d.garbage;
   if (waste * 8 <= d.BlockSize()) return;
   Data* own = d.Rebuilt(d.count, 0);
   Release();
   m_data = own;
 }
 
-std::size_t CAttributeMap::TextBytes() const noexcept { return m_data ? m_data->LiveBytes() : 0; }
+std::size_t CAttributeMap::TextBytes() const noexcept { return m_data ? m_data->used - m_data->garbage : 0; }
 
 bool CAttributeMap::operator==(const CAttributeMap& other) const noexcept {
   if (m_data == other.m_data) return true;

@@ -20,7 +20,6 @@
 //
 // A map itself is used from one thread at a time, like the record that holds it.
 #include <atomic>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -78,21 +77,16 @@ inline constexpr uint32_t kNarrowSlotLimit = 32767;
 inline constexpr uint32_t kWideBit = 0x80000000u;
 inline constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
-// Up to this many attributes a map has no index: comparing handles in a row is as quick, and the
-// index of a record of nine to twelve (64 bytes) was as large as its entries.
-inline constexpr uint32_t kLinearLimit = 12;
-
-// One block: this head, the entries in insertion order, the index slots, then the texts. Where
-// the index and the texts start follows from the capacity alone (IndexSizeOf, TextStartOf), and
-// the bytes that replaced values left behind from the entries (used less the values' bytes), so
-// the head does not hold them: the blocks of a long web's change points (six attributes each)
-// are a size class smaller that way.
+// One block: this head, the entries in insertion order, the index slots, then the texts.
 struct Head {
   std::atomic<uint32_t> refs{1};
   uint32_t count = 0;
   uint32_t capacity = 0;
-  uint32_t used = 0;  // text bytes taken, including those of replaced values
-  uint32_t room = 0;  // text bytes available
+  uint32_t indexSize = 0;  // 0: no index (the entries are compared in a row)
+  uint32_t textStart = 0;  // of the text area, from the start of the block
+  uint32_t used = 0;       // text bytes taken, including those of replaced values
+  uint32_t room = 0;       // text bytes available
+  uint32_t garbage = 0;    // text bytes of replaced or removed values
 };
 
 struct Entry {
@@ -102,21 +96,6 @@ struct Entry {
 };
 
 inline const Entry* EntriesOf(const Head& head) noexcept { return reinterpret_cast<const Entry*>(&head + 1); }
-
-// The index's slots for a capacity: none up to kLinearLimit (the entries are compared in a row),
-// else the power of two at or above twice the capacity.
-inline constexpr uint32_t IndexSizeOf(uint32_t capacity) noexcept {
-  return capacity <= kLinearLimit ? 0 : std::bit_ceil(capacity * 2u);
-}
-inline constexpr std::size_t SlotBytesOf(uint32_t capacity) noexcept {
-  return capacity > kNarrowSlotLimit ? sizeof(uint32_t) : sizeof(uint16_t);
-}
-// Where the text area starts, from the start of the block (after the index, wchar_t-aligned).
-inline constexpr std::size_t TextStartOf(uint32_t capacity) noexcept {
-  const std::size_t end = sizeof(Head) + std::size_t{capacity} * sizeof(Entry) +
-                          std::size_t{IndexSizeOf(capacity)} * SlotBytesOf(capacity);
-  return (end + alignof(wchar_t) - 1) / alignof(wchar_t) * alignof(wchar_t);
-}
 
 inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
   uint32_t h = name * 0x9E3779B1u;
@@ -128,7 +107,7 @@ template <class Slot>
 std::size_t Probe(const Head& head, uint32_t name) noexcept {
   const Entry* entries = EntriesOf(head);
   const Slot* slots = reinterpret_cast<const Slot*>(entries + head.capacity);
-  const uint32_t mask = IndexSizeOf(head.capacity) - 1;
+  const uint32_t mask = head.indexSize - 1;
   for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
     const uint32_t slot = slots[s];
     if (slot == 0) return kNotFound;
@@ -138,7 +117,7 @@ std::size_t Probe(const Head& head, uint32_t name) noexcept {
 
 // The position of the name's entry, or kNotFound.
 inline std::size_t Find(const Head& head, uint32_t name) noexcept {
-  if (head.capacity <= kLinearLimit) {
+  if (head.indexSize == 0) {
     const Entry* entries = EntriesOf(head);
     for (uint32_t i = 0; i < head.count; ++i) {
       if (entries[i].name == name) return i;
@@ -216,7 +195,7 @@ class CAttributeMap {
     const std::size_t i = attribute_block::Find(head, name.id);
     if (i == attribute_block::kNotFound) return std::nullopt;
     const attribute_block::Entry& e = attribute_block::EntriesOf(head)[i];
-    return CAttributeValue(reinterpret_cast<const unsigned char*>(&head) + attribute_block::TextStartOf(head.capacity) + e.offset,
+    return CAttributeValue(reinterpret_cast<const unsigned char*>(&head) + head.textStart + e.offset,
                            e.length & ~attribute_block::kWideBit, (e.length & attribute_block::kWideBit) != 0);
   }
   bool Contains(std::wstring_view name) const noexcept { return Lookup(name).has_value(); }

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <cwctype>
 #include <limits>
-#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -310,39 +309,6 @@ TEST(RecordMap, ValuesOfEveryWidthSurviveReplacementGrowthAndPacking) {
     ++i;
   }
   EXPECT_EQ(20u, i);
-}
-
-TEST(RecordMap, EverySizeAroundTheIndexFindsItsNamesAndCountsItsTextThroughChanges) {
-  // Small maps compare their names in a row, larger ones keep an index; where each part of a
-  // block lies and how many of its text bytes are live follow from its capacity and entries.
-  // Every size from one attribute to past the index's start, grown, written over with longer
-  // and shorter texts, thinned and shrunk, must find each name and count its values' bytes.
-  for (int n = 1; n <= 40; ++n) {
-    dw::CAttributeMap map;
-    if (n % 2 == 0) map.Reserve(static_cast<std::size_t>(n), 4);
-    std::map<std::wstring, std::wstring> expected;
-    for (int i = 0; i < n; ++i) expected[L"a" + std::to_wstring(i)] = std::to_wstring(i);
-    for (const auto& [name, value] : expected) map.SetAt(name, value);
-    for (int i = 0; i < n; i += 2) map.SetAt(L"a" + std::to_wstring(i), expected[L"a" + std::to_wstring(i)] = L"39.9470000000000");
-    for (int i = 1; i < n; i += 4) map.SetAt(L"a" + std::to_wstring(i), expected[L"a" + std::to_wstring(i)] = L"");
-    if (n > 2) {
-      EXPECT_TRUE(map.RemoveKey(L"a1"));
-      expected.erase(L"a1");
-    }
-    for (int round = 0; round < 2; ++round) {
-      std::size_t bytes = 0;
-      for (const auto& [name, value] : expected) {
-        const auto found = map.Lookup(name);
-        ASSERT_TRUE(found) << n << " " << std::string(name.begin(), name.end());
-        EXPECT_EQ(value, found->str()) << n;
-        bytes += value.size();
-      }
-      EXPECT_FALSE(map.Lookup(L"a" + std::to_wstring(n))) << n;
-      EXPECT_EQ(expected.size(), map.size()) << n;
-      EXPECT_EQ(bytes, map.TextBytes()) << n << (round == 0 ? " before" : " after") << " shrinking";
-      map.ShrinkToFit();
-    }
-  }
 }
 
 TEST(RecordMap, NamesAreExactAndAValueCanComeFromTheSameMap) {

@@ -16,16 +16,35 @@ bool CBeltPassCache::GlChanges(const CSpan* span, std::vector<CGlChange*>& point
       // A stored span: its route's points are placed once, for every span of the route.
       const auto routeId = static_cast<int32_t>(span->GetRouteId());
       auto [route, listed] = m_routeGlChanges.try_emplace(routeId);
-      if (listed && m_sharedRoutes) {
-        // The run's route cache lists the route's points already.
-        const std::vector<int32_t>& points =
-            m_sharedRoutes->Ids(*m_store, dw::solver::CRouteCache::Related::kGlChangeOfRoute, routeId);
-        m_store->GetAllGlChangeObjectArraysOfRoute(routeId, route->second, true, -1, &points);
-      } else if (listed) {
-        m_store->GetAllGlChangeObjectArraysOfRoute(routeId, route->second, true, -1);
+      if (listed) {
+        std::unordered_map<int32_t, std::vector<CGlChange*>> bySpan;
+        if (m_sharedRoutes) {
+          // The run's route cache lists the route's points already.
+          const std::vector<int32_t>& points =
+              m_sharedRoutes->Ids(*m_store, dw::solver::CRouteCache::Related::kGlChangeOfRoute, routeId);
+          m_store->GetAllGlChangeObjectArraysOfRoute(routeId, bySpan, true, -1, &points);
+        } else {
+          m_store->GetAllGlChangeObjectArraysOfRoute(routeId, bySpan, true, -1);
+        }
+        RoutePoints& placed = route->second;
+        std::size_t total = 0;
+        for (const auto& [spanId, points] : bySpan) total += points.size();
+        placed.points.reserve(total);
+        placed.runs.reserve(bySpan.size());
+        for (const auto& [spanId, points] : bySpan) {
+          placed.runs.push_back({spanId, static_cast<uint32_t>(placed.points.size()), static_cast<uint32_t>(points.size())});
+          placed.points.insert(placed.points.end(), points.begin(), points.end());
+        }
+        std::sort(placed.runs.begin(), placed.runs.end(),
+                  [](const RoutePoints::Run& a, const RoutePoints::Run& b) { return a.span < b.span; });
       }
-      const auto found = route->second.find(id);
-      if (found != route->second.end()) at->second.second = found->second;
+      const RoutePoints& placed = route->second;
+      const auto run = std::lower_bound(placed.runs.begin(), placed.runs.end(), id,
+                                        [](const RoutePoints::Run& r, int32_t span) { return r.span < span; });
+      if (run != placed.runs.end() && run->span == id) {
+        const auto first = placed.points.begin() + run->first;
+        at->second.second.assign(first, first + run->count);
+      }
       at->second.first = !at->second.second.empty();
     } else {
       // A copy (or none) is placed on its own, by what it holds.

@@ -73,8 +73,20 @@ class CBeltPassCache {
   std::shared_ptr<dw::solver::CRouteCache> m_sharedRoutes;  // used instead of m_routeCache when set
   std::unique_ptr<dw::solver::CSpanStateCache> m_spanStates;
   std::map<const CSpan*, std::pair<bool, std::vector<CGlChange*>>> m_glChanges;
-  // The change points of every span of a route, placed once per route.
-  std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<CGlChange*>>> m_routeGlChanges;
+  // The change points of every span of a route, placed once per route: the route's points span by
+  // span in one list, and where each span's run lies in it (by span id). A table of one list per
+  // span held a node, a bucket and a list grown to eight places for each span: 3.4 MB over the
+  // 26,000 spans of a long web, against 1.4 MB so.
+  struct RoutePoints {
+    struct Run {
+      int32_t span;
+      uint32_t first;
+      uint32_t count;
+    };
+    std::vector<CGlChange*> points;
+    std::vector<Run> runs;  // ascending by span
+  };
+  std::unordered_map<int32_t, RoutePoints> m_routeGlChanges;
   std::map<std::pair<int32_t, std::vector<std::wstring>>, std::pair<int, dw::IdList>> m_intervals;
   std::map<int32_t, std::pair<bool, int>> m_manholeTypes;
   std::map<RouteLengthKey, double> m_routeLengths;

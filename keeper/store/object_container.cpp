@@ -38,7 +38,7 @@ bool CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {
   // The index refuses a taken id in the same probe that adds a new one.
   bool added = false;
   try {
-    added = m_liveIndex.AddNew(id, LiveSlot{position, record});
+    added = m_liveIndex.AddNew(id, LiveSlot{position});
   } catch (...) {
     m_live.pop_back();
     throw;
@@ -65,7 +65,7 @@ bool CObjectContainer::RemoveRecord(const CPipeObject* record) {
   // Nearly always one live record holds the id, and it holds it still: no list of places.
   LiveSlot only;
   if (!m_liveIndex.First(id, only)) return false;
-  if (m_liveIndex.Single(id) && ObjectIdOf(*only.record) == id) {
+  if (m_liveIndex.Single(id) && ObjectIdOf(*only.Record()) == id) {
     ++m_shapeChanges;
     UnlinkLive(id, only);
     return true;
@@ -83,7 +83,7 @@ bool CObjectContainer::RemoveReferenced(const CReferenceIndex::Entry& entry) {
   // reading the record (on a large web, a scattered cache line for every removal).
   LiveSlot only;
   if (m_references == nullptr || !m_references->Current(entry) || !m_liveIndex.First(entry.id, only) ||
-      !m_liveIndex.Single(entry.id) || only.record != entry.record)
+      !m_liveIndex.Single(entry.id) || only.Record() != entry.record)
     return RemoveRecord(entry.record);
   ++m_shapeChanges;
   UnlinkLive(entry.id, only, &entry);
@@ -108,7 +108,7 @@ void CObjectContainer::UnlinkLive(int32_t id, const LiveSlot& slot, const CRefer
 CPipeObject* CObjectContainer::FindRecord(int32_t id) const {
   LiveSlot slot;
   if (!m_liveIndex.First(id, slot)) return nullptr;
-  if (ObjectIdOf(*slot.record) == id) return slot.record;
+  if (CPipeObject* record = slot.Record(); ObjectIdOf(*record) == id) return record;
   // The record's id was changed in place since it was indexed: walk as the list reads.
   for (const auto& record : m_live)
     if (ObjectIdOf(*record) == id) return record.get();
@@ -227,7 +227,7 @@ void CObjectContainer::RebuildIndexes() {
   m_liveIndex.Clear();
   m_liveIndex.Reserve(m_live.size());
   for (LivePosition position = m_live.begin(); position != m_live.end(); ++position)
-    m_liveIndex.Add(ObjectIdOf(**position), LiveSlot{position, position->get()});
+    m_liveIndex.Add(ObjectIdOf(**position), LiveSlot{position});
 }
 
 void CObjectContainer::TransactionBegin() {
@@ -263,17 +263,12 @@ void CObjectContainer::TransactionAbort() {
       // No record was added or removed and no index rebuilt: the lists still match place for
       // place, and the ids and indexes are those of the begin. Each copy takes its record's
       // place in the list, and only the records the transaction had are freed.
-      // The index by id keeps each place and takes the copy now held there.
+      // The index by id keeps each place, which now holds the copy.
       auto copy = m_snapshot.begin();
       bool indexed = true;
       for (LivePosition position = m_live.begin(); position != m_live.end(); ++position) {
         (copy++)->swap(*position);
-        LiveSlot* slot = m_liveIndex.Stored(ObjectIdOf(**position), LiveSlot{position, nullptr});
-        if (slot != nullptr) {
-          slot->record = position->get();
-        } else {
-          indexed = false;
-        }
+        if (m_liveIndex.Stored(ObjectIdOf(**position), LiveSlot{position}) == nullptr) indexed = false;
       }
       if (!indexed) RebuildIndexes();
       m_snapshot.clear();

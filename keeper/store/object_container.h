@@ -162,11 +162,13 @@ class CObjectContainer {
 
  private:
   using LivePosition = RecordList::iterator;
-  // A live record's place in the list and the record held there, so that a look-up by id reads
-  // the record without first reading the list's node. Equal by place.
+  // A live record's place in the list; the record is read from the list's node there. (The
+  // nodes of a kind lie in a row in its pool, so the look-ups of a walk in stored order read them
+  // in a row too; holding the record's address beside the place cost 8 bytes an id in the
+  // index, about 2 MB over a web of 26,000 spans with its change points.) Equal by place.
   struct LiveSlot {
     LivePosition position{};
-    CPipeObject* record = nullptr;
+    CPipeObject* Record() const noexcept { return position->get(); }
     bool operator==(const LiveSlot& other) const noexcept { return position == other.position; }
   };
 

@@ -81,8 +81,9 @@ using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
 
-// Up to this many attributes a map has no index: comparing handles in a row is as quick.
-constexpr uint32_t kLinearLimit = 8;
+// Up to this many attributes a map has no index: comparing handles in a row is as quick, and the
+// index of a record of nine to twelve (64 bytes) was as large as its entries.
+constexpr uint32_t kLinearLimit = 12;
 
 uint32_t IndexSizeFor(uint32_t capacity) {
   if (capacity <= kLinearLimit) return 0;

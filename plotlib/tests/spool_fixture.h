@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -171,17 +172,27 @@ class CLoopbackPrinter {
     return bus.string();
   }
   // avahi-daemon keeps one pid file for the machine, so a second one (the same test of another
-  // build running beside this one) ends at once: wait for the first to finish and try again.
+  // program or build running beside this one) ends at once, saying the daemon already runs: wait
+  // for the first to finish and try again. A daemon is taken once its log says its start is
+  // complete (on a busy machine the one that is to end may take more than a moment to do so).
   std::unique_ptr<CChildProcess> StartAvahi(const std::filesystem::path& folder) {
     if (!WaitFor([&] { return std::filesystem::exists(m_bus); })) return nullptr;
+    const std::filesystem::path log = folder / "avahi.log";
     for (int attempt = 0; attempt < 240; ++attempt) {
+      std::filesystem::remove(log);
       auto avahi = std::make_unique<CChildProcess>(
           std::vector<std::string>{"avahi-daemon", "--no-chroot", "--no-drop-root", "--no-rlimits", "-f",
                                    (folder / "avahi.conf").string()},
-          std::vector<std::string>{BusVariable()}, (folder / "avahi.log").string());
+          std::vector<std::string>{BusVariable()}, log.string());
       if (!avahi->Started()) return nullptr;
+      const auto started = [&] {
+        std::ifstream in(log);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.find("Server startup complete") != std::string::npos;
+      };
+      if (WaitFor([&] { return started() || avahi->Ended(); }) && !avahi->Ended()) return avahi;
+      if (!avahi->Ended()) return nullptr;  // neither up nor ended within the wait
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      if (!avahi->Ended()) return avahi;
     }
     return nullptr;
   }

@@ -118,7 +118,8 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = std::chrono:
 class CLoopbackPrinter {
  public:
   CLoopbackPrinter(const std::filesystem::path& folder, const std::filesystem::path& spool, const std::string& name)
-      : m_bus(folder / "bus"),
+      : m_busFolder(folder),
+        m_bus(m_busFolder.path / "bus"),
         m_port(FreeLoopbackPort()),
         m_dbus({"dbus-daemon", "--config-file=" + WriteConfigs(folder), "--nofork", "--nopidfile"}, {},
                (folder / "dbus.log").string()),
@@ -214,6 +215,30 @@ class CLoopbackPrinter {
     return false;
   }
 
+  // The private bus's socket lies in the test's folder, or in a short folder of its own when that
+  // path is too long for the bus daemon (it takes at most 99 bytes, fewer than a local socket's
+  // 107: a clone in a deep folder failed with "Socket name too long"). Declared first, so that the
+  // folder goes after every process that uses it.
+  struct BusFolder {
+    explicit BusFolder(const std::filesystem::path& folder) : path(folder) {
+      if ((folder / "bus").string().size() <= kBusPathLimit) return;
+      char shortFolder[] = "/tmp/dwbus.XXXXXX";
+      if (::mkdtemp(shortFolder) == nullptr) return;  // the daemon's log then says why
+      path = shortFolder;
+      own = true;
+    }
+    ~BusFolder() {
+      std::error_code ignored;
+      if (own) std::filesystem::remove_all(path, ignored);
+    }
+    BusFolder(const BusFolder&) = delete;
+    BusFolder& operator=(const BusFolder&) = delete;
+    static constexpr std::size_t kBusPathLimit = 99;
+    std::filesystem::path path;
+    bool own = false;
+  };
+
+  BusFolder m_busFolder;
   std::filesystem::path m_bus;
   int m_port;
   CChildProcess m_dbus;

@@ -172,6 +172,20 @@ class CLoopbackPrinter {
                                             "publish-workstation=no\ndisable-publishing=yes\n";
     return bus.string();
   }
+  // Starts the child `make` gives until `ready` holds, starting it again when it ends first (up
+  // to `attempts` times, half a second apart); null when it can not be started, or neither gets
+  // ready nor ends within a wait.
+  template <typename Make, typename Ready>
+  static std::unique_ptr<CChildProcess> StartUntilReady(Make make, Ready ready, int attempts) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+      std::unique_ptr<CChildProcess> child = make();
+      if (!child->Started()) return nullptr;
+      if (WaitFor([&] { return ready() || child->Ended(); }) && !child->Ended()) return child;
+      if (!child->Ended()) return nullptr;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return nullptr;
+  }
   // avahi-daemon keeps one pid file for the machine, so a second one (the same test of another
   // program or build running beside this one) ends at once, saying the daemon already runs: wait
   // for the first to finish and try again. A daemon is taken once its log says its start is
@@ -179,40 +193,35 @@ class CLoopbackPrinter {
   std::unique_ptr<CChildProcess> StartAvahi(const std::filesystem::path& folder) {
     if (!WaitFor([&] { return std::filesystem::exists(m_bus); })) return nullptr;
     const std::filesystem::path log = folder / "avahi.log";
-    for (int attempt = 0; attempt < 240; ++attempt) {
-      std::filesystem::remove(log);
-      auto avahi = std::make_unique<CChildProcess>(
-          std::vector<std::string>{"avahi-daemon", "--no-chroot", "--no-drop-root", "--no-rlimits", "-f",
-                                   (folder / "avahi.conf").string()},
-          std::vector<std::string>{BusVariable()}, log.string());
-      if (!avahi->Started()) return nullptr;
-      const auto started = [&] {
-        std::ifstream in(log);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return text.find("Server startup complete") != std::string::npos;
-      };
-      if (WaitFor([&] { return started() || avahi->Ended(); }) && !avahi->Ended()) return avahi;
-      if (!avahi->Ended()) return nullptr;  // neither up nor ended within the wait
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    return nullptr;
+    return StartUntilReady(
+        [&] {
+          std::filesystem::remove(log);
+          return std::make_unique<CChildProcess>(
+              std::vector<std::string>{"avahi-daemon", "--no-chroot", "--no-drop-root", "--no-rlimits", "-f",
+                                       (folder / "avahi.conf").string()},
+              std::vector<std::string>{BusVariable()}, log.string());
+        },
+        [&] {
+          std::ifstream in(log);
+          const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+          return text.find("Server startup complete") != std::string::npos;
+        },
+        240);
   }
   // True once the printer takes connections. It ends at once when the daemon does not answer on
   // the bus yet (on a busy machine the daemon's start takes seconds): it is started again then.
   bool StartPrinter(const std::filesystem::path& spool, const std::string& name) {
     if (!m_avahi || !m_avahi->Started()) return false;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      m_printer = std::make_unique<CChildProcess>(
-          std::vector<std::string>{"ippeveprinter", "-p", std::to_string(m_port), "-n", "localhost", "-d",
-                                   spool.string(), "-k", "-c", "/bin/true", "-f",
-                                   "application/vnd.cups-raw,application/octet-stream", "-r", "off", name},
-          std::vector<std::string>{BusVariable()}, (spool.parent_path() / "printer.log").string());
-      if (!m_printer->Started()) return false;
-      if (WaitFor([&] { return Accepts(m_port) || m_printer->Ended(); }) && !m_printer->Ended()) return true;
-      if (!m_printer->Ended()) return false;  // neither up nor ended within the wait
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    return false;
+    m_printer = StartUntilReady(
+        [&] {
+          return std::make_unique<CChildProcess>(
+              std::vector<std::string>{"ippeveprinter", "-p", std::to_string(m_port), "-n", "localhost", "-d",
+                                       spool.string(), "-k", "-c", "/bin/true", "-f",
+                                       "application/vnd.cups-raw,application/octet-stream", "-r", "off", name},
+              std::vector<std::string>{BusVariable()}, (spool.parent_path() / "printer.log").string());
+        },
+        [&] { return Accepts(m_port); }, 20);
+    return m_printer != nullptr;
   }
 
   // The private bus's socket lies in the test's folder, or in a short folder of its own when that

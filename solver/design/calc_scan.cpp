@@ -47,6 +47,7 @@ int32_t WebInt(const CWeb* web, const wchar_t* key) { return web ? web->GetSubAt
 }  // namespace
 
 void CProfileSim::ReleaseRun() {
+  m_finished.reset();
   RouteLinkDatFree();
   m_spanCale.SpanCaleFree();
   m_lowNodeSpanMap.clear();
@@ -63,6 +64,7 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
   m_lowNodeSpanMap.clear();
   m_routeCache.Clear();
   m_upstreamAreas.Clear();
+  m_finished.reset();
   // "Yes all" holds for one run only.
   m_askContinue = true;
 
@@ -145,6 +147,7 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
     ReleaseRun();
     return 1;
   }
+  m_finished.reset();
   m_lowNodeSpanMap.clear();
   m_routeCache.Clear();
   state.progress.reset();
@@ -161,6 +164,8 @@ int32_t CProfileSim::CalcScan(CObjectManager* store, int32_t webId, const std::w
 int32_t CProfileSim::ScanRoutes(ScanState& state) {
   for (int32_t routeId : state.routeOrder) {
     if (!state.continueScan) break;
+    // The route's set-up writes into its spans' stored records.
+    m_finished.reset();
     GetRouteLinkDat(routeId);
     dw::IdList routeSpans;
     if (!m_store->GetSortSpanInRoute(routeId, routeSpans, false)) {
@@ -242,6 +247,8 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
     m_spanCale.SpanCaleFree();
     return 1;
   }
+  // A check that rewrote method names may have written the span handed over.
+  if (m_spanCale.RewroteStyleNames()) m_finished.reset();
   m_spanCale.MakeRoomForDesign();
   m_spanCale.SetMapSpan(&m_lowNodeSpanMap);
   m_spanCale.SetEndNodeID(m_flowEndNode);
@@ -259,11 +266,15 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
     // No design mode of that number: the span stays as the reset left it and the scan goes on.
     Report(IDS_PS_DESIGN_FAILED, 0, true);
     m_spanCale.SpanCaleFree();
+    m_finished.reset();
     ++state.position;
     ++at;
     return 0;
   }
-  if (DesignAttempts(spanId, simType) != 0) {
+  const int32_t designed = DesignAttempts(spanId, simType);
+  // What the span before handed over served this design or is left unused.
+  m_finished.reset();
+  if (designed != 0) {
     Report(IDS_PS_DESIGN_FAILED, 0, true);
     m_spanCale.SpanCaleFree();
     return 1;
@@ -281,11 +292,13 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
   std::vector<int32_t> cumulativeSets;
   if (const auto* sets = m_spanCale.GetAreaTSet())
     for (const auto& set : *sets) cumulativeSets.push_back(static_cast<int32_t>(dw::ObjectIdOf(*set)));
-  if (m_spanCale.SpanCaleUpDate() == 0) {
+  auto finished = std::make_unique<CSpanCale>();
+  if (m_spanCale.SpanCaleUpDate(*finished) == 0) {
     Report(IDS_PS_SPAN_UPDATE_FAILED, 0, true);
     m_spanCale.SpanCaleFree();
     return 1;
   }
+  if (finished->IsLoaded()) m_finished = std::move(finished);
   m_routeCache.SetIds(CRouteCache::Related::kAreatsetOfSpan, spanId, std::move(cumulativeSets));
 
   if (divideOn && !exempt && pieces >= 2) {
@@ -301,6 +314,7 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
         return 1;
       }
       Report(IDS_PS_DIVIDE_SPAN, 2, false);
+      m_finished.reset();
       m_routeCache.Clear();
       routeSpans.clear();
       if (!m_store->GetSortSpanInRoute(routeId, routeSpans, false)) {
@@ -323,6 +337,8 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
     if (state.repeatPass) {
       state.repeatPass = false;
     } else {
+      // The person may change any record before the span is designed again or the scan goes on.
+      m_finished.reset();
       const int32_t answer =
           state.review ? state.review->Review(m_store, spanId, positionAtStart, state.projectId) : dw::kStepTerminate;
       if (answer == dw::kStepTerminate) {

@@ -298,6 +298,13 @@ class CProfileSim {
     std::vector<std::unique_ptr<CSpanCale>> spans;
   };
   KeptUppers m_keptUppers;
+  // The span the scan designed last, handed over by its update for its set-up as the upstream
+  // span of the next one (CSpanCale::SpanCaleUpDate(CSpanCale&)): held from that update to the
+  // next span's design only, and dropped wherever the store may have changed in between (a
+  // division, a review, a method check that rewrote names).
+  std::unique_ptr<CSpanCale> m_finished;
+  // The handed-over state of that span, or null.
+  std::unique_ptr<CSpanCale> TakeFinished(int32_t spanId);
   // During the first pass of a span's upstream condition that defines no main routes (any span
   // but a route's first): the totals leave the span's sums alone and only rebuild its cumulative
   // area sets and make their checks, since the second pass sets every sum again from the start.

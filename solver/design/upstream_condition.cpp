@@ -40,6 +40,11 @@ bool SectionFixed(CSpanCale& span) {
 
 }  // namespace
 
+std::unique_ptr<CSpanCale> CProfileSim::TakeFinished(int32_t spanId) {
+  if (!m_finished || m_finished->GetCalcSpanID() != spanId) return nullptr;
+  return std::move(m_finished);
+}
+
 void CProfileSim::ResetUpperCond() {
   m_upperLowestTop = DBL_MAX;
   m_upperLowestBottom = DBL_MAX;
@@ -108,7 +113,15 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
   m_keptUppers.spans.clear();
   std::size_t index = 0;
   for (int32_t upperId : upstream) {
-    std::unique_ptr<CSpanCale> state = index < kept.size() ? std::move(kept[index]) : std::make_unique<CSpanCale>();
+    std::unique_ptr<CSpanCale> state;
+    bool setUp = false;
+    if (index < kept.size()) {
+      state = std::move(kept[index]);
+    } else if ((state = TakeFinished(upperId))) {
+      setUp = true;  // holds the span's copies, not yet set up
+    } else {
+      state = std::make_unique<CSpanCale>();
+    }
     ++index;
     CSpanCale& upper = *state;
     // Given back on every way out, or kept for the second pass.
@@ -124,7 +137,7 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
         }
       }
     } release{state, m_keptUppers};
-    if (!upper.IsLoaded() && upper.SpanCaleInitUpstream(m_store, m_errOut, upperId, &m_routeCache) != 1) {
+    if ((setUp || !upper.IsLoaded()) && upper.SpanCaleInitUpstream(m_store, m_errOut, upperId, &m_routeCache) != 1) {
       upper.SpanCaleFree();
       state.reset();
       ReportOn(span, kSpanInitFailed, 0);

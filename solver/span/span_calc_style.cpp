@@ -66,6 +66,7 @@ CSpanCalcStyle::CSpanCalcStyle() = default;
 CSpanCalcStyle::~CSpanCalcStyle() { SpanCalcStyleFree(); }
 
 int32_t CSpanCalcStyle::chk_calcstyle(CObjectManager* store, int32_t spanId) {
+  m_bCheckedFitting = false;
   if (store == nullptr) return -1;
   const CSpan* span = store->GetSpanObjectOriginal(spanId);
   if (span == nullptr) return -1;
@@ -78,7 +79,10 @@ int32_t CSpanCalcStyle::chk_calcstyle(CObjectManager* store, int32_t spanId) {
   const int32_t type = web->GetDisposalType();
   const bool fits = (type == 0 && IsSanitary(kind)) || (type == 1 && kind == L"rural") ||
                     (type == 2 && IsStormStyle(kind)) || (type == 3 && kind == L"combi");
-  if (fits) return 0;
+  if (fits) {
+    m_bCheckedFitting = true;
+    return 0;
+  }
 
   const wchar_t* defaultKeys[] = {L"defsv", L"defrural", L"defqr", L"defcombi"};
   if (type < 0 || type > 3) return -1;

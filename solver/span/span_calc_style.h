@@ -38,6 +38,8 @@ class CSpanCalcStyle {
   // when a later span took the first span's name; -1 unknown name, disposal type, project or
   // route order, or no store. The repair writes into the stored span records.
   int32_t chk_calcstyle(CObjectManager* store, int32_t spanId);
+  // Whether the last chk_calcstyle found the method fitting, writing nothing.
+  bool CheckedFitting() const noexcept { return m_bCheckedFitting; }
   // Loads the span's method; 1 on success, 0 on failure (a null store included).
   int32_t SpanCalcStyleInit(CObjectManager* store, int32_t spanId);
   // Why the span's method could not be checked or loaded, in words for the message pane: no
@@ -110,6 +112,7 @@ class CSpanCalcStyle {
   int32_t ReadSetting(double area, dw::CAttributeName dw::solver::StormKeys::*setting, Reader read) const;
 
   CObjectManager* m_pStore = nullptr;
+  bool m_bCheckedFitting = false;
   std::wstring m_strMainTag;
   std::wstring m_strSewageTag;
   std::unique_ptr<CPipeObject> m_pSewageMethod;

@@ -99,6 +99,17 @@ class CSpanCale {
   int32_t SetSectionData(const std::wstring& sectionName);
   // Writes "spcalcflg" 1 and hands the span, route, web and node copies back; always 1.
   int32_t SpanCaleUpDate();
+  // The same, and leaves to `upstream` (a state that was never set up) what its next
+  // SpanCaleInitUpstream of this span would otherwise copy again from the store: the copies just
+  // written over the stored records (span, route, web, nodes, cumulative area sets), the section
+  // records and calculator, and a flow method whose check wrote nothing. That set-up takes them
+  // over only for this span and store, and still reads the rest (project, area sets, figures,
+  // interceptor inflows) from the store, so it sets up the same state; so long as nothing writes
+  // those stored records in between, which the caller sees to. `upstream` gets nothing when a
+  // copy found no stored record to go to, or the span's two nodes are one.
+  int32_t SpanCaleUpDate(CSpanCale& upstream);
+  // Whether the last set-up's check of the flow method rewrote method names in the store.
+  bool RewroteStyleNames() const noexcept { return m_bStyleRewritten; }
   // Gives the span copy room for what a design writes into it: the copy shares the stored
   // record's storage until its first write, and a design then adds and lengthens values, each
   // growth copying the whole record again. Changes no attribute.
@@ -1044,6 +1055,9 @@ class CSpanCale {
   // The object a crossing position of this route crosses: an obstacle, or a span of another route.
   CPipeObject* CrossedObject(const CIntPos& position) const;
   int32_t BindCommon(CObjectManager* store, int32_t spanId, dw::solver::CRouteCache* cache);
+  // Whether this state holds what an update handed over for that span of that store.
+  bool HandedOverFor(const CObjectManager* store, int32_t spanId) const;
+  void DropHandedOver();
   // SpanCaleInit's steps; `routeLists` off leaves out the lists SpanCaleInitUpstream leaves out.
   int32_t InitState(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
                     dw::solver::CRouteCache* cache, bool routeLists);
@@ -1141,6 +1155,16 @@ class CSpanCale {
   int32_t m_nCantChangeGradient = 0;
   bool m_bUpperInvHeld = false;
   bool m_bStoreReadOnly = false;
+  // SpanCaleUpDate(upstream) left its copies here for the set-up of m_nSpanId (see there).
+  bool m_bHandedOver = false;
+  // The name the section records and calculator were built from by SetSectionData, and that
+  // calculator: a state holding another (a replaced one) or none hands no section over.
+  std::wstring m_strSectionDataName;
+  const CSectionCale* m_pSectionDataCale = nullptr;
+  // The flow method's check at the set-up: it found the method fitting (and wrote nothing), or it
+  // rewrote the method names of stored spans.
+  bool m_bStyleFits = false;
+  bool m_bStyleRewritten = false;
   std::list<CManHole*>* m_pMholeRecList = nullptr;
   std::list<std::wstring>* m_pMainSecList = nullptr;
   std::list<std::wstring>* m_pSubSecList = nullptr;

@@ -15,6 +15,19 @@
 
 using namespace dw::solver;
 
+namespace {
+
+// Whether the copies are of the records with these ids, in this order.
+bool SameIds(const std::vector<std::unique_ptr<CAreatset>>& copies, const dw::IdList& ids) {
+  if (copies.size() != ids.size()) return false;
+  auto id = ids.begin();
+  for (const auto& copy : copies)
+    if (static_cast<int32_t>(dw::ObjectIdOf(*copy)) != *id++) return false;
+  return true;
+}
+
+}  // namespace
+
 CSpanCale::CSpanCale() = default;
 
 CSpanCale::~CSpanCale() { SpanCaleFree(); }
@@ -31,25 +44,27 @@ void CSpanCale::MakeMessage(uint32_t messageId, int32_t kind) {
 // Steps shared by both set-ups: project, span, route, web, nodes, route order, lower span and
 // the section name's repair.
 int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache* cache) {
+  // Copies handed over by the span's own update are those records as the store holds them.
+  const bool handedOver = HandedOverFor(store, spanId);
   m_pObjectManager = store;
   m_nSpanId = spanId;
   m_bUpperInvHeld = false;
   if (!store->GetProjectId(m_nProjectId)) return 0;
   m_pProjectRec = store->GetProjectObject(m_nProjectId);
   if (!m_pProjectRec) return 0;
-  m_pSpanRec = store->GetSpanObject(spanId);
+  if (!handedOver) m_pSpanRec = store->GetSpanObject(spanId);
   if (!m_pSpanRec) return 0;
   m_nSpanNo = m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0);
   m_nRouteId = static_cast<int32_t>(m_pSpanRec->GetRouteId());
-  m_pRouteRec = store->GetRouteObject(m_nRouteId);
+  if (!handedOver) m_pRouteRec = store->GetRouteObject(m_nRouteId);
   if (!m_pRouteRec) return 0;
   m_nWebId = static_cast<int32_t>(m_pRouteRec->GetWebId());
-  m_pWebRec = store->GetWebObject(m_nWebId);
+  if (!handedOver) m_pWebRec = store->GetWebObject(m_nWebId);
   if (!m_pWebRec) return 0;
   m_nUpperNodeId = static_cast<int32_t>(m_pSpanRec->GetUpperNodeId());
-  m_pUpperNodeRec = store->GetNodeObject(m_nUpperNodeId);
+  if (!handedOver) m_pUpperNodeRec = store->GetNodeObject(m_nUpperNodeId);
   m_nLowerNodeId = static_cast<int32_t>(m_pSpanRec->GetLowerNodeId());
-  m_pLowerNodeRec = store->GetNodeObject(m_nLowerNodeId);
+  if (!handedOver) m_pLowerNodeRec = store->GetNodeObject(m_nLowerNodeId);
   if (!set_RouteLengNum(cache)) return 0;
   int32_t lowerId = 0;
   const bool hasLower =
@@ -73,9 +88,36 @@ int32_t CSpanCale::SpanCaleInitUpstream(CObjectManager* store, CErrOut* errOut, 
   return InitState(store, errOut, spanId, false, false, cache, false);
 }
 
+bool CSpanCale::HandedOverFor(const CObjectManager* store, int32_t spanId) const {
+  return m_bHandedOver && m_pObjectManager == store && m_nSpanId == spanId;
+}
+
+void CSpanCale::DropHandedOver() {
+  m_bHandedOver = false;
+  m_pSpanRec.reset();
+  m_pRouteRec.reset();
+  m_pWebRec.reset();
+  m_pUpperNodeRec.reset();
+  m_pLowerNodeRec.reset();
+  m_pSectionCale.reset();
+  m_pSectionRec.reset();
+  m_pShapeRec.reset();
+  m_strShapeKind.clear();
+  m_strSectionDataName.clear();
+  m_pSectionDataCale = nullptr;
+  m_pCalcStyle.reset();
+  m_pAreaTSet.reset();
+}
+
 int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spanId, bool strict, bool report,
                              CRouteCache* cache, bool routeLists) {
   CDwsolverResourceOverride guard;
+  // Only the set-up of an upstream span takes over what an update handed over; any other set-up
+  // (or one of another span) starts from the store as a state never set up does.
+  const bool handedOver = !routeLists && HandedOverFor(store, spanId);
+  if (m_bHandedOver && !handedOver) DropHandedOver();
+  m_bStyleFits = false;
+  m_bStyleRewritten = false;
   m_pErrOut = errOut;
   // The cache is the scan's: the list builders read it during this set-up only.
   struct CacheScope {
@@ -83,17 +125,40 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     ~CacheScope() { slot = nullptr; }
   } cacheScope{m_pRouteCache};
   m_pRouteCache = cache;
+  struct HandOverScope {
+    CSpanCale& state;
+    ~HandOverScope() { state.m_bHandedOver = false; }
+  } handOverScope{*this};
   if (BindCommon(store, spanId, cache) != 1) return 0;
 
   const std::wstring name = GetSecRecName();
-  if (!name.empty() && SetSectionData(name) != 1) {
+  if (handedOver && (name.empty() || name != m_strSectionDataName || m_pSectionCale.get() != m_pSectionDataCale ||
+                     !m_pSectionCale)) {
+    // The section handed over is not the one the span now names: none, as a fresh state has.
+    m_pSectionCale.reset();
+    m_pSectionRec.reset();
+    m_pShapeRec.reset();
+    m_strShapeKind.clear();
+    m_strSectionDataName.clear();
+    m_pSectionDataCale = nullptr;
+  }
+  if (!name.empty() && !(handedOver && m_pSectionCale) && SetSectionData(name) != 1) {
     MakeMessage(IDS_SV_SECTION_SET_FAILED, 0);
     return 0;
   }
 
-  if (GetDisposaltype() < 4) {
+  std::unique_ptr<CSpanCalcStyle> handedStyle;
+  if (handedOver) handedStyle = std::move(m_pCalcStyle);
+  if (GetDisposaltype() < 4 && handedStyle) {
+    // The method checked fitting when the span was set up, its name unchanged since: the check
+    // would find it fitting again, and loading it would read the same method records.
+    m_pCalcStyle = std::move(handedStyle);
+    m_bStyleFits = true;
+  } else if (GetDisposaltype() < 4) {
     m_pCalcStyle = std::make_unique<CSpanCalcStyle>();
     const int32_t check = m_pCalcStyle->chk_calcstyle(store, spanId);
+    m_bStyleFits = m_pCalcStyle->CheckedFitting();
+    m_bStyleRewritten = check >= 0 && !m_bStyleFits;
     if (check < 0) {
       MakeMessage(LoadSolverString(IDS_SV_STYLE_FAILED) + CSpanCalcStyle::FailureDetail(store, spanId), 0,
                   IDS_SV_STYLE_FAILED);
@@ -122,11 +187,17 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
       if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
     }
   }
+  std::unique_ptr<std::vector<std::unique_ptr<CAreatset>>> handedSets = handedOver ? std::move(m_pAreaTSet) : nullptr;
   m_pAreaTSet = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
   ids.clear();
   if (RelatedIds(CRouteCache::Related::kAreatsetOfSpan, spanId, ids)) {
-    for (int32_t id : ids) {
-      if (auto copy = store->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
+    if (handedSets && SameIds(*handedSets, ids)) {
+      // The copies written over these very records.
+      m_pAreaTSet = std::move(handedSets);
+    } else {
+      for (int32_t id : ids) {
+        if (auto copy = store->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
+      }
     }
   }
 
@@ -191,14 +262,38 @@ int32_t CSpanCale::SpanCaleInitGIL(CObjectManager* store, int32_t spanId) {
 namespace {
 
 // Writes the copy over the first stored record with its id, as the store's update
-// (Set…ObjectData) does, and frees it: the update keeps what it is handed until the next
+// (Set…ObjectData) does; true when there was such a record.
+template <class T>
+bool WriteOver(CObjectDataBase<T>& db, const std::unique_ptr<T>& copy) {
+  if (!copy) return false;
+  T* stored = db.FindObject(dw::ObjectIdOf(*copy));
+  if (stored == nullptr || stored == copy.get()) return false;
+  *stored = *copy;
+  return true;
+}
+
+// Writes the copy back and frees it: the store's update keeps what it is handed until the next
 // outermost commit for callers that still point at it, and nothing points at these copies.
 template <class T>
 void HandBack(CObjectDataBase<T>& db, std::unique_ptr<T>& copy) {
-  if (copy) {
-    T* stored = db.FindObject(dw::ObjectIdOf(*copy));
-    if (stored != nullptr && stored != copy.get()) *stored = *copy;
+  WriteOver(db, copy);
+  copy.reset();
+}
+
+// Writes the copy back and keeps it for `kept` when the store took it; `taken` turns false when
+// not (a missing copy counts as taken when `optional`: a node the store does not hold, which a
+// set-up does not find either).
+template <class T>
+void HandOver(CObjectDataBase<T>& db, std::unique_ptr<T>& copy, std::unique_ptr<T>& kept, bool optional,
+              bool& taken) {
+  if (!copy) {
+    taken = taken && optional;
+    return;
   }
+  if (WriteOver(db, copy))
+    kept = std::move(copy);
+  else
+    taken = false;
   copy.reset();
 }
 
@@ -214,6 +309,8 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
   m_pSectionCale.reset();
   m_pSectionRec.reset();
   m_pShapeRec.reset();
+  m_strSectionDataName.clear();
+  m_pSectionDataCale = nullptr;
   const int32_t id = static_cast<int32_t>(m_pObjectManager->GetSectRecId(sectionName, m_strShapeKind, nullptr));
   if (id == 0) {
     MakeMessage(IDS_SV_BAD_SECTION_NAME, 0);
@@ -250,6 +347,8 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
   else if (m_strShapeKind == L"obox") m_pSectionCale = MakeCale<CObox, COboxCale>(m_pShapeRec, section);
   else if (m_strShapeKind == L"ubox") m_pSectionCale = MakeCale<CUbox, CUboxCale>(m_pShapeRec, section);
   else m_pSectionCale = MakeCale<CEgg, CEggCale>(m_pShapeRec, section);
+  m_strSectionDataName = sectionName;
+  m_pSectionDataCale = m_pSectionCale.get();
   return 1;
 }
 
@@ -314,7 +413,54 @@ int32_t CSpanCale::SpanCaleUpDate() {
   return 1;
 }
 
+int32_t CSpanCale::SpanCaleUpDate(CSpanCale& upstream) {
+  if (m_pObjectManager == nullptr || upstream.IsLoaded() || m_nUpperNodeId == m_nLowerNodeId) return SpanCaleUpDate();
+  m_pProjectRec.reset();
+  if (m_pSpanRec) m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"spcalcflg">(), L"1");
+  // The same writes in the same order as SpanCaleUpDate(); each copy the store took is kept.
+  bool taken = true;
+  HandOver(m_pObjectManager->GetSpanDb(), m_pSpanRec, upstream.m_pSpanRec, false, taken);
+  HandOver(m_pObjectManager->GetRouteDb(), m_pRouteRec, upstream.m_pRouteRec, false, taken);
+  HandOver(m_pObjectManager->GetWebDb(), m_pWebRec, upstream.m_pWebRec, false, taken);
+  HandOver(m_pObjectManager->GetNodeDb(), m_pUpperNodeRec, upstream.m_pUpperNodeRec, true, taken);
+  HandOver(m_pObjectManager->GetNodeDb(), m_pLowerNodeRec, upstream.m_pLowerNodeRec, true, taken);
+  if (m_pAreaTSet) {
+    auto sets = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
+    for (auto& set : *m_pAreaTSet) {
+      const int32_t n = set->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0);
+      if (n >= 1 && static_cast<size_t>(n) <= m_ratioSetSqr.size()) {
+        const double sqr = set->GetSubAttributeDouble(dw::AttrKey<L"atsqr">(), 0.0) + m_ratioSetSqr[static_cast<size_t>(n - 1)];
+        set->WriteSubAttributeDouble(dw::AttrKey<L"atsqr">(), sqr, 13);
+      }
+      if (WriteOver(m_pObjectManager->GetAreatsetDb(), set))
+        sets->push_back(std::move(set));
+      else
+        taken = false;
+    }
+    m_pAreaTSet.reset();
+    upstream.m_pAreaTSet = std::move(sets);
+  }
+  if (m_pSectionCale && m_pSectionCale.get() == m_pSectionDataCale) {
+    upstream.m_pSectionCale = std::move(m_pSectionCale);
+    upstream.m_pSectionRec = std::move(m_pSectionRec);
+    upstream.m_pShapeRec = std::move(m_pShapeRec);
+    upstream.m_strShapeKind = m_strShapeKind;
+    upstream.m_strSectionDataName = m_strSectionDataName;
+    upstream.m_pSectionDataCale = m_pSectionDataCale;
+  }
+  if (m_pCalcStyle && m_bStyleFits) upstream.m_pCalcStyle = std::move(m_pCalcStyle);
+  upstream.m_pObjectManager = m_pObjectManager;
+  upstream.m_nSpanId = m_nSpanId;
+  upstream.m_bHandedOver = true;
+  if (!taken) upstream.DropHandedOver();
+  SpanCaleFree();
+  return 1;
+}
+
 void CSpanCale::SpanCaleFree() {
+  m_bHandedOver = false;
+  m_strSectionDataName.clear();
+  m_pSectionDataCale = nullptr;
   m_pSpanRec.reset();
   m_pRouteRec.reset();
   m_pWebRec.reset();

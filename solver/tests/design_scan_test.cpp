@@ -348,5 +348,92 @@ TEST_F(DesignScanTest, AreaInflowTimesOfConcentration) {
   }
 }
 
+// A span's update hands its copies to its next set-up as an upstream span. That set-up must
+// give what a set-up from the store gives: the values the update wrote, its nodes and cumulative
+// area sets, and no section where the span no longer names the one its calculator was built
+// for. A set-up of another span, or of the span as the one being designed, reads the store.
+TEST_F(DesignScanTest, AnUpdateHandsItsUpstreamSetUpWhatTheStoreHolds) {
+  CircularPipe(L"P2", 0.45);
+  const auto ids = Route3(L"1");
+  store.CreateAreatset(ids[0], KeyValueArray{CKeyValue(L"atratiosetnum", L"1"), CKeyValue(L"atarea", L"0.5")});
+  store.CreateAreatset(ids[0], KeyValueArray{CKeyValue(L"atratiosetnum", L"2"), CKeyValue(L"atarea", L"1.25")});
+  const auto same = [](CSpanCale& a, CSpanCale& b, const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(a.IsLoaded(), b.IsLoaded());
+    EXPECT_EQ(a.GetCalcSpanID(), b.GetCalcSpanID());
+    EXPECT_EQ(a.GetCalcSpanOerder(), b.GetCalcSpanOerder());
+    EXPECT_EQ(a.GetRouteSpanNum(), b.GetRouteSpanNum());
+    EXPECT_EQ(a.GetLowerSpan(), b.GetLowerSpan());
+    EXPECT_EQ(a.GetSecRecName(), b.GetSecRecName());
+    EXPECT_EQ(a.GetShapeKind(), b.GetShapeKind());
+    EXPECT_EQ(a.IsSetdanmen(), b.IsSetdanmen());
+    EXPECT_EQ(a.getInnerHeight(), b.getInnerHeight());
+    EXPECT_EQ(a.GetCalcStyle() != nullptr, b.GetCalcStyle() != nullptr);
+    EXPECT_EQ(a.GetSlant(), b.GetSlant());
+    EXPECT_EQ(a.GetRareaRT(), b.GetRareaRT());
+    EXPECT_EQ(a.GetMholeDepth(), b.GetMholeDepth());
+    EXPECT_EQ(a.GetMholeLowDepth(), b.GetMholeLowDepth());
+    EXPECT_EQ(a.GetType(), b.GetType());
+    ASSERT_TRUE(a.GetAreaTSet() != nullptr && b.GetAreaTSet() != nullptr);
+    ASSERT_EQ(a.GetAreaTSet()->size(), b.GetAreaTSet()->size());
+    for (size_t i = 0; i < a.GetAreaTSet()->size(); ++i) {
+      const CAreatset& x = *(*a.GetAreaTSet())[i];
+      const CAreatset& y = *(*b.GetAreaTSet())[i];
+      EXPECT_EQ(dw::ObjectIdOf(x), dw::ObjectIdOf(y));
+      EXPECT_EQ(x.GetSubAttribute(), y.GetSubAttribute());
+    }
+  };
+  struct Row {
+    const char* what;
+    const wchar_t* nameAfter;  // the section name the design leaves; null: the one it built
+    bool hasSection;
+  };
+  for (const Row& row : {Row{"section kept", nullptr, true}, Row{"another section named", L"P2", true},
+                         Row{"a name no section has", L"NONE", false}, Row{"no section", L"", false}}) {
+    CSpanCale designed;
+    ASSERT_EQ(designed.SpanCaleInit(&store, nullptr, ids[0], false, false), 1);
+    designed.SetSlant(7.25);
+    designed.SetRareaRT(1.5);
+    designed.SetMholeDepth(2.5);
+    designed.SetMholeLowDepth(3.5);
+    if (row.nameAfter != nullptr) designed.SetSecRecName(row.nameAfter);
+    CSpanCale handed;
+    ASSERT_EQ(designed.SpanCaleUpDate(handed), 1);
+    EXPECT_FALSE(designed.IsLoaded());
+    ASSERT_EQ(handed.SpanCaleInitUpstream(&store, nullptr, ids[0]), 1);
+    CSpanCale fresh;
+    ASSERT_EQ(fresh.SpanCaleInitUpstream(&store, nullptr, ids[0]), 1);
+    same(handed, fresh, row.what);
+    EXPECT_EQ(handed.GetSlant(), 7.25) << row.what;
+    EXPECT_EQ(handed.GetMholeLowDepth(), 3.5) << row.what;
+    EXPECT_EQ(handed.IsSetdanmen(), row.hasSection) << row.what;
+    EXPECT_EQ(handed.GetAreaTSet()->size(), 2u) << row.what;
+    Stored(ids[0])->WriteSubAttribute(L"spsecrecname", L"P");
+  }
+  {
+    CSpanCale designed;
+    ASSERT_EQ(designed.SpanCaleInit(&store, nullptr, ids[0], false, false), 1);
+    CSpanCale handed;
+    ASSERT_EQ(designed.SpanCaleUpDate(handed), 1);
+    // Another span set up in the state handed over.
+    Stored(ids[1])->WriteSubAttribute(L"spslant", L"4.5");
+    ASSERT_EQ(handed.SpanCaleInitUpstream(&store, nullptr, ids[1]), 1);
+    CSpanCale fresh;
+    ASSERT_EQ(fresh.SpanCaleInitUpstream(&store, nullptr, ids[1]), 1);
+    same(handed, fresh, "another span");
+    EXPECT_EQ(handed.GetSlant(), 4.5);
+  }
+  {
+    CSpanCale designed;
+    ASSERT_EQ(designed.SpanCaleInit(&store, nullptr, ids[0], false, false), 1);
+    CSpanCale handed;
+    ASSERT_EQ(designed.SpanCaleUpDate(handed), 1);
+    // Written after the update: the span's own set-up reads the store.
+    Stored(ids[0])->WriteSubAttribute(L"spslant", L"9.5");
+    ASSERT_EQ(handed.SpanCaleInit(&store, nullptr, ids[0], false, false), 1);
+    EXPECT_EQ(handed.GetSlant(), 9.5);
+  }
+}
+
 }  // namespace
 }  // namespace dw::test

@@ -175,8 +175,18 @@ void CRouteCache::SetIds(Related group, int32_t key, std::vector<int32_t> ids) {
     groups[key] = std::move(ids);
 }
 
+std::shared_ptr<CSpanCalcStyle> CRouteCache::LoadedStyle(int32_t webId, const std::wstring& name) const {
+  auto it = m_styles.find({webId, name});
+  return it != m_styles.end() ? it->second : nullptr;
+}
+
+void CRouteCache::KeepLoadedStyle(int32_t webId, const std::wstring& name, std::shared_ptr<CSpanCalcStyle> style) {
+  m_styles[{webId, name}] = std::move(style);
+}
+
 void CRouteCache::Clear() {
   ++m_generation;
+  m_styles.clear();
   m_routes.clear();
   m_indexed = false;
   m_flowEnds.clear();

@@ -20,12 +20,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class CObjectManager;
+class CSpanCalcStyle;
 
 namespace dw::solver {
 
@@ -88,6 +92,12 @@ class CRouteCache {
   std::shared_ptr<void> Derived(Related group, int32_t key) const;
   void KeepDerived(Related group, int32_t key, std::shared_ptr<void> derived);
 
+  // A flow method loaded for a span of the web under that name, or null; kept until Clear. The
+  // spans that hold it share it, so a set-up only sets on it what it sets for every span of the
+  // web alike (the web's rounding).
+  std::shared_ptr<CSpanCalcStyle> LoadedStyle(int32_t webId, const std::wstring& name) const;
+  void KeepLoadedStyle(int32_t webId, const std::wstring& name, std::shared_ptr<CSpanCalcStyle> style);
+
   void Forget(int32_t routeId);
   void Clear();
   // Moves on at every Forget and Clear: what a scan keeps beside the cache (derived from the same
@@ -109,6 +119,7 @@ class CRouteCache {
   std::unordered_map<int32_t, std::unordered_set<int32_t>> m_flowEnds;  // by web, filled per web
   std::array<std::unordered_map<int32_t, std::shared_ptr<void>>, static_cast<std::size_t>(Related::kCount)> m_derived;
   uint64_t m_generation = 0;
+  std::map<std::pair<int32_t, std::wstring>, std::shared_ptr<CSpanCalcStyle>> m_styles;
 };
 
 // Lists the route's order from the store; false when it cannot.

@@ -1133,7 +1133,8 @@ class CSpanCale {
   std::unique_ptr<CPipeObject> m_pShapeRec;
   std::wstring m_strShapeKind;
   std::unique_ptr<CSectionCale> m_pSectionCale;
-  std::unique_ptr<CSpanCalcStyle> m_pCalcStyle;
+  // Shared with the scan's route cache and the other spans of the web naming the same method.
+  std::shared_ptr<CSpanCalcStyle> m_pCalcStyle;
   std::unique_ptr<std::vector<std::unique_ptr<CAreaSet>>> m_pAreaSet;
   std::unique_ptr<std::vector<std::unique_ptr<CAreatset>>> m_pAreaTSet;
   std::vector<double> m_ratioSetSqr;

@@ -147,7 +147,7 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     return 0;
   }
 
-  std::unique_ptr<CSpanCalcStyle> handedStyle;
+  std::shared_ptr<CSpanCalcStyle> handedStyle;
   if (handedOver) handedStyle = std::move(m_pCalcStyle);
   if (GetDisposaltype() < 4 && handedStyle) {
     // The method checked fitting when the span was set up, its name unchanged since: the check
@@ -155,7 +155,7 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     m_pCalcStyle = std::move(handedStyle);
     m_bStyleFits = true;
   } else if (GetDisposaltype() < 4) {
-    m_pCalcStyle = std::make_unique<CSpanCalcStyle>();
+    m_pCalcStyle = std::make_shared<CSpanCalcStyle>();
     const int32_t check = m_pCalcStyle->chk_calcstyle(store, spanId);
     m_bStyleFits = m_pCalcStyle->CheckedFitting();
     m_bStyleRewritten = check >= 0 && !m_bStyleFits;
@@ -173,10 +173,18 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
       const std::wstring style = fresh->GetSubAttribute(dw::AttrKey<L"calcstylename">());
       m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"calcstylename">(), style);
     }
-    if (m_pCalcStyle->SpanCalcStyleInit(store, spanId) == 0) {
+    // The method loads from the records its name leads to, which a scan does not write: one
+    // loaded for a span of the same web under the same name is the same.
+    const CSpan* stored = cache != nullptr ? store->GetSpanObjectOriginal(spanId) : nullptr;
+    const std::wstring styleName = stored ? stored->GetSubAttribute(dw::AttrKey<L"calcstylename">()) : std::wstring();
+    if (auto loaded = stored ? cache->LoadedStyle(m_nWebId, styleName) : nullptr) {
+      m_pCalcStyle = std::move(loaded);
+    } else if (m_pCalcStyle->SpanCalcStyleInit(store, spanId) == 0) {
       MakeMessage(LoadSolverString(IDS_SV_STYLE_FAILED) + CSpanCalcStyle::FailureDetail(store, spanId), 0,
                   IDS_SV_STYLE_FAILED);
       return 0;
+    } else if (stored) {
+      cache->KeepLoadedStyle(m_nWebId, styleName, m_pCalcStyle);
     }
   }
 
@@ -393,10 +401,8 @@ int32_t CSpanCale::SpanCaleUpDate() {
   m_pSectionCale.reset();
   m_pSectionRec.reset();
   m_pShapeRec.reset();
-  if (m_pCalcStyle) {
-    m_pCalcStyle->SpanCalcStyleFree();
-    m_pCalcStyle.reset();
-  }
+  // The method may be shared: it goes with its last holder.
+  m_pCalcStyle.reset();
   m_pAreaSet.reset();
   if (m_pAreaTSet) {
     for (auto& set : *m_pAreaTSet) {
@@ -471,10 +477,8 @@ void CSpanCale::SpanCaleFree() {
   m_pSectionCale.reset();
   m_pSectionRec.reset();
   m_pShapeRec.reset();
-  if (m_pCalcStyle) {
-    m_pCalcStyle->SpanCalcStyleFree();
-    m_pCalcStyle.reset();
-  }
+  // The method may be shared: it goes with its last holder.
+  m_pCalcStyle.reset();
   m_pAreaSet.reset();
   m_pAreaTSet.reset();
   m_pCalcFigRec.reset();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -433,6 +434,30 @@ TEST_F(DesignScanTest, AnUpdateHandsItsUpstreamSetUpWhatTheStoreHolds) {
     ASSERT_EQ(handed.SpanCaleInit(&store, nullptr, ids[0], false, false), 1);
     EXPECT_EQ(handed.GetSlant(), 9.5);
   }
+}
+
+// The spans of a scan that name the same method share it once loaded, and it outlives the state
+// that loaded it: a span freed first leaves the others' method whole.
+TEST_F(DesignScanTest, SpansOfAScanShareTheirLoadedMethod) {
+  const auto ids = Route3(L"1");
+  dw::solver::CRouteCache cache;
+  auto first = std::make_unique<CSpanCale>();
+  CSpanCale second;
+  ASSERT_EQ(first->SpanCaleInit(&store, nullptr, ids[0], false, false, &cache), 1);
+  ASSERT_EQ(second.SpanCaleInit(&store, nullptr, ids[1], false, false, &cache), 1);
+  ASSERT_NE(second.GetCalcStyle(), nullptr);
+  EXPECT_EQ(first->GetCalcStyle(), second.GetCalcStyle());
+  first.reset();
+  EXPECT_EQ(second.GetCalcStyle()->GetMainTag(), L"qrrational");
+  int32_t arrival = -1;
+  EXPECT_EQ(second.GetQrArrTime(&arrival), 1);
+  // Without a scan's cache each set-up loads its own.
+  CSpanCale own;
+  ASSERT_EQ(own.SpanCaleInit(&store, nullptr, ids[1], false, false), 1);
+  EXPECT_NE(own.GetCalcStyle(), second.GetCalcStyle());
+  int32_t ownArrival = -2;
+  EXPECT_EQ(own.GetQrArrTime(&ownArrival), 1);
+  EXPECT_EQ(ownArrival, arrival);
 }
 
 }  // namespace

@@ -149,8 +149,12 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
       return 0;
     }
     upper.SetMapSpan(&m_lowNodeSpanMap);
+    // The section the upstream spans propose and their lowest invert serve the second pass
+    // alone, which finds them again; the first pass of a span whose sums the second sets only
+    // rebuilds the sets.
+    const bool proposals = !m_areaSetsOnly;
     // An upstream span with a fixed, named section proposes it only to a span that is bound.
-    if (!upper.HasSecRecName() || upper.GetSecRecFixFlg() == 0 || span->GetCantChangeSect() != 0) {
+    if (proposals && (!upper.HasSecRecName() || upper.GetSecRecFixFlg() == 0 || span->GetCantChangeSect() != 0)) {
       const double a = upper.getWaForQu();
       if (upper.GetType() == 0) {
         if (a > mainArea) {
@@ -164,8 +168,7 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
         w = a;
       }
     }
-    const double low = upper.getSpanLowHeight(0);
-    if (Greater(m_upperLowestBottom, low)) {
+    if (const double low = proposals ? upper.getSpanLowHeight(0) : 0.0; proposals && Greater(m_upperLowestBottom, low)) {
       m_upperLowestBottom = low;
       m_upperLowestTop = low + upper.getInnerHeight();
       m_lowestUpperType = 0;
@@ -181,28 +184,32 @@ int32_t CProfileSim::SetUpperCond(CSpanCale* span, int32_t attempt, int32_t upst
       if (upper.getVe() > span->getVe()) span->setVe(upper.getVe());
     }
     const int32_t added = TotalsAddUpstream(*span, upper, arrival, true);
-    upRain = std::max(upRain, upper.GetQrR());
-    span->SetUpRainQr(upRain);
+    if (proposals) {
+      upRain = std::max(upRain, upper.GetQrR());
+      span->SetUpRainQr(upRain);
+    }
     if (added == 0) return 0;
   }
 
   if (upstreamOnly == 0) {
     if (TotalsOwnFlows(*span, arrival) == 0) return 0;
     std::wstring name;
-    LowestOwnInflow(span->GetAreaInqLowInv());
+    // The own inflows' inverts, like the upstream ones, for the second pass only; their sections
+    // are looked up in both (a name without a section is reported).
+    if (!m_areaSetsOnly) LowestOwnInflow(span->GetAreaInqLowInv());
     double wa = span->GetAreaInqMaxWa(&name);
     if (wa > w) {
       w = wa;
       inflowCandidate = name;
     }
-    LowestOwnInflow(span->GetFixInqLowInv());
+    if (!m_areaSetsOnly) LowestOwnInflow(span->GetFixInqLowInv());
     name.clear();
     wa = span->GetFixInqMaxWa(&name);
     if (wa > w) {
       w = wa;
       inflowCandidate = name;
     }
-    LowestOwnInflow(span->GetIcpInqLowInv());
+    if (!m_areaSetsOnly) LowestOwnInflow(span->GetIcpInqLowInv());
     name.clear();
     wa = span->GetIcpInqMaxWa(&name);
     if (wa > w) inflowCandidate = name;

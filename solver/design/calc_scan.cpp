@@ -48,6 +48,7 @@ int32_t WebInt(const CWeb* web, const wchar_t* key) { return web ? web->GetSubAt
 
 void CProfileSim::ReleaseRun() {
   m_finished.reset();
+  m_routeLinkDue = 0;
   RouteLinkDatFree();
   m_spanCale.SpanCaleFree();
   m_lowNodeSpanMap.clear();
@@ -166,7 +167,7 @@ int32_t CProfileSim::ScanRoutes(ScanState& state) {
     if (!state.continueScan) break;
     // The route's set-up writes into its spans' stored records.
     m_finished.reset();
-    GetRouteLinkDat(routeId);
+    m_routeLinkDue = routeId;
     dw::IdList routeSpans;
     if (!m_store->GetSortSpanInRoute(routeId, routeSpans, false)) {
       Report(IDS_SV_NO_SPAN_DATA, 0, false);
@@ -182,9 +183,16 @@ int32_t CProfileSim::ScanRoutes(ScanState& state) {
       if (!state.continueScan) break;
       if (ScanSpan(state, routeId, routeSpans, at) != 0) return 1;
     }
+    m_routeLinkDue = 0;
     RouteLinkDatFree();
   }
   return 0;
+}
+
+void CProfileSim::ReadDueRouteLinks() {
+  if (m_routeLinkDue == 0) return;
+  GetRouteLinkDat(m_routeLinkDue);
+  m_routeLinkDue = 0;
 }
 
 bool CProfileSim::ChoosesManholeByDepth(const CSpanCale& span) const {
@@ -306,6 +314,7 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
       // The upper piece of a span just divided is designed once more, never divided at once.
       state.justDivided = false;
     } else {
+      ReadDueRouteLinks();
       const int32_t divided = m_divideHook ? m_divideHook(*this, spanId, positionAtStart, pieces)
                                             : (DivideSpan(spanId, positionAtStart, pieces) == 1 ? 0 : 1);
       if (divided != 0) {
@@ -339,6 +348,7 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
     } else {
       // The person may change any record before the span is designed again or the scan goes on.
       m_finished.reset();
+      ReadDueRouteLinks();
       const int32_t answer =
           state.review ? state.review->Review(m_store, spanId, positionAtStart, state.projectId) : dw::kStepTerminate;
       if (answer == dw::kStepTerminate) {

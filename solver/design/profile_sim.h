@@ -303,6 +303,11 @@ class CProfileSim {
   // next span's design only, and dropped wherever the store may have changed in between (a
   // division, a review, a method check that rewrote names).
   std::unique_ptr<CSpanCale> m_finished;
+  // The route whose route-link lists the scan reads only when it needs them (a division, a
+  // review), as they stood when the route's design began: nothing before those steps adds,
+  // removes or reorders those records. 0 when they are read or no route is being designed.
+  int32_t m_routeLinkDue = 0;
+  void ReadDueRouteLinks();
   // The handed-over state of that span, or null.
   std::unique_ptr<CSpanCale> TakeFinished(int32_t spanId);
   // During the first pass of a span's upstream condition that defines no main routes (any span

@@ -184,9 +184,19 @@ void CRouteCache::KeepLoadedStyle(int32_t webId, const std::wstring& name, std::
   m_styles[{webId, name}] = std::move(style);
 }
 
+const CRouteCache::Figures* CRouteCache::WebFigures(int32_t webId) const {
+  auto it = m_figures.find(webId);
+  return it != m_figures.end() ? &it->second : nullptr;
+}
+
+void CRouteCache::KeepWebFigures(int32_t webId, int32_t figuresId, std::shared_ptr<const CCalcfig> figures) {
+  m_figures[webId] = Figures{figuresId, std::move(figures)};
+}
+
 void CRouteCache::Clear() {
   ++m_generation;
   m_styles.clear();
+  m_figures.clear();
   m_routes.clear();
   m_indexed = false;
   m_flowEnds.clear();

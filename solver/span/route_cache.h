@@ -30,6 +30,7 @@
 
 class CObjectManager;
 class CSpanCalcStyle;
+class CCalcfig;
 
 namespace dw::solver {
 
@@ -98,6 +99,12 @@ class CRouteCache {
   std::shared_ptr<CSpanCalcStyle> LoadedStyle(int32_t webId, const std::wstring& name) const;
   void KeepLoadedStyle(int32_t webId, const std::wstring& name, std::shared_ptr<CSpanCalcStyle> style);
 
+  // The id and a copy of the web's calculation figures (its first "calcfig"), or null; kept
+  // until Clear.
+  using Figures = std::pair<int32_t, std::shared_ptr<const CCalcfig>>;
+  const Figures* WebFigures(int32_t webId) const;
+  void KeepWebFigures(int32_t webId, int32_t figuresId, std::shared_ptr<const CCalcfig> figures);
+
   void Forget(int32_t routeId);
   void Clear();
   // Moves on at every Forget and Clear: what a scan keeps beside the cache (derived from the same
@@ -120,6 +127,7 @@ class CRouteCache {
   std::array<std::unordered_map<int32_t, std::shared_ptr<void>>, static_cast<std::size_t>(Related::kCount)> m_derived;
   uint64_t m_generation = 0;
   std::map<std::pair<int32_t, std::wstring>, std::shared_ptr<CSpanCalcStyle>> m_styles;
+  std::unordered_map<int32_t, Figures> m_figures;
 };
 
 // Lists the route's order from the store; false when it cannot.

@@ -1110,7 +1110,8 @@ class CSpanCale {
   int32_t m_nProjectId = 0;
   std::unique_ptr<CProject> m_pProjectRec;
   int32_t m_nCalcFigId = 0;
-  std::unique_ptr<CCalcfig> m_pCalcFigRec;
+  // Shared with the scan's route cache and the other spans of the web: read only.
+  std::shared_ptr<const CCalcfig> m_pCalcFigRec;
   int32_t m_nSpanId = 0;
   std::unique_ptr<CSpan> m_pSpanRec;
   int32_t m_nSpanNo = 0;

@@ -209,13 +209,22 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     }
   }
 
-  ids.clear();
-  if (!store->GetCalcfigIdList(m_nWebId, ids) || ids.empty()) {
-    MakeMessage(IDS_SV_NO_CALCFIG, 0);
-    return 0;
+  // The web's calculation figures, which a scan reads and never writes: one copy for the spans of
+  // the web.
+  const auto* figures = cache != nullptr ? cache->WebFigures(m_nWebId) : nullptr;
+  if (figures != nullptr) {
+    m_nCalcFigId = figures->first;
+    m_pCalcFigRec = figures->second;
+  } else {
+    ids.clear();
+    if (!store->GetCalcfigIdList(m_nWebId, ids) || ids.empty()) {
+      MakeMessage(IDS_SV_NO_CALCFIG, 0);
+      return 0;
+    }
+    m_nCalcFigId = ids.front();
+    m_pCalcFigRec = store->GetCalcfigObject(m_nCalcFigId);
+    if (cache != nullptr) cache->KeepWebFigures(m_nWebId, m_nCalcFigId, m_pCalcFigRec);
   }
-  m_nCalcFigId = ids.front();
-  m_pCalcFigRec = store->GetCalcfigObject(m_nCalcFigId);
 
   if (m_pCalcStyle) {
     m_pCalcStyle->SetTimeRoundMode(GetClacFig(dw::AttrKey<L"cftimecalcmode">()));

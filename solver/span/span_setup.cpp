@@ -73,7 +73,11 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
 
   std::wstring name = GetSecRecName();
   std::wstring kind;
-  if (GetSecRecFixFlg() == 0 && store->GetSectRecId(name, kind, nullptr) == 0) {
+  // A name the section handed over was built from names a section: it was found then, and a
+  // scan does not change the catalogue.
+  const bool known = handedOver && m_pSectionCale && m_pSectionCale.get() == m_pSectionDataCale &&
+                     name == m_strSectionDataName;
+  if (GetSecRecFixFlg() == 0 && !known && store->GetSectRecId(name, kind, nullptr) == 0) {
     SetSecRecName(L"");
   }
   return 1;

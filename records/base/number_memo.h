@@ -10,7 +10,7 @@
 
 namespace dw {
 
-// ReadPlainDouble (record_text.h), with its answers for texts of 8 to 24 bytes remembered.
+// ReadPlainDouble (record_text.h), with its answers for texts of 1 to 24 bytes remembered.
 bool ReadPlainDoubleMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept;
 
 // The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: the

@@ -107,18 +107,32 @@ bool AssignOf(const std::optional<dw::CAttributeValue>& v, std::wstring& value) 
   return true;
 }
 
+// The general rules for a value that the stored forms' reading leaves to them. (Apart, with the
+// value's parts in registers, so that the short ways keep no copy of the value on the stack.)
+[[gnu::noinline]] int32_t OtherInt(const void* data, std::size_t length, bool wide) {
+  return ParseValue(dw::CAttributeValue(data, length, wide), [](const wchar_t* t) { return dw::ReadLeadingInt32(t); });
+}
+
+[[gnu::noinline]] double OtherDouble(const void* data, std::size_t length, bool wide) {
+  return ParseValue(dw::CAttributeValue(data, length, wide), [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
+}
+
+// An empty value reads as 0 by both rules (no number), without a copy for the general ones.
 int32_t IntOf(const std::optional<dw::CAttributeValue>& v, int32_t defaultValue) {
   if (!v) return defaultValue;
+  if (v->empty()) return 0;
   int32_t value = 0;
   if (v->IsNarrow() && dw::ReadPlainInt32(v->NarrowData(), v->size(), value)) return value;
-  return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingInt32(t); });
+  return OtherInt(v->IsNarrow() ? static_cast<const void*>(v->NarrowData()) : v->WideData(), v->size(), !v->IsNarrow());
 }
 
 double DoubleOf(const std::optional<dw::CAttributeValue>& v, double defaultValue) {
   if (!v) return defaultValue;
+  if (v->empty()) return 0.0;
   double value = 0.0;
   if (v->IsNarrow() && dw::ReadPlainDoubleMemo(v->NarrowData(), v->size(), value)) return value;
-  return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
+  return OtherDouble(v->IsNarrow() ? static_cast<const void*>(v->NarrowData()) : v->WideData(), v->size(),
+                     !v->IsNarrow());
 }
 
 bool BoolOf(const std::optional<dw::CAttributeValue>& v, bool defaultValue) {

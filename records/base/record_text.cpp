@@ -175,23 +175,6 @@ double ReadLeadingDouble(const wchar_t* text) noexcept {
   return std::isfinite(value) ? value : 0.0;
 }
 
-bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& value) noexcept {
-  std::size_t i = 0;
-  const bool negative = length > 0 && bytes[0] == '-';
-  if (negative) ++i;
-  const std::size_t first = i;
-  int64_t magnitude = 0;
-  // Nine digits cannot overflow; a tenth and the clamping go the long way.
-  while (i < length && bytes[i] >= '0' && bytes[i] <= '9') {
-    if (i - first == 9) return false;
-    magnitude = magnitude * 10 + (bytes[i] - '0');
-    ++i;
-  }
-  if (i == first) return false;
-  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-  return true;
-}
-
 namespace {
 
 // What the stored forms' reading declines: the decimal pattern of the C library's reading,

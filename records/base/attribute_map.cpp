@@ -159,7 +159,7 @@ Word Load(const unsigned char* p) noexcept {
 // Whether n bytes at a and b are the same. A write compares the text with the value it would
 // replace, nearly always a number of a few to twenty bytes: those are compared as two words
 // that may overlap, each read from within both texts, without a library call.
-bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) noexcept {
+[[gnu::always_inline]] inline bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) noexcept {
   if (n > 16) return std::memcmp(a, b, n) == 0;
   if (n >= 8) return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
   if (n >= 4) return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
@@ -171,7 +171,7 @@ bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) no
 
 // Copies n bytes, a number's text (up to 16 bytes) as two words that may overlap, written
 // within the n bytes only.
-void CopyBytes(unsigned char* to, const void* from, std::size_t n) noexcept {
+[[gnu::always_inline]] inline void CopyBytes(unsigned char* to, const void* from, std::size_t n) noexcept {
   const auto* bytes = static_cast<const unsigned char*>(from);
   if (n > 16) {
     std::memcpy(to, bytes, n);
@@ -510,7 +510,7 @@ void CAttributeMap::SetAt(CAttributeName name, std::wstring_view value) {
   unsigned char small[64];
   if (value.size() <= sizeof small) {
     NarrowInto(small, value.data(), value.size());
-    SetValue(name, small, value.size(), false);
+    SetNarrow(name, std::string_view(reinterpret_cast<const char*>(small), value.size()));
   } else {
     std::string large(value.size(), '\0');
     NarrowInto(reinterpret_cast<unsigned char*>(large.data()), value.data(), value.size());
@@ -528,15 +528,42 @@ void CAttributeMap::SetAt(std::wstring_view name, const CAttributeValue& value) 
 }
 
 void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
-  SetValue(name, bytes.data(), bytes.size(), false);
+  const std::size_t length = bytes.size();
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes.data());
+  Data* d = m_data;
+  if (d == nullptr || length >= kWideBit) {
+    SetValue(name, text, length, false);
+    return;
+  }
+  // The engines' most frequent write, a number over a number of as many characters: the same
+  // text changes nothing, another is written in its place in storage of this map's own. (What
+  // SetValue does for them, without its general cases or a call; the rest, and a text of more
+  // than 16 characters, continues from the look-up. A text from this map's own storage, which
+  // the change may move, goes the general way once it is known to change something.)
+  const std::size_t i = d->Find(name.id);
+  if (i != kNotFound && length <= 16) {
+    Entry& e = d->Entries()[i];
+    if (e.length == length) {
+      unsigned char* old = d->Text() + e.offset;
+      if (SameBytes(old, text, length)) return;
+      if (d->refs.load(std::memory_order_acquire) == 1 && !d->Holds(text)) {
+        CopyBytes(old, text, length);
+        return;
+      }
+    }
+  }
+  if (length != 0 && d->Holds(text)) {
+    SetValue(name, text, length, false);
+    return;
+  }
+  SetFound(i, name, text, length, false);
 }
 
 void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t length, bool wide) {
   if (length >= kWideBit) throw std::length_error("attribute value too long");
-  const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
-  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
   std::size_t i = kNotFound;
   if (Data* d = m_data) {
+    const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
     if (length != 0 && d->Holds(text)) {
       // The text lies in this map's own storage, which the change may move or free.
       const std::string copy(static_cast<const char*>(text), bytes);
@@ -544,6 +571,14 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
       return;
     }
     i = d->Find(name.id);
+  }
+  SetFound(i, name, text, length, wide);
+}
+
+void CAttributeMap::SetFound(std::size_t i, CAttributeName name, const void* text, std::size_t length, bool wide) {
+  const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
+  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
+  if (Data* d = m_data) {
     const bool own = d->refs.load(std::memory_order_acquire) == 1;
     if (i != kNotFound) {
       Entry& e = d->Entries()[i];

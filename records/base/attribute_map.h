@@ -248,6 +248,9 @@ class CAttributeMap {
   // moreTextBytes more bytes of text and, when addsEntry, one more attribute.
   Data& Own(std::size_t moreTextBytes, bool addsEntry);
   void SetValue(CAttributeName name, const void* text, std::size_t length, bool wide);
+  // SetValue from its look-up on: i is the name's position in the storage, or kNotFound (also
+  // when the map has no storage yet); the text does not lie in the storage.
+  void SetFound(std::size_t i, CAttributeName name, const void* text, std::size_t length, bool wide);
 
   Data* m_data = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <cstdlib>
 #include <type_traits>
 
@@ -163,44 +164,42 @@ std::size_t WriteSlotOf(uint64_t bits, int decimals) noexcept {
   return SlotOf(bits ^ (static_cast<uint64_t>(decimals) * 0x9E3779B97F4A7C15ull));
 }
 
-// A value and count that the tables do not hold: formatted in full and remembered in its slot.
-[[gnu::noinline]] std::size_t WriteAndRemember(WriteSlot& slot, char* out, double value, int decimals) noexcept {
-  const char* end = WritePlainFixed(out, value, decimals);
-  if (end == nullptr) return 0;
-  const auto length = static_cast<std::size_t>(end - out);
+// A value and count that the tables do not hold: formatted in full into the scratch room and
+// remembered in its slot.
+[[gnu::noinline]] std::string_view WriteAndRemember(WriteSlot& slot, double value, int decimals, char* scratch) noexcept {
+  const char* end = WritePlainFixed(scratch, value, decimals);
+  if (end == nullptr) return {};
+  const auto length = static_cast<std::size_t>(end - scratch);
   if (length <= kPlainFixedRoom) {
     std::memcpy(&slot.bits, &value, sizeof slot.bits);
     slot.decimals = decimals;
     slot.length = static_cast<uint32_t>(length);
-    std::memcpy(slot.text, out, kPlainFixedRoom);
+    std::memcpy(slot.text, scratch, kPlainFixedRoom);
   }
-  return length;
+  return {scratch, length};
 }
 
-[[gnu::noinline]] std::size_t WriteWithNewMemo(char* out, double value, int decimals) noexcept {
+[[gnu::noinline]] std::string_view WriteWithNewMemo(double value, int decimals, char* scratch) noexcept {
   Memo* memo = MakeMemo();
   if (memo == nullptr) {
-    const char* end = WritePlainFixed(out, value, decimals);
-    return end == nullptr ? 0 : static_cast<std::size_t>(end - out);
+    const char* end = WritePlainFixed(scratch, value, decimals);
+    return end == nullptr ? std::string_view() : std::string_view(scratch, static_cast<std::size_t>(end - scratch));
   }
   uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  return WriteAndRemember(memo->writes[WriteSlotOf(bits, decimals)], out, value, decimals);
+  return WriteAndRemember(memo->writes[WriteSlotOf(bits, decimals)], value, decimals, scratch);
 }
 
 }  // namespace
 
-std::size_t WritePlainFixedMemo(char* out, double value, int decimals) noexcept {
+std::string_view PlainFixedTextMemo(double value, int decimals, char* scratch) noexcept {
   Memo* memo = t_memo;
-  if (memo == nullptr) return WriteWithNewMemo(out, value, decimals);
+  if (memo == nullptr) return WriteWithNewMemo(value, decimals, scratch);
   uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  WriteSlot& slot = memo->writes[WriteSlotOf(bits, decimals)];
-  if (slot.length != 0 && slot.bits == bits && slot.decimals == decimals) {
-    std::memcpy(out, slot.text, kPlainFixedRoom);
-    return slot.length;
-  }
-  return WriteAndRemember(slot, out, value, decimals);
+  const WriteSlot& slot = memo->writes[WriteSlotOf(bits, decimals)];
+  if (slot.length != 0 && slot.bits == bits && slot.decimals == decimals) return {slot.text, slot.length};
+  return WriteAndRemember(memo->writes[WriteSlotOf(bits, decimals)], value, decimals, scratch);
 }
 
 }  // namespace dw

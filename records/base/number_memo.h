@@ -7,15 +7,17 @@
 // gives; a miss costs one comparison more. Nothing is ever invalidated: a changed record simply
 // holds another text.
 #include <cstddef>
+#include <string_view>
 
 namespace dw {
 
 // ReadPlainDouble (record_text.h), with its answers for texts of 1 to 24 bytes remembered.
 bool ReadPlainDoubleMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept;
 
-// The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: the
-// number of bytes written at `out` (which must have room for kPlainFixedRoom), or 0 where
-// WritePlainFixed gives nullptr.
-std::size_t WritePlainFixedMemo(char* out, double value, int decimals) noexcept;
+// The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: where the
+// tables hold it a view of it there (valid until this thread's next number write), else written
+// into `scratch` (which must have room for kPlainFixedRoom); empty where WritePlainFixed gives
+// nullptr.
+std::string_view PlainFixedTextMemo(double value, int decimals, char* scratch) noexcept;
 
 }  // namespace dw

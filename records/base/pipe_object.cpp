@@ -213,6 +213,20 @@ void CPipeObject::WriteSubAttributeDouble(std::wstring_view name, double value, 
 }
 
 void CPipeObject::WriteSubAttributeDouble(dw::CAttributeName name, double value, int32_t digits) {
+  // Nearly every value the engines store takes the short way: a finite value at a count of
+  // decimals the stored-form writer takes, its text remembered or written on the stack.
+  if (digits >= 0 && std::isfinite(value)) {
+    char scratch[dw::kPlainFixedRoom];
+    const std::string_view text = dw::PlainFixedTextMemo(value, digits, scratch);
+    if (!text.empty()) {
+      m_mapSubAttribute.SetNarrow(name, text);
+      return;
+    }
+  }
+  WriteOtherDouble(name, value, digits);
+}
+
+void CPipeObject::WriteOtherDouble(dw::CAttributeName name, double value, int32_t digits) {
   if (!std::isfinite(value)) {
     // A level or length that is not a number never reaches a file: 0 is stored and the run hears of it.
     dw::NoteRefusedNumber(GetHxObjectName(), m_dwObjectId, dw::AttributeNameText(name));
@@ -221,10 +235,11 @@ void CPipeObject::WriteSubAttributeDouble(dw::CAttributeName name, double value,
   const int decimals = digits < 0 ? 6 : digits;
   char buffer[400];
   static_assert(sizeof buffer >= dw::kPlainFixedRoom);
-  // Nearly every value the engines store takes the short way; the rest goes to to_chars, and
-  // past its buffer to the formatting helper.
-  if (const std::size_t length = dw::WritePlainFixedMemo(buffer, value, decimals)) {
-    m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, length));
+  // The short way's writer first; the rest goes to to_chars, and past its buffer to the
+  // formatting helper.
+  const std::string_view plain = dw::PlainFixedTextMemo(value, decimals, buffer);
+  if (!plain.empty()) {
+    m_mapSubAttribute.SetNarrow(name, plain);
     return;
   }
   if (decimals <= 40) {

@@ -143,6 +143,10 @@ class CPipeObject : public dw::CObject {
   bool CheckOutputString(std::wstring& text) const;
 
  private:
+  // WriteSubAttributeDouble's general cases: a value that is not finite, a negative count, a
+  // value or count beyond the stored-form writer's.
+  void WriteOtherDouble(dw::CAttributeName name, double value, int32_t digits);
+
   uint32_t m_dwObjectId = 0;
   dw::CAttributeMap m_mapSubAttribute;
   int32_t m_nStatus = 0;

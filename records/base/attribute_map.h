@@ -49,6 +49,8 @@ class CAttributeValue {
   bool IsNarrow() const noexcept { return !m_wide; }
   const unsigned char* NarrowData() const noexcept { return static_cast<const unsigned char*>(m_data); }
   const wchar_t* WideData() const noexcept { return static_cast<const wchar_t*>(m_data); }
+  // The characters whichever their width (NarrowData or WideData as IsNarrow says).
+  const void* Data() const noexcept { return m_data; }
 
   std::wstring str() const;
   operator std::wstring() const { return str(); }  // NOLINT: a value reads as the text it is

@@ -123,39 +123,42 @@ std::size_t ReadSlotOf(const TextKey& key) noexcept {
   return SlotOf(key.w0 ^ (key.w1 * 0x9E3779B97F4A7C15ull) ^ (key.w2 * 0xC2B2AE3D27D4EB4Full) ^ key.length);
 }
 
-// A text that the tables do not hold: read in full and remembered in its slot. (Apart from the
-// look-up, so that a hit saves no registers and makes no call.)
-[[gnu::noinline]] bool ReadAndRemember(ReadSlot& slot, const unsigned char* bytes, std::size_t length,
-                                       double& value) noexcept {
+// A text that the tables do not hold: read in full and, where the stored forms' reading takes
+// it, remembered in its slot. (Apart from the look-up, so that a hit saves no registers and
+// makes no call.)
+[[gnu::noinline]] double ReadAndRemember(ReadSlot& slot, const unsigned char* bytes, std::size_t length) {
   double read = 0.0;
-  if (!ReadPlainDouble(bytes, length, read)) return false;
+  if (!ReadPlainDouble(bytes, length, read)) return ReadLeadingDouble(bytes, length);
   slot.key = KeyOf(bytes, length);
   slot.value = read;
-  value = read;
-  return true;
+  return read;
+}
+
+// A text the tables do not take (too long, or the thread's tables gone), read in full.
+[[gnu::noinline]] double ReadUnremembered(const unsigned char* bytes, std::size_t length) {
+  double read = 0.0;
+  if (ReadPlainDouble(bytes, length, read)) return read;
+  return ReadLeadingDouble(bytes, length);
 }
 
 // The first number a thread reads: its tables are made (or, when they cannot be, the text is
 // read without them).
-[[gnu::noinline]] bool ReadWithNewMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept {
+[[gnu::noinline]] double ReadWithNewMemo(const unsigned char* bytes, std::size_t length) {
   Memo* memo = MakeMemo();
-  if (memo == nullptr) return ReadPlainDouble(bytes, length, value);
-  return ReadAndRemember(memo->reads[ReadSlotOf(KeyOf(bytes, length))], bytes, length, value);
+  if (memo == nullptr) return ReadUnremembered(bytes, length);
+  return ReadAndRemember(memo->reads[ReadSlotOf(KeyOf(bytes, length))], bytes, length);
 }
 
 }  // namespace
 
-bool ReadPlainDoubleMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept {
-  if (length - 1 >= 24) return ReadPlainDouble(bytes, length, value);  // empty, or longer than a key
+double ReadStoredNarrowDouble(const unsigned char* bytes, std::size_t length) {
+  if (length - 1 >= 24) return ReadUnremembered(bytes, length);  // empty, or longer than a key
   Memo* memo = t_memo;
-  if (memo == nullptr) return ReadWithNewMemo(bytes, length, value);
+  if (memo == nullptr) return ReadWithNewMemo(bytes, length);
   const TextKey key = KeyOf(bytes, length);
-  ReadSlot& slot = memo->reads[ReadSlotOf(key)];
-  if (SameKey(slot.key, key)) {
-    value = slot.value;
-    return true;
-  }
-  return ReadAndRemember(slot, bytes, length, value);
+  const ReadSlot& slot = memo->reads[ReadSlotOf(key)];
+  if (SameKey(slot.key, key)) return slot.value;
+  return ReadAndRemember(memo->reads[ReadSlotOf(key)], bytes, length);
 }
 
 namespace {

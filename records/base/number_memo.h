@@ -11,8 +11,10 @@
 
 namespace dw {
 
-// ReadPlainDouble (record_text.h), with its answers for texts of 1 to 24 bytes remembered.
-bool ReadPlainDoubleMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept;
+// The number a stored text of one byte a character reads as: ReadPlainDouble's reading
+// (record_text.h) where it takes the text, with its answers for texts of 1 to 24 bytes
+// remembered, else ReadLeadingDouble's.
+double ReadStoredNarrowDouble(const unsigned char* bytes, std::size_t length);
 
 // The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: where the
 // tables hold it a view of it there (valid until this thread's next number write), else written

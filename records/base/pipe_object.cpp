@@ -117,22 +117,30 @@ bool AssignOf(const std::optional<dw::CAttributeValue>& v, std::wstring& value) 
   return ParseValue(dw::CAttributeValue(data, length, wide), [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
 }
 
+}  // namespace
+
 // An empty value reads as 0 by both rules (no number), without a copy for the general ones.
-int32_t IntOf(const std::optional<dw::CAttributeValue>& v, int32_t defaultValue) {
-  if (!v) return defaultValue;
-  if (v->empty()) return 0;
+int32_t CPipeObject::ReadStoredInt(const void* data, std::size_t length, bool wide) {
+  if (length == 0) return 0;
   int32_t value = 0;
-  if (v->IsNarrow() && dw::ReadPlainInt32(v->NarrowData(), v->size(), value)) return value;
-  return OtherInt(v->IsNarrow() ? static_cast<const void*>(v->NarrowData()) : v->WideData(), v->size(), !v->IsNarrow());
+  if (!wide && dw::ReadPlainInt32(static_cast<const unsigned char*>(data), length, value)) return value;
+  return OtherInt(data, length, wide);
+}
+
+double CPipeObject::ReadStoredDouble(const void* data, std::size_t length, bool wide) {
+  if (length == 0) return 0.0;
+  if (!wide) return dw::ReadStoredNarrowDouble(static_cast<const unsigned char*>(data), length);
+  return OtherDouble(data, length, wide);
+}
+
+namespace {
+
+int32_t IntOf(const std::optional<dw::CAttributeValue>& v, int32_t defaultValue) {
+  return v ? CPipeObject::ReadStoredInt(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
 }
 
 double DoubleOf(const std::optional<dw::CAttributeValue>& v, double defaultValue) {
-  if (!v) return defaultValue;
-  if (v->empty()) return 0.0;
-  double value = 0.0;
-  if (v->IsNarrow() && dw::ReadPlainDoubleMemo(v->NarrowData(), v->size(), value)) return value;
-  return OtherDouble(v->IsNarrow() ? static_cast<const void*>(v->NarrowData()) : v->WideData(), v->size(),
-                     !v->IsNarrow());
+  return v ? CPipeObject::ReadStoredDouble(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
 }
 
 bool BoolOf(const std::optional<dw::CAttributeValue>& v, bool defaultValue) {
@@ -167,15 +175,7 @@ int32_t CPipeObject::GetSubAttributeInt(std::wstring_view name, int32_t defaultV
   return IntOf(m_mapSubAttribute.Lookup(name), defaultValue);
 }
 
-int32_t CPipeObject::GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const {
-  return IntOf(m_mapSubAttribute.Lookup(name), defaultValue);
-}
-
 double CPipeObject::GetSubAttributeDouble(std::wstring_view name, double defaultValue) const {
-  return DoubleOf(m_mapSubAttribute.Lookup(name), defaultValue);
-}
-
-double CPipeObject::GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const {
   return DoubleOf(m_mapSubAttribute.Lookup(name), defaultValue);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "base/text/format.h"
@@ -196,6 +197,17 @@ namespace {
 }
 
 }  // namespace
+
+double ReadLeadingDouble(const unsigned char* bytes, std::size_t length) {
+  wchar_t buffer[80];
+  if (length < sizeof buffer / sizeof buffer[0]) {
+    for (std::size_t i = 0; i < length; ++i) buffer[i] = static_cast<wchar_t>(bytes[i]);
+    buffer[length] = L'\0';
+    return ReadLeadingDouble(static_cast<const wchar_t*>(buffer));
+  }
+  const std::wstring text(bytes, bytes + length);
+  return ReadLeadingDouble(text.c_str());
+}
 
 bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept {
   const auto* text = reinterpret_cast<const char*>(bytes);

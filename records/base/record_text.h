@@ -17,6 +17,8 @@ int32_t ReadLeadingInt32(const wchar_t* text) noexcept;
 // decimal notation counts: "inf", "nan" and hexadecimal forms read as 0 (or their leading 0),
 // and so does a number beyond the range of a double ("1e999", "-1e999"): the result is finite.
 double ReadLeadingDouble(const wchar_t* text) noexcept;
+// The same rule for a text of `length` characters of one byte each (a NUL ends it).
+double ReadLeadingDouble(const unsigned char* bytes, std::size_t length);
 
 // The same two rules for the common stored form, a value of one byte a character that starts
 // with its number (an optional minus, then digits or a point and a digit), read without the

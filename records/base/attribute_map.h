@@ -100,9 +100,10 @@ struct Entry {
 inline const Entry* EntriesOf(const Head& head) noexcept { return reinterpret_cast<const Entry*>(&head + 1); }
 
 inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
-  uint32_t h = name * 0x9E3779B1u;
-  h ^= h >> 15;
-  return h & mask;
+  // The low bits of an odd multiple depend on the low bits of the id alone, one to one: ids
+  // that differ below the index size never meet, and the multiplier spreads neighbouring ids
+  // apart, so that a probe for a missing name ends after few slots.
+  return (name * 0x9E3779B1u) & mask;
 }
 
 template <class Slot>

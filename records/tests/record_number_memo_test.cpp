@@ -95,7 +95,7 @@ TEST(RememberedNumbers, AWriteOverATextOfTheSameLengthKeepsCopiesAndItsOwnSource
   const dw::CAttributeName x = dw::InternAttributeName(L"x");
   const dw::CAttributeName y = dw::InternAttributeName(L"y");
   for (const std::size_t n : {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{12}, std::size_t{16},
-                              std::size_t{17}, std::size_t{24}}) {
+                              std::size_t{17}, std::size_t{24}, std::size_t{32}, std::size_t{33}}) {
     std::wstring first;
     std::wstring second;
     for (std::size_t k = 0; k < n; ++k) {
@@ -130,6 +130,36 @@ TEST(RememberedNumbers, AWriteOverATextOfTheSameLengthKeepsCopiesAndItsOwnSource
     map.SetNarrow(x, source);
     EXPECT_EQ(expected, map.Lookup(L"x")->str()) << n;
     EXPECT_EQ(second, map.Lookup(L"y")->str()) << n;
+  }
+}
+
+// Numbers under new names go after the others in storage of the map's own that has room, and are
+// indexed where the probe for them ended: each is found again among the names of a small map
+// (no index) and of a large one, a copy that shared the storage keeps only its own names, and
+// the same writes through the general way give the same map.
+TEST(RememberedNumbers, NumbersUnderNewNamesAreFoundAndLeaveCopiesAlone) {
+  for (const int before : {3, 40}) {
+    dw::CAttributeMap map;
+    for (int k = 0; k < before; ++k) map.SetAt(L"old" + std::to_wstring(k), std::to_wstring(k));
+    map.Reserve(static_cast<std::size_t>(before) + 60, 4096);
+    const dw::CAttributeMap copy = map;
+    dw::CAttributeMap general = map;
+    for (int k = 0; k < 50; ++k) {
+      const dw::CAttributeName name = dw::InternAttributeName(L"new" + std::to_wstring(k));
+      const std::string text = std::to_string(k * 1.25);
+      map.SetNarrow(name, text);
+      general.SetAt(L"new" + std::to_wstring(k), std::wstring(text.begin(), text.end()));
+    }
+    EXPECT_EQ(static_cast<std::size_t>(before) + 50, map.size());
+    EXPECT_EQ(static_cast<std::size_t>(before), copy.size());
+    EXPECT_FALSE(copy.Lookup(L"new0"));
+    EXPECT_TRUE(map == general);
+    for (int k = 0; k < 50; ++k) {
+      const std::string text = std::to_string(k * 1.25);
+      ASSERT_TRUE(map.Lookup(L"new" + std::to_wstring(k))) << k;
+      EXPECT_EQ(std::wstring(text.begin(), text.end()), map.Lookup(L"new" + std::to_wstring(k))->str()) << k;
+    }
+    for (int k = 0; k < before; ++k) EXPECT_EQ(std::to_wstring(k), map.Lookup(L"old" + std::to_wstring(k))->str());
   }
 }
 

@@ -167,42 +167,38 @@ std::size_t WriteSlotOf(uint64_t bits, int decimals) noexcept {
   return SlotOf(bits ^ (static_cast<uint64_t>(decimals) * 0x9E3779B97F4A7C15ull));
 }
 
-// A value and count that the tables do not hold: formatted in full into the scratch room and
-// remembered in its slot.
-[[gnu::noinline]] std::string_view WriteAndRemember(WriteSlot& slot, double value, int decimals, char* scratch) noexcept {
-  const char* end = WritePlainFixed(scratch, value, decimals);
-  if (end == nullptr) return {};
-  const auto length = static_cast<std::size_t>(end - scratch);
-  if (length <= kPlainFixedRoom) {
-    std::memcpy(&slot.bits, &value, sizeof slot.bits);
-    slot.decimals = decimals;
-    slot.length = static_cast<uint32_t>(length);
-    std::memcpy(slot.text, scratch, kPlainFixedRoom);
+// A value and count that the tables do not hold: formatted in full into its slot (which then
+// holds it).
+[[gnu::noinline]] std::string_view WriteAndRemember(WriteSlot& slot, double value, int decimals) noexcept {
+  const char* end = WritePlainFixed(slot.text, value, decimals);
+  if (end == nullptr) {
+    slot.length = 0;  // what the writer left in the text is no answer
+    return {};
   }
-  return {scratch, length};
+  std::memcpy(&slot.bits, &value, sizeof slot.bits);
+  slot.decimals = decimals;
+  slot.length = static_cast<uint32_t>(end - slot.text);
+  return {slot.text, slot.length};
 }
 
-[[gnu::noinline]] std::string_view WriteWithNewMemo(double value, int decimals, char* scratch) noexcept {
+[[gnu::noinline]] std::string_view WriteWithNewMemo(double value, int decimals) noexcept {
   Memo* memo = MakeMemo();
-  if (memo == nullptr) {
-    const char* end = WritePlainFixed(scratch, value, decimals);
-    return end == nullptr ? std::string_view() : std::string_view(scratch, static_cast<std::size_t>(end - scratch));
-  }
+  if (memo == nullptr) return {};
   uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  return WriteAndRemember(memo->writes[WriteSlotOf(bits, decimals)], value, decimals, scratch);
+  return WriteAndRemember(memo->writes[WriteSlotOf(bits, decimals)], value, decimals);
 }
 
 }  // namespace
 
-std::string_view PlainFixedTextMemo(double value, int decimals, char* scratch) noexcept {
+std::string_view PlainFixedTextMemo(double value, int decimals) noexcept {
   Memo* memo = t_memo;
-  if (memo == nullptr) return WriteWithNewMemo(value, decimals, scratch);
+  if (memo == nullptr) return WriteWithNewMemo(value, decimals);
   uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  const WriteSlot& slot = memo->writes[WriteSlotOf(bits, decimals)];
+  WriteSlot& slot = memo->writes[WriteSlotOf(bits, decimals)];
   if (slot.length != 0 && slot.bits == bits && slot.decimals == decimals) return {slot.text, slot.length};
-  return WriteAndRemember(memo->writes[WriteSlotOf(bits, decimals)], value, decimals, scratch);
+  return WriteAndRemember(slot, value, decimals);
 }
 
 }  // namespace dw

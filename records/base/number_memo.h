@@ -16,10 +16,10 @@ namespace dw {
 // remembered, else ReadLeadingDouble's.
 double ReadStoredNarrowDouble(const unsigned char* bytes, std::size_t length);
 
-// The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: where the
-// tables hold it a view of it there (valid until this thread's next number write), else written
-// into `scratch` (which must have room for kPlainFixedRoom); empty where WritePlainFixed gives
-// nullptr.
-std::string_view PlainFixedTextMemo(double value, int decimals, char* scratch) noexcept;
+// The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: a view of
+// it in this thread's tables, valid until the thread's next call; empty where WritePlainFixed
+// gives nullptr, and where the thread has no tables (at its very end), when the caller formats
+// the value itself.
+std::string_view PlainFixedTextMemo(double value, int decimals) noexcept;
 
 }  // namespace dw

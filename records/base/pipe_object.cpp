@@ -214,10 +214,9 @@ void CPipeObject::WriteSubAttributeDouble(std::wstring_view name, double value, 
 
 void CPipeObject::WriteSubAttributeDouble(dw::CAttributeName name, double value, int32_t digits) {
   // Nearly every value the engines store takes the short way: a finite value at a count of
-  // decimals the stored-form writer takes, its text remembered or written on the stack.
+  // decimals the stored-form writer takes, its text remembered (or formatted into the tables).
   if (digits >= 0 && std::isfinite(value)) {
-    char scratch[dw::kPlainFixedRoom];
-    const std::string_view text = dw::PlainFixedTextMemo(value, digits, scratch);
+    const std::string_view text = dw::PlainFixedTextMemo(value, digits);
     if (!text.empty()) {
       m_mapSubAttribute.SetNarrow(name, text);
       return;
@@ -237,9 +236,8 @@ void CPipeObject::WriteOtherDouble(dw::CAttributeName name, double value, int32_
   static_assert(sizeof buffer >= dw::kPlainFixedRoom);
   // The short way's writer first; the rest goes to to_chars, and past its buffer to the
   // formatting helper.
-  const std::string_view plain = dw::PlainFixedTextMemo(value, decimals, buffer);
-  if (!plain.empty()) {
-    m_mapSubAttribute.SetNarrow(name, plain);
+  if (const char* end = dw::WritePlainFixed(buffer, value, decimals)) {
+    m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     return;
   }
   if (decimals <= 40) {

@@ -157,10 +157,15 @@ Word Load(const unsigned char* p) noexcept {
 }
 
 // Whether n bytes at a and b are the same. A write compares the text with the value it would
-// replace, nearly always a number of a few to twenty bytes: those are compared as two words
-// that may overlap, each read from within both texts, without a library call.
-bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) noexcept {
-  if (n > 16) return std::memcmp(a, b, n) == 0;
+// replace, nearly always a number of a few to twenty-odd bytes: up to 32 bytes are compared as
+// words that may overlap, each read from within both texts, without a library call.
+[[gnu::always_inline]] inline bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) noexcept {
+  if (n > 32) return std::memcmp(a, b, n) == 0;
+  if (n > 16) {
+    return ((Load<uint64_t>(a) ^ Load<uint64_t>(b)) | (Load<uint64_t>(a + 8) ^ Load<uint64_t>(b + 8)) |
+            (Load<uint64_t>(a + n - 16) ^ Load<uint64_t>(b + n - 16)) |
+            (Load<uint64_t>(a + n - 8) ^ Load<uint64_t>(b + n - 8))) == 0;
+  }
   if (n >= 8) return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
   if (n >= 4) return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
   for (std::size_t i = 0; i < n; ++i) {
@@ -169,12 +174,21 @@ bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) no
   return true;
 }
 
-// Copies n bytes, a number's text (up to 16 bytes) as two words that may overlap, written
-// within the n bytes only.
-void CopyBytes(unsigned char* to, const void* from, std::size_t n) noexcept {
+// Copies n bytes, a number's text (up to 32 bytes) as words that may overlap, all read before
+// any is written, written within the n bytes only.
+[[gnu::always_inline]] inline void CopyBytes(unsigned char* to, const void* from, std::size_t n) noexcept {
   const auto* bytes = static_cast<const unsigned char*>(from);
-  if (n > 16) {
+  if (n > 32) {
     std::memcpy(to, bytes, n);
+  } else if (n > 16) {
+    const auto w0 = Load<uint64_t>(bytes);
+    const auto w1 = Load<uint64_t>(bytes + 8);
+    const auto w2 = Load<uint64_t>(bytes + n - 16);
+    const auto w3 = Load<uint64_t>(bytes + n - 8);
+    std::memcpy(to, &w0, sizeof w0);
+    std::memcpy(to + 8, &w1, sizeof w1);
+    std::memcpy(to + n - 16, &w2, sizeof w2);
+    std::memcpy(to + n - 8, &w3, sizeof w3);
   } else if (n >= 8) {
     const auto first = Load<uint64_t>(bytes);
     const auto last = Load<uint64_t>(bytes + n - 8);
@@ -510,7 +524,7 @@ void CAttributeMap::SetAt(CAttributeName name, std::wstring_view value) {
   unsigned char small[64];
   if (value.size() <= sizeof small) {
     NarrowInto(small, value.data(), value.size());
-    SetValue(name, small, value.size(), false);
+    SetNarrow(name, std::string_view(reinterpret_cast<const char*>(small), value.size()));
   } else {
     std::string large(value.size(), '\0');
     NarrowInto(reinterpret_cast<unsigned char*>(large.data()), value.data(), value.size());
@@ -528,15 +542,51 @@ void CAttributeMap::SetAt(std::wstring_view name, const CAttributeValue& value) 
 }
 
 void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
-  SetValue(name, bytes.data(), bytes.size(), false);
+  const std::size_t length = bytes.size();
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes.data());
+  Data* d = m_data;
+  if (d == nullptr || length > 32) {
+    SetValue(name, text, length, false);
+    return;
+  }
+  // The engines' most frequent writes, a number over a number of as many characters and a
+  // number under a new name: the same text changes nothing, another is written in its place in
+  // storage of this map's own, a new one after the others where the storage has room. (What
+  // SetValue does for them, without its general cases or a call; the rest continues from the
+  // look-up. A text from this map's own storage, which the change may move, goes the general
+  // way once it is known to change something.)
+  std::size_t slot = Data::kProbeSlot;
+  const std::size_t i = d->FindOrSlot(name.id, slot);
+  const bool own = d->refs.load(std::memory_order_acquire) == 1;
+  if (i != kNotFound) {
+    Entry& e = d->Entries()[i];
+    if (e.length == length) {
+      unsigned char* old = d->Text() + e.offset;
+      if (SameBytes(old, text, length)) return;
+      if (own && !d->Holds(text)) {
+        CopyBytes(old, text, length);
+        return;
+      }
+    }
+  } else if (own && d->count < d->capacity && d->used + length <= d->room && !d->Holds(text)) {
+    const std::size_t at = d->used;
+    CopyBytes(d->Text() + at, text, length);
+    d->used = static_cast<uint32_t>(at + length);
+    d->Settle(kNotFound, name.id, at, static_cast<uint32_t>(length), slot);
+    return;
+  }
+  if (length != 0 && d->Holds(text)) {
+    SetValue(name, text, length, false);
+    return;
+  }
+  SetFound(i, name, text, length, false);
 }
 
 void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t length, bool wide) {
   if (length >= kWideBit) throw std::length_error("attribute value too long");
-  const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
-  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
   std::size_t i = kNotFound;
   if (Data* d = m_data) {
+    const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
     if (length != 0 && d->Holds(text)) {
       // The text lies in this map's own storage, which the change may move or free.
       const std::string copy(static_cast<const char*>(text), bytes);
@@ -544,6 +594,14 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
       return;
     }
     i = d->Find(name.id);
+  }
+  SetFound(i, name, text, length, wide);
+}
+
+void CAttributeMap::SetFound(std::size_t i, CAttributeName name, const void* text, std::size_t length, bool wide) {
+  const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
+  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
+  if (Data* d = m_data) {
     const bool own = d->refs.load(std::memory_order_acquire) == 1;
     if (i != kNotFound) {
       Entry& e = d->Entries()[i];

@@ -49,6 +49,8 @@ class CAttributeValue {
   bool IsNarrow() const noexcept { return !m_wide; }
   const unsigned char* NarrowData() const noexcept { return static_cast<const unsigned char*>(m_data); }
   const wchar_t* WideData() const noexcept { return static_cast<const wchar_t*>(m_data); }
+  // The characters whichever their width (NarrowData or WideData as IsNarrow says).
+  const void* Data() const noexcept { return m_data; }
 
   std::wstring str() const;
   operator std::wstring() const { return str(); }  // NOLINT: a value reads as the text it is
@@ -98,9 +100,10 @@ struct Entry {
 inline const Entry* EntriesOf(const Head& head) noexcept { return reinterpret_cast<const Entry*>(&head + 1); }
 
 inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
-  uint32_t h = name * 0x9E3779B1u;
-  h ^= h >> 15;
-  return h & mask;
+  // The low bits of an odd multiple depend on the low bits of the id alone, one to one: ids
+  // that differ below the index size never meet, and the multiplier spreads neighbouring ids
+  // apart, so that a probe for a missing name ends after few slots.
+  return (name * 0x9E3779B1u) & mask;
 }
 
 template <class Slot>
@@ -248,6 +251,9 @@ class CAttributeMap {
   // moreTextBytes more bytes of text and, when addsEntry, one more attribute.
   Data& Own(std::size_t moreTextBytes, bool addsEntry);
   void SetValue(CAttributeName name, const void* text, std::size_t length, bool wide);
+  // SetValue from its look-up on: i is the name's position in the storage, or kNotFound (also
+  // when the map has no storage yet); the text does not lie in the storage.
+  void SetFound(std::size_t i, CAttributeName name, const void* text, std::size_t length, bool wide);
 
   Data* m_data = nullptr;
 };

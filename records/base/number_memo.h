@@ -7,15 +7,19 @@
 // gives; a miss costs one comparison more. Nothing is ever invalidated: a changed record simply
 // holds another text.
 #include <cstddef>
+#include <string_view>
 
 namespace dw {
 
-// ReadPlainDouble (record_text.h), with its answers for texts of 8 to 24 bytes remembered.
-bool ReadPlainDoubleMemo(const unsigned char* bytes, std::size_t length, double& value) noexcept;
+// The number a stored text of one byte a character reads as: ReadPlainDouble's reading
+// (record_text.h) where it takes the text, with its answers for texts of 1 to 24 bytes
+// remembered, else ReadLeadingDouble's.
+double ReadStoredNarrowDouble(const unsigned char* bytes, std::size_t length);
 
-// The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: the
-// number of bytes written at `out` (which must have room for kPlainFixedRoom), or 0 where
-// WritePlainFixed gives nullptr.
-std::size_t WritePlainFixedMemo(char* out, double value, int decimals) noexcept;
+// The text of WritePlainFixed (record_text.h) for the value and decimals, remembered: a view of
+// it in this thread's tables, valid until the thread's next call; empty where WritePlainFixed
+// gives nullptr, and where the thread has no tables (at its very end), when the caller formats
+// the value itself.
+std::string_view PlainFixedTextMemo(double value, int decimals) noexcept;
 
 }  // namespace dw

@@ -107,18 +107,40 @@ bool AssignOf(const std::optional<dw::CAttributeValue>& v, std::wstring& value) 
   return true;
 }
 
-int32_t IntOf(const std::optional<dw::CAttributeValue>& v, int32_t defaultValue) {
-  if (!v) return defaultValue;
+// The general rules for a value that the stored forms' reading leaves to them. (Apart, with the
+// value's parts in registers, so that the short ways keep no copy of the value on the stack.)
+[[gnu::noinline]] int32_t OtherInt(const void* data, std::size_t length, bool wide) {
+  return ParseValue(dw::CAttributeValue(data, length, wide), [](const wchar_t* t) { return dw::ReadLeadingInt32(t); });
+}
+
+[[gnu::noinline]] double OtherDouble(const void* data, std::size_t length, bool wide) {
+  return ParseValue(dw::CAttributeValue(data, length, wide), [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
+}
+
+}  // namespace
+
+// An empty value reads as 0 by both rules (no number), without a copy for the general ones.
+int32_t CPipeObject::ReadStoredInt(const void* data, std::size_t length, bool wide) {
+  if (length == 0) return 0;
   int32_t value = 0;
-  if (v->IsNarrow() && dw::ReadPlainInt32(v->NarrowData(), v->size(), value)) return value;
-  return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingInt32(t); });
+  if (!wide && dw::ReadPlainInt32(static_cast<const unsigned char*>(data), length, value)) return value;
+  return OtherInt(data, length, wide);
+}
+
+double CPipeObject::ReadStoredDouble(const void* data, std::size_t length, bool wide) {
+  if (length == 0) return 0.0;
+  if (!wide) return dw::ReadStoredNarrowDouble(static_cast<const unsigned char*>(data), length);
+  return OtherDouble(data, length, wide);
+}
+
+namespace {
+
+int32_t IntOf(const std::optional<dw::CAttributeValue>& v, int32_t defaultValue) {
+  return v ? CPipeObject::ReadStoredInt(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
 }
 
 double DoubleOf(const std::optional<dw::CAttributeValue>& v, double defaultValue) {
-  if (!v) return defaultValue;
-  double value = 0.0;
-  if (v->IsNarrow() && dw::ReadPlainDoubleMemo(v->NarrowData(), v->size(), value)) return value;
-  return ParseValue(*v, [](const wchar_t* t) { return dw::ReadLeadingDouble(t); });
+  return v ? CPipeObject::ReadStoredDouble(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
 }
 
 bool BoolOf(const std::optional<dw::CAttributeValue>& v, bool defaultValue) {
@@ -153,15 +175,7 @@ int32_t CPipeObject::GetSubAttributeInt(std::wstring_view name, int32_t defaultV
   return IntOf(m_mapSubAttribute.Lookup(name), defaultValue);
 }
 
-int32_t CPipeObject::GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const {
-  return IntOf(m_mapSubAttribute.Lookup(name), defaultValue);
-}
-
 double CPipeObject::GetSubAttributeDouble(std::wstring_view name, double defaultValue) const {
-  return DoubleOf(m_mapSubAttribute.Lookup(name), defaultValue);
-}
-
-double CPipeObject::GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const {
   return DoubleOf(m_mapSubAttribute.Lookup(name), defaultValue);
 }
 
@@ -199,6 +213,19 @@ void CPipeObject::WriteSubAttributeDouble(std::wstring_view name, double value, 
 }
 
 void CPipeObject::WriteSubAttributeDouble(dw::CAttributeName name, double value, int32_t digits) {
+  // Nearly every value the engines store takes the short way: a finite value at a count of
+  // decimals the stored-form writer takes, its text remembered (or formatted into the tables).
+  if (digits >= 0 && std::isfinite(value)) {
+    const std::string_view text = dw::PlainFixedTextMemo(value, digits);
+    if (!text.empty()) {
+      m_mapSubAttribute.SetNarrow(name, text);
+      return;
+    }
+  }
+  WriteOtherDouble(name, value, digits);
+}
+
+void CPipeObject::WriteOtherDouble(dw::CAttributeName name, double value, int32_t digits) {
   if (!std::isfinite(value)) {
     // A level or length that is not a number never reaches a file: 0 is stored and the run hears of it.
     dw::NoteRefusedNumber(GetHxObjectName(), m_dwObjectId, dw::AttributeNameText(name));
@@ -207,10 +234,10 @@ void CPipeObject::WriteSubAttributeDouble(dw::CAttributeName name, double value,
   const int decimals = digits < 0 ? 6 : digits;
   char buffer[400];
   static_assert(sizeof buffer >= dw::kPlainFixedRoom);
-  // Nearly every value the engines store takes the short way; the rest goes to to_chars, and
-  // past its buffer to the formatting helper.
-  if (const std::size_t length = dw::WritePlainFixedMemo(buffer, value, decimals)) {
-    m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, length));
+  // The short way's writer first; the rest goes to to_chars, and past its buffer to the
+  // formatting helper.
+  if (const char* end = dw::WritePlainFixed(buffer, value, decimals)) {
+    m_mapSubAttribute.SetNarrow(name, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
     return;
   }
   if (decimals <= 40) {

@@ -94,8 +94,20 @@ class CPipeObject : public dw::CObject {
   std::wstring GetSubAttribute(dw::CAttributeName name) const;
   std::wstring GetSubAttribute(dw::CAttributeName name, const wchar_t* defaultValue) const;
   bool GetSubAttribute(dw::CAttributeName name, std::wstring& value) const;
-  int32_t GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const;
-  double GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const;
+  // The number a present value reads as (the reading rules above), from its characters: a byte
+  // each, or a wchar_t each when wide.
+  static int32_t ReadStoredInt(const void* data, std::size_t length, bool wide);
+  static double ReadStoredDouble(const void* data, std::size_t length, bool wide);
+  // (The typed number reads inline: the engines read hundreds of numbers a span, many of them
+  // missing, which then cost no call.)
+  int32_t GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const {
+    const std::optional<dw::CAttributeValue> v = m_mapSubAttribute.Lookup(name);
+    return v ? ReadStoredInt(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
+  }
+  double GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const {
+    const std::optional<dw::CAttributeValue> v = m_mapSubAttribute.Lookup(name);
+    return v ? ReadStoredDouble(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
+  }
   bool GetSubAttributeBool(dw::CAttributeName name, bool defaultValue) const;
   std::optional<dw::CAttributeValue> FindSubAttribute(dw::CAttributeName name) const noexcept {
     return m_mapSubAttribute.Lookup(name);
@@ -143,6 +155,10 @@ class CPipeObject : public dw::CObject {
   bool CheckOutputString(std::wstring& text) const;
 
  private:
+  // WriteSubAttributeDouble's general cases: a value that is not finite, a negative count, a
+  // value or count beyond the stored-form writer's.
+  void WriteOtherDouble(dw::CAttributeName name, double value, int32_t digits);
+
   uint32_t m_dwObjectId = 0;
   dw::CAttributeMap m_mapSubAttribute;
   int32_t m_nStatus = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "base/text/format.h"
@@ -175,23 +176,6 @@ double ReadLeadingDouble(const wchar_t* text) noexcept {
   return std::isfinite(value) ? value : 0.0;
 }
 
-bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& value) noexcept {
-  std::size_t i = 0;
-  const bool negative = length > 0 && bytes[0] == '-';
-  if (negative) ++i;
-  const std::size_t first = i;
-  int64_t magnitude = 0;
-  // Nine digits cannot overflow; a tenth and the clamping go the long way.
-  while (i < length && bytes[i] >= '0' && bytes[i] <= '9') {
-    if (i - first == 9) return false;
-    magnitude = magnitude * 10 + (bytes[i] - '0');
-    ++i;
-  }
-  if (i == first) return false;
-  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-  return true;
-}
-
 namespace {
 
 // What the stored forms' reading declines: the decimal pattern of the C library's reading,
@@ -213,6 +197,17 @@ namespace {
 }
 
 }  // namespace
+
+double ReadLeadingDouble(const unsigned char* bytes, std::size_t length) {
+  wchar_t buffer[80];
+  if (length < sizeof buffer / sizeof buffer[0]) {
+    for (std::size_t i = 0; i < length; ++i) buffer[i] = static_cast<wchar_t>(bytes[i]);
+    buffer[length] = L'\0';
+    return ReadLeadingDouble(static_cast<const wchar_t*>(buffer));
+  }
+  const std::wstring text(bytes, bytes + length);
+  return ReadLeadingDouble(text.c_str());
+}
 
 bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept {
   const auto* text = reinterpret_cast<const char*>(bytes);

@@ -17,12 +17,28 @@ int32_t ReadLeadingInt32(const wchar_t* text) noexcept;
 // decimal notation counts: "inf", "nan" and hexadecimal forms read as 0 (or their leading 0),
 // and so does a number beyond the range of a double ("1e999", "-1e999"): the result is finite.
 double ReadLeadingDouble(const wchar_t* text) noexcept;
+// The same rule for a text of `length` characters of one byte each (a NUL ends it).
+double ReadLeadingDouble(const unsigned char* bytes, std::size_t length);
 
 // The same two rules for the common stored form, a value of one byte a character that starts
 // with its number (an optional minus, then digits or a point and a digit), read without the
 // locale switch and the wide copy: true with the value when the form fits and the result is
 // certain, false (value untouched) when the text must go through the rules above.
-bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& value) noexcept;
+// (The integer reading inline: the records read hundreds of integers a span.)
+inline bool ReadPlainInt32(const unsigned char* bytes, std::size_t length, int32_t& value) noexcept {
+  const bool negative = length > 0 && bytes[0] == '-';
+  const std::size_t first = negative ? 1 : 0;
+  std::size_t i = first;
+  int32_t magnitude = 0;
+  // Nine digits cannot overflow; a tenth and the clamping go the long way.
+  for (; i < length && static_cast<unsigned char>(bytes[i] - '0') < 10; ++i) {
+    if (i - first == 9) return false;
+    magnitude = magnitude * 10 + (bytes[i] - '0');
+  }
+  if (i == first) return false;
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 bool ReadPlainDouble(const unsigned char* bytes, std::size_t length, double& value) noexcept;
 
 // printf's "%.*f" in the C locale for a finite value below 2^52 in magnitude and 0 to 22

@@ -54,6 +54,15 @@ using dw::bench::PeakMb;
 // the allocator keeps.
 double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
+// Where the resident heap beyond the bytes in use lies: free room the arenas keep, and the large
+// blocks the allocator maps on their own (not counted as in use above).
+void PrintHeapShape(const char* when) {
+  const struct mallinfo2 info = mallinfo2();
+  const auto mb = [](std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
+  std::printf("heap %s: in use %.1f MB, free in the arenas %.1f MB (%.1f MB at their tops), mapped blocks %.1f MB in %zu\n",
+              when, mb(info.uordblks), mb(info.fordblks), mb(info.keepcost), mb(info.hblkhd), info.hblks);
+}
+
 double ResidentMb() {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -133,6 +142,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs
   const double openMs = CpuMs() - t0;
   const double openPeak = PeakMb();
   const double openHeap = HeapInUseMb();
+  PrintHeapShape("after the open");
   dw::platform::device::CImageDC memory(1280, 1024);
   dw::viewer::CRavidViewModel view(memory);
   view.SetClientSize(1260, 900);
@@ -164,6 +174,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs
   std::printf("peak resident: before the open %.1f MB, after the open %.1f MB, after the walk %.1f MB; now %.1f MB\n",
               before, openPeak, PeakMb(), ResidentMb());
   std::printf("heap in use: after the open %.1f MB, after the walk %.1f MB\n", openHeap, HeapInUseMb());
+  PrintHeapShape("after the walk");
   if (!dxf.empty() && !WriteSamplePages(doc, dxf)) return 1;
   if (!save.empty() && !doc.DoSaveAs(save.wstring())) {
     std::fprintf(stderr, "the project was not saved as %s\n", save.string().c_str());

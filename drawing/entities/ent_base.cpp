@@ -25,6 +25,17 @@ constexpr dw::COLORREF kPalette[16] = {0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0
                                        0x800080, 0x008080, 0x808080, 0xC0C0C0};
 constexpr int kWidths[9] = {1, 2, 3, 4, 5, 7, 10, 14, 20};
 
+// HPGL_LINETYPE_DEF widened to int, row after row: the pattern cursors' table.
+const int* DefaultStrokes() {
+  static const auto flat = [] {
+    std::array<int, CProfileEntBase::kLineTypes * CProfileEntBase::kStrokes> t{};
+    for (size_t i = 0; i < t.size(); ++i)
+      t[i] = CProfileEntBase::HPGL_LINETYPE_DEF[i / CProfileEntBase::kStrokes][i % CProfileEntBase::kStrokes];
+    return t;
+  }();
+  return flat.data();
+}
+
 int RowOf(int lineType) { return lineType >= 1 && lineType <= CProfileEntBase::kLineTypes ? lineType - 1 : 0; }
 
 // An attribute of the pen record with its default, replaced when outside [low, high].
@@ -34,6 +45,21 @@ int PenValue(const CPipeObject& pen, const wchar_t* key, int32_t absent, int low
 }
 
 }  // namespace
+
+const std::shared_ptr<const CProfilePenOutput>& CProfilePenOutput::Default() {
+  static const std::shared_ptr<const CProfilePenOutput> defaults = std::make_shared<const CProfilePenOutput>();
+  return defaults;
+}
+
+CProfilePenOutput& CProfileEntBase::EditOutput() {
+  // A shared value is never changed in place: the others drawn with the pen keep theirs.
+  auto own = std::make_shared<CProfilePenOutput>(*m_output);
+  CProfilePenOutput& edit = *own;
+  m_output = std::move(own);
+  return edit;
+}
+
+const int* CProfileEntBase::ViewStrokes() const { return m_viewStroke ? m_viewStroke->data() : DefaultStrokes(); }
 
 CProfileEntBase::CProfileEntBase(uint32_t parentId) {
   Init();
@@ -56,7 +82,7 @@ CProfileEntBase::CProfileEntBase(DrawPenType penType, uint32_t parentId) {
 CProfileEntBase::CProfileEntBase(const CProfileEntBase& other) : dw::CObject() {
   Init();
   CProfileEntBase::Copy(&other);
-  std::copy(&other.m_viewStroke[0][0], &other.m_viewStroke[0][0] + kLineTypes * kStrokes, &m_viewStroke[0][0]);
+  m_viewStroke = other.m_viewStroke;
   m_fragment = m_fragmentView = RowOf(GetLineType()) * kStrokes;
 }
 
@@ -75,7 +101,7 @@ int CProfileEntBase::GetLineTypePen() const {
 }
 
 const wchar_t* CProfileEntBase::GetLineTypeDxf() const {
-  switch (m_dpltypedxf) {
+  switch (m_output->ltypeDxf) {
     case 2: return L"DASHED";
     case 3: return L"DOT";
     case 4: return L"DASHDOT";
@@ -103,16 +129,11 @@ int CProfileEntBase::CycleCursor(int& cursor, int restart, int row, const int* t
 }
 
 int CProfileEntBase::getLineFragment(int restart) {
-  static const auto flat = [] {
-    std::array<int, kLineTypes * kStrokes> t{};
-    for (int i = 0; i < kLineTypes * kStrokes; ++i) t[i] = HPGL_LINETYPE_DEF[i / kStrokes][i % kStrokes];
-    return t;
-  }();
-  return CycleCursor(m_fragment, restart, RowOf(m_dpltypeView), flat.data());
+  return CycleCursor(m_fragment, restart, RowOf(m_dpltypeView), DefaultStrokes());
 }
 
 int CProfileEntBase::getLineFragmentView(int restart) {
-  return CycleCursor(m_fragmentView, restart, RowOf(m_dpltypeView), &m_viewStroke[0][0]);
+  return CycleCursor(m_fragmentView, restart, RowOf(m_dpltypeView), ViewStrokes());
 }
 
 int CProfileEntBase::GetPattern(unsigned* out) const {
@@ -123,14 +144,17 @@ int CProfileEntBase::GetPattern(unsigned* out) const {
     case 5: count = 6; break;
     default: return 0;
   }
-  for (int i = 0; i < count; ++i) out[i] = static_cast<unsigned>(std::abs(m_viewStroke[m_dpltypeView - 1][i]));
+  for (int i = 0; i < count; ++i) out[i] = static_cast<unsigned>(std::abs(ViewStrokes()[(m_dpltypeView - 1) * kStrokes + i]));
   return count;
 }
 
 void CProfileEntBase::SetViewLtypeStroke(int lineType, int count, const int* strokes) {
   if (lineType < 1 || lineType > 4 || count > kStrokes || count <= 0 || strokes == nullptr) return;
   if (std::all_of(strokes, strokes + count, [](int v) { return v == 0; })) return;
-  std::copy(strokes, strokes + count, m_viewStroke[lineType]);
+  auto own = std::make_shared<StrokeTable>();
+  std::copy(ViewStrokes(), ViewStrokes() + own->size(), own->begin());
+  std::copy(strokes, strokes + count, own->begin() + lineType * kStrokes);
+  m_viewStroke = std::move(own);
 }
 
 int CProfileEntBase::ScaledPattern(int* out, int minimumAsOne) const {
@@ -152,21 +176,23 @@ CProfilePenTable::CProfilePenTable(const CObjectManager* store) {
     const DrawPenType type = pen->GetSubAttributeInt(L"dpdtype", 0);
     if (Find(type) != nullptr) continue;  // the first of a type stands
     CProfilePenValues v;
+    CProfilePenOutput out;
     v.dpdpen = PenValue(*pen, L"dpdpen", 0, 0, 8, 1);
     v.ltypeView = PenValue(*pen, L"dpltype", 1, 1, 5, 1);
     v.colorView = PenValue(*pen, L"dplcolor", 1, 1, 16, 1);
     v.widthView = PenValue(*pen, L"dplwidth", 0, 1, 9, 1);
-    v.ltypeDxf = PenValue(*pen, L"dpltypedxf", 0, 1, 5, 1);
-    v.colorDxf = PenValue(*pen, L"dplcolordxf", 0, 1, 256, 256);
-    v.layerDxf = pen->GetSubAttribute(L"dplayerdxf");
-    v.ltypeSfc = PenValue(*pen, L"dpltypesfc", 0, 1, 15, 1);
-    v.colorSfc = PenValue(*pen, L"dplcolorsfc", 0, 1, 16, 1);
-    v.widthSfc = PenValue(*pen, L"dplwidthsfc", 0, 1, 9, 1);
-    v.layerSfc = pen->GetSubAttribute(L"dplayersfc");
-    v.ltypeP21 = PenValue(*pen, L"dpltypep21", 0, 1, 15, 1);
-    v.colorP21 = PenValue(*pen, L"dplcolorp21", 0, 1, 16, 1);
-    v.widthP21 = PenValue(*pen, L"dplwidthp21", 0, 1, 9, 1);
-    v.layerP21 = pen->GetSubAttribute(L"dplayerp21");
+    out.ltypeDxf = PenValue(*pen, L"dpltypedxf", 0, 1, 5, 1);
+    out.colorDxf = PenValue(*pen, L"dplcolordxf", 0, 1, 256, 256);
+    out.layerDxf = pen->GetSubAttribute(L"dplayerdxf");
+    out.ltypeSfc = PenValue(*pen, L"dpltypesfc", 0, 1, 15, 1);
+    out.colorSfc = PenValue(*pen, L"dplcolorsfc", 0, 1, 16, 1);
+    out.widthSfc = PenValue(*pen, L"dplwidthsfc", 0, 1, 9, 1);
+    out.layerSfc = pen->GetSubAttribute(L"dplayersfc");
+    out.ltypeP21 = PenValue(*pen, L"dpltypep21", 0, 1, 15, 1);
+    out.colorP21 = PenValue(*pen, L"dplcolorp21", 0, 1, 16, 1);
+    out.widthP21 = PenValue(*pen, L"dplwidthp21", 0, 1, 9, 1);
+    out.layerP21 = pen->GetSubAttribute(L"dplayerp21");
+    v.output = std::make_shared<const CProfilePenOutput>(std::move(out));
     m_pens.emplace_back(type, std::move(v));
   }
 }
@@ -184,17 +210,7 @@ bool CProfileEntBase::ApplyPen(const CProfilePenTable& pens) {
   m_dpltypeView = pen->ltypeView;
   m_dplcolorView = pen->colorView;
   m_dplwidthView = pen->widthView;
-  m_dpltypedxf = pen->ltypeDxf;
-  m_dplcolordxf = pen->colorDxf;
-  m_dplayerdxf = pen->layerDxf;
-  m_dpltypesfc = pen->ltypeSfc;
-  m_dplcolorsfc = pen->colorSfc;
-  m_dplwidthsfc = pen->widthSfc;
-  m_dplayersfc = pen->layerSfc;
-  m_dpltypep21 = pen->ltypeP21;
-  m_dplcolorp21 = pen->colorP21;
-  m_dplwidthp21 = pen->widthP21;
-  m_dplayerp21 = pen->layerP21;
+  m_output = pen->output;
   return true;
 }
 
@@ -204,11 +220,8 @@ bool CProfileEntBase::IsEqual(const CProfileEntBase* other) const {
   return GetColorref() == o.GetColorref() && GetLineType() == o.GetLineType() &&
          GetLineWidth() == o.GetLineWidth() && m_dcScale == o.m_dcScale && m_dpdtype == o.m_dpdtype &&
          m_dpdpen == o.m_dpdpen && m_dpltypeView == o.m_dpltypeView && m_dplcolorView == o.m_dplcolorView &&
-         m_dplwidthView == o.m_dplwidthView && m_dpltypedxf == o.m_dpltypedxf &&
-         m_dplcolordxf == o.m_dplcolordxf && m_dplayerdxf == o.m_dplayerdxf && m_dpltypesfc == o.m_dpltypesfc &&
-         m_dplcolorsfc == o.m_dplcolorsfc && m_dplwidthsfc == o.m_dplwidthsfc && m_dplayersfc == o.m_dplayersfc &&
-         m_dpltypep21 == o.m_dpltypep21 && m_dplcolorp21 == o.m_dplcolorp21 &&
-         m_dplwidthp21 == o.m_dplwidthp21 && m_dplayerp21 == o.m_dplayerp21;
+         m_dplwidthView == o.m_dplwidthView &&
+         (m_output == o.m_output || *m_output == *o.m_output);
 }
 
 void CProfileEntBase::CopyPenAttributesFrom(const CProfileEntBase& o) {
@@ -216,17 +229,7 @@ void CProfileEntBase::CopyPenAttributesFrom(const CProfileEntBase& o) {
   m_dpltypeView = o.m_dpltypeView;
   m_dplcolorView = o.m_dplcolorView;
   m_dplwidthView = o.m_dplwidthView;
-  m_dpltypedxf = o.m_dpltypedxf;
-  m_dplcolordxf = o.m_dplcolordxf;
-  m_dplayerdxf = o.m_dplayerdxf;
-  m_dpltypesfc = o.m_dpltypesfc;
-  m_dplcolorsfc = o.m_dplcolorsfc;
-  m_dplwidthsfc = o.m_dplwidthsfc;
-  m_dplayersfc = o.m_dplayersfc;
-  m_dpltypep21 = o.m_dpltypep21;
-  m_dplcolorp21 = o.m_dplcolorp21;
-  m_dplwidthp21 = o.m_dplwidthp21;
-  m_dplayerp21 = o.m_dplayerp21;
+  m_output = o.m_output;
 }
 
 void CProfileEntBase::Copy(const CProfileEntBase* other) {
@@ -251,19 +254,12 @@ void CProfileEntBase::Init() {
   m_colour = 0, m_lineType = 1, m_lineWidth = 1;
   m_colourSet = m_lineTypeSet = m_lineWidthSet = false;
   m_dcScale = 1.0;
-  for (int r = 0; r < kLineTypes; ++r)
-    for (int c = 0; c < kStrokes; ++c) m_viewStroke[r][c] = HPGL_LINETYPE_DEF[r][c];
+  m_viewStroke.reset();
   m_fragment = m_fragmentView = 0;
   m_dpdtype = 0;
   m_dpdpen = 1;
   m_dpltypeView = m_dplcolorView = m_dplwidthView = 1;
-  m_dpltypedxf = 1;
-  m_dplcolordxf = 256;
-  m_dplayerdxf.clear();
-  m_dpltypesfc = m_dplcolorsfc = m_dplwidthsfc = 1;
-  m_dplayersfc.clear();
-  m_dpltypep21 = m_dplcolorp21 = m_dplwidthp21 = 1;
-  m_dplayerp21.clear();
+  m_output = CProfilePenOutput::Default();
 }
 
 bool CProfileEntBase::drawDC(dw::CDC*, const dw::CRect&, bool, bool) { return false; }

@@ -5,14 +5,22 @@
 // (page units to logical units of the screen) and the dash patterns.
 //
 // Dash patterns: HPGL_LINETYPE_DEF holds one row per line type 1 to 5, positive values draw,
-// negative values are gaps, 0 ends the row; lengths are tenths of a page unit. Each entity keeps
-// its own copy for the screen (SetViewLtypeStroke). The fragment cursors walk a row cyclically
+// negative values are gaps, 0 ends the row; lengths are tenths of a page unit. The screen's
+// patterns of an entity are that table until SetViewLtypeStroke changes them; only then does the
+// entity get a table of its own (copies share it until one of them changes it again).
+//
+// Pen attributes: the view ones are held by each entity; the output ones (DXF, SFC, P21 line
+// types, colours, widths and layer names) are immutable values shared by all the entities drawn
+// with one pen (CProfilePenTable hands out one per pen type); a setter gives the entity its own
+// changed copy. A page's thousands of entities thus hold one pointer instead of three names. The fragment cursors walk a row cyclically
 // and, as the old pointers did, index the whole table: a cursor left in another row moves on in
 // that row until it meets its 0.
 //
 // Kinds by GetType: 0 base, polyline and rectangle; 1 line; 2 text; 3 arc. Entities are owned by
 // whoever holds them (the page's array, an arc's or a text's pieces).
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,16 +42,25 @@ class CGraphicsPath;
 // A pen type of the drawing format ("dpdtype" of a pen record).
 using DrawPenType = int32_t;
 
-// One pen record's attributes as an entity takes them, out-of-range values replaced.
-struct CProfilePenValues {
-  int dpdpen = 1;
-  int ltypeView = 1, colorView = 1, widthView = 1;
+// A pen's attributes for the output formats, out-of-range values replaced.
+struct CProfilePenOutput {
   int ltypeDxf = 1, colorDxf = 256;
   std::wstring layerDxf;
   int ltypeSfc = 1, colorSfc = 1, widthSfc = 1;
   std::wstring layerSfc;
   int ltypeP21 = 1, colorP21 = 1, widthP21 = 1;
   std::wstring layerP21;
+
+  bool operator==(const CProfilePenOutput&) const = default;
+  // The defaults, shared by every entity whose output attributes were never set.
+  static const std::shared_ptr<const CProfilePenOutput>& Default();
+};
+
+// One pen record's attributes as an entity takes them, out-of-range values replaced.
+struct CProfilePenValues {
+  int dpdpen = 1;
+  int ltypeView = 1, colorView = 1, widthView = 1;
+  std::shared_ptr<const CProfilePenOutput> output = CProfilePenOutput::Default();
 };
 
 // The first pen record of each pen type in the store's list, read once for all the entities of
@@ -158,28 +175,28 @@ class CProfileEntBase : public dw::CObject {
   void SetDplcolorView(int v) { m_dplcolorView = v; }
   int GetDplwidthView() const { return m_dplwidthView; }
   void SetDplwidthView(int v) { m_dplwidthView = v; }
-  int GetDpltypedxf() const { return m_dpltypedxf; }
-  void SetDpltypedxf(int v) { m_dpltypedxf = v; }
-  int GetDplcolordxf() const { return m_dplcolordxf; }
-  void SetDplcolordxf(int v) { m_dplcolordxf = v; }
-  const std::wstring& GetDplayerdxf() const { return m_dplayerdxf; }
-  void SetDplayerdxf(const std::wstring& v) { m_dplayerdxf = v; }
-  int GetDpltypesfc() const { return m_dpltypesfc; }
-  void SetDpltypesfc(int v) { m_dpltypesfc = v; }
-  int GetDplcolorsfc() const { return m_dplcolorsfc; }
-  void SetDplcolorsfc(int v) { m_dplcolorsfc = v; }
-  int GetDplwidthsfc() const { return m_dplwidthsfc; }
-  void SetDplwidthsfc(int v) { m_dplwidthsfc = v; }
-  const std::wstring& GetDplayersfc() const { return m_dplayersfc; }
-  void SetDplayersfc(const std::wstring& v) { m_dplayersfc = v; }
-  int GetDpltypep21() const { return m_dpltypep21; }
-  void SetDpltypep21(int v) { m_dpltypep21 = v; }
-  int GetDplcolorp21() const { return m_dplcolorp21; }
-  void SetDplcolorp21(int v) { m_dplcolorp21 = v; }
-  int GetDplwidthp21() const { return m_dplwidthp21; }
-  void SetDplwidthp21(int v) { m_dplwidthp21 = v; }
-  const std::wstring& GetDplayerp21() const { return m_dplayerp21; }
-  void SetDplayerp21(const std::wstring& v) { m_dplayerp21 = v; }
+  int GetDpltypedxf() const { return m_output->ltypeDxf; }
+  void SetDpltypedxf(int v) { EditOutput().ltypeDxf = v; }
+  int GetDplcolordxf() const { return m_output->colorDxf; }
+  void SetDplcolordxf(int v) { EditOutput().colorDxf = v; }
+  const std::wstring& GetDplayerdxf() const { return m_output->layerDxf; }
+  void SetDplayerdxf(const std::wstring& v) { EditOutput().layerDxf = v; }
+  int GetDpltypesfc() const { return m_output->ltypeSfc; }
+  void SetDpltypesfc(int v) { EditOutput().ltypeSfc = v; }
+  int GetDplcolorsfc() const { return m_output->colorSfc; }
+  void SetDplcolorsfc(int v) { EditOutput().colorSfc = v; }
+  int GetDplwidthsfc() const { return m_output->widthSfc; }
+  void SetDplwidthsfc(int v) { EditOutput().widthSfc = v; }
+  const std::wstring& GetDplayersfc() const { return m_output->layerSfc; }
+  void SetDplayersfc(const std::wstring& v) { EditOutput().layerSfc = v; }
+  int GetDpltypep21() const { return m_output->ltypeP21; }
+  void SetDpltypep21(int v) { EditOutput().ltypeP21 = v; }
+  int GetDplcolorp21() const { return m_output->colorP21; }
+  void SetDplcolorp21(int v) { EditOutput().colorP21 = v; }
+  int GetDplwidthp21() const { return m_output->widthP21; }
+  void SetDplwidthp21(int v) { EditOutput().widthP21 = v; }
+  const std::wstring& GetDplayerp21() const { return m_output->layerP21; }
+  void SetDplayerp21(const std::wstring& v) { EditOutput().layerP21 = v; }
 
   // Copies the pen number and every view and output attribute (not the pen type, not the
   // explicit overrides) from another entity: what the pieces of an exploded arc carry.
@@ -208,6 +225,12 @@ class CProfileEntBase : public dw::CObject {
 
  private:
   int CycleCursor(int& cursor, int restart, int row, const int* table) const;
+  // The output attributes, made this entity's own first when they are shared.
+  CProfilePenOutput& EditOutput();
+  // The screen's dash patterns, row by row (HPGL_LINETYPE_DEF's values unless changed).
+  const int* ViewStrokes() const;
+
+  using StrokeTable = std::array<int, kLineTypes * kStrokes>;
 
   uint32_t m_parentId = 0;
   dw::COLORREF m_colour = 0;
@@ -219,18 +242,12 @@ class CProfileEntBase : public dw::CObject {
   double m_top = 0, m_bottom = 0, m_left = 0, m_right = 0;
   double m_dcScale = 1.0;
   int m_fragment = 0;
-  int m_viewStroke[kLineTypes][kStrokes] = {};
+  std::shared_ptr<const StrokeTable> m_viewStroke;  // null: HPGL_LINETYPE_DEF
   int m_fragmentView = 0;
   DrawPenType m_dpdtype = 0;
   int m_dpdpen = 1;
   int m_dpltypeView = 1;
   int m_dplcolorView = 1;
   int m_dplwidthView = 1;
-  int m_dpltypedxf = 1;
-  int m_dplcolordxf = 256;
-  std::wstring m_dplayerdxf;
-  int m_dpltypesfc = 1, m_dplcolorsfc = 1, m_dplwidthsfc = 1;
-  std::wstring m_dplayersfc;
-  int m_dpltypep21 = 1, m_dplcolorp21 = 1, m_dplwidthp21 = 1;
-  std::wstring m_dplayerp21;
+  std::shared_ptr<const CProfilePenOutput> m_output = CProfilePenOutput::Default();
 };

@@ -125,7 +125,7 @@ int CProfileEntArc::DxfOut(CDxfFile& f, uint32_t& handle, bool colourByLayer, bo
 
 double CProfileEntText::GetDxfXscale() const {
   double full = 1, half = 1;
-  m_font.get_fontdxfscale(full, half);
+  m_font->get_fontdxfscale(full, half);
   const std::wstring text = m_prim.GetText();
   return m_prim.GetVectorScale() * (zun_exist_zenkaku(text.c_str()) ? full : half);
 }
@@ -145,7 +145,7 @@ int CProfileEntText::DxfoutTText(CDxfFile& f, uint32_t& handle, bool colourByLay
   const double h = m_prim.GetHeight();
   const int dir = m_prim.GetTextdir();
   const bool vertical = dir == 2 || dir == 3 || dir == 12 || dir == 13;
-  const int mode = m_font.get_acadmode();
+  const int mode = m_font->get_acadmode();
   const bool vector = m_prim.IsUseVectorFont();
   auto offset = [&](double x, double y, double& ox, double& oy) {
     ox = x, oy = y;
@@ -161,7 +161,7 @@ int CProfileEntText::DxfoutTText(CDxfFile& f, uint32_t& handle, bool colourByLay
   if (vector) {
     f.Printf(" 40\n%.6f\n", h);
   } else if (mode == 1) {
-    f.Printf(" 40\n%.1f\n", m_font.GetOrgsize());
+    f.Printf(" 40\n%.1f\n", m_font->GetOrgsize());
   } else if (mode == 2) {
     f.Printf(" 40\n%.1f\n", h * 0.77);
   } else {
@@ -172,13 +172,13 @@ int CProfileEntText::DxfoutTText(CDxfFile& f, uint32_t& handle, bool colourByLay
   if (vertical) rotation = !vector && (dir == 3 || dir == 13) ? 270 : rotation + 90;
   f.Printf(" 50\n%.6f\n", rotation);
   double full = 1, half = 1;
-  m_font.get_fontdxfscale(full, half);
+  m_font->get_fontdxfscale(full, half);
   f.Printf(" 41\n%.6f\n", m_prim.GetVectorScale() * (zun_exist_zenkaku(text.c_str()) ? full : half));
   if (version == kEntRelease12)
     f.Printf("  7\n%s\n", vector ? "VKANJI" : "KANJI");
   else
     f.Printf("  7\n%s\n", vertical ? (vector ? "xrpVstyleV" : "xrpTstyleV") : (vector ? "xrpVstyle" : "xrpTstyle"));
-  const int hpos = m_font.GetCdchpos();
+  const int hpos = m_font->GetCdchpos();
   f.Printf(" 72\n%d\n", hpos == 0 ? 0 : hpos == 6 ? 1 : 2);
   offset(m_prim.GetTextPos().GetX(), m_prim.GetTextPos().GetY(), x, y);
   Point(f, 11, x, y);
@@ -217,11 +217,11 @@ int CProfileEntText::DxfoutPermmMark(CDxfFile& f, uint32_t& handle, bool colourB
     const std::wstring piece = rest.substr(0, at);
     rest.erase(0, at + sign.size());
     if (!piece.empty()) {
-      const double w = m_font.StringWidth(piece.c_str());
+      const double w = m_font->StringWidth(piece.c_str());
       x += (w + gap) * std::cos(a), y += (w + gap) * std::sin(a);
     }
     PermmInsert(f, x, y, handle, version, colour);
-    const double w = m_font.StringWidth(sign.c_str());
+    const double w = m_font->StringWidth(sign.c_str());
     x += (w + gap) * std::cos(a), y += (w + gap) * std::sin(a);
   }
   return 1;

@@ -7,38 +7,71 @@
 
 DW_IMPLEMENT_DYNCREATE(CProfileEntText, CProfileEntBase)
 
+namespace {
+
+// The fonts handed out last on this thread: a text set with an identical font shares it instead
+// of holding a copy. A few slots cover a page's kinds of text taken in turn.
+std::shared_ptr<const CProfileFontDat> SharedFont(const CProfileFontDat& font) {
+  constexpr size_t kSlots = 8;
+  thread_local std::shared_ptr<const CProfileFontDat> recent[kSlots];
+  thread_local size_t next = 0;
+  for (const auto& held : recent)
+    if (held && held->IsIdentical(font)) return held;
+  auto made = std::make_shared<const CProfileFontDat>(font);
+  recent[next] = made;
+  next = (next + 1) % kSlots;
+  return made;
+}
+
+const std::shared_ptr<const CProfileFontDat>& DefaultFont() {
+  static const std::shared_ptr<const CProfileFontDat> font = std::make_shared<const CProfileFontDat>();
+  return font;
+}
+
+}  // namespace
+
+CProfileFontDat& CProfileEntText::EditDrawFont() {
+  auto own = std::make_shared<CProfileFontDat>(*m_font);
+  CProfileFontDat& edit = *own;
+  m_font = std::move(own);
+  return edit;
+}
+
+void CProfileEntText::SetDrawFont(const CProfileFontDat& font) { m_font = SharedFont(font); }
+
 void CProfileEntText::SetText(const std::wstring& text, bool measure) {
   m_prim.Initialize();
   if (text.empty()) return;
   m_prim.SetText(text);
-  if (measure) m_prim.SetWidth(m_font.StringWidth(text.c_str()), false);
+  if (measure) m_prim.SetWidth(m_font->StringWidth(text.c_str()), false);
 }
 
 void CProfileEntText::Set(const CProfileEntPos& pos, const std::wstring& text, double angle,
                           const CProfileFontDat& font) {
-  m_font = font;
+  const auto held = m_font;  // `font` may be this text's own
+  SetDrawFont(font);
   SetText(text, true);
   m_prim.SetTextPos(ZUDPoint(pos.GetX(), pos.GetY()), false);
-  m_prim.SetHeight(m_font.GetDftsize(), false);
+  m_prim.SetHeight(font.GetDftsize(), false);
   m_prim.SetColor(GetColorRefView());
   const double radians = angle * 0.017453292519943;
   m_prim.SetAngle(radians, false);
-  if (m_font.GetDftvtr() == 0) m_prim.SetChAngle(radians, false);
-  const double margin = m_font.GetDftlgap() - m_font.GetDftsize();
+  if (font.GetDftvtr() == 0) m_prim.SetChAngle(radians, false);
+  const double margin = font.GetDftlgap() - font.GetDftsize();
   m_prim.SetVMargin(margin, false);
   m_prim.SetHMargin(margin / 2, false);
-  m_prim.SetHpos(m_font.GetCdchpos(), false);
-  m_prim.SetVpos(m_font.GetCdcvpos(), false);
-  m_prim.SetTextdir(m_font.GetTextDir());
-  m_prim.SetUseVectorFontFlg(m_font.GetDftvtr() != 0);
-  m_prim.SetVectorScale(m_font.GetDftjisscl());
+  m_prim.SetHpos(font.GetCdchpos(), false);
+  m_prim.SetVpos(font.GetCdcvpos(), false);
+  m_prim.SetTextdir(font.GetTextDir());
+  m_prim.SetUseVectorFontFlg(font.GetDftvtr() != 0);
+  m_prim.SetVectorScale(font.GetDftjisscl());
 
   dw::LOGFONTW lf{};
-  if (m_font.GetLogFont(&lf, 1.0) == 0) {
+  if (font.GetLogFont(&lf, 1.0) == 0) {
     lf = dw::LOGFONTW{};
-    lf.lfHeight = static_cast<int32_t>(std::trunc(m_font.GetDftsize()));
+    lf.lfHeight = static_cast<int32_t>(std::trunc(font.GetDftsize()));
   }
-  if (m_font.GetDftname().empty() && m_font.GetDftvtr() == 0)
+  if (font.GetDftname().empty() && font.GetDftvtr() == 0)
     dw::SetFaceName(lf, dw::drawing::LoadDrawingString(dw::drawing::IDS_DEFAULT_FACE));
   if (dw::GetFaceName(lf).empty()) {
     m_prim.SetUseVectorFontFlg(true);
@@ -54,19 +87,25 @@ void CProfileEntText::GetInsPos(double* x, double* y) const {
 }
 
 void CProfileEntText::SetHpos(int h) {
-  m_font.SetCdchpos(h);
-  m_font.SetDfthpos(h == 0 ? 0 : h == 2 ? 2 : 1);
+  CProfileFontDat font = *m_font;
+  font.SetCdchpos(h);
+  font.SetDfthpos(h == 0 ? 0 : h == 2 ? 2 : 1);
+  SetDrawFont(font);
   m_prim.SetHpos(h, true);
 }
 
 void CProfileEntText::SetVpos(int v) {
-  m_font.SetCdcvpos(v);
-  m_font.SetDftvpos(v == 0 ? 0 : v == 8 ? 2 : 1);
+  CProfileFontDat font = *m_font;
+  font.SetCdcvpos(v);
+  font.SetDftvpos(v == 0 ? 0 : v == 8 ? 2 : 1);
+  SetDrawFont(font);
   m_prim.SetVpos(v, true);
 }
 
 void CProfileEntText::SetTextHi(double h) {
-  m_font.SetDftsize(h);
+  CProfileFontDat font = *m_font;
+  font.SetDftsize(h);
+  SetDrawFont(font);
   m_prim.SetHeight(h, false);
 }
 
@@ -107,7 +146,7 @@ void CProfileEntText::Copy(const CProfileEntBase* other) {
 
 void CProfileEntText::Init() {
   CProfileEntBase::Init();
-  m_font.Init();
+  m_font = DefaultFont();
   m_prim.Initialize();
   m_lb.Empty(), m_lt.Empty(), m_rb.Empty(), m_rt.Empty();
   m_strokes.clear();

@@ -5,6 +5,10 @@
 // the four corners of the text box (SetRectPos) for the bounding rectangle and the writers, and,
 // for the stroke font, the text's strokes as owned lines. Bottom and middle (24) alignment both
 // put the insertion point on the lower edge of the box.
+//
+// The font is an immutable value shared by the texts set with an identical one (the texts of a
+// page come in a handful of fonts); EditDrawFont and the setters that change it give the text its
+// own copy first.
 #include <memory>
 #include <vector>
 
@@ -52,7 +56,7 @@ class CProfileEntText : public CProfileEntBase {
   double GetTextHi() const { return m_prim.GetHeight(); }
   void SetTextHi(double h);
   double GetVewTextHi() const { return m_prim.GetHeight() * 0.77; }
-  double GetOrgTextHi() const { return m_font.GetOrgsize(); }
+  double GetOrgTextHi() const { return m_font->GetOrgsize(); }
   double GetTextAngle() const { return m_prim.GetAngle() * 57.295779513082; }
   double GetChAngle() const { return m_prim.GetChAngle() * 57.295779513082; }
   void SetTextAngle(double degrees) { m_prim.SetAngle(degrees * 0.017453292519943, false); }
@@ -61,12 +65,13 @@ class CProfileEntText : public CProfileEntBase {
   void SetTextLeng(double w) { m_prim.SetWidth(w, true); }
   int GetTextDir() const { return m_prim.GetTextdir(); }
   bool IsVfont() const { return m_prim.IsUseVectorFont(); }
-  int get_acadmode() const { return m_font.get_acadmode(); }
+  int get_acadmode() const { return m_font->get_acadmode(); }
   const ZUDText& GetPrimitive() const { return m_prim; }
 
-  CProfileFontDat& GetDrawFont() { return m_font; }
-  const CProfileFontDat& GetDrawFont() const { return m_font; }
-  void SetDrawFont(const CProfileFontDat& font) { m_font = font; }
+  const CProfileFontDat& GetDrawFont() const { return *m_font; }
+  // The font to change, this text's own.
+  CProfileFontDat& EditDrawFont();
+  void SetDrawFont(const CProfileFontDat& font);
 
   // The four corners from the primitive's extents, angle and alignment.
   void SetRectPos();
@@ -112,7 +117,7 @@ class CProfileEntText : public CProfileEntBase {
                   const std::wstring& text);
 
  private:
-  CProfileFontDat m_font;
+  std::shared_ptr<const CProfileFontDat> m_font;
   ZUDText m_prim;
   CProfileEntPos m_lb, m_lt, m_rb, m_rt;
   std::vector<std::unique_ptr<CProfileEntLine>> m_strokes;

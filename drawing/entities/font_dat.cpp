@@ -1,5 +1,8 @@
 #include "drawing/entities/font_dat.h"
 
+#include <bit>
+#include <cstdint>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -126,6 +129,15 @@ bool CProfileFontDat::IsEqual(const CProfileFontDat& o) const {
          zun_same_double(m_lgap, o.m_lgap, 1e-5) && zun_same_double(m_jisscl, o.m_jisscl, 1e-5) &&
          m_hpos == o.m_hpos && m_cdchpos == o.m_cdchpos && m_vpos == o.m_vpos && m_cdcvpos == o.m_cdcvpos &&
          m_textDir == o.m_textDir && zun_same_double(m_orgsize, o.m_orgsize, 1e-5) && m_form == o.m_form;
+}
+
+bool CProfileFontDat::IsIdentical(const CProfileFontDat& o) const {
+  const auto same = [](double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); };
+  return m_dfttype == o.m_dfttype && m_order == o.m_order && m_beltType == o.m_beltType && m_dftvtr == o.m_dftvtr &&
+         m_dftname == o.m_dftname && m_bold == o.m_bold && m_italic == o.m_italic && m_underline == o.m_underline &&
+         m_strikeOut == o.m_strikeOut && same(m_size, o.m_size) && same(m_lgap, o.m_lgap) &&
+         same(m_jisscl, o.m_jisscl) && m_hpos == o.m_hpos && m_cdchpos == o.m_cdchpos && m_vpos == o.m_vpos &&
+         m_cdcvpos == o.m_cdcvpos && m_textDir == o.m_textDir && same(m_orgsize, o.m_orgsize) && m_form == o.m_form;
 }
 
 int CProfileFontDat::GetLogFont(dw::LOGFONTW* lf, double scale) const {

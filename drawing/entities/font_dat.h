@@ -39,6 +39,8 @@ class CProfileFontDat : public dw::CObject {
   bool IsEqual(const CProfileFontDat& other) const;
   bool operator==(const CProfileFontDat& other) const { return IsEqual(other); }
   bool operator!=(const CProfileFontDat& other) const { return !IsEqual(other); }
+  // Every attribute exactly equal (the doubles bit for bit): one may stand for the other.
+  bool IsIdentical(const CProfileFontDat& other) const;
 
   // Fill from a record; each returns true. `part` of a band: 0 title, 1 unit, other data.
   bool SetDrawFontDat(const CDrawformdat* form, const CDrawfontdat* font);

@@ -134,7 +134,7 @@ TEST(StrokeFont, UnreadableGlyphsStopTheText) {
   EXPECT_EQ(0, beyond.GetExpSize());
   // A TrueType text is left alone.
   CProfileEntText trueType = VectorText(L"B", 16, 0, 8);
-  trueType.GetDrawFont().SetDftvtr(0);
+  trueType.EditDrawFont().SetDftvtr(0);
   EXPECT_TRUE(font.ExplodeText(&trueType, 1.0, 0.5));
   EXPECT_EQ(0, trueType.GetExpSize());
 }

@@ -77,12 +77,12 @@ int CProfileEntText::BfoOut(void* handle, int layer, int page) {
   t.x = m_lb.GetX(), t.y = m_lb.GetY(), t.z = 0.0, t.angle = m_prim.GetAngle();
   t.height = m_prim.GetHeight();
   t.width = m_prim.GetVectorScale() * m_prim.GetHeight();
-  t.slant = m_font.GetDftttita() != 0 ? kBfoItalicSlant : 0.0;
-  t.pitch = m_font.GetDftlgap();
+  t.slant = m_font->GetDftttita() != 0 ? kBfoItalicSlant : 0.0;
+  t.pitch = m_font->GetDftlgap();
   std::wstring font = kBfoVectorFontName;
   if (!IsVfont()) {
-    font = m_font.GetDftname().empty() ? dw::drawing::LoadDrawingString(dw::drawing::IDS_DEFAULT_FACE)
-                                       : m_font.GetDftname();
+    font = m_font->GetDftname().empty() ? dw::drawing::LoadDrawingString(dw::drawing::IDS_DEFAULT_FACE)
+                                       : m_font->GetDftname();
   }
   t.font = dw::platform::text::ToCp932(font);
   t.text = dw::platform::text::ToCp932(text);

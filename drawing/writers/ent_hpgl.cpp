@@ -141,12 +141,12 @@ int CProfileEntText::HpglOut(CHpglFile& f, int unit, const dw::CRect& rect, dw::
     s.pen = -1;
   }
   dw::LOGFONTW lf{};
-  m_font.GetLogFont(&lf, unit);
+  m_font->GetLogFont(&lf, unit);
   if (dw::GetFaceName(lf).empty())
     dw::SetFaceName(lf, dw::GetFaceName(m_prim.GetLogfont()));
   const dw::CFont oldFont = dc->SelectObject(dw::CFont(lf));
   const dw::CPen oldPen = dc->SelectObject(dw::CPen(dw::PS_NULL, 0, 0));
-  const uint32_t oldAlign = dc->SetTextAlign(static_cast<uint32_t>(m_font.GetCdchpos() | m_font.GetCdcvpos()));
+  const uint32_t oldAlign = dc->SetTextAlign(static_cast<uint32_t>(m_font->GetCdchpos() | m_font->GetCdcvpos()));
   const int oldMode = dc->SetBkMode(dw::TRANSPARENT);
   std::vector<dw::POINT> points;
   std::vector<uint8_t> types;

@@ -281,16 +281,55 @@ dw::CAttributeName SAXHandlers::ValueName(const std::wstring& name) {
   return handle;
 }
 
+namespace {
+
+// A change point, crossing or lateral is placed on its route's spans by the set-up of the first
+// calculation or page, which writes the span it lies on and its distance from the span's start
+// into it, and rewrites a change point's level with thirteen decimals. Read from a file that does
+// not carry them yet, such a record is given room for those values (an id of six digits, a
+// distance of eighteen characters, a level of sixteen) beside its own: growing every one of them
+// later, and giving the room back after, left their blocks behind as holes in the heap.
+struct PlacedRoom {
+  std::size_t count = 0;
+  std::size_t textBytes = 0;
+};
+constexpr std::size_t kPlacedTextBytes = 40;
+
+PlacedRoom PlacedRoomOf(int32_t kind, const CPipeObject& record) {
+  dw::CAttributeName spanId;
+  switch (kind) {
+    case objectdata::GLCHANGE: spanId = dw::AttrKey<L"glspanid">(); break;
+    case objectdata::INTPOS: spanId = dw::AttrKey<L"ipspanid">(); break;
+    case objectdata::LATERAL: spanId = dw::AttrKey<L"laspanid">(); break;
+    default: return {};
+  }
+  if (record.IsSubAttribute(spanId)) return {};
+  return {2, kPlacedTextBytes};
+}
+
+}  // namespace
+
 void SAXHandlers::OnEndElement(const std::wstring& name) {
   if (EqualsNoCase(name, kRootElement) || EqualsNoCase(name, kDataElement)) return;
   if (--m_nDepth == 0 && m_pCurrent) {
     // The record is complete: give back the room its attributes grew into, and size the next
     // record of the kind like this one (records of a kind mostly carry the same attributes).
-    m_pCurrent->ShrinkSubAttributes();
+    const std::size_t count = m_pCurrent->GetSubAttribute().size();
+    const std::size_t textBytes = m_pCurrent->GetSubAttribute().TextBytes();
+    const PlacedRoom placed = m_nCurrentKind >= 0 ? PlacedRoomOf(m_nCurrentKind, *m_pCurrent) : PlacedRoom{};
+    const std::size_t wantCount = count + placed.count;
+    const std::size_t wantText = textBytes + placed.textBytes;
+    // A record reserved with just the room it holds and its placed values keeps its block.
+    const bool asReserved = placed.count != 0 && m_reserved.count == wantCount && m_reserved.textBytes >= wantText &&
+                            m_reserved.textBytes <= wantText + 8;
+    if (!asReserved) {
+      m_pCurrent->ShrinkSubAttributes();
+      if (placed.count != 0) m_pCurrent->ReserveSubAttributes(wantCount, wantText);
+    }
     if (m_nCurrentKind >= 0) {
       SizeHint& hint = m_sizeHints[static_cast<std::size_t>(m_nCurrentKind)];
-      hint.count = m_pCurrent->GetSubAttribute().size();
-      hint.textBytes = m_pCurrent->GetSubAttribute().TextBytes();
+      hint.count = wantCount;
+      hint.textBytes = wantText;
     }
   }
 }
@@ -299,6 +338,7 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
   int32_t id = -1;
   const bool idRead = ReadIdAttribute(attributes, kIdAttribute, m_bMerge, id);
   m_nPlace = 0;
+  m_reserved = SizeHint{};
   if (EqualsNoCase(name, L"profile")) {
     m_pCurrent = &m_profile;
     m_nCurrentKind = -1;
@@ -334,6 +374,7 @@ void SAXHandlers::StartRecord(const std::wstring& name, const CAttributes& attri
     if (!record) return nullptr;
     const SizeHint& hint = m_sizeHints[static_cast<std::size_t>(kind)];
     if (hint.count != 0) record->ReserveSubAttributes(hint.count, hint.textBytes);
+    m_reserved = hint;
     T* stored = record.get();
     if (!db.AddObject(id, record)) return nullptr;  // a refused record is freed with `record`
     m_added.emplace_back(kind, id);

@@ -102,6 +102,9 @@ class SAXHandlers : public dw::xml::CSaxHandler {
   int32_t m_nCurrentKind = -1;  // the kind of m_pCurrent; -1 for the header record
   std::wstring m_value;         // the value being read, its room reused from one to the next
   std::array<SizeHint, 93> m_sizeHints{};
+  // What the record being read was reserved with (nothing: a record made without a hint, or one
+  // that a repeated id merges into).
+  SizeHint m_reserved{};
   bool m_bMerge;
   int32_t m_nDepth = 0;
   // The attribute names this read adds to the process-wide name table, within its budget.

@@ -313,6 +313,60 @@ TEST_F(ProjectFileReader, RecordsOfAKindWithOtherNamesInOtherPlaces) {
   EXPECT_EQ(L"pb", store.GetProfileObject().GetSubAttribute(L"b"));
 }
 
+// A change point, crossing or lateral read without the span id and distance that the set-up
+// places into it has room for them: writing them moves none of its values (its block is not
+// grown and left behind), whatever the record's place among its kind.
+TEST_F(ProjectFileReader, PlacedRecordsTakeTheirSpanAndDistanceWithoutGrowing) {
+  CObjectManager store;
+  std::wstring body;
+  const auto point = [&](int id, const std::wstring& kind, const std::wstring& prefix, const std::wstring& values) {
+    body += L"\t<" + kind + L" id = \"" + std::to_wstring(id) + L"\" " + prefix + L"routeid = \"0\">\n" + values +
+            L"\t</" + kind + L">\n";
+  };
+  const auto value = [](const std::wstring& name, const std::wstring& text) {
+    return L"\t\t<" + name + L" contents = \"" + text + L"\"/>\n";
+  };
+  for (int id = 1; id <= 3; ++id)
+    point(id, L"glchange", L"gl",
+          value(L"glspannum", std::wstring(static_cast<std::size_t>(id), L'7')) + value(L"glindist", L"4") +
+              value(L"glelev", L"39.5"));
+  point(4, L"glchange", L"gl", value(L"glspannum", L"12") + value(L"glelev", L"1.25") + value(L"gltype", L"1"));
+  point(5, L"glchange", L"gl", value(L"glspanid", L"9") + value(L"glelev", L"2.5"));
+  body += L"\t<intpos id = \"6\" obj1id = \"0\" obj2id = \"0\">\n" + value(L"ipspannum", L"1") +
+          value(L"ipindist", L"14") + L"\t</intpos>\n";
+  point(7, L"lateral", L"la", value(L"laspannum", L"2") + value(L"laindist", L"8"));
+  ASSERT_TRUE(Read(store, File16("placed.xml", body))) << U8(m_message);
+  const struct {
+    int32_t id;
+    const wchar_t* spanId;
+    const wchar_t* dist;
+  } cases[] = {{1, L"glspanid", L"gldist"}, {2, L"glspanid", L"gldist"}, {3, L"glspanid", L"gldist"},
+               {4, L"glspanid", L"gldist"}, {6, L"ipspanid", L"ipdist"},  {7, L"laspanid", L"ladist"}};
+  for (const auto& c : cases) {
+    CPipeObject* record = c.id == 6   ? static_cast<CPipeObject*>(store.GetIntPosObjectOriginal(c.id))
+                          : c.id == 7 ? static_cast<CPipeObject*>(store.GetLateralObjectOriginal(c.id))
+                                      : static_cast<CPipeObject*>(store.GetGlChangeObjectOriginal(c.id));
+    ASSERT_NE(nullptr, record) << c.id;
+    const dw::CAttributeMap& map = record->GetSubAttribute();
+    const std::size_t count = map.size();
+    ASSERT_GE(count, 2u) << c.id;
+    const unsigned char* first = map.ValueAt(0).NarrowData();
+    const std::wstring firstValue = map.ValueAt(0).str();
+    record->WriteSubAttribute(c.spanId, L"123456");
+    record->WriteSubAttributeDouble(c.dist, 123.25, 13);  // "123.2500000000000": 17 characters
+    EXPECT_EQ(first, map.ValueAt(0).NarrowData()) << c.id << ": the record grew to take its placed values";
+    EXPECT_EQ(firstValue, map.ValueAt(0).str()) << c.id;
+    EXPECT_EQ(count + 2, map.size()) << c.id;
+    EXPECT_EQ(L"123456", record->GetSubAttribute(c.spanId)) << c.id;
+    EXPECT_EQ(L"123.2500000000000", record->GetSubAttribute(c.dist)) << c.id;
+  }
+  // A record that carries its span id already is read as it is: the set-up writes nothing new.
+  const CGlChange* placed = store.GetGlChangeObjectOriginal(5);
+  ASSERT_NE(nullptr, placed);
+  EXPECT_EQ(L"9", placed->GetSubAttribute(L"glspanid"));
+  EXPECT_EQ(2u, placed->GetSubAttribute().size());
+}
+
 TEST_F(ProjectFileReader, RepeatedIds) {
   CObjectManager store;
   ASSERT_TRUE(Read(store, File16("outflows.xml",

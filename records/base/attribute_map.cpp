@@ -77,16 +77,26 @@ namespace {
 
 using attribute_block::Entry;
 using attribute_block::kNarrowSlotLimit;
+using attribute_block::kSmallLimit;
+using attribute_block::kSmallNameLimit;
+using attribute_block::kSmallRoomLimit;
+using attribute_block::kSmallWideBit;
+using attribute_block::SmallEntry;
 using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
 
-// Up to this many attributes a map has no index: comparing handles in a row is as quick, and the
-// index of a record of nine to twelve (64 bytes) was as large as its entries.
-constexpr uint32_t kLinearLimit = 12;
+// Up to kSmallLimit attributes a map has no index: comparing handles in a row is as quick, and
+// the index of a record of nine to twelve (64 bytes) was as large as its entries. Such a block
+// holds small entries (attribute_map.h) while its text room and its names' ids fit them; one
+// that outgrows them (a long text, a name made late in a process that made 65,535 before it) is
+// rebuilt with an index and full entries.
+bool IsSmallBlock(uint32_t capacity, std::size_t room, bool namesFit) {
+  return namesFit && capacity <= kSmallLimit && room <= kSmallRoomLimit;
+}
 
-uint32_t IndexSizeFor(uint32_t capacity) {
-  if (capacity <= kLinearLimit) return 0;
+uint32_t IndexSizeFor(uint32_t capacity, bool small) {
+  if (small) return 0;
   uint32_t n = 16;
   while (n < capacity * 2u) n *= 2;
   return n;
@@ -203,14 +213,45 @@ Word Load(const unsigned char* p) noexcept {
 
 // The block (attribute_map.h has its layout): the head, the entries, the index slots, the texts.
 struct CAttributeMap::Data : attribute_block::Head {
-  static std::size_t TextStart(uint32_t capacity, uint32_t indexSize) {
-    return AlignUp(sizeof(Data) + capacity * sizeof(Entry) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
+  static std::size_t EntryBytes(bool small) noexcept { return small ? sizeof(SmallEntry) : sizeof(Entry); }
+  static std::size_t TextStart(uint32_t capacity, uint32_t indexSize, bool small) {
+    return AlignUp(sizeof(Data) + capacity * EntryBytes(small) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
   }
 
+  // A block without an index holds small entries (IsSmallBlock).
+  bool Small() const noexcept { return indexSize == 0; }
+  std::size_t EntryBytes() const noexcept { return EntryBytes(Small()); }
   Entry* Entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
   const Entry* Entries() const noexcept { return reinterpret_cast<const Entry*>(this + 1); }
+  SmallEntry* SmallEntries() noexcept { return reinterpret_cast<SmallEntry*>(this + 1); }
+  const SmallEntry* SmallEntries() const noexcept { return reinterpret_cast<const SmallEntry*>(this + 1); }
   void* Slots() noexcept { return Entries() + capacity; }
   const void* Slots() const noexcept { return Entries() + capacity; }
+
+  // The entry at position i whatever the block's kind of entries, its length with kWideBit.
+  Entry EntryAt(std::size_t i) const noexcept {
+    if (!Small()) return Entries()[i];
+    const SmallEntry& e = SmallEntries()[i];
+    return Entry{e.name, e.offset, (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u)};
+  }
+  uint32_t NameOf(std::size_t i) const noexcept { return Small() ? SmallEntries()[i].name : Entries()[i].name; }
+  // Stores the entry at position i; in a small block its name, offset and length fit (the
+  // block's room and names keep them within its limits).
+  void SetEntry(std::size_t i, const Entry& e) noexcept {
+    if (!Small()) {
+      Entries()[i] = e;
+      return;
+    }
+    SmallEntries()[i] = SmallEntry{static_cast<uint16_t>(e.name), static_cast<uint16_t>(e.offset),
+                                   static_cast<uint16_t>((e.length & ~kWideBit) | ((e.length & kWideBit) ? kSmallWideBit : 0))};
+  }
+  // Whether every name's id fits a small entry.
+  bool NamesFitSmall() const noexcept {
+    if (Small()) return true;
+    for (uint32_t i = 0; i < count; ++i)
+      if (Entries()[i].name > kSmallNameLimit) return false;
+    return true;
+  }
   bool WideSlots() const noexcept { return capacity > kNarrowSlotLimit; }
   uint32_t SlotAt(std::size_t s) const noexcept {
     return WideSlots() ? static_cast<const uint32_t*>(Slots())[s] : static_cast<const uint16_t*>(Slots())[s];
@@ -234,13 +275,17 @@ struct CAttributeMap::Data : attribute_block::Head {
     return CAttributeValue(Text() + e.offset, e.length & ~kWideBit, (e.length & kWideBit) != 0);
   }
 
-  static Data* Make(uint32_t capacity, std::size_t room) {
+  // A block for `capacity` attributes and `room` bytes of text; small when it may be
+  // (IsSmallBlock: namesFit says the ids of the names it will hold fit a small entry).
+  static Data* Make(uint32_t capacity, std::size_t room, bool namesFit) {
     // The inline look-up reads a block through its head: the two must be one and the same.
     static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
+    static_assert(alignof(SmallEntry) <= alignof(Head) && alignof(Entry) <= alignof(Head));
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
     if (capacity > (1u << 28)) throw std::length_error("too many attributes");
-    const uint32_t indexSize = IndexSizeFor(capacity);
-    const std::size_t textStart = TextStart(capacity, indexSize);
+    const bool small = IsSmallBlock(capacity, room, namesFit);
+    const uint32_t indexSize = IndexSizeFor(capacity, small);
+    const std::size_t textStart = TextStart(capacity, indexSize, small);
     void* block = ::operator new(textStart + room);
     Data* d = new (block) Data;
     d->capacity = capacity;
@@ -260,7 +305,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   std::size_t PackedBytes() const noexcept {
     std::size_t n = 0;
     for (uint32_t i = 0; i < count; ++i) {
-      const Entry& e = Entries()[i];
+      const Entry e = EntryAt(i);
       if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
       n += ValueBytes(e);
     }
@@ -268,15 +313,22 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
 
   // A copy with room for newCapacity attributes and extraRoom bytes of text beyond the values,
-  // which are packed in order (replaced texts dropped).
-  Data* Rebuilt(uint32_t newCapacity, std::size_t extraRoom) const {
+  // which are packed in order (replaced texts dropped). With wideNames the copy is never a small
+  // block (a name is about to be added whose id does not fit a small entry).
+  Data* Rebuilt(uint32_t newCapacity, std::size_t extraRoom, bool wideNames = false) const {
+    const uint32_t entries = std::max(newCapacity, count);
+    const bool namesFit = !wideNames && (entries > kSmallLimit || NamesFitSmall());
     if (garbage == 0) {
       // Nothing to drop: every byte taken is a value's (or the alignment before a wide one), so
       // the entries and the texts are copied whole and keep their offsets (a text area starts
       // aligned in every block); an index of the same size is copied too. This is the copy a
       // write to a shared record takes, and the growth of a record being filled.
-      Data* d = Make(std::max(newCapacity, count), used + extraRoom);
-      std::memcpy(d->Entries(), Entries(), count * sizeof(Entry));
+      Data* d = Make(entries, used + extraRoom, namesFit);
+      if (d->Small() == Small()) {
+        std::memcpy(static_cast<void*>(d + 1), this + 1, count * EntryBytes());
+      } else {
+        for (uint32_t i = 0; i < count; ++i) d->SetEntry(i, EntryAt(i));
+      }
       std::memcpy(d->Text(), Text(), used);
       d->used = used;
       d->count = count;
@@ -287,15 +339,14 @@ struct CAttributeMap::Data : attribute_block::Head {
       }
       return d;
     }
-    Data* d = Make(std::max(newCapacity, count), PackedBytes() + extraRoom);
-    const Entry* from = Entries();
-    Entry* to = d->Entries();
+    Data* d = Make(entries, PackedBytes() + extraRoom, namesFit);
     for (uint32_t i = 0; i < count; ++i) {
-      to[i] = from[i];
-      const std::size_t bytes = ValueBytes(from[i]);
-      const std::size_t at = (from[i].length & kWideBit) ? AlignUp(d->used, alignof(wchar_t)) : d->used;
-      std::memcpy(d->Text() + at, Text() + from[i].offset, bytes);
-      to[i].offset = static_cast<uint32_t>(at);
+      Entry e = EntryAt(i);
+      const std::size_t bytes = ValueBytes(e);
+      const std::size_t at = (e.length & kWideBit) ? AlignUp(d->used, alignof(wchar_t)) : d->used;
+      std::memcpy(d->Text() + at, Text() + e.offset, bytes);
+      e.offset = static_cast<uint32_t>(at);
+      d->SetEntry(i, e);
       d->used = static_cast<uint32_t>(at + bytes);
     }
     d->count = count;
@@ -350,13 +401,13 @@ struct CAttributeMap::Data : attribute_block::Head {
   // block has (SetValue then grows it).
   bool SetOwn(uint32_t name, std::wstring_view value, bool narrow) noexcept {
     const std::size_t length = value.size();
-    if (length >= kWideBit) return false;
+    if (length >= kWideBit || (Small() && name > kSmallNameLimit)) return false;
     const std::size_t bytes = narrow ? length : length * sizeof(wchar_t);
     const uint32_t stored = static_cast<uint32_t>(length) | (narrow ? 0 : kWideBit);
     std::size_t slot = 0;
     const std::size_t i = FindOrSlot(name, slot);
     if (i != kNotFound) {
-      Entry& e = Entries()[i];
+      Entry e = EntryAt(i);
       if ((e.length & ~kWideBit) == length && Value(e) == value) return true;
       const std::size_t oldBytes = ValueBytes(e);
       if ((e.length & kWideBit) == (stored & kWideBit)) {
@@ -364,12 +415,14 @@ struct CAttributeMap::Data : attribute_block::Head {
           PutText(Text() + e.offset, value, narrow);
           garbage += static_cast<uint32_t>(oldBytes - bytes);
           e.length = stored;
+          SetEntry(i, e);
           return true;
         }
         if (e.offset + oldBytes == used && e.offset + bytes <= room) {
           PutText(Text() + e.offset, value, narrow);
           used = static_cast<uint32_t>(e.offset + bytes);
           e.length = stored;
+          SetEntry(i, e);
           return true;
         }
       }
@@ -393,13 +446,13 @@ struct CAttributeMap::Data : attribute_block::Head {
     const std::size_t bytes = PackedBytes();
     if (bytes > sizeof packed || bytes + moreTextBytes + alignof(wchar_t) > room || (room - bytes) * 4 < room) return false;
     std::size_t n = 0;
-    Entry* entries = Entries();
     for (uint32_t i = 0; i < count; ++i) {
-      Entry& e = entries[i];
+      Entry e = EntryAt(i);
       if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
       const std::size_t length = ValueBytes(e);
       std::memcpy(packed + n, Text() + e.offset, length);
       e.offset = static_cast<uint32_t>(n);
+      SetEntry(i, e);
       n += length;
     }
     std::memcpy(Text(), packed, n);
@@ -412,6 +465,50 @@ struct CAttributeMap::Data : attribute_block::Head {
     const auto* bytes = static_cast<const unsigned char*>(p);
     const auto* start = reinterpret_cast<const unsigned char*>(this);
     return bytes >= start && bytes < start + BlockSize();
+  }
+
+  // An entry's length with kWideBit, and the same stored into it.
+  static uint32_t StoredOf(const Entry& e) noexcept { return e.length; }
+  static uint32_t StoredOf(const SmallEntry& e) noexcept {
+    return (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u);
+  }
+  static void SetStored(Entry& e, uint32_t stored) noexcept { e.length = stored; }
+  static void SetStored(SmallEntry& e, uint32_t stored) noexcept {
+    e.length = static_cast<uint16_t>((stored & ~kWideBit) | ((stored & kWideBit) ? kSmallWideBit : 0));
+  }
+
+  // The write of a value over the entry's where that needs no more room: true when the value is
+  // the same already (nothing changes, so a shared storage stays shared) or, in a block of the
+  // map's own (`own`), when the text fits where the old one was or grows at the end of the texts.
+  template <class E>
+  bool WriteOver(E& e, const void* text, std::size_t length, bool wide, bool own) noexcept {
+    const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
+    const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
+    const uint32_t was = StoredOf(e);
+    unsigned char* old = Text() + e.offset;
+    if ((was & ~kWideBit) == length) {
+      if (was == stored ? SameBytes(old, static_cast<const unsigned char*>(text), bytes)
+                        : CAttributeValue(old, length, (was & kWideBit) != 0) == CAttributeValue(text, length, wide))
+        return true;
+    }
+    if (!own || (was & kWideBit) != (stored & kWideBit)) return false;
+    const std::size_t oldBytes = (was & ~kWideBit) * ((was & kWideBit) ? sizeof(wchar_t) : 1);
+    if (oldBytes >= bytes) {
+      // The new text fits where the old one was.
+      CopyBytes(old, text, bytes);
+      garbage += static_cast<uint32_t>(oldBytes - bytes);
+      SetStored(e, stored);
+      return true;
+    }
+    if (e.offset + oldBytes == used && e.offset + bytes <= room) {
+      // The old text is the last one and the room after it takes the longer one: it grows where
+      // it is instead of leaving its bytes behind.
+      CopyBytes(old, text, bytes);
+      used = static_cast<uint32_t>(e.offset + bytes);
+      SetStored(e, stored);
+      return true;
+    }
+    return false;
   }
 
   // Stores the text (already known to fit in the room) at the end of the texts, as the value at
@@ -429,13 +526,14 @@ struct CAttributeMap::Data : attribute_block::Head {
   static constexpr std::size_t kProbeSlot = static_cast<std::size_t>(-1);
   void Settle(std::size_t i, uint32_t name, std::size_t at, uint32_t stored, std::size_t slot) noexcept {
     if (i != kNotFound) {
-      Entry& e = Entries()[i];
+      Entry e = EntryAt(i);
       garbage += static_cast<uint32_t>(ValueBytes(e));
       e.offset = static_cast<uint32_t>(at);
       e.length = stored;
+      SetEntry(i, e);
       return;
     }
-    Entries()[count] = Entry{name, static_cast<uint32_t>(at), stored};
+    SetEntry(count, Entry{name, static_cast<uint32_t>(at), stored});
     if (slot == kProbeSlot) {
       Index(count);
     } else if (indexSize != 0) {
@@ -478,23 +576,24 @@ void CAttributeMap::Release() noexcept {
   m_data = nullptr;
 }
 
-CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntry) {
+CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntry, bool wideName) {
   if (!m_data) {
-    m_data = Data::Make(4, std::max<std::size_t>(moreTextBytes, 32));
+    m_data = Data::Make(4, std::max<std::size_t>(moreTextBytes, 32), !wideName);
     return *m_data;
   }
   Data& d = *m_data;
   const bool shared = d.refs.load(std::memory_order_acquire) != 1;
   const bool entriesFull = addsEntry && d.count >= d.capacity;
   const bool textFull = d.used + moreTextBytes > d.room;
-  if (!shared && !entriesFull && !textFull) return *m_data;
-  if (!shared && !entriesFull && d.PackInPlace(moreTextBytes)) return *m_data;
+  const bool kindFull = wideName && d.Small();
+  if (!shared && !entriesFull && !textFull && !kindFull) return *m_data;
+  if (!shared && !entriesFull && !kindFull && d.PackInPlace(moreTextBytes)) return *m_data;
   // Growing doubles what is short, so that filling a map costs linear time in all.
   const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.capacity * 2) : d.capacity;
   const std::size_t live = d.used - d.garbage;
   const std::size_t extra = (textFull || d.garbage > live) ? std::max(live, moreTextBytes) + 32
                                                            : std::max<std::size_t>(d.room - d.used, moreTextBytes);
-  Data* own = d.Rebuilt(capacity, extra);
+  Data* own = d.Rebuilt(capacity, extra, wideName);
   Release();
   m_data = own;
   return *m_data;
@@ -502,9 +601,9 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
 
 std::size_t CAttributeMap::size() const noexcept { return m_data ? m_data->count : 0; }
 
-CAttributeName CAttributeMap::NameAt(std::size_t i) const noexcept { return CAttributeName{m_data->Entries()[i].name}; }
+CAttributeName CAttributeMap::NameAt(std::size_t i) const noexcept { return CAttributeName{m_data->NameOf(i)}; }
 
-CAttributeValue CAttributeMap::ValueAt(std::size_t i) const noexcept { return m_data->Value(m_data->Entries()[i]); }
+CAttributeValue CAttributeMap::ValueAt(std::size_t i) const noexcept { return m_data->Value(m_data->EntryAt(i)); }
 
 std::optional<CAttributeValue> CAttributeMap::Lookup(std::wstring_view name) const noexcept {
   CAttributeName handle;
@@ -559,7 +658,7 @@ void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
   const std::size_t i = d->FindOrSlot(name.id, slot);
   const bool own = d->refs.load(std::memory_order_acquire) == 1;
   if (i != kNotFound) {
-    Entry& e = d->Entries()[i];
+    const Entry e = d->EntryAt(i);
     if (e.length == length) {
       unsigned char* old = d->Text() + e.offset;
       if (SameBytes(old, text, length)) return;
@@ -568,78 +667,52 @@ void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
         return;
       }
     }
-  } else if (own && d->count < d->capacity && d->used + length <= d->room && !d->Holds(text)) {
+  } else if (own && d->count < d->capacity && d->used + length <= d->room && !d->Holds(text) &&
+             (!d->Small() || name.id <= kSmallNameLimit)) {
     const std::size_t at = d->used;
     CopyBytes(d->Text() + at, text, length);
     d->used = static_cast<uint32_t>(at + length);
     d->Settle(kNotFound, name.id, at, static_cast<uint32_t>(length), slot);
     return;
   }
-  if (length != 0 && d->Holds(text)) {
-    SetValue(name, text, length, false);
-    return;
-  }
-  SetFound(i, name, text, length, false);
+  SetValue(name, text, length, false);
 }
 
 void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t length, bool wide) {
   if (length >= kWideBit) throw std::length_error("attribute value too long");
+  const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
+  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
   std::size_t i = kNotFound;
   if (Data* d = m_data) {
-    const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
     if (length != 0 && d->Holds(text)) {
       // The text lies in this map's own storage, which the change may move or free.
       const std::string copy(static_cast<const char*>(text), bytes);
       SetValue(name, copy.data(), length, wide);
       return;
     }
-    i = d->Find(name.id);
-  }
-  SetFound(i, name, text, length, wide);
-}
-
-void CAttributeMap::SetFound(std::size_t i, CAttributeName name, const void* text, std::size_t length, bool wide) {
-  const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
-  const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
-  if (Data* d = m_data) {
     const bool own = d->refs.load(std::memory_order_acquire) == 1;
-    if (i != kNotFound) {
-      Entry& e = d->Entries()[i];
-      unsigned char* old = d->Text() + e.offset;
-      // Writing the value a name already has changes nothing, so a shared storage stays shared.
-      if ((e.length & ~kWideBit) == length) {
-        if (e.length == stored ? SameBytes(old, static_cast<const unsigned char*>(text), bytes)
-                               : d->Value(e) == CAttributeValue(text, length, wide))
-          return;
+    // The block's kind of entries is looked at once, and the entry read and written as it lies.
+    if (d->Small()) {
+      if (const SmallEntry* found = attribute_block::FindSmallEntry(*d, name.id)) {
+        SmallEntry& e = const_cast<SmallEntry&>(*found);  // (written only when the block is the map's own)
+        if (d->WriteOver(e, text, length, wide, own)) return;
+        i = static_cast<std::size_t>(&e - d->SmallEntries());
       }
-      const std::size_t oldBytes = Data::ValueBytes(e);
-      const bool sameWidth = (e.length & kWideBit) == (stored & kWideBit);
-      if (own && sameWidth) {
-        if (oldBytes >= bytes) {
-          // The new text fits where the old one was.
-          CopyBytes(old, text, bytes);
-          d->garbage += static_cast<uint32_t>(oldBytes - bytes);
-          e.length = stored;
-          return;
-        }
-        if (e.offset + oldBytes == d->used && e.offset + bytes <= d->room) {
-          // The old text is the last one and the room after it takes the longer one: it grows
-          // where it is instead of leaving its bytes behind.
-          CopyBytes(old, text, bytes);
-          d->used = static_cast<uint32_t>(e.offset + bytes);
-          e.length = stored;
-          return;
-        }
-      }
+    } else {
+      i = d->Find(name.id);
+      if (i != kNotFound && d->WriteOver(d->Entries()[i], text, length, wide, own)) return;
     }
-    // A storage of this map's own with room for the text (and the entry) takes it as it is.
-    if (own && (i != kNotFound || d->count < d->capacity) &&
-        (wide ? AlignUp(d->used, alignof(wchar_t)) : d->used) + bytes <= d->room) {
+    // A storage of this map's own with room for the text (and the entry) takes it as it is; a
+    // small block only while the text stays within its limit and the name fits its entries.
+    const std::size_t at = wide ? AlignUp(d->used, alignof(wchar_t)) : d->used;
+    if (own && (i != kNotFound || d->count < d->capacity) && at + bytes <= d->room &&
+        (i != kNotFound || !d->Small() || name.id <= kSmallNameLimit)) {
       d->Append(i, name.id, text, bytes, stored);
       return;
     }
   }
-  Own(bytes + alignof(wchar_t), i == kNotFound).Append(i, name.id, text, bytes, stored);
+  const bool wideName = i == kNotFound && name.id > kSmallNameLimit;
+  Own(bytes + alignof(wchar_t), i == kNotFound, wideName).Append(i, name.id, text, bytes, stored);
 }
 
 void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* writes, std::size_t count) {
@@ -692,7 +765,7 @@ void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* write
     result.m_data = from->Rebuilt(std::max(from->capacity, static_cast<uint32_t>(capacity)),
                                   textBytes - (from->used - from->garbage) + 8);
   } else {
-    result.m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(capacity), 4), textBytes);
+    result.m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(capacity), 4), textBytes, true);
   }
   for (std::size_t k = 0; k < count; ++k) {
     const Write& write = writes[k];
@@ -710,9 +783,10 @@ bool CAttributeMap::RemoveKey(std::wstring_view name) {
   const std::size_t i = m_data->Find(handle.id);
   if (i == kNotFound) return false;
   Data& d = Own(0, false);  // keeps every attribute's position
-  Entry* entries = d.Entries();
-  d.garbage += static_cast<uint32_t>(Data::ValueBytes(entries[i]));
-  std::memmove(entries + i, entries + i + 1, (d.count - i - 1) * sizeof(Entry));
+  d.garbage += static_cast<uint32_t>(Data::ValueBytes(d.EntryAt(i)));
+  auto* entries = reinterpret_cast<unsigned char*>(&d + 1);
+  const std::size_t entryBytes = d.EntryBytes();
+  std::memmove(entries + i * entryBytes, entries + (i + 1) * entryBytes, (d.count - i - 1) * entryBytes);
   --d.count;
   // Removals are rare (the editors delete single attributes); rebuilding keeps probing simple.
   d.RebuildIndex();
@@ -724,7 +798,7 @@ void CAttributeMap::RemoveAll() noexcept { Release(); }
 void CAttributeMap::Reserve(std::size_t n, std::size_t textBytes) {
   if (n >= kWideBit || textBytes > 0xFFFFFFF0u) throw std::length_error("attribute map too large");
   if (!m_data) {
-    m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(n), 4), std::max<std::size_t>(textBytes, 32));
+    m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(n), 4), std::max<std::size_t>(textBytes, 32), true);
     return;
   }
   const Data& d = *m_data;
@@ -740,7 +814,7 @@ void CAttributeMap::ShrinkToFit() {
   if (!m_data || m_data->refs.load(std::memory_order_acquire) != 1) return;
   const Data& d = *m_data;
   // Room of an eighth or less is left: packing again would cost more than it gives back.
-  const std::size_t waste = (d.capacity - d.count) * sizeof(Entry) + (d.room - d.used) + d.garbage;
+  const std::size_t waste = (d.capacity - d.count) * d.EntryBytes() + (d.room - d.used) + d.garbage;
   if (waste * 8 <= d.BlockSize()) return;
   Data* own = d.Rebuilt(d.count, 0);
   Release();

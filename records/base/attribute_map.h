@@ -13,7 +13,8 @@
 //  - Little memory. A map is one allocation: the attributes in order (a name handle from the
 //    process-wide name table, attribute_name.h, and where its value lies), a small index, and
 //    the value texts one after another, a byte per character when every character of a value
-//    is below U+0100 (numbers, flags, most names) and four otherwise.
+//    is below U+0100 (numbers, flags, most names) and four otherwise. A map of up to twelve
+//    attributes has no index and holds its attributes in 6 bytes each instead of 12.
 //
 // Values are handed out as CAttributeValue views into the storage: a view stays valid until the
 // map it came from is next changed (or destroyed), like a pointer into a container.
@@ -84,20 +85,37 @@ struct Head {
   std::atomic<uint32_t> refs{1};
   uint32_t count = 0;
   uint32_t capacity = 0;
-  uint32_t indexSize = 0;  // 0: no index (the entries are compared in a row)
+  uint32_t indexSize = 0;  // 0: no index, and the entries are small ones (compared in a row)
   uint32_t textStart = 0;  // of the text area, from the start of the block
   uint32_t used = 0;       // text bytes taken, including those of replaced values
   uint32_t room = 0;       // text bytes available
   uint32_t garbage = 0;    // text bytes of replaced or removed values
 };
 
+// The entry of a block with an index.
 struct Entry {
   uint32_t name;    // the handle's id
   uint32_t offset;  // of the value's first byte in the text area
   uint32_t length;  // characters; kWideBit set when stored four bytes a character
 };
 
+// The entry of a block without an index: a map of a few attributes with a few kilobytes of text
+// (a change point, a lateral, a band text; most of a web's records) whose names' ids all fit in
+// 16 bits. Half the size of an Entry, which over a web's 130,000 change points is 6 MB.
+struct SmallEntry {
+  uint16_t name;
+  uint16_t offset;
+  uint16_t length;  // characters; kSmallWideBit set when stored four bytes a character
+};
+inline constexpr uint32_t kSmallLimit = 12;            // attributes at most
+inline constexpr uint32_t kSmallRoomLimit = 0x7FFF;    // text bytes at most
+inline constexpr uint32_t kSmallNameLimit = 0xFFFF;    // the highest name id
+inline constexpr uint16_t kSmallWideBit = 0x8000;
+
 inline const Entry* EntriesOf(const Head& head) noexcept { return reinterpret_cast<const Entry*>(&head + 1); }
+inline const SmallEntry* SmallEntriesOf(const Head& head) noexcept {
+  return reinterpret_cast<const SmallEntry*>(&head + 1);
+}
 
 inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
   // The low bits of an odd multiple depend on the low bits of the id alone, one to one: ids
@@ -119,14 +137,25 @@ std::size_t Probe(const Head& head, uint32_t name) noexcept {
 }
 
 // The position of the name's entry, or kNotFound.
-inline std::size_t Find(const Head& head, uint32_t name) noexcept {
-  if (head.indexSize == 0) {
-    const Entry* entries = EntriesOf(head);
-    for (uint32_t i = 0; i < head.count; ++i) {
-      if (entries[i].name == name) return i;
-    }
-    return kNotFound;
+// The name's entry in a block without an index, or null.
+inline const SmallEntry* FindSmallEntry(const Head& head, uint32_t name) noexcept {
+  // Compared as 16 bits, which the compare reads straight from the entry; a name whose id is
+  // wider is held by no small block, which a match tells.
+  const auto key = static_cast<uint16_t>(name);
+  const SmallEntry* e = SmallEntriesOf(head);
+  for (const SmallEntry* end = e + head.count; e != end; ++e) {
+    if (e->name == key) return name <= kSmallNameLimit ? e : nullptr;
   }
+  return nullptr;
+}
+
+inline std::size_t FindSmall(const Head& head, uint32_t name) noexcept {
+  const SmallEntry* e = FindSmallEntry(head, name);
+  return e != nullptr ? static_cast<std::size_t>(e - SmallEntriesOf(head)) : kNotFound;
+}
+
+inline std::size_t Find(const Head& head, uint32_t name) noexcept {
+  if (head.indexSize == 0) return FindSmall(head, name);
   // The slot width is decided once, not at every probe.
   return head.capacity > kNarrowSlotLimit ? Probe<uint32_t>(head, name) : Probe<uint16_t>(head, name);
 }
@@ -195,11 +224,20 @@ class CAttributeMap {
     if (!m_data) return std::nullopt;
     // The storage block starts with its head (attribute_map.cpp).
     const auto& head = *reinterpret_cast<const attribute_block::Head*>(m_data);
-    const std::size_t i = attribute_block::Find(head, name.id);
+    const unsigned char* text = reinterpret_cast<const unsigned char*>(&head) + head.textStart;
+    if (head.indexSize == 0) {
+      const attribute_block::SmallEntry* e = attribute_block::FindSmallEntry(head, name.id);
+      if (e == nullptr) return std::nullopt;
+      return CAttributeValue(text + e->offset, e->length & ~attribute_block::kSmallWideBit,
+                             (e->length & attribute_block::kSmallWideBit) != 0);
+    }
+    const std::size_t i = head.capacity > attribute_block::kNarrowSlotLimit
+                              ? attribute_block::Probe<uint32_t>(head, name.id)
+                              : attribute_block::Probe<uint16_t>(head, name.id);
     if (i == attribute_block::kNotFound) return std::nullopt;
     const attribute_block::Entry& e = attribute_block::EntriesOf(head)[i];
-    return CAttributeValue(reinterpret_cast<const unsigned char*>(&head) + head.textStart + e.offset,
-                           e.length & ~attribute_block::kWideBit, (e.length & attribute_block::kWideBit) != 0);
+    return CAttributeValue(text + e.offset, e.length & ~attribute_block::kWideBit,
+                           (e.length & attribute_block::kWideBit) != 0);
   }
   bool Contains(std::wstring_view name) const noexcept { return Lookup(name).has_value(); }
 
@@ -248,12 +286,10 @@ class CAttributeMap {
 
   void Release() noexcept;
   // Makes the storage this map's own (creating it when missing) before a change, with room for
-  // moreTextBytes more bytes of text and, when addsEntry, one more attribute.
-  Data& Own(std::size_t moreTextBytes, bool addsEntry);
+  // moreTextBytes more bytes of text and, when addsEntry, one more attribute (with wideName, one
+  // whose name's id does not fit a small entry).
+  Data& Own(std::size_t moreTextBytes, bool addsEntry, bool wideName = false);
   void SetValue(CAttributeName name, const void* text, std::size_t length, bool wide);
-  // SetValue from its look-up on: i is the name's position in the storage, or kNotFound (also
-  // when the map has no storage yet); the text does not lie in the storage.
-  void SetFound(std::size_t i, CAttributeName name, const void* text, std::size_t length, bool wide);
 
   Data* m_data = nullptr;
 };

@@ -79,7 +79,8 @@ void CPipeObject::SetSubAttribute(const dw::CAttributeMap& base, const std::vect
   Write* writes = reinterpret_cast<Write*>(storage);
   const CKeyValue* pair = pairs.data();
   for (std::size_t i = 0; i < count; ++i) new (writes + i) Write{pair[i].KeyHandle(), pair[i].GetValueRef()};
-  m_mapSubAttribute.AssignOverlaid(base, writes, count);
+  // (No pairs: no writes to point at; GCC otherwise takes the untouched stack room for read.)
+  m_mapSubAttribute.AssignOverlaid(base, count == 0 ? nullptr : writes, count);
 }
 
 namespace {

@@ -327,6 +327,117 @@ TEST(RecordMap, NamesAreExactAndAValueCanComeFromTheSameMap) {
   EXPECT_EQ(L"\u4eba\u5b54", *map.Lookup(L"name"));
 }
 
+// The attributes of a map with a few of them are held in small entries (16-bit name, place and
+// length) while they fit; each way out of them below rebuilds the map, which must keep every
+// value, its order and its width.
+TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
+  const std::wstring longText(20000, L'y');  // 20,000 bytes narrow; 80,000 wide
+  const std::wstring wideLong = L"\u4eba" + std::wstring(9000, L'z');
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::wstring, std::wstring>> writes;
+  };
+  const Case cases[] = {
+      {"a thirteenth attribute", {{L"s12", L"13"}}},
+      {"a long text", {{L"s3", longText}, {L"s4", longText}}},
+      {"a long wide text", {{L"s1", wideLong}}},
+      {"a long text that is shortened again", {{L"s2", longText}, {L"s2", L"short"}}},
+  };
+  for (const Case& c : cases) {
+    dw::CAttributeMap map;
+    std::vector<std::pair<std::wstring, std::wstring>> expected;
+    for (int i = 0; i < 12; ++i) expected.emplace_back(L"s" + std::to_wstring(i), std::to_wstring(i * 7));
+    expected[5].second = L"\u5b54";
+    for (const auto& [name, value] : expected) map.SetAt(name, value);
+    const dw::CAttributeMap before = map;
+    for (const auto& write : c.writes) {
+      map.SetAt(write.first, write.second);
+      auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == write.first; });
+      if (at == expected.end()) {
+        expected.push_back(write);
+      } else {
+        at->second = write.second;
+      }
+    }
+    for (int round = 0; round < 2; ++round) {  // as written, then given back its room
+      ASSERT_EQ(expected.size(), map.size()) << c.what;
+      std::size_t i = 0;
+      for (const auto& [name, value] : map) {
+        EXPECT_EQ(expected[i].first, name) << c.what;
+        EXPECT_EQ(expected[i].second, value.str()) << c.what << " " << i;
+        EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << c.what << " " << i;
+        ++i;
+      }
+      EXPECT_FALSE(map.Lookup(L"s99")) << c.what;
+      map.ShrinkToFit();
+    }
+    // The copy taken before the writes shares nothing the writes changed.
+    EXPECT_EQ(12u, before.size()) << c.what;
+    EXPECT_EQ(L"\u5b54", *before.Lookup(L"s5")) << c.what;
+    EXPECT_EQ(L"7", *before.Lookup(L"s1")) << c.what;
+  }
+}
+
+TEST(RecordMap, NamesBeyondSixteenBitsAreNotConfusedWithSmallEntries) {
+  // A process that has made 65,536 names: a name made then has an id whose low 16 bits are those
+  // of an earlier name's. In a child, so that the test process's name table stays small.
+  const pid_t child = fork();
+  ASSERT_NE(-1, child);
+  if (child == 0) {
+    int fault = 0;
+    auto check = [&fault](bool ok, int code) {
+      if (!ok && fault == 0) fault = code;
+    };
+    dw::CAttributeMap small;
+    small.SetAt(L"first", L"1");
+    small.SetAt(L"second", L"2");
+    // Names whose ids share their low 16 bits with the two above come first, then others beyond.
+    const uint32_t firstId = dw::InternAttributeName(L"first").id;
+    const uint32_t secondId = dw::InternAttributeName(L"second").id;
+    std::vector<dw::CAttributeName> aliases;
+    std::vector<dw::CAttributeName> others;
+    for (int k = 0; aliases.size() < 2 && k < 0x30000; ++k) {
+      const dw::CAttributeName name = dw::InternAttributeName(L"latename" + std::to_wstring(k));
+      if (name.id <= 0xFFFF) continue;
+      if ((name.id & 0xFFFF) == firstId || (name.id & 0xFFFF) == secondId) {
+        aliases.push_back(name);
+      } else if (others.size() < 2) {
+        others.push_back(name);
+      }
+    }
+    check(aliases.size() == 2 && others.size() == 2, 1);
+    const std::vector<dw::CAttributeName> beyond = {aliases[0], aliases[1], others[0], others[1]};
+    for (const dw::CAttributeName& name : beyond) check(!small.Lookup(name), 2);
+    // By SetAt on a map of its own, on a shared map, and over a base with AssignOverlaid.
+    dw::CAttributeMap shared = small;
+    small.SetAt(beyond[0], L"beyond0");
+    shared.SetAt(beyond[1], L"beyond1");
+    const dw::CAttributeMap::Write writes[] = {{beyond[2], L"beyond2"}, {dw::InternAttributeName(L"first"), L"one"}};
+    dw::CAttributeMap overlaid;
+    overlaid.AssignOverlaid(shared, writes, 2);
+    check(small.size() == 3 && *small.Lookup(L"first") == L"1" && *small.Lookup(L"second") == L"2", 3);
+    check(small.Lookup(beyond[0]) && *small.Lookup(beyond[0]) == L"beyond0" && !small.Lookup(beyond[1]), 4);
+    check(shared.size() == 3 && *shared.Lookup(beyond[1]) == L"beyond1" && !shared.Lookup(beyond[0]), 5);
+    check(overlaid.size() == 4 && *overlaid.Lookup(L"first") == L"one" && *overlaid.Lookup(beyond[1]) == L"beyond1" &&
+              *overlaid.Lookup(beyond[2]) == L"beyond2",
+          6);
+    check(small.NameAt(2) == beyond[0] && overlaid.NameAt(3) == beyond[2], 7);
+    // Given back its room, a map that holds such a name stays findable by it.
+    small.ShrinkToFit();
+    overlaid.ShrinkToFit();
+    check(*small.Lookup(beyond[0]) == L"beyond0" && *overlaid.Lookup(beyond[2]) == L"beyond2", 8);
+    // A map of small names only, made in this process, stays small-entry sized and correct.
+    dw::CAttributeMap plain;
+    plain.SetAt(L"first", L"x");
+    for (const dw::CAttributeName& name : beyond) check(!plain.Lookup(name), 9);
+    _exit(fault);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status)) << "first failed check in the child";
+}
+
 TEST(RecordAccessors, LongNumbersAreReadWhole) {
   // A value too long for the parse buffer on the stack is read from its whole text.
   CNode node;

@@ -151,10 +151,23 @@ int CProfileEntBase::GetPattern(unsigned* out) const {
 void CProfileEntBase::SetViewLtypeStroke(int lineType, int count, const int* strokes) {
   if (lineType < 1 || lineType > 4 || count > kStrokes || count <= 0 || strokes == nullptr) return;
   if (std::all_of(strokes, strokes + count, [](int v) { return v == 0; })) return;
-  auto own = std::make_shared<StrokeTable>();
-  std::copy(ViewStrokes(), ViewStrokes() + own->size(), own->begin());
-  std::copy(strokes, strokes + count, own->begin() + lineType * kStrokes);
-  m_viewStroke = std::move(own);
+  StrokeTable table;
+  std::copy(ViewStrokes(), ViewStrokes() + table.size(), table.begin());
+  std::copy(strokes, strokes + count, table.begin() + lineType * kStrokes);
+  // The entities of a page set the same few patterns over and over (a scale's ticks, a band's
+  // lines): the last tables made on this thread are shared when equal.
+  constexpr size_t kSlots = 8;
+  thread_local std::shared_ptr<const StrokeTable> recent[kSlots];
+  thread_local size_t next = 0;
+  for (const auto& held : recent) {
+    if (held && *held == table) {
+      m_viewStroke = held;
+      return;
+    }
+  }
+  m_viewStroke = std::make_shared<const StrokeTable>(table);
+  recent[next] = m_viewStroke;
+  next = (next + 1) % kSlots;
 }
 
 int CProfileEntBase::ScaledPattern(int* out, int minimumAsOne) const {

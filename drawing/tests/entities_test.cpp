@@ -344,6 +344,64 @@ TEST(DrawingTexts, CornersFollowAlignmentAndAngle) {
   EXPECT_EQ(L"MS Gothic", dw::GetFaceName(text.GetPrimitive().GetLogfont())) << "a system font without a face";
 }
 
+// Entities drawn with one pen, one dash pattern or one font share those values: a change made
+// through one of them must stay its own.
+TEST(DrawingEntityBase, SharedPenPatternAndFontChangeOnlyTheirOwner) {
+  CObjectManager store;
+  AddPen(store, {{L"dpdtype", L"7"}, {L"dpltypedxf", L"2"}, {L"dplayerdxf", L"PIPE"}, {L"dplayerp21", L"P"}});
+  const CProfilePenTable pens(&store);
+  CProfileEntLine a(CProfileEntPos(), CProfileEntPos(1, 1), 7, 0u), b(CProfileEntPos(), CProfileEntPos(1, 1), 7, 0u);
+  ASSERT_TRUE(a.ApplyPen(pens));
+  ASSERT_TRUE(b.ApplyPen(pens));
+  EXPECT_TRUE(a.IsEqual(&b));
+  a.SetDplayerdxf(L"OTHER");
+  a.SetDplcolorsfc(5);
+  EXPECT_EQ(L"OTHER", a.GetDplayerdxf());
+  EXPECT_EQ(L"PIPE", b.GetDplayerdxf()) << "the pen's value, not the changed copy";
+  EXPECT_EQ(1, b.GetDplcolorsfc());
+  EXPECT_EQ(L"P", a.GetDplayerp21()) << "the rest of the changed copy is the pen's";
+  EXPECT_EQ(2, a.GetDpltypedxf());
+  EXPECT_FALSE(a.IsEqual(&b));
+  CProfileEntLine fresh(CProfileEntPos(), CProfileEntPos(1, 1), 7, 0u);
+  EXPECT_EQ(L"", fresh.GetDplayerdxf()) << "the defaults are untouched";
+  EXPECT_EQ(256, fresh.GetDplcolordxf());
+
+  // Two lines set the same pattern; changing one's again leaves the other's as set.
+  const int first[2] = {30, -5}, second[2] = {40, -8};
+  CProfileEntLine p, q;
+  p.SetDpltypeView(4), q.SetDpltypeView(4);
+  p.SetViewLtypeStroke(3, 2, first);
+  q.SetViewLtypeStroke(3, 2, first);
+  p.SetViewLtypeStroke(3, 2, second);
+  unsigned pattern[7] = {};
+  ASSERT_EQ(4, q.GetPattern(pattern));
+  EXPECT_THAT(std::vector<unsigned>(pattern, pattern + 4), ::testing::ElementsAre(30u, 5u, 6u, 10u));
+  ASSERT_EQ(4, p.GetPattern(pattern));
+  EXPECT_THAT(std::vector<unsigned>(pattern, pattern + 4), ::testing::ElementsAre(40u, 8u, 6u, 10u));
+  CProfileEntLine copy(q);
+  q.SetViewLtypeStroke(3, 2, second);
+  ASSERT_EQ(4, copy.GetPattern(pattern));
+  EXPECT_EQ(30u, pattern[0]) << "a copy keeps the pattern it was made with";
+  CProfileEntLine plain;
+  plain.SetDpltypeView(4);
+  ASSERT_EQ(4, plain.GetPattern(pattern));
+  EXPECT_EQ(80u, pattern[0]) << "the fixed table is untouched";
+
+  // Texts set with one font; one's alignment and height changed.
+  CProfileEntText t1(CProfileEntPos(0, 0), L"A", 0, SystemFont(2.5, 0, 8), 1, 1);
+  CProfileEntText t2(CProfileEntPos(5, 0), L"B", 0, SystemFont(2.5, 0, 8), 1, 1);
+  ASSERT_TRUE(t1.GetDrawFont().IsIdentical(t2.GetDrawFont()));
+  const int hpos = t2.GetDrawFont().GetCdchpos();
+  t1.SetHpos(hpos == 2 ? 0 : 2);
+  t1.SetTextHi(4.0);
+  EXPECT_EQ(hpos, t2.GetDrawFont().GetCdchpos());
+  EXPECT_DOUBLE_EQ(2.5, t2.GetDrawFont().GetDftsize());
+  EXPECT_DOUBLE_EQ(4.0, t1.GetDrawFont().GetDftsize());
+  t2.Set(CProfileEntPos(1, 1), L"C", 0, t2.GetDrawFont());  // set again with its own font
+  EXPECT_DOUBLE_EQ(2.5, t2.GetDrawFont().GetDftsize());
+  EXPECT_EQ(L"C", t2.GetText());
+}
+
 TEST(DrawingTexts, SettersAndCopy) {
   CProfileEntText text(CProfileEntPos(0, 0), L"X", 0, SystemFont(2.5, 0, 8), 1, 1);
   text.SetHpos(6);

@@ -174,6 +174,8 @@ class CSpanCale {
   int32_t GetBreakFlg() const;
   void SetBreakFlg(int32_t flag);
   std::wstring GetSecRecName() const;
+  // Whether the span names this section (an absent name reads as empty), without a copy of it.
+  bool SecRecNameIs(std::wstring_view name) const;
   // Whether the span names a section (a non-empty "spsecrecname"), without copying the name.
   bool HasSecRecName() const;
   void SetSecRecName(const std::wstring& name);

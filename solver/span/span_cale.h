@@ -167,6 +167,8 @@ class CSpanCale {
   int32_t GetSeInvWay() const;
   int32_t GetEsInvWay() const;
   std::wstring GetRouteNum() const;
+  // Whether the route's number is this text (an absent number reads as empty), without a copy.
+  bool RouteNumIs(std::wstring_view number) const;
   int32_t GetRtglmode() const;
   double GetSpanLen() const;
   double GetNewgl() const;

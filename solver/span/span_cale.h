@@ -154,7 +154,7 @@ class CSpanCale {
   const std::list<CIntPos*>* GetlstInterPos() const { return m_lstInterPos.get(); }
   std::list<CIntPos*>* GetlstInterPosSpan() { return &m_lstInterPosSpan; }
   std::list<CGlChange*>* GetlstGlChange() { return m_lstGlChange.get(); }
-  std::list<CGlChange*>* GetlstGlChangeSpan() { return &m_lstGlChangeSpan; }
+  std::vector<CGlChange*>* GetlstGlChangeSpan() { return &m_lstGlChangeSpan; }
   const std::list<CLateral*>* GetlstLateral() const { return m_lstLateral.get(); }
   std::list<CLateral*>* GetlstLateralSpan() { return &m_lstLateralSpan; }
   int32_t GetRouteLen(double* length) const;
@@ -1154,7 +1154,7 @@ class CSpanCale {
   std::shared_ptr<const std::list<CIntPos*>> m_lstInterPos = NoRecords<CIntPos>();
   std::list<CIntPos*> m_lstInterPosSpan;
   dw::solver::RouteRecords<CGlChange> m_lstGlChange;
-  std::list<CGlChange*> m_lstGlChangeSpan;
+  std::vector<CGlChange*> m_lstGlChangeSpan;  // keeps its room from one set-up to the next
   std::shared_ptr<const std::list<CLateral*>> m_lstLateral = NoRecords<CLateral>();
   std::list<CLateral*> m_lstLateralSpan;
   int32_t m_nCantChangeSect = 0;

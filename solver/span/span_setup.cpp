@@ -519,7 +519,9 @@ void CSpanCale::SpanCaleFree() {
   m_pShapeRec.reset();
   // The method may be shared: it goes with its last holder.
   m_pCalcStyle.reset();
-  m_pAreaSet.reset();
-  m_pAreaTSet.reset();
+  // The area-set lists are emptied, not freed: the next set-up fills them again (an empty list
+  // reads as none everywhere).
+  if (m_pAreaSet) m_pAreaSet->clear();
+  if (m_pAreaTSet) m_pAreaTSet->clear();
   m_pCalcFigRec.reset();
 }

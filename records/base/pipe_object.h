@@ -119,6 +119,9 @@ class CPipeObject : public dw::CObject {
   void WriteSubAttribute(std::wstring_view name, std::wstring_view value);
   // The same by the name's handle (the reader's path: no lookup of the name's text).
   void WriteSubAttribute(dw::CAttributeName name, std::wstring_view value) { m_mapSubAttribute.SetAt(name, value); }
+  // A text of characters below U+0100 given a byte each (a number's text, say): stored as the
+  // wide write of the same characters stores it, without their narrowing.
+  void WriteSubAttributeNarrow(dw::CAttributeName name, std::string_view bytes) { m_mapSubAttribute.SetNarrow(name, bytes); }
   void WriteSubAttributeInt(std::wstring_view name, int32_t value);
   // "%.*f": exactly `digits` decimals, no exponent; a negative count gives six.
   void WriteSubAttributeDouble(std::wstring_view name, double value, int32_t digits);

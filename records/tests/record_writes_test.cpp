@@ -79,6 +79,41 @@ TEST(RecordNumberWriters, TextsAreThoseOfPrintfInTheCLocale) {
   EXPECT_EQ(L"0.000", span.GetSubAttribute(L"x"));
 }
 
+// A text written as its bytes is the record the wide write of the same characters makes: the
+// same values, in the same order, over new names and existing ones, whatever the other's width.
+TEST(RecordTextWriters, ATextWrittenAsBytesMakesTheRecordTheWideWriteMakes) {
+  const dw::CAttributeName a = dw::InternAttributeName(L"a");
+  const dw::CAttributeName b = dw::InternAttributeName(L"b");
+  const dw::CAttributeName c = dw::InternAttributeName(L"c");
+  struct Write {
+    dw::CAttributeName name;
+    const char* bytes;
+    const wchar_t* wide;
+  };
+  const Write writes[] = {{a, "0.0000000000000", L"0.0000000000000"}, {b, "0", L"0"}, {a, "12.5", L"12.5"},
+                          {c, "", L""}, {b, "\xe9t\xe9", L"\u00e9t\u00e9"}, {a, "0.0000000000000", L"0.0000000000000"}};
+  CSpan narrow;
+  CSpan wide;
+  narrow.WriteSubAttribute(L"w", L"\u3042");  // a wide text already in the record
+  wide.WriteSubAttribute(L"w", L"\u3042");
+  for (const Write& w : writes) {
+    narrow.WriteSubAttributeNarrow(w.name, w.bytes);
+    wide.WriteSubAttribute(w.name, std::wstring_view(w.wide));
+    ASSERT_EQ(narrow.GetSubAttribute(w.name), std::wstring(w.wide));
+  }
+  std::vector<CKeyValue> fromNarrow;
+  std::vector<CKeyValue> fromWide;
+  narrow.GetSubAttribute(fromNarrow);
+  wide.GetSubAttribute(fromWide);
+  ASSERT_EQ(fromNarrow.size(), fromWide.size());
+  for (std::size_t i = 0; i < fromNarrow.size(); ++i) {
+    EXPECT_EQ(fromNarrow[i].GetKeyRef(), fromWide[i].GetKeyRef()) << i;
+    EXPECT_EQ(fromNarrow[i].GetValueRef(), fromWide[i].GetValueRef()) << i;
+  }
+  for (const dw::CAttributeName name : {a, b, c})
+    EXPECT_EQ(narrow.FindSubAttribute(name)->IsNarrow(), wide.FindSubAttribute(name)->IsNarrow());
+}
+
 TEST(RecordNumberWriters, OverwritingAValueThatFitsAllocatesNothing) {
   CSpan span;
   span.WriteSubAttributeDouble(L"spslant", 12.25, 13);

@@ -434,18 +434,20 @@ int32_t CProfileSim::GetSpanID(int32_t routeId, int32_t position) {
 }
 
 bool CProfileSim::ClearSpandata(const dw::IdList* spanIds) {
-  const std::wstring zero = dw::FormatFixedW(0.0, 13);
+  // The texts are written as the bytes they are stored in.
+  const std::wstring wideZero = dw::FormatFixedW(0.0, 13);
+  const std::string zero(wideZero.begin(), wideZero.end());
   for (int32_t id : *spanIds) {
     CSpan* span = m_store->GetSpanObjectOriginal(id);
     if (span == nullptr) continue;
     for (const dw::CAttributeName key : {dw::AttrKey<L"spqu">(), dw::AttrKey<L"spqrall">(), dw::AttrKey<L"sewageqrall">(),
                                          dw::AttrKey<L"rainqrall">(), dw::AttrKey<L"spmargin">(), dw::AttrKey<L"sppene">(),
                                          dw::AttrKey<L"sppenet">()})
-      span->WriteSubAttribute(key, zero);
+      span->WriteSubAttributeNarrow(key, zero);
     for (const dw::CAttributeName key : {dw::AttrKey<L"spcalcflg">(), dw::AttrKey<L"sptimetflg">(), dw::AttrKey<L"sptimetid">()})
-      span->WriteSubAttribute(key, L"0");
+      span->WriteSubAttributeNarrow(key, "0");
     if (CNode* upper = m_store->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId())))
-      upper->WriteSubAttribute(dw::AttrKey<L"ndpene">(), zero);
+      upper->WriteSubAttributeNarrow(dw::AttrKey<L"ndpene">(), zero);
   }
   return true;
 }

@@ -168,19 +168,31 @@ const std::wstring& CErrOut::SolverText(uint32_t id) {
 }
 
 bool CErrOut::Put(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId, bool breakHere) {
-  std::wstring fullText;
+  std::wstring& fullText = m_fullText;
   if (IsProgressMessage(messageId)) {
     fullText = text;
   } else {
+    fullText.clear();
     if (span != nullptr && span->GetCalcSpanID() != 0) {
-      // The route number is a record text: it only fills a position of the pattern.
-      const std::wstring& pattern = SolverText(IDS_SV_ROUTE_PREFIX);
-      const std::wstring routeNum = span->GetRouteNum();
-      fullText.reserve(pattern.size() + routeNum.size() + text.size() + 40);
-      fullText += L'[';
-      fullText += Decimal(span->GetCalcSpanID()).view();
-      fullText += L']';
-      AppendPositional(fullText, pattern, {routeNum, Decimal(span->GetCalcSpanOerder()).view()});
+      const int32_t spanId = span->GetCalcSpanID();
+      const int32_t order = span->GetCalcSpanOerder();
+      const dw::Language language = dw::GetUiLanguage();
+      if (!m_hasPrefix || spanId != m_prefixSpanId || order != m_prefixOrder || language != m_prefixLanguage ||
+          !span->RouteNumIs(m_prefixRoute)) {
+        // The route number is a record text: it only fills a position of the pattern.
+        const std::wstring& pattern = SolverText(IDS_SV_ROUTE_PREFIX);
+        m_prefixRoute = span->GetRouteNum();
+        m_prefix.clear();
+        m_prefix += L'[';
+        m_prefix += Decimal(spanId).view();
+        m_prefix += L']';
+        AppendPositional(m_prefix, pattern, {m_prefixRoute, Decimal(order).view()});
+        m_prefixSpanId = spanId;
+        m_prefixOrder = order;
+        m_prefixLanguage = language;
+        m_hasPrefix = true;
+      }
+      fullText += m_prefix;
     }
     if (kind >= 0 && kind <= 3) fullText += SolverText(IDS_SV_LABEL_ERROR + static_cast<uint32_t>(kind));
     fullText += text;

@@ -106,4 +106,13 @@ class CErrOut {
   dw::CRefusedNumbers m_refused;
   std::unordered_map<uint32_t, std::wstring> m_texts;  // of SolverText, for m_textsLanguage
   dw::Language m_textsLanguage{};
+  // The prefix last worded for a span ("[id]" and the route pattern) and what it was made of: a
+  // span's messages follow one another, and each would word the same prefix again.
+  std::wstring m_prefix;
+  std::wstring m_prefixRoute;
+  int32_t m_prefixSpanId = 0;
+  int32_t m_prefixOrder = 0;
+  dw::Language m_prefixLanguage{};
+  bool m_hasPrefix = false;
+  std::wstring m_fullText;  // the text being put out; its room is kept from one message to the next
 };

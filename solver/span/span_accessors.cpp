@@ -63,6 +63,16 @@ bool CSpanCale::HasSecRecName() const {
   const auto name = m_pSpanRec->FindSubAttribute(dw::AttrKey<L"spsecrecname">());
   return name && !name->empty();
 }
+bool CSpanCale::RouteNumIs(std::wstring_view number) const {
+  if (!m_pRouteRec) return number.empty();
+  const auto held = m_pRouteRec->FindSubAttribute(dw::AttrKey<L"routenum">());
+  return held ? *held == number : number.empty();
+}
+bool CSpanCale::SecRecNameIs(std::wstring_view name) const {
+  if (!m_pSpanRec) return name.empty();
+  const auto held = m_pSpanRec->FindSubAttribute(dw::AttrKey<L"spsecrecname">());
+  return held ? *held == name : name.empty();
+}
 void CSpanCale::SetSecRecName(const std::wstring& name) { m_pSpanRec->WriteSubAttribute(dw::AttrKey<L"spsecrecname">(), name); }
 
 int32_t CSpanCale::GetSecRecFixFlg() {

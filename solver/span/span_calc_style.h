@@ -65,9 +65,14 @@ class CSpanCalcStyle {
   int32_t GetMultiFromArea(double area, const CQrMultiArea** method, std::wstring* kind,
                            const CRaitoSet** ratioSet) const;
 
-  std::wstring GetMainTag() const { return m_strMainTag; }
-  std::wstring GetCombiSvTag() const { return m_strCombiSewageTag; }
-  std::wstring GetCombiQrTag() const { return m_strCombiRainTag; }
+  const std::wstring& GetMainTag() const { return m_strMainTag; }
+  const std::wstring& GetCombiSvTag() const { return m_strCombiSewageTag; }
+  const std::wstring& GetCombiQrTag() const { return m_strCombiRainTag; }
+  // The tag of a span without a method.
+  static const std::wstring& NoTag() {
+    static const std::wstring none;
+    return none;
+  }
 
   void SetTimeRoundMode(int32_t mode) { m_nTimeRoundMode = mode; }
   void SetTimeRoundUnit(double unit) { m_dTimeRoundUnit = unit; }

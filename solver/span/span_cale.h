@@ -154,7 +154,7 @@ class CSpanCale {
   const std::list<CIntPos*>* GetlstInterPos() const { return m_lstInterPos.get(); }
   std::list<CIntPos*>* GetlstInterPosSpan() { return &m_lstInterPosSpan; }
   std::list<CGlChange*>* GetlstGlChange() { return m_lstGlChange.get(); }
-  std::list<CGlChange*>* GetlstGlChangeSpan() { return &m_lstGlChangeSpan; }
+  std::vector<CGlChange*>* GetlstGlChangeSpan() { return &m_lstGlChangeSpan; }
   const std::list<CLateral*>* GetlstLateral() const { return m_lstLateral.get(); }
   std::list<CLateral*>* GetlstLateralSpan() { return &m_lstLateralSpan; }
   int32_t GetRouteLen(double* length) const;
@@ -167,6 +167,8 @@ class CSpanCale {
   int32_t GetSeInvWay() const;
   int32_t GetEsInvWay() const;
   std::wstring GetRouteNum() const;
+  // Whether the route's number is this text (an absent number reads as empty), without a copy.
+  bool RouteNumIs(std::wstring_view number) const;
   int32_t GetRtglmode() const;
   double GetSpanLen() const;
   double GetNewgl() const;
@@ -174,6 +176,8 @@ class CSpanCale {
   int32_t GetBreakFlg() const;
   void SetBreakFlg(int32_t flag);
   std::wstring GetSecRecName() const;
+  // Whether the span names this section (an absent name reads as empty), without a copy of it.
+  bool SecRecNameIs(std::wstring_view name) const;
   // Whether the span names a section (a non-empty "spsecrecname"), without copying the name.
   bool HasSecRecName() const;
   void SetSecRecName(const std::wstring& name);
@@ -1150,7 +1154,7 @@ class CSpanCale {
   std::shared_ptr<const std::list<CIntPos*>> m_lstInterPos = NoRecords<CIntPos>();
   std::list<CIntPos*> m_lstInterPosSpan;
   dw::solver::RouteRecords<CGlChange> m_lstGlChange;
-  std::list<CGlChange*> m_lstGlChangeSpan;
+  std::vector<CGlChange*> m_lstGlChangeSpan;  // keeps its room from one set-up to the next
   std::shared_ptr<const std::list<CLateral*>> m_lstLateral = NoRecords<CLateral>();
   std::list<CLateral*> m_lstLateralSpan;
   int32_t m_nCantChangeSect = 0;

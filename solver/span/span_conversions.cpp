@@ -50,8 +50,8 @@ bool CSpanCale::ConversionBases(bool sewage, bool rain, double* sewageBase, doub
 }
 
 double CSpanCale::SewageCoefficient(const CRaitoSet& ratios) const {
-  std::wstring kind = m_pCalcStyle ? m_pCalcStyle->GetMainTag() : std::wstring();
-  if (kind == L"combi") kind = m_pCalcStyle->GetCombiSvTag();
+  const std::wstring& main = m_pCalcStyle ? m_pCalcStyle->GetMainTag() : CSpanCalcStyle::NoTag();
+  const std::wstring& kind = main == L"combi" ? m_pCalcStyle->GetCombiSvTag() : main;
   if (kind == L"svperarea") return ConversionField(ratios, dw::AttrKey<L"rtsewageratio">());
   if (kind == L"svperpopula" || kind == L"svyokohama") return ConversionField(ratios, dw::AttrKey<L"rtpopularatio">());
   return 0.0;

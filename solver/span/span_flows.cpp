@@ -153,8 +153,9 @@ int32_t CSpanCale::getQrS(double* flow, int32_t part) {
   if (part == 1) {
     value = GetQin() + GetIcpQin() - GetQout();
   } else if (part == 0) {
-    const std::wstring method =
-        !m_pCalcStyle ? std::wstring() : combined ? m_pCalcStyle->GetCombiSvTag() : m_pCalcStyle->GetMainTag();
+    const std::wstring& method = !m_pCalcStyle ? CSpanCalcStyle::NoTag()
+                                 : combined    ? m_pCalcStyle->GetCombiSvTag()
+                                               : m_pCalcStyle->GetMainTag();
     if (method == L"svperarea" || method == L"svperpopula" || method == L"svyokohama" || method == L"rural") {
       if (SewageFlowOfSets(method, &value) == 0) return 0;
     }
@@ -234,8 +235,9 @@ int32_t CSpanCale::getFinTime(double* seconds) {
   double t = minutes * 60.0;
   const int32_t disposal = GetDisposaltype();
   if (disposal == 2 || disposal == 3) {
-    const std::wstring method =
-        !m_pCalcStyle ? std::wstring() : disposal == 3 ? m_pCalcStyle->GetCombiQrTag() : m_pCalcStyle->GetMainTag();
+    const std::wstring& method = !m_pCalcStyle   ? CSpanCalcStyle::NoTag()
+                                 : disposal == 3 ? m_pCalcStyle->GetCombiQrTag()
+                                                 : m_pCalcStyle->GetMainTag();
     if (method == L"qrrational") {
       for (int32_t i = 0; i < GetMountInqSize(); ++i) {
         const double slope = GetMtSlant(i);

@@ -490,7 +490,7 @@ int32_t CSpanCale::AreaTInit() {
 int32_t CSpanCale::GetSvType() {
   if (GetDisposaltype() == 2) return 0;
   CDwsolverResourceOverride guard;
-  const std::wstring main = m_pCalcStyle ? m_pCalcStyle->GetMainTag() : L"";
+  const std::wstring& main = m_pCalcStyle ? m_pCalcStyle->GetMainTag() : CSpanCalcStyle::NoTag();
   if (main == L"svperarea") return 1;
   if (main == L"svperpopula") return 2;
   if (main == L"svyokohama") return 3;

@@ -287,7 +287,14 @@ void CSpanCale::set_lstGlChange(bool report) {
   for (const PlacementRefusal& refusal : route->refusals) SayRefusal(refusal, report);
   const std::vector<CGlChange*>& own = route->At(m_nSpanId);
   m_lstGlChangeSpan.assign(own.begin(), own.end());
-  m_lstGlChangeSpan.sort([](const CGlChange* a, const CGlChange* b) { return CompareGlChange(a, b) < 0; });
+  // A span holds a few points: sorted in place by insertion, which keeps the order of equal
+  // points as the list's sort did and takes no buffer.
+  for (std::size_t i = 1; i < m_lstGlChangeSpan.size(); ++i) {
+    CGlChange* point = m_lstGlChangeSpan[i];
+    std::size_t j = i;
+    for (; j > 0 && CompareGlChange(point, m_lstGlChangeSpan[j - 1]) < 0; --j) m_lstGlChangeSpan[j] = m_lstGlChangeSpan[j - 1];
+    m_lstGlChangeSpan[j] = point;
+  }
   if (!report) return;
   for (CGlChange* point : m_lstGlChangeSpan) {
     if (point->GetSubAttributeInt(dw::AttrKey<L"glhilevel">(), 0) != 0) continue;

@@ -18,7 +18,8 @@ using namespace dw::solver;
 namespace {
 
 // Whether the copies are of the records with these ids, in this order.
-bool SameIds(const std::vector<std::unique_ptr<CAreatset>>& copies, const dw::IdList& ids) {
+template <class Ids>
+bool SameIds(const std::vector<std::unique_ptr<CAreatset>>& copies, const Ids& ids) {
   if (copies.size() != ids.size()) return false;
   auto id = ids.begin();
   for (const auto& copy : copies)
@@ -71,14 +72,15 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
       cache != nullptr ? cache->LowerSpan(*store, spanId, lowerId) : store->GetLowerSpan(spanId, lowerId);
   m_pLowerSpan = hasLower ? store->GetSpanObjectOriginal(lowerId) : nullptr;
 
-  std::wstring name = GetSecRecName();
-  std::wstring kind;
   // A name the section handed over was built from names a section: it was found then, and a
   // scan does not change the catalogue.
   const bool known = handedOver && m_pSectionCale && m_pSectionCale.get() == m_pSectionDataCale &&
-                     name == m_strSectionDataName;
-  if (GetSecRecFixFlg() == 0 && !known && store->GetSectRecId(name, kind, nullptr) == 0) {
-    SetSecRecName(L"");
+                     SecRecNameIs(m_strSectionDataName);
+  if (GetSecRecFixFlg() == 0 && !known) {
+    // The name is taken after the flag's check, which may write the flag (not the name).
+    const std::wstring name = GetSecRecName();
+    std::wstring kind;
+    if (store->GetSectRecId(name, kind, nullptr) == 0) SetSecRecName(L"");
   }
   return 1;
 }
@@ -135,8 +137,8 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
   } handOverScope{*this};
   if (BindCommon(store, spanId, cache) != 1) return 0;
 
-  const std::wstring name = GetSecRecName();
-  if (handedOver && (name.empty() || name != m_strSectionDataName || m_pSectionCale.get() != m_pSectionDataCale ||
+  const bool named = HasSecRecName();
+  if (handedOver && (!named || !SecRecNameIs(m_strSectionDataName) || m_pSectionCale.get() != m_pSectionDataCale ||
                      !m_pSectionCale)) {
     // The section handed over is not the one the span now names: none, as a fresh state has.
     m_pSectionCale.reset();
@@ -146,7 +148,7 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     m_strSectionDataName.clear();
     m_pSectionDataCale = nullptr;
   }
-  if (!name.empty() && !(handedOver && m_pSectionCale) && SetSectionData(name) != 1) {
+  if (named && !(handedOver && m_pSectionCale) && SetSectionData(GetSecRecName()) != 1) {
     MakeMessage(IDS_SV_SECTION_SET_FAILED, 0);
     return 0;
   }
@@ -192,25 +194,50 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     }
   }
 
-  m_pAreaSet = std::make_unique<std::vector<std::unique_ptr<CAreaSet>>>();
-  dw::IdList ids;
-  if (RelatedIds(CRouteCache::Related::kAreaSetOfSpan, spanId, ids)) {
-    for (int32_t id : ids) {
-      if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
-    }
+  // The span's area sets: the list is emptied and filled again, keeping its room from one
+  // set-up to the next.
+  if (m_pAreaSet) {
+    m_pAreaSet->clear();
+  } else {
+    m_pAreaSet = std::make_unique<std::vector<std::unique_ptr<CAreaSet>>>();
   }
+  dw::IdList ids;
+  // With the scan's cache the ids are read from its index in place, without a list of their own.
+  const auto eachRelated = [&](CRouteCache::Related group, const auto& take) {
+    if (cache != nullptr) {
+      for (int32_t id : cache->Ids(*store, group, spanId)) take(id);
+      return;
+    }
+    ids.clear();
+    if (RelatedIds(group, spanId, ids))
+      for (int32_t id : ids) take(id);
+  };
+  eachRelated(CRouteCache::Related::kAreaSetOfSpan, [&](int32_t id) {
+    if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
+  });
   std::unique_ptr<std::vector<std::unique_ptr<CAreatset>>> handedSets = handedOver ? std::move(m_pAreaTSet) : nullptr;
-  m_pAreaTSet = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
-  ids.clear();
-  if (RelatedIds(CRouteCache::Related::kAreatsetOfSpan, spanId, ids)) {
-    if (handedSets && SameIds(*handedSets, ids)) {
+  if (m_pAreaTSet) {
+    m_pAreaTSet->clear();
+  } else {
+    m_pAreaTSet = std::make_unique<std::vector<std::unique_ptr<CAreatset>>>();
+  }
+  const auto takeTotals = [&](const auto& totalIds) {
+    if (totalIds.empty()) return;
+    if (handedSets && SameIds(*handedSets, totalIds)) {
       // The copies written over these very records.
       m_pAreaTSet = std::move(handedSets);
-    } else {
-      for (int32_t id : ids) {
-        if (auto copy = store->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
-      }
+      return;
     }
+    for (int32_t id : totalIds) {
+      if (auto copy = store->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
+    }
+  };
+  if (cache != nullptr) {
+    takeTotals(cache->Ids(*store, CRouteCache::Related::kAreatsetOfSpan, spanId));
+  } else {
+    ids.clear();
+    RelatedIds(CRouteCache::Related::kAreatsetOfSpan, spanId, ids);
+    takeTotals(ids);
   }
 
   // The web's calculation figures, which a scan reads and never writes: one copy for the spans of
@@ -492,7 +519,9 @@ void CSpanCale::SpanCaleFree() {
   m_pShapeRec.reset();
   // The method may be shared: it goes with its last holder.
   m_pCalcStyle.reset();
-  m_pAreaSet.reset();
-  m_pAreaTSet.reset();
+  // The area-set lists are emptied, not freed: the next set-up fills them again (an empty list
+  // reads as none everywhere).
+  if (m_pAreaSet) m_pAreaSet->clear();
+  if (m_pAreaTSet) m_pAreaTSet->clear();
   m_pCalcFigRec.reset();
 }

@@ -122,7 +122,7 @@ class Collector {
     m_out.levels.Widen(p.upperExistingGround);
 
     auto& points = *m_span.GetlstGlChangeSpan();
-    points.sort([](const CGlChange* a, const CGlChange* b) {
+    std::stable_sort(points.begin(), points.end(), [](const CGlChange* a, const CGlChange* b) {
       return a->GetSubAttributeDouble(L"gldist", 0.0) < b->GetSubAttributeDouble(L"gldist", 0.0);
     });
     for (const CGlChange* g : points) {

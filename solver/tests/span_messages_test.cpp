@@ -161,6 +161,37 @@ TEST_F(ErrOutTest, TableMessagesRepeatAsTheirTextsDo) {
   EXPECT_EQ(byId[7], worded(Language::English, nullptr));
 }
 
+// The sink words a span's prefix once for its messages: it must follow another span, and the
+// same span once its route's number has changed.
+TEST_F(ErrOutTest, ThePrefixFollowsTheSpanAndItsRoutesNumber) {
+  CSpanCale first;
+  CSpanCale second;
+  ASSERT_EQ(first.SpanCaleInit(&store, nullptr, spans[0], false, false), 1);
+  ASSERT_EQ(second.SpanCaleInit(&store, nullptr, spans[1], false, false), 1);
+  const auto worded = [](const CSpanCale& span, const std::wstring& text) {
+    return L"[" + std::to_wstring(span.GetCalcSpanID()) + L"]" +
+           solver::FormatPositional(solver::LoadSolverString(solver::IDS_SV_ROUTE_PREFIX),
+                                    {span.GetRouteNum(), std::to_wstring(span.GetCalcSpanOerder())}) +
+           solver::LoadSolverString(solver::IDS_SV_LABEL_ERROR) + text;
+  };
+  CErrOut out;
+  out.ErrOutInit(L"", -1, 1, &pane);
+  std::vector<std::wstring> expected;
+  const auto put = [&](CSpanCale& span, const std::wstring& text) {
+    out.MakeMessage(text, 0, &span, solver::IDS_SV_NO_SPAN_DATA);
+    expected.push_back(worded(span, text));
+  };
+  put(first, L"a");
+  put(second, L"b");
+  put(first, L"c");
+  store.GetRouteObjectOriginal(route)->WriteSubAttribute(L"routenum", L"R9");
+  ASSERT_EQ(first.SpanCaleInit(&store, nullptr, spans[0], false, false), 1);
+  ASSERT_EQ(first.GetRouteNum(), L"R9");
+  put(first, L"d");
+  put(first, L"e");
+  EXPECT_EQ(pane.shownTexts, expected);
+}
+
 TEST_F(ErrOutTest, LogIsCodePage932WithCrLf) {
   const std::string path = std::string(DW_TEST_OUT) + "_log.txt";
   {

@@ -267,7 +267,12 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
     const SheetColumn& column = layout.columns[c];
     const auto at = static_cast<lxw_col_t>(c);
     worksheet_write_string(sheet, headingRow, at, say(column.japanese, column.english).c_str(), headingFormat);
-    const std::string unitText = column.unit.empty() ? std::string() : "(" + Utf8(column.unit) + ")";
+    std::string unitText;
+    if (!column.unit.empty()) {
+      unitText = Utf8(column.unit);
+      unitText.insert(unitText.begin(), '(');
+      unitText.push_back(')');
+    }
     worksheet_write_string(sheet, headingRow + 1, at, unitText.c_str(), unitFormat);
     worksheet_set_column(sheet, at, at, column.width, nullptr);
   }

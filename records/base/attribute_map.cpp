@@ -13,6 +13,10 @@
 
 namespace dw {
 
+namespace {
+void WidenInto(wchar_t* to, const unsigned char* from, std::size_t n) noexcept;
+}  // namespace
+
 // ---- CAttributeValue ----
 
 std::wstring CAttributeValue::str() const {
@@ -33,8 +37,7 @@ void CAttributeValue::AppendTo(std::wstring& out) const {
   }
   const std::size_t start = out.size();
   out.resize(start + m_length);
-  const unsigned char* bytes = NarrowData();
-  for (std::size_t i = 0; i < m_length; ++i) out[start + i] = static_cast<wchar_t>(bytes[i]);
+  WidenInto(out.data() + start, NarrowData(), m_length);
 }
 
 bool CAttributeValue::operator==(std::wstring_view text) const noexcept {
@@ -130,6 +133,38 @@ bool FitsNarrow(std::wstring_view text) noexcept {
   uint32_t any = 0;
   for (std::size_t i = 0; i < n; ++i) any |= static_cast<uint32_t>(p[i]);
   return any < 0x100;
+}
+
+// Writes the n bytes as the characters of their values at `to` (and nothing beyond): what a
+// value stored a byte a character reads as, a name or a number of a few to twenty-odd
+// characters. Groups of bytes are read within the n, the last group overlapping the one before.
+void WidenInto(wchar_t* to, const unsigned char* from, std::size_t n) noexcept {
+#if DW_ATTRIBUTE_TEXT_SSE2
+  const __m128i zero = _mm_setzero_si128();
+  const auto store = [](wchar_t* out, __m128i words) { _mm_storeu_si128(reinterpret_cast<__m128i*>(out), words); };
+  // Eight bytes, as the low half of the register, into eight characters.
+  const auto eight = [&](wchar_t* out, const unsigned char* in) {
+    const __m128i halves = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in)), zero);
+    store(out, _mm_unpacklo_epi16(halves, zero));
+    store(out + 4, _mm_unpackhi_epi16(halves, zero));
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) eight(to + i, from + i);
+    eight(to + n - 8, from + n - 8);
+    return;
+  }
+  if (n >= 4) {
+    const auto four = [&](wchar_t* out, const unsigned char* in) {
+      uint32_t bytes = 0;
+      std::memcpy(&bytes, in, sizeof bytes);
+      store(out, _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bytes)), zero), zero));
+    };
+    four(to, from);
+    four(to + n - 4, from + n - 4);
+    return;
+  }
+#endif
+  for (std::size_t i = 0; i < n; ++i) to[i] = static_cast<wchar_t>(from[i]);
 }
 
 // Writes the n characters, every one below U+0100, as a byte each at `to` (and nothing beyond).

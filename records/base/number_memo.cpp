@@ -64,8 +64,10 @@ bool SameKey(const TextKey& a, const TextKey& b) noexcept {
 
 constexpr unsigned kSlotBits = 10;
 
+// The top bits of an odd multiple of the key: each depends on every bit of the key below it, so
+// that texts and values differing anywhere spread over the table (one multiplication is the whole
+// cost of a look-up's slot; a hit still compares the whole key).
 std::size_t SlotOf(uint64_t h) noexcept {
-  h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   return static_cast<std::size_t>(h >> (64 - kSlotBits));
 }

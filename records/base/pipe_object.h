@@ -21,6 +21,8 @@
 
 #include "base/app/runtime_class.h"
 #include "records/base/attribute_map.h"
+#include "records/base/number_memo.h"
+#include "records/base/record_text.h"
 #include "records/base/text_output.h"
 
 class CKeyValue;
@@ -99,14 +101,20 @@ class CPipeObject : public dw::CObject {
   static int32_t ReadStoredInt(const void* data, std::size_t length, bool wide);
   static double ReadStoredDouble(const void* data, std::size_t length, bool wide);
   // (The typed number reads inline: the engines read hundreds of numbers a span, many of them
-  // missing, which then cost no call.)
+  // missing, which then cost no call. A value stored a byte a character, nearly every number,
+  // goes straight to the stored-form reading, not through ReadStoredInt / ReadStoredDouble.)
   int32_t GetSubAttributeInt(dw::CAttributeName name, int32_t defaultValue) const {
     const std::optional<dw::CAttributeValue> v = m_mapSubAttribute.Lookup(name);
-    return v ? ReadStoredInt(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
+    if (!v) return defaultValue;
+    int32_t value = 0;
+    if (v->IsNarrow() && dw::ReadPlainInt32(v->NarrowData(), v->size(), value)) return value;
+    return ReadStoredInt(v->Data(), v->size(), !v->IsNarrow());
   }
   double GetSubAttributeDouble(dw::CAttributeName name, double defaultValue) const {
     const std::optional<dw::CAttributeValue> v = m_mapSubAttribute.Lookup(name);
-    return v ? ReadStoredDouble(v->Data(), v->size(), !v->IsNarrow()) : defaultValue;
+    if (!v) return defaultValue;
+    if (v->IsNarrow() && !v->empty()) return dw::ReadStoredNarrowDouble(v->NarrowData(), v->size());
+    return ReadStoredDouble(v->Data(), v->size(), !v->IsNarrow());
   }
   bool GetSubAttributeBool(dw::CAttributeName name, bool defaultValue) const;
   std::optional<dw::CAttributeValue> FindSubAttribute(dw::CAttributeName name) const noexcept {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <cwctype>
 #include <limits>
 #include <random>
@@ -544,6 +545,16 @@ TEST(RecordMap, EveryPlaceOfATextDecidesItsWidth) {
         ASSERT_TRUE(v) << n;
         EXPECT_EQ(text, v->str()) << n;
         EXPECT_EQ(!wide, v->IsNarrow()) << n;
+        // Read back behind other text and over a longer one: the characters are made in groups
+        // too, every one in its place and none beyond the value's.
+        std::wstring appended = L"<";
+        v->AppendTo(appended);
+        EXPECT_EQ(L"<" + text, appended) << n;
+        EXPECT_EQ(appended.size(), std::wcslen(appended.c_str())) << n;
+        std::wstring over(64, L'#');
+        v->AssignTo(over);
+        EXPECT_EQ(text, over) << n;
+        EXPECT_EQ(over.size(), std::wcslen(over.c_str())) << n;
       }
     }
   }

@@ -95,13 +95,21 @@ void CRavidView::OnPaint(wxPaintEvent&) {
   const wxSize size = GetClientSize();
   cairo_surface_t* image = m_memory->GetSurface();
   cairo_surface_flush(image);
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, std::min(size.x, m_memory->GetWidth()), std::min(size.y, m_memory->GetHeight()));
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, image, 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  // In bands of 16 rows: cairo hands an image to the X server through a shared-memory buffer
+  // of the painted area's size, resident in this process too (9 MB for the whole client area
+  // at 1280 x 1024, about 1 MB in bands).
+  const int width = std::min(size.x, m_memory->GetWidth());
+  const int height = std::min(size.y, m_memory->GetHeight());
+  constexpr int kBand = 16;
+  for (int top = 0; top < height; top += kBand) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, top, width, std::min(kBand, height - top));
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
 }
 
 void CRavidView::OnSize(wxSizeEvent& event) {

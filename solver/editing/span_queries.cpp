@@ -10,6 +10,7 @@
 // invert: T + inner height; below it: B.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
@@ -20,19 +21,39 @@ namespace {
 
 using dw::solver::RouteSpanKey;
 
+// Groups the records by their key, each group in list order. The records of one key mostly
+// come in a row (a span's change points were made together), so each run goes into its group at
+// once, with room for just the run: grown one by one, a group of five change points held room
+// for eight (a long web's index carried 0.8 MB of that). A key met again later grows its group
+// by doubling, as before.
+template <class Records, class T, class Key>
+void IndexByKey(const Records& list, std::unordered_map<int64_t, std::vector<T*>>& out, Key keyOf) {
+  out.clear();
+  std::vector<int64_t> keys;
+  keys.reserve(list.size());
+  for (T* record : list) keys.push_back(keyOf(*record));
+  auto record = list.begin();
+  for (std::size_t i = 0; i < keys.size();) {
+    std::size_t end = i + 1;
+    while (end < keys.size() && keys[end] == keys[i]) ++end;
+    std::vector<T*>& group = out[keys[i]];
+    const std::size_t run = end - i;
+    if (group.size() + run > group.capacity()) group.reserve(std::max(group.size() + run, 2 * group.size()));
+    for (; i < end; ++i, ++record) group.push_back(*record);
+  }
+}
+
 template <class Records, class T>
 void IndexBySpan(const Records& list, const wchar_t* spanKey, std::unordered_map<int64_t, std::vector<T*>>& out) {
-  out.clear();
-  for (T* record : list) out[record->GetSubAttributeInt(spanKey, 0)].push_back(record);
+  IndexByKey(list, out, [spanKey](const T& record) -> int64_t { return record.GetSubAttributeInt(spanKey, 0); });
 }
 
 template <class T>
 void IndexByRouteSpan(const std::list<T*>& list, const wchar_t* numberKey,
                       std::unordered_map<int64_t, std::vector<T*>>& out) {
-  out.clear();
-  for (T* record : list)
-    out[RouteSpanKey(static_cast<int32_t>(record->GetRouteId()), record->GetSubAttributeInt(numberKey, 0))].push_back(
-        record);
+  IndexByKey(list, out, [numberKey](const T& record) {
+    return RouteSpanKey(static_cast<int32_t>(record.GetRouteId()), record.GetSubAttributeInt(numberKey, 0));
+  });
 }
 
 template <class T>

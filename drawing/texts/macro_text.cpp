@@ -19,6 +19,7 @@
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/page_shared.h"
+#include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
 
@@ -68,16 +69,19 @@ dw::IdList CProfileDrawPage::FlowInSpans(int32_t webId, const CSpan& span) {
       m_macroFlow->nextId != m_store->GetNextObjectId()) {
     m_macroFlow = std::make_shared<MacroFlowIndex>();
     m_macroFlow->store = m_store, m_macroFlow->web = webId, m_macroFlow->nextId = m_store->GetNextObjectId();
-    dw::IdListMap map;
-    m_store->CreateMapLowNodeSpan(webId, map);
-    std::size_t count = 0;
-    for (const auto& [node, spans] : map) count += spans.size();
+    // The order of the store's map by lower node (CObjectManager::CreateMapLowNodeSpan): route
+    // by route in store order, each route's spans in store order. Read straight into the row:
+    // the map, made and freed here, left its many small blocks behind as holes in the heap.
     auto& row = m_macroFlow->byLowerNode;
+    const CObjectManager& store = *m_store;
+    const dw::IdList routes = dw::graph::RoutesOfWeb(store.GetRouteDb(), webId);
+    std::size_t count = 0;
+    for (int32_t routeId : routes) count += store.GetSpanDb().RecordsReferencing(dw::kSpanRoute, routeId).size();
     row.reserve(count);
-    for (const auto& [node, spans] : map)
-      for (int32_t id : spans) row.emplace_back(node, id);
-    // Each node's spans lie together in the row already, in the map's order: sorting by the node
-    // alone, stably, keeps that order.
+    for (int32_t routeId : routes)
+      for (const dw::CReferenceIndex::Entry& entry : store.GetSpanDb().RecordsReferencing(dw::kSpanRoute, routeId))
+        row.emplace_back(dw::graph::RefId(static_cast<const CSpan*>(entry.record)->GetLowerNodeId()), entry.id);
+    // Sorting by the node alone, stably, keeps each node's spans in that order.
     std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   }
   const auto& row = m_macroFlow->byLowerNode;

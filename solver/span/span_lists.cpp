@@ -268,10 +268,6 @@ void CSpanCale::set_lstGlChange(bool report) {
     const PlaceKeys keys{dw::AttrKey<L"glspannum">(), dw::AttrKey<L"glindist">(), dw::AttrKey<L"gldistdir">(),
                          dw::AttrKey<L"glspanid">(), dw::AttrKey<L"gldist">(), std::nullopt,
                          IDS_SV_GL_BAD_SPANNUM, IDS_SV_GL_BEYOND_SPAN, IDS_SV_GL_BEYOND_ROUTE};
-    // The span each placed point lies on, in list order: grouped after the walk, a span's
-    // points (placed in a row) go into its group at once with room for just them, where a group
-    // grown one by one held room for eight of a span's five.
-    std::vector<int32_t> spanOf;
     for (int32_t id : ids) {
       CGlChange* point = m_pObjectManager->GetGlChangeObjectOriginal(id);
       if (point == nullptr) continue;
@@ -284,16 +280,7 @@ void CSpanCale::set_lstGlChange(bool report) {
         point->WriteSubAttribute(dw::AttrKey<L"glelev">(), point->GetSubAttribute(dw::AttrKey<L"glinhi">()));
       }
       resolved.all.push_back(point);
-      spanOf.push_back(point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0));
-    }
-    auto point = resolved.all.begin();
-    for (std::size_t i = 0; i < spanOf.size();) {
-      std::size_t end = i + 1;
-      while (end < spanOf.size() && spanOf[end] == spanOf[i]) ++end;
-      std::vector<CGlChange*>& group = resolved.byKey[spanOf[i]];
-      const std::size_t run = end - i;
-      if (group.size() + run > group.capacity()) group.reserve(std::max(group.size() + run, 2 * group.size()));
-      for (; i < end; ++i, ++point) group.push_back(*point);
+      resolved.byKey[point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0)].push_back(point);
     }
   });
   m_lstGlChange.Share(route);

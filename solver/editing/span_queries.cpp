@@ -22,25 +22,32 @@ namespace {
 using dw::solver::RouteSpanKey;
 
 // Groups the records by their key, each group in list order. The records of one key mostly
-// come in a row (a span's change points were made together), so each run goes into its group at
-// once, with room for just the run: grown one by one, a group of five change points held room
-// for eight (a long web's index carried 0.8 MB of that). A key met again later grows its group
-// by doubling, as before.
+// come in a row (a span's change points were made together): each run goes into its group when
+// it ends, with room for just the run (grown one record at a time, a group of five change points
+// held room for eight; a long web's index carried 0.8 MB of that), and a key met again later
+// grows its group by doubling.
 template <class Records, class T, class Key>
 void IndexByKey(const Records& list, std::unordered_map<int64_t, std::vector<T*>>& out, Key keyOf) {
   out.clear();
-  std::vector<int64_t> keys;
-  keys.reserve(list.size());
-  for (T* record : list) keys.push_back(keyOf(*record));
-  auto record = list.begin();
-  for (std::size_t i = 0; i < keys.size();) {
-    std::size_t end = i + 1;
-    while (end < keys.size() && keys[end] == keys[i]) ++end;
-    std::vector<T*>& group = out[keys[i]];
-    const std::size_t run = end - i;
-    if (group.size() + run > group.capacity()) group.reserve(std::max(group.size() + run, 2 * group.size()));
-    for (; i < end; ++i, ++record) group.push_back(*record);
+  auto runStart = list.begin();
+  int64_t runKey = 0;
+  std::size_t runLength = 0;
+  const auto endRun = [&] {
+    if (runLength == 0) return;
+    std::vector<T*>& group = out[runKey];
+    if (group.empty() && runLength > 1) group.reserve(runLength);
+    for (auto at = runStart; runLength > 0; ++at, --runLength) group.push_back(*at);
+  };
+  for (auto at = list.begin(); at != list.end(); ++at) {
+    const int64_t key = keyOf(**at);
+    if (runLength == 0 || key != runKey) {
+      endRun();
+      runStart = at;
+      runKey = key;
+    }
+    ++runLength;
   }
+  endRun();
 }
 
 template <class Records, class T>

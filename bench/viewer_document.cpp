@@ -49,7 +49,7 @@ class CQuietPort : public dw::viewer::IRavidDocPort {
 
 int BuiltPages(const dw::viewer::CRavidDoc& doc) {
   int built = 0;
-  for (int32_t p = 1; p <= doc.GetPageCount(); ++p) built += doc.GetPage(p)->GetEntSize() > 0;
+  for (int32_t p = 1; p <= doc.GetPageCount(); ++p) built += doc.HasDrawing(p);
   return built;
 }
 

@@ -75,7 +75,7 @@ class CCountingSpooler : public dw::outputs::ISectionSpooler {
 
 int BuiltPageCount(const vw::CRavidDoc& doc) {
   int built = 0;
-  for (int32_t p = 1; p <= doc.GetPageCount(); ++p) built += doc.GetPage(p)->GetEntSize() > 0;
+  for (int32_t p = 1; p <= doc.GetPageCount(); ++p) built += doc.HasDrawing(p);
   return built;
 }
 

@@ -166,7 +166,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs
     if (!show(p)) return 1;
   const double walkMs = CpuMs() - t0;
   int32_t drawn = 0;
-  for (int32_t p = 1; p <= pages; ++p) drawn += doc.GetPage(p)->GetEntSize() > 0;
+  for (int32_t p = 1; p <= pages; ++p) drawn += doc.HasDrawing(p);
   std::printf("pages %d, drawings kept %d (at most %d), renders %d, entities shown %lld\n", pages, drawn,
               doc.GetKeptDrawings(), view.GetRenderCount(), entities);
   std::printf("open %.0f ms CPU, walk forward and back %.0f ms CPU (%.2f ms a page shown)\n", openMs, walkMs,

@@ -1266,7 +1266,9 @@ class CProfileDrawPage {
   // The access holes (holes) or section valves of the web on the span with their distances, in
   // store order.
   const std::vector<std::pair<int32_t, double>>& SpanPointsOf(bool holes, int32_t webId, int32_t spanId);
-  const dw::IdList& FlowInSpans(int32_t webId, const CSpan& span);
+  // The web's spans whose lower node is the span's upper node, in the order of the store's map
+  // by lower node (route by route, each route's spans in order).
+  dw::IdList FlowInSpans(int32_t webId, const CSpan& span);
   // The pen number of a type (else of the fallback type) and the type used; 1 and a report
   // naming the type when neither has a pen.
   int GlPenNumber(DrawPenType type, DrawPenType fallback, DrawPenType& used) const;

@@ -97,6 +97,23 @@ TEST_F(MacroText, InflowingSpansOfTheUpstreamManhole) {
   EXPECT_EQ((Segments{L"[M:ROUTENUM]001-2"}), Expand(L"[M:UPROUTENUMMAX]", w.trunk, span));
 }
 
+// Between inflowing spans of equal invert the first listed wins: the spans ending at a manhole
+// are listed route by route in the routes' store order, each route's spans in store order, not
+// by span id. A trunk span made last (the highest id) ties with route 1-2's last span.
+TEST_F(MacroText, ATieAmongInflowingSpansGoesToTheFirstRouteInStoreOrder) {
+  const int32_t span = w.trunkSpans[2];
+  Span(span)->WriteSubAttribute(L"uppercentinv", L"10.5");
+  const int32_t top = dw::ObjectIdOf(*store.CreateNode({}));
+  const int32_t late = dw::ObjectIdOf(*store.CreateSpanNoarea(top, w.junctionNode, w.trunk, {CKeyValue(L"splength", L"10")}));
+  ASSERT_GT(late, w.branch2Spans.back());
+  Span(late)->WriteSubAttribute(L"lowercentinv", Span(w.branch2Spans.back())->GetSubAttribute(L"lowercentinv"));
+  EXPECT_EQ((Segments{L"12.45"}), Expand(L"[M:UPLOWERINVMAX]", w.trunk, span));
+  EXPECT_EQ((Segments{L"[M:ROUTENUM]001"}), Expand(L"[M:UPROUTENUMMAX]", w.trunk, span));
+  // Without the tie route 1-2 answers again, its span read from the row kept for the run.
+  Span(late)->WriteSubAttribute(L"lowercentinv", L"12.0");
+  EXPECT_EQ((Segments{L"[M:ROUTENUM]001-2"}), Expand(L"[M:UPROUTENUMMAX]", w.trunk, span));
+}
+
 TEST_F(MacroText, RowListJoinsRouteNumbersOfEachRow) {
   // Rows from route "1" to route "3" and within route "4".
   auto route = [&](const wchar_t* number) {

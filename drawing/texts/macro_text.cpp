@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <cwctype>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "base/text/format.h"
 #include "drawing/drawing_module.h"
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/page_shared.h"
+#include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
 #include "solver/span/span_cale.h"
 
@@ -51,24 +54,42 @@ const std::unordered_map<std::wstring, std::pair<const wchar_t*, double>> kMcMan
 
 // The spans of one web by their lower node (the store's map: route by route, each route's spans
 // in order), built once per web while the store does not grow; kept from page to page inside a
-// page run.
+// page run. Held as one row of (lower node, span) sorted by the node, each node's spans in the
+// map's order: the map itself (a hashed node and a list of its own for every manhole) held about
+// 66 bytes a span on a long web, where the row holds 8.
 struct CProfileDrawPage::MacroFlowIndex {
   const CObjectManager* store = nullptr;
   int32_t web = 0;
   int32_t nextId = 0;
-  dw::IdListMap byLowerNode;
+  std::vector<std::pair<int32_t, int32_t>> byLowerNode;
 };
 
-const dw::IdList& CProfileDrawPage::FlowInSpans(int32_t webId, const CSpan& span) {
-  static const dw::IdList none;
+dw::IdList CProfileDrawPage::FlowInSpans(int32_t webId, const CSpan& span) {
   if (!m_macroFlow || m_macroFlow->store != m_store || m_macroFlow->web != webId ||
       m_macroFlow->nextId != m_store->GetNextObjectId()) {
     m_macroFlow = std::make_shared<MacroFlowIndex>();
     m_macroFlow->store = m_store, m_macroFlow->web = webId, m_macroFlow->nextId = m_store->GetNextObjectId();
-    m_store->CreateMapLowNodeSpan(webId, m_macroFlow->byLowerNode);
+    // The order of the store's map by lower node (CObjectManager::CreateMapLowNodeSpan): route
+    // by route in store order, each route's spans in store order. Read straight into the row:
+    // the map, made and freed here, left its many small blocks behind as holes in the heap.
+    auto& row = m_macroFlow->byLowerNode;
+    const CObjectManager& store = *m_store;
+    const dw::IdList routes = dw::graph::RoutesOfWeb(store.GetRouteDb(), webId);
+    std::size_t count = 0;
+    for (int32_t routeId : routes) count += store.GetSpanDb().RecordsReferencing(dw::kSpanRoute, routeId).size();
+    row.reserve(count);
+    for (int32_t routeId : routes)
+      for (const dw::CReferenceIndex::Entry& entry : store.GetSpanDb().RecordsReferencing(dw::kSpanRoute, routeId))
+        row.emplace_back(dw::graph::RefId(static_cast<const CSpan*>(entry.record)->GetLowerNodeId()), entry.id);
+    // Sorting by the node alone, stably, keeps each node's spans in that order.
+    std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   }
-  const auto at = m_macroFlow->byLowerNode.find(static_cast<int32_t>(span.GetUpperNodeId()));
-  return at == m_macroFlow->byLowerNode.end() ? none : at->second;
+  const auto& row = m_macroFlow->byLowerNode;
+  const auto node = static_cast<int32_t>(span.GetUpperNodeId());
+  auto at = std::lower_bound(row.begin(), row.end(), node, [](const auto& entry, int32_t n) { return entry.first < n; });
+  dw::IdList spans;
+  for (; at != row.end() && at->first == node; ++at) spans.push_back(at->second);
+  return spans;
 }
 
 int CProfileDrawPage::GetMacroText2(const std::wstring& text, std::vector<std::wstring>& out, const CProfilelayout* row,

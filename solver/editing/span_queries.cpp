@@ -10,6 +10,7 @@
 // invert: T + inner height; below it: B.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "keeper/store/object_manager.h"
 #include "solver/editing/pro_sim_common.h"
@@ -20,19 +21,46 @@ namespace {
 
 using dw::solver::RouteSpanKey;
 
+// Groups the records by their key, each group in list order. The records of one key mostly
+// come in a row (a span's change points were made together): each run goes into its group when
+// it ends, with room for just the run (grown one record at a time, a group of five change points
+// held room for eight; a long web's index carried 0.8 MB of that), and a key met again later
+// grows its group by doubling.
+template <class Records, class T, class Key>
+void IndexByKey(const Records& list, std::unordered_map<int64_t, std::vector<T*>>& out, Key keyOf) {
+  out.clear();
+  auto runStart = list.begin();
+  int64_t runKey = 0;
+  std::size_t runLength = 0;
+  const auto endRun = [&] {
+    if (runLength == 0) return;
+    std::vector<T*>& group = out[runKey];
+    if (group.empty() && runLength > 1) group.reserve(runLength);
+    for (auto at = runStart; runLength > 0; ++at, --runLength) group.push_back(*at);
+  };
+  for (auto at = list.begin(); at != list.end(); ++at) {
+    const int64_t key = keyOf(**at);
+    if (runLength == 0 || key != runKey) {
+      endRun();
+      runStart = at;
+      runKey = key;
+    }
+    ++runLength;
+  }
+  endRun();
+}
+
 template <class Records, class T>
 void IndexBySpan(const Records& list, const wchar_t* spanKey, std::unordered_map<int64_t, std::vector<T*>>& out) {
-  out.clear();
-  for (T* record : list) out[record->GetSubAttributeInt(spanKey, 0)].push_back(record);
+  IndexByKey(list, out, [spanKey](const T& record) -> int64_t { return record.GetSubAttributeInt(spanKey, 0); });
 }
 
 template <class T>
 void IndexByRouteSpan(const std::list<T*>& list, const wchar_t* numberKey,
                       std::unordered_map<int64_t, std::vector<T*>>& out) {
-  out.clear();
-  for (T* record : list)
-    out[RouteSpanKey(static_cast<int32_t>(record->GetRouteId()), record->GetSubAttributeInt(numberKey, 0))].push_back(
-        record);
+  IndexByKey(list, out, [numberKey](const T& record) {
+    return RouteSpanKey(static_cast<int32_t>(record.GetRouteId()), record.GetSubAttributeInt(numberKey, 0));
+  });
 }
 
 template <class T>

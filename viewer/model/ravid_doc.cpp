@@ -133,7 +133,7 @@ void CRavidDoc::DropOldDrawings() {
       ++i;
       continue;
     }
-    if (CProfileDrawPage* object = GetPage(page)) object->ReleaseDrawEntArray();
+    if (page >= 1 && page <= GetPageCount()) m_pages[static_cast<size_t>(page - 1)].reset();
     m_drawn.erase(m_drawn.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
@@ -237,12 +237,13 @@ CProfileDrawPage* CRavidDoc::BuildPages(int32_t page, bool progress) {
   }
   // The builder holds the group's rows of that build.
   const int32_t count = m_builder->GetMaxPage(0);
-  for (int32_t i = 1; i < count; ++i) m_pages.push_back(NewPage());
+  // The other pages get their page objects when they are first asked for.
+  m_pages.resize(static_cast<size_t>(std::max(count, 1)));
   m_extents.resize(m_pages.size());
   // A page beyond the rebuilt group (a refresh after the file lost pages) shows page 1.
   if (page < 1 || page > GetPageCount()) page = 1;
   m_currentPage = page;
-  CProfileDrawPage* target = m_pages[static_cast<size_t>(page - 1)].get();
+  CProfileDrawPage* target = GetPage(page);
   if (page != 1) {
     target->SetProgressDlgDisp(false);
     if (!BuildListedPage(page, *target)) {
@@ -369,9 +370,17 @@ int32_t CRavidDoc::CreateCheckLayout(CProfileDrawPage& pageObject) {
   return page;
 }
 
-CProfileDrawPage* CRavidDoc::GetPage(int32_t page) const {
+CProfileDrawPage* CRavidDoc::GetPage(int32_t page) {
   if (page < 1 || page > GetPageCount()) return nullptr;
-  return m_pages[static_cast<size_t>(page - 1)].get();
+  std::unique_ptr<CProfileDrawPage>& object = m_pages[static_cast<size_t>(page - 1)];
+  if (!object) object = NewPage();
+  return object.get();
+}
+
+bool CRavidDoc::HasDrawing(int32_t page) const {
+  if (page < 1 || page > GetPageCount()) return false;
+  const CProfileDrawPage* object = m_pages[static_cast<size_t>(page - 1)].get();
+  return object != nullptr && object->GetEntSize() > 0;
 }
 
 CProfileDrawPage* CRavidDoc::ShowPage(int32_t page) {

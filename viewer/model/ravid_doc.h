@@ -1,8 +1,8 @@
 #pragma once
 // The viewer's document: the object store of the open project itself. On open it reads the file,
-// migrates old band settings, finds the current web and the current layout group and makes one
-// page object per page of that group, of which only the pages shown (or output) are built, and
-// only the last few of them keep their drawing (see SetKeptDrawings); in
+// migrates old band settings, finds the current web and the current layout group and lists the
+// pages of that group, of which only the pages shown (or output) are built, and only the last few
+// of them keep their drawing and their page object (see SetKeptDrawings); in
 // quick-check mode it lays out the active web's current route with the quick view format
 // instead, in the group "CHKPROFILE", and writes nothing. On save it stamps the file header,
 // keeps the previous file as ".bak" and writes the store in the encoding its extension asks for.
@@ -104,8 +104,11 @@ class CRavidDoc : public CObjectManager {
   int32_t GetPageCount() const { return static_cast<int32_t>(m_pages.size()); }
   int32_t GetCurrentPage() const { return m_currentPage; }
   void SetCurrentPage(int32_t page) { m_currentPage = page; }
-  // The page object of the number (1-based), null outside the list.
-  CProfileDrawPage* GetPage(int32_t page) const;
+  // The page object of the number (1-based), null outside the list. A page without its drawing
+  // gets a new page object, without entities, when it is asked for.
+  CProfileDrawPage* GetPage(int32_t page);
+  // Whether the page (1-based) holds its drawing now; no page object is made for the question.
+  bool HasDrawing(int32_t page) const;
   // The page to show: built now (with progress) when it has no entities yet. A number outside
   // the list shows page 1. The current page becomes the one returned; null without pages.
   CProfileDrawPage* ShowPage(int32_t page);
@@ -117,8 +120,10 @@ class CRavidDoc : public CObjectManager {
   // back and is built again, the same, when it is shown or output again; the page shown keeps
   // its drawing whatever was built after it, and the page last output keeps its own until the
   // next one is asked for. So the memory follows the pages in use, not every page ever built:
-  // by default the page shown and the two before it (paging back finds the last one drawn), a
-  // page object without a drawing holding no room for one.
+  // by default the page shown and the two before it (paging back finds the last one drawn). A
+  // page that gives its drawing back gives its page object back with it (on a web of a thousand
+  // pages their formats and state came to megabytes); a page object handed out stays valid
+  // while its page keeps its drawing.
   void SetKeptDrawings(int32_t pages);
   int32_t GetKeptDrawings() const { return m_keptDrawings; }
   static constexpr int32_t kKeptDrawings = 3;
@@ -154,6 +159,7 @@ class CRavidDoc : public CObjectManager {
 
   const RavidDocContext& m_context;
   IRavidDocPort& m_port;
+  // By page; null for a page without a page object (never asked for, or its drawing given back).
   std::vector<std::unique_ptr<CProfileDrawPage>> m_pages;
   std::vector<dw::platform::device::CRect> m_extents;  // by page, as m_pages
   std::vector<int32_t> m_drawn;  // pages holding their drawing, the most recently used last

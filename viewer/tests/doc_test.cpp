@@ -119,7 +119,7 @@ TEST_F(RavidDocument, OnlyTheShownAndTheMostRecentPagesKeepTheirDrawing) {
   const auto drawn = [&doc] {
     std::vector<int32_t> pages;
     for (int32_t p = 1; p <= doc.GetPageCount(); ++p)
-      if (doc.GetPage(p)->GetEntSize() > 0) pages.push_back(p);
+      if (doc.HasDrawing(p)) pages.push_back(p);
     return pages;
   };
   struct Step {

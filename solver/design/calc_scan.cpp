@@ -356,8 +356,9 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
         return 1;
       }
       // Every other answer designs the span again with what the person fixed; the sums read
-      // for the route are read again after it.
+      // for the route and the project record are read again after it.
       m_upstreamAreas.Clear();
+      m_routeCache.ForgetProject();
       state.position = positionAtStart;
       state.spanCounter = counterAtStart;
       state.repeatPass = answer != dw::kStepUpdateDrawing;

@@ -31,6 +31,7 @@
 class CObjectManager;
 class CSpanCalcStyle;
 class CCalcfig;
+class CProject;
 
 namespace dw::solver {
 
@@ -105,6 +106,13 @@ class CRouteCache {
   const Figures* WebFigures(int32_t webId) const;
   void KeepWebFigures(int32_t webId, int32_t figuresId, std::shared_ptr<const CCalcfig> figures);
 
+  // The id and a copy of the project record, which a set-up reads and never writes, or null;
+  // kept until Clear or ForgetProject (a review may change the project).
+  using ProjectCopy = std::pair<int32_t, std::shared_ptr<const CProject>>;
+  const ProjectCopy* Project() const { return m_project.second ? &m_project : nullptr; }
+  void KeepProject(int32_t projectId, std::shared_ptr<const CProject> project);
+  void ForgetProject() { m_project = ProjectCopy{}; }
+
   void Forget(int32_t routeId);
   void Clear();
   // Moves on at every Forget and Clear: what a scan keeps beside the cache (derived from the same
@@ -128,6 +136,7 @@ class CRouteCache {
   uint64_t m_generation = 0;
   std::map<std::pair<int32_t, std::wstring>, std::shared_ptr<CSpanCalcStyle>> m_styles;
   std::unordered_map<int32_t, Figures> m_figures;
+  ProjectCopy m_project;
 };
 
 // Lists the route's order from the store; false when it cannot.

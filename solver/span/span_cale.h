@@ -1112,7 +1112,7 @@ class CSpanCale {
   CErrOut* m_pErrOut = nullptr;
   dw::solver::CRouteCache* m_pRouteCache = nullptr;  // the scan's, during SpanCaleInit only
   int32_t m_nProjectId = 0;
-  std::unique_ptr<CProject> m_pProjectRec;
+  std::shared_ptr<const CProject> m_pProjectRec;  // a scan's set-ups share one copy (its cache)
   int32_t m_nCalcFigId = 0;
   // Shared with the scan's route cache and the other spans of the web: read only.
   std::shared_ptr<const CCalcfig> m_pCalcFigRec;

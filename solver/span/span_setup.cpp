@@ -51,8 +51,14 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
   m_nSpanId = spanId;
   m_bUpperInvHeld = false;
   if (!store->GetProjectId(m_nProjectId)) return 0;
-  m_pProjectRec = store->GetProjectObject(m_nProjectId);
-  if (!m_pProjectRec) return 0;
+  const auto* project = cache != nullptr ? cache->Project() : nullptr;
+  if (project != nullptr && project->first == m_nProjectId) {
+    m_pProjectRec = project->second;
+  } else {
+    m_pProjectRec = store->GetProjectObject(m_nProjectId);
+    if (!m_pProjectRec) return 0;
+    if (cache != nullptr) cache->KeepProject(m_nProjectId, m_pProjectRec);
+  }
   if (!handedOver) m_pSpanRec = store->GetSpanObject(spanId);
   if (!m_pSpanRec) return 0;
   m_nSpanNo = m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0);

@@ -197,11 +197,16 @@ void CRouteCache::KeepProject(int32_t projectId, std::shared_ptr<const CProject>
   m_project = ProjectCopy{projectId, std::move(project)};
 }
 
+void CRouteCache::ForgetCopies() {
+  m_project = ProjectCopy{};
+  m_sections.clear();
+}
+
 void CRouteCache::Clear() {
   ++m_generation;
   m_styles.clear();
   m_figures.clear();
-  m_project = ProjectCopy{};
+  ForgetCopies();
   m_routes.clear();
   m_indexed = false;
   m_flowEnds.clear();

@@ -352,8 +352,8 @@ void HandOver(CObjectDataBase<T>& db, std::unique_ptr<T>& copy, std::unique_ptr<
 }
 
 template <class Shape, class Cale>
-std::unique_ptr<CSectionCale> MakeCale(std::unique_ptr<CPipeObject>& shape, CSection* section) {
-  return std::make_unique<Cale>(section, static_cast<Shape*>(shape.get()));
+std::shared_ptr<CSectionCale> MakeCale(const std::shared_ptr<CPipeObject>& shape, CSection* section) {
+  return std::make_shared<Cale>(section, static_cast<Shape*>(shape.get()));
 }
 
 }  // namespace
@@ -365,6 +365,18 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
   m_pShapeRec.reset();
   m_strSectionDataName.clear();
   m_pSectionDataCale = nullptr;
+  if (m_pSectionShare != nullptr) {
+    const auto shared = m_pSectionShare->find(sectionName);
+    if (shared != m_pSectionShare->end()) {
+      m_strShapeKind = shared->second.kind;
+      m_pShapeRec = shared->second.shape;
+      m_pSectionRec = shared->second.section;
+      m_pSectionCale = shared->second.cale;
+      m_strSectionDataName = sectionName;
+      m_pSectionDataCale = m_pSectionCale.get();
+      return 1;
+    }
+  }
   const int32_t id = static_cast<int32_t>(m_pObjectManager->GetSectRecId(sectionName, m_strShapeKind, nullptr));
   if (id == 0) {
     MakeMessage(IDS_SV_BAD_SECTION_NAME, 0);
@@ -403,6 +415,8 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
   else m_pSectionCale = MakeCale<CEgg, CEggCale>(m_pShapeRec, section);
   m_strSectionDataName = sectionName;
   m_pSectionDataCale = m_pSectionCale.get();
+  if (m_pSectionShare != nullptr)
+    m_pSectionShare->emplace(sectionName, dw::solver::CRouteCache::SectionData{m_strShapeKind, m_pShapeRec, m_pSectionRec, m_pSectionCale});
   return 1;
 }
 

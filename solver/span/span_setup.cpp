@@ -18,8 +18,8 @@ using namespace dw::solver;
 namespace {
 
 // Whether the copies are of the records with these ids, in this order.
-template <class Ids>
-bool SameIds(const std::vector<std::unique_ptr<CAreatset>>& copies, const Ids& ids) {
+template <class Record, class Ids>
+bool SameIds(const std::vector<std::unique_ptr<Record>>& copies, const Ids& ids) {
   if (copies.size() != ids.size()) return false;
   auto id = ids.begin();
   for (const auto& copy : copies)
@@ -118,6 +118,7 @@ void CSpanCale::DropHandedOver() {
   m_strSectionDataName.clear();
   m_pSectionDataCale = nullptr;
   m_pCalcStyle.reset();
+  m_pAreaSet.reset();
   m_pAreaTSet.reset();
 }
 
@@ -200,9 +201,15 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     }
   }
 
-  // The span's area sets: the list is emptied and filled again, keeping its room from one
-  // set-up to the next.
-  if (m_pAreaSet) {
+  // The span's area sets: the copies its update handed over where they are of the same records
+  // (a design reads them and writes none back), or the list emptied and filled again, keeping
+  // its room from one set-up to the next.
+  std::unique_ptr<std::vector<std::unique_ptr<CAreaSet>>> handedAreas = handedOver ? std::move(m_pAreaSet) : nullptr;
+  const bool areasHanded =
+      handedAreas && cache != nullptr && SameIds(*handedAreas, cache->Ids(*store, CRouteCache::Related::kAreaSetOfSpan, spanId));
+  if (areasHanded) {
+    m_pAreaSet = std::move(handedAreas);
+  } else if (m_pAreaSet) {
     m_pAreaSet->clear();
   } else {
     m_pAreaSet = std::make_unique<std::vector<std::unique_ptr<CAreaSet>>>();
@@ -218,9 +225,11 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     if (RelatedIds(group, spanId, ids))
       for (int32_t id : ids) take(id);
   };
-  eachRelated(CRouteCache::Related::kAreaSetOfSpan, [&](int32_t id) {
-    if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
-  });
+  if (!areasHanded) {
+    eachRelated(CRouteCache::Related::kAreaSetOfSpan, [&](int32_t id) {
+      if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
+    });
+  }
   std::unique_ptr<std::vector<std::unique_ptr<CAreatset>>> handedSets = handedOver ? std::move(m_pAreaTSet) : nullptr;
   if (m_pAreaTSet) {
     m_pAreaTSet->clear();
@@ -515,6 +524,7 @@ int32_t CSpanCale::SpanCaleUpDate(CSpanCale& upstream) {
     upstream.m_pSectionDataCale = m_pSectionDataCale;
   }
   if (m_pCalcStyle && m_bStyleFits) upstream.m_pCalcStyle = std::move(m_pCalcStyle);
+  upstream.m_pAreaSet = std::move(m_pAreaSet);
   upstream.m_pObjectManager = m_pObjectManager;
   upstream.m_nSpanId = m_nSpanId;
   upstream.m_bHandedOver = true;

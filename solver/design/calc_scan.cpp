@@ -250,6 +250,12 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
   const int32_t simType = stored ? stored->GetSubAttributeInt(dw::AttrKey<L"simtype">(), 0) : 0;
   m_errOut->set_dispout(state.repeatPass ? 1 : 0);
 
+  // The span loads its sections from the scan's shared copies while it is designed here.
+  m_spanCale.SetSectionShare(&m_routeCache.Sections());
+  struct ShareScope {
+    CSpanCale& span;
+    ~ShareScope() { span.SetSectionShare(nullptr); }
+  } shareScope{m_spanCale};
   if (m_spanCale.SpanCaleInit(m_store, m_errOut, spanId, true, true, &m_routeCache) != 1) {
     Report(IDS_PS_SPAN_INIT_FAILED, 0, true);
     m_spanCale.SpanCaleFree();
@@ -356,8 +362,9 @@ int32_t CProfileSim::ScanSpan(ScanState& state, int32_t routeId, std::list<int32
         return 1;
       }
       // Every other answer designs the span again with what the person fixed; the sums read
-      // for the route are read again after it.
+      // for the route, the project record and the sections are read again after it.
       m_upstreamAreas.Clear();
+      m_routeCache.ForgetCopies();
       state.position = positionAtStart;
       state.spanCounter = counterAtStart;
       state.repeatPass = answer != dw::kStepUpdateDrawing;

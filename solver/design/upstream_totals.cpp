@@ -236,6 +236,10 @@ int32_t SewageAreaOfPopulation(CSpanCale& span, double population, double* sewag
 int32_t CProfileSim::TotalsOwnFlows(CSpanCale& span, int32_t arrivalMode) {
   CDwsolverResourceOverride guard;
   const auto report = [this](uint32_t id, int32_t kind) { Report(id, kind, true); };
+  // The first pass of a span whose sums the second pass sets (see TotalsStart) makes the sets,
+  // the checks and the totals of what leaves the district, which the second pass adds to; the
+  // sums the second pass starts again it leaves as TotalsStart made them.
+  const bool sums = !m_areaSetsOnly;
   double inflowPopulation = 0.0;
   if (span.IsAreaInq() != 0) {
     if (span.addAreaSetTAreaInq(span.GetAreaInq()) == 0) {
@@ -252,18 +256,20 @@ int32_t CProfileSim::TotalsOwnFlows(CSpanCale& span, int32_t arrivalMode) {
       return 0;
     }
     if (SewageAreaOfPopulation(span, inflowPopulation, &sewage, report) == 0) return 0;
-    span.SetRareaRT(span.GetRareaRT() + rain);
-    span.SetRareaST(span.GetRareaST() + sewage);
-    span.SetRHouseT(span.GetRHouseT() + houses);
-    span.SetRINareaRT(span.GetRINareaRT() + rain);
-    span.SetRINareaST(span.GetRINareaST() + sewage);
-    span.SetRINhouseT(span.GetRINhouseT() + houses);
+    if (sums) {
+      span.SetRareaRT(span.GetRareaRT() + rain);
+      span.SetRareaST(span.GetRareaST() + sewage);
+      span.SetRHouseT(span.GetRHouseT() + houses);
+      span.SetRINareaRT(span.GetRINareaRT() + rain);
+      span.SetRINareaST(span.GetRINareaST() + sewage);
+      span.SetRINhouseT(span.GetRINhouseT() + houses);
+    }
     double men = 0.0;
     if (span.getInMenT(&men) == 0) {
       Report(IDS_PS_NO_CUMULATIVE_POPULATION, 0, true);
       return 0;
     }
-    span.SetInManT(men + inflowPopulation);
+    if (sums) span.SetInManT(men + inflowPopulation);
     if (InflowTimeOfConcentration(span, arrivalMode) == 0) return 0;
   }
   double each = 0.0;
@@ -271,7 +277,7 @@ int32_t CProfileSim::TotalsOwnFlows(CSpanCale& span, int32_t arrivalMode) {
     Report(IDS_PS_NO_POPULATION, 0, true);
     return 0;
   }
-  span.SetManT(span.GetManT() + each + inflowPopulation);
+  if (sums) span.SetManT(span.GetManT() + each + inflowPopulation);
   if (span.IsAreaOutq() != 0) {
     if (span.addAreaSetTAreaOutq(span.GetAreaOutq()) == 0) {
       Report(IDS_PS_AREA_SET_FAILED, 0, true);
@@ -288,9 +294,11 @@ int32_t CProfileSim::TotalsOwnFlows(CSpanCale& span, int32_t arrivalMode) {
       return 0;
     }
     if (SewageAreaOfPopulation(span, leaving, &sewage, report) == 0) return 0;
-    span.SetRareaRT(span.GetRareaRT() - rain);
-    span.SetRareaST(span.GetRareaST() - sewage);
-    span.SetRHouseT(span.GetRHouseT() - houses);
+    if (sums) {
+      span.SetRareaRT(span.GetRareaRT() - rain);
+      span.SetRareaST(span.GetRareaST() - sewage);
+      span.SetRHouseT(span.GetRHouseT() - houses);
+    }
     span.SetROUTareaRT(span.GetROUTareaRT() + rain);
     span.SetROUTareaST(span.GetROUTareaST() + sewage);
     span.SetROUThouseT(span.GetROUThouseT() + houses);
@@ -300,8 +308,9 @@ int32_t CProfileSim::TotalsOwnFlows(CSpanCale& span, int32_t arrivalMode) {
       return 0;
     }
     span.SetOutManT(men + leaving);
-    span.SetManT(span.GetManT() - leaving);
+    if (sums) span.SetManT(span.GetManT() - leaving);
   }
+  if (!sums) return 1;
   if (span.IsFixInq() != 0) span.SetQin(span.GetQin() + span.GetFixSpanAllInq());
   if (span.IsIcpInq() != 0) span.SetIcpQin(span.GetIcpQin() + span.GetIcpSpanAllInq());
   if (span.IsOutq() != 0) span.SetQout(span.GetQout() + span.GetAllOutq());

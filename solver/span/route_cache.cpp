@@ -193,10 +193,20 @@ void CRouteCache::KeepWebFigures(int32_t webId, int32_t figuresId, std::shared_p
   m_figures[webId] = Figures{figuresId, std::move(figures)};
 }
 
+void CRouteCache::KeepProject(int32_t projectId, std::shared_ptr<const CProject> project) {
+  m_project = ProjectCopy{projectId, std::move(project)};
+}
+
+void CRouteCache::ForgetCopies() {
+  m_project = ProjectCopy{};
+  m_sections.clear();
+}
+
 void CRouteCache::Clear() {
   ++m_generation;
   m_styles.clear();
   m_figures.clear();
+  ForgetCopies();
   m_routes.clear();
   m_indexed = false;
   m_flowEnds.clear();

@@ -31,6 +31,10 @@
 class CObjectManager;
 class CSpanCalcStyle;
 class CCalcfig;
+class CProject;
+class CPipeObject;
+class CSection;
+class CSectionCale;
 
 namespace dw::solver {
 
@@ -105,6 +109,28 @@ class CRouteCache {
   const Figures* WebFigures(int32_t webId) const;
   void KeepWebFigures(int32_t webId, int32_t figuresId, std::shared_ptr<const CCalcfig> figures);
 
+  // The id and a copy of the project record, which a set-up reads and never writes, or null;
+  // kept until Clear or ForgetCopies.
+  using ProjectCopy = std::pair<int32_t, std::shared_ptr<const CProject>>;
+  const ProjectCopy* Project() const { return m_project.second ? &m_project : nullptr; }
+  void KeepProject(int32_t projectId, std::shared_ptr<const CProject> project);
+
+  // A section loaded by name: its shape kind, copies of its shape and section records and the
+  // calculator over them. The spans a scan designs share them: a scan does not change the
+  // catalogue, and nothing writes these copies. Kept until Clear or ForgetCopies.
+  struct SectionData {
+    std::wstring kind;
+    std::shared_ptr<CPipeObject> shape;
+    std::shared_ptr<CSection> section;
+    std::shared_ptr<CSectionCale> cale;
+  };
+  using SectionShare = std::unordered_map<std::wstring, SectionData>;
+  SectionShare& Sections() { return m_sections; }
+
+  // Drops the copies of the project and the sections, which a review (where the person may
+  // change any record) leaves out of date.
+  void ForgetCopies();
+
   void Forget(int32_t routeId);
   void Clear();
   // Moves on at every Forget and Clear: what a scan keeps beside the cache (derived from the same
@@ -128,6 +154,8 @@ class CRouteCache {
   uint64_t m_generation = 0;
   std::map<std::pair<int32_t, std::wstring>, std::shared_ptr<CSpanCalcStyle>> m_styles;
   std::unordered_map<int32_t, Figures> m_figures;
+  ProjectCopy m_project;
+  SectionShare m_sections;
 };
 
 // Lists the route's order from the store; false when it cannot.

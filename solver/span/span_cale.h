@@ -440,6 +440,9 @@ class CSpanCale {
   void SetMholeRecList(std::list<CManHole*>* list) { m_pMholeRecList = list; }
   std::list<std::wstring>* GetMainSecList() const { return m_pMainSecList; }
   void SetMainSecList(std::list<std::wstring>* list) { m_pMainSecList = list; }
+  // Sections loaded by name are taken from and kept in the share while it is set (a scan's); without
+  // one each load copies the records.
+  void SetSectionShare(dw::solver::CRouteCache::SectionShare* share) { m_pSectionShare = share; }
   std::list<std::wstring>* GetSubSecList() const { return m_pSubSecList; }
   void SetSubSecList(std::list<std::wstring>* list) { m_pSubSecList = list; }
   // Node id -> the spans ending at that node; the caller's, consulted before the store.
@@ -1112,7 +1115,7 @@ class CSpanCale {
   CErrOut* m_pErrOut = nullptr;
   dw::solver::CRouteCache* m_pRouteCache = nullptr;  // the scan's, during SpanCaleInit only
   int32_t m_nProjectId = 0;
-  std::unique_ptr<CProject> m_pProjectRec;
+  std::shared_ptr<const CProject> m_pProjectRec;  // a scan's set-ups share one copy (its cache)
   int32_t m_nCalcFigId = 0;
   // Shared with the scan's route cache and the other spans of the web: read only.
   std::shared_ptr<const CCalcfig> m_pCalcFigRec;
@@ -1134,10 +1137,12 @@ class CSpanCale {
   int32_t m_nLowerNodeId = 0;
   std::unique_ptr<CNode> m_pLowerNodeRec;
   CSpan* m_pLowerSpan = nullptr;  // stored, not owned
-  std::unique_ptr<CSection> m_pSectionRec;
-  std::unique_ptr<CPipeObject> m_pShapeRec;
+  // Shared with the scan's copies of the sections (CRouteCache::Sections) where it hands them.
+  std::shared_ptr<CSection> m_pSectionRec;
+  std::shared_ptr<CPipeObject> m_pShapeRec;
   std::wstring m_strShapeKind;
-  std::unique_ptr<CSectionCale> m_pSectionCale;
+  std::shared_ptr<CSectionCale> m_pSectionCale;
+  dw::solver::CRouteCache::SectionShare* m_pSectionShare = nullptr;
   // Shared with the scan's route cache and the other spans of the web naming the same method.
   std::shared_ptr<CSpanCalcStyle> m_pCalcStyle;
   std::unique_ptr<std::vector<std::unique_ptr<CAreaSet>>> m_pAreaSet;

@@ -99,9 +99,7 @@ int32_t CSpanCale::getQrR(double* flow, int32_t part) {
     } else if (m_pAreaTSet) {
       // Only sets that run off count towards the storm area.
       for (const auto& set : *m_pAreaTSet) {
-        const uint32_t id = m_pObjectManager->GetRaitoSetId(set->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0));
-        const std::unique_ptr<CRaitoSet> ratios =
-            id != 0 ? m_pObjectManager->GetRaitoSetObject(static_cast<int32_t>(id)) : nullptr;
+        const CRaitoSet* ratios = RatioSetOf(set->GetSubAttributeInt(dw::AttrKey<L"atratiosetnum">(), 0));
         if (ratios && ratios->GetSubAttributeDouble(dw::AttrKey<L"rtrainratio">(), 0.0) > 1e-5) {
           area += set->GetSubAttributeDouble(dw::AttrKey<L"atarea">(), 0.0);
         }

@@ -18,8 +18,8 @@ using namespace dw::solver;
 namespace {
 
 // Whether the copies are of the records with these ids, in this order.
-template <class Ids>
-bool SameIds(const std::vector<std::unique_ptr<CAreatset>>& copies, const Ids& ids) {
+template <class Record, class Ids>
+bool SameIds(const std::vector<std::unique_ptr<Record>>& copies, const Ids& ids) {
   if (copies.size() != ids.size()) return false;
   auto id = ids.begin();
   for (const auto& copy : copies)
@@ -51,8 +51,14 @@ int32_t CSpanCale::BindCommon(CObjectManager* store, int32_t spanId, CRouteCache
   m_nSpanId = spanId;
   m_bUpperInvHeld = false;
   if (!store->GetProjectId(m_nProjectId)) return 0;
-  m_pProjectRec = store->GetProjectObject(m_nProjectId);
-  if (!m_pProjectRec) return 0;
+  const auto* project = cache != nullptr ? cache->Project() : nullptr;
+  if (project != nullptr && project->first == m_nProjectId) {
+    m_pProjectRec = project->second;
+  } else {
+    m_pProjectRec = store->GetProjectObject(m_nProjectId);
+    if (!m_pProjectRec) return 0;
+    if (cache != nullptr) cache->KeepProject(m_nProjectId, m_pProjectRec);
+  }
   if (!handedOver) m_pSpanRec = store->GetSpanObject(spanId);
   if (!m_pSpanRec) return 0;
   m_nSpanNo = m_pSpanRec->GetSubAttributeInt(dw::AttrKey<L"spno">(), 0);
@@ -112,6 +118,7 @@ void CSpanCale::DropHandedOver() {
   m_strSectionDataName.clear();
   m_pSectionDataCale = nullptr;
   m_pCalcStyle.reset();
+  m_pAreaSet.reset();
   m_pAreaTSet.reset();
 }
 
@@ -194,9 +201,15 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     }
   }
 
-  // The span's area sets: the list is emptied and filled again, keeping its room from one
-  // set-up to the next.
-  if (m_pAreaSet) {
+  // The span's area sets: the copies its update handed over where they are of the same records
+  // (a design reads them and writes none back), or the list emptied and filled again, keeping
+  // its room from one set-up to the next.
+  std::unique_ptr<std::vector<std::unique_ptr<CAreaSet>>> handedAreas = handedOver ? std::move(m_pAreaSet) : nullptr;
+  const bool areasHanded =
+      handedAreas && cache != nullptr && SameIds(*handedAreas, cache->Ids(*store, CRouteCache::Related::kAreaSetOfSpan, spanId));
+  if (areasHanded) {
+    m_pAreaSet = std::move(handedAreas);
+  } else if (m_pAreaSet) {
     m_pAreaSet->clear();
   } else {
     m_pAreaSet = std::make_unique<std::vector<std::unique_ptr<CAreaSet>>>();
@@ -212,9 +225,11 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     if (RelatedIds(group, spanId, ids))
       for (int32_t id : ids) take(id);
   };
-  eachRelated(CRouteCache::Related::kAreaSetOfSpan, [&](int32_t id) {
-    if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
-  });
+  if (!areasHanded) {
+    eachRelated(CRouteCache::Related::kAreaSetOfSpan, [&](int32_t id) {
+      if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
+    });
+  }
   std::unique_ptr<std::vector<std::unique_ptr<CAreatset>>> handedSets = handedOver ? std::move(m_pAreaTSet) : nullptr;
   if (m_pAreaTSet) {
     m_pAreaTSet->clear();
@@ -346,8 +361,8 @@ void HandOver(CObjectDataBase<T>& db, std::unique_ptr<T>& copy, std::unique_ptr<
 }
 
 template <class Shape, class Cale>
-std::unique_ptr<CSectionCale> MakeCale(std::unique_ptr<CPipeObject>& shape, CSection* section) {
-  return std::make_unique<Cale>(section, static_cast<Shape*>(shape.get()));
+std::shared_ptr<CSectionCale> MakeCale(const std::shared_ptr<CPipeObject>& shape, CSection* section) {
+  return std::make_shared<Cale>(section, static_cast<Shape*>(shape.get()));
 }
 
 }  // namespace
@@ -359,6 +374,18 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
   m_pShapeRec.reset();
   m_strSectionDataName.clear();
   m_pSectionDataCale = nullptr;
+  if (m_pSectionShare != nullptr) {
+    const auto shared = m_pSectionShare->find(sectionName);
+    if (shared != m_pSectionShare->end()) {
+      m_strShapeKind = shared->second.kind;
+      m_pShapeRec = shared->second.shape;
+      m_pSectionRec = shared->second.section;
+      m_pSectionCale = shared->second.cale;
+      m_strSectionDataName = sectionName;
+      m_pSectionDataCale = m_pSectionCale.get();
+      return 1;
+    }
+  }
   const int32_t id = static_cast<int32_t>(m_pObjectManager->GetSectRecId(sectionName, m_strShapeKind, nullptr));
   if (id == 0) {
     MakeMessage(IDS_SV_BAD_SECTION_NAME, 0);
@@ -397,6 +424,8 @@ int32_t CSpanCale::SetSectionData(const std::wstring& sectionName) {
   else m_pSectionCale = MakeCale<CEgg, CEggCale>(m_pShapeRec, section);
   m_strSectionDataName = sectionName;
   m_pSectionDataCale = m_pSectionCale.get();
+  if (m_pSectionShare != nullptr)
+    m_pSectionShare->emplace(sectionName, dw::solver::CRouteCache::SectionData{m_strShapeKind, m_pShapeRec, m_pSectionRec, m_pSectionCale});
   return 1;
 }
 
@@ -495,6 +524,7 @@ int32_t CSpanCale::SpanCaleUpDate(CSpanCale& upstream) {
     upstream.m_pSectionDataCale = m_pSectionDataCale;
   }
   if (m_pCalcStyle && m_bStyleFits) upstream.m_pCalcStyle = std::move(m_pCalcStyle);
+  upstream.m_pAreaSet = std::move(m_pAreaSet);
   upstream.m_pObjectManager = m_pObjectManager;
   upstream.m_nSpanId = m_nSpanId;
   upstream.m_bHandedOver = true;

@@ -5,10 +5,13 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "base/app/user_interface.h"
 #include "solver/stepreview/step_review_session.h"
 #include "solver/tests/stepreview_fixture.h"
+#include "xsect/section_cale.h"
 
 namespace dw::test {
 namespace {
@@ -139,6 +142,42 @@ TEST_F(StepReviewScanTest, UpdateDrawingReopensTheSameSpan) {
   ASSERT_EQ(ui.seen.size(), 1u);
   EXPECT_TRUE(ui.seen[0].firstOfRun);
   EXPECT_EQ(ui.seen[0].scales, (dw::solver::CStepScales{250, 100}));
+}
+
+// The spans of a scan share one copy of the project record and of each section; what the person
+// changes in a review reaches the span designed again and the spans after it, not the spans before.
+TEST_F(StepReviewScanTest, AReviewedChangeOfTheProjectOrTheSectionIsReadAgain) {
+  struct Seen {
+    double timeStep;
+    double area;
+  };
+  std::vector<std::pair<int32_t, Seen>> seen;
+  engine.SetDesignHook([&seen](CProfileSim&, CSpanCale& span, int32_t, int32_t) {
+    const CSectionCale* section = span.GetSectionCale();
+    seen.push_back({span.GetCalcSpanID(), {span.GetTimeStep(), section != nullptr ? section->GetWaMng() : -1.0}});
+    return 0;
+  });
+  store.GetProjectObjectOriginal()->WriteSubAttribute(L"timestep", L"5");
+  std::wstring kind;
+  CPipe* pipe = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(L"P", kind, nullptr)));
+  ASSERT_NE(pipe, nullptr);
+  const double area = pipe->GetSubAttributeDouble(L"pewamng", 0.0);
+  Stored(ids[1])->WriteSubAttribute(L"breakflg", L"2");
+  ui.actions = {[&](int32_t, CStepOpening&) {
+    store.GetProjectObjectOriginal()->WriteSubAttribute(L"timestep", L"7");
+    pipe->WriteSubAttributeDouble(L"pewamng", 0.5, 13);
+    return kStepContinue;
+  }};
+  EXPECT_EQ(Scan(), 0);
+  ASSERT_EQ(seen.size(), 4u);
+  const std::vector<std::pair<int32_t, Seen>> expected = {
+      {ids[0], {5.0, area}}, {ids[1], {5.0, area}}, {ids[1], {7.0, 0.5}}, {ids[2], {7.0, 0.5}}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].first, expected[i].first);
+    EXPECT_DOUBLE_EQ(seen[i].second.timeStep, expected[i].second.timeStep);
+    EXPECT_DOUBLE_EQ(seen[i].second.area, expected[i].second.area);
+  }
 }
 
 }  // namespace

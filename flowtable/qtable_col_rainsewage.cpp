@@ -261,7 +261,7 @@ bool CQtableOut::output_record_areasyuhi(bool) {
   WriteR(N, 41, L"man");
   WriteR(NT, 42, L"man");
 
-  std::list<CAreaInq*> inflows;
+  std::vector<CAreaInq*> inflows;
   for (CAreaInq* inflow : *cur.GetAreaInq())
     if (!m_spanUnit || static_cast<uint32_t>(inflow->GetSubAttributeInt(L"arspanid", 0)) == m_curSpanId)
       inflows.push_back(inflow);
@@ -272,7 +272,7 @@ bool CQtableOut::output_record_areasyuhi(bool) {
   caleOrLast.getInMenT(&men);
   if (men > 0) WriteR(men, 44, L"man");
 
-  std::list<CAreaOutq*> outflows;
+  std::vector<CAreaOutq*> outflows;
   for (CAreaOutq* outflow : *cur.GetAreaOutq())
     if (!m_spanUnit || static_cast<uint32_t>(outflow->GetSubAttributeInt(L"aospanid", 0)) == m_curSpanId)
       outflows.push_back(outflow);

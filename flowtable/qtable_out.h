@@ -286,7 +286,7 @@ class CQtableOut {
 
   // ---- the classic layout (qtable_classic_records.cpp, qtable_classic_span.cpp,
   // qtable_classic_flows.cpp) ----
-  using AreaInqList = std::list<CAreaInq*>;
+  using AreaInqList = std::vector<CAreaInq*>;
   using AreaSetPtrs = std::vector<const CAreaSet*>;
   // What one classic group hands its SPAN record: the route, the span and the route's last span
   // L with their calculation states S and T, and the inflows and mountain sums of the group.

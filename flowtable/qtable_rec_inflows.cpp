@@ -66,12 +66,12 @@ bool CQtableOut::output_record_areaflow(const CPipeObject& object, bool inflow, 
   // The population of this object alone (span unit) or of the route's last span's own list.
   auto populations = [&]() {
     if (inflow) {
-      std::list<CAreaInq*> one{const_cast<CAreaInq*>(static_cast<const CAreaInq*>(&object))};
+      std::vector<CAreaInq*> one{const_cast<CAreaInq*>(static_cast<const CAreaInq*>(&object))};
       if (m_spanUnit) cur.getInMen(&one, &population);
       else m_lastCale->getInMen(m_lastCale->GetAreaInq(), &population);
       record.getInMenT(&populationT);
     } else {
-      std::list<CAreaOutq*> one{const_cast<CAreaOutq*>(static_cast<const CAreaOutq*>(&object))};
+      std::vector<CAreaOutq*> one{const_cast<CAreaOutq*>(static_cast<const CAreaOutq*>(&object))};
       if (m_spanUnit) cur.getOutMen(&one, &population);
       else m_lastCale->getOutMen(m_lastCale->GetAreaOutq(), &population);
       record.getOutMenT(&populationT);

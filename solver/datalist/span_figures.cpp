@@ -17,10 +17,10 @@ PointLevels LevelsAt(CSpanCale& state, double distance) {
 namespace {
 
 // The levels at every point of the route's list that names the span.
-template <typename T>
-void LevelsOfPoints(CSpanCale& state, const std::list<T*>& points, const wchar_t* spanKey, const wchar_t* distKey,
+template <typename Points>
+void LevelsOfPoints(CSpanCale& state, const Points& points, const wchar_t* spanKey, const wchar_t* distKey,
                     int32_t spanId, SpanFigures& figures) {
-  for (const T* point : points) {
+  for (const auto* point : points) {
     if (point == nullptr || point->GetSubAttributeInt(spanKey, 0) != spanId) continue;
     figures.points[point->GetObjectId()] = LevelsAt(state, point->GetSubAttributeDouble(distKey, 0.0));
   }

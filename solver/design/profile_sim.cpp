@@ -308,50 +308,50 @@ bool CProfileSim::GetSelctPipeList(int32_t webId, std::list<std::wstring>& mainL
 
 namespace {
 
-template <class T, class Getter>
-void AppendStored(dw::IdList ids, std::list<T*>* list, Getter get) {
+template <class List, class Getter>
+void AppendStored(dw::IdList ids, List* list, Getter get) {
   for (int32_t id : ids)
-    if (T* record = get(id)) list->push_back(record);
+    if (auto* record = get(id)) list->push_back(record);
 }
 
 }  // namespace
 
-bool CProfileSim::GetAreaInqList(int32_t routeId, std::list<CAreaInq*>* list) {
+bool CProfileSim::GetAreaInqList(int32_t routeId, std::vector<CAreaInq*>* list) {
   dw::IdList ids;
   m_store->GetAreaInqIdList(routeId, ids);
   AppendStored(ids, list, [&](int32_t id) { return m_store->GetAreaInqObjectOriginal(id); });
   return true;
 }
 
-bool CProfileSim::GetAreaOutqList(int32_t routeId, std::list<CAreaOutq*>* list) {
+bool CProfileSim::GetAreaOutqList(int32_t routeId, std::vector<CAreaOutq*>* list) {
   dw::IdList ids;
   m_store->GetAreaOutqIdList(routeId, ids);
   AppendStored(ids, list, [&](int32_t id) { return m_store->GetAreaOutqObjectOriginal(id); });
   return true;
 }
 
-bool CProfileSim::GetFixInqList(int32_t routeId, std::list<CFixInq*>* list) {
+bool CProfileSim::GetFixInqList(int32_t routeId, std::vector<CFixInq*>* list) {
   dw::IdList ids;
   m_store->GetFixInqIdList(routeId, ids);
   AppendStored(ids, list, [&](int32_t id) { return m_store->GetFixInqObjectOriginal(id); });
   return true;
 }
 
-bool CProfileSim::GetMountInqList(int32_t routeId, std::list<CMountInq*>* list) {
+bool CProfileSim::GetMountInqList(int32_t routeId, std::vector<CMountInq*>* list) {
   dw::IdList ids;
   m_store->GetMountInqIdList(routeId, ids);
   AppendStored(ids, list, [&](int32_t id) { return m_store->GetMountInqObjectOriginal(id); });
   return true;
 }
 
-bool CProfileSim::GetOutqList(int32_t routeId, std::list<COutq*>* list) {
+bool CProfileSim::GetOutqList(int32_t routeId, std::vector<COutq*>* list) {
   dw::IdList ids;
   m_store->GetOutqIdList(routeId, ids);
   AppendStored(ids, list, [&](int32_t id) { return m_store->GetOutqObjectOriginal(id); });
   return true;
 }
 
-bool CProfileSim::GetGlChangeList(int32_t routeId, std::list<CGlChange*>* list) {
+bool CProfileSim::GetGlChangeList(int32_t routeId, std::vector<CGlChange*>* list) {
   dw::IdList ids;
   m_store->GetGlChangeIdList(routeId, ids);
   AppendStored(ids, list, [&](int32_t id) { return m_store->GetGlChangeObjectOriginal(id); });

@@ -155,23 +155,23 @@ class CProfileSim {
   bool GetRouteLinkDat(int32_t routeId);
   void RouteLinkDatFree();
   void RouteLinkDatUpdate() { RouteLinkDatFree(); }
-  bool GetAreaInqList(int32_t routeId, std::list<CAreaInq*>* list);
-  bool GetAreaOutqList(int32_t routeId, std::list<CAreaOutq*>* list);
-  bool GetFixInqList(int32_t routeId, std::list<CFixInq*>* list);
-  bool GetMountInqList(int32_t routeId, std::list<CMountInq*>* list);
-  bool GetOutqList(int32_t routeId, std::list<COutq*>* list);
-  bool GetGlChangeList(int32_t routeId, std::list<CGlChange*>* list);
+  bool GetAreaInqList(int32_t routeId, std::vector<CAreaInq*>* list);
+  bool GetAreaOutqList(int32_t routeId, std::vector<CAreaOutq*>* list);
+  bool GetFixInqList(int32_t routeId, std::vector<CFixInq*>* list);
+  bool GetMountInqList(int32_t routeId, std::vector<CMountInq*>* list);
+  bool GetOutqList(int32_t routeId, std::vector<COutq*>* list);
+  bool GetGlChangeList(int32_t routeId, std::vector<CGlChange*>* list);
   bool GetLateralList(int32_t routeId, std::list<CLateral*>* list);
   // Obstacles of the route and their crossing records, paired one to one.
   bool GetIntersList(int32_t routeId, std::list<CPipeObject*>* obstacles, std::list<CIntPos*>* crossings);
-  const std::list<CAreaInq*>& AreaInqList() const { return m_areaInqList; }
-  const std::list<CAreaOutq*>& AreaOutqList() const { return m_areaOutqList; }
-  const std::list<CFixInq*>& FixInqList() const { return m_fixInqList; }
-  const std::list<CMountInq*>& MountInqList() const { return m_mountInqList; }
-  const std::list<COutq*>& OutqList() const { return m_outqList; }
+  const std::vector<CAreaInq*>& AreaInqList() const { return m_areaInqList; }
+  const std::vector<CAreaOutq*>& AreaOutqList() const { return m_areaOutqList; }
+  const std::vector<CFixInq*>& FixInqList() const { return m_fixInqList; }
+  const std::vector<CMountInq*>& MountInqList() const { return m_mountInqList; }
+  const std::vector<COutq*>& OutqList() const { return m_outqList; }
   const std::list<CPipeObject*>& IntersList() const { return m_intersList; }
   const std::list<CIntPos*>& IntPosList() const { return m_intPosList; }
-  const std::list<CGlChange*>& GlChangeList() const { return m_glChangeList; }
+  const std::vector<CGlChange*>& GlChangeList() const { return m_glChangeList; }
   const std::list<CLateral*>& LateralList() const { return m_lateralList; }
   // 1-based position of the span in its route; -1 when it is not on the route's flow order.
   int32_t GetSpanOrder(int32_t spanId);
@@ -252,14 +252,14 @@ class CProfileSim {
   double m_minStep = 0.0;
   double m_stairsStep = 0.0;
   int32_t m_aidAttrib = 0;
-  std::list<CAreaInq*> m_areaInqList;
-  std::list<CAreaOutq*> m_areaOutqList;
-  std::list<CFixInq*> m_fixInqList;
-  std::list<CMountInq*> m_mountInqList;
-  std::list<COutq*> m_outqList;
+  std::vector<CAreaInq*> m_areaInqList;
+  std::vector<CAreaOutq*> m_areaOutqList;
+  std::vector<CFixInq*> m_fixInqList;
+  std::vector<CMountInq*> m_mountInqList;
+  std::vector<COutq*> m_outqList;
   std::list<CPipeObject*> m_intersList;
   std::list<CIntPos*> m_intPosList;
-  std::list<CGlChange*> m_glChangeList;
+  std::vector<CGlChange*> m_glChangeList;
   std::list<CLateral*> m_lateralList;
   CSpanCale::SpanMap m_lowNodeSpanMap;
   dw::IdList m_upRouteIDList;

@@ -198,7 +198,7 @@ struct PointKeys {
 // The five kinds numbered by span only: later spans shift, the divided span's stay on its first
 // piece.
 template <class T>
-void ShiftNumbers(const std::list<T*>& records, const wchar_t* key, int32_t spanNo, int32_t added,
+void ShiftNumbers(const std::vector<T*>& records, const wchar_t* key, int32_t spanNo, int32_t added,
                   dw::IdList& touched) {
   for (T* record : records) {
     const int32_t number = DivInt(*record, key);

@@ -70,7 +70,7 @@ bool CSpanCaleEx::Figure(bool cover, int32_t kind, int32_t rounding, bool usePoi
     mode = 0;
   }
   const std::vector<const CSpan*> chain{m_pSpan};
-  const std::list<CGlChange*> pointList(points.begin(), points.end());
+  const std::vector<CGlChange*> pointList(points.begin(), points.end());
   double figure = 0.0;
   const bool done =
       cover ? GetAveMinMaxCover(store, chain, pointList, kind, usePoints, upper, lower, sub, digits, mode, figure, states)

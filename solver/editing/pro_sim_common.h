@@ -152,11 +152,11 @@ class CProSimCommon {
   const std::vector<CIntPos*>& GetIntPosList() const noexcept { return m_intPositions; }
   const std::vector<CLateral*>& GetLateralList() const noexcept { return m_laterals; }
   const std::list<CVjoint*>& GetVjointList() const noexcept { return m_vjoints; }
-  const std::list<CAreaInq*>& GetAreaInqList() const noexcept { return m_areaInqs; }
-  const std::list<CAreaOutq*>& GetAreaOutqList() const noexcept { return m_areaOutqs; }
-  const std::list<CFixInq*>& GetFixInqList() const noexcept { return m_fixInqs; }
-  const std::list<CMountInq*>& GetMountInqList() const noexcept { return m_mountInqs; }
-  const std::list<COutq*>& GetOutqList() const noexcept { return m_outqs; }
+  const std::vector<CAreaInq*>& GetAreaInqList() const noexcept { return m_areaInqs; }
+  const std::vector<CAreaOutq*>& GetAreaOutqList() const noexcept { return m_areaOutqs; }
+  const std::vector<CFixInq*>& GetFixInqList() const noexcept { return m_fixInqs; }
+  const std::vector<CMountInq*>& GetMountInqList() const noexcept { return m_mountInqs; }
+  const std::vector<COutq*>& GetOutqList() const noexcept { return m_outqs; }
 
   // ---- span queries (span_queries.cpp) ----
   // Append to the caller's list (not emptied) and return its count afterwards. The ordered
@@ -259,7 +259,7 @@ class CProSimCommon {
   bool WalkRoutes(Visit visit, Fail fail);
   // Ids lists the route's objects of the kind, Original gives the stored record of an id.
   template <class T, class Ids, class Original>
-  int32_t LoadBySpanNumber(std::list<T*>& list, Ids ids, Original original, const wchar_t* numberKey,
+  int32_t LoadBySpanNumber(std::vector<T*>& list, Ids ids, Original original, const wchar_t* numberKey,
                            const wchar_t* idKey);
   void EmitLine(const std::wstring& line, bool show);
   void LogLine(const std::wstring& line);
@@ -279,11 +279,11 @@ class CProSimCommon {
   std::vector<CIntPos*> m_intPositions;
   std::vector<CLateral*> m_laterals;
   std::list<CVjoint*> m_vjoints;
-  std::list<CAreaInq*> m_areaInqs;
-  std::list<CAreaOutq*> m_areaOutqs;
-  std::list<CFixInq*> m_fixInqs;
-  std::list<CMountInq*> m_mountInqs;
-  std::list<COutq*> m_outqs;
+  std::vector<CAreaInq*> m_areaInqs;
+  std::vector<CAreaOutq*> m_areaOutqs;
+  std::vector<CFixInq*> m_fixInqs;
+  std::vector<CMountInq*> m_mountInqs;
+  std::vector<COutq*> m_outqs;
   dw::IdListMap m_lowNodeSpans;
   // Digit records.
   int32_t m_nCalcfigId = 0;

@@ -55,8 +55,8 @@ void IndexBySpan(const Records& list, const wchar_t* spanKey, std::unordered_map
   IndexByKey(list, out, [spanKey](const T& record) -> int64_t { return record.GetSubAttributeInt(spanKey, 0); });
 }
 
-template <class T>
-void IndexByRouteSpan(const std::list<T*>& list, const wchar_t* numberKey,
+template <class T, class List>
+void IndexByRouteSpan(const List& list, const wchar_t* numberKey,
                       std::unordered_map<int64_t, std::vector<T*>>& out) {
   IndexByKey(list, out, [numberKey](const T& record) {
     return RouteSpanKey(static_cast<int32_t>(record.GetRouteId()), record.GetSubAttributeInt(numberKey, 0));

@@ -226,7 +226,7 @@ int32_t CProSimCommon::InitVjoint() {
 }
 
 template <class T, class Ids, class Original>
-int32_t CProSimCommon::LoadBySpanNumber(std::list<T*>& list, Ids ids, Original original, const wchar_t* numberKey,
+int32_t CProSimCommon::LoadBySpanNumber(std::vector<T*>& list, Ids ids, Original original, const wchar_t* numberKey,
                                         const wchar_t* idKey) {
   list.clear();
   const bool walked = WalkRoutes(

@@ -150,7 +150,7 @@ double AggregateStretch(int32_t kind, double upper, double lower, double chainLe
 
 namespace {
 
-bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, const std::list<CGlChange*>& points,
+bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, const std::vector<CGlChange*>& points,
              int32_t kind, bool usePoints, double upper, double lower, int32_t sub, int32_t digits, int32_t mode,
              double& result, bool cover, dw::solver::CSpanStateCache* given) {
   result = 2.2250738585072014e-308;
@@ -187,14 +187,14 @@ bool Stretch(CObjectManager* store, const std::vector<const CSpan*>& chain, cons
 }  // namespace
 
 bool GetAveMinMaxDepth(CObjectManager* store, const std::vector<const CSpan*>& chain,
-                       const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
+                       const std::vector<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
                        int32_t sub, int32_t digits, int32_t mode, double& result,
                        dw::solver::CSpanStateCache* states) {
   return Stretch(store, chain, points, kind, usePoints, upper, lower, sub, digits, mode, result, false, states);
 }
 
 bool GetAveMinMaxCover(CObjectManager* store, const std::vector<const CSpan*>& chain,
-                       const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
+                       const std::vector<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
                        int32_t sub, int32_t digits, int32_t mode, double& result,
                        dw::solver::CSpanStateCache* states) {
   return Stretch(store, chain, points, kind, usePoints, upper, lower, sub, digits, mode, result, true, states);

@@ -49,10 +49,10 @@ double AggregateStretch(int32_t kind, double upper, double lower, double chainLe
 // hands its own cache so that they share the states. False, result 2.2250738585072014e-308, when
 // such a span cannot be loaded.
 bool GetAveMinMaxDepth(CObjectManager* store, const std::vector<const CSpan*>& chain,
-                       const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
+                       const std::vector<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
                        int32_t sub, int32_t digits, int32_t mode, double& result,
                        dw::solver::CSpanStateCache* states = nullptr);
 bool GetAveMinMaxCover(CObjectManager* store, const std::vector<const CSpan*>& chain,
-                       const std::list<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
+                       const std::vector<CGlChange*>& points, int32_t kind, bool usePoints, double upper, double lower,
                        int32_t sub, int32_t digits, int32_t mode, double& result,
                        dw::solver::CSpanStateCache* states = nullptr);

@@ -24,7 +24,7 @@ namespace dw::solver {
 // each group in the list's order.
 template <class T>
 struct KeyedRecords {
-  std::list<T*> all;
+  std::vector<T*> all;
   std::unordered_map<int32_t, std::vector<T*>> byKey;
   // Shared by a scan's set-ups: the records' inputs stay as they are for the scan, so a total
   // over the route is summed once.
@@ -95,7 +95,7 @@ struct RoutePlacements {
 template <class T>
 class RouteRecords {
  public:
-  using List = std::list<T*>;
+  using List = std::vector<T*>;
 
   // A handle starts without records of its own: most are given the route's shared ones by the
   // set-up, and an empty list is made only when asked for one to change.

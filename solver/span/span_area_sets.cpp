@@ -95,7 +95,7 @@ std::vector<CSpanCale::AreaItem> CSpanCale::OutItemsOf(const dw::IdList& outSetI
   return items;
 }
 
-bool CSpanCale::InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& ids) const {
+bool CSpanCale::InSetIdsHere(const std::vector<CAreaInq*>& inflows, dw::IdList& ids) const {
   for (const CAreaInq* inflow : OnThisSpanOf(m_lstAreaInq, inflows, dw::AttrKey<L"arspannum">())) {
     dw::IdList sets;
     if (!m_pObjectManager->GetInareasetIdList(static_cast<int32_t>(inflow->GetObjectId()), sets)) return false;
@@ -104,7 +104,7 @@ bool CSpanCale::InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& id
   return true;
 }
 
-bool CSpanCale::OutSetIdsHere(const std::list<CAreaOutq*>& outflows, dw::IdList& ids) const {
+bool CSpanCale::OutSetIdsHere(const std::vector<CAreaOutq*>& outflows, dw::IdList& ids) const {
   for (const CAreaOutq* outflow : OnThisSpanOf(m_lstAreaOutq, outflows, dw::AttrKey<L"aospannum">())) {
     dw::IdList sets;
     if (!m_pObjectManager->GetOutareasetIdList(static_cast<int32_t>(outflow->GetObjectId()), sets)) return false;
@@ -188,7 +188,7 @@ int32_t CSpanCale::addAreaSetT(const AreaTSetList* sets) {
   return 1;
 }
 
-int32_t CSpanCale::addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows) {
+int32_t CSpanCale::addAreaSetTAreaInq(const std::vector<CAreaInq*>* inflows) {
   if (inflows == nullptr) return 1;
   if (!m_pAreaTSet) m_pAreaTSet = std::make_unique<AreaTSetList>();
   dw::IdList ids;
@@ -222,7 +222,7 @@ int32_t CSpanCale::addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows) {
   return 1;
 }
 
-int32_t CSpanCale::addAreaSetTAreaOutq(const std::list<CAreaOutq*>* outflows) {
+int32_t CSpanCale::addAreaSetTAreaOutq(const std::vector<CAreaOutq*>* outflows) {
   if (outflows == nullptr) return 1;
   dw::IdList ids;
   if (!OutSetIdsHere(*outflows, ids)) return 0;
@@ -299,7 +299,7 @@ int32_t CSpanCale::OutAreaSetToMen(const dw::IdList& outSetIds, double* men) {
   return MenOfItems(OutItemsOf(outSetIds), true, men);
 }
 
-int32_t CSpanCale::AreaSetToMenAreaInq(const std::list<CAreaInq*>* inflows, double* men) {
+int32_t CSpanCale::AreaSetToMenAreaInq(const std::vector<CAreaInq*>* inflows, double* men) {
   *men = 0.0;
   const int32_t method = GetSvType();
   if (method < 2 || method > 4 || inflows == nullptr) return 1;
@@ -315,7 +315,7 @@ int32_t CSpanCale::AreaSetToMenAreaInq(const std::list<CAreaInq*>* inflows, doub
   return 1;
 }
 
-int32_t CSpanCale::AreaSetToMenAreaOutq(const std::list<CAreaOutq*>* outflows, double* men) {
+int32_t CSpanCale::AreaSetToMenAreaOutq(const std::vector<CAreaOutq*>* outflows, double* men) {
   *men = 0.0;
   const int32_t method = GetSvType();
   if (method < 2 || method > 4 || outflows == nullptr) return 1;

@@ -142,18 +142,18 @@ class CSpanCale {
   int32_t GetCantChangeGradient() const;
   void SetCantChangeGradient(int32_t v) { m_nCantChangeGradient = v; }
   const std::wstring& GetShapeKind() const { return m_strShapeKind; }
-  std::list<CAreaInq*>* GetAreaInq() { return m_lstAreaInq.get(); }
-  std::list<CAreaOutq*>* GetAreaOutq() { return m_lstAreaOutq.get(); }
-  std::list<CFixInq*>* GetlstFixInq() { return m_lstFixInq.get(); }
-  std::list<CIcpInq*>* GetlstIcpInq() { return m_lstIcpInq.get(); }
-  std::list<CMountInq*>* GetlstMountInq() { return m_lstMountInq.get(); }
-  std::list<COutq*>* GetlstOutq() { return m_lstOutq.get(); }
+  std::vector<CAreaInq*>* GetAreaInq() { return m_lstAreaInq.get(); }
+  std::vector<CAreaOutq*>* GetAreaOutq() { return m_lstAreaOutq.get(); }
+  std::vector<CFixInq*>* GetlstFixInq() { return m_lstFixInq.get(); }
+  std::vector<CIcpInq*>* GetlstIcpInq() { return m_lstIcpInq.get(); }
+  std::vector<CMountInq*>* GetlstMountInq() { return m_lstMountInq.get(); }
+  std::vector<COutq*>* GetlstOutq() { return m_lstOutq.get(); }
   // The route's lists of crossings and laterals are shared by the set-ups of its spans: read only.
   const std::list<CPipeObject*>* GetlstInters() const { return m_lstInters.get(); }
   std::list<CPipeObject*>* GetlstIntersSpan() { return &m_lstIntersSpan; }
   const std::list<CIntPos*>* GetlstInterPos() const { return m_lstInterPos.get(); }
   std::list<CIntPos*>* GetlstInterPosSpan() { return &m_lstInterPosSpan; }
-  std::list<CGlChange*>* GetlstGlChange() { return m_lstGlChange.get(); }
+  std::vector<CGlChange*>* GetlstGlChange() { return m_lstGlChange.get(); }
   std::vector<CGlChange*>* GetlstGlChangeSpan() { return &m_lstGlChangeSpan; }
   const std::list<CLateral*>* GetlstLateral() const { return m_lstLateral.get(); }
   std::list<CLateral*>* GetlstLateralSpan() { return &m_lstLateralSpan; }
@@ -457,12 +457,12 @@ class CSpanCale {
     lowerSpan = m_pLowerSpan;
     lowerNode = m_pLowerNodeRec.get();
   }
-  void GetAreaInq(std::list<CAreaInq*>& out) const { out.assign(m_lstAreaInq.begin(), m_lstAreaInq.end()); }
-  void GetAreaOutq(std::list<CAreaOutq*>& out) const { out.assign(m_lstAreaOutq.begin(), m_lstAreaOutq.end()); }
-  void GetlstFixInq(std::list<CFixInq*>& out) const { out.assign(m_lstFixInq.begin(), m_lstFixInq.end()); }
-  void GetlstIcpInq(std::list<CIcpInq*>& out) const { out.assign(m_lstIcpInq.begin(), m_lstIcpInq.end()); }
-  void GetlstMountInq(std::list<CMountInq*>& out) const { out.assign(m_lstMountInq.begin(), m_lstMountInq.end()); }
-  void GetlstOutq(std::list<COutq*>& out) const { out.assign(m_lstOutq.begin(), m_lstOutq.end()); }
+  void GetAreaInq(std::vector<CAreaInq*>& out) const { out.assign(m_lstAreaInq.begin(), m_lstAreaInq.end()); }
+  void GetAreaOutq(std::vector<CAreaOutq*>& out) const { out.assign(m_lstAreaOutq.begin(), m_lstAreaOutq.end()); }
+  void GetlstFixInq(std::vector<CFixInq*>& out) const { out.assign(m_lstFixInq.begin(), m_lstFixInq.end()); }
+  void GetlstIcpInq(std::vector<CIcpInq*>& out) const { out.assign(m_lstIcpInq.begin(), m_lstIcpInq.end()); }
+  void GetlstMountInq(std::vector<CMountInq*>& out) const { out.assign(m_lstMountInq.begin(), m_lstMountInq.end()); }
+  void GetlstOutq(std::vector<COutq*>& out) const { out.assign(m_lstOutq.begin(), m_lstOutq.end()); }
   int32_t GetClacFigMode(const std::wstring& key) const { return GetClacFig(key); }
 
   // ---- heights, covers and matching (span_heights.cpp) ----
@@ -824,16 +824,16 @@ class CSpanCale {
   // an upstream span's cumulative sets; the area inflows entering at this span; the area
   // outflows leaving at it (each takes at most what the set holds; a shortage warns 2631 once).
   int32_t addAreaSetT(const AreaTSetList* sets);
-  int32_t addAreaSetTAreaInq(const std::list<CAreaInq*>* inflows);
-  int32_t addAreaSetTAreaOutq(const std::list<CAreaOutq*>* outflows);
+  int32_t addAreaSetTAreaInq(const std::vector<CAreaInq*>* inflows);
+  int32_t addAreaSetTAreaOutq(const std::vector<CAreaOutq*>* outflows);
   // Population by the sewage method (2 and 3 by area, 4 by households; others 0). `round` is the
   // rounding switch of the household method; the other variants always round.
   int32_t AreaSetToMen(const std::vector<const CAreaSet*>& sets, double* men, bool round);
   int32_t AreaSetToMen(const AreaTSetList* sets, double* men);
   int32_t InAreaSetToMen(const dw::IdList& inSetIds, double* men);
   int32_t OutAreaSetToMen(const dw::IdList& outSetIds, double* men);
-  int32_t AreaSetToMenAreaInq(const std::list<CAreaInq*>* inflows, double* men);
-  int32_t AreaSetToMenAreaOutq(const std::list<CAreaOutq*>* outflows, double* men);
+  int32_t AreaSetToMenAreaInq(const std::vector<CAreaInq*>* inflows, double* men);
+  int32_t AreaSetToMenAreaOutq(const std::vector<CAreaOutq*>* outflows, double* men);
   // Sewage term: area x the coefficient of kind 1-6 (sewage, population, persons per household,
   // business, groundwater, channel drainage).
   int32_t AreaSetToSQrArea(const std::vector<const CAreaSet*>& sets, int32_t kind, double* flow);
@@ -883,8 +883,8 @@ class CSpanCale {
   int32_t getMenT(double* men);
   int32_t getInMenT(double* men);
   int32_t getOutMenT(double* men);
-  int32_t getInMen(const std::list<CAreaInq*>* inflows, double* men);
-  int32_t getOutMen(const std::list<CAreaOutq*>* outflows, double* men);
+  int32_t getInMen(const std::vector<CAreaInq*>* inflows, double* men);
+  int32_t getOutMen(const std::vector<CAreaOutq*>* outflows, double* men);
   // Assumed velocity for the time of flow, the velocity adopted for it, and the time of flow
   // along the span (seconds); 1 or 0.
   int32_t getSupposeVe(double* velocity);
@@ -939,8 +939,8 @@ class CSpanCale {
   std::vector<AreaItem> OutItemsOf(const dw::IdList& outSetIds) const;
   // The in-area (out-area) set ids of the inflows (outflows) of the list at this span; false
   // when the store cannot list them.
-  bool InSetIdsHere(const std::list<CAreaInq*>& inflows, dw::IdList& ids) const;
-  bool OutSetIdsHere(const std::list<CAreaOutq*>& outflows, dw::IdList& ids) const;
+  bool InSetIdsHere(const std::vector<CAreaInq*>& inflows, dw::IdList& ids) const;
+  bool OutSetIdsHere(const std::vector<CAreaOutq*>& outflows, dw::IdList& ids) const;
   int32_t MenOfItems(const std::vector<AreaItem>& items, bool round, double* men);
   int32_t SewageTermOfItems(const std::vector<AreaItem>& items, int32_t kind, double* flow, bool keepZeroSum);
   double SumOfItems(const std::vector<AreaItem>& items, int32_t filter) const;
@@ -1037,7 +1037,7 @@ class CSpanCale {
   // list's part for the span's number when the list is this span's own route list, else those
   // of the list whose attribute names the span's number (a caller's own list).
   template <class T>
-  std::vector<T*> OnThisSpanOf(const dw::solver::RouteRecords<T>& own, const std::list<T*>& list,
+  std::vector<T*> OnThisSpanOf(const dw::solver::RouteRecords<T>& own, const std::vector<T*>& list,
                                dw::CAttributeName key) const {
     const int32_t number = SpanInt(dw::AttrKey<L"spno">());
     if (&list == own.get()) return own.At(number);

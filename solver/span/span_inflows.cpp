@@ -409,7 +409,7 @@ double CSpanCale::GetFixInqMaxWa(std::wstring* name) {
 namespace {
 
 // The spans with a section that the flagged interceptor inflows at the node draw from.
-std::vector<const CSpan*> InterceptedSpans(const CObjectManager& store, const std::list<CIcpInq*>& list,
+std::vector<const CSpan*> InterceptedSpans(const CObjectManager& store, const std::vector<CIcpInq*>& list,
                                            int32_t nodeId) {
   std::vector<const CSpan*> spans;
   for (const CIcpInq* r : list) {

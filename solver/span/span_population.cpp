@@ -80,7 +80,7 @@ int32_t CSpanCale::getOutMenT(double* men) {
 }
 
 // Every inflow of the list counts, whatever span it enters at.
-int32_t CSpanCale::getInMen(const std::list<CAreaInq*>* inflows, double* men) {
+int32_t CSpanCale::getInMen(const std::vector<CAreaInq*>* inflows, double* men) {
   *men = 0.0;
   const int32_t method = GetSvType();
   if (inflows == nullptr || method < 2 || method > 4) return 1;
@@ -100,7 +100,7 @@ int32_t CSpanCale::getInMen(const std::list<CAreaInq*>* inflows, double* men) {
   return 1;
 }
 
-int32_t CSpanCale::getOutMen(const std::list<CAreaOutq*>* outflows, double* men) {
+int32_t CSpanCale::getOutMen(const std::vector<CAreaOutq*>* outflows, double* men) {
   *men = 0.0;
   const int32_t method = GetSvType();
   if (outflows == nullptr || method < 2 || method > 4) return 1;

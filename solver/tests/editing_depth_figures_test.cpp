@@ -210,7 +210,7 @@ TEST_F(EditingRouteFiguresTest, ChangePointsShareTheirSpansState) {
   common.GetGlchangeSpan(spansB[1], 0, points);
   ASSERT_EQ(points.size(), 4u);
   const std::vector<const CSpan*> chain{Stored(spansB[0]), Stored(spansB[1])};
-  const std::list<CGlChange*> list(points.begin(), points.end());
+  const std::vector<CGlChange*> list(points.begin(), points.end());
   dw::solver::CSpanStateCache states(&store);
   double figure = 0;
   ASSERT_TRUE(GetAveMinMaxDepth(&store, chain, list, 1, true, 1.0, 2.0, 0, 3, 1, figure, &states));
@@ -243,7 +243,7 @@ TEST_F(EditingRouteFiguresTest, ASubSectionsChangePointTakesTheSubSectionsDepths
   dw::RecordPtrList<CGlChange> points;
   common.GetGlchangeSpan(spansB[0], 0, points);
   ASSERT_EQ(points.size(), 2u);
-  const std::list<CGlChange*> one{points.front()};
+  const std::vector<CGlChange*> one{points.front()};
   const std::vector<const CSpan*> chain{Stored(spansB[0])};
   CSpanCale cale;
   ASSERT_NE(cale.SpanCaleInit(&store, nullptr, spansB[0], false, false), 0);

@@ -245,7 +245,7 @@ TEST_F(PopulationTest, InflowPopulation) {
   const int32_t route = static_cast<int32_t>(Stored(id)->GetRouteId());
   const int32_t here = Inflow(route, L"1", {{CKeyValue(L"iasratiosetnum", L"1"), CKeyValue(L"iasarea", L"0.5")}});
   const int32_t other = Inflow(route, L"2", {{CKeyValue(L"iasratiosetnum", L"1"), CKeyValue(L"iasarea", L"1.0")}});
-  std::list<CAreaInq*> both{store.GetAreaInqObjectOriginal(here), store.GetAreaInqObjectOriginal(other)};
+  std::vector<CAreaInq*> both{store.GetAreaInqObjectOriginal(here), store.GetAreaInqObjectOriginal(other)};
   CSpanCale span;
   Load(span, id);
   double men = 0.0;

@@ -289,7 +289,7 @@ bool CBeltDepthBase::CalcRunAverage(const CBeltItem& item, size_t index, double&
   const CBeltDat* s = m_settings.get();
   const bool consider = IsConsiderGlChange(s), planned = IsPlannedGl(s), design = IsDesignPipe(s);
   std::vector<const CSpan*> spans{item.spanAfter};
-  std::list<CGlChange*> points;
+  std::vector<CGlChange*> points;
   auto addPoints = [&](const CSpan* span) {
     if (!consider || span == nullptr) return;
     std::vector<CGlChange*> found;
@@ -510,7 +510,7 @@ bool CBeltDepth::CalcValue(double ground, double invert, const CBeltSectionInfo&
   return true;
 }
 
-bool CBeltDepth::CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::list<CGlChange*>& points,
+bool CBeltDepth::CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::vector<CGlChange*>& points,
                                   bool considerChanges, double upper, double lower, bool designPipe, int32_t figures,
                                   int32_t mode, double& value) {
   if (m_store == nullptr) return false;
@@ -542,7 +542,7 @@ bool CBeltCover::CalcValue(double ground, double invert, const CBeltSectionInfo&
   return true;
 }
 
-bool CBeltCover::CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::list<CGlChange*>& points,
+bool CBeltCover::CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::vector<CGlChange*>& points,
                                   bool considerChanges, double upper, double lower, bool designPipe, int32_t figures,
                                   int32_t mode, double& value) {
   if (m_store == nullptr) return false;

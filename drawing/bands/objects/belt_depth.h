@@ -51,7 +51,7 @@ class CBeltDepthBase : public CBelt {
   virtual bool IsConsiderGlChange(const CBeltDat* settings) const = 0;
   // The band's formula from the ground level, the invert at the point and the section.
   virtual bool CalcValue(double ground, double invert, const CBeltSectionInfo& info, double& value) const = 0;
-  virtual bool CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::list<CGlChange*>& points,
+  virtual bool CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::vector<CGlChange*>& points,
                                 bool considerChanges, double upper, double lower, bool designPipe, int32_t figures,
                                 int32_t mode, double& value) = 0;
   virtual bool CalcSpanAverage(int32_t spanId, bool considerChanges, bool plannedGl, bool designPipe,
@@ -131,7 +131,7 @@ class CBeltInv : public CBeltDepthBase {
   bool IsDesignPipe(const CBeltDat* settings) const override;
   bool IsConsiderGlChange(const CBeltDat*) const override { return false; }
   bool CalcValue(double ground, double invert, const CBeltSectionInfo& info, double& value) const override;
-  bool CalcRangeAverage(const std::vector<const CSpan*>&, const std::list<CGlChange*>&, bool, double, double, bool,
+  bool CalcRangeAverage(const std::vector<const CSpan*>&, const std::vector<CGlChange*>&, bool, double, double, bool,
                         int32_t, int32_t, double&) override {
     return false;
   }
@@ -182,7 +182,7 @@ class CBeltSecDepth : public CBeltDepthBase {
   bool IsDesignPipe(const CBeltDat* settings) const override;
   bool IsConsiderGlChange(const CBeltDat*) const override { return false; }
   bool CalcValue(double ground, double invert, const CBeltSectionInfo& info, double& value) const override;
-  bool CalcRangeAverage(const std::vector<const CSpan*>&, const std::list<CGlChange*>&, bool, double, double, bool,
+  bool CalcRangeAverage(const std::vector<const CSpan*>&, const std::vector<CGlChange*>&, bool, double, double, bool,
                         int32_t, int32_t, double&) override {
     return false;
   }
@@ -205,7 +205,7 @@ class CBeltDepth : public CBeltDepthBase {
   bool IsDesignPipe(const CBeltDat* settings) const override;
   bool IsConsiderGlChange(const CBeltDat* settings) const override;
   bool CalcValue(double ground, double invert, const CBeltSectionInfo& info, double& value) const override;
-  bool CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::list<CGlChange*>& points,
+  bool CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::vector<CGlChange*>& points,
                         bool considerChanges, double upper, double lower, bool designPipe, int32_t figures,
                         int32_t mode, double& value) override;
   bool CalcSpanAverage(int32_t spanId, bool considerChanges, bool plannedGl, bool designPipe, double& value) override;
@@ -227,7 +227,7 @@ class CBeltCover : public CBeltDepthBase {
   bool IsDesignPipe(const CBeltDat* settings) const override;
   bool IsConsiderGlChange(const CBeltDat* settings) const override;
   bool CalcValue(double ground, double invert, const CBeltSectionInfo& info, double& value) const override;
-  bool CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::list<CGlChange*>& points,
+  bool CalcRangeAverage(const std::vector<const CSpan*>& spans, const std::vector<CGlChange*>& points,
                         bool considerChanges, double upper, double lower, bool designPipe, int32_t figures,
                         int32_t mode, double& value) override;
   bool CalcSpanAverage(int32_t spanId, bool considerChanges, bool plannedGl, bool designPipe, double& value) override;

@@ -215,19 +215,20 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
     m_pAreaSet = std::make_unique<std::vector<std::unique_ptr<CAreaSet>>>();
   }
   dw::IdList ids;
-  // With the scan's cache the ids are read from its index in place, without a list of their own.
-  const auto eachRelated = [&](CRouteCache::Related group, const auto& take) {
+  // Hands the ids of the group to `use`: with the scan's cache read from its index in place,
+  // without a list of their own; without it listed by the store (none where it cannot list them).
+  const auto withRelated = [&](CRouteCache::Related group, const auto& use) {
     if (cache != nullptr) {
-      for (int32_t id : cache->Ids(*store, group, spanId)) take(id);
+      use(cache->Ids(*store, group, spanId));
       return;
     }
-    ids.clear();
-    if (RelatedIds(group, spanId, ids))
-      for (int32_t id : ids) take(id);
+    if (!RelatedIds(group, spanId, ids)) ids.clear();
+    use(ids);
   };
   if (!areasHanded) {
-    eachRelated(CRouteCache::Related::kAreaSetOfSpan, [&](int32_t id) {
-      if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
+    withRelated(CRouteCache::Related::kAreaSetOfSpan, [&](const auto& areaIds) {
+      for (int32_t id : areaIds)
+        if (auto copy = store->GetAreaSetObject(id)) m_pAreaSet->push_back(std::move(copy));
     });
   }
   std::unique_ptr<std::vector<std::unique_ptr<CAreatset>>> handedSets = handedOver ? std::move(m_pAreaTSet) : nullptr;
@@ -247,13 +248,7 @@ int32_t CSpanCale::InitState(CObjectManager* store, CErrOut* errOut, int32_t spa
       if (auto copy = store->GetAreatsetObject(id)) m_pAreaTSet->push_back(std::move(copy));
     }
   };
-  if (cache != nullptr) {
-    takeTotals(cache->Ids(*store, CRouteCache::Related::kAreatsetOfSpan, spanId));
-  } else {
-    ids.clear();
-    RelatedIds(CRouteCache::Related::kAreatsetOfSpan, spanId, ids);
-    takeTotals(ids);
-  }
+  withRelated(CRouteCache::Related::kAreatsetOfSpan, takeTotals);
 
   // The web's calculation figures, which a scan reads and never writes: one copy for the spans of
   // the web.

@@ -72,23 +72,21 @@ bool CBeltPassCache::SpanIntervalRecords(int32_t spanId, std::vector<const CDraw
   if (route == nullptr) return false;
   const int32_t web = static_cast<int32_t>(route->GetWebId());
   auto [bySpan, listed] = m_webIntervals.try_emplace(web);
-  using Entry = std::pair<int32_t, const CDrawbelttx*>;
-  std::vector<Entry>& row = bySpan->second;
+  auto& row = bySpan->second;
   if (listed) {
     dw::IdList all;
     m_store->GetDrawbelttxIdList(web, all);
-    row.reserve(all.size());
+    row.Reserve(all.size());
     for (int32_t id : all) {
       const CDrawbelttx* record = m_store->GetDrawbelttxObjectOriginal(id);
       if (record == nullptr) continue;
       const int mode = record->GetSubAttributeInt(L"dbtmode", 0);
-      if (mode != 1 && mode != 11) row.emplace_back(record->GetSubAttributeInt(L"dbtspanid", 0), record);
+      if (mode != 1 && mode != 11) row.Add(record->GetSubAttributeInt(L"dbtspanid", 0), record);
     }
-    row.shrink_to_fit();
-    std::stable_sort(row.begin(), row.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    row.Seal();
   }
-  auto at = std::lower_bound(row.begin(), row.end(), spanId, [](const Entry& e, int32_t span) { return e.first < span; });
-  for (; at != row.end() && at->first == spanId; ++at) records.push_back(at->second);
+  const auto [first, last] = row.Of(spanId);
+  for (auto at = first; at != last; ++at) records.push_back(at->second);
   return true;
 }
 
@@ -146,26 +144,22 @@ size_t CBeltPassCache::SpansHeld() const {
 int32_t CBeltPassCache::SpanAbove(const CSpan& span) {
   if (m_store == nullptr) return 0;
   const int32_t route = static_cast<int32_t>(span.GetRouteId());
-  using Entry = std::pair<int32_t, int32_t>;
   auto found = m_routeSpansByLowerNode.find(route);
   if (found == m_routeSpansByLowerNode.end()) {
-    std::vector<Entry> byLower;
+    dw::drawing::CKeyRows<int32_t, int32_t> byLower;
     dw::IdList ids;
     if (m_store->GetSpanIdList(route, ids)) {
-      byLower.reserve(ids.size());
+      byLower.Reserve(ids.size());
       for (int32_t id : ids)
         if (const CSpan* listed = m_store->GetSpanObjectOriginal(id))
-          byLower.emplace_back(static_cast<int32_t>(listed->GetLowerNodeId()), id);
+          byLower.Add(static_cast<int32_t>(listed->GetLowerNodeId()), id);
     }
-    byLower.shrink_to_fit();
-    std::stable_sort(byLower.begin(), byLower.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+    byLower.Seal();
     found = m_routeSpansByLowerNode.emplace(route, std::move(byLower)).first;
   }
   // The last of the node's entries: the span listed last of those ending there.
-  const std::vector<Entry>& row = found->second;
-  const auto node = static_cast<int32_t>(span.GetUpperNodeId());
-  const auto past = std::upper_bound(row.begin(), row.end(), node, [](int32_t n, const Entry& e) { return n < e.first; });
-  return past != row.begin() && std::prev(past)->first == node ? std::prev(past)->second : 0;
+  const auto [first, last] = found->second.Of(static_cast<int32_t>(span.GetUpperNodeId()));
+  return first != last ? std::prev(last)->second : 0;
 }
 
 void CBeltPassCache::ForgetSpansBeyond(size_t spans) {

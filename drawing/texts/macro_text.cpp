@@ -18,6 +18,7 @@
 #include "drawing/drawing_module.h"
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/key_rows.h"
 #include "drawing/page/page_shared.h"
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
@@ -61,7 +62,7 @@ struct CProfileDrawPage::MacroFlowIndex {
   const CObjectManager* store = nullptr;
   int32_t web = 0;
   int32_t nextId = 0;
-  std::vector<std::pair<int32_t, int32_t>> byLowerNode;
+  dw::drawing::CKeyRows<int32_t, int32_t> byLowerNode;
 };
 
 dw::IdList CProfileDrawPage::FlowInSpans(int32_t webId, const CSpan& span) {
@@ -77,18 +78,16 @@ dw::IdList CProfileDrawPage::FlowInSpans(int32_t webId, const CSpan& span) {
     const dw::IdList routes = dw::graph::RoutesOfWeb(store.GetRouteDb(), webId);
     std::size_t count = 0;
     for (int32_t routeId : routes) count += store.GetSpanDb().RecordsReferencing(dw::kSpanRoute, routeId).size();
-    row.reserve(count);
+    row.Reserve(count);
     for (int32_t routeId : routes)
       for (const dw::CReferenceIndex::Entry& entry : store.GetSpanDb().RecordsReferencing(dw::kSpanRoute, routeId))
-        row.emplace_back(dw::graph::RefId(static_cast<const CSpan*>(entry.record)->GetLowerNodeId()), entry.id);
-    // Sorting by the node alone, stably, keeps each node's spans in that order.
-    std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        row.Add(dw::graph::RefId(static_cast<const CSpan*>(entry.record)->GetLowerNodeId()), entry.id);
+    // Sealed by the node alone, stably: each node's spans stay in that order.
+    row.Seal();
   }
-  const auto& row = m_macroFlow->byLowerNode;
-  const auto node = static_cast<int32_t>(span.GetUpperNodeId());
-  auto at = std::lower_bound(row.begin(), row.end(), node, [](const auto& entry, int32_t n) { return entry.first < n; });
+  const auto [first, last] = m_macroFlow->byLowerNode.Of(static_cast<int32_t>(span.GetUpperNodeId()));
   dw::IdList spans;
-  for (; at != row.end() && at->first == node; ++at) spans.push_back(at->second);
+  for (auto at = first; at != last; ++at) spans.push_back(at->second);
   return spans;
 }
 

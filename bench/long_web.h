@@ -105,6 +105,11 @@ struct LongWeb {
     std::vector<int32_t> nodes;
     for (int i = 0; i <= spans; ++i) nodes.push_back(dw::ObjectIdOf(*store.CreateNode({})));
     std::vector<int32_t> ids = dw::drawing::test::AddRouteSpans(store, route, nodes, 40.0, 38.0);
+    // The outfall's ground, where the spans' grounds leave off (a manhole without one stands at
+    // level 0, and the last page's level scale would run from the web's lowest level up to it).
+    WriteAll(store.GetNodeObjectOriginal(nodes.back()),
+             {{L"ndnewgl", dw::drawing::test::Num(40.0 - 0.4 * spans).c_str()},
+              {L"ndoldgl", dw::drawing::test::Num(40.0 - 0.4 * spans - 0.2).c_str()}});
     const int32_t facility = dw::ObjectIdOf(*store.CreateInters({CKeyValue(L"intname", L"Main")}));
     for (int i = 0; i < spans; ++i) {
       for (int p = 0; p < 5; ++p)

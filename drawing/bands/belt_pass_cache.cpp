@@ -18,26 +18,32 @@ bool CBeltPassCache::GlChanges(const CSpan* span, std::vector<CGlChange*>& point
       const auto routeId = static_cast<int32_t>(span->GetRouteId());
       auto [route, listed] = m_routeGlChanges.try_emplace(routeId);
       if (listed) {
-        std::unordered_map<int32_t, std::vector<CGlChange*>> bySpan;
+        // The points with their spans as the store places them, then span by span (a span's own
+        // points in the order placed, as the store's table by span holds them), each span's run
+        // sorted as the store sorts a span's points: no table of one list per span on the way.
+        std::vector<std::pair<int32_t, CGlChange*>> onSpans;
+        const auto place = [&onSpans](int32_t spanId, CGlChange* point) { onSpans.emplace_back(spanId, point); };
         if (m_sharedRoutes) {
           // The run's route cache lists the route's points already.
           const std::vector<int32_t>& points =
               m_sharedRoutes->Ids(*m_store, dw::solver::CRouteCache::Related::kGlChangeOfRoute, routeId);
-          m_store->GetAllGlChangeObjectArraysOfRoute(routeId, bySpan, true, -1, &points);
+          onSpans.reserve(points.size());
+          m_store->PlaceGlChangesOfRoute(routeId, -1, &points, place);
         } else {
-          m_store->GetAllGlChangeObjectArraysOfRoute(routeId, bySpan, true, -1);
+          m_store->PlaceGlChangesOfRoute(routeId, -1, nullptr, place);
         }
+        std::stable_sort(onSpans.begin(), onSpans.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         RoutePoints& placed = route->second;
-        std::size_t total = 0;
-        for (const auto& [spanId, points] : bySpan) total += points.size();
-        placed.points.reserve(total);
-        placed.runs.reserve(bySpan.size());
-        for (const auto& [spanId, points] : bySpan) {
-          placed.runs.push_back({spanId, static_cast<uint32_t>(placed.points.size()), static_cast<uint32_t>(points.size())});
-          placed.points.insert(placed.points.end(), points.begin(), points.end());
+        placed.points.reserve(onSpans.size());
+        for (std::size_t i = 0; i < onSpans.size();) {
+          const int32_t spanId = onSpans[i].first;
+          const auto first = static_cast<uint32_t>(placed.points.size());
+          for (; i < onSpans.size() && onSpans[i].first == spanId; ++i) placed.points.push_back(onSpans[i].second);
+          placed.runs.push_back({spanId, first, static_cast<uint32_t>(placed.points.size()) - first});
+          m_store->SortGLChange(placed.points.data() + first, placed.points.size() - first);
         }
-        std::sort(placed.runs.begin(), placed.runs.end(),
-                  [](const RoutePoints::Run& a, const RoutePoints::Run& b) { return a.span < b.span; });
+        placed.runs.shrink_to_fit();
       }
       const RoutePoints& placed = route->second;
       const auto run = std::lower_bound(placed.runs.begin(), placed.runs.end(), id,

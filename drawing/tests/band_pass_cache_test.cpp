@@ -83,4 +83,34 @@ TEST_F(PassCacheTest, SpansBeyondTheBoundAreGivenBackAndAnsweredAlikeWhenAskedAg
   EXPECT_EQ(cache.SpanStates(&store).SetUps(), setUps + static_cast<int32_t>(spans.size()));
 }
 
+TEST_F(PassCacheTest, ChangePointsAreTheStoresSpanBySpanAnswer) {
+  // Beside the fixture's points: a span's points made apart from each other (another span's
+  // between them), out of distance order and two at one distance, which the sort orders by
+  // "order".
+  const int32_t second = w.trunkSpans[1];
+  const auto add = [&](int32_t span, const wchar_t* distance, const wchar_t* order) {
+    store.CreateGlChange(w.trunk, {CKeyValue(L"glspanid", std::to_wstring(span)), CKeyValue(L"glindist", distance),
+                                   CKeyValue(L"gldist", distance), CKeyValue(L"glelev", L"12.5"),
+                                   CKeyValue(L"order", order)});
+  };
+  add(second, L"20", L"1");
+  add(w.trunkSpans[0], L"3", L"1");
+  add(second, L"5", L"3");
+  add(second, L"5", L"2");
+  std::map<int32_t, std::vector<CGlChange*>> expected;
+  for (int32_t id : spans) {
+    std::vector<CGlChange*> points;
+    if (store.GetAllGlChangeObjectArrayFromSpan(store.GetSpanObjectOriginal(id), points, nullptr, true, -1))
+      expected[id] = points;
+  }
+  ASSERT_GE(expected[second].size(), 4u);
+  CBeltPassCache cache(&store);
+  for (int32_t id : spans) {
+    std::vector<CGlChange*> points;
+    const bool found = cache.GlChanges(store.GetSpanObjectOriginal(id), points);
+    EXPECT_EQ(found, expected.count(id) != 0) << "span " << id;
+    EXPECT_EQ(points, expected[id]) << "span " << id;
+  }
+}
+
 }  // namespace

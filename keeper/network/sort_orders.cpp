@@ -228,8 +228,10 @@ bool CObjectManager::SortPipeIDList(int32_t shape, dw::IdList& ids, dw::IdList& 
 
 // ---- ground-level change points ----
 
-void CObjectManager::SortGLChange(std::vector<CGlChange*>& points) const {
-  if (points.size() > 1) std::qsort(points.data(), points.size(), sizeof(CGlChange*), &CompareGlChange);
+void CObjectManager::SortGLChange(std::vector<CGlChange*>& points) const { SortGLChange(points.data(), points.size()); }
+
+void CObjectManager::SortGLChange(CGlChange** points, std::size_t count) const {
+  if (count > 1) std::qsort(points, count, sizeof(CGlChange*), &CompareGlChange);
 }
 
 void CObjectManager::SortGLChange(dw::RecordPtrList<CGlChange>& points) const {

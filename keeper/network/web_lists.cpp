@@ -161,6 +161,16 @@ bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
                                                        bool sorted, int32_t groundLine,
                                                        const std::vector<int32_t>* routePoints) const {
   bySpan.clear();
+  const bool placed = PlaceGlChangesOfRoute(routeId, groundLine, routePoints,
+                                            [&bySpan](int32_t spanId, CGlChange* point) { bySpan[spanId].push_back(point); });
+  if (placed && sorted)
+    for (auto& [id, points] : bySpan)
+      if (points.size() > 1) SortGLChange(points);
+  return placed;
+}
+
+bool CObjectManager::PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, const std::vector<int32_t>* routePoints,
+                                           const std::function<void(int32_t spanId, CGlChange* point)>& place) const {
   if (m_dbGlChange.GetCount() == 0) return false;
   const auto count = static_cast<int32_t>(m_dbSpan.CountReferencing(dw::kSpanRoute, routeId));
   if (count == 0) return false;
@@ -192,7 +202,7 @@ bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
     if (boundTo != 0) {
       const auto bound = lengths.find(boundTo);
       if (bound == lengths.end()) continue;
-      bySpan[boundTo].push_back(point);
+      place(boundTo, point);
       if (number != 0) SetFlag(point, kBeyondLength, distance > bound->second);
     } else if (number != 0) {
       const bool outside = number < 0 || number > count;
@@ -200,7 +210,7 @@ bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
       const auto numbered = byNumber.find(outside ? count : number);
       if (numbered == byNumber.end()) continue;
       for (int32_t id : numbered->second) {
-        bySpan[id].push_back(point);
+        place(id, point);
         SetFlag(point, kBeyondLength, distance > lengths[id]);
       }
     } else {
@@ -212,12 +222,9 @@ bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
       const bool within = GetSpanFromDistAndDir(static_cast<uint32_t>(routeId), distance,
                                                 point->GetSubAttributeInt(L"gldistdir", 0), &found, chain, nullptr);
       SetFlag(point, kBeyondLength, !within);
-      if (found != 0 && lengths.count(found) != 0) bySpan[found].push_back(point);
+      if (found != 0 && lengths.count(found) != 0) place(found, point);
     }
   }
-  if (sorted)
-    for (auto& [id, points] : bySpan)
-      if (points.size() > 1) SortGLChange(points);
   return true;
 }
 

@@ -23,7 +23,9 @@
 // The store has no lock: it is used from one thread at a time.
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -537,6 +539,8 @@ class CObjectManager : public dw::CObject {
   bool SortPipeIDList(int32_t shape, dw::IdList& ids, dw::IdList& rejected) const;
   // By "gldist" (within 1e-5 equal), then "order".
   void SortGLChange(std::vector<CGlChange*>& points) const;
+  // The same for a row of points in place.
+  void SortGLChange(CGlChange** points, std::size_t count) const;
   void SortGLChange(dw::RecordPtrList<CGlChange>& points) const;
   void GLChangeArrayToList(const std::vector<CGlChange*>& points, dw::RecordPtrList<CGlChange>& result) const;
   void GLChangeListToArray(const dw::RecordPtrList<CGlChange>& points, std::vector<CGlChange*>& result) const;
@@ -882,6 +886,11 @@ class CObjectManager : public dw::CObject {
   bool GetAllGlChangeObjectArraysOfRoute(int32_t routeId, std::unordered_map<int32_t, std::vector<CGlChange*>>& bySpan,
                                          bool sorted, int32_t groundLine,
                                          const std::vector<int32_t>* routePoints = nullptr) const;
+  // The same placing, unsorted: each point with the span it lies on, handed to `place` in the
+  // order the points are placed (a point numbered for a span number that several spans share,
+  // once for each). For a caller that keeps the points in a table of its own.
+  bool PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, const std::vector<int32_t>* routePoints,
+                             const std::function<void(int32_t spanId, CGlChange* point)>& place) const;
   bool GetAllGlChangeObjectListFromSpan(const CSpan* span, dw::RecordPtrList<CGlChange>& points,
                                         const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,
                                         int32_t groundLine) const;

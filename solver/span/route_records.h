@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -21,21 +22,76 @@ class CPipeObject;
 namespace dw::solver {
 
 // The route-wide list and the same records grouped by a key (span number, node or span id),
-// each group in the list's order.
+// each group in the list's order. The records are added with their keys and then sealed: the
+// groups are a row of (key, first, count) sorted by key over the list itself, the records of a
+// key lying in a row there (as they mostly do: a span's change points are made together), or
+// over a row of the records in key order when a key's records are apart. So a long route's
+// 130,000 change points take 16 bytes a span beside the list, not a hashed bucket and a vector
+// of their own for each span (about 100 bytes a span). The list is read, not changed, once
+// sealed.
 template <class T>
 struct KeyedRecords {
   std::vector<T*> all;
-  std::unordered_map<int32_t, std::vector<T*>> byKey;
   // Shared by a scan's set-ups: the records' inputs stay as they are for the scan, so a total
   // over the route is summed once.
   bool kept = false;
   mutable std::optional<double> total;
 
-  const std::vector<T*>& At(int32_t key) const {
-    static const std::vector<T*> kNone;
-    auto it = byKey.find(key);
-    return it != byKey.end() ? it->second : kNone;
+  // Appends the record to the list, in the group of its key.
+  void Add(int32_t key, T* record) {
+    all.push_back(record);
+    m_keys.push_back(key);
   }
+
+  // Makes the groups of the records added.
+  void Seal() {
+    std::vector<Group> runs;
+    for (std::size_t i = 0; i < m_keys.size();) {
+      std::size_t end = i + 1;
+      while (end < m_keys.size() && m_keys[end] == m_keys[i]) ++end;
+      runs.push_back({m_keys[i], static_cast<uint32_t>(i), static_cast<uint32_t>(end - i)});
+      i = end;
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Group& a, const Group& b) { return a.key < b.key; });
+    bool apart = false;
+    for (std::size_t r = 1; r < runs.size() && !apart; ++r) apart = runs[r].key == runs[r - 1].key;
+    m_groups.clear();
+    m_grouped.clear();
+    if (!apart) {
+      m_groups = std::move(runs);
+    } else {
+      // Each key's runs, in list order, one after another.
+      m_grouped.reserve(all.size());
+      for (const Group& run : runs) {
+        if (m_groups.empty() || m_groups.back().key != run.key)
+          m_groups.push_back({run.key, static_cast<uint32_t>(m_grouped.size()), 0});
+        m_grouped.insert(m_grouped.end(), all.begin() + run.first, all.begin() + run.first + run.count);
+        m_groups.back().count += run.count;
+      }
+    }
+    m_groups.shrink_to_fit();
+    all.shrink_to_fit();
+    m_keys = std::vector<int32_t>();
+  }
+
+  // The records of the key, in the list's order (none for a key without any).
+  std::span<T* const> At(int32_t key) const {
+    const auto at = std::lower_bound(m_groups.begin(), m_groups.end(), key,
+                                     [](const Group& g, int32_t k) { return g.key < k; });
+    if (at == m_groups.end() || at->key != key) return {};
+    const std::vector<T*>& row = m_grouped.empty() ? all : m_grouped;
+    return std::span<T* const>(row.data() + at->first, at->count);
+  }
+
+ private:
+  struct Group {
+    int32_t key;
+    uint32_t first;  // in the list, or in m_grouped when that is made
+    uint32_t count;
+  };
+  std::vector<Group> m_groups;  // by key
+  std::vector<T*> m_grouped;    // the records by key, when some key's records lie apart in the list
+  std::vector<int32_t> m_keys;  // the keys of the records added, until the groups are made
 };
 
 // A placement on the route refused: the message, said by the set-up of the span of that number.
@@ -114,7 +170,7 @@ class RouteRecords {
   bool empty() const { return Records().all.empty(); }
   std::size_t size() const { return Records().all.size(); }
 
-  const std::vector<T*>& At(int32_t key) const { return Records().At(key); }
+  std::span<T* const> At(int32_t key) const { return Records().At(key); }
 
   // The sum of one input value over the route's list, in list order (one value per kind: the
   // total is kept when the records are a scan's).

@@ -1040,7 +1040,10 @@ class CSpanCale {
   std::vector<T*> OnThisSpanOf(const dw::solver::RouteRecords<T>& own, const std::vector<T*>& list,
                                dw::CAttributeName key) const {
     const int32_t number = SpanInt(dw::AttrKey<L"spno">());
-    if (&list == own.get()) return own.At(number);
+    if (&list == own.get()) {
+      const auto part = own.At(number);
+      return std::vector<T*>(part.begin(), part.end());
+    }
     std::vector<T*> found;
     for (T* record : list)
       if (record->GetSubAttributeInt(key, 0) == number) found.push_back(record);
@@ -1056,7 +1059,7 @@ class CSpanCale {
   }
   // The part of the span's route list on this span by the span-number attribute.
   template <class T>
-  const std::vector<T*>& OwnPart(const dw::solver::RouteRecords<T>& list) const {
+  std::span<T* const> OwnPart(const dw::solver::RouteRecords<T>& list) const {
     return list.At(SpanInt(dw::AttrKey<L"spno">()));
   }
   // The object a crossing position of this route crosses: an obstacle, or a span of another route.

@@ -259,7 +259,7 @@ double CSpanCale::GetIcpSpanAllInq() {
 namespace {
 
 // The i-th (from 0) of the span's mountain inflows, or null.
-const CMountInq* NthMountInq(const std::vector<CMountInq*>& own, int32_t i) {
+const CMountInq* NthMountInq(std::span<CMountInq* const> own, int32_t i) {
   return i >= 0 && static_cast<size_t>(i) < own.size() ? own[static_cast<size_t>(i)] : nullptr;
 }
 

@@ -67,13 +67,13 @@ bool CSpanCale::IsFlowEndOfItsWeb(int32_t nodeId) const {
 
 namespace {
 
-// A route's records placed by span number; byKey groups them by that number.
+// A route's records placed by span number; its groups are by that number.
 template <class T>
 struct NumberedRecords : KeyedRecords<T> {
   int32_t pastTheEnd = 0;  // records left out for a number past the route's last span
 };
 
-// A route's interceptor inflows; byKey groups the valid ones by their node.
+// A route's interceptor inflows; the valid ones are grouped by their node.
 struct InterceptedRecords : KeyedRecords<CIcpInq> {
   struct AtTop {
     CIcpInq* inflow;
@@ -83,7 +83,7 @@ struct InterceptedRecords : KeyedRecords<CIcpInq> {
   std::unordered_map<int32_t, std::vector<AtTop>> atNode;
 };
 
-// A route's ground-level change points; byKey groups the placed ones by the span they lie on.
+// A route's ground-level change points; the placed ones are grouped by the span they lie on.
 struct PlacedRecords : KeyedRecords<CGlChange> {
   std::vector<PlacementRefusal> refusals;  // in list order
 };
@@ -97,6 +97,7 @@ std::shared_ptr<R> CSpanCale::RouteResolution(CRouteCache::Related group, Make m
   }
   auto made = std::make_shared<R>();
   make(*made);
+  if constexpr (requires { made->Seal(); }) made->Seal();
   if (m_pRouteCache != nullptr) {
     made->kept = true;
     m_pRouteCache->KeepDerived(group, m_nRouteId, made);
@@ -126,8 +127,7 @@ void CSpanCale::ListBySpanNumber(RouteRecords<T>& list, CRouteCache::Related gro
         continue;
       }
       if (const auto span = spanByNumber.find(n); span != spanByNumber.end()) record->WriteSubAttributeInt(idKey, span->second);
-      resolved.all.push_back(record);
-      resolved.byKey[n].push_back(record);
+      resolved.Add(n, record);
     }
   });
   list.Share(route);
@@ -180,8 +180,7 @@ void CSpanCale::set_lstIcpInq(bool report) {
         const bool valid = m_pObjectManager->GetNodeObjectOriginal(source) != nullptr && IsFlowEndOfItsWeb(source);
         resolved.atNode[node].push_back({inflow, valid});
         if (!valid) continue;
-        resolved.all.push_back(inflow);
-        resolved.byKey[static_cast<int32_t>(inflow->GetNodeID())].push_back(inflow);
+        resolved.Add(static_cast<int32_t>(inflow->GetNodeID()), inflow);
       }
     }
   });
@@ -279,13 +278,12 @@ void CSpanCale::set_lstGlChange(bool report) {
       if (point->GetSubAttributeInt(dw::AttrKey<L"glhilevel">(), 0) == 1) {
         point->WriteSubAttribute(dw::AttrKey<L"glelev">(), point->GetSubAttribute(dw::AttrKey<L"glinhi">()));
       }
-      resolved.all.push_back(point);
-      resolved.byKey[point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0)].push_back(point);
+      resolved.Add(point->GetSubAttributeInt(dw::AttrKey<L"glspanid">(), 0), point);
     }
   });
   m_lstGlChange.Share(route);
   for (const PlacementRefusal& refusal : route->refusals) SayRefusal(refusal, report);
-  const std::vector<CGlChange*>& own = route->At(m_nSpanId);
+  const std::span<CGlChange* const> own = route->At(m_nSpanId);
   m_lstGlChangeSpan.assign(own.begin(), own.end());
   // A span holds a few points: sorted in place by insertion, which keeps the order of equal
   // points as the list's sort did and takes no buffer.

@@ -70,6 +70,23 @@ std::shared_ptr<const CRouteCache::RouteOrder> CRouteCache::Share(const CObjectM
   return m_routes.emplace(routeId, std::move(order)).first->second;
 }
 
+namespace {
+
+// Sorts the (key, value) pairs by key, keeping of each key the pair added first.
+void SortKeepingFirst(std::vector<std::pair<int32_t, int32_t>>& row) {
+  std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  row.erase(std::unique(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+            row.end());
+  row.shrink_to_fit();
+}
+
+const int32_t* FindIn(const std::vector<std::pair<int32_t, int32_t>>& row, int32_t key) {
+  const auto at = std::lower_bound(row.begin(), row.end(), key, [](const auto& p, int32_t k) { return p.first < k; });
+  return at != row.end() && at->first == key ? &at->second : nullptr;
+}
+
+}  // namespace
+
 void CRouteCache::Index(const CObjectManager& store) {
   if (m_indexed) return;
   const auto groups = [this](Related group) -> Groups& { return m_related[static_cast<size_t>(group)]; };
@@ -88,9 +105,11 @@ void CRouteCache::Index(const CObjectManager& store) {
     ofRoute[Ref(span->GetRouteId())].push_back(id);
     atNode[upper].push_back(id);
     if (lower != upper) atNode[lower].push_back(id);
-    m_firstSpanLeaving.try_emplace(upper, id);
-    m_lowerNodeOfSpan.emplace(id, lower);
+    m_firstSpanLeaving.emplace_back(upper, id);
+    m_lowerNodeOfSpan.emplace_back(id, lower);
   }
+  SortKeepingFirst(m_firstSpanLeaving);
+  SortKeepingFirst(m_lowerNodeOfSpan);
   Group(store.GetAreaSetDb(), groups(Related::kAreaSetOfSpan), [](const CAreaSet& r) { return Ref(r.GetSpanId()); });
   Group(store.GetAreatsetDb(), groups(Related::kAreatsetOfSpan), [](const CAreatset& r) { return Ref(r.GetSpanId()); });
   GroupByOrder(store.GetAreaInqDb(), groups(Related::kAreaInqOfRoute),
@@ -125,11 +144,11 @@ const std::vector<int32_t>& CRouteCache::Ids(const CObjectManager& store, Relate
 
 bool CRouteCache::LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId) {
   Index(store);
-  auto lower = m_lowerNodeOfSpan.find(spanId);
-  if (lower == m_lowerNodeOfSpan.end()) return false;
-  auto next = m_firstSpanLeaving.find(lower->second);
-  if (next == m_firstSpanLeaving.end()) return false;
-  lowerSpanId = next->second;
+  const int32_t* lower = FindIn(m_lowerNodeOfSpan, spanId);
+  if (lower == nullptr) return false;
+  const int32_t* next = FindIn(m_firstSpanLeaving, *lower);
+  if (next == nullptr) return false;
+  lowerSpanId = *next;
   return true;
 }
 

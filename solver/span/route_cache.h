@@ -147,8 +147,12 @@ class CRouteCache {
   std::unordered_map<int32_t, std::shared_ptr<const RouteOrder>> m_routes;
   bool m_indexed = false;
   std::array<std::unordered_map<int32_t, std::vector<int32_t>>, static_cast<std::size_t>(Related::kCount)> m_related;
-  std::unordered_map<int32_t, int32_t> m_firstSpanLeaving;  // node -> first span whose upper node it is
-  std::unordered_map<int32_t, int32_t> m_lowerNodeOfSpan;
+  // Two tables from an id to an id, as (key, value) ascending by key: a node's first span in
+  // store order that leaves it, and a span's lower node. (Hashed, they held some 36 bytes an entry
+  // more: 2 MB over a web of 28,600 spans.)
+  using IdRow = std::vector<std::pair<int32_t, int32_t>>;
+  IdRow m_firstSpanLeaving;
+  IdRow m_lowerNodeOfSpan;
   std::unordered_map<int32_t, std::unordered_set<int32_t>> m_flowEnds;  // by web, filled per web
   std::array<std::unordered_map<int32_t, std::shared_ptr<void>>, static_cast<std::size_t>(Related::kCount)> m_derived;
   uint64_t m_generation = 0;

@@ -51,7 +51,7 @@ bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::R
   for (int32_t id : order.spanIds) {
     const CSpan* span = store.GetSpanObjectOriginal(id);
     order.lengths.push_back(span ? span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0) : 0.0);
-    order.indexOf.try_emplace(id, order.above.size());
+    order.placeOf.emplace_back(id, static_cast<uint32_t>(order.above.size()));
     order.above.push_back(order.length);
     order.length += order.lengths.back();
     if (span == nullptr || span->GetSubAttributeInt(dw::AttrKey<L"sptimetfix">(), 0) == 0) continue;
@@ -59,6 +59,12 @@ bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::R
     if (!order.timeFixed || zun_compare_double(t, order.fixedTime, 1e-10) == -1) order.fixedTime = t;
     order.timeFixed = true;
   }
+  // A span listed twice keeps its first place.
+  std::stable_sort(order.placeOf.begin(), order.placeOf.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  order.placeOf.erase(std::unique(order.placeOf.begin(), order.placeOf.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
+                      order.placeOf.end());
   return true;
 }
 

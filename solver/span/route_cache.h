@@ -17,6 +17,7 @@
 // must call Forget for a changed route or Clear; either drops the whole index of related records.
 // Attribute writes that set-up itself makes (resolved span ids, distances, levels) change none of
 // these keys.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,15 +48,17 @@ class CRouteCache {
     // length) for a span not on the route.
     std::vector<double> above;
     double length = 0.0;
-    std::unordered_map<int32_t, std::size_t> indexOf;  // a span's first place in spanIds
+    // Each span's first place in spanIds, as (span, place) ascending by span.
+    std::vector<std::pair<int32_t, uint32_t>> placeOf;
     // The least "sptimet" of the route's spans whose time of flow is fixed ("sptimetfix"), read
     // with the order: a fixed time is an input that a scan does not write.
     bool timeFixed = false;
     double fixedTime = 0.0;
 
     double Above(int32_t spanId) const {
-      auto it = indexOf.find(spanId);
-      return it != indexOf.end() ? above[it->second] : length;
+      const auto it = std::lower_bound(placeOf.begin(), placeOf.end(), spanId,
+                                       [](const std::pair<int32_t, uint32_t>& p, int32_t id) { return p.first < id; });
+      return it != placeOf.end() && it->first == spanId ? above[it->second] : length;
     }
   };
 

@@ -113,36 +113,55 @@ struct RoutePlacements {
     PlacementRefusal refusal;  // when not placed
   };
   std::vector<Step> steps;  // in the store list's order
-  std::unordered_map<int32_t, std::vector<std::size_t>> placedOn;   // steps placed, by span id
-  std::unordered_map<int32_t, std::vector<std::size_t>> refusedAt;  // refusals, by the span number saying them
   // The placed records that stand for an object, in list order, and those objects beside them.
   std::list<T*> records;
   std::list<CPipeObject*> objects;
   bool kept = false;
 
   void Place(T* record, CPipeObject* crossed, int32_t spanId) {
-    placedOn[spanId].push_back(steps.size());
+    m_placedOn.push_back({spanId, static_cast<uint32_t>(steps.size())});
     steps.push_back(Step{record, crossed, true, {}});
     if (crossed == nullptr) return;
     records.push_back(record);
     objects.push_back(crossed);
   }
   void Refuse(T* record, const PlacementRefusal& refusal) {
-    refusedAt[refusal.spanNumber].push_back(steps.size());
+    m_refusedAt.push_back({refusal.spanNumber, static_cast<uint32_t>(steps.size())});
     steps.push_back(Step{record, nullptr, false, refusal});
+  }
+  // Orders the steps by the span they were placed on and the number they were refused at, once
+  // every record is placed.
+  void Seal() {
+    for (std::vector<KeyedStep>* row : {&m_placedOn, &m_refusedAt}) {
+      std::stable_sort(row->begin(), row->end(), [](const KeyedStep& a, const KeyedStep& b) { return a.key < b.key; });
+      row->shrink_to_fit();
+    }
+    steps.shrink_to_fit();
   }
   // The steps a span's set-up takes up, in list order: the refusals said at its number and the
   // records placed on it.
   std::vector<std::size_t> StepsOf(int32_t spanId, int32_t spanNumber) const {
     std::vector<std::size_t> found;
-    if (const auto placed = placedOn.find(spanId); placed != placedOn.end()) found = placed->second;
-    if (const auto refused = refusedAt.find(spanNumber); refused != refusedAt.end()) {
-      const auto middle = static_cast<std::ptrdiff_t>(found.size());
-      found.insert(found.end(), refused->second.begin(), refused->second.end());
-      std::inplace_merge(found.begin(), found.begin() + middle, found.end());
-    }
+    AppendSteps(m_placedOn, spanId, found);
+    const auto middle = static_cast<std::ptrdiff_t>(found.size());
+    AppendSteps(m_refusedAt, spanNumber, found);
+    std::inplace_merge(found.begin(), found.begin() + middle, found.end());
     return found;
   }
+
+ private:
+  // A step under a key (a span id, a span number); a row of them ascending by key, and for one
+  // key in list order. (A hashed vector of steps for each span held some 80 bytes a span.)
+  struct KeyedStep {
+    int32_t key;
+    uint32_t step;
+  };
+  static void AppendSteps(const std::vector<KeyedStep>& row, int32_t key, std::vector<std::size_t>& found) {
+    auto at = std::lower_bound(row.begin(), row.end(), key, [](const KeyedStep& s, int32_t k) { return s.key < k; });
+    for (; at != row.end() && at->key == key; ++at) found.push_back(at->step);
+  }
+  std::vector<KeyedStep> m_placedOn;   // the steps placed, by span id
+  std::vector<KeyedStep> m_refusedAt;  // the refusals, by the span number saying them
 };
 
 // A span's handle on its route's records: reads like the route-wide list, and gives the part of

@@ -30,6 +30,7 @@
 
 #include "keeper/store/store_types.h"
 #include "records/kinds/record_classes.h"
+#include "solver/editing/span_index.h"
 #include "solver/editing/touched_ids.h"
 
 class CObjectManager;
@@ -243,7 +244,7 @@ class CProSimCommon {
  private:
   template <class T>
   struct SpanIndex {
-    std::unordered_map<int64_t, std::vector<T*>> buckets;
+    dw::solver::CSpanBuckets<T> buckets;
   };
   struct RouteSpans;
   struct RouteWalk;  // the routes walked while kept and how the walk ended

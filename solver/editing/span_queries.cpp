@@ -10,6 +10,7 @@
 // invert: T + inner height; below it: B.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "keeper/store/object_manager.h"
@@ -21,58 +22,27 @@ namespace {
 
 using dw::solver::RouteSpanKey;
 
-// Groups the records by their key, each group in list order. The records of one key mostly
-// come in a row (a span's change points were made together): each run goes into its group when
-// it ends, with room for just the run (grown one record at a time, a group of five change points
-// held room for eight; a long web's index carried 0.8 MB of that), and a key met again later
-// grows its group by doubling.
-template <class Records, class T, class Key>
-void IndexByKey(const Records& list, std::unordered_map<int64_t, std::vector<T*>>& out, Key keyOf) {
-  out.clear();
-  auto runStart = list.begin();
-  int64_t runKey = 0;
-  std::size_t runLength = 0;
-  const auto endRun = [&] {
-    if (runLength == 0) return;
-    std::vector<T*>& group = out[runKey];
-    if (group.empty() && runLength > 1) group.reserve(runLength);
-    for (auto at = runStart; runLength > 0; ++at, --runLength) group.push_back(*at);
-  };
-  for (auto at = list.begin(); at != list.end(); ++at) {
-    const int64_t key = keyOf(**at);
-    if (runLength == 0 || key != runKey) {
-      endRun();
-      runStart = at;
-      runKey = key;
-    }
-    ++runLength;
-  }
-  endRun();
-}
-
 template <class Records, class T>
-void IndexBySpan(const Records& list, const wchar_t* spanKey, std::unordered_map<int64_t, std::vector<T*>>& out) {
-  IndexByKey(list, out, [spanKey](const T& record) -> int64_t { return record.GetSubAttributeInt(spanKey, 0); });
+void IndexBySpan(const Records& list, const wchar_t* spanKey, dw::solver::CSpanBuckets<T>& out) {
+  out.Build(list, [spanKey](const T& record) -> int64_t { return record.GetSubAttributeInt(spanKey, 0); });
 }
 
 template <class T, class List>
-void IndexByRouteSpan(const List& list, const wchar_t* numberKey,
-                      std::unordered_map<int64_t, std::vector<T*>>& out) {
-  IndexByKey(list, out, [numberKey](const T& record) {
+void IndexByRouteSpan(const List& list, const wchar_t* numberKey, dw::solver::CSpanBuckets<T>& out) {
+  out.Build(list, [numberKey](const T& record) {
     return RouteSpanKey(static_cast<int32_t>(record.GetRouteId()), record.GetSubAttributeInt(numberKey, 0));
   });
 }
 
 template <class T>
-const std::vector<T*>* Bucket(const std::unordered_map<int64_t, std::vector<T*>>& index, int64_t key) {
-  const auto found = index.find(key);
-  return found == index.end() ? nullptr : &found->second;
+std::span<T* const> Bucket(const dw::solver::CSpanBuckets<T>& index, int64_t key) {
+  return index.Find(key);
 }
 
 // Sorted by distance along the span, then "order"; equals keep their load order. Into a list
 // that already holds records, each one goes before the first whose place lies after its own.
 template <class T, class Keep>
-int32_t OrderedQuery(const std::vector<T*>* bucket, int32_t spanId, const wchar_t* spanKey, const wchar_t* distKey,
+int32_t OrderedQuery(std::span<T* const> bucket, int32_t spanId, const wchar_t* spanKey, const wchar_t* distKey,
                      Keep keep, std::list<T*>& out) {
   struct Taken {
     T* record;
@@ -80,12 +50,10 @@ int32_t OrderedQuery(const std::vector<T*>* bucket, int32_t spanId, const wchar_
     int32_t order;
   };
   std::vector<Taken> taken;
-  if (bucket != nullptr) {
-    for (T* record : *bucket) {
-      // The index is rebuilt after edits; this check keeps a stale entry from answering.
-      if (record->GetSubAttributeInt(spanKey, 0) != spanId || !keep(*record)) continue;
-      taken.push_back({record, record->GetSubAttributeDouble(distKey, 0.0), record->GetSubAttributeInt(L"order", 0)});
-    }
+  for (T* record : bucket) {
+    // The index is rebuilt after edits; this check keeps a stale entry from answering.
+    if (record->GetSubAttributeInt(spanKey, 0) != spanId || !keep(*record)) continue;
+    taken.push_back({record, record->GetSubAttributeDouble(distKey, 0.0), record->GetSubAttributeInt(L"order", 0)});
   }
   const auto after = [](double d1, int32_t o1, double d2, int32_t o2) { return d1 > d2 || (d1 == d2 && o1 > o2); };
   if (out.empty()) {
@@ -163,13 +131,11 @@ bool CProSimCommon::SpanRouteAndNumber(int32_t spanId, int32_t& routeId, int32_t
 namespace {
 
 template <class T>
-int32_t AreaQuery(const std::vector<T*>* bucket, int32_t routeId, int32_t spanNo, const wchar_t* numberKey,
+int32_t AreaQuery(std::span<T* const> bucket, int32_t routeId, int32_t spanNo, const wchar_t* numberKey,
                   std::list<T*>& out) {
-  if (bucket != nullptr) {
-    for (T* record : *bucket)
-      if (static_cast<int32_t>(record->GetRouteId()) == routeId && record->GetSubAttributeInt(numberKey, 0) == spanNo)
-        out.push_back(record);
-  }
+  for (T* record : bucket)
+    if (static_cast<int32_t>(record->GetRouteId()) == routeId && record->GetSubAttributeInt(numberKey, 0) == spanNo)
+      out.push_back(record);
   return static_cast<int32_t>(out.size());
 }
 

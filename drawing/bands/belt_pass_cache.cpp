@@ -152,7 +152,7 @@ int32_t CBeltPassCache::SpanAbove(const CSpan& span) {
   const int32_t route = static_cast<int32_t>(span.GetRouteId());
   auto found = m_routeSpansByLowerNode.find(route);
   if (found == m_routeSpansByLowerNode.end()) {
-    dw::drawing::CKeyRows<int32_t, int32_t> byLower;
+    dw::CKeyRows<int32_t, int32_t> byLower;
     dw::IdList ids;
     if (m_store->GetSpanIdList(route, ids)) {
       byLower.Reserve(ids.size());

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "drawing/page/key_rows.h"
+#include "keeper/store/key_rows.h"
 #include "keeper/store/store_types.h"
 #include "solver/span/route_cache.h"
 #include "solver/span/span_state_cache.h"
@@ -96,9 +96,9 @@ class CBeltPassCache {
   // Each route's spans by the node they end at, as (node, span) ascending by node and, for one
   // node, in list order (the last listed of those ending at a node answers). A table a route held
   // a hashed node for each span.
-  std::unordered_map<int32_t, dw::drawing::CKeyRows<int32_t, int32_t>> m_routeSpansByLowerNode;
+  std::unordered_map<int32_t, dw::CKeyRows<int32_t, int32_t>> m_routeSpansByLowerNode;
   // The interval records of each span of a web, listed once per web: (span, record) ascending by
   // span and, for one span, in list order. A map of one list per span held a tree node and a list
   // of its own for every span (1.8 MB over the 26,000 spans of a long web, against 0.4 MB so).
-  std::map<int32_t, dw::drawing::CKeyRows<int32_t, const class CDrawbelttx*>> m_webIntervals;
+  std::map<int32_t, dw::CKeyRows<int32_t, const class CDrawbelttx*>> m_webIntervals;
 };

@@ -18,7 +18,7 @@
 #include "drawing/drawing_module.h"
 #include "drawing/entities/mhole_leader.h"
 #include "drawing/page/draw_page.h"
-#include "drawing/page/key_rows.h"
+#include "keeper/store/key_rows.h"
 #include "drawing/page/page_shared.h"
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
@@ -62,7 +62,7 @@ struct CProfileDrawPage::MacroFlowIndex {
   const CObjectManager* store = nullptr;
   int32_t web = 0;
   int32_t nextId = 0;
-  dw::drawing::CKeyRows<int32_t, int32_t> byLowerNode;
+  dw::CKeyRows<int32_t, int32_t> byLowerNode;
 };
 
 dw::IdList CProfileDrawPage::FlowInSpans(int32_t webId, const CSpan& span) {

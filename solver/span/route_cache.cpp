@@ -51,7 +51,7 @@ bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::R
   for (int32_t id : order.spanIds) {
     const CSpan* span = store.GetSpanObjectOriginal(id);
     order.lengths.push_back(span ? span->GetSubAttributeDouble(dw::AttrKey<L"splength">(), 0.0) : 0.0);
-    order.placeOf.emplace_back(id, static_cast<uint32_t>(order.above.size()));
+    order.placeOf.Add(id, static_cast<uint32_t>(order.above.size()));
     order.above.push_back(order.length);
     order.length += order.lengths.back();
     if (span == nullptr || span->GetSubAttributeInt(dw::AttrKey<L"sptimetfix">(), 0) == 0) continue;
@@ -59,12 +59,7 @@ bool ReadRouteOrder(const CObjectManager& store, int32_t routeId, CRouteCache::R
     if (!order.timeFixed || zun_compare_double(t, order.fixedTime, 1e-10) == -1) order.fixedTime = t;
     order.timeFixed = true;
   }
-  // A span listed twice keeps its first place.
-  std::stable_sort(order.placeOf.begin(), order.placeOf.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  order.placeOf.erase(std::unique(order.placeOf.begin(), order.placeOf.end(),
-                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
-                      order.placeOf.end());
+  order.placeOf.Seal();
   return true;
 }
 
@@ -76,30 +71,13 @@ std::shared_ptr<const CRouteCache::RouteOrder> CRouteCache::Share(const CObjectM
   return m_routes.emplace(routeId, std::move(order)).first->second;
 }
 
-namespace {
-
-// Sorts the (key, value) pairs by key, keeping of each key the pair added first.
-void SortKeepingFirst(std::vector<std::pair<int32_t, int32_t>>& row) {
-  std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  row.erase(std::unique(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-            row.end());
-  row.shrink_to_fit();
-}
-
-const int32_t* FindIn(const std::vector<std::pair<int32_t, int32_t>>& row, int32_t key) {
-  const auto at = std::lower_bound(row.begin(), row.end(), key, [](const auto& p, int32_t k) { return p.first < k; });
-  return at != row.end() && at->first == key ? &at->second : nullptr;
-}
-
-}  // namespace
-
 void CRouteCache::Index(const CObjectManager& store) {
   if (m_indexed) return;
   const auto groups = [this](Related group) -> Groups& { return m_related[static_cast<size_t>(group)]; };
   for (Groups& g : m_related) g.clear();
   for (auto& d : m_derived) d.clear();
-  m_firstSpanLeaving.clear();
-  m_lowerNodeOfSpan.clear();
+  m_spansLeaving.Clear();
+  m_lowerNodeOfSpan.Clear();
   m_flowEnds.clear();
 
   Groups& ofRoute = groups(Related::kSpanOfRoute);
@@ -111,11 +89,11 @@ void CRouteCache::Index(const CObjectManager& store) {
     ofRoute[Ref(span->GetRouteId())].push_back(id);
     atNode[upper].push_back(id);
     if (lower != upper) atNode[lower].push_back(id);
-    m_firstSpanLeaving.emplace_back(upper, id);
-    m_lowerNodeOfSpan.emplace_back(id, lower);
+    m_spansLeaving.Add(upper, id);
+    m_lowerNodeOfSpan.Add(id, lower);
   }
-  SortKeepingFirst(m_firstSpanLeaving);
-  SortKeepingFirst(m_lowerNodeOfSpan);
+  m_spansLeaving.Seal();
+  m_lowerNodeOfSpan.Seal();
   Group(store.GetAreaSetDb(), groups(Related::kAreaSetOfSpan), [](const CAreaSet& r) { return Ref(r.GetSpanId()); });
   Group(store.GetAreatsetDb(), groups(Related::kAreatsetOfSpan), [](const CAreatset& r) { return Ref(r.GetSpanId()); });
   GroupByOrder(store.GetAreaInqDb(), groups(Related::kAreaInqOfRoute),
@@ -150,9 +128,9 @@ const std::vector<int32_t>& CRouteCache::Ids(const CObjectManager& store, Relate
 
 bool CRouteCache::LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId) {
   Index(store);
-  const int32_t* lower = FindIn(m_lowerNodeOfSpan, spanId);
+  const int32_t* lower = m_lowerNodeOfSpan.First(spanId);
   if (lower == nullptr) return false;
-  const int32_t* next = FindIn(m_firstSpanLeaving, *lower);
+  const int32_t* next = m_spansLeaving.First(*lower);
   if (next == nullptr) return false;
   lowerSpanId = *next;
   return true;

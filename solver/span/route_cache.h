@@ -17,7 +17,6 @@
 // must call Forget for a changed route or Clear; either drops the whole index of related records.
 // Attribute writes that set-up itself makes (resolved span ids, distances, levels) change none of
 // these keys.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +27,8 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "keeper/store/key_rows.h"
 
 class CObjectManager;
 class CSpanCalcStyle;
@@ -48,17 +49,16 @@ class CRouteCache {
     // length) for a span not on the route.
     std::vector<double> above;
     double length = 0.0;
-    // Each span's first place in spanIds, as (span, place) ascending by span.
-    std::vector<std::pair<int32_t, uint32_t>> placeOf;
+    // Each span's places in spanIds, by span (the first answers).
+    dw::CKeyRows<int32_t, uint32_t> placeOf;
     // The least "sptimet" of the route's spans whose time of flow is fixed ("sptimetfix"), read
     // with the order: a fixed time is an input that a scan does not write.
     bool timeFixed = false;
     double fixedTime = 0.0;
 
     double Above(int32_t spanId) const {
-      const auto it = std::lower_bound(placeOf.begin(), placeOf.end(), spanId,
-                                       [](const std::pair<int32_t, uint32_t>& p, int32_t id) { return p.first < id; });
-      return it != placeOf.end() && it->first == spanId ? above[it->second] : length;
+      const uint32_t* place = placeOf.First(spanId);
+      return place != nullptr ? above[*place] : length;
     }
   };
 
@@ -150,12 +150,10 @@ class CRouteCache {
   std::unordered_map<int32_t, std::shared_ptr<const RouteOrder>> m_routes;
   bool m_indexed = false;
   std::array<std::unordered_map<int32_t, std::vector<int32_t>>, static_cast<std::size_t>(Related::kCount)> m_related;
-  // Two tables from an id to an id, as (key, value) ascending by key: a node's first span in
-  // store order that leaves it, and a span's lower node. (Hashed, they held some 36 bytes an entry
-  // more: 2 MB over a web of 28,600 spans.)
-  using IdRow = std::vector<std::pair<int32_t, int32_t>>;
-  IdRow m_firstSpanLeaving;
-  IdRow m_lowerNodeOfSpan;
+  // A node's spans leaving it and a span's lower node, each in store order (the first answers).
+  // (Hashed, they held some 36 bytes an entry more: 2 MB over a web of 28,600 spans.)
+  dw::CKeyRows<int32_t, int32_t> m_spansLeaving;
+  dw::CKeyRows<int32_t, int32_t> m_lowerNodeOfSpan;
   std::unordered_map<int32_t, std::unordered_set<int32_t>> m_flowEnds;  // by web, filled per web
   std::array<std::unordered_map<int32_t, std::shared_ptr<void>>, static_cast<std::size_t>(Related::kCount)> m_derived;
   uint64_t m_generation = 0;

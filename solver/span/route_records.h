@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "keeper/store/key_rows.h"
+
 class CPipeObject;
 
 namespace dw::solver {
@@ -119,23 +121,21 @@ struct RoutePlacements {
   bool kept = false;
 
   void Place(T* record, CPipeObject* crossed, int32_t spanId) {
-    m_placedOn.push_back({spanId, static_cast<uint32_t>(steps.size())});
+    m_placedOn.Add(spanId, static_cast<uint32_t>(steps.size()));
     steps.push_back(Step{record, crossed, true, {}});
     if (crossed == nullptr) return;
     records.push_back(record);
     objects.push_back(crossed);
   }
   void Refuse(T* record, const PlacementRefusal& refusal) {
-    m_refusedAt.push_back({refusal.spanNumber, static_cast<uint32_t>(steps.size())});
+    m_refusedAt.Add(refusal.spanNumber, static_cast<uint32_t>(steps.size()));
     steps.push_back(Step{record, nullptr, false, refusal});
   }
   // Orders the steps by the span they were placed on and the number they were refused at, once
   // every record is placed.
   void Seal() {
-    for (std::vector<KeyedStep>* row : {&m_placedOn, &m_refusedAt}) {
-      std::stable_sort(row->begin(), row->end(), [](const KeyedStep& a, const KeyedStep& b) { return a.key < b.key; });
-      row->shrink_to_fit();
-    }
+    m_placedOn.Seal();
+    m_refusedAt.Seal();
     steps.shrink_to_fit();
   }
   // The steps a span's set-up takes up, in list order: the refusals said at its number and the
@@ -150,18 +150,14 @@ struct RoutePlacements {
   }
 
  private:
-  // A step under a key (a span id, a span number); a row of them ascending by key, and for one
-  // key in list order. (A hashed vector of steps for each span held some 80 bytes a span.)
-  struct KeyedStep {
-    int32_t key;
-    uint32_t step;
-  };
-  static void AppendSteps(const std::vector<KeyedStep>& row, int32_t key, std::vector<std::size_t>& found) {
-    auto at = std::lower_bound(row.begin(), row.end(), key, [](const KeyedStep& s, int32_t k) { return s.key < k; });
-    for (; at != row.end() && at->key == key; ++at) found.push_back(at->step);
+  static void AppendSteps(const dw::CKeyRows<int32_t, uint32_t>& row, int32_t key, std::vector<std::size_t>& found) {
+    const auto [first, last] = row.Of(key);
+    for (auto at = first; at != last; ++at) found.push_back(at->second);
   }
-  std::vector<KeyedStep> m_placedOn;   // the steps placed, by span id
-  std::vector<KeyedStep> m_refusedAt;  // the refusals, by the span number saying them
+  // The steps by the span they were placed on and by the number refusing them, each key's in
+  // list order. (A hashed vector of steps for each span held some 80 bytes a span.)
+  dw::CKeyRows<int32_t, uint32_t> m_placedOn;
+  dw::CKeyRows<int32_t, uint32_t> m_refusedAt;
 };
 
 // A span's handle on its route's records: reads like the route-wide list, and gives the part of

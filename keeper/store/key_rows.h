@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace dw::drawing {
+namespace dw {
 
 template <class Key, class Value>
 class CKeyRows {
@@ -25,6 +25,12 @@ class CKeyRows {
   }
   // The key's entries, in the order they were added (an empty range when none).
   std::pair<Iterator, Iterator> Of(Key key) const { return std::equal_range(m_row.begin(), m_row.end(), key, ByKey{}); }
+  // The value first added under the key, or null.
+  const Value* First(Key key) const {
+    const auto at = std::lower_bound(m_row.begin(), m_row.end(), key, ByKey{});
+    return at != m_row.end() && at->first == key ? &at->second : nullptr;
+  }
+  void Clear() { m_row.clear(); }
 
  private:
   struct ByKey {
@@ -34,4 +40,4 @@ class CKeyRows {
   std::vector<Entry> m_row;
 };
 
-}  // namespace dw::drawing
+}  // namespace dw

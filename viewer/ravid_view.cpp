@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cairo.h>
+#include <gdk/gdk.h>
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 #include <wx/display.h>
@@ -97,11 +98,16 @@ void CRavidView::OnPaint(wxPaintEvent&) {
   cairo_surface_flush(image);
   // In bands of 16 rows: cairo hands an image to the X server through a shared-memory buffer
   // of the painted area's size, resident in this process too (9 MB for the whole client area
-  // at 1280 x 1024, about 1 MB in bands).
+  // at 1280 x 1024, about 1 MB in bands). A buffer is taken again only once cairo has seen the
+  // server finish with it, which it learns from a reply: without a round trip every few bands,
+  // one paint filled a new 1 MB segment for every megabyte painted, and the viewer kept 4.7 MB
+  // of them.
   const int width = std::min(size.x, m_memory->GetWidth());
   const int height = std::min(size.y, m_memory->GetHeight());
   constexpr int kBand = 16;
-  for (int top = 0; top < height; top += kBand) {
+  constexpr int kBandsPerTrip = 4;
+  GdkDisplay* display = gdk_display_get_default();
+  for (int top = 0, band = 1; top < height; top += kBand, ++band) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, top, width, std::min(kBand, height - top));
     cairo_clip(cr);
@@ -109,6 +115,7 @@ void CRavidView::OnPaint(wxPaintEvent&) {
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_restore(cr);
+    if (band % kBandsPerTrip == 0 && top + kBand < height && display != nullptr) gdk_display_sync(display);
   }
 }
 

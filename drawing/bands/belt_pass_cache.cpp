@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <iterator>
+#include <span>
 
 #include "drawing/page/draw_page.h"
 #include "drawing/page/page_shared.h"
@@ -21,27 +22,43 @@ bool CBeltPassCache::GlChanges(const CSpan* span, std::vector<CGlChange*>& point
         // The points with their spans as the store places them, then span by span (a span's own
         // points in the order placed, as the store's table by span holds them), each span's run
         // sorted as the store sorts a span's points: no table of one list per span on the way.
-        std::vector<std::pair<int32_t, CGlChange*>> onSpans;
-        const auto place = [&onSpans](int32_t spanId, CGlChange* point) { onSpans.emplace_back(spanId, point); };
+        // The points are gathered into the route's own list with their spans beside them, and
+        // moved only when the spans do not come in ascending order already (a route whose span
+        // ids rise downstream, as they are made): a list of (span, point) pairs and a copy of
+        // its points were 3 MB at once over a long web's 130,000 points.
+        RoutePoints& placed = route->second;
+        std::vector<int32_t> spanOf;
+        const auto place = [&placed, &spanOf](int32_t spanId, CGlChange* point) {
+          spanOf.push_back(spanId);
+          placed.points.push_back(point);
+        };
         if (m_sharedRoutes) {
           // The run's route cache lists the route's points already.
-          const std::vector<int32_t>& points =
+          const std::span<const int32_t> points =
               m_sharedRoutes->Ids(*m_store, dw::solver::CRouteCache::Related::kGlChangeOfRoute, routeId);
-          onSpans.reserve(points.size());
+          spanOf.reserve(points.size());
+          placed.points.reserve(points.size());
           m_store->PlaceGlChangesOfRoute(routeId, -1, &points, place);
         } else {
           m_store->PlaceGlChangesOfRoute(routeId, -1, nullptr, place);
         }
-        std::stable_sort(onSpans.begin(), onSpans.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        RoutePoints& placed = route->second;
-        placed.points.reserve(onSpans.size());
-        for (std::size_t i = 0; i < onSpans.size();) {
-          const int32_t spanId = onSpans[i].first;
-          const auto first = static_cast<uint32_t>(placed.points.size());
-          for (; i < onSpans.size() && onSpans[i].first == spanId; ++i) placed.points.push_back(onSpans[i].second);
-          placed.runs.push_back({spanId, first, static_cast<uint32_t>(placed.points.size()) - first});
-          m_store->SortGLChange(placed.points.data() + first, placed.points.size() - first);
+        if (!std::is_sorted(spanOf.begin(), spanOf.end())) {
+          std::vector<uint32_t> order(spanOf.size());
+          for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+          std::stable_sort(order.begin(), order.end(), [&spanOf](uint32_t a, uint32_t b) { return spanOf[a] < spanOf[b]; });
+          std::vector<int32_t> spans(order.size());
+          std::vector<CGlChange*> points(order.size());
+          for (std::size_t i = 0; i < order.size(); ++i) spans[i] = spanOf[order[i]], points[i] = placed.points[order[i]];
+          spanOf.swap(spans);
+          placed.points.swap(points);
+        }
+        placed.points.shrink_to_fit();
+        for (std::size_t i = 0; i < spanOf.size();) {
+          const int32_t spanId = spanOf[i];
+          const std::size_t first = i;
+          while (i < spanOf.size() && spanOf[i] == spanId) ++i;
+          placed.runs.push_back({spanId, static_cast<uint32_t>(first), static_cast<uint32_t>(i - first)});
+          m_store->SortGLChange(placed.points.data() + first, i - first);
         }
         placed.runs.shrink_to_fit();
       }

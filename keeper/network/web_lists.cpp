@@ -6,8 +6,12 @@
 // each chain is walked from its group (the same walk GetSortSpanInRoute makes). The points of a
 // span are found in one pass over the points, with the route's chain put in flow order once for
 // all the points placed by distance.
+#include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
@@ -161,7 +165,9 @@ bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
                                                        bool sorted, int32_t groundLine,
                                                        const std::vector<int32_t>* routePoints) const {
   bySpan.clear();
-  const bool placed = PlaceGlChangesOfRoute(routeId, groundLine, routePoints,
+  std::span<const int32_t> listed;
+  if (routePoints != nullptr) listed = *routePoints;
+  const bool placed = PlaceGlChangesOfRoute(routeId, groundLine, routePoints != nullptr ? &listed : nullptr,
                                             [&bySpan](int32_t spanId, CGlChange* point) { bySpan[spanId].push_back(point); });
   if (placed && sorted)
     for (auto& [id, points] : bySpan)
@@ -169,49 +175,53 @@ bool CObjectManager::GetAllGlChangeObjectArraysOfRoute(int32_t routeId,
   return placed;
 }
 
-bool CObjectManager::PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, const std::vector<int32_t>* routePoints,
+bool CObjectManager::PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, const std::span<const int32_t>* routePoints,
                                            const std::function<void(int32_t spanId, CGlChange* point)>& place) const {
   if (m_dbGlChange.GetCount() == 0) return false;
   const auto count = static_cast<int32_t>(m_dbSpan.CountReferencing(dw::kSpanRoute, routeId));
   if (count == 0) return false;
-  // The route's spans by id (their lengths) and by span number (a number may be shared).
-  std::unordered_map<int32_t, double> lengths;
-  std::unordered_map<int32_t, std::vector<int32_t>> byNumber;
+  // The route's spans by id (their lengths) and by span number (a number may be shared), as
+  // rows sorted by key: over a route of 26,000 spans two hashed tables (one with a list for
+  // every number) held 2 MB while the points were placed.
+  std::vector<std::pair<int32_t, double>> lengths;
+  std::vector<std::pair<int32_t, int32_t>> byNumber;  // (span number, span id), in stored order
+  lengths.reserve(static_cast<std::size_t>(count));
+  byNumber.reserve(static_cast<std::size_t>(count));
   for (const CSpan* span : m_dbSpan.Referencing(dw::kSpanRoute, routeId)) {
     const int32_t id = IdOf(span);
-    lengths[id] = span->GetSubAttributeDouble(L"splength", 0.0);
-    byNumber[span->GetSubAttributeInt(L"spno", 0)].push_back(id);
+    lengths.emplace_back(id, span->GetSubAttributeDouble(L"splength", 0.0));
+    byNumber.emplace_back(span->GetSubAttributeInt(L"spno", 0), id);
   }
+  std::sort(lengths.begin(), lengths.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(byNumber.begin(), byNumber.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto lengthOf = [&lengths](int32_t id) -> const double* {
+    const auto at = std::lower_bound(lengths.begin(), lengths.end(), id, [](const auto& row, int32_t key) { return row.first < key; });
+    return at != lengths.end() && at->first == id ? &at->second : nullptr;
+  };
   dw::RecordPtrList<const CSpan> flowOrder;
   const dw::RecordPtrList<const CSpan>* chain = nullptr;
   bool chainListed = false;
-  std::vector<CGlChange*> routeOwn;
-  if (routePoints != nullptr) {
-    routeOwn.reserve(routePoints->size());
-    for (int32_t id : *routePoints)
-      if (CGlChange* point = m_dbGlChange.FindObject(id)) routeOwn.push_back(point);
-  } else {
-    routeOwn = m_dbGlChange.Referencing(dw::kOwner, routeId);
-  }
-  for (CGlChange* point : routeOwn) {
+  const auto placePoint = [&](CGlChange* point) {
     const int32_t type = point->GetSubAttributeInt(L"gltype", 0);
-    if ((groundLine == 0 && type == 1) || (groundLine == 1 && type == 0)) continue;
+    if ((groundLine == 0 && type == 1) || (groundLine == 1 && type == 0)) return;
     const int32_t number = point->GetSubAttributeInt(L"glspannum", 0);
     const double distance = point->GetSubAttributeDouble(L"glindist", 0.0);
     const int32_t boundTo = point->GetSubAttributeInt(L"glspanid", 0);
     if (boundTo != 0) {
-      const auto bound = lengths.find(boundTo);
-      if (bound == lengths.end()) continue;
+      const double* bound = lengthOf(boundTo);
+      if (bound == nullptr) return;
       place(boundTo, point);
-      if (number != 0) SetFlag(point, kBeyondLength, distance > bound->second);
+      if (number != 0) SetFlag(point, kBeyondLength, distance > *bound);
     } else if (number != 0) {
       const bool outside = number < 0 || number > count;
       SetFlag(point, kOutsideRoute, outside);
-      const auto numbered = byNumber.find(outside ? count : number);
-      if (numbered == byNumber.end()) continue;
-      for (int32_t id : numbered->second) {
+      const int32_t wanted = outside ? count : number;
+      auto numbered = std::lower_bound(byNumber.begin(), byNumber.end(), wanted,
+                                       [](const auto& row, int32_t key) { return row.first < key; });
+      for (; numbered != byNumber.end() && numbered->first == wanted; ++numbered) {
+        const int32_t id = numbered->second;
         place(id, point);
-        SetFlag(point, kBeyondLength, distance > lengths[id]);
+        SetFlag(point, kBeyondLength, distance > *lengthOf(id));
       }
     } else {
       if (!chainListed) {
@@ -222,8 +232,15 @@ bool CObjectManager::PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, 
       const bool within = GetSpanFromDistAndDir(static_cast<uint32_t>(routeId), distance,
                                                 point->GetSubAttributeInt(L"gldistdir", 0), &found, chain, nullptr);
       SetFlag(point, kBeyondLength, !within);
-      if (found != 0 && lengths.count(found) != 0) place(found, point);
+      if (found != 0 && lengthOf(found) != nullptr) place(found, point);
     }
+  };
+  if (routePoints != nullptr) {
+    // The caller's list of the route's points, read in place.
+    for (int32_t id : *routePoints)
+      if (CGlChange* point = m_dbGlChange.FindObject(id)) placePoint(point);
+  } else {
+    for (CGlChange* point : m_dbGlChange.Referencing(dw::kOwner, routeId)) placePoint(point);
   }
   return true;
 }

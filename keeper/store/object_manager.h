@@ -29,6 +29,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "base/app/runtime_class.h"
@@ -889,7 +890,7 @@ class CObjectManager : public dw::CObject {
   // The same placing, unsorted: each point with the span it lies on, handed to `place` in the
   // order the points are placed (a point numbered for a span number that several spans share,
   // once for each). For a caller that keeps the points in a table of its own.
-  bool PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, const std::vector<int32_t>* routePoints,
+  bool PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, const std::span<const int32_t>* routePoints,
                              const std::function<void(int32_t spanId, CGlChange* point)>& place) const;
   bool GetAllGlChangeObjectListFromSpan(const CSpan* span, dw::RecordPtrList<CGlChange>& points,
                                         const dw::RecordPtrList<const CSpan>* routeSpans, bool sorted,

@@ -3,6 +3,7 @@
 // change points, crossings of underground facilities, house connections and their inlets.
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/datalist_strings.h"
@@ -39,8 +40,8 @@ int CLogData::PutArea(int32_t routeId, const CSheetfig* fig, int32_t index) {
     const int32_t c = f->disposalType;
     // The span's area and cumulative area records as the store lists them, from the list's index.
     using Related = dw::solver::CRouteCache::Related;
-    const std::vector<int32_t>& areaIds = m_cache->Ids(*m_store, Related::kAreaSetOfSpan, spanId);
-    const std::vector<int32_t>& cumulativeIds = m_cache->Ids(*m_store, Related::kAreatsetOfSpan, spanId);
+    const std::span<const int32_t> areaIds = m_cache->Ids(*m_store, Related::kAreaSetOfSpan, spanId);
+    const std::span<const int32_t> cumulativeIds = m_cache->Ids(*m_store, Related::kAreatsetOfSpan, spanId);
     if (areaIds.empty()) continue;
     std::vector<const CAreaSet*> areas;
     for (int32_t id : areaIds)

@@ -1,5 +1,6 @@
 // The inflow, outflow and coefficient-set blocks of the calculation data list.
 #include <functional>
+#include <span>
 
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/datalist_strings.h"
@@ -98,7 +99,7 @@ int CLogData::PutIcpinVol(const CIcpInq* c, const CSheetfig* fig, const std::wst
   WriteInt(c->GetSubAttributeInt(L"order", 0), 1);
   PutRouteNo(routeNum.c_str(), 1);
   const int32_t nodeId = c->GetNodeID();
-  const std::vector<int32_t>& connected =
+  const std::span<const int32_t> connected =
       m_cache->Ids(*m_store, dw::solver::CRouteCache::Related::kSpanAtNode, nodeId);
   if (connected.empty()) {
     OnEndOfLine();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -291,8 +292,8 @@ std::wstring CLogData::RouteNum(int32_t routeId) const {
 }
 
 std::vector<int32_t> CLogData::SpansAtNode(int32_t nodeId) {
-  const std::vector<int32_t>& ids = m_cache->Ids(*m_store, dw::solver::CRouteCache::Related::kSpanAtNode, nodeId);
-  return ids;
+  const std::span<const int32_t> ids = m_cache->Ids(*m_store, dw::solver::CRouteCache::Related::kSpanAtNode, nodeId);
+  return std::vector<int32_t>(ids.begin(), ids.end());
 }
 
 std::vector<int32_t> CLogData::InflowSpans(int32_t spanId) {

@@ -23,6 +23,13 @@ void Group(const CObjectDataBase<T>& db, Groups& groups, KeyOf keyOf) {
   for (const T* record : db) groups[keyOf(*record)].push_back(dw::ObjectIdOf(*record));
 }
 
+template <class T, class KeyOf>
+void Group(const CObjectDataBase<T>& db, CIdGroups& groups, KeyOf keyOf) {
+  groups.Reserve(db.GetCount());
+  for (const T* record : db) groups.Add(keyOf(*record), dw::ObjectIdOf(*record));
+  groups.Seal();
+}
+
 // The store's lists of these kinds come in the exchange order of "order", applied to the
 // matches in store order: the same pass over each group gives the same lists.
 template <class T>
@@ -74,27 +81,38 @@ std::shared_ptr<const CRouteCache::RouteOrder> CRouteCache::Share(const CObjectM
 void CRouteCache::Index(const CObjectManager& store) {
   if (m_indexed) return;
   const auto groups = [this](Related group) -> Groups& { return m_related[static_cast<size_t>(group)]; };
+  const auto rows = [this](Related group) -> CIdGroups& {
+    m_inRows[static_cast<size_t>(group)] = true;
+    return m_rows[static_cast<size_t>(group)];
+  };
   for (Groups& g : m_related) g.clear();
+  for (CIdGroups& g : m_rows) g.Clear();
+  m_inRows.fill(false);
   for (auto& d : m_derived) d.clear();
   m_spansLeaving.Clear();
   m_lowerNodeOfSpan.Clear();
   m_flowEnds.clear();
 
-  Groups& ofRoute = groups(Related::kSpanOfRoute);
-  Groups& atNode = groups(Related::kSpanAtNode);
+  CIdGroups& ofRoute = rows(Related::kSpanOfRoute);
+  CIdGroups& atNode = rows(Related::kSpanAtNode);
+  ofRoute.Reserve(store.GetSpanDb().GetCount());
+  atNode.Reserve(2 * store.GetSpanDb().GetCount());
   for (const CSpan* span : store.GetSpanDb()) {
     const int32_t id = dw::ObjectIdOf(*span);
     const int32_t upper = Ref(span->GetUpperNodeId());
     const int32_t lower = Ref(span->GetLowerNodeId());
-    ofRoute[Ref(span->GetRouteId())].push_back(id);
-    atNode[upper].push_back(id);
-    if (lower != upper) atNode[lower].push_back(id);
+    ofRoute.Add(Ref(span->GetRouteId()), id);
+    atNode.Add(upper, id);
+    if (lower != upper) atNode.Add(lower, id);
     m_spansLeaving.Add(upper, id);
     m_lowerNodeOfSpan.Add(id, lower);
   }
+  ofRoute.Seal();
+  atNode.Seal();
   m_spansLeaving.Seal();
   m_lowerNodeOfSpan.Seal();
-  Group(store.GetAreaSetDb(), groups(Related::kAreaSetOfSpan), [](const CAreaSet& r) { return Ref(r.GetSpanId()); });
+  Group(store.GetAreaSetDb(), rows(Related::kAreaSetOfSpan), [](const CAreaSet& r) { return Ref(r.GetSpanId()); });
+  // A scan sets a span's cumulative area sets again after each span (SetIds).
   Group(store.GetAreatsetDb(), groups(Related::kAreatsetOfSpan), [](const CAreatset& r) { return Ref(r.GetSpanId()); });
   GroupByOrder(store.GetAreaInqDb(), groups(Related::kAreaInqOfRoute),
                [](const CAreaInq& r) { return Ref(r.GetRouteId()); });
@@ -105,25 +123,28 @@ void CRouteCache::Index(const CObjectManager& store) {
                [](const CMountInq& r) { return Ref(r.GetRouteId()); });
   GroupByOrder(store.GetOutqDb(), groups(Related::kOutqOfRoute), [](const COutq& r) { return Ref(r.GetRouteId()); });
   GroupByOrder(store.GetIcpInqDb(), groups(Related::kIcpInqOfNode), [](const CIcpInq& r) { return Ref(r.GetNodeID()); });
-  Group(store.GetGlChangeDb(), groups(Related::kGlChangeOfRoute), [](const CGlChange& r) { return Ref(r.GetRouteId()); });
-  Group(store.GetLateralDb(), groups(Related::kLateralOfRoute), [](const CLateral& r) { return Ref(r.GetRouteId()); });
-  Groups& ofObject = groups(Related::kIntPosOfObject);
+  Group(store.GetGlChangeDb(), rows(Related::kGlChangeOfRoute), [](const CGlChange& r) { return Ref(r.GetRouteId()); });
+  Group(store.GetLateralDb(), rows(Related::kLateralOfRoute), [](const CLateral& r) { return Ref(r.GetRouteId()); });
+  CIdGroups& ofObject = rows(Related::kIntPosOfObject);
+  ofObject.Reserve(2 * store.GetIntPosDb().GetCount());
   for (const CIntPos* point : store.GetIntPosDb()) {
     const int32_t id = dw::ObjectIdOf(*point);
     const int32_t first = Ref(point->GetObj1Id());
     const int32_t second = Ref(point->GetObj2Id());
-    ofObject[first].push_back(id);
-    if (second != first) ofObject[second].push_back(id);  // a point names its object once
+    ofObject.Add(first, id);
+    if (second != first) ofObject.Add(second, id);  // a point names its object once
   }
+  ofObject.Seal();
   m_indexed = true;
 }
 
-const std::vector<int32_t>& CRouteCache::Ids(const CObjectManager& store, Related group, int32_t key) {
-  static const std::vector<int32_t> kNone;
+std::span<const int32_t> CRouteCache::Ids(const CObjectManager& store, Related group, int32_t key) {
   Index(store);
-  const Groups& groups = m_related[static_cast<size_t>(group)];
+  const auto g = static_cast<size_t>(group);
+  if (m_inRows[g]) return m_rows[g].Of(key);
+  const Groups& groups = m_related[g];
   auto it = groups.find(key);
-  return it != groups.end() ? it->second : kNone;
+  return it != groups.end() ? std::span<const int32_t>(it->second) : std::span<const int32_t>();
 }
 
 bool CRouteCache::LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId) {
@@ -137,7 +158,7 @@ bool CRouteCache::LowerSpan(const CObjectManager& store, int32_t spanId, int32_t
 }
 
 int32_t CRouteCache::WebOfNode(const CObjectManager& store, int32_t nodeId) {
-  const std::vector<int32_t>& spans = Ids(store, Related::kSpanAtNode, nodeId);
+  const std::span<const int32_t> spans = Ids(store, Related::kSpanAtNode, nodeId);
   return spans.empty() ? 0 : store.GetWebIdFromSpan(store.GetSpanObjectOriginal(spans.back()));
 }
 
@@ -171,7 +192,14 @@ void CRouteCache::Forget(int32_t routeId) {
 
 void CRouteCache::SetIds(Related group, int32_t key, std::vector<int32_t> ids) {
   if (!m_indexed) return;
-  auto& groups = m_related[static_cast<size_t>(group)];
+  const auto g = static_cast<size_t>(group);
+  auto& groups = m_related[g];
+  if (m_inRows[g]) {
+    // A group held in rows is set for the first time: it goes over to the table.
+    m_rows[g].ForEach([&groups](int32_t each, std::span<const int32_t> of) { groups[each].assign(of.begin(), of.end()); });
+    m_rows[g].Clear();
+    m_inRows[g] = false;
+  }
   if (ids.empty())
     groups.erase(key);
   else

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <unordered_map>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "keeper/store/key_rows.h"
+#include "solver/span/id_groups.h"
 
 class CObjectManager;
 class CSpanCalcStyle;
@@ -84,7 +86,8 @@ class CRouteCache {
   const RouteOrder* Get(const CObjectManager& store, int32_t routeId) { return Share(store, routeId).get(); }
   std::shared_ptr<const RouteOrder> Share(const CObjectManager& store, int32_t routeId);
   // The ids the store's list for the group and key gives; empty where the store finds none.
-  const std::vector<int32_t>& Ids(const CObjectManager& store, Related group, int32_t key);
+  // Valid until the index is next built or the group's key is set (SetIds).
+  std::span<const int32_t> Ids(const CObjectManager& store, Related group, int32_t key);
   // GetLowerSpan: the first span in store order that leaves the span's lower node.
   bool LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId);
   // GetWebIdFromNode: the web of the last span (store order) that touches the node; 0 for none.
@@ -149,7 +152,11 @@ class CRouteCache {
 
   std::unordered_map<int32_t, std::shared_ptr<const RouteOrder>> m_routes;
   bool m_indexed = false;
+  // Each group in sorted rows (m_rows), or, for the groups sorted by "order" and those a scan
+  // sets again (SetIds), in a hashed table of a list for each key (m_related).
   std::array<std::unordered_map<int32_t, std::vector<int32_t>>, static_cast<std::size_t>(Related::kCount)> m_related;
+  std::array<CIdGroups, static_cast<std::size_t>(Related::kCount)> m_rows;
+  std::array<bool, static_cast<std::size_t>(Related::kCount)> m_inRows{};
   // A node's spans leaving it and a span's lower node, each in store order (the first answers).
   // (Hashed, they held some 36 bytes an entry more: 2 MB over a web of 28,600 spans.)
   dw::CKeyRows<int32_t, int32_t> m_spansLeaving;

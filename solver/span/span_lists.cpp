@@ -1,5 +1,6 @@
 // The route order and the lists of the route's related records, resolved against that order.
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "base/numeric/compare.h"
@@ -32,7 +33,7 @@ bool CSpanCale::set_RouteLengNum(CRouteCache* cache) {
 bool CSpanCale::RelatedIds(CRouteCache::Related group, int32_t key, dw::IdList& ids) const {
   ids.clear();
   if (m_pRouteCache != nullptr) {
-    const std::vector<int32_t>& found = m_pRouteCache->Ids(*m_pObjectManager, group, key);
+    const std::span<const int32_t> found = m_pRouteCache->Ids(*m_pObjectManager, group, key);
     ids.assign(found.begin(), found.end());
     return !ids.empty();
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,30 @@ TEST_F(RouteCacheTest, ClearListsTheStoreAgain) {
   EXPECT_TRUE(cache.LowerSpan(store, ids[0], lower));
   EXPECT_EQ(lower, ids[1]);
   EXPECT_FALSE(cache.LowerSpan(store, ids[1], lower));
+}
+
+TEST_F(RouteCacheTest, SetIdsOverAGroupInRowsKeepsItsOtherKeys) {
+  using Related = solver::CRouteCache::Related;
+  const int32_t route = Route(L"1");
+  const std::vector<int32_t> ids = Spans(route, {30.0, 40.0});
+  const auto listed = [](std::span<const int32_t> found) { return std::vector<int32_t>(found.begin(), found.end()); };
+  solver::CRouteCache cache;
+  const std::vector<int32_t> atTop = listed(cache.Ids(store, Related::kSpanAtNode, static_cast<int32_t>(store.GetSpanObjectOriginal(ids[0])->GetUpperNodeId())));
+  ASSERT_EQ(atTop, std::vector<int32_t>({ids[0]}));
+  const int32_t between = static_cast<int32_t>(store.GetSpanObjectOriginal(ids[0])->GetLowerNodeId());
+  EXPECT_EQ(listed(cache.Ids(store, Related::kSpanAtNode, between)), ids);
+  // The spans' groups are sealed rows; setting one key takes the group over to the table.
+  cache.SetIds(Related::kSpanOfRoute, route, {ids[1]});
+  cache.SetIds(Related::kSpanAtNode, between, {});
+  EXPECT_EQ(listed(cache.Ids(store, Related::kSpanOfRoute, route)), std::vector<int32_t>({ids[1]}));
+  EXPECT_TRUE(cache.Ids(store, Related::kSpanAtNode, between).empty());
+  EXPECT_EQ(listed(cache.Ids(store, Related::kSpanAtNode, static_cast<int32_t>(store.GetSpanObjectOriginal(ids[0])->GetUpperNodeId()))), atTop);
+  EXPECT_EQ(listed(cache.Ids(store, Related::kSpanAtNode, static_cast<int32_t>(store.GetSpanObjectOriginal(ids[1])->GetLowerNodeId()))),
+            std::vector<int32_t>({ids[1]}));
+  // Built again, the index reads the store.
+  cache.Clear();
+  EXPECT_EQ(listed(cache.Ids(store, Related::kSpanOfRoute, route)), ids);
+  EXPECT_EQ(listed(cache.Ids(store, Related::kSpanAtNode, between)), ids);
 }
 
 }  // namespace

@@ -205,6 +205,17 @@ void CReferenceIndex::Rebuild(const RecordList& live) {
   m_freeItems.reserve(live.size());
   m_items.reserve(live.size());
   m_places.Reserve(live.size());
+  // Each reference's table with room for its keys and no more: grown by doubling, the tables of
+  // a span's two end nodes kept room for 4,000 nodes more than a long web's 28,600.
+  std::vector<int32_t> keys;
+  keys.reserve(live.size());
+  for (int s = 0; s < m_slots; ++s) {
+    keys.clear();
+    for (const auto& record : live) keys.push_back(m_reader(*record, s));
+    std::sort(keys.begin(), keys.end());
+    m_buckets[static_cast<std::size_t>(s)].Reserve(
+        static_cast<std::size_t>(std::unique(keys.begin(), keys.end()) - keys.begin()));
+  }
   m_nextOrder = 0;
   m_stale = false;
   for (const auto& record : live) Added(record.get());

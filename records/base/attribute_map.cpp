@@ -1,6 +1,7 @@
 #include "records/base/attribute_map.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <cwchar>
 #if defined(__SSE2__)
@@ -79,6 +80,10 @@ void PrintTo(const CAttributeValue& value, std::ostream* out) {
 namespace {
 
 using attribute_block::Entry;
+using attribute_block::IndexedTail;
+using attribute_block::kIndexedHeadBytes;
+using attribute_block::kSmallHeadBytes;
+using attribute_block::SmallTail;
 using attribute_block::kNarrowSlotLimit;
 using attribute_block::kSmallLimit;
 using attribute_block::kSmallNameLimit;
@@ -247,21 +252,66 @@ Word Load(const unsigned char* p) noexcept {
 }  // namespace
 
 // The block (attribute_map.h has its layout): the head, the entries, the index slots, the texts.
+// A block's head is read and written through the accessors below, which take the short or the
+// long rest of it as the block has.
 struct CAttributeMap::Data : attribute_block::Head {
+  static std::size_t HeadBytes(bool small) noexcept { return small ? kSmallHeadBytes : kIndexedHeadBytes; }
   static std::size_t EntryBytes(bool small) noexcept { return small ? sizeof(SmallEntry) : sizeof(Entry); }
-  static std::size_t TextStart(uint32_t capacity, uint32_t indexSize, bool small) {
-    return AlignUp(sizeof(Data) + capacity * EntryBytes(small) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
+  static std::size_t TextStartFor(uint32_t capacity, uint32_t indexSize, bool small) {
+    return AlignUp(HeadBytes(small) + capacity * EntryBytes(small) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
   }
 
   // A block without an index holds small entries (IsSmallBlock).
-  bool Small() const noexcept { return indexSize == 0; }
+  bool Small() const noexcept { return indexBits == 0; }
+  SmallTail& ShortTail() noexcept { return *reinterpret_cast<SmallTail*>(static_cast<Head*>(this) + 1); }
+  const SmallTail& ShortTail() const noexcept { return attribute_block::SmallTailOf(*this); }
+  IndexedTail& LongTail() noexcept { return *reinterpret_cast<IndexedTail*>(static_cast<Head*>(this) + 1); }
+  const IndexedTail& LongTail() const noexcept { return attribute_block::IndexedTailOf(*this); }
+
+  uint32_t Count() const noexcept { return Small() ? smallCount : LongTail().count; }
+  void SetCount(uint32_t n) noexcept {
+    if (Small()) {
+      smallCount = static_cast<uint8_t>(n);
+    } else {
+      LongTail().count = n;
+    }
+  }
+  uint32_t Capacity() const noexcept { return Small() ? smallCapacity : LongTail().capacity; }
+  uint32_t IndexSize() const noexcept { return Small() ? 0 : uint32_t{1} << indexBits; }
+  uint32_t TextStart() const noexcept { return Small() ? ShortTail().textStart : LongTail().textStart; }
+  uint32_t Room() const noexcept { return Small() ? ShortTail().room : LongTail().room; }
+  uint32_t Used() const noexcept { return Small() ? ShortTail().used : LongTail().used; }
+  // A small block's room is within 16 bits, and so is what is taken of it.
+  void SetUsed(std::size_t n) noexcept {
+    if (Small()) {
+      ShortTail().used = static_cast<uint16_t>(n);
+    } else {
+      LongTail().used = static_cast<uint32_t>(n);
+    }
+  }
+  uint32_t Garbage() const noexcept { return Small() ? ShortTail().garbage : LongTail().garbage; }
+  void SetGarbage(std::size_t n) noexcept {
+    if (Small()) {
+      ShortTail().garbage = static_cast<uint16_t>(n);
+    } else {
+      LongTail().garbage = static_cast<uint32_t>(n);
+    }
+  }
+  void AddGarbage(std::size_t n) noexcept { SetGarbage(Garbage() + n); }
+
   std::size_t EntryBytes() const noexcept { return EntryBytes(Small()); }
-  Entry* Entries() noexcept { return reinterpret_cast<Entry*>(this + 1); }
-  const Entry* Entries() const noexcept { return reinterpret_cast<const Entry*>(this + 1); }
-  SmallEntry* SmallEntries() noexcept { return reinterpret_cast<SmallEntry*>(this + 1); }
-  const SmallEntry* SmallEntries() const noexcept { return reinterpret_cast<const SmallEntry*>(this + 1); }
-  void* Slots() noexcept { return Entries() + capacity; }
-  const void* Slots() const noexcept { return Entries() + capacity; }
+  unsigned char* EntryArea() noexcept { return reinterpret_cast<unsigned char*>(this) + HeadBytes(Small()); }
+  const unsigned char* EntryArea() const noexcept {
+    return reinterpret_cast<const unsigned char*>(this) + HeadBytes(Small());
+  }
+  Entry* Entries() noexcept { return reinterpret_cast<Entry*>(reinterpret_cast<unsigned char*>(this) + kIndexedHeadBytes); }
+  const Entry* Entries() const noexcept { return attribute_block::EntriesOf(*this); }
+  SmallEntry* SmallEntries() noexcept {
+    return reinterpret_cast<SmallEntry*>(reinterpret_cast<unsigned char*>(this) + kSmallHeadBytes);
+  }
+  const SmallEntry* SmallEntries() const noexcept { return attribute_block::SmallEntriesOf(*this); }
+  void* Slots() noexcept { return Entries() + LongTail().capacity; }
+  const void* Slots() const noexcept { return Entries() + LongTail().capacity; }
 
   // The entry at position i whatever the block's kind of entries, its length with kWideBit.
   Entry EntryAt(std::size_t i) const noexcept {
@@ -283,11 +333,11 @@ struct CAttributeMap::Data : attribute_block::Head {
   // Whether every name's id fits a small entry.
   bool NamesFitSmall() const noexcept {
     if (Small()) return true;
-    for (uint32_t i = 0; i < count; ++i)
+    for (uint32_t i = 0, count = Count(); i < count; ++i)
       if (Entries()[i].name > kSmallNameLimit) return false;
     return true;
   }
-  bool WideSlots() const noexcept { return capacity > kNarrowSlotLimit; }
+  bool WideSlots() const noexcept { return Capacity() > kNarrowSlotLimit; }
   uint32_t SlotAt(std::size_t s) const noexcept {
     return WideSlots() ? static_cast<const uint32_t*>(Slots())[s] : static_cast<const uint16_t*>(Slots())[s];
   }
@@ -298,9 +348,9 @@ struct CAttributeMap::Data : attribute_block::Head {
       static_cast<uint16_t*>(Slots())[s] = static_cast<uint16_t>(value);
     }
   }
-  unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + textStart; }
-  const unsigned char* Text() const noexcept { return reinterpret_cast<const unsigned char*>(this) + textStart; }
-  std::size_t BlockSize() const noexcept { return std::size_t{textStart} + room; }
+  unsigned char* Text() noexcept { return reinterpret_cast<unsigned char*>(this) + TextStart(); }
+  const unsigned char* Text() const noexcept { return reinterpret_cast<const unsigned char*>(this) + TextStart(); }
+  std::size_t BlockSize() const noexcept { return std::size_t{TextStart()} + Room(); }
 
   static std::size_t ValueBytes(const Entry& e) noexcept {
     return (e.length & ~kWideBit) * ((e.length & kWideBit) ? sizeof(wchar_t) : 1);
@@ -315,19 +365,29 @@ struct CAttributeMap::Data : attribute_block::Head {
   static Data* Make(uint32_t capacity, std::size_t room, bool namesFit) {
     // The inline look-up reads a block through its head: the two must be one and the same.
     static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
-    static_assert(alignof(SmallEntry) <= alignof(Head) && alignof(Entry) <= alignof(Head));
+    static_assert(alignof(SmallEntry) <= alignof(Head) && alignof(Entry) <= alignof(Head) &&
+                  alignof(SmallTail) <= alignof(Head) && alignof(IndexedTail) <= alignof(Head));
+    static_assert(kSmallLimit <= UINT8_MAX && kSmallRoomLimit <= UINT16_MAX);
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
     if (capacity > (1u << 28)) throw std::length_error("too many attributes");
     const bool small = IsSmallBlock(capacity, room, namesFit);
     const uint32_t indexSize = IndexSizeFor(capacity, small);
-    const std::size_t textStart = TextStart(capacity, indexSize, small);
+    const std::size_t textStart = TextStartFor(capacity, indexSize, small);
     void* block = ::operator new(textStart + room);
     Data* d = new (block) Data;
-    d->capacity = capacity;
-    d->indexSize = indexSize;
-    d->textStart = static_cast<uint32_t>(textStart);
-    d->room = static_cast<uint32_t>(room);
-    if (indexSize != 0) std::memset(d->Slots(), 0, indexSize * SlotBytesFor(capacity));
+    if (small) {
+      d->smallCapacity = static_cast<uint8_t>(capacity);
+      SmallTail& tail = *new (&d->ShortTail()) SmallTail;
+      tail.textStart = static_cast<uint16_t>(textStart);
+      tail.room = static_cast<uint16_t>(room);
+    } else {
+      d->indexBits = static_cast<uint8_t>(std::countr_zero(indexSize));
+      IndexedTail& tail = *new (&d->LongTail()) IndexedTail;
+      tail.capacity = capacity;
+      tail.textStart = static_cast<uint32_t>(textStart);
+      tail.room = static_cast<uint32_t>(room);
+      std::memset(d->Slots(), 0, indexSize * SlotBytesFor(capacity));
+    }
     return d;
   }
 
@@ -339,7 +399,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   // The text bytes the values take when packed in order (wide ones aligned).
   std::size_t PackedBytes() const noexcept {
     std::size_t n = 0;
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = 0; i < Count(); ++i) {
       const Entry e = EntryAt(i);
       if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
       n += ValueBytes(e);
@@ -351,53 +411,53 @@ struct CAttributeMap::Data : attribute_block::Head {
   // which are packed in order (replaced texts dropped). With wideNames the copy is never a small
   // block (a name is about to be added whose id does not fit a small entry).
   Data* Rebuilt(uint32_t newCapacity, std::size_t extraRoom, bool wideNames = false) const {
-    const uint32_t entries = std::max(newCapacity, count);
+    const uint32_t entries = std::max(newCapacity, Count());
     const bool namesFit = !wideNames && (entries > kSmallLimit || NamesFitSmall());
-    if (garbage == 0) {
+    if (Garbage() == 0) {
       // Nothing to drop: every byte taken is a value's (or the alignment before a wide one), so
       // the entries and the texts are copied whole and keep their offsets (a text area starts
       // aligned in every block); an index of the same size is copied too. This is the copy a
       // write to a shared record takes, and the growth of a record being filled.
-      Data* d = Make(entries, used + extraRoom, namesFit);
+      Data* d = Make(entries, Used() + extraRoom, namesFit);
       if (d->Small() == Small()) {
-        std::memcpy(static_cast<void*>(d + 1), this + 1, count * EntryBytes());
+        std::memcpy(d->EntryArea(), EntryArea(), Count() * EntryBytes());
       } else {
-        for (uint32_t i = 0; i < count; ++i) d->SetEntry(i, EntryAt(i));
+        for (uint32_t i = 0; i < Count(); ++i) d->SetEntry(i, EntryAt(i));
       }
-      std::memcpy(d->Text(), Text(), used);
-      d->used = used;
-      d->count = count;
-      if (d->indexSize == indexSize && d->WideSlots() == WideSlots()) {
-        std::memcpy(d->Slots(), Slots(), indexSize * SlotBytesFor(capacity));
+      std::memcpy(d->Text(), Text(), Used());
+      d->SetUsed(Used());
+      d->SetCount(Count());
+      if (d->IndexSize() == IndexSize() && d->WideSlots() == WideSlots()) {
+        std::memcpy(d->Slots(), Slots(), IndexSize() * SlotBytesFor(Capacity()));
       } else {
         d->RebuildIndex();
       }
       return d;
     }
     Data* d = Make(entries, PackedBytes() + extraRoom, namesFit);
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = 0; i < Count(); ++i) {
       Entry e = EntryAt(i);
       const std::size_t bytes = ValueBytes(e);
-      const std::size_t at = (e.length & kWideBit) ? AlignUp(d->used, alignof(wchar_t)) : d->used;
+      const std::size_t at = (e.length & kWideBit) ? AlignUp(d->Used(), alignof(wchar_t)) : d->Used();
       std::memcpy(d->Text() + at, Text() + e.offset, bytes);
       e.offset = static_cast<uint32_t>(at);
       d->SetEntry(i, e);
-      d->used = static_cast<uint32_t>(at + bytes);
+      d->SetUsed(at + bytes);
     }
-    d->count = count;
+    d->SetCount(Count());
     d->RebuildIndex();
     return d;
   }
 
   void RebuildIndex() noexcept {
-    if (indexSize == 0) return;
-    std::memset(Slots(), 0, indexSize * SlotBytesFor(capacity));
-    for (uint32_t i = 0; i < count; ++i) Index(i);
+    if (IndexSize() == 0) return;
+    std::memset(Slots(), 0, IndexSize() * SlotBytesFor(Capacity()));
+    for (uint32_t i = 0; i < Count(); ++i) Index(i);
   }
 
   void Index(uint32_t position) noexcept {
-    if (indexSize == 0) return;
-    const uint32_t mask = indexSize - 1;
+    if (IndexSize() == 0) return;
+    const uint32_t mask = IndexSize() - 1;
     std::size_t s = SlotOf(Entries()[position].name, mask);
     while (SlotAt(s) != 0) s = (s + 1) & mask;
     SetSlot(s, position + 1);
@@ -408,8 +468,8 @@ struct CAttributeMap::Data : attribute_block::Head {
   // The same, and when the name is missing from an indexed block the free slot where Index would
   // put it (the slot the probe ended at), so that adding it takes no second probe.
   std::size_t FindOrSlot(uint32_t name, std::size_t& slot) const noexcept {
-    if (indexSize == 0) return Find(name);
-    const uint32_t mask = indexSize - 1;
+    if (IndexSize() == 0) return Find(name);
+    const uint32_t mask = IndexSize() - 1;
     const Entry* entries = Entries();
     for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
       const uint32_t at = SlotAt(s);
@@ -448,26 +508,26 @@ struct CAttributeMap::Data : attribute_block::Head {
       if ((e.length & kWideBit) == (stored & kWideBit)) {
         if (oldBytes >= bytes) {
           PutText(Text() + e.offset, value, narrow);
-          garbage += static_cast<uint32_t>(oldBytes - bytes);
+          AddGarbage(oldBytes - bytes);
           e.length = stored;
           SetEntry(i, e);
           return true;
         }
-        if (e.offset + oldBytes == used && e.offset + bytes <= room) {
+        if (e.offset + oldBytes == Used() && e.offset + bytes <= Room()) {
           PutText(Text() + e.offset, value, narrow);
-          used = static_cast<uint32_t>(e.offset + bytes);
+          SetUsed(e.offset + bytes);
           e.length = stored;
           SetEntry(i, e);
           return true;
         }
       }
-    } else if (count >= capacity) {
+    } else if (Count() >= Capacity()) {
       return false;
     }
-    const std::size_t at = narrow ? used : AlignUp(used, alignof(wchar_t));
-    if (at + bytes > room) return false;
+    const std::size_t at = narrow ? Used() : AlignUp(Used(), alignof(wchar_t));
+    if (at + bytes > Room()) return false;
     PutText(Text() + at, value, narrow);
-    used = static_cast<uint32_t>(at + bytes);
+    SetUsed(at + bytes);
     Settle(i, name, at, stored, slot);
     return true;
   }
@@ -479,9 +539,9 @@ struct CAttributeMap::Data : attribute_block::Head {
   bool PackInPlace(std::size_t moreTextBytes) noexcept {
     unsigned char packed[4096];
     const std::size_t bytes = PackedBytes();
-    if (bytes > sizeof packed || bytes + moreTextBytes + alignof(wchar_t) > room || (room - bytes) * 4 < room) return false;
+    if (bytes > sizeof packed || bytes + moreTextBytes + alignof(wchar_t) > Room() || (Room() - bytes) * 4 < Room()) return false;
     std::size_t n = 0;
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = 0; i < Count(); ++i) {
       Entry e = EntryAt(i);
       if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
       const std::size_t length = ValueBytes(e);
@@ -491,8 +551,8 @@ struct CAttributeMap::Data : attribute_block::Head {
       n += length;
     }
     std::memcpy(Text(), packed, n);
-    used = static_cast<uint32_t>(n);
-    garbage = 0;
+    SetUsed(n);
+    SetGarbage(0);
     return true;
   }
 
@@ -531,15 +591,15 @@ struct CAttributeMap::Data : attribute_block::Head {
     if (oldBytes >= bytes) {
       // The new text fits where the old one was.
       CopyBytes(old, text, bytes);
-      garbage += static_cast<uint32_t>(oldBytes - bytes);
+      AddGarbage(oldBytes - bytes);
       SetStored(e, stored);
       return true;
     }
-    if (e.offset + oldBytes == used && e.offset + bytes <= room) {
+    if (e.offset + oldBytes == Used() && e.offset + bytes <= Room()) {
       // The old text is the last one and the room after it takes the longer one: it grows where
       // it is instead of leaving its bytes behind.
       CopyBytes(old, text, bytes);
-      used = static_cast<uint32_t>(e.offset + bytes);
+      SetUsed(e.offset + bytes);
       SetStored(e, stored);
       return true;
     }
@@ -549,9 +609,9 @@ struct CAttributeMap::Data : attribute_block::Head {
   // Stores the text (already known to fit in the room) at the end of the texts, as the value at
   // position i or, for kNotFound, as a new attribute at the end.
   void Append(std::size_t i, uint32_t name, const void* text, std::size_t bytes, uint32_t stored) noexcept {
-    const std::size_t at = (stored & kWideBit) ? AlignUp(used, alignof(wchar_t)) : used;
+    const std::size_t at = (stored & kWideBit) ? AlignUp(Used(), alignof(wchar_t)) : Used();
     CopyBytes(Text() + at, text, bytes);
-    used = static_cast<uint32_t>(at + bytes);
+    SetUsed(at + bytes);
     Settle(i, name, at, stored, kProbeSlot);
   }
 
@@ -562,19 +622,19 @@ struct CAttributeMap::Data : attribute_block::Head {
   void Settle(std::size_t i, uint32_t name, std::size_t at, uint32_t stored, std::size_t slot) noexcept {
     if (i != kNotFound) {
       Entry e = EntryAt(i);
-      garbage += static_cast<uint32_t>(ValueBytes(e));
+      AddGarbage(ValueBytes(e));
       e.offset = static_cast<uint32_t>(at);
       e.length = stored;
       SetEntry(i, e);
       return;
     }
-    SetEntry(count, Entry{name, static_cast<uint32_t>(at), stored});
+    SetEntry(Count(), Entry{name, static_cast<uint32_t>(at), stored});
     if (slot == kProbeSlot) {
-      Index(count);
-    } else if (indexSize != 0) {
-      SetSlot(slot, count + 1);
+      Index(Count());
+    } else if (IndexSize() != 0) {
+      SetSlot(slot, Count() + 1);
     }
-    ++count;
+    SetCount(Count() + 1);
   }
 };
 
@@ -618,23 +678,23 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
   }
   Data& d = *m_data;
   const bool shared = d.refs.load(std::memory_order_acquire) != 1;
-  const bool entriesFull = addsEntry && d.count >= d.capacity;
-  const bool textFull = d.used + moreTextBytes > d.room;
+  const bool entriesFull = addsEntry && d.Count() >= d.Capacity();
+  const bool textFull = d.Used() + moreTextBytes > d.Room();
   const bool kindFull = wideName && d.Small();
   if (!shared && !entriesFull && !textFull && !kindFull) return *m_data;
   if (!shared && !entriesFull && !kindFull && d.PackInPlace(moreTextBytes)) return *m_data;
   // Growing doubles what is short, so that filling a map costs linear time in all.
-  const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.capacity * 2) : d.capacity;
-  const std::size_t live = d.used - d.garbage;
-  const std::size_t extra = (textFull || d.garbage > live) ? std::max(live, moreTextBytes) + 32
-                                                           : std::max<std::size_t>(d.room - d.used, moreTextBytes);
+  const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.Capacity() * 2) : d.Capacity();
+  const std::size_t live = d.Used() - d.Garbage();
+  const std::size_t extra = (textFull || d.Garbage() > live) ? std::max(live, moreTextBytes) + 32
+                                                           : std::max<std::size_t>(d.Room() - d.Used(), moreTextBytes);
   Data* own = d.Rebuilt(capacity, extra, wideName);
   Release();
   m_data = own;
   return *m_data;
 }
 
-std::size_t CAttributeMap::size() const noexcept { return m_data ? m_data->count : 0; }
+std::size_t CAttributeMap::size() const noexcept { return m_data ? m_data->Count() : 0; }
 
 CAttributeName CAttributeMap::NameAt(std::size_t i) const noexcept { return CAttributeName{m_data->NameOf(i)}; }
 
@@ -702,11 +762,11 @@ void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
         return;
       }
     }
-  } else if (own && d->count < d->capacity && d->used + length <= d->room && !d->Holds(text) &&
+  } else if (own && d->Count() < d->Capacity() && d->Used() + length <= d->Room() && !d->Holds(text) &&
              (!d->Small() || name.id <= kSmallNameLimit)) {
-    const std::size_t at = d->used;
+    const std::size_t at = d->Used();
     CopyBytes(d->Text() + at, text, length);
-    d->used = static_cast<uint32_t>(at + length);
+    d->SetUsed(at + length);
     d->Settle(kNotFound, name.id, at, static_cast<uint32_t>(length), slot);
     return;
   }
@@ -739,8 +799,8 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     }
     // A storage of this map's own with room for the text (and the entry) takes it as it is; a
     // small block only while the text stays within its limit and the name fits its entries.
-    const std::size_t at = wide ? AlignUp(d->used, alignof(wchar_t)) : d->used;
-    if (own && (i != kNotFound || d->count < d->capacity) && at + bytes <= d->room &&
+    const std::size_t at = wide ? AlignUp(d->Used(), alignof(wchar_t)) : d->Used();
+    if (own && (i != kNotFound || d->Count() < d->Capacity()) && at + bytes <= d->Room() &&
         (i != kNotFound || !d->Small() || name.id <= kSmallNameLimit)) {
       d->Append(i, name.id, text, bytes, stored);
       return;
@@ -797,8 +857,8 @@ void CAttributeMap::AssignOverlaid(const CAttributeMap& base, const Write* write
   if (capacity >= kWideBit || textBytes > 0xFFFFFFF0u) throw std::length_error("attribute map too large");
   CAttributeMap result;
   if (const Data* from = base.m_data) {
-    result.m_data = from->Rebuilt(std::max(from->capacity, static_cast<uint32_t>(capacity)),
-                                  textBytes - (from->used - from->garbage) + 8);
+    result.m_data = from->Rebuilt(std::max(from->Capacity(), static_cast<uint32_t>(capacity)),
+                                  textBytes - (from->Used() - from->Garbage()) + 8);
   } else {
     result.m_data = Data::Make(std::max<uint32_t>(static_cast<uint32_t>(capacity), 4), textBytes, true);
   }
@@ -818,11 +878,11 @@ bool CAttributeMap::RemoveKey(std::wstring_view name) {
   const std::size_t i = m_data->Find(handle.id);
   if (i == kNotFound) return false;
   Data& d = Own(0, false);  // keeps every attribute's position
-  d.garbage += static_cast<uint32_t>(Data::ValueBytes(d.EntryAt(i)));
-  auto* entries = reinterpret_cast<unsigned char*>(&d + 1);
+  d.AddGarbage(Data::ValueBytes(d.EntryAt(i)));
+  unsigned char* entries = d.EntryArea();
   const std::size_t entryBytes = d.EntryBytes();
-  std::memmove(entries + i * entryBytes, entries + (i + 1) * entryBytes, (d.count - i - 1) * entryBytes);
-  --d.count;
+  std::memmove(entries + i * entryBytes, entries + (i + 1) * entryBytes, (d.Count() - i - 1) * entryBytes);
+  d.SetCount(d.Count() - 1);
   // Removals are rare (the editors delete single attributes); rebuilding keeps probing simple.
   d.RebuildIndex();
   return true;
@@ -837,10 +897,10 @@ void CAttributeMap::Reserve(std::size_t n, std::size_t textBytes) {
     return;
   }
   const Data& d = *m_data;
-  const std::size_t live = d.used - d.garbage;
-  if (d.refs.load(std::memory_order_acquire) == 1 && d.capacity >= n && d.room >= std::max(live, textBytes)) return;
-  Data* own = d.Rebuilt(std::max<uint32_t>(d.capacity, static_cast<uint32_t>(n)),
-                        textBytes > live ? textBytes - live + 8 : std::max<std::size_t>(d.room - d.used, 0));
+  const std::size_t live = d.Used() - d.Garbage();
+  if (d.refs.load(std::memory_order_acquire) == 1 && d.Capacity() >= n && d.Room() >= std::max(live, textBytes)) return;
+  Data* own = d.Rebuilt(std::max<uint32_t>(d.Capacity(), static_cast<uint32_t>(n)),
+                        textBytes > live ? textBytes - live + 8 : std::max<std::size_t>(d.Room() - d.Used(), 0));
   Release();
   m_data = own;
 }
@@ -849,14 +909,14 @@ void CAttributeMap::ShrinkToFit() {
   if (!m_data || m_data->refs.load(std::memory_order_acquire) != 1) return;
   const Data& d = *m_data;
   // Room of an eighth or less is left: packing again would cost more than it gives back.
-  const std::size_t waste = (d.capacity - d.count) * d.EntryBytes() + (d.room - d.used) + d.garbage;
+  const std::size_t waste = (d.Capacity() - d.Count()) * d.EntryBytes() + (d.Room() - d.Used()) + d.Garbage();
   if (waste * 8 <= d.BlockSize()) return;
-  Data* own = d.Rebuilt(d.count, 0);
+  Data* own = d.Rebuilt(d.Count(), 0);
   Release();
   m_data = own;
 }
 
-std::size_t CAttributeMap::TextBytes() const noexcept { return m_data ? m_data->used - m_data->garbage : 0; }
+std::size_t CAttributeMap::TextBytes() const noexcept { return m_data ? m_data->Used() - m_data->Garbage() : 0; }
 
 bool CAttributeMap::operator==(const CAttributeMap& other) const noexcept {
   if (m_data == other.m_data) return true;

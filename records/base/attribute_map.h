@@ -14,7 +14,8 @@
 //    process-wide name table, attribute_name.h, and where its value lies), a small index, and
 //    the value texts one after another, a byte per character when every character of a value
 //    is below U+0100 (numbers, flags, most names) and four otherwise. A map of up to twelve
-//    attributes has no index and holds its attributes in 6 bytes each instead of 12.
+//    attributes has no index and holds its attributes in 6 bytes each instead of 12, behind a
+//    head of 16 bytes instead of 32.
 //
 // Values are handed out as CAttributeValue views into the storage: a view stays valid until the
 // map it came from is next changed (or destroyed), like a pointer into a container.
@@ -80,17 +81,41 @@ inline constexpr uint32_t kNarrowSlotLimit = 32767;
 inline constexpr uint32_t kWideBit = 0x80000000u;
 inline constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
-// One block: this head, the entries in insertion order, the index slots, then the texts.
+// One block: a head, the entries in insertion order, the index slots, then the texts. The head
+// starts with the owners' count and whether the block has an index; then comes the rest of it,
+// short in a block without one (16 bytes in all, where most of a web's 200,000 maps have no
+// index) and long in a block with one (32 bytes).
 struct Head {
   std::atomic<uint32_t> refs{1};
+  uint8_t indexBits = 0;      // the index has 1 << indexBits slots; 0: none, and the entries are
+                              // small ones (compared in a row)
+  uint8_t smallCount = 0;     // without an index: the attributes
+  uint8_t smallCapacity = 0;  // without an index: the room for attributes
+  uint8_t spare = 0;
+};
+// The rest of the head of a block without an index.
+struct SmallTail {
+  uint16_t textStart = 0;  // of the text area, from the start of the block
+  uint16_t used = 0;       // text bytes taken, including those of replaced values
+  uint16_t room = 0;       // text bytes available
+  uint16_t garbage = 0;    // text bytes of replaced or removed values
+};
+// The rest of the head of a block with an index: the same, with the attributes and their room.
+struct IndexedTail {
   uint32_t count = 0;
   uint32_t capacity = 0;
-  uint32_t indexSize = 0;  // 0: no index, and the entries are small ones (compared in a row)
-  uint32_t textStart = 0;  // of the text area, from the start of the block
-  uint32_t used = 0;       // text bytes taken, including those of replaced values
-  uint32_t room = 0;       // text bytes available
-  uint32_t garbage = 0;    // text bytes of replaced or removed values
+  uint32_t textStart = 0;
+  uint32_t used = 0;
+  uint32_t room = 0;
+  uint32_t garbage = 0;
 };
+inline const SmallTail& SmallTailOf(const Head& head) noexcept { return *reinterpret_cast<const SmallTail*>(&head + 1); }
+inline const IndexedTail& IndexedTailOf(const Head& head) noexcept {
+  return *reinterpret_cast<const IndexedTail*>(&head + 1);
+}
+inline constexpr std::size_t kSmallHeadBytes = sizeof(Head) + sizeof(SmallTail);
+inline constexpr std::size_t kIndexedHeadBytes = sizeof(Head) + sizeof(IndexedTail);
+static_assert(kSmallHeadBytes == 16 && kIndexedHeadBytes == 32);
 
 // The entry of a block with an index.
 struct Entry {
@@ -112,9 +137,11 @@ inline constexpr uint32_t kSmallRoomLimit = 0x7FFF;    // text bytes at most
 inline constexpr uint32_t kSmallNameLimit = 0xFFFF;    // the highest name id
 inline constexpr uint16_t kSmallWideBit = 0x8000;
 
-inline const Entry* EntriesOf(const Head& head) noexcept { return reinterpret_cast<const Entry*>(&head + 1); }
+inline const Entry* EntriesOf(const Head& head) noexcept {
+  return reinterpret_cast<const Entry*>(reinterpret_cast<const unsigned char*>(&head) + kIndexedHeadBytes);
+}
 inline const SmallEntry* SmallEntriesOf(const Head& head) noexcept {
-  return reinterpret_cast<const SmallEntry*>(&head + 1);
+  return reinterpret_cast<const SmallEntry*>(reinterpret_cast<const unsigned char*>(&head) + kSmallHeadBytes);
 }
 
 inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
@@ -127,8 +154,8 @@ inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
 template <class Slot>
 std::size_t Probe(const Head& head, uint32_t name) noexcept {
   const Entry* entries = EntriesOf(head);
-  const Slot* slots = reinterpret_cast<const Slot*>(entries + head.capacity);
-  const uint32_t mask = head.indexSize - 1;
+  const Slot* slots = reinterpret_cast<const Slot*>(entries + IndexedTailOf(head).capacity);
+  const uint32_t mask = (uint32_t{1} << head.indexBits) - 1;
   for (std::size_t s = SlotOf(name, mask);; s = (s + 1) & mask) {
     const uint32_t slot = slots[s];
     if (slot == 0) return kNotFound;
@@ -143,7 +170,7 @@ inline const SmallEntry* FindSmallEntry(const Head& head, uint32_t name) noexcep
   // wider is held by no small block, which a match tells.
   const auto key = static_cast<uint16_t>(name);
   const SmallEntry* e = SmallEntriesOf(head);
-  for (const SmallEntry* end = e + head.count; e != end; ++e) {
+  for (const SmallEntry* end = e + head.smallCount; e != end; ++e) {
     if (e->name == key) return name <= kSmallNameLimit ? e : nullptr;
   }
   return nullptr;
@@ -155,9 +182,9 @@ inline std::size_t FindSmall(const Head& head, uint32_t name) noexcept {
 }
 
 inline std::size_t Find(const Head& head, uint32_t name) noexcept {
-  if (head.indexSize == 0) return FindSmall(head, name);
+  if (head.indexBits == 0) return FindSmall(head, name);
   // The slot width is decided once, not at every probe.
-  return head.capacity > kNarrowSlotLimit ? Probe<uint32_t>(head, name) : Probe<uint16_t>(head, name);
+  return IndexedTailOf(head).capacity > kNarrowSlotLimit ? Probe<uint32_t>(head, name) : Probe<uint16_t>(head, name);
 }
 
 }  // namespace attribute_block
@@ -224,14 +251,17 @@ class CAttributeMap {
     if (!m_data) return std::nullopt;
     // The storage block starts with its head (attribute_map.cpp).
     const auto& head = *reinterpret_cast<const attribute_block::Head*>(m_data);
-    const unsigned char* text = reinterpret_cast<const unsigned char*>(&head) + head.textStart;
-    if (head.indexSize == 0) {
+    const auto* block = reinterpret_cast<const unsigned char*>(&head);
+    if (head.indexBits == 0) {
       const attribute_block::SmallEntry* e = attribute_block::FindSmallEntry(head, name.id);
       if (e == nullptr) return std::nullopt;
-      return CAttributeValue(text + e->offset, e->length & ~attribute_block::kSmallWideBit,
+      return CAttributeValue(block + attribute_block::SmallTailOf(head).textStart + e->offset,
+                             e->length & ~attribute_block::kSmallWideBit,
                              (e->length & attribute_block::kSmallWideBit) != 0);
     }
-    const std::size_t i = head.capacity > attribute_block::kNarrowSlotLimit
+    const attribute_block::IndexedTail& tail = attribute_block::IndexedTailOf(head);
+    const unsigned char* text = block + tail.textStart;
+    const std::size_t i = tail.capacity > attribute_block::kNarrowSlotLimit
                               ? attribute_block::Probe<uint32_t>(head, name.id)
                               : attribute_block::Probe<uint16_t>(head, name.id);
     if (i == attribute_block::kNotFound) return std::nullopt;

@@ -343,6 +343,15 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
       {"a long text", {{L"s3", longText}, {L"s4", longText}}},
       {"a long wide text", {{L"s1", wideLong}}},
       {"a long text that is shortened again", {{L"s2", longText}, {L"s2", L"short"}}},
+      // Every text grown to near the most a small map's room holds, then each shortened and
+      // grown again: the room, the bytes taken and those left behind near their limit.
+      {"texts filling the room of a small map", [] {
+         std::vector<std::pair<std::wstring, std::wstring>> writes;
+         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2690, L'a' + i));
+         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2000 + i, L'A' + i));
+         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2700, L'0' + i));
+         return writes;
+       }()},
   };
   for (const Case& c : cases) {
     dw::CAttributeMap map;

@@ -6,7 +6,6 @@
 // each chain is walked from its group (the same walk GetSortSpanInRoute makes). The points of a
 // span are found in one pass over the points, with the route's chain put in flow order once for
 // all the points placed by distance.
-#include <algorithm>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "keeper/network/graph_scan.h"
+#include "keeper/store/key_rows.h"
 #include "keeper/store/object_manager.h"
 
 using dw::graph::IdOf;
@@ -183,21 +183,17 @@ bool CObjectManager::PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, 
   // The route's spans by id (their lengths) and by span number (a number may be shared), as
   // rows sorted by key: over a route of 26,000 spans two hashed tables (one with a list for
   // every number) held 2 MB while the points were placed.
-  std::vector<std::pair<int32_t, double>> lengths;
-  std::vector<std::pair<int32_t, int32_t>> byNumber;  // (span number, span id), in stored order
-  lengths.reserve(static_cast<std::size_t>(count));
-  byNumber.reserve(static_cast<std::size_t>(count));
+  dw::CKeyRows<int32_t, double> lengths;
+  dw::CKeyRows<int32_t, int32_t> byNumber;  // span ids by span number, a number's in stored order
+  lengths.Reserve(static_cast<std::size_t>(count));
+  byNumber.Reserve(static_cast<std::size_t>(count));
   for (const CSpan* span : m_dbSpan.Referencing(dw::kSpanRoute, routeId)) {
     const int32_t id = IdOf(span);
-    lengths.emplace_back(id, span->GetSubAttributeDouble(L"splength", 0.0));
-    byNumber.emplace_back(span->GetSubAttributeInt(L"spno", 0), id);
+    lengths.Add(id, span->GetSubAttributeDouble(L"splength", 0.0));
+    byNumber.Add(span->GetSubAttributeInt(L"spno", 0), id);
   }
-  std::sort(lengths.begin(), lengths.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::stable_sort(byNumber.begin(), byNumber.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const auto lengthOf = [&lengths](int32_t id) -> const double* {
-    const auto at = std::lower_bound(lengths.begin(), lengths.end(), id, [](const auto& row, int32_t key) { return row.first < key; });
-    return at != lengths.end() && at->first == id ? &at->second : nullptr;
-  };
+  lengths.Seal();
+  byNumber.Seal();
   dw::RecordPtrList<const CSpan> flowOrder;
   const dw::RecordPtrList<const CSpan>* chain = nullptr;
   bool chainListed = false;
@@ -208,20 +204,18 @@ bool CObjectManager::PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, 
     const double distance = point->GetSubAttributeDouble(L"glindist", 0.0);
     const int32_t boundTo = point->GetSubAttributeInt(L"glspanid", 0);
     if (boundTo != 0) {
-      const double* bound = lengthOf(boundTo);
+      const double* bound = lengths.First(boundTo);
       if (bound == nullptr) return;
       place(boundTo, point);
       if (number != 0) SetFlag(point, kBeyondLength, distance > *bound);
     } else if (number != 0) {
       const bool outside = number < 0 || number > count;
       SetFlag(point, kOutsideRoute, outside);
-      const int32_t wanted = outside ? count : number;
-      auto numbered = std::lower_bound(byNumber.begin(), byNumber.end(), wanted,
-                                       [](const auto& row, int32_t key) { return row.first < key; });
-      for (; numbered != byNumber.end() && numbered->first == wanted; ++numbered) {
+      const auto [first, last] = byNumber.Of(outside ? count : number);
+      for (auto numbered = first; numbered != last; ++numbered) {
         const int32_t id = numbered->second;
         place(id, point);
-        SetFlag(point, kBeyondLength, distance > *lengthOf(id));
+        SetFlag(point, kBeyondLength, distance > *lengths.First(id));
       }
     } else {
       if (!chainListed) {
@@ -232,7 +226,7 @@ bool CObjectManager::PlaceGlChangesOfRoute(int32_t routeId, int32_t groundLine, 
       const bool within = GetSpanFromDistAndDir(static_cast<uint32_t>(routeId), distance,
                                                 point->GetSubAttributeInt(L"gldistdir", 0), &found, chain, nullptr);
       SetFlag(point, kBeyondLength, !within);
-      if (found != 0 && lengthOf(found) != nullptr) place(found, point);
+      if (found != 0 && lengths.First(found) != nullptr) place(found, point);
     }
   };
   if (routePoints != nullptr) {

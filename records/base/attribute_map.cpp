@@ -399,7 +399,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   // The text bytes the values take when packed in order (wide ones aligned).
   std::size_t PackedBytes() const noexcept {
     std::size_t n = 0;
-    for (uint32_t i = 0; i < Count(); ++i) {
+    for (uint32_t i = 0, count = Count(); i < count; ++i) {
       const Entry e = EntryAt(i);
       if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
       n += ValueBytes(e);
@@ -422,7 +422,7 @@ struct CAttributeMap::Data : attribute_block::Head {
       if (d->Small() == Small()) {
         std::memcpy(d->EntryArea(), EntryArea(), Count() * EntryBytes());
       } else {
-        for (uint32_t i = 0; i < Count(); ++i) d->SetEntry(i, EntryAt(i));
+        for (uint32_t i = 0, count = Count(); i < count; ++i) d->SetEntry(i, EntryAt(i));
       }
       std::memcpy(d->Text(), Text(), Used());
       d->SetUsed(Used());
@@ -435,7 +435,7 @@ struct CAttributeMap::Data : attribute_block::Head {
       return d;
     }
     Data* d = Make(entries, PackedBytes() + extraRoom, namesFit);
-    for (uint32_t i = 0; i < Count(); ++i) {
+    for (uint32_t i = 0, count = Count(); i < count; ++i) {
       Entry e = EntryAt(i);
       const std::size_t bytes = ValueBytes(e);
       const std::size_t at = (e.length & kWideBit) ? AlignUp(d->Used(), alignof(wchar_t)) : d->Used();
@@ -452,7 +452,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   void RebuildIndex() noexcept {
     if (IndexSize() == 0) return;
     std::memset(Slots(), 0, IndexSize() * SlotBytesFor(Capacity()));
-    for (uint32_t i = 0; i < Count(); ++i) Index(i);
+    for (uint32_t i = 0, count = Count(); i < count; ++i) Index(i);
   }
 
   void Index(uint32_t position) noexcept {
@@ -541,7 +541,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     const std::size_t bytes = PackedBytes();
     if (bytes > sizeof packed || bytes + moreTextBytes + alignof(wchar_t) > Room() || (Room() - bytes) * 4 < Room()) return false;
     std::size_t n = 0;
-    for (uint32_t i = 0; i < Count(); ++i) {
+    for (uint32_t i = 0, count = Count(); i < count; ++i) {
       Entry e = EntryAt(i);
       if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
       const std::size_t length = ValueBytes(e);

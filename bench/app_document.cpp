@@ -7,7 +7,6 @@
 // a first save and a save over an existing file (with its ".bak"), in both encodings, at
 // 100,000 spans.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -39,14 +38,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Freed memory stays with the process, so that a read or an open does not pay for the heap the
-// one before it gave back (glibc returns the top of the heap to the system by default).
-const bool kKeepFreedMemory = [] {
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_TOP_PAD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  return true;
-}();
+}  // namespace
+
+// Read by jemalloc when it starts: freed pages stay with the process, so that a read or an open
+// does not pay for the heap the one before it gave back.
+extern "C" const char* malloc_conf;
+const char* malloc_conf = "dirty_decay_ms:-1,muzzy_decay_ms:-1";
+
+namespace {
+
 using namespace dw::doc;
 
 class CBenchSettings : public IDocSettings {

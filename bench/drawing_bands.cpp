@@ -8,11 +8,10 @@
 // row's start, and the band texts are ordered by one sort. Reports only.
 //
 // Each iteration frees the previous pass's entities (some 200,000 at 500 spans) and makes them
-// again. Left to itself glibc hands the freed top of the heap back to the system and faults it
-// in again on the next pass, a cost that grows faster than the heap and belongs to the loop, not
-// to the band pass (a page draws its bands once): the benchmark keeps its freed memory.
+// again. An allocator that hands freed pages back to the system faults them in again on the next
+// pass, a cost that grows faster than the heap and belongs to the loop, not to the band pass (a
+// page draws its bands once): the benchmark keeps its freed memory (jemalloc's options below).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <iterator>
 #include <map>
@@ -33,12 +32,13 @@ namespace {
 
 constexpr int kBenchBands = 40;
 
-const bool kKeepFreedMemory = [] {
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_TOP_PAD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  return true;
-}();
+}  // namespace
+
+// Read by jemalloc when it starts: freed pages are never given back to the system.
+extern "C" const char* malloc_conf;
+const char* malloc_conf = "dirty_decay_ms:-1,muzzy_decay_ms:-1";
+
+namespace {
 
 class BandBenchPage : public CProfileDrawPage {
  public:
@@ -139,7 +139,6 @@ BandWeb& BandWebOf(int spans, bool conduit, bool levels, int drawerMode) {
 }
 
 void DrawBelts(benchmark::State& state, bool conduit, bool levels = false, int drawerMode = -1) {
-  static_cast<void>(kKeepFreedMemory);
   BandWeb& web = BandWebOf(static_cast<int>(state.range(0)), conduit, levels, drawerMode);
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);

@@ -5,8 +5,8 @@
 // document in a process of its own and paged through with its view, every page drawn into an
 // off-screen image of the screen's size, forward from the first page to the last and back. It
 // prints the pages, the CPU time, the peak resident size, the size after the walk and the heap in
-// use after the open and after the walk (what the resident size holds beyond it is free space the
-// allocator keeps); the page drawings the document keeps follow the pages last shown, not every
+// use after the open and after the walk by the allocator's statistics (what the resident size holds
+// beyond it is free space the allocator keeps); the page drawings the document keeps follow the pages last shown, not every
 // page built.
 //
 //   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000]
@@ -22,10 +22,11 @@
 // --save writes the project, after the walk, as the viewer's Save As writes it, so that two
 // builds' files can be compared (they differ in the profile's date and time only when equal).
 // Reports only.
-#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,17 +51,33 @@ namespace fs = std::filesystem;
 using dw::bench::CpuMs;
 using dw::bench::PeakMb;
 
-// The heap in use (allocated and not freed), which the resident size exceeds by the free space
-// the allocator keeps.
-double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// What the allocator holds, from jemalloc's statistics (the allocator of the benchmarks,
+// cmake/DrainWright.cmake): the bytes in use (allocated and not freed), the pages those lie in,
+// and what of its mappings is resident, which the bytes in use fall short of by the free room the
+// allocator keeps. Each read first brings the statistics up to date.
+extern "C" int mallctl(const char* name, void* old, std::size_t* oldLength, void* value, std::size_t length)
+    __attribute__((weak));
 
-// Where the resident heap beyond the bytes in use lies: free room the arenas keep, and the large
-// blocks the allocator maps on their own (not counted as in use above).
+double AllocatorMb(const char* statistic) {
+  if (mallctl == nullptr) return 0;
+  uint64_t epoch = 1;
+  std::size_t length = sizeof epoch;
+  mallctl("epoch", &epoch, &length, &epoch, length);
+  std::size_t bytes = 0;
+  length = sizeof bytes;
+  if (mallctl(statistic, &bytes, &length, nullptr, 0) != 0) return 0;
+  return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+double HeapInUseMb() { return AllocatorMb("stats.allocated"); }
+
 void PrintHeapShape(const char* when) {
-  const struct mallinfo2 info = mallinfo2();
-  const auto mb = [](std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
-  std::printf("heap %s: in use %.1f MB, free in the arenas %.1f MB (%.1f MB at their tops), mapped blocks %.1f MB in %zu\n",
-              when, mb(info.uordblks), mb(info.fordblks), mb(info.keepcost), mb(info.hblkhd), info.hblks);
+  if (mallctl == nullptr) {
+    std::printf("heap %s: (no allocator statistics: the program does not run on jemalloc)\n", when);
+    return;
+  }
+  std::printf("heap %s: in use %.1f MB, in active pages %.1f MB, the allocator's resident pages %.1f MB of %.1f MB mapped\n",
+              when, HeapInUseMb(), AllocatorMb("stats.active"), AllocatorMb("stats.resident"), AllocatorMb("stats.mapped"));
 }
 
 double ResidentMb() {

@@ -43,6 +43,24 @@ if(DW_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The programs and benchmarks of a build without sanitizers allocate through jemalloc. On glibc's
+# allocator the design scan of a web spent a quarter of its time in malloc and free once a larger
+# web had been scanned in the same process, walking free blocks spread over the heap the larger
+# web had left (docs/performance.md, "The allocator"). The sanitizers bring allocators of their
+# own, so their builds keep those. jemalloc is named before everything else and kept although no
+# symbol of the program refers to it, so that it is the first library the process looks malloc up
+# in: the toolkit's and the C library's own allocations go through it too, and every block is
+# freed by the allocator that made it.
+if(NOT DW_SANITIZE AND NOT DW_TSAN AND NOT DW_BUILD_FUZZ)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(DW_JEMALLOC jemalloc)
+  if(NOT DW_JEMALLOC_FOUND)
+    message(FATAL_ERROR "jemalloc was not found: tools/install-deps.sh installs it (libjemalloc-dev)")
+  endif()
+  list(JOIN DW_JEMALLOC_LDFLAGS " " DW_JEMALLOC_LINK)
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wl,--push-state,--no-as-needed ${DW_JEMALLOC_LINK} -Wl,--pop-state")
+endif()
+
 # The test programs' own code leaves out one check of the undefined-behaviour sanitizer, the
 # dynamic-type check (vptr): it instruments every member access of a polymorphic class and cost
 # a third of a test unit's compile time (docs/performance.md, "Build and test times"). The product's code that the tests

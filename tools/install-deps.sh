@@ -18,6 +18,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # XML parsing and the defaults-file writer
   libxerces-c-dev
+  # the allocator of the programs and benchmarks of the builds without sanitizers
+  libjemalloc-dev
   # GUI
   libwxgtk3.2-dev
   # the desktop's recent files: the main program hands opened projects to GTK's recent manager

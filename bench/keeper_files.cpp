@@ -11,7 +11,6 @@
 //    process's (what failed reads leave in the process-wide name table).
 // The summary after the run prints each ratio; nothing is asserted.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -32,6 +31,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "bench/heap_figures.h"
 #include "bench/keeper_project.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/renumber.h"
@@ -260,20 +260,17 @@ void BM_LoadMemory(benchmark::State& state) {
 // resident size over the read, and the heap in use after it.
 int MeasureLoad(const char* path) {
   const int64_t rssBefore = dw::bench::StatusKilobytes("VmRSS:");
-  const struct mallinfo2 heapBefore = mallinfo2();
+  const double heapBefore = dw::bench::HeapInUseBytes();
   CObjectManager store;
   std::wstring message;
   if (!dw::CreatePipeObjectFromFile(store, dw::TextFromPath(fs::path(path)), message, false)) return 1;
   const int64_t peak = dw::bench::StatusKilobytes("VmHWM:");
-  const struct mallinfo2 heapAfter = mallinfo2();
-  const double heap = static_cast<double>(heapAfter.uordblks + heapAfter.hblkhd) -
-                      static_cast<double>(heapBefore.uordblks + heapBefore.hblkhd);
+  const double heapAfter = dw::bench::HeapInUseBytes();
+  const double heap = heapAfter - heapBefore;
   // Every index of the store brought up to date (the check builds what no question has built
   // yet, and frees its own walk): the heap it keeps is what the indexes add to the read.
   if (!store.CheckIndexes().empty()) return 1;
-  const struct mallinfo2 heapIndexed = mallinfo2();
-  const double indexes = static_cast<double>(heapIndexed.uordblks + heapIndexed.hblkhd) -
-                         static_cast<double>(heapAfter.uordblks + heapAfter.hblkhd);
+  const double indexes = dw::bench::HeapInUseBytes() - heapAfter;
   std::printf("%lld %lld %.0f %.0f\n", static_cast<long long>(dw::bench::CountAttributes(store)),
               static_cast<long long>((peak - rssBefore) * 1024), heap, indexes);
   std::fflush(stdout);

@@ -25,8 +25,6 @@
 #include <sys/resource.h>
 #include <time.h>
 
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +32,7 @@
 #include <string>
 
 #include "base/app/user_interface.h"
+#include "bench/heap_figures.h"
 #include "bench/long_web.h"
 #include "bench/run_figures.h"
 #include "drawing/page/draw_page.h"
@@ -51,33 +50,20 @@ namespace fs = std::filesystem;
 using dw::bench::CpuMs;
 using dw::bench::PeakMb;
 
-// What the allocator holds, from jemalloc's statistics (the allocator of the benchmarks,
-// cmake/DrainWright.cmake): the bytes in use (allocated and not freed), the pages those lie in,
-// and what of its mappings is resident, which the bytes in use fall short of by the free room the
-// allocator keeps. Each read first brings the statistics up to date.
-extern "C" int mallctl(const char* name, void* old, std::size_t* oldLength, void* value, std::size_t length)
-    __attribute__((weak));
+constexpr double kMb = 1024.0 * 1024.0;
 
-double AllocatorMb(const char* statistic) {
-  if (mallctl == nullptr) return 0;
-  uint64_t epoch = 1;
-  std::size_t length = sizeof epoch;
-  mallctl("epoch", &epoch, &length, &epoch, length);
-  std::size_t bytes = 0;
-  length = sizeof bytes;
-  if (mallctl(statistic, &bytes, &length, nullptr, 0) != 0) return 0;
-  return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
+double HeapInUseMb() { return dw::bench::HeapInUseBytes() / kMb; }
 
-double HeapInUseMb() { return AllocatorMb("stats.allocated"); }
-
+// Where the resident heap beyond the bytes in use lies: the pages those bytes take, and what the
+// allocator keeps resident of its mappings (the free room it holds).
 void PrintHeapShape(const char* when) {
-  if (mallctl == nullptr) {
-    std::printf("heap %s: (no allocator statistics: the program does not run on jemalloc)\n", when);
+  if (!dw::bench::OnJemalloc()) {
+    std::printf("heap %s: in use %.1f MB (no allocator statistics beyond it: not on jemalloc)\n", when, HeapInUseMb());
     return;
   }
   std::printf("heap %s: in use %.1f MB, in active pages %.1f MB, the allocator's resident pages %.1f MB of %.1f MB mapped\n",
-              when, HeapInUseMb(), AllocatorMb("stats.active"), AllocatorMb("stats.resident"), AllocatorMb("stats.mapped"));
+              when, HeapInUseMb(), dw::bench::AllocatorBytes("stats.active") / kMb,
+              dw::bench::AllocatorBytes("stats.resident") / kMb, dw::bench::AllocatorBytes("stats.mapped") / kMb);
 }
 
 double ResidentMb() {

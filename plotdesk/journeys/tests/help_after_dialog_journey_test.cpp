@@ -50,7 +50,7 @@ TEST(HelpAfterDialogJourney, F1RightAfterTheFileDialogOpensTheHelp) {
     ASSERT_TRUE(fs::exists(record)) << "F1 started no viewer; windows: " << j.WindowTitles();
     j.WaitForFileWritten(record, fs::file_time_type::min(), 10s);
     const fs::path page =
-        (fs::path(DW_BIN_DIR) / ".." / "share" / "help" / (en ? "en" : "ja") / "drainwright" / "dwplotdesk.html").lexically_normal();
+        (fs::path(Journey::ProgramFolder()) / ".." / "share" / "help" / (en ? "en" : "ja") / "drainwright" / "dwplotdesk.html").lexically_normal();
     EXPECT_EQ(dw::test::ReadWholeFile(record), "file://" + page.string() + "\n");
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(60s)) << "still running after SIGTERM";

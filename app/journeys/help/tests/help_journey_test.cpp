@@ -27,7 +27,7 @@ struct Program {
 // The URI that the viewer must get.
 std::string ExpectedUri(const Program& p, Journey::Language language) {
   const char* folder = language == Journey::Japanese ? "ja" : "en";
-  const fs::path page = (fs::path(DW_BIN_DIR) / ".." / "share" / "help" / folder / "drainwright" / p.page).lexically_normal();
+  const fs::path page = (fs::path(Journey::ProgramFolder()) / ".." / "share" / "help" / folder / "drainwright" / p.page).lexically_normal();
   return "file://" + page.string() + p.fragment;
 }
 

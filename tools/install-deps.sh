@@ -149,24 +149,36 @@ for p in "${REPLACED_HEADLESS[@]}"; do
   fi
 done
 
-# The packages apt would remove to install "$@" (the replaced headless ones named for removal),
-# one a line. Fails, printing apt's words, when apt cannot resolve them at all.
+# The replaced headless packages named for removal ("name-") when "$@" brings the desktop build
+# in their place, into the array `drop`; else none.
+drop_for() {
+  drop=()
+  local p
+  for p in "$@"; do
+    [ "$p" = libreoffice-calc ] && drop=("${replaced[@]/%/-}")
+  done
+  return 0
+}
+
+# The packages apt would remove to install "$@" (the replaced headless ones with them), one a
+# line. Fails, printing apt's words, when apt cannot resolve them at all.
 removals() {
   local out
-  if ! out=$(apt-get install -s -q --no-install-recommends "$@" "${replaced[@]/%/-}" 2>&1); then
+  drop_for "$@"
+  if ! out=$(apt-get install -s -q --no-install-recommends "$@" "${drop[@]}" 2>&1); then
     printf '%s\n' "$out" >&2
     return 1
   fi
   printf '%s\n' "$out" | awk '$1 == "Remv" { print $2 }'
 }
 
-# The packages among "$@" that are not a replaced headless one.
+# The packages among "$@" that are not a replaced headless one that `drop` names (drop_for).
 others() {
   local r q keep
   for r in "$@"; do
     keep=true
-    for q in "${replaced[@]}"; do
-      [ "$r" = "$q" ] && keep=false
+    for q in "${drop[@]}"; do
+      [ "$r-" = "$q" ] && keep=false
     done
     $keep && printf '%s ' "$r"
   done
@@ -178,6 +190,7 @@ others() {
 install_set() {
   local removed
   removed=$(removals "$@") || return 1
+  drop_for "$@"
   if [ -n "$(others $removed)" ]; then
     return 2
   fi
@@ -185,7 +198,7 @@ install_set() {
     echo "Replacing the headless LibreOffice ($(echo $removed)) with the desktop build"
     # One transaction: the desktop build is in place the moment the headless one goes.
     "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-      "$@" "${replaced[@]/%/-}"
+      "$@" "${drop[@]}"
   else
     "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
       --no-remove "$@"
@@ -207,6 +220,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     report=""
     for p in "${missing[@]}"; do
       removed=$(removals "$p") || exit 1
+      drop_for "$p"
       gone=$(others $removed)
       if [ -n "$gone" ]; then
         report+="  $p: apt would remove ${gone% }"$'\n'

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -12,6 +14,7 @@
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "app/calcdialogs/wx/calc_dialogs.h"
 #include "app/calcdialogs/wx/design_dialogs.h"
@@ -561,12 +564,24 @@ void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstri
 }
 
 void CHxApp::ShowOutputFile(const std::wstring& program, const std::wstring& file) {
-  COutputWnd* messages = MessagePaneOf(m_mainFrame);
-  CFramePane pane(messages);
+  // The pane is looked for when a message is due: a program ends after this call has returned,
+  // maybe after the frame has gone.
+  const wxWeakRef<COutputWnd> messages(MessagePaneOf(m_mainFrame));
+  auto shown = std::make_shared<std::optional<CFramePane>>();
+  const dw::shell::PaneFinder pane = [messages, shown]() -> dw::shell::IOutputPane* {
+    if (!messages) return nullptr;
+    shown->emplace(messages.get());
+    return &**shown;
+  };
   dw::shell::ShowOutputFile(
-      program, file, messages ? &pane : nullptr, dw::shell::IsExecutableProgram,
-      [](const std::vector<std::wstring>& argv) { return dw::platform::shell::StartProgram(argv); },
-      [](const std::wstring& document) { return dw::platform::shell::OpenDocument(dw::PathFromText(document)); });
+      program, file, pane, dw::shell::IsExecutableProgram,
+      [](const std::vector<std::wstring>& argv, const dw::shell::ProgramEnded& ended) {
+        // Watched from a thread of its own, which waits for the program's end; its end is told
+        // to the main thread, so nothing here waits.
+        return dw::platform::shell::StartProgramWatched(argv, [ended](int32_t exitCode) {
+          if (wxTheApp != nullptr) wxTheApp->CallAfter([ended, exitCode] { ended(exitCode); });
+        });
+      });
 }
 
 std::wstring CHxApp::BuildAppRegistryKey() const {

@@ -310,12 +310,13 @@ void EndWithoutSaving(Journey& j) {
   j.Signal(SIGTERM);
   const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
   ASSERT_TRUE(box) << j.WindowTitles();
+  j.Focus(box);
   j.Keys("n");
   EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
 }
 
 TEST(SpreadsheetProgramJourney, LibreOfficeCalcShowsTheWorkbookAndIsClosedAgain) {
-  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/spreadsheet_program_calc");
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/spreadsheet_program_calc_project");
   const fs::path project = dir / "project" / "designed.hxx";
   fs::create_directories(project.parent_path());
   fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", project);
@@ -333,6 +334,16 @@ TEST(SpreadsheetProgramJourney, LibreOfficeCalcShowsTheWorkbookAndIsClosedAgain)
   const ShownWindow calc = j.WaitForWindow(book.filename().string(), 240s);
   ASSERT_TRUE(calc) << "no window names " << book.filename() << "; " << j.WindowTitles();
   EXPECT_NE(calc.title.find("LibreOffice Calc"), std::string::npos) << calc.title;
+  // Loaded: Calc's spreadsheet document of that file shows (on the run's accessibility bus).
+  EXPECT_TRUE(j.Until(
+      [&] {
+        for (const dw::test::ShownControl& c : j.Controls(book.filename().string()))
+          if (c.role == "document spreadsheet" && c.name.find("/sheet/" + book.filename().string()) != std::string::npos)
+            return true;
+        return false;
+      },
+      "", 120s))
+      << "Calc shows no document of " << book;
   j.Screenshot("calc");
 
   // Closed: a dialog of its first start (its tip of the day) with Escape, then Calc with Ctrl+Q;
@@ -359,7 +370,7 @@ TEST(SpreadsheetProgramJourney, LibreOfficeCalcShowsTheWorkbookAndIsClosedAgain)
 }
 
 TEST(SpreadsheetProgramJourney, AProgramThatEndsAtOnceWithAFailureIsToldInThePane) {
-  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/spreadsheet_program_failing");
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/spreadsheet_program_failing_project");
   const fs::path project = dir / "設計" / "designed.hxx";
   fs::create_directories(project.parent_path());
   fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", project);
@@ -374,7 +385,7 @@ TEST(SpreadsheetProgramJourney, AProgramThatEndsAtOnceWithAFailureIsToldInThePan
   // The pane's lines: the program, its status and the workbook; then the desktop's opener, which
   // was asked for the workbook and found nothing.
   const auto paneLine = [&](const std::string& part) {
-    for (const dw::test::ShownControl& c : j.Controls())
+    for (const dw::test::ShownControl& c : j.Controls("", true))
       if (c.name.find(book.string()) != std::string::npos && c.name.find(part) != std::string::npos) return c.name;
     return std::string();
   };

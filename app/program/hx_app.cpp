@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -94,6 +95,34 @@ class CFramePane : public dw::shell::IOutputPane {
  private:
   COutputWnd* m_pane;
 };
+
+// The ends that the main loop waits for, of the programs started by StartWatchedProgram, by a
+// number of their own: a watcher thread hands over only that number and the exit status, so
+// nothing of the main thread's (the pane's weak reference) is copied or let go on it.
+std::map<uint64_t, dw::shell::ProgramEnded>& AwaitedEnds() {
+  static std::map<uint64_t, dw::shell::ProgramEnded> ends;
+  return ends;
+}
+
+// Starts argv and watches it from a thread of its own, which waits for the program's end; the
+// end is told to the main loop, so nothing here waits.
+bool StartWatchedProgram(const std::vector<std::wstring>& argv, const dw::shell::ProgramEnded& ended) {
+  static uint64_t last = 0;
+  const uint64_t number = ++last;
+  AwaitedEnds().emplace(number, ended);
+  const bool started = dw::platform::shell::StartProgramWatched(argv, [number](int32_t exitCode) {
+    if (wxTheApp == nullptr) return;
+    wxTheApp->CallAfter([number, exitCode] {
+      const auto found = AwaitedEnds().find(number);
+      if (found == AwaitedEnds().end()) return;
+      const dw::shell::ProgramEnded told = std::move(found->second);
+      AwaitedEnds().erase(found);
+      told(exitCode);
+    });
+  });
+  if (!started) AwaitedEnds().erase(number);
+  return started;
+}
 
 COutputWnd* MessagePaneOf(wxFrame* frame) {
   auto* main = dynamic_cast<CMainFrame*>(frame);
@@ -575,13 +604,7 @@ void CHxApp::ShowOutputFile(const std::wstring& program, const std::wstring& fil
   };
   dw::shell::ShowOutputFile(
       program, file, pane, dw::shell::IsExecutableProgram,
-      [](const std::vector<std::wstring>& argv, const dw::shell::ProgramEnded& ended) {
-        // Watched from a thread of its own, which waits for the program's end; its end is told
-        // to the main thread, so nothing here waits.
-        return dw::platform::shell::StartProgramWatched(argv, [ended](int32_t exitCode) {
-          if (wxTheApp != nullptr) wxTheApp->CallAfter([ended, exitCode] { ended(exitCode); });
-        });
-      });
+      StartWatchedProgram);
 }
 
 std::wstring CHxApp::BuildAppRegistryKey() const {

@@ -602,9 +602,7 @@ void CHxApp::ShowOutputFile(const std::wstring& program, const std::wstring& fil
     shown->emplace(messages.get());
     return &**shown;
   };
-  dw::shell::ShowOutputFile(
-      program, file, pane, dw::shell::IsExecutableProgram,
-      StartWatchedProgram);
+  dw::shell::ShowOutputFile(program, file, pane, dw::shell::IsExecutableProgram, StartWatchedProgram);
 }
 
 std::wstring CHxApp::BuildAppRegistryKey() const {

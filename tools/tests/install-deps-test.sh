@@ -64,6 +64,19 @@ run() {
   fi
 }
 
+# says <case> <line>...: the case's output holds each line.
+says() {
+  local name=$1 line
+  shift
+  for line; do
+    if ! grep -qF "$line" "$work/$name/out"; then
+      echo "FAIL $name: the output does not say \"$line\":"
+      sed 's/^/    /' "$work/$name/out"
+      failures=$((failures + 1))
+    fi
+  done
+}
+
 # The headless LibreOffice of earlier versions: one transaction installs the desktop build and
 # takes the headless packages away, nothing else.
 run headless-replaced 0 "libreoffice-calc libreoffice-gtk3" "libreoffice-calc-nogui libreoffice-core-nogui" "" \
@@ -76,22 +89,13 @@ run plain-missing 0 "hp2xx xclip" "" "" "apt-get install -y -q --no-install-reco
 # remove and the command to install it by hand; the others are installed.
 run conflict-reported 1 "hp2xx xclip" "" "xclip xsel-desktop" \
   "apt-get install -y -q --no-install-recommends --no-remove hp2xx"
-if ! grep -q "xclip: apt would remove xsel-desktop" "$work/conflict-reported/out" ||
-   ! grep -q "apt-get install --no-install-recommends xclip" "$work/conflict-reported/out"; then
-  echo "FAIL conflict-reported: the report does not name the package, what it removes and the command:"
-  sed 's/^/    /' "$work/conflict-reported/out"
-  failures=$((failures + 1))
-fi
+says conflict-reported "xclip: apt would remove xsel-desktop" "apt-get install --no-install-recommends xclip"
 # The desktop front end conflicting with another of the person's: Calc replaces the headless
 # build, the front end is reported and not installed, the other stays.
 run desktop-conflict 1 "libreoffice-calc libreoffice-gtk3" "libreoffice-calc-nogui libreoffice-core-nogui" \
   "libreoffice-gtk3 libreoffice-kf5" \
   "apt-get install -y -q --no-install-recommends libreoffice-calc libreoffice-calc-nogui- libreoffice-core-nogui-"
-if ! grep -q "libreoffice-gtk3: apt would remove libreoffice-kf5" "$work/desktop-conflict/out"; then
-  echo "FAIL desktop-conflict: the front end's conflict is not reported:"
-  sed 's/^/    /' "$work/desktop-conflict/out"
-  failures=$((failures + 1))
-fi
+says desktop-conflict "libreoffice-gtk3: apt would remove libreoffice-kf5"
 # The desktop Calc itself conflicting with another of the person's: the headless build stays
 # (nothing comes in its place), the rest is installed without removing anything.
 run calc-conflict 1 "libreoffice-calc libreoffice-gtk3" "libreoffice-calc-nogui libreoffice-core-nogui" \

@@ -626,9 +626,10 @@ class Journey {
 
   // The program's controls that show now, in the windows whose name holds `windowPart` (all when
   // it is empty), as the accessibility bus lists them (the journey asked for the bus: Bus). The
-  // cells of grids and lists are not among them: a grid's cell is found from the grid's own
-  // geometry.
-  std::vector<ShownControl> Controls(const std::string& windowPart = std::string()) const {
+  // cells of grids and lists are not among them (a grid's cell is found from the grid's own
+  // geometry), but with `cells`: then the cells that show are ("table cell", named by their text;
+  // the message pane's lines are such cells).
+  std::vector<ShownControl> Controls(const std::string& windowPart = std::string(), bool cells = false) const {
     std::vector<ShownControl> controls;
 #ifdef DW_CONTROLS_PROBE
     if (m_bus.empty()) return controls;
@@ -636,7 +637,8 @@ class Journey {
     for (char ch : windowPart) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
     quoted += "'";
     const std::string listed = Run("DBUS_SESSION_BUS_ADDRESS='" + m_bus + "' ASAN_OPTIONS=detect_leaks=0 '" +
-                                   std::string(DW_CONTROLS_PROBE) + "' " + quoted + " 2>/dev/null");
+                                   std::string(DW_CONTROLS_PROBE) + "' " + (cells ? "--cells " : "") + quoted +
+                                   " 2>/dev/null");
     size_t start = 0;
     while (start < listed.size()) {
       size_t end = listed.find('\n', start);

@@ -81,17 +81,43 @@ PACKAGES=(
   libxfixes-dev
   # the writer of the laid-out flow-report and quantity-ledger workbooks (".xlsx")
   libxlsxwriter-dev
-  # independent readers that tests hold those workbooks against: openpyxl, and LibreOffice Calc
-  # headless, which prints them to PDF (its page set-up then read by poppler-utils)
-  python3-openpyxl libreoffice-calc-nogui
+  # the spreadsheet program that opens those workbooks for the engineer (the "Excel Application"
+  # setting starts "libreoffice --calc"), with its desktop front end; the same build converts
+  # headless for the tests, which hold the workbooks against it (printed to PDF, the page set-up
+  # then read by poppler-utils) and against openpyxl
+  python3-openpyxl libreoffice-calc libreoffice-gtk3
   # the accessibility bus and its client library: journeys find the toolkit's native controls
   # (buttons, menus, fields) by role and label and click them where they stand
   at-spi2-core libatspi2.0-dev
 )
 
+# The headless LibreOffice that earlier versions of this script installed. It conflicts with the
+# desktop build and no person's desktop uses it, so it is the one thing an install here may take
+# away: the desktop build replaces it. Nothing else is ever removed.
+REPLACED_HEADLESS=(libreoffice-calc-nogui libreoffice-core-nogui)
+
+# `install-deps.sh --list` prints the packages, one a line (for a dry run of apt by hand).
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# A desktop LibreOffice Calc that is there already opens the workbooks with whatever front end
+# its owner chose (GTK, KDE, Qt or plain X11): its front end is not asked for again.
+present() {
+  case "$1" in
+    libreoffice-gtk3) installed libreoffice-gtk3 || installed libreoffice-calc ;;
+    *) installed "$1" ;;
+  esac
+}
+
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! present "$p"; then
     missing+=("$p")
   fi
 done
@@ -116,11 +142,104 @@ else
   exit 1
 fi
 
+replaced=()
+for p in "${REPLACED_HEADLESS[@]}"; do
+  if installed "$p"; then
+    replaced+=("$p")
+  fi
+done
+
+# The replaced headless packages named for removal ("name-") when "$@" brings the desktop build
+# in their place, into the array `drop`; else none.
+drop_for() {
+  drop=()
+  local p
+  for p in "$@"; do
+    [ "$p" = libreoffice-calc ] && drop=("${replaced[@]/%/-}")
+  done
+  return 0
+}
+
+# The packages apt would remove to install "$@" (the replaced headless ones with them), one a
+# line. Fails, printing apt's words, when apt cannot resolve them at all.
+removals() {
+  local out
+  drop_for "$@"
+  if ! out=$(apt-get install -s -q --no-install-recommends "$@" "${drop[@]}" 2>&1); then
+    printf '%s\n' "$out" >&2
+    return 1
+  fi
+  printf '%s\n' "$out" | awk '$1 == "Remv" { print $2 }'
+}
+
+# The packages among "$@" that are not a replaced headless one that `drop` names (drop_for).
+others() {
+  local r q keep
+  for r in "$@"; do
+    keep=true
+    for q in "${drop[@]}"; do
+      [ "$r-" = "$q" ] && keep=false
+    done
+    $keep && printf '%s ' "$r"
+  done
+  return 0
+}
+
+# Installs "$@" when apt removes nothing for them but the replaced headless packages. Returns 2,
+# having installed nothing, when it would remove anything else.
+install_set() {
+  local removed
+  removed=$(removals "$@") || return 1
+  drop_for "$@"
+  if [ -n "$(others $removed)" ]; then
+    return 2
+  fi
+  if [ -n "$removed" ]; then
+    echo "Replacing the headless LibreOffice ($(echo $removed)) with the desktop build"
+    # One transaction: the desktop build is in place the moment the headless one goes.
+    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+      "$@" "${drop[@]}"
+  else
+    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+      --no-remove "$@"
+  fi
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing missing packages: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
   "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  status=0
+  install_set "${missing[@]}" || status=$?
+  if [ $status -eq 1 ]; then
+    exit 1
+  fi
+  if [ $status -eq 2 ]; then
+    # Something would go: install the packages that take nothing away, and name the others.
+    safe=()
+    conflicting=()
+    report=""
+    for p in "${missing[@]}"; do
+      removed=$(removals "$p") || exit 1
+      drop_for "$p"
+      gone=$(others $removed)
+      if [ -n "$gone" ]; then
+        report+="  $p: apt would remove ${gone% }"$'\n'
+        conflicting+=("$p")
+      else
+        safe+=("$p")
+      fi
+    done
+    if [ ${#safe[@]} -gt 0 ]; then
+      install_set "${safe[@]}" || true
+    fi
+    {
+      echo "error: these packages conflict with packages installed here and were not installed:"
+      printf '%s' "$report"
+      echo "Nothing was removed. Decide what may go, then install them by hand:"
+      echo "  apt-get install --no-install-recommends ${conflicting[*]}"
+    } >&2
+    exit 1
+  fi
 fi
 
 # Generated once (the package "locales" gives the sources); a second run finds it and does nothing.

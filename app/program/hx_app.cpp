@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -12,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "app/calcdialogs/wx/calc_dialogs.h"
 #include "app/calcdialogs/wx/design_dialogs.h"
@@ -91,6 +95,34 @@ class CFramePane : public dw::shell::IOutputPane {
  private:
   COutputWnd* m_pane;
 };
+
+// The ends that the main loop waits for, of the programs started by StartWatchedProgram, by a
+// number of their own: a watcher thread hands over only that number and the exit status, so
+// nothing of the main thread's (the pane's weak reference) is copied or let go on it.
+std::map<uint64_t, dw::shell::ProgramEnded>& AwaitedEnds() {
+  static std::map<uint64_t, dw::shell::ProgramEnded> ends;
+  return ends;
+}
+
+// Starts argv and watches it from a thread of its own, which waits for the program's end; the
+// end is told to the main loop, so nothing here waits.
+bool StartWatchedProgram(const std::vector<std::wstring>& argv, const dw::shell::ProgramEnded& ended) {
+  static uint64_t last = 0;
+  const uint64_t number = ++last;
+  AwaitedEnds().emplace(number, ended);
+  const bool started = dw::platform::shell::StartProgramWatched(argv, [number](int32_t exitCode) {
+    if (wxTheApp == nullptr) return;
+    wxTheApp->CallAfter([number, exitCode] {
+      const auto found = AwaitedEnds().find(number);
+      if (found == AwaitedEnds().end()) return;
+      const dw::shell::ProgramEnded told = std::move(found->second);
+      AwaitedEnds().erase(found);
+      told(exitCode);
+    });
+  });
+  if (!started) AwaitedEnds().erase(number);
+  return started;
+}
 
 COutputWnd* MessagePaneOf(wxFrame* frame) {
   auto* main = dynamic_cast<CMainFrame*>(frame);
@@ -561,12 +593,16 @@ void CHxApp::LaunchExternalProgram(const std::wstring& program, const std::wstri
 }
 
 void CHxApp::ShowOutputFile(const std::wstring& program, const std::wstring& file) {
-  COutputWnd* messages = MessagePaneOf(m_mainFrame);
-  CFramePane pane(messages);
-  dw::shell::ShowOutputFile(
-      program, file, messages ? &pane : nullptr, dw::shell::IsExecutableProgram,
-      [](const std::vector<std::wstring>& argv) { return dw::platform::shell::StartProgram(argv); },
-      [](const std::wstring& document) { return dw::platform::shell::OpenDocument(dw::PathFromText(document)); });
+  // The pane is looked for when a message is due: a program ends after this call has returned,
+  // maybe after the frame has gone.
+  const wxWeakRef<COutputWnd> messages(MessagePaneOf(m_mainFrame));
+  auto shown = std::make_shared<std::optional<CFramePane>>();
+  const dw::shell::PaneFinder pane = [messages, shown]() -> dw::shell::IOutputPane* {
+    if (!messages) return nullptr;
+    shown->emplace(messages.get());
+    return &**shown;
+  };
+  dw::shell::ShowOutputFile(program, file, pane, dw::shell::IsExecutableProgram, StartWatchedProgram);
 }
 
 std::wstring CHxApp::BuildAppRegistryKey() const {

@@ -4,8 +4,9 @@
 // (test_support/journey.h, Journey::Controls) runs it with the journey's own bus in
 // DBUS_SESSION_BUS_ADDRESS, so that it sees the journey's program alone.
 //   dw_controls_probe [<part of a window's name>]   only the windows whose name holds the part
-// Hidden controls (not showing) and the cells of tables and lists (a grid's thousands) are left
-// out.
+//   dw_controls_probe --cells [<part>]               with the cells of tables and lists that show
+// Hidden controls (not showing) and, without --cells, the cells of tables and lists (a grid's
+// thousands) are left out.
 #include <atspi/atspi.h>
 
 #include <cstdio>
@@ -28,7 +29,7 @@ std::string Flat(const char* text) {
   return flat;
 }
 
-void Walk(AtspiAccessible* a, const std::string& window, int depth) {
+void Walk(AtspiAccessible* a, const std::string& window, int depth, bool cells) {
   if (depth > 40) return;
   GError* error = nullptr;
   gchar* role = atspi_accessible_get_role_name(a, &error);
@@ -48,14 +49,14 @@ void Walk(AtspiAccessible* a, const std::string& window, int depth) {
   }
   g_free(role);
   g_free(name);
-  if (kind == ATSPI_ROLE_TABLE || kind == ATSPI_ROLE_TREE_TABLE || kind == ATSPI_ROLE_LIST) return;
+  if (!cells && (kind == ATSPI_ROLE_TABLE || kind == ATSPI_ROLE_TREE_TABLE || kind == ATSPI_ROLE_LIST)) return;
   const int children = atspi_accessible_get_child_count(a, &error);
   g_clear_error(&error);
   for (int i = 0; i < children && i < 500; ++i) {
     AtspiAccessible* child = atspi_accessible_get_child_at_index(a, i, &error);
     g_clear_error(&error);
     if (!child) continue;
-    if (Showing(child)) Walk(child, window, depth + 1);
+    if (Showing(child)) Walk(child, window, depth + 1, cells);
     g_object_unref(child);
   }
 }
@@ -63,7 +64,9 @@ void Walk(AtspiAccessible* a, const std::string& window, int depth) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* part = argc > 1 ? argv[1] : "";
+  const bool cells = argc > 1 && std::strcmp(argv[1], "--cells") == 0;
+  const int first = cells ? 2 : 1;
+  const char* part = argc > first ? argv[first] : "";
   if (atspi_init() < 0) return 2;
   AtspiAccessible* desktop = atspi_get_desktop(0);
   GError* error = nullptr;
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
       g_clear_error(&error);
       const std::string title = Flat(name);
       g_free(name);
-      if (Showing(window) && title.find(part) != std::string::npos) Walk(window, title, 0);
+      if (Showing(window) && title.find(part) != std::string::npos) Walk(window, title, 0, cells);
       g_object_unref(window);
     }
     g_object_unref(app);

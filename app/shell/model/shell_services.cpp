@@ -78,15 +78,62 @@ std::vector<std::wstring> OutputProgramArgv(const std::wstring& program, const s
   return argv;
 }
 
-void ShowOutputFile(const std::wstring& program, const std::wstring& file, IOutputPane* pane,
-                    const ProgramTest& isProgram, const ProgramStarter& start, const DocumentOpener& open) {
+namespace {
+
+// The pattern with %1, %2, ... replaced by the arguments in one pass (an argument's own text is
+// never searched for markers).
+std::wstring WithArguments(const std::wstring& pattern, const std::vector<std::wstring>& arguments) {
+  std::wstring text;
+  for (size_t at = 0; at < pattern.size(); ++at) {
+    const wchar_t next = at + 1 < pattern.size() ? pattern[at + 1] : L'\0';
+    if (pattern[at] == L'%' && next >= L'1' && next <= L'9' && static_cast<size_t>(next - L'1') < arguments.size()) {
+      text += arguments[static_cast<size_t>(next - L'1')];
+      ++at;
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
+}
+
+// How a program ended, in the words of the pattern for an exit status or an abnormal end.
+std::wstring HowItEnded(int32_t exitCode, uint32_t statusPattern, uint32_t abnormal) {
+  if (exitCode < 0) return LoadShellString(abnormal);
+  return WithArguments(LoadShellString(statusPattern), {std::to_wstring(exitCode)});
+}
+
+// The desktop's application for the file, through xdg-open, which ends at once with a status that
+// says whether it found one (or, with no desktop running, waits for the application it started).
+void OpenWithDesktop(const std::wstring& file, const PaneFinder& pane, const WatchedStarter& start, const Clock& now) {
+  const auto failed = [file, pane](const std::wstring& how) {
+    ShowTextInOutputPane(pane ? pane() : nullptr, WithArguments(LoadShellString(IDS_DESKTOP_DID_NOT_OPEN), {file, how}));
+  };
+  const auto began = now();
+  const bool started = start && start({L"xdg-open", file}, [failed, began, now](int32_t exitCode) {
+    if (exitCode != 0 && now() - began < kFailedStartWindow)
+      failed(HowItEnded(exitCode, IDS_OPENER_EXIT_STATUS, IDS_OPENER_ENDED_ABNORMALLY));
+  });
+  if (!started) failed(LoadShellString(IDS_OPENER_NOT_STARTED));
+}
+
+}  // namespace
+
+void ShowOutputFile(const std::wstring& program, const std::wstring& file, const PaneFinder& pane,
+                    const ProgramTest& isProgram, const WatchedStarter& start, const Clock& now) {
+  const Clock clock = now ? now : Clock([] { return std::chrono::steady_clock::now(); });
+  const auto otherwise = [program, file, pane, start, clock](const std::wstring& how) {
+    ShowTextInOutputPane(pane ? pane() : nullptr,
+                         WithArguments(LoadShellString(IDS_SPREADSHEET_DID_NOT_OPEN), {file, program, how}));
+    OpenWithDesktop(file, pane, start, clock);
+  };
   const std::vector<std::wstring> argv = OutputProgramArgv(program, file, isProgram);
-  if (!argv.empty() && start && start(argv)) return;
-  if (open && open(file)) return;
-  std::wstring text = LoadShellString(IDS_OUTPUT_NOT_OPENED);
-  if (const size_t at = text.find(L"%1"); at != std::wstring::npos) text.replace(at, 2, file);
-  if (const size_t at = text.find(L"%2"); at != std::wstring::npos) text.replace(at, 2, program);
-  ShowTextInOutputPane(pane, text);
+  const auto began = clock();
+  if (!argv.empty() && start && start(argv, [otherwise, began, clock](int32_t exitCode) {
+        if (exitCode != 0 && clock() - began < kFailedStartWindow)
+          otherwise(HowItEnded(exitCode, IDS_SPREADSHEET_EXIT_STATUS, IDS_SPREADSHEET_ENDED_ABNORMALLY));
+      }))
+    return;
+  otherwise(LoadShellString(IDS_SPREADSHEET_NOT_STARTED));
 }
 
 std::wstring HelpFilePathForLook(const std::wstring& helpFilePath, int32_t uiMode) {

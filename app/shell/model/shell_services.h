@@ -2,6 +2,7 @@
 // The small services every window of the main program calls, as rules without the toolkit:
 // starting an external program, the message pane, the help file of the look in effect, one
 // support path's update and the registry root of the dialogs.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,19 +36,34 @@ using ProgramStarter = std::function<bool(const std::vector<std::wstring>&)>;
 void LaunchExternalProgram(const std::wstring& program, const std::wstring& argument, IOutputPane* pane,
                            const ProgramStarter& start);
 
-// Shows an output file: with the program the support set names for it (OutputProgramArgv),
-// else with the desktop's application for the file (the opener). When neither starts, string
-// 10403 naming the file and the program goes to the pane.
-using ProgramTest = std::function<bool(const std::wstring&)>;
 // The command that opens a file with the support set's program: the whole text when it is an
 // executable file ("/opt/calc/bin/scalc"); else its first word, an executable path or a name
 // found on PATH, with the words after it as options before the file ("libreoffice --calc").
 // Empty when the text names no program that can be started.
+using ProgramTest = std::function<bool(const std::wstring&)>;
 std::vector<std::wstring> OutputProgramArgv(const std::wstring& program, const std::wstring& file,
                                             const ProgramTest& isProgram);
-using DocumentOpener = std::function<bool(const std::wstring&)>;
-void ShowOutputFile(const std::wstring& program, const std::wstring& file, IOutputPane* pane,
-                    const ProgramTest& isProgram, const ProgramStarter& start, const DocumentOpener& open);
+
+// The end of a watched program: its exit status, -1 when it did not end normally.
+using ProgramEnded = std::function<void(int32_t exitCode)>;
+// Starts argv without waiting and has `ended` called on the main thread when the program ends
+// (never, while it runs). False when it can't be started; `ended` is not called then.
+using WatchedStarter = std::function<bool(const std::vector<std::wstring>& argv, const ProgramEnded& ended)>;
+// The message pane at the moment a message is due (none once the frame is gone).
+using PaneFinder = std::function<IOutputPane*()>;
+using Clock = std::function<std::chrono::steady_clock::time_point()>;
+// A program that ends with a failure this soon after its start did not open the file; one that
+// runs longer did, and what it ends with later is its own business.
+constexpr std::chrono::seconds kFailedStartWindow{10};
+
+// Shows an output file (a workbook, a list) with the program the support set names for it (the
+// Excel Application; OutputProgramArgv). When it can't be started, or ends with a failure within
+// kFailedStartWindow of its start, the pane names the file, the program and how it ended, and
+// the desktop's application for the file (xdg-open) is tried; when that fails as well, a second
+// line says so and how to open the file otherwise. A program that keeps running is left alone.
+// `now` defaults to the steady clock.
+void ShowOutputFile(const std::wstring& program, const std::wstring& file, const PaneFinder& pane,
+                    const ProgramTest& isProgram, const WatchedStarter& start, const Clock& now = {});
 
 // The help file of the look: in the classic look (uiMode not 0) "Classic" goes before the
 // extension.

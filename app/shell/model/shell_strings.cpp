@@ -69,11 +69,24 @@ constexpr StringResource kStrings[] = {
      L"The digit setting data for the longitudinal profile does not exist."},
     {IDS_SHEET_DIGITS_MISSING, L"流量表の桁数設定データが存在しません。",
      L"The digit setting data for the flow statement does not exist."},
-    {IDS_OUTPUT_NOT_OPENED,
-     L"出力ファイルを開くアプリケーションを起動できませんでした: %1 (サポートファイルの Excel アプリケーション「%2」も、"
-     L"デスクトップのアプリケーションを開く xdg-open も起動できません)",
-     L"No application could be started to open the output file: %1 (neither the support set's Excel Application "
-     L"\"%2\" nor the desktop's opener xdg-open could be started)"},
+    {IDS_SPREADSHEET_DID_NOT_OPEN,
+     L"表計算プログラム「%2」(Excelアプリケーション) が%3、%1 を開けませんでした。デスクトップのアプリケーションで開きます。"
+     L"ほかに、表計算プログラムから直接開くことも、オプション > ファイル管理 > Excelアプリケーション で別のプログラムを指定することもできます。",
+     L"The spreadsheet program \"%2\" (Excel Application) %3 and did not open %1. The desktop's application for the "
+     L"file is tried; you can also open it from a spreadsheet program yourself, or choose another program under "
+     L"Preferences > File Management > Excel Application."},
+    {IDS_SPREADSHEET_NOT_STARTED, L"起動できず", L"could not be started"},
+    {IDS_SPREADSHEET_EXIT_STATUS, L"起動直後に終了コード %1 で終了し", L"ended with exit status %1 right after it started"},
+    {IDS_SPREADSHEET_ENDED_ABNORMALLY, L"起動直後に異常終了し", L"ended abnormally right after it started"},
+    {IDS_DESKTOP_DID_NOT_OPEN,
+     L"デスクトップのアプリケーションも %1 を開けませんでした (xdg-open が%2)。表計算プログラムから直接開くか、"
+     L"オプション > ファイル管理 > Excelアプリケーション で開くプログラムを指定してください。",
+     L"The desktop's application for the file did not open %1 either (xdg-open %2). Open it from a spreadsheet "
+     L"program yourself, or choose the program that opens it under Preferences > File Management > Excel "
+     L"Application."},
+    {IDS_OPENER_NOT_STARTED, L"起動できません", L"could not be started"},
+    {IDS_OPENER_EXIT_STATUS, L"終了コード %1 で終了", L"ended with exit status %1"},
+    {IDS_OPENER_ENDED_ABNORMALLY, L"異常終了", L"ended abnormally"},
 };
 
 }  // namespace

@@ -46,7 +46,18 @@ enum : uint32_t {
   IDS_WINDOW_NOT_AVAILABLE = 10400,  // a command's window that is not part of the program yet
   IDS_DRAW_DIGITS_MISSING = 10401,   // the web has no digit record of the longitudinal section
   IDS_SHEET_DIGITS_MISSING = 10402,  // ... of the flow report
-  IDS_OUTPUT_NOT_OPENED = 10403,     // %1 the output file no desktop application opened
+  // An output file the support set's program (the Excel Application) did not open: %1 the file,
+  // %2 the program, %3 how it ended (one of the four texts after it).
+  IDS_SPREADSHEET_DID_NOT_OPEN = 10403,
+  IDS_SPREADSHEET_NOT_STARTED = 10404,
+  IDS_SPREADSHEET_EXIT_STATUS = 10405,  // %1 the exit status
+  IDS_SPREADSHEET_ENDED_ABNORMALLY = 10406,
+  // ... nor the desktop's application for it: %1 the file, %2 how xdg-open ended (one of the
+  // three texts after it).
+  IDS_DESKTOP_DID_NOT_OPEN = 10407,
+  IDS_OPENER_NOT_STARTED = 10408,
+  IDS_OPENER_EXIT_STATUS = 10409,  // %1 the exit status
+  IDS_OPENER_ENDED_ABNORMALLY = 10410,
 };
 
 // The program's module, made on first use.

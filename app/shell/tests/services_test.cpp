@@ -2,11 +2,13 @@
 // the command-state rule, starting external programs and the help file of the look.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
 #include <memory>
+#include <utility>
 
 #include "app/shell/model/ob_default_project.h"
 #include "app/shell/model/record_sort.h"
@@ -169,7 +171,7 @@ TEST(ShellServices, ExternalProgramsStartByArgvAndFailuresReachThePane) {
 
 // An output goes to the support set's program: a whole path of an executable file, or a
 // program's name on PATH (or its path) with options; otherwise to the desktop's application
-// for the file. When neither starts, the pane names the file and the program.
+// for the file, and the pane says why.
 TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
   struct Case {
     const wchar_t* program;
@@ -177,19 +179,19 @@ TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
     bool starts;
     bool opens;
     std::vector<std::wstring> started;  // the command started, or empty
-    const wchar_t* opened;              // the file handed to the opener, or nullptr
-    bool message;
+    bool opened;                        // the file handed to xdg-open
+    size_t messages;
   } const cases[] = {
-      {L"/usr/bin/localc", L"/usr/bin/localc", true, true, {L"/usr/bin/localc", L"/w/list.csv"}, nullptr, false},
+      {L"/usr/bin/localc", L"/usr/bin/localc", true, true, {L"/usr/bin/localc", L"/w/list.csv"}, false, 0},
       {L"libreoffice --calc", L"/opt/b/libreoffice", true, true, {L"/opt/b/libreoffice", L"--calc", L"/w/list.csv"},
-       nullptr, false},
+       false, 0},
       {L"/opt/b/libreoffice  --calc --nologo", L"/opt/b/libreoffice", true, true,
-       {L"/opt/b/libreoffice", L"--calc", L"--nologo", L"/w/list.csv"}, nullptr, false},
-      {L"libreoffice --calc", L"/usr/bin/localc", true, true, {}, L"/w/list.csv", false},
-      {L"excel.exe", L"/usr/bin/localc", true, true, {}, L"/w/list.csv", false},
-      {L"", L"/usr/bin/localc", true, true, {}, L"/w/list.csv", false},
-      {L"/usr/bin/localc", L"/usr/bin/localc", false, true, {L"/usr/bin/localc", L"/w/list.csv"}, L"/w/list.csv", false},
-      {L"excel.exe", L"/usr/bin/localc", true, false, {}, L"/w/list.csv", true},
+       {L"/opt/b/libreoffice", L"--calc", L"--nologo", L"/w/list.csv"}, false, 0},
+      {L"libreoffice --calc", L"/usr/bin/localc", true, true, {}, true, 1},
+      {L"excel.exe", L"/usr/bin/localc", true, true, {}, true, 1},
+      {L"", L"/usr/bin/localc", true, true, {}, true, 1},
+      {L"/usr/bin/localc", L"/usr/bin/localc", false, true, {L"/usr/bin/localc", L"/w/list.csv"}, true, 1},
+      {L"excel.exe", L"/usr/bin/localc", true, false, {}, true, 2},
   };
   const char* before = std::getenv("PATH");
   const std::string kept = before != nullptr ? before : "";
@@ -198,27 +200,129 @@ TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program, c.program + std::wcslen(c.program)));
     std::vector<std::wstring> started;
-    std::wstring opened;
+    bool opened = false;
     RecordingPane pane;
     ShowOutputFile(
-        c.program, L"/w/list.csv", &pane, [&](const std::wstring& path) { return path == c.executable; },
-        [&](const std::vector<std::wstring>& argv) {
+        c.program, L"/w/list.csv", [&] { return &pane; }, [&](const std::wstring& path) { return path == c.executable; },
+        [&](const std::vector<std::wstring>& argv, const ProgramEnded&) {
+          if (argv.front() == L"xdg-open") {
+            EXPECT_EQ(argv, (std::vector<std::wstring>{L"xdg-open", L"/w/list.csv"}));
+            opened = true;
+            return c.opens;
+          }
           started = argv;
           return c.starts;
-        },
-        [&](const std::wstring& file) {
-          opened = file;
-          return c.opens;
         });
     EXPECT_EQ(started, c.started);
-    EXPECT_EQ(opened, c.opened != nullptr ? c.opened : L"");
-    if (c.message) {
-      ASSERT_EQ(pane.lines.size(), 1u);
-      EXPECT_EQ(pane.lines[0],
-                L"No application could be started to open the output file: /w/list.csv (neither the support set's "
-                L"Excel Application \"excel.exe\" nor the desktop's opener xdg-open could be started)");
-    } else {
+    EXPECT_EQ(opened, c.opened);
+    ASSERT_EQ(pane.lines.size(), c.messages);
+    if (c.messages > 0)
+      EXPECT_EQ(pane.lines[0], L"The spreadsheet program \"" + std::wstring(c.program) +
+                                   L"\" (Excel Application) could not be started and did not open /w/list.csv. The "
+                                   L"desktop's application for the file is tried; you can also open it from a "
+                                   L"spreadsheet program yourself, or choose another program under Preferences > "
+                                   L"File Management > Excel Application.");
+    if (c.messages > 1)
+      EXPECT_EQ(pane.lines[1], L"The desktop's application for the file did not open /w/list.csv either (xdg-open "
+                               L"could not be started). Open it from a spreadsheet program yourself, or choose the "
+                               L"program that opens it under Preferences > File Management > Excel Application.");
+  }
+  ::setenv("PATH", kept.c_str(), 1);
+  dw::SetUiLanguage(dw::Language::Japanese);
+}
+
+// A started program is watched: one that ends with a failure soon after its start did not open
+// the workbook (the pane names it, the program and the exit status, and the desktop's
+// application is tried, itself watched); one that runs, ends well, or fails only later did.
+TEST(ShellServices, AProgramThatEndsAtOnceWithAFailureHandsTheFileToTheDesktop) {
+  using namespace std::chrono_literals;
+  const std::wstring book = L"/w/レポート/flow_sanitary.xlsx";
+  struct Case {
+    const char* what;
+    std::chrono::milliseconds after;  // when the program ends, from its start
+    int32_t exitCode;                 // how (no end: the program keeps running)
+    bool ends;
+    std::chrono::milliseconds openerAfter;
+    int32_t openerExit;
+    std::vector<std::wstring> english, japanese;
+  } const cases[] = {
+      {"runs", 0ms, 0, false, 0ms, 0, {}, {}},
+      {"hands the file on and ends well", 500ms, 0, true, 0ms, 0, {}, {}},
+      {"fails long after", 60s, 1, true, 0ms, 0, {}, {}},
+      {"fails at once, the desktop opens it",
+       1500ms,
+       1,
+       true,
+       100ms,
+       0,
+       {L"The spreadsheet program \"libreoffice --calc\" (Excel Application) ended with exit status 1 right after it "
+        L"started and did not open " + book + L". The desktop's application for the file is tried; you can also open "
+        L"it from a spreadsheet program yourself, or choose another program under Preferences > File Management > "
+        L"Excel Application."},
+       {L"表計算プログラム「libreoffice --calc」(Excelアプリケーション) が起動直後に終了コード 1 で終了し、" + book +
+        L" を開けませんでした。デスクトップのアプリケーションで開きます。ほかに、表計算プログラムから直接開くことも、"
+        L"オプション > ファイル管理 > Excelアプリケーション で別のプログラムを指定することもできます。"}},
+      {"dies at once, nor does the desktop open it",
+       200ms,
+       -1,
+       true,
+       300ms,
+       3,
+       {L"The spreadsheet program \"libreoffice --calc\" (Excel Application) ended abnormally right after it started "
+        L"and did not open " + book + L". The desktop's application for the file is tried; you can also open it from "
+        L"a spreadsheet program yourself, or choose another program under Preferences > File Management > Excel "
+        L"Application.",
+        L"The desktop's application for the file did not open " + book + L" either (xdg-open ended with exit status "
+        L"3). Open it from a spreadsheet program yourself, or choose the program that opens it under Preferences > "
+        L"File Management > Excel Application."},
+       {L"表計算プログラム「libreoffice --calc」(Excelアプリケーション) が起動直後に異常終了し、" + book +
+            L" を開けませんでした。デスクトップのアプリケーションで開きます。ほかに、表計算プログラムから直接開くことも、"
+            L"オプション > ファイル管理 > Excelアプリケーション で別のプログラムを指定することもできます。",
+        L"デスクトップのアプリケーションも " + book +
+            L" を開けませんでした (xdg-open が終了コード 3 で終了)。表計算プログラムから直接開くか、オプション > "
+            L"ファイル管理 > Excelアプリケーション で開くプログラムを指定してください。"}},
+  };
+  const char* before = std::getenv("PATH");
+  const std::string kept = before != nullptr ? before : "";
+  ::setenv("PATH", "/opt/b", 1);
+  for (const Case& c : cases) {
+    for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+      SCOPED_TRACE(c.what);
+      dw::SetUiLanguage(language);
+      auto clock = std::chrono::steady_clock::time_point{} + 1h;
+      std::vector<std::pair<std::vector<std::wstring>, ProgramEnded>> running;
+      RecordingPane pane;
+      bool paneGone = false;
+      ShowOutputFile(
+          L"libreoffice --calc", book, [&]() -> IOutputPane* { return paneGone ? nullptr : &pane; },
+          [](const std::wstring& path) { return path == L"/opt/b/libreoffice"; },
+          [&](const std::vector<std::wstring>& argv, const ProgramEnded& ended) {
+            running.emplace_back(argv, ended);
+            return true;
+          },
+          [&] { return clock; });
+      // Started, watched, and nothing said while it runs.
+      ASSERT_EQ(running.size(), 1u);
+      EXPECT_EQ(running[0].first, (std::vector<std::wstring>{L"/opt/b/libreoffice", L"--calc", book}));
       EXPECT_TRUE(pane.lines.empty());
+      if (c.ends) {
+        clock += c.after;
+        running[0].second(c.exitCode);
+      }
+      const bool handedOn = !(language == dw::Language::English ? c.english : c.japanese).empty();
+      ASSERT_EQ(running.size(), handedOn ? 2u : 1u);
+      if (handedOn) {
+        EXPECT_EQ(running[1].first, (std::vector<std::wstring>{L"xdg-open", book}));
+        clock += c.openerAfter;
+        running[1].second(c.openerExit);
+      }
+      EXPECT_EQ(pane.lines, language == dw::Language::English ? c.english : c.japanese);
+      EXPECT_EQ(pane.beeps, static_cast<int>(pane.lines.size()));
+      // An end told after the frame has gone reaches no pane (and nothing breaks).
+      paneGone = true;
+      const ProgramEnded first = running[0].second;
+      first(1);
+      EXPECT_EQ(pane.lines.size(), (language == dw::Language::English ? c.english : c.japanese).size());
     }
   }
   ::setenv("PATH", kept.c_str(), 1);

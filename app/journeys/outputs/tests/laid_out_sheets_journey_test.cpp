@@ -12,11 +12,19 @@
 // Reports, the dialogs' buttons found by their labels. English: the test's own designed sanitary
 // web (data/designed.hxx). Japanese: a copy of the shipped sample in a folder of a Japanese name,
 // calculated and saved in the session first.
+//
+// The spreadsheet program itself, on the same flow report of the designed web: the real
+// "libreoffice --calc" shows a window that names the workbook, which the journey closes (no
+// LibreOffice process of the run is left); a program of that name that ends with status 1 at once
+// is told in the message pane, naming the workbook and the status, and the workbook goes to the
+// desktop's opener (a stand-in that finds no application: that is told too).
 #include "app/journeys/calc/tests/calc_steps.h"
 #include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
 #include <unistd.h>
+
+#include <signal.h>
 
 #include <set>
 
@@ -228,5 +236,169 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, LaidOutSheetsJourney,
                          testing::Values(SheetRun{"en", Journey::English, "en", "project", false},
                                          SheetRun{"ja", Journey::Japanese, "ja", "サンプル", true}),
                          [](const testing::TestParamInfo<SheetRun>& info) { return std::string(info.param.label); });
+
+// The processes of LibreOffice (its start script, the launcher and the office itself) that run
+// with the home folder.
+std::vector<pid_t> OfficeProcesses(const fs::path& home) {
+  std::vector<pid_t> found;
+  const std::string mark = "HOME=" + home.string() + std::string(1, '\0');
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string command = dw::test::ReadWholeFile(entry.path() / "comm");
+    if (command.rfind("soffice", 0) != 0 && command.rfind("oosplash", 0) != 0 && command.rfind("libreoffice", 0) != 0)
+      continue;
+    if (dw::test::ReadWholeFile(entry.path() / "environ").find(mark) != std::string::npos)
+      found.push_back(static_cast<pid_t>(std::stoi(name)));
+  }
+  return found;
+}
+
+// Whatever of the run's LibreOffice is left when the test ends (it failed) goes with it.
+struct OfficeOfTheRun {
+  fs::path home;
+  ~OfficeOfTheRun() {
+    for (const pid_t pid : OfficeProcesses(home)) ::kill(pid, SIGKILL);
+  }
+};
+
+// Output Flow Report of a new layout of every route of the web (Add), in route unit; the
+// workbook it writes. Empty, the test failed, when none was written.
+fs::path OutputFlowReport(Journey& j, const ShownWindow& main) {
+  fs::path sheets;
+  j.Until([&] { return !(sheets = SheetFolder(j)).empty(); }, "", 60s);
+  if (sheets.empty()) {
+    ADD_FAILURE() << "the start put no sheet layout into the user folder";
+    return {};
+  }
+  const fs::path book = sheets / "flow_sanitary.xlsx";
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  const ShownWindow dialog = WaitForDialog(j, main);
+  if (!dialog) {
+    ADD_FAILURE() << "no flow report dialog; " << j.WindowTitles();
+    return {};
+  }
+  EXPECT_TRUE(Press(j, dialog.title, j.Say("追加", "Add")));
+  EXPECT_TRUE(Press(j, dialog.title, j.Say("流量表出力", "Output flow report")));
+  if (!j.WaitForFileWritten(book, fs::file_time_type::min(), 60s)) {
+    ADD_FAILURE() << "no " << book << "; " << j.WindowTitles();
+    return {};
+  }
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  return book;
+}
+
+// A stand-in xdg-open on a PATH of its own (before the system's): it notes the file it was asked
+// to open and finds no application for it (xdg-open's status 3). With `failingCalc`, a
+// "libreoffice" there ends at once with status 1.
+std::string OpenerPath(const fs::path& dir, const fs::path& opened, bool failingCalc) {
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  dw::test::WriteWholeFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened.string() + "'\nexit 3\n");
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  if (failingCalc) {
+    dw::test::WriteWholeFile(bin / "libreoffice", "#!/bin/sh\necho 'Unspecified Application Error' >&2\nexit 1\n");
+    fs::permissions(bin / "libreoffice", fs::perms::owner_all);
+  }
+  return bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+}
+
+// Ends the program, its question about the unsaved project answered No.
+void EndWithoutSaving(Journey& j) {
+  j.Signal(SIGTERM);
+  const ShownWindow box = j.WaitFor([](const ShownWindow& w) { return w.width < 900 && w.height < 700; }, 20s);
+  ASSERT_TRUE(box) << j.WindowTitles();
+  j.Focus(box);
+  j.Keys("n");
+  EXPECT_TRUE(j.WaitForExit(20s)) << j.WindowTitles();
+}
+
+TEST(SpreadsheetProgramJourney, LibreOfficeCalcShowsTheWorkbookAndIsClosedAgain) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/spreadsheet_program_calc_project");
+  const fs::path project = dir / "project" / "designed.hxx";
+  fs::create_directories(project.parent_path());
+  fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", project);
+  const fs::path opened = dir / "opened.txt";
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "spreadsheet_program_calc",
+            {{"PATH", OpenerPath(dir, opened, false)}}, Journey::AccessibilityBus);
+  // LibreOffice keeps its profile in the run's home and configuration folders.
+  const OfficeOfTheRun office{j.Home()};
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  const fs::path book = OutputFlowReport(j, main);
+  ASSERT_FALSE(book.empty());
+
+  // LibreOffice's first start in a fresh profile is slow.
+  const ShownWindow calc = j.WaitForWindow(book.filename().string(), 240s);
+  ASSERT_TRUE(calc) << "no window names " << book.filename() << "; " << j.WindowTitles();
+  EXPECT_NE(calc.title.find("LibreOffice Calc"), std::string::npos) << calc.title;
+  // Loaded: Calc's spreadsheet document of that file shows (on the run's accessibility bus).
+  EXPECT_TRUE(j.Until(
+      [&] {
+        for (const dw::test::ShownControl& c : j.Controls(book.filename().string()))
+          if (c.role == "document spreadsheet" && c.name.find("/sheet/" + book.filename().string()) != std::string::npos)
+            return true;
+        return false;
+      },
+      "", 120s))
+      << "Calc shows no document of " << book;
+  j.Screenshot("calc");
+
+  // Closed: a dialog of its first start (its tip of the day) with Escape, then Calc with Ctrl+Q;
+  // every window of it goes, and so does every process.
+  const auto officeWindows = [&] {
+    std::vector<ShownWindow> shown;
+    for (const ShownWindow& w : j.Windows())
+      if (w.id != main.id && w.title.find("DrainWright") == std::string::npos) shown.push_back(w);
+    return shown;
+  };
+  for (int attempt = 0; attempt < 10 && !officeWindows().empty(); ++attempt) {
+    const std::vector<ShownWindow> before = officeWindows();
+    const ShownWindow front = before.back();
+    j.Focus(front);
+    j.Keys(front.id == calc.id ? "ctrl+q" : "Escape");
+    j.Until([&] { return officeWindows().size() != before.size(); }, "", 20s);
+  }
+  EXPECT_TRUE(officeWindows().empty()) << j.WindowTitles();
+  EXPECT_TRUE(j.Until([&] { return OfficeProcesses(j.Home()).empty(); }, "", 60s))
+      << OfficeProcesses(j.Home()).size() << " LibreOffice processes left";
+  // Calc opened it: the pane said nothing of it and the desktop's opener was not asked.
+  EXPECT_EQ(dw::test::ReadWholeFile(opened), "");
+  EndWithoutSaving(j);
+}
+
+TEST(SpreadsheetProgramJourney, AProgramThatEndsAtOnceWithAFailureIsToldInThePane) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/spreadsheet_program_failing_project");
+  const fs::path project = dir / "設計" / "designed.hxx";
+  fs::create_directories(project.parent_path());
+  fs::copy_file(fs::path(DW_TEST_DATA) / "designed.hxx", project);
+  const fs::path opened = dir / "opened.txt";
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "spreadsheet_program_failing",
+            {{"PATH", OpenerPath(dir, opened, true)}}, Journey::AccessibilityBus);
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  const fs::path book = OutputFlowReport(j, main);
+  ASSERT_FALSE(book.empty());
+
+  // The pane's lines: the program, its status and the workbook; then the desktop's opener, which
+  // was asked for the workbook and found nothing.
+  const auto paneLine = [&](const std::string& part) {
+    for (const dw::test::ShownControl& c : j.Controls("", true))
+      if (c.name.find(book.string()) != std::string::npos && c.name.find(part) != std::string::npos) return c.name;
+    return std::string();
+  };
+  std::string failed, notOpened;
+  j.Until([&] { return !(failed = paneLine("「libreoffice --calc」")).empty(); }, "", 30s);
+  j.Screenshot("pane");
+  ASSERT_FALSE(failed.empty()) << "the pane names no program and workbook " << book;
+  EXPECT_NE(failed.find("起動直後に終了コード 1 で終了し"), std::string::npos) << failed;
+  EXPECT_NE(failed.find("オプション > ファイル管理 > Excelアプリケーション"), std::string::npos) << failed;
+  j.Until([&] { return !(notOpened = paneLine("xdg-open")).empty(); }, "", 30s);
+  EXPECT_NE(notOpened.find("終了コード 3 で終了"), std::string::npos) << notOpened;
+  EXPECT_EQ(dw::test::ReadWholeFile(opened), book.string() + "\n");
+  EndWithoutSaving(j);
+}
 
 }  // namespace laid_out_sheets_journey_test

@@ -188,8 +188,8 @@ SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& 
     if (!file.Path().empty()) plotHeldPage(file.Path());
     return result;
   }
-  const int32_t first = request.pageRange ? request.fromPage : 1;
-  const int32_t last = request.pageRange ? request.toPage : pages.PageCount();
+  int32_t first = 1, last = 1;
+  PlotPageSpan(request, 0, pages.PageCount(), first, last);
   for (int32_t page = first; page <= last; ++page) {
     CPlotFileGuard file(CreatePlotTemporaryFile(temporaryFolder));
     if (file.Path().empty()) continue;  // a page without a temporary file is skipped

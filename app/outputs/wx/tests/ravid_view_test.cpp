@@ -8,11 +8,13 @@
 #include <wx/docview.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/tests/network_fixture.h"
@@ -25,6 +27,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
 #include "base/support/support_path_param.h"
+#include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
@@ -396,6 +399,96 @@ TEST_F(RavidViewWindow, AViewWhoseCurrentPageHasNoWebClosesItsFrame) {
   view->UpdateProfileView(false, true);
   dw::test::Pump(100);
   EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
+// The texts of the page's drawing.
+std::vector<std::wstring> PageTexts(CProfileDrawPage& page) {
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < page.GetEntSize(); ++i)
+    if (const auto* text = dynamic_cast<const CProfileEntText*>(page.GetEntDat(i))) texts.push_back(text->GetText());
+  return texts;
+}
+
+bool Shows(CProfileDrawPage& page, const std::wstring& text) {
+  const std::vector<std::wstring> texts = PageTexts(page);
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// An open view follows the design: an edit another window reports, the end of a calculation and
+// a deletion are drawn without Refresh, once each change is over (a burst of notices builds the
+// page once), a hidden tab when it comes to the front; a view whose route has gone closes.
+TEST_F(RavidViewWindow, AnOpenViewFollowsEditsCalculationsAndDeletions) {
+  Load();
+  CObjectManager& store = *doc->core.GetObjectManager();
+  // The confirmation view shows the path of the web's current route.
+  store.GetWebObjectOriginal(web)->WriteSubAttributeInt(L"webcurrentrouteid", 6);
+  CRavidView* confirmation = Open(true);
+  ASSERT_NE(confirmation, nullptr);
+  CProfileDrawPage& check = doc->core.Layouts().GetCheckPage();
+  CSpan* span = store.GetSpanObjectOriginal(16);
+  ASSERT_NE(span, nullptr);
+  ASSERT_TRUE(Shows(check, L"11.00"));
+  const auto edit = [&](const wchar_t* invert) {
+    span->WriteSubAttribute(L"uppercentinv", invert);
+    return store.GetSpanObjectOriginal(16) != nullptr;
+  };
+  const dw::doc::CObjectHint spanChanged = dw::doc::CObjectHint::FromCode(dw::doc::kHintChanged | dw::doc::kHintSpan);
+
+  // An edit: nothing is built while the notices come, one build after them.
+  int32_t builds = confirmation->GetBuildCount();
+  ASSERT_TRUE(edit(L"10.98"));
+  for (int i = 0; i < 20; ++i) doc->UpdateAllViews(nullptr, spanChanged, nullptr);
+  EXPECT_EQ(confirmation->GetBuildCount(), builds);
+  dw::test::Pump(100);
+  EXPECT_EQ(confirmation->GetBuildCount(), builds + 1);
+  EXPECT_TRUE(Shows(check, L"10.98"));
+  EXPECT_FALSE(Shows(check, L"11.00"));
+  // A selection changes nothing drawn.
+  builds = confirmation->GetBuildCount();
+  doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintSelected | dw::doc::kHintSpan), nullptr);
+  dw::test::Pump(100);
+  EXPECT_EQ(confirmation->GetBuildCount(), builds);
+
+  // The end of a calculation (its results written without a notice of their own).
+  ASSERT_TRUE(edit(L"10.87"));
+  doc->core.Calc().NotifyCalculated();
+  dw::test::Pump(100);
+  EXPECT_TRUE(Shows(check, L"10.87"));
+  EXPECT_EQ(confirmation->GetBuildCount(), builds + 1);
+
+  // The normal view in front: the confirmation view waits until it is shown again.
+  CRavidView* normal = Open(false);
+  ASSERT_NE(normal, nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPageCount(), 2u);
+  tabs->SetSelection(1);
+  dw::test::Pump(100);
+  builds = confirmation->GetBuildCount();
+  const int32_t normalBuilds = normal->GetBuildCount();
+  ASSERT_TRUE(edit(L"10.76"));
+  doc->UpdateAllViews(nullptr, spanChanged, nullptr);
+  dw::test::Pump(100);
+  EXPECT_GT(normal->GetBuildCount(), normalBuilds);
+  EXPECT_TRUE(Shows(doc->core.Layouts().GetOutputPage(), L"10.76"));
+  EXPECT_EQ(confirmation->GetBuildCount(), builds);
+  EXPECT_TRUE(confirmation->IsFollowingLater());
+  tabs->SetSelection(0);
+  dw::test::Pump(100);
+  if (confirmation->IsFollowingLater()) confirmation->OnActivateView(true, confirmation, normal);
+  dw::test::Pump(100);
+  EXPECT_FALSE(confirmation->IsFollowingLater());
+  EXPECT_EQ(confirmation->GetBuildCount(), builds + 1);
+  EXPECT_TRUE(Shows(check, L"10.76"));
+
+  // The route the confirmation view shows is deleted: it closes, the normal view stays.
+  const int32_t route = doc->core.Layouts().GetCheckRouteId();
+  ASSERT_EQ(route, 6);
+  doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintDeleting | dw::doc::kHintRoute), nullptr);
+  ASSERT_TRUE(store.DeleteRouteObject(route, false));
+  dw::test::Pump(200);
+  ASSERT_EQ(tabs->GetPageCount(), 1u);
+  ASSERT_EQ(dw::doc::SectionViews().size(), 1u);
+  EXPECT_EQ(dw::doc::SectionViews().front(), static_cast<dw::doc::ISectionView*>(normal));
 }
 
 TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {

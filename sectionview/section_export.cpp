@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sectionview/section_output_strings.h"
+#include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/text/codepage.h"
@@ -147,6 +148,18 @@ std::wstring CreatePlotTemporaryFile(const std::wstring& folder) {
 
 std::wstring PlotPortMissingMessage(const std::wstring& printer) {
   return SectionOutputMessage(IDS_SO_PLOT_NO_PORT, printer);
+}
+
+std::wstring PlotFileRefusal(const SectionPlotRequest& request) {
+  if (!request.fileFormat.empty() && request.fileFormat != "pdf")
+    return SectionOutputMessage(IDS_SO_PLOT_FILE_FORMAT, request.file);
+  return {};
+}
+
+std::wstring PlotFileResultMessage(const std::wstring& file, bool written, int32_t pages) {
+  if (!written) return SectionOutputMessage(IDS_SO_PLOT_FILE_FAILED, file);
+  const std::wstring count = std::to_wstring(pages);
+  return InsertMessageArgs(LoadSectionOutputString(IDS_SO_PLOTTED_TO_FILE), file.c_str(), count.c_str());
 }
 
 SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& spooler,

@@ -141,4 +141,10 @@ SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& 
 // "The printer (%1) has no port to plot to; nothing was sent."
 std::wstring PlotPortMissingMessage(const std::wstring& printer);
 
+// A plot into the file the desktop's dialog named: what refuses it (the pages are written as PDF
+// only, so another output format is refused by the file's name), empty when it may go on.
+std::wstring PlotFileRefusal(const SectionPlotRequest& request);
+// What the plot into the file wrote, or that it could not.
+std::wstring PlotFileResultMessage(const std::wstring& file, bool written, int32_t pages);
+
 }  // namespace dw::outputs

@@ -301,10 +301,9 @@ void CRavidView::OnPlotOut() {
 }
 
 void CRavidView::PlotToFile(const dw::outputs::SectionPlotRequest& request) {
-  // The pages are drawn as the view prints them, into a PDF; the desktop's other file formats
-  // are refused by name.
-  if (!request.fileFormat.empty() && request.fileFormat != "pdf") {
-    SayInMessagePane(dw::outputs::SectionOutputMessage(dw::outputs::IDS_SO_PLOT_FILE_FORMAT, request.file));
+  // The pages are drawn as the view prints them, into a PDF.
+  if (const std::wstring refused = dw::outputs::PlotFileRefusal(request); !refused.empty()) {
+    SayInMessagePane(refused);
     return;
   }
   int32_t first = 1, last = 1;
@@ -313,14 +312,8 @@ void CRavidView::PlotToFile(const dw::outputs::SectionPlotRequest& request) {
   last = std::min(last, m_pageCount);
   CRavidPrintout printout(*this);
   printout.PlotPages(first, last);
-  const bool printed = first <= last && PrintToPdf(printout, request.file);
-  if (!printed) {
-    SayInMessagePane(dw::outputs::SectionOutputMessage(dw::outputs::IDS_SO_PLOT_FILE_FAILED, request.file));
-    return;
-  }
-  const std::wstring pages = std::to_wstring(last - first + 1);
-  SayInMessagePane(dw::InsertMessageArgs(dw::outputs::LoadSectionOutputString(dw::outputs::IDS_SO_PLOTTED_TO_FILE),
-                                         request.file.c_str(), pages.c_str()));
+  const bool written = first <= last && PrintToPdf(printout, request.file);
+  SayInMessagePane(dw::outputs::PlotFileResultMessage(request.file, written, last - first + 1));
 }
 
 bool CRavidView::PrintToPdf(CRavidPrintout& printout, const std::wstring& file) {

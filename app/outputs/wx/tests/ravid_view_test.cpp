@@ -23,6 +23,7 @@
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/model/app_command_rules.h"
+#include "app/workbench/frame/frame_panes.h"
 #include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
@@ -32,6 +33,7 @@
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "widgets/app/sdmv_template.h"
@@ -414,6 +416,75 @@ bool Shows(CProfileDrawPage& page, const std::wstring& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The message pane's last line, empty when it has none.
+std::wstring LastPaneLine() {
+  CMainFrame* main = GetMainFrame();
+  COutputWnd* pane = main ? main->GetMessagePane() : nullptr;
+  if (!pane || pane->GetCount() == 0) return {};
+  return pane->GetList()->GetString(static_cast<unsigned>(pane->GetCount() - 1)).ToStdWstring();
+}
+
+// Plot Out to the desktop's Print to File: the pages asked for go into the PDF named, whole, and
+// the message pane says what was written; another output format is refused by the file's name, a
+// dialog that named no printer says that nothing was plotted; nothing goes to the spooler.
+TEST_F(RavidViewWindow, PlotOutToAFileWritesThePagesAskedForAndSaysSo) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  ASSERT_EQ(view->GetPageCount(), 3);
+  view->GoToPage(2);
+  struct CNoSpooler : dw::outputs::ISectionSpooler {
+    bool FindPort(const std::wstring&, std::wstring&) override { return ++asked, false; }
+    bool SendFile(const std::wstring&, const std::wstring&, const std::wstring&) override { return ++asked, false; }
+    int asked = 0;
+  } spooler;
+  const struct {
+    const char* name;
+    bool selection, range;
+    int32_t from, to;
+    const char* format;
+    const char* printer;
+    int pages;  // in the PDF; 0: none written
+    const wchar_t* said;
+  } kCases[] = {{"all.pdf", false, false, 1, 1, "pdf", "Print to File", 3, L"Plotted 3 page(s) to "},
+                {"range.pdf", false, true, 1, 2, "pdf", "Print to File", 2, L"Plotted 2 page(s) to "},
+                {"shown.pdf", true, false, 1, 1, "", "Print to File", 1, L"Plotted 1 page(s) to "},
+                {"refused.svg", false, false, 1, 1, "svg", "Print to File", 0, L"Only PDF can be plotted to "},
+                {"", false, false, 1, 1, "", "", 0, L"No printer was chosen. Nothing was plotted."}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = *c.name ? m_dir / c.name : fs::path();
+    view->SetOutputPorts(nullptr,
+                         [&](int32_t, dw::outputs::SectionPlotRequest& request) {
+                           request.printer = wxString(c.printer).ToStdWstring();
+                           request.selection = c.selection;
+                           request.pageRange = c.range;
+                           request.fromPage = c.from;
+                           request.toPage = c.to;
+                           request.file = file.wstring();
+                           request.fileFormat = c.format;
+                           return true;
+                         },
+                         &spooler);
+    wxCommandEvent plot(wxEVT_MENU, ToolkitCommandId(32857));
+    view->ProcessEvent(plot);
+    EXPECT_EQ(LastPaneLine().rfind(c.said, 0), 0u) << wxString(LastPaneLine());
+    if (c.pages == 0) {
+      if (*c.name) EXPECT_FALSE(fs::exists(file));
+      continue;
+    }
+    EXPECT_NE(LastPaneLine().find(file.wstring()), std::wstring::npos);
+    const std::string info = dw::test::CommandOutput("pdfinfo '" + file.string() + "'");
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), c.pages) << info;
+    EXPECT_NE(dw::test::CommandOutput("pdftotext '" + file.string() + "' -").find("PROFILE No.1"), std::string::npos);
+  }
+  EXPECT_EQ(spooler.asked, 0) << "a plot into a file sends nothing";
+  EXPECT_EQ(view->GetCurrentPage(), 2) << "the page shown stays";
+}
+
 // An open view follows the design: an edit another window reports, the end of a calculation and
 // a deletion are drawn without Refresh, once each change is over (a burst of notices builds the
 // page once), a hidden tab when it comes to the front; a view whose route has gone closes.
@@ -486,6 +557,7 @@ TEST_F(RavidViewWindow, AnOpenViewFollowsEditsCalculationsAndDeletions) {
   doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintDeleting | dw::doc::kHintRoute), nullptr);
   ASSERT_TRUE(store.DeleteRouteObject(route, false));
   dw::test::Pump(200);
+  EXPECT_EQ(LastPaneLine(), L"The route of the Longitudinal Section View for Confirmation was deleted. The view closes.");
   ASSERT_EQ(tabs->GetPageCount(), 1u);
   ASSERT_EQ(dw::doc::SectionViews().size(), 1u);
   EXPECT_EQ(dw::doc::SectionViews().front(), static_cast<dw::doc::ISectionView*>(normal));

@@ -19,10 +19,22 @@ namespace {
 // the front.
 constexpr const char* kNormalViewKeys = "F10 Left Left Left Left Down Down Return";
 
-// The text of a PDF's page.
-std::string PageText(const fs::path& pdf, int page) {
-  const std::string n = std::to_string(page);
-  return Journey::Run("pdftotext -layout -f " + n + " -l " + n + " '" + pdf.string() + "' - 2>&1");
+// The normal view brought to the front (opened the first time) and plotted into a PDF: the text
+// of its page 1 (pdftotext), printed under the label; the PDF is kept as `<label>.pdf` in the
+// folder. Empty, the test failed, when nothing was written.
+std::string PlottedFirstPage(EditRun& r, const fs::path& folder, const std::string& label) {
+  Journey& j = r.J();
+  j.Focus(r.Main());
+  j.Keys(kNormalViewKeys);
+  j.WaitForQuiet();
+  j.Screenshot("normal_view_" + label);
+  const fs::path pdf = dw::test::PlotToFileFromTheSectionView(j, r.Main());
+  if (pdf.empty()) return {};
+  const fs::path kept = folder / (label + ".pdf");
+  fs::rename(pdf, kept);
+  const std::string text = Journey::Run("pdftotext -layout -f 1 -l 1 '" + kept.string() + "' - 2>&1");
+  std::printf("%s:\n%s\n", label.c_str(), text.c_str());
+  return text;
 }
 
 // How often the word stands in the text.
@@ -45,19 +57,12 @@ TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInThe
   Journey& j = r.J();
   ASSERT_TRUE(r.Main()) << j.WindowTitles() << j.Stderr();
   j.WaitForQuiet();
-  j.Focus(r.Main());
-  j.Keys(kNormalViewKeys);
-  j.WaitForQuiet();
-  j.Screenshot("normal_view");
-  const fs::path before = dw::test::PlotToFileFromTheSectionView(j, r.Main());
-  ASSERT_FALSE(before.empty());
-  const std::string page1 = PageText(before, 1);
-  std::printf("before:\n%s\n", page1.c_str());
+  const std::string page1 = PlottedFirstPage(r, dir, "before");
+  ASSERT_FALSE(page1.empty());
   // Page 1 draws route 1-1 whole (three spans of 30 m from MH8 by MH9 and MH10 to MH3) and the
   // first 90 m of route 1.
   ASSERT_EQ(Occurrences(page1, "L=90.00"), 2) << page1;
   ASSERT_EQ(Occurrences(page1, "MH9"), 1) << page1;
-  fs::rename(before, dir / "before.pdf");
 
   // The span grid: the second span of route 1-1, Delete Row (Ctrl+Delete); a question before the
   // deletion is answered Yes.
@@ -76,14 +81,8 @@ TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInThe
   j.Screenshot("span_deleted");
 
   // The view in front again, as it stands.
-  j.Focus(r.Main());
-  j.Keys(kNormalViewKeys);
-  j.WaitForQuiet();
-  j.Screenshot("normal_view_after_deletion");
-  const fs::path after = dw::test::PlotToFileFromTheSectionView(j, r.Main());
-  ASSERT_FALSE(after.empty());
-  const std::string followed = PageText(after, 1);
-  std::printf("after:\n%s\n", followed.c_str());
+  const std::string followed = PlottedFirstPage(r, dir, "after");
+  ASSERT_FALSE(followed.empty());
   // Route 1-1 now runs 60 m from MH8 by MH10 to MH3; route 1 as it was.
   EXPECT_EQ(Occurrences(followed, "L=90.00"), 1) << "page 1 still draws route 1-1 with its deleted span";
   EXPECT_EQ(Occurrences(followed, "L=60.00"), 1);

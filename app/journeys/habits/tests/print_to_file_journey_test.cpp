@@ -24,6 +24,19 @@ std::vector<fs::path> Pdfs(const fs::path& folder) {
   return found;
 }
 
+// The PDF's text (pdftotext), printed with what pdfinfo says of it, once pdfinfo has counted a
+// page a route of the sample's sanitary web on the format's A3 paper.
+std::string TextOfThreeA3Pages(const fs::path& pdf) {
+  const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
+  const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+  std::printf("%s\n%s\n", info.c_str(), text.substr(0, 2000).c_str());
+  const size_t pagesAt = info.find("Pages:");
+  EXPECT_NE(pagesAt, std::string::npos) << info;
+  if (pagesAt != std::string::npos) EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), 3) << info;
+  EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+  return text;
+}
+
 TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsideReadersRead) {
   for (Journey::Language language : {Journey::English, Journey::Japanese}) {
     const std::string label = language == Journey::Japanese ? "print_ja" : "print_en";
@@ -70,14 +83,7 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     ASSERT_GT(written.size(), before.size()) << "no PDF written below " << j.Home() << "; windows: " << j.WindowTitles();
     const fs::path pdf = written.back();
     ASSERT_TRUE(j.WaitForFileWritten(pdf, fs::file_time_type::min(), 60s)) << pdf;
-    const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
-    const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
-    std::printf("%s\n%s\n", info.c_str(), text.substr(0, 1500).c_str());
-    // A page a route of the sanitary web, on the format's A3 paper.
-    const size_t pagesAt = info.find("Pages:");
-    ASSERT_NE(pagesAt, std::string::npos) << info;
-    EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), 3) << info;
-    EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+    const std::string text = TextOfThreeA3Pages(pdf);
     // The bands' titles, and every span length of the web as the project holds it (two decimals,
     // as the length band shows it).
     EXPECT_NE(text.find(j.Say("\xe8\xa8\x88\xe7\x94\xbb\xe5\x9c\xb0\xe7\x9b\xa4\xe9\xab\x98", "Planned GL")),
@@ -125,13 +131,7 @@ TEST(PrintToFileJourney, TheOpenViewDrawsTheCalculationAndPlotOutPrintsItToFile)
   // Plot Out with the view in front, to a file.
   const fs::path pdf = dw::test::PlotToFileFromTheSectionView(j, main);
   ASSERT_FALSE(pdf.empty());
-  const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
-  const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
-  std::printf("%s\n%s\n", info.c_str(), text.substr(0, 2000).c_str());
-  const size_t pagesAt = info.find("Pages:");
-  ASSERT_NE(pagesAt, std::string::npos) << info;
-  EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), 3) << info;
-  EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+  const std::string text = TextOfThreeA3Pages(pdf);
 
   // The calculated inverts as the saved project holds them, each on a page.
   j.Focus(j.Largest());

@@ -543,9 +543,10 @@ TEST_F(RavidViewWindow, AnOpenViewFollowsEditsCalculationsAndDeletions) {
   EXPECT_TRUE(Shows(doc->core.Layouts().GetOutputPage(), L"10.76"));
   EXPECT_EQ(confirmation->GetBuildCount(), builds);
   EXPECT_TRUE(confirmation->IsFollowingLater());
+  // Its tab in front, the view activated as the main window activates the view of a tab.
   tabs->SetSelection(0);
   dw::test::Pump(100);
-  if (confirmation->IsFollowingLater()) confirmation->OnActivateView(true, confirmation, normal);
+  confirmation->OnActivateView(true, confirmation, normal);
   dw::test::Pump(100);
   EXPECT_FALSE(confirmation->IsFollowingLater());
   EXPECT_EQ(confirmation->GetBuildCount(), builds + 1);

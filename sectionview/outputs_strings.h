@@ -45,6 +45,9 @@ enum : uint32_t {
   // Print to File.
   IDS_PV_PRINTED_TO_FILE = 10133,  // %1 the file
   IDS_PV_PRINT_FILE_FAILED = 10134,  // %1 the file
+  // A view whose design has gone.
+  IDS_PV_ROUTE_GONE = 10135,
+  IDS_PV_PAGE_GONE = 10136,
 };
 
 ModuleHandle GetOutputsModuleHandle();

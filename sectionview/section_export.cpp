@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sectionview/section_output_strings.h"
+#include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/text/codepage.h"
@@ -149,6 +150,18 @@ std::wstring PlotPortMissingMessage(const std::wstring& printer) {
   return SectionOutputMessage(IDS_SO_PLOT_NO_PORT, printer);
 }
 
+std::wstring PlotFileRefusal(const SectionPlotRequest& request) {
+  if (!request.fileFormat.empty() && request.fileFormat != "pdf")
+    return SectionOutputMessage(IDS_SO_PLOT_FILE_FORMAT, request.file);
+  return {};
+}
+
+std::wstring PlotFileResultMessage(const std::wstring& file, bool written, int32_t pages) {
+  if (!written) return SectionOutputMessage(IDS_SO_PLOT_FILE_FAILED, file);
+  const std::wstring count = std::to_wstring(pages);
+  return InsertMessageArgs(LoadSectionOutputString(IDS_SO_PLOTTED_TO_FILE), file.c_str(), count.c_str());
+}
+
 SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& spooler,
                                    const SectionPlotRequest& request, platform::device::CDC* dc,
                                    const std::function<void(const std::wstring&)>& report,
@@ -188,8 +201,8 @@ SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& 
     if (!file.Path().empty()) plotHeldPage(file.Path());
     return result;
   }
-  const int32_t first = request.pageRange ? request.fromPage : 1;
-  const int32_t last = request.pageRange ? request.toPage : pages.PageCount();
+  int32_t first = 1, last = 1;
+  PlotPageSpan(request, 0, pages.PageCount(), first, last);
   for (int32_t page = first; page <= last; ++page) {
     CPlotFileGuard file(CreatePlotTemporaryFile(temporaryFolder));
     if (file.Path().empty()) continue;  // a page without a temporary file is skipped

@@ -93,7 +93,25 @@ struct SectionPlotRequest {
   bool pageRange = false;      // fromPage .. toPage; else every page
   int32_t fromPage = 1, toPage = 1;
   int32_t copies = 1;
+  // "Print to File" in the desktop's dialog: the file it named and its format ("pdf", "ps",
+  // "svg"); the pages then go into that file, not to a printer.
+  std::wstring file;
+  std::string fileFormat;
 };
+
+// The pages a plot takes, first to last: the held one alone, the range, or every page.
+inline void PlotPageSpan(const SectionPlotRequest& request, int32_t heldPage, int32_t pageCount, int32_t& first,
+                         int32_t& last) {
+  if (request.selection) {
+    first = last = heldPage;
+  } else if (request.pageRange) {
+    first = request.fromPage;
+    last = request.toPage;
+  } else {
+    first = 1;
+    last = pageCount;
+  }
+}
 
 struct SectionPlotResult {
   int32_t pagesWritten = 0;
@@ -122,5 +140,11 @@ SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& 
 
 // "The printer (%1) has no port to plot to; nothing was sent."
 std::wstring PlotPortMissingMessage(const std::wstring& printer);
+
+// A plot into the file the desktop's dialog named: what refuses it (the pages are written as PDF
+// only, so another output format is refused by the file's name), empty when it may go on.
+std::wstring PlotFileRefusal(const SectionPlotRequest& request);
+// What the plot into the file wrote, or that it could not.
+std::wstring PlotFileResultMessage(const std::wstring& file, bool written, int32_t pages);
 
 }  // namespace dw::outputs

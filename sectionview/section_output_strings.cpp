@@ -25,6 +25,12 @@ constexpr StringResource kSectionOutputStrings[] = {
      L"ファイル名(%1)にはシフトJISで表せない文字があるため、ファイルに記録できません。ファイル名を変えてください。何も出力しませんでした。",
      L"The file name (%1) holds characters that Shift-JIS cannot hold, so the file cannot record it. Please choose "
      L"another name. Nothing was written."},
+    {IDS_SO_PLOT_NO_PRINTER, L"プリンタが選択されていません。作図しませんでした。",
+     L"No printer was chosen. Nothing was plotted."},
+    {IDS_SO_PLOT_FILE_FORMAT, L"%1 には PDF だけを作図できます。出力形式に PDF を選んでください。作図しませんでした。",
+     L"Only PDF can be plotted to %1: choose PDF as the output format. Nothing was plotted."},
+    {IDS_SO_PLOTTED_TO_FILE, L"%1 に %2 ページを作図しました。", L"Plotted %2 page(s) to %1."},
+    {IDS_SO_PLOT_FILE_FAILED, L"%1 に作図できませんでした。", L"Could not plot to %1."},
     {IDS_SO_LAYER_ORDER, L"順序", L"Order"},
     {IDS_SO_LAYER_ITEM, L"項目", L"Item"},
     {IDS_SO_LAYER_LINETYPE, L"線種", L"Linetype"},

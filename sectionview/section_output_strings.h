@@ -21,6 +21,10 @@ enum : uint32_t {
   IDS_SO_PLOT_MODEL = 12004,
   IDS_SO_PLOT_SEND_FAILED = 12005,   // %1 the printer
   IDS_SO_NAME_NOT_CP932 = 12006,     // %1 the file name
+  IDS_SO_PLOT_NO_PRINTER = 12007,
+  IDS_SO_PLOT_FILE_FORMAT = 12008,   // %1 the file
+  IDS_SO_PLOTTED_TO_FILE = 12009,    // %1 the file, %2 the number of pages
+  IDS_SO_PLOT_FILE_FAILED = 12012,   // %1 the file
   // The layer settings dialog (3389).
   IDS_SO_LAYER_ORDER = 2070,
   IDS_SO_LAYER_ITEM = 3390,

@@ -36,4 +36,35 @@ inline void ClickFirstPrinter(Journey& j, const ShownControl& list) {
   j.WaitForQuiet();
 }
 
+// The desktop's print dialog over the program, once it shows (a window wider than 400 pixels that
+// is none of `others`): empty when it does not come within the limit.
+inline ShownWindow DesktopPrintDialog(Journey& j, const std::vector<ShownWindow>& others,
+                                      std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+  return j.WaitFor(
+      [&](const ShownWindow& w) {
+        for (const ShownWindow& other : others)
+          if (w.id == other.id) return false;
+        return w.width > 400;
+      },
+      limit);
+}
+
+// In the desktop's print dialog, where the print system offers no printer (CUPS_SERVER points at
+// nothing): the list's one row, the desktop's file printer ("Print to File", PDF), chosen by a
+// click, then Print (Return, the dialog's default button). True once the dialog has gone.
+inline bool PrintToFileThere(Journey& j, const ShownWindow& dialog) {
+  using namespace std::chrono_literals;
+  // The dialog has asked the print system for its printers and filled its list.
+  j.WaitForQuiet();
+  const ShownControl list = PrinterList(j, dialog);
+  if (!list) return false;
+  ClickFirstPrinter(j, list);
+  j.Screenshot("file_printer_chosen");
+  j.Focus(dialog);
+  j.Keys("Return");
+  const bool gone = j.Until([&] { return !j.Refresh(dialog); }, "", 30s);
+  j.WaitForQuiet();
+  return gone;
+}
+
 }  // namespace dw::test

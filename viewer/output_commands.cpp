@@ -5,9 +5,13 @@
 #include <wx/printdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include "base/app/user_interface.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
+#include "sectionview/section_export.h"
 #include "plotlib/plotlib.h"
 #include "viewer/main_frame.h"
 #include "viewer/model/output_strings.h"
@@ -46,11 +50,22 @@ CRavidViewerPrintout::CRavidViewerPrintout(vw::CRavidDoc& doc, const vw::CRavidV
                                            const vw::PrintSizeChoice& choice)
     : wxPrintout(CommandText(vw::IDS_APP_TITLE)), m_doc(doc), m_job(doc, model, choice) {}
 
-bool CRavidViewerPrintout::HasPage(int page) { return page >= 1 && page <= m_doc.GetPageCount(); }
+void CRavidViewerPrintout::LimitPages(int32_t first, int32_t last) {
+  m_first = first;
+  m_last = last;
+}
+
+bool CRavidViewerPrintout::HasPage(int page) {
+  return page >= 1 && page <= m_doc.GetPageCount() && (m_first == 0 || (page >= m_first && page <= m_last));
+}
 
 void CRavidViewerPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
   *minPage = *pageFrom = 1;
   *maxPage = *pageTo = m_doc.GetPageCount();
+  if (m_first != 0) {
+    *pageFrom = m_first;
+    *pageTo = m_last;
+  }
 }
 
 void CRavidViewerPrintout::OnBeginPrinting() {
@@ -183,6 +198,12 @@ void CRavidOutputCommands::OnPlotOut() {
     request.pageRange = chosen.pageRange;
     request.fromPage = chosen.fromPage;
     request.toPage = chosen.toPage;
+    request.file = chosen.file;
+    request.fileFormat = chosen.fileFormat;
+  }
+  if (!request.file.empty()) {
+    PlotToFile(request);
+    return;
   }
   wxBusyCursor busy;
   CViewerPlotSpooler plotlib;
@@ -192,6 +213,39 @@ void CRavidOutputCommands::OnPlotOut() {
     vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report);
   else
     vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report, temporaryFolder);
+}
+
+void CRavidOutputCommands::PlotToFile(const dw::outputs::SectionPlotRequest& request) {
+  if (const std::wstring refused = dw::outputs::PlotFileRefusal(request); !refused.empty()) {
+    Warn(refused);
+    return;
+  }
+  vw::CRavidDoc& doc = m_frame.Document();
+  int32_t first = 1, last = 1;
+  dw::outputs::PlotPageSpan(request, doc.GetCurrentPage(), doc.GetPageCount(), first, last);
+  first = std::max<int32_t>(first, 1);
+  last = std::min(last, doc.GetPageCount());
+  // On the paper of the drawing format, A3 landscape when it names none.
+  int32_t width = 0, height = 0;
+  if (!doc.GetPaperSize(width, height) || width <= 0 || height <= 0) {
+    width = 4200;  // 0.1 mm
+    height = 2970;
+  }
+  bool written = false;
+  {
+    wxBusyCursor busy;
+    // The whole page at full size, as the plotter draws it.
+    CRavidViewerPrintout printout(doc, m_frame.View()->Model(), vw::PrintSizeChoice{true, 100});
+    printout.LimitPages(first, last);
+    written = first <= last &&
+              dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(request.file), width / 10.0, height / 10.0, 300);
+  }
+  m_frame.View()->Model().Render(true);
+  const std::wstring said = dw::outputs::PlotFileResultMessage(request.file, written, last - first + 1);
+  if (written)
+    dw::GetUserInterface().MessageBox(said, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Information, dw::MsgResult::Ok);
+  else
+    Warn(said);
 }
 
 void CRavidOutputCommands::OnDrawParameters() {

@@ -34,6 +34,8 @@ class CRavidViewerPrintout : public wxPrintout {
  public:
   CRavidViewerPrintout(dw::viewer::CRavidDoc& doc, const dw::viewer::CRavidViewModel& model,
                        const dw::viewer::PrintSizeChoice& choice);
+  // Only the pages first to last (a plot written into a file).
+  void LimitPages(int32_t first, int32_t last);
   bool HasPage(int page) override;
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
   void OnBeginPrinting() override;
@@ -42,6 +44,7 @@ class CRavidViewerPrintout : public wxPrintout {
  private:
   dw::viewer::CRavidDoc& m_doc;
   dw::viewer::CViewerPrintJob m_job;
+  int32_t m_first = 0, m_last = 0;  // 0: every page
 };
 
 class CRavidOutputCommands {
@@ -97,6 +100,9 @@ class CRavidOutputCommands {
  private:
   void OnUpdateUi(wxUpdateUIEvent& event);
   void Warn(const std::wstring& text) const;
+  // Plot Out into the file the desktop's print dialog named: the pages asked for, whole and at
+  // full size, into a PDF; a box says what was written, or why nothing was.
+  void PlotToFile(const dw::outputs::SectionPlotRequest& request);
   void KeepPrintSize(const dw::viewer::PrintSizeChoice& chosen);
   // The paper of the drawing format in the print data, unless the person chose one.
   void TakeFormatPaper();

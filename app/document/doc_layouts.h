@@ -42,6 +42,13 @@ class CDocLayouts : public CDocArea {
   void DeleteLayoutGroups(const IdList& groupIds);
   // Rebuilds "CHKPROFILE" from the current route of the current web.
   bool CreateDefaultProfileLayout();
+  // Rebuilds "CHKPROFILE" from that route of that web (a route of another web, or none, counts
+  // as 0: the path the page gathers for the web alone).
+  bool CreateDefaultProfileLayout(int32_t webId, int32_t routeId);
+  // The web and route "CHKPROFILE" was last made from (0 before the first), so that the
+  // confirmation view can make it again for them after the design changed.
+  int32_t GetCheckWebId() const noexcept { return m_checkWebId; }
+  int32_t GetCheckRouteId() const noexcept { return m_checkRouteId; }
   // The highest page of the current group; 0 without rows, -1 on failure.
   int32_t GetLayoutPageCount();
   // The webs the rows of one page (every page for 0 or less) reach, once per row.
@@ -112,7 +119,9 @@ class CDocLayouts : public CDocArea {
 
   // ---- page building and drawing forms (hx_doc_page_build.cpp) ----
   // Kind 0 the check layout as it is, 1 the current output group, 2 the check layout rebuilt.
-  bool CreatePageProfile(int32_t kind);
+  // Kinds 1 and 2 clear the message pane first unless `clearMessages` is false (a view
+  // following a change keeps what the change said there).
+  bool CreatePageProfile(int32_t kind, bool clearMessages = true);
   void UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupId, int32_t pageNo, int32_t pageCount);
   bool GetLayoutDrawFormName(std::wstring& name, int32_t page);
   std::wstring GetCurrentDrawFormName() const;
@@ -144,6 +153,8 @@ class CDocLayouts : public CDocArea {
   // Created on first use; shared_ptr so that this header needs no page definition.
   std::shared_ptr<CProfileDrawPage> m_outputPage;
   std::shared_ptr<CProfileDrawPage> m_checkPage;
+  int32_t m_checkWebId = 0;
+  int32_t m_checkRouteId = 0;
 };
 
 }  // namespace dw::doc

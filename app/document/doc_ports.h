@@ -102,6 +102,14 @@ struct CObjectHint {
   }
   uint32_t Code() const { return kind | operation | (subKind << 24); }
   bool operator==(const CObjectHint&) const = default;
+  // Whether the change alters what a drawing of the design shows: an object added, changed,
+  // deleted, reconnected or given another flow order. A selection or a waiting mark alters
+  // nothing drawn.
+  bool ChangesTheDesign() const {
+    constexpr uint32_t drawn = kHintChanged | kHintAdded | kHintDeleting | kHintRemovedById | kHintReconnected |
+                               kHintFlowOrder;
+    return !ignore && kind != 0 && (operation & drawn) != 0;
+  }
 };
 
 // One window message to a frame: wParam is a number, a text or a record, as the message says.

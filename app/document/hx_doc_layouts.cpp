@@ -197,18 +197,23 @@ void CDocLayouts::DeleteLayoutGroups(const IdList& groupIds) {
 }
 
 bool CDocLayouts::CreateDefaultProfileLayout() {
+  const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(m_curWebId) : nullptr;
+  return CreateDefaultProfileLayout(m_curWebId, web != nullptr ? web->GetSubAttributeInt(L"webcurrentrouteid", 0) : 0);
+}
+
+bool CDocLayouts::CreateDefaultProfileLayout(int32_t webId, int32_t routeId) {
   const std::wstring confirmation = m_settings.GetSupportPath(L"Longitudinal format File for Confirmation");
   int32_t group = FindParangId(kCheckGroup);
   if (group == 0) group = CreateLayoutGroup(kCheckGroup);
-  const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(m_curWebId) : nullptr;
+  const CWeb* web = m_pObjectManager != nullptr ? m_pObjectManager->GetWebObjectOriginal(webId) : nullptr;
   if (web == nullptr) {
     ShowMessageId(IDS_PLACEMENT_FAILED);
     return false;
   }
-  const int32_t webId = m_curWebId;
-  int32_t routeId = web->GetSubAttributeInt(L"webcurrentrouteid", 0);
   const CRoute* route = m_pObjectManager->GetRouteObjectOriginal(routeId);
   if (route == nullptr || static_cast<int32_t>(route->GetWebId()) != webId) routeId = 0;
+  m_checkWebId = webId;
+  m_checkRouteId = routeId;
 
   CProfileDrawPage& page = GetCheckPage();
   if (m_settings.IsSlaveMode()) page.set_slave();

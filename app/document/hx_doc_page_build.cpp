@@ -180,9 +180,9 @@ void CDocLayouts::UpdateProfilePageLayout(CProfileDrawPage& page, int32_t groupI
   page.UpdateProfilePageLayout(m_pObjectManager.get(), groupId, pageNo, pageCount, 0);
 }
 
-bool CDocLayouts::CreatePageProfile(int32_t kind) {
+bool CDocLayouts::CreatePageProfile(int32_t kind, bool clearMessages) {
   if (m_pObjectManager == nullptr) return false;
-  if (kind != 0 && m_pWindow != nullptr) m_pWindow->ClearMessagePane();
+  if (kind != 0 && clearMessages && m_pWindow != nullptr) m_pWindow->ClearMessagePane();
   const bool check = kind != 1;
   std::wstring groupName = L"CHKPROFILE";
   if (!check) {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "test_support/desktop_print_dialog.h"
 #include "test_support/journey.h"
 
 namespace dw::test {
@@ -58,6 +59,58 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
 
 // Export > DXF: every page of the view as DXF (see ExportFromTheSectionView).
 inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) { ExportFromTheSectionView(j, 0, clickFirst); }
+
+// The newest PDF below the folder written after `since`, once it stands within the limit; empty
+// when none came.
+inline std::filesystem::path NewPdfBelow(Journey& j, const std::filesystem::path& folder,
+                                         std::filesystem::file_time_type since, std::chrono::milliseconds limit) {
+  namespace fs = std::filesystem;
+  fs::path found;
+  j.Until(
+      [&] {
+        for (const std::string& file : FilesBelow(folder)) {
+          const fs::path pdf = folder / file;
+          std::error_code error;
+          if (pdf.extension() != ".pdf") continue;
+          const auto written = fs::last_write_time(pdf, error);
+          if (!error && written > since && fs::file_size(pdf, error) > 0 && !error) found = pdf;
+        }
+        return !found.empty();
+      },
+      "", limit);
+  if (!found.empty()) j.WaitForFileWritten(found, fs::file_time_type::min(), std::chrono::seconds(60));
+  return found;
+}
+
+// Plot Out (F11) from the section view in front, its drawing given the keys by a click (Escape
+// leaves the pan mode the click starts): the desktop's print dialog, where the print system
+// offers no printer (the journey runs with CUPS_SERVER pointing at nothing and the accessibility
+// bus), Print to File, Print. The PDF written below the home folder, or an empty path (the test
+// failed, naming the step).
+inline std::filesystem::path PlotToFileFromTheSectionView(Journey& j, const ShownWindow& main) {
+  using namespace std::chrono_literals;
+  const auto since = std::filesystem::file_time_type::clock::now();
+  const ShownWindow frame = j.Largest();
+  j.Focus(frame);
+  j.Click(frame, frame.width * 3 / 5, frame.height / 2);
+  j.Keys("Escape");
+  j.WaitForQuiet();
+  j.Keys("F11");
+  const ShownWindow desktop = DesktopPrintDialog(j, {main, frame});
+  if (!desktop) {
+    ADD_FAILURE() << "F11 opened no print dialog of the desktop; windows: " << j.WindowTitles();
+    return {};
+  }
+  j.Screenshot("plot_dialog");
+  if (!PrintToFileThere(j, desktop)) {
+    ADD_FAILURE() << "no Print to File in the desktop's print dialog, or it stayed; windows: " << j.WindowTitles();
+    return {};
+  }
+  const std::filesystem::path pdf = NewPdfBelow(j, j.Home(), since, 120s);
+  j.Screenshot("plotted");
+  if (pdf.empty()) ADD_FAILURE() << "Plot Out to a file wrote no PDF below " << j.Home() << "; windows: " << j.WindowTitles();
+  return pdf;
+}
 
 // Ends the program as the desktop does (SIGTERM): a project nothing changed ends without a
 // question, or the save question (the first window shown after the signal) is answered No within

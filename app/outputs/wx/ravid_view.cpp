@@ -20,6 +20,7 @@
 #include "app/grids/grid_view_rules.h"
 #include "sectionview/outputs_strings.h"
 #include "app/workbench/frame/main_frame.h"
+#include "app/workbench/frame/shell_events.h"
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/files/path_text.h"
@@ -163,6 +164,7 @@ CRavidView::CRavidView() {
       [](const std::wstring& folder) { return dw::doc::CDocLayouts::ListDrawFormFiles(folder); },
       [this] { wxQueueEvent(this, new wxThreadEvent(DW_EVT_FORMAT_LIST_READY)); });
   Bind(DW_EVT_FORMAT_LIST_READY, &CRavidView::OnFormatListReady, this);
+  Bind(DW_EVT_SHELL_MESSAGE, &CRavidView::OnDocumentMessage, this);
   BindCommands();
   BindPrintCommands();
 }
@@ -320,9 +322,11 @@ void CRavidView::OnActivateView(bool activate, wxView* activated, wxView* deacti
   }
   if (activate && activated == this) dw::doc::JoinSectionViews(this);
   CHxBaseView::OnActivateView(activate, activated, deactivated);
+  // A change made while another tab was in front is drawn now.
+  if (activate && activated == this && m_designChanged) FollowDesignChange();
 }
 
-bool CRavidView::BuildPage(int32_t type, bool pageChange) {
+bool CRavidView::BuildPage(int32_t type, bool pageChange, bool clearMessages) {
   dw::doc::CHxDoc* core = Core();
   if (!core) return false;
   ++m_builds;
@@ -331,7 +335,7 @@ bool CRavidView::BuildPage(int32_t type, bool pageChange) {
   // whole web). Any other build, and any change the document reports, ends the run first.
   if (pageChange) HoldPageRun();
   else DropPageRun();
-  return core->Layouts().CreatePageProfile(type);
+  return core->Layouts().CreatePageProfile(type, clearMessages);
 }
 
 void CRavidView::HoldPageRun() {
@@ -349,6 +353,56 @@ void CRavidView::DropPageRun() {
 void CRavidView::OnHint(wxView* sender, wxObject* hint) {
   DropPageRun();
   CHxBaseView::OnHint(sender, hint);
+  if (const auto* change = dynamic_cast<const CHxViewHint*>(hint); change && change->hint.ChangesTheDesign())
+    FollowDesignChange();
+}
+
+void CRavidView::OnDocumentMessage(CShellMessageEvent& event) {
+  // The calculation has written its results.
+  if (event.Message().id == dw::shell::WM_CALCULATION_DONE) FollowDesignChange();
+  event.Skip();
+}
+
+void CRavidView::FollowDesignChange() {
+  if (!m_initialised) return;
+  m_designChanged = true;
+  // A calculation or a deletion reports object after object, a deletion before it is done: the
+  // page is built once, when the change is over. A hidden tab waits for its activation.
+  const wxWindow* frame = GetFrame();
+  if (m_followQueued || frame == nullptr || !frame->IsShownOnScreen()) return;
+  m_followQueued = true;
+  CallAfter([this] {
+    m_followQueued = false;
+    if (m_designChanged) FollowDesign();
+  });
+}
+
+void CRavidView::CloseForGoneDesign() {
+  SayInMessagePane(Outputs(m_confirmation ? IDS_PV_ROUTE_GONE : IDS_PV_PAGE_GONE));
+  CloseFrame();
+}
+
+void CRavidView::FollowDesign() {
+  m_designChanged = false;
+  dw::doc::CHxDoc* core = Core();
+  CObjectManager* store = core ? core->GetObjectManager() : nullptr;
+  if (!store || !m_model || !m_page || !RavidFrame()) return;
+  dw::doc::CDocLayouts& layouts = core->Layouts();
+  if (m_confirmation) {
+    // The path of the route the view was opened on, laid out again: a divided span or a changed
+    // length moves what follows it.
+    const int32_t web = layouts.GetCheckWebId(), route = layouts.GetCheckRouteId();
+    if (store->GetWebObjectOriginal(web) == nullptr || (route != 0 && store->GetRouteObjectOriginal(route) == nullptr)) {
+      CloseForGoneDesign();
+      return;
+    }
+    const int32_t page = layouts.GetCheckPageNo();
+    if (!layouts.CreateDefaultProfileLayout(web, route)) return;  // the document said why
+    if (page >= 1 && page <= layouts.GetCheckPage().GetMaxPage(0)) layouts.SetCheckPageNo(page);
+  }
+  // The messages of the change (a calculation's) stay in the pane.
+  if (!BuildPage(m_confirmation ? 0 : 1, false, false)) return;  // the document said why
+  if (!ShowBuiltPage(true, false)) SayInMessagePane(Outputs(m_confirmation ? IDS_PV_ROUTE_GONE : IDS_PV_PAGE_GONE));
 }
 
 void CRavidView::CollectLayouts() { m_layouts = m_page ? dw::outputs::CollectLayouts(*m_page) : std::vector<ProfileLayoutKey>(); }
@@ -358,6 +412,13 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
   CRavidFrame* frame = RavidFrame();
   if (!core || !frame || !m_model || !m_page) return;
   if (rebuild && !BuildPage(m_confirmation ? 2 : 1)) return;  // the document said why
+  if (rebuild) m_designChanged = false;
+  ShowBuiltPage(redraw, true);
+}
+
+bool CRavidView::ShowBuiltPage(bool redraw, bool refit) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core || !RavidFrame() || !m_model || !m_page) return true;
   // The rows of the group the page was built from (a build leaves the page's rows as they were).
   if (CObjectManager* store = core->GetObjectManager()) {
     const int32_t group = m_confirmation ? core->Layouts().FindParangId(L"CHKPROFILE") : core->Layouts().GetCurrentParangId();
@@ -366,7 +427,7 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
   m_model->RecalcClientRect();
   if (m_page->GetLayoutSize() == 0) {
     CloseFrame();
-    return;
+    return false;
   }
   m_pageCount = std::max(1, m_page->GetMaxPage(0));
   m_currentPage = m_confirmation ? core->Layouts().GetCheckPageNo() : core->Layouts().GetOutputPageNo();
@@ -376,7 +437,7 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
   CollectLayouts();
   if (GetPageWebId(m_currentPage) == 0) {
     CloseFrame();
-    return;
+    return false;
   }
   FillPageBox();
   if (m_confirmation) {
@@ -393,10 +454,11 @@ void CRavidView::UpdateProfileView(bool rebuild, bool redraw) {
   UpdatePagePane();
   UpdateLayoutPane(m_layoutText);
   if (redraw) {
-    m_model->ResetFitted();
+    if (refit) m_model->ResetFitted();
     m_model->Render(false);
     Redraw();
   }
+  return true;
 }
 
 bool CRavidView::GoToPage(int32_t page) {

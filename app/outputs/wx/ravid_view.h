@@ -31,6 +31,8 @@ class wxStatusBar;
 class wxMouseEvent;
 class wxThreadEvent;
 class CProfileDrawPage;
+class CRavidPrintout;
+class CShellMessageEvent;
 namespace dw::platform::device {
 class CImageDC;
 }
@@ -105,8 +107,17 @@ class CRavidView : public CHxBaseView,
   void OnInitialUpdate() override;
   void OnActivateView(bool activate, wxView* activated, wxView* deactivated) override;
   void OnDestroy() override;
-  // A change of the document: the page run held for page changes ends.
+  // A change of the document: the page run held for page changes ends; a change of the design
+  // the view draws makes it follow (FollowDesignChange).
   void OnHint(wxView* sender, wxObject* hint) override;
+  // The design the view draws changed (an edit or a deletion another window reported, the end of
+  // a calculation): the page is built again once the change is over, at once while the view is
+  // shown, else when it is next activated; zoom and pan stay. The confirmation view lays out
+  // again the route it was opened on; when that route or its web has gone, or nothing of the
+  // page is left, the message pane says so and the view closes.
+  void FollowDesignChange();
+  // A change waits for the view to be shown.
+  bool IsFollowingLater() const { return m_designChanged; }
 
   void UpdateProfileView(bool rebuild, bool redraw);
   bool GoToPage(int32_t page);
@@ -157,6 +168,9 @@ class CRavidView : public CHxBaseView,
   bool EditLayers();
   // Command 32857: the print dialog chooses printer, pages and copies; the pages go raw as HPGL.
   void OnPlotOut();
+  // "Print to File" chosen in the plot's dialog: the pages asked for go whole, at full size, into
+  // the PDF named; the message pane says what was written, or why nothing was.
+  void PlotToFile(const dw::outputs::SectionPlotRequest& request);
   // ---- printing (section_printout.cpp, section_export_commands.cpp)
   bool IsPrintByScaling() const { return m_printByScaling; }
   int32_t GetPrintScale() const { return m_printScale; }
@@ -181,6 +195,8 @@ class CRavidView : public CHxBaseView,
   // a file, Print writes it without a dialog.
   bool OnFilePrint(bool prompt = true, wxPrintData* data = nullptr);
   void OnFilePrintPreview();
+  // The printout's pages into a PDF on the paper of the page's format; false when it failed.
+  bool PrintToPdf(CRavidPrintout& printout, const std::wstring& file);
   // The print data on the paper of the shown page's format (unchanged without a page).
   wxPrintData FormatPaper(wxPrintData data) const;
   // The windows and the spooler of the outputs; null keeps the program's own (tests script them).
@@ -190,7 +206,16 @@ class CRavidView : public CHxBaseView,
   friend class CRavidOutputPages;
   dw::doc::CHxDoc* Core() const;
   CRavidFrame* RavidFrame() const;
-  bool BuildPage(int32_t type, bool pageChange = false);
+  bool BuildPage(int32_t type, bool pageChange = false, bool clearMessages = true);
+  void FollowDesign();
+  // What a built page shows goes to the boxes, the panes and the screen; refit: the drawing is
+  // fitted to the window again. False when nothing of the page is left and the view closed.
+  bool ShowBuiltPage(bool redraw, bool refit);
+  void OnDocumentMessage(CShellMessageEvent& event);
+  // Closes the view, the message pane saying that what it showed is gone.
+  void CloseForGoneDesign();
+  // A line in the main window's message pane.
+  static void SayInMessagePane(const std::wstring& text);
   void HoldPageRun();
   void DropPageRun();
   void CollectLayouts();
@@ -232,6 +257,8 @@ class CRavidView : public CHxBaseView,
   wxCursor m_cursors[3];  // 10713 to 10715
   wxOverlay m_overlay;
   bool m_initialised = false;
+  bool m_designChanged = false;  // the page is older than the design
+  bool m_followQueued = false;   // the rebuild waits for the change to be over
   ExportChooser m_exportChooser;
   PlotChooser m_plotChooser;
   dw::outputs::ISectionSpooler* m_spooler = nullptr;

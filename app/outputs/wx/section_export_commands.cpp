@@ -27,6 +27,7 @@
 #include "app/shell/model/shell_strings.h"
 #include "app/shell/model/support_file_rules.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/support/support_path_param.h"
 #include "drawing/page/draw_page.h"
 #include "entities/format/hx_drawpendat.h"
@@ -136,6 +137,12 @@ COutputWnd* SectionMessagePane() {
 void SayInMessagePane(const std::wstring& text) {
   if (COutputWnd* pane = SectionMessagePane()) dw::shell::AddMessagePaneLine(pane, text);
 }
+
+}  // namespace
+
+void CRavidView::SayInMessagePane(const std::wstring& text) { ::SayInMessagePane(text); }
+
+namespace {
 
 dw::outdlg::DrawOutputType DialogTypeOfKind(int32_t kind) { return static_cast<dw::outdlg::DrawOutputType>(kind); }
 
@@ -276,12 +283,49 @@ void CRavidView::OnPlotOut() {
     request.pageRange = chosen.pageRange;
     request.fromPage = chosen.fromPage;
     request.toPage = chosen.toPage;
-    // Without a printer there is nothing to plot to.
-    if (request.printer.empty()) return;
+    request.file = chosen.file;
+    request.fileFormat = chosen.fileFormat;
+  }
+  if (!request.file.empty()) {
+    PlotToFile(request);
+    return;
+  }
+  // Without a printer there is nothing to plot to.
+  if (request.printer.empty()) {
+    SayInMessagePane(dw::outputs::LoadSectionOutputString(dw::outputs::IDS_SO_PLOT_NO_PRINTER));
+    return;
   }
   CPlotlibSpooler plotlib;
   CRavidOutputPages pages(*this, L"", L"");
   dw::outputs::PlotSectionPages(pages, m_spooler ? *m_spooler : plotlib, request, m_memory.get(), SayInMessagePane);
+}
+
+void CRavidView::PlotToFile(const dw::outputs::SectionPlotRequest& request) {
+  // The pages are drawn as the view prints them, into a PDF.
+  if (const std::wstring refused = dw::outputs::PlotFileRefusal(request); !refused.empty()) {
+    SayInMessagePane(refused);
+    return;
+  }
+  int32_t first = 1, last = 1;
+  dw::outputs::PlotPageSpan(request, m_currentPage, m_pageCount, first, last);
+  first = std::max<int32_t>(first, 1);
+  last = std::min(last, m_pageCount);
+  CRavidPrintout printout(*this);
+  printout.PlotPages(first, last);
+  const bool written = first <= last && PrintToPdf(printout, request.file);
+  SayInMessagePane(dw::outputs::PlotFileResultMessage(request.file, written, last - first + 1));
+}
+
+bool CRavidView::PrintToPdf(CRavidPrintout& printout, const std::wstring& file) {
+  // On the paper of the page's format; A3 landscape when it names none.
+  int32_t width = 0, height = 0;
+  if (!m_page || m_page->GetPaperSize(&width, &height) == 0 || width <= 0 || height <= 0) {
+    width = 4200;  // 0.1 mm
+    height = 2970;
+  }
+  const bool printed = dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(file), width / 10.0, height / 10.0, 300);
+  if (m_model) m_model->Render(true);
+  return printed;
 }
 
 int32_t CRavidView::GetDocumentPage() const {
@@ -343,19 +387,12 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     // "Print to File" in the desktop's dialog: every page into the PDF it named, on the paper of
     // the page's format, and the message pane says where (or that it could not).
     if (printerData.GetPrintMode() == wxPRINT_MODE_FILE && !printerData.GetFilename().empty()) {
-      const std::wstring file = printerData.GetFilename().ToStdWstring();
-      int32_t width = 0, height = 0;
-      if (m_page->GetPaperSize(&width, &height) == 0 || width <= 0 || height <= 0) {
-        width = 4200;  // A3 landscape, in 0.1 mm
-        height = 2970;
-      }
       CRavidPrintout printout(*this);
-      const bool printed = dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(file), width / 10.0, height / 10.0, 300);
-      std::wstring said =
-          LoadOutputsString(printed ? dw::outputs::IDS_PV_PRINTED_TO_FILE : dw::outputs::IDS_PV_PRINT_FILE_FAILED);
-      if (const size_t at = said.find(L"%1"); at != std::wstring::npos) said.replace(at, 2, file);
-      SayInMessagePane(said);
-      if (m_model) m_model->Render(true);
+      const bool printed = PrintToPdf(printout, printerData.GetFilename().ToStdWstring());
+      const std::wstring file = printerData.GetFilename().ToStdWstring();
+      SayInMessagePane(dw::InsertMessageArgs(
+          LoadOutputsString(printed ? dw::outputs::IDS_PV_PRINTED_TO_FILE : dw::outputs::IDS_PV_PRINT_FILE_FAILED),
+          file.c_str(), nullptr));
       return printed;
     }
   }

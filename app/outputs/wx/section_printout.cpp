@@ -1,5 +1,6 @@
 #include "app/outputs/wx/section_printout.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/document/hx_doc.h"
@@ -15,11 +16,23 @@ CRavidPrintout::CRavidPrintout(CRavidView& view)
                               .c_str())),
       m_view(view) {}
 
-bool CRavidPrintout::HasPage(int page) { return page >= 1 && page <= m_view.GetPageCount(); }
+void CRavidPrintout::PlotPages(int32_t first, int32_t last) {
+  m_plot = true;
+  m_first = std::max<int32_t>(1, first);
+  m_last = std::min<int32_t>(last, m_view.GetPageCount());
+}
+
+bool CRavidPrintout::HasPage(int page) {
+  return page >= 1 && page <= m_view.GetPageCount() && (!m_plot || (page >= m_first && page <= m_last));
+}
 
 void CRavidPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
   *minPage = *pageFrom = 1;
   *maxPage = *pageTo = m_view.GetPageCount();
+  if (m_plot) {
+    *pageFrom = m_first;
+    *pageTo = m_last;
+  }
 }
 
 dw::outputs::SectionPrinterMetrics CRavidPrintout::Metrics() const {
@@ -35,8 +48,10 @@ dw::outputs::SectionPrinterMetrics CRavidPrintout::Metrics() const {
 void CRavidPrintout::OnBeginPrinting() {
   wxPrintout::OnBeginPrinting();
   dw::outputs::CProfileViewModel* model = m_view.Model();
-  m_plan = dw::outputs::PlanSectionPrint(Metrics(), m_view.IsPrintByScaling(), m_view.GetPrintScale(),
-                                         model ? model->GetVisibleRegion() : dw::outputs::CRect());
+  // A plot is the whole page at full size, as the plotter draws it.
+  m_plan = m_plot ? dw::outputs::PlanSectionPrint(Metrics(), true, 100, dw::outputs::CRect())
+                  : dw::outputs::PlanSectionPrint(Metrics(), m_view.IsPrintByScaling(), m_view.GetPrintScale(),
+                                                  model ? model->GetVisibleRegion() : dw::outputs::CRect());
   if (CProfileDrawPage* page = m_view.GetDrawPage()) page->SetProgressDlgDisp(false);
   m_begun = true;
 }

@@ -15,6 +15,9 @@ class CRavidView;
 class CRavidPrintout : public wxPrintout {
  public:
   explicit CRavidPrintout(CRavidView& view);
+  // A plot written into a file: the pages first to last (of the view's), each whole and at full
+  // size, whatever the view's printing method.
+  void PlotPages(int32_t first, int32_t last);
   bool HasPage(int page) override;
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
   void OnBeginPrinting() override;
@@ -30,4 +33,6 @@ class CRavidPrintout : public wxPrintout {
   dw::outputs::SectionPrintPlan m_plan;
   int32_t m_builds = 0;
   bool m_begun = false;
+  bool m_plot = false;
+  int32_t m_first = 0, m_last = 0;
 };

@@ -13,7 +13,8 @@
 // the page's lower left corner by a rectangle (the paper's edges and the drawing's frame then lie
 // on the screen where the fitted view's scale and the rectangle put them), the print as displayed
 // is that detail filling the paper, about three times the page's size, every text of it in its
-// place and the axes mark at its own size.
+// place and the axes mark at its own size. Plot Out (Ctrl+L) to the same file printer writes the
+// three pages whole at full size, page 1's words at their places, and a box says so.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -362,6 +363,43 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     EXPECT_GT(viewed.expected, 1.5) << viewed.text;
     EXPECT_GE(viewed.markDark * 5, viewed.markPoints * 4) << "the axes mark is not printed with the detail\n"
                                                           << viewed.text;
+  }
+
+  {
+    // Plot Out (Ctrl+L) to the same file printer: every page whole at full size into the PDF it
+    // names, whatever the print size; a box says what was written, answered by its OK (Return,
+    // its default button).
+    SCOPED_TRACE("Plot Out to Print to File");
+    fs::remove(printed);
+    const ShownWindow main = j.Largest();
+    j.Focus(main);
+    j.Keys("ctrl+l");
+    const ShownWindow dialog = dw::test::DesktopPrintDialog(j, {main});
+    ASSERT_TRUE(dialog) << "Ctrl+L opened no print dialog; " << j.WindowTitles();
+    ASSERT_TRUE(dw::test::PrintToFileThere(j, dialog)) << j.WindowTitles();
+    const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 60s);
+    ASSERT_TRUE(box) << "the plot said nothing; " << j.WindowTitles();
+    const std::string said = j.MessageBoxText(box);
+    std::printf("plotted: %s\n", said.c_str());
+    EXPECT_NE(said.find(printed.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("3"), std::string::npos) << said;
+    j.Focus(box);
+    j.Keys("Return");
+    ASSERT_TRUE(OnlyTheMainWindow(j, 30s)) << j.WindowTitles();
+    const std::string info = PrintedFileInfo(j, printed);
+    const std::vector<Page> plotted = ReadPages(printed);
+    ASSERT_EQ(plotted.size(), 3u) << info;
+    EXPECT_NEAR(plotted[0].width, reference[0].width, 1) << info;
+    EXPECT_NEAR(plotted[0].height, reference[0].height, 1) << info;
+    // Page 1 whole at full size: every word of the drawing where the drawing puts it.
+    int misplaced = 0;
+    for (const Word& want : reference[0].words) {
+      double nearest = 1e9;
+      for (const Word& w : plotted[0].words)
+        if (w.text == want.text) nearest = std::min(nearest, Apart(w, want));
+      if (nearest > 0.5) ++misplaced;
+    }
+    EXPECT_EQ(misplaced, 0) << "of " << reference[0].words.size() << " words";
   }
 
   j.Signal(SIGTERM);

@@ -284,6 +284,63 @@ TEST_F(RavidOutputWindows, TheFramesCommandsPlotStoreThePlotterAndKeepThePrintSi
   EXPECT_EQ(frame->Outputs().PrintSize(), (vw::PrintSizeChoice{false, 100}));
 }
 
+// Plot Out with the desktop's Print to File: the pages asked for go into the PDF named (a range,
+// the page shown), nothing goes to a spooler, a box says what was written; another output format
+// is refused by the file's name and writes nothing.
+TEST_F(RavidOutputWindows, PlotOutToAFileWritesThePagesAskedForIntoThePdf) {
+  dw::SetUiLanguage(dw::Language::English);
+  OpenFrame(fs::path(DW_SUPPORT_SOURCE) / "hxsys.ini");
+  vw::CRavidDoc& doc = frame->Document();
+  ASSERT_EQ(doc.GetPageCount(), 3);
+  frame->GoToPage(2, true);
+  Pump(100);
+  CRavidOutputCommands& outputs = frame->Outputs();
+  CJobsKept jobs;
+  outputs.spooler = &jobs;
+  const struct {
+    const char* name;
+    bool selection, range;
+    int32_t from, to;
+    const char* format;
+    int pages;  // in the PDF; 0: none written
+  } kCases[] = {{"all.pdf", false, false, 1, 1, "pdf", 3},
+                {"range.pdf", false, true, 2, 3, "pdf", 2},
+                {"shown.pdf", true, false, 1, 1, "", 1},
+                {"refused.ps", false, false, 1, 1, "ps", 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ui.shownMessages.clear();
+    const fs::path file = folder / c.name;
+    outputs.choosePlot = [&](dw::outputs::SectionPlotRequest& request) {
+      request.printer = L"Print to File";
+      request.selection = c.selection;
+      request.pageRange = c.range;
+      request.fromPage = c.from;
+      request.toPage = c.to;
+      request.file = dw::TextFromPath(file);
+      request.fileFormat = c.format;
+      return true;
+    };
+    Command(32779);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    const std::string said = dw::platform::text::ToUtf8(ui.shownMessages[0].text);
+    EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+    if (c.pages == 0) {
+      EXPECT_FALSE(fs::exists(file));
+      EXPECT_NE(said.find("Only PDF"), std::string::npos) << said;
+      continue;
+    }
+    EXPECT_NE(said.find("Plotted " + std::to_string(c.pages) + " page(s)"), std::string::npos) << said;
+    const std::string info = dw::test::CommandOutput("pdfinfo '" + file.string() + "'");
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), c.pages) << info;
+    EXPECT_NE(dw::test::CommandOutput("pdftotext '" + file.string() + "' -").find("PROFILE No.1"), std::string::npos);
+  }
+  EXPECT_TRUE(jobs.files.empty()) << "a plot into a file sends nothing";
+  EXPECT_EQ(doc.GetCurrentPage(), 2) << "the page shown stays";
+}
+
 // Printed through the printout onto a PDF: one PDF page per page, each with the page's title.
 TEST_F(RavidOutputWindows, ThePagesPrintIntoAPdfOnePerPage) {
   dw::SetUiLanguage(dw::Language::English);

@@ -75,8 +75,10 @@ inline void Column(Journey& j, int col) {
 
 class EditRun {
  public:
-  EditRun(const fs::path& project, Journey::Language language, const std::string& label)
-      : m_project(project), m_j("DrainWright", {"-classic", project.string()}, language, label) {
+  EditRun(const fs::path& project, Journey::Language language, const std::string& label,
+          std::map<std::string, std::string> environment = {}, Journey::Bus bus = Journey::NoBus)
+      : m_project(project),
+        m_j("DrainWright", {"-classic", project.string()}, language, label, std::move(environment), bus) {
     m_main = m_j.WaitForMainWindow();
   }
   Journey& J() { return m_j; }

@@ -24,6 +24,19 @@ std::vector<fs::path> Pdfs(const fs::path& folder) {
   return found;
 }
 
+// The PDF's text (pdftotext), printed with what pdfinfo says of it, once pdfinfo has counted a
+// page a route of the sample's sanitary web on the format's A3 paper.
+std::string TextOfThreeA3Pages(const fs::path& pdf) {
+  const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
+  const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+  std::printf("%s\n%s\n", info.c_str(), text.substr(0, 2000).c_str());
+  const size_t pagesAt = info.find("Pages:");
+  EXPECT_NE(pagesAt, std::string::npos) << info;
+  if (pagesAt != std::string::npos) EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), 3) << info;
+  EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+  return text;
+}
+
 TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsideReadersRead) {
   for (Journey::Language language : {Journey::English, Journey::Japanese}) {
     const std::string label = language == Journey::Japanese ? "print_ja" : "print_en";
@@ -48,26 +61,14 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     // Printer...: the desktop's dialog over it.
     j.Focus(print);
     j.Keys("alt+p");
-    const ShownWindow desktop =
-        j.WaitFor([&](const ShownWindow& w) { return w.id != print.id && w.id != main.id && w.width > 400; }, 30s);
+    const ShownWindow desktop = dw::test::DesktopPrintDialog(j, {print, main});
     ASSERT_TRUE(desktop) << "no print dialog of the desktop; windows: " << j.WindowTitles();
-    // The dialog has asked the print system for its printers and filled its list.
-    j.WaitForQuiet();
     j.Screenshot("desktop_print_dialog");
-    // The print system offers nothing: the printer list's one row is the desktop's file printer,
-    // chosen by a click on it (below the list's column headers, a line of text high); Print then
-    // (Return, its default button).
-    const dw::test::ShownControl list = dw::test::PrinterList(j, desktop);
-    ASSERT_TRUE(list) << "no printer list in the desktop's print dialog:\n"
-                      << dw::test::outputs::ControlsShown(j, desktop.title);
-    dw::test::ClickFirstPrinter(j, list);
-    j.Screenshot("file_printer_chosen");
-    j.Focus(desktop);
-    j.Keys("Return");
-    // Print there: the desktop's dialog goes.
-    ASSERT_TRUE(j.Until([&] { return !j.Refresh(desktop); }, "", 30s))
-        << "the desktop's print dialog stayed; windows: " << j.WindowTitles();
-    j.WaitForQuiet();
+    // The print system offers nothing: the list's one row is the desktop's file printer; Print
+    // there.
+    ASSERT_TRUE(dw::test::PrintToFileThere(j, desktop))
+        << "no file printer in the desktop's print dialog, or the dialog stayed:\n"
+        << dw::test::outputs::ControlsShown(j, desktop.title);
     j.Screenshot("print_dialog_after_printer");
     // OK in the program's dialog.
     ASSERT_TRUE(dw::test::outputs::Press(j, print.title, "OK"));
@@ -82,14 +83,7 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     ASSERT_GT(written.size(), before.size()) << "no PDF written below " << j.Home() << "; windows: " << j.WindowTitles();
     const fs::path pdf = written.back();
     ASSERT_TRUE(j.WaitForFileWritten(pdf, fs::file_time_type::min(), 60s)) << pdf;
-    const std::string info = Journey::Run("pdfinfo '" + pdf.string() + "' 2>&1");
-    const std::string text = Journey::Run("pdftotext -layout '" + pdf.string() + "' - 2>&1");
-    std::printf("%s\n%s\n", info.c_str(), text.substr(0, 1500).c_str());
-    // A page a route of the sanitary web, on the format's A3 paper.
-    const size_t pagesAt = info.find("Pages:");
-    ASSERT_NE(pagesAt, std::string::npos) << info;
-    EXPECT_EQ(std::atoi(info.c_str() + pagesAt + 6), 3) << info;
-    EXPECT_NE(info.find("(A3)"), std::string::npos) << info;
+    const std::string text = TextOfThreeA3Pages(pdf);
     // The bands' titles, and every span length of the web as the project holds it (two decimals,
     // as the length band shows it).
     EXPECT_NE(text.find(j.Say("\xe8\xa8\x88\xe7\x94\xbb\xe5\x9c\xb0\xe7\x9b\xa4\xe9\xab\x98", "Planned GL")),
@@ -109,6 +103,55 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     j.Screenshot("message_pane");
     EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
   }
+}
+
+// F7 opens the confirmation view of the shipped sample before anything is calculated (its
+// inverts stand at 0); Longitudinal design > Calculation, Calculate, and the view, left open and
+// never refreshed, draws the calculated design. Read back through Plot Out (F11): the desktop's
+// print dialog, Print to File (PDF), Print writes every page into the PDF, the page the view
+// holds as it holds it; pdfinfo counts a page a route, pdftotext finds every calculated invert of
+// the web (as the saved project holds them, three decimals as the band shows them) and no
+// "IL=0.0..." mark. Japanese: the journey of the user.
+TEST(PrintToFileJourney, TheOpenViewDrawsTheCalculationAndPlotOutPrintsItToFile) {
+  const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/files_follow");
+  const fs::path project = ProjectIn(dir / "\xe8\xa8\xad\xe8\xa8\x88", true,
+                                     "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab.hxx");
+  Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "follow",
+            {{"CUPS_SERVER", (dir / "no-print-system").string()}}, Journey::AccessibilityBus);
+  const ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.WaitForQuiet();
+  j.Focus(main);
+  j.Keys("F7");
+  j.WaitForQuiet();
+  j.Screenshot("view_before_calculation");
+  calc_journey_test::Calculate(j, main, false);
+  j.Screenshot("view_after_calculation");
+
+  // Plot Out with the view in front, to a file.
+  const fs::path pdf = dw::test::PlotToFileFromTheSectionView(j, main);
+  ASSERT_FALSE(pdf.empty());
+  const std::string text = TextOfThreeA3Pages(pdf);
+
+  // The calculated inverts as the saved project holds them, each on a page.
+  j.Focus(j.Largest());
+  const std::string names = CtrlSWrites(j, project, "the section view");
+  ASSERT_FALSE(names.empty());
+  const std::string inverts = Journey::Run(
+      "xmllint --xpath '//span[@routeid=//route[@webid=//web[webname/@contents=\"\xe6\xb1\x9a\xe6\xb0\xb4\"]/@id]/@id]"
+      "/uppercentinv/@contents' '" + project.string() + "' 2>&1");
+  size_t spans = 0;
+  for (size_t at = inverts.find("contents=\""); at != std::string::npos; at = inverts.find("contents=\"", at + 1)) {
+    const double invert = std::atof(inverts.c_str() + at + 10);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.3f", invert);
+    EXPECT_GT(invert, 1.0) << "the calculation left an invert at " << shown;
+    EXPECT_NE(text.find(shown), std::string::npos) << "invert " << shown << " is on no page";
+    ++spans;
+  }
+  EXPECT_EQ(spans, 9u) << inverts;
+  EXPECT_EQ(text.find("IL=0.0"), std::string::npos) << "a page still shows the inverts before the calculation";
+  EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
 }
 
 }  // namespace print_to_file_journey_test

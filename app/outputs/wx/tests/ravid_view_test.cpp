@@ -8,11 +8,13 @@
 #include <wx/docview.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/document/doc_calc.h"
 #include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/tests/network_fixture.h"
@@ -21,14 +23,17 @@
 #include "app/outputs/wx/page_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/shell/model/app_command_rules.h"
+#include "app/workbench/frame/frame_panes.h"
 #include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
 #include "base/support/support_path_param.h"
+#include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "widgets/app/sdmv_template.h"
@@ -396,6 +401,167 @@ TEST_F(RavidViewWindow, AViewWhoseCurrentPageHasNoWebClosesItsFrame) {
   view->UpdateProfileView(false, true);
   dw::test::Pump(100);
   EXPECT_EQ(tabs->GetPageCount(), 0u);
+}
+
+// The texts of the page's drawing.
+std::vector<std::wstring> PageTexts(CProfileDrawPage& page) {
+  std::vector<std::wstring> texts;
+  for (int i = 0; i < page.GetEntSize(); ++i)
+    if (const auto* text = dynamic_cast<const CProfileEntText*>(page.GetEntDat(i))) texts.push_back(text->GetText());
+  return texts;
+}
+
+bool Shows(CProfileDrawPage& page, const std::wstring& text) {
+  const std::vector<std::wstring> texts = PageTexts(page);
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The message pane's last line, empty when it has none.
+std::wstring LastPaneLine() {
+  CMainFrame* main = GetMainFrame();
+  COutputWnd* pane = main ? main->GetMessagePane() : nullptr;
+  if (!pane || pane->GetCount() == 0) return {};
+  return pane->GetList()->GetString(static_cast<unsigned>(pane->GetCount() - 1)).ToStdWstring();
+}
+
+// Plot Out to the desktop's Print to File: the pages asked for go into the PDF named, whole, and
+// the message pane says what was written; another output format is refused by the file's name, a
+// dialog that named no printer says that nothing was plotted; nothing goes to the spooler.
+TEST_F(RavidViewWindow, PlotOutToAFileWritesThePagesAskedForAndSaysSo) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  ASSERT_EQ(view->GetPageCount(), 3);
+  view->GoToPage(2);
+  struct CNoSpooler : dw::outputs::ISectionSpooler {
+    bool FindPort(const std::wstring&, std::wstring&) override { return ++asked, false; }
+    bool SendFile(const std::wstring&, const std::wstring&, const std::wstring&) override { return ++asked, false; }
+    int asked = 0;
+  } spooler;
+  const struct {
+    const char* name;
+    bool selection, range;
+    int32_t from, to;
+    const char* format;
+    const char* printer;
+    int pages;  // in the PDF; 0: none written
+    const wchar_t* said;
+  } kCases[] = {{"all.pdf", false, false, 1, 1, "pdf", "Print to File", 3, L"Plotted 3 page(s) to "},
+                {"range.pdf", false, true, 1, 2, "pdf", "Print to File", 2, L"Plotted 2 page(s) to "},
+                {"shown.pdf", true, false, 1, 1, "", "Print to File", 1, L"Plotted 1 page(s) to "},
+                {"refused.svg", false, false, 1, 1, "svg", "Print to File", 0, L"Only PDF can be plotted to "},
+                {"", false, false, 1, 1, "", "", 0, L"No printer was chosen. Nothing was plotted."}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = *c.name ? m_dir / c.name : fs::path();
+    view->SetOutputPorts(nullptr,
+                         [&](int32_t, dw::outputs::SectionPlotRequest& request) {
+                           request.printer = wxString(c.printer).ToStdWstring();
+                           request.selection = c.selection;
+                           request.pageRange = c.range;
+                           request.fromPage = c.from;
+                           request.toPage = c.to;
+                           request.file = file.wstring();
+                           request.fileFormat = c.format;
+                           return true;
+                         },
+                         &spooler);
+    wxCommandEvent plot(wxEVT_MENU, ToolkitCommandId(32857));
+    view->ProcessEvent(plot);
+    EXPECT_EQ(LastPaneLine().rfind(c.said, 0), 0u) << wxString(LastPaneLine());
+    if (c.pages == 0) {
+      if (*c.name) EXPECT_FALSE(fs::exists(file));
+      continue;
+    }
+    EXPECT_NE(LastPaneLine().find(file.wstring()), std::wstring::npos);
+    const std::string info = dw::test::CommandOutput("pdfinfo '" + file.string() + "'");
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), c.pages) << info;
+    EXPECT_NE(dw::test::CommandOutput("pdftotext '" + file.string() + "' -").find("PROFILE No.1"), std::string::npos);
+  }
+  EXPECT_EQ(spooler.asked, 0) << "a plot into a file sends nothing";
+  EXPECT_EQ(view->GetCurrentPage(), 2) << "the page shown stays";
+}
+
+// An open view follows the design: an edit another window reports, the end of a calculation and
+// a deletion are drawn without Refresh, once each change is over (a burst of notices builds the
+// page once), a hidden tab when it comes to the front; a view whose route has gone closes.
+TEST_F(RavidViewWindow, AnOpenViewFollowsEditsCalculationsAndDeletions) {
+  Load();
+  CObjectManager& store = *doc->core.GetObjectManager();
+  // The confirmation view shows the path of the web's current route.
+  store.GetWebObjectOriginal(web)->WriteSubAttributeInt(L"webcurrentrouteid", 6);
+  CRavidView* confirmation = Open(true);
+  ASSERT_NE(confirmation, nullptr);
+  CProfileDrawPage& check = doc->core.Layouts().GetCheckPage();
+  CSpan* span = store.GetSpanObjectOriginal(16);
+  ASSERT_NE(span, nullptr);
+  ASSERT_TRUE(Shows(check, L"11.00"));
+  const auto edit = [&](const wchar_t* invert) {
+    span->WriteSubAttribute(L"uppercentinv", invert);
+    return store.GetSpanObjectOriginal(16) != nullptr;
+  };
+  const dw::doc::CObjectHint spanChanged = dw::doc::CObjectHint::FromCode(dw::doc::kHintChanged | dw::doc::kHintSpan);
+
+  // An edit: nothing is built while the notices come, one build after them.
+  int32_t builds = confirmation->GetBuildCount();
+  ASSERT_TRUE(edit(L"10.98"));
+  for (int i = 0; i < 20; ++i) doc->UpdateAllViews(nullptr, spanChanged, nullptr);
+  EXPECT_EQ(confirmation->GetBuildCount(), builds);
+  dw::test::Pump(100);
+  EXPECT_EQ(confirmation->GetBuildCount(), builds + 1);
+  EXPECT_TRUE(Shows(check, L"10.98"));
+  EXPECT_FALSE(Shows(check, L"11.00"));
+  // A selection changes nothing drawn.
+  builds = confirmation->GetBuildCount();
+  doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintSelected | dw::doc::kHintSpan), nullptr);
+  dw::test::Pump(100);
+  EXPECT_EQ(confirmation->GetBuildCount(), builds);
+
+  // The end of a calculation (its results written without a notice of their own).
+  ASSERT_TRUE(edit(L"10.87"));
+  doc->core.Calc().NotifyCalculated();
+  dw::test::Pump(100);
+  EXPECT_TRUE(Shows(check, L"10.87"));
+  EXPECT_EQ(confirmation->GetBuildCount(), builds + 1);
+
+  // The normal view in front: the confirmation view waits until it is shown again.
+  CRavidView* normal = Open(false);
+  ASSERT_NE(normal, nullptr);
+  wxAuiNotebook* tabs = frame->GetDocumentTabs();
+  ASSERT_EQ(tabs->GetPageCount(), 2u);
+  tabs->SetSelection(1);
+  dw::test::Pump(100);
+  builds = confirmation->GetBuildCount();
+  const int32_t normalBuilds = normal->GetBuildCount();
+  ASSERT_TRUE(edit(L"10.76"));
+  doc->UpdateAllViews(nullptr, spanChanged, nullptr);
+  dw::test::Pump(100);
+  EXPECT_GT(normal->GetBuildCount(), normalBuilds);
+  EXPECT_TRUE(Shows(doc->core.Layouts().GetOutputPage(), L"10.76"));
+  EXPECT_EQ(confirmation->GetBuildCount(), builds);
+  EXPECT_TRUE(confirmation->IsFollowingLater());
+  // Its tab in front, the view activated as the main window activates the view of a tab.
+  tabs->SetSelection(0);
+  dw::test::Pump(100);
+  confirmation->OnActivateView(true, confirmation, normal);
+  dw::test::Pump(100);
+  EXPECT_FALSE(confirmation->IsFollowingLater());
+  EXPECT_EQ(confirmation->GetBuildCount(), builds + 1);
+  EXPECT_TRUE(Shows(check, L"10.76"));
+
+  // The route the confirmation view shows is deleted: it closes, the normal view stays.
+  const int32_t route = doc->core.Layouts().GetCheckRouteId();
+  ASSERT_EQ(route, 6);
+  doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintDeleting | dw::doc::kHintRoute), nullptr);
+  ASSERT_TRUE(store.DeleteRouteObject(route, false));
+  dw::test::Pump(200);
+  EXPECT_EQ(LastPaneLine(), L"The route of the Longitudinal Section View for Confirmation was deleted. The view closes.");
+  ASSERT_EQ(tabs->GetPageCount(), 1u);
+  ASSERT_EQ(dw::doc::SectionViews().size(), 1u);
+  EXPECT_EQ(dw::doc::SectionViews().front(), static_cast<dw::doc::ISectionView*>(normal));
 }
 
 TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {

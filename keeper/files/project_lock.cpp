@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "keeper/files/xml/file_strings.h"
 #include "platform/text/codepage.h"
 
 namespace dw {
@@ -277,6 +278,15 @@ long ParseLockPid(std::string_view text) {
   // (every process) in kill.
   if (value == 0 || value > static_cast<uint64_t>(INT_MAX)) return 0;
   return static_cast<long>(value);
+}
+
+std::wstring LockNameKindText(LockNameKind kind) {
+  switch (kind) {
+    case LockNameKind::Link: return xml::LoadFileString(xml::kIdsKindLink);
+    case LockNameKind::Fifo: return xml::LoadFileString(xml::kIdsKindFifo);
+    case LockNameKind::Folder: return xml::LoadFileString(xml::kIdsKindFolder);
+    default: return xml::LoadFileString(xml::kIdsKindOther);
+  }
 }
 
 std::wstring LockHolder::Describe() const {

@@ -79,6 +79,9 @@ LockFinding InspectLock(const std::filesystem::path& project);
 // when there is none, only a stale one or this process's own, or no lock file at all stands there.
 bool FindLiveHolder(const std::filesystem::path& project, LockHolder& holder);
 
+// What stands at a lock's name, in words ("symbolic link").
+std::wstring LockNameKindText(LockNameKind kind);
+
 // A process id as a lock holds it: decimal digits only, within what a process id can be; 0 for
 // anything else (a sign, a value that would wrap, 0 itself).
 long ParseLockPid(std::string_view text);

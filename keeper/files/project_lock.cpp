@@ -124,6 +124,14 @@ struct LockBytes {
   LockNameKind kind = LockNameKind::Nothing;
   bool readable = false;
   std::string bytes;
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  // Whether `other` read the same lock: the same file, and the same bytes where both were read.
+  bool Same(const LockBytes& other) const {
+    return kind == LockNameKind::File && other.kind == kind && device == other.device && inode == other.inode &&
+           readable == other.readable && bytes == other.bytes;
+  }
 };
 
 LockBytes ReadLockName(const fs::path& file) {
@@ -131,6 +139,8 @@ LockBytes ReadLockName(const fs::path& file) {
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return read;
   read.kind = KindOfMode(st.st_mode);
+  read.device = st.st_dev;
+  read.inode = st.st_ino;
   if (read.kind != LockNameKind::File) return read;
   const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
@@ -380,7 +390,7 @@ LockTake CProjectLock::Take(const fs::path& project, const std::wstring& program
         take.outcome = LockTake::Held;
         return take;
       case LockState::Unverified:
-        if (!overUnverified || !read.readable) {
+        if (!overUnverified) {
           take.outcome = LockTake::Held;
           return take;
         }
@@ -390,8 +400,7 @@ LockTake CProjectLock::Take(const fs::path& project, const std::wstring& program
     }
     if (read.kind == LockNameKind::Nothing) continue;  // gone meanwhile
     // Only the lock that was judged goes: a file at the name that holds anything else now stays.
-    const LockBytes again = ReadLockName(file);
-    if (again.kind == LockNameKind::File && again.readable && again.bytes == read.bytes) ::unlink(file.c_str());
+    if (ReadLockName(file).Same(read)) ::unlink(file.c_str());
   }
   take.outcome = LockTake::Held;
   return take;

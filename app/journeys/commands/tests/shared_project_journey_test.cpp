@@ -63,6 +63,25 @@ bool ReadsBack(const fs::path& file) {
   return dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), error, false) && store.GetProjectObjectOriginal() != nullptr;
 }
 
+// A copy's Save (Ctrl+S) asks for a name: the name typed into the save dialog's name field (it
+// opens with the field focused) once it has filled. True once the file is written.
+bool SaveCopyAs(Journey& j, const ShownWindow& main, const fs::path& copy) {
+  ShownWindow chooser;
+  for (int attempt = 0; attempt < 4 && !chooser; ++attempt) {
+    j.Focus(main);
+    j.Keys("ctrl+s");
+    chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title != main.title && dw::test::OwnsWindow(j, w); }, 8s);
+  }
+  EXPECT_TRUE(chooser) << "Save of a copy asked for no name; " << j.WindowTitles();
+  if (!chooser) return false;
+  j.WaitForQuiet();
+  j.Focus(chooser);
+  j.Keys("ctrl+a");
+  j.Type(copy.string());
+  j.Keys("Return");
+  return j.WaitForFileWritten(copy, fs::file_time_type::min(), 30s);
+}
+
 // Ends the program as the desktop does (SIGTERM); a save question it asks (the open converted
 // the project's older data) is answered No. True when it ended.
 bool End(Journey& j) {
@@ -124,22 +143,8 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     ASSERT_TRUE(third.Answer(box, kCopy, 10s));
     const ShownWindow thirdMain = dw::test::WaitForOwnMainWindow(third, 60s);
     ASSERT_TRUE(thirdMain) << third.WindowTitles();
-    ShownWindow chooser;
-    for (int attempt = 0; attempt < 4 && !chooser; ++attempt) {
-      third.Focus(thirdMain);
-      third.Keys("ctrl+s");
-      chooser = third.WaitFor([&](const ShownWindow& w) { return w.id != thirdMain.id && w.title != thirdMain.title && dw::test::OwnsWindow(third, w); }, 8s);
-    }
-    ASSERT_TRUE(chooser) << "Save of a copy asked for no name; " << third.WindowTitles();
     const fs::path copy = work / "copy.hxx";
-    // The name typed into the save dialog's name field (it opens with the field focused) once
-    // it has filled.
-    third.WaitForQuiet();
-    third.Focus(chooser);
-    third.Keys("ctrl+a");
-    third.Type(copy.string());
-    third.Keys("Return");
-    ASSERT_TRUE(third.WaitForFileWritten(copy, fs::file_time_type::min(), 30s)) << third.WindowTitles();
+    ASSERT_TRUE(SaveCopyAs(third, thirdMain, copy)) << third.WindowTitles();
     EXPECT_TRUE(third.WaitForPath(work / ".~lock.copy.hxx#", true, 10s));
     EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
     EXPECT_TRUE(End(third));
@@ -235,22 +240,8 @@ TEST(SharedProjectJourney, ALockNameThatIsNoLockFileIsToldAndNeverWrittenThrough
     ASSERT_TRUE(j.Answer(box, kCopy, 10s));
     const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 60s);
     ASSERT_TRUE(main) << j.WindowTitles();
-    ShownWindow chooser;
-    for (int attempt = 0; attempt < 4 && !chooser; ++attempt) {
-      j.Focus(main);
-      j.Keys("ctrl+s");
-      chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title != main.title && dw::test::OwnsWindow(j, w); }, 8s);
-    }
-    ASSERT_TRUE(chooser) << "Save of a copy asked for no name; " << j.WindowTitles();
     const fs::path copy = work / "copy.hxx";
-    // The name typed into the save dialog's name field (it opens with the field focused) once
-    // it has filled.
-    j.WaitForQuiet();
-    j.Focus(chooser);
-    j.Keys("ctrl+a");
-    j.Type(copy.string());
-    j.Keys("Return");
-    ASSERT_TRUE(j.WaitForFileWritten(copy, fs::file_time_type::min(), 30s)) << j.WindowTitles();
+    ASSERT_TRUE(SaveCopyAs(j, main, copy)) << j.WindowTitles();
     EXPECT_TRUE(ReadsBack(copy));
     const fs::path copyLock = work / ".~lock.copy.hxx#";
     ASSERT_TRUE(j.WaitForPath(copyLock, true, 10s));
@@ -290,7 +281,9 @@ TEST(SharedProjectJourney, ALockNameThatIsNoLockFileIsToldAndNeverWrittenThrough
 }
 
 // Names of 240 and 255 bytes and of 77 Japanese characters: each project opened is locked (the
-// longest by the lock's short name), and its end removes the lock.
+// longest by the lock's short name), and its end removes the lock. The first is held by a
+// program of another computer: its holder is named, and the lock is taken over on the person's
+// word.
 TEST(SharedProjectJourney, ProjectsOfTheLongestNamesAreLocked) {
   const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "long_locks");
   std::string japanese;
@@ -301,8 +294,19 @@ TEST(SharedProjectJourney, ProjectsOfTheLongestNamesAreLocked) {
     fs::copy_file(Fixture(), project);
     const fs::path lock = dw::LockFileOf(project);
     ASSERT_LE(lock.filename().native().size(), 255u);
+    const bool heldElsewhere = name.size() == 240;
+    if (heldElsewhere) dw::test::WriteWholeFile(lock, "planner,far-host,4242,2026-12-29 09:00,DrainWright,0b1c2d3e,77;\n");
     Journey j("DrainWright", {project.string()}, Journey::English, "long_" + std::to_string(name.size()));
+    if (heldElsewhere) {
+      const ShownWindow box = WaitForBox(j, 120s);
+      ASSERT_TRUE(box) << j.WindowTitles() << j.Stderr();
+      const std::string text = BoxText(j, box);
+      EXPECT_NE(text.find("is open in DrainWright (planner@far-host, 2026-12-29 09:00) on another computer"), std::string::npos) << text;
+      EXPECT_NE(text.find("Open Read-Only\nOpen a Copy\nTake Over the Lock\nCancel\n"), std::string::npos) << text;
+      ASSERT_TRUE(j.Answer(box, "Tab Tab Return", 10s));
+    }
     ASSERT_TRUE(dw::test::WaitForOwnMainWindow(j, 180s)) << j.WindowTitles() << j.Stderr();
+    EXPECT_FALSE(j.WaitForWindow("[Read-Only]", 1s)) << j.WindowTitles();
     ASSERT_TRUE(j.WaitForPath(lock, true, 30s)) << "no lock " << lock;
     EXPECT_NE(dw::test::ReadWholeFile(lock).find("," + std::to_string(j.Pid()) + ","), std::string::npos);
     EXPECT_TRUE(End(j));

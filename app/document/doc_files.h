@@ -63,12 +63,17 @@ class CDocFiles : public CDocArea {
   bool KeepAutoSaveCopy();
 
   // ---- sharing a project with other programs ----
-  // How a project that another program holds open is opened.
+  // How a project is opened: as this program's own, its lock held, or, where the lock can't be
+  // had, read-only, as a copy or not at all.
   enum class OpenAs { Own, ReadOnly, Copy, NotAtAll };
-  // Whether the project at path is open in another program (its lock names a live holder); if
-  // so the person is told who holds it and chooses read-only, a copy or not to open it. Own
-  // when no one else holds it.
-  static OpenAs AskHowToOpen(const std::wstring& path, const std::wstring& product);
+  // Takes the lock beside the project at path into `lock`: Own once it is held. Where it can't
+  // be had the person is told why (who holds it; a holder of another machine, from whom the
+  // person may take the lock over; what other than a lock file stands at its name; a folder
+  // that takes no file) and chooses read-only (the default), a copy or not to open it.
+  static OpenAs AskHowToOpen(const std::wstring& path, CProjectLock& lock, const std::wstring& product);
+  // After a save under a new name: the lock of that file taken into `lock` unless another program
+  // holds it; something other than a lock file at the lock's name is told in the message pane.
+  void TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product);
   // Read-only: a save over the project's own file is refused (Save As to another file goes).
   void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
   bool IsReadOnly() const noexcept { return m_readOnly; }

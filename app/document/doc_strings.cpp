@@ -61,8 +61,26 @@ constexpr StringResource kStrings[] = {
     {IDS_RECOVERED_SAVE_AS, L"復旧したデータはまだ保存されていません。保存すると保存先を尋ねます。",
      L"The recovered data has not been saved yet: Save asks where to save it."},
     {IDS_PROJECT_IN_USE,
-     L"%1 は %2 で開かれています。\n\nはい: 読み取り専用で開きます。\nいいえ: コピーとして開きます(保存するときに新しい名前を尋ねます)。\nキャンセル: 開きません。",
-     L"%1 is open in %2.\n\nYes: open it read-only.\nNo: open a copy of it (saving asks for a new name).\nCancel: do not open it."},
+     L"%1 は %2 で開かれています。\n\n読み取り専用で開くと、このファイルへの上書き保存はできません。コピーとして開くと、保存するときに新しい名前を尋ねます。",
+     L"%1 is open in %2.\n\nOpened read-only, it cannot be saved over the file; opened as a copy, saving it asks for a new name."},
+    {IDS_PROJECT_IN_USE_ELSEWHERE,
+     L"%1 は別のコンピューターの %2 で開かれています。そのプログラムがまだ動いているか、終わったまま残ったロックなのかは、ここからは確かめられません。\n\nそのプログラムが終わっていると分かっている場合だけ、ロックを引き継いでください。動いているうちに引き継ぐと、両方から同じファイルを変更することになります。",
+     L"%1 is open in %2 on another computer. Whether that program still runs, or left the lock behind when it ended, cannot be checked from here.\n\nTake over the lock only when you know that program has ended: while it runs, both would change the same file."},
+    {IDS_LOCK_NOT_A_FILE,
+     L"%1 をロックできません。ロックの名前 %2 にはロックファイルではなく%3があります。これは読みも書きもしません。\n\nプロジェクトは読み取り専用かコピーとして開けます。",
+     L"%1 cannot be locked: at the name of its lock, %2, stands a %3, not a lock file. It is neither read nor written.\n\nThe project can be opened read-only or as a copy."},
+    {IDS_LOCK_FOLDER_READ_ONLY,
+     L"%1 をロックできません。フォルダー %2 は読み取り専用のため、ロックを作れません(このフォルダーには保存もできません)。\n\nプロジェクトは読み取り専用かコピーとして開けます。",
+     L"%1 cannot be locked: its folder %2 is read-only, so no lock can be made there (nor can the project be saved there).\n\nThe project can be opened read-only or as a copy."},
+    {IDS_LOCK_NOT_MADE,
+     L"%1 をロックできません。ロック %2 を作れませんでした(%3)。\n\nプロジェクトは読み取り専用かコピーとして開けます。",
+     L"%1 cannot be locked: the lock %2 could not be made (%3).\n\nThe project can be opened read-only or as a copy."},
+    {IDS_OPEN_READ_ONLY, L"読み取り専用で開く", L"Open Read-Only"},
+    {IDS_OPEN_COPY, L"コピーとして開く", L"Open a Copy"},
+    {IDS_TAKE_OVER_LOCK, L"ロックを引き継ぐ", L"Take Over the Lock"},
+    {IDS_SAVED_WITHOUT_LOCK,
+     L"%1 を保存しましたが、ロックしていません。ロックの名前 %2 にはロックファイルではなく%3があります。",
+     L"%1 was saved but is not locked: at the name of its lock, %2, stands a %3, not a lock file."},
     {IDS_READ_ONLY_NOT_SAVED, L"%1 は読み取り専用で開いているため上書きできません。「名前を付けて保存」で別のファイルに保存してください。",
      L"%1 is open read-only and cannot be overwritten. Use Save As to save it to another file."},
     {IDS_CHANGED_ON_DISK,
@@ -175,6 +193,14 @@ std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::
   std::wstring text = FormatDocString(id, first);
   const std::size_t at = text.find(L"%2");
   if (at != std::wstring::npos) text.replace(at, 2, second);
+  return text;
+}
+
+std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::wstring& second,
+                             const std::wstring& third) {
+  std::wstring text = FormatDocString(id, first, second);
+  const std::size_t at = text.find(L"%3");
+  if (at != std::wstring::npos) text.replace(at, 2, third);
   return text;
 }
 

@@ -48,6 +48,14 @@ enum : uint32_t {
   IDS_READ_ONLY_NOT_SAVED = 9210,   // %1 the file
   IDS_CHANGED_ON_DISK = 9211,       // %1 the file
   IDS_SAVE_OVER_OPEN = 9212,        // %1 the file, %2 who holds it
+  IDS_PROJECT_IN_USE_ELSEWHERE = 9213,  // %1 the file, %2 who holds it
+  IDS_LOCK_NOT_A_FILE = 9214,       // %1 the file, %2 the lock's name, %3 what stands there
+  IDS_LOCK_FOLDER_READ_ONLY = 9215,  // %1 the file, %2 its folder
+  IDS_LOCK_NOT_MADE = 9216,         // %1 the file, %2 the lock's name, %3 the system's reason
+  IDS_OPEN_READ_ONLY = 9221,
+  IDS_OPEN_COPY = 9222,
+  IDS_TAKE_OVER_LOCK = 9223,
+  IDS_SAVED_WITHOUT_LOCK = 9224,    // %1 the file, %2 the lock's name, %3 what stands there
   // Layout groups and page building.
   IDS_PLACEMENT_FAILED = 2370,
   IDS_NOT_SPECIFIED = 3169,
@@ -99,5 +107,7 @@ std::wstring LoadDocString(uint32_t id);
 // The string with %1 replaced by the argument.
 std::wstring FormatDocString(uint32_t id, const std::wstring& argument);
 std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::wstring& second);
+std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::wstring& second,
+                             const std::wstring& third);
 
 }  // namespace dw::doc

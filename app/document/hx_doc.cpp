@@ -342,18 +342,62 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 
 }  // namespace
 
-CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, const std::wstring& product) {
-  LockHolder holder;
-  if (!FindLiveHolder(AbsolutePathFromText(path), holder)) return OpenAs::Own;
-  switch (GetUserInterface().MessageBox(FormatDocString(IDS_PROJECT_IN_USE, path, holder.Describe()), product,
-                                        MsgButtons::YesNoCancel, MsgIcon::Warning, MsgResult::Yes)) {
-    case MsgResult::Yes:
-      return OpenAs::ReadOnly;
-    case MsgResult::No:
-      return OpenAs::Copy;
-    default:
-      return OpenAs::NotAtAll;
+void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product) {
+  const LockTake take = lock.Take(AbsolutePathFromText(path), product);
+  if (take.outcome == LockTake::NotALock)
+    Line(FormatDocString(IDS_SAVED_WITHOUT_LOCK, path, TextFromPath(take.finding.file), LockNameKindText(take.finding.kind)),
+         true);
+}
+
+CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock& lock, const std::wstring& product) {
+  enum : int32_t { kReadOnly = 1, kCopy = 2, kTakeOver = 3 };
+  const fs::path project = AbsolutePathFromText(path);
+  LockTake take = lock.Take(project, product);
+  // A holder of another machine may be taken over; should the lock have changed meanwhile, the
+  // person is told again.
+  for (int round = 0; round < 3 && !take; ++round) {
+    TaskDialogSpec spec;
+    spec.title = product;
+    spec.icon = MsgIcon::Warning;
+    const std::wstring lockName = TextFromPath(take.finding.file);
+    bool offerTakeOver = false;
+    switch (take.outcome) {
+      case LockTake::Held:
+        offerTakeOver = take.finding.state == LockState::Unverified;
+        spec.content = FormatDocString(offerTakeOver ? IDS_PROJECT_IN_USE_ELSEWHERE : IDS_PROJECT_IN_USE, path,
+                                       take.finding.holder.Describe());
+        break;
+      case LockTake::NotALock:
+        spec.content = FormatDocString(IDS_LOCK_NOT_A_FILE, path, lockName, LockNameKindText(take.finding.kind));
+        break;
+      default:
+        if (take.error == EROFS || take.error == EACCES || take.error == EPERM) {
+          spec.content = FormatDocString(IDS_LOCK_FOLDER_READ_ONLY, path, TextFromPath(take.finding.file.parent_path()));
+        } else {
+          spec.content = FormatDocString(IDS_LOCK_NOT_MADE, path, lockName,
+                                         platform::text::FromUtf8(std::strerror(take.error)));
+        }
+        break;
+    }
+    spec.commandButtons = {{kReadOnly, LoadDocString(IDS_OPEN_READ_ONLY)}, {kCopy, LoadDocString(IDS_OPEN_COPY)}};
+    if (offerTakeOver) spec.commandButtons.push_back({kTakeOver, LoadDocString(IDS_TAKE_OVER_LOCK)});
+    spec.defaultButton = kReadOnly;
+    switch (GetUserInterface().TaskDialog(spec)) {
+      case kReadOnly:
+        return OpenAs::ReadOnly;
+      case kCopy:
+        return OpenAs::Copy;
+      case kTakeOver:
+        if (offerTakeOver) {
+          take = lock.Take(project, product, true);
+          continue;
+        }
+        return OpenAs::NotAtAll;
+      default:
+        return OpenAs::NotAtAll;
+    }
   }
+  return take ? OpenAs::Own : OpenAs::NotAtAll;
 }
 
 bool CDocFiles::OnSaveDocument(const std::wstring& path) {
@@ -631,7 +675,9 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     // step fails, the project is the old file or the new one, and the ".bak" the version before
     // the old one or the old one.
     std::wstring reason;
-    fs::path bak = target;
+    // Beside the file itself: a project saved through a link has its ".bak" beside the file the
+    // link names.
+    fs::path bak = file.Target();
     bak.replace_extension(".bak");
     // What saves killed between two steps left beside the two names.
     RemoveStaleHiddenFiles(file.Target());

@@ -196,6 +196,7 @@ class CHxDocument::CFrameDocument : public dw::shell::IFrameDocument {
   const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
   void AutoSave(const std::wstring& fileName) override { m_owner.Core().Files().AutoSave(fileName); }
   dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
+  bool IsReadOnly() const override { return m_owner.Core().Files().IsReadOnly(); }
 
  private:
   CHxDocument& m_owner;
@@ -530,10 +531,16 @@ bool CHxDocument::OnNewDocument() {
 }
 
 bool CHxDocument::OnOpenDocument(const wxString& file) {
-  // A project open in another program is opened here read-only or as a copy, or not at all.
-  const auto how = dw::doc::CDocFiles::AskHowToOpen(dw::FromWx(file), m_settings->GetProductName());
-  if (how == dw::doc::CDocFiles::OpenAs::NotAtAll || !m_core->Files().OnOpenDocument(dw::FromWx(file))) {
-    // The project that was open (if any) stays, and with it the window's view of it.
+  // The project is this program's when its lock can be had; else (another program holds it,
+  // something else stands at the lock's name, the folder takes no lock) it opens read-only or as
+  // a copy, or not at all, as the person chooses. The project opened again keeps its lock.
+  const std::wstring path = dw::FromWx(file);
+  dw::CProjectLock lock;
+  auto how = dw::doc::CDocFiles::OpenAs::Own;
+  const bool heldHere = m_lock.Holds() && m_lock.File() == dw::LockFileOf(dw::AbsolutePathFromText(path));
+  if (!heldHere) how = dw::doc::CDocFiles::AskHowToOpen(path, lock, m_settings->GetProductName());
+  if (how == dw::doc::CDocFiles::OpenAs::NotAtAll || !m_core->Files().OnOpenDocument(path)) {
+    // The project that was open (if any) stays, and with it the window's view of it and its lock.
     ShowToFrame(m_core->GetObjectManager() != nullptr);
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
     return false;
@@ -544,7 +551,7 @@ bool CHxDocument::OnOpenDocument(const wxString& file) {
   SetDocumentSaved(how != dw::doc::CDocFiles::OpenAs::Copy);
   m_core->Files().SetReadOnly(how == dw::doc::CDocFiles::OpenAs::ReadOnly);
   if (how == dw::doc::CDocFiles::OpenAs::Own) {
-    m_lock.Take(dw::AbsolutePathFromText(dw::FromWx(file)), m_settings->GetProductName());
+    if (!heldHere) m_lock = std::move(lock);
   } else {
     m_lock.Release();
   }
@@ -568,11 +575,11 @@ bool CHxDocument::OnSaveDocument(const wxString& file) {
   if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
   if (!m_core->Files().OnSaveDocument(dw::FromWx(file))) return false;
   // The file saved to is this program's to hold from now on, unless another still holds it.
-  if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.File() != dw::LockFileOf(saved)) {
-    if (dw::LockHolder holder; !dw::FindLiveHolder(saved, holder)) m_lock.Take(saved, m_settings->GetProductName());
-  }
+  if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.File() != dw::LockFileOf(saved))
+    m_core->Files().TakeLockAfterSave(m_lock, dw::FromWx(file), m_settings->GetProductName());
   SetFilename(file, true);
   SetDocumentSaved(true);
+  if (CMainFrame* frame = GetMainFrame()) frame->RefreshReadOnly();
   m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterSave);
   return true;
 }

@@ -7,16 +7,25 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "keeper/files/atomic_file.h"
+#include "keeper/files/xml/file_strings.h"
 #include "platform/text/codepage.h"
 
 namespace dw {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The longest name a folder entry takes here.
+constexpr std::size_t kNameMax = 255;
+// Only so much of a lock is read: a holder's line is far shorter.
+constexpr std::size_t kLockReadLimit = 1 << 18;
+constexpr std::size_t kFieldLimit = 256;
 
 std::string LockHostName() {
   char name[256] = {};
@@ -39,6 +48,55 @@ std::string LockNow() {
   return text;
 }
 
+// A small file of /proc read whole (a few hundred bytes); empty when it can't be read.
+std::string ReadProcText(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text(4096, '\0');
+  const ssize_t got = ::read(fd, text.data(), text.size());
+  ::close(fd);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return text;
+}
+
+// This machine's boot id: another after every start of the machine.
+const std::string& BootId() {
+  static const std::string id = [] {
+    std::string text = ReadProcText("/proc/sys/kernel/random/boot_id");
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+  }();
+  return id;
+}
+
+bool ParseTicks(std::string_view text, uint64_t& value) {
+  if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  value = 0;
+  for (char c : text) value = value * 10 + static_cast<uint64_t>(c - '0');
+  return true;
+}
+
+// When the process started, in clock ticks after the boot (field 22 of its stat); 0 when it
+// can't be read (the process has gone, or there is no /proc).
+uint64_t ProcessStart(long pid) {
+  const std::string stat = ReadProcText(("/proc/" + std::to_string(pid) + "/stat").c_str());
+  // The command's name, in parentheses, may hold spaces and parentheses of its own.
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  // Fields 3 (the state) to 22.
+  for (int number = 3; number <= 22; ++number)
+    if (!(fields >> field)) return 0;
+  uint64_t ticks = 0;
+  return ParseTicks(field, ticks) ? ticks : 0;
+}
+
+uint64_t OwnStart() {
+  static const uint64_t start = ProcessStart(::getpid());
+  return start;
+}
+
 // A field of the lock line holds no separator: commas and semicolons become spaces.
 std::string LockField(std::string text) {
   for (char& c : text)
@@ -46,18 +104,73 @@ std::string LockField(std::string text) {
   return text;
 }
 
-bool ReadLockHolder(const std::filesystem::path& file, LockHolder& holder) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  // The file may come from another program or machine: only its first line counts, and only so
-  // much of it as a holder's name, machine, process, time and program take; each is shortened
-  // to what a message can show.
-  constexpr std::size_t kLineLimit = 1 << 18;
-  constexpr std::size_t kFieldLimit = 256;
-  std::string line(kLineLimit, '\0');
-  in.read(line.data(), static_cast<std::streamsize>(line.size()));
-  line.resize(static_cast<std::size_t>(in.gcount()));
-  line = line.substr(0, line.find('\n'));
+std::string OwnLine(const std::wstring& program) {
+  return LockField(LockUserName()) + "," + LockField(LockHostName()) + "," + std::to_string(::getpid()) + "," +
+         LockField(LockNow()) + "," + LockField(platform::text::ToUtf8(program)) + "," + LockField(BootId()) + "," +
+         std::to_string(OwnStart()) + ";\n";
+}
+
+LockNameKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return LockNameKind::File;
+  if (S_ISLNK(mode)) return LockNameKind::Link;
+  if (S_ISFIFO(mode)) return LockNameKind::Fifo;
+  if (S_ISDIR(mode)) return LockNameKind::Folder;
+  return LockNameKind::Other;
+}
+
+// What stands at the lock's name, and the first bytes of a regular file there. Nothing but a
+// regular file is opened, and that without following a link and without waiting.
+struct LockBytes {
+  LockNameKind kind = LockNameKind::Nothing;
+  bool readable = false;
+  std::string bytes;
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  // Whether `other` read the same lock: the same file, and the same bytes where both were read.
+  bool Same(const LockBytes& other) const {
+    return kind == LockNameKind::File && other.kind == kind && device == other.device && inode == other.inode &&
+           readable == other.readable && bytes == other.bytes;
+  }
+};
+
+LockBytes ReadLockName(const fs::path& file) {
+  LockBytes read;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return read;
+  read.kind = KindOfMode(st.st_mode);
+  read.device = st.st_dev;
+  read.inode = st.st_ino;
+  if (read.kind != LockNameKind::File) return read;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) read.kind = LockNameKind::Nothing;
+    if (errno == ELOOP) read.kind = LockNameKind::Link;  // replaced by a link meanwhile
+    return read;
+  }
+  // What was opened may have replaced what was looked at.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    read.kind = KindOfMode(st.st_mode);
+    ::close(fd);
+    return read;
+  }
+  read.bytes.resize(kLockReadLimit);
+  std::size_t have = 0;
+  while (have < read.bytes.size()) {
+    const ssize_t got = ::read(fd, read.bytes.data() + have, read.bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  read.bytes.resize(have);
+  read.readable = true;
+  return read;
+}
+
+// The holder a lock's bytes name: false when its first line holds fewer than five fields.
+bool ParseLockLine(std::string_view bytes, LockHolder& holder) {
+  std::string line(bytes.substr(0, bytes.find('\n')));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!line.empty() && line.back() == ';') line.pop_back();
   std::vector<std::string> fields;
@@ -67,72 +180,245 @@ bool ReadLockHolder(const std::filesystem::path& file, LockHolder& holder) {
     fields.push_back(field);
   }
   if (fields.size() < 5) return false;
+  holder = LockHolder{};
   holder.user = platform::text::FromUtf8(fields[0]);
   holder.host = platform::text::FromUtf8(fields[1]);
-  try {
-    holder.pid = std::stol(fields[2]);
-  } catch (...) {
-    holder.pid = 0;
-  }
+  holder.pid = ParseLockPid(fields[2]);
   holder.since = platform::text::FromUtf8(fields[3]);
   holder.program = platform::text::FromUtf8(fields[4]);
+  // The fields a lock of this version adds; a value of another form is not known.
+  if (fields.size() > 5 && fields[5].size() <= 64 && fields[5].find_first_not_of("0123456789abcdefABCDEF-") == std::string::npos)
+    holder.boot = fields[5];
+  if (fields.size() > 6 && !ParseTicks(fields[6], holder.started)) holder.started = 0;
   return true;
 }
 
-bool LockProcessRuns(long pid) {
-  if (pid <= 0) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+bool LockProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+// Whether a holder of this machine still runs; one of another machine can't be told.
+LockState StateOf(const LockHolder& holder) {
+  if (platform::text::ToUtf8(holder.host) != LockHostName()) return LockState::Unverified;
+  if (holder.pid <= 0) return LockState::Free;
+  // The machine has started again since the lock was made: no process of it runs.
+  if (!holder.boot.empty() && !BootId().empty() && holder.boot != BootId()) return LockState::Free;
+  if (holder.pid == ::getpid() && (holder.started == 0 || holder.started == OwnStart())) return LockState::Free;
+  if (!LockProcessRuns(holder.pid)) return LockState::Free;
+  // Another process has the id now.
+  if (holder.started != 0) {
+    const uint64_t start = ProcessStart(holder.pid);
+    if (start != 0 && start != holder.started) return LockState::Free;
+  }
+  return LockState::Live;
+}
+
+LockFinding FindingOf(const fs::path& file, const LockBytes& read) {
+  LockFinding finding;
+  finding.file = file;
+  finding.kind = read.kind;
+  if (read.kind == LockNameKind::Nothing) return finding;
+  if (read.kind != LockNameKind::File) {
+    finding.state = LockState::NotALock;
+    return finding;
+  }
+  if (!read.readable) {
+    // Someone's lock that this user may not read: whose, and whether it runs, can't be told.
+    finding.state = LockState::Unverified;
+    finding.holder.user = finding.holder.host = finding.holder.since = L"?";
+    finding.holder.program = platform::text::FromUtf8(file.filename().string());
+    return finding;
+  }
+  // Bytes of no holder's form are no one's lock.
+  if (!ParseLockLine(read.bytes, finding.holder)) return finding;
+  finding.state = StateOf(finding.holder);
+  return finding;
+}
+
+// A 64-bit FNV-1a hash: the same name always gives the same short lock name.
+uint64_t NameHash(std::string_view name) {
+  uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char c : name) {
+    hash ^= c;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+// The lock file made with its whole line at once, never over anything at the name (a link, even
+// a dangling one, included): an unnamed file written and then linked in, where the file system
+// has them; else made exclusively under the name and written. 0 or the errno.
+int CreateLockFile(const fs::path& file, const std::string& line) {
+  auto writeAll = [&](int fd) {
+    std::size_t done = 0;
+    while (done < line.size()) {
+      const ssize_t put = ::write(fd, line.data() + done, line.size() - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return put < 0 ? errno : EIO;
+      done += static_cast<std::size_t>(put);
+    }
+    return 0;
+  };
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (const int fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644); fd >= 0) {
+    int error = writeAll(fd);
+    if (error == 0) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd);
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0) error = errno;
+    }
+    ::close(fd);
+    // Without /proc the unnamed file can't be named: the named form below.
+    if (error != ENOENT) return error;
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return errno;
+  }
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  int error = writeAll(fd);
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlink(file.c_str());
+  return error;
 }
 
 }  // namespace
+
+long ParseLockPid(std::string_view text) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  uint64_t value = 0;
+  for (char c : text) value = value * 10 + static_cast<uint64_t>(c - '0');
+  // A process id is a positive pid_t: anything beyond would wrap to another process, or to -1
+  // (every process) in kill.
+  if (value == 0 || value > static_cast<uint64_t>(INT_MAX)) return 0;
+  return static_cast<long>(value);
+}
+
+std::wstring LockNameKindText(LockNameKind kind) {
+  switch (kind) {
+    case LockNameKind::Link: return xml::LoadFileString(xml::kIdsKindLink);
+    case LockNameKind::Fifo: return xml::LoadFileString(xml::kIdsKindFifo);
+    case LockNameKind::Folder: return xml::LoadFileString(xml::kIdsKindFolder);
+    default: return xml::LoadFileString(xml::kIdsKindOther);
+  }
+}
 
 std::wstring LockHolder::Describe() const {
   return program + L" (" + user + L"@" + host + L", " + since + L")";
 }
 
-std::filesystem::path LockFileOf(const std::filesystem::path& project) {
-  return project.parent_path() / (".~lock." + project.filename().native() + "#");
+fs::path ProjectFileOf(const fs::path& project) {
+  std::error_code error;
+  fs::path absolute = fs::absolute(project, error);
+  if (error) absolute = project;
+  const fs::path real = fs::weakly_canonical(absolute, error);
+  return error || real.empty() ? absolute.lexically_normal() : real;
 }
 
-bool FindLiveHolder(const std::filesystem::path& project, LockHolder& holder) {
-  LockHolder found;
-  if (!ReadLockHolder(LockFileOf(project), found)) return false;
-  const bool here = platform::text::ToUtf8(found.host) == LockHostName();
-  if (here && found.pid == ::getpid()) return false;
-  if (here && !LockProcessRuns(found.pid)) return false;
-  holder = found;
-  return true;
-}
-
-bool CProjectLock::Take(const std::filesystem::path& project, const std::wstring& program) {
-  Release();
-  const std::filesystem::path file = LockFileOf(project);
-  const std::string line = LockField(LockUserName()) + "," + LockField(LockHostName()) + "," + std::to_string(::getpid()) + "," +
-                           LockField(LockNow()) + "," + LockField(platform::text::ToUtf8(program)) + ";\n";
-  CAtomicFile out;
-  std::wstring message;
-  if (!out.Open(file, message)) return false;
-  try {
-    out.WriteBytes(line);
-  } catch (const CFileWriteError&) {
-    return false;
+fs::path LockFileOf(const fs::path& project) {
+  const fs::path file = ProjectFileOf(project);
+  const std::string name = file.filename().native();
+  std::string lock = ".~lock." + name + "#";
+  if (lock.size() > kNameMax) {
+    // The name's first bytes, cut before a character that UTF-8 spreads over several bytes.
+    std::size_t keep = 200;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    char hash[17] = {};
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(NameHash(name)));
+    lock = ".~lock." + name.substr(0, keep) + "~" + hash + "#";
   }
-  if (!out.Commit(message)) return false;
-  m_file = file;
+  return file.parent_path() / lock;
+}
+
+LockFinding InspectLock(const fs::path& project) {
+  const fs::path file = LockFileOf(project);
+  return FindingOf(file, ReadLockName(file));
+}
+
+bool FindLiveHolder(const fs::path& project, LockHolder& holder) {
+  const LockFinding finding = InspectLock(project);
+  if (finding.state != LockState::Live && finding.state != LockState::Unverified) return false;
+  holder = finding.holder;
   return true;
+}
+
+CProjectLock::CProjectLock(CProjectLock&& other) noexcept
+    : m_file(std::move(other.m_file)), m_line(std::move(other.m_line)) {
+  other.m_file.clear();
+  other.m_line.clear();
+}
+
+CProjectLock& CProjectLock::operator=(CProjectLock&& other) noexcept {
+  if (this == &other) return *this;
+  // The same lock taken again (the project opened anew) stays: only the older claim goes.
+  if (m_file == other.m_file) {
+    m_file.clear();
+  } else {
+    Release();
+  }
+  m_file = std::move(other.m_file);
+  m_line = std::move(other.m_line);
+  other.m_file.clear();
+  other.m_line.clear();
+  return *this;
+}
+
+LockTake CProjectLock::Take(const fs::path& project, const std::wstring& program, bool overUnverified) {
+  Release();
+  LockTake take;
+  const fs::path file = LockFileOf(project);
+  take.finding.file = file;
+  const std::string line = OwnLine(program);
+  // A stale lock is removed and made anew; another program may do the same meanwhile, and the
+  // exclusive make decides.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const int error = CreateLockFile(file, line);
+    if (error == 0) {
+      m_file = file;
+      m_line = line;
+      take.outcome = LockTake::Taken;
+      return take;
+    }
+    if (error != EEXIST) {
+      take.outcome = LockTake::Refused;
+      take.error = error;
+      return take;
+    }
+    const LockBytes read = ReadLockName(file);
+    take.finding = FindingOf(file, read);
+    switch (take.finding.state) {
+      case LockState::NotALock:
+        take.outcome = LockTake::NotALock;
+        return take;
+      case LockState::Live:
+        take.outcome = LockTake::Held;
+        return take;
+      case LockState::Unverified:
+        if (!overUnverified) {
+          take.outcome = LockTake::Held;
+          return take;
+        }
+        break;
+      case LockState::Free:
+        break;
+    }
+    if (read.kind == LockNameKind::Nothing) continue;  // gone meanwhile
+    // Only the lock that was judged goes: a file at the name that holds anything else now stays.
+    if (ReadLockName(file).Same(read)) ::unlink(file.c_str());
+  }
+  take.outcome = LockTake::Held;
+  return take;
 }
 
 void CProjectLock::Release() noexcept {
   if (m_file.empty()) return;
-  LockHolder holder;
-  // Another program may have taken it over (seen ours as stale on another host's clock): only
-  // our own line is removed.
-  if (ReadLockHolder(m_file, holder) && holder.pid == ::getpid() && platform::text::ToUtf8(holder.host) == LockHostName())
-    ::unlink(m_file.c_str());
+  // Another program may have taken it over (seen ours as stale): only our own line is removed.
+  try {
+    const LockBytes read = ReadLockName(m_file);
+    if (read.kind == LockNameKind::File && read.readable && read.bytes == m_line) ::unlink(m_file.c_str());
+  } catch (...) {
+  }
   m_file.clear();
+  m_line.clear();
 }
 
-FileStamp FileStamp::Of(const std::filesystem::path& file) {
+FileStamp FileStamp::Of(const fs::path& file) {
   struct stat st {};
   FileStamp stamp;
   if (::stat(file.c_str(), &st) != 0) return stamp;

@@ -2,11 +2,26 @@
 // Who has a project open, and whether its file changed since it was read.
 //
 // A program that opens a project for writing leaves a lock file beside it, as office suites do:
-// ".~lock.<file name>#", one line of UTF-8 "<user>,<host>,<process id>,<since>,<program>;". A
-// second program (another DrainWright, the data manager) that finds the lock of a live holder
-// tells the person who holds the project and offers what is safe; a lock whose process on this
-// host has ended is stale and is taken over. The lock only tells: the file itself stays readable
-// and writable to every program.
+// ".~lock.<file name>#", one line of UTF-8
+//   "<user>,<host>,<process id>,<since>,<program>,<boot id>,<process start>;"
+// (a lock of an earlier version ends after the program: five fields, read as well). A second
+// program (another DrainWright, the data manager) that finds the lock of a live holder tells the
+// person who holds the project and offers what is safe; a lock whose process on this machine has
+// ended (or whose machine has started again since, or whose process id another process now has)
+// is stale and is taken over. A holder of another machine can't be checked from here: it is
+// named, and the person may take the lock over. The lock only tells: the file itself stays
+// readable and writable to every program.
+//
+// The lock is the file the project is, not the name by which it was opened: a project opened
+// through a link, or through another path to its folder, has the lock beside the file itself. A
+// name too long for ".~lock.<name>#" to fit (the file system takes 255 bytes) has the short form
+// ".~lock.<the name's first 200 bytes>~<16 hex digits of the whole name's hash>#".
+//
+// The lock is only ever a regular file of its own: it is made exclusively with its whole line in
+// it, read without following a link and without waiting (a named pipe is never opened), and
+// removed only while it still holds this process's own line. A link, a named pipe, a folder or
+// any other kind of file at the lock's name is neither read nor written: the project can't be
+// locked, and the person is told what stands there.
 //
 // The stamp of a file (its identity, size and time of change) taken when it was read shows at
 // the save whether someone else wrote it since.
@@ -14,28 +29,76 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dw {
 
 struct LockHolder {
   std::wstring user;
   std::wstring host;
-  long pid = 0;
+  long pid = 0;          // 0 when the lock's field is no process id (out of range, signed, text)
   std::wstring since;    // "YYYY-MM-DD HH:MM", local time
   std::wstring program;  // the holding program's name
+  std::string boot;      // the holder's machine's boot id; empty in a lock of an earlier version
+  uint64_t started = 0;  // the holder's start, in clock ticks after the boot; 0 when not known
 
-  // "DrainWright (user on host, since …)".
+  // "DrainWright (user@host, since …)".
   std::wstring Describe() const;
 };
 
-// The lock file beside a project.
+// What stands at a lock's name.
+enum class LockNameKind { Nothing, File, Link, Fifo, Folder, Other };
+
+enum class LockState {
+  Free,        // no lock, a stale one, or this process's own
+  Live,        // a holder on this machine whose process runs
+  Unverified,  // a holder of another machine, or a lock that can't be read: it may still run
+  NotALock,    // something other than a regular file stands at the lock's name
+};
+
+struct LockFinding {
+  LockState state = LockState::Free;
+  LockNameKind kind = LockNameKind::Nothing;
+  LockHolder holder;           // for Live and Unverified
+  std::filesystem::path file;  // the lock's name
+};
+
+// The file a project's name stands for: links followed, the path made absolute and canonical as
+// far as it exists.
+std::filesystem::path ProjectFileOf(const std::filesystem::path& project);
+
+// The lock file beside the file the project is.
 std::filesystem::path LockFileOf(const std::filesystem::path& project);
 
-// The holder the lock beside `project` names, when there is a lock that is not this process's
-// own and whose holder may still run (another host's holder is taken to run). False when there
-// is none, or only a stale one.
+// What the lock beside `project` says, read as described above.
+LockFinding InspectLock(const std::filesystem::path& project);
+
+// The holder the lock beside `project` names when it may still run (Live or Unverified). False
+// when there is none, only a stale one or this process's own, or no lock file at all stands there.
 bool FindLiveHolder(const std::filesystem::path& project, LockHolder& holder);
+
+// What stands at a lock's name, in words ("symbolic link").
+std::wstring LockNameKindText(LockNameKind kind);
+
+// A process id as a lock holds it: decimal digits only, within what a process id can be; 0 for
+// anything else (a sign, a value that would wrap, 0 itself).
+long ParseLockPid(std::string_view text);
+
+// What became of a Take.
+struct LockTake {
+  enum Outcome {
+    Taken,     // the lock is this process's
+    Held,      // a live or unverified holder has it (finding)
+    NotALock,  // something else stands at the lock's name (finding.kind)
+    Refused,   // the lock could not be made (error: the system's errno, EROFS/EACCES a read-only folder)
+  };
+  Outcome outcome = Refused;
+  LockFinding finding;
+  int error = 0;
+  explicit operator bool() const noexcept { return outcome == Taken; }
+};
 
 // This process's lock on one project: taken when the project is opened for writing or saved
 // under a new name, released when it closes. The destructor releases it.
@@ -45,18 +108,23 @@ class CProjectLock {
   ~CProjectLock() { Release(); }
   CProjectLock(const CProjectLock&) = delete;
   CProjectLock& operator=(const CProjectLock&) = delete;
+  CProjectLock(CProjectLock&& other) noexcept;
+  // Releases the lock held here first, unless it is the lock `other` holds.
+  CProjectLock& operator=(CProjectLock&& other) noexcept;
 
-  // Writes the lock naming this process (over a stale one or this process's own); releases a
-  // lock held on another project first. False (no lock held) when the folder takes no file:
-  // the project is then used without one.
-  bool Take(const std::filesystem::path& project, const std::wstring& program);
-  // Removes the lock file when it is still this process's.
+  // Makes the lock naming this process, over a stale one or this process's own; releases a lock
+  // held on another project first. A holder of another machine's lock is replaced only with
+  // `overUnverified` (the person took it over); a live holder's never. The outcome says why no
+  // lock is held.
+  LockTake Take(const std::filesystem::path& project, const std::wstring& program, bool overUnverified = false);
+  // Removes the lock file when it is still this process's (a regular file with this line).
   void Release() noexcept;
   bool Holds() const noexcept { return !m_file.empty(); }
   const std::filesystem::path& File() const noexcept { return m_file; }
 
  private:
   std::filesystem::path m_file;
+  std::string m_line;
 };
 
 // A file's identity and state when it was read or written; empty (!valid) for a missing file.

@@ -1,17 +1,57 @@
-// The lock file beside a project is read as another program or machine may have written it: only
-// its first line counts, and each of its fields is shortened to what a message can show.
+// The lock file beside a project: read as another program or machine may have written it (only
+// its first line counts, each field shortened to what a message can show), never through a link
+// or a named pipe, and judged live or stale by the machine's boot and the process's start as
+// well as by its id.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "keeper/files/project_lock.h"
+#include "platform/text/codepage.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string HostName() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return host;
+}
+
+std::string BootIdHere() {
+  std::string id;
+  std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
+  return id;
+}
+
+// Field 22 of the process's stat, as the lock records it.
+std::string StartOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  for (int number = 3; number <= 22; ++number) fields >> field;
+  return field;
+}
+
+pid_t EndedProcess() {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  return ended;
+}
 
 TEST(ProjectLockFile, AHolderOfAnotherMachineIsReadFromTheFirstLineWithBoundedFields) {
   const fs::path folder = test::ScratchFolder(DW_TEST_OUT);
@@ -23,7 +63,8 @@ TEST(ProjectLockFile, AHolderOfAnotherMachineIsReadFromTheFirstLineWithBoundedFi
   };
   const std::string longName(100000, 'u');
   const Case cases[] = {
-      {"a plain line", "planner,far-host,77,2026-12-29 09:00,dwswitcher;\n", L"planner"},
+      {"a plain line of the earlier version", "planner,far-host,77,2026-12-29 09:00,dwswitcher;\n", L"planner"},
+      {"a line with the boot and the start", "planner,far-host,77,2026-12-29 09:00,dwswitcher,0b1c-2d,4242;\n", L"planner"},
       {"a line ended by CR LF, another line after", "planner,far-host,77,2026-12-29 09:00,dwswitcher;\r\nx,y,1,2,3;\n",
        L"planner"},
       {"a name of a hundred thousand characters", longName + ",far-host,77,2026-12-29 09:00,dwswitcher;\n",
@@ -38,11 +79,200 @@ TEST(ProjectLockFile, AHolderOfAnotherMachineIsReadFromTheFirstLineWithBoundedFi
     EXPECT_EQ(L"far-host", holder.host);
     EXPECT_EQ(77, holder.pid);
     EXPECT_EQ(L"dwswitcher", holder.program);
+    EXPECT_EQ(LockState::Unverified, InspectLock(project).state);
   }
   // A first line too long to hold the five fields within the bound names no holder.
   test::WriteWholeFile(LockFileOf(project), std::string(1 << 20, 'x') + ",far-host,77,2026-12-29 09:00,dwswitcher;\n");
   LockHolder holder;
   EXPECT_FALSE(FindLiveHolder(project, holder));
+}
+
+TEST(ProjectLockFile, AProcessIdIsOnlyDigitsWithinWhatAProcessIdCanBe) {
+  struct Case {
+    const char* text;
+    long pid;
+  };
+  for (const Case& c : {Case{"77", 77}, Case{"2147483647", 2147483647L}, Case{"0", 0}, Case{"-1", 0}, Case{"+5", 0},
+                        Case{" 5", 0}, Case{"4294967297", 0}, Case{"4294967295", 0}, Case{"2147483648", 0},
+                        Case{"99999999999999999999", 0}, Case{"", 0}, Case{"7x", 0}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.pid, ParseLockPid(c.text));
+  }
+}
+
+// Locks of this machine: which are a live holder's and which are stale (and so taken over).
+TEST(ProjectLockFile, ALockOfThisMachineIsLiveOnlyWhileItsOwnProcessOfThisBootRuns) {
+  const fs::path folder = test::ScratchFolder(DW_TEST_OUT);
+  const fs::path project = folder / "here.hxx";
+  const std::string host = HostName();
+  const std::string boot = BootIdHere();
+  ASSERT_FALSE(boot.empty());
+  const std::string parent = std::to_string(::getppid());
+  const std::string parentStart = StartOf(::getppid());
+  ASSERT_FALSE(parentStart.empty());
+  struct Case {
+    const char* name;
+    std::string fields;  // after the user and host
+    LockState state;
+  };
+  const std::string ended = std::to_string(EndedProcess());
+  const Case cases[] = {
+      {"a running process of this boot", parent + ",2026-12-29 09:00,DrainWright," + boot + "," + parentStart, LockState::Live},
+      {"a running process, lock of the earlier version", parent + ",2026-12-29 09:00,DrainWright", LockState::Live},
+      {"an ended process", ended + ",2026-12-29 09:00,DrainWright," + boot + ",1", LockState::Free},
+      {"an ended process, lock of the earlier version", ended + ",2026-12-29 09:00,DrainWright", LockState::Free},
+      {"process 1 of an earlier boot", "1,2026-12-29 09:00,DrainWright,00000000-dead-beef-0000-000000000000,5",
+       LockState::Free},
+      {"an id another process has now (another start)", parent + ",2026-12-29 09:00,DrainWright," + boot + "," +
+                                                            std::to_string(std::stoull(parentStart) + 1),
+       LockState::Free},
+      {"an id that would wrap to 1", "4294967297,2026-12-29 09:00,DrainWright", LockState::Free},
+      {"an id that would wrap to -1", "4294967295,2026-12-29 09:00,DrainWright", LockState::Free},
+      {"id 0", "0,2026-12-29 09:00,DrainWright", LockState::Free},
+      {"a negative id", "-1,2026-12-29 09:00,DrainWright", LockState::Free},
+      {"this process", std::to_string(::getpid()) + ",2026-12-29 09:00,DrainWright," + boot + "," + StartOf(::getpid()),
+       LockState::Free},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = "planner," + host + "," + c.fields + ";\n";
+    test::WriteWholeFile(LockFileOf(project), line);
+    EXPECT_EQ(c.state, InspectLock(project).state);
+    // A stale lock is taken over; a live holder's stays as it is.
+    CProjectLock lock;
+    const LockTake take = lock.Take(project, L"DrainWright");
+    if (c.state == LockState::Live) {
+      EXPECT_EQ(LockTake::Held, take.outcome);
+      EXPECT_EQ(L"planner", take.finding.holder.user);
+      EXPECT_EQ(line, test::ReadWholeFile(LockFileOf(project)));
+    } else {
+      ASSERT_TRUE(take);
+      const std::string mine = test::ReadWholeFile(LockFileOf(project));
+      EXPECT_NE(mine.find("," + host + "," + std::to_string(::getpid()) + ","), std::string::npos) << mine;
+      EXPECT_NE(mine.find(",DrainWright," + boot + ","), std::string::npos) << mine;
+      lock.Release();
+      EXPECT_FALSE(fs::exists(LockFileOf(project)));
+    }
+  }
+}
+
+TEST(ProjectLockFile, AnotherMachinesLockIsTakenOverOnlyWhenThePersonSaysSo) {
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "far");
+  const fs::path project = folder / "far.hxx";
+  const std::string theirs = "planner,far-host,77,2026-12-29 09:00,DrainWright,abc,12;\n";
+  test::WriteWholeFile(LockFileOf(project), theirs);
+  CProjectLock lock;
+  LockTake take = lock.Take(project, L"DrainWright");
+  EXPECT_EQ(LockTake::Held, take.outcome);
+  EXPECT_EQ(LockState::Unverified, take.finding.state);
+  EXPECT_EQ(L"DrainWright (planner@far-host, 2026-12-29 09:00)", take.finding.holder.Describe());
+  EXPECT_EQ(theirs, test::ReadWholeFile(LockFileOf(project)));
+  take = lock.Take(project, L"DrainWright", true);
+  ASSERT_TRUE(take);
+  EXPECT_EQ(LockState::Free, InspectLock(project).state);
+  // The other machine took it back meanwhile: the end leaves its lock.
+  test::WriteWholeFile(LockFileOf(project), theirs);
+  lock.Release();
+  EXPECT_EQ(theirs, test::ReadWholeFile(LockFileOf(project)));
+}
+
+// Whatever else stands at the lock's name is neither read nor written, and no file is made
+// anywhere: the project can't be locked.
+TEST(ProjectLockFile, ALinkAPipeOrAFolderAtTheLocksNameIsNeitherReadNorWritten) {
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "kinds");
+  const fs::path elsewhere = test::FreshFolder(fs::path(DW_TEST_OUT) / "elsewhere");
+  const fs::path project = folder / "p.hxx";
+  const fs::path lock = LockFileOf(project);
+  const fs::path decoy = elsewhere / "decoy.txt";
+  const std::string decoyBytes = "the person's own file\n";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    LockNameKind kind;
+  };
+  const Case cases[] = {
+      {"a link to a file of the person's", [&] { fs::create_symlink(decoy, lock); }, LockNameKind::Link},
+      {"a link to a lock line", [&] {
+         test::WriteWholeFile(elsewhere / "line", "planner,far-host,77,2026-12-29 09:00,DrainWright;\n");
+         fs::create_symlink(elsewhere / "line", lock);
+       }, LockNameKind::Link},
+      {"a dangling link", [&] { fs::create_symlink(elsewhere / "made.txt", lock); }, LockNameKind::Link},
+      {"a named pipe", [&] { ASSERT_EQ(0, ::mkfifo(lock.c_str(), 0644)); }, LockNameKind::Fifo},
+      {"a folder", [&] { fs::create_directory(lock); }, LockNameKind::Folder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteWholeFile(decoy, decoyBytes);
+    c.make();
+    const LockFinding finding = InspectLock(project);
+    EXPECT_EQ(LockState::NotALock, finding.state);
+    EXPECT_EQ(c.kind, finding.kind);
+    EXPECT_EQ(lock, finding.file);
+    LockHolder holder;
+    EXPECT_FALSE(FindLiveHolder(project, holder));
+    {
+      CProjectLock mine;
+      const LockTake take = mine.Take(project, L"DrainWright");
+      EXPECT_EQ(LockTake::NotALock, take.outcome);
+      EXPECT_EQ(c.kind, take.finding.kind);
+      EXPECT_FALSE(mine.Take(project, L"DrainWright", true));
+      EXPECT_FALSE(mine.Holds());
+    }
+    EXPECT_EQ(decoyBytes, test::ReadWholeFile(decoy));
+    EXPECT_FALSE(fs::exists(elsewhere / "made.txt"));
+    std::error_code ec;
+    EXPECT_EQ(c.kind == LockNameKind::Folder, fs::is_directory(fs::symlink_status(lock)));
+    EXPECT_EQ(c.kind == LockNameKind::Link, fs::is_symlink(fs::symlink_status(lock)));
+    fs::remove_all(lock, ec);
+  }
+}
+
+// The lock belongs to the file: a link to the project, or another way to its folder, finds the
+// same lock beside the file itself; a name that leaves no room for the lock's own has the short
+// form, the same every time.
+TEST(ProjectLockFile, TheLockIsTheFilesWhateverNameItWasOpenedBy) {
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "real");
+  const fs::path other = test::FreshFolder(fs::path(DW_TEST_OUT) / "links");
+  const fs::path project = folder / "plan.hxx";
+  test::WriteWholeFile(project, "x");
+  fs::create_symlink(project, other / "plan-link.hxx");
+  fs::create_directory_symlink(folder, other / "folder-link");
+  const fs::path lock = folder / ".~lock.plan.hxx#";
+  EXPECT_EQ(lock, LockFileOf(project));
+  EXPECT_EQ(lock, LockFileOf(other / "plan-link.hxx"));
+  EXPECT_EQ(lock, LockFileOf(other / "folder-link" / "plan.hxx"));
+  EXPECT_EQ(lock, LockFileOf(other / ".." / "real" / "plan.hxx"));
+  CProjectLock mine;
+  ASSERT_TRUE(mine.Take(other / "plan-link.hxx", L"DrainWright"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+  // Nothing beside the links.
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(other), fs::directory_iterator()));
+
+  std::string japanese;
+  for (int i = 0; i < 77; ++i) japanese += "\xE6\xB0\xB4";  // 水, three bytes each
+  for (const std::string& name : {std::string(240, 'p') + ".hxx", std::string(251, 'q') + ".hxx", japanese + ".hxx",
+                                  std::string(247, 'r')}) {
+    SCOPED_TRACE(name.size());
+    const fs::path long_project = folder / name;
+    test::WriteWholeFile(long_project, "x");
+    const fs::path long_lock = LockFileOf(long_project);
+    EXPECT_EQ(folder, long_lock.parent_path());
+    EXPECT_LE(long_lock.filename().native().size(), 255u);
+    EXPECT_EQ(long_lock, LockFileOf(long_project));
+    if (name.size() + 8 <= 255) EXPECT_EQ(".~lock." + name + "#", long_lock.filename().native());
+    // Cut on a character's first byte.
+    EXPECT_EQ(long_lock.filename().native(),
+              platform::text::ToUtf8(platform::text::FromUtf8(long_lock.filename().native())));
+    CProjectLock held;
+    ASSERT_TRUE(held.Take(long_project, L"DrainWright")) << long_lock;
+    LockHolder holder;
+    EXPECT_FALSE(FindLiveHolder(long_project, holder));
+    EXPECT_TRUE(fs::is_regular_file(long_lock));
+    held.Release();
+    EXPECT_FALSE(fs::exists(long_lock));
+  }
+  // Names that differ past the kept bytes have locks of their own.
+  EXPECT_NE(LockFileOf(folder / (std::string(251, 'q') + ".hxx")), LockFileOf(folder / (std::string(251, 'q') + ".hxf")));
 }
 
 }  // namespace

@@ -188,9 +188,16 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
   if (!asked && sheet.hxfStamp.valid && dw::FileStamp::Of(project) != sheet.hxfStamp) {
     if (!confirm(FormatSwitcherString(IDS_PROJECT_CHANGED, shown))) return Unsaved(project);
   }
-  // Held while it is written, so that a program opening it meanwhile is told.
+  // Held while it is written, so that a program opening it meanwhile is told (a holder the person
+  // has answered keeps its lock). What stands at the lock's name when it is no lock file is
+  // neither read nor written, and said.
   dw::CProjectLock lock;
-  if (dw::LockHolder holder; !dw::FindLiveHolder(project, holder)) lock.Take(project, L"dwswitcher");
+  if (const dw::LockTake take = lock.Take(project, L"dwswitcher"); take.outcome == dw::LockTake::NotALock && m_log) {
+    std::wstring text = FormatSwitcherString(IDS_PROJECT_NOT_LOCKED, shown, dw::TextFromPath(take.finding.file));
+    if (const std::size_t at = text.find(L"%3"); at != std::wstring::npos)
+      text.replace(at, 2, dw::LockNameKindText(take.finding.kind));
+    m_log->ShowMessage(text);
+  }
   if (WriteProject(store, project)) return true;
   // The importer has already logged its success: the log must not end on it.
   if (m_log) m_log->ShowMessage(FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project)));

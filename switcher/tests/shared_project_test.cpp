@@ -1,8 +1,11 @@
 // The data manager writing a project another program holds open, or one changed since its
 // wizard read it: it asks first, and No leaves the project as the other program left it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "emit/csv_export.h"
 #include "keeper/files/project_lock.h"
@@ -97,6 +100,53 @@ TEST_F(SharedProject, AProjectOpenElsewhereIsWrittenOnlyOnYes) {
   EXPECT_TRUE(Run(sheet));
   EXPECT_TRUE(ui.shownMessages.empty());
   EXPECT_FALSE(fs::exists(lock));
+}
+
+// Whatever other than a lock file stands at the lock's name (a link to a file of the person's, a
+// dangling link, a named pipe) is neither read nor written: the run asks nothing, writes the
+// project (read back whole), says that it wrote it without a lock, and leaves the thing as it was.
+TEST_F(SharedProject, ALockNameThatIsNoLockFileIsLeftAsItIsAndTheProjectIsWritten) {
+  const fs::path lock = dw::LockFileOf(project);
+  const fs::path elsewhere = dw::test::FreshFolder(folder.string() + ".elsewhere");
+  const fs::path decoy = elsewhere / "decoy.txt";
+  const std::string decoyBytes = "the person's own notes\n";
+  dw::test::WriteWholeFile(decoy, decoyBytes);
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const wchar_t* kind;
+  };
+  const Case cases[] = {
+      {"a link to a file of the person's", [&] { fs::create_symlink(decoy, lock); }, L"symbolic link"},
+      {"a dangling link", [&] { fs::create_symlink(elsewhere / "made.txt", lock); }, L"symbolic link"},
+      {"a named pipe", [&] { ASSERT_EQ(0, ::mkfifo(lock.c_str(), 0644)); }, L"named pipe (FIFO)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    CDataWizSheet sheet = Read();
+    // Written anew: the project is another file (the save replaces it whole).
+    const dw::FileStamp before = dw::FileStamp::Of(project);
+    ui.shownMessages.clear();
+    log.shownTexts.clear();
+    EXPECT_TRUE(Run(sheet));
+    EXPECT_TRUE(ui.shownMessages.empty());
+    EXPECT_TRUE(before != dw::FileStamp::Of(project));
+    CObjectManager written;
+    std::wstring message;
+    EXPECT_TRUE(dw::CreatePipeObjectFromFile(written, dw::TextFromPath(project), message, false)) << dw::platform::text::ToUtf8(message);
+    bool told = false;
+    for (const std::wstring& text : log.shownTexts)
+      told = told || (text.find(L"is written without a lock") != std::wstring::npos &&
+                      text.find(dw::TextFromPath(lock)) != std::wstring::npos && text.find(c.kind) != std::wstring::npos);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
+    EXPECT_FALSE(fs::exists(elsewhere / "made.txt"));
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(lock.c_str(), &st));
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+    fs::remove(lock);
+  }
 }
 
 TEST_F(SharedProject, AProjectChangedSinceItWasReadIsWrittenOnlyOnYes) {

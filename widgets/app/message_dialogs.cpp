@@ -292,8 +292,21 @@ CTaskDialog::CTaskDialog(wxWindow* parent, const TaskDialogSpec& spec, const std
   top->Add(bottom, 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(top);
 
+  // Ctrl+C copies the dialog as the message box copies itself: caption, texts, then a line for
+  // each command and Cancel.
+  wxString shown = ToWx(ShownLines(spec.mainInstruction));
+  if (!spec.content.empty()) shown += (shown.empty() ? wxString() : wxString(L"\n\n")) + ToWx(ShownLines(spec.content));
+  const wxString rule = wxString(L'-', 27) + L"\n";
+  wxString copied = rule + GetTitle() + L"\n" + rule + shown + L"\n" + rule;
+  for (const TaskDialogButton& b : spec.commandButtons) copied += ToWx(b.text.substr(0, b.text.find(L'\n'))) + L"\n";
+  if (spec.cancelButton) copied += ToWx(LoadWidgetsString(LabelIdOf(MsgResult::Cancel))) + L"\n";
+  copied += rule;
   // Escape and the close box dismiss the dialog: the answer is 2, as for Cancel.
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+  Bind(wxEVT_CHAR_HOOK, [this, copied](wxKeyEvent& e) {
+    if (e.ControlDown() && (e.GetKeyCode() == 'C' || e.GetKeyCode() == 'c' || e.GetKeyCode() == WXK_INSERT)) {
+      HandTheClipboard(copied);
+      return;
+    }
     if (e.GetKeyCode() == WXK_ESCAPE) {
       Finish(*this, static_cast<int>(MsgResult::Cancel));
     } else {

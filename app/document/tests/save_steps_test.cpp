@@ -408,50 +408,132 @@ TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
   EXPECT_FALSE(m_doc->Files().IsReadOnly());
 }
 
+// The answers of the lock's question: its commands by what they do.
+enum : int32_t { kReadOnlyAnswer = 1, kCopyAnswer = 2, kTakeOverAnswer = 3, kCancelAnswer = 2000 };
+
+std::vector<std::wstring> Commands(const TaskDialogSpec& spec) {
+  std::vector<std::wstring> labels;
+  for (const TaskDialogButton& b : spec.commandButtons) labels.push_back(b.text);
+  return labels;
+}
+
 TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
   const fs::path project = m_folder / "held.hxx";
   WriteFixture(project, 16, 11);
   const std::wstring path = TextFromPath(project);
-  // No lock, or a lock of this process: nothing to ask.
-  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, L"DrainWright"));
-  CProjectLock own;
-  ASSERT_TRUE(own.Take(project, L"DrainWright"));
-  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, L"DrainWright"));
-  EXPECT_TRUE(m_ui.shownMessages.empty());
-  own.Release();
+  // No lock, or a lock of this process: nothing to ask, the lock taken.
+  {
+    CProjectLock own;
+    EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, own, L"DrainWright"));
+    EXPECT_TRUE(own.Holds());
+    CProjectLock again;
+    EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, again, L"DrainWright"));
+    EXPECT_TRUE(m_ui.shownTasks.empty());
+  }
   EXPECT_FALSE(fs::exists(LockFileOf(project)));
 
-  // Held by a running process of this host (the test's parent stands in).
   char host[256] = {};
   ::gethostname(host, sizeof host - 1);
-  const auto lockOf = [&](pid_t pid) {
-    WriteWholeFile(LockFileOf(project), std::string("planner,") + host + "," + std::to_string(pid) +
-                                            ",2026-12-29 09:00,dwswitcher;\n");
+  const auto lockOf = [&](const std::string& hostName, pid_t pid) {
+    WriteWholeFile(LockFileOf(project), "planner," + hostName + "," + std::to_string(pid) + ",2026-12-29 09:00,dwswitcher;\n");
   };
-  lockOf(::getppid());
+  // Held by a running process of this host (the test's parent stands in): read-only (the
+  // default), a copy or not at all; no take-over is offered. Asked the same through a link to
+  // the project, or through another path to its folder.
+  lockOf(host, ::getppid());
+  const fs::path links = dw::test::FreshFolder(m_folder.string() + ".links");
+  fs::create_symlink(project, links / "linked.hxx");
+  fs::create_directory_symlink(m_folder, links / "folder");
   struct Answer {
-    MsgResult answer;
+    int32_t answer;
     CDocFiles::OpenAs how;
+    fs::path opened;
   };
-  for (const Answer& a : {Answer{MsgResult::Yes, CDocFiles::OpenAs::ReadOnly}, Answer{MsgResult::No, CDocFiles::OpenAs::Copy},
-                          Answer{MsgResult::Cancel, CDocFiles::OpenAs::NotAtAll}}) {
-    m_ui.shownMessages.clear();
-    m_ui.messageAnswers = {a.answer};
-    EXPECT_EQ(a.how, CDocFiles::AskHowToOpen(path, L"DrainWright"));
-    ASSERT_EQ(1u, m_ui.shownMessages.size());
-    EXPECT_EQ(MsgButtons::YesNoCancel, m_ui.shownMessages[0].buttons);
-    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"held.hxx is open in dwswitcher (planner@"));
+  for (const Answer& a : {Answer{kReadOnlyAnswer, CDocFiles::OpenAs::ReadOnly, project},
+                          Answer{kCopyAnswer, CDocFiles::OpenAs::Copy, project},
+                          Answer{kCancelAnswer, CDocFiles::OpenAs::NotAtAll, project},
+                          Answer{kReadOnlyAnswer, CDocFiles::OpenAs::ReadOnly, links / "linked.hxx"},
+                          Answer{kCopyAnswer, CDocFiles::OpenAs::Copy, links / "folder" / ".." / "folder" / "held.hxx"}}) {
+    SCOPED_TRACE(a.opened.string() + " " + std::to_string(a.answer));
+    m_ui.shownTasks.clear();
+    m_ui.taskAnswers = {a.answer};
+    CProjectLock lock;
+    EXPECT_EQ(a.how, CDocFiles::AskHowToOpen(TextFromPath(a.opened), lock, L"DrainWright"));
+    EXPECT_FALSE(lock.Holds());
+    ASSERT_EQ(1u, m_ui.shownTasks.size());
+    const TaskDialogSpec& asked = m_ui.shownTasks[0];
+    EXPECT_EQ((std::vector<std::wstring>{L"Open Read-Only", L"Open a Copy"}), Commands(asked));
+    EXPECT_EQ(kReadOnlyAnswer, asked.defaultButton);
+    EXPECT_TRUE(asked.cancelButton);
+    EXPECT_NE(std::wstring::npos, asked.content.find(L"is open in dwswitcher (planner@")) << U8(asked.content);
   }
-  // A lock whose process has ended is stale: nothing is asked, and taking it over replaces it.
+  EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("planner,"));
+
+  // A holder of another machine is named and may be taken over.
+  lockOf("far-host", 77);
+  m_ui.shownTasks.clear();
+  m_ui.taskAnswers = {kTakeOverAnswer};
+  {
+    CProjectLock lock;
+    EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, lock, L"DrainWright"));
+    EXPECT_TRUE(lock.Holds());
+    ASSERT_EQ(1u, m_ui.shownTasks.size());
+    EXPECT_EQ((std::vector<std::wstring>{L"Open Read-Only", L"Open a Copy", L"Take Over the Lock"}),
+              Commands(m_ui.shownTasks[0]));
+    EXPECT_NE(std::wstring::npos, m_ui.shownTasks[0].content.find(L"dwswitcher (planner@far-host, 2026-12-29 09:00) on another computer"))
+        << U8(m_ui.shownTasks[0].content);
+    EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));
+  }
+  // A lock whose process has ended is stale: nothing is asked, and it is taken over.
   const pid_t ended = ::fork();
   if (ended == 0) ::_exit(0);
   ::waitpid(ended, nullptr, 0);
-  lockOf(ended);
-  m_ui.shownMessages.clear();
-  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, L"DrainWright"));
-  EXPECT_TRUE(m_ui.shownMessages.empty());
-  ASSERT_TRUE(own.Take(project, L"DrainWright"));
+  lockOf(host, ended);
+  m_ui.shownTasks.clear();
+  CProjectLock own;
+  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, own, L"DrainWright"));
+  EXPECT_TRUE(m_ui.shownTasks.empty());
   EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));
+  own.Release();
+
+  // A link at the lock's name: told what stands there, in both languages; the file it names
+  // keeps its bytes.
+  const fs::path decoy = links / "decoy.txt";
+  WriteWholeFile(decoy, "mine\n");
+  fs::create_symlink(decoy, LockFileOf(project));
+  for (auto [language, kind] : {std::pair{dw::Language::English, L"symbolic link"}, std::pair{dw::Language::Japanese, L"シンボリックリンク"}}) {
+    SetUiLanguage(language);
+    m_ui.shownTasks.clear();
+    m_ui.taskAnswers = {kReadOnlyAnswer};
+    CProjectLock lock;
+    EXPECT_EQ(CDocFiles::OpenAs::ReadOnly, CDocFiles::AskHowToOpen(path, lock, L"DrainWright"));
+    ASSERT_EQ(1u, m_ui.shownTasks.size());
+    const std::wstring& text = m_ui.shownTasks[0].content;
+    EXPECT_NE(std::wstring::npos, text.find(TextFromPath(LockFileOf(project)))) << U8(text);
+    EXPECT_NE(std::wstring::npos, text.find(kind)) << U8(text);
+    EXPECT_EQ(2u, m_ui.shownTasks[0].commandButtons.size());
+  }
+  SetUiLanguage(dw::Language::English);
+  EXPECT_EQ("mine\n", ReadWholeFile(decoy));
+}
+
+// A project saved through a link: the link stays, the file it names is replaced and its ".bak"
+// is made beside that file, not beside the link.
+TEST_F(SaveSteps, AProjectSavedThroughALinkHasItsBackupBesideTheFile) {
+  const fs::path project = m_folder / "real.hxx";
+  WriteFixture(project, 16, 11);
+  const fs::path links = dw::test::FreshFolder(m_folder.string() + ".links");
+  const fs::path link = links / "linked.hxx";
+  fs::create_symlink(project, link);
+  const std::string before = ReadWholeFile(project);
+  m_doc = std::make_unique<CHxDoc>(m_settings, &m_window, [] { return kStamp; });
+  ASSERT_TRUE(m_doc->Files().OnOpenDocument(TextFromPath(link)));
+  Project()->WriteSubAttribute(L"prjname", L"版2");
+  ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(link), true));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(before, ReadWholeFile(m_folder / "real.bak"));
+  EXPECT_FALSE(fs::exists(links / "linked.bak"));
+  EXPECT_NE(before, ReadWholeFile(project));
 }
 
 }  // namespace

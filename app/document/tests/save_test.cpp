@@ -163,8 +163,8 @@ TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
   EXPECT_NE(bakInfo.st_ino, fileInfo.st_ino);
   EXPECT_EQ(1u, static_cast<unsigned>(bakInfo.st_nlink));
   EXPECT_TRUE(XmllintAccepts(m_folder / "net.bak", 13));
-  // Through a link to a file on another file system (memory-backed), the old bytes can't get a
-  // second name beside the link: they are copied, in several blocks, the last one partial.
+  // Through a link to a file on another file system (memory-backed): the ".bak" is made beside
+  // the file the link names, none beside the link; the link stays.
   const fs::path elsewhere = fs::path("/dev/shm") / ("dw_save_test_" + std::to_string(::getpid()) + ".hxx");
   if (fs::is_directory(elsewhere.parent_path())) {
     std::string big;
@@ -174,11 +174,15 @@ TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {
     fs::create_symlink(elsewhere, link);
     const bool saved = doc->Files().SaveProjectFile(TextFromPath(link), true);
     EXPECT_TRUE(saved);
-    EXPECT_EQ(big, ReadWholeFile(m_folder / "linked.bak"));
+    fs::path realBak = elsewhere;
+    realBak.replace_extension(".bak");
+    EXPECT_TRUE(big == ReadWholeFile(realBak)) << realBak;
+    EXPECT_FALSE(fs::exists(m_folder / "linked.bak"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(XmllintAccepts(link, 16));
     std::error_code ignored;
     fs::remove(elsewhere, ignored);
+    fs::remove(realBak, ignored);
   }
 }
 

@@ -67,6 +67,8 @@ class IFrameDocument {
   // The project document itself, for the panes that show it whole (explorer, properties);
   // null while the frame only has a stand-in.
   virtual dw::doc::CHxDoc* GetCore() { return nullptr; }
+  // Whether the project is open read-only (a save over its file is refused).
+  virtual bool IsReadOnly() const { return false; }
 };
 
 // The current document: registered by the application while a project is open, else null.

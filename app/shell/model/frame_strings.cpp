@@ -11,6 +11,7 @@ namespace {
 constexpr StringResource kFrameStrings[] = {
     {IDS_TITLE_PROJECT, L"%1 - DRAIN WRIGHT", L"%1 - DRAIN WRIGHT"},
     {IDS_TITLE_PROJECT_WEB, L"%1 (%2) - DRAIN WRIGHT", L"%1 (%2) - DRAIN WRIGHT"},
+    {IDS_TITLE_READ_ONLY, L"%1 [読み取り専用]", L"%1 [Read-Only]"},
     {IDS_CHILD_TITLE_OF_WEB, L"処理分区(%1)の%2", L"%2 of Web(%1)"},
     {IDS_CONFIRM_WEB_DELETE_CAPTION, L"処理分区削除の確認", L"Confirmation of web deletion"},
     {2461, L"ファイル", L"File"},

@@ -43,6 +43,8 @@ enum : uint32_t {
   IDS_PROPERTY_COLLECTION = 3362,  // "Collection"
   // Our own: the store refused to delete a web (%1 its name); nothing was changed.
   IDS_WEB_NOT_DELETED = 9311,
+  // Our own: the project text of the title of a project opened read-only (%1 the project).
+  IDS_TITLE_READ_ONLY = 9312,
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,
   IDS_WINDOW_MANAGER = 33025,

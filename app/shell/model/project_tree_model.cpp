@@ -100,7 +100,8 @@ void CProjectTreeModel::SelectItem(const TreeItemRef& item) {
 
 std::wstring CProjectTreeModel::FrameTitle(const std::optional<std::wstring>& project,
                                            const std::optional<std::wstring>& web) const {
-  const std::wstring projectText = project ? *project : m_rootText;
+  std::wstring projectText = project ? *project : m_rootText;
+  if (m_readOnly) projectText = FormatFrameString(LoadFrameString(IDS_TITLE_READ_ONLY), {projectText});
   if (m_current.IsWeb()) {
     const ProjectTreeWeb* item = FindWeb(m_current.webId);
     const std::wstring webText = web ? *web : (item ? item->text : std::wstring());
@@ -123,6 +124,7 @@ void ClearRouteOfOtherWeb(IFrameDocument& document, int32_t webId, const void* s
 
 int32_t CProjectTreeController::RebuildProjectTree(IFrameDocument* document, const void* frame) {
   m_tree.Clear();
+  m_tree.SetReadOnly(document != nullptr && document->IsReadOnly());
   if (!document) return 0;
   CObjectManager& store = document->GetStore();
   if (const CProject* project = store.GetProjectObjectOriginal()) {

@@ -52,6 +52,27 @@ TEST_F(ProjectTree, AProjectWithoutWebsShowsTheRootOnly) {
   EXPECT_EQ(document.currentWeb, 0);
 }
 
+// A project open read-only says so in the title, with or without a current web, in both
+// languages; the next project opened for writing does not.
+TEST_F(ProjectTree, TheTitleOfAProjectOpenReadOnlySaysSo) {
+  store.CreateProject({CKeyValue(L"prjname", L"Town")});
+  document.readOnly = true;
+  controller.RebuildProjectTree(&document, &frame);
+  EXPECT_EQ(tree.FrameTitle(), L"Town [Read-Only] - DRAIN WRIGHT");
+  AddWeb(L"North");
+  controller.RebuildProjectTree(&document, &frame);
+  EXPECT_EQ(tree.FrameTitle(), L"Town [Read-Only] (North) - DRAIN WRIGHT");
+  {
+    const dw::Language previous = dw::GetUiLanguage();
+    dw::SetUiLanguage(dw::Language::Japanese);
+    EXPECT_EQ(tree.FrameTitle(), L"Town [読み取り専用] (North) - DRAIN WRIGHT");
+    dw::SetUiLanguage(previous);
+  }
+  document.readOnly = false;
+  controller.RebuildProjectTree(&document, &frame);
+  EXPECT_EQ(tree.FrameTitle(), L"Town (North) - DRAIN WRIGHT");
+}
+
 TEST_F(ProjectTree, ThreeWebsSelectTheFirstAndMakeItCurrent) {
   store.CreateProject({CKeyValue(L"prjname", L"Town")});
   const int32_t a = AddWeb(L"North", 2), b = AddWeb(L"South", -1);

@@ -91,6 +91,7 @@ class CFakeDocument : public shell::IFrameDocument {
   std::vector<std::wstring> calls;
   int32_t currentWeb = 0, currentRoute = 0, copySource = 0, autoSaveState = 0;
   bool modified = false;
+  bool readOnly = false;
   std::vector<std::wstring> takenNames;
   std::map<int32_t, int32_t> routeCounts;
   const CPipeObject* facility = nullptr;
@@ -104,6 +105,7 @@ class CFakeDocument : public shell::IFrameDocument {
   }
   CObjectManager& GetStore() override { return m_store; }
   std::wstring GetPathName() const override { return L"/data/town.hxp"; }
+  bool IsReadOnly() const override { return readOnly; }
   int32_t GetCurrentWebId() const override { return currentWeb; }
   int32_t GetCurrentRouteId() const override { return currentRoute; }
   int32_t GetCopySourceWebId() const override { return copySource; }

@@ -709,6 +709,12 @@ void CMainFrame::DeleteCurrentWeb() {
 
 void CMainFrame::StopAutoSaveTimer() { m_timerPort->Stop(); }
 
+void CMainFrame::RefreshReadOnly() {
+  dw::shell::IFrameDocument* document = GetCurrentFrameDocument();
+  m_tree.SetReadOnly(document != nullptr && document->IsReadOnly());
+  RefreshTitle();
+}
+
 void CMainFrame::RefreshTitle() {
   if (m_tree.HasRoot()) {
     SetTitle(dw::ToWx(dw::ShownText(m_tree.FrameTitle())));

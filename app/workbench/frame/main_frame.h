@@ -110,6 +110,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
 
   // Refills the project tree from the current document (none: empty).
   void RebuildProjectTree();
+  // The title says again whether the project is open read-only (a Save As ends it).
+  void RefreshReadOnly();
   // Makes the web's item the tree's current and selected item, as a click on it would.
   void SelectTreeWeb(uint32_t webId);
   void DeleteCurrentWeb();

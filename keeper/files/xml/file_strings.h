@@ -29,6 +29,11 @@ inline constexpr uint32_t kIdsNestedTooDeep = 9117;            // the element, i
 inline constexpr uint32_t kIdsNumberBeyondLimit = 9118;        // kind, id, attribute, text, limit
 inline constexpr uint32_t kIdsUtf16OddSize = 9119;             // file, its size in bytes
 inline constexpr uint32_t kIdsUnknownElement = 9120;           // the element name
+// What stands at a project lock's name when it is no lock file.
+inline constexpr uint32_t kIdsKindLink = 9121;
+inline constexpr uint32_t kIdsKindFifo = 9122;
+inline constexpr uint32_t kIdsKindFolder = 9123;
+inline constexpr uint32_t kIdsKindOther = 9124;
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).

@@ -1,8 +1,20 @@
 // One project opened by two DrainWrights: the first holds it (a lock file beside it names the
-// holder); the second is told who holds it and offered read-only (whose Save over the file is
-// refused) or a copy (whose Save asks for a new name). A save over the project after another
-// program changed its file asks first: No keeps the other program's file, Yes saves and keeps
-// it as the backup. Nothing is lost without a word.
+// holder); the second, opening it through a link from another folder, is told who holds it and
+// offered read-only (whose title says so and whose Save over the file is refused) or a copy
+// (whose Save asks for a new name). A save over the project after another program changed its
+// file asks first: No keeps the other program's file, Yes saves and keeps it as the backup.
+// Whatever other than a lock file stands at the lock's name (a link to a file of the person's,
+// a dangling link, a named pipe), and a folder that takes no lock, is told, and the project
+// opens read-only or as a copy; nothing is written through the link, and a pipe never holds
+// the program up. Names of any length the file system holds are locked. Nothing is lost
+// without a word.
+#include <sys/stat.h>
+
+#include "base/files/path_text.h"
+#include "keeper/files/project_lock.h"
+#include "keeper/files/project_reader.h"
+#include "keeper/store/object_manager.h"
+// The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
 #include "test_support/own_windows.h"
 
@@ -38,6 +50,38 @@ ShownWindow SaveUntilAsked(Journey& j, const ShownWindow& main) {
   return {};
 }
 
+// The lock's question: its text through Ctrl+C, which names what it asks and its commands; the
+// command chosen by the keyboard (the default, Open Read-Only, takes Return; the next one, Open
+// a Copy, Tab and Return).
+const char* const kReadOnly = "Return";
+const char* const kCopy = "Tab Return";
+
+// Whether the project read from the file is whole (an independent read through the store).
+bool ReadsBack(const fs::path& file) {
+  CObjectManager store;
+  std::wstring error;
+  return dw::CreatePipeObjectFromFile(store, dw::TextFromPath(file), error, false) && store.GetProjectObjectOriginal() != nullptr;
+}
+
+// A copy's Save (Ctrl+S) asks for a name: the name typed into the save dialog's name field (it
+// opens with the field focused) once it has filled. True once the file is written.
+bool SaveCopyAs(Journey& j, const ShownWindow& main, const fs::path& copy) {
+  ShownWindow chooser;
+  for (int attempt = 0; attempt < 4 && !chooser; ++attempt) {
+    j.Focus(main);
+    j.Keys("ctrl+s");
+    chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.title != main.title && dw::test::OwnsWindow(j, w); }, 8s);
+  }
+  EXPECT_TRUE(chooser) << "Save of a copy asked for no name; " << j.WindowTitles();
+  if (!chooser) return false;
+  j.WaitForQuiet();
+  j.Focus(chooser);
+  j.Keys("ctrl+a");
+  j.Type(copy.string());
+  j.Keys("Return");
+  return j.WaitForFileWritten(copy, fs::file_time_type::min(), 30s);
+}
+
 // Ends the program as the desktop does (SIGTERM); a save question it asks (the open converted
 // the project's older data) is answered No. True when it ended.
 bool End(Journey& j) {
@@ -60,21 +104,26 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   const ShownWindow main = dw::test::WaitForOwnMainWindow(first, 180s);
   ASSERT_TRUE(main) << first.Stderr();
   ASSERT_TRUE(first.WaitForPath(lock, true, 30s)) << "no lock beside the open project";
-  EXPECT_NE(dw::test::ReadWholeFile(lock).find(",DrainWright;"), std::string::npos) << dw::test::ReadWholeFile(lock);
+  EXPECT_NE(dw::test::ReadWholeFile(lock).find(",DrainWright,"), std::string::npos) << dw::test::ReadWholeFile(lock);
 
-  // The second instance, read-only: told who holds the project; its Save over the file refused.
+  // The second instance, opening it through a link in another folder, read-only: told who holds
+  // the project, the commands named after what they do (no take-over of a holder that runs);
+  // its title says read-only; its Save over the file refused.
+  const fs::path links = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "shared_links");
+  fs::create_symlink(plan, links / "linked.hxx");
   {
-    Journey second("DrainWright", {plan.string()}, Journey::English, "second");
+    Journey second("DrainWright", {(links / "linked.hxx").string()}, Journey::English, "second");
     const ShownWindow box = WaitForBox(second, 120s);
     ASSERT_TRUE(box) << second.WindowTitles() << second.Stderr();
     second.Screenshot("told");
     const std::string text = BoxText(second, box);
-    EXPECT_NE(text.find("plan.hxx is open in DrainWright ("), std::string::npos) << text;
-    EXPECT_NE(text.find("read-only"), std::string::npos) << text;
-    EXPECT_NE(text.find("copy"), std::string::npos) << text;
-    ASSERT_TRUE(second.Answer(box, "y", 10s));
+    EXPECT_NE(text.find("linked.hxx is open in DrainWright ("), std::string::npos) << text;
+    EXPECT_NE(text.find("Open Read-Only\nOpen a Copy\nCancel\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Take Over"), std::string::npos) << text;
+    ASSERT_TRUE(second.Answer(box, kReadOnly, 10s));
     const ShownWindow secondMain = dw::test::WaitForOwnMainWindow(second, 60s);
     ASSERT_TRUE(secondMain) << second.WindowTitles();
+    EXPECT_TRUE(second.WaitForWindow("[Read-Only]", 20s)) << second.WindowTitles();
     const ShownWindow refusal = SaveUntilAsked(second, secondMain);
     ASSERT_TRUE(refusal) << "no word on a read-only save; " << second.WindowTitles();
     const std::string refused = BoxText(second, refusal);
@@ -91,25 +140,11 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     Journey third("DrainWright", {plan.string()}, Journey::English, "third");
     const ShownWindow box = WaitForBox(third, 120s);
     ASSERT_TRUE(box) << third.WindowTitles() << third.Stderr();
-    ASSERT_TRUE(third.Answer(box, "n", 10s));
+    ASSERT_TRUE(third.Answer(box, kCopy, 10s));
     const ShownWindow thirdMain = dw::test::WaitForOwnMainWindow(third, 60s);
     ASSERT_TRUE(thirdMain) << third.WindowTitles();
-    ShownWindow chooser;
-    for (int attempt = 0; attempt < 4 && !chooser; ++attempt) {
-      third.Focus(thirdMain);
-      third.Keys("ctrl+s");
-      chooser = third.WaitFor([&](const ShownWindow& w) { return w.id != thirdMain.id && w.title != thirdMain.title && dw::test::OwnsWindow(third, w); }, 8s);
-    }
-    ASSERT_TRUE(chooser) << "Save of a copy asked for no name; " << third.WindowTitles();
     const fs::path copy = work / "copy.hxx";
-    // The name typed into the save dialog's name field (it opens with the field focused) once
-    // it has filled.
-    third.WaitForQuiet();
-    third.Focus(chooser);
-    third.Keys("ctrl+a");
-    third.Type(copy.string());
-    third.Keys("Return");
-    ASSERT_TRUE(third.WaitForFileWritten(copy, fs::file_time_type::min(), 30s)) << third.WindowTitles();
+    ASSERT_TRUE(SaveCopyAs(third, thirdMain, copy)) << third.WindowTitles();
     EXPECT_TRUE(third.WaitForPath(work / ".~lock.copy.hxx#", true, 10s));
     EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
     EXPECT_TRUE(End(third));
@@ -135,6 +170,148 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   EXPECT_EQ(theirs, dw::test::ReadWholeFile(work / "plan.bak"));
   EXPECT_TRUE(End(first));
   EXPECT_TRUE(first.WaitForPath(lock, false, 10s)) << "the lock stayed after the end";
+}
+
+// What stands at the lock's name when it is no lock file: a link to a file of the person's in
+// another folder (English), a dangling link (Japanese), a named pipe. The person is told what
+// stands there; the link's file keeps its bytes, the dangling link makes no file, and the pipe
+// holds nothing up: the main window comes, a copy's Save writes it, and a later Save over it
+// with a pipe at its own lock's name writes too. A folder that takes no file says so.
+TEST(SharedProjectJourney, ALockNameThatIsNoLockFileIsToldAndNeverWrittenThrough) {
+  const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "odd_locks");
+  const fs::path elsewhere = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "odd_locks_elsewhere");
+  const fs::path plan = work / "plan.hxx";
+  fs::copy_file(Fixture(), plan);
+  const fs::path lock = work / ".~lock.plan.hxx#";
+  const std::string original = dw::test::ReadWholeFile(plan);
+
+  // A link to the person's own file: told, opened read-only, the file byte for byte as it was.
+  const fs::path decoy = elsewhere / "notes.txt";
+  std::string decoyBytes;
+  for (int i = 0; i < 2000; ++i) decoyBytes += "line " + std::to_string(i) + " of the person's own notes\n";
+  dw::test::WriteWholeFile(decoy, decoyBytes);
+  fs::create_symlink(decoy, lock);
+  {
+    Journey j("DrainWright", {plan.string()}, Journey::English, "link");
+    const ShownWindow box = WaitForBox(j, 120s);
+    ASSERT_TRUE(box) << j.WindowTitles() << j.Stderr();
+    const std::string text = BoxText(j, box);
+    EXPECT_NE(text.find("plan.hxx cannot be locked: at the name of its lock, " + lock.string() + ", stands a symbolic link"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("Open Read-Only\nOpen a Copy\nCancel\n"), std::string::npos) << text;
+    ASSERT_TRUE(j.Answer(box, kReadOnly, 10s));
+    ASSERT_TRUE(dw::test::WaitForOwnMainWindow(j, 60s)) << j.WindowTitles();
+    EXPECT_TRUE(j.WaitForWindow("[Read-Only]", 20s)) << j.WindowTitles();
+    EXPECT_TRUE(End(j));
+  }
+  EXPECT_TRUE(decoyBytes == dw::test::ReadWholeFile(decoy)) << "the file the link names was changed";
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(lock)));
+  EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
+  fs::remove(lock);
+
+  // A dangling link, in Japanese: told, and no file is made where it points.
+  const fs::path nowhere = elsewhere / "made-by-the-lock.txt";
+  fs::create_symlink(nowhere, lock);
+  {
+    Journey j("DrainWright", {plan.string()}, Journey::Japanese, "dangling");
+    const ShownWindow box = WaitForBox(j, 120s);
+    ASSERT_TRUE(box) << j.WindowTitles() << j.Stderr();
+    const std::string text = BoxText(j, box);
+    EXPECT_NE(text.find("シンボリックリンク"), std::string::npos) << text;
+    EXPECT_NE(text.find("読み取り専用で開く\nコピーとして開く\n"), std::string::npos) << text;
+    ASSERT_TRUE(j.Answer(box, kReadOnly, 10s));
+    ASSERT_TRUE(dw::test::WaitForOwnMainWindow(j, 60s)) << j.WindowTitles();
+    EXPECT_TRUE(j.WaitForWindow("[読み取り専用]", 20s)) << j.WindowTitles();
+    EXPECT_TRUE(End(j));
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(lock)));
+  fs::remove(lock);
+
+  // A named pipe: the main window comes; the copy's Save writes it, and a Save over the copy
+  // with a pipe at the copy's own lock's name writes it again, asking nothing.
+  ASSERT_EQ(0, ::mkfifo(lock.c_str(), 0644));
+  {
+    Journey j("DrainWright", {plan.string()}, Journey::English, "pipe");
+    const ShownWindow box = WaitForBox(j, 120s);
+    ASSERT_TRUE(box) << "no word on the pipe; " << j.WindowTitles() << j.Stderr();
+    const std::string text = BoxText(j, box);
+    EXPECT_NE(text.find("stands a named pipe (FIFO)"), std::string::npos) << text;
+    ASSERT_TRUE(j.Answer(box, kCopy, 10s));
+    const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 60s);
+    ASSERT_TRUE(main) << j.WindowTitles();
+    const fs::path copy = work / "copy.hxx";
+    ASSERT_TRUE(SaveCopyAs(j, main, copy)) << j.WindowTitles();
+    EXPECT_TRUE(ReadsBack(copy));
+    const fs::path copyLock = work / ".~lock.copy.hxx#";
+    ASSERT_TRUE(j.WaitForPath(copyLock, true, 10s));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copyLock)));
+    fs::remove(copyLock);
+    ASSERT_EQ(0, ::mkfifo(copyLock.c_str(), 0644));
+    const auto before = fs::last_write_time(copy);
+    const std::string first = dw::test::ReadWholeFile(copy);
+    j.Focus(main);
+    j.Keys("ctrl+s");
+    ASSERT_TRUE(j.WaitForFileWritten(copy, before, 30s)) << "the Save over the copy wrote nothing; " << j.WindowTitles();
+    EXPECT_TRUE(ReadsBack(copy));
+    EXPECT_FALSE(WaitForBox(j, 2s)) << "the Save asked; " << j.WindowTitles();
+    EXPECT_TRUE(End(j));
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(copyLock.c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe at the copy's lock name went";
+  }
+  EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
+  fs::remove(lock);
+
+  // A folder that takes no file (bound read-only for the program alone): told, and read-only.
+  const std::vector<std::string> line = Journey::WithReadOnlyFolders("DrainWright", {plan.string()}, {work});
+  if (line.empty()) GTEST_SKIP() << "this system allows no mount namespace for a read-only folder";
+  {
+    Journey j(line.front(), std::vector<std::string>(line.begin() + 1, line.end()), Journey::English, "read_only_folder");
+    const ShownWindow box = WaitForBox(j, 120s);
+    ASSERT_TRUE(box) << j.WindowTitles() << j.Stderr();
+    const std::string text = BoxText(j, box);
+    EXPECT_NE(text.find("plan.hxx cannot be locked: its folder " + work.string() + " is read-only"), std::string::npos) << text;
+    ASSERT_TRUE(j.Answer(box, kReadOnly, 10s));
+    ASSERT_TRUE(dw::test::WaitForOwnMainWindow(j, 60s)) << j.WindowTitles();
+    EXPECT_TRUE(j.WaitForWindow("[Read-Only]", 20s)) << j.WindowTitles();
+    EXPECT_TRUE(End(j));
+  }
+  EXPECT_FALSE(fs::exists(lock));
+}
+
+// Names of 240 and 255 bytes and of 77 Japanese characters: each project opened is locked (the
+// longest by the lock's short name), and its end removes the lock. The first is held by a
+// program of another computer: its holder is named, and the lock is taken over on the person's
+// word.
+TEST(SharedProjectJourney, ProjectsOfTheLongestNamesAreLocked) {
+  const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "long_locks");
+  std::string japanese;
+  for (int i = 0; i < 77; ++i) japanese += "\xE6\xB0\xB4";  // 水
+  for (const std::string& name : {std::string(236, 'p') + ".hxx", std::string(251, 'q') + ".hxx", japanese + ".hxx"}) {
+    SCOPED_TRACE(name.size());
+    const fs::path project = work / name;
+    fs::copy_file(Fixture(), project);
+    const fs::path lock = dw::LockFileOf(project);
+    ASSERT_LE(lock.filename().native().size(), 255u);
+    const bool heldElsewhere = name.size() == 240;
+    if (heldElsewhere) dw::test::WriteWholeFile(lock, "planner,far-host,4242,2026-12-29 09:00,DrainWright,0b1c2d3e,77;\n");
+    Journey j("DrainWright", {project.string()}, Journey::English, "long_" + std::to_string(name.size()));
+    if (heldElsewhere) {
+      const ShownWindow box = WaitForBox(j, 120s);
+      ASSERT_TRUE(box) << j.WindowTitles() << j.Stderr();
+      const std::string text = BoxText(j, box);
+      EXPECT_NE(text.find("is open in DrainWright (planner@far-host, 2026-12-29 09:00) on another computer"), std::string::npos) << text;
+      EXPECT_NE(text.find("Open Read-Only\nOpen a Copy\nTake Over the Lock\nCancel\n"), std::string::npos) << text;
+      ASSERT_TRUE(j.Answer(box, "Tab Tab Return", 10s));
+    }
+    ASSERT_TRUE(dw::test::WaitForOwnMainWindow(j, 180s)) << j.WindowTitles() << j.Stderr();
+    EXPECT_FALSE(j.WaitForWindow("[Read-Only]", 1s)) << j.WindowTitles();
+    ASSERT_TRUE(j.WaitForPath(lock, true, 30s)) << "no lock " << lock;
+    EXPECT_NE(dw::test::ReadWholeFile(lock).find("," + std::to_string(j.Pid()) + ","), std::string::npos);
+    EXPECT_TRUE(End(j));
+    EXPECT_TRUE(j.WaitForPath(lock, false, 10s)) << "the lock stayed after the end";
+  }
 }
 
 }  // namespace shared_project_journey_test

@@ -185,7 +185,11 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
     asked = true;
     if (!confirm(FormatSwitcherString(IDS_PROJECT_HELD, shown, holder.Describe()))) return Unsaved(project);
   }
-  if (!asked && sheet.hxfStamp.valid && dw::FileStamp::Of(project) != sheet.hxfStamp) {
+  // From the check to the rewrite the file is locked against the saves of the other programs: a
+  // DrainWright saving it at the same moment waits, or is waited for and its file then seen.
+  dw::CReplaceLock replaceLock;
+  const bool busy = replaceLock.Take(project, 30000) == dw::CReplaceLock::Result::Busy;
+  if (!asked && sheet.hxfStamp.valid && (busy || dw::FileStamp::Of(project) != sheet.hxfStamp)) {
     if (!confirm(FormatSwitcherString(IDS_PROJECT_CHANGED, shown))) return Unsaved(project);
   }
   // Held while it is written, so that a program opening it meanwhile is told.

@@ -24,7 +24,7 @@ TEST(HxCommandLine, SwitchesAndTheirMode) {
       {{L"-slave"}, false, false, L""},
       {{L"/slave"}, false, false, L""},
       {{L"/SLAVE"}, true, false, L"/SLAVE"},
-      {{L"-Slave"}, true, false, L""},
+      {{L"-Slave"}, true, false, L""},  // no switch (case-sensitive), named at start
       {{L"-classic"}, true, true, L""},
       {{L"/classic", L"/data/p.hxf"}, true, true, L"/data/p.hxf"},
       {{L"/data/p.hxf", L"-slave"}, false, false, L"/data/p.hxf"},
@@ -53,6 +53,42 @@ TEST(HxCommandLine, SwitchesAndTheirMode) {
   EXPECT_FALSE(IsRecentFileExtension(L"/a/b.phxf", true));
   EXPECT_TRUE(IsRecentFileExtension(L"/a/b.phxf", false));
   EXPECT_FALSE(IsRecentFileExtension(L"/a.hxf/b", true));
+}
+
+// A file whose name begins with "-" is opened, not taken for an unknown switch; "--" makes every
+// argument after it a file; an unknown switch that names no file is kept to be named at start.
+TEST(HxCommandLine, ADashNameIsAFileWhenItNamesOneAndAfterTheDoubleDash) {
+  const std::filesystem::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  dw::test::WriteWholeFile(dir / "-dash.hxx", "x");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  struct Case {
+    std::vector<std::wstring> args;
+    bool master;
+    bool classic;
+    std::wstring file;
+    std::vector<std::wstring> unknown;
+  };
+  const Case cases[] = {
+      {{L"-dash.hxx"}, true, false, L"-dash.hxx", {}},
+      {{L"-slave", L"-dash.hxx"}, false, false, L"-dash.hxx", {}},
+      {{L"--", L"-dash.hxx"}, true, false, L"-dash.hxx", {}},
+      // After "--" a switch's spelling is a file's name.
+      {{L"-classic", L"--", L"-slave"}, true, true, L"-slave", {}},
+      {{L"-nosuch.hxx"}, true, false, L"", {L"-nosuch.hxx"}},
+      {{L"-Slave", L"p.hxx", L"-x"}, true, false, L"p.hxx", {L"-Slave", L"-x"}},
+      {{L"--", L"--"}, true, false, L"--", {}},
+  };
+  for (const Case& c : cases) {
+    CHxCommandLineInfo info;
+    info.Parse(c.args);
+    EXPECT_EQ(info.m_bMaster, c.master) << dw::PathFromText(c.args.front()).string();
+    EXPECT_EQ(info.m_bClassic, c.classic);
+    EXPECT_EQ(info.m_strFileName, c.file);
+    EXPECT_EQ(info.m_nShellCommand, c.file.empty() ? dw::CCommandLineInfo::FileNew : dw::CCommandLineInfo::FileOpen);
+    EXPECT_EQ(info.m_unknownOptions, c.unknown);
+  }
+  std::filesystem::current_path(before);
 }
 
 TEST(HxVersionText, FirstThreePartsAndTheKey) {

@@ -7,6 +7,8 @@
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/start_file.h"
 #include "base/files/path_text.h"
+#include "keeper/files/file_names.h"
+#include "platform/text/codepage.h"
 #include "test_support/scratch_folder.h"
 
 using namespace dw::shell;
@@ -208,6 +210,43 @@ TEST_F(StartFileTest, TheRecoveredCopyKnowsTheProjectItIsOf) {
   d = DecideStartFile(in, files);
   EXPECT_EQ(d.openPath, Path("unnamed.hxx"));
   EXPECT_EQ(d.recoveredOwnPath, L"");
+}
+
+// The copy of a project whose name is too long to carry whole is named by the name's beginning
+// and a hash: recovered, it still knows its project, as does the whole-name copy an earlier
+// version of the program wrote; another long project of the same beginning's copy does not.
+TEST_F(StartFileTest, ALongNamesCopyIsRecoveredIntoItsProject) {
+  std::string stem;
+  for (int i = 0; i < 77; ++i) stem += "縦";
+  const std::wstring project = L"/home/u/" + dw::platform::text::FromUtf8(stem) + L".hxx";
+  const std::wstring other = L"/home/u/" + dw::platform::text::FromUtf8(stem.substr(0, 228) + "横") + L".hxx";
+  const std::string title = dw::platform::text::ToUtf8(dw::AutoSaveTitleOf(project));
+  ASSERT_LE(title.size(), 200u);
+  EXPECT_EQ(0u, title.find(stem.substr(0, 150)));
+  EXPECT_NE(title, dw::platform::text::ToUtf8(dw::AutoSaveTitleOf(other)));
+  struct Case {
+    std::string autoSave;
+    const std::wstring& current;
+    bool own;
+  } cases[] = {
+      {title + ".hx$", project, true},
+      {title + "_2.hx$", project, true},
+      {stem + ".hx$", project, true},  // the whole name: a copy of an earlier version
+      {title + ".hx$", other, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.autoSave);
+    EXPECT_EQ(IsAutoSaveCopyOf(Path(c.autoSave.c_str()), c.current), c.own);
+  }
+  Make((title + ".hx$").c_str(), "saved");
+  StartFileInputs in = AbnormalEnd();
+  in.autoSaveFileName = Path((title + ".hx$").c_str());
+  in.currentProject = project;
+  const StartFileDecision d = DecideStartFile(in, files);
+  EXPECT_EQ(d.openPath, Path((title + ".hxx").c_str()));
+  EXPECT_EQ(d.recoveredPath, d.openPath);
+  EXPECT_EQ(d.recoveredOwnPath, project);
+  EXPECT_EQ("saved", dw::test::ReadWholeFile(dir / (title + ".hxx")));
 }
 
 // A name that appears between the look and the move is never overwritten.

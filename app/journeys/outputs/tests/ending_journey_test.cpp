@@ -271,6 +271,76 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   EXPECT_TRUE(r.ExitedNormally());
 }
 
+// A project whose file name is 77 Japanese characters and ".hxx" (235 bytes, beyond what a
+// hidden name of the whole name leaves room for): Ctrl+S saves it, the earlier file kept as its
+// ".bak"; unanswered at the end, the edit is kept as an auto-save copy of a name the cache holds,
+// and the next start recovers it into the project's own file.
+TEST(EndingJourney, AProjectOfALongJapaneseNameSavesBacksUpAndIsRecovered) {
+  std::string stem;
+  for (int i = 0; i < 77; ++i) stem += i % 2 ? "幹" : "線";
+  const std::string first = "長い名前の幹線 一回目";
+  const std::string second = "長い名前の幹線 二回目";
+  Journey j("DrainWright", {}, Journey::Japanese, "long-empty");
+  const fs::path plan = j.Home() / (stem + ".hxx");
+  ASSERT_EQ(235u, plan.filename().native().size());
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  const std::string original = Bytes(plan);
+  const std::map<std::string, std::string> folder = j.SameUserFolder();
+  ChooseSetting(folder, L"Recovery Mode", 1);
+
+  Journey k("DrainWright", {plan.string()}, Journey::Japanese, "long-named", folder, Journey::AccessibilityBus);
+  const ShownWindow main = k.WaitForMainWindow();
+  ASSERT_TRUE(main) << k.Stderr();
+  NameProject(k, main, first);
+  k.Focus(main);
+  k.Keys("ctrl+s");
+  k.Until([&] { return Holds(plan, first); }, "", 15s);
+  k.Screenshot("saved");
+  ASSERT_TRUE(Holds(plan, first)) << "Ctrl+S did not write the project; " << k.WindowTitles();
+  const fs::path bak = j.Home() / (stem + ".bak");
+  ASSERT_TRUE(fs::exists(bak)) << "no backup beside the project";
+  EXPECT_EQ(original, Bytes(bak));
+  // The second edit, left unanswered at the end.
+  NameProject(k, main, second);
+  k.Signal(SIGTERM);
+  const ShownWindow box = WaitForBox(k, 10s);
+  ASSERT_TRUE(box) << k.WindowTitles();
+  k.Signal(SIGTERM);
+  ASSERT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  EXPECT_TRUE(Holds(plan, first));
+  EXPECT_FALSE(Holds(plan, second));
+  const std::vector<fs::path> copies = AutoSaveCopies(folder);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(Holds(copies[0], second)) << "the kept copy lacks the edit";
+  EXPECT_LE(copies[0].filename().native().size(), 255u);
+
+  Journey r("DrainWright", {}, Journey::Japanese, "long-recovered", folder);
+  const ShownWindow notice = WaitForBox(r, 180s);
+  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
+  const std::string said = BoxText(r, notice);
+  EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
+  fs::path recovered = copies[0];
+  recovered.replace_extension(".hxx");
+  EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
+  r.Focus(notice);
+  r.Keys("Return");
+  const ShownWindow recoveredMain = r.WaitForMainWindow(60s);
+  ASSERT_TRUE(recoveredMain);
+  r.Focus(recoveredMain);
+  r.Keys("ctrl+s");
+  r.Until([&] { return Holds(plan, second); }, "", 15s);
+  r.Screenshot("recovered-saved");
+  EXPECT_TRUE(Holds(plan, second)) << "Save did not write the project's own file; " << r.WindowTitles();
+  EXPECT_TRUE(Holds(bak, first)) << "the backup is not the file before the save";
+  EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
+  EXPECT_TRUE(r.ExitedNormally());
+}
+
 // Every file below the folder, with its size.
 std::map<std::string, uintmax_t> Listing(const fs::path& folder) {
   std::map<std::string, uintmax_t> files;

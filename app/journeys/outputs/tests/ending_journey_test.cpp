@@ -163,6 +163,51 @@ TEST(EndingJourney, SigtermAsksForAChangedProjectByNameAndEndsAtOnceForAnUnchang
   EXPECT_EQ(saved, Bytes(plan)) << "the unchanged project was written";
 }
 
+// Ended by the session while it asks to save (and again: no one answers), the program ends
+// within seconds and keeps the edit as the one auto-save copy, which is returned.
+fs::path EndUnansweredKeepingACopy(Journey& k, const std::map<std::string, std::string>& folder, const std::string& name) {
+  k.Signal(SIGTERM);
+  const ShownWindow box = WaitForBox(k, 10s);
+  EXPECT_TRUE(box) << k.WindowTitles();
+  if (!box) return {};
+  EXPECT_NE(BoxText(k, box).find(name + " への変更を保存しますか?"), std::string::npos);
+  k.Signal(SIGTERM);
+  EXPECT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  const std::vector<fs::path> copies = AutoSaveCopies(folder);
+  EXPECT_EQ(copies.size(), 1u);
+  if (copies.size() != 1) return {};
+  EXPECT_TRUE(Holds(copies[0], name)) << "the kept copy lacks the edit";
+  return copies[0];
+}
+
+// The start after that end, with recovery chosen: its notice names the copy recovered beside
+// itself (its name with ".hxx"); after Return, Ctrl+S writes the project's own file and the
+// recovered copy goes.
+void RecoverIntoTheProjectsFile(const std::map<std::string, std::string>& folder, const fs::path& copy,
+                                const fs::path& plan, const std::string& name, const std::string& label) {
+  Journey r("DrainWright", {}, Journey::Japanese, label, folder);
+  const ShownWindow notice = WaitForBox(r, 180s);
+  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
+  const std::string said = BoxText(r, notice);
+  EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
+  fs::path recovered = copy;
+  recovered.replace_extension(".hxx");
+  EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
+  r.Focus(notice);
+  r.Keys("Return");
+  const ShownWindow recoveredMain = r.WaitForMainWindow(60s);
+  ASSERT_TRUE(recoveredMain);
+  r.Focus(recoveredMain);
+  r.Keys("ctrl+s");
+  r.Until([&] { return Holds(plan, name); }, "", 15s);
+  r.Screenshot("saved");
+  EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
+  EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
+  EXPECT_TRUE(r.ExitedNormally());
+}
+
 // With no one to answer the question (the session ends again), the program ends within seconds
 // and keeps the edit as an auto-save copy; the person's file is untouched. With "Recover file
 // in case of failure" chosen, the next start recovers the copy, and Save writes the project's
@@ -182,39 +227,14 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   const ShownWindow main = k.WaitForMainWindow();
   ASSERT_TRUE(main) << k.Stderr();
   NameProject(k, main, name);
-  k.Signal(SIGTERM);
-  const ShownWindow box = WaitForBox(k, 10s);
-  ASSERT_TRUE(box) << k.WindowTitles();
-  EXPECT_NE(BoxText(k, box).find(name + " への変更を保存しますか?"), std::string::npos);
-  k.Signal(SIGTERM);
-  ASSERT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  const fs::path copy = EndUnansweredKeepingACopy(k, folder, name);
+  ASSERT_FALSE(copy.empty());
   EXPECT_EQ(before, Bytes(plan)) << "the person's file was written without their answer";
-  std::vector<fs::path> copies = AutoSaveCopies(folder);
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_TRUE(Holds(copies[0], name)) << "the kept copy lacks the edit";
+  EXPECT_EQ("plan.hx$", copy.filename().string());
 
   // The person's choice in Preferences, between the runs.
   ChooseSetting(folder, L"Recovery Mode", 1);
-  Journey r("DrainWright", {}, Journey::Japanese, "recovered", folder);
-  const ShownWindow notice = WaitForBox(r, 180s);
-  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
-  const std::string said = BoxText(r, notice);
-  EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
-  const fs::path recovered = copies[0].parent_path() / "plan.hxx";
-  EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
-  r.Focus(notice);
-  r.Keys("Return");
-  const ShownWindow recoveredMain = r.WaitForMainWindow(60s);
-  ASSERT_TRUE(recoveredMain);
-  r.Focus(recoveredMain);
-  r.Keys("ctrl+s");
-  r.Until([&] { return Holds(plan, name); }, "", 15s);
-  r.Screenshot("saved");
-  EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
-  EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
-  r.Signal(SIGTERM);
-  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
-  EXPECT_TRUE(r.ExitedNormally());
+  RecoverIntoTheProjectsFile(folder, copy, plan, name, "recovered");
 }
 
 // Killed while the person edits (no end of its own): the timer's auto-save copy holds the edit;
@@ -305,40 +325,14 @@ TEST(EndingJourney, AProjectOfALongJapaneseNameSavesBacksUpAndIsRecovered) {
   EXPECT_EQ(original, Bytes(bak));
   // The second edit, left unanswered at the end.
   NameProject(k, main, second);
-  k.Signal(SIGTERM);
-  const ShownWindow box = WaitForBox(k, 10s);
-  ASSERT_TRUE(box) << k.WindowTitles();
-  k.Signal(SIGTERM);
-  ASSERT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  const fs::path copy = EndUnansweredKeepingACopy(k, folder, second);
+  ASSERT_FALSE(copy.empty());
   EXPECT_TRUE(Holds(plan, first));
   EXPECT_FALSE(Holds(plan, second));
-  const std::vector<fs::path> copies = AutoSaveCopies(folder);
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_TRUE(Holds(copies[0], second)) << "the kept copy lacks the edit";
-  EXPECT_LE(copies[0].filename().native().size(), 255u);
+  EXPECT_LE(copy.filename().native().size(), 255u);
 
-  Journey r("DrainWright", {}, Journey::Japanese, "long-recovered", folder);
-  const ShownWindow notice = WaitForBox(r, 180s);
-  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
-  const std::string said = BoxText(r, notice);
-  EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
-  fs::path recovered = copies[0];
-  recovered.replace_extension(".hxx");
-  EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
-  r.Focus(notice);
-  r.Keys("Return");
-  const ShownWindow recoveredMain = r.WaitForMainWindow(60s);
-  ASSERT_TRUE(recoveredMain);
-  r.Focus(recoveredMain);
-  r.Keys("ctrl+s");
-  r.Until([&] { return Holds(plan, second); }, "", 15s);
-  r.Screenshot("recovered-saved");
-  EXPECT_TRUE(Holds(plan, second)) << "Save did not write the project's own file; " << r.WindowTitles();
+  RecoverIntoTheProjectsFile(folder, copy, plan, second, "long-recovered");
   EXPECT_TRUE(Holds(bak, first)) << "the backup is not the file before the save";
-  EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
-  r.Signal(SIGTERM);
-  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
-  EXPECT_TRUE(r.ExitedNormally());
 }
 
 // Every file below the folder, with its size.

@@ -10,6 +10,7 @@
 #include "intake/csv_import.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/file_names.h"
 #include "keeper/files/project_lock.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
@@ -93,9 +94,9 @@ ClockTime LocalClockTime() {
 }
 
 fs::path BackupPathOf(const fs::path& project, const ClockTime& t) {
-  const std::wstring name =
-      dw::TextFromPath(project.stem()) + dw::FormatW(L"%d%d%d.bak", t.hour, t.minute, t.second);
-  return project.parent_path() / dw::PathFromText(name);
+  const std::string time = dw::platform::text::ToUtf8(dw::FormatW(L"%d%d%d.bak", t.hour, t.minute, t.second));
+  // A name too long to carry the time within a file name is shortened before it.
+  return project.parent_path() / (dw::FitFileName(project.stem().native(), dw::kNameMaxBytes - time.size()) + time);
 }
 
 int32_t ProjectDataVersion(const fs::path& project) {

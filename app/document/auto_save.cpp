@@ -15,6 +15,7 @@
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/file_names.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/store/kind_orders.h"
@@ -131,7 +132,7 @@ fs::path GetAutoSaveFileName(const fs::path& folder, const std::wstring& project
                              std::wstring& message) {
   message.clear();
   const std::wstring base = projectPath.empty() || unnamed ? std::wstring(L"unnamed.hx$") : projectPath;
-  const std::wstring title = TextFromPath(PathFromText(base).stem());
+  const std::wstring title = AutoSaveTitleOf(base);
   CDocFileSystem& fileSystem = GetDocFileSystem();
   for (int32_t counter = 0; counter < 100000; ++counter) {
     const std::wstring name = counter == 0 ? FormatW(L"%ls.hx$", title.c_str())

@@ -43,7 +43,8 @@ enum : int32_t { kAutoSaveIdle = 0, kAutoSaveWriting = 1, kAutoSaveStop = -1 };
 std::filesystem::path GetAutoSaveFolder(std::wstring& message);
 
 // The auto-save file for a project path ("unnamed" when the path is empty or unnamed is set):
-// "<folder><title>.hx$", else "<title>_1.hx$", "_2", ... — the first name this call could
+// "<folder><title>.hx$", else "<title>_1.hx$", "_2", ... (the title the project file's name
+// without its extension, shortened when it is long: AutoSaveTitleOf) — the first name this call could
 // create exclusively, so two instances never share one. The claimed file is empty until the
 // first run replaces it. Empty result with message when nothing could be claimed.
 std::filesystem::path GetAutoSaveFileName(const std::filesystem::path& folder, const std::wstring& projectPath,

@@ -15,6 +15,8 @@
 namespace dw::doc {
 
 enum class FsStep {
+  LockWait,    // the project save finds another save of the file under way and waits for it
+  Check,       // the project save has checked that nobody changed the file (under the lock)
   CreateTemp,  // the auto-save worker's temporary file
   Write,       // bytes of a save or of an auto-save
   Sync,

@@ -171,6 +171,9 @@ class CPendingBackup {
 
 std::time_t SystemClock() { return std::time(nullptr); }
 
+// How long a save waits for another save of the same file to end (a large project on a slow disk).
+constexpr int kReplaceLockWaitMs = 30000;
+
 // The first character of the store's values that code page 932 does not give back as itself
 // (one it lacks, or holds only as a look-alike), or 0. Only values outside ASCII are looked at,
 // and each character is tried once: a project is mostly ASCII and a few kanji over and over.
@@ -638,18 +641,30 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     return GetUserInterface().MessageBox(question, m_settings.GetProductName(), MsgButtons::YesNo, MsgIcon::Warning,
                                          MsgResult::No) == MsgResult::Yes;
   };
+  CDocFileSystem& fileSystem = GetDocFileSystem();
+  // From the check to the rename the file is locked against the saves of other instances and
+  // programs: one that saves it at the same moment waits, and its check then sees this save's
+  // file. A save that still holds it after the wait counts as a change by another program.
+  CReplaceLock replaceLock;
+  CReplaceLock::Result locked = replaceLock.Take(target, 0);
+  if (locked == CReplaceLock::Result::Busy) {
+    fileSystem.Fault(FsStep::LockWait);
+    locked = replaceLock.Take(target, kReplaceLockWaitMs);
+  }
   if (LockHolder holder; FindLiveHolder(target, holder)) {
     if (!confirm(FormatDocString(IDS_SAVE_OVER_OPEN, path, holder.Describe()))) return false;
-  } else if (ownFile && m_stamp.valid && FileStamp::Of(target) != m_stamp) {
+  } else if (ownFile && m_stamp.valid &&
+             (locked == CReplaceLock::Result::Busy || FileStamp::Of(target) != m_stamp)) {
     if (!confirm(FormatDocString(IDS_CHANGED_ON_DISK, path))) return false;
   }
+  fileSystem.Fault(FsStep::Check);
   StampProfile(dataVersion, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
   WriteActiveWeb();
 
-  CDocFileSystem& fileSystem = GetDocFileSystem();
   std::wstring error;
   StringArray warnings;
   bool saved = false;
+  FileStamp written;
   CAtomicFile file;
   if (!file.Open(target, error)) {
     error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), error});
@@ -677,8 +692,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     std::wstring reason;
     // Beside the file itself: a project saved through a link has its ".bak" beside the file the
     // link names.
-    fs::path bak = file.Target();
-    bak.replace_extension(".bak");
+    const fs::path bak = BackupNameOf(file.Target());
     // What saves killed between two steps left beside the two names.
     RemoveStaleHiddenFiles(file.Target());
     if (backup) RemoveStaleHiddenFiles(bak);
@@ -700,6 +714,9 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
       }
     }
+    // The new file's stamp, taken before it takes the project's name: what another program
+    // writes after the rename is a change the next save asks about.
+    if (saved) written = FileStamp::Of(file.TemporaryPath());
     if (saved) {
       if (const int fault = fileSystem.Fault(FsStep::Replace)) {
         reason = DocErrorText(fault);
@@ -707,6 +724,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
       } else {
         saved = file.Replace(reason);
       }
+      replaceLock.Release();
       if (!saved) {
         error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
         pending.Drop();
@@ -726,7 +744,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     m_bModified = false;
     // The file saved is the project's from now on (a Save As no longer read-only).
     m_stampedFile = target;
-    m_stamp = FileStamp::Of(target);
+    m_stamp = written;
     m_readOnly = false;
   } else {
     Fail(error);

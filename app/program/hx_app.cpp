@@ -129,8 +129,10 @@ COutputWnd* MessagePaneOf(wxFrame* frame) {
   return main ? main->GetMessagePane() : nullptr;
 }
 
+// Every "%1" of the text replaced by the value.
 std::wstring Replace1(std::wstring text, const std::wstring& value) {
-  if (const size_t at = text.find(L"%1"); at != std::wstring::npos) text.replace(at, 2, value);
+  for (size_t at = text.find(L"%1"); at != std::wstring::npos; at = text.find(L"%1", at + value.size()))
+    text.replace(at, 2, value);
   return text;
 }
 
@@ -293,6 +295,9 @@ bool CHxApp::OnInit() {
 
   UpdateDesktopIntegration();
   m_imageList = dw::shell::CreateTreeImageList();
+  // An argument typed for something that is neither a switch nor a file is named, not passed over.
+  for (const std::wstring& option : info.m_unknownOptions)
+    ShowOk(Replace1(dw::shell::LoadShellString(dw::shell::IDS_UNKNOWN_OPTION), option), dw::MsgIcon::Warning);
   const std::wstring startFile = DecideStartFile();
   // The new run gets a new auto-save name.
   m_settings.m_strAutoSaveFileName.clear();

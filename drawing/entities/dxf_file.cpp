@@ -56,6 +56,7 @@ bool CDxfFile::Flush() {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       m_failed = true;
+      m_error = n < 0 ? errno : EIO;
       break;
     }
     done += static_cast<size_t>(n);

@@ -27,6 +27,8 @@ class CDxfFile {
   // Writes what is buffered; false once any write has failed.
   bool Flush();
   bool Failed() const { return m_failed; }
+  // The errno value of the write that failed (0 while none did).
+  int Error() const { return m_error; }
   // The bytes written so far (in memory) or still buffered (with a descriptor).
   const std::string& Buffer() const { return m_buffer; }
 
@@ -36,4 +38,5 @@ class CDxfFile {
   int m_fd = -1;
   std::string m_buffer;
   bool m_failed = false;
+  int m_error = 0;
 };

@@ -4,12 +4,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include "base/app/user_interface.h"
 #include "dxf_sample.h"
 #include "drawing/entities/dxf_file.h"
 #include "platform/text/codepage.h"
+#include "test_support/full_disk.h"
+#include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 
 using namespace dw::drawing::test;
@@ -133,6 +136,40 @@ TEST(DrawingDxf, FailuresLeaveTheOutputAsItWas) {
   EXPECT_EQ(0, nowhere.result);
   ASSERT_EQ(1u, nowhere.messages.size());
   EXPECT_THAT(nowhere.messages[0], ::testing::StartsWith(L"ERR(170):"));
+}
+
+// On a full disk both writers fail with message 170, which names the system's reason, and leave
+// nothing behind.
+TEST(DrawingDxf, AFullDiskIsNamedInTheMessage) {
+  dw::SetUiLanguage(dw::Language::Japanese);
+  const fs::path folder = ScratchFolder(DW_TEST_OUT) / "disk";
+  fs::create_directories(folder);
+  const std::optional<std::string> said = dw::test::OnFullDisk(folder, [](const fs::path& disk) {
+    CObjectManager store;
+    FillSamplePens(store);
+    CProfileDrawPage page(&store);
+    FillSamplePage(page);
+    std::string lines;
+    // The current writer in English, the older one in Japanese.
+    const Written current = [&] {
+      dw::test::CEnglishScope english;
+      return Write(page, disk / "1.dxf");
+    }();
+    lines += std::to_string(current.result) + "|" + dw::platform::text::ToUtf8(current.messages.empty() ? L"" : current.messages[0]) + "\n";
+    dw::CScriptedMessageOutput pane;
+    dw::CMessageOutputScope scope(pane);
+    const int older = page.DxfOutProfile((disk / "2.dxf").wstring(), (kSupport / "header.dxf").wstring(),
+                                         (kSupport / "table.dxf").wstring(), (kSupport / "blocks.dxf").wstring());
+    lines += std::to_string(older) + "|" + dw::platform::text::ToUtf8(pane.shownTexts.empty() ? L"" : pane.shownTexts[0]) + "\n";
+    for (const auto& entry : fs::directory_iterator(disk)) lines += "left: " + entry.path().filename().string() + "\n";
+    return lines;
+  });
+  if (!said) GTEST_SKIP() << "no mount namespace here";
+  const std::string disk = folder.string();
+  EXPECT_EQ("0|ERR(170):Failed to write (" + disk + "/1.dxf) DXF file. (No space left on device)\n"
+            "0|ERR(170):DXFファイル(" + disk + "/2.dxf)の書き込みに失敗しました。 (No space left on device)\n"
+            "left: filler\n",
+            *said);
 }
 
 TEST(DrawingDxf, TextRecordGroups) {

@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "platform/text/codepage.h"
+#include "test_support/full_disk.h"
 #include "writers_fixture.h"
 
 using namespace dw::drawing::test;
@@ -214,8 +217,33 @@ TEST(DrawingSxf, RefusalsKeepTheEarlierOutput) {
     EXPECT_EQ(0, w.result);
     ASSERT_EQ(1u, w.messages.size());
     EXPECT_THAT(w.messages[0], ::testing::StartsWith(L"ERR(271):"));
+    EXPECT_THAT(w.messages[0], ::testing::EndsWith(L" (No such file or directory)"));
   }
   EXPECT_EQ(1, std::distance(fs::directory_iterator(folder), fs::directory_iterator())) << "no temporary file left";
+}
+
+// On a full disk the SFC and the P21 file fail with the writer layer's report, which names the
+// system's reason, and leave nothing behind.
+TEST(DrawingSxf, AFullDiskIsNamedInTheReport) {
+  const fs::path folder = ScratchFolder(DW_TEST_OUT) / "disk";
+  fs::create_directories(folder);
+  const std::optional<std::string> said = dw::test::OnFullDisk(folder, [](const fs::path& disk) {
+    CObjectManager store;
+    AddA1Format(store);
+    std::string lines;
+    for (const bool p21 : {false, true}) {
+      CProfileDrawPage page(&store);
+      for (int i = 0; i < 200; ++i) page.AddEnt(SfcLine(10 + i, L"", 1));
+      const SxfWritten w = WriteSxf(page, disk / (p21 ? "1.p21" : "1.sfc"), p21);
+      lines += std::to_string(w.result) + "|" + dw::platform::text::ToUtf8(w.messages.empty() ? L"" : w.messages[0]) + "\n";
+    }
+    for (const auto& entry : fs::directory_iterator(disk)) lines += "left: " + entry.path().filename().string() + "\n";
+    return lines;
+  });
+  if (!said) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_THAT(*said, ::testing::MatchesRegex("0\\|ERR\\(999\\):cannot write [^\n]*: No space left on device\n"
+                                             "0\\|ERR\\(999\\):cannot write [^\n]*: No space left on device\n"
+                                             "left: filler\n"));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "drawing/drawing_module.h"
 #include "drawing/entities/dxf_file.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/writers/writer_shared.h"
 #include "keeper/files/atomic_file.h"
+#include "keeper/files/file_names.h"
 #include "keeper/store/object_manager.h"
 
 namespace {
@@ -34,9 +36,13 @@ class CBodyFile {
   explicit CBodyFile(const std::filesystem::path& output) {
     std::filesystem::path folder = output.parent_path();
     if (folder.empty()) folder = ".";
-    std::string name = (folder / (".tmp" + output.filename().string() + ".XXXXXX")).string();
+    std::string name = (folder / (".tmp" + dw::FitFileName(output.filename().native(), 200) + ".XXXXXX")).string();
     m_fd = ::mkstemp(name.data());
-    if (m_fd >= 0) m_path = name;
+    if (m_fd >= 0) {
+      m_path = name;
+    } else {
+      m_error = errno;
+    }
   }
   ~CBodyFile() {
     if (m_fd >= 0) ::close(m_fd);
@@ -46,9 +52,12 @@ class CBodyFile {
   CBodyFile& operator=(const CBodyFile&) = delete;
   int Fd() const { return m_fd; }
   bool IsOpen() const { return m_fd >= 0; }
+  // Why it could not be created (an errno value).
+  int Error() const { return m_error; }
 
  private:
   int m_fd = -1;
+  int m_error = 0;
   std::string m_path;
 };
 
@@ -71,9 +80,10 @@ bool CopyTemplate(const std::wstring& path, CDxfFile& out) {
   return true;
 }
 
-// Reports the failure (the id's text with the path) and gives the writers' result 0.
-int DxfFailed(const CProfileDrawPage& page, uint32_t id, const std::wstring& path) {
-  page.ErrOut(id, dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(id), path));
+// Reports the failure (the id's text with the path, and the system's reason when there is one)
+// and gives the writers' result 0.
+int DxfFailed(const CProfileDrawPage& page, uint32_t id, const std::wstring& path, const std::wstring& reason = {}) {
+  page.ErrOut(id, dw::drawing::WithReason(dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(id), path), reason));
   return 0;
 }
 
@@ -101,9 +111,12 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
   CProfileDrawRcOverride guard;
   using namespace dw::drawing;
   auto fail = [this](uint32_t id, const std::wstring& path) { return DxfFailed(*this, id, path); };
+  auto failWriting = [this, &output](const std::wstring& reason) {
+    return DxfFailed(*this, IDS_DXF_WRITE_FAILED, output, reason);
+  };
   const std::filesystem::path outputPath = dw::PathFromText(output);
   CBodyFile body(outputPath);
-  if (!body.IsOpen()) return fail(IDS_DXF_WRITE_FAILED, output);
+  if (!body.IsOpen()) return failWriting(dw::drawing::SystemReason(body.Error()));
   CDxfFile f(body.Fd());
   if (!CopyTemplate(headerTemplate, f)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);
 
@@ -160,11 +173,11 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
   }
   f.Put("  0\nENDSEC\n");
   if (!CopyTemplate(blockTemplate, f)) return fail(IDS_DXF_BLOCK_FAILED, blockTemplate);
-  if (!f.Flush()) return fail(IDS_DXF_WRITE_FAILED, output);
+  if (!f.Flush()) return failWriting(dw::drawing::SystemReason(f.Error()));
 
   std::wstring why;
   dw::CAtomicFile out;
-  if (!out.Open(outputPath, why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  if (!out.Open(outputPath, why)) return failWriting(why);
   try {
     CDxfFile header;
     // The texts are code page 932: a reader that trusts the header decodes them with it.
@@ -173,19 +186,21 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
         "  9\n$HANDSEED\n  5\n%X\n  0\nENDSEC\n",
         handle);
     out.WriteBytes(header.Buffer());
-    if (::lseek(body.Fd(), 0, SEEK_SET) != 0) return fail(IDS_DXF_WRITE_FAILED, output);
+    if (::lseek(body.Fd(), 0, SEEK_SET) != 0) return failWriting(dw::drawing::SystemReason(errno));
     char buffer[1 << 16];
     for (;;) {
       const ssize_t n = ::read(body.Fd(), buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return fail(IDS_DXF_WRITE_FAILED, output);
+      if (n < 0) return failWriting(dw::drawing::SystemReason(errno));
       if (n == 0) break;
       out.WriteBytes(std::string_view(buffer, static_cast<size_t>(n)));
     }
+  } catch (const dw::CFileWriteError& error) {
+    return failWriting(error.Description());
   } catch (const std::exception&) {
-    return fail(IDS_DXF_WRITE_FAILED, output);
+    return failWriting(out.WriteFailure());
   }
-  if (!out.Commit(why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  if (!out.Commit(why)) return failWriting(why);
   return 1;
 }
 
@@ -222,12 +237,17 @@ int CProfileDrawPage::DxfOutProfile(const std::wstring& output, const std::wstri
 
   std::wstring why;
   dw::CAtomicFile out;
-  if (!out.Open(dw::AbsolutePathFromText(output), why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  auto failWriting = [this, &output](const std::wstring& reason) {
+    return DxfFailed(*this, IDS_DXF_WRITE_FAILED, output, reason);
+  };
+  if (!out.Open(dw::AbsolutePathFromText(output), why)) return failWriting(why);
   try {
     out.WriteBytes(f.Buffer());
+  } catch (const dw::CFileWriteError& error) {
+    return failWriting(error.Description());
   } catch (const std::exception&) {
-    return fail(IDS_DXF_WRITE_FAILED, output);
+    return failWriting(out.WriteFailure());
   }
-  if (!out.Commit(why)) return fail(IDS_DXF_WRITE_FAILED, output);
+  if (!out.Commit(why)) return failWriting(why);
   return 1;
 }

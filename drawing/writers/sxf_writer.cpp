@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -84,7 +85,10 @@ class CSxfTemporary {
   explicit CSxfTemporary(const std::filesystem::path& output) {
     std::string name = (output.parent_path() / (".tmp" + output.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return;
+    if (fd < 0) {
+      m_error = errno;
+      return;
+    }
     // mkstemp makes the file private; the output gets the mode a new file gets.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -98,14 +102,20 @@ class CSxfTemporary {
   CSxfTemporary(const CSxfTemporary&) = delete;
   CSxfTemporary& operator=(const CSxfTemporary&) = delete;
   const std::string& Path() const { return m_path; }
+  // Why the file could not be made or moved (an errno value).
+  int Error() const { return m_error; }
   bool MoveTo(const std::filesystem::path& output) {
-    if (std::rename(m_path.c_str(), output.c_str()) != 0) return false;
+    if (std::rename(m_path.c_str(), output.c_str()) != 0) {
+      m_error = errno;
+      return false;
+    }
     m_path.clear();
     return true;
   }
 
  private:
   std::string m_path;
+  int m_error = 0;
 };
 
 }  // namespace
@@ -137,8 +147,12 @@ int CProfileDrawPage::SxfOutProfile(const SxfForm& form, const std::wstring& out
     ErrOut(999, dw::platform::text::FromCp932(message));
   };
   CSxfTemporary temporary(outputPath);
+  auto failWriting = [&] {
+    ErrOut(IDS_SXF_WRITE_FAILED,
+           WithReason(ReplaceArgument(LoadDrawingString(IDS_SXF_WRITE_FAILED), output), SystemReason(temporary.Error())));
+  };
   if (temporary.Path().empty()) {
-    ErrOut(IDS_SXF_WRITE_FAILED, ReplaceArgument(LoadDrawingString(IDS_SXF_WRITE_FAILED), output));
+    failWriting();
     return 0;
   }
   // The file is written under its temporary name; its header names the file it becomes.
@@ -174,7 +188,7 @@ int CProfileDrawPage::SxfOutProfile(const SxfForm& form, const std::wstring& out
     return 0;
   }
   if (!temporary.MoveTo(outputPath)) {
-    ErrOut(IDS_SXF_WRITE_FAILED, ReplaceArgument(LoadDrawingString(IDS_SXF_WRITE_FAILED), output));
+    failWriting();
     return 0;
   }
   return 1;

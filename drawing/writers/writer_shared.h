@@ -1,14 +1,26 @@
 #pragma once
 // What the page writers share: the store's first drawing-format record, the output path made
-// absolute, and the 1-based position of a name in a name list by hash.
+// absolute, the 1-based position of a name in a name list by hash, and the system's reason added
+// to a failure's message.
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "keeper/store/object_manager.h"
+#include "platform/text/codepage.h"
 
 namespace dw::drawing {
+
+// The system's account of an errno value ("No space left on device").
+inline std::wstring SystemReason(int error) { return error != 0 ? platform::text::FromUtf8(std::strerror(error)) : std::wstring(); }
+
+// A failure's message with the reason after it, in parentheses; the message alone without one.
+inline std::wstring WithReason(std::wstring message, const std::wstring& reason) {
+  if (!reason.empty()) message += L" (" + reason + L")";
+  return message;
+}
 
 inline const CDrawformdat* WriterFormat(const CObjectManager* store) {
   dw::IdList ids;

@@ -3,13 +3,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "keeper/files/xml/file_strings.h"
@@ -68,18 +71,37 @@ bool RefusesUnnamed(int error) { return error == EOPNOTSUPP || error == EISDIR |
 
 }  // namespace
 
+namespace {
+
+// The part of a hidden name that stands for the visible one: at most this many bytes leave room
+// for the dot before it and ".<pid>.<10 characters>.tmp" after it within a file name.
+constexpr std::size_t kHiddenKeyBytes = 200;
+
+std::string HiddenKey(const std::filesystem::path& visible) {
+  return FitFileName(visible.filename().native(), kHiddenKeyBytes);
+}
+
+}  // namespace
+
 std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag) {
-  return FolderOf(visible) / ("." + visible.filename().native() + "." + std::to_string(::getpid()) + "." + tag);
+  return FolderOf(visible) / ("." + HiddenKey(visible) + "." + std::to_string(::getpid()) + "." + tag);
 }
 
 int RemoveStaleHiddenFiles(const std::filesystem::path& visible) {
-  const std::string prefix = "." + visible.filename().native() + ".";
+  // A save of an earlier version of this program named its files after the whole visible name;
+  // those of a name that is shortened now are swept as well.
+  std::vector<std::string> prefixes = {"." + HiddenKey(visible) + "."};
+  if (HiddenKey(visible) != visible.filename().native()) prefixes.push_back("." + visible.filename().native() + ".");
   DIR* dir = ::opendir(FolderOf(visible).c_str());
   if (dir == nullptr) return 0;
   std::vector<std::string> stale;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) continue;
+    std::string_view prefix;
+    for (const std::string& candidate : prefixes) {
+      if (name.size() > candidate.size() && name.substr(0, candidate.size()) == candidate) prefix = candidate;
+    }
+    if (prefix.empty()) continue;
     const bool tmp = name.ends_with(".tmp");
     if (!tmp && !name.ends_with(".link")) continue;
     std::string_view rest = name.substr(prefix.size());
@@ -102,6 +124,50 @@ int RemoveStaleHiddenFiles(const std::filesystem::path& visible) {
     if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(file.c_str()) == 0) ++removed;
   }
   return removed;
+}
+
+CReplaceLock::Result CReplaceLock::Take(const std::filesystem::path& target, int waitMs) {
+  Release();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  for (;;) {
+    // Non-blocking: a FIFO at the name opens at once (and is no regular file); no write access
+    // is needed for the lock.
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Result::NoFile;
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      ::close(fd);
+      return Result::NoFile;
+    }
+    bool locked = false;
+    for (;;) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        locked = true;
+        break;
+      }
+      if (errno != EWOULDBLOCK && errno != EINTR) break;
+      if (std::chrono::steady_clock::now() >= deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!locked) {
+      ::close(fd);
+      return Result::Busy;
+    }
+    // The save that held it renamed its new file over the path: that one is the file to lock.
+    struct stat named {};
+    if (::stat(target.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+      m_fd = fd;
+      return Result::Locked;
+    }
+    ::close(fd);
+    if (std::chrono::steady_clock::now() >= deadline) return Result::Busy;
+  }
+}
+
+void CReplaceLock::Release() noexcept {
+  if (m_fd < 0) return;
+  ::close(m_fd);  // the lock goes with the descriptor
+  m_fd = -1;
 }
 
 bool IsWriteProtected(const std::filesystem::path& file) {

@@ -8,10 +8,10 @@
 // The temporary file is created without a name (O_TMPFILE) where the file system allows it, and
 // is given one only at the commit, just before the rename: so a process that dies while it is
 // saving leaves nothing behind in the folder. Where the file system refuses unnamed files, a
-// hidden named file (".<target>.<pid>.<random>.tmp") stands in; only then can a crash leave one
-// for long (the unnamed form has a hidden name only between its naming and its rename). Either
-// name carries the saving process's id: RemoveStaleHiddenFiles sweeps those of processes that
-// have ended.
+// hidden named file (".<target>.<pid>.<random>.tmp", a long target's name shortened) stands in;
+// only then can a crash leave one for long (the unnamed form has a hidden name only between its
+// naming and its rename). Either name carries the saving process's id: RemoveStaleHiddenFiles
+// sweeps those of processes that have ended.
 //
 // A target that exists and that the user may not write (its permission bits say so) is never
 // replaced: Open refuses, and nothing is written.
@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/file_names.h"
 
 namespace dw {
 
@@ -92,6 +93,35 @@ class CAtomicFile : public IByteOutput {
   std::wstring m_failure;  // the first write error, when there was one
 };
 
+// An advisory lock (flock) on the file a save is about to replace, held from the save's check that
+// nobody changed the file since it was read to the rename of the new file over it. The saves of
+// the programs all take it, so two saves of one file at the same moment follow each other and
+// the later one's check sees the earlier one's file. Only saves take it: a reader is never kept
+// waiting.
+class CReplaceLock {
+ public:
+  enum class Result {
+    Locked,  // the file the path names now is locked
+    NoFile,  // no regular file there (nothing to replace, or a kind a save never locks)
+    Busy,    // another save holds it still after the wait
+  };
+
+  CReplaceLock() = default;
+  ~CReplaceLock() { Release(); }
+  CReplaceLock(const CReplaceLock&) = delete;
+  CReplaceLock& operator=(const CReplaceLock&) = delete;
+
+  // Locks the regular file at `target` (through a link), waiting up to `waitMs` milliseconds for
+  // another save to end. A file renamed over the path while it waited (that save's new file) is
+  // locked in its turn. Never blocks on the file itself (a FIFO is not opened for reading).
+  Result Take(const std::filesystem::path& target, int waitMs);
+  void Release() noexcept;
+  bool Held() const noexcept { return m_fd >= 0; }
+
+ private:
+  int m_fd = -1;
+};
+
 // Whether a file exists and its permission bits keep the user from writing it: the user lacks
 // write permission, or the file has no write bit at all (which even the superuser respects here,
 // as a file the person has marked read-only).
@@ -99,7 +129,8 @@ bool IsWriteProtected(const std::filesystem::path& file);
 
 // The hidden name beside `visible` that a save of this process uses for one of its steps:
 // ".<visible name>.<pid>.<tag>". Tags end in ".tmp" (a temporary file) or ".link" (a second name
-// of a file on its way to another name).
+// of a file on its way to another name). A visible name too long to leave room for the rest is
+// shortened (FitFileName), so that every file the folder holds can be saved.
 std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag);
 
 // Removes the hidden files beside `visible` (".<visible name>.<pid>.<...>.tmp" or ".link") that a

@@ -1,5 +1,7 @@
 #include "keeper/files/project_lock.h"
 
+#include "keeper/files/file_names.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -21,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The longest name a folder entry takes here.
-constexpr std::size_t kNameMax = 255;
 // Only so much of a lock is read: a holder's line is far shorter.
 constexpr std::size_t kLockReadLimit = 1 << 18;
 constexpr std::size_t kFieldLimit = 256;
@@ -233,16 +233,6 @@ LockFinding FindingOf(const fs::path& file, const LockBytes& read) {
   return finding;
 }
 
-// A 64-bit FNV-1a hash: the same name always gives the same short lock name.
-uint64_t NameHash(std::string_view name) {
-  uint64_t hash = 0xcbf29ce484222325ull;
-  for (unsigned char c : name) {
-    hash ^= c;
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
-
 // The lock file made with its whole line at once, never over anything at the name (a link, even
 // a dangling one, included): an unnamed file written and then linked in, where the file system
 // has them; else made exclusively under the name and written. 0 or the errno.
@@ -315,14 +305,9 @@ fs::path LockFileOf(const fs::path& project) {
   const fs::path file = ProjectFileOf(project);
   const std::string name = file.filename().native();
   std::string lock = ".~lock." + name + "#";
-  if (lock.size() > kNameMax) {
-    // The name's first bytes, cut before a character that UTF-8 spreads over several bytes.
-    std::size_t keep = 200;
-    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-    char hash[17] = {};
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(NameHash(name)));
-    lock = ".~lock." + name.substr(0, keep) + "~" + hash + "#";
-  }
+  // A name too long for the lock's: its first 200 bytes, "~" and 16 hex digits of a hash of the
+  // whole name (FitFileName).
+  if (lock.size() > kNameMaxBytes) lock = ".~lock." + FitFileName(name, 200 + 17) + "#";
   return file.parent_path() / lock;
 }
 

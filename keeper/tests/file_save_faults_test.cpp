@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/app/user_interface.h"
@@ -279,6 +281,77 @@ TEST_F(ProjectFileSaveFaults, KilledSaveLeavesNoFileBehind) {
     ASSERT_TRUE(CreatePipeObjectFromFile(readBack, TextFromPath(m_target), message, false)) << p.name << U8(message);
     EXPECT_EQ(committed ? static_cast<size_t>(kNodes) : 2u, readBack.GetNodeDb().GetCount()) << p.name;
   }
+}
+
+// A file of any name the folder holds is saved, through a hidden name short enough for it in both
+// forms of the temporary file, and nothing hidden is left. What a save of an ended process left
+// under the shortened name, or under the whole name as an earlier version of the program named
+// it, is swept; a live process's file stays.
+TEST_F(ProjectFileSaveFaults, LongNamesSaveAndTheirLeftoversAreSwept) {
+  for (const std::size_t length : {200u, 220u, 255u}) {
+    for (const bool named : {false, true}) {
+      SCOPED_TRACE(std::to_string(length) + (named ? " named" : " unnamed"));
+      for (const auto& e : fs::directory_iterator(m_dir)) fs::remove(e.path());
+      const fs::path target = m_dir / std::string(length, 'n');
+      CAtomicFile file;
+      file.UseNamedTemporary(named);
+      std::wstring message;
+      ASSERT_TRUE(file.Open(target, message)) << U8(message);
+      file.WriteBytes("saved");
+      ASSERT_TRUE(file.Commit(message)) << U8(message);
+      EXPECT_EQ("saved", ReadWholeFile(target));
+      EXPECT_EQ(std::vector<std::string>{target.filename().string()}, Names());
+    }
+  }
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  for (const auto& e : fs::directory_iterator(m_dir)) fs::remove(e.path());
+  const fs::path target = m_dir / std::string(220, 'm');
+  // This process's hidden names, and the same of the ended one.
+  const std::string own = HiddenSaveName(target, "abcdefghij.tmp").filename().string();
+  const std::string self = "." + std::to_string(::getpid()) + ".";
+  ASSERT_NE(std::string::npos, own.find(self));
+  std::string left = own;
+  left.replace(own.find(self), self.size(), "." + std::to_string(ended) + ".");
+  const std::string whole = "." + target.filename().string() + "." + std::to_string(ended) + ".abcdefghij.tmp";
+  ASSERT_LE(own.size(), 255u);
+  for (const std::string& name : {own, left, whole}) WriteWholeFile(m_dir / name, "left");
+  EXPECT_EQ(2, RemoveStaleHiddenFiles(target));
+  EXPECT_EQ(std::vector<std::string>{own}, Names());
+}
+
+// The lock a save holds from its check to its rename: a second save waits for it, and once the
+// first has renamed its file over the path the second locks that new file, not the replaced one;
+// a save that holds it past the wait leaves the second Busy; no file, or a FIFO, is nothing to
+// lock, and the FIFO is never waited on.
+TEST_F(ProjectFileSaveFaults, TheReplaceLockFollowsTheFileAtThePath) {
+  WriteWholeFile(m_target, "old");
+  CReplaceLock first;
+  ASSERT_EQ(CReplaceLock::Result::Locked, first.Take(m_target, 0));
+  CReplaceLock second;
+  EXPECT_EQ(CReplaceLock::Result::Busy, second.Take(m_target, 50));
+  EXPECT_FALSE(second.Held());
+  // The first save's rename, and its end, while the second waits.
+  std::thread firstSave([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WriteWholeFile(m_dir / "new.tmp", "new");
+    fs::rename(m_dir / "new.tmp", m_target);
+    first.Release();
+  });
+  EXPECT_EQ(CReplaceLock::Result::Locked, second.Take(m_target, 10000));
+  firstSave.join();
+  // The file it holds is the one at the path: a third save waits for it.
+  CReplaceLock third;
+  EXPECT_EQ(CReplaceLock::Result::Busy, third.Take(m_target, 0));
+  second.Release();
+  EXPECT_EQ(CReplaceLock::Result::Locked, third.Take(m_target, 0));
+  third.Release();
+
+  EXPECT_EQ(CReplaceLock::Result::NoFile, third.Take(m_dir / "none.xml", 0));
+  const fs::path fifo = m_dir / "fifo.xml";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  EXPECT_EQ(CReplaceLock::Result::NoFile, third.Take(fifo, 0));
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ class CBfoFile {
     std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string name = (folder / (".tmp" + target.filename().string() + ".XXXXXX")).string();
+    // A name too long to carry the rest within a file name stays out of the temporary one.
+    const std::string visible = target.filename().native().size() <= 200 ? target.filename().native() : std::string();
+    std::string name = (folder / (".tmp" + visible + ".XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return false;
     // mkstemp makes the file private; the finished file gets the mode a new file gets.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -98,11 +99,12 @@ class CSxfWriter {
     if (path == nullptr || path[0] != '/') return Fail(kErrCreate, "the path is not absolute");
     if (mode != 1) return Fail(kErrCreate, "only mode 1 (writing) is offered");
     m_file = std::fopen(path, "wb");
-    if (m_file == nullptr) return Fail(kErrCreate, Cat("cannot create ", path));
+    if (m_file == nullptr) return Fail(kErrCreate, Cat("cannot create ", path, ": ", std::strerror(errno)));
     m_path = path;
     m_next = 1;
     m_layers = m_fonts = 0;
     m_sheet = m_failed = false;
+    m_error = 0;
     // FILE_NAME records the name the file is to have, which the caller may write under another.
     const std::string name = recorded.empty() ? std::string(std::strrchr(path, '/') + 1) : recorded;
     char stamp[32] = "";
@@ -116,7 +118,7 @@ class CSxfWriter {
     Put(Cat("FILE_NAME(", StepString(name), ",'", stamp, "',(", text(author), "),(", text(organization), "),",
             text(version), ",", text(translator), ",'');\n"));
     Put(Cat("FILE_SCHEMA(('SXF_", m_form, "'));\nENDSEC;\nDATA;\n"));
-    return m_failed ? Fail(kErrWrite, Cat("cannot write ", m_path)) : 0;
+    return m_failed ? WriteFailed() : 0;
   }
 
   // The name the next Open records in FILE_NAME (code page 932, without a folder); empty: the
@@ -223,11 +225,13 @@ class CSxfWriter {
     if (m_file == nullptr) return Fail(kErrNotOpen, "no file is open");
     Put("ENDSEC;\nEND-ISO-10303-21;\n");
     const bool flushed = std::fflush(m_file) == 0 && std::ferror(m_file) == 0;
+    if (!flushed && m_error == 0) m_error = errno;
     const bool closed = std::fclose(m_file) == 0;
+    if (!closed && m_error == 0) m_error = errno;
     m_file = nullptr;
     if (m_failed || !flushed || !closed) {
       std::remove(m_path.c_str());
-      return Fail(kErrWrite, Cat("cannot write ", m_path));
+      return WriteFailed();
     }
     return 0;
   }
@@ -246,17 +250,25 @@ class CSxfWriter {
   }
 
  private:
+  // A write that failed, with the system's reason when it gave one.
+  int WriteFailed() {
+    return Fail(kErrWrite, m_error != 0 ? Cat("cannot write ", m_path, ": ", std::strerror(m_error))
+                                        : Cat("cannot write ", m_path));
+  }
   int Fail(int code, const std::string& message) {
     m_lastCode = code;
     m_message = message;
     return code;
   }
   void Put(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) m_failed = true;
+    if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) {
+      if (!m_failed) m_error = errno;
+      m_failed = true;
+    }
   }
   int Instance(const std::string& body) {
     Put(Cat("#", Int(m_next++), "=", body, ";\n"));
-    return m_failed ? Fail(kErrWrite, Cat("cannot write ", m_path)) : 0;
+    return m_failed ? WriteFailed() : 0;
   }
   bool Common(std::string_view kind, int layer, int colour, int type, int width) {
     auto refuse = [&](const char* what, int value) {
@@ -292,6 +304,7 @@ class CSxfWriter {
   int m_next = 1;
   int m_layers = 0, m_fonts = 0;
   bool m_sheet = false, m_failed = false;
+  int m_error = 0;  // errno of the first write that failed
   int m_lastCode = 0;
   std::string m_message;
 };

@@ -10,6 +10,7 @@
 #include "intake/csv_import.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/file_names.h"
 #include "keeper/files/project_lock.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
@@ -93,9 +94,9 @@ ClockTime LocalClockTime() {
 }
 
 fs::path BackupPathOf(const fs::path& project, const ClockTime& t) {
-  const std::wstring name =
-      dw::TextFromPath(project.stem()) + dw::FormatW(L"%d%d%d.bak", t.hour, t.minute, t.second);
-  return project.parent_path() / dw::PathFromText(name);
+  const std::string time = dw::platform::text::ToUtf8(dw::FormatW(L"%d%d%d.bak", t.hour, t.minute, t.second));
+  // A name too long to carry the time within a file name is shortened before it.
+  return project.parent_path() / (dw::FitFileName(project.stem().native(), dw::kNameMaxBytes - time.size()) + time);
 }
 
 int32_t ProjectDataVersion(const fs::path& project) {
@@ -185,7 +186,11 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
     asked = true;
     if (!confirm(FormatSwitcherString(IDS_PROJECT_HELD, shown, holder.Describe()))) return Unsaved(project);
   }
-  if (!asked && sheet.hxfStamp.valid && dw::FileStamp::Of(project) != sheet.hxfStamp) {
+  // From the check to the rewrite the file is locked against the saves of the other programs: a
+  // DrainWright saving it at the same moment waits, or is waited for and its file then seen.
+  dw::CReplaceLock replaceLock;
+  const bool busy = replaceLock.Take(project, 30000) == dw::CReplaceLock::Result::Busy;
+  if (!asked && sheet.hxfStamp.valid && (busy || dw::FileStamp::Of(project) != sheet.hxfStamp)) {
     if (!confirm(FormatSwitcherString(IDS_PROJECT_CHANGED, shown))) return Unsaved(project);
   }
   // Held while it is written, so that a program opening it meanwhile is told (a holder the person

@@ -48,7 +48,8 @@ struct ClockTime {
 ClockTime LocalClockTime();
 
 // The backup of the project written at that time: its folder, its name without extension, the
-// hour, minute and second, ".bak" (net.hxx at 09:05:07 gives net957.bak).
+// hour, minute and second, ".bak" (net.hxx at 09:05:07 gives net957.bak). A name too long for
+// that within a file name's 255 bytes is shortened (keeper/files/file_names.h).
 std::filesystem::path BackupPathOf(const std::filesystem::path& project, const ClockTime& time);
 // The data version of the rewritten project, which names its encoding: 16 (UTF-16) for a ".hxx"
 // file (any case), 13 (code page 932) for any other, as every program of the suite saves a

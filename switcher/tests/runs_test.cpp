@@ -234,6 +234,19 @@ TEST_F(SwitcherRuns, ASimaImportKeepsTheProjectsEncoding) {
   }
 }
 
+// The backup's name carries the time after the project's name; a project name of the longest
+// length is shortened before the time so that the backup can be made.
+TEST_F(SwitcherRuns, TheBackupNameFitsAFileName) {
+  EXPECT_EQ(folder / "net957.bak", BackupPathOf(folder / "net.hxx", ClockTime{9, 5, 7}));
+  const std::string fits(245, 'f');
+  EXPECT_EQ(folder / (fits + "235959.bak"), BackupPathOf(folder / (fits + ".hxx"), ClockTime{23, 59, 59}));
+  const std::string longest(251, 'l');
+  const std::string bak = BackupPathOf(folder / (longest + ".hxx"), ClockTime{23, 59, 59}).filename().string();
+  EXPECT_LE(bak.size(), 255u);
+  EXPECT_EQ(0u, bak.find(std::string(200, 'l'))) << bak;
+  EXPECT_TRUE(bak.ends_with("235959.bak")) << bak;
+}
+
 // The municipal run builds on its base project and writes the project it makes in the encoding
 // its name promises: "ledger.hxx" UTF-16 with data version 16, "ledger.hxf" code page 932.
 TEST_F(SwitcherRuns, TheMunicipalRunBuildsOnItsBaseProjectAndKeepsTheEncodingOfItsName) {

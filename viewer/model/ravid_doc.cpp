@@ -11,6 +11,7 @@
 #include "base/text/format.h"
 #include "drawing/entities/ent_base.h"
 #include "drawing/page/draw_page.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "platform/ini/profile.h"
@@ -442,8 +443,7 @@ bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
   const fs::path target = dw::PathFromText(path);
   std::error_code ec;
   if (fs::exists(target, ec)) {
-    fs::path backup = target;
-    backup.replace_extension(".bak");
+    const fs::path backup = dw::BackupNameOf(target);
     if (!fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec)) {
       // No file is replaced without its copy.
       m_port.ShowWarning(dw::TextFromPath(backup) + L"\n" + dw::platform::text::FromUtf8(ec.message()));

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -406,6 +408,93 @@ TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
   EXPECT_EQ(before, ReadWholeFile(Target()));
   EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(m_folder / "mine.hxx"), true));
   EXPECT_FALSE(m_doc->Files().IsReadOnly());
+}
+
+// Two documents of one file (two instances) saved at the same moment: the second save waits
+// for the first from its check to its rename, then sees the first's file and asks; No keeps the
+// first's work. Without the wait both checks passed and the later rename lost the earlier save.
+TEST_F(SaveSteps, TwoSavesOfOneFileAtOnceTheSecondAsks) {
+  MakeVersions(10);
+  CRecordingSettings otherSettings;
+  otherSettings.autoSave = false;
+  CRecordingWindow otherWindow;
+  CHxDoc other(otherSettings, &otherWindow, [] { return kStamp; });
+  ASSERT_TRUE(other.Files().OnOpenDocument(TextFromPath(Target())));
+  Project()->WriteSubAttribute(L"prjname", L"先の保存");
+  m_doc->SetModifiedFlag();
+  other.GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"prjname", L"後の保存");
+  other.SetModifiedFlag();
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers = {MsgResult::No};
+
+  // Between the first save's check and its rename the second save starts, on a thread of its
+  // own, and the first goes on once the second waits.
+  const std::thread::id first = std::this_thread::get_id();
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool waiting = false;
+  std::thread second;
+  bool secondSaved = true;
+  auto faults = std::make_unique<CFaultScope>();
+  faults->FileSystem().m_fault = [&](FsStep step) {
+    if (step == FsStep::LockWait && std::this_thread::get_id() != first) {
+      std::lock_guard<std::mutex> lock(mutex);
+      waiting = true;
+      changed.notify_all();
+    }
+    if (step == FsStep::Check && std::this_thread::get_id() == first && !second.joinable()) {
+      second = std::thread([&] { secondSaved = other.Files().SaveProjectFile(TextFromPath(Target()), true); });
+      std::unique_lock<std::mutex> lock(mutex);
+      changed.wait_for(lock, std::chrono::seconds(20), [&] { return waiting; });
+    }
+    return 0;
+  };
+  const bool firstSaved = m_doc->Files().SaveProjectFile(TextFromPath(Target()), true);
+  if (second.joinable()) second.join();
+  faults.reset();
+
+  EXPECT_TRUE(waiting) << "the second save did not wait for the first";
+  EXPECT_TRUE(firstSaved);
+  EXPECT_FALSE(secondSaved);
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(MsgButtons::YesNo, m_ui.shownMessages[0].buttons);
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"p.hxx has been changed by another program"));
+  CObjectManager back;
+  std::wstring error;
+  ASSERT_TRUE(CreatePipeObjectFromFile(back, TextFromPath(Target()), error, false)) << U8(error);
+  EXPECT_EQ(L"先の保存", back.GetProjectObjectOriginal()->FindSubAttribute(L"prjname")->str());
+  EXPECT_TRUE(other.IsModified());
+  EXPECT_FALSE(m_doc->IsModified());
+}
+
+// The stamp a save keeps is of the file it wrote, not of whatever the path names after its
+// rename: another program's file renamed over it right after is asked about at the next save.
+TEST_F(SaveSteps, AFileReplacedRightAfterTheRenameIsAskedAboutNext) {
+  MakeVersions(10);
+  std::string theirs = m_b;
+  theirs[theirs.size() - 3] = theirs[theirs.size() - 3] == 'x' ? 'y' : 'x';
+  auto faults = std::make_unique<CFaultScope>();
+  faults->FileSystem().m_fault = [&](FsStep step) {
+    if (step == FsStep::BackupName) {
+      const fs::path written = m_folder / "theirs.tmp";
+      WriteWholeFile(written, theirs);
+      fs::rename(written, Target());
+    }
+    return 0;
+  };
+  m_doc->SetModifiedFlag();
+  m_ui.shownMessages.clear();
+  EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
+  faults.reset();
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  ASSERT_EQ(theirs, ReadWholeFile(Target()));
+
+  m_ui.messageAnswers = {MsgResult::No};
+  m_doc->SetModifiedFlag();
+  EXPECT_FALSE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"p.hxx has been changed by another program"));
+  EXPECT_EQ(theirs, ReadWholeFile(Target()));
 }
 
 // The answers of the lock's question: its commands by what they do.

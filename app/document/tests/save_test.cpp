@@ -229,6 +229,75 @@ TEST_F(Save, FailedBackupIsReportedAndTheSaveGoesOn) {
   EXPECT_TRUE(m_window.AnyLineContains(L"p.bak"));
 }
 
+// A project of any name the folder holds saves (its hidden names stay within a file name's
+// length), gets its backup and its auto-save copy. At 255 bytes without an extension of three
+// letters a ".bak" can't carry the whole name: it carries the name's beginning and a hash of it.
+TEST_F(Save, TheLongestNamesSaveGetTheirBackupAndAutoSave) {
+  std::string japanese;
+  for (int i = 0; i < 77; ++i) japanese += "縦断";  // two characters of three bytes
+  japanese.resize(77 * 3);
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string bak;  // empty: shortened
+  };
+  const Case cases[] = {
+      {"240 bytes", std::string(236, 'a') + ".hxx", std::string(236, 'a') + ".bak"},
+      {"255 bytes", std::string(251, 'b') + ".hxx", std::string(251, 'b') + ".bak"},
+      {"77 Japanese characters", japanese + ".hxx", japanese + ".bak"},
+      {"255 bytes without an extension", std::string(255, 'c'), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(m_folder)) fs::remove(entry.path());
+    m_ui.shownMessages.clear();
+    const fs::path file = m_folder / c.name;
+    ASSERT_LE(c.name.size(), 255u);
+    WriteFixture(m_folder / "seed.hxx", 16, 11);
+    fs::rename(m_folder / "seed.hxx", file);
+    const std::string original = ReadWholeFile(file);
+    auto doc = std::make_unique<CHxDoc>(m_settings, &m_window);
+    ASSERT_TRUE(doc->Files().OnOpenDocument(TextFromPath(file)));
+    std::string saved;
+    for (const wchar_t* name : {L"長い名前 一回目", L"長い名前 二回目"}) {
+      doc->GetObjectManager()->GetProjectObjectOriginal()->WriteSubAttribute(L"prjname", name);
+      ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), true));
+      EXPECT_TRUE(m_ui.shownMessages.empty()) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
+      CObjectManager back;
+      std::wstring error;
+      ASSERT_TRUE(CreatePipeObjectFromFile(back, TextFromPath(file), error, false)) << U8(error);
+      EXPECT_EQ(name, back.GetProjectObjectOriginal()->FindSubAttribute(L"prjname")->str());
+      const std::string before = saved.empty() ? original : saved;
+      saved = ReadWholeFile(file);
+      // The project and its backup, and nothing hidden left.
+      const std::vector<std::string> listing = Listing(m_folder);
+      ASSERT_EQ(2u, listing.size());
+      const std::string bak = listing[0] == c.name ? listing[1] : listing[0];
+      if (!c.bak.empty()) {
+        EXPECT_EQ(c.bak, bak);
+      } else {
+        EXPECT_LE(bak.size(), 255u);
+        EXPECT_EQ(0u, bak.find(std::string(200, 'c'))) << bak;
+        EXPECT_TRUE(bak.ends_with(".bak")) << bak;
+      }
+      EXPECT_EQ(before, ReadWholeFile(m_folder / bak));
+    }
+    // The auto-save copy: a name of its own in the cache, written whole.
+    const fs::path copy = PathFromText(m_settings.autoSaveFile);
+    ASSERT_FALSE(copy.empty());
+    EXPECT_LE(copy.filename().native().size(), 255u);
+    EXPECT_EQ(0u, copy.filename().native().find(c.name.substr(0, 150))) << copy.filename();
+    doc->SetModifiedFlag();
+    ASSERT_TRUE(doc->Files().KeepAutoSaveCopy());
+    CObjectManager kept;
+    std::wstring error;
+    ASSERT_TRUE(CreatePipeObjectFromFile(kept, TextFromPath(copy), error, false)) << U8(error);
+    EXPECT_EQ(L"長い名前 二回目", kept.GetProjectObjectOriginal()->FindSubAttribute(L"prjname")->str());
+    fs::remove(copy);
+    doc->Files().OnCloseDocument();
+  }
+}
+
 TEST_F(Save, SaveAsMovesCurrentProjectAndTheAutoSaveName) {
   auto doc = Opened("net.hxf", 13);
   const std::wstring path = TextFromPath(m_folder / "net.hxf");

@@ -1,7 +1,8 @@
 // DrainWright started from its command line over a fresh user folder, in both languages: a
 // project that does not exist is named in a message box (read through the box's Ctrl+C and
 // answered by its button), the program stays up with its main window and ends on the desktop's
-// end of session (SIGTERM) without leaving a process behind.
+// end of session (SIGTERM) without leaving a process behind. A project file whose name begins
+// with "-" opens; an argument that is no switch and no file is named.
 #include "test_support/journey.h"
 
 namespace start_journey_test {
@@ -32,6 +33,44 @@ TEST(StartJourney, AMissingProjectIsNamedInAMessageAndTheProgramStaysUp) {
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << "still running 30 s after SIGTERM; windows: " << j.WindowTitles();
   }
+}
+
+// A project file whose name begins with "-" opens from the command line; an argument that is
+// neither a switch nor a file is named in a box that says how to open such a file.
+TEST(StartJourney, ADashNamedProjectOpensAndAnUnknownSwitchIsNamed) {
+  Journey j("DrainWright", {"-nosuch"}, Journey::English, "unknown-switch");
+  dw::test::ShownWindow box = j.WaitFor([&](const dw::test::ShownWindow& w) { return w.width < 900; }, 180s);
+  ASSERT_TRUE(box) << "no message box; windows: " << j.WindowTitles() << "\n" << j.Stderr();
+  j.Screenshot("unknown");
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find("\"-nosuch\" on the command line is no option of DrainWright"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"-- -nosuch\" or \"./-nosuch\""), std::string::npos) << text;
+  j.Focus(box);
+  j.Keys("Return");
+  j.Until([&] { return !j.Refresh(box); }, "", 10s);
+  ASSERT_TRUE(j.WaitForMainWindow(60s)) << j.WindowTitles();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+
+  // Started in the folder of the file, as from a terminal there: the name is the file's.
+  const std::filesystem::path dashed = j.Home() / "-dash.hxx";
+  std::filesystem::copy_file(std::filesystem::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx", dashed);
+  const std::string inFolder = "cd '" + j.Home().string() + "' && exec \"$0\" \"$@\"";
+  Journey k("/bin/sh", {"-c", inFolder, Journey::ProgramFolder() + "/DrainWright", "-dash.hxx"}, Journey::Japanese,
+            "dash", j.SameUserFolder());
+  const dw::test::ShownWindow main = k.WaitForMainWindow(180s);
+  ASSERT_TRUE(main) << k.WindowTitles() << k.Stderr();
+  // The title names the project's web (the program alone is "DRAIN WRIGHT").
+  const dw::test::ShownWindow opened = k.WaitForWindow("(Sanitary) - DRAIN WRIGHT", 60s);
+  k.Screenshot("opened");
+  EXPECT_TRUE(opened) << "the project did not open; windows: " << k.WindowTitles();
+  // Its open converted older data: the end asks to save, and a second end goes unasked.
+  k.Signal(SIGTERM);
+  EXPECT_TRUE(k.WaitFor([&](const dw::test::ShownWindow& w) { return w.width < 900; }, 30s)) << k.WindowTitles();
+  k.Signal(SIGTERM);
+  EXPECT_TRUE(k.WaitForExit(30s)) << k.WindowTitles();
+  EXPECT_EQ(dw::test::ReadWholeFile(std::filesystem::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx"),
+            dw::test::ReadWholeFile(dashed));
 }
 
 }  // namespace start_journey_test

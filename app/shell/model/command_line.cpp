@@ -1,21 +1,42 @@
 #include "app/shell/model/command_line.h"
 
 #include <cwctype>
+#include <filesystem>
+#include <system_error>
+
+#include "base/files/path_text.h"
 
 namespace dw::shell {
 
 void CHxCommandLineInfo::Parse(const std::vector<std::wstring>& arguments) {
-  std::vector<std::wstring> rest;
+  CCommandLineInfo::Parse({});
+  m_unknownOptions.clear();
+  auto file = [this](const std::wstring& path) {
+    if (!m_strFileName.empty() || path.empty()) return;
+    m_strFileName = path;
+    m_nShellCommand = FileOpen;
+  };
+  bool filesOnly = false;
   for (const std::wstring& a : arguments) {
-    if (a == L"-slave" || a == L"/slave") {
+    if (filesOnly) {
+      file(a);
+    } else if (a == L"--") {
+      filesOnly = true;
+    } else if (a == L"-slave" || a == L"/slave") {
       m_bMaster = false;
     } else if (a == L"-classic" || a == L"/classic") {
       m_bClassic = true;
+    } else if (!a.empty() && a[0] == L'-') {
+      std::error_code error;
+      if (std::filesystem::exists(PathFromText(a), error)) {
+        file(a);
+      } else {
+        m_unknownOptions.push_back(a);
+      }
     } else {
-      rest.push_back(a);
+      file(a);
     }
   }
-  CCommandLineInfo::Parse(rest);
 }
 
 ModeResources ResourcesOfMode(bool master) {

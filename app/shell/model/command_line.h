@@ -15,9 +15,13 @@ class CHxCommandLineInfo : public CCommandLineInfo {
  public:
   bool m_bMaster = true;
   bool m_bClassic = false;
+  // Arguments that begin with "-" and are neither a switch nor the name of an existing file, in
+  // their order: the start names them (they were typed for something).
+  std::vector<std::wstring> m_unknownOptions;
 
-  // The switches are taken out; everything else is parsed as the application base does (any
-  // other argument starting with "/" is a path).
+  // The switches are taken out; the first other argument is the file to open (any argument
+  // starting with "/" is a path). An argument that begins with "-" is a file when it names an
+  // existing one; after "--" every argument is a file, whatever it begins with.
   void Parse(const std::vector<std::wstring>& arguments);
 };
 

@@ -51,16 +51,23 @@ constexpr StringResource kStrings[] = {
      L"It seems that the previous run ended abnormally. Its automatically saved data is kept in\n %1\n"
      L"(Recovery at start is turned off in the settings.)"},
     {IDS_COMMAND_LINE_HELP,
-     L"使い方: DrainWright [-classic] [-slave] [プロジェクトファイル]\n"
+     L"使い方: DrainWright [-classic] [-slave] [--] [プロジェクトファイル]\n"
      L"  プロジェクトファイル  開くファイル (.hxx、.hxf)\n"
      L"  -classic              クラシック表示で起動する (この起動のみ)\n"
      L"  -slave                スレーブモードで起動する\n"
+     L"  --                    これより後はすべてファイル名 (「-」で始まる名前も)\n"
      L"  --help                この説明を表示して終了する\n",
-     L"Usage: DrainWright [-classic] [-slave] [project file]\n"
+     L"Usage: DrainWright [-classic] [-slave] [--] [project file]\n"
      L"  project file  the file to open (.hxx, .hxf)\n"
      L"  -classic      start in the classic look (this run only)\n"
      L"  -slave        start in slave mode\n"
+     L"  --            every argument after it is a file (a name beginning with \"-\" too)\n"
      L"  --help        print this text and exit\n"},
+    {IDS_UNKNOWN_OPTION,
+     L"コマンドラインの「%1」は DrainWright のオプションではなく、その名前のファイルもありません。"
+     L"名前が「-」で始まるファイルを開くには「-- %1」または「./%1」と指定してください。",
+     L"\"%1\" on the command line is no option of DrainWright, and no file has that name. To open a file "
+     L"whose name begins with \"-\", write \"-- %1\" or \"./%1\"."},
     {IDS_MERGE_CONVERSION_FAILED, L"変換ファイルの統合に失敗しました。", L"Failed to merge conversion file."},
     {IDS_CREATE_VIEW_FAILED, L"空のドキュメントを作成できませんでした。", L"Failed to create empty document."},
     {IDS_WINDOW_NOT_AVAILABLE, L"この機能は、このバージョンのプログラムではまだ使用できません。",

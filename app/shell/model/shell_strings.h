@@ -42,6 +42,7 @@ enum : uint32_t {
   // The program's own.
   IDS_RECOVERY_COPY_KEPT = 9301,  // %1 the auto-save file of the previous run
   IDS_COMMAND_LINE_HELP = 9302,
+  IDS_UNKNOWN_OPTION = 9303,  // %1 an argument beginning with "-" that is no switch and no file
   IDS_CREATE_VIEW_FAILED = 9620,  // a data or section view's frame could not be made
   IDS_WINDOW_NOT_AVAILABLE = 10400,  // a command's window that is not part of the program yet
   IDS_DRAW_DIGITS_MISSING = 10401,   // the web has no digit record of the longitudinal section

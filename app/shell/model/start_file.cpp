@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/files/path_text.h"
+#include "keeper/files/file_names.h"
 
 #ifndef RENAME_NOREPLACE
 #define RENAME_NOREPLACE (1 << 0)
@@ -52,12 +53,15 @@ bool CStartFileSystem::MoveNoReplace(const std::wstring& from, const std::wstrin
 bool IsAutoSaveCopyOf(const std::wstring& autoSaveFile, const std::wstring& projectPath) {
   if (autoSaveFile.empty() || projectPath.empty()) return false;
   const std::wstring copy = TextFromPath(PathFromText(autoSaveFile).stem());
-  const std::wstring title = TextFromPath(PathFromText(projectPath).stem());
-  if (copy == title) return true;
-  // A second instance's copy of the same title: "<title>_<n>".
-  if (copy.size() <= title.size() + 1 || copy.compare(0, title.size(), title) != 0 || copy[title.size()] != L'_')
-    return false;
-  return copy.find_first_not_of(L"0123456789", title.size() + 1) == std::wstring::npos;
+  // "<title>" or a second instance's copy of the same title, "<title>_<n>". A long name's title
+  // is shortened; an earlier version of the program named the copy by the whole title.
+  auto ofTitle = [&copy](const std::wstring& title) {
+    if (copy == title) return true;
+    if (copy.size() <= title.size() + 1 || copy.compare(0, title.size(), title) != 0 || copy[title.size()] != L'_')
+      return false;
+    return copy.find_first_not_of(L"0123456789", title.size() + 1) == std::wstring::npos;
+  };
+  return ofTitle(AutoSaveTitleOf(projectPath)) || ofTitle(TextFromPath(PathFromText(projectPath).stem()));
 }
 
 StartFileDecision DecideStartFile(const StartFileInputs& in, IStartFileSystem& files) {

@@ -7,6 +7,8 @@
 #include "app/shell/model/command_line.h"
 #include "app/shell/model/start_file.h"
 #include "base/files/path_text.h"
+#include "keeper/files/file_names.h"
+#include "platform/text/codepage.h"
 #include "test_support/scratch_folder.h"
 
 using namespace dw::shell;
@@ -24,7 +26,7 @@ TEST(HxCommandLine, SwitchesAndTheirMode) {
       {{L"-slave"}, false, false, L""},
       {{L"/slave"}, false, false, L""},
       {{L"/SLAVE"}, true, false, L"/SLAVE"},
-      {{L"-Slave"}, true, false, L""},
+      {{L"-Slave"}, true, false, L""},  // no switch (case-sensitive), named at start
       {{L"-classic"}, true, true, L""},
       {{L"/classic", L"/data/p.hxf"}, true, true, L"/data/p.hxf"},
       {{L"/data/p.hxf", L"-slave"}, false, false, L"/data/p.hxf"},
@@ -53,6 +55,42 @@ TEST(HxCommandLine, SwitchesAndTheirMode) {
   EXPECT_FALSE(IsRecentFileExtension(L"/a/b.phxf", true));
   EXPECT_TRUE(IsRecentFileExtension(L"/a/b.phxf", false));
   EXPECT_FALSE(IsRecentFileExtension(L"/a.hxf/b", true));
+}
+
+// A file whose name begins with "-" is opened, not taken for an unknown switch; "--" makes every
+// argument after it a file; an unknown switch that names no file is kept to be named at start.
+TEST(HxCommandLine, ADashNameIsAFileWhenItNamesOneAndAfterTheDoubleDash) {
+  const std::filesystem::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  dw::test::WriteWholeFile(dir / "-dash.hxx", "x");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  struct Case {
+    std::vector<std::wstring> args;
+    bool master;
+    bool classic;
+    std::wstring file;
+    std::vector<std::wstring> unknown;
+  };
+  const Case cases[] = {
+      {{L"-dash.hxx"}, true, false, L"-dash.hxx", {}},
+      {{L"-slave", L"-dash.hxx"}, false, false, L"-dash.hxx", {}},
+      {{L"--", L"-dash.hxx"}, true, false, L"-dash.hxx", {}},
+      // After "--" a switch's spelling is a file's name.
+      {{L"-classic", L"--", L"-slave"}, true, true, L"-slave", {}},
+      {{L"-nosuch.hxx"}, true, false, L"", {L"-nosuch.hxx"}},
+      {{L"-Slave", L"p.hxx", L"-x"}, true, false, L"p.hxx", {L"-Slave", L"-x"}},
+      {{L"--", L"--"}, true, false, L"--", {}},
+  };
+  for (const Case& c : cases) {
+    CHxCommandLineInfo info;
+    info.Parse(c.args);
+    EXPECT_EQ(info.m_bMaster, c.master) << dw::PathFromText(c.args.front()).string();
+    EXPECT_EQ(info.m_bClassic, c.classic);
+    EXPECT_EQ(info.m_strFileName, c.file);
+    EXPECT_EQ(info.m_nShellCommand, c.file.empty() ? dw::CCommandLineInfo::FileNew : dw::CCommandLineInfo::FileOpen);
+    EXPECT_EQ(info.m_unknownOptions, c.unknown);
+  }
+  std::filesystem::current_path(before);
 }
 
 TEST(HxVersionText, FirstThreePartsAndTheKey) {
@@ -172,6 +210,43 @@ TEST_F(StartFileTest, TheRecoveredCopyKnowsTheProjectItIsOf) {
   d = DecideStartFile(in, files);
   EXPECT_EQ(d.openPath, Path("unnamed.hxx"));
   EXPECT_EQ(d.recoveredOwnPath, L"");
+}
+
+// The copy of a project whose name is too long to carry whole is named by the name's beginning
+// and a hash: recovered, it still knows its project, as does the whole-name copy an earlier
+// version of the program wrote; another long project of the same beginning's copy does not.
+TEST_F(StartFileTest, ALongNamesCopyIsRecoveredIntoItsProject) {
+  std::string stem;
+  for (int i = 0; i < 77; ++i) stem += "縦";
+  const std::wstring project = L"/home/u/" + dw::platform::text::FromUtf8(stem) + L".hxx";
+  const std::wstring other = L"/home/u/" + dw::platform::text::FromUtf8(stem.substr(0, 228) + "横") + L".hxx";
+  const std::string title = dw::platform::text::ToUtf8(dw::AutoSaveTitleOf(project));
+  ASSERT_LE(title.size(), 200u);
+  EXPECT_EQ(0u, title.find(stem.substr(0, 150)));
+  EXPECT_NE(title, dw::platform::text::ToUtf8(dw::AutoSaveTitleOf(other)));
+  struct Case {
+    std::string autoSave;
+    const std::wstring& current;
+    bool own;
+  } cases[] = {
+      {title + ".hx$", project, true},
+      {title + "_2.hx$", project, true},
+      {stem + ".hx$", project, true},  // the whole name: a copy of an earlier version
+      {title + ".hx$", other, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.autoSave);
+    EXPECT_EQ(IsAutoSaveCopyOf(Path(c.autoSave.c_str()), c.current), c.own);
+  }
+  Make((title + ".hx$").c_str(), "saved");
+  StartFileInputs in = AbnormalEnd();
+  in.autoSaveFileName = Path((title + ".hx$").c_str());
+  in.currentProject = project;
+  const StartFileDecision d = DecideStartFile(in, files);
+  EXPECT_EQ(d.openPath, Path((title + ".hxx").c_str()));
+  EXPECT_EQ(d.recoveredPath, d.openPath);
+  EXPECT_EQ(d.recoveredOwnPath, project);
+  EXPECT_EQ("saved", dw::test::ReadWholeFile(dir / (title + ".hxx")));
 }
 
 // A name that appears between the look and the move is never overwritten.

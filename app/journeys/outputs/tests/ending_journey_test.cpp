@@ -163,6 +163,51 @@ TEST(EndingJourney, SigtermAsksForAChangedProjectByNameAndEndsAtOnceForAnUnchang
   EXPECT_EQ(saved, Bytes(plan)) << "the unchanged project was written";
 }
 
+// Ended by the session while it asks to save (and again: no one answers), the program ends
+// within seconds and keeps the edit as the one auto-save copy, which is returned.
+fs::path EndUnansweredKeepingACopy(Journey& k, const std::map<std::string, std::string>& folder, const std::string& name) {
+  k.Signal(SIGTERM);
+  const ShownWindow box = WaitForBox(k, 10s);
+  EXPECT_TRUE(box) << k.WindowTitles();
+  if (!box) return {};
+  EXPECT_NE(BoxText(k, box).find(name + " への変更を保存しますか?"), std::string::npos);
+  k.Signal(SIGTERM);
+  EXPECT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  const std::vector<fs::path> copies = AutoSaveCopies(folder);
+  EXPECT_EQ(copies.size(), 1u);
+  if (copies.size() != 1) return {};
+  EXPECT_TRUE(Holds(copies[0], name)) << "the kept copy lacks the edit";
+  return copies[0];
+}
+
+// The start after that end, with recovery chosen: its notice names the copy recovered beside
+// itself (its name with ".hxx"); after Return, Ctrl+S writes the project's own file and the
+// recovered copy goes.
+void RecoverIntoTheProjectsFile(const std::map<std::string, std::string>& folder, const fs::path& copy,
+                                const fs::path& plan, const std::string& name, const std::string& label) {
+  Journey r("DrainWright", {}, Journey::Japanese, label, folder);
+  const ShownWindow notice = WaitForBox(r, 180s);
+  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
+  const std::string said = BoxText(r, notice);
+  EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
+  fs::path recovered = copy;
+  recovered.replace_extension(".hxx");
+  EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
+  r.Focus(notice);
+  r.Keys("Return");
+  const ShownWindow recoveredMain = r.WaitForMainWindow(60s);
+  ASSERT_TRUE(recoveredMain);
+  r.Focus(recoveredMain);
+  r.Keys("ctrl+s");
+  r.Until([&] { return Holds(plan, name); }, "", 15s);
+  r.Screenshot("saved");
+  EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
+  EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
+  r.Signal(SIGTERM);
+  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
+  EXPECT_TRUE(r.ExitedNormally());
+}
+
 // With no one to answer the question (the session ends again), the program ends within seconds
 // and keeps the edit as an auto-save copy; the person's file is untouched. With "Recover file
 // in case of failure" chosen, the next start recovers the copy, and Save writes the project's
@@ -182,39 +227,14 @@ TEST(EndingJourney, WithNoOneToAnswerTheEditIsKeptAndTheNextStartRecoversItIntoT
   const ShownWindow main = k.WaitForMainWindow();
   ASSERT_TRUE(main) << k.Stderr();
   NameProject(k, main, name);
-  k.Signal(SIGTERM);
-  const ShownWindow box = WaitForBox(k, 10s);
-  ASSERT_TRUE(box) << k.WindowTitles();
-  EXPECT_NE(BoxText(k, box).find(name + " への変更を保存しますか?"), std::string::npos);
-  k.Signal(SIGTERM);
-  ASSERT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  const fs::path copy = EndUnansweredKeepingACopy(k, folder, name);
+  ASSERT_FALSE(copy.empty());
   EXPECT_EQ(before, Bytes(plan)) << "the person's file was written without their answer";
-  std::vector<fs::path> copies = AutoSaveCopies(folder);
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_TRUE(Holds(copies[0], name)) << "the kept copy lacks the edit";
+  EXPECT_EQ("plan.hx$", copy.filename().string());
 
   // The person's choice in Preferences, between the runs.
   ChooseSetting(folder, L"Recovery Mode", 1);
-  Journey r("DrainWright", {}, Journey::Japanese, "recovered", folder);
-  const ShownWindow notice = WaitForBox(r, 180s);
-  ASSERT_TRUE(notice) << r.WindowTitles() << r.Stderr();
-  const std::string said = BoxText(r, notice);
-  EXPECT_NE(said.find("前回は異常終了したようです。"), std::string::npos) << said;
-  const fs::path recovered = copies[0].parent_path() / "plan.hxx";
-  EXPECT_NE(said.find(recovered.string()), std::string::npos) << said;
-  r.Focus(notice);
-  r.Keys("Return");
-  const ShownWindow recoveredMain = r.WaitForMainWindow(60s);
-  ASSERT_TRUE(recoveredMain);
-  r.Focus(recoveredMain);
-  r.Keys("ctrl+s");
-  r.Until([&] { return Holds(plan, name); }, "", 15s);
-  r.Screenshot("saved");
-  EXPECT_TRUE(Holds(plan, name)) << "Save did not write the project's own file; " << r.WindowTitles();
-  EXPECT_FALSE(fs::exists(recovered)) << "the recovered copy stayed in the auto-save folder";
-  r.Signal(SIGTERM);
-  EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
-  EXPECT_TRUE(r.ExitedNormally());
+  RecoverIntoTheProjectsFile(folder, copy, plan, name, "recovered");
 }
 
 // Killed while the person edits (no end of its own): the timer's auto-save copy holds the edit;
@@ -269,6 +289,50 @@ TEST(EndingJourney, KilledWhileEditingTheNextStartRecoversTheEditIntoTheProjects
   r.Signal(SIGTERM);
   EXPECT_TRUE(r.WaitForExit(10s)) << r.WindowTitles();
   EXPECT_TRUE(r.ExitedNormally());
+}
+
+// A project whose file name is 77 Japanese characters and ".hxx" (235 bytes, beyond what a
+// hidden name of the whole name leaves room for): Ctrl+S saves it, the earlier file kept as its
+// ".bak"; unanswered at the end, the edit is kept as an auto-save copy of a name the cache holds,
+// and the next start recovers it into the project's own file.
+TEST(EndingJourney, AProjectOfALongJapaneseNameSavesBacksUpAndIsRecovered) {
+  std::string stem;
+  for (int i = 0; i < 77; ++i) stem += i % 2 ? "幹" : "線";
+  const std::string first = "長い名前の幹線 一回目";
+  const std::string second = "長い名前の幹線 二回目";
+  Journey j("DrainWright", {}, Journey::Japanese, "long-empty");
+  const fs::path plan = j.Home() / (stem + ".hxx");
+  ASSERT_EQ(235u, plan.filename().native().size());
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  const std::string original = Bytes(plan);
+  const std::map<std::string, std::string> folder = j.SameUserFolder();
+  ChooseSetting(folder, L"Recovery Mode", 1);
+
+  Journey k("DrainWright", {plan.string()}, Journey::Japanese, "long-named", folder, Journey::AccessibilityBus);
+  const ShownWindow main = k.WaitForMainWindow();
+  ASSERT_TRUE(main) << k.Stderr();
+  NameProject(k, main, first);
+  k.Focus(main);
+  k.Keys("ctrl+s");
+  k.Until([&] { return Holds(plan, first); }, "", 15s);
+  k.Screenshot("saved");
+  ASSERT_TRUE(Holds(plan, first)) << "Ctrl+S did not write the project; " << k.WindowTitles();
+  const fs::path bak = j.Home() / (stem + ".bak");
+  ASSERT_TRUE(fs::exists(bak)) << "no backup beside the project";
+  EXPECT_EQ(original, Bytes(bak));
+  // The second edit, left unanswered at the end.
+  NameProject(k, main, second);
+  const fs::path copy = EndUnansweredKeepingACopy(k, folder, second);
+  ASSERT_FALSE(copy.empty());
+  EXPECT_TRUE(Holds(plan, first));
+  EXPECT_FALSE(Holds(plan, second));
+  EXPECT_LE(copy.filename().native().size(), 255u);
+
+  RecoverIntoTheProjectsFile(folder, copy, plan, second, "long-recovered");
+  EXPECT_TRUE(Holds(bak, first)) << "the backup is not the file before the save";
 }
 
 // Every file below the folder, with its size.

@@ -156,6 +156,9 @@ class CHxGrid : public CUGCtrl {
   virtual void OnRowCreated(int, long, void*, int) {}
   virtual void* InsertRowAt(long row);
   virtual bool CanDeleteRow(int, long) { return true; }
+  // Asked once before the selected rows (ascending) are deleted; false keeps them all. A grid
+  // whose rows carry the person's data asks the person.
+  virtual bool ConfirmRowDeletion(const std::vector<long>&) { return true; }
   virtual int DeleteRowObject(long) { return -1; }
   virtual void OnRowDeleted(int, long) {}
   virtual long GetRowObjectId(long) { return 0; }

@@ -498,7 +498,8 @@ void CHxGrid::OnEditClear() {
   SetPaintMode(false);
   std::map<int, std::wstring> refusals;
   if (IsHighlightRow()) {
-    DeleteSelectedRows();
+    // The grid's own Delete Row, which asks where the grid asks (Ctrl+Delete's way).
+    RouteCommand(kHxCmdDeleteRow, nullptr);
   } else {
     std::vector<unsigned> cols, rows;
     GetSelectedColsAndRows(&cols, &rows);
@@ -610,7 +611,7 @@ void CHxGrid::DeleteSelectedRows() {
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  if (rows.empty()) return;
+  if (rows.empty() || !ConfirmRowDeletion(rows)) return;
   const long currentRow = GetCurrentRow();
   const int currentCol = GetCurrentCol();
   bool numbersChanged = false;

@@ -27,6 +27,8 @@
 #include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
 
 namespace cd = dw::conduit;
 namespace qg = dw::qcgrid;
@@ -246,6 +248,7 @@ bool CMainFrame::SaveDocument(bool askName) {
     request.wildcard = dw::FromWx(FrameText(cd::IDS_OPEN_FILTER));
     request.extension = L".hxs";
     request.caption = L"dwconduit";
+    request.title = dw::LoadWidgetsString(dw::widgets::IDS_FILE_SAVE_TITLE);
     if (!dw::PromptSavePath(this, request, path)) return false;
   }
   const bool ok = m_doc.OnSaveDocument(path);

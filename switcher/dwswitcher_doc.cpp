@@ -2,6 +2,7 @@
 
 #include "switcher/data_wiz_window.h"
 #include "switcher/dwswitcher_view.h"
+#include "switcher/model/switcher_strings.h"
 
 namespace sw = dw::switcher;
 
@@ -21,7 +22,7 @@ void CDwswitcherDoc::OnReadData(wxWindow* parent) {
   sw::CDataWizard wizard(sheet, true);
   bool finished = false;
   {
-    CDataWizWindow window(parent, wizard);
+    CDataWizWindow window(parent, wizard, sw::IDS_PROMPT_READ_DATA);
     finished = window.Run();
   }
   if (finished) {
@@ -39,7 +40,7 @@ void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
   sw::CDataWizard wizard(sheet, false);
   bool finished = false;
   {
-    CDataWizWindow window(parent, wizard);
+    CDataWizWindow window(parent, wizard, sw::IDS_PROMPT_WRITE_DATA);
     finished = window.Run();
   }
   if (finished) {

@@ -9,9 +9,9 @@
 // through the grid's Ctrl+C.
 // Header-only, over the journey driver (windowed journey test programs only).
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "test_support/help_viewer.h"
 #include "test_support/journey.h"
 
 namespace dw::test {
@@ -43,30 +43,6 @@ inline std::string AnswerBox(Journey& j, const ShownWindow& main, const std::str
   const std::string text = j.MessageBoxText(box);
   if (!j.Answer(box, keys, 10s)) return "the box stayed after " + keys + ": " + text;
   return text;
-}
-
-// A stand-in help viewer first on PATH: `xdg-open` that adds its arguments to `record`. The
-// PATH that finds it.
-inline std::string StandInHelpViewer(const std::filesystem::path& folder, const std::filesystem::path& record) {
-  std::filesystem::create_directories(folder);
-  {
-    std::ofstream viewer(folder / "xdg-open");
-    viewer << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" << record.string() << "\"\n";
-  }
-  std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
-  const char* path = std::getenv("PATH");
-  return folder.string() + ":" + (path ? path : "/usr/bin:/bin");
-}
-
-// F1 with nothing clicked or focused by hand: the help page of the program opens (the stand-in
-// viewer is given it); true when it was, within the limit.
-inline bool HelpOpensOnF1(Journey& j, const std::filesystem::path& record, const std::string& program) {
-  using namespace std::chrono_literals;
-  std::filesystem::remove(record);
-  j.Keys("F1");
-  if (!j.WaitForPath(record, true, 10s)) return false;
-  j.WaitForFileWritten(record, std::filesystem::file_time_type::min(), 10s);
-  return ReadWholeFile(record).find(program + ".html") != std::string::npos;
 }
 
 inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {

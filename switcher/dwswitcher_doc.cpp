@@ -1,8 +1,11 @@
 #include "switcher/dwswitcher_doc.h"
 
+#include <wx/toplevel.h>
+
 #include "switcher/data_wiz_window.h"
 #include "switcher/dwswitcher_view.h"
 #include "switcher/model/switcher_strings.h"
+#include "widgets/app/dialog_focus.h"
 
 namespace sw = dw::switcher;
 
@@ -30,6 +33,7 @@ void CDwswitcherDoc::OnReadData(wxWindow* parent) {
     run.RunImport(sheet, store);
   }
   m_store.reset();
+  KeyboardToView();
 }
 
 void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
@@ -49,4 +53,11 @@ void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
     run.RunExport(sheet, store);
   }
   m_store.reset();
+  KeyboardToView();
+}
+
+void CDwswitcherDoc::KeyboardToView() {
+  if (!m_view) return;
+  if (wxWindow::FindFocus() != m_view) m_view->SetFocus();
+  dw::GiveKeyboardBack(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(m_view)), m_view, true);
 }

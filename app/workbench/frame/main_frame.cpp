@@ -171,7 +171,7 @@ class CMainFrame::CAltKeyFilter : public wxEventFilter {
     } else if (type == wxEVT_KEY_UP) {
       const auto& key = static_cast<wxKeyEvent&>(event);
       if (m_altAlone && key.GetKeyCode() == WXK_ALT) {
-        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
         if (window != nullptr && wxGetTopLevelParent(window) == m_frame) m_frame->CallAfter([frame = m_frame] { frame->ShowRibbonKeyMenu(); });
       }
       m_altAlone = false;
@@ -189,7 +189,7 @@ class CMainFrame::CAltKeyFilter : public wxEventFilter {
 // Whether the keyboard focus is inside a grid (whose F10 is the Fix command).
 static bool FocusInGrid() {
   for (wxWindow* w = wxWindow::FindFocus(); w != nullptr && !w->IsTopLevel(); w = w->GetParent())
-    if (wxDynamicCast(w, wxGrid) != nullptr) return true;
+    if (w->IsKindOf(wxCLASSINFO(wxGrid))) return true;
   return false;
 }
 

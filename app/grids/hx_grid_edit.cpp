@@ -363,9 +363,11 @@ bool CHxGrid::PasteCells(const std::vector<HxPastedCell>& cells) {
       if (std::find(rows.begin(), rows.end(), s.row) == rows.end()) rows.push_back(s.row);
     for (const long row : rows) ShowRowFromObject(row);
     m_editAccepted = true;
-    // The object has said why; the pane says what became of the paste.
-    RefusePaste(
-        InsertMessageArgs(LoadGridString(IDS_GRID_PASTE_REFUSED), ColumnHeadingText(c.col).c_str(), c.text.c_str()));
+    // The object has said why; for a block the pane says too that the cells before it were put
+    // back (one cell: the object's word is the whole story).
+    if (cells.size() > 1)
+      RefusePaste(
+          InsertMessageArgs(LoadGridString(IDS_GRID_PASTE_REFUSED), ColumnHeadingText(c.col).c_str(), c.text.c_str()));
     return false;
   }
   return true;

@@ -27,6 +27,9 @@
 #include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/dialog_focus.h"
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
 
 namespace cd = dw::conduit;
 namespace qg = dw::qcgrid;
@@ -50,9 +53,7 @@ CMainFrame::CMainFrame(cd::CDwconduitDoc& doc, dw::CCatalogueStartup& startup, s
       m_recent(recent),
       m_view(&doc) {
   BuildMenus();
-  m_view.SetFocusGrid([this] {
-    if (m_gridWindow) m_gridWindow->SetFocus();
-  });
+  m_view.SetFocusGrid([this] { FocusGrid(); });
   m_view.SetBusyHook([](bool on) { on ? wxBeginBusyCursor() : wxEndBusyCursor(); });
   m_view.SetRebuildGrid([this] { RebuildGrid(); });
   m_view.SetSectDialog([this](CQcSection& section, bool newClass) {
@@ -210,6 +211,13 @@ void CMainFrame::RebuildGrid() {
   UpdateTitle();
 }
 
+void CMainFrame::FocusGrid() {
+  if (!m_gridWindow) return;
+  wxWindow* cells = m_gridWindow->GetGrid()->GetGridWindow();
+  if (wxWindow::FindFocus() != cells) cells->SetFocus();
+  else dw::GiveKeyboardBack(this, cells, false);  // the toolkit's note may be all that is left of it
+}
+
 void CMainFrame::UpdateTitle() {
   // A catalogue with changes not yet saved is marked in the title, as the format editor marks it.
   m_titleModified = m_doc.IsModified();
@@ -246,6 +254,7 @@ bool CMainFrame::SaveDocument(bool askName) {
     request.wildcard = dw::FromWx(FrameText(cd::IDS_OPEN_FILTER));
     request.extension = L".hxs";
     request.caption = L"dwconduit";
+    request.title = dw::LoadWidgetsString(dw::widgets::IDS_FILE_SAVE_TITLE);
     if (!dw::PromptSavePath(this, request, path)) return false;
   }
   const bool ok = m_doc.OnSaveDocument(path);
@@ -336,10 +345,12 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
       event.Skip();
       return;
   }
-  // The class and row commands change tabs and rows the window shows.
+  // The class and row commands change tabs and rows the window shows; the keyboard is the
+  // grid's again (a command chosen with the mouse from the menu, then typing, types into it).
   if (m_gridWindow) {
     m_gridWindow->TabsChanged();
     m_gridWindow->Refresh();
+    FocusGrid();
   }
 }
 

@@ -74,6 +74,8 @@ class CMainFrame : public wxFrame, public CatalogueFrameCommands {
   void BuildMenus();
   void RebuildGrid();
   void UpdateTitle();
+  // The keyboard to the grid's cells.
+  void FocusGrid();
   void RefreshRecentMenu();
   void OnCommand(wxCommandEvent& event);
   void OnUpdate(wxUpdateUIEvent& event);

@@ -26,6 +26,8 @@
 #include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
 
 namespace sh = dw::shaft;
 namespace qg = dw::qcgrid;
@@ -260,6 +262,7 @@ bool CMainFrame::SaveDocument(bool askName) {
     request.wildcard = dw::FromWx(ShaftText(sh::IDS_OPEN_FILTER));
     request.extension = L".hxm";
     request.caption = L"dwshaft";
+    request.title = dw::LoadWidgetsString(dw::widgets::IDS_FILE_SAVE_TITLE);
     if (!dw::PromptSavePath(this, request, path)) return false;
   }
   const bool ok = m_doc.OnSaveDocument(path);

@@ -30,8 +30,8 @@ wxString WizardWildcard(const std::wstring& filter) {
 
 }  // namespace
 
-CDataWizWindow::CDataWizWindow(wxWindow* parent, sw::CDataWizard& wizard)
-    : wxWizard(parent, wxID_ANY, wxString()), m_wizard(wizard) {
+CDataWizWindow::CDataWizWindow(wxWindow* parent, sw::CDataWizard& wizard, uint32_t promptId)
+    : wxWizard(parent, wxID_ANY, WizardText(promptId).AfterLast('\n')), m_wizard(wizard) {
   for (int32_t id : wizard.Pages()) m_pages[id] = new CDataWizPage(this, id);
   m_neighbour = new wxWizardPageSimple(this);
   for (auto& [id, page] : m_pages) GetPageAreaSizer()->Add(page);

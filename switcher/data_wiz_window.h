@@ -12,7 +12,8 @@ class CDataWizPage;
 
 class CDataWizWindow : public wxWizard {
  public:
-  CDataWizWindow(wxWindow* parent, dw::switcher::CDataWizard& wizard);
+  // The title names the command that opened it (its prompt's short text, "Read data").
+  CDataWizWindow(wxWindow* parent, dw::switcher::CDataWizard& wizard, uint32_t promptId);
 
   // Runs the wizard modally; true when it ended with Finish.
   bool Run();

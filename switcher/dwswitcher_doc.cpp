@@ -1,7 +1,11 @@
 #include "switcher/dwswitcher_doc.h"
 
+#include <wx/toplevel.h>
+
 #include "switcher/data_wiz_window.h"
 #include "switcher/dwswitcher_view.h"
+#include "switcher/model/switcher_strings.h"
+#include "widgets/app/dialog_focus.h"
 
 namespace sw = dw::switcher;
 
@@ -21,7 +25,7 @@ void CDwswitcherDoc::OnReadData(wxWindow* parent) {
   sw::CDataWizard wizard(sheet, true);
   bool finished = false;
   {
-    CDataWizWindow window(parent, wizard);
+    CDataWizWindow window(parent, wizard, sw::IDS_PROMPT_READ_DATA);
     finished = window.Run();
   }
   if (finished) {
@@ -29,6 +33,7 @@ void CDwswitcherDoc::OnReadData(wxWindow* parent) {
     run.RunImport(sheet, store);
   }
   m_store.reset();
+  KeyboardToView();
 }
 
 void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
@@ -39,7 +44,7 @@ void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
   sw::CDataWizard wizard(sheet, false);
   bool finished = false;
   {
-    CDataWizWindow window(parent, wizard);
+    CDataWizWindow window(parent, wizard, sw::IDS_PROMPT_WRITE_DATA);
     finished = window.Run();
   }
   if (finished) {
@@ -48,4 +53,11 @@ void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
     run.RunExport(sheet, store);
   }
   m_store.reset();
+  KeyboardToView();
+}
+
+void CDwswitcherDoc::KeyboardToView() {
+  if (!m_view) return;
+  if (wxWindow::FindFocus() != m_view) m_view->SetFocus();
+  dw::GiveKeyboardBack(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(m_view)), m_view, true);
 }

@@ -29,6 +29,9 @@ class CDwswitcherDoc {
 
  private:
   CObjectManager& NewStore();
+  // The keyboard back in the window's message list once a wizard and its run are done (the
+  // wizard and the run's progress window took it).
+  void KeyboardToView();
 
   CDwswitcherView* m_view;
   Context m_context;

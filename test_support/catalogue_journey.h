@@ -2,12 +2,16 @@
 // The journey both catalogue editors share: the editor started on a copy of its shipped catalogue
 // opens it without a question; a negative value and a letter typed into a cell of the first row
 // are refused with a message naming the cell; an edit is saved with Save As over an existing file
-// (the question answered Yes, no second extension); the saved file (code page 932, data version
-// 13, the catalogue's intention) opens again with the edit, read through the grid's Ctrl+C.
+// (the question answered Yes, no second extension), the dialog titled Save As in the run's
+// language; F1 right after that save, and after a Ctrl+S, opens the help with no click into the
+// window (a stand-in `xdg-open` first on PATH writes down what it was given); the saved file
+// (code page 932, data version 13, the catalogue's intention) opens again with the edit, read
+// through the grid's Ctrl+C.
 // Header-only, over the journey driver (windowed journey test programs only).
 #include <filesystem>
 #include <string>
 
+#include "test_support/help_viewer.h"
 #include "test_support/journey.h"
 
 namespace dw::test {
@@ -56,7 +60,9 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
     fs::copy_file(fs::path(DW_SOURCE_DIR) / ("support/standard." + c.extension), target);
     const auto before = fs::last_write_time(target);
     {
-      Journey j(c.program, {opened.string()}, language, en ? "en" : "ja");
+      const fs::path record = work / "viewer" / "arguments.txt";
+      const std::string searchPath = StandInHelpViewer(work / "viewer", record);
+      Journey j(c.program, {opened.string()}, language, en ? "en" : "ja", {{"PATH", searchPath}});
       ShownWindow main = j.WaitForMainWindow(120s);
       ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
       // Opened without a question: the only window is the frame, titled with the file.
@@ -101,6 +107,7 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
       const ShownWindow chooser =
           j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 300; }, 20s);
       ASSERT_TRUE(chooser) << j.WindowTitles();
+      EXPECT_EQ(chooser.title, en ? "Save As" : "名前を付けて保存");
       j.Focus(chooser);
       j.Keys("ctrl+a");
       j.Type(target.string());
@@ -119,6 +126,14 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
       // No second extension, its own or the other catalogue's.
       for (const char* second : {".hxs", ".hxm"})
         EXPECT_EQ(main.title.find("city." + c.extension + second), std::string::npos) << j.WindowTitles();
+      // The keyboard is back in the window: F1 at once opens the help, and typing reaches the
+      // grid; the same after Ctrl+S.
+      EXPECT_TRUE(HelpOpensOnF1(j, record, c.program)) << "F1 after Save As opened no help; windows: " << j.WindowTitles();
+      j.Screenshot("help_after_save_as");
+      const auto savedAt = fs::last_write_time(target);
+      j.Keys("ctrl+s");
+      EXPECT_TRUE(j.WaitForFileWritten(target, savedAt, 20s)) << "Ctrl+S wrote nothing";
+      EXPECT_TRUE(HelpOpensOnF1(j, record, c.program)) << "F1 after Ctrl+S opened no help; windows: " << j.WindowTitles();
       EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr();
     }
     for (const char* second : {".hxs", ".hxm"}) EXPECT_FALSE(fs::exists(work / ("city." + c.extension + second)));

@@ -27,6 +27,11 @@ constexpr StringResource kGridStrings[] = {
      L"%1: '%2' is not a number; the value is left as it was."},
     {IDS_GRID_BELOW_LEAST, L"%1: %2 以上の値を入力してください。元の値のままです。",
      L"%1: enter a value of %2 or more; the value is left as it was."},
+    {IDS_GRID_PASTE_OFF_GRID, L"貼り付けるデータ (%1 行 × %2 列) はカーソルの位置からではグリッドに収まりません。",
+     L"The pasted block (%1 rows by %2 columns) does not fit in the grid from the cursor."},
+    {IDS_GRID_PASTE_READ_ONLY, L"%1: この列には貼り付けできません。", L"%1: this column cannot be edited."},
+    {IDS_GRID_PASTE_REFUSED, L"%1: 「%2」はこの列に入力できません。", L"%1: '%2' cannot be stored in this column."},
+    {IDS_GRID_PASTE_NOTHING_DONE, L"何も貼り付けていません。", L" Nothing was pasted."},
 };
 
 }  // namespace

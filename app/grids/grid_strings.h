@@ -28,6 +28,10 @@ enum : uint32_t {
   IDS_GRID_NUMBER_ONLY = 4101,           // message pane: %1 the column, %2 the refused character
   IDS_GRID_NOT_A_NUMBER = 4102,          // message pane: %1 the column, %2 the typed text
   IDS_GRID_BELOW_LEAST = 4103,           // message pane: %1 the column, %2 the least value
+  IDS_GRID_PASTE_OFF_GRID = 4104,        // message pane: %1 rows, %2 columns of the pasted block
+  IDS_GRID_PASTE_READ_ONLY = 4105,       // message pane: %1 the column
+  IDS_GRID_PASTE_REFUSED = 4106,         // message pane: %1 the column, %2 the pasted text
+  IDS_GRID_PASTE_NOTHING_DONE = 4107,    // follows each of the three
 };
 
 ModuleHandle GetGridModuleHandle();

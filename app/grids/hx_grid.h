@@ -64,6 +64,25 @@ struct HxCmdState {
   void SetText(const std::wstring& newText);
 };
 
+// A value a paste hands to one cell, and what it becomes in the cell's own kind.
+struct HxPastedCell {
+  int col;
+  long row;
+  int kind;
+  std::wstring text;
+  long integer;
+  double real;
+};
+struct HxPreparedValue {
+  int target = kHxValueText;  // the cell's value kind
+  bool changed = false;       // false: the cell already holds it
+  long integer = 0;
+  double real = 0;
+  int index = -1;  // a drop list's entry
+  bool check = false;
+  std::wstring text;  // as handed to the object
+};
+
 class CHxGrid : public CUGCtrl {
  public:
   // Measures a text in the grid font: width and height, without margins.
@@ -137,6 +156,9 @@ class CHxGrid : public CUGCtrl {
   virtual void OnRowCreated(int, long, void*, int) {}
   virtual void* InsertRowAt(long row);
   virtual bool CanDeleteRow(int, long) { return true; }
+  // Asked once before the selected rows (ascending) are deleted; false keeps them all. A grid
+  // whose rows carry the person's data asks the person.
+  virtual bool ConfirmRowDeletion(const std::vector<long>&) { return true; }
   virtual int DeleteRowObject(long) { return -1; }
   virtual void OnRowDeleted(int, long) {}
   virtual long GetRowObjectId(long) { return 0; }
@@ -281,11 +303,29 @@ class CHxGrid : public CUGCtrl {
   void OnUpdateEditReplace(HxCmdState* state) { state->Enable(true); }
   // True while a paste runs: the hooks see the paste as typed with Ctrl held.
   bool IsPasteRun() const { return m_pasteRun; }
+  // A single value into the selected cells (those that take it), or into the cursor's cell
+  // when the paste goes to the cursor (see PasteGoesToCursor) or one cell is selected.
   void ForEachSelectedCell(int kind, const std::wstring& text, long integer, double real);
   void SetCellValueAt(int col, long row, int kind, const std::wstring& text, long integer, double real);
-  // A block of lines (tab-separated fields) from the selection's first cell on; a grid with
-  // fixed rows may take it otherwise.
+  // A block of lines (tab-separated fields) from the paste's anchor on (see PasteAnchor); a grid
+  // with fixed rows may take it otherwise. All or nothing: see PasteCells.
   virtual void PasteTextBlock(const std::vector<std::wstring>& lines);
+  // A paste goes to the cursor when nothing is selected or the cursor has moved since the
+  // selection was made (a click, then the arrow keys); else it starts at the selection's first
+  // cell (a block the person selected).
+  bool PasteGoesToCursor();
+  // The cell a paste starts at; false when there is none inside the grid.
+  bool PasteAnchor(int* col, long* row);
+  // Stores the values in their cells, all or nothing: a cell outside the grid, one that cannot
+  // be edited or a value its column cannot take refuses the whole paste with a message before
+  // anything changes; a value an object refuses puts back the cells stored before it. True when
+  // every value was stored.
+  bool PasteCells(const std::vector<HxPastedCell>& cells);
+  // The pasted value in the cell's own kind; false when the cell cannot take it.
+  bool PrepareCellValue(int col, long row, int kind, const std::wstring& text, long integer, double real,
+                        HxPreparedValue* out);
+  // Hands a prepared value to the row's object and, taken, into the cell; false when refused.
+  bool StoreCellValue(int col, long row, const HxPreparedValue& value);
   void OnEditClear();
   virtual void OnUpdateEditClear(HxCmdState* state);
   void OnInsertRow(bool atCursor);
@@ -403,6 +443,8 @@ class CHxGrid : public CUGCtrl {
   // Find and replace.
   void ShowNotFound(const std::wstring& text);
   void LoadSearchOptions();
+  // A refused paste: the reason and that nothing was pasted, with a beep.
+  void RefusePaste(const std::wstring& text);
   std::unique_ptr<IHxReplaceDialog> m_replaceDialog;
   HxSearchSettings m_searchOptions;
   bool m_searchSelectionOnly = false;

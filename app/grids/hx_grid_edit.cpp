@@ -12,6 +12,7 @@
 #include "app/grids/hx_grid.h"
 #include "app/grids/hx_grid_values.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/text/split.h"
 #include "platform/text/codepage.h"
 
@@ -247,117 +248,250 @@ bool CHxGrid::PasteFromClipboard() {
 }
 
 void CHxGrid::ForEachSelectedCell(int kind, const std::wstring& text, long integer, double real) {
+  // A value goes into every cell the person selected; once the cursor has left that selection,
+  // into the cursor's cell alone, which says why when it cannot take it.
   std::vector<unsigned> cols, rows;
   GetSelectedColsAndRows(&cols, &rows);
+  if (PasteGoesToCursor() || cols.size() == 1) {
+    int col;
+    long row;
+    if (PasteAnchor(&col, &row)) PasteCells({{col, row, kind, text, integer, real}});
+    return;
+  }
   if (!HasSelection() && cols.empty()) return;
   for (std::size_t i = 0; i < cols.size(); ++i)
     SetCellValueAt(static_cast<int>(cols[i]), static_cast<long>(rows[i]), kind, text, integer, real);
 }
 
+bool CHxGrid::PasteGoesToCursor() { return !HasSelection() || CursorMovedSinceSelection(); }
+
+bool CHxGrid::PasteAnchor(int* col, long* row) {
+  if (PasteGoesToCursor()) {
+    *col = GetCurrentCol();
+    *row = GetCurrentRow();
+  } else if (EnumFirstSelected(col, row) != UG_SUCCESS) {
+    return false;
+  }
+  return *col >= 0 && *row >= 0 && *col < GetNumberCols() && *row < GetNumberRows();
+}
+
 void CHxGrid::PasteTextBlock(const std::vector<std::wstring>& lines) {
   int firstCol;
   long firstRow;
-  if (EnumFirstSelected(&firstCol, &firstRow) != UG_SUCCESS || firstCol < 0 || firstRow < 0) return;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const long row = firstRow + static_cast<long>(i);
-    if (row >= GetNumberRows()) break;  // no rows are added
+  if (!PasteAnchor(&firstCol, &firstRow)) return;
+  std::vector<std::vector<std::wstring>> block;
+  for (const std::wstring& line : lines) {
     std::vector<std::wstring> fields;
-    zun_parse_string(lines[i].c_str(), L"\t", fields);
-    for (std::size_t j = 0; j < fields.size(); ++j) {
-      const int col = firstCol + static_cast<int>(j);
-      if (col >= GetNumberCols()) break;
-      SetCellValueAt(col, row, kHxValueText, HxTrimField(fields[j]), 0, 0);
+    zun_parse_string(line.c_str(), L"\t", fields);
+    for (std::wstring& field : fields) field = HxTrimField(field);
+    block.push_back(std::move(fields));
+  }
+  // Empty lines at the end of the copied text carry nothing.
+  while (!block.empty() && std::all_of(block.back().begin(), block.back().end(), [](const std::wstring& f) { return f.empty(); }))
+    block.pop_back();
+  std::vector<HxPastedCell> cells;
+  for (std::size_t i = 0; i < block.size(); ++i)
+    for (std::size_t j = 0; j < block[i].size(); ++j)
+      cells.push_back({firstCol + static_cast<int>(j), firstRow + static_cast<long>(i), kHxValueText, block[i][j], 0, 0});
+  PasteCells(cells);
+}
+
+void CHxGrid::RefusePaste(const std::wstring& text) {
+  GetMessageOutput().Beep();
+  GetMessageOutput().ShowMessage(text + LoadGridString(IDS_GRID_PASTE_NOTHING_DONE));
+}
+
+bool CHxGrid::PasteCells(const std::vector<HxPastedCell>& cells) {
+  if (cells.empty()) return false;
+  // Every cell is looked at before any changes: a block that does not fit, meets a cell that
+  // cannot be edited or holds a value its column cannot take is refused as a whole.
+  long lastRow = cells.front().row;
+  int lastCol = cells.front().col;
+  for (const HxPastedCell& c : cells) {
+    lastRow = std::max(lastRow, c.row);
+    lastCol = std::max(lastCol, c.col);
+  }
+  if (lastRow >= GetNumberRows() || lastCol >= GetNumberCols()) {
+    const long rows = lastRow - cells.front().row + 1;
+    const int cols = lastCol - cells.front().col + 1;
+    RefusePaste(InsertMessageArgs(LoadGridString(IDS_GRID_PASTE_OFF_GRID), std::to_wstring(rows).c_str(),
+                                  std::to_wstring(cols).c_str()));
+    return false;
+  }
+  std::vector<HxPreparedValue> prepared(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const HxPastedCell& c = cells[i];
+    if (!IsCellEditableAt(c.col, c.row)) {
+      RefusePaste(InsertMessageArgs(LoadGridString(IDS_GRID_PASTE_READ_ONLY), ColumnHeadingText(c.col).c_str(), nullptr));
+      return false;
+    }
+    if (!PrepareCellValue(c.col, c.row, c.kind, c.text, c.integer, c.real, &prepared[i])) {
+      RefusePaste(
+          InsertMessageArgs(LoadGridString(IDS_GRID_PASTE_REFUSED), ColumnHeadingText(c.col).c_str(), c.text.c_str()));
+      return false;
     }
   }
+  // What each changed cell held, to put back should its object refuse a later value.
+  struct Stored {
+    int col;
+    long row;
+    std::wstring before;
+    CUGCell cell;
+    bool fixed;
+  };
+  std::vector<Stored> stored;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const HxPastedCell& c = cells[i];
+    if (!prepared[i].changed) continue;
+    CUGCell cell;
+    GetCell(c.col, c.row, &cell);
+    std::wstring before = cell.GetText();
+    if (prepared[i].target == kHxValueList) before = HxIntText(std::max(FindDropListIndex(c.col, c.row, before), 0));
+    const bool fixed = GetCellFixFlag(c.row, c.col);
+    if (StoreCellValue(c.col, c.row, prepared[i])) {
+      stored.push_back({c.col, c.row, std::move(before), cell, fixed});
+      continue;
+    }
+    for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
+      ApplyEditedValue(it->col, it->row, 1, false, it->before, false);
+      SetCell(it->col, it->row, &it->cell);
+      RedrawCell(it->col, it->row);
+      if (GetCellFixFlag(it->row, it->col) != it->fixed) SetCellFixFlag(it->fixed, it->row, it->col);
+    }
+    std::vector<long> rows;
+    for (const Stored& s : stored)
+      if (std::find(rows.begin(), rows.end(), s.row) == rows.end()) rows.push_back(s.row);
+    for (const long row : rows) ShowRowFromObject(row);
+    m_editAccepted = true;
+    // The object has said why; for a block the pane says too that the cells before it were put
+    // back (one cell: the object's word is the whole story).
+    if (cells.size() > 1)
+      RefusePaste(
+          InsertMessageArgs(LoadGridString(IDS_GRID_PASTE_REFUSED), ColumnHeadingText(c.col).c_str(), c.text.c_str()));
+    return false;
+  }
+  return true;
 }
 
 void CHxGrid::SetCellValueAt(int col, long row, int kind, const std::wstring& text, long integer, double real) {
   if (!IsCellEditableAt(col, row)) return;
+  HxPreparedValue value;
+  if (!PrepareCellValue(col, row, kind, text, integer, real, &value) || !value.changed) return;
+  if (!StoreCellValue(col, row, value)) m_editAccepted = true;  // the paste goes on with the next cell
+}
+
+bool CHxGrid::PrepareCellValue(int col, long row, int kind, const std::wstring& text, long integer, double real,
+                               HxPreparedValue* out) {
   CUGCell cell;
-  if (GetCell(col, row, &cell) != UG_SUCCESS) return;
-  const int target = GetCellValueKind(cell);
+  if (GetCell(col, row, &cell) != UG_SUCCESS) return false;
+  HxPreparedValue& v = *out;
+  v = HxPreparedValue{};
+  v.target = GetCellValueKind(cell);
+  v.check = integer != 0;
   const std::wstring& current = cell.GetText();
-  bool changed = false;
-  long newInt = 0;
-  double newReal = 0;
-  int newIndex = -1;
-  std::wstring newText;
+  bool storable = true;
   auto takeInt = [&](long value) {
     if (!current.empty() && static_cast<long>(cell.GetNumberOrText()) == value) return;
-    newInt = value;
-    newText = HxIntText(value);
-    changed = true;
+    v.integer = value;
+    v.text = HxIntText(value);
+    v.changed = true;
   };
   auto takeReal = [&](double value) {
+    if (value < LeastValueOfColumn(col)) {
+      storable = false;
+      return;
+    }
     CUGCell copy = cell;
     copy.SetNumber(value);
-    newReal = value;
-    newText = copy.GetText();
-    changed = true;
+    v.real = value;
+    v.text = copy.GetText();
+    v.changed = true;
   };
   auto takeText = [&](const std::wstring& value) {
     if (value != current) {
-      newText = value;
-      changed = true;
+      v.text = value;
+      v.changed = true;
     }
   };
   auto takeEntry = [&](const std::wstring& entry) {
     if (entry == current) return;
     const int index = FindDropListIndex(col, row, entry);
-    if (index < 0) return;
-    newIndex = index;
-    newText = HxIntText(index);
-    changed = true;
+    if (index < 0) {
+      storable = false;
+      return;
+    }
+    v.index = index;
+    v.text = HxIntText(index);
+    v.changed = true;
   };
   switch (kind) {
     case kHxValueInt:
-      if (target == kHxValueInt) takeInt(integer);
-      else if (target == kHxValueReal) takeReal(static_cast<double>(integer));
-      else if (target == kHxValueText) takeText(text);
-      else if (target == kHxValueList) takeEntry(HxIntText(integer));
+      if (v.target == kHxValueInt) takeInt(integer);
+      else if (v.target == kHxValueReal) takeReal(static_cast<double>(integer));
+      else if (v.target == kHxValueText) takeText(text);
+      else if (v.target == kHxValueList) takeEntry(HxIntText(integer));
+      else storable = false;
       break;
     case kHxValueReal:
-      if (target == kHxValueInt) takeInt(static_cast<long>(std::trunc(real)));
-      else if (target == kHxValueReal) takeReal(real);
-      else if (target == kHxValueText) takeText(text);
+      if (v.target == kHxValueInt) takeInt(static_cast<long>(std::trunc(real)));
+      else if (v.target == kHxValueReal) takeReal(real);
+      else if (v.target == kHxValueText) takeText(text);
+      else storable = false;
       break;
     case kHxValueText:
-      if (target == kHxValueInt) {
+      if (v.target == kHxValueInt) {
         long value;
         if (hxgrid::ReadInt(text, &value)) takeInt(value);
-      } else if (target == kHxValueReal) {
+        else storable = false;
+      } else if (v.target == kHxValueReal) {
         double value;
         if (hxgrid::ReadReal(text, cell.GetNumberDecimals(), &value)) takeReal(value);
-      } else if (target == kHxValueText) {
+        else storable = false;
+      } else if (v.target == kHxValueText) {
         takeText(text);
-      } else if (target == kHxValueList) {
+      } else if (v.target == kHxValueList) {
         takeEntry(text);
+      } else if (v.target == kHxValueCheck) {
+        // A check box's copied text (0 or 1) sets it again.
+        long value;
+        storable = hxgrid::ReadInt(text, &value);
+        v.check = value != 0;
+        v.text = HxIntText(v.check ? 1 : 0);
+        v.changed = storable;
+      } else {
+        storable = false;
       }
       break;
     case kHxValueList:
-      if (target == kHxValueText) takeText(text);
-      else if (target == kHxValueList) takeEntry(text);
+      if (v.target == kHxValueText) takeText(text);
+      else if (v.target == kHxValueList) takeEntry(text);
+      else storable = false;
       break;
     case kHxValueCheck:
-      if (target == kHxValueCheck) {
-        newText = HxIntText(integer);
-        changed = true;
+      if (v.target == kHxValueCheck) {
+        v.text = HxIntText(integer);
+        v.changed = true;
+      } else {
+        storable = false;
       }
       break;
     default:
+      storable = false;
       break;
   }
-  if (!changed) return;
-  if (!ApplyEditedValue(col, row, 1, false, newText, true)) {
-    m_editAccepted = true;  // the paste goes on with the next cell
-    return;
-  }
-  if (target == kHxValueInt) QuickSetNumber(col, row, static_cast<double>(newInt));
-  else if (target == kHxValueReal) QuickSetNumber(col, row, newReal);
-  else if (target == kHxValueList) SetDropListByIndex(col, row, newIndex);
-  else if (target == kHxValueCheck) QuickSetBool(col, row, integer != 0);
-  else QuickSetText(col, row, newText);
+  if (!storable) v.changed = false;
+  return storable;
+}
+
+bool CHxGrid::StoreCellValue(int col, long row, const HxPreparedValue& v) {
+  if (!ApplyEditedValue(col, row, 1, false, v.text, true)) return false;
+  if (v.target == kHxValueInt) QuickSetNumber(col, row, static_cast<double>(v.integer));
+  else if (v.target == kHxValueReal) QuickSetNumber(col, row, v.real);
+  else if (v.target == kHxValueList) SetDropListByIndex(col, row, v.index);
+  else if (v.target == kHxValueCheck) QuickSetBool(col, row, v.check);
+  else QuickSetText(col, row, v.text);
   RedrawCell(col, row);
+  return true;
 }
 
 // ---- Clear
@@ -366,7 +500,8 @@ void CHxGrid::OnEditClear() {
   SetPaintMode(false);
   std::map<int, std::wstring> refusals;
   if (IsHighlightRow()) {
-    DeleteSelectedRows();
+    // The grid's own Delete Row, which asks where the grid asks (Ctrl+Delete's way).
+    RouteCommand(kHxCmdDeleteRow, nullptr);
   } else {
     std::vector<unsigned> cols, rows;
     GetSelectedColsAndRows(&cols, &rows);
@@ -478,7 +613,7 @@ void CHxGrid::DeleteSelectedRows() {
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  if (rows.empty()) return;
+  if (rows.empty() || !ConfirmRowDeletion(rows)) return;
   const long currentRow = GetCurrentRow();
   const int currentCol = GetCurrentCol();
   bool numbersChanged = false;

@@ -102,8 +102,9 @@ void CNetGrid::ShowLineId(uint32_t id, const wchar_t* argument) {
 
 MsgResult CNetGrid::Ask(uint32_t textId, uint32_t captionId, const wchar_t* argument, MsgButtons buttons) {
   const std::wstring text = InsertMessageArgs(LoadNetGridString(textId), argument, nullptr);
-  const MsgResult first = buttons == MsgButtons::OkCancel ? MsgResult::Ok : MsgResult::Yes;
-  return GetUserInterface().MessageBox(text, LoadNetGridString(captionId), buttons, MsgIcon::Question, first);
+  // Every question here deletes, divides or reconnects: Return answers No (or Cancel).
+  const MsgResult safe = buttons == MsgButtons::OkCancel ? MsgResult::Cancel : MsgResult::No;
+  return GetUserInterface().MessageBox(text, LoadNetGridString(captionId), buttons, MsgIcon::Question, safe);
 }
 
 void CNetGrid::NotifyPanes(uint32_t flags, const CPipeObject* record, int32_t extra) {

@@ -134,6 +134,10 @@ constexpr StringResource kNetGridStrings[] = {
      L"路線の分割はスパンデータまたは縦断設計ビューで行います。スパンを表示し、新しい路線が始まるスパン（スパン番号 2 以上）を選択して「路線の分割」を実行してください。",
      L"Routes are divided in the span data or the longitudinal design view: open View Span, choose the span at which "
      L"the new route is to begin (span number 2 or more) and use Divide Route there."},
+    {IDS_NET_DELETE_SPANS, L"%1 を削除しますか？", L"Delete %1?"},
+    {IDS_NET_SPAN_NAMED, L"路線 %1 のスパン %2", L"span %2 of route %1"},
+    {IDS_NET_LIST_SEPARATOR, L"、", L", "},
+    {IDS_NET_SPAN_DELETE_CAPTION, L"スパン削除の確認", L"Confirmation of span deletion"},
     {IDS_NET_MAKE_FLOW_END, L"路線 %1 を流末にしますか？", L"Are you sure you want to set route %1 as the end of the flow?"},
 };
 

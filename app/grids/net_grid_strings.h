@@ -50,6 +50,11 @@ enum : uint32_t {
   IDS_NET_NOT_DIVIDED = 9368,          // %1 the route number
   IDS_NET_DIVIDE_CHOOSE_SPAN = 9369,
   IDS_NET_DIVIDE_IN_SPAN_VIEW = 9370,
+  // The question before spans are deleted.
+  IDS_NET_DELETE_SPANS = 9371,         // %1 the spans, each as IDS_NET_SPAN_NAMED
+  IDS_NET_SPAN_NAMED = 9372,           // %1 the route number, %2 the span number
+  IDS_NET_LIST_SEPARATOR = 9373,
+  IDS_NET_SPAN_DELETE_CAPTION = 9374,
 };
 
 ModuleHandle GetNetGridModuleHandle();

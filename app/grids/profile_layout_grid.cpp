@@ -479,7 +479,7 @@ void CProfileLayoutGrid::EditAdditionalDistance(CObjectManager* store) {
   if (rows.empty()) return;
   if (rows.size() == 1) {
     if (GetUserInterface().MessageBox(LoadLayoutGridString(IDS_LG_ALL_ROWS), LoadLayoutGridString(IDS_LG_CAPTION),
-                                      MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes) != MsgResult::Yes)
+                                      MsgButtons::YesNo, MsgIcon::Question, MsgResult::No) != MsgResult::Yes)
       return;
     rows.clear();
     for (long r = 0; r < GetNumberRows(); ++r) rows.push_back(r);

@@ -238,7 +238,7 @@ bool CRatiosetGrid::CanDeleteRow(int, long row) {
   if (GetNumberUsage(highest) != 0) {
     // The highest set is in use: its number must follow, so the area data follow too.
     return GetUserInterface().MessageBox(LoadSettingGridString(IDS_SG_RENUMBER_ASK), caption, MsgButtons::YesNo,
-                                         MsgIcon::Question, MsgResult::Yes) == MsgResult::Yes;
+                                         MsgIcon::Question, MsgResult::No) == MsgResult::Yes;
   }
   switch (GetUserInterface().MessageBox(LoadSettingGridString(IDS_SG_RENUMBER_LINKAGE_ASK), caption,
                                         MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes)) {

@@ -371,6 +371,22 @@ int CSpanGrid::DeleteRowObject(long row) {
   return order;
 }
 
+bool CSpanGrid::ConfirmRowDeletion(const std::vector<long>& rows) {
+  if (Doc() == nullptr) return true;
+  std::wstring names;
+  for (const long row : rows) {
+    const CSpan* span = SpanOfRow(row);
+    if (span == nullptr) continue;
+    const CRoute* route = Doc()->GetObjectManager()->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
+    const std::wstring number = route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring();
+    const std::wstring spno = std::to_wstring(span->GetSubAttributeInt(L"spno", 0));
+    if (!names.empty()) names += LoadNetGridString(IDS_NET_LIST_SEPARATOR);
+    names += InsertMessageArgs(LoadNetGridString(IDS_NET_SPAN_NAMED), number.c_str(), spno.c_str());
+  }
+  if (names.empty()) return true;
+  return Ask(IDS_NET_DELETE_SPANS, IDS_NET_SPAN_DELETE_CAPTION, names.c_str(), MsgButtons::YesNo) == MsgResult::Yes;
+}
+
 bool CSpanGrid::IsRowProcessable(long row) {
   const CSpan* span = SpanOfRow(row);
   if (span == nullptr || Doc() == nullptr) return false;

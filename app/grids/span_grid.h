@@ -37,6 +37,8 @@ class CSpanGrid : public CSpanRowsGrid {
   void SetCellFixFlag(bool fixed, long row, int col) override;
   void* CreateRowObject(int col, long row, bool insert) override;
   int DeleteRowObject(long row) override;
+  // Delete Span asks first, naming the spans; No (the default) keeps them.
+  bool ConfirmRowDeletion(const std::vector<long>& rows) override;
   bool IsRowProcessable(long row) override;
   bool CanProcessRows(const std::vector<long>& rows) override;
 

@@ -572,6 +572,8 @@ int CUGCtrl::ClearSelections() {
 int CUGCtrl::SelectRange(int col1, long row1, int col2, long row2) {
   if (!ValidCell(col1, row1) || !ValidCell(col2, row2) || row1 < 0 || row2 < 0) return UG_ERROR;
   m_blocks.push_back({std::min(col1, col2), std::max(col1, col2), std::min(row1, row2), std::max(row1, row2)});
+  m_selectedAtCol = S().curCol;
+  m_selectedAtRow = S().curRow;
   RedrawAll();
   return UG_SUCCESS;
 }
@@ -594,6 +596,8 @@ void CUGCtrl::SelectClick(int col, long row, bool ctrl, bool shift) {
     }
   }
   if (!shift) GotoCell(col, row);
+  m_selectedAtCol = S().curCol;
+  m_selectedAtRow = S().curRow;
   RedrawAll();
 }
 bool CUGCtrl::IsSelected(int col, long row) const {

@@ -327,6 +327,11 @@ class CUGCtrl {
   void SelectClick(int col, long row, bool ctrl, bool shift);
   bool IsSelected(int col, long row) const;
   bool HasSelection() const { return !m_blocks.empty(); }
+  // Whether the current cell has moved since the selection was last made (an arrow key, Enter or
+  // a move by code after a click): the person then works at the cursor, whatever stays selected.
+  bool CursorMovedSinceSelection() const {
+    return !m_blocks.empty() && (GetCurrentCol() != m_selectedAtCol || GetCurrentRow() != m_selectedAtRow);
+  }
   int EnumFirstSelected(int* col, long* row);
   int EnumNextSelected(int* col, long* row);
   int EnumFirstBlock(int* col1, long* row1, int* col2, long* row2);
@@ -535,6 +540,9 @@ class CUGCtrl {
   IUGView* m_view = nullptr;
   std::wstring m_editText;
   std::size_t m_enumBlock = 0;
+  // The current cell when the selection was last made.
+  int m_selectedAtCol = -1;
+  long m_selectedAtRow = -1;
   int m_enumCol = 0;
   long m_enumRow = 0;
   mutable std::size_t m_cellRequests = 0;

@@ -339,7 +339,7 @@ COptionForm LeaderSectionForm() {
 bool ConfirmLeaderReset() {
   ZUResourceOverride strings(GetLayouterModuleHandle());
   return zun_confirm_dialog(IDS_LDR_RESET_QUESTION, IDS_LDR_CONFIRM, nullptr, nullptr, nullptr,
-                            MB_YESNO | MB_ICONWARNING) == static_cast<int32_t>(MsgResult::Yes);
+                            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == static_cast<int32_t>(MsgResult::Yes);
 }
 
 std::wstring JoinLeaderList(const std::vector<std::wstring>& entries) {

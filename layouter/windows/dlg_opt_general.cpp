@@ -236,7 +236,7 @@ void CPageOptSystem::OnUseInitialValue() {
 
 void CPageOptSystem::OnInitializeDialogs() {
   if (ShowMessage(LoadLayouterString(IDS_OPT_INIT_DIALOGS_QUESTION), LoadLayouterString(IDS_OPT_CONFIRM),
-                  MB_YESNO | MB_ICONQUESTION) != MsgResult::Yes)
+                  MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != MsgResult::Yes)
     return;
   if (ClearAllDialogData(GetDialogDataKey()) != DialogDataReset::Done) {
     ShowMessage(LoadLayouterString(IDS_OPT_INIT_DIALOGS_FAILED), LoadLayouterString(IDS_OPT_ERROR), MB_OK | MB_ICONERROR);

@@ -1,5 +1,7 @@
 #include "widgets/dialogs/progress_dialog.h"
 
+#include "widgets/app/dialog_focus.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -114,6 +116,7 @@ CDlgProgress::CDlgProgress(wxWindow* parent)
   Bind(wxEVT_CLOSE_WINDOW, &CDlgProgress::OnCloseWindow, this);
 
   CentreOnParent();
+  m_focusBefore = wxWindow::FindFocus();
   Show();
   if (wxWindow* p = GetParent()) {
     m_disabledParent = p;
@@ -122,9 +125,12 @@ CDlgProgress::CDlgProgress(wxWindow* parent)
 }
 
 CDlgProgress::~CDlgProgress() {
+  const bool active = IsActive();
+  if (IsShown()) Hide();
   if (wxWindow* p = m_disabledParent.get()) {
     p->Enable();
     p->Refresh(true);
+    dw::GiveKeyboardBack(dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(p)), m_focusBefore.get(), active);
   }
 }
 

@@ -107,6 +107,9 @@ class CDlgProgress : public wxDialog {
 
   CProgressCtrlX* m_progress = nullptr;
   wxWeakRef<wxWindow> m_disabledParent;
+  // The control that had the keyboard as the work began: it has it again when the work ends
+  // (disabling the parent took it away).
+  wxWeakRef<wxWindow> m_focusBefore;
   bool m_bCancelled = false;
   std::chrono::steady_clock::time_point m_lastPump{};  // the epoch: the first call pumps
   // The loop the pumps run on while no event loop runs (a project opened at start, before the

@@ -28,7 +28,10 @@ inline wxBoxSizer* LabelledRow(wxWindow* parent, const wxString& label, wxWindow
 inline wxSizer* OkCancelRow(wxWindow* parent) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->AddStretchSpacer();
-  row->Add(new wxButton(parent, wxID_OK, L"OK"), 0, wxRIGHT, 6);
+  // OK is the default button: Return in a field presses it (while it is enabled).
+  auto* ok = new wxButton(parent, wxID_OK, L"OK");
+  ok->SetDefault();
+  row->Add(ok, 0, wxRIGHT, 6);
   row->Add(new wxButton(parent, wxID_CANCEL, DialogText(L"キャンセル", L"Cancel")));
   return row;
 }

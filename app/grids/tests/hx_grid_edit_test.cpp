@@ -13,6 +13,7 @@
 #include "app/grids/grid_strings.h"
 #include "app/grids/hx_grid.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "grid/tests/fake_view.h"
 
 namespace hx_edit_test {
@@ -33,6 +34,7 @@ class EditGrid : public CHxGrid {
   std::vector<std::unique_ptr<Row>> objects;
   std::vector<std::pair<int, std::wstring>> handed;  // column, value as handed over
   std::set<int> refuse;
+  std::set<int> readOnly;
   std::vector<long> deletedRows;
   std::set<std::int32_t> knownIds;
   bool movesAllowed = true;
@@ -82,6 +84,9 @@ class EditGrid : public CHxGrid {
   void* CreateRowObject(int, long row, bool) override {
     Attach(row);
     return objects.back().get();
+  }
+  bool IsCellEditableAt(int col, long row) override {
+    return readOnly.count(col) == 0 && CHxGrid::IsCellEditableAt(col, row);
   }
   bool IsKnownObjectId(std::int32_t id) override { return knownIds.empty() || knownIds.count(id) > 0; }
   bool Take(int col, const std::wstring& value) {
@@ -263,17 +268,97 @@ TEST_F(EditFixture, PasteFillsTheSelectionOrABlockAndAddsNoRows) {
   for (long r = 0; r < 4; ++r) EXPECT_EQ(grid.QuickGetText(kColInt, r), L"7");
   EXPECT_EQ(grid.QuickGetText(kColText, 0), L"7");
 
-  // A block from the second row: the lines past the last row and the fields past the last
-  // column are dropped.
+  // A block from the second row that fits.
   grid.ClearSelections();
   grid.GotoCell(kColList, 1);
-  clipboard.SetText(L"12\t1\tz\n14\t0\n10\n10\n10\n");
+  clipboard.SetText(L"12\t1\n14\t0\n10\n");
   grid.OnEditPaste();
   EXPECT_EQ(grid.GetNumberRows(), 4);
   EXPECT_EQ(grid.QuickGetText(kColList, 1), L"12");
   EXPECT_EQ(grid.QuickGetText(kColList, 2), L"14");
   EXPECT_EQ(grid.QuickGetText(kColList, 3), L"10");
   EXPECT_FALSE(grid.IsPasteRun());
+}
+
+// The cells of the grid as text, row by row, to see that a refused paste changed none.
+std::wstring AllCells(EditGrid& grid) {
+  std::wstring text;
+  for (long r = 0; r < grid.GetNumberRows(); ++r)
+    for (int c = 0; c < grid.GetNumberCols(); ++c) text += grid.QuickGetText(c, r) + L"|";
+  return text;
+}
+
+TEST_F(EditFixture, PasteGoesWhereTheCursorIsOnceItHasMovedFromTheClickedCell) {
+  // A click on the text cell of row 0, the cursor moved right by a key: a column of two values
+  // lands in the list column, rows 0 and 1; the clicked cell keeps its text.
+  grid.SelectClick(kColText, 0, false, false);
+  grid.GotoCell(kColList, 0);
+  clipboard.SetText(L"10\n12\n");
+  grid.OnEditPaste();
+  EXPECT_EQ(grid.QuickGetText(kColText, 0), L"管渠");
+  EXPECT_EQ(grid.QuickGetText(kColList, 0), L"10");
+  EXPECT_EQ(grid.QuickGetText(kColList, 1), L"12");
+  // A single value likewise: into the cursor's cell, not the clicked one.
+  grid.SelectClick(kColText, 1, false, false);
+  grid.GotoCell(kColInt, 1);
+  clipboard.SetText(L"9\n");
+  grid.OnEditPaste();
+  EXPECT_EQ(grid.QuickGetText(kColInt, 1), L"9");
+  EXPECT_EQ(grid.QuickGetText(kColText, 1), L"");
+  // A block the person selected (a click and a Shift+click) starts at its top-left cell, where
+  // the cursor did not stand.
+  grid.SelectClick(kColReal, 3, false, false);
+  grid.SelectClick(kColInt, 2, false, true);
+  clipboard.SetText(L"5\t1.5\n6\t2.5\n");
+  grid.OnEditPaste();
+  EXPECT_EQ(grid.QuickGetText(kColInt, 2), L"5");
+  EXPECT_EQ(grid.QuickGetText(kColReal, 2), L"1.50");
+  EXPECT_EQ(grid.QuickGetText(kColInt, 3), L"6");
+  EXPECT_EQ(grid.QuickGetText(kColReal, 3), L"2.50");
+}
+
+TEST_F(EditFixture, ABlockThatCannotBeStoredIsRefusedWholeWithAMessage) {
+  struct Case {
+    const char* what;
+    int col;
+    long row;
+    std::wstring text;
+    std::set<int> readOnly, refuse;
+    std::uint32_t message;
+    const wchar_t *argument1, *argument2;  // the message's (a column's heading is empty here)
+  } cases[] = {
+      {"lines past the last row", kColInt, 2, L"1\n2\n3\n", {}, {}, dw::IDS_GRID_PASTE_OFF_GRID, L"3", L"1"},
+      {"fields past the last column", kColList, 0, L"10\t1\t7\n", {}, {}, dw::IDS_GRID_PASTE_OFF_GRID, L"1", L"3"},
+      {"a read-only column inside", kColInt, 0, L"1\t2.5\tx\n", {kColText}, {}, dw::IDS_GRID_PASTE_READ_ONLY, L"", nullptr},
+      {"a text no number", kColInt, 0, L"1\n2\nabc\n", {}, {}, dw::IDS_GRID_PASTE_REFUSED, L"", L"abc"},
+      {"no such entry", kColList, 0, L"10\n11\n", {}, {}, dw::IDS_GRID_PASTE_REFUSED, L"", L"11"},
+      {"the object refuses the last", kColInt, 0, L"1\t2.5\tx\n", {}, {kColText}, dw::IDS_GRID_PASTE_REFUSED, L"", L"x"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    dw::CScriptedMessageOutput out;
+    dw::CMessageOutputScope scope(out);
+    grid.readOnly = c.readOnly;
+    grid.refuse = c.refuse;
+    const std::wstring before = AllCells(grid);
+    grid.SelectClick(0, 3, false, false);
+    grid.GotoCell(c.col, c.row);
+    clipboard.SetText(c.text);
+    grid.OnEditPaste();
+    EXPECT_EQ(AllCells(grid), before) << c.what;
+    ASSERT_FALSE(out.shownTexts.empty()) << c.what;
+    const std::wstring said = dw::InsertMessageArgs(dw::LoadGridString(c.message), c.argument1, c.argument2);
+    EXPECT_EQ(out.shownTexts.back().substr(0, said.size()), said) << c.what;
+    const std::wstring nothing = dw::LoadGridString(dw::IDS_GRID_PASTE_NOTHING_DONE);
+    EXPECT_TRUE(out.shownTexts.back().ends_with(nothing)) << c.what;
+    EXPECT_GE(out.beeps, 1) << c.what;
+    grid.readOnly.clear();
+    grid.refuse.clear();
+  }
+  // The object that refused a later value got the earlier ones back.
+  ASSERT_GE(grid.handed.size(), 5u);
+  EXPECT_EQ(grid.handed[grid.handed.size() - 2].second, L"-1.250000");
+  EXPECT_EQ(grid.handed.back().second, L"42");
 }
 
 TEST_F(EditFixture, ClearWritesEachCellAndListsTheRefusingColumnsOnce) {

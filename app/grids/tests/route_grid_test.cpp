@@ -237,6 +237,18 @@ TEST_F(RouteGridTest, FewerSpansAndADeletedRouteAreAskedFirst) {
   EXPECT_EQ(m_ui.shownMessages.size(), 2u);
   EXPECT_EQ(RouteRecord(m_branch), nullptr);
   EXPECT_EQ(m_grid.GetNumberRows(), 1);
+  // Edit > Delete on the highlighted row asks the same; Return (the default) keeps the route.
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers.clear();
+  m_grid.ClearSelections();
+  m_grid.SelectRowAt(RowOf(m_main));
+  m_grid.SetHighlightRow(true);
+  m_grid.RouteCommand(dw::kHxCmdEditClear, nullptr);
+  m_grid.SetHighlightRow(false);
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_EQ(m_ui.shownMessages[0].text,
+            dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_ROUTES), L"1", nullptr));
+  EXPECT_NE(RouteRecord(m_main), nullptr);
 }
 
 TEST_F(RouteGridTest, ANegativeRouteLengthIsRefusedAndTheSpansKeepTheirs) {

@@ -2,6 +2,8 @@
 // and the hints that add and remove rows.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
+#include "base/files/message_box.h"
 #include "grid/ug_clipboard.h"
 #include "solver/datalist/datalist_strings.h"
 
@@ -114,6 +117,59 @@ TEST_F(SpanGridTest, PastedSpansFollowTheCurrentSpanInClipboardOrder) {
   }
   EXPECT_EQ(Span(m_main, 5)->GetSubAttributeInt(L"spno", 0), 9);  // the old span 6
   EXPECT_EQ(grid.GetNumberRows(), 12);
+}
+
+TEST_F(SpanGridTest, DeleteSpanAsksNamingTheSpansAndNoIsTheDefault) {
+  using dw::MsgResult;
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  const int32_t third = Net().Spans(m_main)[2], fourth = Net().Spans(m_main)[3];
+  const auto selectRows = [&](std::initializer_list<int32_t> spans) {
+    grid.ClearSelections();
+    for (const int32_t span : spans) {
+      const long row = grid.RowOfRecord(SpanRecord(span));
+      grid.SelectRange(0, row, grid.GetNumberCols() - 1, row);
+    }
+    grid.SetHighlightRow(true);
+  };
+  const std::wstring bothNamed =
+      dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_SPAN_NAMED), L"1", L"3") +
+      dw::LoadNetGridString(dw::IDS_NET_LIST_SEPARATOR) +
+      dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_SPAN_NAMED), L"1", L"4");
+  // The menu's Delete Span and Edit > Delete on highlighted rows ask the same question; Return
+  // (the default answer) and No keep the spans.
+  struct Way {
+    const char* what;
+    std::function<void()> run;
+    std::deque<MsgResult> answers;
+  } ways[] = {
+      {"Delete Span, Return", [&] { grid.RouteCommand(dw::kHxCmdDeleteRow, nullptr); }, {}},
+      {"Edit > Delete, No", [&] { grid.RouteCommand(dw::kHxCmdEditClear, nullptr); }, {MsgResult::No}},
+  };
+  for (const Way& w : ways) {
+    m_ui.shownMessages.clear();
+    m_ui.messageAnswers = w.answers;
+    selectRows({third, fourth});
+    w.run();
+    ASSERT_EQ(m_ui.shownMessages.size(), 1u) << w.what;
+    EXPECT_EQ(m_ui.shownMessages[0].text,
+              dw::InsertMessageArgs(dw::LoadNetGridString(dw::IDS_NET_DELETE_SPANS), bothNamed.c_str(), nullptr))
+        << w.what;
+    EXPECT_EQ(m_ui.shownMessages[0].buttons, dw::MsgButtons::YesNo) << w.what;
+    EXPECT_NE(SpanRecord(third), nullptr) << w.what;
+    EXPECT_NE(SpanRecord(fourth), nullptr) << w.what;
+    EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 9) << w.what;
+  }
+  // Yes deletes the span named; the one after it takes its number.
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers = {MsgResult::Yes};
+  selectRows({third});
+  grid.RouteCommand(dw::kHxCmdDeleteRow, nullptr);
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_NE(m_ui.shownMessages[0].text.find(L"span 3 of route 1"), std::wstring::npos);
+  EXPECT_EQ(SpanRecord(third), nullptr);
+  EXPECT_EQ(SpanRecord(fourth)->GetSubAttributeInt(L"spno", 0), 3);
+  EXPECT_EQ(m_doc->Network().GetSpanCount(m_web), 8);
 }
 
 TEST_F(SpanGridTest, HintsAddAndRemoveRowsAndTheLastRemovalClosesTheFrame) {

@@ -2,8 +2,9 @@
 // folder, in English: the first start fills the user folder, whose "sample" holds the shipped
 // sample project; Open brings it in through the toolkit's open dialog; Data Entry > Span shows
 // the spans of its sanitary web; Longitudinal Design > Calculation designs the web; F7 shows the
-// section and its context menu exports the pages as DXF; Save keeps the design; Exit
-// ends the program. What the program wrote is read by outside readers: the saved design by
+// section and its context menu exports the pages as DXF; Save keeps the design; the ribbon
+// reached by the keyboard (F10, the arrows, Return) runs Home > New > Project, and in New Project
+// Return presses OK; Exit ends the program. What the program wrote is read by outside readers: the saved design by
 // tools/check_calc_network.py, the pages by ezdxf (tools/check_section_values.py): each span's
 // length, gradient and inverts as the saved design has them.
 #include "app/journeys/tests/pane_steps.h"
@@ -111,8 +112,36 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   EXPECT_NE(fs::last_write_time(sample), before) << "Save did not write the project";
   j.Screenshot("saved");
 
-  // 9. Home > Exit: the project was saved, so nothing is asked.
+  // 9. The ribbon from the keyboard: F10 opens the menu of its tabs, Down and Right open Home's
+  // buttons (Open first), two Downs reach New > Project past Save (Copy and Paste are off while
+  // the section view is active, and the arrows pass over them), and Return runs it. In New
+  // Project the name is typed and Return presses OK.
+  j.Focus(main);
+  j.Keys("F10");
+  j.WaitForQuiet();
+  j.Keys("Down Right");
+  j.WaitForQuiet();
+  j.Screenshot("ribbon_from_keys");
+  j.Keys("Down Down Return");
+  const ShownWindow newProject = j.WaitForWindow("New Project", 20s);
+  ASSERT_TRUE(newProject) << "the ribbon's New Project did not open from the keyboard; " << j.WindowTitles();
+  j.WaitForQuiet();
+  const dw::test::ShownControl name = j.WaitForField("Project name:", "New Project", 30s);
+  ASSERT_TRUE(name) << "the New Project dialog shows no name field";
+  j.Click(name);
+  j.Type("Keyed");
+  j.Keys("Return");
+  EXPECT_TRUE(j.WaitUntilGone("New Project", 20s)) << "Return did not press OK; " << j.WindowTitles();
+  main = j.WaitFor([](const ShownWindow& w) { return w.title.find("Keyed") != std::string::npos; }, 20s);
+  ASSERT_TRUE(main) << "the new project is not the open one: " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("new_project");
+
+  // 10. Home > Exit (the keyboard's menu left Home the shown tab); the new project holds nothing
+  // to save, and a question about it is answered No.
   j.Click(main, 982, 100);
+  if (const ShownWindow asked = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 5s))
+    j.Answer(asked, "n", 10s);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
 
   const std::string design = Journey::Run("python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +

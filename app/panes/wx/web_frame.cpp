@@ -885,7 +885,7 @@ bool CWebFrame::RunCommand(int32_t command) {
         const std::wstring label = tree.Selected()->label;
         const MsgResult answer = GetUserInterface().MessageBox(
             InsertMessageArgs(LoadNetGridString(IDS_NET_DELETE_UPSTREAM), label.c_str(), nullptr),
-            LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::Yes);
+            LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNoCancel, MsgIcon::Question, MsgResult::No);
         if (answer == MsgResult::Cancel) return false;
         withUpstream = answer == MsgResult::Yes;
       } else {
@@ -893,7 +893,7 @@ bool CWebFrame::RunCommand(int32_t command) {
         const std::wstring label = tree.Selected()->label;
         const MsgResult answer = GetUserInterface().MessageBox(
             InsertMessageArgs(LoadNetGridString(IDS_NET_DELETE_ROUTES), label.c_str(), nullptr),
-            LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNo, MsgIcon::Question, MsgResult::Yes);
+            LoadNetGridString(IDS_NET_ROUTE_DELETE_CAPTION), MsgButtons::YesNo, MsgIcon::Question, MsgResult::No);
         if (answer != MsgResult::Yes) return false;
       }
       const int32_t parent = tree.Selected()->parent != nullptr ? tree.Selected()->parent->data : webId;

@@ -154,7 +154,7 @@ void ApplyOptionValues(CHxSettings& s, const COptionValues& values, const CSuppo
 
 bool ResetDialogLayouts(const std::wstring& appKeyPath) {
   if (zun_confirm_dialog(IDS_RESET_DIALOG_QUESTION, IDS_CONFIRMATION, nullptr, nullptr, nullptr,
-                         MB_YESNO | MB_ICONQUESTION) != static_cast<int32_t>(MsgResult::Yes)) {
+                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != static_cast<int32_t>(MsgResult::Yes)) {
     return false;
   }
   std::vector<std::wstring> names;

@@ -196,7 +196,7 @@ void CProjectTreeController::DeleteCurrentWeb(IFrameDocument* document, const vo
     const std::wstring name = item ? item->text : std::wstring();
     // The texts come from the frame's own table: other modules use the same numbers.
     const std::wstring text = FormatFrameString(LoadFrameString(IDS_CONFIRM_WEB_DELETE), {name});
-    if (dw::ShowMessage(text, LoadFrameString(IDS_CONFIRM_WEB_DELETE_CAPTION), MB_YESNO | MB_ICONWARNING) !=
+    if (dw::ShowMessage(text, LoadFrameString(IDS_CONFIRM_WEB_DELETE_CAPTION), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) !=
         dw::MsgResult::Yes) {
       return;
     }

@@ -1,11 +1,14 @@
 #include "app/workbench/frame/main_frame.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
 #include <wx/docview.h>
+#include <wx/eventfilter.h>
+#include <wx/grid.h>
 #include <wx/filehistory.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
@@ -111,6 +114,27 @@ std::wstring ExitLabel(dw::Language language) {
   return L"E&xit";
 }
 
+// The access key of a menu of the classic menu bar, by its title's id: the letter of its English
+// title, one letter per menu.
+wchar_t MenuAccessKey(uint32_t captionId) {
+  static const std::map<uint32_t, wchar_t> kKeys = {{2461, L'F'}, {2462, L'E'}, {2463, L'V'}, {2464, L'P'},
+                                                    {2465, L'I'}, {2466, L'L'}, {2467, L'A'}, {2468, L'S'},
+                                                    {2469, L'D'}, {2470, L'Y'}, {2471, L'W'}, {2472, L'H'}};
+  const auto it = kKeys.find(captionId);
+  return it != kKeys.end() ? it->second : 0;
+}
+
+}  // namespace
+
+std::wstring MenuTitleWithAccessKey(const std::wstring& title, wchar_t key) {
+  if (key == 0) return title;
+  for (size_t i = 0; i < title.size(); ++i)
+    if (static_cast<wchar_t>(std::towupper(static_cast<wint_t>(title[i]))) == key) return title.substr(0, i) + L"&" + title.substr(i);
+  return title + L"(&" + key + L")";
+}
+
+namespace {
+
 wxMenu* MenuOf(const std::vector<RibbonElement>& elements) {
   auto* menu = new wxMenu;
   for (const RibbonElement& e : elements) {
@@ -132,6 +156,42 @@ wxMenu* MenuOf(const std::vector<RibbonElement>& elements) {
 }
 
 }  // namespace
+
+// Alt pressed and released with no other key or click between, in the frame: the ribbon's
+// keyboard menu opens (after the key's own handling is done).
+class CMainFrame::CAltKeyFilter : public wxEventFilter {
+ public:
+  explicit CAltKeyFilter(CMainFrame* frame) : m_frame(frame) { wxEvtHandler::AddFilter(this); }
+  ~CAltKeyFilter() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_DOWN) {
+      const auto& key = static_cast<wxKeyEvent&>(event);
+      m_altAlone = key.GetKeyCode() == WXK_ALT && key.GetModifiers() == wxMOD_ALT;
+    } else if (type == wxEVT_KEY_UP) {
+      const auto& key = static_cast<wxKeyEvent&>(event);
+      if (m_altAlone && key.GetKeyCode() == WXK_ALT) {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window != nullptr && wxGetTopLevelParent(window) == m_frame) m_frame->CallAfter([frame = m_frame] { frame->ShowRibbonKeyMenu(); });
+      }
+      m_altAlone = false;
+    } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
+      m_altAlone = false;
+    }
+    return Event_Skip;
+  }
+
+ private:
+  CMainFrame* m_frame;
+  bool m_altAlone = false;
+};
+
+// Whether the keyboard focus is inside a grid (whose F10 is the Fix command).
+static bool FocusInGrid() {
+  for (wxWindow* w = wxWindow::FindFocus(); w != nullptr && !w->IsTopLevel(); w = w->GetParent())
+    if (w->IsKindOf(wxCLASSINFO(wxGrid))) return true;
+  return false;
+}
 
 // Timer 2 of the frame behind the auto-save decisions.
 class CMainFrame::CTimerPort : public IAutoSaveTimerPort {
@@ -224,6 +284,7 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
 }
 
 CMainFrame::~CMainFrame() {
+  m_altFilter.reset();
   if (FindMainFrameSink() == this) SetMainFrameSink(nullptr);
   if (g_mainFrame == this) g_mainFrame = nullptr;
   m_timerPort->Stop();
@@ -376,6 +437,14 @@ bool CMainFrame::CreateRibbon() {
     m_categories.OnCategoryChanged(m_ribbon->GetActivePage(), previousWasContext);
     event.Skip();
   });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_F10 && !event.HasAnyModifiers() && !FocusInGrid()) {
+      ShowRibbonKeyMenu();
+      return;
+    }
+    event.Skip();
+  });
+  m_altFilter = std::make_unique<CAltKeyFilter>(this);
   m_aui.AddPane(m_ribbon, wxAuiPaneInfo().Name(wxT("ribbon")).Top().Row(1).Layer(10).CaptionVisible(false)
                               .PaneBorder(false).Dockable(false).Floatable(false).Movable(false).Gripper(false)
                               .MinSize(m_ribbon->GetBestSize()).Resizable(false));
@@ -386,6 +455,34 @@ bool CMainFrame::CreateRibbon() {
   status->SetStatusWidths(4, widths);
   status->SetStatusText(dw::ToWx(LoadFrameString(IDS_STATUS_READY)), 0);
   return true;
+}
+
+void CMainFrame::ShowRibbonKeyMenu() {
+  if (m_ribbon == nullptr || m_ribbonMenuOpen || !IsActive()) return;
+  const RibbonLayout& layout = GetRibbonLayout(m_language);
+  wxMenu menu;
+  for (size_t c = 0; c < layout.categories.size() && c < m_ribbon->GetPageCount(); ++c) {
+    if (!m_ribbon->IsPageShown(c)) continue;
+    std::vector<RibbonElement> elements;
+    for (const RibbonPanel& panel : layout.categories[c].panels) {
+      if (panel.elements.empty()) continue;
+      if (!elements.empty()) elements.push_back({});  // a separator between the groups
+      elements.insert(elements.end(), panel.elements.begin(), panel.elements.end());
+    }
+    if (elements.empty()) continue;
+    wxMenu* tab = MenuOf(elements);
+    tab->Bind(wxEVT_MENU_OPEN, [this, c](wxMenuEvent& event) {
+      if (m_ribbon->GetActivePage() != static_cast<int>(c)) m_ribbon->SetActivePage(c);
+      event.Skip();
+    });
+    menu.AppendSubMenu(tab, m_ribbon->GetPage(c)->GetLabel());
+  }
+  if (menu.GetMenuItemCount() == 0) return;
+  m_ribbonMenuOpen = true;
+  const wxPoint at = ScreenToClient(m_ribbon->GetScreenPosition());
+  // Below the tab row, over the first group.
+  PopupMenu(&menu, at.x + 8, at.y + m_ribbon->GetCharHeight() * 2);
+  m_ribbonMenuOpen = false;
 }
 
 bool CMainFrame::CreateClassicBars() {
@@ -418,7 +515,8 @@ bool CMainFrame::CreateClassicBars() {
       }
       menu->AppendSubMenu(styles, dw::ToWx(GetRibbonLayout(m_language).styleMenu.label));
     }
-    menuBar->Append(menu, dw::ToWx(LoadFrameString(bars[i].captionId)));
+    menuBar->Append(menu, dw::ToWx(MenuTitleWithAccessKey(LoadFrameString(bars[i].captionId),
+                                                          MenuAccessKey(bars[i].captionId))));
   }
   SetMenuBar(menuBar);
 

@@ -49,6 +49,10 @@ namespace dw::shell {
 class CHxSettings;
 }
 
+// A menu bar title with its access key: the key's letter marked where the title holds it
+// ("&File"), else written after it in brackets ("ファイル(&F)"); without a key, the title as it is.
+std::wstring MenuTitleWithAccessKey(const std::wstring& title, wchar_t key);
+
 class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
  public:
   // classic: the classic look (menu bar and toolbars) instead of the ribbon.
@@ -174,6 +178,14 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   // The pane a View toggle shows and hides.
   wxWindow* PaneOfToggle(int32_t id) const;
   void SendSupportMail();
+  // The ribbon from the keyboard: a menu of its shown tabs at the ribbon, each tab a sub-menu of
+  // its buttons group by group; the arrows move between tabs and buttons, Return or Space
+  // presses one, and the tab whose buttons are open is shown. F10 (outside a grid, where F10
+  // fixes a value) and Alt pressed and released alone open it.
+  void ShowRibbonKeyMenu();
+  class CAltKeyFilter;
+  std::unique_ptr<CAltKeyFilter> m_altFilter;
+  bool m_ribbonMenuOpen = false;
 
   dw::shell::CHxSettings& m_settings;
   bool m_classic;

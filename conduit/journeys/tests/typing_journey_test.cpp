@@ -2,7 +2,8 @@
 // across the cells of a row are stored whole, each in its own cell, and the row's flow area and
 // wetted perimeter are worked out from the typed diameter; in a new row, whose calculation
 // fails until its inputs are complete, the failure is shown, and the keys typed after the
-// message is answered reach their cells. Read back from the saved file; in both languages.
+// message is answered reach their cells; a row inserted through Edit > Insert Row chosen with
+// the mouse takes the code typed next. Read back from the saved file; in both languages.
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -64,7 +65,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
     fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/standard.hxs", file);
     const auto before = fs::last_write_time(file);
     {
-      Journey j("dwconduit", {file.string()}, language, en ? "en" : "ja");
+      Journey j("dwconduit", {file.string()}, language, en ? "en" : "ja", {}, Journey::AccessibilityBus);
       const ShownWindow main = j.WaitForMainWindow(120s);
       ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
       j.Focus(main);
@@ -100,6 +101,17 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
       EXPECT_EQ(AnswerAnyBox(j, main, 2s), "") << "after the roughness";
       j.Screenshot("new_row");
 
+      // Edit > Insert Row chosen with the mouse on the sixth row, then its code typed at once.
+      j.Focus(main);
+      j.Click(main, 35, 96 + 5 * 20);
+      j.WaitForQuiet();
+      ASSERT_TRUE(j.ClickControl("menu", en ? "Edit" : "編集(E)", "", 20s)) << j.WindowTitles();
+      ASSERT_TRUE(j.ClickControl("menu item", en ? "Insert Row" : "行挿入(I)", "", 20s)) << j.WindowTitles();
+      j.WaitForQuiet();
+      j.TypeQuickly("HP330\n");
+      AnswerAnyBox(j, main, 3s);  // the new row's calculation may fail: it has no sizes yet
+      j.Screenshot("menu_row");
+
       j.Focus(main);
       j.Keys("ctrl+s");
       j.WaitForFileWritten(file, before, 20s);
@@ -130,6 +142,10 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
     EXPECT_NEAR(Value(added, "pewamng"), SegmentArea(0.275, 0.8), 1e-9);
     EXPECT_NEAR(Value(added, "pewaktr"), SegmentArea(0.275, 0.8), 1e-9);
     EXPECT_NEAR(Value(added, "pewpktr"), SegmentPerimeter(0.275, 0.8), 1e-9);
+    // The row Edit > Insert Row made took the typed code.
+    const std::string menuRow = PipeRecord(text, "HP330");
+    EXPECT_FALSE(menuRow.empty()) << "the code typed after Edit > Insert Row was lost";
+    EXPECT_EQ(Value(menuRow, "order"), 6);
     // The rows below moved down by one; the shipped third row is unchanged.
     const std::string third = PipeRecord(text, "HP300");
     EXPECT_EQ(Value(third, "order"), 4);

@@ -8,6 +8,7 @@
 
 #include "switcher/tests/switcher_fixture.h"
 // The driver after the store's headers (it takes X's names away).
+#include "test_support/help_viewer.h"
 #include "test_support/journey.h"
 #include "switcher/journeys/tests/switcher_steps.h"
 
@@ -60,7 +61,8 @@ struct RoundTrip {
 
 // One project of two webs written through Write data and read back through Read data in the
 // started program; every difference of the project file after it is one the import's rules make.
-void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, const fs::path& work) {
+void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, const fs::path& work,
+                       const fs::path& helpRecord) {
   SCOPED_TRACE(c.name);
   const bool unicode = c.version == 16;
   fs::create_directories(work);
@@ -84,7 +86,9 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Focus(main);
   j.Keys("alt+f");
   j.Keys("w");
-  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+  const ShownWindow writeWizard = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+  ASSERT_TRUE(writeWizard) << j.WindowTitles();
+  EXPECT_EQ(writeWizard.title, j.Say("データ書出", "Export data"));
   j.WaitForQuiet();
   FillFirstField(j, project.string());
   Next(j);
@@ -109,7 +113,9 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   j.Focus(main);
   j.Keys("alt+f");
   j.Keys("r");
-  ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+  const ShownWindow readWizard = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+  ASSERT_TRUE(readWizard) << j.WindowTitles();
+  EXPECT_EQ(readWizard.title, j.Say("データ読込", "Read data"));
   j.WaitForQuiet();
   ChooseKeyedCsv(j);
   Next(j);
@@ -122,6 +128,8 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
   WizardGone(j, 30s);
   j.Screenshot(std::string("imported_") + (unicode ? "16" : "13"));
   EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
+  // The keyboard is back in the window: F1 at once opens the help, nothing clicked first.
+  EXPECT_TRUE(dw::test::HelpOpensOnF1(j, helpRecord, "dwswitcher")) << "F1 after Finish; " << j.WindowTitles();
 
   // The project kept its encoding; every difference is one the import's rules make.
   const std::string head = dw::test::ReadWholeFile(project).substr(0, 4);
@@ -165,12 +173,14 @@ TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
     SCOPED_TRACE(en ? "en" : "ja");
     const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_en" : "files_ja");
     fs::remove_all(work);
-    Journey j("dwswitcher", {}, run.language, en ? "run_en" : "run_ja", {}, Journey::AccessibilityBus);
+    const fs::path record = fs::path(DW_TEST_OUT) / (en ? "viewer_en" : "viewer_ja") / "arguments.txt";
+    const std::string searchPath = dw::test::StandInHelpViewer(record.parent_path(), record);
+    Journey j("dwswitcher", {}, run.language, en ? "run_en" : "run_ja", {{"PATH", searchPath}}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
     EXPECT_NE(main.title.find(j.Say("データマネージャー", "Data manager")), std::string::npos) << main.title;
     for (const RoundTrip& trip : run.trips) {
-      ExportAndReadBack(j, main, trip, work / std::to_string(trip.version));
+      ExportAndReadBack(j, main, trip, work / std::to_string(trip.version), record);
       if (HasFatalFailure()) return;
     }
     const std::string log = SavedLog(j, main, work / "import.log");

@@ -51,14 +51,19 @@ inline void Fill(Journey& j, const dw::test::ShownControl& field, const std::str
   j.Paste(text);
 }
 
-// The page's first field (the topmost text field of the wizard, whose window has no name).
+// Whether a control stands in the wizard (titled with its command), not in the main window.
+inline bool InWizard(Journey& j, const dw::test::ShownControl& c) {
+  return c.window == j.Say("データ読込", "Read data") || c.window == j.Say("データ書出", "Export data");
+}
+
+// The page's first field (the topmost text field of the wizard).
 inline dw::test::ShownControl FirstField(Journey& j) {
   dw::test::ShownControl first;
   j.Until(
       [&] {
         first = {};
         for (const dw::test::ShownControl& c : j.Controls())
-          if (c.role == "text" && c.window.empty() && (!first || c.y < first.y)) first = c;
+          if (c.role == "text" && InWizard(j, c) && (!first || c.y < first.y)) first = c;
         return static_cast<bool>(first);
       },
       "", std::chrono::seconds(30));
@@ -88,7 +93,7 @@ inline void OpenFileTypes(Journey& j) {
   j.Until(
       [&] {
         for (const dw::test::ShownControl& c : j.Controls())
-          if (c.role == "combo box" && c.window.empty()) {
+          if (c.role == "combo box" && InWizard(j, c)) {
             types = c;
             return true;
           }

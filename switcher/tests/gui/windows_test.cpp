@@ -12,6 +12,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_writer.h"
 #include "switcher/data_wiz_window.h"
+#include "switcher/model/switcher_strings.h"
 #include "switcher/dwswitcher_view.h"
 #include "switcher/main_frame.h"
 #include "switcher/tests/switcher_fixture.h"
@@ -72,7 +73,11 @@ TEST_F(SwitcherWindows, EveryWizardPageInBothLanguages) {
       sheet.mode = import ? sw::kModeCsvImport : sw::kModeExport;
       sheet.nagasakiOffered = 1;
       sw::CDataWizard model(sheet, import);
-      auto* window = new CDataWizWindow(nullptr, model);
+      auto* window = new CDataWizWindow(nullptr, model, import ? sw::IDS_PROMPT_READ_DATA : sw::IDS_PROMPT_WRITE_DATA);
+      // Titled with the command that opened it, in the language.
+      const wchar_t* title = import ? (lang == dw::Language::Japanese ? L"データ読込" : L"Read data")
+                                    : (lang == dw::Language::Japanese ? L"データ書出" : L"Export data");
+      EXPECT_EQ(window->GetTitle().ToStdWstring(), title);
       std::vector<int32_t> shot;
       RunWizard(*window, [&](CDataWizWindow* w) {
         auto take = [&] {
@@ -140,7 +145,7 @@ TEST_F(SwitcherWindows, TheWizardsButtonsGoThroughThePagesRules) {
   sheet.store = &store;
   sheet.mode = sw::kModeCsvImport;
   sw::CDataWizard model(sheet, true);
-  CDataWizWindow window(nullptr, model);
+  CDataWizWindow window(nullptr, model, sw::IDS_PROMPT_READ_DATA);
   std::vector<int32_t> seen;
   RunWizard(window, [&](CDataWizWindow* w) {
     seen.push_back(w->CurrentPage()->PageId());

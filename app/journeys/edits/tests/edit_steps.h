@@ -36,9 +36,9 @@ constexpr Point kFirstRowOrder{300, 213};
 constexpr Point kDivideRouteButton{224, 94};
 
 // Columns of the span grid as it opens (input order, route, span number, attribute, minimum
-// step, length) and of the route grid (input order, route number, connecting route, class,
+// step, length, existing ground level) and of the route grid (input order, route number, connecting route, class,
 // attribute, existing GL, planned GL, length, number of spans).
-constexpr int kSpanRouteColumn = 1, kSpanNumberColumn = 2, kSpanLengthColumn = 5;
+constexpr int kSpanRouteColumn = 1, kSpanNumberColumn = 2, kSpanLengthColumn = 5, kSpanExistingGlColumn = 6;
 constexpr int kRouteNumberColumn = 1, kRouteConnectColumn = 2, kRouteSpansColumn = 8;
 
 // Longitudinal design > Calculation by the menu bar's keys (F10 opens it on File).

@@ -4,8 +4,10 @@
 // and the span keeps its length; lowering a route's number of spans and Delete Route ask first,
 // No keeps everything and Yes does it; Divide Route in the span grid divides a route at a
 // manhole inside it, says so in the message pane, and a branch whose destination is then typed
-// as the new route ends at that manhole. Each step is read back from the file Ctrl+S writes,
-// with xmllint.
+// as the new route ends at that manhole; a column of two ground levels pasted after the cursor
+// was moved by the arrow keys from the clicked cell lands in the cursor's column; Delete Span
+// asks naming the span, Return (its default, No) keeps it and Yes deletes it. Each step is read
+// back from the file Ctrl+S writes, with xmllint.
 #include "app/journeys/edits/tests/edit_steps.h"
 
 namespace edit_journey_test {
@@ -58,6 +60,12 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     j.Keys("Escape");
     r.Column(kSpanLengthColumn);
     EXPECT_EQ(r.CellSettled(n.length), n.length);
+    // A column of two existing ground levels pasted where the arrow keys took the cursor (the
+    // first row's input order was clicked): spans 1 and 2 of the route divided later take them.
+    ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, n.dividedRoute));
+    r.Column(kSpanExistingGlColumn);
+    j.Paste("12.5\n13.25\n");
+    j.Screenshot("pasted");
 
     // Route grid: one span instead of three asks; No keeps the three.
     r.Press(kRouteButton);
@@ -85,9 +93,11 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     j.Screenshot("delete_route_asked");
     ASSERT_TRUE(r.Answer(box, "n"));
 
-    // Saved: the length, the three spans and the route as they were.
+    // Saved: the length, the three spans and the route as they were; the pasted levels.
     ASSERT_TRUE(r.Save()) << "Ctrl+S wrote nothing";
     EXPECT_EQ(Saved(project, "string(" + SpanOf(n.web, n.lengthRoute, "2") + "/splength/@contents)"), n.storedLength);
+    EXPECT_EQ(Saved(project, "number(" + SpanOf(n.web, n.dividedRoute, "1") + "/oldgl/@contents)"), "12.5");
+    EXPECT_EQ(Saved(project, "number(" + SpanOf(n.web, n.dividedRoute, "2") + "/oldgl/@contents)"), "13.25");
     EXPECT_EQ(Count(project, "//span[@routeid=" + RouteOf(n.web, n.fewerRoute) + "/@id]"), "3");
     EXPECT_EQ(Count(project, RouteOf(n.web, n.deletedRoute)), "1");
     const std::string deletedSpans = Count(project, "//span[@routeid=" + RouteOf(n.web, n.deletedRoute) + "/@id]");
@@ -148,6 +158,29 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     const std::string manhole = Saved(project, "string(" + SpanOf(n.web, n.newRoute, "1") + "/@uppernode)");
     EXPECT_EQ(Saved(project, "string(" + SpanOf(n.web, n.dividedRoute, "1") + "/@lowernode)"), manhole);
     EXPECT_EQ(Saved(project, "string(" + SpanOf(n.web, n.joiningRoute, "2") + "/@lowernode)"), manhole);
+
+    // Delete Span on the first span of the route now of two spans asks, naming the span; Return
+    // answers No and keeps it, Yes deletes it.
+    const std::string spanNamed = j.Say((std::string("路線 ") + n.fewerRoute + " のスパン 1").c_str(),
+                                        (std::string("span 1 of route ") + n.fewerRoute).c_str());
+    r.Press(kSpanButton);
+    ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, n.fewerRoute));
+    j.Keys("ctrl+Delete");
+    box = r.Box();
+    ASSERT_TRUE(box) << "Delete Span was not asked for; windows: " << j.WindowTitles();
+    text = j.MessageBoxText(box);
+    EXPECT_NE(text.find(spanNamed), std::string::npos) << text;
+    j.Screenshot("delete_span_asked");
+    ASSERT_TRUE(r.Answer(box, "Return"));
+    ASSERT_TRUE(r.Save()) << "Ctrl+S wrote nothing";
+    EXPECT_EQ(Count(project, "//span[@routeid=" + RouteOf(n.web, n.fewerRoute) + "/@id]"), "2");
+    ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, n.fewerRoute));
+    j.Keys("ctrl+Delete");
+    box = r.Box();
+    ASSERT_TRUE(box) << j.WindowTitles();
+    ASSERT_TRUE(r.Answer(box, "y"));
+    ASSERT_TRUE(r.Save()) << "Ctrl+S wrote nothing";
+    EXPECT_EQ(Count(project, "//span[@routeid=" + RouteOf(n.web, n.fewerRoute) + "/@id]"), "1");
     EXPECT_TRUE(j.Alive()) << j.Stderr();
   }
 }

@@ -3,6 +3,8 @@
 // refused support addresses and the child frames.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <thread>
 
 #include <wx/aui/auibook.h>
@@ -119,6 +121,39 @@ TEST_F(MainFrame, RibbonLookWithTwoWebs) {
   const auto shot = dw::test::SaveScreenshot(frame, "main_frame_ribbon");
   ASSERT_FALSE(shot.empty());
   EXPECT_GT(std::filesystem::file_size(shot), 10000u);
+}
+
+// Every menu of the classic menu bar has an access key of its own, the same letter in both
+// languages: marked in the English title, written after the Japanese one in brackets.
+TEST_F(MainFrame, TheClassicMenusHaveAccessKeysInBothLanguages) {
+  EXPECT_EQ(MenuTitleWithAccessKey(L"System", L'Y'), L"S&ystem");
+  EXPECT_EQ(MenuTitleWithAccessKey(L"\u30d5\u30a1\u30a4\u30eb", L'F'), L"\u30d5\u30a1\u30a4\u30eb(&F)");
+  EXPECT_EQ(MenuTitleWithAccessKey(L"Other", 0), L"Other");
+  std::vector<std::wstring> keys[2];
+  int l = 0;
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    Open(true);
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 12u);
+    std::set<wxChar> letters;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+      const wxString title = bar->GetMenuLabel(i);
+      const int amp = title.Find('&');
+      ASSERT_NE(amp, wxNOT_FOUND) << title;
+      const wxChar key = static_cast<wxChar>(wxToupper(title[static_cast<size_t>(amp) + 1]));
+      EXPECT_TRUE(letters.insert(key).second) << "a second menu on " << wxString(key) << ": " << title;
+      keys[l].push_back(std::wstring(1, key));
+      if (language == dw::Language::Japanese) EXPECT_TRUE(title.EndsWith(wxString("(&") + key + ")")) << title;
+    }
+    EXPECT_EQ(bar->GetMenuLabel(0), language == dw::Language::English ? wxString("&File") : wxString(L"\u30d5\u30a1\u30a4\u30eb(&F)"));
+    frame->Destroy();
+    frame = nullptr;
+    dw::test::Pump(50);
+    ++l;
+  }
+  EXPECT_EQ(keys[0], keys[1]);
+  dw::SetUiLanguage(dw::Language::English);
 }
 
 TEST_F(MainFrame, ClassicLookHasMenusTwelveToolbarsInRowsOfThreeAndThreeStatusParts) {

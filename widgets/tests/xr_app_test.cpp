@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <gtk/gtk.h>
 #include <libintl.h>
 #include <unistd.h>
 
@@ -138,6 +139,16 @@ TEST(WidgetsXRApp, TheToolkitsTextsFollowTheProgramsLanguage) {
   dw::SetUiLanguage(dw::Language::Japanese);
   EXPECT_STRNE(label, dgettext("gtk30", label)) << "a looked-up translation is not kept past a change";
   EXPECT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr));
+  // The toolkit's stock item of OK, which it puts on our OK buttons, keeps the label our tables
+  // give it ("OK"), never its own Japanese ("OK(_O)"); its other stock items keep its translation
+  // (its file chooser's Cancel and Save are stock items).
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  GtkStockItem item{};
+  ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_OK, &item));
+  EXPECT_STREQ("_OK", item.label);
+  ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_CANCEL, &item));
+  EXPECT_STRNE("_Cancel", item.label);
+  G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 }  // namespace

@@ -204,7 +204,9 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
             {{"CUPS_SERVER", (work / "no-scheduler.sock").string()}}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
-  const fs::path printed = j.Home() / "output.pdf";  // Print to File's own name, in the home folder
+  // Print to File's own name in the home folder, in the program's language (the desktop's dialog
+  // speaks it).
+  const fs::path printed = j.Home() / j.Say("\xe5\x87\xba\xe5\x8a\x9b.pdf", "output.pdf");  // 出力.pdf
   ASSERT_FALSE(fs::exists(printed));
 
   {

@@ -27,6 +27,7 @@
 #include "widgets/app/catalogue_file_settings.h"
 #include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 #include "widgets/app/dialog_focus.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/widgets_strings.h"
@@ -305,7 +306,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case ID_NEW: NewDocument(); return;
     case ID_OPEN: {
       if (!SaveModified()) return;
-      wxFileDialog dialog(this, wxString(), dw::ToWx(m_startup.userFolder), wxString(), FrameText(cd::IDS_OPEN_FILTER),
+      wxFileDialog dialog(this, dw::FileChooserTitle(wxString(), wxFD_OPEN), dw::ToWx(m_startup.userFolder), wxString(), FrameText(cd::IDS_OPEN_FILTER),
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
       if (dialog.ShowModal() == wxID_OK) OpenDocumentFile(dw::FromWx(dialog.GetPath()));
       return;

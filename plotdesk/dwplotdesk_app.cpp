@@ -1,4 +1,4 @@
-// The plot manager's application: the language of the desktop, the window with the system's
+// The plot manager's application: the language and locale of the desktop, the window with the system's
 // default printer, the busy cursor while a plot file is sent, and the end of a desktop session
 // (SIGTERM), which closes the window as a person would. It keeps no settings and reads no
 // command line.
@@ -12,12 +12,15 @@
 #include "plotdesk/model/plot_desk.h"
 #include "plotdesk/model/plotdesk_strings.h"
 #include "widgets/app/terminate_watch.h"
+#include "widgets/app/desktop_locale.h"
 #include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_plot_hooks.h"
 
 class CDwplotdeskApp : public wxApp {
  public:
+  // The desktop's locale before the toolkit starts (the application object is made first).
+  CDwplotdeskApp() { dw::UseDesktopLocale(); }
   bool OnInit() override {
     dw::SetInstanceHandle(dw::plotdesk::GetPlotDeskModuleHandle());
     dw::SetUiLanguage(dw::DesktopLanguage());

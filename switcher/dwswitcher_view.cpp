@@ -8,6 +8,7 @@
 #include "switcher/model/switcher_runs.h"
 #include "switcher/model/switcher_strings.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 namespace sw = dw::switcher;
 
@@ -53,7 +54,7 @@ std::vector<std::wstring> CDwswitcherView::Lines() const {
 }
 
 void CDwswitcherView::OnOutputLog() {
-  wxFileDialog dialog(this, wxString(), wxString(), wxString(), Wildcard(sw::LoadSwitcherString(sw::IDS_LOG_FILTER)),
+  wxFileDialog dialog(this, dw::FileChooserTitle(wxString(), wxFD_SAVE), wxString(), wxString(), Wildcard(sw::LoadSwitcherString(sw::IDS_LOG_FILTER)),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   std::filesystem::path path = dw::PathFromText(dw::FromWx(dialog.GetPath()));

@@ -172,6 +172,11 @@ class Journey {
     // No accessibility bus and no desktop portal: the toolkit would wait for them.
     env["NO_AT_BRIDGE"] = "1";
     env["GTK_USE_PORTAL"] = "0";
+    // The desktop's input method: the toolkit's own. (Under a Japanese character type and no
+    // input method named, the toolkit takes the X input method, which a desktop runs with a
+    // server of its own; without one the section view keeps a closed dialog's picture on its
+    // margins.)
+    if (!env.count("GTK_IM_MODULE")) env["GTK_IM_MODULE"] = "gtk-im-context-simple";
     if (bus == AccessibilityBus) {
       // The session bus: the toolkit's bridge finds the accessibility bus through it (the bus
       // starts its launcher and the registry itself when asked for them).

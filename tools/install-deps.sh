@@ -13,7 +13,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # the generator of the wrappers' attribute code, and an independent number check in tests
   python3
-  # locale data: tests prove that numbers ignore a decimal-comma locale
+  # locale data: the desktops the programs are tried under (below), and tests prove that numbers
+  # ignore a decimal-comma locale
   locales
   libgtest-dev libgmock-dev libbenchmark-dev
   # XML parsing and the defaults-file writer
@@ -122,12 +123,17 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-# The Japanese desktop's locale: without it the toolkit's own dialogs (file chooser, print
-# dialog) stay English under LANG=ja_JP.UTF-8 and the C library falls back to the C locale.
+# The desktops' locales the programs are tried under: the Japanese one (without it the C library
+# falls back to the C locale, and the toolkit's own dialogs stay English under LANG=ja_JP.UTF-8),
+# and a German one, whose decimal comma the programs must never write or read for a number.
+# (The toolkit's Japanese messages come with GTK: libgtk-3-common.)
+LOCALES=(ja_JP de_DE)
 locale_missing=false
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
-  locale_missing=true
-fi
+for l in "${LOCALES[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "${l}\.utf-\?8"; then
+    locale_missing=true
+  fi
+done
 
 if [ ${#missing[@]} -eq 0 ] && ! $locale_missing; then
   exit 0
@@ -138,7 +144,7 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   SUDO=(sudo)
 else
-  echo "error: packages are missing (${missing[*]}) or the ja_JP.UTF-8 locale is not generated, and this user is neither root nor has sudo" >&2
+  echo "error: packages are missing (${missing[*]}) or the ${LOCALES[*]} UTF-8 locales are not generated, and this user is neither root nor has sudo" >&2
   exit 1
 fi
 
@@ -242,15 +248,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-# Generated once (the package "locales" gives the sources); a second run finds it and does nothing.
-if ! locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
-  echo "Generating the ja_JP.UTF-8 locale"
-  if [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null 2>&1; then
-    if ! grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen; then
-      echo 'ja_JP.UTF-8 UTF-8' | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
-    fi
-    "${SUDO[@]}" locale-gen
-  else
-    "${SUDO[@]}" localedef -i ja_JP -c -f UTF-8 -A /usr/share/locale/locale.alias ja_JP.UTF-8
+# Generated once (the package "locales" gives the sources); a second run finds them and does
+# nothing. Entries are added to /etc/locale.gen, none taken away, and the locales generated before
+# are kept (--keep-existing: no new archive).
+for l in "${LOCALES[@]}"; do
+  if locale -a 2>/dev/null | grep -qix "${l}\.utf-\?8"; then
+    continue
   fi
-fi
+  echo "Generating the ${l}.UTF-8 locale"
+  if [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null 2>&1; then
+    if ! grep -q "^${l}.UTF-8 UTF-8" /etc/locale.gen; then
+      echo "${l}.UTF-8 UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${SUDO[@]}" locale-gen --keep-existing
+  else
+    "${SUDO[@]}" localedef -i "$l" -c -f UTF-8 -A /usr/share/locale/locale.alias "${l}.UTF-8"
+  fi
+done

@@ -17,6 +17,7 @@
 #include "viewer/model/output_strings.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 namespace vw = dw::viewer;
 
@@ -195,7 +196,7 @@ void COutputFileSelDlg::BrowseFolder() {
   if (chooseFolder) {
     if (!chooseFolder(chosen)) return;
   } else {
-    wxDirDialog dialog(nullptr, wxString(), dw::ToWx(dw::FromWx(m_folder->GetValue())), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    wxDirDialog dialog(nullptr, dw::FolderChooserTitle(wxString()), dw::ToWx(dw::FromWx(m_folder->GetValue())), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     chosen = dw::FromWx(dialog.GetPath());
   }

@@ -13,6 +13,7 @@
 #include "base/files/path_text.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 namespace vw = dw::viewer;
 
@@ -127,7 +128,7 @@ void CDlgOptFiles::Browse(int index) {
   std::wstring wildcard = vw::LoadRavidString(kRows[index].filter);
   while (!wildcard.empty() && wildcard.back() == L'|') wildcard.pop_back();
   const std::filesystem::path path = dw::PathFromText(current);
-  wxFileDialog dialog(this, wxString(), dw::ToWx(dw::TextFromPath(path.parent_path())),
+  wxFileDialog dialog(this, dw::FileChooserTitle(wxString(), wxFD_OPEN), dw::ToWx(dw::TextFromPath(path.parent_path())),
                       dw::ToWx(dw::TextFromPath(path.filename())), dw::ToWx(wildcard),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;

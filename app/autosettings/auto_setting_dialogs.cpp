@@ -21,6 +21,7 @@
 #include "app/shelldialogs/shell_dialog_strings.h"
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
+#include "widgets/app/chooser_title.h"
 
 using dw::dialogs::DialogText;
 using dw::shell::LoadShellDialogString;
@@ -228,7 +229,7 @@ void CAutokukanListDlg::OnSetting() {
 
 std::wstring CAutokukanListDlg::ChooseFile(bool save) {
   if (!m_testFile.empty()) return m_testFile;
-  wxFileDialog chooser(this, wxEmptyString, wxEmptyString, wxEmptyString,
+  wxFileDialog chooser(this, dw::FileChooserTitle(wxEmptyString, save ? wxFD_SAVE : wxFD_OPEN), wxEmptyString, wxEmptyString,
                        dw::dialogs::ToolkitFilter(LoadShellDialogString(dw::shell::IDS_AUTO_SETTING_FILTER)),
                        save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() != wxID_OK) return L"";

@@ -368,7 +368,11 @@ bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
   const std::wstring initial = FormInFolder(project != nullptr ? project->GetSubAttribute(L"volcform") : std::wstring(),
                                             m_pSheetPorts->GetSupportPath(kFormFolder));
   std::wstring chosen = m_pSheetPorts->AskOpenWorkbook(LoadDocString(IDS_LEDGER_FORMAT_FILTER), initial);
-  if (chosen.empty()) return false;  // cancelled
+  if (chosen.empty()) {
+    // Cancelled or no name: said in the message pane, the last workbook kept for the next time.
+    ShowMessageId(IDS_NO_FLOW_REPORT_FORMAT);
+    return false;
+  }
   formPath = chosen;
   if (project != nullptr) project->WriteSubAttribute(L"volcform", chosen);
   const std::wstring csv = CsvBesideWorkbook(chosen);

@@ -34,6 +34,7 @@
 #include "widgets/app/app_core.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CHxDocument, wxDocument);
 
@@ -367,7 +368,7 @@ class CHxDocument::CNewDocumentPort : public dw::doc::INewDocumentPort {
     return true;
   }
   std::wstring AskSavePath(const std::wstring& proposed) override {
-    wxFileDialog chooser(GetMainFrame(), wxEmptyString, wxEmptyString, proposed,
+    wxFileDialog chooser(GetMainFrame(), dw::FileChooserTitle(wxEmptyString, wxFD_SAVE), wxEmptyString, proposed,
                          L"DRAIN WRIGHT File (*.hxf)|*.hxf|DRAIN WRIGHT File (*.hxx)|*.hxx",
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return chooser.ShowModal() == wxID_OK ? chooser.GetPath().ToStdWstring() : std::wstring();

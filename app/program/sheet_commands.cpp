@@ -27,6 +27,7 @@
 #include "entities/holder/hx_span_lists.h"
 #include "entities/holder/hx_sheet.h"
 #include "keeper/store/object_manager.h"
+#include "widgets/app/chooser_title.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ IDigitDialogs& SheetDigitWindows() { return ProgramSheetWindows(); }
 std::wstring CSheetWindows::AskOpenWorkbook(const std::wstring& filter, const std::wstring& initial) {
   // The initial file's folder opens with the file chosen in it.
   const wxFileName file(initial);
-  wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, file.GetPath(), file.GetFullName(),
+  wxFileDialog chooser(SheetWindowsParent(), dw::FileChooserTitle(wxEmptyString, wxFD_OPEN), file.GetPath(), file.GetFullName(),
                        dw::dialogs::ToolkitFilter(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   return chooser.ShowModal() == wxID_OK ? chooser.GetPath().ToStdWstring() : std::wstring();
 }
@@ -168,7 +169,7 @@ bool CSheetWindows::EditDataListOptions(dw::doc::CDataListOptions& options) {
 }
 
 std::wstring CSheetWindows::AskAnalysisWorkbook(const std::wstring& filter) {
-  wxFileDialog chooser(SheetWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
+  wxFileDialog chooser(SheetWindowsParent(), dw::FileChooserTitle(wxEmptyString, wxFD_SAVE), wxEmptyString, wxEmptyString,
                        dw::dialogs::ToolkitFilter(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() != wxID_OK) return {};
   std::wstring path = chooser.GetPath().ToStdWstring();

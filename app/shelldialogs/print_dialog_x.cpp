@@ -83,7 +83,7 @@ void CPrintDialogX::ChoosePrinter() {
     // The desktop's print dialog, asked for the printer only: the toolkit's own dialog without a
     // printout has no print job to show and answers nothing.
     dw::RawPrinterChoice chosen;
-    if (dw::ChooseRawPrinter(this, wxString(), 1, 1, chosen)) {
+    if (dw::ChooseRawPrinter(this, DialogText(L"プリンタの選択", L"Select Printer"), 1, 1, chosen)) {
       if (!chosen.file.empty() && chosen.fileFormat != "pdf") {
         // Print to File writes the pages as PDF; another format is refused, the printer kept.
         dw::GetUserInterface().MessageBox(

@@ -21,6 +21,7 @@ Chain& TheChain() {
 }
 
 std::atomic<Language> g_language{Language::Japanese};
+std::atomic<UiLanguageFollower> g_languageFollower{nullptr};
 std::atomic<ModuleHandle> g_instance{nullptr};
 std::atomic<ModuleHandle> g_resource{nullptr};
 
@@ -88,7 +89,11 @@ Language DesktopLanguage() {
   }
   return Language::English;
 }
-void SetUiLanguage(Language language) { g_language.store(language); }
+void SetUiLanguage(Language language) {
+  g_language.store(language);
+  if (const UiLanguageFollower follower = g_languageFollower.load()) follower(language);
+}
+void SetUiLanguageFollower(UiLanguageFollower follower) { g_languageFollower.store(follower); }
 
 ModuleHandle GetInstanceHandle() { return g_instance.load(); }
 void SetInstanceHandle(ModuleHandle module) { g_instance.store(module); }

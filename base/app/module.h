@@ -58,6 +58,10 @@ using ModuleHandle = const CModule*;
 // The language of the user interface: set once by the program at start-up from its setting.
 Language GetUiLanguage();
 void SetUiLanguage(Language language);
+// Called with the language each time SetUiLanguage sets one, on the caller's thread (the
+// programs hand it on to the toolkit's own texts, widgets/app/desktop_locale.h); null for none.
+using UiLanguageFollower = void (*)(Language);
+void SetUiLanguageFollower(UiLanguageFollower follower);
 
 // The desktop's language: Japanese when the first of LC_ALL, LC_MESSAGES and LANG that is set
 // starts with "ja", English otherwise (a program without a language setting of its own).

@@ -15,6 +15,7 @@
 #include "layouter/windows/layouter_context.h"
 #include "widgets/app/save_path_prompt.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 namespace dw::layouter {
 
@@ -41,8 +42,8 @@ bool RunToolkitFileDialog(const FileDialogRequest& request, std::wstring& chosen
   long style = request.open ? wxFD_OPEN : wxFD_SAVE;
   if (request.fileMustExist) style |= wxFD_FILE_MUST_EXIST;
   const std::wstring name = TextFromPath(PathFromText(request.fileName).filename());
-  wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(request.title), ToWx(request.initialFolder),
-                      ToWx(name), wildcard, style);
+  wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, dw::FileChooserTitle(ToWx(request.title), style),
+                      ToWx(request.initialFolder), ToWx(name), wildcard, style);
   dialog.SetFilterIndex(std::max(0, request.filterIndex - 1));
   if (dialog.ShowModal() != wxID_OK) return false;
   chosen = FromWx(dialog.GetPath());

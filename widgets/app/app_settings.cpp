@@ -374,8 +374,9 @@ bool CXRAppSettings::SaveProfile() {
 
 bool CXRAppSettings::SetUILang() {
   // The Windows program set its thread locale and the whole C run-time locale here. We set the
-  // language of our own texts only: the numeric locale of the process stays "C", so numbers
-  // in files and on screen keep their decimal point whatever the language.
+  // language of our texts (and, through the follower the program's start installed, of the
+  // toolkit's own): the numeric locale of the process stays "C", so numbers in files and on
+  // screen keep their decimal point whatever the language.
   SetUiLanguage(m_primaryLangId == kLangEnglish ? Language::English : Language::Japanese);
   return true;
 }

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+#include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/widgets_strings.h"
+
 namespace dw {
 
 bool ChooseRawPrinter(wxWindow* parent, const wxString& title, int32_t pageCount, int32_t shownPage,
@@ -18,9 +21,10 @@ bool ChooseRawPrinter(wxWindow* parent, const wxString& title, int32_t pageCount
       if (GTK_IS_WINDOW(top)) owner = GTK_WINDOW(top);
     }
   }
-  // Without a title the dialog is the desktop's "Print".
-  const wxScopedCharBuffer utf8 = title.utf8_str();
-  GtkWidget* widget = gtk_print_unix_dialog_new(title.empty() ? nullptr : utf8.data(), owner);
+  // Without a title of the caller's, ours ("Print" in the program's language).
+  const wxString shown = title.empty() ? wxString(LoadWidgetsString(widgets::IDS_PRINT_TITLE)) : title;
+  const wxScopedCharBuffer utf8 = shown.utf8_str();
+  GtkWidget* widget = gtk_print_unix_dialog_new(utf8.data(), owner);
   GtkPrintUnixDialog* dialog = GTK_PRINT_UNIX_DIALOG(widget);
   gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
   // The copies are sent one by one; the pages are chosen, never laid out by the dialog.

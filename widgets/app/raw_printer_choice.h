@@ -27,7 +27,7 @@ struct RawPrinterChoice {
 };
 
 // Shows the dialog over `parent` for a document of `pageCount` pages, the shown page being
-// `shownPage` (1-based), titled `title` (the desktop's own title when empty). False when it was cancelled or no printer was chosen.
+// `shownPage` (1-based), titled `title` (our "Print" when empty). False when it was cancelled or no printer was chosen.
 bool ChooseRawPrinter(wxWindow* parent, const wxString& title, int32_t pageCount, int32_t shownPage,
                       RawPrinterChoice& choice);
 

@@ -11,6 +11,7 @@
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/widgets_strings.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 namespace dw {
 
@@ -24,7 +25,8 @@ std::wstring Lower(std::wstring text) {
 bool RunToolkitSaveDialog(wxWindow* parent, const SavePathRequest& request, std::wstring& chosen) {
   const std::wstring name = TextFromPath(PathFromText(request.name).filename());
   // No wxFD_OVERWRITE_PROMPT: the question is ours (see the header).
-  wxFileDialog dialog(parent, ToWx(request.title), ToWx(request.folder), ToWx(name), ToWx(request.wildcard), wxFD_SAVE);
+  wxFileDialog dialog(parent, FileChooserTitle(ToWx(request.title), wxFD_SAVE), ToWx(request.folder), ToWx(name),
+                      ToWx(request.wildcard), wxFD_SAVE);
   if (request.filterIndex > 0) dialog.SetFilterIndex(request.filterIndex);
   if (dialog.ShowModal() != wxID_OK) return false;
   chosen = FromWx(dialog.GetPath());

@@ -43,6 +43,8 @@ enum : uint32_t {
   IDS_HELP_NO_VIEWER,
   IDS_HELP_VIEWER_FAILED,
   IDS_OVERWRITE_QUESTION,
+  IDS_FOLDER_CHOOSE_TITLE,
+  IDS_PRINT_TITLE,
 };
 
 // The table that the module carries from the start.

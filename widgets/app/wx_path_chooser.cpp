@@ -7,11 +7,12 @@
 
 #include "base/files/path_text.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 namespace dw {
 
 bool CWxPathChooser::ChooseFolder(const std::wstring& title, const std::wstring& initial, std::wstring& chosen) {
-  wxDirDialog dialog(nullptr, ToWx(title), ToWx(initial));
+  wxDirDialog dialog(nullptr, FolderChooserTitle(ToWx(title)), ToWx(initial));
   if (dialog.ShowModal() != wxID_OK) return false;
   chosen = FromWx(dialog.GetPath());
   return true;
@@ -29,7 +30,7 @@ std::wstring ToolkitWildcard(std::wstring filter) {
 bool CWxPathChooser::ChooseFile(const std::wstring& title, const std::wstring& filter,
                                 const std::wstring& initialFolder, bool fileMustExist, std::wstring& chosen) {
   const std::wstring wildcard = ToolkitWildcard(filter);
-  wxFileDialog dialog(nullptr, ToWx(title), ToWx(initialFolder), wxString(), ToWx(wildcard),
+  wxFileDialog dialog(nullptr, FileChooserTitle(ToWx(title), wxFD_OPEN), ToWx(initialFolder), wxString(), ToWx(wildcard),
                       wxFD_OPEN | (fileMustExist ? wxFD_FILE_MUST_EXIST : 0));
   if (dialog.ShowModal() != wxID_OK) return false;
   chosen = FromWx(dialog.GetPath());

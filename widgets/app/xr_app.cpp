@@ -4,6 +4,7 @@
 #include <wx/filehistory.h>
 #include <wx/settings.h>
 
+#include "widgets/app/desktop_locale.h"
 #include "widgets/app/doc_manager.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/program_arguments.h"
@@ -25,6 +26,9 @@ CXRApp::CXRApp(const std::wstring& company, const std::wstring& appName, const s
                const std::wstring& minorVer1, const std::wstring& minorVer2, uint32_t idResource, wxClassInfo* docClass,
                wxClassInfo* frameClass, wxClassInfo* viewClass)
     : dw::CXRAppCore(company, appName, majorVer, minorVer1, minorVer2, idResource, docClass, frameClass, viewClass) {
+  // Before the toolkit starts (the application object is made first): its dialogs read the
+  // desktop's locale as it starts.
+  dw::UseDesktopLocale();
   wxApp::SetAppName(dw::ToWx(appName));
   SetAppDisplayName(dw::ToWx(appName));
   SetVendorName(dw::ToWx(company));

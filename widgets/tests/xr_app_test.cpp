@@ -1,5 +1,6 @@
 // The application base as the toolkit's application: a real start with a main frame, the
-// numeric locale left alone whatever the environment asks for, recent files in the menu.
+// desktop's locale taken with the C numeric locale whatever the environment asks for, the
+// toolkit's texts in the program's language, recent files in the menu.
 #include "widgets/app/xr_app.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <gtk/gtk.h>
+#include <libintl.h>
 #include <unistd.h>
 
 #include <wx/docview.h>
@@ -24,8 +27,8 @@
 namespace {
 
 // The environment asks for a locale with a decimal comma, built for this test when the machine
-// has none, before the toolkit starts: if anything set the process locale from the
-// environment, numbers would come out as "2,5".
+// has none, before the toolkit starts: the program takes it for everything but numbers, which
+// would otherwise come out as "2,5".
 const bool kCommaLocaleRequested = [] {
   const std::filesystem::path dir = std::filesystem::path(DW_TEST_OUT) / "locale";
   std::filesystem::create_directories(dir);
@@ -92,6 +95,10 @@ TEST(WidgetsXRApp, StartsWithoutTouchingTheNumericLocale) {
   EXPECT_TRUE(app.main->IsShown());
   EXPECT_NE(nullptr, dynamic_cast<CXRDocManager*>(app.GetDocManager()));
 
+  // The desktop's character types, messages and dates; the C numeric locale.
+  EXPECT_STREQ("de_DE.UTF-8", std::setlocale(LC_CTYPE, nullptr));
+  EXPECT_STREQ("de_DE.UTF-8", std::setlocale(LC_MESSAGES, nullptr));
+  EXPECT_STREQ("de_DE.UTF-8", std::setlocale(LC_TIME, nullptr));
   EXPECT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr));
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%.1f", 2.5);
@@ -114,6 +121,34 @@ TEST(WidgetsXRApp, StartsWithoutTouchingTheNumericLocale) {
   app.GetDocManager()->CloseDocuments(true);
   app.OnExit();
   EXPECT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr));
+}
+
+// The toolkit's own texts (here a label of its print dialog, from its message catalogue) follow
+// the program's language, not the desktop's (German here), each time the program sets it.
+TEST(WidgetsXRApp, TheToolkitsTextsFollowTheProgramsLanguage) {
+  if (!std::filesystem::exists("/usr/share/locale/ja/LC_MESSAGES/gtk30.mo"))
+    GTEST_SKIP() << "the toolkit's Japanese messages are not installed";
+  const char* label = "Print to File";
+  dw::SetUiLanguage(dw::Language::Japanese);
+  EXPECT_STREQ("ja", std::getenv("LANGUAGE"));
+  EXPECT_STREQ("\xe3\x83\x95\xe3\x82\xa1\xe3\x82\xa4\xe3\x83\xab\xe3\x81\xab\xe5\x87\xba\xe5\x8a\x9b\xe3\x81\x99\xe3\x82\x8b",
+               dgettext("gtk30", label));  // ファイルに出力する
+  dw::SetUiLanguage(dw::Language::English);
+  EXPECT_STREQ("en", std::getenv("LANGUAGE"));
+  EXPECT_STREQ(label, dgettext("gtk30", label));
+  dw::SetUiLanguage(dw::Language::Japanese);
+  EXPECT_STRNE(label, dgettext("gtk30", label)) << "a looked-up translation is not kept past a change";
+  EXPECT_STREQ("C", std::setlocale(LC_NUMERIC, nullptr));
+  // The toolkit's stock item of OK, which it puts on our OK buttons, keeps the label our tables
+  // give it ("OK"), never its own Japanese ("OK(_O)"); its other stock items keep its translation
+  // (its file chooser's Cancel and Save are stock items).
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  GtkStockItem item{};
+  ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_OK, &item));
+  EXPECT_STREQ("_OK", item.label);
+  ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_CANCEL, &item));
+  EXPECT_STRNE("_Cancel", item.label);
+  G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 }  // namespace

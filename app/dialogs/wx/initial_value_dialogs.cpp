@@ -11,6 +11,7 @@
 
 #include "app/dialogs/dialog_strings.h"
 #include "app/dialogs/wx/dialog_layout.h"
+#include "widgets/app/chooser_title.h"
 
 using dw::dialogs::DefaultRow;
 using dw::dialogs::DefaultRowKind;
@@ -206,7 +207,7 @@ void CDlgList::OnAdd() {
     }
     return;
   }
-  wxFileDialog chooser(nullptr, m_title, m_folder, wxEmptyString,
+  wxFileDialog chooser(nullptr, dw::FileChooserTitle(m_title, wxFD_OPEN), m_folder, wxEmptyString,
                        dw::dialogs::ToolkitFilter(m_filter.empty() ? LoadDialogString(dw::dialogs::IDS_SETTING_FILES_FILTER)
                                                            : m_filter),
                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);

@@ -255,7 +255,7 @@ TEST_F(SheetOutput, MultipleOutputWritesTheCopyAndItsCsvIntoTheOutputFolderAndSt
   EXPECT_TRUE(ports.launched.empty());
 }
 
-TEST_F(SheetOutput, ACancelledLedgerFileDialogWritesAndStartsNothing) {
+TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {
   CUserInterfaceScope scope(ui);
   const int32_t ledger = doc->Sheets().CreateSheetArang(L"DEFVOLC", 1);
   store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
@@ -264,8 +264,11 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogWritesAndStartsNothing) {
   EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.fileDialogs, 1);
   EXPECT_TRUE(ports.launched.empty());
+  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Failed to obtain flow report format."});
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), L"");
   EXPECT_EQ(ports.offeredWorkbook, L"");
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    EXPECT_NE(entry.path().extension(), ".csv") << "no ledger written: " << entry.path();
 
   // A bare name (a new project's names the shipped ledger form) is offered from the format
   // folder when it lies there, and as it is when it does not.
@@ -274,8 +277,11 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogWritesAndStartsNothing) {
   EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(fs::path(ports.offeredWorkbook), folder / "forms" / "ledger.xls");
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"volcform", L"absent.xls");
+  window.lines.clear();
   EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.offeredWorkbook, L"absent.xls");
+  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Failed to obtain flow report format."});
+  EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), L"absent.xls") << "the last choice kept";
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_FALSE(fs::exists(folder / "forms" / "ledger.csv"));
 

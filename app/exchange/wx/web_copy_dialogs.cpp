@@ -12,6 +12,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/exchange/model/exchange_strings.h"
 #include "app/panes/wx/web_dialogs.h"
+#include "widgets/app/chooser_title.h"
 
 namespace dw::exchange {
 
@@ -97,7 +98,7 @@ bool CExportWebWindows::SelectWeb(const std::vector<std::wstring>& names, std::w
 }
 
 std::wstring CExportWebWindows::AskSavePath(const std::wstring& defaultExtension, const std::wstring& filter) {
-  wxFileDialog chooser(CopyWindowsParent(), wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
+  wxFileDialog chooser(CopyWindowsParent(), dw::FileChooserTitle(wxEmptyString, wxFD_SAVE), wxEmptyString, wxEmptyString,
                        dw::dialogs::ToolkitFilter(filter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   // A name that keeps an existing file opens the chooser again, as its own prompt does.
   while (chooser.ShowModal() == wxID_OK) {

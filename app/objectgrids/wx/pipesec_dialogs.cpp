@@ -20,6 +20,7 @@
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "base/app/user_interface.h"
 #include "grid/ug_window.h"
+#include "widgets/app/chooser_title.h"
 
 namespace dw::objectgrids {
 
@@ -243,7 +244,7 @@ void CDlgSect::Browse(bool drawing) {
   if (!folder.empty() && folder.back() != L'/') folder += L'/';
   folder += L"MARK";
   std::wstring& file = drawing ? m_form.drawFile : m_form.sheetFile;
-  wxFileDialog dialog(this, wxEmptyString, folder, file, Filter(drawing ? IDS_PS_FILTER_DRAW : IDS_PS_FILTER_SHEET),
+  wxFileDialog dialog(this, dw::FileChooserTitle(wxEmptyString, wxFD_OPEN), folder, file, Filter(drawing ? IDS_PS_FILTER_DRAW : IDS_PS_FILTER_SHEET),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   file = dialog.GetPath().ToStdWstring();

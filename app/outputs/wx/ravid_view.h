@@ -33,6 +33,7 @@ class wxThreadEvent;
 class CProfileDrawPage;
 class CRavidPrintout;
 class CShellMessageEvent;
+class CHxDrawpendat;
 namespace dw::platform::device {
 class CImageDC;
 }
@@ -163,9 +164,14 @@ class CRavidView : public CHxBaseView,
   bool WriteOutputFiles(int32_t kind, int32_t range, const std::wstring& path, const std::wstring& baseName,
                         const std::wstring& extension, int32_t firstPage, int32_t lastPage, const std::wstring& author,
                         const std::wstring& department, bool displayCad);
-  // "Layer..." of the output file dialog: the layer dialog (3389) on copies of the page's pens;
-  // an edit on OK goes into the pen records (true).
-  bool EditLayers();
+  // The pens "Layer..." of the output file dialog edits: copies of the page's pens bound to their
+  // records, written into them at the output dialog's OK only (Cancel there drops them).
+  using LayerEdits = std::vector<std::unique_ptr<CHxDrawpendat>>;
+  // "Layer..." of the output file dialog: the layer dialog (3389) on copies of `held` (made from
+  // the page's pens the first time); an edit on OK goes into `held` (true). No record changes.
+  bool EditLayers(LayerEdits& held);
+  // The edited pens of `held` into their records, and the document modified when one was.
+  void WriteLayerEdits(const LayerEdits& held);
   // Command 32857: the print dialog chooses printer, pages and copies; the pages go raw as HPGL.
   void OnPlotOut();
   // "Print to File" chosen in the plot's dialog: the pages asked for go whole, at full size, into

@@ -176,10 +176,13 @@ bool CRavidView::ExportFiles(int32_t kind) {
           context.webName = web->GetSubAttribute(L"webname");
     }
     context.hasPens = m_page != nullptr && !m_page->GetPenList().empty();
-    context.editLayers = [this] { return EditLayers(); };
+    LayerEdits layerEdits;
+    context.editLayers = [this, &layerEdits] { return EditLayers(layerEdits); };
     dw::outdlg::COutputFileSelDlg dialog(DialogTypeOfKind(kind), static_cast<uint32_t>(m_pageCount), context);
     dialog.fromConfirmationView = m_confirmation;
+    // Cancel: the layer edits go with their copies, the project as it was.
     if (dialog.ShowModal() != wxID_OK) return false;
+    if (dialog.pensEdited) WriteLayerEdits(layerEdits);
     choice.request.range = dialog.choice.range;
     choice.request.firstPage = dialog.startPage;
     choice.request.lastPage = dialog.endPage;
@@ -211,32 +214,50 @@ bool CRavidView::ExportFiles(int32_t kind) {
                           request.lastPage, choice.author, choice.department, request.displayCad);
 }
 
-bool CRavidView::EditLayers() {
+bool CRavidView::EditLayers(LayerEdits& held) {
   dw::doc::CHxDoc* core = Core();
   CObjectManager* store = core ? core->GetObjectManager() : nullptr;
   if (!store || !m_page) return false;
-  // Copies of the pens the page draws with, bound to their records.
-  std::vector<std::unique_ptr<CHxDrawpendat>> copies;
-  for (const CDrawpendat* pen : m_page->GetPenList()) {
-    CDrawpendat* record = pen ? store->GetDrawpendatObjectOriginal(static_cast<int32_t>(pen->GetObjectId())) : nullptr;
-    if (!record) continue;
-    CHxDrawpendat bound(record);
-    auto copy = std::make_unique<CHxDrawpendat>();
-    copy->Copy(&bound);
-    copy->SetEditFlg(false);
-    copies.push_back(std::move(copy));
+  // The first time: copies of the pens the page draws with, bound to their records.
+  if (held.empty()) {
+    for (const CDrawpendat* pen : m_page->GetPenList()) {
+      CDrawpendat* record = pen ? store->GetDrawpendatObjectOriginal(static_cast<int32_t>(pen->GetObjectId())) : nullptr;
+      if (!record) continue;
+      CHxDrawpendat bound(record);
+      auto copy = std::make_unique<CHxDrawpendat>();
+      copy->Copy(&bound);
+      copy->SetEditFlg(false);
+      held.push_back(std::move(copy));
+    }
   }
+  // The dialog edits copies of its own: its Cancel leaves the held pens as they were.
+  LayerEdits working;
   std::vector<CHxDrawpendat*> pens;
-  for (const auto& copy : copies) pens.push_back(copy.get());
+  for (const auto& pen : held) {
+    auto copy = std::make_unique<CHxDrawpendat>();
+    copy->Copy(pen.get());
+    pens.push_back(copy.get());
+    working.push_back(std::move(copy));
+  }
   dw::CAttributeMap defaults;
   store->GetDefValue(L"drawpendat", defaults);
   CDlgLayer dialog(wxGetActiveWindow(), pens, defaults);
   if (dialog.ShowModal() != wxID_OK || !dialog.IsEdited()) return false;
-  // The edited pens go into their records: the next page build draws and writes with them.
-  for (const CHxDrawpendat* pen : pens)
-    if (pen->IsEdit()) pen->flush();
-  core->SetModifiedFlag();
+  for (size_t i = 0; i < held.size(); ++i) held[i]->Copy(working[i].get());
   return true;
+}
+
+void CRavidView::WriteLayerEdits(const LayerEdits& held) {
+  dw::doc::CHxDoc* core = Core();
+  if (!core) return;
+  // The next page build draws and writes with them.
+  bool written = false;
+  for (const auto& pen : held)
+    if (pen->IsEdit() && pen->id() != 0 && !pen->IsLogicalDelete()) {
+      pen->flush();
+      written = true;
+    }
+  if (written) core->SetModifiedFlag();
 }
 
 bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstring& path, const std::wstring& baseName,

@@ -8,6 +8,7 @@
 #include "app/shell/model/frame_strings.h"
 #include "app/shell/model/section_combo_rule.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/app/chooser_title.h"
 
 CSectionToolBarComboBoxButton::CSectionToolBarComboBoxButton(wxWindow* parent, wxWindowID id)
     : wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(kWidth, -1), 0, nullptr, wxCB_DROPDOWN) {
@@ -89,7 +90,7 @@ CXRPropertyGridFileProperty::CXRPropertyGridFileProperty(const wxString& label, 
 
 bool CXRPropertyGridFileProperty::DisplayEditorDialog(wxPropertyGrid* grid, wxVariant& value) {
   const dw::shell::FileDialogStart start = dw::shell::FileDialogStartOf(dw::FromWx(value.GetString()), m_initialFolder);
-  wxFileDialog dialog(grid, GetLabel(), dw::ToWx(start.folder), dw::ToWx(start.file),
+  wxFileDialog dialog(grid, dw::FileChooserTitle(GetLabel(), wxFD_OPEN), dw::ToWx(start.folder), dw::ToWx(start.file),
                       m_wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : m_wildcard,
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return false;

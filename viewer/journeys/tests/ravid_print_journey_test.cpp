@@ -205,7 +205,9 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
             {{"CUPS_SERVER", (work / "no-scheduler.sock").string()}}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
-  const fs::path printed = j.Home() / "output.pdf";  // Print to File's own name, in the home folder
+  // Print to File's own name in the home folder, in the program's language (the desktop's dialog
+  // speaks it).
+  const fs::path printed = j.Home() / j.Say("\xe5\x87\xba\xe5\x8a\x9b.pdf", "output.pdf");  // 出力.pdf
   ASSERT_FALSE(fs::exists(printed));
 
   {
@@ -325,12 +327,19 @@ TEST(RavidPrintJourney, PrintsOnTheFormatsPaperWithEveryWordAtItsPlaceAndSize) {
     const std::vector<double> up = dw::test::LinesMetFrom(screen, column, shown.areaBottom - 1, 0, -1, 2, 2000);
     ASSERT_EQ(across.size(), 2u);
     ASSERT_EQ(up.size(), 2u);
-    // Within two pixels, the lines' own width on the screen.
+    // Within two pixels, the lines' own width on the screen, and the zoom factor's own
+    // uncertainty (a pixel of the rectangle each way, see precision) over the line's distance
+    // from the area's centre, where the zoom puts the rectangle's centre.
     const double perMm = (zoomed.view.frameRight - zoomed.view.frameLeft) / paperWidth;
-    EXPECT_NEAR(across[0], zoomed.view.frameLeft, 2) << "the paper's left edge";
-    EXPECT_NEAR(across[1], zoomed.view.frameLeft + insetLeft * perMm, 2) << "the frame's left line";
-    EXPECT_NEAR(up[0], zoomed.view.frameBottom, 2) << "the paper's bottom edge";
-    EXPECT_NEAR(up[1], zoomed.view.frameBottom - insetBottom * perMm, 2) << "the frame's bottom line";
+    const double centreX = shown.areaLeft + std::floor((shown.areaRight - shown.areaLeft) / 2.0) + 0.5;
+    const double centreY = shown.areaTop + std::floor((shown.areaBottom - shown.areaTop) / 2.0) + 0.5;
+    const auto near = [&](double at, double centre) { return 2 + std::abs(at - centre) * zoomed.precision; };
+    const double left = zoomed.view.frameLeft, frameLeft = left + insetLeft * perMm;
+    const double bottom = zoomed.view.frameBottom, frameBottom = bottom - insetBottom * perMm;
+    EXPECT_NEAR(across[0], left, near(left, centreX)) << "the paper's left edge";
+    EXPECT_NEAR(across[1], frameLeft, near(frameLeft, centreX)) << "the frame's left line";
+    EXPECT_NEAR(up[0], bottom, near(bottom, centreY)) << "the paper's bottom edge";
+    EXPECT_NEAR(up[1], frameBottom, near(frameBottom, centreY)) << "the frame's bottom line";
 
     j.Focus(j.Largest());
     j.Keys("ctrl+p");

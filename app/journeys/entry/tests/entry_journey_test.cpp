@@ -43,16 +43,23 @@ constexpr int kManholeNumberColumn = 4;
 
 class Entry {
  public:
-  Entry(const std::string& fixture, Journey::Language language, const std::string& label)
+  // `desktop`, when given, is the desktop's locale (LANG and LC_ALL) instead of the language's.
+  Entry(const std::string& fixture, Journey::Language language, const std::string& label, const char* desktop = nullptr)
       : m_dir(dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + label + "_files")),
         m_project(m_dir / fixture),
-        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label, {}, Journey::AccessibilityBus) {
+        m_j("DrainWright", {"-classic", (m_dir / fixture).string()}, language, label, DesktopLocale(desktop),
+            Journey::AccessibilityBus) {
     fs::copy_file(fs::path(DW_TEST_DATA) / fixture, m_project, fs::copy_options::overwrite_existing);
     m_main = m_j.WaitForMainWindow();
   }
   Journey& J() { return m_j; }
   const ShownWindow& Main() const { return m_main; }
   const fs::path& Dir() const { return m_dir; }
+  const fs::path& Project() const { return m_project; }
+  static std::map<std::string, std::string> DesktopLocale(const char* locale) {
+    if (locale == nullptr) return {};
+    return {{"LANG", locale}, {"LC_ALL", locale}};
+  }
 
   // The command through its menu; false (the test failed) when its item does not show.
   bool Press(const Command& c) {
@@ -192,21 +199,25 @@ struct EntryRun {
   const char* label;
   const char* saved;  // the Save As name (its extension picks the encoding)
   const char* encoding;
+  const char* desktop;  // the desktop's locale, when it is not the language's own
 };
+// The English interface on a German desktop, whose locale writes a decimal comma; the Japanese
+// one on a Japanese desktop.
 constexpr EntryRun kRuns[] = {
-    {"two_webs.hxf", Journey::English, "cp932_en", "saved.hxf", "cp932"},
-    {"two_webs.hxx", Journey::Japanese, "utf16_ja", "saved.hxx", "utf-16"},
+    {"two_webs.hxf", Journey::English, "cp932_en", "saved.hxf", "cp932", "de_DE.UTF-8"},
+    {"two_webs.hxx", Journey::Japanese, "utf16_ja", "saved.hxx", "utf-16", nullptr},
 };
 
 // The span, manhole and area grids: a typed value (a span's length and levels, a manhole's
 // number, a route's area) is shown as the record holds it in the column's digits and Save As
 // writes it; a letter is refused from the first key with a message in the message pane, a text
 // that is no number is refused at Enter with the editor left open, and Escape shows the old value, which is also what the file
-// keeps.
+// keeps. A decimal comma is refused as a letter is, and a length typed with its point is written
+// so by Ctrl+S, on a German desktop too.
 TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothing) {
   for (const EntryRun& run : kRuns) {
     SCOPED_TRACE(run.label);
-    Entry e(run.fixture, run.language, run.label);
+    Entry e(run.fixture, run.language, run.label, run.desktop);
     Journey& j = e.J();
     ASSERT_TRUE(e.Main()) << j.WindowTitles();
 
@@ -247,6 +258,31 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Screenshot("refused_sign");
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
+    // A decimal comma (the German desktop's) is no character of a number: refused at its key
+    // with a word in the message pane; Escape keeps the old value.
+    e.Column(kSpanLengthColumn);
+    ASSERT_EQ(e.CellSettled("72.0000"), "72.0000");
+    const std::vector<int> linesBeforeComma = MessageLines(j.Screenshot(), e.Main());
+    j.Type("12,");
+    j.WaitForQuiet();
+    EXPECT_TRUE(MessageLines(j.Screenshot("comma_refused"), e.Main()) != linesBeforeComma)
+        << "a comma typed into the length was refused without a word";
+    j.Keys("Escape");
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
+    // 12.5 is stored as 12.5 whatever the desktop's locale: shown so, and written so by Ctrl+S.
+    j.Type("12.5");
+    j.Keys("Return Left");
+    EXPECT_EQ(e.CellSettled("12.5000"), "12.5000");
+    const auto beforeSave = fs::last_write_time(e.Project());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a later file time for the save
+    j.Keys("ctrl+s");
+    ASSERT_TRUE(j.WaitForFileWritten(e.Project(), beforeSave, 30s)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
+    const std::string written = Stored(e.Project(), "span splength", "1", "1");
+    EXPECT_EQ(written.find(','), std::string::npos) << written;
+    EXPECT_DOUBLE_EQ(Number(written), 12.5) << written;
+    j.Type("72");
+    j.Keys("Return Left");
+    EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
 
     // Manhole grid: its columns and rows are there (route 1, span 1 on the first row).
     e.Press(kManholeGrid);
@@ -389,7 +425,7 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
 TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   for (const EntryRun& run : kRuns) {
     SCOPED_TRACE(run.label);
-    Entry e(run.fixture, run.language, std::string("route_") + run.label);
+    Entry e(run.fixture, run.language, std::string("route_") + run.label, run.desktop);
     Journey& j = e.J();
     ASSERT_TRUE(e.Main()) << j.WindowTitles();
     // The second web (routes A1 of six spans, A1-1 of three, A2 of one) in the project tree.

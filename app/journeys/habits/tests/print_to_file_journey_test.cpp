@@ -4,7 +4,8 @@
 // printer (CUPS_SERVER points at nothing) and "Print to File" (PDF) stands chosen; Print there,
 // then OK in the program's dialog, whose printer line now names the file printer. The PDF is
 // written with a page a route, and outside readers take it: pdfinfo its pages and paper,
-// pdftotext the page's texts (the band titles and the project's values on them).
+// pdftotext the page's texts (the band titles and the project's values on them). The desktop's
+// print dialog and its file chooser (Save As) carry our titles and speak the program's language.
 #include "app/journeys/habits/tests/habit_steps.h"
 #include "test_support/desktop_print_dialog.h"
 
@@ -15,6 +16,27 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 using namespace dw::test::habits;
 namespace fs = std::filesystem;
+
+// Whether a control of the window shows the label (any role; the mnemonic the toolkit shows
+// after it, "印刷(P)", counts), once the window has filled. The toolkit's own dialogs speak the
+// program's language: Japanese here is the toolkit's message catalogue's.
+bool ShowsLabel(Journey& j, const ShownWindow& window, const std::string& label) {
+  return j.Until(
+      [&] {
+        for (const dw::test::ShownControl& c : j.Controls(window.title))
+          if (dw::test::outputs::NamedAs(c.name, label)) return true;
+        return false;
+      },
+      "", 20s);
+}
+
+// The labels of the desktop's dialog in the run's language; the test fails naming what shows.
+void ExpectLabels(Journey& j, const ShownWindow& window, const std::vector<std::pair<const char*, const char*>>& labels) {
+  for (const auto& [japanese, english] : labels)
+    EXPECT_TRUE(ShowsLabel(j, window, j.Say(japanese, english)))
+        << "[" << window.title << "] shows no " << j.Say(japanese, english) << ":\n"
+        << dw::test::outputs::ControlsShown(j, window.title);
+}
 
 // The PDFs below the folder.
 std::vector<fs::path> Pdfs(const fs::path& folder) {
@@ -64,6 +86,11 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     const ShownWindow desktop = dw::test::DesktopPrintDialog(j, {print, main});
     ASSERT_TRUE(desktop) << "no print dialog of the desktop; windows: " << j.WindowTitles();
     j.Screenshot("desktop_print_dialog");
+    // Our title; the desktop's own labels in the program's language.
+    EXPECT_EQ(desktop.title, j.Say("プリンタの選択", "Select Printer"));
+    ExpectLabels(j, desktop,
+                 {{"全般", "General"}, {"ページの設定", "Page Setup"}, {"範囲", "Range"}, {"コピー", "Copies"},
+                  {"キャンセル", "Cancel"}, {"印刷", "Print"}});
     // The print system offers nothing: the list's one row is the desktop's file printer; Print
     // there.
     ASSERT_TRUE(dw::test::PrintToFileThere(j, desktop))
@@ -101,6 +128,20 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
     EXPECT_EQ(spans, 9u) << lengths;
     // The message pane says where the pages went.
     j.Screenshot("message_pane");
+    // File > Save As: the desktop's file chooser under our title, its labels in the program's
+    // language; its Cancel leaves the project where it is.
+    j.Focus(main);
+    ASSERT_TRUE(dw::test::outputs::ChooseFromMenuBar(j, j.Say("ファイル", "File"), j.Say("名前を付けて保存", "Save As")));
+    const std::string saveAs = j.Say("名前を付けて保存", "Save As");
+    const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.title == saveAs; }, 30s);
+    ASSERT_TRUE(chooser) << "no file chooser titled " << saveAs << "; " << j.WindowTitles();
+    ASSERT_TRUE(dw::test::outputs::FileDialogReady(j, chooser, true));
+    j.Screenshot("file_chooser");
+    ExpectLabels(j, chooser,
+                 {{"名前", "Name:"}, {"ホーム", "Home"}, {"他の場所", "Other Locations"}, {"ファイル", "Files"},
+                  {"保存", "Save"}, {"キャンセル", "Cancel"}});
+    ASSERT_TRUE(dw::test::outputs::Press(j, chooser.title, j.Say("キャンセル", "Cancel")));
+    EXPECT_TRUE(j.Until([&] { return !j.Refresh(chooser); }, "the file chooser gone after Cancel", 20s));
     EXPECT_TRUE(dw::test::EndKeepingTheFile(j)) << j.WindowTitles();
   }
 }

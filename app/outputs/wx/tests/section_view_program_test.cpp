@@ -270,6 +270,8 @@ TEST(SectionViewProgram, ConfirmationAndNormalViewsOfTheProjectMatchTheirGoldens
     dw::test::ScopedEnv cache("XDG_CACHE_HOME", (dir / "cache").string());
     dw::test::ScopedEnv lang("LANG", c.lang);
     dw::test::ScopedEnv all("LC_ALL", c.lang);
+    // The desktop's input method: the toolkit's own (as the journeys have it).
+    dw::test::ScopedEnv inputMethod("GTK_IM_MODULE", "gtk-im-context-simple");
     dw::test::ScopedEnv leaks("LSAN_OPTIONS",
                               std::string("suppressions=") + DW_LSAN_GUI_SUPPRESSIONS + ":print_suppressions=0");
     const fs::path project = dir / "profile3.hxx";

@@ -4,10 +4,12 @@
 // every file, and the plot jobs as a scripted spooler and a loopback IPP printer receive them.
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
+#include <wx/textctrl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "app/document/tests/network_fixture.h"
 #include "app/gridviews/tests/view_test_document.h"
 #include "sectionview/section_output_strings.h"
+#include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "app/outputs/wx/section_printout.h"
@@ -48,6 +51,8 @@
 #include "test_support/scratch_folder.h"
 #include "widgets/app/printout_device.h"
 #include "widgets/app/sdmv_template.h"
+#include "widgets/dialogs/dialog_data.h"
+#include "widgets/dialogs/save_confirm.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -403,40 +408,90 @@ CDlgLayer* ShownLayerDialog() {
   return nullptr;
 }
 
-TEST_F(SectionExportView, LayersSetInTheDialogReachEveryDxfPageAndTheFormatFile) {
+// Every pen record's attributes, one "key=value" line each.
+std::wstring PenRecords(CObjectManager& store) {
+  std::wstring all;
+  dw::IdList ids;
+  store.GetDrawpendatIdList(ids);
+  for (const auto id : ids) {
+    std::vector<CKeyValue> pairs;
+    store.GetDrawpendatObjectOriginal(static_cast<int32_t>(id))->GetSubAttribute(pairs);
+    for (const CKeyValue& pair : pairs) all += std::to_wstring(id) + L" " + pair.GetKey() + L"=" + pair.GetValue() + L"\n";
+  }
+  return all;
+}
+
+// "Layer..." in the output file dialog, the first row's layer set to SEWER_MAIN with colour 3,
+// then the output dialog ended with the button `end` (after its folder and base name are set).
+// The output file dialog's run: "Layer...", the first row's layer set to SEWER_MAIN with colour 3
+// and OK there, then the output dialog's folder and base name set and its button `end` pressed.
+// Cancel on the edited dialog asks whether to keep the edits: "close without saving".
+struct CLayerEditRun {
+  CLayerEditRun(int end, const fs::path& out)
+      : output([this, end, out](dw::outdlg::COutputFileSelDlg* dialog) {
+          dw::test::ModalDriver<CDlgLayer> inLayers([this](CDlgLayer* layers) {
+            CGridLayer* grid = layers->Grid();
+            const int layer = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYERS);
+            const int layerColour = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYER_COLOR);
+            grid->SetCellText(layer, 0, L"SEWER_MAIN", true);
+            grid->SetCellSpin(layerColour, 0, dw::outputs::kSpinTyped, L"3", true);
+            EXPECT_EQ(grid->QuickGetText(layer, 0), L"SEWER_MAIN");
+            EXPECT_EQ(grid->QuickGetText(layerColour, 0), L"3");
+            EXPECT_TRUE(dw::test::ClickId(layers, wxID_OK));
+          });
+          EXPECT_TRUE(dw::test::ClickId(dialog, dw::outdlg::COutputFileSelDlg::IDC_LAYER));
+          layersEdited = inLayers.Acted();
+          EXPECT_TRUE(dialog->IsShown()) << "the output dialog stays after the layer dialog";
+          dynamic_cast<wxTextCtrl*>(dialog->FindWindow(dw::outdlg::COutputFileSelDlg::IDC_FOLDER))->ChangeValue(out.wstring());
+          dynamic_cast<wxTextCtrl*>(dialog->FindWindow(dw::outdlg::COutputFileSelDlg::IDC_BASE))->ChangeValue(L"L");
+          EXPECT_TRUE(dw::test::ClickId(dialog, end));
+        }) {
+    dw::SetSaveConfirmPrompter([this](wxWindow*, const dw::TaskDialogSpec&, const std::wstring&) {
+      ++keepAsked;
+      return dw::SaveConfirmAnswer{IDC_SAVECONFIRM_CLOSE, false};
+    });
+  }
+  ~CLayerEditRun() { dw::SetSaveConfirmPrompter(nullptr); }
+  bool layersEdited = false;
+  int keepAsked = 0;
+  dw::test::ModalDriver<dw::outdlg::COutputFileSelDlg> output;
+};
+
+// The layers set through "Layer..." are held until the output dialog's OK: Cancel there leaves
+// the pen records and the project as they were; OK writes them into the records, every DXF page
+// and (after Yes to the question) the format file.
+TEST_F(SectionExportView, LayersSetInTheDialogReachTheRecordsAndEveryDxfPageOnlyAtTheOutputDialogsOk) {
   Load();
   CRavidView* view = Open();
   ASSERT_NE(view, nullptr);
-  bool scripted = false;
-  std::wstring layerOfRow0;
-  std::function<void()> script = [&] {
-    CDlgLayer* dialog = ShownLayerDialog();
-    if (!dialog) {
-      wxTheApp->CallAfter(script);
-      return;
-    }
-    CGridLayer* grid = dialog->Grid();
-    const int layers = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYERS);
-    const int layerColour = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYER_COLOR);
-    grid->SetCellText(layers, 0, L"SEWER_MAIN", true);
-    grid->SetCellSpin(layerColour, 0, dw::outputs::kSpinTyped, L"3", true);
-    layerOfRow0 = grid->QuickGetText(layers, 0);
-    EXPECT_EQ(grid->QuickGetText(layerColour, 0), L"3");
-    scripted = true;
-    dialog->OnOK();
-  };
-  wxTheApp->CallAfter(script);
-  ASSERT_TRUE(view->EditLayers());
-  ASSERT_TRUE(scripted);
-  EXPECT_EQ(layerOfRow0, L"SEWER_MAIN");
-
-  // The export asks whether the format file takes the layers too; Yes rewrites it.
+  CObjectManager& store = *doc->core.GetObjectManager();
+  doc->core.SetModifiedFlag(false);
+  const std::wstring pensBefore = PenRecords(store);
   const auto formatBefore = fs::last_write_time(formFile);
+
+  {
+    CLayerEditRun run(wxID_CANCEL, folder / "out");
+    EXPECT_FALSE(view->ExportFiles(static_cast<int32_t>(SectionOutputKind::Dxf)));
+    ASSERT_TRUE(run.output.Acted());
+    ASSERT_TRUE(run.layersEdited);
+    EXPECT_EQ(run.keepAsked, 1);
+  }
+  EXPECT_EQ(PenRecords(store), pensBefore) << "Cancel keeps the pens";
+  EXPECT_FALSE(doc->core.IsModified());
+  EXPECT_TRUE(ui.shownMessages.empty());
+  EXPECT_TRUE(fs::is_empty(folder / "out"));
+
+  // OK: the export asks whether the format file takes the layers too; Yes rewrites it.
   ui.messageAnswers.push_back(dw::MsgResult::Yes);
-  CRavidView::ExportChoice choice = Choice(SectionOutputKind::Dxf, dw::outputs::kSectionAllPages, folder / "out", L"L");
-  choice.layersChanged = true;
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_TRUE(Export(view, SectionOutputKind::Dxf, choice));
+  {
+    CLayerEditRun run(wxID_OK, folder / "out");
+    ASSERT_TRUE(view->ExportFiles(static_cast<int32_t>(SectionOutputKind::Dxf)));
+    ASSERT_TRUE(run.layersEdited);
+  }
+  EXPECT_NE(PenRecords(store), pensBefore);
+  EXPECT_NE(PenRecords(store).find(L"=SEWER_MAIN\n"), std::wstring::npos) << PenRecords(store);
+  EXPECT_TRUE(doc->core.IsModified());
   ASSERT_EQ(ui.shownMessages.size(), 1u);
   EXPECT_EQ(ui.shownMessages[0].text,
             L"Layer settings have changed. Do you want to update the longitudinal view format?");
@@ -469,7 +524,9 @@ TEST_F(SectionExportView, LayerDialogOkWithoutAnEditLeavesThePensAlone) {
     else wxTheApp->CallAfter(script);
   };
   wxTheApp->CallAfter(script);
-  EXPECT_FALSE(view->EditLayers());
+  CRavidView::LayerEdits held;
+  EXPECT_FALSE(view->EditLayers(held));
+  view->WriteLayerEdits(held);
   EXPECT_FALSE(doc->core.IsModified());
 }
 

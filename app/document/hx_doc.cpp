@@ -355,6 +355,9 @@ void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, 
 CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock& lock, const std::wstring& product) {
   enum : int32_t { kReadOnly = 1, kCopy = 2, kTakeOver = 3 };
   const fs::path project = AbsolutePathFromText(path);
+  // A project that is not there has nothing to lock: the read that follows names what is missing.
+  std::error_code missing;
+  if (!fs::exists(project, missing)) return OpenAs::Own;
   LockTake take = lock.Take(project, product);
   // A holder of another machine may be taken over; should the lock have changed meanwhile, the
   // person is told again.

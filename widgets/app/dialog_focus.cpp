@@ -23,17 +23,32 @@ void TakeKeyboardNow(wxTopLevelWindow* window) {
   if (GdkWindow* shown = widget ? gtk_widget_get_window(widget) : nullptr) gdk_window_focus(shown, GDK_CURRENT_TIME);
 }
 
+// The program's window that has the window system's keyboard while the dialog is not yet shown
+// (a modeless dialog under a message box whose parent is the main window), or none.
+wxTopLevelWindow* ActiveWindow(const wxDialog* except) {
+  for (wxWindow* shown : wxTopLevelWindows) {
+    auto* window = dynamic_cast<wxTopLevelWindow*>(shown);
+    if (!window || window == except || !window->IsShown()) continue;
+    GtkWidget* widget = window->GetHandle();
+    if (widget && GTK_IS_WINDOW(widget) && gtk_window_is_active(GTK_WINDOW(widget))) return window;
+  }
+  return nullptr;
+}
+
 class CReturnKeyboardHook : public wxModalDialogHook {
  protected:
   // The window that has the keyboard as the dialog opens (a frame, a dialog under a message),
-  // and the control in it that has it. With the keyboard nowhere (a question asked right after
-  // a file dialog closed, before the frame had it back) or in the dialog already, the window the
-  // dialog stands over.
+  // and the control in it that has it. With the keyboard in the dialog already, the program's
+  // window that is active (a modeless dialog stays over the frame); with the keyboard nowhere (a
+  // question asked right after a file dialog closed, before the frame had it back), the window
+  // the dialog stands over.
   int Enter(wxDialog* dialog) override {
     wxWindow* focus = wxWindow::FindFocus();
     // A dialog that gave its own button the keyboard before it showed (a message box).
     if (focus && wxGetTopLevelParent(focus) == dialog) focus = nullptr;
-    wxWindow* over = focus ? focus : dialog->GetParent();
+    wxWindow* over = focus;
+    if (!over) over = ActiveWindow(dialog);
+    if (!over) over = dialog->GetParent();
     if (!over && wxTheApp) over = wxTheApp->GetTopWindow();
     auto* owner = over ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(over)) : nullptr;
     if (owner == dialog) owner = nullptr;

@@ -148,11 +148,14 @@ TEST_F(WebFrameChannel, ARouteGridsRenameMoveAndDeletionShowInTheOpenWebFrame) {
   dw::test::Pump(20);
   EXPECT_EQ(L"14.2500", form.QuickGetText(0, static_cast<long>(dw::WebGridRow::kExistingGl)));
 
-  // Route 3 deleted in the grid: gone from the tree.
+  // Route 3 deleted in the grid (its question, No by default, answered Yes): gone from the tree.
   routes->ClearSelections();
   routes->SelectRowAt(RowOf(*routes, L"3"));
+  m_ui.shownMessages.clear();
+  m_ui.messageAnswers = {dw::MsgResult::Yes};
   routes->DeleteSelectedRoutes();
   dw::test::Pump(20);
+  EXPECT_EQ(1u, m_ui.shownMessages.size()) << "the deletion was not asked";
   EXPECT_FALSE(itemOf(L"3").IsOk());
   EXPECT_EQ((std::vector<std::wstring>{L"2-A"}), Children(pane, itemOf(L"1")));
   // The other web's tree is not this frame's: its route is no item here.

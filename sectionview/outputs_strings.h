@@ -45,6 +45,8 @@ enum : uint32_t {
   // Print to File.
   IDS_PV_PRINTED_TO_FILE = 10133,  // %1 the file
   IDS_PV_PRINT_FILE_FAILED = 10134,  // %1 the file
+  // HPGL asked of the confirmation view.
+  IDS_PV_HPGL_NOT_IN_CONFIRMATION = 10140,
 };
 
 ModuleHandle GetOutputsModuleHandle();

@@ -40,6 +40,10 @@ constexpr StringResource kOutputsStrings[] = {
     {IDS_PV_MENU_PRINT_PREVIEW, L"印刷プレビュー...", L"Print Preview..."},
     {IDS_PV_PRINTED_TO_FILE, L"%1 に印刷しました。", L"Printed to %1."},
     {IDS_PV_PRINT_FILE_FAILED, L"%1 に印刷できませんでした。", L"Could not print to %1."},
+    {IDS_PV_HPGL_NOT_IN_CONFIRMATION,
+     L"確認用縦断図ビューはHPGLを出力しません。[縦断図] > [表示] で縦断図ビューを開き、そこでHPGLを出力してください(確認用ビューはDXF、SFC、P21を出力します)。",
+     L"The confirmation view writes no HPGL. Open the longitudinal section view (Longitudinal Section > View) and write "
+     L"HPGL from there (the confirmation view writes DXF, SFC and P21)."},
     {IDS_PV_MENU_PRINT_SETUP, L"印刷設定...", L"Print Setup..."},
     {IDS_PV_MENU_VIEW, L"表示(&V)", L"&View"},
     {IDS_PV_MENU_PREV, L"前ページ(&P)", L"&Prev Page"},

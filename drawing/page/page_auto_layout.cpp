@@ -96,7 +96,7 @@ std::wstring CProfileDrawPage::MissingFormatText(int32_t webId) const {
                      : dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(257), {webName, kind, stored});
   // Where the person sets it: the viewer's layout dialog has its own format settings.
   const uint32_t where = m_application == CALLAPP_VIEWER ? 259 : 258;
-  return what + dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(where), {kind});
+  return what + L" " + dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(where), {kind});
 }
 
 // ---- conditions

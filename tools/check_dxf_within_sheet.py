@@ -1,0 +1,45 @@
+#!/usr/bin/python3
+"""Holds every entity of each DXF page within the sheet: its extents (ezdxf's bounding box of the
+entity, texts by their insertion and size) inside 0..width by 0..height millimetres, give or
+take a small tolerance. Prints each entity outside with its layer and extents; exits 1 when any
+lies outside, 2 when a file cannot be read.
+
+  check_dxf_within_sheet.py WIDTH HEIGHT page1.dxf [page2.dxf ...]
+"""
+import sys
+
+import ezdxf
+from ezdxf import bbox
+
+TOLERANCE = 0.5  # mm
+
+
+def main(argv):
+    width, height = float(argv[1]), float(argv[2])
+    outside = 0
+    for name in argv[3:]:
+        try:
+            doc = ezdxf.readfile(name)
+        except (IOError, ezdxf.DXFStructureError) as error:
+            print('%s: cannot read: %s' % (name, error))
+            return 2
+        entities = 0
+        for entity in doc.modelspace():
+            box = bbox.extents([entity], fast=True)
+            if not box.has_data:
+                continue
+            entities += 1
+            low, high = box.extmin, box.extmax
+            if (low.x < -TOLERANCE or low.y < -TOLERANCE or high.x > width + TOLERANCE
+                    or high.y > height + TOLERANCE):
+                outside += 1
+                if outside <= 40:
+                    print('%s: %s on layer %s outside the sheet: (%.2f, %.2f) - (%.2f, %.2f)' % (
+                        name, entity.dxftype(), entity.dxf.get('layer', ''), low.x, low.y, high.x, high.y))
+        print('%s: %d entities' % (name, entities))
+    print('outside the sheet: %d' % outside)
+    return 1 if outside else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -4,7 +4,12 @@ entity, texts by their insertion and size) inside 0..width by 0..height millimet
 take a small tolerance. Prints each entity outside with its layer and extents; exits 1 when any
 lies outside, 2 when a file cannot be read.
 
-  check_dxf_within_sheet.py WIDTH HEIGHT page1.dxf [page2.dxf ...]
+With --existing-on-planned, also holds each line of the existing ground (layer PEN6 of the
+shipped format) to a line of the planned ground (layer PEN5) with the same ends: for a network
+whose existing grounds, where entered at all, were entered equal to the planned ones, an existing
+ground line anywhere else is one drawn where nobody gave an existing ground.
+
+  check_dxf_within_sheet.py [--existing-on-planned] WIDTH HEIGHT page1.dxf [page2.dxf ...]
 """
 import sys
 
@@ -14,7 +19,14 @@ from ezdxf import bbox
 TOLERANCE = 0.5  # mm
 
 
+def ends(line):
+    start, end = line.dxf.start, line.dxf.end
+    return sorted([(round(start.x, 2), round(start.y, 2)), (round(end.x, 2), round(end.y, 2))])
+
+
 def main(argv):
+    existing_on_planned = '--existing-on-planned' in argv
+    argv = [a for a in argv if a != '--existing-on-planned']
     width, height = float(argv[1]), float(argv[2])
     outside = 0
     for name in argv[3:]:
@@ -36,8 +48,14 @@ def main(argv):
                 if outside <= 40:
                     print('%s: %s on layer %s outside the sheet: (%.2f, %.2f) - (%.2f, %.2f)' % (
                         name, entity.dxftype(), entity.dxf.get('layer', ''), low.x, low.y, high.x, high.y))
+        if existing_on_planned:
+            planned = [ends(e) for e in doc.modelspace().query('LINE[layer=="PEN5"]')]
+            for line in doc.modelspace().query('LINE[layer=="PEN6"]'):
+                if ends(line) not in planned:
+                    outside += 1
+                    print('%s: existing ground line off the planned one: %s' % (name, ends(line)))
         print('%s: %d entities' % (name, entities))
-    print('outside the sheet: %d' % outside)
+    print('outside the sheet or off the ground: %d' % outside)
     return 1 if outside else 0
 
 

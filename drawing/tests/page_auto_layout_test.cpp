@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "drawing/page/layout_engine.h"
 #include "layout_web_fixture.h"
 
 using namespace dw::drawing::test;
@@ -109,6 +110,38 @@ TEST_F(AutoLayoutTest, AFailedLayoutTakesBackTheRowsItAppended) {
   EXPECT_EQ(0, page.CreateProfileLayout(&store, group, options));
   EXPECT_EQ(2, page.GetLayoutSize());
   EXPECT_THAT(pane.shownTexts, ::testing::ElementsAre(L"ERR(183):Failed to sort Route datum."));
+}
+
+// The areas a dialog stored before a layout that then failed are put back as they were: one made
+// since goes, a changed one gets its values back, a removed one comes again; another group's
+// areas stay as they are.
+TEST_F(AutoLayoutTest, AnAreaSnapshotPutsTheGroupsAreasBack) {
+  const int32_t group = Group(L"S"), other = Group(L"O");
+  Area(group, 1, trunk, trunk);
+  Area(group, 2, branch, branch);
+  Area(other, 1, trunk, 0);
+  auto areas = [&](int32_t g) {
+    dw::IdList ids;
+    store.GetProfileareaIdList(g, ids);
+    std::vector<std::wstring> shown;
+    for (int32_t id : ids) {
+      const CProfilearea* area = store.GetProfileareaObjectOriginal(id);
+      shown.push_back(area->GetSubAttribute(L"order") + L":" + area->GetSubAttribute(L"pareastrouteid") + L"-" +
+                      area->GetSubAttribute(L"pareaendrouteid"));
+    }
+    return shown;
+  };
+  const std::vector<std::wstring> before = areas(group), otherBefore = areas(other);
+  dw::drawing::ProfileAreaSnapshot snapshot(store, group);
+  dw::IdList ids;
+  store.GetProfileareaIdList(group, ids);
+  store.GetProfileareaObjectOriginal(ids.front())->WriteSubAttribute(L"pareaendrouteid", L"0");
+  store.DeleteProfileareaObject(ids.back());
+  Area(group, 3, trunk, trunk);
+  ASSERT_NE(before, areas(group));
+  snapshot.Restore();
+  EXPECT_EQ(before, areas(group));
+  EXPECT_EQ(otherBefore, areas(other));
 }
 
 TEST_F(AutoLayoutTest, AStartRouteWithoutEndLaysOutOnlyTheRoutesUpstream) {

@@ -137,14 +137,6 @@ std::string KeepAndSave(Journey& j, const ShownWindow& layout, const fs::path& p
   return dw::test::ReadWholeFile(project);
 }
 
-int ProfileAreas(std::string project) {
-  project.erase(std::remove(project.begin(), project.end(), '\0'), project.end());
-  int areas = 0;
-  for (size_t at = project.find("<profilearea id"); at != std::string::npos; at = project.find("<profilearea id", at + 1))
-    ++areas;
-  return areas;
-}
-
 }  // namespace
 
 // The shipped sample names the shipped format: Ravid's automatic placement of its first web works
@@ -173,21 +165,11 @@ TEST(RavidAutoLayoutJourney, TheShippedSamplePlacesAtTheFirstTryAndARefusedPlace
     const std::string saved = KeepAndSave(j, layout, project);
     firstTry = dw::test::LayoutGroupRows(saved, "OUTPROFILE");
     EXPECT_GT(firstTry, 0) << "the first placement of the shipped sample made no rows";
-    EXPECT_EQ(ProfileAreas(saved), 1);
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1);
   }
   {
     const fs::path project = folder / "older.hxx";
-    const fs::path script = folder / "older.py";
-    dw::test::WriteWholeFile(script, R"PY(import sys
-text = open(sys.argv[1], encoding="utf-16", newline="").read()
-for kind in "srcv":
-    named = '<drawform%s contents = "sample.hxd"/>' % kind
-    assert named in text, named
-    text = text.replace(named, '<drawform%s contents = ""/>' % kind)
-open(sys.argv[2], "w", encoding="utf-16", newline="").write(text)
-)PY");
-    const std::string convert = "python3 '" + script.string() + "' '" + shipped.string() + "' '" + project.string() + "'";
-    ASSERT_EQ(std::system(convert.c_str()), 0) << convert;
+    ASSERT_TRUE(dw::test::WriteWithoutFormats(shipped, project));
     Journey j("Ravid", {project.string()}, Journey::English, "ravid-older", {}, Journey::AccessibilityBus);
     ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
@@ -223,7 +205,7 @@ open(sys.argv[2], "w", encoding="utf-16", newline="").write(text)
     j.Screenshot("older-placed");
     const std::string saved = KeepAndSave(j, layout, project);
     EXPECT_EQ(dw::test::LayoutGroupRows(saved, "OUTPROFILE"), firstTry) << "each page once after the refused placement";
-    EXPECT_EQ(ProfileAreas(saved), 1) << "the refused placement's range stayed beside the second one";
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1) << "the refused placement's range stayed beside the second one";
   }
 }
 

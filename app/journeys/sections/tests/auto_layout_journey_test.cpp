@@ -148,15 +148,6 @@ std::string ViewAndSave(Journey& j, const ShownWindow& layout, const fs::path& p
   return dw::test::ReadWholeFile(project);
 }
 
-// The profile areas a saved project holds (its "profilearea" records).
-int ProfileAreas(std::string project) {
-  project.erase(std::remove(project.begin(), project.end(), '\0'), project.end());
-  int areas = 0;
-  for (size_t at = project.find("<profilearea id"); at != std::string::npos; at = project.find("<profilearea id", at + 1))
-    ++areas;
-  return areas;
-}
-
 }  // namespace
 
 // The shipped sample, as the support set holds it, names the shipped format for each kind of
@@ -185,22 +176,12 @@ TEST(AutoLayoutJourney, TheShippedSampleLaysOutAtTheFirstTryAndAFailedLayoutLeav
     const std::string saved = ViewAndSave(j, layout, project);
     firstTry = dw::test::LayoutGroupRows(saved, "OUTPROFILE");
     EXPECT_GT(firstTry, 0) << "the first automatic layout of the shipped sample made no rows";
-    EXPECT_EQ(ProfileAreas(saved), 1);
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1);
   }
   {
     // The older project: the sample with its format keys empty, as UTF-16 like the programs write.
     const fs::path project = folder / "older.hxx";
-    const fs::path script = folder / "older.py";
-    dw::test::WriteWholeFile(script, R"PY(import sys
-text = open(sys.argv[1], encoding="utf-16", newline="").read()
-for kind in "srcv":
-    named = '<drawform%s contents = "sample.hxd"/>' % kind
-    assert named in text, named
-    text = text.replace(named, '<drawform%s contents = ""/>' % kind)
-open(sys.argv[2], "w", encoding="utf-16", newline="").write(text)
-)PY");
-    const std::string convert = "python3 '" + script.string() + "' '" + shipped.string() + "' '" + project.string() + "'";
-    ASSERT_EQ(std::system(convert.c_str()), 0) << convert;
+    ASSERT_TRUE(dw::test::WriteWithoutFormats(shipped, project));
     Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "auto-layout-older", {},
               Journey::AccessibilityBus);
     ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
@@ -225,7 +206,7 @@ open(sys.argv[2], "w", encoding="utf-16", newline="").write(text)
     ASSERT_NO_FATAL_FAILURE(AutoLayoutOfTheFirstWeb(j, layout, "older-laid-out"));
     const std::string saved = ViewAndSave(j, layout, project);
     EXPECT_EQ(dw::test::LayoutGroupRows(saved, "OUTPROFILE"), firstTry) << "each page once after the refused layout";
-    EXPECT_EQ(ProfileAreas(saved), 1) << "the refused layout's area stayed beside the second one";
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1) << "the refused layout's area stayed beside the second one";
   }
 }
 

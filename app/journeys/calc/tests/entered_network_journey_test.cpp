@@ -318,21 +318,23 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     j.WaitForQuiet();
     WriteAndCheckDataList(j, dialog, dir);
 
-    // The new project names the shipped format: its first automatic layout works. Longitudinal
-    // section drawing > Layout, the default layout group taken, Automatic layout, Add (the web,
-    // every route of it), OK as offered; "Longitudinal section view" saves the rows and draws
-    // them, and Export > DXF writes every page. No entity of any page lies outside the sheet
+    // In the Japanese run (the automatic layout journeys take the English words): the new project
+    // names the shipped format, and its first automatic layout works. 縦断図 > レイアウト, the
+    // default layout group taken, 自動レイアウト, 追加 (the web, every route of it), OK as offered;
+    // 縦断図表示 saves the rows and draws them, and Export > DXF writes every page. No entity of any page lies outside the sheet
     // (A3, 420 by 297 mm, as the shipped format has it), read by ezdxf; route 2, whose existing
     // ground nobody entered, draws no existing ground line at 0 m across the bands or under the
     // sheet: every existing ground line lies on the planned one (route 1's, entered equal).
-    ASSERT_NO_FATAL_FAILURE(LayOutAndExportTheWeb(j));
-    const std::vector<fs::path> pages = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
-    ASSERT_FALSE(pages.empty()) << "no page written";
-    std::string command = "/usr/bin/python3 '" + std::string(DW_SOURCE_DIR) +
-                          "/tools/check_dxf_within_sheet.py' --existing-on-planned 420 297";
-    for (const fs::path& page : pages) command += " '" + page.string() + "'";
-    const fs::path within = dir / "within.txt";
-    EXPECT_EQ(0, std::system((command + " > '" + within.string() + "' 2>&1").c_str())) << dw::test::ReadWholeFile(within);
+    if (language == Journey::Japanese) {
+      ASSERT_NO_FATAL_FAILURE(LayOutAndExportTheWeb(j));
+      const std::vector<fs::path> pages = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
+      ASSERT_FALSE(pages.empty()) << "no page written";
+      std::string command = "/usr/bin/python3 '" + std::string(DW_SOURCE_DIR) +
+                            "/tools/check_dxf_within_sheet.py' --existing-on-planned 420 297";
+      for (const fs::path& page : pages) command += " '" + page.string() + "'";
+      const fs::path within = dir / "within.txt";
+      EXPECT_EQ(0, std::system((command + " > '" + within.string() + "' 2>&1").c_str())) << dw::test::ReadWholeFile(within);
+    }
     j.Signal(SIGTERM);
     if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
       j.Focus(box);

@@ -48,6 +48,8 @@ enum : uint32_t {
   // A view whose design has gone.
   IDS_PV_ROUTE_GONE = 10135,
   IDS_PV_PAGE_GONE = 10136,
+  // HPGL asked of the confirmation view.
+  IDS_PV_HPGL_NOT_IN_CONFIRMATION = 10140,
 };
 
 ModuleHandle GetOutputsModuleHandle();

@@ -44,6 +44,10 @@ constexpr StringResource kOutputsStrings[] = {
      L"The route of the Longitudinal Section View for Confirmation was deleted. The view closes."},
     {IDS_PV_PAGE_GONE, L"縦断図ビューのページに描くものがなくなりました。ビューを閉じます。",
      L"Nothing is left to draw on the page of the longitudinal section view. The view closes."},
+    {IDS_PV_HPGL_NOT_IN_CONFIRMATION,
+     L"確認用縦断図ビューはHPGLを出力しません。[縦断図] > [表示] で縦断図ビューを開き、そこでHPGLを出力してください(確認用ビューはDXF、SFC、P21を出力します)。",
+     L"The confirmation view writes no HPGL. Open the longitudinal section view (Longitudinal Section > View) and write "
+     L"HPGL from there (the confirmation view writes DXF, SFC and P21)."},
     {IDS_PV_MENU_PRINT_SETUP, L"印刷設定...", L"Print Setup..."},
     {IDS_PV_MENU_VIEW, L"表示(&V)", L"&View"},
     {IDS_PV_MENU_PREV, L"前ページ(&P)", L"&Prev Page"},

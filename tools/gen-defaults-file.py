@@ -59,6 +59,10 @@ the user's flow-report format folder: with no name the flow report of a new proj
 with "Failed to obtain flow report format." until someone picks a workbook in the properties.
 Its quantity-ledger form ("volcform", the workbook the ledger's file dialog offers first) names
 the shipped ledger workbook the same way.
+Its four longitudinal-section formats ("drawforms", "drawformr", "drawformc", "drawformv") name
+the shipped format "sample.hxd" of support/form by its bare file name, which the programs find in
+the user's longitudinal format folder: with no name the first automatic layout of a new project
+fails for want of a format and its section view asks for one.
 Nothing else is set beyond the tables.
 
   tools/gen-defaults-file.py          writes support/zudata_default.txt when it changed
@@ -91,7 +95,9 @@ OVERRIDES = {
                 'timestep': 0.01, 'timestepcalc': 0.01,
                 'sheetforms': 'flow_sanitary.xls', 'sheetformr': 'flow_storm.xls',
                 'sheetformc': 'flow_combined.xls', 'sheetformv': 'flow_agricultural.xls',
-                'volcform': 'quantity_ledger.xls'},
+                'volcform': 'quantity_ledger.xls',
+                'drawforms': 'sample.hxd', 'drawformr': 'sample.hxd', 'drawformc': 'sample.hxd',
+                'drawformv': 'sample.hxd'},
     'node': {'manholecode': '1号'},
     'span': {'spcoverflg': 1},
     'drawformdat': {'viewjisscl': 1.0, 'viewansiscl': 1.0, 'dxfjisscl': 1.0, 'dxfansiscl': 1.0},

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/dialogs/wx/dialog_layout.h"
@@ -17,6 +18,8 @@
 #include "app/outputdialogs/wx/output_dialogs.h"
 #include "app/shelldialogs/grid_dialog_buttons.h"
 #include "base/app/user_interface.h"
+#include "drawing/page/layout_engine.h"
+#include "keeper/store/object_manager.h"
 #include "grid/ug_window.h"
 
 using dw::dialogs::DialogText;
@@ -231,8 +234,15 @@ bool RunAutomaticLayout(dw::doc::CHxDoc& doc, int32_t groupId, const CHxProfileA
   std::vector<std::unique_ptr<CHxProfileArea>> list;
   for (CHxProfileArea* area : edited)
     if (auto it = owners.find(area); it != owners.end() && *it->second) list.push_back(std::move(*it->second));
+  // A layout that fails leaves the areas as they were before the dialog: the next run must not
+  // find this run's areas beside its own and lay the same routes out twice.
+  std::optional<dw::drawing::ProfileAreaSnapshot> before;
+  if (CObjectManager* store = doc.GetObjectManager()) before.emplace(*store, groupId);
   doc.Sheets().SetProfileAreaList(std::move(list), groupId);
-  doc.SetModifiedFlag(true);
-  layout(dialog.GetOptions());
+  if (layout(dialog.GetOptions()) != 0) {
+    doc.SetModifiedFlag(true);
+  } else if (before) {
+    before->Restore();
+  }
   return true;
 }

@@ -28,6 +28,12 @@ constexpr DrawPenType kGlPenPlanned = 5, kGlPenExisting = 6, kGlPenLeader = 40, 
 constexpr DrawFontType kGlMarkFont = 12;
 
 double GlKey(const CDrawformdat& f, const wchar_t* key) { return f.GetSubAttributeDouble(key, 0); }
+
+// Whether the existing ground is given at both ends of a stretch. A span or node whose existing
+// ground nobody entered holds 0 (the level of a new one, and of a network designed on planned
+// grounds alone): drawn, that 0 m would run as a ground line metres under the profile, across
+// the bands or below the sheet. Such a stretch gets no existing ground line.
+bool ExistingGroundGiven(double from, double to) { return !zun_is_zero(from, 1e-5) && !zun_is_zero(to, 1e-5); }
 int GlKeyInt(const CDrawformdat& f, const wchar_t* key) { return f.GetSubAttributeInt(key, 0); }
 
 bool GlFileExists(const std::wstring& path) {
@@ -163,15 +169,15 @@ bool CProfileDrawPage::DrawGlline() {
       }
       m_glch.index = 0;
       cx = x0, cd = 0;
-      double ex = x0, ey = yO0;
+      double ex = x0, ey = yO0, eLevel = oldGl;
       while (get_nextglchange(2, false, &dist, &elev, &pointId, &kind)) {
         const double x = cx + (dist - cd) * kx * s, y = (elev - dl) * ky + yDL;
         cx = x, cd = dist;
         if (p6 != 0) {
-          line(ex, ey, x, y, existing);
-          ex = x, ey = y;
+          if (ExistingGroundGiven(eLevel, elev)) line(ex, ey, x, y, existing);
+          ex = x, ey = y, eLevel = elev;
           if (verticals && p40 != 0) line(x, yDL, x, y, leaderPen);
-          if (!mark(1, yO0, x, y)) return failed = true, false;
+          if (ExistingGroundGiven(oldGl, elev) && !mark(1, yO0, x, y)) return failed = true, false;
         }
         // A point on both grounds has its leader from the planned pass while that is drawn.
         if (kind == 2 && p5 != 0) continue;
@@ -192,8 +198,8 @@ bool CProfileDrawPage::DrawGlline() {
       const double yNe = (downNew - dl) * ky + yDL, yOe = (downOld - dl) * ky + yDL;
       if (p5 != 0) line(px, py, xe, yNe, planned);
       if (!mark(0, yN0, xe, yNe)) return failed = true, false;
-      if (p6 != 0) line(ex, ey, xe, yOe, existing);
-      if (!mark(1, yO0, xe, yOe)) return failed = true, false;
+      if (p6 != 0 && ExistingGroundGiven(eLevel, downOld)) line(ex, ey, xe, yOe, existing);
+      if (ExistingGroundGiven(oldGl, downOld) && !mark(1, yO0, xe, yOe)) return failed = true, false;
       x0 = xe;
       return true;
     });

@@ -1063,6 +1063,9 @@ class CProfileDrawPage {
   bool IsTargetSpan(int32_t spanId, const _DRAWLAYOUTOPTION& options);
   // The web's format loaded and its first record (null after message 101).
   const CDrawformdat* LoadLayoutFormat(uint32_t webId);
+  // What keeps the web's format from being read (the project names none for its kind of web,
+  // or a file that is not there) and where to set it; empty when neither is the cause.
+  std::wstring MissingFormatText(int32_t webId) const;
   void OrderSortLayout();
   double GetRouteLength(int32_t routeId);
   double GetDrawLength(const CProfilelayout* row) const;

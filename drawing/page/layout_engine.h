@@ -31,6 +31,21 @@ class LayoutMessages {
   virtual void ReportText(uint32_t id, const std::wstring& text) = 0;
 };
 
+// The profile areas of a layout group as they stand, put back by Restore: the automatic layout
+// is asked over areas its dialog has just stored, and a layout that fails leaves them as they
+// were (areas made since are removed, changed ones get their values back, removed ones come
+// again), so that the next run does not lay the same stretch out twice.
+class ProfileAreaSnapshot {
+ public:
+  ProfileAreaSnapshot(CObjectManager& store, int32_t groupId);
+  void Restore();
+
+ private:
+  CObjectManager& m_store;
+  int32_t m_groupId;
+  std::vector<std::pair<int32_t, dw::CAttributeMap>> m_areas;
+};
+
 // The project key of the format file of a web's disposal type ("drawforms" ... "drawformvv").
 const wchar_t* FormKeyOfDisposal(int32_t disposal);
 // Reads a format file in place of the store's format records (they are removed first, also

@@ -24,12 +24,20 @@ class PageMessages : public dw::drawing::LayoutMessages {
   const CProfileDrawPage& m_page;
 };
 
-// Removes the rows appended after `keep` unless the operation succeeded.
+// Puts the rows back as they were unless the operation succeeded: a layout that replaces the
+// rows keeps the old ones aside until it is done, one that appends removes what it appended.
 class AppendedRows {
  public:
-  explicit AppendedRows(LayoutRows& rows) : m_rows(rows), m_keep(rows.size()) {}
+  AppendedRows(LayoutRows& rows, bool replace) : m_rows(rows), m_keep(replace ? 0 : rows.size()), m_replace(replace) {
+    if (m_replace) m_previous.swap(m_rows);
+  }
   ~AppendedRows() {
-    if (!m_done && m_rows.size() > m_keep) m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(m_keep), m_rows.end());
+    if (m_done) return;
+    if (m_replace) {
+      m_rows.swap(m_previous);
+    } else if (m_rows.size() > m_keep) {
+      m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(m_keep), m_rows.end());
+    }
   }
   AppendedRows(const AppendedRows&) = delete;
   AppendedRows& operator=(const AppendedRows&) = delete;
@@ -40,7 +48,9 @@ class AppendedRows {
 
  private:
   LayoutRows& m_rows;
+  LayoutRows m_previous;
   size_t m_keep;
+  bool m_replace;
   bool m_done = false;
 };
 
@@ -66,8 +76,27 @@ const CDrawformdat* CProfileDrawPage::LoadLayoutFormat(uint32_t webId) {
   const CDrawformdat* format = nullptr;
   if (LoadDrawForm(static_cast<int32_t>(webId)) != 0 && m_store->GetDrawformdatIdList(ids) && !ids.empty())
     format = m_store->GetDrawformdatObjectOriginal(ids.front());
-  if (format == nullptr) ErrOut(101);
+  if (format == nullptr) {
+    const std::wstring why = MissingFormatText(static_cast<int32_t>(webId));
+    ErrOut(101, dw::drawing::LoadDrawingString(101) + (why.empty() ? std::wstring() : L" " + why));
+  }
   return format;
+}
+
+std::wstring CProfileDrawPage::MissingFormatText(int32_t webId) const {
+  const CWeb* web = m_store ? m_store->GetWebObjectOriginal(webId) : nullptr;
+  const CProject* project = m_store ? m_store->GetProjectObjectOriginal() : nullptr;
+  if (web == nullptr || project == nullptr) return {};
+  const int32_t disposal = web->GetDisposalType();
+  const std::wstring kind = dw::drawing::LoadDrawingString(static_cast<uint32_t>(260 + std::clamp(disposal, 0, 5)));
+  const std::wstring stored = project->GetSubAttribute(dw::drawing::FormKeyOfDisposal(disposal));
+  const std::wstring webName = web->GetSubAttribute(L"webname");
+  const std::wstring what =
+      stored.empty() ? dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(256), {webName, kind})
+                     : dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(257), {webName, kind, stored});
+  // Where the person sets it: the viewer's layout dialog has its own format settings.
+  const uint32_t where = m_application == CALLAPP_VIEWER ? 259 : 258;
+  return what + L" " + dw::drawing::ReplaceArguments(dw::drawing::LoadDrawingString(where), {kind});
 }
 
 // ---- conditions
@@ -153,6 +182,31 @@ int CProfileDrawPage::GetAreaRouteIDList(int32_t webId, int32_t startRoute, int3
 
 // ---- automatic layout
 
+namespace dw::drawing {
+
+ProfileAreaSnapshot::ProfileAreaSnapshot(CObjectManager& store, int32_t groupId) : m_store(store), m_groupId(groupId) {
+  dw::IdList ids;
+  m_store.GetProfileareaIdList(groupId, ids);
+  for (int32_t id : ids)
+    if (const CProfilearea* area = m_store.GetProfileareaObjectOriginal(id)) m_areas.emplace_back(id, area->GetSubAttribute());
+}
+
+void ProfileAreaSnapshot::Restore() {
+  dw::IdList now;
+  m_store.GetProfileareaIdList(m_groupId, now);
+  for (int32_t id : now) {
+    const bool kept = std::any_of(m_areas.begin(), m_areas.end(), [id](const auto& area) { return area.first == id; });
+    if (!kept) m_store.DeleteProfileareaObject(id);
+  }
+  for (const auto& [id, values] : m_areas) {
+    CProfilearea* area = m_store.GetProfileareaObjectOriginal(id);
+    if (area == nullptr) area = m_store.CreateProfilearea(m_groupId, {});
+    if (area != nullptr) area->SetSubAttribute(values);
+  }
+}
+
+}  // namespace dw::drawing
+
 int CProfileDrawPage::CreateProfileLayout(CObjectManager* store, int32_t groupId, _DRAWLAYOUTOPTION options) {
   CProfileDrawRcOverride guard;
   m_store = store;
@@ -160,8 +214,7 @@ int CProfileDrawPage::CreateProfileLayout(CObjectManager* store, int32_t groupId
   int greatestPage = 0;
   for (const auto& row : m_arLayoutDat) greatestPage = std::max(greatestPage, row->GetPage());
   const bool append = options.bAppend == 1;
-  if (!append) m_arLayoutDat.clear();
-  AppendedRows appended(m_arLayoutDat);
+  AppendedRows appended(m_arLayoutDat, !append);
   dw::IdList areas;
   if (!store->GetProfileareaIdList(groupId, areas) || areas.empty()) {
     ErrOut(102);
@@ -216,7 +269,7 @@ int CProfileDrawPage::CreateChkLayout(CObjectManager* store, int32_t groupId, co
   m_lProfilearangId = groupId;
   m_arLayoutDat.clear();
   if (store == nullptr) return 0;
-  AppendedRows appended(m_arLayoutDat);
+  AppendedRows appended(m_arLayoutDat, false);
   dw::IdList ids;
   const bool haveFormat = store->GetDrawformdatIdList(ids) && !ids.empty();
   if (!((m_bVPipeOut || m_bSlave) && haveFormat)) {

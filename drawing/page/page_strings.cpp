@@ -1,4 +1,4 @@
-// The page's messages 101 to 220 (and the page's own 241) in both languages. English texts
+// The page's messages 101 to 220 (and the page's own 241 to 265) in both languages. English texts
 // stand as the message list has them, typos included: tests and callers compare ids.
 #include "drawing/page/page_strings.h"
 
@@ -124,6 +124,21 @@ const dw::StringResource kPageStrings[] = {
     {252, L"このスパンの計算を準備できません（計算方法 %1）。", L"The span's calculation cannot be set up (calculation method %1)."},
     {253, L"帯 %1（%2）の種類 %3 はどの帯の種類でもありません。", L"band %1 (%2): its type %3 is no kind of band."},
     {254, L"帯 %1（%2）を描けませんでした。", L"band %1 (%2) could not be drawn."},
+    {256, L"管網「%1」（%2）の縦断図書式ファイルが指定されていません。",
+     L"Web \"%1\" (%2) has no longitudinal section format file set."},
+    {257, L"管網「%1」（%2）の縦断図書式ファイル「%3」が見つかりません。",
+     L"The longitudinal section format file \"%3\" of web \"%1\" (%2) is not found."},
+    {258, L"縦断レイアウトの［設定］またはプロジェクト情報で%1の縦断図書式ファイル（同梱の sample.hxd など）を指定してください。",
+     L"Set the %1 format file (such as the shipped sample.hxd) with Setting in the longitudinal layout dialog or in the "
+     L"project information."},
+    {259, L"縦断レイアウトの［ﾌｫｰﾏｯﾄ設定］で%1の縦断図書式ファイル（同梱の sample.hxd など）を指定してください。",
+     L"Set the %1 format file (such as the shipped sample.hxd) with Format settings in the layout dialog."},
+    {260, L"汚水", L"sanitary"},
+    {261, L"集落排水", L"agricultural"},
+    {262, L"雨水", L"storm"},
+    {263, L"合流", L"combined"},
+    {264, L"真空式汚水", L"vacuum sanitary"},
+    {265, L"真空式集落排水", L"vacuum agricultural"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "drawing/page/layout_engine.h"
 #include "layout_web_fixture.h"
 
 using namespace dw::drawing::test;
@@ -13,6 +14,7 @@ class AutoLayoutPage : public CProfileDrawPage {
   using CProfileDrawPage::CProfileDrawPage;
   using CProfileDrawPage::IsTargetRoute;
   using CProfileDrawPage::IsTargetSpan;
+  using CProfileDrawPage::MissingFormatText;
 };
 
 class AutoLayoutTest : public LayoutWebTest {
@@ -110,16 +112,49 @@ TEST_F(AutoLayoutTest, AFailedLayoutTakesBackTheRowsItAppended) {
   EXPECT_THAT(pane.shownTexts, ::testing::ElementsAre(L"ERR(183):Failed to sort Route datum."));
 }
 
+// The areas a dialog stored before a layout that then failed are put back as they were: one made
+// since goes, a changed one gets its values back, a removed one comes again; another group's
+// areas stay as they are.
+TEST_F(AutoLayoutTest, AnAreaSnapshotPutsTheGroupsAreasBack) {
+  const int32_t group = Group(L"S"), other = Group(L"O");
+  Area(group, 1, trunk, trunk);
+  Area(group, 2, branch, branch);
+  Area(other, 1, trunk, 0);
+  auto areas = [&](int32_t g) {
+    dw::IdList ids;
+    store.GetProfileareaIdList(g, ids);
+    std::vector<std::wstring> shown;
+    for (int32_t id : ids) {
+      const CProfilearea* area = store.GetProfileareaObjectOriginal(id);
+      shown.push_back(area->GetSubAttribute(L"order") + L":" + area->GetSubAttribute(L"pareastrouteid") + L"-" +
+                      area->GetSubAttribute(L"pareaendrouteid"));
+    }
+    return shown;
+  };
+  const std::vector<std::wstring> before = areas(group), otherBefore = areas(other);
+  dw::drawing::ProfileAreaSnapshot snapshot(store, group);
+  dw::IdList ids;
+  store.GetProfileareaIdList(group, ids);
+  store.GetProfileareaObjectOriginal(ids.front())->WriteSubAttribute(L"pareaendrouteid", L"0");
+  store.DeleteProfileareaObject(ids.back());
+  Area(group, 3, trunk, trunk);
+  ASSERT_NE(before, areas(group));
+  snapshot.Restore();
+  EXPECT_EQ(before, areas(group));
+  EXPECT_EQ(otherBefore, areas(other));
+}
+
 TEST_F(AutoLayoutTest, AStartRouteWithoutEndLaysOutOnlyTheRoutesUpstream) {
   const int32_t upstream = Group(L"U");
   Area(upstream, 1, trunk, 0);
   ASSERT_EQ(1, page.CreateProfileLayout(&store, upstream, {}));
   EXPECT_THAT(Shapes(page), ::testing::ElementsAre(RowShape{1, 1, b[0], b[1], 0, 10, 20}));
 
+  // A layout that fails keeps the rows it was to replace.
   const int32_t none = Group(L"N");
   Area(none, 1, branch, 0);
   EXPECT_EQ(0, page.CreateProfileLayout(&store, none, {}));
-  EXPECT_EQ(0, page.GetLayoutSize());
+  EXPECT_THAT(Shapes(page), ::testing::ElementsAre(RowShape{1, 1, b[0], b[1], 0, 10, 20}));
   EXPECT_THAT(pane.shownTexts, ::testing::ElementsAre(L"ERR(183):Failed to sort Route datum."));
 }
 
@@ -132,10 +167,11 @@ TEST_F(AutoLayoutTest, ConditionsSwitchedOffCountAsMet) {
   ASSERT_EQ(1, page.CreateProfileLayout(&store, group, classOnly));
   EXPECT_THAT(Shapes(page), ::testing::ElementsAre(RowShape{1, 1, t[0], t[2], 0, 10, 60}));
 
-  // Every condition required: the route class fails, nothing is laid out, the last row is empty.
+  // Every condition required: the route class fails, nothing is laid out, the last row is empty;
+  // the rows of the layout before stay.
   classOnly.bAnyCondition = 0;
   EXPECT_EQ(0, page.CreateProfileLayout(&store, group, classOnly));
-  EXPECT_EQ(0, page.GetLayoutSize());
+  EXPECT_THAT(Shapes(page), ::testing::ElementsAre(RowShape{1, 1, t[0], t[2], 0, 10, 60}));
   EXPECT_THAT(pane.shownTexts,
               ::testing::ElementsAre(L"ERR(103):Failed to create the layout datum on the longitudinal section."));
 }
@@ -187,9 +223,25 @@ TEST_F(AutoLayoutTest, AMissingFormatOrGroupIsReported) {
   Area(group, 1, trunk, trunk);
   std::filesystem::remove(formatFile);
   EXPECT_EQ(0, page.CreateProfileLayout(&store, group, {}));
+  // The missing format is named with the web, its kind and where to set it; a project that names
+  // none says so.
+  const std::wstring named = L"ERR(101):Failed to get the datum of Style format for Longitudinal section. "
+                             L"The longitudinal section format file \"" + dw::TextFromPath(formatFile) +
+                             L"\" of web \"Sanitary\" (sanitary) is not found. Set the sanitary format file (such as "
+                             L"the shipped sample.hxd) with Setting in the longitudinal layout dialog or in the project "
+                             L"information.";
+  store.GetProjectObjectOriginal()->WriteSubAttribute(L"drawforms", L"");
+  EXPECT_EQ(0, page.CreateProfileLayout(&store, group, {}));
   EXPECT_THAT(pane.shownTexts,
-              ::testing::ElementsAre(L"ERR(102):Failed to get Layout data for Longitudinal section.",
-                                     L"ERR(101):Failed to get the datum of Style format for Longitudinal section."));
+              ::testing::ElementsAre(L"ERR(102):Failed to get Layout data for Longitudinal section.", named,
+                                     ::testing::StartsWith(L"ERR(101):Failed to get the datum of Style format for "
+                                                           L"Longitudinal section. Web \"Sanitary\" (sanitary) has no "
+                                                           L"longitudinal section format file set. Set the sanitary")));
+  // In the viewer the place to set it is its layout dialog's format settings.
+  page.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
+  EXPECT_EQ(L"Web \"Sanitary\" (sanitary) has no longitudinal section format file set. Set the sanitary format file "
+            L"(such as the shipped sample.hxd) with Format settings in the layout dialog.",
+            page.MissingFormatText(static_cast<int32_t>(store.GetRouteObjectOriginal(trunk)->GetWebId())));
 }
 
 TEST_F(AutoLayoutTest, AFormatNamedWithoutItsFolderIsFoundBesideTheProgramsSupportFolder) {

@@ -1,5 +1,7 @@
 #include "viewer/dialogs/layout_dialogs.h"
 
+#include <optional>
+
 #include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -10,6 +12,7 @@
 
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/layout_engine.h"
 #include "keeper/store/object_manager.h"
 #include "grid/ug_window.h"
 #include "viewer/dialogs/fig_form_dialogs.h"
@@ -147,8 +150,12 @@ void CRvDrawLayoutDlg::OnPositionBreak() {
 void CRvDrawLayoutDlg::OnAutomatic() {
   CRvDrawLayoutRangeDlg range(this);
   if (!range.Load(m_store, m_model.GroupId())) return;
+  // The range dialog stores its ranges on OK: a layout that fails puts them back as they were,
+  // so that the next run does not find them beside its own and lay the routes out twice.
+  std::optional<dw::drawing::ProfileAreaSnapshot> before;
+  if (m_store) before.emplace(*m_store, m_model.GroupId());
   if (range.ShowModal() != wxID_OK) return;
-  m_model.AutomaticPlacement(range.Options());
+  if (!m_model.AutomaticPlacement(range.Options()) && before) before->Restore();
   Reloaded();
 }
 

@@ -107,9 +107,10 @@ void CRvDrawLayoutModel::PositionWithBreaks(int32_t noSplit) {
   m_grid->ReloadRows();
 }
 
-void CRvDrawLayoutModel::AutomaticPlacement(const _DRAWLAYOUTOPTION& options) {
-  m_page->CreateProfileLayout(m_store, m_groupId, options);
+bool CRvDrawLayoutModel::AutomaticPlacement(const _DRAWLAYOUTOPTION& options) {
+  const bool laidOut = m_page->CreateProfileLayout(m_store, m_groupId, options) != 0;
   m_grid->ReloadRows();
+  return laidOut;
 }
 
 uint32_t CRvDrawLayoutModel::WebOfSpan(uint32_t spanId) const {

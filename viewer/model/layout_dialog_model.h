@@ -39,7 +39,8 @@ class CRvDrawLayoutModel {
   void Confirm();
   void PositionWithoutBreaks();
   void PositionWithBreaks(int32_t noSplit);
-  void AutomaticPlacement(const _DRAWLAYOUTOPTION& options);
+  // True when the layout was made.
+  bool AutomaticPlacement(const _DRAWLAYOUTOPTION& options);
 
   // OK: false keeps the dialog open (the cursor on the failing cell, or 1104/1105 told with the
   // store unchanged).

@@ -21,6 +21,7 @@
 #include "sectionview/outputs_strings.h"
 #include "app/workbench/frame/main_frame.h"
 #include "app/workbench/frame/shell_events.h"
+#include "base/app/user_interface.h"
 #include "app/shell/model/hx_settings.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/files/path_text.h"
@@ -776,8 +777,19 @@ void CRavidView::BindCommands() {
   for (const int32_t command : ProfileViewCommands()) {
     Bind(wxEVT_UPDATE_UI,
          [this, command](wxUpdateUIEvent& event) {
-           const ProfileCommandState state = GetProfileCommandState(command, CommandContext());
-           event.Enable(state.enabled && state.present);
+           const ProfileCommandContext context = CommandContext();
+           const ProfileCommandState state = GetProfileCommandState(command, context);
+           if (!state.present) {
+             // Not this view's command: the main window's Layout is the document's (its rule
+             // decides), and its HPGL answers with a message here (see the command handler).
+             if (command == 32854) {
+               event.Enable(context.outputAvailable);
+             } else {
+               event.Skip();
+             }
+             return;
+           }
+           event.Enable(state.enabled);
            // The classic look's menus carry some of these as plain items, which take no check.
            if ((command == 32772 || command == 32771 || command == 32856 || command == 32860 ||
                 (command >= 33261 && command <= 33266)) &&
@@ -794,7 +806,19 @@ void CRavidView::BindCommands() {
            event.Skip();
            return;
          }
-         if (!state.enabled || !state.present) return;
+         if (!state.present) {
+           // A command of the main window that this view does not offer (the confirmation view
+           // writes no HPGL and has no layout of its own): HPGL says where it is written, the
+           // rest goes on to the document, as with no view open (Layout opens the layout dialog).
+           if (command == 32854) {
+             dw::GetUserInterface().MessageBox(Outputs(IDS_PV_HPGL_NOT_IN_CONFIRMATION), Outputs(IDS_PV_TITLE_CONFIRMATION),
+                                               dw::MsgButtons::Ok, dw::MsgIcon::Information, dw::MsgResult::Ok);
+             return;
+           }
+           event.Skip();
+           return;
+         }
+         if (!state.enabled) return;
          dw::doc::CHxDoc* core = Core();
          switch (command) {
            case 32772: m_model->OnZoomWindowCommand(); break;

@@ -87,3 +87,126 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
 }
 
 }  // namespace ravid_auto_layout_journey_test
+
+namespace ravid_auto_layout_journey_test {
+
+namespace {
+
+// Ctrl+A: the layout dialog, as it then stands.
+ShownWindow RavidLayoutDialog(Journey& j) {
+  j.Focus(j.Largest());
+  j.Keys("ctrl+a");
+  const ShownWindow layout = j.WaitForWindow("Layout longitudinal section", 60s);
+  EXPECT_TRUE(layout) << j.WindowTitles();
+  if (!layout) return layout;
+  j.WaitForQuiet();
+  // A project without pages leaves the main window empty over the dialog: the dialog is raised.
+  j.Focus(layout);
+  j.WaitForQuiet();
+  return j.Refresh(layout);
+}
+
+// Automatic placement: Insert Row makes an area of the first web, "Add to an existing layout"
+// stays checked as the dialog offers it, OK places the pages. The windows shown before OK.
+std::vector<ShownWindow> PlaceTheFirstWeb(Journey& j, const ShownWindow& layout) {
+  j.Focus(layout);
+  EXPECT_TRUE(j.ClickControl("push button", "Automatic placement", layout.title, 30s));
+  const ShownWindow range = j.WaitForWindow("Range placement", 30s);
+  EXPECT_TRUE(range) << j.WindowTitles();
+  if (!range) return {};
+  j.WaitForQuiet();
+  EXPECT_TRUE(j.ClickControl("push button", "Insert Row", range.title, 30s));
+  j.WaitForQuiet();
+  std::vector<ShownWindow> before = j.Windows();
+  EXPECT_TRUE(j.ClickControl("push button", "OK", range.title, 30s));
+  EXPECT_TRUE(j.WaitUntilGone("Range placement", 30s)) << j.WindowTitles();
+  return before;
+}
+
+// OK of the layout dialog keeps the rows; Ctrl+S saves the project; its bytes.
+std::string KeepAndSave(Journey& j, const ShownWindow& layout, const fs::path& project) {
+  j.Focus(layout);
+  EXPECT_TRUE(j.ClickControl("push button", "OK", layout.title, 30s));
+  EXPECT_TRUE(j.WaitUntilGone("Layout longitudinal section", 30s)) << j.WindowTitles();
+  j.WaitForQuiet();
+  std::error_code error;
+  const auto before = fs::last_write_time(project, error);
+  j.Focus(j.Largest());
+  j.Keys("ctrl+s");
+  EXPECT_TRUE(j.WaitForFileWritten(project, before, 30s)) << "Ctrl+S wrote nothing";
+  return dw::test::ReadWholeFile(project);
+}
+
+}  // namespace
+
+// The shipped sample names the shipped format: Ravid's automatic placement of its first web works
+// at the first try. The sample as an older project that names no format: the placement is refused
+// with a message that names the web and where the format is set, and leaves no range and no row
+// behind; with the format set in the layout dialog's Format settings, the next placement ("Add to
+// an existing layout" as offered) makes each page once: as many rows as the first try, one range.
+TEST(RavidAutoLayoutJourney, TheShippedSamplePlacesAtTheFirstTryAndARefusedPlacementLeavesNothingBehind) {
+  const fs::path folder = fs::path(DW_TEST_OUT) / "ravid-auto-layout-sample";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path shipped = fs::path(DW_SOURCE_DIR) / "support/sample/sample.hxx";
+  int firstTry = 0;
+  {
+    const fs::path project = folder / "sample.hxx";
+    fs::copy_file(shipped, project);
+    Journey j("Ravid", {project.string()}, Journey::English, "ravid-sample", {}, Journey::AccessibilityBus);
+    ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+    j.WaitForQuiet();
+    const ShownWindow layout = RavidLayoutDialog(j);
+    ASSERT_TRUE(layout);
+    const std::vector<ShownWindow> before = PlaceTheFirstWeb(j, layout);
+    j.WaitForQuiet();
+    EXPECT_EQ(j.Windows().size() + 1, before.size()) << "a message after the placement: " << j.WindowTitles();
+    j.Screenshot("sample-placed");
+    const std::string saved = KeepAndSave(j, layout, project);
+    firstTry = dw::test::LayoutGroupRows(saved, "OUTPROFILE");
+    EXPECT_GT(firstTry, 0) << "the first placement of the shipped sample made no rows";
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1);
+  }
+  {
+    const fs::path project = folder / "older.hxx";
+    ASSERT_TRUE(dw::test::WriteWithoutFormats(shipped, project));
+    Journey j("Ravid", {project.string()}, Journey::English, "ravid-older", {}, Journey::AccessibilityBus);
+    ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+    j.WaitForQuiet();
+    ShownWindow layout = RavidLayoutDialog(j);
+    ASSERT_TRUE(layout);
+    const std::vector<ShownWindow> before = PlaceTheFirstWeb(j, layout);
+    const ShownWindow box = j.WaitForNewWindow(before, 30s);
+    ASSERT_TRUE(box) << "the refused placement said nothing; windows: " << j.WindowTitles();
+    j.WaitForQuiet();
+    const std::string text = j.MessageBoxText(box);
+    EXPECT_NE(text.find("has no longitudinal section format file set"), std::string::npos) << text;
+    EXPECT_NE(text.find("Format settings"), std::string::npos) << text;
+    j.Screenshot("older-refused");
+    ASSERT_TRUE(j.ClickControl("push button", "OK", box.title, 30s));
+    j.WaitForQuiet();
+    // Format settings: the sanitary format typed, OK.
+    layout = j.Refresh(layout);
+    j.Focus(layout);
+    ASSERT_TRUE(j.ClickControl("push button", "Format settings", layout.title, 30s));
+    const ShownWindow form = j.WaitForWindow("Longitudinal section format", 30s);
+    ASSERT_TRUE(form) << j.WindowTitles();
+    j.WaitForQuiet();
+    const dw::test::ShownControl sanitary = j.WaitForField("Sanitary:", form.title, 30s);
+    ASSERT_TRUE(sanitary) << "no Sanitary field in the format settings";
+    j.Click(sanitary);
+    j.Keys("ctrl+a");
+    j.Type("sample.hxd");
+    ASSERT_TRUE(j.ClickControl("push button", "OK", form.title, 30s));
+    ASSERT_TRUE(j.WaitUntilGone("Longitudinal section format", 30s)) << j.WindowTitles();
+    j.WaitForQuiet();
+    PlaceTheFirstWeb(j, layout);
+    j.WaitForQuiet();
+    j.Screenshot("older-placed");
+    const std::string saved = KeepAndSave(j, layout, project);
+    EXPECT_EQ(dw::test::LayoutGroupRows(saved, "OUTPROFILE"), firstTry) << "each page once after the refused placement";
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1) << "the refused placement's range stayed beside the second one";
+  }
+}
+
+}  // namespace ravid_auto_layout_journey_test

@@ -9,6 +9,7 @@
 // (tools/check_calc_network.py) and against the grid's own figures; the data list of the design
 // is read with python's csv (tools/check_calc_list.py) in the run's language.
 #include "app/journeys/calc/tests/calc_steps.h"
+#include "app/journeys/tests/section_view_steps.h"
 
 namespace calc_journey_test {
 
@@ -21,15 +22,19 @@ struct Point {
 };
 constexpr Point kNewWebButton{23, 66}, kRouteButton{290, 66}, kSpanButton{314, 66};
 
-// A span as the journey enters it: its route, length and planned ground level at its upper end.
+// A span as the journey enters it: its route, length and ground level at its upper end, typed as
+// the existing ground (the planned ground follows it) or, with `plannedOnly`, as the planned
+// ground alone, the existing ground left as a new span has it.
 struct EnteredSpan {
   const char* route;
   const char* length;
   const char* ground;
+  bool plannedOnly = false;
 };
-// Route 1 into the flow end, route 2 joining its top. The flow end lies at 18.8 m.
-constexpr EnteredSpan kSpans[] = {{"1", "40", "20"},   {"1", "45", "19.6"}, {"1", "50", "19.2"},
-                                  {"2", "35", "21"},   {"2", "38", "20.6"}, {"2", "42", "20.2"}};
+// Route 1 into the flow end, route 2 joining its top, whose grounds are planned ones only (no
+// survey of the existing ground yet). The flow end lies at 18.8 m.
+constexpr EnteredSpan kSpans[] = {{"1", "40", "20"},         {"1", "45", "19.6"},       {"1", "50", "19.2"},
+                                  {"2", "35", "21", true},   {"2", "38", "20.6", true}, {"2", "42", "20.2", true}};
 constexpr const char* kFlowEndGround = "18.8";
 // The section typed into the design grid for route 1's last span, fixed by that.
 constexpr const char* kTypedSection = "HP250";
@@ -137,6 +142,40 @@ for line in failures:
 sys.exit(1 if failures else 0)
 )PY";
 
+// Longitudinal section drawing > Layout of the menu bar (a project without layouts is first
+// asked for its layout group: OK takes the default one), Automatic layout, Add, OK with
+// "Append Existing Layout" as offered; "Longitudinal section view" saves the rows and opens the
+// view; its Export > DXF writes every page.
+void LayOutAndExportTheWeb(Journey& j) {
+  j.Focus(j.Largest());
+  ASSERT_TRUE(dw::test::outputs::ChooseFromMenuBar(j, j.Say("縦断図", "Longitudinal section drawing"),
+                                                   j.Say("レイアウト", "Layout")));
+  const std::string select = j.Say("縦断図レイアウトの選択", "Select longitudinal layout");
+  if (const ShownWindow asked = j.WaitForWindow(select, 5s)) {
+    ASSERT_TRUE(dw::test::outputs::Press(j, asked.title, "OK"));
+    ASSERT_TRUE(j.WaitUntilGone(select, 30s)) << j.WindowTitles();
+  }
+  const std::string layoutTitle = j.Say("縦断レイアウト", "Longitudinal layout");
+  const ShownWindow layout = j.WaitForWindow(layoutTitle, 30s);
+  ASSERT_TRUE(layout) << "no layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, j.Say("自動レイアウト", "Automatic layout")));
+  const std::string areaTitle = j.Say("自動レイアウト", "Auto layout");
+  const ShownWindow area = j.WaitForWindow(areaTitle, 30s);
+  ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, j.Say("追加", "Add")));
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "OK"));
+  ASSERT_TRUE(j.WaitUntilGone(areaTitle, 60s)) << "the auto-layout dialog stays; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("laid_out");
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, j.Say("縦断図表示", "Longitudinal section view")));
+  ASSERT_TRUE(j.WaitUntilGone(layoutTitle, 60s)) << "the layout dialog stays; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("section_view");
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j));
+}
+
 }  // namespace
 
 TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowInTheGrids) {
@@ -196,7 +235,7 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
       j.Keys(i == 0 ? "Home" : "Home Down");
       j.Keys("Right Right Right Right Right");
       j.Type(kSpans[i].length);
-      j.Keys("Return");
+      j.Keys(kSpans[i].plannedOnly ? "Return Right" : "Return");
       j.Type(kSpans[i].ground);
       j.Keys("Return");
       j.WaitForQuiet();
@@ -278,7 +317,29 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     ASSERT_TRUE(dialog) << j.WindowTitles();
     j.WaitForQuiet();
     WriteAndCheckDataList(j, dialog, dir);
+
+    // In the Japanese run (the automatic layout journeys take the English words): the new project
+    // names the shipped format, and its first automatic layout works. 縦断図 > レイアウト, the
+    // default layout group taken, 自動レイアウト, 追加 (the web, every route of it), OK as offered;
+    // 縦断図表示 saves the rows and draws them, and Export > DXF writes every page. No entity of any page lies outside the sheet
+    // (A3, 420 by 297 mm, as the shipped format has it), read by ezdxf; route 2, whose existing
+    // ground nobody entered, draws no existing ground line at 0 m across the bands or under the
+    // sheet: every existing ground line lies on the planned one (route 1's, entered equal).
+    if (language == Journey::Japanese) {
+      ASSERT_NO_FATAL_FAILURE(LayOutAndExportTheWeb(j));
+      const std::vector<fs::path> pages = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
+      ASSERT_FALSE(pages.empty()) << "no page written";
+      std::string command = "/usr/bin/python3 '" + std::string(DW_SOURCE_DIR) +
+                            "/tools/check_dxf_within_sheet.py' --existing-on-planned 420 297";
+      for (const fs::path& page : pages) command += " '" + page.string() + "'";
+      const fs::path within = dir / "within.txt";
+      EXPECT_EQ(0, std::system((command + " > '" + within.string() + "' 2>&1").c_str())) << dw::test::ReadWholeFile(within);
+    }
     j.Signal(SIGTERM);
+    if (const ShownWindow box = j.WaitForWindow("DrainWright", 10s); box && box.id != j.Largest().id) {
+      j.Focus(box);
+      j.Keys("n");
+    }
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   }
 }

@@ -98,3 +98,116 @@ TEST(AutoLayoutJourney, TheAutomaticLayoutOfAWebDrawsPagesThatHoldToTheProject) 
 }
 
 }  // namespace auto_layout_journey_test
+
+namespace auto_layout_journey_test {
+
+namespace {
+
+// The classic menu bar's Longitudinal section drawing > Layout by the mouse (a project without
+// layouts has some of the menu's items off, which the keyboard passes over): the layout dialog,
+// as it then stands.
+ShownWindow OpenLayoutDialog(Journey& j) {
+  j.Focus(j.Largest());
+  EXPECT_TRUE(dw::test::outputs::ChooseFromMenuBar(j, "Longitudinal section drawing", "Layout"));
+  ShownWindow layout = j.WaitForWindow("Longitudinal layout", 30s);
+  EXPECT_TRUE(layout) << "no layout dialog; windows: " << j.WindowTitles();
+  if (!layout) return layout;
+  j.WaitForQuiet();
+  return j.Refresh(layout);
+}
+
+// Automatic layout of the layout dialog: Add makes a row of the first web (every route of it),
+// "Append Existing Layout" stays checked as the dialog offers it, OK lays the pages out.
+void AutoLayoutOfTheFirstWeb(Journey& j, const ShownWindow& layout, const std::string& shot) {
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "Automatic layout"));
+  ShownWindow area = j.WaitForWindow("Auto layout", 30s);
+  ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  area = j.Refresh(area);
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "Add"));
+  j.Screenshot(shot + "-areas");
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "OK"));
+  ASSERT_TRUE(j.WaitUntilGone("Auto layout", 60s)) << "the auto-layout dialog stays; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot(shot);
+}
+
+// The layout dialog's "Longitudinal section view": the rows saved, the view of the group opened;
+// then the end, the project saved by Yes to the question; the saved file's bytes.
+std::string ViewAndSave(Journey& j, const ShownWindow& layout, const fs::path& project) {
+  EXPECT_TRUE(dw::test::outputs::Press(j, layout.title, "Longitudinal section view"));
+  EXPECT_TRUE(j.WaitUntilGone("Longitudinal layout", 60s)) << "the layout dialog stays; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("view");
+  j.Signal(SIGTERM);
+  const ShownWindow box = j.WaitForWindow("DrainWright", 20s);
+  EXPECT_TRUE(box && box.id != j.Largest().id) << "no question at the end; windows: " << j.WindowTitles();
+  j.Focus(box);
+  j.Keys("y");
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  return dw::test::ReadWholeFile(project);
+}
+
+}  // namespace
+
+// The shipped sample, as the support set holds it, names the shipped format for each kind of
+// web: its automatic layout works at the first try (Add, OK with "Append Existing Layout" as
+// offered). The same sample as an older project that names no format: the automatic layout fails
+// with a message that names the web and where the format is set, and leaves no area and no row
+// behind; once the format is set in the layout dialog's Setting, the next automatic layout (Add,
+// OK, "Append" as offered) makes each page once: the saved group holds as many rows as the
+// first try's, over one area.
+TEST(AutoLayoutJourney, TheShippedSampleLaysOutAtTheFirstTryAndAFailedLayoutLeavesNothingBehind) {
+  const fs::path folder = fs::path(DW_TEST_OUT) / "auto-layout-sample";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path shipped = fs::path(DW_SOURCE_DIR) / "support/sample/sample.hxx";
+  int firstTry = 0;
+  {
+    const fs::path project = folder / "sample.hxx";
+    fs::copy_file(shipped, project);
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "auto-layout-sample", {},
+              Journey::AccessibilityBus);
+    ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+    j.WaitForQuiet();
+    const ShownWindow layout = OpenLayoutDialog(j);
+    ASSERT_TRUE(layout);
+    ASSERT_NO_FATAL_FAILURE(AutoLayoutOfTheFirstWeb(j, layout, "sample-laid-out"));
+    const std::string saved = ViewAndSave(j, layout, project);
+    firstTry = dw::test::LayoutGroupRows(saved, "OUTPROFILE");
+    EXPECT_GT(firstTry, 0) << "the first automatic layout of the shipped sample made no rows";
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1);
+  }
+  {
+    // The older project: the sample with its format keys empty, as UTF-16 like the programs write.
+    const fs::path project = folder / "older.hxx";
+    ASSERT_TRUE(dw::test::WriteWithoutFormats(shipped, project));
+    Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "auto-layout-older", {},
+              Journey::AccessibilityBus);
+    ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+    j.WaitForQuiet();
+    ShownWindow layout = OpenLayoutDialog(j);
+    ASSERT_TRUE(layout);
+    ASSERT_NO_FATAL_FAILURE(AutoLayoutOfTheFirstWeb(j, layout, "older-refused"));
+    // The layout dialog's Setting: the sanitary format typed, OK.
+    ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "Setting"));
+    const ShownWindow settings = j.WaitForWindow("Longitudinal Layout settings", 30s);
+    ASSERT_TRUE(settings) << j.WindowTitles();
+    j.WaitForQuiet();
+    const dw::test::ShownControl sanitary = j.WaitForField("Sanitary", settings.title, 30s);
+    ASSERT_TRUE(sanitary) << "no Sanitary field in the layout settings";
+    j.Click(sanitary);
+    j.Keys("ctrl+a");
+    j.Type("sample.hxd");
+    ASSERT_TRUE(dw::test::outputs::Press(j, settings.title, "OK"));
+    ASSERT_TRUE(j.WaitUntilGone("Longitudinal Layout settings", 30s)) << j.WindowTitles();
+    j.WaitForQuiet();
+    layout = j.Refresh(layout);
+    ASSERT_NO_FATAL_FAILURE(AutoLayoutOfTheFirstWeb(j, layout, "older-laid-out"));
+    const std::string saved = ViewAndSave(j, layout, project);
+    EXPECT_EQ(dw::test::LayoutGroupRows(saved, "OUTPROFILE"), firstTry) << "each page once after the refused layout";
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1) << "the refused layout's area stayed beside the second one";
+  }
+}
+
+}  // namespace auto_layout_journey_test

@@ -155,6 +155,36 @@ TEST_F(RavidWindows, PageCommandsBuildOnFirstShowAndFitTheNewPage) {
   Pump();
 }
 
+// The bar cuts a pane's text with an ellipsis where the pane is narrower than the text; the
+// page pane is the last one, beside the bar's size grip.
+TEST_F(RavidWindows, TheStatusPanesShowTheirWholeTextsOnEveryPageInBothLanguages) {
+  const fs::path path = QuickCheckProject();
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    vw::RavidSettings settings;
+    settings.windowRect = {0, 0, 900, 700};
+    vw::RavidDocContext context;
+    Context(context, false);
+    auto* frame = new CMainFrame(settings, context);
+    frame->Show();
+    ASSERT_TRUE(frame->OpenDocumentFile(dw::TextFromPath(path)));
+    Pump(200);
+    wxStatusBar* bar = frame->GetStatusBar();
+    for (int page = 1; page <= frame->Document().GetPageCount(); ++page) {
+      frame->GoToPage(page, true);
+      bar->Refresh();
+      bar->Update();
+      Pump(50);
+      ASSERT_EQ(bar->GetStatusText(4), wxString::Format("%d / %d", page, frame->Document().GetPageCount()));
+      for (int pane = 1; pane <= 4; ++pane)
+        EXPECT_FALSE(bar->GetField(pane).IsEllipsized())
+            << "pane " << pane << " \"" << bar->GetStatusText(pane).utf8_string() << "\" on page " << page;
+    }
+    frame->Close(true);
+    Pump();
+  }
+}
+
 TEST_F(RavidWindows, PageDialogAcceptsTheLastPageAndRefusesOneMore) {
   dw::SetUiLanguage(dw::Language::English);
   CDlgProfilePageLayout dialog(nullptr, 3, 1, 20);

@@ -66,6 +66,7 @@
 #include "test_support/scratch_folder.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 // A file read before this one in the same unit may have taken Xlib's names away already.
 #ifndef Bool
@@ -506,6 +507,36 @@ class Journey {
       if (s.id == w.id) return s;
     return {};
   }
+  // What the toolkit says a window is (the end of its _NET_WM_WINDOW_TYPE: "TOOLTIP",
+  // "POPUP_MENU", "DIALOG", "NORMAL"...); empty when it says nothing.
+  std::string WindowType(const ShownWindow& w) const {
+    if (!m_display || !w) return {};
+    const Atom property = XInternAtom(m_display, "_NET_WM_WINDOW_TYPE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string kind;
+    if (XGetWindowProperty(m_display, w.id, property, 0, 1, False, XA_ATOM, &type, &format, &count, &after, &data) == 0 &&
+        data) {
+      if (type == XA_ATOM && format == 32 && count > 0)
+        if (char* name = XGetAtomName(m_display, reinterpret_cast<Atom*>(data)[0])) {
+          kind = name;
+          XFree(name);
+        }
+      XFree(data);
+    }
+    const std::string prefix = "_NET_WM_WINDOW_TYPE_";
+    return kind.rfind(prefix, 0) == 0 ? kind.substr(prefix.size()) : kind;
+  }
+  // The shown windows of one kind (WindowType), bottom first.
+  std::vector<ShownWindow> WindowsOfType(const std::string& kind) const {
+    std::vector<ShownWindow> found;
+    for (const ShownWindow& w : Windows())
+      if (WindowType(w) == kind) found.push_back(w);
+    return found;
+  }
+
   // The topmost window: a dialog over the main window, or the main window.
   ShownWindow Top() const {
     std::vector<ShownWindow> shown = Windows();

@@ -99,7 +99,7 @@ wxColour UGColour(std::uint32_t rgb) {
 
 // The side of the square button a drop-list, spin or browse cell shows at its right edge, and
 // of a check box: what the renderer draws and the clicks hit.
-int UGButtonSide(const wxRect& rect) { return std::max(std::min(rect.height - 2, 16), 4); }
+int UGButtonSide(const wxRect& rect) { return dw::UGButtonSide(rect.height); }
 wxRect UGRightButton(const wxRect& rect) {
   const int side = UGButtonSide(rect);
   return wxRect(rect.GetRight() - side, rect.y + (rect.height - side) / 2, side, side);
@@ -419,11 +419,17 @@ class CUGHeadingRenderer : public wxGridColumnHeaderRendererDefault {
     UGDrawBitmap(dc, m_window.BitmapOf(cell.GetBitmap()), rect, &text);
     const int type = m_window.GetCtrl().BaseCellType(cell.GetCellType());
     if (type == UGCT_SORTARROW || type == UGCT_ARROW) UGDrawArrow(dc, rect, type, cell.GetCellTypeEx(), &text);
-    if (cell.GetTextColor() != kUGNoColor) dc.SetTextForeground(UGColour(cell.GetTextColor()));
     const int align = cell.GetAlignment();
     if (m_col >= 0)
       horizAlign = align & UG_ALIGNRIGHT ? wxALIGN_RIGHT : align & UG_ALIGNCENTER ? wxALIGN_CENTRE : wxALIGN_LEFT;
-    wxGridColumnHeaderRendererDefault::DrawLabel(grid, dc, value, text, horizAlign, vertAlign, textOrientation);
+    // The heading's text in the control's font of its cell, as the cells are drawn and as the
+    // columns are fitted to their headings (the toolkit's bold label font is wider).
+    CUGCtrl& ctrl = m_window.GetCtrl();
+    const UGFont* font = ctrl.GetFont(cell.GetFont() >= 0 ? cell.GetFont() : ctrl.GetDefFont());
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(cell.GetTextColor() != kUGNoColor ? UGColour(cell.GetTextColor()) : grid.GetLabelTextColour());
+    dc.SetFont(font ? UGToolkitFont(font, m_window) : grid.GetLabelFont());
+    grid.DrawTextRectangle(dc, value, text, horizAlign, vertAlign, textOrientation);
   }
 
  private:

@@ -167,9 +167,12 @@ bool CDlgPlot::ChoosePrinterWithDialog(std::wstring& printer) {
 }
 
 void CDlgPlot::SelectOutputFiles() {
-  const std::vector<std::wstring> chosen = chooseFiles ? chooseFiles() : ChooseFilesWithDialog();
-  if (chosen.empty()) return;
-  m_desk.AddFiles(chosen);
+  AddFiles(chooseFiles ? chooseFiles() : ChooseFilesWithDialog());
+}
+
+void CDlgPlot::AddFiles(const std::vector<std::wstring>& files) {
+  if (files.empty()) return;
+  m_desk.AddFiles(files);
   ShowFiles();
 }
 

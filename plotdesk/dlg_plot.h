@@ -44,6 +44,9 @@ class CDlgPlot : public wxFrame {
   dw::plotdesk::IPlotDeskSpooler* spooler = nullptr;
 
   void SelectOutputFiles();
+  // Files added to the list as Select output file adds them (the files the desktop opens the
+  // program with).
+  void AddFiles(const std::vector<std::wstring>& files);
   void DeselectOutputFiles();
   void OutputSettings();
   void PlotOut();

@@ -1,11 +1,13 @@
 // The plot manager's application: the language and locale of the desktop, the window with the system's
 // default printer, the busy cursor while a plot file is sent, and the end of a desktop session
-// (SIGTERM), which closes the window as a person would. It keeps no settings and reads no
-// command line.
+// (SIGTERM), which closes the window as a person would. It keeps no settings; the plot files
+// the desktop opens it with (its command line) stand in its list, to be sent by Plot out.
 #include <wx/app.h>
 #include <wx/timer.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/app/module.h"
 #include "plotdesk/dlg_plot.h"
@@ -31,6 +33,9 @@ class CDwplotdeskApp : public wxApp {
     static dw::CWxPlotHooks plotHooks;
     dw::SetPlotHooks(&plotHooks);
     auto* dialog = new CDlgPlot(dw::plotdesk::DefaultPrinterName());
+    std::vector<std::wstring> files;
+    for (int i = 1; i < argc; ++i) files.push_back(argv[i].ToStdWstring());
+    dialog->AddFiles(files);
     SetTopWindow(dialog);
     dialog->Show();
     return true;

@@ -66,6 +66,7 @@
 #include "test_support/scratch_folder.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 // A file read before this one in the same unit may have taken Xlib's names away already.
 #ifndef Bool
@@ -511,6 +512,29 @@ class Journey {
       if (s.id == w.id) return s;
     return {};
   }
+  // What the toolkit says a window is (the end of its _NET_WM_WINDOW_TYPE: "TOOLTIP",
+  // "POPUP_MENU", "DIALOG", "NORMAL"...); empty when it says nothing.
+  std::string WindowType(const ShownWindow& w) const {
+    if (!m_display || !w) return {};
+    std::string kind;
+    ReadProperty(w.id, "_NET_WM_WINDOW_TYPE", XA_ATOM, 32, [&](const unsigned char* data, unsigned long count) {
+      if (count == 0) return;
+      if (char* name = XGetAtomName(m_display, reinterpret_cast<const Atom*>(data)[0])) {
+        kind = name;
+        XFree(name);
+      }
+    });
+    const std::string prefix = "_NET_WM_WINDOW_TYPE_";
+    return kind.rfind(prefix, 0) == 0 ? kind.substr(prefix.size()) : kind;
+  }
+  // The shown windows of one kind (WindowType), bottom first.
+  std::vector<ShownWindow> WindowsOfType(const std::string& kind) const {
+    std::vector<ShownWindow> found;
+    for (const ShownWindow& w : Windows())
+      if (WindowType(w) == kind) found.push_back(w);
+    return found;
+  }
+
   // The topmost window: a dialog over the main window, or the main window.
   ShownWindow Top() const {
     std::vector<ShownWindow> shown = Windows();
@@ -1019,19 +1043,25 @@ class Journey {
     return sample;
   }
 
-  std::string Utf8Property(Window window, const char* name) const {
+  // Hands the window's property of the type and format to `use` (its data and item count).
+  template <class Use>
+  void ReadProperty(Window window, const char* name, Atom wanted, int wantedFormat, Use use) const {
     const Atom property = XInternAtom(m_display, name, False);
-    const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    std::string text;
-    if (XGetWindowProperty(m_display, window, property, 0, 4096, False, utf8, &type, &format, &count, &after, &data) == 0 &&
+    if (XGetWindowProperty(m_display, window, property, 0, 4096, False, wanted, &type, &format, &count, &after, &data) == 0 &&
         data) {
-      if (type == utf8 && format == 8) text.assign(reinterpret_cast<const char*>(data), count);
+      if (type == wanted && format == wantedFormat) use(data, count);
       XFree(data);
     }
+  }
+
+  std::string Utf8Property(Window window, const char* name) const {
+    std::string text;
+    ReadProperty(window, name, XInternAtom(m_display, "UTF8_STRING", False), 8,
+                 [&](const unsigned char* data, unsigned long count) { text.assign(reinterpret_cast<const char*>(data), count); });
     return text;
   }
 

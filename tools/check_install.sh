@@ -50,11 +50,19 @@ in_scratch() {
 }
 run_install() { in_scratch "$@" "${as[@]}" cmake --install "$build" > "$scratch/install.log" 2>&1; }
 
+# No lock file of the settings store stays in the stage or the home the install ran in.
+no_lock_left() {
+  local left
+  left=$(find "$scratch" -name '*.lock' -print)
+  [ -z "$left" ] || fail "lock files left after $1: $left"
+}
+
 # 1. A first install.
 run_install || fail "the first install failed"
 grep -q "installation of this version: new" "$scratch/install.log" || fail "the probe did not say new"
 settings=$stage/etc/drainwright/registry.txt
 [ -f "$settings" ] || fail "no staged machine settings at $settings"
+no_lock_left "the first install"
 for key in "DWLAYOUTER\\$version" "RAVID\\${version}N" "DWSHAFT\\${version}N" "DRAIN WRIGHT\\$version" \
            "DWCONDUIT\\${version}N" "DWPLOTDESK\\$version" "DWSWITCHER\\$version"; do
   section=$(h="[SOFTWARE\\KELDMARROW\\$key]" awk '$0 == ENVIRON["h"] {on = 1; next} /^\[/ {on = 0} on' "$settings")
@@ -138,10 +146,12 @@ DW_INSTALL_COLLISION=rename run_install || fail "the second install failed"
 [ "$(cat "$user/support/hxsys.ini")" = "mine" ] || fail "the user's changed file was overwritten"
 cmp -s "$user/support/hxsys(1).ini" "$installed/support/hxsys.ini" || fail "no hxsys(1).ini beside the user's file"
 [ "$(find "$user" -name '*(1)*' | wc -l)" -eq 1 ] || fail "unchanged copies were not overwritten in place"
+no_lock_left "the second install"
 
 # 3. The uninstall deletes the user data when asked to.
 in_scratch "${as[@]}" "$stage$prefix/lib/drainwright/dwsetup" uninstall --delete-user-data --stage "$stage" \
   > "$scratch/uninstall.log" 2>&1 || fail "the uninstall failed"
 [ ! -e "$docs/KELDMARROW" ] || fail "the user data folder is still there"
 [ -d "$docs" ] || fail "the documents folder went too"
+no_lock_left "the uninstall"
 echo "install step checked: $count user data files"

@@ -13,10 +13,11 @@
 // Both webs carry what a project of the main program carries for its drawing: the digit records
 // of the shipped defaults (support/zudata_default.txt beside the sample), the sizes the sections
 // show ("[M:DIAMM]" of a pipe, "[M:WIDMM]x[M:HEIMM]" of a box) and the covers a design leaves on
-// the spans. Its rows and the stand-in format's marks stand in the format's room as the shipped
-// formats place them: the lower tier from 64 mm, the upper from 215 mm, the start scale at 34 mm
-// with the scale symbol right of it (from 36 mm; the shipped formats, made for four-digit levels,
-// at 35.5 and 36.5 mm), no end scale.
+// the spans, and the gradients their inverts and lengths give. Its rows and the stand-in
+// format's marks stand in the format's room as the shipped formats place them: the lower tier
+// from 64 mm, the upper from 215 mm, the start scale at 34 mm with the scale symbol right of it
+// (from 36 mm; the shipped formats, made for four-digit levels, at 35.5 and 36.5 mm), no end
+// scale.
 //
 // With a second path it also writes the profile fixture's format alone as a format file
 // (intention 17, code page 932): the format editor's tests preview the sample with it.
@@ -101,6 +102,22 @@ void StoreCovers(CObjectManager& store) {
                                                    span->GetSubAttributeDouble(L"uppercentinv", 0) - depth));
     span->WriteSubAttribute(L"lowercentcover",
                             Num(lowerGround - span->GetSubAttributeDouble(L"lowercentinv", 0) - depth));
+  }
+}
+
+// The gradients a design leaves on the spans, in per mille, as their inverts and lengths give
+// them: the main pipe's, and the sub pipe's where a span has one.
+void StoreGradients(CObjectManager& store) {
+  using dw::drawing::test::Num;
+  for (CSpan* span : store.GetSpanDb()) {
+    const double length = span->GetSubAttributeDouble(L"splength", 0);
+    if (length <= 0) continue;
+    const auto fall = [&](const wchar_t* upper, const wchar_t* lower) {
+      return (span->GetSubAttributeDouble(upper, 0) - span->GetSubAttributeDouble(lower, 0)) / length * 1000.0;
+    };
+    span->WriteSubAttribute(L"spslant", Num(fall(L"uppercentinv", L"lowercentinv")));
+    if (!span->GetSubAttribute(L"spsecrecnamesub").empty())
+      span->WriteSubAttribute(L"spslantsub", Num(fall(L"upperinvsub", L"lowerinvsub")));
   }
 }
 
@@ -252,6 +269,7 @@ int main(int argc, char** argv) {
   store.GetSectionObjectOriginal(store.GetSectionId(L"FP"))->WriteSubAttribute(L"seplanetext", L"[M:DIAMM]");
   store.GetSectionObjectOriginal(store.GetSectionId(L"FB"))->WriteSubAttribute(L"seplanetext", L"[M:WIDMM]x[M:HEIMM]");
   StoreCovers(store);
+  StoreGradients(store);
   GiveEverySpanAnAreaSet(store);
   NumberAsTheGridsDo(store);
   ShowTheBandsValues(store);

@@ -244,15 +244,20 @@ void CMainFrame::UpdatePanes() {
   in.currentPage = m_doc->GetCurrentPage();
   in.pageCount = m_doc->GetPageCount();
   const vw::PaneState panes = vw::PaneTexts(in);
-  // Each pane as wide as its text in the frame's font.
+  // Each pane as wide as its text in the bar's font, the page pane as wide as the last page's
+  // text; the last pane also keeps clear of the size grip the bar draws in its corner.
+  wxStatusBar* bar = GetStatusBar();
   const std::wstring* texts[] = {&panes.file, &panes.web, &panes.treatment, &panes.page};
   int widths[5] = {-1, 0, 0, 0, 0};
   for (int i = 0; i < 4; ++i) {
     const wxString text = dw::ToWx(*texts[i]);
     SetStatusText(text, i + 1);
-    widths[i + 1] = text.empty() ? 40 : GetStatusBar()->GetTextExtent(text).x + 16;
+    int widest = text.empty() ? 24 : bar->GetTextExtent(text).x;
+    if (i == 3 && !panes.lastPage.empty()) widest = std::max(widest, bar->GetTextExtent(dw::ToWx(panes.lastPage)).x);
+    widths[i + 1] = widest + 16 + 2 * bar->GetBorderX();
   }
-  GetStatusBar()->SetStatusWidths(5, widths);
+  widths[4] += bar->GetSize().y;
+  bar->SetStatusWidths(5, widths);
 }
 
 void CMainFrame::ShowWarning(const std::wstring& text) {

@@ -13,7 +13,7 @@ constexpr StringResource kCalcStrings[] = {
     {IDS_LOG_FILTER, L"%s ファイル (*.txt *.log)|*.txt;*.log|すべてのファイル (*.*)|*.*||",
      L"%s File (*.txt *.log)|*.txt;*.log|All files (*.*)|*.*||"},
     {IDS_LOG_CHOOSER_TITLE, L"エラーログの保存", L"Saving error log"},
-    {IDS_GRADE_ROUTE_NOT_FOUND, L"この路線番号(%1)はウェブに存在しません。",
+    {IDS_GRADE_ROUTE_NOT_FOUND, L"この路線番号(%1)は管網に存在しません。",
      L"This route number (%1) does not exist in the web."},
     {IDS_MODE_UNACCOUNTED, L"未計算", L"Unaccounted"},
     {IDS_MODE_UNKNOWN, L"不明", L"Unknown"},

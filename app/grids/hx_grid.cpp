@@ -153,6 +153,8 @@ void CHxGrid::OnSheetSetup(int /*sheet*/) {
     SetColMinWidth(m_rowNumberColumn, 30);
     SetColMaxWidth(m_rowNumberColumn, 60);
     SetColWidth(m_rowNumberColumn, GetColWidth(m_rowNumberColumn));
+    // Held at 60 at most, unless its heading and the sort arrow need more (the sort column's
+    // heading is fitted so).
     SetSortColumn(m_rowNumberColumn, 1, true);
   }
   m_setupComplete = true;
@@ -626,6 +628,7 @@ void CHxGrid::SetSortColumn(int col, int state, bool sortNow) {
   }
   QuickSetCellType(col, -1, UGCT_SORTARROW);
   QuickSetCellTypeEx(col, -1, state == 1 ? UGCT_SORTARROWUP : UGCT_SORTARROWDOWN);
+  FitSortHeading();
   if (sortNow) SortBy(col, state == 1 ? UG_SORT_ASCENDING : UG_SORT_DESCENDING);
 }
 

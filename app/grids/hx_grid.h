@@ -219,6 +219,9 @@ class CHxGrid : public CUGCtrl {
   void ShiftRowOrders(int lowestOrder, int delta, const void* skip);
   std::pair<int, int> MeasureCellText(const std::wstring& text, int marginClass) const;
   int AutoFitColumns();
+  // Widens the column whose heading shows the sort arrow to its heading text and the arrow
+  // (setting a sort column does).
+  void FitSortHeading();
   void ApplyDefaultRowHeight() { SetDefRowHeight(AutoFitColumns()); }
   void SetTopHeadingHeight(int height);
   void FitColumnsToWidth(int lastCol);

@@ -197,6 +197,7 @@ int CHxGrid::AutoFitColumns() {
   if (SetSH_Width(side * GetSH_NumberCols()) == UG_SUCCESS)
     for (int col = -1; SetSH_ColWidth(col, side) == UG_SUCCESS; --col) {}
   if (GetTH_Height() < tallestHeading + 10) SetTopHeadingHeight(tallestHeading + 10);
+  FitSortHeading();
   const int height = tallestData > 9 ? std::min(tallestData, kHxFitMaxWidth)
                                      : std::max(MeasureCellText(L"1", 3).second, 10);
   for (long r = 0; r < GetNumberRows(); ++r)
@@ -204,6 +205,12 @@ int CHxGrid::AutoFitColumns() {
   SetDefRowHeight(height);
   SetPaintMode(painting);
   return height;
+}
+
+void CHxGrid::FitSortHeading() {
+  if (m_sortState == 0) return;
+  CUGCtrl::FitSortHeading(m_sortColumn, [this](const std::wstring& text) { return MeasureCellText(text, 3).first; },
+                          kHxFitMaxWidth);
 }
 
 void CHxGrid::SetTopHeadingHeight(int height) {

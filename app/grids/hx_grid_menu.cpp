@@ -70,7 +70,7 @@ CHxGrid::MenuResource HxBuildMenuResource(bool english) {
            item(32840, L"New Route", L"路線の新規作成"),
            item(32969, L"Delete Route", L"路線の削除"),
            item(32795, L"View Route", L"路線を表示"),
-           item(32790, L"Edit Web Info...", L"処理分区情報の編集..."),
+           item(32790, L"Edit Web Info...", L"管網情報の編集..."),
            item(32986, L"Change Inflow Order", L"流入順の変更"),
            asEndPoint};
   r[16] = join(newDelete(L"New Span", L"スパンの新規作成", L"Delete Span", L"スパンの削除"),

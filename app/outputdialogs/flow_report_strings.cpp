@@ -6,7 +6,7 @@ namespace {
 
 constexpr StringResource kFlowReportStrings[] = {
     {IDS_FR_OUTPUT_FLOW_REPORT, L"流量表出力", L"Output flow report"},
-    {IDS_FR_OUTPUT_LEDGER, L"数量調書出力", L"Output quantity ledger sheet"},
+    {IDS_FR_OUTPUT_LEDGER, L"数量帳票出力", L"Output quantity ledger sheet"},
     {IDS_FR_WORKBOOK_FILTER,
      L"書式ファイル (*.xls *.xlsm *.dwsheet)|*.xls;*.xlsm;*.dwsheet|すべてのファイル (*.*)|*.*||",
      L"Format files (*.xls *.xlsm *.dwsheet)|*.xls;*.xlsm;*.dwsheet|All files (*.*)|*.*||"},
@@ -43,7 +43,7 @@ constexpr StringResource kFlowReportStrings[] = {
     {IDS_FR_TITLE_FLOW_REPORT, L"流量表出力", L"Output Flow Report"},
     {IDS_FR_TITLE_SETTINGS, L"流量表出力設定", L"Flow Report Output Settings"},
     {IDS_FR_TITLE_MULTIPLE, L"流量表一括出力", L"Output Flow report"},
-    {IDS_FR_TITLE_LEDGER, L"数量調書出力", L"Output Quantity Ledger Sheet"},
+    {IDS_FR_TITLE_LEDGER, L"数量帳票出力", L"Output Quantity Ledger Sheet"},
     {IDS_FR_TITLE_DRAW_DIGITS, L"縦断図桁数設定", L"Longitudinal Digit Settings"},
     {IDS_FR_TITLE_SHEET_DIGITS, L"計算書桁数設定", L"Calculation Sheet Digit Settings"},
     {IDS_FR_OUTPUT_ORDER, L"出力順序", L"Output order"},

@@ -85,8 +85,8 @@ constexpr StringResource kWebFrameStrings[] = {
     {IDS_WF_FIX_RIBBON, L"%1を固定", L"Fix %1"},
     {IDS_WF_UNFIX_RIBBON, L"%1の固定を解除", L"Unfix %1"},
     {IDS_WF_CELL, L"セル", L"Cell"},
-    {IDS_WF_TITLE_WEB, L"処理分区(%1)", L"Web(%1)"},
-    {IDS_WF_TITLE_ROUTE, L"処理分区(%1)の路線(%2)", L"Route(%2) of Web(%1)"},
+    {IDS_WF_TITLE_WEB, L"管網(%1)", L"Web(%1)"},
+    {IDS_WF_TITLE_ROUTE, L"管網(%1)の路線(%2)", L"Route(%2) of Web(%1)"},
 };
 
 }  // namespace

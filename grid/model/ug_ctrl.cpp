@@ -533,6 +533,26 @@ std::wstring CUGCtrl::QuickGetText(int col, long row) const {
   return cell.GetText();
 }
 
+void CUGCtrl::FitSortHeading(int col, const std::function<int(const std::wstring&)>& measure, int cap) {
+  if (col < 0 || col >= GetNumberCols() || GetTH_NumberRows() <= 0) return;
+  const CUGCell* heading = PeekCell(col, -1);
+  if (!heading || BaseCellType(heading->GetCellType()) != UGCT_SORTARROW) return;
+  int widest = 0;
+  for (int row = -GetTH_NumberRows(); row < 0; ++row) {
+    const std::wstring* text = PeekText(col, row);
+    if (!text) continue;
+    const auto first = text->find_first_not_of(L" \t");
+    if (first == std::wstring::npos) continue;
+    const auto last = text->find_last_not_of(L" \t");
+    widest = std::max(widest, measure(text->substr(first, last - first + 1)));
+  }
+  if (widest == 0) return;
+  widest += UGSortArrowWidth(GetTH_Height() / GetTH_NumberRows());
+  if (cap > 0) widest = std::min(widest, cap);
+  if (GetColMaxWidth(col) > 0 && GetColMaxWidth(col) < widest) SetColMaxWidth(col, widest);
+  if (GetColWidth(col) < widest) SetColWidth(col, widest);
+}
+
 int CUGCtrl::AddCellType(CUGCellType* type) {
   if (!type) return -1;
   for (auto& [index, known] : m_cellTypes)

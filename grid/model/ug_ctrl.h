@@ -5,6 +5,7 @@
 // toolkit adapter (grid/ug_window.h) or a headless fake provides, so every rule here
 // runs the same with and without a display.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,6 +62,12 @@ class CUGSortArrowType : public CUGCellType {
  public:
   int GetBaseType() const override { return UGCT_SORTARROW; }
 };
+
+// The side of the square a button, check box or arrow takes in a cell or heading of the given
+// height, and the width a heading's sort arrow takes from its text with the gap beside it: a
+// column that fits its heading adds it for the heading that shows the arrow.
+constexpr int UGButtonSide(int height) { return height - 2 < 4 ? 4 : height - 2 > 16 ? 16 : height - 2; }
+constexpr int UGSortArrowWidth(int headingHeight) { return UGButtonSide(headingHeight) + 2; }
 
 // The tab bar under the sheets: tabs by position, each with its label and its id (the number of
 // the sheet it shows). A grid that keeps state per tab derives from it and hands it to the
@@ -380,6 +387,10 @@ class CUGCtrl {
 
   // Sorting through OnSortEvaluate.
   int SortBy(int col, int flags = UG_SORT_ASCENDING);
+  // Widens a column whose heading shows the sort arrow so that its heading texts (blanks at
+  // either end left out), each `measure`d as the host fits its columns, stand whole beside the
+  // arrow; a maximum width below that is raised to it. `cap` bounds the width (0 none).
+  void FitSortHeading(int col, const std::function<int(const std::wstring&)>& measure, int cap = 0);
 
   // Columns first..last share the cell area's width in proportion to their widths.
   int FitToWindow(int firstCol, int lastCol);

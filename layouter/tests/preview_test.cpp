@@ -259,7 +259,7 @@ TEST_F(Preview, TheShippedFormatPreviewsTheSampleWithNothingOverprinted) {
   std::wstring error;
   ASSERT_TRUE(dw::SavePipeDataFile(*sample, dw::TextFromPath(project), 16, error)) << dw::platform::text::ToUtf8(error);
   const std::string command = std::string(DW_SYSTEM_PYTHON3) + " '" + DW_SECTION_BANDS_CHECKER + "' '" +
-                              project.string() + "' OUTPROFILE 1='" + page.string() + "' 2>&1";
+                              project.string() + "' OUTPROFILE --enforce=+gradients 1='" + page.string() + "' 2>&1";
   std::string report;
   int status = -1;
   if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -270,6 +270,8 @@ TEST_F(Preview, TheShippedFormatPreviewsTheSampleWithNothingOverprinted) {
   std::printf("%s", report.c_str());
   EXPECT_EQ(status, 0) << report;
   EXPECT_NE(report.find("overlap   enforced texts compared: "), std::string::npos) << report;
+  // The gradient band shows the fall the sample's inverts and lengths give.
+  EXPECT_NE(report.find("gradients enforced texts compared: "), std::string::npos) << report;
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ CDlgBelt::CDlgBelt(SetupCopies& copies) : CDlgTBGrid(1017, nullptr), m_copies(co
   body->Add(right, 1, wxEXPAND | wxALL, 10);
   auto* ends = new wxBoxSizer(wxHORIZONTAL);
   ends->AddStretchSpacer();
-  ends->Add(new wxButton(this, wxID_OK, wxT("OK")), 0, wxRIGHT, 4);
-  ends->Add(new wxButton(this, wxID_CANCEL, wxT("Cancel")), 0);
+  ends->Add(new wxButton(this, wxID_OK, wxString(LoadLayouterString(IDS_GRID_TB_OK))), 0, wxRIGHT, 4);
+  ends->Add(new wxButton(this, wxID_CANCEL, wxString(LoadLayouterString(IDS_GRID_TB_CANCEL))), 0);
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(body, 1, wxEXPAND);
   top->Add(ends, 0, wxEXPAND | wxALL, 10);

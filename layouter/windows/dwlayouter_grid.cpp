@@ -190,6 +190,7 @@ void CDwlayouterGrid::SetSortColumn(int col, int32_t mode, bool sortNow) {
   } else {
     QuickSetCellType(col, -1, UGCT_SORTARROW);
     QuickSetCellTypeEx(col, -1, SortArrowStyle(mode));
+    FitSortHeading();
   }
   if (sortNow && mode != 0) SortBy(col, mode == 1 ? UG_SORT_ASCENDING : UG_SORT_DESCENDING);
 }

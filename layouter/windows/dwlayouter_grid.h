@@ -186,6 +186,8 @@ class CDwlayouterGrid : public CUGCtrl {
   // The size of a text in the grid font with twice the margin of level 1..5 added.
   std::pair<int32_t, int32_t> MeasureText(const std::wstring& text, int32_t level);
   void AutoFitColumns();
+  // Widens the sort column to its heading text and the sort arrow (setting a sort column does).
+  void FitSortHeading();
   void FitColumnsToWidth(int first, int last);
   // How texts are measured without a window (tests); the window's font otherwise.
   void SetTextMeasure(CTextMeasureCache::Measure measure) { m_measureOverride = std::move(measure); }

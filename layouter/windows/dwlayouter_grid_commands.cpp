@@ -378,10 +378,20 @@ void CDwlayouterGrid::AutoFitColumns() {
   for (int sh = 1; sh <= GetSH_NumberCols(); ++sh) SetSH_ColWidth(-sh, one);
   SetSH_Width(one * std::max(GetSH_NumberCols(), 1));
   if (GetTH_Height() < highestHeading + 10) SetTH_Height(highestHeading + 10);
+  FitSortHeading();
   const int32_t height = highestData > 9 ? ClampAutoRowHeight(highestData)
                                          : std::max<int32_t>(MeasureText(L"1", 3).second, 10);
   SetDefRowHeight(height);
   for (long row = 0; row < rows; ++row) SetRowHeight(row, height);
+}
+
+void CDwlayouterGrid::FitSortHeading() {
+  if (m_sortMode == 0) return;
+  const int col = m_sortColumn;
+  CUGCtrl::FitSortHeading(col, [this](const std::wstring& text) { return MeasureText(text, 3).first; },
+                          kGridMaxSize);
+  // The fitted width is the least the column is given, as for the other columns.
+  if (col >= 0 && col < GetNumberCols() && GetColMinWidth(col) < GetColWidth(col)) SetColMinWidth(col, GetColWidth(col));
 }
 
 void CDwlayouterGrid::FitColumnsToWidth(int first, int last) {

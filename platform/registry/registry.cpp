@@ -195,13 +195,24 @@ class RootStore {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     const std::string lockName = file.string() + ".lock";
-    const int lock = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Mode());
-    if (lock < 0) return FromErrno(errno);
-    while (::flock(lock, LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        ::close(lock);
-        return Status::IoError;
+    // The lock file lives only while a change is made: its holder removes it before it lets go,
+    // so a lock taken on a file that is no longer the one of that name is given up and taken
+    // again on the new one.
+    int lock = -1;
+    for (;;) {
+      lock = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Mode());
+      if (lock < 0) return FromErrno(errno);
+      while (::flock(lock, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+          ::close(lock);
+          return Status::IoError;
+        }
       }
+      struct stat held {}, named {};
+      if (::fstat(lock, &held) == 0 && ::stat(lockName.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+          held.st_ino == named.st_ino)
+        break;
+      ::close(lock);
     }
     Status status = Refresh(true);  // whatever another process saved must be in the tree we change
     if (status == Status::Ok) {
@@ -210,6 +221,7 @@ class RootStore {
       if (status == Status::Ok && changed) status = Save();
       if (status != Status::Ok) m_loaded = false;  // the tree may differ from the file now
     }
+    ::unlink(lockName.c_str());
     ::flock(lock, LOCK_UN);
     ::close(lock);
     return status;

@@ -279,7 +279,7 @@ TEST(RegistryFile, AWriteKeepsAnOutsideChangeThatLeftTheStampAlone) {
   EXPECT_NE(std::string::npos, dw::test::ReadWholeFile(home.UserFile()).find("dword:22222222"));
 }
 
-TEST(RegistryFile, SavesLeaveNoTemporaryFileAndKeepThePrivateMode) {
+TEST(RegistryFile, SavesLeaveNoTemporaryOrLockFileAndKeepThePrivateMode) {
   dw::test::ScopedConfigHome home;
   OpenedKey key;
   ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Saved", reg::kAllAccess, key.key));
@@ -291,7 +291,7 @@ TEST(RegistryFile, SavesLeaveNoTemporaryFileAndKeepThePrivateMode) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ((std::vector<std::string>{"registry.txt", "registry.txt.lock"}), names);
+  EXPECT_EQ((std::vector<std::string>{"registry.txt"}), names);  // nor the lock file
   struct stat st {};
   ASSERT_EQ(0, ::stat(home.UserFile().c_str(), &st));
   EXPECT_EQ(0600u, st.st_mode & 0777u);
@@ -496,7 +496,7 @@ TEST(RegistryFile, ProblemHandlerHookIsNeverEmpty) {
 }
 
 // Two programs write different values under one key at the same moment; every value of both
-// is there afterwards.
+// is there afterwards, and no lock file.
 TEST(RegistryProcesses, TwoWritersAtOnceLoseNothing) {
   dw::test::ScopedConfigHome home;
   const fs::path go = home.Dir() / "go";
@@ -531,6 +531,8 @@ TEST(RegistryProcesses, TwoWritersAtOnceLoseNothing) {
       EXPECT_EQ(reg::DwordBytes(static_cast<uint32_t>(i)), data);
     }
   }
+  // Each writer deleted the lock file it held; none is left beside the settings.
+  EXPECT_FALSE(fs::exists(home.UserFile().string() + ".lock"));
 }
 
 }  // namespace

@@ -41,7 +41,14 @@ wxBitmap RvHeadingMark() {
 }  // namespace
 
 CRvGridDlg::CRvGridDlg(uint32_t templateId, wxWindow* parent, const wxString& title)
-    : CDlgCmResize(templateId, parent, title) {}
+    : CDlgCmResize(templateId, parent, title) {
+  // Shown, the dialog comes to the front: a main window raised just before it (after a message
+  // the command showed first) would otherwise cover it.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown()) CallAfter([this] { Raise(); });
+  });
+}
 
 CRvGridDlg::~CRvGridDlg() = default;
 

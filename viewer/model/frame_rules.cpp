@@ -50,6 +50,8 @@ PaneState PaneTexts(const PaneInput& in) {
   panes.page = in.pagesReady ? FormatRavidString(IDS_PANE_PAGE, std::to_wstring(in.currentPage),
                                                  std::to_wstring(in.pageCount))
                              : LoadRavidString(IDS_NOT_LAID_OUT);
+  const std::wstring count = std::to_wstring(std::max(in.pageCount, in.currentPage));
+  panes.lastPage = in.pagesReady ? FormatRavidString(IDS_PANE_PAGE, count, count) : panes.page;
   return panes;
 }
 

@@ -32,6 +32,9 @@ struct PaneState {
   std::wstring web;        // 32803
   std::wstring treatment;  // 32805
   std::wstring page;       // 32804
+  // The page pane's text on the last page (the not-laid-out text while there are no pages):
+  // the pane is sized for it so that paging on cuts no page's text.
+  std::wstring lastPage;
 };
 struct PaneInput {
   std::wstring path;

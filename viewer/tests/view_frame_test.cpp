@@ -171,8 +171,13 @@ TEST(RavidFrame, PanesAndThePageDialog) {
   EXPECT_EQ(panes.web, L"Web name: Sanitary");
   EXPECT_EQ(panes.treatment, L"Combined system");
   EXPECT_EQ(panes.page, L"2 / 7");
+  // The page pane is sized for the last page's text: page 2 of 1300 is as wide as page 1300.
+  in.pageCount = 1300;
+  EXPECT_EQ(PaneTexts(in).page, L"2 / 1300");
+  EXPECT_EQ(PaneTexts(in).lastPage, L"1300 / 1300");
   in.pagesReady = false;
   EXPECT_EQ(PaneTexts(in).page, L"Not laid out.");
+  EXPECT_EQ(PaneTexts(in).lastPage, L"Not laid out.");
   EXPECT_TRUE(AcceptPageNumber(20, 1, 20));
   EXPECT_FALSE(AcceptPageNumber(21, 1, 20));
   EXPECT_FALSE(AcceptPageNumber(0, 1, 20));

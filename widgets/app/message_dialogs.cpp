@@ -29,8 +29,16 @@ wxString Caption(const std::wstring& caption) {
   return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString();
 }
 
+// A message without a parent belongs to the modal dialog the person is answering, when one is
+// open (the newest), so that it stands over that dialog and hands the keyboard back to it;
+// otherwise to the main window.
 wxWindow* ParentOrMain(wxWindow* parent) {
   if (parent) return parent;
+  wxWindow* modal = nullptr;
+  for (wxWindow* shown : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(shown); dialog && dialog->IsShown() && dialog->IsModal())
+      modal = dialog;
+  if (modal) return modal;
   return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include "widgets/app/wx_user_interface.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -42,6 +44,48 @@ TEST_F(WidgetsUserInterface, EveryButtonGivesItsAnswer) {
       EXPECT_TRUE(driver.Acted());
     }
   }
+}
+
+// A dialog of the program that asks its question modally, over the main window.
+class AskingDialog : public wxDialog {
+ public:
+  explicit AskingDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "asking") {}
+};
+
+TEST_F(WidgetsUserInterface, AMessageWithoutAParentStandsOverTheOpenModalDialog) {
+  auto* main = new wxFrame(nullptr, wxID_ANY, "main");
+  wxTheApp->SetTopWindow(main);
+  main->Show();
+  dw::test::Pump();
+  wxWindow* messageParent = nullptr;
+  {
+    dw::test::ModalDriver<CMessageBoxDialog> message([&](CMessageBoxDialog* d) {
+      messageParent = d->GetParent();
+      dw::test::ClickId(d, static_cast<int>(MsgResult::Ok));
+    });
+    AskingDialog asking(main);
+    dw::test::ModalDriver<AskingDialog> driver([this](AskingDialog* d) {
+      m_ui.MessageBox(L"refused", L"", MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+      d->EndModal(wxID_OK);
+    });
+    asking.ShowModal();
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_TRUE(message.Acted());
+    EXPECT_EQ(messageParent, &asking);
+  }
+  // With no dialog open the message belongs to the main window.
+  messageParent = nullptr;
+  {
+    dw::test::ModalDriver<CMessageBoxDialog> message([&](CMessageBoxDialog* d) {
+      messageParent = d->GetParent();
+      dw::test::ClickId(d, static_cast<int>(MsgResult::Ok));
+    });
+    m_ui.MessageBox(L"told", L"", MsgButtons::Ok, MsgIcon::Information, MsgResult::Ok);
+    EXPECT_EQ(messageParent, main);
+  }
+  wxTheApp->SetTopWindow(nullptr);
+  main->Destroy();
+  dw::test::Pump();
 }
 
 TEST_F(WidgetsUserInterface, EscapeGivesTheSafeAnswer) {

@@ -102,7 +102,7 @@ CDlgCalcMess::CDlgCalcMess(wxWindow* parent, const CalcMessForm& form, const std
   box->Add(file, 0, wxEXPAND | wxALL, 4);
   top->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
   auto* grid = TwoColumns();
-  AddRow(grid, this, wxID_ANY, DialogText(L"計算ウェブ名:", L"Calculated web name:"),
+  AddRow(grid, this, wxID_ANY, DialogText(L"計算管網名:", L"Calculated web name:"),
          ReadOnlyText(this, IDC_WEB, m_form.webName));
   m_route = RouteCombo(this, IDC_ROUTE, m_form.routeNumbers);
   AddRow(grid, this, IDC_ROUTE_LABEL, DialogText(L"開始路線番号:", L"Start Route number:"), m_route);
@@ -168,7 +168,7 @@ CDlgCalcScan::CDlgCalcScan(wxWindow* parent, CObjectManager& store, int32_t webI
   auto* state = new wxStaticBoxSizer(wxVERTICAL, this);
   auto* grid = TwoColumns();
   wxWindow* box = state->GetStaticBox();
-  AddRow(grid, box, wxID_ANY, DialogText(L"ウェブ:", L"Web:"), ReadOnlyText(box, IDC_WEB, m_form.webName));
+  AddRow(grid, box, wxID_ANY, DialogText(L"管網:", L"Web:"), ReadOnlyText(box, IDC_WEB, m_form.webName));
   AddRow(grid, box, wxID_ANY, DialogText(L"最終計算日:", L"Last calculation date:"),
          ReadOnlyText(box, IDC_DATE, m_form.lastDate));
   AddRow(grid, box, wxID_ANY, DialogText(L"最終計算時刻:", L"Last calculation time:"),

@@ -96,7 +96,7 @@ CDlgTraverseParam::CDlgTraverseParam(wxWindow* parent, CDesignParamButtons& butt
     int id;
     const wchar_t* ja;
     const wchar_t* en;
-  } rows[] = {{IDC_PERMISSION, L"ウェブ許容値...", L"Web permission..."},
+  } rows[] = {{IDC_PERMISSION, L"管網許容値...", L"Web permission..."},
               {IDC_MIN_COVER, L"最小土被り...", L"Min covering..."},
               {IDC_SECTION_ORDER, L"管種決定順...", L"Pipe section order..."},
               {IDC_BOTTOM_LEVEL, L"管底高...", L"Bottom level..."},

@@ -36,7 +36,7 @@ wxString RnEditEntry() { return DialogText(L"<編集...>", L"<Edit...>"); }
 
 // The message of a web whose routes flow into one another.
 std::wstring RnLoopMessage() {
-  return DialogText(L"このウェブには接続先が循環している路線があります。接続先を修正してから番号を振り直してください。",
+  return DialogText(L"この管網には接続先が循環している路線があります。接続先を修正してから番号を振り直してください。",
                     L"Some routes of this web flow into one another in a loop. Correct their destinations before "
                     L"renumbering.");
 }
@@ -71,7 +71,7 @@ void CDlgRenumberBase::BuildControls(wxWindow* parent, const wxString& caption, 
   auto* grid = new wxFlexGridSizer(2, 4, 6);
   grid->AddGrowableCol(1);
   m_web = new wxChoice(tb, m_ids.web);
-  grid->Add(RnLabel(tb, DialogText(L"ウェブ:", L"Web:")), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(RnLabel(tb, DialogText(L"管網:", L"Web:")), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_web, 1, wxEXPAND);
   m_class = new wxChoice(tb, m_ids.classCombo);
   for (const wxString& c : classes) m_class->Append(c);

@@ -2,6 +2,7 @@
 // view grid and its first row, the order column, and the dialog grid's table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -78,7 +79,10 @@ TEST(ZunGridX, HeadingsCarryTheirUnitsAndWidths) {
     EXPECT_EQ(grid.QuickGetText(1, -1), units ? L"Existing GL [m]" : L"Existing GL");
     EXPECT_EQ(grid.GetColWidth(1), static_cast<int>(grid.QuickGetText(1, -1).size() + 4) * 7 + 12);
     EXPECT_EQ(grid.GetColWidth(3), 80);       // "Kind" + "WWWW" measures less than 80
-    EXPECT_EQ(grid.GetColWidth(0), 60);       // the order column is held between 30 and 60
+    // The order column is held between 30 and 60, unless its heading beside the sort arrow needs
+    // more.
+    const int arrow = dw::UGSortArrowWidth(grid.GetTH_Height() / grid.GetTH_NumberRows());
+    EXPECT_EQ(grid.GetColWidth(0), std::max(60, grid.MeasureCellText(grid.QuickGetText(0, -1), 3).first + arrow));
     EXPECT_EQ(grid.GetColWidth(2), 80 + 12);  // a short fixable heading
     EXPECT_TRUE(grid.IsColumnFixable(2));
     EXPECT_FALSE(grid.IsColumnFixable(3));

@@ -223,8 +223,8 @@ TEST(WebFrameTitle, NamesTheWebOrTheSelectedRouteOfTheWeb) {
       {dw::Language::English, L"W", 100, L"Web(W)"},
       {dw::Language::English, L"W", 3, L"Route(3) of Web(W)"},
       {dw::Language::English, L"North %2", 2, L"Route(2) of Web(North %2)"},
-      {dw::Language::Japanese, L"W", 100, L"処理分区(W)"},
-      {dw::Language::Japanese, L"W", 4, L"処理分区(W)の路線(4)"},
+      {dw::Language::Japanese, L"W", 100, L"管網(W)"},
+      {dw::Language::Japanese, L"W", 4, L"管網(W)の路線(4)"},
   };
   const dw::Language before = dw::GetUiLanguage();
   for (const Case& c : cases) {

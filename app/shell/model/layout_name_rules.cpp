@@ -12,7 +12,7 @@ namespace {
 constexpr StringResource kLayoutNameStrings[] = {
     {IDS_SETTING_NAME_ITEM, L"設定名", L"Setting name"},
     {IDS_SELECT_FLOW_REPORT_LAYOUT, L"流量表レイアウトの選択", L"Select flow report layout"},
-    {IDS_SELECT_LEDGER_LAYOUT, L"数量調書レイアウトの選択", L"Select quantity ledger sheet layout"},
+    {IDS_SELECT_LEDGER_LAYOUT, L"数量帳票レイアウトの選択", L"Select quantity ledger sheet layout"},
     {IDS_SELECT_LONGITUDINAL_LAYOUT, L"縦断図レイアウトの選択", L"Select longitudinal layout"},
     {IDS_DEFAULT_LAYOUT, L"既定のレイアウト", L"Default Layout"},
     {IDS_CONFIRMATION_LAYOUT, L"確認用レイアウト", L"Confirmation Layout"},

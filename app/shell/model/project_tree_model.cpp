@@ -24,12 +24,12 @@ std::vector<TreeMenuItem> TreeContextMenu(bool slaveMode, bool webCurrent) {
   auto item = [english](int32_t id, const wchar_t* en, const wchar_t* ja) { return TreeMenuItem{id, english ? en : ja}; };
   const TreeMenuItem closeProject = item(32964, L"Close Project", L"プロジェクトを閉じる");
   const TreeMenuItem projectProperty = item(32789, L"Property...", L"プロパティ...");
-  const TreeMenuItem viewWeb = item(32794, L"View Web\tEnter", L"処理分区を表示\tEnter");
+  const TreeMenuItem viewWeb = item(32794, L"View Web\tEnter", L"管網を表示\tEnter");
   const TreeMenuItem webProperty = item(32790, L"Property...", L"プロパティ...");
   const TreeMenuItem paste = item(32962, L"&Paste\tCtrl+V", L"貼り付け(&P)\tCtrl+V");
   if (slaveMode) return webCurrent ? std::vector{viewWeb, webProperty} : std::vector{closeProject, projectProperty};
   if (!webCurrent) {
-    return {item(32776, L"New Web...\tIns", L"処理分区の新規作成...\tIns"), closeProject, paste, projectProperty};
+    return {item(32776, L"New Web...\tIns", L"管網の新規作成...\tIns"), closeProject, paste, projectProperty};
   }
   return {viewWeb, item(32960, L"&Copy\tCtrl+C", L"コピー(&C)\tCtrl+C"), paste,
           item(32963, L"&Delete\tDel", L"削除(&D)\tDel"), webProperty};

@@ -46,7 +46,10 @@ layout row of the page:
             segment of the other;
   routes    every span of every web the group lays out whole (an area of the web with no first
             and last route) stands in exactly one row of the group, and every row's page is
-            among the pages given, so that with the checks above every route is drawn.
+            among the pages given, so that with the checks above every route is drawn;
+  gradients the gradient band shows, over every run of the row's spans that fall alike, the fall
+            their inverts and lengths give (per mille, with the web's gradient digits): the
+            gradient the drawing shows is the one the levels of the section make.
 
 usage: check_section_bands.py <project.hxx> <layout group> [--enforce=a,b,...] [--format=<file.hxd>]
                               <page>=<file.dxf>...
@@ -55,8 +58,8 @@ With --format the drawing format (its bands, range-value rows and pens) is read 
 file, the one the pages were drawn with, instead of the project's own format records.
 
 Every check is run and its counts printed; the ones named by --enforce (default: all but "lines",
-"ranges" and "routes", the last of which needs every page of the group given)
-make the exit status 1 when they found a mismatch (or, but for "drops", "changes" and "routes",
+"ranges", "routes", the last of which needs every page of the group given, and "gradients";
+"--enforce=+a,b" adds to the default) make the exit status 1 when they found a mismatch (or, but for "drops", "changes" and "routes",
 compared nothing).
 """
 import re
@@ -65,7 +68,7 @@ import sys
 import ezdxf
 
 CHECKS = ("values", "drops", "changes", "presence", "titles", "leaders", "distance", "chainage", "spans", "overlap",
-          "frame", "lines", "ranges", "marks", "routes")
+          "frame", "lines", "ranges", "marks", "routes", "gradients")
 TOL = 0.01
 
 
@@ -436,12 +439,14 @@ class Page:
 
 
 def main(argv):
-    enforce = set(CHECKS) - {"lines", "ranges", "routes"}
+    enforce = set(CHECKS) - {"lines", "ranges", "routes", "gradients"}
     pages = []
     args = []
     format_path = None
     for a in argv[1:]:
-        if a.startswith("--enforce="):
+        if a.startswith("--enforce=+"):
+            enforce |= set(filter(None, a[len("--enforce=+"):].split(",")))
+        elif a.startswith("--enforce="):
             enforce = set(filter(None, a[len("--enforce="):].split(",")))
         elif a.startswith("--format="):
             format_path = a[len("--format="):]
@@ -472,7 +477,7 @@ def main(argv):
     # The ground bands take the ground digits ("dfdhfig"), the invert and its leader the level
     # digits ("dfphfig").
     digits = {13: project.digit("dfphfig"), 12: project.digit("dfcoverfig"), 10: project.digit("dfdhfig"),
-              8: project.digit("dfaddlenfig"), 7: project.digit("dfspanlenfig")}
+              8: project.digit("dfaddlenfig"), 7: project.digit("dfspanlenfig"), 4: project.digit("dfslfig")}
     chainage = project.chainages(group)
 
     # Every route of the webs laid out whole stands in the rows, each span in one row, and each
@@ -509,7 +514,7 @@ def main(argv):
             tier = int(num(row.get("ploutsteps")))
             manholes = project.manholes(row)
             reckoned = project.manholes(row, chainage.get(row.get("order"), 0.0))
-            for kind in (10, 12, 13, 19, 8, 3, 7):
+            for kind in (10, 12, 13, 19, 8, 3, 7, 4):
                 found = titled.get(kind, [])
                 if kind not in band_titles:
                     continue
@@ -534,6 +539,30 @@ def main(argv):
                     want = {project.size_text(sid) for sid in project.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))}
                     verdict("presence", bool(sized) and sized == want,
                             "page %d tier %d: pipe sizes %s, want %s" % (number, tier, sorted(sized), sorted(want)))
+                    continue
+                if kind == 4:
+                    # The fall of the inverts over the length, per mille; a run of spans that fall
+                    # alike shares one text over the run.
+                    spans = project.chain(int(row["ploutstspid"]), int(row["ploutendspid"]))
+                    runs = []  # [gradient text, x from, x to, span numbers]
+                    for k, sid in enumerate(spans):
+                        span = project.spans[sid]
+                        length = num(span.get("splength"))
+                        fall = (num(span.get("uppercentinv")) - num(span.get("lowercentinv"))) / length * 1000.0 if length else 0.0
+                        want = fixed(fall, digits[4])
+                        a, b = sorted((manholes[k][0], manholes[k + 1][0]))
+                        if runs and runs[-1][0] == want:
+                            runs[-1][2] = b
+                            runs[-1][3].append(span.get("spno", sid))
+                        else:
+                            runs.append([want, a, b, [span.get("spno", sid)]])
+                    for want, a, b, numbers in runs:
+                        inside = [t.dxf.text.strip() for t in values
+                                  if a - TOL <= (text_box(t)[0] + text_box(t)[2]) / 2 <= b + TOL
+                                  and re.fullmatch(r"-?[\d.]+", t.dxf.text.strip())]
+                        verdict("gradients", want in inside and set(inside) <= {want},
+                                "page %d tier %d %s of spans %s (x %.1f..%.1f): want %s, got %s"
+                                % (number, tier, band_titles[kind], ",".join(numbers), a, b, want, inside))
                     continue
                 if kind == 7:
                     # Every span's length between its two manholes, a one-span row's too.

@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include <wx/button.h>
+
 #include "layouter/model/format_document.h"
 #include "layouter/model/grid_commands.h"
 #include "layouter/model/setup_commands.h"
 #include "layouter/windows/dlg_belt.h"
 #include "layouter/windows/dlg_edit_replace.h"
 #include "layouter/tests/layouter_fixture.h"
+#include "grid/tests/whole_headings.h"
 #include "grid/ug_window.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
@@ -66,6 +69,19 @@ TEST_F(LayouterBeltsDialog, TheDialogWithItsGridAndAnOpenKindList) {
     ly::SetupCopies copies = ly::MakeSetupCopies(doc, ly::ID_VERTICAL_BANDS);
     auto* dialog = new ly::CDlgBelt(copies);
     dialog->Show();
+    Pump();
+    // The buttons speak the program's language; every heading stands whole, the sort column's
+    // beside its arrow, also after a double click sorts by another column.
+    auto* cancel = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_CANCEL));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->GetLabel(), english ? "Cancel" : wxString::FromUTF8("キャンセル"));
+    ly::CGridBelt& grid = *dialog->GetGrid();
+    EXPECT_EQ(grid.GetSortColumn(), ly::BELT_COL_ORDER);
+    dw::test::ExpectWholeHeadings(grid, *dialog->GetGridWindow());
+    grid.OnTH_DClicked(ly::BELT_COL_TITLE, -1, false);
+    EXPECT_EQ(grid.GetSortColumn(), ly::BELT_COL_TITLE);
+    dw::test::ExpectWholeHeadings(grid, *dialog->GetGridWindow());
+    grid.OnTH_DClicked(ly::BELT_COL_ORDER, -1, false);
     Pump();
     dialog->GetGrid()->GotoCell(ly::BELT_COL_ITEM, 0);
     dialog->GetGrid()->OpenDropList(ly::BELT_COL_ITEM, 0);

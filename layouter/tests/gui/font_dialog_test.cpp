@@ -13,6 +13,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "grid/tests/whole_headings.h"
 #include "layouter/model/format_document.h"
 #include "layouter/model/setup_commands.h"
 #include "layouter/tests/layouter_fixture.h"
@@ -147,6 +148,7 @@ TEST_F(LayouterFontDialog, TheDialogInBothLanguages) {
     Pump();
     EXPECT_EQ(dialog->GetGrid()->GetNumberRows(), 14);
     for (const std::wstring& clipped : ClippedControls(dialog)) ADD_FAILURE() << wxString(clipped).utf8_string();
+    dw::test::ExpectWholeHeadings(*dialog->GetGrid(), *dialog->GetGridWindow());
     EXPECT_FALSE(dw::test::SaveScreenshot(dialog, english ? "dwlayouter_fonts_en" : "dwlayouter_fonts_ja").empty());
     dialog->Destroy();
     Pump();

@@ -453,8 +453,10 @@ TEST_F(LayouterGridDialogs, AutoFitKeepsColumnsWithinTheirLimitsAndFitToWidthFil
   grid->Rec(5)->name = std::wstring(300, L'w');
   grid->RefreshRow(5, 0, 0, {}, false);
   grid->AutoFitColumns();
-  // The order column: numbers of up to three digits, 21 + 16.
-  EXPECT_EQ(grid->GetColWidth(DG_ORDER), 37);
+  // The order column: numbers of up to three digits, 21 + 16, or its heading with the sort arrow
+  // beside it (as the heading row's height makes it), whichever is wider.
+  const int arrow = dw::UGSortArrowWidth(grid->GetTH_Height() / grid->GetTH_NumberRows());
+  EXPECT_EQ(grid->GetColWidth(DG_ORDER), std::max(37, grid->MeasureText(L"h0", 3).first + arrow));
   EXPECT_EQ(grid->GetColWidth(DG_NAME), 1024);
   // The list: its widest item "Disuse" (42 + 16) and 20 for the button.
   EXPECT_EQ(grid->GetColWidth(DG_KIND), 42 + 16 + 20);

@@ -1,8 +1,9 @@
 // The started plot manager plots out on Ctrl+P, the key its File menu shows beside Plot out, in
 // both languages: a scheduler of the test's own is the output printer (its default queue writes
 // each raw job into a file), a plot file (in the Japanese run one of a Japanese name in a folder
-// of a Japanese name) is chosen through Select output file's own dialog, Ctrl+P sends it, and
-// the queue's file holds the plot's bytes unchanged.
+// of a Japanese name) is chosen through Select output file's own dialog in the English run and
+// given on the command line, as the desktop opens a plot file, in the Japanese one; Ctrl+P sends
+// it, and the queue's file holds the plot's bytes unchanged.
 #include <fstream>
 
 #include "test_support/own_print_scheduler.h"
@@ -36,25 +37,31 @@ TEST(PlotKeyJourney, CtrlPSendsTheListedPlotToThePrinter) {
     }
     const std::string plotBytes = dw::test::ReadWholeFile(plot);
 
-    Journey j("dwplotdesk", {}, language, en ? "run_en" : "run_ja", {{"CUPS_SERVER", cups.Server()}});
+    // The Japanese run is started as the desktop opens a plot file with the program (its desktop
+    // entry's Exec with the file): the file stands in the list at once.
+    const bool opened = !en;
+    Journey j("dwplotdesk", opened ? std::vector<std::string>{plot.string()} : std::vector<std::string>{}, language,
+              en ? "run_en" : "run_ja", {{"CUPS_SERVER", cups.Server()}});
     const ShownWindow main = j.WaitForWindow("Dwplotdesk", 180s);  // a small window
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-
-    // File > Select output file, the plot named in the dialog.
-    j.Focus(main);
-    j.Keys("alt+f");
-    j.Keys("s");
-    const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 30s);
-    ASSERT_TRUE(chooser) << j.WindowTitles();
-    // The dialog fills its folders first, then takes the location.
+    if (!opened) {
+      // File > Select output file, the plot named in the dialog.
+      j.Focus(main);
+      j.Keys("alt+f");
+      j.Keys("s");
+      const ShownWindow chooser = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 30s);
+      ASSERT_TRUE(chooser) << j.WindowTitles();
+      // The dialog fills its folders first, then takes the location.
+      j.WaitForQuiet();
+      j.Focus(chooser);
+      j.Keys("ctrl+l");
+      j.Paste(plot.string());
+      j.Keys("Return");
+      // The toolkit's file dialog has no title: it is gone when its window is.
+      j.Until([&] { return !j.Refresh(chooser); }, "", 30s);
+      ASSERT_FALSE(j.Refresh(chooser)) << "the file dialog stayed; " << j.WindowTitles();
+    }
     j.WaitForQuiet();
-    j.Focus(chooser);
-    j.Keys("ctrl+l");
-    j.Paste(plot.string());
-    j.Keys("Return");
-    // The toolkit's file dialog has no title: it is gone when its window is.
-    j.Until([&] { return !j.Refresh(chooser); }, "", 30s);
-    ASSERT_FALSE(j.Refresh(chooser)) << "the file dialog stayed; " << j.WindowTitles();
     j.Screenshot("listed");
 
     // Ctrl+P: the job reaches the queue with the plot's bytes.

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -91,6 +92,19 @@ TEST(Dwplotdesk, ItsDesktopEntryIsValid) {
   const int status = ::pclose(pipe);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   EXPECT_TRUE(output.empty()) << output;
+  // The desktop offers the program for the plot files the install's MIME package names, and
+  // hands it the files it opens.
+  const std::string entry = dw::test::ReadWholeFile(DW_DESKTOP_ENTRY);
+  const std::string package = dw::test::ReadWholeFile(DW_MIME_PACKAGE);
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(entry, line, std::regex("\nMimeType=([^\n]*)"))) << entry;
+  const std::string declared = ";" + line[1].str();
+  int types = 0;
+  const std::regex typeElement("<mime-type type=\"([^\"]+)\"");
+  for (std::sregex_iterator it(package.begin(), package.end(), typeElement), end; it != end; ++it, ++types)
+    EXPECT_NE(declared.find(";" + (*it)[1].str() + ";"), std::string::npos) << (*it)[1].str() << " in " << declared;
+  EXPECT_GT(types, 0) << "the MIME package names no type";
+  EXPECT_TRUE(std::regex_search(entry, std::regex("\nExec=dwplotdesk %[fF]\n"))) << entry;
 }
 
 }  // namespace

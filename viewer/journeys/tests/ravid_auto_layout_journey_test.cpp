@@ -34,6 +34,8 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   j.WaitForQuiet();
   layout = j.Refresh(layout);
   j.Screenshot("layout");
+  // The dialog opens over the main window.
+  EXPECT_EQ(j.Top().id, layout.id) << j.WindowTitles();
   // Automatic placement, by its label (as every button and box of the two dialogs).
   ASSERT_TRUE(j.ClickControl("push button", "Automatic placement", layout.title, 30s));
   ShownWindow range = j.WaitForWindow("Range placement", 30s);
@@ -51,6 +53,8 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   ASSERT_TRUE(j.WaitUntilGone("Range placement", 30s)) << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("placed");
+  // The layout dialog is on top again once the range dialog is gone, with the keyboard.
+  EXPECT_EQ(j.Top().id, layout.id) << j.WindowTitles();
   // OK keeps the placed rows.
   j.Focus(layout);
   ASSERT_TRUE(j.ClickControl("push button", "OK", layout.title, 30s));

@@ -54,6 +54,20 @@ class RavidWindows : public vw::test::ViewerTest {
                   fs::copy_options::overwrite_existing);
     return path;
   }
+  // The frame made over the fixture's settings and context, shown, with the project open.
+  CMainFrame* OpenFrame(const fs::path& path, bool quick) {
+    frameSettings = {};
+    frameSettings.windowRect = {0, 0, 900, 700};
+    frameContext = {};
+    Context(frameContext, quick);
+    auto* frame = new CMainFrame(frameSettings, frameContext);
+    frame->Show();
+    EXPECT_TRUE(frame->OpenDocumentFile(dw::TextFromPath(path)));
+    Pump(200);
+    return frame;
+  }
+  vw::RavidSettings frameSettings;
+  vw::RavidDocContext frameContext;
   void Context(vw::RavidDocContext& context, bool quick) {
     const fs::path support(DW_SUPPORT_SOURCE);
     context.quickCheck = quick;
@@ -130,14 +144,7 @@ TEST_F(RavidWindows, QuickCheckFrameInBothLanguages) {
 TEST_F(RavidWindows, PageCommandsBuildOnFirstShowAndFitTheNewPage) {
   dw::SetUiLanguage(dw::Language::English);
   const fs::path path = QuickCheckProject();
-  vw::RavidSettings settings;
-  settings.windowRect = {0, 0, 900, 700};
-  vw::RavidDocContext context;
-  Context(context, false);
-  auto* frame = new CMainFrame(settings, context);
-  frame->Show();
-  ASSERT_TRUE(frame->OpenDocumentFile(dw::TextFromPath(path)));
-  Pump(200);
+  CMainFrame* frame = OpenFrame(path, false);
   vw::CRavidDoc& doc = frame->Document();
   ASSERT_EQ(doc.GetPageCount(), 3);
   EXPECT_EQ(doc.GetPage(3)->GetEntSize(), 0);
@@ -153,6 +160,29 @@ TEST_F(RavidWindows, PageCommandsBuildOnFirstShowAndFitTheNewPage) {
   EXPECT_TRUE(frame->View()->Model().IsFitted());
   frame->Close(true);
   Pump();
+}
+
+// The bar cuts a pane's text with an ellipsis where the pane is narrower than the text; the
+// page pane is the last one, beside the bar's size grip.
+TEST_F(RavidWindows, TheStatusPanesShowTheirWholeTextsOnEveryPageInBothLanguages) {
+  const fs::path path = QuickCheckProject();
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    CMainFrame* frame = OpenFrame(path, false);
+    wxStatusBar* bar = frame->GetStatusBar();
+    for (int page = 1; page <= frame->Document().GetPageCount(); ++page) {
+      frame->GoToPage(page, true);
+      bar->Refresh();
+      bar->Update();
+      Pump(50);
+      ASSERT_EQ(bar->GetStatusText(4), wxString::Format("%d / %d", page, frame->Document().GetPageCount()));
+      for (int pane = 1; pane <= 4; ++pane)
+        EXPECT_FALSE(bar->GetField(pane).IsEllipsized())
+            << "pane " << pane << " \"" << bar->GetStatusText(pane).utf8_string() << "\" on page " << page;
+    }
+    frame->Close(true);
+    Pump();
+  }
 }
 
 TEST_F(RavidWindows, PageDialogAcceptsTheLastPageAndRefusesOneMore) {

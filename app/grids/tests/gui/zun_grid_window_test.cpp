@@ -12,6 +12,7 @@
 
 #include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
+#include "grid/tests/whole_headings.h"
 #include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -107,6 +108,34 @@ TEST(ZunGridWindow, HeadingsAreMeasuredInTheWindowsFont) {
   grid.GetCell(1, -1, &heading);
   EXPECT_EQ(heading.GetBitmap(), grid.GetHeadingBitmap());
   EXPECT_TRUE(host.window->BitmapOf(grid.GetHeadingBitmap()).IsOk());  // the fixable mark
+}
+
+// An input-order column as the span grid has: held at 60 at most, but its heading with the sort
+// arrow beside it stands whole in either language.
+class ZunOrderedGrid : public ZunWindowGrid {
+ public:
+  explicit ZunOrderedGrid(const ZunTexts& texts) : ZunWindowGrid(texts) {}
+  void OnSheetSetup(int sheet) override {
+    m_rowNumberColumn = 0;
+    ZunWindowGrid::OnSheetSetup(sheet);
+  }
+};
+
+TEST(ZunGridWindow, TheSortColumnFitsItsHeadingBesideTheArrow) {
+  for (const ZunTexts* texts : {&kZunJapanese, &kZunEnglish}) {
+    ZunTexts withOrder = *texts;
+    withOrder[2070] = texts == &kZunJapanese ? L"入力順序" : L"Input order";
+    ZunOrderedGrid grid(withOrder);
+    ZunWindowHost host;
+    host.Show(grid);
+    grid.SetSheetNumber(0);
+    ASSERT_EQ(grid.GetSortColumn(), 0);
+    CUGCell heading;
+    grid.GetCell(0, -1, &heading);
+    ASSERT_EQ(grid.BaseCellType(heading.GetCellType()), dw::UGCT_SORTARROW);
+    dw::test::ExpectWholeHeadings(grid, *host.window);
+    EXPECT_EQ(host.window->GetGrid()->GetColSize(0), grid.GetColWidth(0));
+  }
 }
 
 TEST(ZunGridWindow, TypingAndTheDropListReachTheRecords) {

@@ -101,6 +101,20 @@ TEST(ExplorerFindJourney, FindSelectsWhatItFindsAndTheExplorerShowsANewProjectMa
   ASSERT_FALSE(atStart.empty()) << "nothing selected in the explorer";
   ASSERT_TRUE(std::all_of(atStart.begin(), atStart.end(), OnRootLine)) << "the explorer's root is not the selection";
 
+  // The tip of the item under the pointer goes when the item's context menu opens over it.
+  j.MoveTo(run.Main(), kExplorerWebLabelX, kExplorerWebY);
+  j.MoveTo(run.Main(), kExplorerWebLabelX + 6, kExplorerWebY);
+  ASSERT_TRUE(j.Until([&] { return !j.WindowsOfType("TOOLTIP").empty(); }, "the web's tip", 10s))
+      << "no tip over the explorer's web: " << j.WindowTitles();
+  j.Click(run.Main(), kExplorerWebLabelX + 6, kExplorerWebY, 3);
+  ASSERT_TRUE(j.Until([&] { return !j.WindowsOfType("POPUP_MENU").empty(); }, "the web's menu", 10s))
+      << "no context menu: " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("menu_without_tip");
+  EXPECT_TRUE(j.WindowsOfType("TOOLTIP").empty()) << "a tip stays over the context menu";
+  j.Keys("Escape");
+  EXPECT_TRUE(j.Until([&] { return j.WindowsOfType("POPUP_MENU").empty(); }, "the menu closed", 10s));
+
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
   j.WaitForQuiet();
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY, 3);

@@ -147,7 +147,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   ASSERT_TRUE(Press(j, ledgerDialog.title, "追加"));
   j.Screenshot("ledger_layout");
   const std::vector<ShownWindow> withLedger = j.Windows();
-  ASSERT_TRUE(Press(j, ledgerDialog.title, "数量調書出力"));
+  ASSERT_TRUE(Press(j, ledgerDialog.title, "数量帳票出力"));
   const ShownWindow ledgerChooser = j.WaitForNewWindow(withLedger, 30s);
   ASSERT_TRUE(ledgerChooser) << "no open dialog for the ledger; " << j.WindowTitles();
   ASSERT_TRUE(FileDialogReady(j, ledgerChooser));

@@ -190,7 +190,7 @@ TEST_P(LaidOutSheetsJourney, EveryCommandWritesItsCsvAndItsWorkbookAndOpensTheWo
   ASSERT_TRUE(dialog) << j.WindowTitles();
   ASSERT_TRUE(Press(j, dialog.title, add));
   const std::vector<ShownWindow> withLedger = j.Windows();
-  ASSERT_TRUE(Press(j, dialog.title, j.Say("数量調書出力", "Output quantity ledger sheet")));
+  ASSERT_TRUE(Press(j, dialog.title, j.Say("数量帳票出力", "Output quantity ledger sheet")));
   const ShownWindow chooser = j.WaitForNewWindow(withLedger, 30s);
   ASSERT_TRUE(chooser) << j.WindowTitles();
   ASSERT_TRUE(FileDialogReady(j, chooser));

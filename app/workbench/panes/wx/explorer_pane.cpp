@@ -439,7 +439,12 @@ std::unique_ptr<wxMenu> CProjectExplorerPane::CreateItemMenu() const {
 
 void CProjectExplorerPane::OnItemMenu(wxTreeEvent& event) {
   if (event.GetItem().IsOk()) m_tree->SelectItem(CExplorerTreeCtrl::ToItem(event.GetItem()));
-  if (std::unique_ptr<wxMenu> menu = CreateItemMenu()) PopupMenu(menu.get());
+  std::unique_ptr<wxMenu> menu = CreateItemMenu();
+  if (!menu) return;
+  // The item's tip would stand over the menu: it goes as the menu opens (the next item the
+  // pointer rests on shows its own again).
+  m_tree->Window()->UnsetToolTip();
+  PopupMenu(menu.get());
 }
 
 void CProjectExplorerPane::OnBeginLabelEdit(wxTreeEvent& event) { event.Veto(); }

@@ -94,11 +94,11 @@ using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
 
-// Up to kSmallLimit attributes a map has no index: comparing handles in a row is as quick, and
-// the index of a record of nine to twelve (64 bytes) was as large as its entries. Such a block
-// holds small entries (attribute_map.h) while its text room and its names' ids fit them; one
-// that outgrows them (a long text, a name made late in a process that made 65,535 before it) is
-// rebuilt with an index and full entries.
+// Up to kSmallLimit attributes a map has no index: comparing 16-bit handles in a row is as quick
+// as a probe at that size, and the index of a record of thirteen to twenty-four (64 or 128 bytes)
+// was as large as its small entries. Such a block holds small entries (attribute_map.h) while its
+// text room and its names' ids fit them; one that outgrows them (a long text, a name made late in
+// a process that made 65,535 before it) is rebuilt with an index and full entries.
 bool IsSmallBlock(uint32_t capacity, std::size_t room, bool namesFit) {
   return namesFit && capacity <= kSmallLimit && room <= kSmallRoomLimit;
 }
@@ -683,8 +683,10 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
   const bool kindFull = wideName && d.Small();
   if (!shared && !entriesFull && !textFull && !kindFull) return *m_data;
   if (!shared && !entriesFull && !kindFull && d.PackInPlace(moreTextBytes)) return *m_data;
-  // Growing doubles what is short, so that filling a map costs linear time in all.
-  const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.Capacity() * 2) : d.Capacity();
+  // Growing doubles what is short, so that filling a map costs linear time in all; a map of fewer
+  // attributes than a small block holds grows to that many at most, so that it stays small.
+  uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.Capacity() * 2) : d.Capacity();
+  if (entriesFull && d.Capacity() < kSmallLimit) capacity = std::min(capacity, kSmallLimit);
   const std::size_t live = d.Used() - d.Garbage();
   const std::size_t extra = (textFull || d.Garbage() > live) ? std::max(live, moreTextBytes) + 32
                                                            : std::max<std::size_t>(d.Room() - d.Used(), moreTextBytes);

@@ -338,8 +338,12 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
     const char* what;
     std::vector<std::pair<std::wstring, std::wstring>> writes;
   };
+  // As many attributes as a small map holds (a change point's fifteen among them), each text of
+  // the room-filling case near the most their room takes together.
+  const int most = static_cast<int>(dw::attribute_block::kSmallLimit);
+  const std::size_t fill = dw::attribute_block::kSmallRoomLimit / dw::attribute_block::kSmallLimit - 40;
   const Case cases[] = {
-      {"a thirteenth attribute", {{L"s12", L"13"}}},
+      {"one attribute more than a small map holds", {{L"s" + std::to_wstring(most), L"13"}}},
       {"a long text", {{L"s3", longText}, {L"s4", longText}}},
       {"a long wide text", {{L"s1", wideLong}}},
       {"a long text that is shortened again", {{L"s2", longText}, {L"s2", L"short"}}},
@@ -347,16 +351,16 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
       // grown again: the room, the bytes taken and those left behind near their limit.
       {"texts filling the room of a small map", [] {
          std::vector<std::pair<std::wstring, std::wstring>> writes;
-         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2690, L'a' + i));
-         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2000 + i, L'A' + i));
-         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2700, L'0' + i));
+         for (int i = 0; i < most; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(fill, L'a' + i));
+         for (int i = 0; i < most; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(fill * 3 / 4 + i, L'A' + i));
+         for (int i = 0; i < most; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(fill + 10, L'0' + i));
          return writes;
        }()},
   };
   for (const Case& c : cases) {
     dw::CAttributeMap map;
     std::vector<std::pair<std::wstring, std::wstring>> expected;
-    for (int i = 0; i < 12; ++i) expected.emplace_back(L"s" + std::to_wstring(i), std::to_wstring(i * 7));
+    for (int i = 0; i < most; ++i) expected.emplace_back(L"s" + std::to_wstring(i), std::to_wstring(i * 7));
     expected[5].second = L"\u5b54";
     for (const auto& [name, value] : expected) map.SetAt(name, value);
     const dw::CAttributeMap before = map;
@@ -382,7 +386,7 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
       map.ShrinkToFit();
     }
     // The copy taken before the writes shares nothing the writes changed.
-    EXPECT_EQ(12u, before.size()) << c.what;
+    EXPECT_EQ(static_cast<std::size_t>(most), before.size()) << c.what;
     EXPECT_EQ(L"\u5b54", *before.Lookup(L"s5")) << c.what;
     EXPECT_EQ(L"7", *before.Lookup(L"s1")) << c.what;
   }

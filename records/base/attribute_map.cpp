@@ -910,9 +910,11 @@ void CAttributeMap::Reserve(std::size_t n, std::size_t textBytes) {
 void CAttributeMap::ShrinkToFit() {
   if (!m_data || m_data->refs.load(std::memory_order_acquire) != 1) return;
   const Data& d = *m_data;
-  // Room of an eighth or less is left: packing again would cost more than it gives back.
+  // Room of a sixteenth or less is left: packing again would cost more than it gives back. (An
+  // eighth kept a placed change point's 20 bytes of replaced texts in its block of 209, the
+  // allocator's 224 instead of 192, over a web's 100,000 of them.)
   const std::size_t waste = (d.Capacity() - d.Count()) * d.EntryBytes() + (d.Room() - d.Used()) + d.Garbage();
-  if (waste * 8 <= d.BlockSize()) return;
+  if (waste * 16 <= d.BlockSize()) return;
   Data* own = d.Rebuilt(d.Count(), 0);
   Release();
   m_data = own;

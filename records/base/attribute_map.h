@@ -138,6 +138,18 @@ inline constexpr uint32_t kSmallLimit = 24;            // attributes at most
 inline constexpr uint32_t kSmallRoomLimit = 0x7FFF;    // text bytes at most
 inline constexpr uint32_t kSmallNameLimit = 0xFFFF;    // the highest name id
 inline constexpr uint16_t kSmallWideBit = 0x8000;
+// A small entry whose offset has this bit holds the shared text (below) instead of a text of its
+// block: the zero the defaults give a record's distances, levels and gaps with thirteen
+// decimals, three to five of a change point's fifteen values, kept once for every map.
+inline constexpr uint16_t kSmallSharedBit = 0x8000;
+inline constexpr char kSharedText[] = "0.0000000000000";
+inline constexpr std::size_t kSharedTextLength = sizeof kSharedText - 1;
+
+// Where a small entry's characters lie: in the shared text or in the block's text area.
+inline const unsigned char* SmallTextOf(const unsigned char* textArea, const SmallEntry& e) noexcept {
+  return (e.offset & kSmallSharedBit) != 0 ? reinterpret_cast<const unsigned char*>(kSharedText)
+                                           : textArea + e.offset;
+}
 
 inline const Entry* EntriesOf(const Head& head) noexcept {
   return reinterpret_cast<const Entry*>(reinterpret_cast<const unsigned char*>(&head) + kIndexedHeadBytes);
@@ -257,7 +269,7 @@ class CAttributeMap {
     if (head.indexBits == 0) {
       const attribute_block::SmallEntry* e = attribute_block::FindSmallEntry(head, name.id);
       if (e == nullptr) return std::nullopt;
-      return CAttributeValue(block + attribute_block::SmallTailOf(head).textStart + e->offset,
+      return CAttributeValue(attribute_block::SmallTextOf(block + attribute_block::SmallTailOf(head).textStart, *e),
                              e->length & ~attribute_block::kSmallWideBit,
                              (e->length & attribute_block::kSmallWideBit) != 0);
     }

@@ -392,6 +392,74 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
   }
 }
 
+// The zero with thirteen decimals that the defaults give distances, levels and gaps is kept once
+// for every small map; each way a value leaves it or comes to it, and each rebuild of the map
+// (growing, packing, taking full entries), must keep every value, its order and the copies.
+TEST(RecordMap, TheSharedZeroBehavesAsAnyOtherValue) {
+  const std::wstring zero = L"0.0000000000000";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::wstring, std::wstring>> writes;
+  };
+  const int most = static_cast<int>(dw::attribute_block::kSmallLimit);
+  std::vector<std::pair<std::wstring, std::wstring>> beyond;
+  for (int i = 0; i < most; ++i) beyond.emplace_back(L"x" + std::to_wstring(i), i % 2 ? zero : L"7");
+  const Case cases[] = {
+      {"a zero written over by a number", {{L"gldist", L"12.5000000000000"}}},
+      {"a zero written over by a shorter and an empty text", {{L"glinhi", L"1"}, {L"glgap", L""}}},
+      {"a number written over by the zero", {{L"glelev", zero}, {L"glelev", zero}}},
+      {"a zero written over by a wide text", {{L"glgap", L"\u4eba"}}},
+      {"a new name with the zero", {{L"extra", zero}}},
+      {"the zero as a prefix, not the zero", {{L"glinhi", zero + L"1"}, {L"glgap", L"0.000000000000"}}},
+      {"a long text that takes the map out of its small entries", {{L"glouttext", std::wstring(40000, L'y')}}},
+      {"more attributes than a small map holds", beyond},
+  };
+  for (const Case& c : cases) {
+    dw::CAttributeMap map;
+    std::vector<std::pair<std::wstring, std::wstring>> expected = {
+        {L"glspannum", L"12"}, {L"gldist", zero}, {L"glinhi", zero}, {L"glelev", L"39.5"}, {L"glgap", zero},
+        {L"glouttext", L""}};
+    for (const auto& [name, value] : expected) map.SetAt(name, value);
+    const dw::CAttributeMap before = map;
+    for (const auto& write : c.writes) {
+      map.SetAt(write.first, write.second);
+      auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == write.first; });
+      if (at == expected.end()) {
+        expected.push_back(write);
+      } else {
+        at->second = write.second;
+      }
+    }
+    for (int round = 0; round < 3; ++round) {  // as written, given back its room, then copied and grown
+      ASSERT_EQ(expected.size(), map.size()) << c.what;
+      std::size_t i = 0;
+      for (const auto& [name, value] : map) {
+        EXPECT_EQ(expected[i].first, name) << c.what << " " << round;
+        EXPECT_EQ(expected[i].second, value.str()) << c.what << " " << round << " " << i;
+        EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << c.what << " " << round << " " << i;
+        ++i;
+      }
+      if (round == 0) {
+        map.ShrinkToFit();
+      } else if (round == 1) {
+        dw::CAttributeMap copy = map;
+        copy.Reserve(copy.size() + 30, copy.TextBytes() + 4000);
+        map = copy;
+      }
+    }
+    // The copy taken before the writes shares nothing the writes changed.
+    EXPECT_EQ(zero, before.Lookup(L"gldist")->str()) << c.what;
+    EXPECT_EQ(zero, before.Lookup(L"glgap")->str()) << c.what;
+    EXPECT_EQ(L"39.5", before.Lookup(L"glelev")->str()) << c.what;
+    // A value read from the map and set under another name, and a removal beside the zero.
+    map.SetAt(L"copied", *map.Lookup(L"glspannum"));
+    EXPECT_TRUE(map.RemoveKey(L"glinhi")) << c.what;
+    EXPECT_FALSE(map.Lookup(L"glinhi")) << c.what;
+    EXPECT_EQ(L"12", map.Lookup(L"copied")->str()) << c.what;
+    EXPECT_EQ(expected[1].second, map.Lookup(L"gldist")->str()) << c.what;
+  }
+}
+
 TEST(RecordMap, NamesBeyondSixteenBitsAreNotConfusedWithSmallEntries) {
   // A process that has made 65,536 names: a name made then has an id whose low 16 bits are those
   // of an earlier name's. In a child, so that the test process's name table stays small.

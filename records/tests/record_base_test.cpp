@@ -328,6 +328,21 @@ TEST(RecordMap, NamesAreExactAndAValueCanComeFromTheSameMap) {
   EXPECT_EQ(L"\u4eba\u5b54", *map.Lookup(L"name"));
 }
 
+// Sets each write into the map and into the pairs the map is expected to hold (a new name at the
+// end, a known one in its place).
+void WriteAndExpect(dw::CAttributeMap& map, const std::vector<std::pair<std::wstring, std::wstring>>& writes,
+                    std::vector<std::pair<std::wstring, std::wstring>>& expected) {
+  for (const auto& write : writes) {
+    map.SetAt(write.first, write.second);
+    auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == write.first; });
+    if (at == expected.end()) {
+      expected.push_back(write);
+    } else {
+      at->second = write.second;
+    }
+  }
+}
+
 // The attributes of a map with a few of them are held in small entries (16-bit name, place and
 // length) while they fit; each way out of them below rebuilds the map, which must keep every
 // value, its order and its width.
@@ -364,15 +379,7 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
     expected[5].second = L"\u5b54";
     for (const auto& [name, value] : expected) map.SetAt(name, value);
     const dw::CAttributeMap before = map;
-    for (const auto& write : c.writes) {
-      map.SetAt(write.first, write.second);
-      auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == write.first; });
-      if (at == expected.end()) {
-        expected.push_back(write);
-      } else {
-        at->second = write.second;
-      }
-    }
+    WriteAndExpect(map, c.writes, expected);
     for (int round = 0; round < 2; ++round) {  // as written, then given back its room
       ASSERT_EQ(expected.size(), map.size()) << c.what;
       std::size_t i = 0;
@@ -421,15 +428,7 @@ TEST(RecordMap, TheSharedZeroBehavesAsAnyOtherValue) {
         {L"glouttext", L""}};
     for (const auto& [name, value] : expected) map.SetAt(name, value);
     const dw::CAttributeMap before = map;
-    for (const auto& write : c.writes) {
-      map.SetAt(write.first, write.second);
-      auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == write.first; });
-      if (at == expected.end()) {
-        expected.push_back(write);
-      } else {
-        at->second = write.second;
-      }
-    }
+    WriteAndExpect(map, c.writes, expected);
     for (int round = 0; round < 3; ++round) {  // as written, given back its room, then copied and grown
       ASSERT_EQ(expected.size(), map.size()) << c.what;
       std::size_t i = 0;

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 extern "C" int mallctl(const char* name, void* old, std::size_t* oldLength, void* value, std::size_t length)
     __attribute__((weak));
@@ -32,6 +34,33 @@ inline double HeapInUseBytes() {
   if (OnJemalloc()) return AllocatorBytes("stats.allocated");
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// The blocks in use by jemalloc's size class (its small classes, up to 14 KB), each class that
+// holds at least minBytes: which kind of object fills the heap, read beside what allocates it.
+inline void PrintBlocksByClass(double minBytes) {
+  if (!OnJemalloc()) {
+    std::printf("blocks by size class: not on jemalloc\n");
+    return;
+  }
+  uint64_t epoch = 1;
+  std::size_t length = sizeof epoch;
+  mallctl("epoch", &epoch, &length, &epoch, length);
+  unsigned classes = 0;
+  length = sizeof classes;
+  if (mallctl("arenas.nbins", &classes, &length, nullptr, 0) != 0) return;
+  std::printf("blocks in use by size class (at least %.1f MB):\n", minBytes / (1024.0 * 1024.0));
+  for (unsigned c = 0; c < classes; ++c) {
+    std::size_t size = 0, blocks = 0;
+    length = sizeof size;
+    if (mallctl(("arenas.bin." + std::to_string(c) + ".size").c_str(), &size, &length, nullptr, 0) != 0) continue;
+    length = sizeof blocks;
+    // 4096: the statistics of all arenas together (MALLCTL_ARENAS_ALL).
+    if (mallctl(("stats.arenas.4096.bins." + std::to_string(c) + ".curregs").c_str(), &blocks, &length, nullptr, 0) != 0)
+      continue;
+    const double bytes = static_cast<double>(size) * static_cast<double>(blocks);
+    if (bytes >= minBytes) std::printf("  %6zu bytes: %8zu blocks, %6.1f MB\n", size, blocks, bytes / (1024.0 * 1024.0));
+  }
 }
 
 }  // namespace dw::bench

@@ -3,8 +3,13 @@
 // points a span and a crossing every third span, five range-value rows (a band text on every
 // span), a lateral every other span (in a vacuum web, disposal type 4, an access hole and a
 // section valve on every span instead), a one-span route joining at every tenth manhole, a
-// section and a calculation style on every span, the profile fixture's format with inflow
-// leaders, and the layout group "OUTPROFILE" with one row a page of 20 spans. Built once per size.
+// section, a calculation style and an area set on every span, the profile fixture's format with
+// inflow leaders, and the layout group "OUTPROFILE" with one row a page of 20 spans. Built once per
+// size. The change points and area sets start from the shipped defaults file, as the grids they are
+// entered in start a new record, so they carry the attributes a project written by the programs
+// carries.
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +18,7 @@
 #include <vector>
 
 #include "drawing/tests/drawing_fixture.h"
+#include "keeper/files/ob_def_manager.h"
 #include "drawing/tests/profile_fixture.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/draw_format.h"
@@ -89,9 +95,41 @@ inline void AddLongWebBands(CObjectManager& store, int32_t web) {
                                              {L"dfpdepthfig", L"2"}});
 }
 
+// The store's defaults for as long as the scope lives: the shipped defaults file's for the kinds
+// a person enters in the grids of a route (ground change points and area sets), which start every
+// new record from them, and an empty set for every other kind.
+class GridDefaultsScope {
+ public:
+  explicit GridDefaultsScope(CObjectManager& store) : m_store(store) {
+    auto* manager = new CObDefManager;
+    std::wstring message;
+    if (!manager->ReadDefFile(L"" DW_SHIPPED_DEFAULTS, message)) {
+      std::fprintf(stderr, "the defaults file was not read: %ls\n", message.c_str());
+      std::abort();
+    }
+    const dw::CAttributeMap none;
+    dw::CAttributeMap found;
+    for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind) {
+      const std::wstring& element = objectdata::Type2Name(kind);
+      if (element == L"glchange" || element == L"areaset") continue;
+      if (manager->GetDefValue(element, found))
+        manager->SetDefValue(element, none);
+      else
+        manager->GetDefList().push_back(std::make_unique<CObDefault>(static_cast<objectdata::OBJECTTYPE>(kind), element));
+    }
+    m_store.ReSetDefManager(manager);
+  }
+  ~GridDefaultsScope() { m_store.ReSetDefManager(new CObDefManager); }
+  GridDefaultsScope(const GridDefaultsScope&) = delete;
+  GridDefaultsScope& operator=(const GridDefaultsScope&) = delete;
+
+ private:
+  CObjectManager& m_store;
+};
+
 struct LongWeb {
   CObjectManager store;
-  dw::drawing::test::DefaultsScope defaults{store};
+  GridDefaultsScope defaults{store};
   int32_t group = 0;
   int pages = 0;
 
@@ -146,9 +184,11 @@ struct LongWeb {
     for (const wchar_t* name : {L"D600", L"D200"})
       store.CreatePipe({CKeyValue(L"pename", name), CKeyValue(L"pedia", name[1] == L'6' ? L"0.6" : L"0.2"),
                         CKeyValue(L"pethick", L"0.05"), CKeyValue(L"pesectionkey", L"FP")});
-    for (int32_t id : ids)
+    for (int32_t id : ids) {
       WriteAll(store.GetSpanObjectOriginal(id),
                {{L"calcstylename", L"SV1"}, {L"spsecrecname", L"D600"}, {L"spslant", L"4.0"}});
+      store.CreateAreaSet(id, {CKeyValue(L"asarea", L"0.05"), CKeyValue(L"ashouser", L"4")});
+    }
     WriteLongWebFormat(store, web);
     group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));
     pages = spans / kSpansPerPage;

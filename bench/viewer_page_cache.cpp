@@ -11,7 +11,7 @@
 //
 //   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000]
 //   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]
-//                                                [--save=<file.hxx>]
+//                                                [--save=<file.hxx>] [--classes]
 //
 // --kept sets how many pages keep their drawing (the document's default when left out; a number
 // above the page count keeps every page built, as before the page cache). --dxf writes, after
@@ -21,6 +21,7 @@
 // such as valgrind's massif, which takes some twenty times the CPU).
 // --save writes the project, after the walk, as the viewer's Save As writes it, so that two
 // builds' files can be compared (they differ in the profile's date and time only when equal).
+// --classes prints, after the open, the heap's blocks in use by the allocator's size class.
 // Reports only.
 #include <sys/resource.h>
 #include <time.h>
@@ -127,7 +128,7 @@ bool WriteSamplePages(dw::viewer::CRavidDoc& doc, const fs::path& folder) {
   return true;
 }
 
-int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs::path& save) {
+int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs::path& save, bool classes) {
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   dw::viewer::RavidDocContext context;
@@ -146,6 +147,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs
   const double openPeak = PeakMb();
   const double openHeap = HeapInUseMb();
   PrintHeapShape("after the open");
+  if (classes) dw::bench::PrintBlocksByClass(1024.0 * 1024.0);
   dw::platform::device::CImageDC memory(1280, 1024);
   dw::viewer::CRavidViewModel view(memory);
   view.SetClientSize(1260, 900);
@@ -191,6 +193,7 @@ int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs
 int main(int argc, char** argv) {
   fs::path write, open, dxf, save;
   int spans = 26000, kept = 0, walk = 0;
+  bool classes = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--write=", 0) == 0) write = option.substr(8);
@@ -200,11 +203,12 @@ int main(int argc, char** argv) {
     else if (option.rfind("--dxf=", 0) == 0) dxf = option.substr(6);
     else if (option.rfind("--walk=", 0) == 0) walk = std::atoi(option.c_str() + 7);
     else if (option.rfind("--save=", 0) == 0) save = option.substr(7);
+    else if (option == "--classes") classes = true;
     else write.clear(), open.clear(), i = argc;
   }
   if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N] [--save=<file.hxx>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N] [--save=<file.hxx>] [--classes]\n", argv[0]);
     return 2;
   }
-  return write.empty() ? Open(open, kept, dxf, walk, save) : Write(write, spans);
+  return write.empty() ? Open(open, kept, dxf, walk, save, classes) : Write(write, spans);
 }

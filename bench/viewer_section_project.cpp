@@ -29,9 +29,10 @@
 // then laid out again in turns, eight of each (their rows not stored). The smaller web's store
 // stays in memory for it, in the larger size's peak resident size.
 //
-// --scaling measures two growths instead, each in one run alternating its two sizes (--turns=N
-// turns, 5 unless given; medians): the automatic layout of a tree of routes of 10 spans (the two
-// children of a route start at its top manhole), the group's old rows deleted and the new ones
+// --scaling measures growths instead, each in one run alternating its two sizes (--turns=N
+// turns, 5 unless given; medians): the automatic layout of a binary tree of routes of 10 spans
+// (the two children of a route start at its top manhole), and of a trunk of 10-span routes with a
+// 10-span lateral joining at the top of each, the group's old rows deleted and the new ones
 // stored, at 8,000 and 64,000 spans; and the design scan of the branched web
 // (solver/tests/branched_storm_web.h) at 20,000 and 100,000 spans in the test mode and in each
 // design mode. "--scaling --sizes=A,B" starts the layout at A spans and the scan at B.
@@ -92,8 +93,10 @@ class TreeBuilder {
 
   // Adds a web of `spans` spans (the last route cut short to make the count) and returns its id;
   // with `oneRoute` the web is a single route of them all. With `routeSpans` every route has that
-  // many spans and both children of a route start at its top manhole.
-  int32_t Build(int32_t spans, bool oneRoute, int32_t routeSpans = 0) {
+  // many spans and both children of a route start at its top manhole; with `trunk` as well, the
+  // routes are a trunk line instead of a binary tree: routes 0, 2, 4, ... each join the one before
+  // at its top, and every odd route is a lateral joining the trunk route before it at its top.
+  int32_t Build(int32_t spans, bool oneRoute, int32_t routeSpans = 0, bool trunk = false) {
     const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", L"Tree"),
                                                               CKeyValue(L"personname", L"Tanaka")}));
     for (const auto& [key, value] :
@@ -111,7 +114,7 @@ class TreeBuilder {
       } else {
         // Children 2p + 1 and 2p + 2 join their parent p at a third and at two thirds of it, 30 cm
         // over the invert of the parent's pipe leaving the manhole they end in.
-        const Route& parent = m_routes[static_cast<size_t>((r - 1) / 2)];
+        const Route& parent = m_routes[static_cast<size_t>(trunk ? (r % 2 == 1 ? r - 1 : r - 2) : (r - 1) / 2)];
         const size_t span = (r % 2 == 1 ? 1 : 2) * parent.nodes.size() / 3;
         const size_t at = routeSpans > 0 ? 0 : std::min(span, parent.uppers.size() - 1);
         AddRoute(web, parent.id, lengths, Cm(parent.uppers[at] + 0.30 + 0.001 * Sum(lengths)), parent.nodes[at], 0.001);
@@ -428,11 +431,13 @@ std::string Ratio(double now, double before) { return before > 0 ? dw::platform:
 // The section project with a tree of routes of 10 spans added (each route's two children
 // starting at its top manhole) and its layout group over the
 // whole web, in memory (no file written or read).
-bool TenSpanTree(int spans, Project& p) {
+// With `trunk` the routes are a trunk line with a lateral joining at the top of every trunk route
+// (spans / 20 pairs), the shape of a town's sewer.
+bool TenSpanTree(int spans, Project& p, bool trunk) {
   std::wstring error;
   if (!dw::CreatePipeObjectFromFile(*p.store, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), error, false))
     return Fail("the section project was not read: " + ToUtf8(error));
-  const int32_t web = TreeBuilder(*p.store).Build(spans, false, 10);
+  const int32_t web = TreeBuilder(*p.store).Build(spans, false, 10, trunk);
   p.group = GroupOf(*p.store, kGroupName);
   if (p.group == 0) return Fail("the project has no layout group OUTPROFILE");
   p.store->CreateProfilearea(p.group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(web)),
@@ -480,9 +485,9 @@ double Median(std::vector<double> values) {
 // spans in the test mode and each design mode, in turns. Prints the medians and their ratios.
 bool Scaling(int small, int scanSmall, int turns) {
   bool met = true;
-  {
+  for (const bool trunk : {false, true}) {
     Project a, b;
-    if (!TenSpanTree(small, a) || !TenSpanTree(small * 8, b)) return false;
+    if (!TenSpanTree(small, a, trunk) || !TenSpanTree(small * 8, b, trunk)) return false;
     std::vector<double> msA, msB, storeA, storeB;
     for (int turn = 0; turn < turns; ++turn) {
       double ms = 0, storeMs = 0;
@@ -492,7 +497,8 @@ bool Scaling(int small, int scanSmall, int turns) {
       msB.push_back(ms), storeB.push_back(storeMs);
     }
     const double ratio = Median(msB) / Median(msA);
-    std::printf("layout of a tree of 10-span routes, rows stored (median of %d turns, CPU):\n", turns);
+    std::printf("layout of %s of 10-span routes, rows stored (median of %d turns, CPU):\n",
+                trunk ? "a trunk with a lateral at every route" : "a binary tree", turns);
     std::printf("  %7d spans %6d rows %9.1f ms (storing %.1f)\n", a.f.spans, a.f.rows, Median(msA), Median(storeA));
     std::printf("  %7d spans %6d rows %9.1f ms (storing %.1f)\n", b.f.spans, b.f.rows, Median(msB), Median(storeB));
     std::printf("  x layout %.2f for x8 spans (goal at most 10)\n", ratio);

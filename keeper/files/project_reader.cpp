@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -288,7 +289,10 @@ namespace {
 // into it, and rewrites a change point's level with thirteen decimals. Read from a file that does
 // not carry them yet, such a record is given room for those values (an id of six digits, a
 // distance of eighteen characters, a level of sixteen) beside its own: growing every one of them
-// later, and giving the room back after, left their blocks behind as holes in the heap.
+// later, and giving the room back after, left their blocks behind as holes in the heap. A record
+// that carries the names with the values a new record starts from (a span id of 0, as the
+// programs write a point entered in its grid) gets the same room for the texts, the names being
+// there already.
 struct PlacedRoom {
   std::size_t count = 0;
   std::size_t textBytes = 0;
@@ -303,8 +307,10 @@ PlacedRoom PlacedRoomOf(int32_t kind, const CPipeObject& record) {
     case objectdata::LATERAL: spanId = dw::AttrKey<L"laspanid">(); break;
     default: return {};
   }
-  if (record.IsSubAttribute(spanId)) return {};
-  return {2, kPlacedTextBytes};
+  const std::optional<dw::CAttributeValue> placed = record.GetSubAttribute().Lookup(spanId);
+  if (!placed) return {2, kPlacedTextBytes};
+  if (placed->empty() || *placed == std::wstring_view(L"0")) return {0, kPlacedTextBytes};
+  return {};
 }
 
 }  // namespace
@@ -320,11 +326,11 @@ void SAXHandlers::OnEndElement(const std::wstring& name) {
     const std::size_t wantCount = count + placed.count;
     const std::size_t wantText = textBytes + placed.textBytes;
     // A record reserved with just the room it holds and its placed values keeps its block.
-    const bool asReserved = placed.count != 0 && m_reserved.count == wantCount && m_reserved.textBytes >= wantText &&
+    const bool asReserved = placed.textBytes != 0 && m_reserved.count == wantCount && m_reserved.textBytes >= wantText &&
                             m_reserved.textBytes <= wantText + 8;
     if (!asReserved) {
       m_pCurrent->ShrinkSubAttributes();
-      if (placed.count != 0) m_pCurrent->ReserveSubAttributes(wantCount, wantText);
+      if (placed.textBytes != 0) m_pCurrent->ReserveSubAttributes(wantCount, wantText);
     }
     if (m_nCurrentKind >= 0) {
       SizeHint& hint = m_sizeHints[static_cast<std::size_t>(m_nCurrentKind)];

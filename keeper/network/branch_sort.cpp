@@ -3,13 +3,24 @@
 //
 // A branch runs from an upstream end of the given routes down the chain of connections while
 // the next route is among them; the branches are ranked longest first. Every pattern repeatedly
-// asks for "the first remaining branch (in rank order) that holds route R". Scanning the
-// remaining branches for that costs O(B²·d) for B branches of depth d, so the branches are
-// indexed once per call: each route keeps the ranks of the branches through it in ascending
-// order and a cursor past those already used. Branches are only ever removed, so the cursor
-// only moves forward and every lookup together costs O(B·d), with exactly the answers of a
-// scan. The patterns walk with explicit stacks, so deep networks do not deepen the call stack.
+// asks for "the first remaining branch (in rank order) that holds route R".
+//
+// The branches share their lower parts: on a trunk with a lateral at every route each of B
+// branches holds the trunk below its join, so listing every branch's routes costs O(B·d) for a
+// trunk of depth d, which is quadratic in the network. So no branch is listed. The routes form
+// an in-tree (each route flows into one route below it); a route's length to the end of its
+// chain is its own length plus that of the route below, and the branches through a route are
+// those whose upstream end lies above it, one contiguous run of upstream ends in a depth-first
+// order of the tree. A minimum tree over that run answers "the first remaining branch through
+// R" in O(log B). The patterns walk a branch only down to the first route an earlier walk of
+// the same call has taken: everything below such a route is taken too (walks always run to the
+// end of their chain or to such a route), so the rest of the branch adds nothing to the output
+// but the search for the next branch, which skips, for good, routes whose branches are all
+// removed. Every call costs O(N log N) for N routes, with exactly the answers of listing the
+// branches. The patterns walk with explicit stacks, so deep networks do not deepen the call
+// stack.
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,12 +35,45 @@ using dw::graph::RefId;
 
 namespace {
 
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
 // The length of every route with spans: "splength" summed in store order.
 std::unordered_map<int32_t, double> RouteLengths(const CObjectDataBase<CSpan>& spans) {
   std::unordered_map<int32_t, double> lengths;
   for (const CSpan* span : spans) lengths[RefId(span->GetRouteId())] += span->GetSubAttributeDouble(L"splength", 0.0);
   return lengths;
 }
+
+// The smallest value of a range of slots, each slot cleared at most once.
+class CMinimumTree {
+ public:
+  static constexpr std::size_t kEmpty = kNone;
+
+  explicit CMinimumTree(const std::vector<std::size_t>& values) : m_size(values.size()), m_nodes(2 * values.size(), kEmpty) {
+    std::copy(values.begin(), values.end(), m_nodes.begin() + static_cast<std::ptrdiff_t>(m_size));
+    for (std::size_t i = m_size; i-- > 1;) m_nodes[i] = std::min(m_nodes[2 * i], m_nodes[2 * i + 1]);
+  }
+
+  void Clear(std::size_t slot) {
+    std::size_t i = slot + m_size;
+    m_nodes[i] = kEmpty;
+    for (i /= 2; i >= 1; i /= 2) m_nodes[i] = std::min(m_nodes[2 * i], m_nodes[2 * i + 1]);
+  }
+
+  // The smallest value in [lo, hi), kEmpty when all are cleared or the range is empty.
+  std::size_t Minimum(std::size_t lo, std::size_t hi) const {
+    std::size_t best = kEmpty;
+    for (lo += m_size, hi += m_size; lo < hi; lo /= 2, hi /= 2) {
+      if (lo & 1) best = std::min(best, m_nodes[lo++]);
+      if (hi & 1) best = std::min(best, m_nodes[--hi]);
+    }
+    return best;
+  }
+
+ private:
+  std::size_t m_size;
+  std::vector<std::size_t> m_nodes;
+};
 
 class CBranchSet {
  public:
@@ -41,30 +85,13 @@ class CBranchSet {
   bool Build(const dw::IdList& routes, const CObjectDataBase<CRoute>& routeDb, const CObjectDataBase<CSpan>& spanDb) {
     dw::IdList upper;
     if (!m_store.GetUpperRouteId(routes, upper) || upper.empty()) return false;
-    const auto lengths = RouteLengths(spanDb);
-    const std::unordered_set<int32_t> inInput(routes.begin(), routes.end());
-    for (int32_t top : upper) {
-      auto branch = std::make_unique<dw::tagSortBranch>();
-      std::unordered_set<int32_t> seen;
-      for (int32_t id = top; id != 0 && inInput.count(id) != 0;) {
-        if (!seen.insert(id).second) return false;  // the chain leads back into itself
-        auto length = lengths.find(id);
-        if (length == lengths.end()) return false;
-        branch->routes.push_back(id);
-        branch->length += length->second;
-        const CRoute* route = routeDb.FindObject(id);
-        id = route != nullptr ? RefId(route->GetConnectId()) : 0;
-      }
-      if (branch->routes.empty()) return false;
-      m_owned.push_back(std::move(branch));
-    }
-    for (const auto& branch : m_owned) m_ranked.push_back(branch.get());
-    m_store.SortRouteLengthForBuranchSortLong(m_ranked);
-    m_removed.assign(m_ranked.size(), false);
-    for (std::size_t rank = 0; rank < m_ranked.size(); ++rank)
-      for (int32_t id : m_ranked[rank]->routes) m_through[id].ranks.push_back(rank);
-    // A route listed twice in one branch is impossible (the walk refuses repeats), so each
-    // route's ranks are already ascending and distinct.
+    IndexRoutes(routes, routeDb);
+    if (!MeasureChains(upper, RouteLengths(spanDb))) return false;
+    Rank(upper);
+    OrderUpstreamEnds();
+    m_walked.assign(m_ids.size(), false);
+    m_skip.resize(m_ids.size());
+    for (std::size_t i = 0; i < m_skip.size(); ++i) m_skip[i] = i;
     return true;
   }
 
@@ -74,30 +101,172 @@ class CBranchSet {
     return m_first < m_removed.size() ? static_cast<std::ptrdiff_t>(m_first) : -1;
   }
 
-  // The first remaining branch that holds the route, or none (-1).
-  std::ptrdiff_t Through(int32_t routeId) {
-    auto it = m_through.find(routeId);
-    if (it == m_through.end()) return -1;
-    Index& index = it->second;
-    while (index.cursor < index.ranks.size() && m_removed[index.ranks[index.cursor]]) ++index.cursor;
-    return index.cursor < index.ranks.size() ? static_cast<std::ptrdiff_t>(index.ranks[index.cursor]) : -1;
+  // The first remaining branch that holds the route (by its index), or none (-1).
+  std::ptrdiff_t Through(std::size_t route) const {
+    const std::size_t rank = m_tree->Minimum(m_lo[route], m_hi[route]);
+    return rank == CMinimumTree::kEmpty ? -1 : static_cast<std::ptrdiff_t>(rank);
   }
 
-  const dw::IdList& Routes(std::ptrdiff_t rank) const { return m_ranked[static_cast<std::size_t>(rank)]->routes; }
-  void Remove(std::ptrdiff_t rank) { m_removed[static_cast<std::size_t>(rank)] = true; }
+  // The first remaining branch through the first route at or below `route` that has one, or
+  // none (-1). A route left without remaining branches is skipped by every later search.
+  std::ptrdiff_t ThroughBelow(std::size_t route) {
+    m_path.clear();
+    std::ptrdiff_t found = -1;
+    std::size_t at = route;
+    while (at != kNone) {
+      if (m_skip[at] != at) {
+        m_path.push_back(at);
+        at = m_skip[at];
+        continue;
+      }
+      found = Through(at);
+      if (found >= 0) break;
+      m_path.push_back(at);
+      at = m_next[at];
+    }
+    for (std::size_t passed : m_path) m_skip[passed] = at;
+    return found;
+  }
+
+  void Remove(std::ptrdiff_t rank) {
+    const auto r = static_cast<std::size_t>(rank);
+    m_removed[r] = true;
+    m_tree->Clear(m_slot[r]);
+  }
+
+  // A branch's routes: from its upstream end down by Next() to kNone.
+  std::size_t Top(std::ptrdiff_t rank) const { return m_top[static_cast<std::size_t>(rank)]; }
+  std::size_t Next(std::size_t route) const { return m_next[route]; }
+  int32_t Id(std::size_t route) const { return m_ids[route]; }
+
+  // Routes taken by a walk of this call; everything below a taken route is taken too.
+  bool Walked(std::size_t route) const { return m_walked[route]; }
+  void Walk(std::size_t route) { m_walked[route] = true; }
 
  private:
-  struct Index {
-    std::vector<std::size_t> ranks;
-    std::size_t cursor = 0;
-  };
+  // Dense indices for the input routes, and the index of the route each flows into.
+  void IndexRoutes(const dw::IdList& routes, const CObjectDataBase<CRoute>& routeDb) {
+    m_index.reserve(routes.size());
+    for (int32_t id : routes)
+      if (m_index.emplace(id, m_ids.size()).second) m_ids.push_back(id);
+    m_next.assign(m_ids.size(), kNone);
+    for (std::size_t i = 0; i < m_ids.size(); ++i) {
+      const CRoute* route = routeDb.FindObject(m_ids[i]);
+      if (route == nullptr) continue;
+      auto below = m_index.find(RefId(route->GetConnectId()));
+      if (below != m_index.end()) m_next[i] = below->second;
+    }
+  }
+
+  // Each route's length down to the end of its chain, for every route below an upstream end.
+  // False when such a route has no spans or a chain leads back into itself.
+  bool MeasureChains(const dw::IdList& upper, const std::unordered_map<int32_t, double>& lengths) {
+    enum : unsigned char { kUnseen, kOnPath, kMeasured };
+    std::vector<unsigned char> state(m_ids.size(), kUnseen);
+    m_below.assign(m_ids.size(), 0.0);
+    std::vector<std::size_t> path;
+    for (int32_t top : upper) {
+      path.clear();
+      std::size_t at = m_index.at(top);
+      for (; at != kNone && state[at] != kMeasured; at = m_next[at]) {
+        if (state[at] == kOnPath || lengths.count(m_ids[at]) == 0) return false;
+        state[at] = kOnPath;
+        path.push_back(at);
+      }
+      double below = at == kNone ? 0.0 : m_below[at];
+      for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        below = lengths.at(m_ids[*it]) + below;
+        m_below[*it] = below;
+        state[*it] = kMeasured;
+      }
+    }
+    m_measured.assign(m_ids.size(), false);
+    for (std::size_t i = 0; i < m_ids.size(); ++i) m_measured[i] = state[i] == kMeasured;
+    return true;
+  }
+
+  // One branch per upstream end (in the order given), ranked longest first.
+  void Rank(const dw::IdList& upper) {
+    std::vector<std::unique_ptr<dw::tagSortBranch>> owned;
+    std::vector<dw::tagSortBranch*> ranked;
+    std::unordered_map<const dw::tagSortBranch*, std::size_t> topOf;
+    for (int32_t top : upper) {
+      const std::size_t at = m_index.at(top);
+      owned.push_back(std::make_unique<dw::tagSortBranch>());
+      owned.back()->length = m_below[at];
+      topOf.emplace(owned.back().get(), at);
+      ranked.push_back(owned.back().get());
+    }
+    m_store.SortRouteLengthForBuranchSortLong(ranked);
+    m_top.clear();
+    for (const dw::tagSortBranch* branch : ranked) m_top.push_back(topOf.at(branch));
+    m_removed.assign(m_top.size(), false);
+  }
+
+  // A depth-first order of the routes from the ends of the chains upward that puts the upstream
+  // ends above each route in one run of slots [m_lo, m_hi); each branch's rank sits in the slot
+  // of its upstream end.
+  void OrderUpstreamEnds() {
+    const std::size_t n = m_ids.size();
+    std::vector<std::size_t> firstChild(n + 1, 0), children;
+    for (std::size_t i = 0; i < n; ++i)
+      if (m_measured[i] && m_next[i] != kNone) ++firstChild[m_next[i] + 1];
+    for (std::size_t i = 0; i < n; ++i) firstChild[i + 1] += firstChild[i];
+    children.resize(firstChild[n]);
+    std::vector<std::size_t> fill(firstChild.begin(), firstChild.end() - 1);
+    for (std::size_t i = 0; i < n; ++i)
+      if (m_measured[i] && m_next[i] != kNone) children[fill[m_next[i]]++] = i;
+    std::vector<std::vector<std::size_t>> ranksAt(n);
+    for (std::size_t rank = 0; rank < m_top.size(); ++rank) ranksAt[m_top[rank]].push_back(rank);
+
+    m_lo.assign(n, 0);
+    m_hi.assign(n, 0);
+    m_slot.assign(m_top.size(), 0);
+    std::vector<std::size_t> values;
+    values.reserve(m_top.size());
+    struct Frame {
+      std::size_t route, child;
+    };
+    std::vector<Frame> stack;
+    for (std::size_t root = 0; root < n; ++root) {
+      if (!m_measured[root] || m_next[root] != kNone) continue;
+      stack.push_back({root, firstChild[root]});
+      m_lo[root] = values.size();
+      while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.child == firstChild[frame.route]) {
+          for (std::size_t rank : ranksAt[frame.route]) {
+            m_slot[rank] = values.size();
+            values.push_back(rank);
+          }
+        }
+        if (frame.child == firstChild[frame.route + 1]) {
+          m_hi[frame.route] = values.size();
+          stack.pop_back();
+          continue;
+        }
+        const std::size_t child = children[frame.child++];
+        m_lo[child] = values.size();
+        stack.push_back({child, firstChild[child]});  // `frame` is stale from here
+      }
+    }
+    m_tree = std::make_unique<CMinimumTree>(values);
+  }
 
   const CObjectManager& m_store;
-  std::vector<std::unique_ptr<dw::tagSortBranch>> m_owned;
-  std::vector<dw::tagSortBranch*> m_ranked;
-  std::vector<bool> m_removed;
+  std::unordered_map<int32_t, std::size_t> m_index;
+  std::vector<int32_t> m_ids;
+  std::vector<std::size_t> m_next;
+  std::vector<double> m_below;
+  std::vector<bool> m_measured;
+  std::vector<std::size_t> m_top;  // by rank
+  std::vector<bool> m_removed;     // by rank
+  std::vector<std::size_t> m_slot;  // by rank
+  std::vector<std::size_t> m_lo, m_hi;
+  std::unique_ptr<CMinimumTree> m_tree;
   std::size_t m_first = 0;
-  std::unordered_map<int32_t, Index> m_through;
+  std::vector<bool> m_walked;
+  std::vector<std::size_t> m_skip, m_path;
 };
 
 // Appends routes that the output does not hold yet.
@@ -114,52 +283,65 @@ class COutput {
 };
 
 // Upstream first: before a route is emitted, every remaining branch through it is emitted,
-// longest first, each by the same rule.
+// longest first, each by the same rule. A branch that joins at a route runs on through the rest
+// of the joined branch and emits it, so the joined branch's walk ends at that route.
 void RunBuranchSort(CBranchSet& branches, std::ptrdiff_t start, COutput& out) {
   struct Frame {
-    std::ptrdiff_t branch;
-    dw::IdList::const_iterator at;
-    bool joinsChecked;
+    std::size_t at;
+    bool joined;
   };
   branches.Remove(start);
-  std::vector<Frame> stack{{start, branches.Routes(start).begin(), false}};
+  std::vector<Frame> stack{{branches.Top(start), false}};
   while (!stack.empty()) {
     Frame& frame = stack.back();
-    if (frame.at == branches.Routes(frame.branch).end()) {
+    if (frame.at == kNone || frame.joined) {
       stack.pop_back();
       continue;
     }
-    if (!frame.joinsChecked) {
-      frame.joinsChecked = true;
-      const std::ptrdiff_t join = branches.Through(*frame.at);
-      if (join >= 0) {
-        branches.Remove(join);
-        stack.push_back({join, branches.Routes(join).begin(), false});  // `frame` is stale from here
-      }
+    const std::ptrdiff_t join = branches.Through(frame.at);
+    if (join >= 0) {
+      branches.Remove(join);
+      frame.joined = true;
+      stack.push_back({branches.Top(join), false});  // `frame` is stale from here
       continue;
     }
-    out.Add(*frame.at);
-    ++frame.at;
-    frame.joinsChecked = false;
+    out.Add(branches.Id(frame.at));
+    frame.at = branches.Next(frame.at);
   }
+}
+
+// Walks a branch down to the end of its chain or to the first route already walked, emitting
+// each route, and returns where it stopped (kNone at the end). `visit` sees every walked route.
+template <class Visit>
+std::size_t WalkBranch(CBranchSet& branches, std::ptrdiff_t branch, Visit visit) {
+  branches.Remove(branch);
+  std::size_t at = branches.Top(branch);
+  for (; at != kNone && !branches.Walked(at); at = branches.Next(at)) {
+    branches.Walk(at);
+    if (!visit(at)) break;
+  }
+  return at;
 }
 
 // Longest line first: a whole branch, then the branch that joins it nearest its upstream end.
 void RunBuranchMaxExtend(CBranchSet& branches, std::ptrdiff_t branch, COutput& out) {
   while (branch >= 0) {
-    branches.Remove(branch);
     std::ptrdiff_t next = -1;
-    for (int32_t id : branches.Routes(branch)) {
-      if (next < 0) next = branches.Through(id);
-      out.Add(id);
-    }
+    const std::size_t stop = WalkBranch(branches, branch, [&](std::size_t at) {
+      if (next < 0) next = branches.Through(at);
+      out.Add(branches.Id(at));
+      return true;
+    });
+    if (next < 0 && stop != kNone) next = branches.ThroughBelow(stop);
     branch = next;
   }
 }
 
 void RunBuranchExtendReverse(CBranchSet& branches, std::ptrdiff_t branch, COutput& out) {
-  branches.Remove(branch);
-  for (int32_t id : branches.Routes(branch)) out.Add(id);
+  WalkBranch(branches, branch, [&](std::size_t at) {
+    out.Add(branches.Id(at));
+    return true;
+  });
 }
 
 template <class Run>
@@ -247,26 +429,29 @@ bool CObjectManager::SetSpanMaxExtend(int32_t webId) {
   CBranchSet branches(*this);
   if (!branches.Build(routes, m_dbRoute, m_dbSpan)) return false;
   auto spansOf = dw::graph::SpansByRoute(m_dbSpan);
-  std::unordered_set<int32_t> finished;
   // Each branch is measured from its own upstream end down to the first route already
   // measured; the next one is the longest remaining branch through one of its routes. Only a
   // failure on the longest branch fails the call.
   bool first = true;
   for (std::ptrdiff_t branch = branches.First(); branch >= 0; first = false) {
-    branches.Remove(branch);
     std::ptrdiff_t next = -1;
     double accumulated = 0.0;
-    for (int32_t id : branches.Routes(branch)) {
-      if (next < 0) next = branches.Through(id);
-      if (finished.count(id) != 0) continue;
+    bool failed = false;
+    const std::size_t stop = WalkBranch(branches, branch, [&](std::size_t at) {
+      if (next < 0) next = branches.Through(at);
       std::vector<CSpan*> bottomFirst;
-      if (!dw::graph::WalkUpFromBottom(spansOf[id], bottomFirst)) return !first;
+      if (!dw::graph::WalkUpFromBottom(spansOf[branches.Id(at)], bottomFirst)) {
+        failed = true;
+        return false;
+      }
       for (auto it = bottomFirst.rbegin(); it != bottomFirst.rend(); ++it) {
         accumulated += (*it)->GetSubAttributeDouble(L"splength", 0.0);
         (*it)->WriteSubAttributeDouble(L"splent", accumulated, 13);
       }
-      finished.insert(id);
-    }
+      return true;
+    });
+    if (failed) return !first;
+    if (next < 0 && stop != kNone) next = branches.ThroughBelow(stop);
     branch = next;
   }
   return true;

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
+#include <set>
 
 #include "keeper/tests/network_fixture.h"
 
@@ -192,6 +194,130 @@ TEST_F(BranchSort, GeneratedTreesForTheGraphCheck) {
     line("extendlower", extendDown);
     const std::wstring outlet = Splent(info.begin()->first, false);  // the first route made is the flow end
     out << "outletsplent " << std::string(outlet.begin(), outlet.end()) << '\n';
+  }
+}
+
+// The orders as the branches define them, each branch listed route by route: the reference for
+// the store's patterns, which never list a branch. `connect` and `length` describe the routes.
+struct ListedBranches {
+  const CObjectManager& store;
+  std::map<int32_t, std::pair<int32_t, int32_t>> info;  // route: connect, length
+  std::vector<IdList> ranked;
+  std::vector<bool> removed;
+
+  void Build(const IdList& input) {
+    std::set<int32_t> inInput(input.begin(), input.end()), connected;
+    for (int32_t id : input) connected.insert(info.at(id).first);
+    std::vector<std::unique_ptr<tagSortBranch>> owned;
+    std::vector<tagSortBranch*> order;
+    for (int32_t top : input) {
+      if (connected.count(top) != 0) continue;
+      owned.push_back(std::make_unique<tagSortBranch>());
+      for (int32_t id = top; id != 0 && inInput.count(id) != 0; id = info.at(id).first) {
+        owned.back()->routes.push_back(id);
+        owned.back()->length += info.at(id).second;
+      }
+      order.push_back(owned.back().get());
+    }
+    store.SortRouteLengthForBuranchSortLong(order);
+    for (const tagSortBranch* branch : order) ranked.push_back(branch->routes);
+    removed.assign(ranked.size(), false);
+  }
+  std::ptrdiff_t First() const {
+    for (std::size_t r = 0; r < ranked.size(); ++r)
+      if (!removed[r]) return static_cast<std::ptrdiff_t>(r);
+    return -1;
+  }
+  std::ptrdiff_t Through(int32_t id) const {
+    for (std::size_t r = 0; r < ranked.size(); ++r)
+      if (!removed[r] && std::find(ranked[r].begin(), ranked[r].end(), id) != ranked[r].end())
+        return static_cast<std::ptrdiff_t>(r);
+    return -1;
+  }
+  static void Add(IdList& out, int32_t id) {
+    if (std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+  }
+  void Upstream(std::ptrdiff_t branch, IdList& out) {
+    removed[static_cast<std::size_t>(branch)] = true;
+    for (int32_t id : ranked[static_cast<std::size_t>(branch)]) {
+      const std::ptrdiff_t join = Through(id);
+      if (join >= 0) Upstream(join, out);
+      Add(out, id);
+    }
+  }
+  void Extend(std::ptrdiff_t branch, IdList& out) {
+    while (branch >= 0) {
+      removed[static_cast<std::size_t>(branch)] = true;
+      std::ptrdiff_t next = -1;
+      for (int32_t id : ranked[static_cast<std::size_t>(branch)]) {
+        if (next < 0) next = Through(id);
+        Add(out, id);
+      }
+      branch = next;
+    }
+  }
+  IdList Order(const IdList& input, IdList out, int pattern) {
+    Build(input);
+    for (std::ptrdiff_t first = First(); first >= 0; first = First()) {
+      if (pattern == 0) Upstream(first, out);
+      if (pattern == 1) Extend(first, out);
+      if (pattern == 2) {
+        removed[static_cast<std::size_t>(first)] = true;
+        for (int32_t id : ranked[static_cast<std::size_t>(first)]) Add(out, id);
+      }
+    }
+    return out;
+  }
+};
+
+// Trunks with a lateral joining at every route (the shape of a town's sewer), random trees and
+// forests, inputs that list a route twice or leave routes out, and outputs that already hold
+// routes: every pattern gives the order of the listed branches.
+TEST_F(BranchSort, PatternsGiveTheOrdersOfTheListedBranches) {
+  std::mt19937 random(7);
+  for (int network = 0; network < 24; ++network) {
+    m_web = Web((L"n" + std::to_wstring(network)).c_str());
+    std::map<int32_t, std::pair<int32_t, int32_t>> info;
+    std::vector<int32_t> routes;
+    const auto add = [&](int32_t into, int32_t length) {
+      const int32_t route = Line(std::to_wstring(routes.size()).c_str(), length, into);
+      routes.push_back(route);
+      info[route] = {into, length};
+      return route;
+    };
+    const int shape = network % 3;
+    const int size = 2 + static_cast<int>(random() % 60);
+    if (shape == 0) {  // a trunk, a lateral at the top of every trunk route
+      int32_t below = 0;
+      for (int i = 0; i < size / 2; ++i) {
+        below = add(below, 10);
+        add(below, 1 + static_cast<int32_t>(random() % 12));
+      }
+    } else {  // one or two random trees, some lengths equal
+      for (int i = 0; i < size; ++i) {
+        const bool newTree = i == 0 || (shape == 2 && i == size / 2);
+        add(newTree ? 0 : routes[random() % routes.size()], 1 + static_cast<int32_t>(random() % 5));
+      }
+    }
+    std::vector<int32_t> listed = routes;
+    std::shuffle(listed.begin(), listed.end(), random);
+    if (network % 4 == 1) listed.push_back(listed[random() % listed.size()]);   // a route listed twice
+    if (network % 4 == 2) listed.erase(listed.begin() + static_cast<std::ptrdiff_t>(random() % listed.size()));
+    const IdList input(listed.begin(), listed.end());
+    const IdList held = network % 5 == 3 ? Ids({routes[random() % routes.size()], 999}) : IdList{};
+    struct Pattern {
+      bool (CObjectManager::*sort)(const IdList&, IdList&) const;
+      int reference;
+    } patterns[] = {{&CObjectManager::SortRouteBranchUpper, 0},
+                    {&CObjectManager::SortRouteMaxExtendUpper, 1},
+                    {&CObjectManager::SortRouteMaxExtendLower, 2}};
+    for (const Pattern& pattern : patterns) {
+      IdList out = held;
+      ASSERT_TRUE((store.*pattern.sort)(input, out)) << network;
+      ListedBranches reference{store, info, {}, {}};
+      EXPECT_EQ(reference.Order(input, held, pattern.reference), out) << "network " << network << " pattern "
+                                                                       << pattern.reference;
+    }
   }
 }
 

@@ -89,16 +89,30 @@ using attribute_block::kSmallLimit;
 using attribute_block::kSmallNameLimit;
 using attribute_block::kSmallRoomLimit;
 using attribute_block::kSmallWideBit;
+using attribute_block::kSharedText;
+using attribute_block::kSharedTextLength;
+using attribute_block::kSmallSharedBit;
 using attribute_block::SmallEntry;
 using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
 
-// Up to kSmallLimit attributes a map has no index: comparing handles in a row is as quick, and
-// the index of a record of nine to twelve (64 bytes) was as large as its entries. Such a block
-// holds small entries (attribute_map.h) while its text room and its names' ids fit them; one
-// that outgrows them (a long text, a name made late in a process that made 65,535 before it) is
-// rebuilt with an index and full entries.
+// An Entry read from a small entry that holds the shared text (attribute_map.h) carries this bit
+// in its offset; only a small block stores such an entry, and a block that takes the entries of a
+// small one into full ones copies the shared text into its own texts.
+constexpr uint32_t kSharedOffset = 0x80000000u;
+bool IsShared(const Entry& e) noexcept { return (e.offset & kSharedOffset) != 0; }
+bool IsShared(const SmallEntry& e) noexcept { return (e.offset & kSmallSharedBit) != 0; }
+// Whether the narrow text is the shared one.
+bool IsSharedText(const void* text, std::size_t length) noexcept {
+  return length == kSharedTextLength && std::memcmp(text, kSharedText, kSharedTextLength) == 0;
+}
+
+// Up to kSmallLimit attributes a map has no index: comparing 16-bit handles in a row is as quick
+// as a probe at that size, and the index of a record of thirteen to twenty-four (64 or 128 bytes)
+// was as large as its small entries. Such a block holds small entries (attribute_map.h) while its
+// text room and its names' ids fit them; one that outgrows them (a long text, a name made late in
+// a process that made 65,535 before it) is rebuilt with an index and full entries.
 bool IsSmallBlock(uint32_t capacity, std::size_t room, bool namesFit) {
   return namesFit && capacity <= kSmallLimit && room <= kSmallRoomLimit;
 }
@@ -317,7 +331,8 @@ struct CAttributeMap::Data : attribute_block::Head {
   Entry EntryAt(std::size_t i) const noexcept {
     if (!Small()) return Entries()[i];
     const SmallEntry& e = SmallEntries()[i];
-    return Entry{e.name, e.offset, (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u)};
+    return Entry{e.name, IsShared(e) ? kSharedOffset : e.offset,
+                 (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u)};
   }
   uint32_t NameOf(std::size_t i) const noexcept { return Small() ? SmallEntries()[i].name : Entries()[i].name; }
   // Stores the entry at position i; in a small block its name, offset and length fit (the
@@ -327,7 +342,8 @@ struct CAttributeMap::Data : attribute_block::Head {
       Entries()[i] = e;
       return;
     }
-    SmallEntries()[i] = SmallEntry{static_cast<uint16_t>(e.name), static_cast<uint16_t>(e.offset),
+    SmallEntries()[i] = SmallEntry{static_cast<uint16_t>(e.name),
+                                   IsShared(e) ? kSmallSharedBit : static_cast<uint16_t>(e.offset),
                                    static_cast<uint16_t>((e.length & ~kWideBit) | ((e.length & kWideBit) ? kSmallWideBit : 0))};
   }
   // Whether every name's id fits a small entry.
@@ -352,12 +368,26 @@ struct CAttributeMap::Data : attribute_block::Head {
   const unsigned char* Text() const noexcept { return reinterpret_cast<const unsigned char*>(this) + TextStart(); }
   std::size_t BlockSize() const noexcept { return std::size_t{TextStart()} + Room(); }
 
-  static std::size_t ValueBytes(const Entry& e) noexcept {
+  // The bytes of the value's characters wherever they lie, and those it takes of the block's
+  // texts (none for the shared text).
+  static std::size_t CharBytes(const Entry& e) noexcept {
     return (e.length & ~kWideBit) * ((e.length & kWideBit) ? sizeof(wchar_t) : 1);
+  }
+  static std::size_t ValueBytes(const Entry& e) noexcept { return IsShared(e) ? 0 : CharBytes(e); }
+  const unsigned char* CharsOf(const Entry& e) const noexcept {
+    return IsShared(e) ? reinterpret_cast<const unsigned char*>(kSharedText) : Text() + e.offset;
+  }
+  // The shared text's bytes that a block of full entries would hold of this one's values.
+  std::size_t SharedBytes() const noexcept {
+    if (!Small()) return 0;
+    std::size_t n = 0;
+    for (uint32_t i = 0, count = Count(); i < count; ++i)
+      if (IsShared(SmallEntries()[i])) n += kSharedTextLength;
+    return n;
   }
 
   CAttributeValue Value(const Entry& e) const noexcept {
-    return CAttributeValue(Text() + e.offset, e.length & ~kWideBit, (e.length & kWideBit) != 0);
+    return CAttributeValue(CharsOf(e), e.length & ~kWideBit, (e.length & kWideBit) != 0);
   }
 
   // A block for `capacity` attributes and `room` bytes of text; small when it may be
@@ -413,7 +443,8 @@ struct CAttributeMap::Data : attribute_block::Head {
   Data* Rebuilt(uint32_t newCapacity, std::size_t extraRoom, bool wideNames = false) const {
     const uint32_t entries = std::max(newCapacity, Count());
     const bool namesFit = !wideNames && (entries > kSmallLimit || NamesFitSmall());
-    if (Garbage() == 0) {
+    const std::size_t shared = SharedBytes();
+    if (Garbage() == 0 && (shared == 0 || IsSmallBlock(entries, Used() + extraRoom, namesFit))) {
       // Nothing to drop: every byte taken is a value's (or the alignment before a wide one), so
       // the entries and the texts are copied whole and keep their offsets (a text area starts
       // aligned in every block); an index of the same size is copied too. This is the copy a
@@ -434,12 +465,19 @@ struct CAttributeMap::Data : attribute_block::Head {
       }
       return d;
     }
-    Data* d = Make(entries, PackedBytes() + extraRoom, namesFit);
+    // A small copy keeps the shared text shared; a copy of full entries holds it in its texts.
+    const std::size_t packed = PackedBytes();
+    const bool small = IsSmallBlock(entries, packed + extraRoom, namesFit);
+    Data* d = Make(entries, packed + (small ? 0 : shared) + extraRoom, namesFit);
     for (uint32_t i = 0, count = Count(); i < count; ++i) {
       Entry e = EntryAt(i);
-      const std::size_t bytes = ValueBytes(e);
+      if (IsShared(e) && d->Small()) {
+        d->SetEntry(i, e);
+        continue;
+      }
+      const std::size_t bytes = CharBytes(e);
       const std::size_t at = (e.length & kWideBit) ? AlignUp(d->Used(), alignof(wchar_t)) : d->Used();
-      std::memcpy(d->Text() + at, Text() + e.offset, bytes);
+      std::memcpy(d->Text() + at, CharsOf(e), bytes);
       e.offset = static_cast<uint32_t>(at);
       d->SetEntry(i, e);
       d->SetUsed(at + bytes);
@@ -505,7 +543,7 @@ struct CAttributeMap::Data : attribute_block::Head {
       Entry e = EntryAt(i);
       if ((e.length & ~kWideBit) == length && Value(e) == value) return true;
       const std::size_t oldBytes = ValueBytes(e);
-      if ((e.length & kWideBit) == (stored & kWideBit)) {
+      if ((e.length & kWideBit) == (stored & kWideBit) && !IsShared(e)) {
         if (oldBytes >= bytes) {
           PutText(Text() + e.offset, value, narrow);
           AddGarbage(oldBytes - bytes);
@@ -523,6 +561,10 @@ struct CAttributeMap::Data : attribute_block::Head {
       }
     } else if (Count() >= Capacity()) {
       return false;
+    }
+    if (narrow && Small() && length == kSharedTextLength && CAttributeValue(kSharedText, length, false) == value) {
+      Settle(i, name, kSharedOffset, stored, slot);
+      return true;
     }
     const std::size_t at = narrow ? Used() : AlignUp(Used(), alignof(wchar_t));
     if (at + bytes > Room()) return false;
@@ -543,6 +585,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     std::size_t n = 0;
     for (uint32_t i = 0, count = Count(); i < count; ++i) {
       Entry e = EntryAt(i);
+      if (IsShared(e)) continue;
       if (e.length & kWideBit) n = AlignUp(n, alignof(wchar_t));
       const std::size_t length = ValueBytes(e);
       std::memcpy(packed + n, Text() + e.offset, length);
@@ -580,6 +623,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     const std::size_t bytes = length * (wide ? sizeof(wchar_t) : 1);
     const uint32_t stored = static_cast<uint32_t>(length) | (wide ? kWideBit : 0);
     const uint32_t was = StoredOf(e);
+    if (IsShared(e)) return (was & ~kWideBit) == length && !wide && IsSharedText(text, length);
     unsigned char* old = Text() + e.offset;
     if ((was & ~kWideBit) == length) {
       if (was == stored ? SameBytes(old, static_cast<const unsigned char*>(text), bytes)
@@ -609,6 +653,10 @@ struct CAttributeMap::Data : attribute_block::Head {
   // Stores the text (already known to fit in the room) at the end of the texts, as the value at
   // position i or, for kNotFound, as a new attribute at the end.
   void Append(std::size_t i, uint32_t name, const void* text, std::size_t bytes, uint32_t stored) noexcept {
+    if (Small() && (stored & kWideBit) == 0 && IsSharedText(text, bytes)) {
+      Settle(i, name, kSharedOffset, stored, kProbeSlot);
+      return;
+    }
     const std::size_t at = (stored & kWideBit) ? AlignUp(Used(), alignof(wchar_t)) : Used();
     CopyBytes(Text() + at, text, bytes);
     SetUsed(at + bytes);
@@ -683,8 +731,10 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
   const bool kindFull = wideName && d.Small();
   if (!shared && !entriesFull && !textFull && !kindFull) return *m_data;
   if (!shared && !entriesFull && !kindFull && d.PackInPlace(moreTextBytes)) return *m_data;
-  // Growing doubles what is short, so that filling a map costs linear time in all.
-  const uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.Capacity() * 2) : d.Capacity();
+  // Growing doubles what is short, so that filling a map costs linear time in all; a map of fewer
+  // attributes than a small block holds grows to that many at most, so that it stays small.
+  uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.Capacity() * 2) : d.Capacity();
+  if (entriesFull && d.Capacity() < kSmallLimit) capacity = std::min(capacity, kSmallLimit);
   const std::size_t live = d.Used() - d.Garbage();
   const std::size_t extra = (textFull || d.Garbage() > live) ? std::max(live, moreTextBytes) + 32
                                                            : std::max<std::size_t>(d.Room() - d.Used(), moreTextBytes);
@@ -754,7 +804,9 @@ void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
   const bool own = d->refs.load(std::memory_order_acquire) == 1;
   if (i != kNotFound) {
     const Entry e = d->EntryAt(i);
-    if (e.length == length) {
+    if (IsShared(e)) {
+      if (e.length == length && IsSharedText(text, length)) return;
+    } else if (e.length == length) {
       unsigned char* old = d->Text() + e.offset;
       if (SameBytes(old, text, length)) return;
       if (own && !d->Holds(text)) {
@@ -762,6 +814,10 @@ void CAttributeMap::SetNarrow(CAttributeName name, std::string_view bytes) {
         return;
       }
     }
+  } else if (own && d->Count() < d->Capacity() && d->Small() && name.id <= kSmallNameLimit &&
+             IsSharedText(text, length)) {
+    d->Settle(kNotFound, name.id, kSharedOffset, static_cast<uint32_t>(length), slot);
+    return;
   } else if (own && d->Count() < d->Capacity() && d->Used() + length <= d->Room() && !d->Holds(text) &&
              (!d->Small() || name.id <= kSmallNameLimit)) {
     const std::size_t at = d->Used();
@@ -908,9 +964,11 @@ void CAttributeMap::Reserve(std::size_t n, std::size_t textBytes) {
 void CAttributeMap::ShrinkToFit() {
   if (!m_data || m_data->refs.load(std::memory_order_acquire) != 1) return;
   const Data& d = *m_data;
-  // Room of an eighth or less is left: packing again would cost more than it gives back.
+  // Room of a sixteenth or less is left: packing again would cost more than it gives back. (An
+  // eighth kept a placed change point's 20 bytes of replaced texts in its block of 209, the
+  // allocator's 224 instead of 192, over a web's 100,000 of them.)
   const std::size_t waste = (d.Capacity() - d.Count()) * d.EntryBytes() + (d.Room() - d.Used()) + d.Garbage();
-  if (waste * 8 <= d.BlockSize()) return;
+  if (waste * 16 <= d.BlockSize()) return;
   Data* own = d.Rebuilt(d.Count(), 0);
   Release();
   m_data = own;

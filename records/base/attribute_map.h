@@ -13,8 +13,8 @@
 //  - Little memory. A map is one allocation: the attributes in order (a name handle from the
 //    process-wide name table, attribute_name.h, and where its value lies), a small index, and
 //    the value texts one after another, a byte per character when every character of a value
-//    is below U+0100 (numbers, flags, most names) and four otherwise. A map of up to twelve
-//    attributes has no index and holds its attributes in 6 bytes each instead of 12, behind a
+//    is below U+0100 (numbers, flags, most names) and four otherwise. A map of up to
+//    twenty-four attributes has no index and holds its attributes in 6 bytes each instead of 12, behind a
 //    head of 16 bytes instead of 32.
 //
 // Values are handed out as CAttributeValue views into the storage: a view stays valid until the
@@ -125,17 +125,31 @@ struct Entry {
 };
 
 // The entry of a block without an index: a map of a few attributes with a few kilobytes of text
-// (a change point, a lateral, a band text; most of a web's records) whose names' ids all fit in
-// 16 bits. Half the size of an Entry, which over a web's 130,000 change points is 6 MB.
+// (a change point, a lateral, a crossing, a band text, a manhole; most of a web's records, the
+// change points of a project written by the programs with fifteen attributes) whose names' ids
+// all fit in 16 bits. Half the size of an Entry, which over a web's 130,000 change points is
+// 12 MB, and such a block has no index slots (64 bytes for thirteen to sixteen attributes).
 struct SmallEntry {
   uint16_t name;
   uint16_t offset;
   uint16_t length;  // characters; kSmallWideBit set when stored four bytes a character
 };
-inline constexpr uint32_t kSmallLimit = 12;            // attributes at most
+inline constexpr uint32_t kSmallLimit = 24;            // attributes at most
 inline constexpr uint32_t kSmallRoomLimit = 0x7FFF;    // text bytes at most
 inline constexpr uint32_t kSmallNameLimit = 0xFFFF;    // the highest name id
 inline constexpr uint16_t kSmallWideBit = 0x8000;
+// A small entry whose offset has this bit holds the shared text (below) instead of a text of its
+// block: the zero the defaults give a record's distances, levels and gaps with thirteen
+// decimals, three to five of a change point's fifteen values, kept once for every map.
+inline constexpr uint16_t kSmallSharedBit = 0x8000;
+inline constexpr char kSharedText[] = "0.0000000000000";
+inline constexpr std::size_t kSharedTextLength = sizeof kSharedText - 1;
+
+// Where a small entry's characters lie: in the shared text or in the block's text area.
+inline const unsigned char* SmallTextOf(const unsigned char* textArea, const SmallEntry& e) noexcept {
+  return (e.offset & kSmallSharedBit) != 0 ? reinterpret_cast<const unsigned char*>(kSharedText)
+                                           : textArea + e.offset;
+}
 
 inline const Entry* EntriesOf(const Head& head) noexcept {
   return reinterpret_cast<const Entry*>(reinterpret_cast<const unsigned char*>(&head) + kIndexedHeadBytes);
@@ -255,7 +269,7 @@ class CAttributeMap {
     if (head.indexBits == 0) {
       const attribute_block::SmallEntry* e = attribute_block::FindSmallEntry(head, name.id);
       if (e == nullptr) return std::nullopt;
-      return CAttributeValue(block + attribute_block::SmallTailOf(head).textStart + e->offset,
+      return CAttributeValue(attribute_block::SmallTextOf(block + attribute_block::SmallTailOf(head).textStart, *e),
                              e->length & ~attribute_block::kSmallWideBit,
                              (e->length & attribute_block::kSmallWideBit) != 0);
     }

@@ -16,8 +16,8 @@
 
 CPipeObject::CPipeObject(const CPipeObject& other) noexcept
     : dw::CObject(other),
-      m_dwObjectId(other.m_dwObjectId),
       m_mapSubAttribute(other.m_mapSubAttribute),
+      m_dwObjectId(other.m_dwObjectId),
       m_nStatus(other.m_nStatus),
       m_nExData(other.m_nExData) {}
 

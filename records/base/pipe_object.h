@@ -170,8 +170,11 @@ class CPipeObject : public dw::CObject {
   // value or count beyond the stored-form writer's.
   void WriteOtherDouble(dw::CAttributeName name, double value, int32_t digits);
 
-  uint32_t m_dwObjectId = 0;
+  // The map first and the three 32-bit members after it: they end 4 bytes short of the record's
+  // alignment, where the id a kind refers to by (a change point's route, an area set's span)
+  // is laid, so that such a record is 32 bytes instead of 40 (the allocator's 48).
   dw::CAttributeMap m_mapSubAttribute;
+  uint32_t m_dwObjectId = 0;
   int32_t m_nStatus = 0;
   int32_t m_nExData = 0;
 };

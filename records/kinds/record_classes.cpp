@@ -102,6 +102,11 @@ DW_RECORD_CLASS_TABLE(DW_RECORD_IMPLEMENT_PLAIN, DW_RECORD_IMPLEMENT_REF1, DW_RE
                       DW_RECORD_IMPLEMENT_REF2, DW_RECORD_IMPLEMENT_DISPOSAL, DW_RECORD_IMPLEMENT_RUNOFF,
                       DW_RECORD_IMPLEMENT_OWN)
 
+// A record of one reference lays it in the room its base leaves after its last member
+// (pipe_object.h): a web holds hundreds of thousands of them.
+static_assert(sizeof(void*) != 8 || (sizeof(CGlChange) == 32 && sizeof(CAreaSet) == 32),
+              "a record of one reference grew beyond 32 bytes");
+
 // ---- Records by kind number -------------------------------------------------------------------
 
 namespace {

@@ -328,6 +328,21 @@ TEST(RecordMap, NamesAreExactAndAValueCanComeFromTheSameMap) {
   EXPECT_EQ(L"\u4eba\u5b54", *map.Lookup(L"name"));
 }
 
+// Sets each write into the map and into the pairs the map is expected to hold (a new name at the
+// end, a known one in its place).
+void WriteAndExpect(dw::CAttributeMap& map, const std::vector<std::pair<std::wstring, std::wstring>>& writes,
+                    std::vector<std::pair<std::wstring, std::wstring>>& expected) {
+  for (const auto& write : writes) {
+    map.SetAt(write.first, write.second);
+    auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == write.first; });
+    if (at == expected.end()) {
+      expected.push_back(write);
+    } else {
+      at->second = write.second;
+    }
+  }
+}
+
 // The attributes of a map with a few of them are held in small entries (16-bit name, place and
 // length) while they fit; each way out of them below rebuilds the map, which must keep every
 // value, its order and its width.
@@ -338,8 +353,12 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
     const char* what;
     std::vector<std::pair<std::wstring, std::wstring>> writes;
   };
+  // As many attributes as a small map holds (a change point's fifteen among them), each text of
+  // the room-filling case near the most their room takes together.
+  const int most = static_cast<int>(dw::attribute_block::kSmallLimit);
+  const std::size_t fill = dw::attribute_block::kSmallRoomLimit / dw::attribute_block::kSmallLimit - 40;
   const Case cases[] = {
-      {"a thirteenth attribute", {{L"s12", L"13"}}},
+      {"one attribute more than a small map holds", {{L"s" + std::to_wstring(most), L"13"}}},
       {"a long text", {{L"s3", longText}, {L"s4", longText}}},
       {"a long wide text", {{L"s1", wideLong}}},
       {"a long text that is shortened again", {{L"s2", longText}, {L"s2", L"short"}}},
@@ -347,28 +366,20 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
       // grown again: the room, the bytes taken and those left behind near their limit.
       {"texts filling the room of a small map", [] {
          std::vector<std::pair<std::wstring, std::wstring>> writes;
-         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2690, L'a' + i));
-         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2000 + i, L'A' + i));
-         for (int i = 0; i < 12; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(2700, L'0' + i));
+         for (int i = 0; i < most; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(fill, L'a' + i));
+         for (int i = 0; i < most; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(fill * 3 / 4 + i, L'A' + i));
+         for (int i = 0; i < most; ++i) writes.emplace_back(L"s" + std::to_wstring(i), std::wstring(fill + 10, L'0' + i));
          return writes;
        }()},
   };
   for (const Case& c : cases) {
     dw::CAttributeMap map;
     std::vector<std::pair<std::wstring, std::wstring>> expected;
-    for (int i = 0; i < 12; ++i) expected.emplace_back(L"s" + std::to_wstring(i), std::to_wstring(i * 7));
+    for (int i = 0; i < most; ++i) expected.emplace_back(L"s" + std::to_wstring(i), std::to_wstring(i * 7));
     expected[5].second = L"\u5b54";
     for (const auto& [name, value] : expected) map.SetAt(name, value);
     const dw::CAttributeMap before = map;
-    for (const auto& write : c.writes) {
-      map.SetAt(write.first, write.second);
-      auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == write.first; });
-      if (at == expected.end()) {
-        expected.push_back(write);
-      } else {
-        at->second = write.second;
-      }
-    }
+    WriteAndExpect(map, c.writes, expected);
     for (int round = 0; round < 2; ++round) {  // as written, then given back its room
       ASSERT_EQ(expected.size(), map.size()) << c.what;
       std::size_t i = 0;
@@ -382,9 +393,69 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
       map.ShrinkToFit();
     }
     // The copy taken before the writes shares nothing the writes changed.
-    EXPECT_EQ(12u, before.size()) << c.what;
+    EXPECT_EQ(static_cast<std::size_t>(most), before.size()) << c.what;
     EXPECT_EQ(L"\u5b54", *before.Lookup(L"s5")) << c.what;
     EXPECT_EQ(L"7", *before.Lookup(L"s1")) << c.what;
+  }
+}
+
+// The zero with thirteen decimals that the defaults give distances, levels and gaps is kept once
+// for every small map; each way a value leaves it or comes to it, and each rebuild of the map
+// (growing, packing, taking full entries), must keep every value, its order and the copies.
+TEST(RecordMap, TheSharedZeroBehavesAsAnyOtherValue) {
+  const std::wstring zero = L"0.0000000000000";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::wstring, std::wstring>> writes;
+  };
+  const int most = static_cast<int>(dw::attribute_block::kSmallLimit);
+  std::vector<std::pair<std::wstring, std::wstring>> beyond;
+  for (int i = 0; i < most; ++i) beyond.emplace_back(L"x" + std::to_wstring(i), i % 2 ? zero : L"7");
+  const Case cases[] = {
+      {"a zero written over by a number", {{L"gldist", L"12.5000000000000"}}},
+      {"a zero written over by a shorter and an empty text", {{L"glinhi", L"1"}, {L"glgap", L""}}},
+      {"a number written over by the zero", {{L"glelev", zero}, {L"glelev", zero}}},
+      {"a zero written over by a wide text", {{L"glgap", L"\u4eba"}}},
+      {"a new name with the zero", {{L"extra", zero}}},
+      {"the zero as a prefix, not the zero", {{L"glinhi", zero + L"1"}, {L"glgap", L"0.000000000000"}}},
+      {"a long text that takes the map out of its small entries", {{L"glouttext", std::wstring(40000, L'y')}}},
+      {"more attributes than a small map holds", beyond},
+  };
+  for (const Case& c : cases) {
+    dw::CAttributeMap map;
+    std::vector<std::pair<std::wstring, std::wstring>> expected = {
+        {L"glspannum", L"12"}, {L"gldist", zero}, {L"glinhi", zero}, {L"glelev", L"39.5"}, {L"glgap", zero},
+        {L"glouttext", L""}};
+    for (const auto& [name, value] : expected) map.SetAt(name, value);
+    const dw::CAttributeMap before = map;
+    WriteAndExpect(map, c.writes, expected);
+    for (int round = 0; round < 3; ++round) {  // as written, given back its room, then copied and grown
+      ASSERT_EQ(expected.size(), map.size()) << c.what;
+      std::size_t i = 0;
+      for (const auto& [name, value] : map) {
+        EXPECT_EQ(expected[i].first, name) << c.what << " " << round;
+        EXPECT_EQ(expected[i].second, value.str()) << c.what << " " << round << " " << i;
+        EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << c.what << " " << round << " " << i;
+        ++i;
+      }
+      if (round == 0) {
+        map.ShrinkToFit();
+      } else if (round == 1) {
+        dw::CAttributeMap copy = map;
+        copy.Reserve(copy.size() + 30, copy.TextBytes() + 4000);
+        map = copy;
+      }
+    }
+    // The copy taken before the writes shares nothing the writes changed.
+    EXPECT_EQ(zero, before.Lookup(L"gldist")->str()) << c.what;
+    EXPECT_EQ(zero, before.Lookup(L"glgap")->str()) << c.what;
+    EXPECT_EQ(L"39.5", before.Lookup(L"glelev")->str()) << c.what;
+    // A value read from the map and set under another name, and a removal beside the zero.
+    map.SetAt(L"copied", *map.Lookup(L"glspannum"));
+    EXPECT_TRUE(map.RemoveKey(L"glinhi")) << c.what;
+    EXPECT_FALSE(map.Lookup(L"glinhi")) << c.what;
+    EXPECT_EQ(L"12", map.Lookup(L"copied")->str()) << c.what;
+    EXPECT_EQ(expected[1].second, map.Lookup(L"gldist")->str()) << c.what;
   }
 }
 

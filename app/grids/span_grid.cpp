@@ -7,6 +7,7 @@
 #include "app/document/doc_network.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
+#include "base/files/message_box.h"
 #include "entities/network/hx_project.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"

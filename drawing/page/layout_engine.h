@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/entities/layout_dat.h"
 #include "keeper/store/store_types.h"
+#include "records/base/attribute_map.h"
 
 class CObjectManager;
 class CDrawformdat;

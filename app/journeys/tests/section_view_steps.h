@@ -9,6 +9,20 @@
 
 namespace dw::test {
 
+// The started program's main window, then F7: the confirmation view of the current route, shown
+// once the program is quiet and taken as the screenshot `shot`. The main window; empty when none
+// came.
+inline ShownWindow ShowTheConfirmationView(Journey& j, const std::string& shot) {
+  const ShownWindow main = j.WaitForMainWindow();
+  if (!main) return main;
+  j.WaitForQuiet();
+  j.Focus(main);
+  j.Keys("F7");
+  j.WaitForQuiet();
+  j.Screenshot(shot);
+  return main;
+}
+
 // Export > the `item`-th entry of the Export submenu (0 is the first, DXF; the confirmation view
 // then offers SFC and P21, the normal view HPGL, SFC and P21) of the section view's context menu,
 // opened in the middle of the drawing area (right of the panes, above the message pane), and OK in

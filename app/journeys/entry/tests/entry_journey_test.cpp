@@ -274,7 +274,6 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Keys("Return Left");
     EXPECT_EQ(e.CellSettled("12.5000"), "12.5000");
     const auto beforeSave = fs::last_write_time(e.Project());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a later file time for the save
     j.Keys("ctrl+s");
     ASSERT_TRUE(j.WaitForFileWritten(e.Project(), beforeSave, 30s)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
     const std::string written = Stored(e.Project(), "span splength", "1", "1");

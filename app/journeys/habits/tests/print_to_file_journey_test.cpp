@@ -159,13 +159,8 @@ TEST(PrintToFileJourney, TheOpenViewDrawsTheCalculationAndPlotOutPrintsItToFile)
                                      "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab.hxx");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::Japanese, "follow",
             {{"CUPS_SERVER", (dir / "no-print-system").string()}}, Journey::AccessibilityBus);
-  const ShownWindow main = j.WaitForMainWindow();
+  const ShownWindow main = dw::test::ShowTheConfirmationView(j, "view_before_calculation");
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.WaitForQuiet();
-  j.Focus(main);
-  j.Keys("F7");
-  j.WaitForQuiet();
-  j.Screenshot("view_before_calculation");
   calc_journey_test::Calculate(j, main, false);
   j.Screenshot("view_after_calculation");
 

@@ -28,17 +28,6 @@ fs::path ProfileProject(const std::string& name) {
   return folder / "profile3.hxx";
 }
 
-// The started program's main window, then F7: the confirmation view of the current route.
-void ShowTheConfirmationView(Journey& j) {
-  const ShownWindow main = j.WaitForMainWindow();
-  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
-  j.WaitForQuiet();
-  j.Focus(main);
-  j.Keys("F7");
-  j.WaitForQuiet();
-  j.Screenshot("confirmation");
-}
-
 // How each command is chosen: a click on the ribbon's button, or the classic menu's item.
 struct Chooser {
   std::function<void(const char* command)> choose;
@@ -87,8 +76,8 @@ void ChooseTheCommands(Journey& j, const Chooser& chooser) {
 TEST(ConfirmationCommandsJourney, TheRibbonsViewLayoutAndHpglActWhileTheConfirmationViewIsActive) {
   const fs::path project = ProfileProject("confirm-ribbon");
   Journey j("DrainWright", {project.string()}, Journey::Japanese, "confirm-ribbon", {}, Journey::AccessibilityBus);
-  ASSERT_NO_FATAL_FAILURE(ShowTheConfirmationView(j));
-  const ShownWindow main = j.Largest();
+  const ShownWindow main = dw::test::ShowTheConfirmationView(j, "confirmation");
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   struct Button {
     const char* command;
     int x, y;
@@ -112,7 +101,7 @@ TEST(ConfirmationCommandsJourney, TheClassicMenusViewLayoutAndHpglActWhileTheCon
   const fs::path project = ProfileProject("confirm-classic");
   Journey j("DrainWright", {"-classic", project.string()}, Journey::English, "confirm-classic", {},
             Journey::AccessibilityBus);
-  ASSERT_NO_FATAL_FAILURE(ShowTheConfirmationView(j));
+  ASSERT_TRUE(dw::test::ShowTheConfirmationView(j, "confirmation")) << j.WindowTitles() << "\n" << j.Stderr();
   Chooser menus{[&](const char* command) {
     const std::string item = std::string(command) == "view" ? "View" : std::string(command) == "layout" ? "Layout" : "HPGL";
     j.Focus(j.Largest());

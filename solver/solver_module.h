@@ -80,11 +80,9 @@ enum : uint32_t {
   IDS_SV_MANHOLE_CODE_UNKNOWN = 2662,        // %1 the node's manhole code
   // What a pipe class of the selection list lacks, told after a section that cannot be chosen:
   // %1 the class keyword, %2 the group, %3 the formula (2670, 2671), %4 the values that are 0
-  // (2669, 2672 to 2674, joined by 2675), %5 the reason (2666 to 2668).
+  // (2669, 2672 to 2674, joined by 2675), %5 the reason (2668 or nothing).
   IDS_SV_CLASS_ZERO_FIXED_VELOCITY = 2663,
   IDS_SV_CLASS_NO_FLOW = 2665,
-  IDS_SV_CLASS_NO_FORMULA = 2666,
-  IDS_SV_CLASS_FORMULA_NOT_NAMED = 2667,  // %1 the formula
   IDS_SV_CLASS_VALUES_NOT_ENTERED = 2668,
   IDS_SV_WORD_FLOW_AREA = 2669,
   IDS_SV_FORMULA_MANNING = 2670,

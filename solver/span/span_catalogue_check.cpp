@@ -110,20 +110,11 @@ std::vector<std::wstring> CSpanCale::CatalogueShortfalls() const {
       values += LoadSolverString(kNeedWords[n]);
       areaOrPerimeter = areaOrPerimeter || n == kArea || n == kPerimeter;
     }
-    // Flow areas and wetted perimeters are what the calculation on input fills in, by the
-    // formulas the class names.
+    // Flow areas and wetted perimeters are what the calculation on input fills in when a size is
+    // typed; a class without it takes them as entered.
     std::wstring reason;
-    if (areaOrPerimeter) {
-      const int32_t formulas = section->GetSubAttributeInt(L"secvtype", 0);
-      const bool calculates = section->GetSubAttributeInt(L"sewatercale", 0) != 0;
-      if (formulas == 0 && !calculates) {
-        reason = LoadSolverString(IDS_SV_CLASS_NO_FORMULA);
-      } else if ((formulas & (manning ? 2 : 1)) == 0) {
-        reason = FormatPositional(LoadSolverString(IDS_SV_CLASS_FORMULA_NOT_NAMED), {formula});
-      } else if (!calculates) {
-        reason = LoadSolverString(IDS_SV_CLASS_VALUES_NOT_ENTERED);
-      }
-    }
+    if (areaOrPerimeter && section->GetSubAttributeInt(L"sewatercale", 0) != 1)
+      reason = LoadSolverString(IDS_SV_CLASS_VALUES_NOT_ENTERED);
     texts.push_back(FormatPositional(LoadSolverString(IDS_SV_CLASS_NO_FLOW), {c.keyword, group, formula, values, reason}));
   }
   return texts;

@@ -205,8 +205,7 @@ TEST_F(DesignChecksTest, VelocityModeWithoutALargerSectionGivesUp) {
 }
 
 // A catalogue as the pipe-section editor's New makes it: one class "H" whose values are the
-// defaults (no flow formula, no calculation on input, velocities 0) and one size "H150" of a
-// diameter alone. A section that cannot be chosen names what the class lacks, once a run; the
+// defaults (no calculation on input, velocities 0) and one size "H150" of a diameter alone. A section that cannot be chosen names what the class lacks, once a run; the
 // variants each lack one thing, and a class that lacks nothing is not named.
 TEST_F(DesignChecksTest, ASectionThatCannotBeChosenNamesWhatTheCatalogueLacks) {
   store.CreateSection(0, KeyValueArray{CKeyValue(L"sekeyword", L"H"), CKeyValue(L"sestdv", L"0"),
@@ -239,12 +238,10 @@ TEST_F(DesignChecksTest, ASectionThatCannotBeChosenNamesWhatTheCatalogueLacks) {
   };
   const Case cases[] = {
       {"as New makes it", {}, {},
-       noFlow + L"flow area, wetted perimeter, roughness coefficient, number of barrels. The class names no flow formula and "
-                L"does not calculate on input."},
-      {"Kutter alone", {CKeyValue(L"secvtype", L"1"), CKeyValue(L"sewatercale", L"1")}, {CKeyValue(L"penv", L"0.013")},
-       noFlow + L"flow area, wetted perimeter, number of barrels. The class does not name the Manning formula."},
-      {"Manning, no calculation on input", {CKeyValue(L"secvtype", L"2")}, {CKeyValue(L"penv", L"0.013"), CKeyValue(L"perate", L"1")},
-       noFlow + L"flow area, wetted perimeter. The class does not calculate on input, and no value is entered."},
+       noFlow + L"flow area, wetted perimeter, roughness coefficient, number of barrels. The class does not calculate them on "
+                L"input, and none is entered."},
+      {"calculating on input, no size typed", {CKeyValue(L"sewatercale", L"1"), CKeyValue(L"secvtype", L"3")},
+       {CKeyValue(L"penv", L"0.013"), CKeyValue(L"perate", L"1")}, noFlow + L"flow area, wetted perimeter."},
       {"areas without barrels", {},
        {CKeyValue(L"pewamng", L"0.0176"), CKeyValue(L"pewpmng", L"0.47"), CKeyValue(L"penv", L"0.013")},
        noFlow + L"number of barrels."},
@@ -253,7 +250,7 @@ TEST_F(DesignChecksTest, ASectionThatCannotBeChosenNamesWhatTheCatalogueLacks) {
       {"lacking nothing", {CKeyValue(L"secvtype", L"2")}, carries, L""},
       {"as New makes it, in Japanese", {}, {},
        L"管種「H」（管断面グループ「HGROUP」）の管断面はどれもマニング式で流量を計算できません。どの管断面も 0 です："
-       L"通水断面積、潤辺長、粗度係数、条数。管種に流量計算式の指定がなく、入力時計算も行いません。",
+       L"通水断面積、潤辺長、粗度係数、条数。管種は入力時計算を行わず、値も入力されていません。",
        Language::Japanese},
   };
   for (const Case& c : cases) {

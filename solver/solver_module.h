@@ -78,6 +78,19 @@ enum : uint32_t {
   IDS_SV_GROUP_MAIN_LINES = 2660,
   IDS_SV_GROUP_BRANCH_LINES = 2661,
   IDS_SV_MANHOLE_CODE_UNKNOWN = 2662,        // %1 the node's manhole code
+  // What a pipe class of the selection list lacks, told after a section that cannot be chosen:
+  // %1 the class keyword, %2 the group, %3 the formula (2670, 2671), %4 the values that are 0
+  // (2669, 2672 to 2674, joined by 2675), %5 the reason (2668 or nothing).
+  IDS_SV_CLASS_ZERO_FIXED_VELOCITY = 2663,
+  IDS_SV_CLASS_NO_FLOW = 2665,
+  IDS_SV_CLASS_VALUES_NOT_ENTERED = 2668,
+  IDS_SV_WORD_FLOW_AREA = 2669,
+  IDS_SV_FORMULA_MANNING = 2670,
+  IDS_SV_FORMULA_KUTTER = 2671,
+  IDS_SV_WORD_WETTED_PERIMETER = 2672,
+  IDS_SV_WORD_ROUGHNESS = 2673,
+  IDS_SV_WORD_BARRELS = 2674,
+  IDS_SV_WORD_LIST_SEPARATOR = 2675,
   IDS_SV_NO_CALCFIG = 2401,
   IDS_SV_BAD_MOUNTAIN_SLOPE = 2402,
   IDS_SV_NO_AVERAGE_RUNOFF = 2403,

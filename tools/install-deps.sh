@@ -97,10 +97,29 @@ PACKAGES=(
 # away: the desktop build replaces it. Nothing else is ever removed.
 REPLACED_HEADLESS=(libreoffice-calc-nogui libreoffice-core-nogui)
 
-# `install-deps.sh --list` prints the packages, one a line (for a dry run of apt by hand).
-if [ "${1:-}" = "--list" ]; then
-  printf '%s\n' "${PACKAGES[@]}"
-  exit 0
+usage() {
+  cat <<'USAGE'
+Usage: tools/install-deps.sh [--list | --help]
+Installs the Debian packages the suite needs that are missing here, and generates the ja_JP and
+de_DE UTF-8 locales, as root or through sudo. Nothing is removed but the headless LibreOffice
+that the desktop build replaces; any other conflict is reported and left to you.
+  --list     print the packages, one a line, and install nothing
+  -h, --help print this text and install nothing
+Exits non-zero when anything could not be installed.
+USAGE
+}
+
+case "${1:-}" in
+  "") ;;
+  # The packages, one a line (for a dry run of apt by hand).
+  --list) printf '%s\n' "${PACKAGES[@]}"; exit 0 ;;
+  -h|--help) usage; exit 0 ;;
+  *) echo "error: unknown option \"$1\"; nothing was installed" >&2; usage >&2; exit 2 ;;
+esac
+if [ $# -gt 1 ]; then
+  echo "error: one option at most; nothing was installed" >&2
+  usage >&2
+  exit 2
 fi
 
 installed() {
@@ -166,6 +185,9 @@ drop_for() {
   return 0
 }
 
+# The headless packages this run replaced with the desktop build (install_set), for the last words.
+replaced_now=""
+
 # The packages apt would remove to install "$@" (the replaced headless ones with them), one a
 # line. Fails, printing apt's words, when apt cannot resolve them at all.
 removals() {
@@ -175,7 +197,7 @@ removals() {
     printf '%s\n' "$out" >&2
     return 1
   fi
-  printf '%s\n' "$out" | awk '$1 == "Remv" { print $2 }'
+  printf '%s\n' "$out" | awk '$1 == "Remv" && !seen[$2]++ { print $2 }'
 }
 
 # The packages among "$@" that are not a replaced headless one that `drop` names (drop_for).
@@ -191,57 +213,100 @@ others() {
   return 0
 }
 
+# Ends the run: apt (or the locale generator) failed, and what it printed stands above.
+fail() {
+  echo "error: $1" >&2
+  exit 1
+}
+
 # Installs "$@" when apt removes nothing for them but the replaced headless packages. Returns 2,
-# having installed nothing, when it would remove anything else.
+# having installed nothing, when it would remove anything else; ends the run when apt fails.
 install_set() {
   local removed
-  removed=$(removals "$@") || return 1
+  removed=$(removals "$@") || fail "apt cannot install $* (its words above); nothing was installed"
   drop_for "$@"
   if [ -n "$(others $removed)" ]; then
     return 2
   fi
   if [ -n "$removed" ]; then
-    echo "Replacing the headless LibreOffice ($(echo $removed)) with the desktop build"
+    echo "Replacing the headless LibreOffice (${replaced[*]}) with the desktop build"
     # One transaction: the desktop build is in place the moment the headless one goes.
     "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-      "$@" "${drop[@]}"
+      "$@" "${drop[@]}" ||
+      fail "apt-get install failed (exit status $?); the packages $* are not installed, and the headless LibreOffice (${replaced[*]}) is as apt left it"
+    replaced_now="${replaced[*]}"
   else
     "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-      --no-remove "$@"
+      --no-remove "$@" ||
+      fail "apt-get install failed (exit status $?); the packages $* are not installed"
   fi
+  return 0
+}
+
+# What apt would take away of the person's to install "$1", beyond the headless LibreOffice that
+# the desktop build replaces: checked beside libreoffice-calc when that comes too (`with_calc`),
+# since its front end alone would take the headless build without putting Calc in its place.
+taken_by() {
+  local removed
+  if $with_calc && [ "$1" != libreoffice-calc ]; then
+    removed=$(removals "$1" libreoffice-calc) || fail "apt cannot install $1 (its words above)"
+    drop_for libreoffice-calc
+  else
+    removed=$(removals "$1") || fail "apt cannot install $1 (its words above)"
+    drop_for "$1"
+  fi
+  others $removed
 }
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing missing packages: ${missing[*]}"
-  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  # apt-get update says "W: Failed to fetch" and may still end well when a source is out of
+  # reach; the install below then fails on what it cannot fetch, and ends the run.
+  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q ||
+    fail "apt-get update failed (exit status $?); nothing was installed"
   status=0
   install_set "${missing[@]}" || status=$?
-  if [ $status -eq 1 ]; then
-    exit 1
-  fi
   if [ $status -eq 2 ]; then
     # Something would go: install the packages that take nothing away, and name the others.
+    # The desktop Calc is decided first; when it is safe, the others are asked beside it.
+    with_calc=false
+    order=()
+    for p in "${missing[@]}"; do
+      [ "$p" = libreoffice-calc ] && order=(libreoffice-calc)
+    done
+    for p in "${missing[@]}"; do
+      [ "$p" != libreoffice-calc ] && order+=("$p")
+    done
     safe=()
     conflicting=()
     report=""
-    for p in "${missing[@]}"; do
-      removed=$(removals "$p") || exit 1
-      drop_for "$p"
-      gone=$(others $removed)
+    for p in "${order[@]}"; do
+      gone=$(taken_by "$p") || exit 1
       if [ -n "$gone" ]; then
         report+="  $p: apt would remove ${gone% }"$'\n'
         conflicting+=("$p")
       else
         safe+=("$p")
+        [ "$p" = libreoffice-calc ] && with_calc=true
       fi
     done
     if [ ${#safe[@]} -gt 0 ]; then
-      install_set "${safe[@]}" || true
+      status=0
+      install_set "${safe[@]}" || status=$?
+      if [ $status -eq 2 ]; then
+        conflicting+=("${safe[@]}")
+        report+="  ${safe[*]}: apt would remove packages of yours when installed together"$'\n'
+      fi
     fi
     {
       echo "error: these packages conflict with packages installed here and were not installed:"
       printf '%s' "$report"
-      echo "Nothing was removed. Decide what may go, then install them by hand:"
+      if [ -n "$replaced_now" ]; then
+        echo "The headless LibreOffice ($replaced_now) was replaced with the desktop build; nothing else was removed."
+      else
+        echo "Nothing was removed."
+      fi
+      echo "Decide what may go, then install them by hand:"
       echo "  apt-get install --no-install-recommends ${conflicting[*]}"
     } >&2
     exit 1
@@ -258,10 +323,12 @@ for l in "${LOCALES[@]}"; do
   echo "Generating the ${l}.UTF-8 locale"
   if [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null 2>&1; then
     if ! grep -q "^${l}.UTF-8 UTF-8" /etc/locale.gen; then
-      echo "${l}.UTF-8 UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+      echo "${l}.UTF-8 UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null ||
+        fail "cannot add ${l}.UTF-8 to /etc/locale.gen"
     fi
-    "${SUDO[@]}" locale-gen --keep-existing
+    "${SUDO[@]}" locale-gen --keep-existing || fail "locale-gen failed (exit status $?)"
   else
-    "${SUDO[@]}" localedef -i "$l" -c -f UTF-8 -A /usr/share/locale/locale.alias "${l}.UTF-8"
+    "${SUDO[@]}" localedef -i "$l" -c -f UTF-8 -A /usr/share/locale/locale.alias "${l}.UTF-8" ||
+      fail "localedef failed for ${l}.UTF-8 (exit status $?)"
   fi
 done

@@ -307,7 +307,11 @@ bool CDocSheets::SetSheetAreaList(CHxSheetArang arang, int32_t arrangementId, bo
       } else if (area->GetID() < 0) {
         ok = m_pObjectManager->DeleteSheetareaObject(-area->GetID());
       } else {
-        ok = m_pObjectManager->CreateSheetarea(arrangementId, values) != nullptr;
+        // The row keeps the id of its new record: written again (the dialog stored the rows
+        // before another layout was shown, then OK), it is changed, not created a second time.
+        const CSheetarea* made = m_pObjectManager->CreateSheetarea(arrangementId, values);
+        ok = made != nullptr;
+        if (made != nullptr) area->SetID(static_cast<int32_t>(made->GetObjectId()));
       }
     }
     if (ownsAreas) delete area;

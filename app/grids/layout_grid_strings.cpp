@@ -46,6 +46,8 @@ constexpr StringResource kLayoutGridStrings[] = {
     {IDS_LG_UPPER_ROUTE, L"上流路線", L"Upper route"},
     {IDS_LG_NO_RANGE_START, L"範囲の開始路線番号が管網内に存在しません。", L"The range start route number does not exist in the web."},
     {IDS_LG_NO_RANGE_END, L"範囲の終了路線番号が管網内に存在しません。", L"The range end route number does not exist in the web."},
+    {IDS_LG_REPEATED_WEB, L"%1行目は%3行目と同じ管網「%2」の範囲です。同じ範囲を二度指定すると、その路線を二度配置します。どちらかの行の路線番号を変えるか、行を削除してください。",
+     L"Row %1 names the web \"%2\" again, over the stretch of row %3: each route would be laid out twice. Change the route numbers of one of the rows or delete it."},
     {IDS_LG_ONLY_UPPER, L"上流側だけを指定することはできません。\n下流側も指定するか、両方の路線番号を空欄（全範囲指定）にしてください。",
      L"Only the upstream side cannot be specified.\nDownstream must also be specified, or both route numbers must be "
      L"left blank (full range specified)."},

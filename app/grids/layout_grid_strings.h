@@ -54,6 +54,7 @@ enum : uint32_t {
   IDS_LG_NO_RANGE_START = 2401,
   IDS_LG_NO_RANGE_END = 2402,
   IDS_LG_ONLY_UPPER = 2403,
+  IDS_LG_REPEATED_WEB = 9746,        // %1 the row, %2 the web, %3 the earlier row
   // The grids' own texts.
   IDS_LG_ADD_DIST_TITLE = 9740,      // "Additional distance settings"
   IDS_LG_ADDITION = 9741,

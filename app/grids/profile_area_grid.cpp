@@ -6,6 +6,7 @@
 #include "app/document/doc_network.h"
 #include "app/grids/dialog_grid_column.h"
 #include "app/grids/layout_grid_strings.h"
+#include "keeper/network/route_ranges.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 
@@ -190,7 +191,26 @@ bool CProfileAreaGrid::ValidateRows(std::wstring* message) {
       return false;
     }
   }
+  const std::vector<RouteRangeRow> ranges = ListedRanges();
+  if (const RepeatedRange repeated = FindRepeatedRange(ranges); repeated.Found()) {
+    std::wstring name;
+    for (const CKeyValue& web : m_webs)
+      if (web.GetKeyRef() == std::to_wstring(ranges[static_cast<std::size_t>(repeated.row)].webId)) name = web.GetValueRef();
+    if (message != nullptr) *message = RepeatedRangeText(LoadLayoutGridString(IDS_LG_REPEATED_WEB), repeated, name);
+    GotoCell(FindColumn(IDS_LG_WEB_NAME), repeated.row);
+    return false;
+  }
   return true;
+}
+
+std::vector<RouteRangeRow> CProfileAreaGrid::ListedRanges() const {
+  std::vector<RouteRangeRow> ranges;
+  for (long row = 0; row < GetNumberRows(); ++row) {
+    const CHxProfileArea* area = RowArea(row);
+    ranges.push_back(area != nullptr ? RouteRangeRow{area->GetPareawebid(), area->GetPareastrouteid(), area->GetPareaendrouteid()}
+                                     : RouteRangeRow{});
+  }
+  return ranges;
 }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 
 #include "app/grids/zun_grid.h"
 #include "entities/network/hx_project.h"
+#include "keeper/network/route_ranges.h"
 #include "keeper/store/store_types.h"
 
 namespace dw {
@@ -33,7 +34,8 @@ class CProfileAreaGrid : public CZunDlgGrid {
   const std::vector<CHxProfileArea*>& GetRows() const { return m_rows; }
   // The dialog's OK: the rows made here become the dialog's.
   std::vector<std::unique_ptr<CHxProfileArea>> TakeMadeRows() { return std::move(m_made); }
-  // The dialog's OK check: false with the message and the failing cell current.
+  // The dialog's OK check: false with the message and the failing cell current. A row that
+  // lists a web again (the same stretch, or the web whole beside another row of it) is refused.
   bool ValidateRows(std::wstring* message);
   int FindColumn(int headingId) const;
 
@@ -50,6 +52,8 @@ class CProfileAreaGrid : public CZunDlgGrid {
  private:
   CHxProfileArea* RowArea(long row) const { return static_cast<CHxProfileArea*>(GetRowObject(row)); }
   int32_t WebIdOfEntry(std::size_t index) const;
+  // The rows' webs and routes in display order.
+  std::vector<RouteRangeRow> ListedRanges() const;
 
   CHxProfileArea m_template;
   KeyValueArray m_webs;

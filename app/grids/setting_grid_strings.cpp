@@ -93,6 +93,8 @@ constexpr StringResource kSettingGridStrings[] = {
     {IDS_SG_UPPER_ROUTE, L"上流路線", L"Upper route"},
     {IDS_SG_LOWER_NOT_IN_WEB, L"範囲開始路線番号が管網内に存在しません。",
      L"The range start route number does not exist in the web."},
+    {IDS_SG_REPEATED_WEB, L"%1行目は%3行目と同じ管網「%2」の範囲です。同じ範囲を二度指定すると、その路線を二度出力します。どちらかの行の路線番号を変えるか、行を削除してください。",
+     L"Row %1 names the web \"%2\" again, over the stretch of row %3: each route would be listed twice. Change the route numbers of one of the rows or delete it."},
     {IDS_SG_UPPER_NOT_IN_WEB, L"範囲終了路線番号が管網内に存在しません。",
      L"The range end route number does not exist in the web."},
     {IDS_SG_UPPER_ONLY,

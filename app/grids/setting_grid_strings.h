@@ -62,6 +62,7 @@ enum : uint32_t {
   IDS_SG_LOWER_NOT_IN_WEB = 2401,
   IDS_SG_UPPER_NOT_IN_WEB = 2402,
   IDS_SG_UPPER_ONLY = 2403,
+  IDS_SG_REPEATED_WEB = 9701,  // %1 the row, %2 the web, %3 the earlier row
   // Span figures.
   IDS_SG_SPAN_NUMBER = 2014,
   IDS_SG_DISTANCE = 2024,

@@ -4,6 +4,7 @@
 
 #include "app/document/doc_network.h"
 #include "app/grids/setting_grid_strings.h"
+#include "keeper/network/route_ranges.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 
@@ -205,7 +206,27 @@ bool CSheetRangeGrid::ValidateRows(std::wstring* message) {
     GotoCell(col, r);
     return false;
   }
+  const std::vector<RouteRangeRow> ranges = ListedRanges();
+  if (const RepeatedRange repeated = FindRepeatedRange(ranges); repeated.Found()) {
+    std::wstring name;
+    if (m_webs != nullptr)
+      for (const CKeyValue& web : *m_webs)
+        if (std::wcstol(web.GetKey().c_str(), nullptr, 10) == ranges[static_cast<std::size_t>(repeated.row)].webId) name = web.GetValue();
+    *message = RepeatedRangeText(LoadSettingGridString(IDS_SG_REPEATED_WEB), repeated, name);
+    GotoCell(1, repeated.row);
+    return false;
+  }
   return true;
+}
+
+std::vector<RouteRangeRow> CSheetRangeGrid::ListedRanges() const {
+  std::vector<RouteRangeRow> ranges;
+  for (long r = 0; r < GetNumberRows(); ++r) {
+    const CHxSheetArea* area = RowData(r);
+    ranges.push_back(area != nullptr ? RouteRangeRow{area->GetSareawebid(), area->GetSareastrouteid(), area->GetSareaendrouteid()}
+                                     : RouteRangeRow{});
+  }
+  return ranges;
 }
 
 }  // namespace dw

@@ -14,6 +14,7 @@
 
 #include "app/grids/zun_grid.h"
 #include "entities/holder/hx_sheet.h"
+#include "keeper/network/route_ranges.h"
 #include "keeper/store/store_types.h"
 #include "records/base/key_value.h"
 
@@ -35,7 +36,8 @@ class CSheetRangeGrid : public CZunDlgGrid {
   const std::list<CHxSheetArea*>& GetRows() const { return m_rows; }
   std::list<CHxSheetArea*> TakeRows();
   void LoadRows(bool reset);
-  // The first bad row's message and cell: false with the text, the cursor on the cell.
+  // The first bad row's message and cell: false with the text, the cursor on the cell. A row that
+  // lists a web again (the same stretch, or the web whole beside another row of it) is refused.
   bool ValidateRows(std::wstring* message);
 
   void OnSetup() override;
@@ -58,6 +60,8 @@ class CSheetRangeGrid : public CZunDlgGrid {
   CHxSheetArea* RowData(long row) const { return reinterpret_cast<CHxSheetArea*>(GetRowObject(row)); }
   int HeadingOf(int col) const;
   bool RouteOfWeb(int32_t routeId, int32_t webId) const;
+  // The rows' webs and routes in display order.
+  std::vector<RouteRangeRow> ListedRanges() const;
 
   const KeyValueArray* m_webs = nullptr;
   const doc::CHxDoc* m_doc = nullptr;

@@ -35,6 +35,8 @@ void CProfileSim::ReportOn(CSpanCale* span, uint32_t messageId, int32_t kind) {
   if (m_errOut == nullptr) return;
   CDwsolverResourceOverride guard;
   m_errOut->MakeMessage(messageId, kind, span != nullptr && span->IsLoaded() ? span : nullptr);
+  if ((messageId == kNeedsLargerSection || messageId == kBadSectionName) && span != nullptr && span->IsLoaded())
+    span->TellCatalogueShortfalls(messageId, kind);
 }
 
 CManHole* CProfileSim::UpperManhole(const CSpanCale& span) const {

@@ -156,6 +156,13 @@ int32_t CErrOut::MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* 
   return 1;
 }
 
+int32_t CErrOut::MakeMessageOnce(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId) {
+  bool breakHere = false;
+  if (IsDropped(kind, span, messageId, breakHere) || m_toldOnce.count(text) != 0) return 1;
+  if (Put(text, kind, span, messageId, breakHere)) m_toldOnce.insert(text);
+  return 1;
+}
+
 const std::wstring& CErrOut::SolverText(uint32_t id) {
   const dw::Language language = dw::GetUiLanguage();
   if (language != m_textsLanguage) {

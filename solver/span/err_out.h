@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/app/module.h"
 #include "records/base/refused_numbers.h"
@@ -51,6 +52,9 @@ class CErrOut {
   int32_t MakeMessage(uint32_t messageId, int32_t kind, CSpanCale* span);
   // Puts out a prepared text; the id selects the warning group. Always 1.
   int32_t MakeMessage(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId);
+  // The same, once a run: a text this sink has put out before is not put out again (the
+  // explanation of a catalogue that many spans run into). Always 1.
+  int32_t MakeMessageOnce(const std::wstring& text, int32_t kind, CSpanCale* span, uint32_t messageId);
 
   bool IsLogToFile() const noexcept { return m_bLogToFile; }
   int32_t GetOutputMode() const noexcept { return m_nOutputMode; }
@@ -104,6 +108,7 @@ class CErrOut {
   std::optional<MessageSource> m_lastSource;  // of m_strLastMessage; none for a prepared text
   int32_t m_nDispout = 0;
   dw::CRefusedNumbers m_refused;
+  std::unordered_set<std::wstring> m_toldOnce;  // of MakeMessageOnce
   std::unordered_map<uint32_t, std::wstring> m_texts;  // of SolverText, for m_textsLanguage
   dw::Language m_textsLanguage{};
   // The prefix last worded for a span ("[id]" and the route pattern) and what it was made of: a

@@ -116,6 +116,15 @@ class CSpanCale {
   void MakeRoomForDesign();
   void SpanCaleFree();
   bool IsLoaded() const noexcept { return m_pSpanRec != nullptr; }
+
+  // After "Requires a larger cross section", a failed choice of the nominal diameter or a size
+  // the velocity cannot be computed for: what the pipe classes of the span's selection list lack
+  // that the design reads (a size with a flow area, wetted perimeter, roughness coefficient and
+  // number of barrels for the span's formula; a fixed velocity above 0), each told once a run
+  // with the message's id and kind. Nothing when the classes lack none of it.
+  void TellCatalogueShortfalls(uint32_t messageId, int32_t kind);
+  // The texts of TellCatalogueShortfalls, in the interface language.
+  std::vector<std::wstring> CatalogueShortfalls() const;
   // Whether the span copy holds the attribute at all (whatever its value).
   bool HoldsSpCalc(dw::CAttributeName key) const { return m_pSpanRec && m_pSpanRec->IsSubAttribute(key); }
 
@@ -970,6 +979,7 @@ class CSpanCale {
   // The velocity of the route by its velocity mode, with the notices of the adopted span.
   int32_t AdoptedRouteVelocity(double* velocity);
   // ==== end of the area, conversion, population, time and level group ====
+
 
  protected:
   // Message through the run's sink; nothing without one.

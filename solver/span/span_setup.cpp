@@ -40,6 +40,8 @@ void CSpanCale::MakeMessage(const std::wstring& text, int32_t kind, uint32_t mes
 void CSpanCale::MakeMessage(uint32_t messageId, int32_t kind) {
   // The sink words the message only when it puts it out.
   if (m_pErrOut != nullptr) m_pErrOut->MakeMessage(messageId, kind, this);
+  if (messageId == IDS_SV_NO_LARGER_SECTION || messageId == IDS_SV_BAD_SECTION_NAME)
+    TellCatalogueShortfalls(messageId, kind);
 }
 
 // Steps shared by both set-ups: project, span, route, web, nodes, route order, lower span and

@@ -10,6 +10,7 @@
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "platform/text/codepage.h"
 #include "solver/design/profile_sim.h"
 #include "solver/span/err_out.h"
 #include "solver/span/span_cale.h"
@@ -201,6 +202,91 @@ TEST_F(DesignChecksTest, VelocityModeWithoutALargerSectionGivesUp) {
   ASSERT_TRUE(Load(span, ids[0]));
   EXPECT_EQ(engine.CalcWithFixedGradient(&span, 100.0, 0.0, 1), 2);
   EXPECT_TRUE(Said(L"Requires a larger cross section."));
+}
+
+// A catalogue as the pipe-section editor's New makes it: one class "H" whose values are the
+// defaults (no calculation on input, velocities 0) and one size "H150" of a diameter alone. A section that cannot be chosen names what the class lacks, once a run; the
+// variants each lack one thing, and a class that lacks nothing is not named.
+TEST_F(DesignChecksTest, ASectionThatCannotBeChosenNamesWhatTheCatalogueLacks) {
+  store.CreateSection(0, KeyValueArray{CKeyValue(L"sekeyword", L"H"), CKeyValue(L"sestdv", L"0"),
+                                       CKeyValue(L"seminv", L"0"), CKeyValue(L"semaxv", L"0")});
+  store.CreatePipe(KeyValueArray{CKeyValue(L"pename", L"H150"), CKeyValue(L"pesectionkey", L"H"), CKeyValue(L"pedia", L"0.15"),
+                                 CKeyValue(L"order", L"1")});
+  store.CreateSectGroup(KeyValueArray{CKeyValue(L"sgname", L"HGROUP")});
+  store.CreateSectGroupRec(KeyValueArray{CKeyValue(L"srsecgroupname", L"HGROUP"), CKeyValue(L"srsectionkey", L"H"),
+                                         CKeyValue(L"order", L"1")});
+  Web(L"wbsecgroupnamemain", L"HGROUP");
+  Web(L"wbsecgroupnamesub", L"HGROUP");
+  const auto ids = Route2({CKeyValue(L"spcvtype", L"1")});
+  for (int32_t id : ids) Stored(id)->WriteSubAttribute(L"spsecrecname", L"H150");
+  std::wstring kind;
+  CPipe* size = store.GetPipeObjectOriginal(static_cast<int32_t>(store.GetSectRecId(L"H150", kind, nullptr)));
+  const int32_t classId = store.GetSectionId(L"H");
+  ASSERT_NE(size, nullptr);
+  ASSERT_NE(classId, 0);
+
+  const std::wstring noFlow =
+      L"No size of pipe class \"H\" in the pipe-section group \"HGROUP\" can carry a flow by the Manning formula: every size has 0 as its ";
+  const KeyValueArray carries{CKeyValue(L"pewamng", L"0.0176"), CKeyValue(L"pewpmng", L"0.47"), CKeyValue(L"penv", L"0.013"),
+                              CKeyValue(L"perate", L"1")};
+  struct Case {
+    const char* what;
+    KeyValueArray classValues;
+    KeyValueArray sizeValues;
+    std::wstring said;  // empty: the class is not named
+    Language language = Language::English;
+  };
+  const Case cases[] = {
+      {"as New makes it", {}, {},
+       noFlow + L"flow area, wetted perimeter, roughness coefficient, number of barrels. The class does not calculate them on "
+                L"input, and none is entered."},
+      {"calculating on input, no size typed", {CKeyValue(L"sewatercale", L"1"), CKeyValue(L"secvtype", L"3")},
+       {CKeyValue(L"penv", L"0.013"), CKeyValue(L"perate", L"1")}, noFlow + L"flow area, wetted perimeter."},
+      {"areas without barrels", {},
+       {CKeyValue(L"pewamng", L"0.0176"), CKeyValue(L"pewpmng", L"0.47"), CKeyValue(L"penv", L"0.013")},
+       noFlow + L"number of barrels."},
+      {"fixed velocity 0", {CKeyValue(L"seattib", L"1")}, carries,
+       L"Pipe class \"H\" of the pipe-section group \"HGROUP\" fixes its velocity at its standard velocity, which is 0."},
+      {"lacking nothing", {CKeyValue(L"secvtype", L"2")}, carries, L""},
+      {"as New makes it, in Japanese", {}, {},
+       L"管種「H」（管断面グループ「HGROUP」）の管断面はどれもマニング式で流量を計算できません。どの管断面も 0 です："
+       L"通水断面積、潤辺長、粗度係数、条数。管種は入力時計算を行わず、値も入力されていません。",
+       Language::Japanese},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUiLanguage(c.language);
+    // Each case from the New state.
+    CSection* stored = store.GetSectionObjectOriginal(classId);
+    ASSERT_NE(stored, nullptr);
+    for (const wchar_t* key : {L"secvtype", L"sewatercale", L"seattib", L"sestdv"}) stored->WriteSubAttribute(key, L"0");
+    for (const wchar_t* key : {L"pewamng", L"pewpmng", L"penv", L"perate"}) size->WriteSubAttribute(key, L"0");
+    for (const CKeyValue& v : c.classValues) stored->WriteSubAttribute(v.GetKey(), v.GetValue());
+    for (const CKeyValue& v : c.sizeValues) size->WriteSubAttribute(v.GetKey(), v.GetValue());
+
+    CErrOut run;
+    run.ErrOutInit(L"", -1, 1, &pane);
+    engine.SetErrOut(&run);
+    pane.shownTexts.clear();
+    for (int32_t id : ids) {
+      CSpanCale span;
+      span.SpanCaleInit(&store, &run, id, true, true);
+      ASSERT_TRUE(span.IsLoaded());
+      engine.CalcWithFixedGradient(&span, 100.0, 0.0, 1);
+    }
+    int32_t told = 0;
+    for (const std::wstring& text : pane.shownTexts) {
+      if (text.find(L"pipe class") != std::wstring::npos || text.find(L"Pipe class") != std::wstring::npos ||
+          text.find(L"管種") != std::wstring::npos) {
+        ++told;
+        if (!c.said.empty()) EXPECT_NE(text.find(c.said), std::wstring::npos) << platform::text::ToUtf8(text);
+      }
+    }
+    // Told once for the two spans that ran into it.
+    EXPECT_EQ(told, c.said.empty() ? 0 : 1);
+  }
+  SetUiLanguage(Language::English);
+  engine.SetErrOut(&out);
 }
 
 TEST_F(DesignChecksTest, LockedSectionShortOfItsMarginGoesOn) {

@@ -36,6 +36,13 @@ for a; do
   fi
 done
 echo "apt-get $*" >> "$PRETEND/calls"
+# A machine without its package sources: the case's "fails" file names the apt command that
+# ends as apt ends when it cannot fetch (update or install).
+if [ -f "$PRETEND/fails" ] && [ "$(cat "$PRETEND/fails")" = "$1" ]; then
+  echo "E: Failed to fetch http://deb.debian.org/debian/pool/main/x/xclip/xclip_0.13-2_amd64.deb  Temporary failure resolving 'deb.debian.org'" >&2
+  exit 100
+fi
+exit 0
 FAKE
 printf '#!/bin/sh\necho ja_JP.utf8\n' > "$bin/locale"
 printf '#!/bin/sh\necho 0\n' > "$bin/id"
@@ -43,18 +50,23 @@ chmod +x "$bin"/*
 
 failures=0
 # run <case> <expected status> <missing packages> <extra installed> <conflicts> <expected calls>
+#     [<apt command that fails> [<script's arguments>...]]
 run() {
-  local name=$1 status=$2 missing=$3 extra=$4 conflicts=$5 expected=$6
+  local name=$1 status=$2 missing=$3 extra=$4 conflicts=$5 expected=$6 fails=${7:-}
+  shift $(($# < 7 ? $# : 7))
   local case_dir="$work/$name"
   mkdir -p "$case_dir"
   "$script" --list | grep -vxF -f <(printf '%s\n' $missing) > "$case_dir/installed"
   printf '%s\n' $extra >> "$case_dir/installed"
   printf '%s\n' "$conflicts" > "$case_dir/conflicts"
+  if [ -n "$fails" ]; then echo "$fails" > "$case_dir/fails"; fi
   : > "$case_dir/calls"
-  PRETEND="$case_dir" PATH="$bin:$PATH" "$script" > "$case_dir/out" 2>&1
+  PRETEND="$case_dir" PATH="$bin:$PATH" "$script" "$@" > "$case_dir/out" 2>&1
   local code=$?
   local calls
   calls=$(grep -v '^apt-get update' "$case_dir/calls")
+  # The help and a refused option touch nothing, not even apt's lists.
+  if [ $# -gt 0 ]; then calls=$(cat "$case_dir/calls"); fi
   if [[ $code != "$status" || "$calls" != "$expected" ]]; then
     echo "FAIL $name: status $code (expected $status)"
     echo "  apt calls:"; sed 's/^/    /' <<< "$calls"
@@ -69,7 +81,7 @@ says() {
   local name=$1 line
   shift
   for line; do
-    if ! grep -qF "$line" "$work/$name/out"; then
+    if ! grep -qF -- "$line" "$work/$name/out"; then
       echo "FAIL $name: the output does not say \"$line\":"
       sed 's/^/    /' "$work/$name/out"
       failures=$((failures + 1))
@@ -102,5 +114,50 @@ run calc-conflict 1 "libreoffice-calc libreoffice-gtk3" "libreoffice-calc-nogui 
   "libreoffice-calc libreoffice7-calc" \
   "apt-get install -y -q --no-install-recommends --no-remove libreoffice-gtk3"
 
+# The help is not an install: it names the options and ends well; an unknown option is refused.
+# (Packages are missing in both cases, so an install would show in the calls.)
+run help 0 "xclip" "" "" "" "" --help
+says help "Usage: tools/install-deps.sh" "--list" "--help"
+run short-help 0 "xclip" "" "" "" "" -h
+says short-help "Usage: tools/install-deps.sh"
+run unknown-option 2 "xclip" "" "" "" "" --yes
+says unknown-option 'unknown option "--yes"' "nothing was installed"
+
+# apt that cannot fetch (no network): the run ends with apt's status seen as a failure and says
+# so, whichever apt call it is, so that make run and make test stop there.
+run install-fails 1 "xclip" "" "" "apt-get install -y -q --no-install-recommends --no-remove xclip" install
+says install-fails "E: Failed to fetch" "error: apt-get install failed (exit status 100)" "xclip are not installed"
+run update-fails 1 "xclip" "" "" "" update
+says update-fails "error: apt-get update failed (exit status 100); nothing was installed"
+# ... also when it is the install beside a conflict that fails.
+run install-fails-beside-conflict 1 "hp2xx xclip" "" "xclip xsel-desktop" \
+  "apt-get install -y -q --no-install-recommends --no-remove hp2xx" install
+says install-fails-beside-conflict "error: apt-get install failed (exit status 100)"
+if grep -qF "these packages conflict" "$work/install-fails-beside-conflict/out"; then
+  echo "FAIL install-fails-beside-conflict: a failed install is followed by the conflict report"
+  failures=$((failures + 1))
+fi
+
+# The headless replacement beside another, unrelated conflict: the desktop front end alone would
+# take the headless core away (as apt does), beside Calc it takes nothing; it is installed with
+# Calc, the other conflict is reported, and the last words say what was replaced.
+run replaced-beside-conflict 1 "libreoffice-calc libreoffice-gtk3 xclip" \
+  "libreoffice-calc-nogui libreoffice-core-nogui" \
+  "libreoffice-gtk3 libreoffice-core-nogui
+xclip xsel-desktop" \
+  "apt-get install -y -q --no-install-recommends libreoffice-calc libreoffice-gtk3 libreoffice-calc-nogui- libreoffice-core-nogui-"
+says replaced-beside-conflict "xclip: apt would remove xsel-desktop" \
+  "The headless LibreOffice (libreoffice-calc-nogui libreoffice-core-nogui) was replaced with the desktop build; nothing else was removed." \
+  "apt-get install --no-install-recommends xclip"
+for wrong in "libreoffice-gtk3: apt would remove" "Nothing was removed"; do
+  if grep -qF "$wrong" "$work/replaced-beside-conflict/out"; then
+    echo "FAIL replaced-beside-conflict: the output says \"$wrong\":"
+    sed 's/^/    /' "$work/replaced-beside-conflict/out"
+    failures=$((failures + 1))
+  fi
+done
+# Where nothing was replaced, the report says that nothing was removed.
+says conflict-reported "Nothing was removed."
+
 if [[ $failures != 0 ]]; then exit 1; fi
-echo "install-deps.sh removes nothing but the replaced headless LibreOffice, and reports every other conflict"
+echo "install-deps.sh removes nothing but the replaced headless LibreOffice, reports every other conflict, fails when apt fails, and installs nothing for --help"

@@ -114,6 +114,12 @@ void CRvDrawLayoutRangeDlg::OnOk() {
   m_options.bNoSplitRoute = m_noSplit->GetValue() ? 1 : 0;
   m_options.bAppend = m_append->GetValue() ? 1 : 0;
   m_options.nDir = m_downward->GetValue() ? 0 : 1;
+  std::wstring repeated;
+  if (!m_grid.ValidateRows(&repeated)) {
+    // Nothing is stored and the dialog stays, the cursor on the row that repeats.
+    dw::GetUserInterface().MessageBox(repeated, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+    return;
+  }
   uint32_t failed = 0;
   if (!m_grid.Save(&failed)) {
     // Nothing was stored; the dialog stays so that the ranges are not lost.

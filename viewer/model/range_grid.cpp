@@ -6,6 +6,7 @@
 
 #include "base/app/user_interface.h"
 #include "keeper/files/ob_def_manager.h"
+#include "keeper/network/route_ranges.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/ravid_strings.h"
 
@@ -284,6 +285,28 @@ bool CDrawLayoutRangeGrid::CreateArea(int32_t groupId, int32_t* newId) {
 }
 
 bool CDrawLayoutRangeGrid::DeleteArea(int32_t id) { return m_store->DeleteProfileareaObject(id); }
+
+std::vector<RouteRangeRow> CDrawLayoutRangeGrid::ListedRanges() const {
+  std::vector<RouteRangeRow> ranges;
+  for (long r = 0; r < GetNumberRows(); ++r) {
+    const CProfilearea* a = AreaOf(r);
+    ranges.push_back(a ? RouteRangeRow{a->GetSubAttributeInt(L"pareawebid", 0), a->GetSubAttributeInt(L"pareastrouteid", 0),
+                                       a->GetSubAttributeInt(L"pareaendrouteid", 0)}
+                       : RouteRangeRow{});
+  }
+  return ranges;
+}
+
+bool CDrawLayoutRangeGrid::ValidateRows(std::wstring* message) {
+  const std::vector<RouteRangeRow> ranges = ListedRanges();
+  const RepeatedRange repeated = FindRepeatedRange(ranges);
+  if (!repeated.Found()) return true;
+  const auto at = std::find(m_webIds.begin(), m_webIds.end(), ranges[static_cast<size_t>(repeated.row)].webId);
+  const std::wstring name = at != m_webIds.end() ? m_webNames[static_cast<size_t>(at - m_webIds.begin())] : std::wstring();
+  if (message) *message = RepeatedRangeText(LoadRavidString(IDS_RANGE_REPEATED_WEB), repeated, name);
+  GotoCell(kRangeColWeb, repeated.row);
+  return false;
+}
 
 bool CDrawLayoutRangeGrid::Save(uint32_t* failedTextId) {
   if (!m_store) return false;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "keeper/network/route_ranges.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/rv_grid.h"
@@ -29,6 +30,9 @@ class CDrawLayoutRangeGrid : public CRvDlgGrid {
   // Takes the group's areas (those naming a vanished network or route go to the removed list)
   // and the networks; false (1102 told) when the networks cannot be listed.
   bool Load(CObjectManager* store, int32_t groupId);
+  // The check before Save: false, with the message and the cursor on the row's network, when a
+  // row names a network again (the same stretch, or the network whole beside another row of it).
+  bool ValidateRows(std::wstring* message);
   // Writes the shown areas and deletes the removed ones in one transaction; on a failure the
   // transaction is aborted (the store as before) and the failing text id is handed back.
   bool Save(uint32_t* failedTextId);
@@ -58,6 +62,8 @@ class CDrawLayoutRangeGrid : public CRvDlgGrid {
 
  private:
   int32_t NextTemporaryKey();
+  // The rows' networks and routes in display order.
+  std::vector<RouteRangeRow> ListedRanges() const;
   void AddRowFor(long row, CProfilearea* area);
   bool SortedByOrder() const { return m_sorted && m_sortCol == kRangeColOrder; }
   void RenumberOrders();

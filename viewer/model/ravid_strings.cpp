@@ -262,6 +262,8 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_RANGE_DOWN_ROUTE, L"範囲下流路線番号", L"Range Route number of downstream"},
     {IDS_RANGE_UP_ROUTE, L"範囲上流路線番号", L"Range Route number of upstream"},
     {IDS_WEB_DATA_FAILED, L"管網データの取得に失敗しました。", L"Failed to get the network data."},
+    {IDS_RANGE_REPEATED_WEB, L"%1行目は%3行目と同じ管網「%2」の範囲です。同じ範囲を二度指定すると、その路線を二度配置します。どちらかの行の路線番号を変えるか、行を削除してください。",
+     L"Row %1 names the network \"%2\" again, over the stretch of row %3: each route would be laid out twice. Change the route numbers of one of the rows or delete it."},
     {IDS_RANGE_SAVE_FAILED, L"配置範囲の保存に失敗しました。範囲は変更されていません。",
      L"Failed to save the layout ranges. The ranges were left unchanged."},
 };

@@ -122,6 +122,29 @@ TEST_F(RangeGridTest, NewAreasGetTemporaryKeysAndAreCreatedOnSave) {
   for (int32_t id : areas) EXPECT_LT(id, 2147483645);
 }
 
+// A row added takes the first network whole, which the two ranges already lay out in part: the
+// check before the save refuses it at its network, naming the network and the rows, and the
+// removed row lets the check pass.
+TEST_F(RangeGridTest, ANetworkListedTwiceIsRefusedBeforeTheSave) {
+  Open();
+  ASSERT_EQ(grid.GetNumberRows(), 2);
+  std::wstring message;
+  EXPECT_TRUE(grid.ValidateRows(&message));
+  grid.GotoCell(1, 1);
+  grid.OnInsertRow();
+  ASSERT_EQ(grid.GetNumberRows(), 3);
+  EXPECT_FALSE(grid.ValidateRows(&message));
+  const std::wstring name = store.GetWebObjectOriginal(web)->GetSubAttribute(L"webname");
+  EXPECT_EQ(message, L"Row 3 names the network \"" + name +
+                         L"\" again, over the stretch of row 1: each route would be laid out twice. Change the route numbers of "
+                         L"one of the rows or delete it.");
+  EXPECT_EQ(grid.GetCurrentCol(), kRangeColWeb);
+  EXPECT_EQ(grid.GetCurrentRow(), 2);
+  // Bounded by a route of its own, below the first range's, it passes.
+  EXPECT_TRUE(grid.StoreText(kRangeColDownRoute, 2, RouteNum(route2)));
+  EXPECT_TRUE(grid.ValidateRows(&message)) << platform::text::ToUtf8(message);
+}
+
 TEST_F(RangeGridTest, AFailedCreateLeavesTheStoreAsItWas) {
   Open();
   grid.GotoCell(1, 1);

@@ -225,7 +225,8 @@ TEST_F(NewProject, CataloguesMergeWithTheFirstFileWinning) {
 TEST_F(NewProject, ProposedFileNames) {
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
       {L"Plan 1;2", L"Plan.hxf"}, {L"A#b", L"A.hxf"},     {L"x%y", L"x.hxf"},
-      {L"p/q", L"p.hxf"},         {L"p\\q", L"p.hxf"},    {L"下水道計画", L"下水道計画.hxf"}};
+      {L"p/q", L"p.hxf"},         {L"p\\q", L"p.hxf"},    {L"下水道計画", L"下水道計画.hxf"},
+      {L"Talweg Kanal", L"Talweg.hxf"}};
   for (const auto& [name, file] : cases) EXPECT_EQ(file, CDocFiles::ProposedFileName(name)) << U8(name);
 }
 

@@ -170,6 +170,29 @@ TEST_F(SheetArrangements, WritingBackDeletesNegativeIdsCreatesZeroAndStoresTheSh
   EXPECT_EQ(entry.m_members, (std::vector<std::wstring>{L"#1\tW1\tR1 to R1", L"#2\tW1\tR2 to not specified"}));
 }
 
+// The flow report's dialog stores its rows before it shows another layout and hands the same
+// rows back on OK: the row made in the dialog is created once, then changed.
+TEST_F(SheetArrangements, ARowWrittenBackTwiceIsCreatedOnce) {
+  const int32_t arrangement = m_doc->Sheets().CreateSheetArang(L"A", 0);
+  Area(arrangement, 1, m_web);
+  CHxSheetArang areas;
+  ASSERT_TRUE(m_doc->Sheets().GetSheetAreaList(arrangement, areas));
+  auto* added = new CHxSheetArea;
+  added->SetOrder(2);
+  added->SetSareawebid(m_web);
+  added->SetSareastrouteid(m_route1);
+  areas.GetSheetAreaList().push_back(added);
+  ASSERT_TRUE(m_doc->Sheets().SetSheetAreaList(areas, arrangement, false));
+  EXPECT_GT(added->GetID(), 0);
+  added->SetSareaendrouteid(m_route1);
+  ASSERT_TRUE(m_doc->Sheets().SetSheetAreaList(areas, arrangement, false));
+  IdList ids;
+  Store().GetSheetareaIdList(arrangement, ids);
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(Store().GetSheetareaObjectOriginal(added->GetID())->GetSubAttributeInt(L"sareaendrouteid", 0), m_route1);
+  areas.ClearSheetAreaList();
+}
+
 TEST_F(SheetArrangements, AreaLinesNameTheUnsetEndsByTheirRules) {
   SetUiLanguage(Language::English);
   const int32_t arrangement = m_doc->Sheets().CreateSheetArang(L"A", 0);

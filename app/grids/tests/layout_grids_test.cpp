@@ -379,7 +379,8 @@ TEST_F(ProfileAreaGridTest, RouteRangesAreValidatedAtTheFailingCell) {
   };
   for (const Case& c : cases) {
     m_areas.clear();
-    Area(5, 1);
+    // The first row lays out the other web: the second row's routes are checked on their own.
+    Area(5, 1).SetPareawebid(m_web2);
     Area(6, 2);
     dw::CProfileAreaGrid grid;
     Attach(grid);
@@ -407,6 +408,32 @@ TEST_F(ProfileAreaGridTest, RouteRangesAreValidatedAtTheFailingCell) {
   EXPECT_EQ(L"", row.GetPareaendroute());
   EXPECT_EQ(6, row.GetID());
   EXPECT_EQ(L"W2", grid.QuickGetText(grid.FindColumn(dw::IDS_LG_WEB_NAME), 1));
+}
+
+// A web laid out twice (a row added for a web that a stored area already covers) is refused at
+// the second row's web, naming the web and both rows; another web or a stretch of its own passes.
+TEST_F(ProfileAreaGridTest, AWebListedTwiceIsRefusedAtTheSecondRow) {
+  Area(5, 1);
+  dw::CProfileAreaGrid grid;
+  Attach(grid);
+  grid.GotoCell(1, 0);
+  grid.AddObjectRow(true, 1);  // Add: the web of the row above, the whole of it
+  ASSERT_EQ(2, grid.GetNumberRows());
+  std::wstring message;
+  EXPECT_FALSE(grid.ValidateRows(&message));
+  EXPECT_EQ(L"Row 2 names the web \"W1\" again, over the stretch of row 1: each route would be laid out twice. Change the "
+            L"route numbers of one of the rows or delete it.",
+            message);
+  EXPECT_EQ(grid.FindColumn(dw::IDS_LG_WEB_NAME), grid.GetCurrentCol());
+  EXPECT_EQ(1, grid.GetCurrentRow());
+  // Bounded to stretches of their own, the two rows pass; so does the other web.
+  const int lower = grid.FindColumn(dw::IDS_LG_LOWER_ROUTE);
+  EXPECT_TRUE(grid.ApplyEditedValue(lower, 0, 1, true, L"R1", true));
+  EXPECT_FALSE(grid.ValidateRows(&message));  // the second row still takes the web whole
+  EXPECT_TRUE(grid.ApplyEditedValue(lower, 1, 1, true, L"R2", true));
+  EXPECT_TRUE(grid.ValidateRows(&message)) << message;
+  EXPECT_TRUE(grid.SetCellListIndex(grid.FindColumn(dw::IDS_LG_WEB_NAME), 1, 1, true));
+  EXPECT_TRUE(grid.ValidateRows(&message)) << message;
 }
 
 TEST_F(ProfileAreaGridTest, DeletedStoredAreasStayNegatedAndNewOnesGo) {

@@ -125,10 +125,57 @@ TEST_F(SheetAreaGridTest, AnotherWebClearsTheRoutesAndRemovedRowsKeepTheirIds) {
   grid.SelectRange(0, 0, 0, 0);
   grid.DeleteSelectedRows();
   EXPECT_EQ(-9, grid.GetRows().back()->GetID());
-  // A row made here and never taken back is freed with the grid (LeakSanitizer would tell).
+  // A row made here and never taken back is freed with the grid (LeakSanitizer would tell). It
+  // takes East, which the row above lists whole: refused until it names West.
   grid.AddRow();
   std::wstring message;
-  EXPECT_TRUE(grid.ValidateRows(&message));
+  EXPECT_FALSE(grid.ValidateRows(&message));
+  EXPECT_TRUE(grid.ApplyEditedValue(1, grid.GetNumberRows() - 1, 1, false, L"0", true));  // West
+  EXPECT_TRUE(grid.ValidateRows(&message)) << message;
+}
+
+// The same stretch of a web listed twice lists each of its routes twice in the report: refused
+// at the second row's web with the web and both rows named. Stretches of their own, or another
+// web, pass.
+TEST_F(SheetAreaGridTest, AWebListedTwiceIsRefusedAtTheSecondRow) {
+  struct Case {
+    const char* what;
+    int32_t secondWeb;
+    const wchar_t* firstLower;
+    const wchar_t* firstUpper;
+    const wchar_t* secondLower;
+    const wchar_t* secondUpper;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"the web whole twice", m_west, L"", L"", L"", L"", true},
+      {"whole, then a stretch of it", m_west, L"", L"", L"1", L"2", true},
+      {"a stretch, then the web whole", m_west, L"1", L"", L"", L"", true},
+      {"the same stretch twice", m_west, L"1", L"2", L"1", L"2", true},
+      {"two stretches of one web", m_west, L"1", L"", L"2", L"", false},
+      {"two webs whole", m_east, L"", L"", L"", L"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_owned.clear();
+    CSheetAreaGrid grid;
+    grid.SetAreas({Stored(5, 1, m_west), Stored(6, 2, c.secondWeb)});
+    Attach(grid);
+    EXPECT_TRUE(grid.ApplyEditedValue(2, 0, 1, false, c.firstLower, true));
+    EXPECT_TRUE(grid.ApplyEditedValue(3, 0, 1, false, c.firstUpper, true));
+    EXPECT_TRUE(grid.ApplyEditedValue(2, 1, 1, false, c.secondLower, true));
+    EXPECT_TRUE(grid.ApplyEditedValue(3, 1, 1, false, c.secondUpper, true));
+    grid.GotoCell(2, 0);
+    std::wstring message;
+    EXPECT_EQ(!c.refused, grid.ValidateRows(&message)) << message;
+    if (c.refused) {
+      EXPECT_EQ(L"Row 2 names the web \"West\" again, over the stretch of row 1: each route would be listed twice. Change the "
+                L"route numbers of one of the rows or delete it.",
+                message);
+      EXPECT_EQ(1, grid.GetCurrentCol());
+      EXPECT_EQ(1, grid.GetCurrentRow());
+    }
+  }
 }
 
 }  // namespace

@@ -149,8 +149,11 @@ std::string DesktopEntryText(const DesktopEntryInputs& in, const std::vector<Des
       "Version=1.4\n"
       "Name=DrainWright\n"
       "GenericName=Sewer network design\n"
+      "GenericName[ja]=" + platform::text::ToUtf8(L"下水道管網の設計") + "\n"
       "Comment=Design of sewer networks: webs, routes, spans and manholes\n"
+      "Comment[ja]=" + platform::text::ToUtf8(L"下水道の管網（処理区・路線・スパン・人孔）を設計し、計算して縦断図を作ります") + "\n"
       "Exec=" + DesktopExecLine({in.exePath}, "%f") + "\n"
+      "Icon=drainwright\n"
       "Terminal=false\n"
       "Categories=Science;Engineering;\n"
       "MimeType=";
@@ -233,12 +236,39 @@ FileUpdate WriteFileIfChanged(const fs::path& path, const std::string& text) {
   return FileUpdate::Written;
 }
 
+namespace {
+
+// The earlier name's entry goes when it is a regular file (no link followed) that this program
+// wrote: its start tasks' action and name are there.
+bool RemoveEarlierEntry(const fs::path& folder) {
+  const fs::path earlier = folder / kEarlierDesktopEntryFileName;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(earlier, ec))) return false;
+  const int fd = ::open(earlier.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || text.size() > 65536) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  const bool ours = text.rfind("[Desktop Entry]\n", 0) == 0 && text.find("\nName=DrainWright\n") != std::string::npos &&
+                    text.find("\n[Desktop Action open-support-folder]\n") != std::string::npos;
+  return ours && ::unlink(earlier.c_str()) == 0;
+}
+
+}  // namespace
+
 DesktopIntegrationResult UpdateDesktopIntegration(const DesktopEntryInputs& in, const DesktopProgramRunner& run) {
   DesktopIntegrationResult result;
   fs::path data;
   if (!platform::shell::GetFolder(platform::shell::Folder::DataHome, data)) return result;
   result.entry = WriteFileIfChanged(data / "applications" / kDesktopEntryFileName,
                                     DesktopEntryText(in, DesktopActions(in)));
+  if (result.entry != FileUpdate::Failed) result.earlierEntryRemoved = RemoveEarlierEntry(data / "applications");
   result.mimePackage = WriteFileIfChanged(data / "mime" / "packages" / kMimePackageFileName,
                                           MimePackageText(in.masterMode));
   if (result.mimePackage == FileUpdate::Written && run && FindOnPath("update-mime-database")) {

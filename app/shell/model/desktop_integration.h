@@ -1,6 +1,6 @@
 #pragma once
 // How the desktop knows the main program: a per-user desktop entry
-// ($XDG_DATA_HOME/applications/drainwright.desktop) whose actions are the program's start
+// ($XDG_DATA_HOME/applications/DrainWright.desktop) whose actions are the program's start
 // tasks (the sibling programs found beside it, the classic look, the support folder), and a
 // shared-MIME package ($XDG_DATA_HOME/mime/packages/drainwright.xml) for the project files of
 // the mode (".hxf" and ".hxx"; ".phxf" in slave mode). Both are written at start, only when
@@ -17,7 +17,13 @@
 
 namespace dw::shell {
 
-inline constexpr const char* kDesktopEntryFileName = "drainwright.desktop";
+// The installed entry's name (app/desktop/DrainWright.desktop in share/applications): the
+// desktop takes an entry of the user's data folder in place of an installed one of the same
+// name, so the menu shows the program once, with the start tasks of this installation.
+inline constexpr const char* kDesktopEntryFileName = "DrainWright.desktop";
+// The name earlier versions wrote the per-user entry under, beside the installed one (two
+// entries in the menu); removed at start when it holds such an entry.
+inline constexpr const char* kEarlierDesktopEntryFileName = "drainwright.desktop";
 inline constexpr const char* kMimePackageFileName = "drainwright.xml";
 
 struct DesktopAction {
@@ -57,13 +63,16 @@ FileUpdate WriteFileIfChanged(const std::filesystem::path& path, const std::stri
 
 struct DesktopIntegrationResult {
   FileUpdate entry = FileUpdate::Failed;
+  bool earlierEntryRemoved = false;  // the entry of an earlier version's name went
   FileUpdate mimePackage = FileUpdate::Failed;
   bool mimeDatabaseRun = false;  // the rebuild was started
 };
 // Runs a program by argv and waits; false when it could not be run or failed.
 using DesktopProgramRunner = std::function<bool(const std::vector<std::wstring>&)>;
 // Writes both files under the desktop's data folder and, when the package changed and
-// "update-mime-database" is on PATH, runs it on the data folder's "mime".
+// "update-mime-database" is on PATH, runs it on the data folder's "mime". An entry under the
+// earlier name that this program wrote goes once the entry is in place; any other file of that
+// name is left alone.
 DesktopIntegrationResult UpdateDesktopIntegration(const DesktopEntryInputs& in, const DesktopProgramRunner& run);
 
 }  // namespace dw::shell

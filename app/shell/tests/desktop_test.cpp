@@ -177,4 +177,67 @@ TEST_F(DesktopTest, OnlyAChangeIsWrittenAndOnlyAChangedPackageRebuildsTheDatabas
   }
 }
 
+// The desktop's own application list (GIO, through gio): the entries it offers for a project
+// file, by desktop-file id, beside an installed tree that holds the shipped entry.
+TEST_F(DesktopTest, TheMenuListsTheProgramOnceBesideTheInstalledEntry) {
+  if (!fs::exists("/usr/bin/gio") || !fs::exists("/usr/bin/update-desktop-database")) GTEST_SKIP() << "gio or update-desktop-database missing";
+  const fs::path installed = dir / "installed";
+  const fs::path shipped = fs::path(DW_TEST_DATA).parent_path().parent_path().parent_path() / "desktop" / "DrainWright.desktop";
+  fs::create_directories(installed / "applications");
+  fs::copy_file(shipped, installed / "applications" / "DrainWright.desktop");
+  // An entry that an earlier version wrote under its own name, and the start that follows.
+  fs::create_directories(data / "applications");
+  dw::test::WriteWholeFile(data / "applications" / kEarlierDesktopEntryFileName, DesktopEntryText(in, DesktopActions(in)));
+  const DesktopIntegrationResult r = UpdateDesktopIntegration(in, nullptr);
+  ASSERT_EQ(r.entry, FileUpdate::Written);
+  EXPECT_TRUE(r.earlierEntryRemoved);
+
+  std::string out;
+  const std::string env = "PATH='" + (dir / "bin").string() + "':/usr/bin:/bin XDG_DATA_HOME='" + data.string() +
+                          "' XDG_DATA_DIRS='" + installed.string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
+                          "' XDG_CONFIG_DIRS='" + (dir / "config").string() + "' ";
+  for (const fs::path& folder : {installed / "applications", data / "applications"}) {
+    ASSERT_EQ(RunCommand("update-desktop-database '" + folder.string() + "'", out), 0) << out;
+  }
+  ASSERT_EQ(RunCommand(env + "gio mime application/x-drainwright-hxx", out), 0) << out;
+  const size_t registered = out.find("Registered applications:\n");
+  ASSERT_NE(registered, std::string::npos) << out;
+  const size_t end = out.find("Recommended applications:", registered);
+  EXPECT_EQ(out.substr(registered, end - registered), "Registered applications:\n\tDrainWright.desktop\n") << out;
+  // The one listed is the user's entry, with the start tasks of this installation, the
+  // installed entry's icon and Japanese words kept.
+  const std::string entry = dw::test::ReadWholeFile(EntryPath());
+  EXPECT_NE(entry.find("open-support-folder"), std::string::npos);
+  for (const char* key : {"Icon=", "GenericName[ja]=", "Comment[ja]="}) {
+    const std::string line = [&] {
+      const std::string text = dw::test::ReadWholeFile(shipped);
+      const size_t at = text.find(std::string("\n") + key);
+      return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at + 1) - at);
+    }();
+    ASSERT_FALSE(line.empty()) << key;
+    EXPECT_NE(entry.find(line + "\n"), std::string::npos) << line;
+  }
+}
+
+// Only an entry of the earlier name that this program wrote goes; a person's own file of that
+// name, or a link, stays as it is.
+TEST_F(DesktopTest, AnEarlierEntryGoesOnlyWhenItIsTheProgramsOwn) {
+  const fs::path earlier = data / "applications" / kEarlierDesktopEntryFileName;
+  fs::create_directories(earlier.parent_path());
+  const std::string own = "[Desktop Entry]\nType=Application\nName=DrainWright\nExec=/opt/dw/DrainWright\n";
+  dw::test::WriteWholeFile(earlier, own);
+  DesktopIntegrationResult r = UpdateDesktopIntegration(in, nullptr);
+  EXPECT_FALSE(r.earlierEntryRemoved);
+  EXPECT_EQ(dw::test::ReadWholeFile(earlier), own);
+
+  fs::remove(earlier);
+  const fs::path elsewhere = dir / "elsewhere.desktop";
+  dw::test::WriteWholeFile(elsewhere, DesktopEntryText(in, DesktopActions(in)));
+  fs::create_symlink(elsewhere, earlier);
+  r = UpdateDesktopIntegration(in, nullptr);
+  EXPECT_FALSE(r.earlierEntryRemoved);
+  EXPECT_TRUE(fs::is_symlink(earlier));
+  EXPECT_TRUE(fs::exists(elsewhere));
+}
+
 }  // namespace

@@ -225,6 +225,51 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
   layout.Hide();
 }
 
+// Run after run, the web's areas stay as they are: a run after a cancel shows the stored areas,
+// and a row added for the web they cover (Add takes the web of the row above, whole) is refused
+// on OK with the web and both rows named; the dialog stays open and nothing is stored or laid out.
+TEST_F(AutoLayoutWindows, ARowAddedForALaidOutWebIsRefusedAndNothingPilesUp) {
+  dw::CUserInterfaceScope scope(m_ui);
+  CDlgProfileLayout layout(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  layout.SetStoreOnCancel(false);
+  int layouts = 0;
+  layout.SetAutoLayouter([&](CProfileDrawPage&, int32_t, const _DRAWLAYOUTOPTION&) { return ++layouts, 1; });
+  layout.Show();
+  dw::test::Pump();
+  const auto areas = StoredAreas();
+  long shown[3] = {0, 0, 0};
+  bool openAfterOk = false;
+  const auto run = [&](int index, bool addAndOk) {
+    ModalDriver<CDlgProfileArea> driver([&](CDlgProfileArea* d) {
+      dw::CProfileAreaGrid& grid = *d->AreaGrid();
+      grid.SetSettings(&m_gridSettings);
+      shown[index] = grid.GetNumberRows();
+      if (addAndOk) {
+        grid.GotoCell(1, grid.GetNumberRows() - 1);
+        grid.AddRow();
+        ClickId(d, wxID_OK);
+        dw::test::Pump();
+        openAfterOk = d->IsModal();
+      }
+      ClickId(d, addAndOk && !openAfterOk ? wxID_OK : wxID_CANCEL);
+    });
+    layout.OnAutoLayout();
+    ASSERT_TRUE(driver.Acted());
+  };
+  run(0, false);
+  run(1, true);
+  run(2, false);
+  EXPECT_EQ((std::vector<long>{3, 3, 3}), std::vector<long>(std::begin(shown), std::end(shown)));
+  EXPECT_TRUE(openAfterOk);
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(L"Row 4 names the web \"W1\" again, over the stretch of row 1: each route would be laid out twice. Change the "
+            L"route numbers of one of the rows or delete it.",
+            m_ui.shownMessages[0].text);
+  EXPECT_EQ(areas, StoredAreas());
+  EXPECT_EQ(0, layouts);
+  layout.Hide();
+}
+
 TEST_F(AutoLayoutWindows, ARefusedAreaKeepsTheDialogOpenAndWritesNothing) {
   dw::CUserInterfaceScope scope(m_ui);
   CHxProfileArea area;

@@ -239,6 +239,39 @@ TEST_F(LayoutWindows, TheTargetDialogsGroupsFollowTheirRefineBoxes) {
   EXPECT_EQ(dialog.Targets().bCovering, 1);
 }
 
+// The automatic placement's ranges: a row inserted for the network a stored range takes whole is
+// refused on OK with a box naming the network and both rows; the dialog stays and nothing is
+// stored.
+TEST_F(LayoutWindows, ARangeInsertedForAPlacedNetworkIsRefusedOnOk) {
+  dw::SetUiLanguage(dw::Language::English);
+  const int32_t group = GroupNamed(store, L"OUTPROFILE");
+  ASSERT_NE(group, 0);
+  dw::IdList webs;
+  ASSERT_TRUE(store.GetWebIdList(webs));
+  int32_t area = 0;
+  ASSERT_TRUE(store.CreateProfilearea(group, {CKeyValue(L"order", L"1"), CKeyValue(L"pareawebid", std::to_wstring(webs.front()))}, &area));
+  CRvDrawLayoutRangeDlg dialog(nullptr);
+  ASSERT_TRUE(dialog.Load(&store, group));
+  bool openAfterOk = false;
+  const int result = dw::test::RunModal<CRvDrawLayoutRangeDlg>(dialog, [&](CRvDrawLayoutRangeDlg* d) {
+    d->Grid().GotoCell(1, 0);
+    d->Grid().OnInsertRow();
+    ClickId(d, wxID_OK);
+    Pump();
+    openAfterOk = d->IsModal();
+    ClickId(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(wxID_CANCEL, result);
+  EXPECT_TRUE(openAfterOk);
+  const std::wstring name = store.GetWebObjectOriginal(webs.front())->GetSubAttribute(L"webname");
+  EXPECT_EQ(Shown(), std::vector<std::wstring>{L"Row 2 names the network \"" + name +
+                                               L"\" again, over the stretch of row 1: each route would be laid out twice. "
+                                               L"Change the route numbers of one of the rows or delete it."});
+  dw::IdList areas;
+  store.GetProfileareaIdList(group, areas);
+  EXPECT_EQ(areas, (dw::IdList{area}));
+}
+
 TEST_F(LayoutWindows, ACancelledFormatChoiceLeavesTheEditAndOkTakesWhatWasTyped) {
   vw::CDrawFormModel paths;
   ASSERT_TRUE(paths.Load(store));

@@ -11,7 +11,8 @@
 // beside its workbook, is read by python's csv from cp932 (tools/check_sheet_csv.py) and compared
 // with the project's routes and spans; the workbook is handed to the desktop's application (a
 // stand-in xdg-open on the program's PATH notes what it was asked to open); after each output
-// the folder holds the workbooks and the CSVs written so far, nothing else.
+// the folder holds the workbooks and the CSVs written so far, nothing else. Between the first
+// two outputs, the web added to the flow report a second time is refused and nothing piles up.
 #include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
@@ -96,6 +97,34 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   EXPECT_EQ("", CheckSheet(project, report, "route", dir / "route.txt"));
   EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
   EXPECT_EQ(FilesBelow(project.parent_path()), projectBefore);
+
+  // Export Flow report again: the dialog lists the web's row; Add makes a second row of it, whole,
+  // and Output flow report is refused by a box that names the web and both rows (the report would
+  // list every route twice); its OK, then Cancel: nothing is written, and the outputs below list
+  // each route once.
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  dialog = WaitForDialog(j, main);
+  ASSERT_TRUE(dialog) << j.WindowTitles();
+  ASSERT_TRUE(Press(j, dialog.title, "Add"));
+  {
+    const std::vector<ShownWindow> withDialog = j.Windows();
+    ASSERT_TRUE(Press(j, dialog.title, "Output flow report"));
+    const ShownWindow box = j.WaitForNewWindow(withDialog, 30s);
+    ASSERT_TRUE(box) << "the web listed twice was output without a word; " << j.WindowTitles();
+    j.Screenshot("flow_report_repeated_web");
+    const std::string text = j.MessageBoxText(box);
+    EXPECT_NE(text.find("Row 2 names the web "), std::string::npos) << text;
+    EXPECT_NE(text.find("again, over the stretch of row 1: each route would be listed twice."), std::string::npos) << text;
+    j.Focus(box);
+    j.Keys("Return");
+    ASSERT_TRUE(j.WaitUntilClosed(box));
+  }
+  ASSERT_TRUE(j.Refresh(dialog)) << "the refused dialog closed";
+  ASSERT_TRUE(Press(j, dialog.title, "Cancel"));
+  EXPECT_TRUE(j.WaitUntilGone(dialog.title, 10s));
+  j.WaitForQuiet();
+  EXPECT_EQ(FilesBelow(sheets), shippedWith({"flow_sanitary.csv", "flow_sanitary.xlsx"}));
 
   // Output front cover on a cover workbook of the user's own, in a folder of its own, picked in
   // the open dialog: the same routes' CSV beside it in the older layout, without the filter.

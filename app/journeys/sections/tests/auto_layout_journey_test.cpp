@@ -132,6 +132,42 @@ void AutoLayoutOfTheFirstWeb(Journey& j, const ShownWindow& layout, const std::s
   j.Screenshot(shot);
 }
 
+// Automatic layout twice more after a layout: Cancel the first time (the dialog shows the area of
+// the layout before); the second time Add makes another row of the same web, whole, and OK is
+// refused by a box that names the web and both rows; its OK, then Cancel: nothing is laid out
+// again and no area is added.
+void AutoLayoutAgainIsCancelledThenRefused(Journey& j, const ShownWindow& layout) {
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "Automatic layout"));
+  ShownWindow area = j.WaitForWindow("Auto layout", 30s);
+  ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "Cancel"));
+  ASSERT_TRUE(j.WaitUntilGone("Auto layout", 30s)) << j.WindowTitles();
+  j.WaitForQuiet();
+
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "Automatic layout"));
+  area = j.WaitForWindow("Auto layout", 30s);
+  ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  area = j.Refresh(area);
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "Add"));
+  const std::vector<ShownWindow> before = j.Windows();
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "OK"));
+  const ShownWindow box = j.WaitForNewWindow(before, 30s);
+  ASSERT_TRUE(box) << "OK with the web listed twice asked nothing; windows: " << j.WindowTitles();
+  j.Screenshot("auto-layout-refused");
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find("Row 2 names the web \"汚水\" again, over the stretch of row 1"), std::string::npos) << text;
+  // Its one button, OK, has the focus (the dialog under it holds an OK of its own).
+  j.Focus(box);
+  j.Keys("Return");
+  ASSERT_TRUE(j.WaitUntilClosed(box));
+  ASSERT_TRUE(j.Refresh(area)) << "the refused dialog closed";
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "Cancel"));
+  ASSERT_TRUE(j.WaitUntilGone("Auto layout", 30s)) << j.WindowTitles();
+  j.WaitForQuiet();
+}
+
 // The layout dialog's "Longitudinal section view": the rows saved, the view of the group opened;
 // then the end, the project saved by Yes to the question; the saved file's bytes.
 std::string ViewAndSave(Journey& j, const ShownWindow& layout, const fs::path& project) {
@@ -156,7 +192,8 @@ std::string ViewAndSave(Journey& j, const ShownWindow& layout, const fs::path& p
 // with a message that names the web and where the format is set, and leaves no area and no row
 // behind; once the format is set in the layout dialog's Setting, the next automatic layout (Add,
 // OK, "Append" as offered) makes each page once: the saved group holds as many rows as the
-// first try's, over one area.
+// first try's, over one area. After the first try, a cancelled run and a run with the web
+// added again (refused) leave the rows and the area as they were.
 TEST(AutoLayoutJourney, TheShippedSampleLaysOutAtTheFirstTryAndAFailedLayoutLeavesNothingBehind) {
   const fs::path folder = fs::path(DW_TEST_OUT) / "auto-layout-sample";
   fs::remove_all(folder);
@@ -173,10 +210,11 @@ TEST(AutoLayoutJourney, TheShippedSampleLaysOutAtTheFirstTryAndAFailedLayoutLeav
     const ShownWindow layout = OpenLayoutDialog(j);
     ASSERT_TRUE(layout);
     ASSERT_NO_FATAL_FAILURE(AutoLayoutOfTheFirstWeb(j, layout, "sample-laid-out"));
+    ASSERT_NO_FATAL_FAILURE(AutoLayoutAgainIsCancelledThenRefused(j, layout));
     const std::string saved = ViewAndSave(j, layout, project);
     firstTry = dw::test::LayoutGroupRows(saved, "OUTPROFILE");
     EXPECT_GT(firstTry, 0) << "the first automatic layout of the shipped sample made no rows";
-    EXPECT_EQ(dw::test::ProfileAreas(saved), 1);
+    EXPECT_EQ(dw::test::ProfileAreas(saved), 1) << "an area piled up beside the first one";
   }
   {
     // The older project: the sample with its format keys empty, as UTF-16 like the programs write.

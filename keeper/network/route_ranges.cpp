@@ -1,0 +1,39 @@
+#include "keeper/network/route_ranges.h"
+
+namespace dw {
+
+namespace {
+
+bool Whole(const RouteRangeRow& row) { return row.lowerRouteId == 0 && row.upperRouteId == 0; }
+
+}  // namespace
+
+RepeatedRange FindRepeatedRange(const std::vector<RouteRangeRow>& rows) {
+  for (size_t r = 1; r < rows.size(); ++r) {
+    for (size_t e = 0; e < r; ++e) {
+      const RouteRangeRow& a = rows[e];
+      const RouteRangeRow& b = rows[r];
+      if (a.webId != b.webId || a.webId == 0) continue;
+      const bool same = a.lowerRouteId == b.lowerRouteId && a.upperRouteId == b.upperRouteId;
+      if (same || Whole(a) || Whole(b)) return {static_cast<long>(r), static_cast<long>(e)};
+    }
+  }
+  return {};
+}
+
+std::wstring RepeatedRangeText(std::wstring pattern, const RepeatedRange& repeated, const std::wstring& webName) {
+  // One pass: a web name that holds "%3" stays as it is.
+  const std::wstring values[3] = {std::to_wstring(repeated.row + 1), webName, std::to_wstring(repeated.earlier + 1)};
+  std::wstring text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] >= L'1' && pattern[i + 1] <= L'3') {
+      text += values[pattern[i + 1] - L'1'];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace dw

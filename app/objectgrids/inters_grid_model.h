@@ -47,11 +47,6 @@ uint32_t IntersListId(int32_t key);
 int32_t HeightStandardCode(int index);
 int HeightStandardIndex(int32_t code);
 
-// The pipe-width key filter of a facility whose shape is not "Pipe code": a digit; "+" or "-"
-// into an empty cell or at the first character of a text without a sign; "." once when the
-// column has decimals. `caret` is the insertion point in `text`.
-bool AcceptWidthKey(wchar_t key, const std::wstring& text, long caret, int32_t decimals);
-
 // How a cell looks besides its text.
 struct IntersCellLook {
   enum Colour : int { kBackground = 0, kNg1 = 1, kNg2 = 2 };

@@ -190,12 +190,8 @@ TEST(TextNumber, TypedNumberReadsTheSameInEveryLocale) {
       {L"", L"", L""},
       {L"  ", L"", L""},
   };
-  const char* locales[] = {"C", "de_DE.UTF-8", "ja_JP.UTF-8"};
-  for (const char* name : locales) {
-    if (std::string(name) == "de_DE.UTF-8")
-      ASSERT_TRUE(dw::test::UseDecimalCommaLocale()) << "no decimal-comma locale could be made";
-    else
-      std::setlocale(LC_ALL, name);
+  for (const char* name : dw::test::kEveryLocale) {
+    ASSERT_TRUE(dw::test::UseLocale(name)) << name;
     for (const Case& c : cases) {
       for (const bool whole : {false, true}) {
         const wchar_t* expected = whole ? c.whole : c.real;

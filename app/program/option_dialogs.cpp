@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/fontdlg.h>
+#include <wx/grid.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -381,7 +382,9 @@ ZUSheetOption::ZUSheetOption(wxWindow* parent, COptionValues& values, const CSup
     });
   }
   LayoutDialog();
-  SetSize(wxSize(620, 600));
+  // Wide enough that every File Management row shows its name whole, in either language (the
+  // page's grid asks for that width).
+  SetSize(wxSize(std::max(620, GetBestSize().GetWidth()), 600));
 }
 
 const CSupportFilePath& ZUSheetOption::GetEditedSupportFiles() const { return m_filePage->GetSupportFiles(); }

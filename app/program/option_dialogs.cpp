@@ -20,18 +20,16 @@
 #include "app/shell/model/shell_strings.h"
 #include "app/program/option_file_grid.h"
 #include "base/files/message_box.h"
+#include "base/text/number_text.h"
 
 using dw::dialogs::DialogText;
 using namespace dw::shell;
 
 namespace {
 
-// A whole number typed into an edit; nothing for any other text.
-std::optional<int32_t> IntegerOf(const wxTextCtrl* edit) {
-  long value = 0;
-  if (!edit->GetValue().Trim().Trim(false).ToLong(&value) || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
+// A whole number typed into an edit, read as the grids read their cells; nothing for any other
+// text (an empty one included).
+std::optional<int32_t> IntegerOf(const wxTextCtrl* edit) { return dw::TypedFieldInt(edit->GetValue().ToStdWstring()); }
 
 wxSizer* RestoreRow(wxWindow* page, std::initializer_list<wxWindow*> buttons) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -214,6 +214,11 @@ TEST(TextNumber, TypedNumberReadsTheSameInEveryLocale) {
     EXPECT_EQ(-3, n);
     EXPECT_FALSE(dw::ReadTypedInt(L"3.0", n));
     EXPECT_EQ(-3, n);
+    v = -1;
+    EXPECT_TRUE(dw::ReadTypedReal(L" 0.123456", v));
+    EXPECT_EQ(0.123456, v);
+    EXPECT_FALSE(dw::ReadTypedReal(L"0,5", v));
+    EXPECT_EQ(0.123456, v);
   }
   std::setlocale(LC_ALL, "C");
 }

@@ -135,4 +135,23 @@ bool ReadTypedInt(const std::wstring& typed, int32_t& value) {
   return ReadTypedNumber(typed, true, plain) && zun_get_int(plain.c_str(), value, true);
 }
 
+bool ReadTypedReal(const std::wstring& typed, double& value) {
+  std::wstring plain;
+  return ReadTypedNumber(typed, false, plain) && zun_strtod(plain.c_str(), value);
+}
+
+std::optional<int32_t> TypedFieldInt(const std::wstring& typed) {
+  std::wstring plain;
+  int32_t value = 0;
+  if (!ReadTypedNumber(typed, true, plain) || plain.empty() || !zun_get_int(plain.c_str(), value, true)) return {};
+  return value;
+}
+
+std::optional<double> TypedFieldReal(const std::wstring& typed) {
+  std::wstring plain;
+  double value = 0;
+  if (!ReadTypedNumber(typed, false, plain) || plain.empty() || !zun_strtod(plain.c_str(), value)) return {};
+  return value;
+}
+
 }  // namespace dw

@@ -3,6 +3,7 @@
 // conventions (a decimal point), whatever locale the process runs in. On failure the functions
 // return false and leave the value untouched; they show no message.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Standard wide-text-to-double conversion (leading white space, sign, digits, point, exponent,
@@ -37,8 +38,15 @@ namespace dw {
 // "12"), ready for zun_get_double or zun_get_int; a blank text gives the empty text.
 bool ReadTypedNumber(const std::wstring& typed, bool whole, std::wstring& plain);
 
-// ReadTypedNumber followed by zun_get_double (negatives allowed) or zun_get_int.
+// ReadTypedNumber followed by zun_get_double (negatives allowed) or zun_get_int; ReadTypedReal
+// takes the number unrounded (zun_strtod). On failure the value is left as it was.
 bool ReadTypedDouble(const std::wstring& typed, int32_t decimals, double& value);
 bool ReadTypedInt(const std::wstring& typed, int32_t& value);
+bool ReadTypedReal(const std::wstring& typed, double& value);
+
+// A dialog field's number: as ReadTypedInt or ReadTypedReal, except that a blank field is no
+// number. Nothing when the text is none.
+std::optional<int32_t> TypedFieldInt(const std::wstring& typed);
+std::optional<double> TypedFieldReal(const std::wstring& typed);
 
 }  // namespace dw

@@ -122,10 +122,6 @@ CPipeObject* CIntersGridModel::HeadingAt(long row) const {
   return r->facility != nullptr ? static_cast<CPipeObject*>(r->facility) : static_cast<CPipeObject*>(r->span);
 }
 bool CIntersGridModel::IsSewerRow(long row) const { return RowAt(row) != nullptr && RowAt(row)->facility == nullptr; }
-bool CIntersGridModel::WidthTakesAnyKey(long row) const {
-  const Row* r = RowAt(row);
-  return r != nullptr && (r->facility == nullptr || r->facility->GetSubAttributeInt(L"shape", 0) == 0);
-}
 int32_t CIntersGridModel::IdAt(long row) const {
   return PointAt(row) != nullptr ? static_cast<int32_t>(PointAt(row)->GetObjectId()) : 0;
 }

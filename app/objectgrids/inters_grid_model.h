@@ -69,8 +69,6 @@ class CIntersGridModel : public CPointGridModelBase {
   // The row-heading object: the facility, or in a sewer row the span the crossing resolved to.
   CPipeObject* HeadingAt(long row) const;
   bool IsSewerRow(long row) const;
-  // Whether every key goes into the row's pipe-width cell (a sewer row, or shape "Pipe code").
-  bool WidthTakesAnyKey(long row) const;
   int32_t IdAt(long row) const;
   int32_t RouteOfRow(long row) const;
   // The row of a crossing id, -1 when none.

@@ -10,6 +10,7 @@
 #include "conduit/tests/conduit_fixture.h"
 #include "grid/tests/typing.h"
 #include "grid/ug_clipboard.h"
+#include "platform/text/codepage.h"
 #include "records/base/pipe_object.h"
 
 namespace dw::conduit::test {

@@ -129,6 +129,28 @@ TEST_F(OptionDialogs, RefusedIntervalKeepsItsPageAndMruSixteenIsRefusedEitherWay
   Pump();
 }
 
+// The interval is read whole, as a grid cell is: a decimal comma or a letter refuses it (the
+// old interval stays), blanks and an input method's full-width digits read as the number.
+TEST_F(OptionDialogs, TheIntervalIsReadWholeAsTyped) {
+  ZUSheetOption* sheet = NewSheet();
+  sheet->SetActivePage(3);
+  auto* interval = dynamic_cast<wxTextCtrl*>(sheet->GetPage(3)->FindWindow(COpenSaveControls::IDC_INTERVAL));
+  ASSERT_NE(interval, nullptr);
+  const std::pair<const wchar_t*, int32_t> cases[] = {
+      {L"1,5", 0}, {L"1x5", 0}, {L"1e1", 0}, {L"", 0}, {L" 12 ", 12}, {L"\uFF12\uFF10", 20}};
+  for (const auto& [typed, taken] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(typed)));
+    m_ui.shownMessages.clear();
+    m_values.openSave.interval = 15;
+    interval->SetValue(typed);
+    EXPECT_EQ(sheet->TakeAllPages(), taken != 0);
+    EXPECT_EQ(m_values.openSave.interval, taken != 0 ? taken : 15);
+    EXPECT_EQ(m_ui.shownMessages.size(), taken != 0 ? 0u : 1u);
+  }
+  sheet->Destroy();
+  Pump();
+}
+
 TEST_F(OptionDialogs, ClassicLookDisablesTheRibbonChoicesButKeepsTheirValues) {
   m_values.general.activateLastTab = 1;
   m_values.general.activateContextTab = 0;

@@ -1,6 +1,7 @@
 #include "conduit/pane_calc_dialog.h"
 
-#include <cwchar>
+#include <optional>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -10,6 +11,7 @@
 #include "base/app/module.h"
 #include "base/text/format.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/controls/number_field.h"
 
 namespace cd = dw::conduit;
 
@@ -19,9 +21,6 @@ wxString PaneText(const wchar_t* ja, const wchar_t* en) {
   return dw::GetUiLanguage() == dw::Language::Japanese ? wxString(ja) : wxString(en);
 }
 
-// No range checks: a text that is no number reads as 0, as the exchange of a double does not
-// refuse here.
-double PaneNumber(const wxString& text) { return std::wcstod(dw::FromWx(text).c_str(), nullptr); }
 
 }  // namespace
 
@@ -42,6 +41,7 @@ CPaneCalcDlg::CPaneCalcDlg(wxWindow* parent, cd::InfiltrationValues values)
                       {IDC_W, L"施設幅 (W):", L"Width of facility (W):", L"m"},
                       {IDC_K, L"比浸透能:", L"Specific Infiltration capacity:", L"m2"}};
   for (const Row& row : rows) {
+    m_labels[row.id] = dw::FromWx(PaneText(row.ja, row.en));
     grid->Add(new wxStaticText(this, wxID_ANY, PaneText(row.ja, row.en)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(new wxTextCtrl(this, row.id, wxString(), wxDefaultPosition, wxSize(140, -1)), 1, wxEXPAND);
     grid->Add(new wxStaticText(this, wxID_ANY, row.unit), 0, wxALIGN_CENTER_VERTICAL);
@@ -75,18 +75,24 @@ bool CPaneCalcDlg::TransferDataToWindow() {
   return true;
 }
 
+// No range checks; each field's whole text is read, and one that is no number is told and
+// takes nothing (OK and Calculation then stay with the dialog).
 bool CPaneCalcDlg::TransferDataFromWindow() {
-  m_values.a = PaneNumber(Edit(IDC_A)->GetValue());
-  m_values.c = PaneNumber(Edit(IDC_C)->GetValue());
-  m_values.d = PaneNumber(Edit(IDC_D)->GetValue());
-  m_values.H = PaneNumber(Edit(IDC_H)->GetValue());
-  m_values.K = PaneNumber(Edit(IDC_K)->GetValue());
-  m_values.W = PaneNumber(Edit(IDC_W)->GetValue());
+  const std::pair<int, double cd::InfiltrationValues::*> fields[] = {
+      {IDC_A, &cd::InfiltrationValues::a}, {IDC_C, &cd::InfiltrationValues::c}, {IDC_D, &cd::InfiltrationValues::d},
+      {IDC_H, &cd::InfiltrationValues::H}, {IDC_K, &cd::InfiltrationValues::K}, {IDC_W, &cd::InfiltrationValues::W}};
+  cd::InfiltrationValues read = m_values;
+  for (const auto& [id, member] : fields) {
+    const std::optional<double> value = dw::ReadNumberField(Edit(id), m_labels[id]);
+    if (!value) return false;
+    read.*member = *value;
+  }
+  m_values = read;
   return true;
 }
 
 void CPaneCalcDlg::OnCalculation() {
-  TransferDataFromWindow();
+  if (!TransferDataFromWindow()) return;
   m_values.K = cd::ComputeInfiltration(m_values);
   TransferDataToWindow();
 }

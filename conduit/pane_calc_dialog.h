@@ -2,6 +2,9 @@
 // Dialog 156 "Assessment of percolation amount ratio": K = aH + b with b = cW + d. "Calculation"
 // reads the six values, computes K and shows them again; OK hands on the K the edit shows,
 // computed or typed.
+#include <map>
+#include <string>
+
 #include <wx/dialog.h>
 
 #include "conduit/model/conduit_view.h"
@@ -21,4 +24,5 @@ class CPaneCalcDlg : public wxDialog {
 
  private:
   dw::conduit::InfiltrationValues m_values;
+  std::map<int, std::wstring> m_labels;  // each field's label, by its id
 };

@@ -751,6 +751,15 @@ void CUGWindow::ShowHintAt(int col, long row) {
   else m_grid->GetGridWindow()->SetToolTip(wxString(text));
 }
 
+// The cells were redrawn, their values may have changed: the tooltip of the cell under the mouse
+// is asked for again, so that it shows the value as it now is.
+void CUGWindow::RefreshHint() {
+  const std::pair<int, long> cell = m_hintCell;
+  if (cell.first < 0 || cell.second < 0) return;
+  m_hintCell = {-2, -2};
+  ShowHintAt(cell.first, cell.second);
+}
+
 // ---- Popup menu
 
 wxMenu* CUGWindow::BuildPopupMenu(std::map<int, int>* commands) const {
@@ -923,11 +932,13 @@ int CUGWindow::CellAreaWidth() const { return m_grid->GetGridWindow()->GetClient
 void CUGWindow::Refresh() {
   SyncShape();
   m_grid->ForceRefresh();
+  RefreshHint();
 }
 
 void CUGWindow::RefreshCells(int col1, long row1, int col2, long row2) {
   m_cache.clear();
   SyncCursor();
+  RefreshHint();
   if (row1 < 0 || col1 < 0) {
     m_grid->ForceRefresh();
     return;

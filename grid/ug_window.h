@@ -68,6 +68,8 @@ class CUGWindow : public wxPanel, public IUGView {
   const wxBitmap& BitmapOf(int index);
   // The hint of a cell becomes the cells' tooltip (none when the control gives none).
   void ShowHintAt(int col, long row);
+  // The tooltip of the cell last hinted asked for again (after its value may have changed).
+  void RefreshHint();
   wxFindReplaceDialog* GetFindDialog() const { return m_find; }
   // How the control's messages are shown: the program's warning box by default.
   void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_messageSink = std::move(sink); }

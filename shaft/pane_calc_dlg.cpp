@@ -6,7 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <optional>
+
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "shaft/model/shaft_strings.h"
 #include "widgets/app/wx_text.h"
 
@@ -18,11 +21,11 @@ wxString CalcText(uint32_t id) { return dw::ToWx(sh::LoadShaftString(id)); }
 
 wxString CalcNumber(double value) { return dw::ToWx(dw::FormatW(L"%.15g", value)); }
 
+// The box's whole text, read as the grids read their cells; a blank box is no number.
 bool CalcRead(const wxTextCtrl* box, double& value) {
-  double read = 0;
-  if (!box->GetValue().Trim().Trim(false).ToCDouble(&read)) return false;
-  value = read;
-  return true;
+  const std::optional<double> read = dw::TypedFieldReal(box->GetValue().ToStdWstring());
+  if (read) value = *read;
+  return read.has_value();
 }
 
 void CalcFill(wxChoice* list, const std::vector<std::wstring>& entries, int selection) {

@@ -48,8 +48,8 @@ inline std::string WaitForModifiedMark(Journey& j, const ShownWindow& main, bool
 
 // One kind of catalogue for the four edits: its editor and shipped file, the Japanese names of
 // the run's folder and file, the edits (row, cells to the right of the input order, text), the
-// inserted row's two edits, and the number cell a letter is typed into (what goes before the
-// letter, what after, and the column's name in the message).
+// inserted row's two edits, and the number cell a letter is typed into between digits (what
+// goes before the letter, what after, and the column's name in the message).
 struct CatalogueEdit {
   int row, rights;
   const char* text;
@@ -105,19 +105,19 @@ inline std::filesystem::path RunCatalogueEdits(const CatalogueEditsCase& c, Jour
   for (const CatalogueEdit& edit : c.inserted) TypeIntoCatalogueCell(j, main, edit.row, edit.rights, edit.text);
   j.Screenshot("inserted_row");
 
-  // A letter in a number cell: a message names the cell and the letter; once it is answered the
-  // edit goes on with what was typed before it.
+  // A letter in a number cell, between digits: the whole text is refused at Return, a message
+  // names the cell and the text, and once it is answered the cell keeps its value (never the
+  // digits around the letter joined into another number).
   GoToCatalogueCell(j, main, 0, c.letterRights);
-  j.Type(c.beforeLetter);
-  j.Type("x");
+  const std::string typed = std::string(c.beforeLetter) + "x" + c.afterLetter;
+  j.Type(typed);
+  j.Keys("Return");
   const std::string text = AnswerBox(j, main, "Return");
   EXPECT_NE(text.find(en ? "is not a number" : "数値ではありません"), std::string::npos) << text;
   EXPECT_NE(text.find(en ? "Line 1" : "1 行目"), std::string::npos) << text;
   EXPECT_NE(text.find(en ? c.columnEn : c.columnJa), std::string::npos) << text;
-  EXPECT_NE(text.find(en ? "\"x\"" : "「x」"), std::string::npos) << text;
+  EXPECT_NE(text.find(en ? "\"" + typed + "\"" : "「" + typed + "」"), std::string::npos) << text;
   j.Focus(main);
-  j.Type(c.afterLetter);
-  j.Keys("Return");
   j.Screenshot("letter_refused");
   EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
 

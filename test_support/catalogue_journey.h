@@ -80,13 +80,14 @@ inline void RunCatalogueJourney(const CatalogueJourneyCase& c) {
       EXPECT_NE(text.find(en ? "below zero" : "負の値"), std::string::npos) << text;
       EXPECT_NE(text.find(en ? c.columnEn : c.columnJa), std::string::npos) << text;
       EXPECT_NE(text.find("-5"), std::string::npos) << text;
-      // Letters are no number: each is refused as it is typed. They go one at a time, each once
-      // the box of the one before has gone: keys sent ahead of a box still being opened reach
-      // the grid and stack a box over the box.
+      // Letters are no number: each, with Return, is refused whole. They go one at a time, each
+      // once the box of the one before has gone: keys sent ahead of a box still being opened
+      // reach the grid and stack a box over the box.
       for (const char letter : c.letters) {
         SCOPED_TRACE(std::string(1, letter));
         j.Focus(main);
         j.Type(std::string(1, letter));
+        j.Keys("Return");
         text = AnswerBox(j, main, "Return");
         EXPECT_NE(text.find(en ? "is not a number" : "数値ではありません"), std::string::npos) << text;
         EXPECT_NE(text.find(en ? "Line 1" : "1 行目"), std::string::npos) << text;

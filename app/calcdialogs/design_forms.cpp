@@ -35,11 +35,13 @@ bool CaseBlindPrefix(const std::wstring& item, const std::wstring& prefix) {
 }  // namespace
 
 bool ReadRangedNumber(const std::wstring& text, double lowest, double highest, uint32_t fieldId, double& value) {
-  double read = 0;
-  if (text.empty() || !zun_strtod(text.c_str(), read) || read != read) {
+  // The whole text as typed, read as the grids read their cells.
+  const std::optional<double> typed = TypedFieldReal(text);
+  if (!typed) {
     ShowCalcMessage(FormatCalcString(IDS_NOT_A_NUMBER, LoadCalcString(fieldId)));
     return false;
   }
+  const double read = *typed;
   if (read < lowest || read > highest) {
     ShowCalcMessage(FormatCalcString(IDS_OUT_OF_RANGE, LoadCalcString(fieldId), FormatW(L"%g", lowest),
                                      FormatW(L"%g", highest)));

@@ -21,8 +21,6 @@ constexpr StringResource kGridStrings[] = {
     {IDS_GRID_UNLOCK_FRAME, L"枠固定の解除", L"Unfixing window frame"},
     {IDS_GRID_NOT_ALL_CLEARED, L"値を消去できなかった項目があります。", L"Some items did not clear the value."},
     {IDS_GRID_FIND_NOT_FOUND, L"文字列 '%1' が見つかりません。", L"String '%1' not found."},
-    {IDS_GRID_NUMBER_ONLY, L"%1: 「%2」は入力できません。数値を入力してください。",
-     L"%1: '%2' cannot be typed here; the column takes a number."},
     {IDS_GRID_NOT_A_NUMBER, L"%1: 「%2」は数値ではありません。元の値のままです。",
      L"%1: '%2' is not a number; the value is left as it was."},
     {IDS_GRID_BELOW_LEAST, L"%1: %2 以上の値を入力してください。元の値のままです。",

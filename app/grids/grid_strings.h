@@ -25,7 +25,6 @@ enum : uint32_t {
   IDS_GRID_UNLOCK_FRAME = 2866,          // toolbar and ribbon
   IDS_GRID_NOT_ALL_CLEARED = 2957,       // message pane, before the columns' refusal texts
   IDS_GRID_FIND_NOT_FOUND = 4005,        // %1 the searched text (the control's find dialog)
-  IDS_GRID_NUMBER_ONLY = 4101,           // message pane: %1 the column, %2 the refused character
   IDS_GRID_NOT_A_NUMBER = 4102,          // message pane: %1 the column, %2 the typed text
   IDS_GRID_BELOW_LEAST = 4103,           // message pane: %1 the column, %2 the least value
   IDS_GRID_PASTE_OFF_GRID = 4104,        // message pane: %1 rows, %2 columns of the pasted block

@@ -9,6 +9,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 
 namespace dw {
 
@@ -295,12 +296,8 @@ void CHxGrid::OnCharDown(wchar_t* vcKey, bool /*processed*/) {
     GetColDefault(col, &def);
     const int type = BaseCellType(cell.GetCellType());
     if (!cell.GetReadOnly() && !def.GetReadOnly() && (type == UGCT_NORMAL || type == UGCT_SPIN || type == UGCT_BUTTON2)) {
-      // The key that starts the edit is the editor's first character: it passes the same
-      // check as the ones typed after it.
-      if (!NumericKeyAccepted(cell, *vcKey, std::wstring())) {
-        RefuseNumericKey(col, *vcKey);
-        return;
-      }
+      // The key that starts the edit is the editor's first character, whatever it is: a
+      // number cell reads the whole text when the edit ends.
       StartEdit(*vcKey);
     }
     return;
@@ -313,43 +310,15 @@ void CHxGrid::OnCharDown(wchar_t* vcKey, bool /*processed*/) {
   }
 }
 
-int CHxGrid::OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) {
-  const wchar_t key = *vcKey;
-  if (!HxPrintable(key)) return m_editAccepted = true;
-  std::wstring remaining = edit->GetText();
-  int a, b;
-  edit->GetSel(&a, &b);
-  a = std::clamp(a, 0, static_cast<int>(remaining.size()));
-  b = std::clamp(b, a, static_cast<int>(remaining.size()));
-  remaining.erase(a, b - a);
-  CUGCell cell;
-  GetCell(col, row, &cell);
-  const bool ok = NumericKeyAccepted(cell, key, remaining);
-  m_editAccepted = ok;
-  if (!ok) RefuseNumericKey(col, key);
-  return ok;
-}
-
-bool CHxGrid::NumericKeyAccepted(const CUGCell& cell, wchar_t key, const std::wstring& remaining) const {
-  bool real = false;
-  if (!IsNumericCell(cell, &real)) return true;
-  if (key >= L'0' && key <= L'9') return true;
-  if (key == L'+' || key == L'-') return remaining.empty();
-  if (key == L'.') return real && remaining.find(L'.') == std::wstring::npos;
-  return false;
-}
+// Every key goes into the editor, in number cells too: a key refused while typing would let
+// the digits around it join into another number ("12,5" would become 125). The whole text is
+// read when the edit ends, and refused whole when it is no number.
+int CHxGrid::OnEditVerify(int, long, CGridEdit*, wchar_t*) { return m_editAccepted = true; }
 
 std::wstring CHxGrid::ColumnHeadingText(int col) {
   std::wstring heading = QuickGetText(col, -1);
   if (heading.empty()) heading = QuickGetText(col, -2);
   return heading;
-}
-
-// A refused character beeps and says in the message pane what the column takes.
-void CHxGrid::RefuseNumericKey(int col, wchar_t key) {
-  GetMessageOutput().Beep();
-  GetMessageOutput().ShowMessage(
-      InsertMessageArgs(LoadGridString(IDS_GRID_NUMBER_ONLY), ColumnHeadingText(col).c_str(), std::wstring(1, key).c_str()));
 }
 
 int CHxGrid::OnEditStart(int, long, CGridEdit**) {
@@ -421,20 +390,16 @@ bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const s
     }
     case UGCT_NORMAL:
       if (numeric && !real) {
-        const std::string s = HxNarrow(text);
-        const std::size_t digits = s.empty() ? 0 : (s[0] == '-' ? 1 : 0);
-        const bool valid = std::all_of(s.begin() + digits, s.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-                           (s.empty() || s.size() > digits);
-        long value = 0;
-        const bool parsed =
-            valid && (s.empty() || std::from_chars(s.data(), s.data() + s.size(), value).ec == std::errc());
+        int32_t value = 0;
+        const bool parsed = dw::ReadTypedInt(text, value);
         if (!parsed && interactive) ReportNotANumber(col, text);
         ok = parsed && SetCellInt(col, row, value, interactive);
       } else if (numeric) {
-        const std::string s = HxNarrow(text);
+        std::wstring plain;
         double value = 0;
-        bool valid = s.empty();
-        if (!valid) {
+        bool valid = dw::ReadTypedNumber(text, false, plain);
+        if (valid && !plain.empty()) {
+          const std::string s = HxNarrow(plain);
           auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
           valid = r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(value);
         }

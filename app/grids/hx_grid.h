@@ -185,12 +185,8 @@ class CHxGrid : public CUGCtrl {
   // Not virtual.
   // Every cell of the row read again from its object and redrawn (after a typed value).
   void ShowRowFromObject(long row);
-  // Whether a numeric cell takes the character after the text left of it (digits, a leading
-  // sign, one point in a real cell); a cell of any other data type takes every character.
-  bool NumericKeyAccepted(const CUGCell& cell, wchar_t key, const std::wstring& remaining) const;
   // The column's heading as shown (its lowest heading row).
   std::wstring ColumnHeadingText(int col);
-  void RefuseNumericKey(int col, wchar_t key);
   void ReportNotANumber(int col, const std::wstring& text);
   // The refusal of a value below the column's least value, naming the column and the bound.
   std::wstring BelowLeastText(int col, double least);

@@ -125,21 +125,6 @@ bool CIntersGrid::SetCellListIndex(int col, long row, int index, bool show) {
   return Refused(ok);
 }
 
-int CIntersGrid::OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) {
-  const wchar_t key = *vcKey;
-  if (KeyOf(col) == kColItWidth && key >= 0x20 && key != 0x7F && !m_model.WidthTakesAnyKey(row)) {
-    int start = 0, end = 0;
-    edit->GetSel(&start, &end);
-    // The typed text's selection is replaced by the key: test against what remains.
-    std::wstring remaining = edit->GetText();
-    start = std::clamp(start, 0, static_cast<int>(remaining.size()));
-    end = std::clamp(end, start, static_cast<int>(remaining.size()));
-    remaining.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-    if (!AcceptWidthKey(key, remaining, start, kIntersSizeDecimals)) return false;
-  }
-  return CZunGridX::OnEditVerify(col, row, edit, vcKey);
-}
-
 void CIntersGrid::OnDClicked(int col, long row, bool processed) {
   if (col == -2) {
     OnToggleBreakPoint();

@@ -31,7 +31,6 @@ class CIntersGrid : public CPointGridBase<CIntersGridModel> {
   bool SetCellDouble(int col, long row, double value, bool show) override;
   bool SetCellText(int col, long row, const std::wstring& text, bool show) override;
   bool SetCellListIndex(int col, long row, int index, bool show) override;
-  int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) override;
   static constexpr int kSelectPipeSectionCode = 32877, kAutoGenerateStrings = 32870;
   // New rows copy the current row's crossing and facility (or start from the templates).
   void* CreateRowObject(int col, long row, bool inserting) override;

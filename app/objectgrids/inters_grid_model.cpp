@@ -63,14 +63,6 @@ uint32_t IntersListId(int32_t key) {
   }
 }
 
-bool AcceptWidthKey(wchar_t key, const std::wstring& text, long caret, int32_t decimals) {
-  if (key >= L'0' && key <= L'9') return true;
-  if (key == L'+' || key == L'-')
-    return text.empty() || (caret == 0 && text.find_first_of(L"+-") == std::wstring::npos);
-  if (key == L'.') return decimals > 0 && text.find(L'.') == std::wstring::npos;
-  return false;
-}
-
 int32_t HeightStandardCode(int index) { return index >= 0 && index < 5 ? kHeightCodes[index] : -1; }
 
 int HeightStandardIndex(int32_t code) {
@@ -130,10 +122,6 @@ CPipeObject* CIntersGridModel::HeadingAt(long row) const {
   return r->facility != nullptr ? static_cast<CPipeObject*>(r->facility) : static_cast<CPipeObject*>(r->span);
 }
 bool CIntersGridModel::IsSewerRow(long row) const { return RowAt(row) != nullptr && RowAt(row)->facility == nullptr; }
-bool CIntersGridModel::WidthTakesAnyKey(long row) const {
-  const Row* r = RowAt(row);
-  return r != nullptr && (r->facility == nullptr || r->facility->GetSubAttributeInt(L"shape", 0) == 0);
-}
 int32_t CIntersGridModel::IdAt(long row) const {
   return PointAt(row) != nullptr ? static_cast<int32_t>(PointAt(row)->GetObjectId()) : 0;
 }
@@ -410,9 +398,11 @@ bool CIntersGridModel::SetCellText(long row, int32_t key, const std::wstring& te
     std::wstring stored = text;
     if (wrapper.GetShape() != 0) {
       double value = 0;
-      // A lone sign or point passes the key filter but is no number: refused, so that the cell
-      // and the record never disagree.
-      if (!zun_get_double(text.c_str(), kIntersSizeDecimals, value, true, &stored))
+      // The whole typed text is read: what is no number is refused, so that the cell and the
+      // record never disagree.
+      std::wstring plain;
+      if (!dw::ReadTypedNumber(text, false, plain) ||
+          !zun_get_double(plain.c_str(), kIntersSizeDecimals, value, true, &stored))
         return Refuse(LoadIntersString(IDS_IT_INVALID), show);
     }
     if (wrapper.SetInwidth(stored) == 0)

@@ -47,11 +47,6 @@ uint32_t IntersListId(int32_t key);
 int32_t HeightStandardCode(int index);
 int HeightStandardIndex(int32_t code);
 
-// The pipe-width key filter of a facility whose shape is not "Pipe code": a digit; "+" or "-"
-// into an empty cell or at the first character of a text without a sign; "." once when the
-// column has decimals. `caret` is the insertion point in `text`.
-bool AcceptWidthKey(wchar_t key, const std::wstring& text, long caret, int32_t decimals);
-
 // How a cell looks besides its text.
 struct IntersCellLook {
   enum Colour : int { kBackground = 0, kNg1 = 1, kNg2 = 2 };
@@ -74,8 +69,6 @@ class CIntersGridModel : public CPointGridModelBase {
   // The row-heading object: the facility, or in a sewer row the span the crossing resolved to.
   CPipeObject* HeadingAt(long row) const;
   bool IsSewerRow(long row) const;
-  // Whether every key goes into the row's pipe-width cell (a sewer row, or shape "Pipe code").
-  bool WidthTakesAnyKey(long row) const;
   int32_t IdAt(long row) const;
   int32_t RouteOfRow(long row) const;
   // The row of a crossing id, -1 when none.

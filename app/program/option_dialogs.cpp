@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/fontdlg.h>
+#include <wx/grid.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -19,18 +20,16 @@
 #include "app/shell/model/shell_strings.h"
 #include "app/program/option_file_grid.h"
 #include "base/files/message_box.h"
+#include "base/text/number_text.h"
 
 using dw::dialogs::DialogText;
 using namespace dw::shell;
 
 namespace {
 
-// A whole number typed into an edit; nothing for any other text.
-std::optional<int32_t> IntegerOf(const wxTextCtrl* edit) {
-  long value = 0;
-  if (!edit->GetValue().Trim().Trim(false).ToLong(&value) || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
+// A whole number typed into an edit, read as the grids read their cells; nothing for any other
+// text (an empty one included).
+std::optional<int32_t> IntegerOf(const wxTextCtrl* edit) { return dw::TypedFieldInt(edit->GetValue().ToStdWstring()); }
 
 wxSizer* RestoreRow(wxWindow* page, std::initializer_list<wxWindow*> buttons) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -381,7 +380,9 @@ ZUSheetOption::ZUSheetOption(wxWindow* parent, COptionValues& values, const CSup
     });
   }
   LayoutDialog();
-  SetSize(wxSize(620, 600));
+  // Wide enough that every File Management row shows its name whole, in either language (the
+  // page's grid asks for that width).
+  SetSize(wxSize(std::max(620, GetBestSize().GetWidth()), 600));
 }
 
 const CSupportFilePath& ZUSheetOption::GetEditedSupportFiles() const { return m_filePage->GetSupportFiles(); }

@@ -1,6 +1,9 @@
 #include "app/program/option_file_grid.h"
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -18,6 +21,9 @@ using P = CSupportFilePathParam;
 namespace {
 
 constexpr int kSupportGridSubMenu = 6;
+// Room beside a row name in its heading: the 2 units the heading keeps on either side and a few
+// to spare.
+constexpr int kNameMargin = 10;
 // The edit commands of the popup menu, handled by the grid base.
 constexpr int kGridMenuCommands[] = {57632, 57634, 57635, 57637, 57642};
 
@@ -83,9 +89,9 @@ void COptionFileSelectGrid::LayoutRows(int32_t clientHeight) {
   for (size_t row = 0; row < layout.rows.size(); ++row) SetRowHeight(static_cast<long>(row), layout.rows[row]);
 }
 
-void COptionFileSelectGrid::LayoutColumns(int32_t clientWidth) {
+void COptionFileSelectGrid::LayoutColumns(int32_t clientWidth, int32_t widestName) {
   if (clientWidth <= 0 || GetNumberCols() == 0) return;
-  const auto [heading, path] = dw::shell::SupportGridColumnWidths(clientWidth);
+  const auto [heading, path] = dw::shell::SupportGridColumnWidths(clientWidth, widestName);
   SetSH_Width(heading);
   SetColWidth(0, path);
 }
@@ -146,7 +152,8 @@ COptionFileGridHost::COptionFileGridHost(wxWindow* parent, wxWindowID id, const 
   m_grid.SupportFiles().SetRememberLastFolderFlg(files.IsRememberLastFolder());
   m_grid.SetHeadingText(dw::shell::LoadShellString(dw::shell::IDS_SUPPORT_FILE_HEADING));
   m_window = new dw::CUGWindow(parent, id, m_grid);
-  m_window->SetMinSize(wxSize(420, 300));
+  // At least wide enough for every row name whole beside its path (the border aside).
+  m_window->SetMinSize(wxSize(std::max(420, WidthForNames() + 4), 300));
   // After the grid took its new size: the rows then share exactly the height it has.
   m_window->GetGrid()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
@@ -164,7 +171,7 @@ void COptionFileGridHost::Layout() {
   if (size == m_laidOut) return;
   m_laidOut = size;
   m_grid.LayoutRows(size.GetHeight());
-  m_grid.LayoutColumns(size.GetWidth());
+  m_grid.LayoutColumns(size.GetWidth(), WidestName());
   // The window takes the control's heights and widths as they now are.
   grid->BeginBatch();
   grid->SetColLabelSize(m_grid.GetTH_Height());
@@ -174,6 +181,20 @@ void COptionFileGridHost::Layout() {
   grid->SetRowLabelSize(m_grid.GetSH_Width());
   if (grid->GetNumberCols() > 0) grid->SetColSize(0, m_grid.GetColWidth(0));
   grid->EndBatch();
+}
+
+int COptionFileGridHost::WidestName() const {
+  const dw::UGFont* font = m_grid.GetFont(m_grid.GetDefFont());
+  int widest = 0;
+  for (long row = 0; row < m_grid.GetNumberRows(); ++row)
+    widest = std::max(widest, dw::UGMeasureText(*m_window, font, m_grid.QuickGetText(-1, row)).first);
+  // The heading draws its text 2 units in from either side; a few more keep it off the line.
+  return widest == 0 ? 0 : widest + kNameMargin;
+}
+
+int COptionFileGridHost::WidthForNames() const {
+  // The names whole, and the path column at least as wide as the names' column.
+  return 2 * WidestName();
 }
 
 // ---- the File Management page

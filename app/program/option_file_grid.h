@@ -31,7 +31,8 @@ class COptionFileSelectGrid : public dw::CHxGrid {
   int32_t EntryOfRow(long row) const;
   // Rows fill the client height exactly; the heading column takes 30 % of the width.
   void LayoutRows(int32_t clientHeight);
-  void LayoutColumns(int32_t clientWidth);
+  // widestName: the widest row name as drawn, with its margins (0: the 30 % alone).
+  void LayoutColumns(int32_t clientWidth, int32_t widestName = 0);
   // Every row's path from the set.
   void RefreshPaths();
   // A path for a row, as typed or chosen: the rules decide; a refused path keeps the editor
@@ -63,6 +64,10 @@ class COptionFileGridHost {
   COptionFileSelectGrid& Grid() { return m_grid; }
   dw::CUGWindow* Window() const { return m_window.get(); }
   void Layout();
+  // The widest row name in the font the row headings are drawn in, with the heading's margins.
+  int WidestName() const;
+  // The grid's client width that shows every row name whole beside a path column as wide.
+  int WidthForNames() const;
 
  private:
   COptionFileSelectGrid m_grid;
@@ -84,6 +89,7 @@ class ZUPageOptionFile : public CResizePropertyPage {
   bool TransferDataToWindow() override;
   bool TransferDataFromWindow() override;
   COptionFileSelectGrid& Grid() { return m_host->Grid(); }
+  COptionFileGridHost& GridHost() { return *m_host; }
 
  private:
   void OnOpen();

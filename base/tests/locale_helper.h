@@ -39,4 +39,13 @@ inline bool UseDecimalCommaLocale() {
   return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
 }
 
+// The locales the programs are run in: a typed number must read the same in each of them.
+inline constexpr const char* kEveryLocale[] = {"C", "de_DE.UTF-8", "ja_JP.UTF-8"};
+
+// Switches the process to one of kEveryLocale (de_DE made when missing); false when it cannot.
+inline bool UseLocale(const char* name) {
+  if (std::string(name) == "de_DE.UTF-8") return UseDecimalCommaLocale();
+  return std::setlocale(LC_ALL, name) != nullptr;
+}
+
 }  // namespace dw::test

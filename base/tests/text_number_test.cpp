@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "base/tests/locale_helper.h"
 #include "base/text/format.h"
@@ -150,6 +151,75 @@ TEST(TextNumber, ParsingIgnoresADecimalCommaLocale) {
   EXPECT_EQ(L"2.5", text);
   EXPECT_EQ(2.5, v);
   EXPECT_EQ(L"2.5", dw::FormatW(L"%.*f", 1, v));
+  std::setlocale(LC_ALL, "C");
+}
+
+// What a person types reads the same under every locale the programs run in: the number it
+// plainly is, or refused whole (never a number made of the characters that remained).
+TEST(TextNumber, TypedNumberReadsTheSameInEveryLocale) {
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* real;   // nullptr: refused in a real cell
+    const wchar_t* whole;  // nullptr: refused in a whole-number cell
+  };
+  const Case cases[] = {
+      {L"12,5", nullptr, nullptr},
+      {L"1,250", nullptr, nullptr},
+      {L"1.2.3", nullptr, nullptr},
+      {L"1e3", nullptr, nullptr},
+      {L"inf", nullptr, nullptr},
+      {L"nan", nullptr, nullptr},
+      {L" 12", L"12", L"12"},
+      {L"12 ", L"12", L"12"},
+      {L"\t12\u3000", L"12", L"12"},
+      {L"1 2", nullptr, nullptr},
+      {L"\u22125", L"-5", L"-5"},
+      {L"\uFF0D5", L"-5", L"-5"},
+      {L"+5", L"5", L"5"},
+      {L"\uFF11\uFF12\uFF0E\uFF15", L"12.5", nullptr},
+      {L"\uFF11\uFF12\uFF0C\uFF15", nullptr, nullptr},
+      {L"\uFF11\uFF12", L"12", L"12"},
+      {L"12.5", L"12.5", nullptr},
+      {L"12.", L"12.", nullptr},
+      {L".5", L".5", nullptr},
+      {L".", nullptr, nullptr},
+      {L"-", nullptr, nullptr},
+      {L"--5", nullptr, nullptr},
+      {L"5-", nullptr, nullptr},
+      {L"12a", nullptr, nullptr},
+      {L"", L"", L""},
+      {L"  ", L"", L""},
+  };
+  for (const char* name : dw::test::kEveryLocale) {
+    ASSERT_TRUE(dw::test::UseLocale(name)) << name;
+    for (const Case& c : cases) {
+      for (const bool whole : {false, true}) {
+        const wchar_t* expected = whole ? c.whole : c.real;
+        std::wstring plain = L"kept";
+        const bool read = dw::ReadTypedNumber(c.typed, whole, plain);
+        SCOPED_TRACE(testing::Message() << name << " '" << testing::PrintToString(std::wstring(c.typed))
+                                        << "' whole=" << whole);
+        EXPECT_EQ(expected != nullptr, read);
+        EXPECT_EQ(expected ? std::wstring(expected) : std::wstring(L"kept"), plain);
+      }
+    }
+    double v = -1;
+    EXPECT_TRUE(dw::ReadTypedDouble(L"\uFF11\uFF12\uFF0E\uFF15", 4, v));
+    EXPECT_EQ(12.5, v);
+    v = -1;
+    EXPECT_FALSE(dw::ReadTypedDouble(L"12,5", 4, v));
+    EXPECT_EQ(-1, v);
+    int32_t n = 7;
+    EXPECT_TRUE(dw::ReadTypedInt(L" \u22123 ", n));
+    EXPECT_EQ(-3, n);
+    EXPECT_FALSE(dw::ReadTypedInt(L"3.0", n));
+    EXPECT_EQ(-3, n);
+    v = -1;
+    EXPECT_TRUE(dw::ReadTypedReal(L" 0.123456", v));
+    EXPECT_EQ(0.123456, v);
+    EXPECT_FALSE(dw::ReadTypedReal(L"0,5", v));
+    EXPECT_EQ(0.123456, v);
+  }
   std::setlocale(LC_ALL, "C");
 }
 

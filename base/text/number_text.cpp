@@ -79,3 +79,79 @@ bool zun_wtob(const wchar_t* text) {
   if (!text) return false;
   return dw::WcstollC(text, nullptr, 10) != 0;
 }
+
+namespace {
+
+bool IsTypedBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == 0x00A0 || c == 0x3000; }
+
+// The ASCII character a typed one stands for in a number; the character itself otherwise.
+wchar_t PlainNumberChar(wchar_t c) {
+  if (c >= 0xFF10 && c <= 0xFF19) return static_cast<wchar_t>(L'0' + (c - 0xFF10));  // full-width digits
+  switch (c) {
+    case 0xFF0E: return L'.';   // full-width full stop
+    case 0xFF0B: return L'+';   // full-width plus
+    case 0xFF0D:                // full-width hyphen-minus
+    case 0x2212: return L'-';   // minus sign
+    default: return c;
+  }
+}
+
+}  // namespace
+
+namespace dw {
+
+bool ReadTypedNumber(const std::wstring& typed, bool whole, std::wstring& plain) {
+  std::size_t first = 0, last = typed.size();
+  while (first < last && IsTypedBlank(typed[first])) ++first;
+  while (last > first && IsTypedBlank(typed[last - 1])) --last;
+  std::wstring text;
+  text.reserve(last - first);
+  for (std::size_t i = first; i < last; ++i) text.push_back(PlainNumberChar(typed[i]));
+  if (text.empty()) {
+    plain.clear();
+    return true;
+  }
+  std::size_t pos = 0;
+  const bool negative = text[0] == L'-';
+  if (text[0] == L'-' || text[0] == L'+') ++pos;
+  std::size_t digits = 0, points = 0;
+  for (std::size_t i = pos; i < text.size(); ++i) {
+    if (text[i] >= L'0' && text[i] <= L'9') ++digits;
+    else if (text[i] == L'.' && !whole && ++points == 1) continue;
+    else return false;
+  }
+  if (digits == 0) return false;
+  plain = (negative ? L"-" : L"") + text.substr(pos);
+  return true;
+}
+
+bool ReadTypedDouble(const std::wstring& typed, int32_t decimals, double& value) {
+  std::wstring plain;
+  return ReadTypedNumber(typed, false, plain) && zun_get_double(plain.c_str(), decimals, value, true, nullptr);
+}
+
+bool ReadTypedInt(const std::wstring& typed, int32_t& value) {
+  std::wstring plain;
+  return ReadTypedNumber(typed, true, plain) && zun_get_int(plain.c_str(), value, true);
+}
+
+bool ReadTypedReal(const std::wstring& typed, double& value) {
+  std::wstring plain;
+  return ReadTypedNumber(typed, false, plain) && zun_strtod(plain.c_str(), value);
+}
+
+std::optional<int32_t> TypedFieldInt(const std::wstring& typed) {
+  std::wstring plain;
+  int32_t value = 0;
+  if (!ReadTypedNumber(typed, true, plain) || plain.empty() || !zun_get_int(plain.c_str(), value, true)) return {};
+  return value;
+}
+
+std::optional<double> TypedFieldReal(const std::wstring& typed) {
+  std::wstring plain;
+  double value = 0;
+  if (!ReadTypedNumber(typed, false, plain) || plain.empty() || !zun_strtod(plain.c_str(), value)) return {};
+  return value;
+}
+
+}  // namespace dw

@@ -3,6 +3,7 @@
 // conventions (a decimal point), whatever locale the process runs in. On failure the functions
 // return false and leave the value untouched; they show no message.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Standard wide-text-to-double conversion (leading white space, sign, digits, point, exponent,
@@ -24,3 +25,28 @@ bool zun_get_int(const wchar_t* text, int32_t& value, bool allowMinus);
 
 // True when the text's leading integer (after spaces and an optional sign) is not 0.
 bool zun_wtob(const wchar_t* text);
+
+namespace dw {
+
+// What a person typed into a number cell or field, read as the number it plainly is, the same
+// way in every locale: blanks at either end (space, tab, no-break and ideographic space) are
+// dropped; full-width digits, point and signs and the minus sign U+2212 read as their ASCII
+// forms; a leading "+" is dropped. What remains must be an optional "-", digits and, unless
+// `whole`, at most one "." with digits on at least one side of it. Anything else (a comma,
+// an exponent, a second point, an inner blank, a letter) refuses the whole text: false, and
+// `plain` is left as it was. On success `plain` is the number in the C conventions ("-12.5",
+// "12"), ready for zun_get_double or zun_get_int; a blank text gives the empty text.
+bool ReadTypedNumber(const std::wstring& typed, bool whole, std::wstring& plain);
+
+// ReadTypedNumber followed by zun_get_double (negatives allowed) or zun_get_int; ReadTypedReal
+// takes the number unrounded (zun_strtod). On failure the value is left as it was.
+bool ReadTypedDouble(const std::wstring& typed, int32_t decimals, double& value);
+bool ReadTypedInt(const std::wstring& typed, int32_t& value);
+bool ReadTypedReal(const std::wstring& typed, double& value);
+
+// A dialog field's number: as ReadTypedInt or ReadTypedReal, except that a blank field is no
+// number. Nothing when the text is none.
+std::optional<int32_t> TypedFieldInt(const std::wstring& typed);
+std::optional<double> TypedFieldReal(const std::wstring& typed);
+
+}  // namespace dw

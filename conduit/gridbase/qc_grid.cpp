@@ -302,35 +302,10 @@ int CQcCmnGrid::GetCellKind(const CUGCell& cell) const {
 
 // ---- editing
 
+// Every key goes into a number cell's editor: a key refused while typing would let the digits
+// around it join into another number. The whole text is read when the edit ends.
 int CQcCmnGrid::OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* vcKey) {
-  const QcColumnDef* def = ColumnDef(CurrentTable(), col);
-  const wchar_t key = *vcKey;
-  if (def && def->dataType == UGCELLDATA_NUMBER && key >= 32 && edit && !NumberKeyFits(*def, edit, key)) {
-    // Refused as the key that starts an edit is: with a message naming the cell; the editor
-    // keeps the text typed so far.
-    OnValueRefused(CurrentTable(), col, row, std::wstring(1, key), Refusal::NotANumber);
-    return false;
-  }
   return CUGCtrl::OnEditVerify(col, row, edit, vcKey);
-}
-
-bool CQcCmnGrid::NumberKeyFits(const QcColumnDef& def, CGridEdit* edit, wchar_t key) {
-  const std::wstring& text = edit->GetText();
-  int start = 0, end = 0;
-  edit->GetSel(&start, &end);
-  if (key >= L'0' && key <= L'9') return true;
-  if (key == L'+' || key == L'-') {
-    if (start != 0) return false;
-    const bool signed_ = text.find_first_of(L"+-") != std::wstring::npos;
-    return !(signed_ && end == start);
-  }
-  if (key == L'.') {
-    if (def.decimals == 0) return false;
-    const size_t point = text.find(L'.');
-    if (point == std::wstring::npos) return true;
-    return end != start && static_cast<int>(point) >= start && static_cast<int>(point) <= end;
-  }
-  return false;
 }
 
 bool CQcCmnGrid::SetCellValue(int sheet, int col, long row, int mode, int32_t key, const std::wstring& text) {
@@ -339,12 +314,12 @@ bool CQcCmnGrid::SetCellValue(int sheet, int col, long row, int mode, int32_t ke
   if (!def) return true;
   if (def->dataType == UGCELLDATA_NUMBER && def->decimals != 0) {
     double value = 0;
-    if (!zun_get_double(text.c_str(), def->decimals, value, true, nullptr)) return true;
+    if (!dw::ReadTypedDouble(text, def->decimals, value)) return true;
     return CommitDouble(sheet, col, row, value);
   }
   if (def->dataType == UGCELLDATA_NUMBER) {
     int32_t value = 0;
-    if (!zun_get_int(text.c_str(), value, true)) return true;
+    if (!dw::ReadTypedInt(text, value)) return true;
     return CommitInteger(sheet, col, row, value);
   }
   if (def->dataType == UGCELLDATA_STRING) return CommitText(sheet, col, row, text);
@@ -359,8 +334,8 @@ int CQcCmnGrid::OnEditFinish(int col, long row, CGridEdit* /*edit*/, const std::
       number && number->dataType == UGCELLDATA_NUMBER && text.find_first_not_of(L" \t") != std::wstring::npos) {
     double value = 0;
     int32_t whole = 0;
-    const bool parsed = number->decimals != 0 ? zun_get_double(text.c_str(), number->decimals, value, true, nullptr)
-                                              : zun_get_int(text.c_str(), whole, true);
+    const bool parsed = number->decimals != 0 ? dw::ReadTypedDouble(text, number->decimals, value)
+                                              : dw::ReadTypedInt(text, whole);
     // Refused: the edit ends and the cell keeps the value it had.
     if (!parsed) {
       OnValueRefused(CurrentTable(), col, row, text, Refusal::NotANumber);
@@ -379,10 +354,9 @@ int CQcCmnGrid::OnEditFinish(int col, long row, CGridEdit* /*edit*/, const std::
   const QcColumnDef* def = ColumnDef(CurrentTable(), col);
   double value = 0;
   int32_t integer = 0;
-  if (def && def->dataType == UGCELLDATA_NUMBER && def->decimals != 0 &&
-      zun_get_double(text.c_str(), def->decimals, value, true, nullptr))
+  if (def && def->dataType == UGCELLDATA_NUMBER && def->decimals != 0 && dw::ReadTypedDouble(text, def->decimals, value))
     QuickSetNumber(col, row, value);
-  else if (def && def->dataType == UGCELLDATA_NUMBER && def->decimals == 0 && zun_get_int(text.c_str(), integer, true))
+  else if (def && def->dataType == UGCELLDATA_NUMBER && def->decimals == 0 && dw::ReadTypedInt(text, integer))
     QuickSetNumber(col, row, integer);
   else if (def && def->dataType == UGCELLDATA_STRING)
     QuickSetText(col, row, text);
@@ -796,16 +770,9 @@ void CQcCmnGrid::OnCharDown(wchar_t* vcKey, bool processed) {
   }
   if (*vcKey < 32 || CtrlDown()) return;
   if (GetNumberRows() <= 0 || GetRowKey(GetCurrentRow()) == 0) return;
-  // The key that starts an edit passes the same check as the keys typed after it.
-  const QcColumnDef* def = ColumnDef(CurrentTable(), GetCurrentCol());
-  const wchar_t key = *vcKey;
-  const bool numberKey = (key >= L'0' && key <= L'9') || key == L'+' || key == L'-' ||
-                         (key == L'.' && def && def->decimals != 0);
-  if (def && def->dataType == UGCELLDATA_NUMBER && !numberKey) {
-    OnValueRefused(CurrentTable(), GetCurrentCol(), GetCurrentRow(), std::wstring(1, key), Refusal::NotANumber);
-    return;
-  }
-  StartEdit(key);
+  // The key that starts an edit is the editor's first character, whatever it is: a number
+  // cell reads the whole text when the edit ends.
+  StartEdit(*vcKey);
 }
 
 void CQcCmnGrid::OnLClicked(int, long, int updn, bool processed) {

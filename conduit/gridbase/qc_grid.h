@@ -305,8 +305,6 @@ class CQcCmnGrid : public CQcGrid {
  private:
   int MeasureText(const std::wstring& text) const;
   void BuildMenu();
-  // Whether a key typed into a number column's editor (its text and selection) keeps a number.
-  static bool NumberKeyFits(const QcColumnDef& def, CGridEdit* edit, wchar_t key);
 
   QcGridProfile m_profile;
   CQcTab m_tab;

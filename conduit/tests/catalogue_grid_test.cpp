@@ -2,11 +2,15 @@
 // input orders, row copy and paste, deletion, the typing check and the hydraulic check on input.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "conduit/model/my_cug.h"
+#include "base/tests/locale_helper.h"
 #include "conduit/tests/conduit_fixture.h"
+#include "grid/tests/typing.h"
 #include "grid/ug_clipboard.h"
+#include "platform/text/codepage.h"
 #include "records/base/pipe_object.h"
 
 namespace dw::conduit::test {
@@ -211,44 +215,55 @@ TEST_F(CatalogueGridTest, DeletingRowsTwoAndFiveDeletesExactlyThoseAndARefusalKe
   EXPECT_EQ(StoredOrders(s), (std::vector<int32_t>{1, 2, 3}));
 }
 
-TEST_F(CatalogueGridTest, TheTypingCheckOfNumberColumns) {
+// What is typed into a number column goes into the editor whole and is read whole at Return,
+// the same in every locale: the number it plainly is, or refused with a message naming the
+// cell and the text, the record and the cell keeping their value (never "125" of "12,5").
+TEST_F(CatalogueGridTest, TypedEntriesAreReadWholeInEveryLocale) {
   Show();
+  ASSERT_TRUE(Type(2002, 0, L"0.25"));
+  ASSERT_TRUE(Type(2007, 0, L"2"));
   struct Case {
     uint32_t column;
-    std::wstring text;
-    int start, end;
-    wchar_t key;
-    bool passes;
+    const wchar_t* typed;
+    const wchar_t* stored;  // nullptr: refused
   };
   const Case cases[] = {
-      {2002, L"1", 1, 1, L'+', false},   // after a digit
-      {2002, L"-1", 0, 1, L'+', true},   // over a selected leading sign
-      {2002, L"-1", 0, 0, L'-', false},  // a second sign
-      {2002, L"", 0, 0, L'-', true},
-      {2002, L"1.5", 3, 3, L'.', false},  // a second point
-      {2002, L"1.5", 0, 3, L'.', true},   // the point inside the selection
-      {2002, L"12", 2, 2, L'.', true},
-      {2007, L"12", 2, 2, L'.', false},  // an integer column takes no point
-      {2002, L"1", 1, 1, L'x', false},
-      {2001, L"H", 1, 1, L'x', true},  // text columns take anything
+      {2002, L"12,5", nullptr},
+      {2002, L"1.2.3", nullptr},
+      {2002, L"1e3", nullptr},
+      {2002, L" 12", L"12.0000000000000"},
+      {2002, L"12 ", L"12.0000000000000"},
+      {2002, L"\uFF11\uFF12\uFF0E\uFF15", L"12.5000000000000"},
+      {2002, L"\uFF11\uFF12\uFF0C\uFF15", nullptr},
+      {2007, L"3,5", nullptr},
+      {2007, L"\uFF13", L"3"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(platform::text::ToUtf8(c.text) + " key " + static_cast<char>(c.key));
-    CGridEdit edit(grid.get());
-    edit.SetEditState(c.text, c.start, c.end);
-    wchar_t key = c.key;
-    ui.boxes.clear();
-    EXPECT_EQ(grid->OnEditVerify(Col(c.column), 0, &edit, &key) != 0, c.passes);
-    // A refused key is answered by a message naming the cell and the key, never dropped silently.
-    if (c.passes) {
-      EXPECT_TRUE(ui.boxes.empty()) << platform::text::ToUtf8(ui.Last());
-    } else {
-      ASSERT_EQ(ui.boxes.size(), 1u);
-      EXPECT_EQ(ui.boxes[0].text, L"Line 1, \"" + std::wstring(c.column == 2002 ? L"Inner diameter" : L"Section modulus") +
-                                      L"\": \"" + std::wstring(1, c.key) + L"\" is not a number. The value was not changed.");
-      EXPECT_EQ(ui.boxes[0].icon, MsgIcon::Warning);
+  for (const char* locale : dw::test::kEveryLocale) {
+    ASSERT_TRUE(dw::test::UseLocale(locale)) << locale;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(locale) + " '" + platform::text::ToUtf8(c.typed) + "'");
+      const wchar_t* attribute = c.column == 2002 ? L"pedia" : L"perate";
+      ASSERT_TRUE(Type(c.column, 0, c.column == 2002 ? L"0.25" : L"2"));
+      const std::wstring before = Record(0)->GetSubAttribute(attribute);
+      const std::wstring shown = grid->QuickGetText(Col(c.column), 0);
+      ui.boxes.clear();
+      dw::test::TypeIntoCell(*grid, c.typed);
+      EXPECT_EQ(grid->GetEditText(), c.typed);
+      EXPECT_TRUE(dw::test::CommitTypedCell(*grid));
+      if (c.stored) {
+        EXPECT_EQ(Record(0)->GetSubAttribute(attribute), c.stored);
+        EXPECT_TRUE(ui.boxes.empty()) << platform::text::ToUtf8(ui.Last());
+      } else {
+        EXPECT_EQ(Record(0)->GetSubAttribute(attribute), before);
+        EXPECT_EQ(grid->QuickGetText(Col(c.column), 0), shown);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, L"Line 1, \"" +
+                                        std::wstring(c.column == 2002 ? L"Inner diameter" : L"Section modulus") +
+                                        L"\": \"" + c.typed + L"\" is not a number. The value was not changed.");
+      }
     }
   }
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(CatalogueGridTest, CopiedCellsTravelAsTheirKindsFormat) {

@@ -31,25 +31,15 @@ GridValueKind GetGridValueKind(const GridCellInfo& cell) {
   }
 }
 
-bool IsEditKeyAccepted(const GridCellInfo& cell, const std::wstring& editText, wchar_t key) {
-  if (!std::iswprint(static_cast<wint_t>(key))) return true;
-  const int32_t type = EffectiveDataType(cell.dataType, cell.decimals);
-  if (type != GRID_DATA_WHOLE && type != GRID_DATA_REAL) return true;
-  if (key >= L'0' && key <= L'9') return true;
-  if ((key == L'+' || key == L'-') && editText.empty()) return true;
-  if (key == L'.' && type == GRID_DATA_REAL && editText.find(L'.') == std::wstring::npos) return true;
-  return false;
-}
-
 bool CanStartEditByTyping(int32_t cellType, bool readOnly, bool columnReadOnly, bool ctrl, bool alt) {
   if (ctrl || alt || readOnly || columnReadOnly) return false;
   return cellType == GRID_CELL_NORMAL || cellType == GRID_CELL_SPIN || cellType == GRID_CELL_BUTTON;
 }
 
-bool ParseEditedWhole(const std::wstring& text, int32_t& value) { return zun_get_int(text.c_str(), value, true); }
+bool ParseEditedWhole(const std::wstring& text, int32_t& value) { return dw::ReadTypedInt(text, value); }
 
 bool ParseEditedReal(const std::wstring& text, int32_t decimals, double& value) {
-  return zun_get_double(text.c_str(), decimals, value, true, nullptr);
+  return dw::ReadTypedDouble(text, decimals, value);
 }
 
 bool IsGridCellEditable(const GridCellInfo& cell) {

@@ -62,17 +62,13 @@ GridValueKind GetGridValueKind(const GridCellInfo& cell);
 // The data type a normal cell is typed and parsed as: 2 becomes 3 without decimals, 4 with.
 int32_t EffectiveDataType(int32_t dataType, int32_t decimals);
 
-// Whether the typed key goes into the edit. editText is the edit's text after its selection was
-// deleted. Keys that are not printable always pass; number cells take digits, a sign only as the
-// first character and (real numbers only) one decimal point.
-bool IsEditKeyAccepted(const GridCellInfo& cell, const std::wstring& editText, wchar_t key);
-
 // Whether a typed character may start editing the cell (types 0, 5 and 7, neither the cell nor
 // its column default read-only, no Ctrl or Alt held).
 bool CanStartEditByTyping(int32_t cellType, bool readOnly, bool columnReadOnly, bool ctrl, bool alt);
 
 // The edited text of a normal number cell as the setter receives it: a whole number (the empty
-// text is 0) or a real rounded to the cell's decimals. False when it does not parse.
+// text is 0) or a real rounded to the cell's decimals, the whole text read as typed (blanks at
+// the ends, full-width digits, the minus sign). False when it is no number.
 bool ParseEditedWhole(const std::wstring& text, int32_t& value);
 bool ParseEditedReal(const std::wstring& text, int32_t decimals, double& value);
 

@@ -251,6 +251,8 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_GRID_MENU_MOVE_BOTTOM, L"末尾へ移動\tCtrl+B", L"Move Bottom\tCtrl+B"},
     {IDS_GRID_MENU_INSERT_ROW, L"行の挿入(&I)\tIns", L"&Insert Row\tIns"},
     {IDS_GRID_MENU_ADD_ROW, L"行の追加\tCtrl+I", L"Add Row\tCtrl+I"},
+    {IDS_GRID_NOT_A_NUMBER, L"%1: 「%2」は数値ではありません。値は変更されていません。",
+     L"%1: \"%2\" is not a number. The value was not changed."},
 };
 
 }  // namespace

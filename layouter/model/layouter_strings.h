@@ -225,6 +225,7 @@ enum : uint32_t {
   IDS_GRID_MENU_MOVE_BOTTOM = 13615,
   IDS_GRID_MENU_INSERT_ROW = 13616,
   IDS_GRID_MENU_ADD_ROW = 13617,
+  IDS_GRID_NOT_A_NUMBER = 13618,  // %1 the column, %2 the typed text
   // The framework's question when a modified format is closed.
   IDS_SAVE_CHANGES_QUESTION = 13680,
 };

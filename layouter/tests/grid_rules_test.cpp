@@ -20,33 +20,6 @@ ly::GridCellInfo RulesCell(int32_t cellType, int32_t dataType, int32_t decimals 
   return cell;
 }
 
-TEST(GridRules, TheTypingFilterTakesDigitsASignFirstAndOnePointInRealsOnly) {
-  const ly::GridCellInfo whole = RulesCell(ly::GRID_CELL_NORMAL, ly::GRID_DATA_WHOLE);
-  const ly::GridCellInfo real = RulesCell(ly::GRID_CELL_NORMAL, ly::GRID_DATA_REAL, 2);
-  const ly::GridCellInfo numberWhole = RulesCell(ly::GRID_CELL_NORMAL, ly::GRID_DATA_NUMBER, 0);
-  const ly::GridCellInfo numberReal = RulesCell(ly::GRID_CELL_NORMAL, ly::GRID_DATA_NUMBER, 3);
-  const ly::GridCellInfo text = RulesCell(ly::GRID_CELL_NORMAL, ly::GRID_DATA_TEXT);
-  struct Case {
-    const ly::GridCellInfo* cell;
-    const wchar_t* before;
-    wchar_t key;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {&whole, L"", L'-', true},     {&whole, L"1", L'-', false},  {&whole, L"", L'+', true},
-      {&whole, L"12", L'7', true},   {&whole, L"", L'.', false},   {&whole, L"1", L'a', false},
-      {&real, L"1.5", L'.', false},  {&real, L"15", L'.', true},   {&real, L"", L'-', true},
-      {&real, L"-", L'-', false},    {&numberWhole, L"3", L'.', false}, {&numberReal, L"3", L'.', true},
-      {&text, L"1", L'-', true},     {&text, L"x.", L'.', true},
-      // Keys that print nothing (backspace, Enter) always pass.
-      {&whole, L"12", L'\b', true},  {&real, L"1.5", L'\r', true},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ly::IsEditKeyAccepted(*c.cell, c.before, c.key), c.accepted)
-        << "'" << static_cast<char>(c.key) << "' after \"" << std::string(c.before, c.before + wcslen(c.before))
-        << "\" in data type " << c.cell->dataType;
-}
-
 TEST(GridRules, AnEmptiedWholeCellIsZeroAndARealIsRoundedToTheCellsDecimals) {
   int32_t whole = 99;
   EXPECT_TRUE(ly::ParseEditedWhole(L"", whole));
@@ -62,6 +35,18 @@ TEST(GridRules, AnEmptiedWholeCellIsZeroAndARealIsRoundedToTheCellsDecimals) {
   EXPECT_DOUBLE_EQ(real, 2.7);
   EXPECT_FALSE(ly::ParseEditedReal(L"1.2.3", 2, real));
   EXPECT_FALSE(ly::ParseEditedReal(L"inf", 2, real));
+  // The whole text as typed: a decimal comma or an exponent is no number, never the digits
+  // left; blanks at the ends, full-width digits and the minus sign read as what they are.
+  real = 7.0;
+  for (const wchar_t* refused : {L"12,5", L"1e3", L"\uFF11\uFF12\uFF0C\uFF15", L"1 2"}) {
+    EXPECT_FALSE(ly::ParseEditedReal(refused, 2, real)) << testing::PrintToString(std::wstring(refused));
+    EXPECT_FALSE(ly::ParseEditedWhole(refused, whole)) << testing::PrintToString(std::wstring(refused));
+  }
+  EXPECT_DOUBLE_EQ(real, 7.0);
+  EXPECT_TRUE(ly::ParseEditedReal(L"\uFF11\uFF12\uFF0E\uFF15 ", 2, real));
+  EXPECT_DOUBLE_EQ(real, 12.5);
+  EXPECT_TRUE(ly::ParseEditedWhole(L" \u22123", whole));
+  EXPECT_EQ(whole, -3);
 }
 
 TEST(GridRules, ValueKindsAndWhichCellsMayBeEditedOrCleared) {

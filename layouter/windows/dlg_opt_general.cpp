@@ -31,6 +31,7 @@
 #include "layouter/windows/layouter_context.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/controls/browse_edit.h"
+#include "base/text/number_text.h"
 
 namespace dw::layouter {
 
@@ -40,12 +41,9 @@ namespace {
 
 wxString OptText(uint32_t id) { return wxString(LoadLayouterString(id)); }
 
-// A whole number typed into an edit; nothing for any other text.
-std::optional<int32_t> OptIntegerOf(const wxTextCtrl* edit) {
-  long value = 0;
-  if (!edit->GetValue().Trim().Trim(false).ToLong(&value) || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
+// A whole number typed into an edit, read as the grids read their cells; nothing for any other
+// text (an empty one included).
+std::optional<int32_t> OptIntegerOf(const wxTextCtrl* edit) { return dw::TypedFieldInt(edit->GetValue().ToStdWstring()); }
 
 // Shows the range message of a refused number and puts the focus on its field.
 void ShowOptRangeError(const OptionRangeError& error, wxWindow* field) {

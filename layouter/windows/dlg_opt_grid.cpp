@@ -16,6 +16,7 @@
 #include "layouter/model/option_sheet_strings.h"
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "grid/ug_window.h"
+#include "base/text/number_text.h"
 
 namespace dw::layouter {
 
@@ -58,9 +59,10 @@ bool CDlgOptGrid::OnInitDialog() {
 }
 
 bool CDlgOptGrid::ReadControls() {
-  long value = 0;
-  const bool number = m_decimalsEdit->GetValue().Trim().Trim(false).ToLong(&value) && value >= INT32_MIN && value <= INT32_MAX;
-  if (number) m_decimals = static_cast<int32_t>(value);
+  // Read as the grids read their cells; an empty field is no number.
+  const std::optional<int32_t> value = dw::TypedFieldInt(m_decimalsEdit->GetValue().ToStdWstring());
+  const bool number = value.has_value();
+  if (number) m_decimals = *value;
   m_fitToWindow = m_fitBox->GetValue();
   m_osReadOnly = m_osBox->GetValue();
   return number;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "base/app/user_interface.h"
 #include "base/text/number_text.h"
 #include "layouter/model/grid_clipboard.h"
 #include "layouter/model/grid_rows.h"
@@ -260,21 +261,11 @@ int CDwlayouterGrid::OnEditStart(int, long, CGridEdit**) {
   return true;
 }
 
-int CDwlayouterGrid::OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* key) {
-  if (!key || !std::iswprint(static_cast<wint_t>(*key))) return true;
+// Every key goes into the editor, in number cells too: a key refused while typing would let the
+// digits around it join into another number. The whole text is read when the edit ends.
+int CDwlayouterGrid::OnEditVerify(int, long, CGridEdit*, wchar_t*) {
   m_editAccepted = true;
-  std::wstring text = edit ? edit->GetText() : std::wstring();
-  if (edit) {
-    int start = 0;
-    int end = 0;
-    edit->GetSel(&start, &end);
-    const size_t a = std::min<size_t>(std::max(start, 0), text.size());
-    const size_t b = std::clamp<size_t>(std::max(end, 0), a, text.size());
-    text.erase(a, b - a);
-  }
-  if (IsEditKeyAccepted(CellInfoAt(col, row), text, *key)) return true;
-  m_editAccepted = false;
-  return false;
+  return true;
 }
 
 int CDwlayouterGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& text, bool cancelled) {
@@ -314,10 +305,14 @@ bool CDwlayouterGrid::ApplyEditedValue(int col, long row, int mode, int index, c
         const int32_t type = EffectiveDataType(cell.dataType, cell.decimals);
         if (type == GRID_DATA_WHOLE) {
           int32_t value = 0;
-          accepted = ParseEditedWhole(text, value) && SetIntValue(col, row, value, notify);
+          const bool parsed = ParseEditedWhole(text, value);
+          if (!parsed && notify) ReportNotANumber(col, text);
+          accepted = parsed && SetIntValue(col, row, value, notify);
         } else if (type == GRID_DATA_REAL) {
           double value = 0.0;
-          accepted = ParseEditedReal(text, cell.decimals, value) && SetDoubleValue(col, row, value, notify);
+          const bool parsed = ParseEditedReal(text, cell.decimals, value);
+          if (!parsed && notify) ReportNotANumber(col, text);
+          accepted = parsed && SetDoubleValue(col, row, value, notify);
         } else if (type == GRID_DATA_TEXT) {
           accepted = SetTextValue(col, row, text, notify);
         } else {
@@ -340,6 +335,11 @@ bool CDwlayouterGrid::ApplyEditedValue(int col, long row, int mode, int index, c
   }
   m_editAccepted = accepted;
   return accepted;
+}
+
+void CDwlayouterGrid::ReportNotANumber(int col, const std::wstring& text) {
+  GetUserInterface().MessageBox(FormatLayouterStrings(IDS_GRID_NOT_A_NUMBER, {QuickGetText(col, -1), text}),
+                                std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
 bool CDwlayouterGrid::RefreshRow(long row, int mode, int index, const std::wstring& text, bool goFirst) {
@@ -425,13 +425,15 @@ bool CDwlayouterGrid::SetCellValueFromText(int col, long row, const std::wstring
       break;
     case GRID_VALUE_WHOLE: {
       int32_t whole = 0;
-      accepted = zun_get_int(text.c_str(), whole, true) && AcceptReplacedInt(col, row, whole);
+      accepted = dw::ReadTypedInt(text, whole) && AcceptReplacedInt(col, row, whole);
       number = whole;
       break;
     }
     case GRID_VALUE_REAL: {
       double real = 0.0;
-      accepted = zun_strtod(text.c_str(), real) && AcceptReplacedDouble(col, row, real);
+      std::wstring plain;
+      accepted = dw::ReadTypedNumber(text, false, plain) && zun_strtod(plain.c_str(), real) &&
+                 AcceptReplacedDouble(col, row, real);
       number = real;
       value = GridRealText(real, cell.decimals);
       break;

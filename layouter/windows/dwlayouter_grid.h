@@ -105,6 +105,8 @@ class CDwlayouterGrid : public CUGCtrl {
   // The cell Enter goes to; appends a row first where the grid appends on Enter.
   void GetNextEditCell(int col, long row, int* newCol, long* newRow);
   bool IsEditAccepted() const { return m_editAccepted; }
+  // A typed text that is no number, told in a warning box naming the column and the text.
+  void ReportNotANumber(int col, const std::wstring& text);
 
   // ---- typed setters and record access (the derived grid's)
   virtual bool SetIntValue(int, long, int32_t, bool) { return true; }

@@ -3,9 +3,12 @@
 // the lock flag, the heading widths, import rows and the infiltration fill.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <string>
 
+#include "base/tests/locale_helper.h"
+#include "grid/tests/typing.h"
 #include "grid/ug_clipboard.h"
 #include "records/base/pipe_object.h"
 #include "shaft/model/mh_cug.h"
@@ -117,6 +120,29 @@ TEST_F(ManholeGridTest, RowsFollowTheOrderAndCommitsGoToTheKeyOfTheirCaption) {
   EXPECT_FALSE(grid->IsEditing());
   grid->OnDClicked(Col(2050), 2, false);
   EXPECT_TRUE(grid->IsEditing());
+}
+
+// A height typed with a decimal comma is refused whole and the old height kept; one typed with
+// an input method's full-width digits and point is the number it reads as.
+TEST_F(ManholeGridTest, ATypedHeightIsReadWhole) {
+  AddManholes({2});
+  Show();
+  ASSERT_TRUE(Type(2051, 0, L"1.5"));
+  for (const char* locale : dw::test::kEveryLocale) {
+    ASSERT_TRUE(dw::test::UseLocale(locale)) << locale;
+    ui.boxes.clear();
+    grid->GotoCell(Col(2051), 0);
+    dw::test::TypeIntoCell(*grid, L"2,5");
+    EXPECT_TRUE(dw::test::CommitTypedCell(*grid));
+    EXPECT_EQ(Cell(0, L"mhheight"), L"1.5000000000000") << locale;
+    ASSERT_EQ(ui.boxes.size(), 1u) << locale;
+    EXPECT_NE(ui.boxes[0].text.find(L"\"2,5\" is not a number"), std::wstring::npos);
+    dw::test::TypeIntoCell(*grid, L"\uFF12\uFF0E\uFF15");
+    EXPECT_TRUE(dw::test::CommitTypedCell(*grid));
+    EXPECT_EQ(Cell(0, L"mhheight"), L"2.5000000000000") << locale;
+    ASSERT_TRUE(Type(2051, 0, L"1.5"));
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(ManholeGridTest, ACopiedCheckPastesItsStateOntoEveryCheckCell) {

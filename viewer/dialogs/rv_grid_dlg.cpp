@@ -3,11 +3,13 @@
 #include <iterator>
 
 #include <wx/bitmap.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/grid.h>
 
 #include "grid/ug_window.h"
 #include "widgets/app/toolkit_command_ids.h"
+#include "widgets/app/wx_text.h"
 
 namespace vw = dw::viewer;
 
@@ -26,7 +28,7 @@ bool RvIsInside(const wxWindow* window, const wxWindow* ancestor) {
 
 // The mark of a fixable column's heading: a small red pin.
 wxBitmap RvHeadingMark() {
-  wxBitmap mark(12, 12);
+  wxBitmap mark(vw::kRvHeadingMarkSide, vw::kRvHeadingMarkSide);
   wxMemoryDC dc(mark);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
@@ -92,8 +94,10 @@ dw::CUGWindow* CRvGridParentDlg::AttachGrid(vw::CRvDlgGrid& grid, wxSize size) {
   grid.SetClipboard(&m_clipboard);
   grid.Editor().SetCursorDir(1);
   grid.SetTextWidth([this](const std::wstring& text) {
-    // Headings are drawn bold, with room for a sort arrow or a mark.
-    return dw::UGMeasureText(*this, nullptr, text).first * 115 / 100 + 12;
+    // In the headings' font: the grid's label font, its window's font in bold.
+    wxClientDC dc(this);
+    dc.SetFont(GetFont().Bold());
+    return dc.GetMultiLineTextExtent(dw::ToWx(text)).GetWidth();
   });
   m_window = new dw::CUGWindow(this, IDC_GRID, grid);
   m_window->SetCommandIdMap(&ToolkitCommandId);

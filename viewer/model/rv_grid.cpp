@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "base/app/user_interface.h"
 #include "base/text/number_text.h"
 #include "viewer/model/ravid_strings.h"
 
@@ -14,7 +15,6 @@ namespace dw::viewer {
 
 namespace {
 
-bool IsSign(wchar_t c) { return c == L'+' || c == L'-'; }
 
 std::string Int32Bytes(int32_t value) {
   std::string bytes(4, '\0');
@@ -72,28 +72,6 @@ constexpr std::pair<int, uint32_t> kRvGridMenu[] = {
 };
 
 }  // namespace
-
-bool RvVerifyTypedChar(wchar_t ch, const std::wstring& text, int selStart, int selEnd, bool numberColumn,
-                       int decimals) {
-  if (!numberColumn || ch < 32) return true;
-  if (ch >= L'0' && ch <= L'9') return true;
-  const int len = static_cast<int>(text.size());
-  selStart = std::clamp(selStart, 0, len);
-  selEnd = std::clamp(selEnd, selStart, len);
-  if (IsSign(ch)) {
-    const bool hasSign = std::any_of(text.begin(), text.end(), IsSign);
-    if (selStart == 0 && selEnd == 0 && !hasSign) return true;
-    return selStart == 0 && selEnd > 0;
-  }
-  if (ch == L'.') {
-    if (decimals <= 0) return false;
-    const size_t point = text.find(L'.');
-    if (point == std::wstring::npos) return true;
-    const int p = static_cast<int>(point);
-    return selEnd > selStart && p >= selStart && p <= selEnd;
-  }
-  return false;
-}
 
 std::string RvEncodeClipText(const std::wstring& text) {
   std::string bytes;
@@ -217,7 +195,10 @@ void CRvDlgGrid::OnSetup() {
     head.SetAlignment(kRvAlignLeft);
     if (def.fixable) head.SetBitmap(m_headingBitmap);
     SetCell(c, -1, &head);
-    int width = std::max(90, TextWidth(head.GetText()));
+    // Room for the heading whole: its text, the sort arrow any column may get, a fixable
+    // column's mark.
+    const int arrow = UGSortArrowWidth(GetTH_Height() / std::max(1, GetTH_NumberRows()));
+    int width = std::max(90, TextWidth(head.GetText()) + arrow + (def.fixable ? kRvHeadingMarkSide + 2 : 0));
 
     CUGCell cell;
     GetColDefault(c, &cell);
@@ -388,14 +369,6 @@ int CRvDlgGrid::OnEditStart(int col, long row, CGridEdit**) {
   return !cell.GetReadOnly();
 }
 
-int CRvDlgGrid::OnEditVerify(int col, long, CGridEdit* edit, wchar_t* key) {
-  if (col < 0 || col >= static_cast<int>(m_columns.size())) return true;
-  const RvGridColumn& def = m_columns[static_cast<size_t>(col)];
-  int a = 0, b = 0;
-  edit->GetSel(&a, &b);
-  return RvVerifyTypedChar(*key, edit->GetText(), a, b, def.dataType == UGCELLDATA_NUMBER, def.decimals);
-}
-
 int CRvDlgGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& text, bool cancelled) {
   if (cancelled) return true;
   const std::wstring old = QuickGetText(col, row);
@@ -435,18 +408,33 @@ bool CRvDlgGrid::SetCellValue(int col, long row, int mode, int32_t key, const st
   if (col < 0 || col >= static_cast<int>(m_columns.size())) return false;
   const RvGridColumn& def = m_columns[static_cast<size_t>(col)];
   if (def.dataType == UGCELLDATA_NUMBER && def.cellType != UGCT_DROPLIST && def.cellType != UGCT_CHECKBOX) {
+    // The whole text is read: what is no number is told and changes nothing.
     if (def.decimals > 0) {
       double v = 0;
-      if (!zun_get_double(text.c_str(), def.decimals, v, true, nullptr)) return false;
+      if (!dw::ReadTypedDouble(text, def.decimals, v)) {
+        OnNotANumber(col, row, text);
+        return false;
+      }
       return StoreDouble(col, row, v);
     }
     int32_t v = 0;
-    if (!zun_get_int(text.c_str(), v, true)) return false;
+    if (!dw::ReadTypedInt(text, v)) {
+      OnNotANumber(col, row, text);
+      return false;
+    }
     return StoreInteger(col, row, v);
   }
   if (def.cellType == UGCT_DROPLIST) return StoreListIndex(col, row, LeadingInt(text));
   if (def.cellType == UGCT_CHECKBOX) return StoreCheck(col, row, LeadingInt(text) != 0);
   return StoreText(col, row, text);
+}
+
+void CRvDlgGrid::OnNotANumber(int col, long, const std::wstring& text) {
+  std::wstring message = Text(IDS_GRID_NOT_A_NUMBER);
+  const std::wstring heading = QuickGetText(col, -1);
+  if (const auto at = message.find(L"%1"); at != std::wstring::npos) message.replace(at, 2, heading);
+  if (const auto at = message.find(L"%2"); at != std::wstring::npos) message.replace(at, 2, text);
+  GetUserInterface().MessageBox(message, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
 bool CRvDlgGrid::AcceptPastedListIndex(int col, long row, int32_t index) {

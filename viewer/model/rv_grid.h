@@ -58,6 +58,8 @@ inline constexpr std::uint32_t kRvFixedText = 0x000000FFu;     // RGB(255,0,0)
 inline constexpr std::uint32_t kRvHeadingBack = 0x00EBCE87u;   // RGB(135,206,235)
 inline constexpr std::uint32_t kRvGridBack = 0x00E0E0E0u;      // RGB(224,224,224)
 inline constexpr int kRvHeadingBitmap = 403;
+// The side of that mark, square; it stands left of the heading text with 2 units to spare.
+inline constexpr int kRvHeadingMarkSide = 12;
 inline constexpr int kRvAlignLeft = 33;
 inline constexpr int kRvAlignRight = 34;
 
@@ -74,13 +76,6 @@ class CUGSpinButtonType : public CUGCellType {
  public:
   int GetBaseType() const override { return UGCT_SPIN; }
 };
-
-// Whether a printable character typed into a number column may enter the editor: digits;
-// a sign only at the start of a text without one (or over a selection from the start); a
-// point once in a column with decimals (or over a selection that holds the old one). Text
-// columns take everything; control characters are the editor's.
-bool RvVerifyTypedChar(wchar_t ch, const std::wstring& text, int selStart, int selEnd, bool numberColumn,
-                       int decimals);
 
 // "hxstring": the text as UTF-16, little-endian, with its terminator; and back.
 std::string RvEncodeClipText(const std::wstring& text);
@@ -112,7 +107,7 @@ class CRvDlgGrid : public CRvGrid {
   // Heading and list texts by id (the program's table unless told).
   void SetStringLoader(StringLoader loader) { m_strings = std::move(loader); }
   void SetClipboard(IUGClipboard* clipboard) { m_clipboard = clipboard; }
-  // How wide a text is drawn (the window's font); without one a character counts 8 units.
+  // How wide a text is drawn in the headings' font; without one a character counts 8 units.
   void SetTextWidth(std::function<int(const std::wstring&)> width) { m_textWidth = std::move(width); }
   int TextWidth(const std::wstring& text) const;
   IUGClipboard* GetClipboard() const { return m_clipboard; }
@@ -141,7 +136,6 @@ class CRvDlgGrid : public CRvGrid {
   void OnCharDown(wchar_t* key, bool processed) override;
   int OnCellTypeNotify(long id, int col, long row, long msg, long param) override;
   int OnEditStart(int col, long row, CGridEdit** edit) override;
-  int OnEditVerify(int col, long row, CGridEdit* edit, wchar_t* key) override;
   int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
   void OnMenuCommand(int, long, int, int) override {}
   int OnMenuStart(int, long, int) override { return true; }
@@ -158,6 +152,9 @@ class CRvDlgGrid : public CRvGrid {
   virtual bool StoreCheck(int, long, bool) { return true; }
   virtual bool OnSpin(int, long, bool) { return true; }
   virtual bool RefreshCell(int, long, int32_t) { return true; }
+  // A text typed or pasted into a number column that is no number: told in a warning box that
+  // names the column and the text (the value is not changed).
+  virtual void OnNotANumber(int col, long row, const std::wstring& text);
   virtual bool AcceptPastedInteger(int, long, int32_t) { return true; }
   virtual bool AcceptPastedText(int, long, const std::wstring&) { return true; }
   virtual bool AcceptPastedListIndex(int col, long row, int32_t index);

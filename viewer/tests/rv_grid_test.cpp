@@ -1,8 +1,9 @@
 // The viewer grid framework's rules on the grid control's headless view and the in-memory
-// clipboard: the typing check, the typed clipboard payloads, paste acceptance, Enter, Insert,
+// clipboard: typed entries read whole, the typed clipboard payloads, paste acceptance, Enter, Insert,
 // sort, Delete and the row hooks.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -10,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "base/app/user_interface.h"
+#include "base/tests/locale_helper.h"
+#include "base/text/format.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typing.h"
+#include "viewer/model/ravid_strings.h"
 #include "viewer/model/rv_grid.h"
 
 namespace dw::viewer {
@@ -34,7 +40,7 @@ class TestGrid : public CRvDlgGrid {
   long refuseRow = -1;               // stores on this row are refused
   int32_t keepKey = -1;              // OnRowDeleting refuses the row with this key
   bool StoreInteger(int c, long r, int32_t v) override { return Log(c, r, std::to_wstring(v)); }
-  bool StoreDouble(int c, long r, double v) override { return Log(c, r, std::to_wstring(v)); }
+  bool StoreDouble(int c, long r, double v) override { return Log(c, r, FormatW(L"%f", v)); }  // in any locale
   bool StoreText(int c, long r, const std::wstring& v) override { return Log(c, r, v); }
   bool StoreListIndex(int c, long r, int32_t v) override { return Log(c, r, std::to_wstring(v)); }
   bool StoreCheck(int c, long r, bool v) override { return Log(c, r, v ? L"on" : L"off"); }
@@ -54,7 +60,7 @@ class RvGridTest : public ::testing::Test {
     grid.SetStringLoader([](uint32_t id) -> std::wstring {
       static const std::map<uint32_t, std::wstring> texts = {
           {1, L"Name"}, {2, L"Count"}, {3, L"Length"}, {4, L"Kind"}, {5, L"Done"}, {6, L"Note"}, {7, L"Digits"},
-          {10, L"Alpha\nBeta\nGamma\n"}};
+          {10, L"Alpha\nBeta\nGamma\n"}, {IDS_GRID_NOT_A_NUMBER, L"%1: \"%2\" is not a number."}};
       auto it = texts.find(id);
       return it == texts.end() ? std::wstring() : it->second;
     });
@@ -81,42 +87,57 @@ class RvGridTest : public ::testing::Test {
   dw::test::FakeUGView view;
 };
 
-TEST(RvGridTypingCheck, SignPointAndDigitsFollowTheCaretAndSelection) {
+// Every key goes into a number column's editor and the whole text is read when the edit ends,
+// the same in every locale: the number it plainly is, or a warning naming the column and the
+// text, nothing stored, the cell as it was and the editor still open on the text.
+TEST_F(RvGridTest, TypedEntriesAreReadWholeOrToldInEveryLocale) {
+  Fill({L"a"});
   struct Case {
-    wchar_t ch;
-    const wchar_t* text;
-    int a, b;
-    bool number;
-    int decimals;
-    bool ok;
+    int col;
+    const wchar_t* typed;
+    const wchar_t* stored;  // nullptr: refused
   };
   const Case cases[] = {
-      {L'7', L"12", 1, 1, true, 0, true},      {L'-', L"", 0, 0, true, 0, true},
-      {L'+', L"12", 0, 0, true, 0, true},      {L'-', L"12", 1, 1, true, 0, false},
-      {L'-', L"-12", 0, 0, true, 0, false},    {L'+', L"-12", 0, 1, true, 0, true},
-      {L'-', L"-12", 1, 3, true, 0, false},    {L'.', L"12", 2, 2, true, 2, true},
-      {L'.', L"12", 2, 2, true, 0, false},     {L'.', L"1.25", 4, 4, true, 2, false},
-      {L'.', L"1.25", 1, 2, true, 2, true},    {L'.', L"1.25", 0, 1, true, 2, true},
-      {L'.', L"1.25", 2, 4, true, 2, false},   {L'.', L"1.25", 1, 1, true, 2, false},
-      {L'x', L"", 0, 0, true, 2, false},       {L' ', L"1", 1, 1, true, 0, false},
-      {L'x', L"ab", 2, 2, false, 0, true},     {L'\b', L"12", 2, 2, true, 0, true},
+      {kLength, L"12,5", nullptr},
+      {kLength, L"1.2.3", nullptr},
+      {kLength, L"1e3", nullptr},
+      {kLength, L" 12", L"2,0=12.000000"},
+      {kLength, L"12 ", L"2,0=12.000000"},
+      {kLength, L"\u22125", L"2,0=-5.000000"},
+      {kLength, L"\uFF11\uFF12\uFF0E\uFF15", L"2,0=12.500000"},
+      {kLength, L"\uFF11\uFF12\uFF0C\uFF15", nullptr},
+      {kCount, L"a", nullptr},
+      {kCount, L"1.5", nullptr},
+      {kCount, L"\uFF17", L"1,0=7"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(RvVerifyTypedChar(c.ch, c.text, c.a, c.b, c.number, c.decimals), c.ok)
-        << "'" << static_cast<char>(c.ch) << "' into \"" << std::string(c.text, c.text + wcslen(c.text)) << "\" at "
-        << c.a << ".." << c.b;
-}
-
-TEST_F(RvGridTest, TypedKeysFollowTheColumnsCheck) {
-  Fill({L"a"});
-  grid.GotoCell(kCount, 0);
-  ASSERT_EQ(grid.StartEdit(), UG_SUCCESS);
-  wchar_t point = L'.';
-  EXPECT_FALSE(grid.EditKey(&point, L"12", 2, 2));  // no point in an integer column
-  grid.CancelEdit();
-  grid.GotoCell(kLength, 0);
-  ASSERT_EQ(grid.StartEdit(), UG_SUCCESS);
-  EXPECT_TRUE(grid.EditKey(&point, L"12", 2, 2));
+  for (const char* locale : dw::test::kEveryLocale) {
+    ASSERT_TRUE(dw::test::UseLocale(locale)) << locale;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << locale << " " << testing::PrintToString(std::wstring(c.typed)));
+      CScriptedUserInterface ui;
+      CUserInterfaceScope scope(ui);
+      grid.stored.clear();
+      grid.GotoCell(c.col, 0);
+      const std::wstring before = grid.QuickGetText(c.col, 0);
+      dw::test::TypeIntoCell(grid, c.typed);
+      EXPECT_EQ(grid.GetEditText(), c.typed);
+      EXPECT_EQ(dw::test::CommitTypedCell(grid), c.stored != nullptr);
+      if (c.stored) {
+        EXPECT_EQ(grid.stored, std::vector<std::wstring>{c.stored});
+        EXPECT_TRUE(ui.shownMessages.empty());
+        continue;
+      }
+      EXPECT_TRUE(grid.stored.empty());
+      EXPECT_EQ(grid.QuickGetText(c.col, 0), before);
+      EXPECT_TRUE(grid.IsEditing());
+      ASSERT_EQ(ui.shownMessages.size(), 1u);
+      EXPECT_EQ(ui.shownMessages[0].text,
+                std::wstring(c.col == kLength ? L"Length" : L"Count") + L": \"" + c.typed + L"\" is not a number.");
+      EXPECT_EQ(ui.shownMessages[0].icon, MsgIcon::Warning);
+      grid.CancelEdit();
+    }
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(RvGridTest, SetUpBuildsHeadingsDefaultsAndTheMenu) {

@@ -40,6 +40,8 @@ const StringResource kStrings[] = {
     {IDS_FILE_SAVE_TITLE, L"名前を付けて保存", L"Save As"},
     {IDS_FOLDER_CHOOSE_TITLE, L"フォルダーの選択", L"Select Folder"},
     {IDS_PRINT_TITLE, L"印刷", L"Print"},
+    {IDS_NUMBER_FIELD_REFUSED, L"%1 「%2」は数値ではありません。数値を入力してください。",
+     L"%1 \"%2\" is not a number. Enter a number."},
     {IDS_HELP_NOT_FOUND, L"ヘルプ ファイルが見つかりません。", L"The help file was not found."},
     {IDS_HELP_NOT_OPENED, L"ヘルプ ファイルを開けません。", L"The help file could not be opened."},
     {IDS_HELP_NO_VIEWER,

@@ -45,6 +45,7 @@ enum : uint32_t {
   IDS_OVERWRITE_QUESTION,
   IDS_FOLDER_CHOOSE_TITLE,
   IDS_PRINT_TITLE,
+  IDS_NUMBER_FIELD_REFUSED,  // %1 the field, %2 the typed text
 };
 
 // The table that the module carries from the start.

@@ -7,16 +7,21 @@
 #include <wx/textctrl.h>
 
 #include <cwchar>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "app/dialogs/dialog_strings.h"
 #include "app/dialogs/wx/dialog_layout.h"
 #include "app/document/hx_doc.h"
 #include "app/grids/data_grid_strings.h"
+#include "app/grids/grid_strings.h"
 #include "app/grids/node_end_grid.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "keeper/store/object_manager.h"
 #include "grid/ug_window.h"
 
@@ -29,7 +34,20 @@ enum : int { IDC_CODE = 10000, IDC_NUMBER, IDC_DEPTH, IDC_STATION, IDC_NEW_GL, I
              IDC_OLD_DEPTH, IDC_CODE_FIX = 10033, IDC_DEPTH_FIX = 10034, IDC_CLASS = 10044 };
 
 std::wstring Decimal4(double value) { return dw::FormatW(L"%.*f", 4, value); }
-double NumberOf(const wxTextCtrl* text) { return std::wcstod(text->GetValue().ToStdWstring().c_str(), nullptr); }
+// The number typed into a field, read whole as the grids read their cells (an empty field is
+// 0). A text that is no number is told, naming the field and the text, and the field takes the
+// focus to be mended: nothing, and the caller stores nothing.
+std::optional<double> NumberOf(wxTextCtrl* text, const wxString& label) {
+  const std::wstring typed = text->GetValue().ToStdWstring();
+  double value = 0;
+  if (dw::ReadTypedReal(typed, value)) return value;
+  dw::GetUserInterface().MessageBox(
+      dw::InsertMessageArgs(dw::LoadGridString(dw::IDS_GRID_NOT_A_NUMBER), label.ToStdWstring().c_str(), typed.c_str()),
+      std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+  text->SetFocus();
+  text->SelectAll();
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -64,8 +82,8 @@ CDlgTraverseMinus::CDlgTraverseMinus(wxWindow* parent, dw::doc::CHxDoc& doc, con
   auto* top = new wxBoxSizer(wxVERTICAL);
   m_reduction = new wxTextCtrl(this, IDC_REDUCTION);
   m_fix = new wxCheckBox(this, IDC_FIX, DialogText(L"固定", L"Fix"));
-  auto* outflowRow = dw::dialogs::LabelledRow(this, DialogText(L"流出管の減長 [m]", L"Outflow pipe reduction [m]"),
-                                              m_reduction, 190);
+  m_reductionLabel = DialogText(L"流出管の減長 [m]", L"Outflow pipe reduction [m]");
+  auto* outflowRow = dw::dialogs::LabelledRow(this, m_reductionLabel, m_reduction, 190);
   outflowRow->Add(m_fix, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
   top->Add(outflowRow, 0, wxEXPAND | wxALL, 6);
   top->Add(new wxStaticText(this, wxID_ANY, DialogText(L"流入管の減長", L"Inflow pipe reductions")), 0,
@@ -82,9 +100,11 @@ bool CDlgTraverseMinus::OnInitDialog() {
 }
 
 void CDlgTraverseMinus::OnOK() {
+  // The whole text is read: one that is no number is told and keeps the dialog open.
+  const std::optional<double> reduction = NumberOf(m_reduction, m_reductionLabel);
+  if (!reduction) return;
   m_outflow.SetSpoutminusfix(m_fix->GetValue() ? 1 : 0);
-  // Any text is taken; one that is not a number gives 0.
-  m_outflow.SetSpoutminus(std::wcstod(m_reduction->GetValue().ToStdWstring().c_str(), nullptr));
+  m_outflow.SetSpoutminus(*reduction);
   m_inflows = SpansGrid()->GetSpans();
   m_coordinates = SpansGrid()->GetCoordinates();
   CDlgParentGrid::OnOK();
@@ -105,7 +125,8 @@ CDlgNodeEnd::CDlgNodeEnd(wxWindow* parent, dw::doc::CHxDoc& doc, const dw::doc::
     m_class->Append(entries.substr(start, end - start));
   auto* top = new wxBoxSizer(wxVERTICAL);
   const auto row = [&](const wchar_t* ja, const wchar_t* en, wxWindow* control, wxCheckBox* fix = nullptr) {
-    wxBoxSizer* line = dw::dialogs::LabelledRow(this, DialogText(ja, en), control, 210);
+    m_labels[control->GetId()] = DialogText(ja, en);
+    wxBoxSizer* line = dw::dialogs::LabelledRow(this, m_labels[control->GetId()], control, 210);
     if (fix != nullptr) line->Add(fix, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
     top->Add(line, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
   };
@@ -152,18 +173,23 @@ void CDlgNodeEnd::OnOK() {
                                       std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
     return;
   }
+  // The numbers first, each read whole: a text that is no number is told and nothing is taken.
+  std::optional<double> numbers[4];
+  const int numberIds[4] = {IDC_DEPTH, IDC_OLD_DEPTH, IDC_NEW_GL, IDC_OLD_GL};
+  for (int i = 0; i < 4; ++i)
+    if (!(numbers[i] = NumberOf(Text(numberIds[i]), m_labels[numberIds[i]]))) return;
   CHxNode node = m_data.node;
   // A value the node refuses keeps the dialog open; nothing has been handed back yet.
   const bool taken = node.SetManholecode(Text(IDC_CODE)->GetValue().ToStdWstring()) != 0 &&
                      node.SetMholefixflg(m_codeFix->GetValue() ? 1 : 0) != 0 &&
                      node.SetMholeno(Text(IDC_NUMBER)->GetValue().ToStdWstring()) != 0 &&
-                     node.SetMholedepth(NumberOf(Text(IDC_DEPTH))) != 0 &&
+                     node.SetMholedepth(*numbers[0]) != 0 &&
                      node.SetNdfixdepthflg(m_depthFix->GetValue() ? 1 : 0) != 0 &&
-                     node.SetOldmholedepth(NumberOf(Text(IDC_OLD_DEPTH))) != 0 &&
+                     node.SetOldmholedepth(*numbers[1]) != 0 &&
                      node.SetNdtype(m_class->GetSelection() == 1 ? 1 : 0) != 0 &&
                      node.SetNdstationno(Text(IDC_STATION)->GetValue().ToStdWstring()) != 0 &&
-                     node.SetNdnewgl(NumberOf(Text(IDC_NEW_GL))) != 0 &&
-                     node.SetNdoldgl(NumberOf(Text(IDC_OLD_GL))) != 0 &&
+                     node.SetNdnewgl(*numbers[2]) != 0 &&
+                     node.SetNdoldgl(*numbers[3]) != 0 &&
                      node.SetCommentf(Text(IDC_COMMENT)->GetValue().ToStdWstring()) != 0;
   if (!taken) return;
   m_data.node = node;

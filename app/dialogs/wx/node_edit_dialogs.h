@@ -3,8 +3,11 @@
 // manhole, the end-point manhole dialog (889), and the port through which the project document
 // opens them. Both work on copies; OK
 // hands them back to the document, which writes what changed; Cancel writes nothing.
+#include <map>
 #include <string>
 #include <vector>
+
+#include <wx/string.h>
 
 #include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/document/node_edit_ports.h"
@@ -58,6 +61,7 @@ class CDlgTraverseMinus : public CSpansGridDialog {
   std::vector<CHxSpan> m_inflows;
   std::vector<dw::doc::CNodeCoordEdit> m_coordinates;
   wxTextCtrl* m_reduction = nullptr;
+  wxString m_reductionLabel;
   wxCheckBox* m_fix = nullptr;
 };
 
@@ -85,6 +89,7 @@ class CDlgNodeEnd : public CSpansGridDialog {
   dw::doc::CHxDoc& m_doc;
   dw::doc::CEndPointData m_data;
   std::vector<wxTextCtrl*> m_texts;
+  std::map<int, wxString> m_labels;  // the label of each field, by its id
   wxCheckBox* m_codeFix = nullptr;
   wxCheckBox* m_depthFix = nullptr;
   wxChoice* m_class = nullptr;

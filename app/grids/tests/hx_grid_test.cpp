@@ -1,7 +1,8 @@
-// The grid base's rules without a window: value kinds, the character filter, the hand-over of
+// The grid base's rules without a window: value kinds, typed entries read whole, the hand-over of
 // typed values, Enter and new rows, setup, sorting by heading, the highlight and column fitting.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "app/grids/hx_grid.h"
 #include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
+#include "base/tests/locale_helper.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typing.h"
 
 namespace {
 
@@ -91,36 +94,56 @@ TEST(HxGridRules, ValueKindsByCellTypeThenDataType) {
   }
 }
 
-TEST_F(HxGridFixture, CharacterFilterOfNumericCells) {
+// Every key goes into a number cell's editor, so that what the cell reads at Return is what
+// was typed: a character no number takes refuses the whole entry (the message names the column
+// and the text, the object sees nothing), never a number of the characters left. The same in
+// every locale the programs run in.
+TEST_F(HxGridFixture, TypedEntryIsReadWholeInEveryLocale) {
   grid.SetNumberRows(1);
-  CUGCell text;
-  text.SetDataType(dw::UGCELLDATA_STRING);
-  grid.SetColDefault(2, &text);
+  grid.QuickSetText(1, -1, L"Span length [m]");
+  grid.QuickSetText(0, -1, L"Lines");
   struct Case {
     int col;
-    const wchar_t* text;
-    int selStart, selEnd;
-    wchar_t key;
-    bool accepted;
+    const wchar_t* typed;
+    bool stored;
+    double value;
   } cases[] = {
-      {0, L"", 0, 0, L'-', true},       {0, L"12", 2, 2, L'-', false},   {0, L"12", 0, 2, L'-', true},
-      {0, L"", 0, 0, L'+', true},       {0, L"7", 1, 1, L'+', false},    {0, L"7", 1, 1, L'.', false},
-      {0, L"7", 1, 1, L'a', false},     {0, L"7", 1, 1, L'5', true},     {0, L"7", 1, 1, L'\x4E00', true},
-      {0, L"7", 1, 1, L'\xFF11', true},  // a full-width digit is not looked at
-      {1, L"1", 1, 1, L'.', true},      {1, L"1.5", 3, 3, L'.', false},  {1, L"1.5", 1, 2, L'.', true},
-      {1, L"1.5", 0, 1, L'.', false},   {2, L"1.5", 3, 3, L'.', true},   {2, L"x", 1, 1, L'-', true},
+      {1, L"12,5", false, 0},       {1, L"1.2.3", false, 0},   {1, L"1e3", false, 0},
+      {1, L" 12", true, 12},        {1, L"12 ", true, 12},      {1, L"\u22125", true, -5},
+      {1, L"\uFF11\uFF12\uFF0E\uFF15", true, 12.5},            {1, L"\uFF11\uFF12\uFF0C\uFF15", false, 0},
+      {1, L",5", false, 0},         {1, L"12.5", true, 12.5},   {0, L"12,5", false, 0},
+      {0, L"1.5", false, 0},        {0, L"a7", false, 0},       {0, L" 7 ", true, 7},
+      {0, L"\uFF17", true, 7},
   };
-  for (const Case& c : cases) {
-    dw::CScriptedMessageOutput out;
-    dw::CMessageOutputScope scope(out);
-    grid.GotoCell(c.col, 0);
-    ASSERT_EQ(grid.StartEdit(), dw::UG_SUCCESS);
-    wchar_t key = c.key;
-    EXPECT_EQ(grid.EditKey(&key, c.text, c.selStart, c.selEnd), c.accepted)
-        << "col " << c.col << " text '" << c.text << "' key " << static_cast<int>(c.key);
-    EXPECT_EQ(out.beeps, c.accepted ? 0 : 1);
-    grid.CancelEdit();
+  for (const char* locale : dw::test::kEveryLocale) {
+    ASSERT_TRUE(dw::test::UseLocale(locale)) << locale;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << locale << " col " << c.col << " '"
+                                      << testing::PrintToString(std::wstring(c.typed)) << "'");
+      dw::CScriptedMessageOutput out;
+      dw::CMessageOutputScope scope(out);
+      grid.ints.clear();
+      grid.reals.clear();
+      grid.GotoCell(c.col, 0);
+      dw::test::TypeIntoCell(grid, c.typed);
+      EXPECT_EQ(std::wstring(c.typed), grid.GetEditText());  // nothing dropped while typing
+      EXPECT_EQ(c.stored, dw::test::CommitTypedCell(grid));
+      if (c.stored) {
+        EXPECT_TRUE(out.shownTexts.empty());
+        if (c.col == 1) EXPECT_EQ(grid.reals, std::vector<double>{c.value});
+        else EXPECT_EQ(grid.ints, std::vector<long>{static_cast<long>(c.value)});
+      } else {
+        EXPECT_TRUE(grid.ints.empty() && grid.reals.empty());
+        ASSERT_EQ(1u, out.shownTexts.size());
+        const std::wstring heading = c.col == 1 ? L"Span length [m]" : L"Lines";
+        EXPECT_EQ(0u, out.shownTexts[0].find(heading + L": ")) << testing::PrintToString(out.shownTexts[0]);
+        EXPECT_NE(std::wstring::npos, out.shownTexts[0].find(c.typed)) << testing::PrintToString(out.shownTexts[0]);
+        EXPECT_TRUE(grid.IsEditing());  // the text stays to be mended, or Esc gives the old value back
+        EXPECT_EQ(grid.CancelEdit(), dw::UG_SUCCESS);
+      }
+    }
   }
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST_F(HxGridFixture, TypedValuesAreParsedBeforeTheObjectSeesThem) {
@@ -131,12 +154,12 @@ TEST_F(HxGridFixture, TypedValuesAreParsedBeforeTheObjectSeesThem) {
     bool accepted;
   } cases[] = {
       // "-12" parses and reaches the object, which refuses negatives.
-      {0, L"-12", false}, {0, L"+5", false}, {0, L"1.0", false}, {0, L"", true}, {0, L"-", false}, {0, L"12", true},
+      {0, L"-12", false}, {0, L"+5", true}, {0, L"1.0", false}, {0, L"", true}, {0, L"-", false}, {0, L"12", true},
       {1, L"1.256", true}, {1, L"abc", false}, {1, L"1e5", false}, {1, L"", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(grid.ApplyEditedValue(c.col, 0, 1, true, c.text, true), c.accepted) << c.col << " " << c.text;
-  EXPECT_EQ(grid.ints, (std::vector<long>{-12, 0, 12}));
+  EXPECT_EQ(grid.ints, (std::vector<long>{-12, 5, 0, 12}));
   EXPECT_EQ(grid.reals, (std::vector<double>{1.26, 0}));
   EXPECT_TRUE(grid.IsModified());
 }

@@ -167,10 +167,17 @@ TEST_F(IntersModel, HeightStandardCodesAndShapeRules) {
   // A numeric shape rounds the typed width; a lone sign or point is refused with 2141.
   EXPECT_TRUE(model.SetCellText(0, kColItWidth, L"0.123456", false));
   EXPECT_EQ(L"0.1235", FacilityAttr(0, L"inwidth"));
-  for (const wchar_t* lone : {L"-", L".", L"+"}) {
+  for (const wchar_t* lone : {L"-", L".", L"+", L"12,5", L"1.2.3", L"1e3", L"0.4a"}) {
     EXPECT_FALSE(model.SetCellText(0, kColItWidth, lone, false)) << lone;
     EXPECT_EQ(L"Input value is invalid.", model.GetLastMessage());
     EXPECT_EQ(L"0.1235", FacilityAttr(0, L"inwidth"));
+  }
+  // What plainly reads as a number is taken as that number.
+  const std::pair<const wchar_t*, const wchar_t*> plain[] = {
+      {L" 0.5 ", L"0.5000"}, {L"\uFF10\uFF0E\uFF16", L"0.6000"}, {L"\u22120.7", L"-0.7000"}};
+  for (const auto& [typed, stored] : plain) {
+    EXPECT_TRUE(model.SetCellText(0, kColItWidth, typed, false)) << testing::PrintToString(std::wstring(typed));
+    EXPECT_EQ(stored, FacilityAttr(0, L"inwidth"));
   }
   // Lines and rows: "itcol" and "itrow"; flags stored as 1 - index.
   EXPECT_TRUE(model.SetCellInt(0, kColItLines, 4, false));
@@ -182,20 +189,6 @@ TEST_F(IntersModel, HeightStandardCodesAndShapeRules) {
   EXPECT_EQ(L"1", model.CellText(0, kColItDrawing));
   EXPECT_FALSE(model.SetCellListIndex(0, kColItRefStd, 3, true));
   EXPECT_EQ(L"Invalid input value for Reference standard.", model.GetLastMessage());
-}
-
-TEST(IntersWidthKeys, TheFilterOfNumericShapes) {
-  const struct {
-    wchar_t key;
-    const wchar_t* text;
-    long caret;
-    bool accepted;
-  } cases[] = {{L'5', L"", 0, true},    {L'a', L"", 0, false},     {L'.', L"0", 1, true},  {L'.', L"0.5", 3, false},
-               {L'-', L"", 0, true},    {L'-', L"12", 0, true},    {L'-', L"12", 1, false}, {L'-', L"-12", 0, false},
-               {L'+', L"12", 2, false}, {L'/', L"1", 1, false}};
-  for (const auto& c : cases)
-    EXPECT_EQ(c.accepted, AcceptWidthKey(c.key, c.text, c.caret, kIntersSizeDecimals)) << static_cast<int>(c.key) << " " << std::wstring(c.text);
-  EXPECT_FALSE(AcceptWidthKey(L'.', L"", 0, 0));
 }
 
 TEST_F(IntersModel, SewerRowsShowTheSpanAndRefuseFacilityValues) {

@@ -1,6 +1,6 @@
 // The underground-facility grid on the data-entry grid layer, without a display: its headings
-// and rows, the state colours and read-only cells, the pipe-width key filter through the
-// editor's hook, break points marking every row on their span with the command texts flipping,
+// and rows, the state colours and read-only cells, a pipe width typed and read whole at
+// Return, break points marking every row on their span with the command texts flipping,
 // the popup menu of an empty web, and Refresh keeping the orders and, in slave mode, recomputing
 // the heights of sewer crossings before it shows the rows again; a new row whose crossing the
 // store refuses leaves the store, the rows and the modified flag as they were and says why.
@@ -20,6 +20,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "keeper/files/ob_def_manager.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typing.h"
 
 namespace dw::objectgrids::test {
 
@@ -38,15 +39,11 @@ class IntersGridTest : public ObjectGridTest {
     CInters* facility = Add<CInters>(Store(), Net().Next());
     facility->WriteSubAttribute(L"shape", shape);
     facility->WriteSubAttribute(L"inwidth", L"0.3");
+    facilities.push_back(facility);
     return static_cast<uint32_t>(facility->GetObjectId());
   }
-  std::wstring Typed(CIntersGrid& grid, int col, long row, const std::wstring& text, wchar_t key) {
-    CGridEdit edit(&grid);
-    edit.SetEditState(text, static_cast<int>(text.size()), static_cast<int>(text.size()));
-    wchar_t typed = key;
-    return grid.OnEditVerify(col, row, &edit, &typed) ? L"accepted" : L"refused";
-  }
   dw::test::FakeUGView view;
+  std::vector<CInters*> facilities;  // in the order made
 };
 
 TEST_F(IntersGridTest, RowsColoursAndTheWidthFilter) {
@@ -69,14 +66,17 @@ TEST_F(IntersGridTest, RowsColoursAndTheWidthFilter) {
   grid.GetCell(7, 2, &cell);  // the sewer row's class
   EXPECT_TRUE(cell.GetReadOnly());
   EXPECT_EQ(grid.Settings().m_clrGridGrayText, cell.GetTextColor());
-  // Width of a "Circle": digits, one point, a sign only first; of a "Pipe code": anything.
-  EXPECT_EQ(L"refused", Typed(grid, 9, 1, L"0", L'a'));
-  EXPECT_EQ(L"refused", Typed(grid, 9, 1, L"0.3", L'.'));
-  EXPECT_EQ(L"accepted", Typed(grid, 9, 1, L"0", L'.'));
-  EXPECT_EQ(L"accepted", Typed(grid, 9, 1, L"", L'-'));
-  EXPECT_EQ(L"refused", Typed(grid, 9, 1, L"3", L'-'));
-  EXPECT_EQ(L"accepted", Typed(grid, 9, 0, L"D3", L'a'));
-  EXPECT_EQ(L"accepted", Typed(grid, 9, 2, L"D3", L'a'));
+  // Width of a "Circle": every key goes into the editor and the whole text is read at Return;
+  // a text that is no number leaves the width as it was (never "05" of "0,5").
+  grid.GotoCell(9, 1);
+  dw::test::TypeIntoCell(grid, L"0,5");
+  EXPECT_EQ(L"0,5", grid.GetEditText());
+  EXPECT_FALSE(dw::test::CommitTypedCell(grid));
+  EXPECT_EQ(L"0.3", facilities[0]->GetSubAttribute(L"inwidth"));
+  grid.CancelEdit();
+  dw::test::TypeIntoCell(grid, L" 0.45");
+  EXPECT_TRUE(dw::test::CommitTypedCell(grid));
+  EXPECT_EQ(L"0.4500", facilities[0]->GetSubAttribute(L"inwidth"));
 }
 
 TEST_F(IntersGridTest, EveryDropListEndsEachEntryWithALineFeed) {

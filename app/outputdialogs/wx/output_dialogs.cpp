@@ -1,6 +1,7 @@
 #include "app/outputdialogs/wx/output_dialogs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -17,6 +18,7 @@
 #include "app/outputdialogs/output_strings.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 
 namespace dw::outdlg {
 
@@ -36,14 +38,15 @@ std::wstring NumberText(double value) { return FormatW(L"%.15g", value); }
 
 // The number of an edit; false (after the message, the edit focused) when it holds none.
 bool TakeNumber(wxTextCtrl* edit, double& value) {
-  double parsed = 0;
-  if (!edit->GetValue().Strip(wxString::both).ToCDouble(&parsed)) {
+  // The whole text, read as the grids read their cells.
+  const std::optional<double> parsed = TypedFieldReal(edit->GetValue().ToStdWstring());
+  if (!parsed) {
     GetUserInterface().MessageBox(LoadOutString(IDS_ENTER_NUMBER), L"DrainWright", MsgButtons::Ok, MsgIcon::Warning,
                                   MsgResult::Ok);
     edit->SetFocus();
     return false;
   }
-  value = parsed;
+  value = *parsed;
   return true;
 }
 

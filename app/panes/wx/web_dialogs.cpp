@@ -16,6 +16,7 @@
 #include "app/panes/web_frame_strings.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 
 namespace dw {
 
@@ -23,16 +24,11 @@ namespace {
 
 wxString WebText(uint32_t id) { return LoadWebFrameString(id); }
 
-// A number typed whole and finite, as the framework's conversion takes it.
+// A number typed whole, read as the grids read their cells; an empty field is no number.
 bool ReadDialogNumber(const wxString& text, double& value) {
-  const std::wstring typed = text.ToStdWstring();
-  if (typed.empty()) return false;
-  wchar_t* end = nullptr;
-  const double read = std::wcstod(typed.c_str(), &end);
-  while (end != nullptr && *end == L' ') ++end;
-  if (end == nullptr || *end != L'\0' || !std::isfinite(read)) return false;
-  value = read;
-  return true;
+  const std::optional<double> read = TypedFieldReal(text.ToStdWstring());
+  if (read) value = *read;
+  return read.has_value();
 }
 
 // The framework's refusal of a field that holds no number: the message, then the field.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/shell/model/shell_strings.h"
@@ -85,9 +86,11 @@ SupportGridRows SupportGridRowHeights(int32_t rowCount, int32_t clientHeight) {
   return layout;
 }
 
-std::pair<int32_t, int32_t> SupportGridColumnWidths(int32_t clientWidth) {
+std::pair<int32_t, int32_t> SupportGridColumnWidths(int32_t clientWidth, int32_t widestName) {
   if (clientWidth <= 0) return {0, 0};
-  const int32_t heading = static_cast<int32_t>(clientWidth * 0.3);
+  int32_t heading = std::max(static_cast<int32_t>(clientWidth * 0.3), widestName);
+  // The path column keeps a third of the width whatever the names need.
+  heading = std::min(heading, clientWidth - clientWidth / 3);
   return {heading, clientWidth - heading};
 }
 

@@ -37,8 +37,9 @@ struct SupportGridRows {
   std::vector<int32_t> rows;
 };
 SupportGridRows SupportGridRowHeights(int32_t rowCount, int32_t clientHeight);
-// The row-heading column takes 30 % of the width, the path column the rest.
-std::pair<int32_t, int32_t> SupportGridColumnWidths(int32_t clientWidth);
+// The row-heading column takes 30 % of the width, or the widest row name (drawn, with its
+// margins) when that is more, as long as the path column keeps a third; the path column the rest.
+std::pair<int32_t, int32_t> SupportGridColumnWidths(int32_t clientWidth, int32_t widestName = 0);
 
 // The folder "Open" shows: the entry's current path in the (edited) set when it is an existing
 // folder; nothing otherwise (a file or a missing path is never handed to the desktop).

@@ -142,6 +142,10 @@ TEST(SupportGridLayout, RowsFillTheHeightExactlyAndTheHeadingTakesThirtyPercent)
   EXPECT_TRUE(SupportGridRowHeights(0, 100).rows.empty());
   EXPECT_TRUE(SupportGridRowHeights(4, 0).rows.empty());
   EXPECT_EQ(SupportGridColumnWidths(401), (std::pair<int32_t, int32_t>{120, 281}));
+  // A longer row name widens the heading column; the path column keeps a third.
+  EXPECT_EQ(SupportGridColumnWidths(401, 100), (std::pair<int32_t, int32_t>{120, 281}));
+  EXPECT_EQ(SupportGridColumnWidths(401, 200), (std::pair<int32_t, int32_t>{200, 201}));
+  EXPECT_EQ(SupportGridColumnWidths(401, 390), (std::pair<int32_t, int32_t>{268, 133}));
 }
 
 TEST_F(SupportFileRules, OpenOnlyFoldersAndStartOnlyExecutableFiles) {

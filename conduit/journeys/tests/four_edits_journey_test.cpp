@@ -2,8 +2,8 @@
 // in a folder and file of Japanese names): four edits one after another, typed at a person's
 // pace into the cells of existing rows (a code, an inner diameter, a code and a pipe thickness,
 // so that the editor moves between the locked columns and the others), then a row inserted
-// through Edit > Insert Row and typed into, and a letter typed into a number cell, which a
-// message answers and the edit goes on without it. The title marks the unsaved changes until
+// through Edit > Insert Row and typed into, and a letter typed between the digits of a number
+// cell, which a message answers at Return, the cell keeping its value. The title marks the unsaved changes until
 // Ctrl+S; xmllint reads every value back from the saved file as it was typed.
 #include <cmath>
 
@@ -39,7 +39,8 @@ TEST(ConduitFourEditsJourney, EditsOneAfterAnotherAreSavedAsTyped) {
     // The round pipes' class: the shipped eight rows and the inserted one.
     EXPECT_EQ(value("count(//pipe[pesectionkey/@contents='HP'])"), "9");
     EXPECT_DOUBLE_EQ(number(pipe("HP200") + "/pedia/@contents"), 0.21);
-    EXPECT_DOUBLE_EQ(number(pipe("HP200") + "/pedia2/@contents"), 0.22);
+    // "0.2x2" was refused whole: the nominal diameter is the shipped one, not 0.22.
+    EXPECT_DOUBLE_EQ(number(pipe("HP200") + "/pedia2/@contents"), 0.2);
     EXPECT_EQ(value(pipe("XYZ") + "/order/@contents"), "2");
     EXPECT_EQ(value(pipe("HP320") + "/order/@contents"), "3");
     EXPECT_DOUBLE_EQ(number(pipe("HP320") + "/pedia/@contents"), 0.32);

@@ -245,6 +245,25 @@ TEST_F(ConduitDialogs, TheInfiltrationDialogCalculatesFromItsInitialValues) {
   EXPECT_NEAR(dialog.GetValues().K, 7.3265, 1e-12);
 }
 
+// A field that is no number ("1,5": once read as 1) is told with its name and the text, and the
+// calculation takes nothing; the number it plainly is (full-width digits) is taken.
+TEST_F(ConduitDialogs, TheInfiltrationDialogTellsAFieldThatIsNoNumber) {
+  dw::SetUiLanguage(dw::Language::English);
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  CPaneCalcDlg dialog(nullptr, cd::InfiltrationValues{});
+  dialog.Edit(CPaneCalcDlg::IDC_H)->SetValue("1,5");
+  dialog.OnCalculation();
+  EXPECT_EQ(dialog.Edit(CPaneCalcDlg::IDC_K)->GetValue(), "0");
+  EXPECT_FALSE(dialog.TransferDataFromWindow());
+  ASSERT_FALSE(ui.shownMessages.empty());
+  EXPECT_EQ(ui.shownMessages[0].text, L"Design water head H: \"1,5\" is not a number. Enter a number.");
+  EXPECT_DOUBLE_EQ(dialog.GetValues().H, 1.5);
+  dialog.Edit(CPaneCalcDlg::IDC_H)->SetValue(L"\uFF11\uFF0E\uFF15");
+  dialog.OnCalculation();
+  EXPECT_EQ(dialog.Edit(CPaneCalcDlg::IDC_K)->GetValue(), "7.3265");
+}
+
 TEST_F(ConduitDialogs, ScreenshotsInBothLanguages) {
   for (dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
     dw::SetUiLanguage(language);

@@ -1,5 +1,5 @@
-// The editing grid on the shared grid control, without a window attached: the edit cycle with
-// its typed setters, a read-only list against a read-only cell, Enter past the last row and
+// The editing grid on the shared grid control, without a window attached: the edit cycle read
+// whole with its typed setters, a read-only list against a read-only cell, Enter past the last row and
 // with or without Auto Move Cursor, the sort toggle, Replace All, the typed clipboard through an
 // in-memory clipboard, and the row operations with the order kept and a refused clear reported
 // once.
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/app/user_interface.h"
 #include "layouter/model/grid_clipboard.h"
 #include "layouter/model/grid_rows.h"
 #include "layouter/model/layouter_strings.h"
@@ -143,25 +144,39 @@ bool TypeKey(CTestGrid& grid, wchar_t key) {
   return grid.EditKey(&key, text, static_cast<int>(text.size()), static_cast<int>(text.size()));
 }
 
-TEST(LayouterGrid, TheEditCycleFiltersKeysAndHandsParsedValuesToTheSetters) {
+TEST(LayouterGrid, TheEditCycleReadsTheWholeTextAndHandsParsedValuesToTheSetters) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  dw::test::CEnglishScope english;
   CTestGrid grid(2);
   grid.GotoCell(TG_WHOLE, 0);
   ASSERT_EQ(grid.StartEditWithText(L""), dw::UG_SUCCESS);
-  EXPECT_TRUE(TypeKey(grid, L'-'));
-  EXPECT_TRUE(TypeKey(grid, L'4'));
-  EXPECT_FALSE(TypeKey(grid, L'-'));
-  EXPECT_FALSE(grid.IsEditAccepted());
-  EXPECT_FALSE(TypeKey(grid, L'.'));
-  EXPECT_TRUE(grid.FinishEdit(L"-4", false));
+  for (const wchar_t key : std::wstring(L"-4")) EXPECT_TRUE(TypeKey(grid, key));
+  EXPECT_TRUE(grid.FinishEdit(grid.GetEditText(), false));
   EXPECT_EQ(grid.records[0].whole, -4);
   // An emptied whole-number cell stores 0.
   ASSERT_EQ(grid.StartEditWithText(L""), dw::UG_SUCCESS);
   EXPECT_TRUE(grid.FinishEdit(L"", false));
   EXPECT_EQ(grid.records[0].whole, 0);
-  // A second point in a real cell is refused; extra decimals are rounded before the setter.
+  // Every key goes into the editor; a text that is no number ("1,5", "4-", "1.2.3") is refused
+  // whole at the end of the edit, with a warning naming the column and the text, and the
+  // setter never sees the digits that a refused key would have left.
   grid.GotoCell(TG_REAL, 1);
+  for (const std::wstring typed : {L"1,5", L"4-", L"1.2.3"}) {
+    ui.shownMessages.clear();
+    ASSERT_EQ(grid.StartEditWithText(L""), dw::UG_SUCCESS);
+    for (const wchar_t key : typed) EXPECT_TRUE(TypeKey(grid, key));
+    EXPECT_EQ(grid.GetEditText(), typed);
+    EXPECT_FALSE(grid.FinishEdit(grid.GetEditText(), false));
+    EXPECT_FALSE(grid.IsEditAccepted());
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_DOUBLE_EQ(grid.records[1].real, 0.0);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_EQ(ui.shownMessages[0].text, L"c9002: \"" + typed + L"\" is not a number. The value was not changed.");
+    EXPECT_TRUE(grid.FinishEdit(L"", true));
+  }
+  // Extra decimals are rounded before the setter.
   ASSERT_EQ(grid.StartEditWithText(L"3.1"), dw::UG_SUCCESS);
-  EXPECT_FALSE(TypeKey(grid, L'.'));
   EXPECT_TRUE(grid.FinishEdit(L"3.14159", false));
   EXPECT_DOUBLE_EQ(grid.records[1].real, 3.1);
   // A text the setter refuses keeps the edit open and the cursor in the cell.

@@ -2,8 +2,8 @@
 // folder and file of Japanese names): four edits one after another, typed at a person's pace
 // into the cells of existing rows (a code, a vertical size, a code and a vertical size again, so
 // that the editor moves between the locked columns and the others), then a row added through
-// Edit > Insert Row and typed into, and a letter typed into a number cell, which a message
-// answers and the edit goes on without it. The title marks the unsaved changes until Ctrl+S;
+// Edit > Insert Row and typed into, and a letter typed between the digits of a number cell,
+// which a message answers at Return, the cell keeping its value. The title marks the unsaved changes until Ctrl+S;
 // xmllint reads every value back from the saved file as it was typed.
 #include <cmath>
 
@@ -38,7 +38,8 @@ TEST(ShaftFourEditsJourney, EditsOneAfterAnotherAreSavedAsTyped) {
     EXPECT_EQ(value("count(//manhole)"), "4");
     EXPECT_EQ(value("//manhole[order/@contents='2']/mhcode/@contents"), "XYZ");
     EXPECT_DOUBLE_EQ(number("//manhole[order/@contents='1']/mhheight/@contents"), 0.95);
-    EXPECT_DOUBLE_EQ(number("//manhole[order/@contents='1']/mhwidth/@contents"), 1.15);
+    // "1.1x5" was refused whole: the width is the shipped one, not 1.15.
+    EXPECT_DOUBLE_EQ(number("//manhole[order/@contents='1']/mhwidth/@contents"), 0.9);
     EXPECT_EQ(value("//manhole[order/@contents='3']/mhcode/@contents"), "ABC");
     EXPECT_DOUBLE_EQ(number("//manhole[order/@contents='3']/mhheight/@contents"), 2.25);
     EXPECT_EQ(value("//manhole[order/@contents='4']/mhcode/@contents"), "PQR");

@@ -1,5 +1,5 @@
-// Ravid started on the designed three-page profile project: its layout dialog (Ctrl+A) runs the
-// automatic placement of the output group over the range dialog's areas (the first web, every
+// Ravid started on the designed three-page profile project: its layout dialog (Ctrl+A) tells a
+// letter typed into Page number and keeps the page number, then runs the automatic placement of the output group over the range dialog's areas (the first web, every
 // route of it), "Append" cleared; OK keeps the rows, File > Output > DXF writes every page, and the
 // section checker holds them against the project saved at the end.
 #include <algorithm>
@@ -36,6 +36,31 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   j.Screenshot("layout");
   // The dialog opens over the main window.
   EXPECT_EQ(j.Top().id, layout.id) << j.WindowTitles();
+  // The grid opens on the first row's Page number. A letter typed there and Return: a warning
+  // names the column and the text; after it, Escape gives the cell its page number back.
+  j.ClearClipboard();
+  j.Keys("ctrl+c");
+  const std::string page = j.CopiedText();
+  ASSERT_FALSE(page.empty()) << "the grid copied no page number";
+  const std::vector<ShownWindow> beforeLetter = j.Windows();
+  j.Type("x");
+  j.Keys("Return");
+  const ShownWindow told = j.WaitForNewWindow(beforeLetter, 30s);
+  ASSERT_TRUE(told) << "a letter in Page number was refused without a word; " << j.WindowTitles();
+  j.WaitForQuiet();
+  const std::string warning = j.MessageBoxText(told);
+  EXPECT_NE(warning.find("Page number: \"x\" is not a number. The value was not changed."), std::string::npos)
+      << warning;
+  j.Screenshot("page-letter-told");
+  ASSERT_TRUE(j.ClickControl("push button", "OK", told.title, 30s));
+  ASSERT_TRUE(j.WaitUntilClosed(told)) << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Keys("Escape");
+  j.WaitForQuiet();
+  ASSERT_TRUE(j.Refresh(layout)) << "Escape closed the layout dialog; " << j.WindowTitles();
+  j.ClearClipboard();
+  j.Keys("ctrl+c");
+  EXPECT_EQ(j.CopiedText(), page) << "the page number changed";
   // Automatic placement, by its label (as every button and box of the two dialogs).
   ASSERT_TRUE(j.ClickControl("push button", "Automatic placement", layout.title, 30s));
   ShownWindow range = j.WaitForWindow("Range placement", 30s);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -130,6 +132,31 @@ TEST_F(LayoutWindows, EveryLayoutDialogInBothLanguagesCutsNoLabel) {
   }
   // The formats were found: no dialog had anything to tell.
   EXPECT_EQ(Shown(), std::vector<std::wstring>{});
+}
+
+// Every heading of the layout grid shows whole in both languages: its text in the font the
+// headings are drawn in, beside the sort arrow any column may get and the mark of a fixable one.
+TEST_F(LayoutWindows, TheLayoutGridsHeadingsShowWholeInBothLanguages) {
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    auto* dialog = new CRvDrawLayoutDlg(nullptr, Support());
+    ASSERT_TRUE(dialog->Create(&store));
+    dialog->Show();
+    Pump(100);
+    vw::CDrawLayoutGrid& grid = dialog->Model().Grid();
+    wxGrid* shown = dialog->GetGridWindow()->GetGrid();
+    const int arrow = dw::UGSortArrowWidth(grid.GetTH_Height());
+    for (int col = 0; col < grid.GetNumberCols(); ++col) {
+      const std::wstring heading = grid.QuickGetText(col, -1);
+      const int mark = grid.Columns()[static_cast<size_t>(col)].fixable ? 14 : 0;
+      wxClientDC dc(shown->GetGridColLabelWindow());
+      dc.SetFont(shown->GetLabelFont());
+      const int needed = dc.GetTextExtent(dw::ToWx(heading)).GetWidth() + arrow + mark + 4;
+      EXPECT_LE(needed, shown->GetColSize(col)) << dw::platform::text::ToUtf8(heading);
+    }
+    dialog->Destroy();
+    Pump();
+  }
 }
 
 TEST_F(LayoutWindows, TheGridDialogGrowsItsGridAndMovesItsButtonsByTheirCodes) {

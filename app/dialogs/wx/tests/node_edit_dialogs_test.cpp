@@ -1,6 +1,6 @@
 // The manhole edits' dialogs through the document's port: the pipe-length reduction dialog's
 // OK writes the typed outflow reduction and the inflow reduction typed in its grid, Cancel
-// writes nothing; the end-point manhole dialog refuses an empty or taken end-point name, and
+// writes nothing, a reduction that is no number is told and writes nothing; the end-point manhole dialog refuses an empty or taken end-point name, and
 // its OK renames the end point and writes the node; pictures in both languages without a cut
 // label.
 #include "app/dialogs/wx/node_edit_dialogs.h"
@@ -92,12 +92,25 @@ TEST_F(ReductionWindow, OkWritesTheTypedReductionsAndCancelNothing) {
   });
   EXPECT_EQ(Span(outflow)->GetSubAttribute(L"spoutminus").substr(0, 4), L"0.35");
   EXPECT_FALSE(doc.IsModified());
-  // Text that is not a number is taken as 0.
+  // A text that is no number ("0,5" would once have been taken as 0) is told with the field's
+  // name and the text, and the dialog stays with nothing written; the number it plainly is (an
+  // input method's full-width digits) is taken.
+  dw::SetUiLanguage(dw::Language::English);
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
   Run<CDlgTraverseMinus>([](CDlgTraverseMinus& dialog) {
-    dialog.ReductionText()->SetValue(L"abc");
+    for (const wchar_t* refused : {L"abc", L"0,5", L"1e3"}) {
+      dialog.ReductionText()->SetValue(refused);
+      dialog.FixCheck()->SetValue(false);
+      dialog.OnOK();
+      EXPECT_TRUE(dialog.IsModal()) << refused;
+    }
+    dialog.ReductionText()->SetValue(L"\uFF10\uFF0E\uFF15");
     dialog.OnOK();
   });
-  EXPECT_DOUBLE_EQ(CHxSpan(Span(outflow)).GetSpoutminus(), 0.0);
+  ASSERT_EQ(ui.shownMessages.size(), 3u);
+  EXPECT_EQ(ui.shownMessages[1].text, L"Outflow pipe reduction [m]: '0,5' is not a number; the value is left as it was.");
+  EXPECT_DOUBLE_EQ(CHxSpan(Span(outflow)).GetSpoutminus(), 0.5);
 }
 
 TEST_F(ReductionWindow, EndPointNamesAreCheckedAndOkRenamesTheEndPoint) {

@@ -149,9 +149,21 @@ TEST(ZunGridWindow, TypingAndTheDropListReachTheRecords) {
   host.window->GetGrid()->SetFocus();
   dw::test::Pump(50);
   wxUIActionSimulator sim;
-  sim.Text("1.2.3x4");  // the second "." and the "x" are refused
+  // Every key reaches the editor; Return reads the whole text: "1.2.3x4" is no number, the
+  // editor stays open on it and the record keeps its value (never 1.234 of the digits left).
+  sim.Text("1.2.3x4");
   dw::test::Pump(100);
   ASSERT_TRUE(grid.IsEditing());
+  EXPECT_EQ(grid.GetEditText(), L"1.2.3x4");
+  sim.Char(WXK_RETURN);
+  dw::test::Pump(100);
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_DOUBLE_EQ(grid.records[0]->gl, 0.0);
+  sim.Char(WXK_ESCAPE);
+  dw::test::Pump(100);
+  EXPECT_FALSE(grid.IsEditing());
+  sim.Text("1.234");
+  dw::test::Pump(100);
   sim.Char(WXK_RETURN);
   dw::test::Pump(100);
   EXPECT_FALSE(grid.IsEditing());

@@ -174,6 +174,30 @@ else:
   return out;
 }
 
+// The length of span 1 of route 1 as the saved project holds it, read by xmllint (which decodes
+// the file by its own declaration or byte-order mark).
+std::string FirstSpanLength(const fs::path& file) {
+  std::string out = Journey::Run(
+      "xmllint --xpath \"string(//span[spno/@contents='1' and @routeid=//route[routenum/@contents='1']/@id]"
+      "/splength/@contents)\" '" + file.string() + "' 2>&1");
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+// The message pane's line that holds `part` (its lines are cells on the accessibility bus),
+// once it shows; empty when none does within the limit.
+std::string PaneLineWith(Journey& j, const std::string& part, std::chrono::milliseconds limit = 15s) {
+  std::string line;
+  j.Until(
+      [&] {
+        for (const dw::test::ShownControl& c : j.Controls("", true))
+          if (c.role == "table cell" && c.name.find(part) != std::string::npos) line = c.name;
+        return !line.empty();
+      },
+      "", limit);
+  return line;
+}
+
 double Number(const std::string& text) { return text.empty() ? -1e300 : std::strtod(text.c_str(), nullptr); }
 
 // Whether the message pane's first line (inside the main window, classic look, 1024 x 768)
@@ -210,10 +234,10 @@ constexpr EntryRun kRuns[] = {
 
 // The span, manhole and area grids: a typed value (a span's length and levels, a manhole's
 // number, a route's area) is shown as the record holds it in the column's digits and Save As
-// writes it; a letter is refused from the first key with a message in the message pane, a text
-// that is no number is refused at Enter with the editor left open, and Escape shows the old value, which is also what the file
-// keeps. A decimal comma is refused as a letter is, and a length typed with its point is written
-// so by Ctrl+S, on a German desktop too.
+// writes it; a text that is no number (letters, a sign alone, a decimal comma) is refused whole
+// at Enter with a message in the message pane naming the column and the text, the editor left
+// open, and Escape shows the old value, which is also what Ctrl+S writes; a length typed with its
+// point is written so by Ctrl+S, on a German desktop too.
 TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothing) {
   for (const EntryRun& run : kRuns) {
     SCOPED_TRACE(run.label);
@@ -248,9 +272,13 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Keys("Return Left");
     ASSERT_EQ(e.CellSettled("19.8000"), "19.8000");
     ASSERT_FALSE(MessageLineShown(j.Screenshot("no_message"), e.Main())) << "the message pane was not empty";
+    // Letters go into the editor as typed; Enter refuses the whole text with a word in the
+    // message pane and leaves the editor open; Escape puts the old value back.
     j.Type("abc");
-    EXPECT_TRUE(MessageLineShown(j.Screenshot("letters_refused"), e.Main())) << "letters were refused without a word";
-    j.Keys("Return Left");
+    j.Keys("Return");
+    EXPECT_FALSE(PaneLineWith(j, "abc").empty()) << "letters were refused without a word";
+    j.Screenshot("letters_refused");
+    j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
     // A sign alone is no number: Enter leaves the editor open, Escape puts the old value back.
     j.Type("-");
@@ -258,25 +286,31 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Screenshot("refused_sign");
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("19.8000"), "19.8000");
-    // A decimal comma (the German desktop's) is no character of a number: refused at its key
-    // with a word in the message pane; Escape keeps the old value.
+    // A decimal comma (the German desktop's) makes no number of the digits around it: "12,5"
+    // and Enter are refused whole, the pane names the column and the text; Escape keeps the old
+    // length, which Ctrl+S writes (never 125).
     e.Column(kSpanLengthColumn);
     ASSERT_EQ(e.CellSettled("72.0000"), "72.0000");
-    const std::vector<int> linesBeforeComma = MessageLines(j.Screenshot(), e.Main());
-    j.Type("12,");
-    j.WaitForQuiet();
-    EXPECT_TRUE(MessageLines(j.Screenshot("comma_refused"), e.Main()) != linesBeforeComma)
-        << "a comma typed into the length was refused without a word";
+    j.Type("12,5");
+    j.Keys("Return");
+    const std::string told = PaneLineWith(j, "12,5");
+    j.Screenshot("comma_refused");
+    EXPECT_NE(told.find(j.Say("スパン長", "Span length")), std::string::npos) << told;
+    EXPECT_NE(told.find(j.Say("数値ではありません", "is not a number")), std::string::npos) << told;
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
+    auto beforeSave = fs::last_write_time(e.Project());
+    j.Keys("ctrl+s");
+    ASSERT_TRUE(j.WaitForFileWritten(e.Project(), beforeSave, 30s)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
+    EXPECT_DOUBLE_EQ(Number(FirstSpanLength(e.Project())), 72.0) << "the refused \"12,5\" changed the length";
     // 12.5 is stored as 12.5 whatever the desktop's locale: shown so, and written so by Ctrl+S.
     j.Type("12.5");
     j.Keys("Return Left");
     EXPECT_EQ(e.CellSettled("12.5000"), "12.5000");
-    const auto beforeSave = fs::last_write_time(e.Project());
+    beforeSave = fs::last_write_time(e.Project());
     j.Keys("ctrl+s");
     ASSERT_TRUE(j.WaitForFileWritten(e.Project(), beforeSave, 30s)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
-    const std::string written = Stored(e.Project(), "span splength", "1", "1");
+    const std::string written = FirstSpanLength(e.Project());
     EXPECT_EQ(written.find(','), std::string::npos) << written;
     EXPECT_DOUBLE_EQ(Number(written), 12.5) << written;
     j.Type("72");
@@ -306,11 +340,10 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     j.Keys("Return");
     e.Column(kAreaColumn);
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
-    const std::vector<int> messagesBefore = MessageLines(j.Screenshot(), e.Main());
-    j.Type("x");
-    j.WaitForQuiet();
-    EXPECT_TRUE(MessageLines(j.Screenshot("area_letter_refused"), e.Main()) != messagesBefore)
-        << "a letter typed into the area was refused without a word";
+    j.Type("0.5x");
+    j.Keys("Return");
+    EXPECT_FALSE(PaneLineWith(j, "0.5x").empty()) << "a letter typed into the area was refused without a word";
+    j.Screenshot("area_letter_refused");
     j.Keys("Escape");
     EXPECT_EQ(e.CellSettled("0.3750"), "0.3750");
     // The explorer's Property on its root: the project's names in the properties pane, the

@@ -7,6 +7,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -28,6 +29,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "grid/ug_window.h"
+#include "platform/text/codepage.h"
 #include "widgets/controls/browse_edit.h"
 #include "test_support/config_home.h"
 #include "test_support/scratch_folder.h"
@@ -127,6 +129,28 @@ TEST_F(OptionDialogs, RefusedIntervalKeepsItsPageAndMruSixteenIsRefusedEitherWay
   Pump();
 }
 
+// The interval is read whole, as a grid cell is: a decimal comma or a letter refuses it (the
+// old interval stays), blanks and an input method's full-width digits read as the number.
+TEST_F(OptionDialogs, TheIntervalIsReadWholeAsTyped) {
+  ZUSheetOption* sheet = NewSheet();
+  sheet->SetActivePage(3);
+  auto* interval = dynamic_cast<wxTextCtrl*>(sheet->GetPage(3)->FindWindow(COpenSaveControls::IDC_INTERVAL));
+  ASSERT_NE(interval, nullptr);
+  const std::pair<const wchar_t*, int32_t> cases[] = {
+      {L"1,5", 0}, {L"1x5", 0}, {L"1e1", 0}, {L"", 0}, {L" 12 ", 12}, {L"\uFF12\uFF10", 20}};
+  for (const auto& [typed, taken] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(typed)));
+    m_ui.shownMessages.clear();
+    m_values.openSave.interval = 15;
+    interval->SetValue(typed);
+    EXPECT_EQ(sheet->TakeAllPages(), taken != 0);
+    EXPECT_EQ(m_values.openSave.interval, taken != 0 ? taken : 15);
+    EXPECT_EQ(m_ui.shownMessages.size(), taken != 0 ? 0u : 1u);
+  }
+  sheet->Destroy();
+  Pump();
+}
+
 TEST_F(OptionDialogs, ClassicLookDisablesTheRibbonChoicesButKeepsTheirValues) {
   m_values.general.activateLastTab = 1;
   m_values.general.activateContextTab = 0;
@@ -204,6 +228,46 @@ TEST_F(OptionDialogs, SupportGridFillsItsHeightAndRefusesAMissingFolder) {
   EXPECT_EQ(grid.QuickGetText(0, supportRow), dw::TextFromPath(m_dir / "support"));
   sheet->Destroy();
   Pump();
+}
+
+// The File Management rows show their names whole at the sheet's opening size in both
+// languages (measured in the font the row headings are drawn in), beside a path column as wide;
+// a cell's tooltip follows its path when an edit changes it under the mouse.
+TEST_F(OptionDialogs, FileManagementRowNamesShowWholeAndTheTooltipFollowsThePath) {
+  for (dw::Language lang : {dw::Language::Japanese, dw::Language::English}) {
+    dw::SetUiLanguage(lang);
+    const std::wstring support = m_files.GetSupportFilePath(P::PATH_SUPPORT_FOLDER);
+    m_files.SetDefault();
+    m_files.SetSupportFilePath(P::PATH_SUPPORT_FOLDER, support);
+    ZUSheetOption* sheet = NewSheet();
+    sheet->SetActivePage(2);
+    Pump(60);
+    ZUPageOptionFile* page = sheet->GetFilePage();
+    COptionFileSelectGrid& grid = page->Grid();
+    dw::CUGWindow* window = page->GridHost().Window();
+    wxGrid* shown = window->GetGrid();
+    const dw::UGFont* font = grid.GetFont(grid.GetDefFont());
+    ASSERT_GT(grid.GetNumberRows(), 0);
+    for (long row = 0; row < grid.GetNumberRows(); ++row) {
+      const std::wstring name = grid.QuickGetText(-1, row);
+      EXPECT_LE(dw::UGMeasureText(*window, font, name).first + 4, shown->GetRowLabelSize())
+          << dw::platform::text::ToUtf8(name);
+    }
+    EXPECT_GE(shown->GetColSize(0), shown->GetRowLabelSize());
+
+    long formatRow = -1;
+    for (long row = 0; row < grid.GetNumberRows(); ++row)
+      if (grid.EntryOfRow(row) == P::PATH_JUDANFORMAT_FOLDER) formatRow = row;
+    ASSERT_GE(formatRow, 0);
+    window->ShowHintAt(0, formatRow);
+    EXPECT_EQ(shown->GetGridWindow()->GetToolTipText().ToStdWstring(),
+              m_files.GetSupportFilePath(P::PATH_JUDANFORMAT_FOLDER));
+    ASSERT_EQ(grid.OnEditFinish(0, formatRow, nullptr, dw::TextFromPath(m_dir), false), 1);
+    EXPECT_EQ(shown->GetGridWindow()->GetToolTipText().ToStdWstring(), dw::TextFromPath(m_dir));
+    sheet->Destroy();
+    Pump();
+  }
+  dw::SetUiLanguage(dw::Language::English);
 }
 
 // The display items dialog names the views and the columns in the language shown, from the grid

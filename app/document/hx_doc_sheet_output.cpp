@@ -28,6 +28,7 @@
 #include "app/sheetbook/sheet_workbook.h"
 #include "base/app/module.h"
 #include "base/files/path_text.h"
+#include "base/files/private_folder.h"
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_sheet.h"
@@ -56,19 +57,15 @@ std::wstring CsvBesideWorkbook(const std::wstring& workbook) {
   return WithExtension(workbook, L".csv");
 }
 
-// Copies the file to the target through a fresh file of the target's folder, renamed over it.
+// Copies the file to the target through a new file in a folder of our own beside it, renamed
+// over the target (a link standing there is replaced, never written through).
 bool CopyThroughTemporary(const std::wstring& sourceText, const std::wstring& targetText) {
-  const fs::path source = PathFromText(sourceText);
   const fs::path target = PathFromText(targetText);
-  std::string pattern = (target.parent_path() / ".dwcopy-XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  ::close(fd);
+  CPrivateWorkFolder work(target);
+  if (!work.IsMade()) return false;
   std::error_code error;
-  fs::copy_file(source, pattern, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(pattern, target, error);
-  if (error) fs::remove(pattern, error);
-  return !error && fs::exists(target, error);
+  fs::copy_file(PathFromText(sourceText), work.FilePath(), error);
+  return !error && work.MoveTo(target);
 }
 
 // A form's path as the project stores it, or the same name in the format folder: a bare file

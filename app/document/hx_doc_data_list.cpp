@@ -39,6 +39,7 @@ int CDocSheets::OutputDataList(std::wstring& fileName) {
   CDataListOptions options;
   if (!m_pOutputDialogs->EditDataListOptions(options)) return 0;
   fileName = options.file;
+  if (!ResolveHeldWorkbook(fileName)) return 0;
   using Switch = void (CLogData::*)();
   static constexpr Switch kSwitches[CDataListOptions::ItemCount] = {
       &CLogData::SetRouteOut,      &CLogData::SetSpanOut,        &CLogData::SetCalcOut,      &CLogData::SetNodeOut,
@@ -76,8 +77,9 @@ bool CDocSheets::ExportAnalysisTool() {
     Line(FormatDocString(IDS_ANALYSIS_TOOL_MISSING, tool), true);
     return false;
   }
-  const std::wstring workbook = m_pOutputDialogs->AskAnalysisWorkbook(LoadDocString(IDS_ANALYSIS_TOOL_FILTER));
+  std::wstring workbook = m_pOutputDialogs->AskAnalysisWorkbook(LoadDocString(IDS_ANALYSIS_TOOL_FILTER));
   if (workbook.empty()) return true;
+  if (!ResolveHeldWorkbook(workbook)) return false;
   const std::wstring copy = WithExtension(workbook, L".shxf");
   const bool existed = fs::exists(PathFromText(copy), error);
   const bool modified = m_bModified;

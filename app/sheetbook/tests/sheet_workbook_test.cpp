@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/sheetbook/sheet_layout.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/text/codepage.h"
+#include "test_support/full_disk.h"
 #include "test_support/link_swapper.h"
 #include "test_support/scratch_folder.h"
 
@@ -270,6 +273,34 @@ TEST(SheetWorkbook, AWatcherThatSwapsNewFilesForLinksDivertsNothing) {
   // Nothing else is left in the folder than the books and the watcher's own links.
   for (const auto& entry : fs::directory_iterator(out))
     EXPECT_TRUE(entry.path().extension() == ".xlsx" || fs::is_symlink(entry.symlink_status())) << entry.path();
+}
+
+// On a full disk the workbook's failure names the system's reason, not the library's, and the
+// earlier workbook stays whole; nothing is left beside it.
+TEST(SheetWorkbook, AFullDiskIsNamedAndTheEarlierWorkbookStays) {
+  const fs::path disk = test::ScratchFolder(DW_TEST_OUT) / "disk";
+  fs::create_directories(disk);
+  const std::optional<std::string> said = test::OnFullDisk(
+      disk,
+      [](const fs::path& full) {
+        SheetLayout layout;
+        std::wstring error;
+        if (!ParseSheetLayout(kLayout, layout, error)) return std::string("layout refused");
+        std::vector<TableRecord> records{{{L"781", L"3"}, {L"1036", L"1"}}};
+        for (int span = 1; span <= 200; ++span)
+          records.push_back({{L"781", L"4"}, {L"1", L"1"}, {L"45", FormatW(L"%d.25", span)}, {L"71", L"200"}});
+        const bool written =
+            WriteSheetWorkbook(layout, records, false, [](const std::wstring&) { return 2; }, TextFromPath(full / "book.xlsx"), error);
+        std::string lines = (written ? "written|" : "failed|") + platform::text::ToUtf8(error) + "\n";
+        lines += ReadAll(full / "book.xlsx") == "the earlier workbook" ? "earlier whole\n" : "earlier changed\n";
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(full)) left.insert(entry.path().filename().string());
+        for (const std::string& name : left) lines += "left: " + name + "\n";
+        return lines;
+      },
+      [](const fs::path& empty) { WriteAll(empty / "book.xlsx", "the earlier workbook"); });
+  if (!said) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(*said, "failed|No space left on device\nearlier whole\nleft: book.xlsx\nleft: filler\n");
 }
 
 }  // namespace

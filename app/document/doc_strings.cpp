@@ -167,11 +167,11 @@ constexpr StringResource kStrings[] = {
     {IDS_WORKBOOK_HELD_TITLE, L"表計算プログラムで開いているブック", L"Workbook open in the spreadsheet program"},
     {IDS_WORKBOOK_HELD_QUESTION, L"%1 は表計算プログラムで開かれています。", L"%1 is open in the spreadsheet program."},
     {IDS_WORKBOOK_HELD_BY,
-     L"開いている人: %1 (ロックファイル %2)。書き直すと、表計算プログラムの画面は読み込み直すまで以前の内容のままです。",
-     L"Held by %1 (lock file %2). If it is written again, the spreadsheet program goes on showing the earlier "
-     L"content until it loads the file again."},
-    {IDS_WORKBOOK_WRITE_AS, L"別の名前で書き出す\n%1 に書き出します。開いているブックはそのまま残ります。",
-     L"Write it under another name\nIt is written as %1; the open workbook stays as it is."},
+     L"開いている人: %1 (同じフォルダーのロックファイル %2)。書き直すと、表計算プログラムの画面は読み込み直すまで以前の内容のままです。",
+     L"Held by %1 (lock file %2 beside it). If it is written again, the spreadsheet program goes on showing the "
+     L"earlier content until it loads the file again."},
+    {IDS_WORKBOOK_WRITE_AS, L"別の名前で書き出す\n同じフォルダーの %1 に書き出します。開いているブックはそのまま残ります。",
+     L"Write it under another name\nIt is written as %1 beside it; the open workbook stays as it is."},
     {IDS_WORKBOOK_REPLACE_HELD, L"開いているブックを置き換える\n表計算プログラムで読み込み直してください。",
      L"Replace the open workbook\nLoad it again in the spreadsheet program."},
     {IDS_WORKBOOK_HELD_NOT_WRITTEN, L"%1 は表計算プログラムで開かれているため、書き出しませんでした。",

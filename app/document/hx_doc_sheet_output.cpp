@@ -285,9 +285,11 @@ bool CDocSheets::ResolveHeldWorkbook(std::wstring& path) {
   spec.mainInstruction = FormatDocString(IDS_WORKBOOK_HELD_QUESTION, path);
   std::wstring who = holder.Describe(GetUiLanguage() == Language::Japanese);
   if (who.empty()) who = L"?";
-  spec.content = FormatDocString(IDS_WORKBOOK_HELD_BY, who, TextFromPath(sheetbook::SpreadsheetLockOf(file)));
+  // Names beside the workbook go by their file names: the instruction names its folder.
+  spec.content = FormatDocString(IDS_WORKBOOK_HELD_BY, who, TextFromPath(sheetbook::SpreadsheetLockOf(file).filename()));
   spec.icon = MsgIcon::Warning;
-  if (!free.empty()) spec.commandButtons.push_back({kWriteAs, FormatDocString(IDS_WORKBOOK_WRITE_AS, TextFromPath(free))});
+  if (!free.empty())
+    spec.commandButtons.push_back({kWriteAs, FormatDocString(IDS_WORKBOOK_WRITE_AS, TextFromPath(free.filename()))});
   spec.commandButtons.push_back({kReplace, LoadDocString(IDS_WORKBOOK_REPLACE_HELD)});
   // The default keeps the open workbook as it is: another name, or nothing written.
   spec.defaultButton = free.empty() ? 2 : kWriteAs;

@@ -187,12 +187,13 @@ TEST_F(SheetOutput, AWorkbookTheSpreadsheetProgramShowsIsNotRewrittenWithoutAQue
   struct Case {
     const char* answer;
     std::deque<int32_t> script;  // empty: the dialog's default
+    const char* offered;         // the free name the question offers
     const char* written;         // the workbook written and opened; empty: none
   } const cases[] = {
-      {"the default", {}, "report (2).xlsx"},
-      {"another name", {100}, "report (3).xlsx"},
-      {"replace", {101}, "report.xlsx"},
-      {"cancel", {2}, ""},
+      {"the default", {}, "report (2).xlsx", "report (2).xlsx"},
+      {"another name", {100}, "report (3).xlsx", "report (3).xlsx"},
+      {"replace", {101}, "report (4).xlsx", "report.xlsx"},
+      {"cancel", {2}, "report (4).xlsx", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -205,7 +206,12 @@ TEST_F(SheetOutput, AWorkbookTheSpreadsheetProgramShowsIsNotRewrittenWithoutAQue
     ASSERT_EQ(ui.shownTasks.size(), 1u);
     const TaskDialogSpec& asked = ui.shownTasks[0];
     EXPECT_EQ(asked.mainInstruction, book.wstring() + L" is open in the spreadsheet program.");
-    EXPECT_NE(asked.content.find(L"Hanako Sato on drafting-3 since 31.12.2026 09:15"), std::wstring::npos) << asked.content;
+    EXPECT_EQ(asked.content, L"Held by Hanako Sato on drafting-3 since 31.12.2026 09:15 (lock file .~lock.report.xlsx# beside "
+                             L"it). If it is written again, the spreadsheet program goes on showing the earlier content "
+                             L"until it loads the file again.");
+    ASSERT_EQ(asked.commandButtons.size(), 2u);
+    EXPECT_EQ(asked.commandButtons[0].text, L"Write it under another name\nIt is written as " +
+                                                fs::path(c.offered).wstring() + L" beside it; the open workbook stays as it is.");
     EXPECT_EQ(asked.defaultButton, 100);
     const std::wstring lastLine = Lines().empty() ? L"" : Lines().back();
     if (*c.written == '\0') {

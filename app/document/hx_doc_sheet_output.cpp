@@ -62,12 +62,8 @@ std::wstring CsvBesideWorkbook(const std::wstring& workbook) {
 // Copies the file to the target through a new file in a folder of our own beside it, renamed
 // over the target (a link standing there is replaced, never written through).
 bool CopyThroughTemporary(const std::wstring& sourceText, const std::wstring& targetText) {
-  const fs::path target = PathFromText(targetText);
-  CPrivateWorkFolder work(target);
-  if (!work.IsMade()) return false;
-  std::error_code error;
-  fs::copy_file(PathFromText(sourceText), work.FilePath(), error);
-  return !error && work.MoveTo(target);
+  int error = 0;
+  return CopyOverName(PathFromText(sourceText), PathFromText(targetText), error);
 }
 
 // A form's path as the project stores it, or the same name in the format folder: a bare file

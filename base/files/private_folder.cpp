@@ -90,6 +90,26 @@ bool CPrivateWorkFolder::MoveTo(const fs::path& target) {
   return true;
 }
 
+bool CopyOverName(const fs::path& source, const fs::path& target, int& error) {
+  CPrivateWorkFolder work(target);
+  if (!work.IsMade()) {
+    error = work.Error();
+    return false;
+  }
+  std::error_code copied;
+  fs::copy_file(source, work.FilePath(), copied);
+  if (copied) {
+    error = copied.value();
+    return false;
+  }
+  if (!work.MoveTo(target)) {
+    error = work.Error();
+    return false;
+  }
+  error = 0;
+  return true;
+}
+
 fs::path PrivateUserFolder(const std::string& name) {
   std::error_code error;
   const fs::path base = fs::temp_directory_path(error);

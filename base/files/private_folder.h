@@ -48,6 +48,11 @@ class CPrivateWorkFolder {
   std::string m_file;              // FilePath
 };
 
+// Copies `source` to `target` through a CPrivateWorkFolder beside the target, renamed over it (a
+// link standing there is replaced, never written through). False with the errno value in `error`
+// when a step fails; the target is then untouched.
+bool CopyOverName(const std::filesystem::path& source, const std::filesystem::path& target, int& error);
+
 // "<temporary folder>/drainwright-<uid>/<name>", made when missing with mode 0700; empty when it
 // is not a folder of the user's own that no one else may enter (a link, another owner, open to
 // others), or can't be made.

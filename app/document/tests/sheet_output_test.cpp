@@ -236,6 +236,32 @@ TEST_F(SheetOutput, AWorkbookTheSpreadsheetProgramShowsIsNotRewrittenWithoutAQue
   }
 }
 
+// The question in Japanese: the same workbook, its holder and the commands in the language's words.
+TEST_F(SheetOutput, TheQuestionAboutAnOpenWorkbookInJapanese) {
+  CUserInterfaceScope scope(ui);
+  const fs::path forms = folder / "forms";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", forms / "report.dwsheet");
+  dw::test::WriteWholeFile(forms / "report.xlsx", "shown");
+  dw::test::WriteWholeFile(forms / ".~lock.report.xlsx#", "佐藤 花子,hanako,設計-3,31.12.2026 09:15,file:///x;");
+  SetUiLanguage(Language::Japanese);
+  ports.areaResult = {kSheetDialogOutput, arrangement, {}, {}};
+  ui.taskAnswers = {2};
+  EXPECT_FALSE(doc->Sheets().OutputFlowReportCommand());
+  SetUiLanguage(Language::English);
+  ASSERT_EQ(ui.shownTasks.size(), 1u);
+  const TaskDialogSpec& asked = ui.shownTasks[0];
+  EXPECT_EQ(asked.title, L"表計算プログラムで開いているブック");
+  EXPECT_EQ(asked.mainInstruction, (forms / "report.xlsx").wstring() + L" は表計算プログラムで開かれています。");
+  EXPECT_EQ(asked.content.rfind(L"開いている人: 佐藤 花子、設計-3、31.12.2026 09:15 から (同じフォルダーのロックファイル .~lock.report.xlsx#)。", 0), 0u)
+      << dw::platform::text::ToUtf8(asked.content);
+  ASSERT_EQ(asked.commandButtons.size(), 2u);
+  EXPECT_EQ(asked.commandButtons[0].text,
+            L"別の名前で書き出す\n同じフォルダーの report (2).xlsx に書き出します。開いているブックはそのまま残ります。");
+  EXPECT_EQ(Lines().back(), (forms / "report.xlsx").wstring() + L" は表計算プログラムで開かれているため、書き出しませんでした。");
+  EXPECT_EQ(dw::test::ReadWholeFile(forms / "report.xlsx"), "shown");
+  EXPECT_TRUE(ports.launched.empty());
+}
+
 // A workbook that can't be written starts no spreadsheet program (not on the form either), and
 // the pane says why.
 TEST_F(SheetOutput, AWorkbookThatFailsStartsNoSpreadsheetProgram) {

@@ -18,6 +18,7 @@
 // area sets of a span or an inflow, the user attributes of a unit) come from the store's indexes;
 // a route's spans by number are listed once per route.
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <cstdint>
 #include <list>
@@ -27,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/files/private_folder.h"
 #include "emit/csv_text_file.h"
 #include "keeper/store/object_manager.h"
 
@@ -246,6 +248,26 @@ class CCsvExport {
   std::wstring m_strHxfName;
   std::array<KindSlot, kSlotCount> m_slots;
   bool m_bBatchCreated = false;
+  // Every file of an export is written in a folder of our own beside it and takes its name when
+  // the export ends: a link planted at a name is replaced, never written through. A file whose
+  // write failed (a full disk) never replaces its earlier version; every other file takes its
+  // name with the lines written, also after a failed line or a cancel.
+  struct StagedFile {
+    std::filesystem::path target;
+    std::unique_ptr<dw::CPrivateWorkFolder> work;
+    bool writeFailed = false;
+  };
+  std::vector<StagedFile> m_staged;
+  // The file that stands for `name` during the export, made at the first call (for appending,
+  // a copy of the file at the name); empty when it can't be (the reason logged).
+  std::filesystem::path StagedPath(const std::wstring& name, bool append);
+  // Opens `file` on the staged file of `name`; its messages name `name`.
+  bool OpenStaged(dw::emit::CCsvTextFile& file, const std::wstring& name, dw::emit::CCsvTextFile::OpenMode mode);
+  // Notes a file whose write failed: its earlier version stays.
+  void NoteWriteFailure(const dw::emit::CCsvTextFile& file);
+  // Closes what is open and renames every staged file over its name but those whose write
+  // failed (their earlier file kept, logged); false when one of them, or a rename, failed.
+  bool CommitStaged();
 
  private:
   void ClearIndexes();

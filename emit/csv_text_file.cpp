@@ -28,7 +28,7 @@ CCsvTextFile::~CCsvTextFile() {
   if (m_file != nullptr) std::fclose(m_file);
 }
 
-bool CCsvTextFile::Open(const std::filesystem::path& path, OpenMode mode) {
+bool CCsvTextFile::Open(const std::filesystem::path& path, OpenMode mode, const std::filesystem::path& shown) {
   if (m_file != nullptr) return false;
   const int flags = mode == OpenMode::Create ? (O_WRONLY | O_CREAT | O_TRUNC) : (O_WRONLY | O_APPEND);
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -38,7 +38,8 @@ bool CCsvTextFile::Open(const std::filesystem::path& path, OpenMode mode) {
     ::close(fd);
     return false;
   }
-  m_path = path;
+  m_path = shown.empty() ? path : shown;
+  m_writeFailed = false;
   return true;
 }
 
@@ -65,8 +66,10 @@ void CCsvTextFile::Write(std::wstring_view text) {
   std::size_t unmappable = 0;
   m_bytes = dw::platform::text::ToCp932(source, &unmappable);
   if (unmappable != 0) Fail("A character cannot be written in code page 932", 0);
-  if (!m_bytes.empty() && std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file) != m_bytes.size())
+  if (!m_bytes.empty() && std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file) != m_bytes.size()) {
+    m_writeFailed = true;
     Fail("The file cannot be written", errno);
+  }
 }
 
 void CCsvTextFile::Close() {
@@ -76,6 +79,7 @@ void CCsvTextFile::Close() {
   const bool flushed = std::fflush(file) == 0;
   const int flushError = errno;
   const bool closed = std::fclose(file) == 0;
+  m_writeFailed = m_writeFailed || !flushed || !closed;
   if (!flushed) Fail("The file cannot be written", flushError);
   if (!closed) Fail("The file cannot be closed", errno);
 }

@@ -36,9 +36,15 @@ class CCsvTextFile {
   CCsvTextFile(const CCsvTextFile&) = delete;
   CCsvTextFile& operator=(const CCsvTextFile&) = delete;
 
-  // Opens the file; false when it cannot be opened (the file stays closed).
-  bool Open(const std::filesystem::path& path, OpenMode mode);
+  // Opens the file; false when it cannot be opened (the file stays closed). Messages name
+  // `shown` when given (the file the written one becomes), else the path.
+  bool Open(const std::filesystem::path& path, OpenMode mode, const std::filesystem::path& shown = {});
   bool IsOpen() const noexcept { return m_file != nullptr; }
+  // The file the messages name (the one given to Open).
+  const std::filesystem::path& ShownPath() const noexcept { return m_path; }
+  // Whether a write, flush or close of the file last opened failed (not a refused character):
+  // what it holds is then not what was written to it.
+  bool WriteFailed() const noexcept { return m_writeFailed; }
 
   // Writes the text: code page 932, "\n" as CR LF. Throws CCsvFileError when a character has
   // no code page 932 form (nothing of the text is written) or the write fails.
@@ -53,6 +59,7 @@ class CCsvTextFile {
 
   std::FILE* m_file = nullptr;
   std::filesystem::path m_path;
+  bool m_writeFailed = false;
   std::string m_bytes;  // the encoded piece, kept to reuse its room
 };
 

@@ -60,8 +60,9 @@ bool CQtableOut::Output(bool unicodeScalar, const CPipeObject* settings) {
       written = OnFileOutput();
       if (!written && !m_messageShown) ShowError(IDS_QT_RECORDS_FAILED);
     }
-  } catch (const dw::CFileWriteError&) {
-    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile);
+  } catch (const dw::CFileWriteError& failure) {
+    DiscardFile();
+    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile, failure.Description());
     written = false;
   }
   m_routeCache.reset();

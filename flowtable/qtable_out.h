@@ -527,7 +527,8 @@ class CQtableOut {
 
  private:
   // One error box with the text of the id (its %1 replaced by argument when given).
-  void ShowError(uint32_t messageId, const std::wstring& argument = {});
+  // The message with its argument; the system's reason, when there is one, after it in brackets.
+  void ShowError(uint32_t messageId, const std::wstring& argument = {}, const std::wstring& reason = {});
   // Writes one field (separator, column id, quoted value); the value is escaped in
   // UNICODESCALAR mode unless raw.
   bool PutField(int colId, const std::wstring& value, bool raw);

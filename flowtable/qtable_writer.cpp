@@ -61,10 +61,11 @@ CQtableOut::~CQtableOut() {
   // An uncommitted file is discarded by m_file's own destructor.
 }
 
-void CQtableOut::ShowError(uint32_t messageId, const std::wstring& argument) {
+void CQtableOut::ShowError(uint32_t messageId, const std::wstring& argument, const std::wstring& reason) {
   CDwflowtableResourceOverride guard;
   std::wstring text = LoadFlowtableString(messageId);
   if (!argument.empty()) text = dw::InsertMessageArgs(text, argument.c_str(), nullptr);
+  if (!reason.empty()) text += L" (" + reason + L")";
   dw::ShowMessage(text, L"", MB_OK | MB_ICONERROR);
   m_messageShown = true;
 }
@@ -116,7 +117,7 @@ bool CQtableOut::OpenFile() {
   CDwflowtableResourceOverride guard;
   std::wstring message;
   if (m_qtableFile.empty() || !m_file.Open(dw::PathFromText(m_qtableFile), message)) {
-    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile);
+    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile, message);
     return false;
   }
   m_fileOpen = true;
@@ -159,7 +160,7 @@ bool CQtableOut::CommitFile() {
   m_fileOpen = false;
   std::wstring message;
   if (!m_file.Commit(message)) {
-    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile);
+    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile, message);
     return false;
   }
   return true;
@@ -370,8 +371,9 @@ bool CQtableOut::output_csvplus(int kind, bool unicodeScalar, const CPipeObject*
       // group) is still the engineer's to know: the table is not written.
       if (!written && !m_messageShown) ShowError(IDS_QT_RECORDS_FAILED);
     }
-  } catch (const dw::CFileWriteError&) {
-    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile);
+  } catch (const dw::CFileWriteError& failure) {
+    DiscardFile();
+    ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile, failure.Description());
     written = false;
   }
   if (m_curCale) m_curCale->SpanCaleFree();

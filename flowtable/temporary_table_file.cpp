@@ -4,16 +4,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <system_error>
 
+#include "base/files/private_folder.h"
 #include "platform/text/codepage.h"
 
 namespace dw::flowtable {
 
 std::wstring MakeTemporaryTableFile() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  if (error) folder = "/tmp";
+  const std::filesystem::path folder = dw::PrivateUserFolder("tables");
+  if (folder.empty()) return {};
   std::string pattern = (folder / "tblXXXXXX").string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return {};

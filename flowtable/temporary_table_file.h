@@ -4,9 +4,10 @@
 
 namespace dw::flowtable {
 
-// A new empty file "tblXXXXXX" in the temporary folder, readable by its owner only (mkstemp
-// creates it with mode 0600, so the name cannot be taken by another process between the choice
-// and the write); empty when it cannot be made.
+// A new empty file "tblXXXXXX" in a folder of the user's own below the temporary folder
+// (PrivateUserFolder("tables"): mode 0700, refused when it is a link or another's), so that no
+// one else can put a link or another file at its name before the writer opens it again by name;
+// empty when it cannot be made.
 std::wstring MakeTemporaryTableFile();
 
 }  // namespace dw::flowtable

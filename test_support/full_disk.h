@@ -43,10 +43,13 @@ inline bool EnterMountNamespace() {
 }  // namespace full_disk_detail
 
 // Runs `body` in a child with `folder` (an existing, empty folder) a full file system, and hands
-// back the text the body returned. Empty when the system allows no such namespace or mount here
-// (the caller skips); a child that ends otherwise gives a text that says how.
+// back the text the body returned. `prepare`, when given, runs first on the new, still empty file
+// system (the earlier files a test expects to find whole). Empty when the system allows no such
+// namespace or mount here (the caller skips); a child that ends otherwise gives a text that says
+// how.
 inline std::optional<std::string> OnFullDisk(const std::filesystem::path& folder,
-                                             const std::function<std::string(const std::filesystem::path&)>& body) {
+                                             const std::function<std::string(const std::filesystem::path&)>& body,
+                                             const std::function<void(const std::filesystem::path&)>& prepare = {}) {
   int channel[2];
   if (::pipe(channel) != 0) return std::nullopt;
   std::fflush(nullptr);
@@ -58,6 +61,7 @@ inline std::optional<std::string> OnFullDisk(const std::filesystem::path& folder
     if (!EnterMountNamespace() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0777") != 0)
       ::_exit(77);
+    if (prepare) prepare(folder);
     // Filled to the last block.
     const std::string filler = (folder / "filler").string();
     const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);

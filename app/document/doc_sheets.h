@@ -105,8 +105,13 @@ class CDocSheets : public CDocArea {
                              CSheetarang*& arang);
   // After a sheet's CSV was written: the workbook of the form's layout beside it (the message pane
   // names what was written) and the file the spreadsheet program opens (m_sheetToOpen).
-  void LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
+  // False when the workbook could not be written, or was not to be (nothing is then to be opened).
+  bool LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
                            int32_t webId);
+  // Before a workbook that a spreadsheet program shows (its lock beside it) is written again: the
+  // person chooses to write it under a free name beside it (the default; the pane names it), to
+  // replace it, or to write nothing (false; the pane says so). `path` is then the name to write.
+  bool ResolveHeldWorkbook(std::wstring& path);
 
   ISheetPorts* m_pSheetPorts = nullptr;
   std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output

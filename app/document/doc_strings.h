@@ -100,6 +100,14 @@ enum : uint32_t {
   IDS_SHEET_BOOK_WRITTEN = 10007,        // %1 the workbook
   IDS_SHEET_LAYOUT_UNUSABLE = 10008,     // %1 the layout file, %2 what is wrong
   IDS_SHEET_BOOK_FAILED = 10009,         // %1 the workbook, %2 why
+  // A workbook a spreadsheet program shows, about to be written again.
+  IDS_WORKBOOK_HELD_TITLE = 10090,
+  IDS_WORKBOOK_HELD_QUESTION = 10091,    // %1 the workbook
+  IDS_WORKBOOK_HELD_BY = 10092,          // %1 who holds it, %2 the lock file
+  IDS_WORKBOOK_WRITE_AS = 10093,         // %1 the free name
+  IDS_WORKBOOK_REPLACE_HELD = 10094,
+  IDS_WORKBOOK_HELD_NOT_WRITTEN = 10095, // %1 the workbook
+  IDS_WORKBOOK_HELD_WRITTEN_AS = 10096,  // %1 the workbook, %2 the name written
 };
 
 ModuleHandle GetDocModuleHandle();

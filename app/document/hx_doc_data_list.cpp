@@ -16,6 +16,7 @@
 #include "app/document/exchange_ports.h"
 #include "app/document/path_names.h"
 #include "base/files/path_text.h"
+#include "base/files/private_folder.h"
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/log_data.h"
 
@@ -39,6 +40,7 @@ int CDocSheets::OutputDataList(std::wstring& fileName) {
   CDataListOptions options;
   if (!m_pOutputDialogs->EditDataListOptions(options)) return 0;
   fileName = options.file;
+  if (!ResolveHeldWorkbook(fileName)) return 0;
   using Switch = void (CLogData::*)();
   static constexpr Switch kSwitches[CDataListOptions::ItemCount] = {
       &CLogData::SetRouteOut,      &CLogData::SetSpanOut,        &CLogData::SetCalcOut,      &CLogData::SetNodeOut,
@@ -76,16 +78,18 @@ bool CDocSheets::ExportAnalysisTool() {
     Line(FormatDocString(IDS_ANALYSIS_TOOL_MISSING, tool), true);
     return false;
   }
-  const std::wstring workbook = m_pOutputDialogs->AskAnalysisWorkbook(LoadDocString(IDS_ANALYSIS_TOOL_FILTER));
+  std::wstring workbook = m_pOutputDialogs->AskAnalysisWorkbook(LoadDocString(IDS_ANALYSIS_TOOL_FILTER));
   if (workbook.empty()) return true;
+  if (!ResolveHeldWorkbook(workbook)) return false;
   const std::wstring copy = WithExtension(workbook, L".shxf");
   const bool existed = fs::exists(PathFromText(copy), error);
   const bool modified = m_bModified;
   const bool saved = m_doc.Files().SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
-  fs::copy_file(PathFromText(tool), PathFromText(workbook), fs::copy_options::overwrite_existing, error);
-  if (error) {
+  // Through a folder of our own beside it: a link at the workbook's name is replaced.
+  int copyError = 0;
+  if (!CopyOverName(PathFromText(tool), PathFromText(workbook), copyError)) {
     // The copy without its workbook is no export: a copy this run made goes again.
     if (!existed) fs::remove(PathFromText(copy), error);
     Line(FormatDocString(IDS_ANALYSIS_TOOL_NOT_COPIED, workbook), true);

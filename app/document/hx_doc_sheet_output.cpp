@@ -24,10 +24,13 @@
 #include "app/document/doc_sheets.h"
 #include "app/document/path_names.h"
 #include "app/document/sheet_ports.h"
+#include "app/sheetbook/open_workbook.h"
 #include "app/sheetbook/sheet_layout.h"
 #include "app/sheetbook/sheet_workbook.h"
 #include "base/app/module.h"
+#include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "base/files/private_folder.h"
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
 #include "entities/holder/hx_sheet.h"
@@ -56,19 +59,11 @@ std::wstring CsvBesideWorkbook(const std::wstring& workbook) {
   return WithExtension(workbook, L".csv");
 }
 
-// Copies the file to the target through a fresh file of the target's folder, renamed over it.
+// Copies the file to the target through a new file in a folder of our own beside it, renamed
+// over the target (a link standing there is replaced, never written through).
 bool CopyThroughTemporary(const std::wstring& sourceText, const std::wstring& targetText) {
-  const fs::path source = PathFromText(sourceText);
-  const fs::path target = PathFromText(targetText);
-  std::string pattern = (target.parent_path() / ".dwcopy-XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  ::close(fd);
-  std::error_code error;
-  fs::copy_file(source, pattern, fs::copy_options::overwrite_existing, error);
-  if (!error) fs::rename(pattern, target, error);
-  if (error) fs::remove(pattern, error);
-  return !error && fs::exists(target, error);
+  int error = 0;
+  return CopyOverName(PathFromText(sourceText), PathFromText(targetText), error);
 }
 
 // A form's path as the project stores it, or the same name in the format folder: a bare file
@@ -275,35 +270,73 @@ bool CDocSheets::GetWebSheetFormPath(int32_t webId, std::wstring& path) {
 
 // ---- output ----
 
-void CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
+bool CDocSheets::ResolveHeldWorkbook(std::wstring& path) {
+  sheetbook::SpreadsheetHolder holder;
+  const fs::path file = PathFromText(path);
+  if (!sheetbook::FindSpreadsheetHolder(file, holder)) return true;
+  constexpr int32_t kWriteAs = 100, kReplace = 101;
+  const fs::path free = sheetbook::FreeWorkbookName(file);
+  TaskDialogSpec spec;
+  spec.title = LoadDocString(IDS_WORKBOOK_HELD_TITLE);
+  spec.mainInstruction = FormatDocString(IDS_WORKBOOK_HELD_QUESTION, path);
+  std::wstring who = holder.Describe(GetUiLanguage() == Language::Japanese);
+  if (who.empty()) who = L"?";
+  // Names beside the workbook go by their file names: the instruction names its folder.
+  spec.content = FormatDocString(IDS_WORKBOOK_HELD_BY, who, TextFromPath(sheetbook::SpreadsheetLockOf(file).filename()));
+  spec.icon = MsgIcon::Warning;
+  if (!free.empty())
+    spec.commandButtons.push_back({kWriteAs, FormatDocString(IDS_WORKBOOK_WRITE_AS, TextFromPath(free.filename()))});
+  spec.commandButtons.push_back({kReplace, LoadDocString(IDS_WORKBOOK_REPLACE_HELD)});
+  // The default keeps the open workbook as it is: another name, or nothing written.
+  spec.defaultButton = free.empty() ? 2 : kWriteAs;
+  switch (GetUserInterface().TaskDialog(spec)) {
+    case kWriteAs:
+      if (free.empty()) break;
+      Line(FormatDocString(IDS_WORKBOOK_HELD_WRITTEN_AS, path, TextFromPath(free)), false);
+      path = TextFromPath(free);
+      return true;
+    case kReplace:
+      return true;
+    default:
+      break;
+  }
+  Line(FormatDocString(IDS_WORKBOOK_HELD_NOT_WRITTEN, path), true);
+  return false;
+}
+
+bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
                                      int32_t webId) {
   m_sheetToOpen = form;
   Line(FormatDocString(IDS_SHEET_TABLE_WRITTEN, csv), false);
   const std::wstring layoutPath = sheetbook::LayoutOfForm(layoutForm.empty() ? form : layoutForm);
-  if (layoutPath.empty()) return;  // a form of the office's own: its macros read the CSV
+  if (layoutPath.empty()) return true;  // a form of the office's own: its macros read the CSV
   sheetbook::SheetLayout layout;
   std::wstring error;
   std::vector<sheetbook::TableRecord> records;
   if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !sheetbook::ReadFlowTable(csv, records, error)) {
     Line(FormatDocString(IDS_SHEET_LAYOUT_UNUSABLE, layoutPath, error), true);
-    return;
+    return true;
   }
   // The web's flow-report digits, as the CSV's values were printed with them.
   const CPipeObject* digits = nullptr;
   IdList figs;
   if (m_pObjectManager->GetSheetfigIdList(webId, figs) && !figs.empty())
     digits = m_pObjectManager->GetSheetfigObjectOriginal(figs.front());
-  const std::wstring workbook = WithExtension(form, L".xlsx");
+  std::wstring workbook = WithExtension(form, L".xlsx");
+  // Neither a workbook that failed nor one not written is opened: the form is no stand-in.
+  m_sheetToOpen.clear();
+  if (!ResolveHeldWorkbook(workbook)) return false;
   const bool written = sheetbook::WriteSheetWorkbook(
       layout, records, GetUiLanguage() == Language::Japanese,
       [digits](const std::wstring& stem) { return digits != nullptr ? digits->GetSubAttributeInt(L"sf" + stem + L"fig", 0) : 0; },
       workbook, error);
   if (!written) {
     Line(FormatDocString(IDS_SHEET_BOOK_FAILED, workbook, error), true);
-    return;
+    return false;
   }
   Line(FormatDocString(IDS_SHEET_BOOK_WRITTEN, workbook), false);
   m_sheetToOpen = workbook;
+  return true;
 }
 
 bool CDocSheets::OutputFlowReport(const std::wstring& formPath, bool filtered, const CDataSheetFilter* filter,
@@ -335,8 +368,7 @@ bool CDocSheets::OutputFlowReport(const std::wstring& formPath, bool filtered, c
     if (m_pSheetPorts != nullptr) writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
     written = filter != nullptr ? writer.output_csvplus(0, unicode, arang) : writer.Output(unicode, arang);
   }
-  if (written) LayOutSheetWorkbook(formPath, layoutForm, csv, web);
-  return written;
+  return written && LayOutSheetWorkbook(formPath, layoutForm, csv, web);
 }
 
 bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
@@ -382,8 +414,7 @@ bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
     writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
     written = writer.output_csvplus(1, false, nullptr);
   }
-  if (written) LayOutSheetWorkbook(chosen, {}, csv, web);
-  return written;
+  return written && LayOutSheetWorkbook(chosen, {}, csv, web);
 }
 
 int32_t CDocSheets::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang) {
@@ -553,7 +584,9 @@ bool CDocSheets::OutputMultipleFlowReports() {
     const std::wstring coverForm = arang->GetSubAttribute(L"sarangcovername");
     if (arang->GetSubAttributeInt(L"sarangoutputcover", 0) != 0 && !coverForm.empty() && fs::exists(PathFromText(coverForm), error)) {
       std::wstring copy;
-      if (!MakeSheetOutputName(coverForm, folder, name, copy) || !CopyThroughTemporary(coverForm, copy)) continue;
+      if (!MakeSheetOutputName(coverForm, folder, name, copy) || !ResolveHeldWorkbook(copy) ||
+          !CopyThroughTemporary(coverForm, copy))
+        continue;
       if (OutputFlowReport(copy, false, nullptr, arang, coverForm))
         m_pSheetPorts->LaunchExternalProgram(spreadsheet, m_sheetToOpen);
       else
@@ -563,7 +596,8 @@ bool CDocSheets::OutputMultipleFlowReports() {
     std::wstring form;
     if (web == 0 || !GetWebSheetFormPath(web, form)) continue;
     std::wstring copy;
-    if (!MakeSheetOutputName(form, folder, name, copy) || !CopyThroughTemporary(form, copy)) continue;
+    if (!MakeSheetOutputName(form, folder, name, copy) || !ResolveHeldWorkbook(copy) || !CopyThroughTemporary(form, copy))
+      continue;
     const CDataSheetFilter filter = CDataSheetFilter::FromArrangement(*arang);
     if (OutputFlowReport(copy, true, &filter, arang, form))
       m_pSheetPorts->LaunchExternalProgram(spreadsheet, m_sheetToOpen);

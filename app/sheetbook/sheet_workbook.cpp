@@ -1,8 +1,10 @@
 #include "app/sheetbook/sheet_workbook.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include <system_error>
 
 #include "base/files/path_text.h"
+#include "base/files/private_folder.h"
+#include "base/files/system_text.h"
 #include "base/text/format.h"
 #include "platform/text/codepage.h"
 
@@ -124,6 +128,18 @@ std::string NumberFormat(int digits) {
 
 std::string Utf8(const std::wstring& text) { return ToUtf8(text); }
 
+// The system's text for an errno value; the fallback for none.
+std::wstring WorkbookReason(int code, const std::wstring& fallback) {
+  const std::wstring text = code != 0 ? zun_errorcode_to_errormsg(static_cast<uint32_t>(code)) : std::wstring();
+  return text.empty() ? fallback : text;
+}
+
+// No block left for this user in the folder's file system.
+bool WorkbookFolderIsFull(const fs::path& folder) {
+  struct statvfs info {};
+  return ::statvfs(folder.empty() ? "." : folder.c_str(), &info) == 0 && info.f_bavail == 0;
+}
+
 }  // namespace
 
 bool ReadFlowTable(const std::wstring& path, std::vector<TableRecord>& records, std::wstring& error) {
@@ -161,18 +177,16 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
                         const DigitsOf& digits, const std::wstring& path, std::wstring& error,
                         WorkbookSummary* summary) {
   const fs::path target = PathFromText(path);
-  std::string pattern = (target.parent_path() / ".dwbook-XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    error = L"no file can be made in the workbook's folder";
+  // The library opens the name again when the book closes: a name in a folder of our own.
+  CPrivateWorkFolder work(target);
+  if (!work.IsMade()) {
+    error = WorkbookReason(work.Error(), L"no file can be made in the workbook's folder");
     return false;
   }
-  ::close(fd);
   lxw_workbook_options options = {};
   options.constant_memory = LXW_FALSE;
-  lxw_workbook* book = workbook_new_opt(pattern.c_str(), &options);
+  lxw_workbook* book = workbook_new_opt(work.FilePath().c_str(), &options);
   if (book == nullptr) {
-    fs::remove(pattern);
     error = L"the workbook can't be started";
     return false;
   }
@@ -360,19 +374,17 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
   properties.title = titleText.data();
   workbook_set_properties(book, &properties);
 
+  errno = 0;
   const lxw_error closed = workbook_close(book);
-  std::error_code ec;
   if (closed != LXW_NO_ERROR) {
-    fs::remove(pattern, ec);
-    error = platform::text::FromUtf8(lxw_strerror(closed));
+    // The library's own words ("Zip generic error") say little; the system's reason, when a
+    // call failed with one or the disk is full, says what to do.
+    const int reason = errno != 0 ? errno : WorkbookFolderIsFull(target.parent_path()) ? ENOSPC : 0;
+    error = WorkbookReason(reason, platform::text::FromUtf8(lxw_strerror(closed)));
     return false;
   }
-  fs::permissions(pattern, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-                  ec);
-  fs::rename(pattern, target, ec);
-  if (ec) {
-    fs::remove(pattern, ec);
-    error = L"the workbook can't be put in place";
+  if (!work.MoveTo(target)) {
+    error = WorkbookReason(work.Error(), L"the workbook can't be put in place");
     return false;
   }
   if (summary != nullptr) *summary = {written, totals};

@@ -11,6 +11,7 @@
 #include "base/files/path_text.h"
 #include "platform/text/codepage.h"
 #include "test_support/full_disk.h"
+#include "test_support/link_swapper.h"
 #include "writers_fixture.h"
 
 using namespace dw::drawing::test;
@@ -241,9 +242,47 @@ TEST(DrawingSxf, AFullDiskIsNamedInTheReport) {
     return lines;
   });
   if (!said) GTEST_SKIP() << "no mount namespace here";
-  EXPECT_THAT(*said, ::testing::MatchesRegex("0\\|ERR\\(999\\):cannot write [^\n]*: No space left on device\n"
-                                             "0\\|ERR\\(999\\):cannot write [^\n]*: No space left on device\n"
-                                             "left: filler\n"));
+  const std::string disk = folder.string();
+  EXPECT_EQ(*said, "0|ERR(999):cannot write " + disk + "/1.sfc: No space left on device\n"
+                   "0|ERR(999):cannot write " + disk + "/1.p21: No space left on device\n"
+                   "left: filler\n");
+}
+
+// Someone who may write the output folder swaps each new entry there for a link to a file or a
+// folder of the person's elsewhere, and a link stands at one output's name: the SFC and P21
+// files are written whole at their names as regular files, the decoys stay as they were.
+TEST(DrawingSxf, AWatcherThatSwapsNewFilesForLinksDivertsNothing) {
+  const fs::path dir = ScratchFolder(DW_TEST_OUT);
+  const fs::path out = dir / "out", elsewhere = dir / "elsewhere", aside = dir / "aside";
+  for (const fs::path& folder : {out, elsewhere / "folder", aside}) fs::create_directories(folder);
+  const fs::path decoy = elsewhere / "mine.sfc";
+  WriteWholeFile(decoy, "the person's own drawing\n");
+  fs::create_symlink(decoy, out / "linked.sfc");
+  CObjectManager store;
+  AddA1Format(store);
+  CProfileDrawPage page(&store);
+  for (int i = 0; i < 50; ++i) page.AddEnt(SfcLine(10 + i, L"", 1));
+  const std::pair<const char*, bool> outputs[] = {{"linked.sfc", false}, {"one.sfc", false}, {"two.p21", true}};
+  std::vector<std::string> swapped;
+  std::vector<SxfWritten> written;
+  {
+    dw::test::CLinkSwapper swapper(out, decoy, elsewhere / "folder", aside);
+    ASSERT_TRUE(swapper.Watching());
+    for (const auto& [name, p21] : outputs) written.push_back(WriteSxf(page, out / name, p21));
+    swapped = swapper.Swapped();
+  }
+  EXPECT_FALSE(swapped.empty()) << "the watcher saw nothing made in the folder";
+  EXPECT_EQ(ReadWholeFile(decoy), "the person's own drawing\n");
+  EXPECT_TRUE(fs::is_empty(elsewhere / "folder"));
+  for (size_t i = 0; i < written.size(); ++i) {
+    SCOPED_TRACE(outputs[i].first);
+    EXPECT_EQ(written[i].result, 1);
+    EXPECT_TRUE(written[i].messages.empty());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / outputs[i].first)));
+    EXPECT_EQ(written[i].Args("LINE").size(), 50u);
+    EXPECT_THAT(written[i].header, ::testing::HasSubstr(std::string("FILE_NAME('") + outputs[i].first + "',"));
+    EXPECT_NE(ReadWholeFile(out / outputs[i].first).find("END-ISO-10303-21;"), std::string::npos);
+  }
 }
 
 }  // namespace

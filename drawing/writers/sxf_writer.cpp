@@ -1,19 +1,16 @@
 // The SFC and P21 writers of a drawing page: one design over the two call sets of the SXF writer
-// layer (sxf_form.h). The file goes to a temporary name beside the output and takes the
-// output's place only when the tables, the sheet and every entity were written; a feature the
+// layer (sxf_form.h). The layer writes the file in a folder of our own beside the output (it
+// opens the name itself; private_folder.h), and the file takes the output's place only when the tables, the sheet and every entity were written; a feature the
 // layer refused or a text too long for its record fails the output with a report of their
 // number, and a layer or font name too long for its table entry refuses it before anything is
 // written, naming the name.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "base/files/path_text.h"
+#include "base/files/private_folder.h"
 #include "drawing/drawing_module.h"
 #include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
@@ -79,45 +76,6 @@ std::vector<int> SxfDistinctCodes(const std::vector<std::unique_ptr<CProfileEntB
   return codes;
 }
 
-// A temporary file beside the output: created empty (so its name is ours) and removed unless kept.
-class CSxfTemporary {
- public:
-  explicit CSxfTemporary(const std::filesystem::path& output) {
-    std::string name = (output.parent_path() / (".tmp" + output.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-      m_error = errno;
-      return;
-    }
-    // mkstemp makes the file private; the output gets the mode a new file gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    m_path = name;
-  }
-  ~CSxfTemporary() {
-    if (!m_path.empty()) ::unlink(m_path.c_str());
-  }
-  CSxfTemporary(const CSxfTemporary&) = delete;
-  CSxfTemporary& operator=(const CSxfTemporary&) = delete;
-  const std::string& Path() const { return m_path; }
-  // Why the file could not be made or moved (an errno value).
-  int Error() const { return m_error; }
-  bool MoveTo(const std::filesystem::path& output) {
-    if (std::rename(m_path.c_str(), output.c_str()) != 0) {
-      m_error = errno;
-      return false;
-    }
-    m_path.clear();
-    return true;
-  }
-
- private:
-  std::string m_path;
-  int m_error = 0;
-};
-
 }  // namespace
 
 int CProfileDrawPage::SfcOutProfile(const std::wstring& output, const std::wstring& creator,
@@ -140,24 +98,30 @@ int CProfileDrawPage::SxfOutProfile(const SxfForm& form, const std::wstring& out
       affiliationBytes.size() >= sxf::kTextBytes)
     return 0;
   if (!CollectSxfNames(form)) return 0;
+  // The layer opens the name itself: a name in a folder of our own beside the output.
+  dw::CPrivateWorkFolder temporary(outputPath);
+  // The layer's report, naming the output where it names the file it wrote.
   auto reportLayer = [&] {
     char message[512] = "";
     int code = 0;
     form.pop(&code, message);
-    ErrOut(999, dw::platform::text::FromCp932(message));
+    std::string text = message;
+    const std::string& written = temporary.FilePath();
+    for (size_t at; !written.empty() && (at = text.find(written)) != std::string::npos;)
+      text.replace(at, written.size(), outputPath.string());
+    ErrOut(999, dw::platform::text::FromCp932(text));
   };
-  CSxfTemporary temporary(outputPath);
   auto failWriting = [&] {
     ErrOut(IDS_SXF_WRITE_FAILED,
            WithReason(ReplaceArgument(LoadDrawingString(IDS_SXF_WRITE_FAILED), output), SystemReason(temporary.Error())));
   };
-  if (temporary.Path().empty()) {
+  if (!temporary.IsMade()) {
     failWriting();
     return 0;
   }
   // The file is written under its temporary name; its header names the file it becomes.
   if (form.name(Cp932(dw::TextFromPath(outputPath.filename())).c_str()) < 0 ||
-      form.open(temporary.Path().c_str(), 1, tol1, tol2, 0.0, 2, form.openForm, creatorBytes.c_str(),
+      form.open(temporary.FilePath().c_str(), 1, tol1, tol2, 0.0, 2, form.openForm, creatorBytes.c_str(),
                 affiliationBytes.c_str(), "DRAIN WRIGHT", nullptr) < 0) {
     reportLayer();
     return 0;

@@ -223,7 +223,8 @@ TEST_F(RecordSectionTest, BadSettingsAndUnwritableTargetsWriteNothing) {
   }
   EXPECT_EQ(Codes(Records()), (std::vector<int>{3, 4}));
 
-  // A folder that does not exist, and a write-protected table: message 101 naming the path.
+  // A folder that does not exist, and a write-protected table: message 101 naming the path, the
+  // reason after it.
   const std::wstring missing = TextFromPath(folder / "missing" / "t.csv");
   {
     CUserInterfaceScope scope(ui);
@@ -234,8 +235,9 @@ TEST_F(RecordSectionTest, BadSettingsAndUnwritableTargetsWriteNothing) {
   std::filesystem::permissions(folder / "table.csv", std::filesystem::perms::owner_read);
   EXPECT_FALSE(Run({mainRoute}));
   std::filesystem::permissions(folder / "table.csv", std::filesystem::perms::owner_all);
-  EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"[" + missing + L"]Can not open the file.",
-                                                 L"[" + Target() + L"]Can not open the file."}));
+  EXPECT_EQ(Shown(), (std::vector<std::wstring>{
+                         L"[" + missing + L"]Can not open the file. (No such file or directory)",
+                         L"[" + Target() + L"]Can not open the file. (the file is write-protected and was left as it is.)"}));
   EXPECT_EQ(Table(), "old table\r\n");
 }
 

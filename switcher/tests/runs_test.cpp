@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "emit/csv_export.h"
@@ -17,6 +20,7 @@
 #include "platform/ini/profile.h"
 #include "records/base/text_output.h"
 #include "switcher/tests/switcher_fixture.h"
+#include "test_support/full_disk.h"
 
 namespace {
 
@@ -459,6 +463,93 @@ TEST_F(SwitcherRuns, ExportWithRetcode2EndsEachLineTwiceAndReadsAsCsv) {
   EXPECT_EQ(defaults.importAreaNum, 10);
   EXPECT_EQ(defaults.exportAreaNum, 10);
   EXPECT_TRUE(defaults.nagaBase.empty());
+}
+
+// Write data on a full disk: the log names the CSV and the system's reason, and the earlier
+// export stays whole at its name; nothing is left beside it.
+TEST_F(SwitcherRuns, WriteDataOnAFullDiskNamesTheReasonAndKeepsTheEarlierCsv) {
+  const fs::path project = WriteProject("net.hxx", {L"本線", L"支線"});
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false));
+  const fs::path disk = folder / "disk";
+  fs::create_directories(disk);
+  std::string earlier;
+  for (int row = 0; row < 400; ++row) earlier += "1,earlier export row " + std::to_string(row) + "\r\n";
+  const std::optional<std::string> said = dw::test::OnFullDisk(
+      disk,
+      [&](const fs::path& full) {
+        CDataWizSheet sheet;
+        sheet.hxfPath = dw::TextFromPath(project);
+        sheet.kindFlags[kKindWeb] = sheet.kindFlags[kKindFixInq] = 1;
+        sheet.kindFiles[kKindWeb] = dw::TextFromPath(full / "web.csv");
+        sheet.kindFiles[kKindFixInq] = dw::TextFromPath(full / "fix.csv");
+        store.GetWebIdList(sheet.webIds);
+        CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+        run.RunExport(sheet, store);
+        std::string lines = Logged();
+        lines += dw::test::ReadWholeFile(full / "web.csv") == earlier ? "web.csv whole\n" : "web.csv changed\n";
+        for (const auto& entry : fs::directory_iterator(full)) lines += "left: " + entry.path().filename().string() + "\n";
+        return lines;
+      },
+      [&](const fs::path& empty) { dw::test::WriteWholeFile(empty / "web.csv", earlier); });
+  if (!said) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_NE(said->find("No space left on device (" + (disk / "web.csv").string() + ")"), std::string::npos) << *said;
+  EXPECT_NE(said->find((disk / "web.csv").string() + " could not be written; the earlier file is kept as it was."),
+            std::string::npos)
+      << *said;
+  EXPECT_NE(said->find("web.csv whole\n"), std::string::npos) << *said;
+  EXPECT_EQ(said->find("left: .dwwork"), std::string::npos) << *said;
+  EXPECT_EQ(said->find("left: fix.csv"), std::string::npos) << "the kind after the failure is not begun: " << *said;
+}
+
+// Whatever stands at a CSV's name (a link to a file elsewhere, a dangling link, a FIFO) is
+// replaced by the written file, the file elsewhere untouched, nothing made where a link points;
+// a folder there is refused with its name in the log and stays.
+TEST_F(SwitcherRuns, WriteDataReplacesWhatStandsAtTheCsvsNameAndNeverWritesThroughIt) {
+  const fs::path project = WriteProject("net.hxx", {L"本線"});
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false));
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere);
+  const fs::path decoy = elsewhere / "mine.csv";
+  dw::test::WriteWholeFile(decoy, "the person's own list\r\n");
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path&)> plant;
+    bool written;
+  } const cases[] = {
+      {"a link to a file elsewhere", [&](const fs::path& at) { fs::create_symlink(decoy, at); }, true},
+      {"a dangling link", [&](const fs::path& at) { fs::create_symlink(elsewhere / "none.csv", at); }, true},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, true},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const fs::path out = folder / "out";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const fs::path csv = out / "web.csv";
+    c.plant(csv);
+    log.shownTexts.clear();
+    CDataWizSheet sheet;
+    sheet.hxfPath = dw::TextFromPath(project);
+    sheet.kindFlags[kKindWeb] = 1;
+    sheet.kindFiles[kKindWeb] = dw::TextFromPath(csv);
+    store.GetWebIdList(sheet.webIds);
+    CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+    run.RunExport(sheet, store);
+    EXPECT_EQ(dw::test::ReadWholeFile(decoy), "the person's own list\r\n");
+    EXPECT_FALSE(fs::exists(elsewhere / "none.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1) << Logged();
+    if (c.written) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(csv))) << Logged();
+      EXPECT_NE(dw::test::ReadWholeFile(csv).find(dw::platform::text::ToCp932(L"本線")), std::string::npos);
+    } else {
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(csv)));
+      EXPECT_NE(Logged().find(csv.string()), std::string::npos) << Logged();
+      EXPECT_NE(Logged().find("Export aborted"), std::string::npos) << Logged();
+    }
+  }
 }
 
 TEST_F(SwitcherRuns, TheSavedLogIsCodePage932WithCrLfLines) {

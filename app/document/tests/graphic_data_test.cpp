@@ -199,6 +199,16 @@ TEST_F(GraphicData, ExportWritesTheProjectCopyReplacesTheWorkbookAndKeepsTheModi
                             (folder / "run1.utf8.xml").string() + "' | xmllint --noout -";
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
 
+  // A link at the workbook's name is replaced by the copy; the file it named stays as it was.
+  fs::create_directories(folder / "elsewhere");
+  std::ofstream(folder / "elsewhere" / "mine.xls") << "MINE";
+  fs::create_symlink(folder / "elsewhere" / "mine.xls", folder / "run3.xls");
+  m_dialogs.workbook = (folder / "run3.xls").wstring();
+  ASSERT_TRUE(m_doc->Sheets().ExportAnalysisTool());
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "run3.xls")));
+  EXPECT_EQ(dw::test::ReadWholeFile(folder / "run3.xls"), "TOOL");
+  EXPECT_EQ(dw::test::ReadWholeFile(folder / "elsewhere" / "mine.xls"), "MINE");
+
   // A workbook that can't be written: reported, nothing started.
   m_ports.launched.clear();
   m_dialogs.workbook = (folder / "missing" / "run2.xls").wstring();

@@ -3,10 +3,15 @@
 // what a cancelled file dialog or an unorderable list leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
@@ -14,6 +19,8 @@
 #include "app/document/tests/sheet_ports_fake.h"
 #include "base/app/user_interface.h"
 #include "keeper/tests/store_fixture.h"
+#include "platform/text/codepage.h"
+#include "test_support/full_disk.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 
@@ -163,6 +170,150 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow-volume table written: " + (folder / "forms" / "own.csv").wstring()});
 }
 
+// A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again
+// only after a question that names it and its holder: under a free name by default (the pane
+// names it, the open workbook stays byte for byte and the new one is opened), replaced, or not
+// at all (the pane says so and nothing is started).
+TEST_F(SheetOutput, AWorkbookTheSpreadsheetProgramShowsIsNotRewrittenWithoutAQuestion) {
+  CUserInterfaceScope scope(ui);
+  const fs::path forms = folder / "forms";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", forms / "report.dwsheet");
+  const fs::path book = forms / "report.xlsx";
+  ports.areaResult = {kSheetDialogOutput, arrangement, {}, {}};
+  ASSERT_TRUE(doc->Sheets().OutputFlowReportCommand());
+  const std::string shown = dw::test::ReadWholeFile(book);
+  ASSERT_FALSE(shown.empty());
+  dw::test::WriteWholeFile(forms / ".~lock.report.xlsx#", "Hanako Sato,hanako,drafting-3,31.12.2026 09:15,file:///x;");
+  struct Case {
+    const char* answer;
+    std::deque<int32_t> script;  // empty: the dialog's default
+    const char* offered;         // the free name the question offers
+    const char* written;         // the workbook written and opened; empty: none
+  } const cases[] = {
+      {"the default", {}, "report (2).xlsx", "report (2).xlsx"},
+      {"another name", {100}, "report (3).xlsx", "report (3).xlsx"},
+      {"replace", {101}, "report (4).xlsx", "report.xlsx"},
+      {"cancel", {2}, "report (4).xlsx", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    if (std::string(c.answer) != "replace") dw::test::WriteWholeFile(book, shown);
+    ui.taskAnswers = c.script;
+    ui.shownTasks.clear();
+    ports.launched.clear();
+    window.lines.clear();
+    const bool output = doc->Sheets().OutputFlowReportCommand();
+    ASSERT_EQ(ui.shownTasks.size(), 1u);
+    const TaskDialogSpec& asked = ui.shownTasks[0];
+    EXPECT_EQ(asked.mainInstruction, book.wstring() + L" is open in the spreadsheet program.");
+    EXPECT_EQ(asked.content, L"Held by Hanako Sato on drafting-3 since 31.12.2026 09:15 (lock file .~lock.report.xlsx# beside "
+                             L"it). If it is written again, the spreadsheet program goes on showing the earlier content "
+                             L"until it loads the file again.");
+    ASSERT_EQ(asked.commandButtons.size(), 2u);
+    EXPECT_EQ(asked.commandButtons[0].text, L"Write it under another name\nIt is written as " +
+                                                fs::path(c.offered).wstring() + L" beside it; the open workbook stays as it is.");
+    EXPECT_EQ(asked.defaultButton, 100);
+    const std::wstring lastLine = Lines().empty() ? L"" : Lines().back();
+    if (*c.written == '\0') {
+      EXPECT_FALSE(output);
+      EXPECT_TRUE(ports.launched.empty());
+      EXPECT_EQ(lastLine, book.wstring() + L" was not written: it is open in the spreadsheet program.");
+      EXPECT_EQ(dw::test::ReadWholeFile(book), shown);
+      continue;
+    }
+    EXPECT_TRUE(output);
+    const fs::path written = forms / c.written;
+    ASSERT_EQ(ports.launched.size(), 1u);
+    EXPECT_EQ(fs::path(ports.launched[0].second), written);
+    EXPECT_EQ(lastLine, L"Calculation sheet workbook written: " + written.wstring());
+    EXPECT_GT(fs::file_size(written), 0u);
+    if (written != book) {
+      EXPECT_EQ(dw::test::ReadWholeFile(book), shown) << "the open workbook stays as it is";
+      EXPECT_NE(std::find(Lines().begin(), Lines().end(),
+                          book.wstring() + L" is open in the spreadsheet program; it is written as " + written.wstring() + L"."),
+                Lines().end());
+    }
+  }
+}
+
+// The question in Japanese: the same workbook, its holder and the commands in the language's words.
+TEST_F(SheetOutput, TheQuestionAboutAnOpenWorkbookInJapanese) {
+  CUserInterfaceScope scope(ui);
+  const fs::path forms = folder / "forms";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", forms / "report.dwsheet");
+  dw::test::WriteWholeFile(forms / "report.xlsx", "shown");
+  dw::test::WriteWholeFile(forms / ".~lock.report.xlsx#", "佐藤 花子,hanako,設計-3,31.12.2026 09:15,file:///x;");
+  SetUiLanguage(Language::Japanese);
+  ports.areaResult = {kSheetDialogOutput, arrangement, {}, {}};
+  ui.taskAnswers = {2};
+  EXPECT_FALSE(doc->Sheets().OutputFlowReportCommand());
+  SetUiLanguage(Language::English);
+  ASSERT_EQ(ui.shownTasks.size(), 1u);
+  const TaskDialogSpec& asked = ui.shownTasks[0];
+  EXPECT_EQ(asked.title, L"表計算プログラムで開いているブック");
+  EXPECT_EQ(asked.mainInstruction, (forms / "report.xlsx").wstring() + L" は表計算プログラムで開かれています。");
+  EXPECT_EQ(asked.content.rfind(L"開いている人: 佐藤 花子、設計-3、31.12.2026 09:15 から (同じフォルダーのロックファイル .~lock.report.xlsx#)。", 0), 0u)
+      << dw::platform::text::ToUtf8(asked.content);
+  ASSERT_EQ(asked.commandButtons.size(), 2u);
+  EXPECT_EQ(asked.commandButtons[0].text,
+            L"別の名前で書き出す\n同じフォルダーの report (2).xlsx に書き出します。開いているブックはそのまま残ります。");
+  EXPECT_EQ(Lines().back(), (forms / "report.xlsx").wstring() + L" は表計算プログラムで開かれているため、書き出しませんでした。");
+  EXPECT_EQ(dw::test::ReadWholeFile(forms / "report.xlsx"), "shown");
+  EXPECT_TRUE(ports.launched.empty());
+}
+
+// A workbook that can't be written starts no spreadsheet program (not on the form either), and
+// the pane says why.
+TEST_F(SheetOutput, AWorkbookThatFailsStartsNoSpreadsheetProgram) {
+  CUserInterfaceScope scope(ui);
+  const fs::path forms = folder / "forms";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", forms / "report.dwsheet");
+  fs::create_directory(forms / "report.xlsx");  // a folder stands at the workbook's name
+  ports.areaResult = {kSheetDialogOutput, arrangement, {}, {}};
+  EXPECT_FALSE(doc->Sheets().OutputFlowReportCommand());
+  EXPECT_TRUE(ports.launched.empty());
+  EXPECT_TRUE(doc->Sheets().SheetToOpen().empty());
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines().back(), L"The calculation sheet workbook " + (forms / "report.xlsx").wstring() +
+                                L" could not be written (Is a directory).");
+  EXPECT_TRUE(fs::is_directory(forms / "report.xlsx"));
+}
+
+// The flow report on a full disk: the pane names the system's reason, the earlier CSV and
+// workbook stay whole, no spreadsheet program is started, nothing is left beside them.
+TEST_F(SheetOutput, AFlowReportOnAFullDiskNamesTheReasonAndStartsNothing) {
+  CUserInterfaceScope scope(ui);
+  const fs::path disk = folder / "disk";
+  fs::create_directories(disk);
+  ports.paths[L"Flow report format Folder"] = disk.wstring();
+  ports.areaResult = {kSheetDialogOutput, arrangement, {}, {}};
+  const std::optional<std::string> said = dw::test::OnFullDisk(
+      disk,
+      [&](const fs::path& full) {
+        const bool output = doc->Sheets().OutputFlowReportCommand();
+        std::string lines = std::string(output ? "output" : "refused") + " launched " + std::to_string(ports.launched.size()) + "\n";
+        for (const std::wstring& line : Lines()) lines += dw::platform::text::ToUtf8(line) + "\n";
+        for (const auto& box : ui.shownMessages) lines += "box: " + dw::platform::text::ToUtf8(box.text) + "\n";
+        lines += dw::test::ReadWholeFile(full / "report.csv") == "earlier table" ? "csv whole\n" : "csv changed\n";
+        lines += dw::test::ReadWholeFile(full / "report.xlsx") == "earlier book" ? "book whole\n" : "book changed\n";
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(full)) left.insert(entry.path().filename().string());
+        for (const std::string& name : left) lines += "left: " + name + "\n";
+        return lines;
+      },
+      [](const fs::path& empty) {
+        dw::test::WriteWholeFile(empty / "report.xls", "form");
+        fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", empty / "report.dwsheet");
+        dw::test::WriteWholeFile(empty / "report.csv", "earlier table");
+        dw::test::WriteWholeFile(empty / "report.xlsx", "earlier book");
+      });
+  if (!said) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(*said, "refused launched 0\nbox: [" + (disk / "report.csv").string() +
+                       "]Can not open the file. (No space left on device)\n"
+                       "csv whole\nbook whole\n"
+                       "left: filler\nleft: report.csv\nleft: report.dwsheet\nleft: report.xls\nleft: report.xlsx\n");
+}
+
 TEST_F(SheetOutput, TheSizeTestDropsRoutesWithAWiderCircularSectionAndKeepsRoutesWithoutSpans) {
   CUserInterfaceScope scope(ui);
   const int32_t empty = IdOf(store->CreateRoute(web, 0, Pairs({{L"routenum", L"3"}})));
@@ -253,6 +404,28 @@ TEST_F(SheetOutput, MultipleOutputWritesTheCopyAndItsCsvIntoTheOutputFolderAndSt
   store->GetProjectObjectOriginal()->WriteSubAttribute(L"sheetformr", L"missing.xls");
   ASSERT_TRUE(doc->Sheets().OutputMultipleFlowReports());
   EXPECT_TRUE(ports.launched.empty());
+}
+
+// A link planted at the name of the multiple output's copy is replaced by the copy; the file
+// it named, elsewhere, stays as it was.
+TEST_F(SheetOutput, TheMultipleOutputsCopyReplacesALinkAtItsName) {
+  CUserInterfaceScope scope(ui);
+  const fs::path out = folder / "out";
+  fs::create_directories(out);
+  fs::create_directories(folder / "elsewhere");
+  const fs::path decoy = folder / "elsewhere" / "mine.xls";
+  dw::test::WriteWholeFile(decoy, "the person's own workbook");
+  fs::create_symlink(decoy, out / "report_A.xls");
+  ports.multi.arrangements = {arrangement};
+  ports.multi.outputFolder = out.wstring();
+  ports.multi.changed = true;
+  ports.multi.output = true;
+  ASSERT_TRUE(doc->Sheets().OutputMultipleFlowReports());
+  EXPECT_EQ(dw::test::ReadWholeFile(decoy), "the person's own workbook");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / "report_A.xls")));
+  EXPECT_EQ(dw::test::ReadWholeFile(out / "report_A.xls"), "form");
+  for (const auto& entry : fs::directory_iterator(out))
+    EXPECT_NE(entry.path().filename().string().rfind(".dwwork-", 0), 0u) << "left: " << entry.path();
 }
 
 TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {

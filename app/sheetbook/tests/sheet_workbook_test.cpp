@@ -7,12 +7,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/sheetbook/sheet_layout.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/text/codepage.h"
+#include "test_support/full_disk.h"
+#include "test_support/link_swapper.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::sheetbook {
@@ -224,6 +229,78 @@ TEST(SheetWorkbook, AReportOfManyPagesPrintsItsHeadingsOnEveryPage) {
   ASSERT_EQ(0, std::system(check.c_str())) << ReadAll(dir / "check.txt");
   const std::string said = ReadAll(dir / "check.txt");
   EXPECT_EQ(said.find(" 1 PDF pages"), std::string::npos) << "one page shows no heading repeated: " << said;
+}
+
+// Someone who may write the output folder swaps each new entry there for a link to a file or a
+// folder of the person's elsewhere, and a link stands at the workbook's name beforehand: the
+// workbook is written whole at its name as a regular file, the decoys stay as they were.
+TEST(SheetWorkbook, AWatcherThatSwapsNewFilesForLinksDivertsNothing) {
+  const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
+  const fs::path out = dir / "out", elsewhere = dir / "elsewhere", aside = dir / "aside";
+  for (const fs::path& folder : {out, elsewhere / "folder", aside}) fs::create_directories(folder);
+  const fs::path decoy = elsewhere / "mine.txt";
+  const std::string decoyText = "the person's own file\n";
+  WriteAll(decoy, decoyText);
+  SheetLayout layout;
+  std::wstring error;
+  ASSERT_TRUE(ParseSheetLayout(kLayout, layout, error));
+  const std::vector<TableRecord> records{{{L"781", L"3"}, {L"1036", L"1"}},
+                                         {{L"781", L"4"}, {L"1", L"1"}, {L"45", L"40.00"}, {L"71", L"200"}}};
+  const auto digits = [](const std::wstring&) { return 2; };
+  fs::create_symlink(decoy, out / "linked.xlsx");
+  std::vector<std::string> swapped;
+  {
+    test::CLinkSwapper swapper(out, decoy, elsewhere / "folder", aside);
+    ASSERT_TRUE(swapper.Watching());
+    for (const char* name : {"linked.xlsx", "one.xlsx", "two.xlsx", "three.xlsx"})
+      ASSERT_TRUE(WriteSheetWorkbook(layout, records, false, digits, TextFromPath(out / name), error))
+          << name << ": " << platform::text::ToUtf8(error);
+    swapped = swapper.Swapped();
+  }
+  EXPECT_FALSE(swapped.empty()) << "the watcher saw nothing made in the folder";
+  EXPECT_EQ(ReadAll(decoy), decoyText);
+  EXPECT_TRUE(fs::is_empty(elsewhere / "folder"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 2);
+  for (const char* name : {"linked.xlsx", "one.xlsx", "two.xlsx", "three.xlsx"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / name)));
+    const std::string dump = std::string(DW_PYTHON3) + " '" + std::string(DW_SOURCE_DIR) +
+                             "/tools/check_sheet_workbook.py' --dump '" + (out / name).string() + "' > '" +
+                             (dir / "dump.txt").string() + "' 2>&1";
+    ASSERT_EQ(0, std::system(dump.c_str())) << ReadAll(dir / "dump.txt");
+    EXPECT_NE(ReadAll(dir / "dump.txt").find("B7 40.0 [0.00]\n"), std::string::npos) << ReadAll(dir / "dump.txt");
+  }
+  // Nothing else is left in the folder than the books and the watcher's own links.
+  for (const auto& entry : fs::directory_iterator(out))
+    EXPECT_TRUE(entry.path().extension() == ".xlsx" || fs::is_symlink(entry.symlink_status())) << entry.path();
+}
+
+// On a full disk the workbook's failure names the system's reason, not the library's, and the
+// earlier workbook stays whole; nothing is left beside it.
+TEST(SheetWorkbook, AFullDiskIsNamedAndTheEarlierWorkbookStays) {
+  const fs::path disk = test::ScratchFolder(DW_TEST_OUT) / "disk";
+  fs::create_directories(disk);
+  const std::optional<std::string> said = test::OnFullDisk(
+      disk,
+      [](const fs::path& full) {
+        SheetLayout layout;
+        std::wstring error;
+        if (!ParseSheetLayout(kLayout, layout, error)) return std::string("layout refused");
+        std::vector<TableRecord> records{{{L"781", L"3"}, {L"1036", L"1"}}};
+        for (int span = 1; span <= 200; ++span)
+          records.push_back({{L"781", L"4"}, {L"1", L"1"}, {L"45", FormatW(L"%d.25", span)}, {L"71", L"200"}});
+        const bool written =
+            WriteSheetWorkbook(layout, records, false, [](const std::wstring&) { return 2; }, TextFromPath(full / "book.xlsx"), error);
+        std::string lines = (written ? "written|" : "failed|") + platform::text::ToUtf8(error) + "\n";
+        lines += ReadAll(full / "book.xlsx") == "the earlier workbook" ? "earlier whole\n" : "earlier changed\n";
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(full)) left.insert(entry.path().filename().string());
+        for (const std::string& name : left) lines += "left: " + name + "\n";
+        return lines;
+      },
+      [](const fs::path& empty) { WriteAll(empty / "book.xlsx", "the earlier workbook"); });
+  if (!said) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(*said, "failed|No space left on device\nearlier whole\nleft: book.xlsx\nleft: filler\n");
 }
 
 }  // namespace

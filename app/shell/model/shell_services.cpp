@@ -1,6 +1,7 @@
 #include "app/shell/model/shell_services.h"
 
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <system_error>
 
@@ -37,41 +38,98 @@ void LaunchExternalProgram(const std::wstring& program, const std::wstring& argu
   ShowTextInOutputPane(pane, text);
 }
 
+namespace {
+
+// The words of a command text as a POSIX shell splits them, without running one: blanks part
+// words; single quotes keep everything up to the next one; double quotes keep everything but a
+// backslash before " \ $ or `, which stands for that character; a backslash outside quotes
+// keeps the next character. False for an unfinished quote or a backslash at the end.
+bool SplitCommandWords(const std::wstring& text, std::vector<std::wstring>& words) {
+  words.clear();
+  std::wstring word;
+  bool inWord = false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const wchar_t c = text[at];
+    if (c == L' ' || c == L'\t' || c == L'\n') {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    inWord = true;
+    if (c == L'\'') {
+      const size_t close = text.find(L'\'', at + 1);
+      if (close == std::wstring::npos) return false;
+      word += text.substr(at + 1, close - at - 1);
+      at = close;
+    } else if (c == L'"') {
+      for (++at;; ++at) {
+        if (at >= text.size()) return false;
+        if (text[at] == L'"') break;
+        if (text[at] == L'\\' && at + 1 < text.size() && std::wcschr(L"\"\\$`", text[at + 1]) != nullptr) ++at;
+        word += text[at];
+      }
+    } else if (c == L'\\') {
+      if (++at >= text.size()) return false;
+      word += text[at];
+    } else {
+      word += c;
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return true;
+}
+
+// A bare program name looked for on PATH, as a shell would; empty when no folder has it.
+std::wstring ProgramOnPath(const std::wstring& name, const ProgramTest& isProgram) {
+  const char* path = std::getenv("PATH");
+  const std::wstring folders = path != nullptr ? TextFromPath(std::filesystem::path(path)) : std::wstring();
+  size_t from = 0;
+  while (from <= folders.size()) {
+    const size_t colon = folders.find(L':', from);
+    const std::wstring folder = folders.substr(from, colon == std::wstring::npos ? std::wstring::npos : colon - from);
+    if (!folder.empty() && isProgram(folder + L"/" + name)) return folder + L"/" + name;
+    if (colon == std::wstring::npos) break;
+    from = colon + 1;
+  }
+  return {};
+}
+
+// The program a command word names: a path to an executable file (made absolute) or a bare name
+// on PATH; empty when it names none.
+std::wstring CommandProgram(const std::wstring& word, const ProgramTest& isProgram) {
+  if (word.empty()) return {};
+  if (word.find(L'/') == std::wstring::npos) return ProgramOnPath(word, isProgram);
+  return isProgram(word) ? TextFromPath(AbsolutePathFromText(word)) : std::wstring();
+}
+
+}  // namespace
+
 std::vector<std::wstring> OutputProgramArgv(const std::wstring& program, const std::wstring& file,
                                             const ProgramTest& isProgram) {
   if (program.empty() || !isProgram) return {};
+  // The whole text an executable file: a path that holds blanks, written as it is.
   if (isProgram(program)) return ExternalProgramArgv(program, file);
   std::vector<std::wstring> words;
-  size_t at = 0;
-  while (at < program.size()) {
-    const size_t start = program.find_first_not_of(L" \t", at);
-    if (start == std::wstring::npos) break;
-    const size_t end = program.find_first_of(L" \t", start);
-    words.push_back(program.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-    at = end == std::wstring::npos ? program.size() : end;
-  }
-  if (words.empty()) return {};
-  std::wstring command = words.front();
-  if (command.find(L'/') == std::wstring::npos) {
-    // A bare name is looked for on PATH, as a shell would.
-    const char* path = std::getenv("PATH");
-    std::wstring found;
-    const std::wstring folders = path != nullptr ? TextFromPath(std::filesystem::path(path)) : std::wstring();
-    size_t from = 0;
-    while (found.empty() && from <= folders.size()) {
-      const size_t colon = folders.find(L':', from);
-      const std::wstring folder = folders.substr(from, colon == std::wstring::npos ? std::wstring::npos : colon - from);
-      if (!folder.empty() && isProgram(folder + L"/" + command)) found = folder + L"/" + command;
-      if (colon == std::wstring::npos) break;
-      from = colon + 1;
+  if (!SplitCommandWords(program, words) || words.empty()) return {};
+  std::wstring command = CommandProgram(words.front(), isProgram);
+  // A path with blanks written bare, followed by options: the longest part of the text before a
+  // blank that holds no quote or backslash and names an executable file is the program, the words
+  // after it its options.
+  if (command.empty()) {
+    const size_t first = program.find_first_not_of(L" \t\n");
+    for (size_t blank = program.find_last_of(L" \t\n"); blank != std::wstring::npos && blank > first && command.empty();
+         blank = program.find_last_of(L" \t\n", blank - 1)) {
+      const std::wstring head = program.substr(first, blank - first);
+      if (head.find(L'/') == std::wstring::npos || head.find_first_of(L"'\"\\") != std::wstring::npos ||
+          !isProgram(head))
+        continue;
+      command = TextFromPath(AbsolutePathFromText(head));
+      SplitCommandWords(program.substr(blank), words);
+      words.insert(words.begin(), head);
     }
-    if (found.empty()) return {};
-    command = found;
-  } else if (isProgram(command)) {
-    command = TextFromPath(AbsolutePathFromText(command));
-  } else {
-    return {};
   }
+  if (command.empty()) return {};
   std::vector<std::wstring> argv{command};
   argv.insert(argv.end(), words.begin() + 1, words.end());
   argv.push_back(file);

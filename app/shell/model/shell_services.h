@@ -37,9 +37,14 @@ void LaunchExternalProgram(const std::wstring& program, const std::wstring& argu
                            const ProgramStarter& start);
 
 // The command that opens a file with the support set's program: the whole text when it is an
-// executable file ("/opt/calc/bin/scalc"); else its first word, an executable path or a name
-// found on PATH, with the words after it as options before the file ("libreoffice --calc").
-// Empty when the text names no program that can be started.
+// executable file ("/opt/My Office/calc"); else the text split into words as a shell would,
+// without one (blanks part words; single quotes, double quotes and backslashes keep blanks and
+// quotes in a word: "'/opt/My Office/soffice' --calc"), the first word an executable path or a
+// name found on PATH and the words after it options before the file ("libreoffice --calc").
+// A path with blanks written bare before options is found too: the longest part of the text
+// before a blank, without quotes or backslashes, that is an executable file
+// ("/opt/My Office/soffice --calc").
+// Empty when the text names no program that can be started, or leaves a quote open.
 using ProgramTest = std::function<bool(const std::wstring&)>;
 std::vector<std::wstring> OutputProgramArgv(const std::wstring& program, const std::wstring& file,
                                             const ProgramTest& isProgram);

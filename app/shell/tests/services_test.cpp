@@ -2,9 +2,13 @@
 // the command-state rule, starting external programs and the help file of the look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 #include <memory>
@@ -14,7 +18,10 @@
 #include "app/shell/model/record_sort.h"
 #include "app/shell/model/shell_services.h"
 #include "app/shell/model/shell_strings.h"
+#include "app/shell/model/support_file_rules.h"
 #include "base/app/module.h"
+#include "platform/shell/shell.h"
+#include "platform/text/codepage.h"
 #include "records/kinds/span.h"
 
 using namespace dw::shell;
@@ -229,6 +236,84 @@ TEST(ShellServices, OutputFilesOpenWithTheProgramOrTheDesktopsApplication) {
   }
   ::setenv("PATH", kept.c_str(), 1);
   dw::SetUiLanguage(dw::Language::Japanese);
+}
+
+// The "Excel Application" text split as a person who writes shell commands expects, without a
+// shell: quotes and backslashes keep blanks in a word, a path with blanks written bare is found
+// (alone or before options), and a text that names no program or leaves a quote open gives none.
+TEST(ShellServices, SpreadsheetCommandTextsSplitLikeAShellWithoutOne) {
+  const std::wstring office = L"/opt/My Office/program/soffice";
+  const std::vector<std::wstring> executables{office, L"/opt/b/libreoffice", L"/opt/a b/c d/calc", L"/usr/bin/it's"};
+  struct Case {
+    const wchar_t* text;
+    std::vector<std::wstring> argv;  // before the file; empty: nothing is started
+  } const cases[] = {
+      {L"/opt/My Office/program/soffice", {office}},
+      {L"/opt/My Office/program/soffice --calc", {office, L"--calc"}},
+      {L"  /opt/My Office/program/soffice   --calc  --nologo ", {office, L"--calc", L"--nologo"}},
+      {L"\"/opt/My Office/program/soffice\" --calc", {office, L"--calc"}},
+      {L"'/opt/My Office/program/soffice' --calc --infilter=\"Calc Office Open XML\"",
+       {office, L"--calc", L"--infilter=Calc Office Open XML"}},
+      {L"/opt/My\\ Office/program/soffice --calc", {office, L"--calc"}},
+      {L"/opt/My\" \"Office/program/soffice", {office}},
+      {L"\"/usr/bin/it's\" -x 'a \"q\" b' \"c \\\"d\\\" \\$e \\n\"", {L"/usr/bin/it's", L"-x", L"a \"q\" b", L"c \"d\" $e \\n"}},
+      {L"/usr/bin/it\\'s", {L"/usr/bin/it's"}},
+      {L"/opt/a b/c d/calc --view x", {L"/opt/a b/c d/calc", L"--view", L"x"}},
+      {L"libreoffice --calc", {L"/opt/b/libreoffice", L"--calc"}},
+      {L"'libreoffice' '' --calc", {L"/opt/b/libreoffice", L"", L"--calc"}},
+      {L"/opt/My Office/program/soffice '--calc' a\\ b", {office, L"--calc", L"a b"}},
+      // A quote inside the bare path: the words are the shell's, and the first names no program.
+      {L"/opt/My Office/program/'soffice' --calc", {}},
+      {L"\"/opt/My Office/program/soffice --calc", {}},
+      {L"'/opt/My Office/program/soffice", {}},
+      {L"/opt/b/libreoffice \\", {}},
+      {L"/opt/My Office", {}},
+      {L"soffice --calc", {}},
+      {L"   ", {}},
+      {L"''", {}},
+  };
+  const char* before = std::getenv("PATH");
+  const std::string kept = before != nullptr ? before : "";
+  ::setenv("PATH", "/opt/a:/opt/b", 1);
+  const auto isProgram = [&](const std::wstring& path) {
+    return std::find(executables.begin(), executables.end(), path) != executables.end();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text, c.text + std::wcslen(c.text)));
+    std::vector<std::wstring> expected = c.argv;
+    if (!expected.empty()) expected.push_back(L"/w/表.xlsx");
+    EXPECT_EQ(OutputProgramArgv(c.text, L"/w/表.xlsx", isProgram), expected);
+  }
+  ::setenv("PATH", kept.c_str(), 1);
+}
+
+// A program in a folder with blanks, its options quoted, really runs with the workbook as its
+// last argument (the program writes the arguments it got, one a line).
+TEST(ShellServices, AProgramWithBlanksInItsPathAndOptionsReallyStarts) {
+  const std::filesystem::path folder = std::filesystem::path(DW_TEST_OUT) / "spreadsheet program" / "My Office";
+  std::filesystem::remove_all(folder.parent_path());
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path program = folder / "calc tool";
+  const std::filesystem::path told = folder.parent_path() / "arguments.txt";
+  {
+    std::ofstream script(program);
+    script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << told.string() << "'\n";
+  }
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  const std::wstring book = L"/w/流量表 1.xlsx";
+  for (const std::wstring& text : {L"'" + program.wstring() + L"' --calc \"--infilter=Calc Office\"",
+                                   program.wstring() + L" --calc --infilter=Calc\\ Office",
+                                   program.wstring() + L" --calc   --infilter=Calc\\ Office"}) {
+    SCOPED_TRACE(dw::platform::text::ToUtf8(text));
+    std::filesystem::remove(told);
+    const std::vector<std::wstring> argv = OutputProgramArgv(text, book, IsExecutableProgram);
+    int32_t exitCode = -1;
+    ASSERT_TRUE(dw::platform::shell::RunProgram(argv, exitCode));
+    EXPECT_EQ(exitCode, 0);
+    std::ifstream in(told);
+    const std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(got, "--calc\n--infilter=Calc Office\n" + dw::platform::text::ToUtf8(book) + "\n");
+  }
 }
 
 // A started program is watched: one that ends with a failure soon after its start did not open

@@ -14,13 +14,15 @@
 // calculated and saved in the session first.
 //
 // The spreadsheet program itself, on the same flow report of the designed web: the real
-// "libreoffice --calc" shows a window that names the workbook, which the journey closes (no
-// LibreOffice process of the run is left); a program of that name that ends with status 1 at once
+// "libreoffice --calc" shows a window that names the workbook; the report output again while it
+// does asks before the open workbook is written again, and by default writes it under another
+// name, which Calc opens too; the journey closes Calc (no LibreOffice process of the run is left); a program of that name that ends with status 1 at once
 // is told in the message pane, naming the workbook and the status, and the workbook goes to the
 // desktop's opener (a stand-in that finds no application: that is told too).
 #include "app/journeys/calc/tests/calc_steps.h"
 #include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
+#include "test_support/own_windows.h"
 
 #include <unistd.h>
 
@@ -346,8 +348,49 @@ TEST(SpreadsheetProgramJourney, LibreOfficeCalcShowsTheWorkbookAndIsClosedAgain)
       << "Calc shows no document of " << book;
   j.Screenshot("calc");
 
-  // Closed: a dialog of its first start (its tip of the day) with Escape, then Calc with Ctrl+Q;
-  // every window of it goes, and so does every process.
+  // Output again while Calc shows the workbook (its lock beside it): a question that names the
+  // workbook and who holds it, never a silent rewrite. Its default, by the keyboard, writes the
+  // report under another name, which the pane names and Calc opens; the open workbook stays byte
+  // for byte, and the new one reads back (openpyxl) as the report of the project.
+  const fs::path lock = book.parent_path() / (".~lock." + book.filename().string() + "#");
+  ASSERT_TRUE(j.WaitForPath(lock, true, 60s)) << "Calc keeps no lock beside " << book;
+  const std::string shownBytes = dw::test::ReadWholeFile(book);
+  const fs::path other = book.parent_path() / (book.stem().string() + " (2).xlsx");
+  j.WaitForQuiet();
+  j.Focus(main);
+  j.Keys("F10 Right Right Right Right Right Right Right Down Return");
+  const ShownWindow again = WaitForDialog(j, main);
+  ASSERT_TRUE(again) << j.WindowTitles();
+  ASSERT_TRUE(Press(j, again.title, "Output flow report"));
+  const ShownWindow question = j.WaitFor(
+      [&](const ShownWindow& w) { return w.title == "Workbook open in the spreadsheet program" && dw::test::OwnsWindow(j, w); },
+      60s);
+  ASSERT_TRUE(question) << "no question before the open workbook is written again; " << j.WindowTitles();
+  j.Screenshot("asked");
+  std::string asked;
+  for (int attempt = 0; attempt < 3 && asked.empty() && j.Refresh(question); ++attempt) asked = j.MessageBoxText(question);
+  EXPECT_NE(asked.find(book.string() + " is open in the spreadsheet program."), std::string::npos) << asked;
+  EXPECT_NE(asked.find("(lock file " + lock.filename().string() + " beside it)"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("Write it under another name"), std::string::npos) << asked;
+  ASSERT_TRUE(j.Answer(question, "Return", 20s)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForFileWritten(other, fs::file_time_type::min(), 60s)) << "no " << other << "; " << j.WindowTitles();
+  EXPECT_EQ(dw::test::ReadWholeFile(book), shownBytes) << "the workbook Calc shows was written again";
+  const auto paneHas = [&](const std::string& text) {
+    for (const dw::test::ShownControl& c : j.Controls("", true))
+      if (c.name.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(j.Until([&] { return paneHas("Calculation sheet workbook written: " + other.string()); }, "", 30s))
+      << "the pane names no " << other;
+  EXPECT_TRUE(paneHas(book.string() + " is open in the spreadsheet program; it is written as " + other.string() + "."));
+  EXPECT_EQ("", CheckBook(project, book.parent_path() / "flow_sanitary.csv", other, book.parent_path() / "flow_sanitary.dwsheet",
+                          "en", "route", dir / "other_book.txt"));
+  // Calc opens the new workbook beside the one it shows.
+  const ShownWindow calcOther = j.WaitForWindow(other.filename().string(), 120s);
+  EXPECT_TRUE(calcOther) << "no window names " << other.filename() << "; " << j.WindowTitles();
+
+  // Closed: a dialog of its first start (its tip of the day) with Escape, then each Calc window
+  // with Ctrl+Q; every window of it goes, and so does every process.
   const auto officeWindows = [&] {
     std::vector<ShownWindow> shown;
     for (const ShownWindow& w : j.Windows())
@@ -358,7 +401,7 @@ TEST(SpreadsheetProgramJourney, LibreOfficeCalcShowsTheWorkbookAndIsClosedAgain)
     const std::vector<ShownWindow> before = officeWindows();
     const ShownWindow front = before.back();
     j.Focus(front);
-    j.Keys(front.id == calc.id ? "ctrl+q" : "Escape");
+    j.Keys(front.title.find("LibreOffice Calc") != std::string::npos ? "ctrl+q" : "Escape");
     j.Until([&] { return officeWindows().size() != before.size(); }, "", 20s);
   }
   EXPECT_TRUE(officeWindows().empty()) << j.WindowTitles();

@@ -575,9 +575,13 @@ void CHxDocument::AdoptRecoveredCopy(const std::wstring& ownPath) {
 bool CHxDocument::OnSaveDocument(const wxString& file) {
   if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
   if (!m_core->Files().OnSaveDocument(dw::FromWx(file))) return false;
-  // The file saved to is this program's to hold from now on, unless another still holds it.
-  if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.File() != dw::LockFileOf(saved))
+  // The file saved to is this program's to hold from now on, unless another still holds it. The
+  // lock of the project kept is looked at: another program may have taken it over meanwhile.
+  if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.IsFor(saved)) {
+    m_core->Files().CheckLock(m_lock, dw::FromWx(file));
+  } else {
     m_core->Files().TakeLockAfterSave(m_lock, dw::FromWx(file), m_settings->GetProductName());
+  }
   SetFilename(file, true);
   SetDocumentSaved(true);
   if (CMainFrame* frame = GetMainFrame()) frame->RefreshReadOnly();

@@ -204,7 +204,7 @@ bool LockProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 
 
 // Whether a holder of this machine still runs; one of another machine can't be told.
 LockState StateOf(const LockHolder& holder) {
-  if (platform::text::ToUtf8(holder.host) != LockHostName()) return LockState::Unverified;
+  if (!LockOfThisMachine(holder)) return LockState::Unverified;
   if (holder.pid <= 0) return LockState::Free;
   // The machine has started again since the lock was made: no process of it runs.
   if (!holder.boot.empty() && !BootId().empty() && holder.boot != BootId()) return LockState::Free;
@@ -363,6 +363,8 @@ class CTakeOverGuard {
 
 }  // namespace
 
+bool LockOfThisMachine(const LockHolder& holder) { return platform::text::ToUtf8(holder.host) == LockHostName(); }
+
 long ParseLockPid(std::string_view text) {
   if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
   uint64_t value = 0;
@@ -515,6 +517,10 @@ LockTake CProjectLock::Take(const fs::path& project, const std::wstring& program
   }
   take.outcome = LockTake::Held;
   return take;
+}
+
+bool CProjectLock::IsFor(const fs::path& project) const {
+  return !m_project.empty() && LockFileOf(m_project) == LockFileOf(project);
 }
 
 bool CProjectLock::StillOwn() const {

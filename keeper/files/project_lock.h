@@ -81,6 +81,9 @@ LockFinding InspectLock(const std::filesystem::path& project);
 // when there is none, only a stale one or this process's own, or no lock file at all stands there.
 bool FindLiveHolder(const std::filesystem::path& project, LockHolder& holder);
 
+// Whether the holder is of this machine (its host name is this machine's).
+bool LockOfThisMachine(const LockHolder& holder);
+
 // What stands at a lock's name, in words ("symbolic link").
 std::wstring LockNameKindText(LockNameKind kind);
 
@@ -139,6 +142,8 @@ class CProjectLock {
   // next check. The project stays the one this lock is for until Release.
   LockCheck Check();
   bool Holds() const noexcept { return !m_file.empty(); }
+  // Whether this lock was taken for `project` (and not released), held now or not.
+  bool IsFor(const std::filesystem::path& project) const;
   const std::filesystem::path& File() const noexcept { return m_file; }
 
  private:

@@ -25,6 +25,7 @@
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/shell_strings.h"
 #include "app/shell/model/shell_message.h"
 #include "app/workbench/views/hx_base_child_frame.h"
 #include "app/workbench/views/hx_base_view.h"
@@ -369,7 +370,7 @@ class CHxDocument::CNewDocumentPort : public dw::doc::INewDocumentPort {
   }
   std::wstring AskSavePath(const std::wstring& proposed) override {
     wxFileDialog chooser(GetMainFrame(), dw::FileChooserTitle(wxEmptyString, wxFD_SAVE), wxEmptyString, proposed,
-                         L"DRAIN WRIGHT File (*.hxf)|*.hxf|DRAIN WRIGHT File (*.hxx)|*.hxx",
+                         dw::shell::LoadShellString(dw::shell::IDS_WEB_EXPORT_FILTER),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return chooser.ShowModal() == wxID_OK ? chooser.GetPath().ToStdWstring() : std::wstring();
   }

@@ -18,6 +18,7 @@
 
 #include "keeper/files/project_lock.h"
 #include "platform/text/codepage.h"
+#include "test_support/lock_lines.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw {
@@ -31,21 +32,9 @@ std::string HostName() {
   return host;
 }
 
-std::string BootIdHere() {
-  std::string id;
-  std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
-  return id;
-}
+using test::BootIdHere;
 
-// Field 22 of the process's stat, as the lock records it.
-std::string StartOf(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-  std::string field;
-  for (int number = 3; number <= 22; ++number) fields >> field;
-  return field;
-}
+std::string StartOf(pid_t pid) { return test::ProcessStartOf(pid); }
 
 pid_t EndedProcess() {
   const pid_t ended = ::fork();

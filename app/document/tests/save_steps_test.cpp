@@ -14,9 +14,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 #include <tuple>
 
@@ -25,6 +23,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/files/atomic_file.h"
 #include "test_support/language_scope.h"
+#include "test_support/lock_lines.h"
 #include "test_support/scoped_env.h"
 
 namespace dw::doc::test {
@@ -32,23 +31,10 @@ namespace {
 
 constexpr std::time_t kStamp = 1798761599;
 
-std::string BootIdHere() {
-  std::string id;
-  std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
-  return id;
-}
+using dw::test::BootIdHere;
 
-// Field 22 of the process's stat: its start, as a lock records it.
-std::string StartOf(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-  std::string field;
-  for (int number = 3; number <= 22; ++number) fields >> field;
-  return field;
-}
+std::string StartOf(pid_t pid) { return dw::test::ProcessStartOf(pid); }
 
-// A project of one web and a long route: `spans` spans between `spans + 1` manholes.
 void WriteLargeFixture(const fs::path& file, int spans) {
   CObjectManager store;
   BuildTwoWebProject(store, 16, 11);
@@ -578,38 +564,31 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
   }
   EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("planner,"));
 
-  // A holder of another machine is named and may be taken over.
-  lockOf("far-host", 77);
-  m_ui.shownTasks.clear();
-  m_ui.taskAnswers = {kTakeOverAnswer};
-  {
-    CProjectLock lock;
-    EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, lock, L"DrainWright"));
-    EXPECT_TRUE(lock.Holds());
-    ASSERT_EQ(1u, m_ui.shownTasks.size());
-    EXPECT_EQ((std::vector<std::wstring>{L"Open Read-Only", L"Open a Copy", L"Take Over the Lock"}),
-              Commands(m_ui.shownTasks[0]));
-    EXPECT_NE(std::wstring::npos, m_ui.shownTasks[0].content.find(L"dwswitcher (planner@far-host, 2026-12-29 09:00) on another computer"))
-        << U8(m_ui.shownTasks[0].content);
-    EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));
-  }
-  // A lock of the earlier form names a running process, but not the boot nor the start: it may
-  // be another program's id now. Named, said why, and it may be taken over.
-  lockOf(host, 1);
-  for (auto [language, words] : {std::pair{dw::Language::English, L"The lock is of an earlier version"},
-                                 std::pair{dw::Language::Japanese, L"以前のバージョンのもの"}}) {
-    SetUiLanguage(language);
+  // The question offers the take-over, says `words`, and Take Over gives this process the lock.
+  const auto takenOver = [&](const std::wstring& words) {
     m_ui.shownTasks.clear();
     m_ui.taskAnswers = {kTakeOverAnswer};
     CProjectLock lock;
     EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, lock, L"DrainWright"));
     EXPECT_TRUE(lock.Holds());
     ASSERT_EQ(1u, m_ui.shownTasks.size());
+    EXPECT_EQ(Commands(m_ui.shownTasks[0]).back(), LoadDocString(IDS_TAKE_OVER_LOCK));
     EXPECT_EQ(3u, m_ui.shownTasks[0].commandButtons.size());
     EXPECT_NE(std::wstring::npos, m_ui.shownTasks[0].content.find(words)) << U8(m_ui.shownTasks[0].content);
-    EXPECT_NE(std::wstring::npos, m_ui.shownTasks[0].content.find(L"dwswitcher (planner@")) << U8(m_ui.shownTasks[0].content);
-    lock.Release();
+    EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));
+  };
+  // A holder of another machine is named and may be taken over.
+  lockOf("far-host", 77);
+  takenOver(L"dwswitcher (planner@far-host, 2026-12-29 09:00) on another computer");
+  EXPECT_EQ(L"Take Over the Lock", LoadDocString(IDS_TAKE_OVER_LOCK));
+  // A lock of the earlier form names a running process, but not the boot nor the start: it may
+  // be another program's id now. Named, said why, and it may be taken over.
+  for (auto [language, words] : {std::pair{dw::Language::English, L"dwswitcher (planner@"},
+                                 std::pair{dw::Language::English, L"The lock is of an earlier version"},
+                                 std::pair{dw::Language::Japanese, L"以前のバージョンのもの"}}) {
+    SetUiLanguage(language);
     lockOf(host, 1);
+    takenOver(words);
   }
   SetUiLanguage(dw::Language::English);
   // A lock whose process has ended is stale: nothing is asked, and it is taken over.

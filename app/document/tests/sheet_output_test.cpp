@@ -68,6 +68,15 @@ class SheetOutput : public ::testing::Test {
   }
   void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
 
+  // The quantity ledger's arrangement over the web, whose dialog ends with Output; the workbook
+  // chooser then answers nothing until a test sets ports.workbook.
+  void AddLedgerAskingForItsWorkbook() {
+    const int32_t ledger = doc->Sheets().CreateSheetArang(L"DEFVOLC", 1);
+    store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
+    ports.areaResult.end = kSheetDialogOutput;
+    ports.workbook.clear();
+  }
+
   int32_t Route(const wchar_t* number, std::initializer_list<double> lengths, double area) {
     const int32_t route = IdOf(store->CreateRoute(web, 0, Pairs({{L"routenum", number}})));
     auto& spans = mainRoute == 0 ? mainSpans : branchSpans;
@@ -257,10 +266,7 @@ TEST_F(SheetOutput, MultipleOutputWritesTheCopyAndItsCsvIntoTheOutputFolderAndSt
 
 TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {
   CUserInterfaceScope scope(ui);
-  const int32_t ledger = doc->Sheets().CreateSheetArang(L"DEFVOLC", 1);
-  store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
-  ports.areaResult.end = kSheetDialogOutput;
-  ports.workbook.clear();
+  AddLedgerAskingForItsWorkbook();
   EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.fileDialogs, 1);
   EXPECT_TRUE(ports.launched.empty());
@@ -298,10 +304,7 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {
 // CSV, the quantity ledger's workbook.
 TEST_F(SheetOutput, EachCommandsLinesNameItsOwnOutputInBothLanguages) {
   CUserInterfaceScope scope(ui);
-  const int32_t ledger = doc->Sheets().CreateSheetArang(L"DEFVOLC", 1);
-  store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
-  ports.areaResult.end = kSheetDialogOutput;
-  ports.workbook.clear();
+  AddLedgerAskingForItsWorkbook();
   const fs::path form = folder / "forms" / "named.xls";
   std::ofstream(form) << "form";
   struct Case {

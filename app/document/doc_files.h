@@ -76,7 +76,9 @@ class CDocFiles : public CDocArea {
   void TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product);
   // Whether the lock taken for `path` is still this program's: taken back when another program
   // took it over and let it go, else the pane says that none is held here (and by whom it is).
-  void CheckLock(CProjectLock& lock, const std::wstring& path);
+  // `everyTime` false (a look between saves): that none is held is said only when the lock was
+  // lost since the last look.
+  void CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime = true);
   // Read-only: a save over the project's own file is refused (Save As to another file goes).
   void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
   bool IsReadOnly() const noexcept { return m_readOnly; }

@@ -352,8 +352,9 @@ void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, 
          true);
 }
 
-void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path) {
+void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime) {
   const LockCheck check = lock.Check();
+  if (check.outcome == LockCheck::NoneHeld && !check.lost && !everyTime) return;
   switch (check.outcome) {
     case LockCheck::TakenBack:
       Line(FormatDocString(IDS_LOCK_TAKEN_BACK, path), false);

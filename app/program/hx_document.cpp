@@ -196,7 +196,11 @@ class CHxDocument::CFrameDocument : public dw::shell::IFrameDocument {
   // Only a web's deletion is announced this way (the project tree's Delete Web).
   void NotifyObjectFrames(int32_t webId, uint32_t code) override;
   const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
-  void AutoSave(const std::wstring& fileName) override { m_owner.Core().Files().AutoSave(fileName); }
+  // Each auto-save also looks at the project's lock, as a save does.
+  void AutoSave(const std::wstring& fileName) override {
+    m_owner.Core().Files().AutoSave(fileName);
+    m_owner.LookAtLock();
+  }
   dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
   bool IsReadOnly() const override { return m_owner.Core().Files().IsReadOnly(); }
 
@@ -588,6 +592,12 @@ bool CHxDocument::OnSaveDocument(const wxString& file) {
   if (CMainFrame* frame = GetMainFrame()) frame->RefreshReadOnly();
   m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterSave);
   return true;
+}
+
+void CHxDocument::LookAtLock() {
+  const wxString file = GetFilename();
+  if (file.empty() || !m_lock.IsFor(dw::AbsolutePathFromText(dw::FromWx(file)))) return;
+  m_core->Files().CheckLock(m_lock, dw::FromWx(file), false);
 }
 
 bool CHxDocument::OnCloseDocument() {

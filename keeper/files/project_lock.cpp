@@ -539,6 +539,7 @@ LockCheck CProjectLock::Check() {
   // Taken over by another program (or removed): taken back when it is free again.
   const fs::path project = m_project;
   const std::wstring program = m_program;
+  const bool held = !m_file.empty();
   m_file.clear();
   m_line.clear();
   check.take = Take(project, program);
@@ -546,6 +547,7 @@ LockCheck CProjectLock::Check() {
   m_project = project;
   m_program = program;
   check.outcome = check.take ? LockCheck::TakenBack : LockCheck::NoneHeld;
+  check.lost = held && !check.take;
   return check;
 }
 

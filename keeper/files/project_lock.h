@@ -114,7 +114,8 @@ struct LockCheck {
     NoneHeld,   // another program has it now, or it can't be made again (take says why)
   };
   Outcome outcome = None;
-  LockTake take;  // for TakenBack and NoneHeld: what the take found
+  LockTake take;      // for TakenBack and NoneHeld: what the take found
+  bool lost = false;  // NoneHeld: the lock was this process's until this look
 };
 
 // This process's lock on one project: taken when the project is opened for writing or saved

@@ -287,12 +287,15 @@ TEST(ProjectLockFile, ALockTakenOverIsTakenBackWhenFreeAgain) {
     test::WriteWholeFile(file, theirs);  // taken over there
     LockCheck check = mine.Check();
     EXPECT_EQ(LockCheck::NoneHeld, check.outcome);
+    EXPECT_TRUE(check.lost);
     EXPECT_EQ(LockTake::Held, check.take.outcome);
     EXPECT_EQ(L"far-host", check.take.finding.holder.host);
     EXPECT_FALSE(mine.Holds());
     EXPECT_EQ(theirs, test::ReadWholeFile(file));
-    // Asked again while the other still has it: still none, and its lock stays.
-    EXPECT_EQ(LockCheck::NoneHeld, mine.Check().outcome);
+    // Asked again while the other still has it: still none (lost before), and its lock stays.
+    check = mine.Check();
+    EXPECT_EQ(LockCheck::NoneHeld, check.outcome);
+    EXPECT_FALSE(check.lost);
     EXPECT_EQ(theirs, test::ReadWholeFile(file));
     c.end();
     check = mine.Check();

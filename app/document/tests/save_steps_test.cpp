@@ -659,6 +659,10 @@ TEST_F(SaveSteps, ALockTakenOverIsTakenBackAtTheSaveOrToldToBeHeldElsewhere) {
     EXPECT_FALSE(lock.Holds());
     EXPECT_TRUE(lock.IsFor(project));
     EXPECT_EQ(theirs, ReadWholeFile(LockFileOf(project)));
+    // A look between saves (each auto-save) says it only when the lock was lost since the last.
+    m_window.lines.clear();
+    m_doc->Files().CheckLock(lock, path, false);
+    EXPECT_TRUE(m_window.lines.empty());
     // The other program ended: the next save takes the lock back.
     fs::remove(LockFileOf(project));
     m_window.lines.clear();
@@ -679,6 +683,17 @@ TEST_F(SaveSteps, ALockTakenOverIsTakenBackAtTheSaveOrToldToBeHeldElsewhere) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   SetUiLanguage(dw::Language::English);
+  // Lost between two saves: the look between them says so once, and takes it back once free.
+  WriteWholeFile(LockFileOf(project), theirs);
+  m_window.lines.clear();
+  m_doc->Files().CheckLock(lock, path, false);
+  m_doc->Files().CheckLock(lock, path, false);
+  ASSERT_EQ(1u, m_window.lines.size());
+  EXPECT_TRUE(m_window.AnyLineContains(L"this window holds no lock"));
+  fs::remove(LockFileOf(project));
+  m_doc->Files().CheckLock(lock, path, false);
+  EXPECT_TRUE(m_window.AnyLineContains(L"this window holds it again"));
+  EXPECT_TRUE(lock.Holds());
 }
 
 // A project saved through a link: the link stays, the file it names is replaced and its ".bak"

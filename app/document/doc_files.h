@@ -74,6 +74,11 @@ class CDocFiles : public CDocArea {
   // After a save under a new name: the lock of that file taken into `lock` unless another program
   // holds it; something other than a lock file at the lock's name is told in the message pane.
   void TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product);
+  // Whether the lock taken for `path` is still this program's: taken back when another program
+  // took it over and let it go, else the pane says that none is held here (and by whom it is).
+  // `everyTime` false (a look between saves): that none is held is said only when the lock was
+  // lost since the last look.
+  void CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime = true);
   // Read-only: a save over the project's own file is refused (Save As to another file goes).
   void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
   bool IsReadOnly() const noexcept { return m_readOnly; }

@@ -52,10 +52,15 @@ enum : uint32_t {
   IDS_LOCK_NOT_A_FILE = 9214,       // %1 the file, %2 the lock's name, %3 what stands there
   IDS_LOCK_FOLDER_READ_ONLY = 9215,  // %1 the file, %2 its folder
   IDS_LOCK_NOT_MADE = 9216,         // %1 the file, %2 the lock's name, %3 the system's reason
+  IDS_PROJECT_LOCK_UNCHECKED = 9217,  // %1 the file, %2 who holds it
   IDS_OPEN_READ_ONLY = 9221,
   IDS_OPEN_COPY = 9222,
   IDS_TAKE_OVER_LOCK = 9223,
   IDS_SAVED_WITHOUT_LOCK = 9224,    // %1 the file, %2 the lock's name, %3 what stands there
+  IDS_LOCK_TAKEN_BACK = 9225,       // %1 the file
+  IDS_LOCK_NOW_ELSEWHERE = 9226,    // %1 the file, %2 who holds it
+  IDS_LOCK_NOT_MADE_AGAIN = 9227,   // %1 the file, %2 the lock's name, %3 the system's reason
+  IDS_NO_LEDGER_FORMAT = 9228,      // the quantity ledger's workbook was not chosen
   // Layout groups and page building.
   IDS_PLACEMENT_FAILED = 2370,
   IDS_NOT_SPECIFIED = 3169,

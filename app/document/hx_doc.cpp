@@ -352,6 +352,31 @@ void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, 
          true);
 }
 
+void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime) {
+  const LockCheck check = lock.Check();
+  if (check.outcome == LockCheck::NoneHeld && !check.lost && !everyTime) return;
+  switch (check.outcome) {
+    case LockCheck::TakenBack:
+      Line(FormatDocString(IDS_LOCK_TAKEN_BACK, path), false);
+      break;
+    case LockCheck::NoneHeld:
+      if (check.take.outcome == LockTake::Held) {
+        Line(FormatDocString(IDS_LOCK_NOW_ELSEWHERE, path, check.take.finding.holder.Describe()), true);
+      } else if (check.take.outcome == LockTake::NotALock) {
+        Line(FormatDocString(IDS_SAVED_WITHOUT_LOCK, path, TextFromPath(check.take.finding.file),
+                             LockNameKindText(check.take.finding.kind)),
+             true);
+      } else {
+        Line(FormatDocString(IDS_LOCK_NOT_MADE_AGAIN, path, TextFromPath(check.take.finding.file),
+                             platform::text::FromUtf8(std::strerror(check.take.error))),
+             true);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock& lock, const std::wstring& product) {
   enum : int32_t { kReadOnly = 1, kCopy = 2, kTakeOver = 3 };
   const fs::path project = AbsolutePathFromText(path);
@@ -370,8 +395,10 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
     switch (take.outcome) {
       case LockTake::Held:
         offerTakeOver = take.finding.state == LockState::Unverified;
-        spec.content = FormatDocString(offerTakeOver ? IDS_PROJECT_IN_USE_ELSEWHERE : IDS_PROJECT_IN_USE, path,
-                                       take.finding.holder.Describe());
+        spec.content = FormatDocString(!offerTakeOver                              ? IDS_PROJECT_IN_USE
+                                       : LockOfThisMachine(take.finding.holder) ? IDS_PROJECT_LOCK_UNCHECKED
+                                                                                : IDS_PROJECT_IN_USE_ELSEWHERE,
+                                       path, take.finding.holder.Describe());
         break;
       case LockTake::NotALock:
         spec.content = FormatDocString(IDS_LOCK_NOT_A_FILE, path, lockName, LockNameKindText(take.finding.kind));

@@ -402,7 +402,7 @@ bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
   std::wstring chosen = m_pSheetPorts->AskOpenWorkbook(LoadDocString(IDS_LEDGER_FORMAT_FILTER), initial);
   if (chosen.empty()) {
     // Cancelled or no name: said in the message pane, the last workbook kept for the next time.
-    ShowMessageId(IDS_NO_FLOW_REPORT_FORMAT);
+    ShowMessageId(IDS_NO_LEDGER_FORMAT);
     return false;
   }
   formPath = chosen;

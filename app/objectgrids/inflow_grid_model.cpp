@@ -55,7 +55,7 @@ std::vector<ObjectColumn> InflowColumnSet(int sheet, int32_t disposalType, bool 
       columns.push_back(column);
     columns.push_back({RatiosetColumnKey(showComment), 0, false, 0, false, true});  // the button cell
   } else if (sheet == kSheetFixInq) {
-    for (const ObjectColumn& column : {Num(kColInletFlow, 0, 10), Txt(kColPipeCode), Num(kColPipeBottom, 3301, 4),
+    for (const ObjectColumn& column : {Num(kColInletFlow, 3305, 10), Txt(kColPipeCode), Num(kColPipeBottom, 3301, 4),
                                        List(kColPipeReference), Txt(kColLeader)})
       columns.push_back(column);
   } else {

@@ -1,7 +1,13 @@
 #include "app/outputdialogs/output_file_rules.h"
 
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
 #include "app/document/path_names.h"
 #include "app/outputdialogs/output_strings.h"
+#include "keeper/files/file_names.h"
+#include "platform/text/codepage.h"
 
 namespace dw::outdlg {
 
@@ -29,8 +35,14 @@ std::wstring ReplaceFileNameCharacters(const std::wstring& name) {
   return out;
 }
 
-std::wstring ProposedBaseFileName(const std::wstring& project, const std::wstring& web) {
-  return ReplaceFileNameCharacters(FormatOutString(IDS_SECTION_BASE_NAME, project, web));
+std::wstring ProposedBaseFileName(const std::wstring& project, const std::wstring& web, int pageCount,
+                                  DrawOutputType type) {
+  const std::wstring name = ReplaceFileNameCharacters(FormatOutString(IDS_SECTION_BASE_NAME, project, web));
+  // What a page's file name adds to the base: the page's number and ".<extension>".
+  const std::size_t added = std::to_string(std::max(pageCount, 1)).size() + 1 + std::wcslen(DrawOutputExtension(type));
+  const std::string bytes = platform::text::ToUtf8(name);
+  if (bytes.size() + added <= kNameMaxBytes) return name;
+  return platform::text::FromUtf8(FitFileName(bytes, kNameMaxBytes - added));
 }
 
 OutputFileEnabling EnabledControls(const OutputFileChoice& choice) {

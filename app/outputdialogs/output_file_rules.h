@@ -13,8 +13,12 @@ enum DrawOutputRange : int { kAllPages = 0, kPageRange = 1, kCurrentPage = 2 };
 const wchar_t* DrawOutputExtension(DrawOutputType type);
 
 // "%1(%2) - Longitudinal Section" with the project and web names, every character a file name
-// may not hold replaced by its full-width form.
-std::wstring ProposedBaseFileName(const std::wstring& project, const std::wstring& web);
+// may not hold replaced by its full-width form. The name leaves room for the number of the last
+// of `pageCount` pages and the type's extension within the longest file name (255 bytes): a
+// longer one is shortened as every derived name is (FitFileName), "~" and a hash of the whole
+// name at its end, so that two long names still differ.
+std::wstring ProposedBaseFileName(const std::wstring& project, const std::wstring& web, int pageCount = 1,
+                                  DrawOutputType type = DrawOutputType::Dxf);
 // Each of \ / : * ? " < > | becomes its full-width form.
 std::wstring ReplaceFileNameCharacters(const std::wstring& name);
 

@@ -5,13 +5,18 @@
 #include "app/document/doc_files.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/shell_strings.h"
 #include "base/files/path_text.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
 
+std::wstring ProjectFileFilter() { return dw::shell::LoadShellString(dw::shell::IDS_PROJECT_SAVE_FILTER); }
+
+std::wstring OpenFileFilter() { return dw::shell::LoadShellString(dw::shell::IDS_PROJECT_OPEN_FILTER); }
+
 bool CHxDocManager::DoPromptFileName(std::wstring& fileName, uint32_t titleId, uint32_t flags, bool openDialog,
                                      wxDocTemplate* docTemplate) {
-  SetFilter(openDialog ? kOpenFileFilter : kProjectFileFilter);
+  SetFilter(openDialog ? OpenFileFilter() : ProjectFileFilter());
   // The base preselects the second filter for the default extension: ".hxf" picks the
   // code-page file, anything else the UTF-16 one.
   SetDefExt(L"hxf");

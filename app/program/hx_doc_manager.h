@@ -16,12 +16,10 @@
 
 class CSDMVTemplate;
 
-// The filter of the project file prompt of a save.
-inline constexpr const wchar_t* kProjectFileFilter =
-    L"DRAIN WRIGHT Ver.16 File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|All files (*.*)|*.*||";
+// The filter of the project file prompt of a save, in the program's language.
+std::wstring ProjectFileFilter();
 // The filter of the open prompt: both encodings in one entry.
-inline constexpr const wchar_t* kOpenFileFilter =
-    L"DRAIN WRIGHT File (*.hxx *.hxf)|*.hxx;*.hxf|All files (*.*)|*.*||";
+std::wstring OpenFileFilter();
 
 class CHxDocManager : public CXRDocManager {
  public:

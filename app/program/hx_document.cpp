@@ -25,6 +25,7 @@
 #include "app/shell/model/document_port.h"
 #include "app/shell/model/frame_document.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/shell_strings.h"
 #include "app/shell/model/shell_message.h"
 #include "app/workbench/views/hx_base_child_frame.h"
 #include "app/workbench/views/hx_base_view.h"
@@ -195,7 +196,11 @@ class CHxDocument::CFrameDocument : public dw::shell::IFrameDocument {
   // Only a web's deletion is announced this way (the project tree's Delete Web).
   void NotifyObjectFrames(int32_t webId, uint32_t code) override;
   const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
-  void AutoSave(const std::wstring& fileName) override { m_owner.Core().Files().AutoSave(fileName); }
+  // Each auto-save also looks at the project's lock, as a save does.
+  void AutoSave(const std::wstring& fileName) override {
+    m_owner.Core().Files().AutoSave(fileName);
+    m_owner.LookAtLock();
+  }
   dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
   bool IsReadOnly() const override { return m_owner.Core().Files().IsReadOnly(); }
 
@@ -369,7 +374,7 @@ class CHxDocument::CNewDocumentPort : public dw::doc::INewDocumentPort {
   }
   std::wstring AskSavePath(const std::wstring& proposed) override {
     wxFileDialog chooser(GetMainFrame(), dw::FileChooserTitle(wxEmptyString, wxFD_SAVE), wxEmptyString, proposed,
-                         L"DRAIN WRIGHT File (*.hxf)|*.hxf|DRAIN WRIGHT File (*.hxx)|*.hxx",
+                         dw::shell::LoadShellString(dw::shell::IDS_WEB_EXPORT_FILTER),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return chooser.ShowModal() == wxID_OK ? chooser.GetPath().ToStdWstring() : std::wstring();
   }
@@ -575,14 +580,24 @@ void CHxDocument::AdoptRecoveredCopy(const std::wstring& ownPath) {
 bool CHxDocument::OnSaveDocument(const wxString& file) {
   if (file.empty() || m_core->GetObjectManager() == nullptr) return false;
   if (!m_core->Files().OnSaveDocument(dw::FromWx(file))) return false;
-  // The file saved to is this program's to hold from now on, unless another still holds it.
-  if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.File() != dw::LockFileOf(saved))
+  // The file saved to is this program's to hold from now on, unless another still holds it. The
+  // lock of the project kept is looked at: another program may have taken it over meanwhile.
+  if (const auto saved = dw::AbsolutePathFromText(dw::FromWx(file)); m_lock.IsFor(saved)) {
+    m_core->Files().CheckLock(m_lock, dw::FromWx(file));
+  } else {
     m_core->Files().TakeLockAfterSave(m_lock, dw::FromWx(file), m_settings->GetProductName());
+  }
   SetFilename(file, true);
   SetDocumentSaved(true);
   if (CMainFrame* frame = GetMainFrame()) frame->RefreshReadOnly();
   m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterSave);
   return true;
+}
+
+void CHxDocument::LookAtLock() {
+  const wxString file = GetFilename();
+  if (file.empty() || !m_lock.IsFor(dw::AbsolutePathFromText(dw::FromWx(file)))) return;
+  m_core->Files().CheckLock(m_lock, dw::FromWx(file), false);
 }
 
 bool CHxDocument::OnCloseDocument() {

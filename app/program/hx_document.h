@@ -36,6 +36,9 @@ class CHxDocument : public wxDocument, public dw::IHxViewDocument {
   ~CHxDocument() override;
 
   dw::doc::CHxDoc& Core() { return *m_core; }
+  // Between saves: whether the project's lock is still this window's (taken back when free, the
+  // pane told once when it was lost).
+  void LookAtLock();
 
   // No view is needed to hold the project open.
   bool OnCreate(const wxString& path, long flags) override;

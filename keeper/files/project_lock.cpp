@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,8 +93,14 @@ uint64_t ProcessStart(long pid) {
   return ParseTicks(field, ticks) ? ticks : 0;
 }
 
+// Read again in a child made by fork, which has a start of its own.
 uint64_t OwnStart() {
-  static const uint64_t start = ProcessStart(::getpid());
+  static pid_t self = 0;
+  static uint64_t start = 0;
+  if (const pid_t now = ::getpid(); now != self) {
+    start = ProcessStart(now);
+    self = now;
+  }
   return start;
 }
 
@@ -197,12 +204,16 @@ bool LockProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 
 
 // Whether a holder of this machine still runs; one of another machine can't be told.
 LockState StateOf(const LockHolder& holder) {
-  if (platform::text::ToUtf8(holder.host) != LockHostName()) return LockState::Unverified;
+  if (!LockOfThisMachine(holder)) return LockState::Unverified;
   if (holder.pid <= 0) return LockState::Free;
   // The machine has started again since the lock was made: no process of it runs.
   if (!holder.boot.empty() && !BootId().empty() && holder.boot != BootId()) return LockState::Free;
   if (holder.pid == ::getpid() && (holder.started == 0 || holder.started == OwnStart())) return LockState::Free;
   if (!LockProcessRuns(holder.pid)) return LockState::Free;
+  // A lock of an earlier version tells neither the boot nor the start: the process that has the
+  // id now (process 1 after every start of the machine) may be another program. Whether the
+  // holder runs can't be told.
+  if (holder.boot.empty()) return LockState::Unverified;
   // Another process has the id now.
   if (holder.started != 0) {
     const uint64_t start = ProcessStart(holder.pid);
@@ -268,7 +279,91 @@ int CreateLockFile(const fs::path& file, const std::string& line) {
   return error;
 }
 
+// Who may replace the lock at one name, for the moment of the check and the replace: an flock on
+// a side file beside the lock (".~lock.<name>#take"), so that of any number of programs that
+// judged the same lock stale, one replaces it and the others see its new lock. The side file is
+// removed by the holder before it lets go; one that was waiting finds its file no longer at the
+// name and opens the new one. A program that ends while it holds the flock leaves the side file
+// (harmless) and lets go of the flock with its end. Where the file system takes no flock the
+// guard is not had (Held() false) and the exclusive make alone decides.
+class CTakeOverGuard {
+ public:
+  explicit CTakeOverGuard(const fs::path& lock) : m_file(SideNameOf(lock)) {
+    // A holder keeps the flock only for a check and a replace: a program that keeps it longer
+    // is waited for only so long.
+    for (int attempt = 0; attempt < 2000 && m_fd < 0 && m_error == 0; ++attempt) {
+      const int fd = OpenSide();
+      if (fd < 0) {
+        m_error = errno;
+        break;
+      }
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK || error == EINTR) {
+          ::usleep(1000);
+          continue;
+        }
+        m_error = error;
+        break;
+      }
+      // Still the file at the side name (not one a holder removed before letting go)?
+      struct stat opened {}, named {};
+      if (::fstat(fd, &opened) == 0 && ::lstat(m_file.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+          opened.st_ino == named.st_ino) {
+        m_fd = fd;
+        break;
+      }
+      ::close(fd);
+    }
+    if (m_fd < 0 && m_error == 0) m_error = EWOULDBLOCK;
+  }
+  ~CTakeOverGuard() {
+    if (m_fd < 0) return;
+    ::unlink(m_file.c_str());
+    ::close(m_fd);
+  }
+  CTakeOverGuard(const CTakeOverGuard&) = delete;
+  CTakeOverGuard& operator=(const CTakeOverGuard&) = delete;
+
+  bool Held() const noexcept { return m_fd >= 0; }
+  // Why the guard is not held: the system's errno; EWOULDBLOCK after the wait.
+  int Error() const noexcept { return m_error; }
+  // Whether the file system has no flock for this folder (the guard is then done without).
+  bool Unsupported() const noexcept { return m_error == ENOLCK || m_error == EOPNOTSUPP || m_error == EINVAL; }
+  const fs::path& File() const noexcept { return m_file; }
+
+  static fs::path SideNameOf(const fs::path& lock) {
+    return lock.parent_path() / FitFileName(lock.filename().native() + "take", kNameMaxBytes);
+  }
+
+ private:
+  // The side file, a regular file only, never through a link nor waited on; opened for writing
+  // where it may be (a shared folder's flock asks for it), else for reading.
+  int OpenSide() const {
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(m_file.c_str(), O_RDWR | kFlags, 0666);
+    if (fd < 0 && errno == EACCES) fd = ::open(m_file.c_str(), O_RDONLY | kFlags, 0666);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      errno = ELOOP;
+      return -1;
+    }
+    // Every user of the folder takes it: the umask doesn't decide who may.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0666) ::fchmod(fd, 0666);
+    return fd;
+  }
+
+  fs::path m_file;
+  int m_fd = -1;
+  int m_error = 0;
+};
+
 }  // namespace
+
+bool LockOfThisMachine(const LockHolder& holder) { return platform::text::ToUtf8(holder.host) == LockHostName(); }
 
 long ParseLockPid(std::string_view text) {
   if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;
@@ -324,9 +419,14 @@ bool FindLiveHolder(const fs::path& project, LockHolder& holder) {
 }
 
 CProjectLock::CProjectLock(CProjectLock&& other) noexcept
-    : m_file(std::move(other.m_file)), m_line(std::move(other.m_line)) {
+    : m_file(std::move(other.m_file)),
+      m_line(std::move(other.m_line)),
+      m_project(std::move(other.m_project)),
+      m_program(std::move(other.m_program)) {
   other.m_file.clear();
   other.m_line.clear();
+  other.m_project.clear();
+  other.m_program.clear();
 }
 
 CProjectLock& CProjectLock::operator=(CProjectLock&& other) noexcept {
@@ -339,8 +439,12 @@ CProjectLock& CProjectLock::operator=(CProjectLock&& other) noexcept {
   }
   m_file = std::move(other.m_file);
   m_line = std::move(other.m_line);
+  m_project = std::move(other.m_project);
+  m_program = std::move(other.m_program);
   other.m_file.clear();
   other.m_line.clear();
+  other.m_project.clear();
+  other.m_program.clear();
   return *this;
 }
 
@@ -350,53 +454,110 @@ LockTake CProjectLock::Take(const fs::path& project, const std::wstring& program
   const fs::path file = LockFileOf(project);
   take.finding.file = file;
   const std::string line = OwnLine(program);
-  // A stale lock is removed and made anew; another program may do the same meanwhile, and the
-  // exclusive make decides.
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    const int error = CreateLockFile(file, line);
+  // A lock judged stale is replaced under the take-over guard, after a second look that it is
+  // still the lock judged: of any number of programs that judged it, one replaces it; the others
+  // find the new lock and judge that. The exclusive make decides against a program that finds
+  // the name free.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    int error = CreateLockFile(file, line);
+    if (error == EEXIST) {
+      const LockBytes read = ReadLockName(file);
+      take.finding = FindingOf(file, read);
+      switch (take.finding.state) {
+        case LockState::NotALock:
+          take.outcome = LockTake::NotALock;
+          return take;
+        case LockState::Live:
+          take.outcome = LockTake::Held;
+          return take;
+        case LockState::Unverified:
+          if (!overUnverified) {
+            take.outcome = LockTake::Held;
+            return take;
+          }
+          break;
+        case LockState::Free:
+          break;
+      }
+      if (read.kind == LockNameKind::Nothing) continue;  // gone meanwhile
+      const CTakeOverGuard guard(file);
+      if (!guard.Held() && !guard.Unsupported()) {
+        // A link or a pipe at the side file's name: it is not touched, and the lock not taken over.
+        if (guard.Error() == ELOOP) {
+          take.outcome = LockTake::NotALock;
+          take.finding.state = LockState::NotALock;
+          take.finding.file = guard.File();
+          take.finding.kind = KindOfMode([&] {
+            struct stat st {};
+            return ::lstat(guard.File().c_str(), &st) == 0 ? st.st_mode : mode_t{S_IFLNK};
+          }());
+          return take;
+        }
+        take.outcome = LockTake::Refused;
+        take.error = guard.Error();
+        return take;
+      }
+      // Only the lock that was judged goes: another program may have replaced it meanwhile.
+      if (!ReadLockName(file).Same(read)) continue;
+      ::unlink(file.c_str());
+      error = CreateLockFile(file, line);
+      if (error == EEXIST) continue;  // a program that found the name free was first
+    }
     if (error == 0) {
       m_file = file;
       m_line = line;
+      m_project = project;
+      m_program = program;
       take.outcome = LockTake::Taken;
       return take;
     }
-    if (error != EEXIST) {
-      take.outcome = LockTake::Refused;
-      take.error = error;
-      return take;
-    }
-    const LockBytes read = ReadLockName(file);
-    take.finding = FindingOf(file, read);
-    switch (take.finding.state) {
-      case LockState::NotALock:
-        take.outcome = LockTake::NotALock;
-        return take;
-      case LockState::Live:
-        take.outcome = LockTake::Held;
-        return take;
-      case LockState::Unverified:
-        if (!overUnverified) {
-          take.outcome = LockTake::Held;
-          return take;
-        }
-        break;
-      case LockState::Free:
-        break;
-    }
-    if (read.kind == LockNameKind::Nothing) continue;  // gone meanwhile
-    // Only the lock that was judged goes: a file at the name that holds anything else now stays.
-    if (ReadLockName(file).Same(read)) ::unlink(file.c_str());
+    take.outcome = LockTake::Refused;
+    take.error = error;
+    return take;
   }
   take.outcome = LockTake::Held;
   return take;
 }
 
+bool CProjectLock::IsFor(const fs::path& project) const {
+  return !m_project.empty() && LockFileOf(m_project) == LockFileOf(project);
+}
+
+bool CProjectLock::StillOwn() const {
+  if (m_file.empty()) return false;
+  const LockBytes read = ReadLockName(m_file);
+  return read.kind == LockNameKind::File && read.readable && read.bytes == m_line;
+}
+
+LockCheck CProjectLock::Check() {
+  LockCheck check;
+  if (m_project.empty()) return check;
+  if (StillOwn()) {
+    check.outcome = LockCheck::Held;
+    return check;
+  }
+  // Taken over by another program (or removed): taken back when it is free again.
+  const fs::path project = m_project;
+  const std::wstring program = m_program;
+  const bool held = !m_file.empty();
+  m_file.clear();
+  m_line.clear();
+  check.take = Take(project, program);
+  // The project stays this program's to take back at the next check.
+  m_project = project;
+  m_program = program;
+  check.outcome = check.take ? LockCheck::TakenBack : LockCheck::NoneHeld;
+  check.lost = held && !check.take;
+  return check;
+}
+
 void CProjectLock::Release() noexcept {
+  m_project.clear();
+  m_program.clear();
   if (m_file.empty()) return;
   // Another program may have taken it over (seen ours as stale): only our own line is removed.
   try {
-    const LockBytes read = ReadLockName(m_file);
-    if (read.kind == LockNameKind::File && read.readable && read.bytes == m_line) ::unlink(m_file.c_str());
+    if (StillOwn()) ::unlink(m_file.c_str());
   } catch (...) {
   }
   m_file.clear();

@@ -8,8 +8,10 @@
 // program (another DrainWright, the data manager) that finds the lock of a live holder tells the
 // person who holds the project and offers what is safe; a lock whose process on this machine has
 // ended (or whose machine has started again since, or whose process id another process now has)
-// is stale and is taken over. A holder of another machine can't be checked from here: it is
-// named, and the person may take the lock over. The lock only tells: the file itself stays
+// is stale and is taken over. A holder of another machine, or a lock of an earlier version that
+// names a running process (the id may be another program's now), can't be checked from here: it
+// is named, and the person may take the lock over. Any number of programs that take over one
+// stale lock at once leave one owner (see CProjectLock::Take). The lock only tells: the file itself stays
 // readable and writable to every program.
 //
 // The lock is the file the project is, not the name by which it was opened: a project opened
@@ -79,6 +81,9 @@ LockFinding InspectLock(const std::filesystem::path& project);
 // when there is none, only a stale one or this process's own, or no lock file at all stands there.
 bool FindLiveHolder(const std::filesystem::path& project, LockHolder& holder);
 
+// Whether the holder is of this machine (its host name is this machine's).
+bool LockOfThisMachine(const LockHolder& holder);
+
 // What stands at a lock's name, in words ("symbolic link").
 std::wstring LockNameKindText(LockNameKind kind);
 
@@ -100,6 +105,19 @@ struct LockTake {
   explicit operator bool() const noexcept { return outcome == Taken; }
 };
 
+// What a look at the lock held here found.
+struct LockCheck {
+  enum Outcome {
+    None,       // no project is held here (none taken, or released)
+    Held,       // the lock is still this process's
+    TakenBack,  // another program had taken it over and let it go, or it was removed: taken again
+    NoneHeld,   // another program has it now, or it can't be made again (take says why)
+  };
+  Outcome outcome = None;
+  LockTake take;      // for TakenBack and NoneHeld: what the take found
+  bool lost = false;  // NoneHeld: the lock was this process's until this look
+};
+
 // This process's lock on one project: taken when the project is opened for writing or saved
 // under a new name, released when it closes. The destructor releases it.
 class CProjectLock {
@@ -119,12 +137,23 @@ class CProjectLock {
   LockTake Take(const std::filesystem::path& project, const std::wstring& program, bool overUnverified = false);
   // Removes the lock file when it is still this process's (a regular file with this line).
   void Release() noexcept;
+  // Whether the lock taken is still this process's. Another program may take it over (the
+  // person there judged it left behind): this program then holds none. When the lock is free
+  // again (that program has ended) it is taken back; else it is left to its holder until the
+  // next check. The project stays the one this lock is for until Release.
+  LockCheck Check();
   bool Holds() const noexcept { return !m_file.empty(); }
+  // Whether this lock was taken for `project` (and not released), held now or not.
+  bool IsFor(const std::filesystem::path& project) const;
   const std::filesystem::path& File() const noexcept { return m_file; }
 
  private:
+  bool StillOwn() const;
+
   std::filesystem::path m_file;
   std::string m_line;
+  std::filesystem::path m_project;  // the project taken for, kept while another has its lock
+  std::wstring m_program;
 };
 
 // A file's identity and state when it was read or written; empty (!valid) for a missing file.

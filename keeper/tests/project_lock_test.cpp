@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include "keeper/files/project_lock.h"
 #include "platform/text/codepage.h"
+#include "test_support/lock_lines.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw {
@@ -30,21 +32,9 @@ std::string HostName() {
   return host;
 }
 
-std::string BootIdHere() {
-  std::string id;
-  std::ifstream("/proc/sys/kernel/random/boot_id") >> id;
-  return id;
-}
+using test::BootIdHere;
 
-// Field 22 of the process's stat, as the lock records it.
-std::string StartOf(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-  std::string field;
-  for (int number = 3; number <= 22; ++number) fields >> field;
-  return field;
-}
+std::string StartOf(pid_t pid) { return test::ProcessStartOf(pid); }
 
 pid_t EndedProcess() {
   const pid_t ended = ::fork();
@@ -118,7 +108,10 @@ TEST(ProjectLockFile, ALockOfThisMachineIsLiveOnlyWhileItsOwnProcessOfThisBootRu
   const std::string ended = std::to_string(EndedProcess());
   const Case cases[] = {
       {"a running process of this boot", parent + ",2026-12-29 09:00,DrainWright," + boot + "," + parentStart, LockState::Live},
-      {"a running process, lock of the earlier version", parent + ",2026-12-29 09:00,DrainWright", LockState::Live},
+      // Without the boot and the start the id may be another program's now (process 1 after a
+      // start of the machine): named, and offered to be taken over.
+      {"a running process, lock of the earlier version", parent + ",2026-12-29 09:00,DrainWright", LockState::Unverified},
+      {"process 1, lock of the earlier version", "1,2026-12-29 09:00,DrainWright", LockState::Unverified},
       {"an ended process", ended + ",2026-12-29 09:00,DrainWright," + boot + ",1", LockState::Free},
       {"an ended process, lock of the earlier version", ended + ",2026-12-29 09:00,DrainWright", LockState::Free},
       {"process 1 of an earlier boot", "1,2026-12-29 09:00,DrainWright,00000000-dead-beef-0000-000000000000,5",
@@ -141,10 +134,14 @@ TEST(ProjectLockFile, ALockOfThisMachineIsLiveOnlyWhileItsOwnProcessOfThisBootRu
     // A stale lock is taken over; a live holder's stays as it is.
     CProjectLock lock;
     const LockTake take = lock.Take(project, L"DrainWright");
-    if (c.state == LockState::Live) {
+    if (c.state == LockState::Live || c.state == LockState::Unverified) {
       EXPECT_EQ(LockTake::Held, take.outcome);
+      EXPECT_EQ(c.state, take.finding.state);
       EXPECT_EQ(L"planner", take.finding.holder.user);
       EXPECT_EQ(line, test::ReadWholeFile(LockFileOf(project)));
+      // The person may take over a lock that can't be checked, never a live holder's.
+      EXPECT_EQ(c.state == LockState::Unverified, static_cast<bool>(lock.Take(project, L"DrainWright", true)));
+      lock.Release();
     } else {
       ASSERT_TRUE(take);
       const std::string mine = test::ReadWholeFile(LockFileOf(project));
@@ -174,6 +171,151 @@ TEST(ProjectLockFile, AnotherMachinesLockIsTakenOverOnlyWhenThePersonSaysSo) {
   test::WriteWholeFile(LockFileOf(project), theirs);
   lock.Release();
   EXPECT_EQ(theirs, test::ReadWholeFile(LockFileOf(project)));
+}
+
+// Processes that judged one stale lock at the same moment: one of them owns it, the others are
+// told who does; nothing is left beside the lock.
+TEST(ProjectLockFile, TakersReleasedTogetherOnOneStaleLockLeaveOneOwner) {
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "takers");
+  const fs::path project = folder / "shared.hxx";
+  test::WriteWholeFile(project, "x");
+  const fs::path lock = LockFileOf(project);
+  const std::string stale = "planner," + HostName() + "," + std::to_string(EndedProcess()) +
+                            ",2026-12-29 09:00,DrainWright," + BootIdHere() + ",1;\n";
+  constexpr int kTakers = 6;
+  constexpr int kRounds = 300;
+  // The takers are made once and take part in every round: each round the parent puts the stale
+  // lock, lets them all go with one write, and hears from each what its take gave.
+  int go[2], stop[2], told[2];
+  ASSERT_EQ(0, ::pipe(go));
+  ASSERT_EQ(0, ::pipe(stop));
+  ASSERT_EQ(0, ::pipe(told));
+  pid_t takers[kTakers];
+  for (pid_t& taker : takers) {
+    taker = ::fork();
+    ASSERT_GE(taker, 0);
+    if (taker == 0) {
+      ::close(go[1]);
+      ::close(stop[1]);
+      ::close(told[0]);
+      char byte = 0;
+      while (::read(go[0], &byte, 1) == 1) {
+        CProjectLock mine;
+        const LockTake take = mine.Take(project, L"DrainWright");
+        const char outcome = take ? 'T' : take.outcome == LockTake::Held ? 'H' : 'R';
+        (void)!::write(told[1], &outcome, 1);
+        // The owner holds the lock until every taker has tried.
+        if (::read(stop[0], &byte, 1) != 1) break;
+        mine.Release();
+        (void)!::write(told[1], "-", 1);
+      }
+      ::_exit(0);
+    }
+  }
+  ::close(go[0]);
+  ::close(stop[0]);
+  ::close(told[1]);
+  auto hear = [&](std::size_t count) {
+    std::string heard;
+    char byte = 0;
+    while (heard.size() < count && ::read(told[0], &byte, 1) == 1) heard += byte;
+    return heard;
+  };
+  const std::string all(kTakers, 'x');
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    test::WriteWholeFile(lock, stale);
+    ASSERT_EQ(kTakers, ::write(go[1], all.data(), all.size()));
+    const std::string outcomes = hear(kTakers);
+    const std::string line = test::ReadWholeFile(lock);
+    ASSERT_EQ(kTakers, ::write(stop[1], all.data(), all.size()));
+    const std::string released = hear(kTakers);
+    EXPECT_EQ(1, std::count(outcomes.begin(), outcomes.end(), 'T')) << outcomes;
+    EXPECT_EQ(kTakers - 1, std::count(outcomes.begin(), outcomes.end(), 'H')) << outcomes;
+    EXPECT_NE(stale, line);
+    EXPECT_EQ(std::string(kTakers, '-'), released);
+    EXPECT_FALSE(fs::exists(lock)) << "the owner's end leaves its lock";
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(folder), fs::directory_iterator())) << "beside the project";
+    if (HasFailure()) break;
+  }
+  ::close(go[1]);
+  ::close(stop[1]);
+  for (pid_t taker : takers) ::waitpid(taker, nullptr, 0);
+  ::close(told[0]);
+}
+
+// A lock taken over by another program: this one holds none while the other has it, and takes it
+// back once it is free; a third program meanwhile finds the holder there is.
+TEST(ProjectLockFile, ALockTakenOverIsTakenBackWhenFreeAgain) {
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "taken");
+  const fs::path project = folder / "plan.hxx";
+  test::WriteWholeFile(project, "x");
+  const fs::path file = LockFileOf(project);
+  // What a program of another process finds when it tries to take the lock.
+  auto thirdTakes = [&] {
+    const pid_t third = ::fork();
+    if (third == 0) {
+      CProjectLock lock;
+      const LockTake take = lock.Take(project, L"DrainWright");
+      ::_exit(take ? 1 : take.outcome == LockTake::Held ? 2 : 3);
+    }
+    int status = 0;
+    ::waitpid(third, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  CProjectLock mine;
+  EXPECT_EQ(LockCheck::None, mine.Check().outcome);
+  ASSERT_TRUE(mine.Take(project, L"DrainWright"));
+  const std::string own = test::ReadWholeFile(file);
+  EXPECT_EQ(LockCheck::Held, mine.Check().outcome);
+  EXPECT_EQ(2, thirdTakes());
+
+  const std::string theirs = "planner,far-host,77,2026-12-29 09:00,DrainWright,abc,12;\n";
+  struct Case {
+    const char* name;
+    std::function<void()> end;  // how the other program's lock goes
+  };
+  const Case cases[] = {
+      {"the other machine's program ends", [&] { fs::remove(file); }},
+      {"its machine started again (a stale lock of this machine)", [&] {
+         test::WriteWholeFile(file, "planner," + HostName() + "," + std::to_string(EndedProcess()) +
+                                        ",2026-12-29 09:00,DrainWright," + BootIdHere() + ",1;\n");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteWholeFile(file, theirs);  // taken over there
+    LockCheck check = mine.Check();
+    EXPECT_EQ(LockCheck::NoneHeld, check.outcome);
+    EXPECT_TRUE(check.lost);
+    EXPECT_EQ(LockTake::Held, check.take.outcome);
+    EXPECT_EQ(L"far-host", check.take.finding.holder.host);
+    EXPECT_FALSE(mine.Holds());
+    EXPECT_EQ(theirs, test::ReadWholeFile(file));
+    // Asked again while the other still has it: still none (lost before), and its lock stays.
+    check = mine.Check();
+    EXPECT_EQ(LockCheck::NoneHeld, check.outcome);
+    EXPECT_FALSE(check.lost);
+    EXPECT_EQ(theirs, test::ReadWholeFile(file));
+    c.end();
+    check = mine.Check();
+    EXPECT_EQ(LockCheck::TakenBack, check.outcome);
+    EXPECT_TRUE(mine.Holds());
+    EXPECT_EQ(own.substr(0, own.find(",DrainWright")), test::ReadWholeFile(file).substr(0, own.find(",DrainWright")));
+    EXPECT_EQ(LockCheck::Held, mine.Check().outcome);
+    EXPECT_EQ(2, thirdTakes()) << "a third program opens it without being told";
+  }
+  // Something else at the lock's name: none held, and it is not touched.
+  fs::remove(file);
+  fs::create_directory(file);
+  const LockCheck check = mine.Check();
+  EXPECT_EQ(LockCheck::NoneHeld, check.outcome);
+  EXPECT_EQ(LockTake::NotALock, check.take.outcome);
+  EXPECT_TRUE(fs::is_directory(file));
+  fs::remove(file);
+  mine.Release();
+  EXPECT_EQ(LockCheck::None, mine.Check().outcome);
+  EXPECT_FALSE(fs::exists(file));
 }
 
 // Whatever else stands at the lock's name is neither read nor written, and no file is made

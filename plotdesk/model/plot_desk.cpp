@@ -40,7 +40,9 @@ PlotDeskResult CPlotDesk::PlotOut(IPlotDeskSpooler& spooler) {
   std::wstring port;
   if (!m_hasPrinter || !spooler.FindPort(m_printer, port)) {
     result.portMissing = true;
-    result.message = FormatPlotDeskString(IDS_PORT_MISSING, m_printer);
+    // Without a printer chosen there is no printer to name: "No plotter." is what the dialog shows.
+    result.message = m_hasPrinter ? FormatPlotDeskString(IDS_PORT_MISSING, m_printer)
+                                  : LoadPlotDeskString(IDS_NO_PLOTTER_CHOSEN);
     return result;
   }
   // One job per file in list order; only a sent file leaves the list.

@@ -40,6 +40,7 @@ enum : uint32_t {
   IDS_HELP_NOT_OPENED,
   IDS_HELP_NO_VIEWER,
   IDS_HELP_VIEWER_FAILED,
+  IDS_NO_PLOTTER_CHOSEN,
 };
 
 ModuleHandle GetPlotDeskModuleHandle();

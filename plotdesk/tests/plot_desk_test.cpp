@@ -99,7 +99,9 @@ TEST_F(PlotDeskTest, UnsentFilesStayInTheListAndTheFailingPrinterIsNamed) {
   PlotDeskResult result = desk.PlotOut(spooler);
   EXPECT_TRUE(result.portMissing) << "without a printer nothing can be sent";
   EXPECT_EQ(spooler.portAsked, 0);
-  EXPECT_NE(result.message.find(L"No plotter."), std::wstring::npos) << result.message;
+  // No printer is named in the message where none is chosen: it says what to do.
+  EXPECT_EQ(result.message,
+            L"No output printer is chosen: choose one in Output settings. No file was sent; the files stay in the list.");
   EXPECT_EQ(desk.Files().size(), 3u);
 
   desk.SetPrinter(L"gone");

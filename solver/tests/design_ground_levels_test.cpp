@@ -227,7 +227,7 @@ TEST_F(GroundLevelTest, CoverPointsAreReportedWhereTheCallerWants) {
       ASSERT_EQ(RunRoutes(gl, {routeA}, c.target), 1);
       ASSERT_EQ(sinkOutput.shownTexts.size(), c.spans.size());
       for (size_t i = 0; i < c.spans.size(); ++i)
-        EXPECT_EQ(sinkOutput.shownTexts[i], L"Warning messege:Route number [R-1(" + c.spans[i] + L")] : " + said);
+        EXPECT_EQ(sinkOutput.shownTexts[i], L"Warning message:Route number [R-1(" + c.spans[i] + L")] : " + said);
       EXPECT_TRUE(pane.shownTexts.empty());
       EXPECT_TRUE(ui.shownMessages.empty());
     }

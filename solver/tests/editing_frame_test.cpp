@@ -232,8 +232,8 @@ TEST_F(EditingMessageTest, WarningGroupsShowAndMark) {
   common.Errout(CProSimCommon::kWarning, 2315u, L"", 0, 0);          // any other id: always shown
   common.Errout(CProSimCommon::kWarning, L"text form", L"", 0, 0);   // the text form always shows
   ASSERT_EQ(window.shownTexts.size(), 3u);
-  EXPECT_NE(window.shownTexts[0].find(L"Warning messege:Cross-section of ground lines"), std::wstring::npos);
-  EXPECT_EQ(window.shownTexts[1], L"Warning messege:Failed to get a span data.");
+  EXPECT_NE(window.shownTexts[0].find(L"Warning message:Cross-section of ground lines"), std::wstring::npos);
+  EXPECT_EQ(window.shownTexts[1], L"Warning message:Failed to get a span data.");
   EXPECT_EQ(window.beeps, 0);  // no beep outside the message pane
   EXPECT_TRUE(pane.shownTexts.empty());
   EXPECT_EQ(Stored(spansA[0])->GetSubAttribute(L"breakflg"), L"2");

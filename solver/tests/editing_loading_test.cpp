@@ -102,16 +102,16 @@ TEST_F(EditingLoadingTest, InvalidPositionsAreMarkedAndLeftOut) {
   // Change points are reported with the route, other kinds silently. "Beyond the span" belongs
   // to a warning group that the run's switches (all off) do not show.
   ASSERT_EQ(pane.shownTexts.size(), 2u);
-  EXPECT_EQ(pane.shownTexts[0], L"Route number [R-2()] : Warning messege:Number of spans of ground line are illegal.");
+  EXPECT_EQ(pane.shownTexts[0], L"Route number [R-2()] : Warning message:Number of spans of ground line are illegal.");
   EXPECT_EQ(pane.shownTexts[1],
-            L"Route number [R-2()] : Warning messege:The connected position of ground line exceeds the Route length.");
+            L"Route number [R-2()] : Warning message:The connected position of ground line exceeds the Route length.");
   const bool display[5] = {true, false, false, false, false};
   const bool breaks[5] = {};
   ASSERT_TRUE(common.InitError(L"", CProSimCommon::kToMessagePane, nullptr, display, breaks));
   ASSERT_EQ(common.InitGlChange(), 1);
   ASSERT_EQ(pane.shownTexts.size(), 5u);
   EXPECT_EQ(pane.shownTexts[3],
-            L"Route number [R-2()] : Warning messege:"
+            L"Route number [R-2()] : Warning message:"
             L"Cross-section of ground lines and a span exceeds the span length.");
 }
 

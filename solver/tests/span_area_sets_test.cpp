@@ -488,7 +488,7 @@ TEST_F(ConversionTest, ZeroBaseAndUnknownSets) {
     Load(span, id);
     ASSERT_EQ(span.convertAreaSet(&rain, &sewage), 1);
     EXPECT_EQ(sewage, 0.0);
-    EXPECT_EQ(Count(L"Warning messege:The coefficient of basis is set as '0'."), 1);
+    EXPECT_EQ(Count(L"Warning message:The coefficient of basis is set as '0'."), 1);
   }
   Project()->WriteSubAttribute(L"convareaflg", L"1");
   {

@@ -165,7 +165,7 @@ TEST_F(SpanManholeTest, BlankZeroAndUnknownManholeCodes) {
   struct Case { const wchar_t* code; const wchar_t* message; };
   // (The sink drops an exact repeat of the last text, so the two notices are not neighbours.)
   for (const Case& c : {Case{L"", L"Notice:The manhole code is zero or blank."},
-                        Case{L"X", L"Warning messege:Failed to get data manhole record. (No manhole record carries the code \"X\".)"},
+                        Case{L"X", L"Warning message:Failed to get data manhole record. (No manhole record carries the code \"X\".)"},
                         Case{L" 0 ", L"Notice:The manhole code is zero or blank."}}) {
     UpperNode(ids[0])->WriteSubAttribute(L"manholecode", c.code);
     pane.shownTexts.clear();
@@ -294,7 +294,7 @@ TEST_F(SpanManholeTest, ChecksOfFixedDepthsAndOutflowLevels) {
   ASSERT_TRUE(Load(span, ids[0]));
   span.afterchk();
   EXPECT_FALSE(Shown(L"Upstream level were set"));
-  EXPECT_TRUE(Shown(L"Warning messege:Downstream level were set to the position deeper than depth of manhole."));
+  EXPECT_TRUE(Shown(L"Warning message:Downstream level were set to the position deeper than depth of manhole."));
   EXPECT_TRUE(Shown(L"lower elevation than outflow elevation to outside district."));
   EXPECT_FALSE(Shown(L"fixed outflow"));
 
@@ -303,7 +303,7 @@ TEST_F(SpanManholeTest, ChecksOfFixedDepthsAndOutflowLevels) {
   pane.shownTexts.clear();
   ASSERT_TRUE(Load(span, ids[0]));
   span.afterchk();
-  EXPECT_TRUE(Shown(L"Warning messege:Upstream level were set to the position deeper than depth of manhole."));
+  EXPECT_TRUE(Shown(L"Warning message:Upstream level were set to the position deeper than depth of manhole."));
   EXPECT_TRUE(Shown(L"lower elevation than fixed outflow elevation to outside district."));
 }
 

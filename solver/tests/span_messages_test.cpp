@@ -63,7 +63,7 @@ TEST_F(ErrOutTest, FlagsFilterGroupsAndMarkBreaks) {
   some.MakeMessage(L"lvl", 1, &span, 2320);   // repeat: once
   some.MakeMessage(L"other", 1, &span, 2999);  // ungrouped: always
   ASSERT_EQ(pane.shownTexts.size(), 3u);
-  EXPECT_EQ(pane.shownTexts[1], L"[" + std::to_wstring(spans[1]) + L"]Route number [R%1x(2)] : Warning messege:lvl");
+  EXPECT_EQ(pane.shownTexts[1], L"[" + std::to_wstring(spans[1]) + L"]Route number [R%1x(2)] : Warning message:lvl");
   EXPECT_EQ(span.GetBreakFlg(), 2);
 
   // 0x204 is "show sections, break on levels": a level warning is not shown, so it marks nothing.

@@ -16,12 +16,14 @@
 #include <cstring>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "keeper/files/atomic_file.h"
 #include "test_support/language_scope.h"
+#include "test_support/lock_lines.h"
 #include "test_support/scoped_env.h"
 
 namespace dw::doc::test {
@@ -29,7 +31,10 @@ namespace {
 
 constexpr std::time_t kStamp = 1798761599;
 
-// A project of one web and a long route: `spans` spans between `spans + 1` manholes.
+using dw::test::BootIdHere;
+
+std::string StartOf(pid_t pid) { return dw::test::ProcessStartOf(pid); }
+
 void WriteLargeFixture(const fs::path& file, int spans) {
   CObjectManager store;
   BuildTwoWebProject(store, 16, 11);
@@ -523,13 +528,14 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
 
   char host[256] = {};
   ::gethostname(host, sizeof host - 1);
-  const auto lockOf = [&](const std::string& hostName, pid_t pid) {
-    WriteWholeFile(LockFileOf(project), "planner," + hostName + "," + std::to_string(pid) + ",2026-12-29 09:00,dwswitcher;\n");
+  const auto lockOf = [&](const std::string& hostName, pid_t pid, const std::string& tail = "") {
+    WriteWholeFile(LockFileOf(project),
+                   "planner," + hostName + "," + std::to_string(pid) + ",2026-12-29 09:00,dwswitcher" + tail + ";\n");
   };
   // Held by a running process of this host (the test's parent stands in): read-only (the
   // default), a copy or not at all; no take-over is offered. Asked the same through a link to
   // the project, or through another path to its folder.
-  lockOf(host, ::getppid());
+  lockOf(host, ::getppid(), "," + BootIdHere() + "," + StartOf(::getppid()));
   const fs::path links = dw::test::FreshFolder(m_folder.string() + ".links");
   fs::create_symlink(project, links / "linked.hxx");
   fs::create_directory_symlink(m_folder, links / "folder");
@@ -558,21 +564,33 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
   }
   EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("planner,"));
 
-  // A holder of another machine is named and may be taken over.
-  lockOf("far-host", 77);
-  m_ui.shownTasks.clear();
-  m_ui.taskAnswers = {kTakeOverAnswer};
-  {
+  // The question offers the take-over, says `words`, and Take Over gives this process the lock.
+  const auto takenOver = [&](const std::wstring& words) {
+    m_ui.shownTasks.clear();
+    m_ui.taskAnswers = {kTakeOverAnswer};
     CProjectLock lock;
     EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, lock, L"DrainWright"));
     EXPECT_TRUE(lock.Holds());
     ASSERT_EQ(1u, m_ui.shownTasks.size());
-    EXPECT_EQ((std::vector<std::wstring>{L"Open Read-Only", L"Open a Copy", L"Take Over the Lock"}),
-              Commands(m_ui.shownTasks[0]));
-    EXPECT_NE(std::wstring::npos, m_ui.shownTasks[0].content.find(L"dwswitcher (planner@far-host, 2026-12-29 09:00) on another computer"))
-        << U8(m_ui.shownTasks[0].content);
+    EXPECT_EQ(Commands(m_ui.shownTasks[0]).back(), LoadDocString(IDS_TAKE_OVER_LOCK));
+    EXPECT_EQ(3u, m_ui.shownTasks[0].commandButtons.size());
+    EXPECT_NE(std::wstring::npos, m_ui.shownTasks[0].content.find(words)) << U8(m_ui.shownTasks[0].content);
     EXPECT_NE(std::string::npos, ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","));
+  };
+  // A holder of another machine is named and may be taken over.
+  lockOf("far-host", 77);
+  takenOver(L"dwswitcher (planner@far-host, 2026-12-29 09:00) on another computer");
+  EXPECT_EQ(L"Take Over the Lock", LoadDocString(IDS_TAKE_OVER_LOCK));
+  // A lock of the earlier form names a running process, but not the boot nor the start: it may
+  // be another program's id now. Named, said why, and it may be taken over.
+  for (auto [language, words] : {std::pair{dw::Language::English, L"dwswitcher (planner@"},
+                                 std::pair{dw::Language::English, L"The lock is of an earlier version"},
+                                 std::pair{dw::Language::Japanese, L"以前のバージョンのもの"}}) {
+    SetUiLanguage(language);
+    lockOf(host, 1);
+    takenOver(words);
   }
+  SetUiLanguage(dw::Language::English);
   // A lock whose process has ended is stale: nothing is asked, and it is taken over.
   const pid_t ended = ::fork();
   if (ended == 0) ::_exit(0);
@@ -604,6 +622,78 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
   }
   SetUiLanguage(dw::Language::English);
   EXPECT_EQ("mine\n", ReadWholeFile(decoy));
+}
+
+// Another program took the lock over (the person there judged it left behind) and ended: the
+// save here takes it back and says so; while the other still holds it, the save says that this
+// window holds none, and the next save looks again.
+TEST_F(SaveSteps, ALockTakenOverIsTakenBackAtTheSaveOrToldToBeHeldElsewhere) {
+  const fs::path project = m_folder / "shared.hxx";
+  WriteFixture(project, 16, 11);
+  const std::wstring path = TextFromPath(project);
+  m_doc = std::make_unique<CHxDoc>(m_settings, &m_window, [] { return kStamp; });
+  CProjectLock lock;
+  ASSERT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, lock, L"DrainWright"));
+  ASSERT_TRUE(m_doc->Files().OnOpenDocument(path));
+  const std::string own = ReadWholeFile(LockFileOf(project));
+  m_window.lines.clear();
+  m_doc->Files().CheckLock(lock, path);
+  EXPECT_TRUE(m_window.lines.empty());
+
+  const std::string theirs = "planner,far-host,77,2026-12-29 09:00,DrainWright,abc,12;\n";
+  for (auto [language, elsewhere, back] :
+       {std::tuple{dw::Language::English, L"has been taken over by DrainWright (planner@far-host, 2026-12-29 09:00): this window holds no lock",
+                   L"is free again: this window holds it again"},
+        std::tuple{dw::Language::Japanese, L"DrainWright (planner@far-host, 2026-12-29 09:00) に引き継がれています。このウィンドウはロックしていません",
+                   L"空いたため、再びこのウィンドウでロックしました"}}) {
+    SetUiLanguage(language);
+    SCOPED_TRACE(U8(elsewhere));
+    WriteWholeFile(LockFileOf(project), theirs);
+    // The save goes on the person's word, and says that no lock is held here; the other's stays.
+    m_window.lines.clear();
+    m_ui.messageAnswers = {MsgResult::Yes};
+    m_doc->SetModifiedFlag();
+    ASSERT_TRUE(m_doc->Files().OnSaveDocument(path));
+    m_doc->Files().CheckLock(lock, path);
+    EXPECT_TRUE(m_window.AnyLineContains(elsewhere));
+    EXPECT_FALSE(lock.Holds());
+    EXPECT_TRUE(lock.IsFor(project));
+    EXPECT_EQ(theirs, ReadWholeFile(LockFileOf(project)));
+    // A look between saves (each auto-save) says it only when the lock was lost since the last.
+    m_window.lines.clear();
+    m_doc->Files().CheckLock(lock, path, false);
+    EXPECT_TRUE(m_window.lines.empty());
+    // The other program ended: the next save takes the lock back.
+    fs::remove(LockFileOf(project));
+    m_window.lines.clear();
+    m_doc->SetModifiedFlag();
+    ASSERT_TRUE(m_doc->Files().OnSaveDocument(path));
+    m_doc->Files().CheckLock(lock, path);
+    EXPECT_TRUE(m_window.AnyLineContains(back));
+    EXPECT_TRUE(lock.Holds());
+    EXPECT_EQ(own.substr(0, own.find(",DrainWright")), ReadWholeFile(LockFileOf(project)).substr(0, own.find(",DrainWright")));
+    // A third program is told who holds it.
+    const pid_t third = ::fork();
+    if (third == 0) {
+      CProjectLock theirsToo;
+      ::_exit(theirsToo.Take(project, L"DrainWright").outcome == LockTake::Held ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(third, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  SetUiLanguage(dw::Language::English);
+  // Lost between two saves: the look between them says so once, and takes it back once free.
+  WriteWholeFile(LockFileOf(project), theirs);
+  m_window.lines.clear();
+  m_doc->Files().CheckLock(lock, path, false);
+  m_doc->Files().CheckLock(lock, path, false);
+  ASSERT_EQ(1u, m_window.lines.size());
+  EXPECT_TRUE(m_window.AnyLineContains(L"this window holds no lock"));
+  fs::remove(LockFileOf(project));
+  m_doc->Files().CheckLock(lock, path, false);
+  EXPECT_TRUE(m_window.AnyLineContains(L"this window holds it again"));
+  EXPECT_TRUE(lock.Holds());
 }
 
 // A project saved through a link: the link stays, the file it names is replaced and its ".bak"

@@ -75,6 +75,15 @@ class SheetOutput : public ::testing::Test {
   }
   void TearDown() override { CObjectManager().ReSetDefManager(new CObDefManager); }
 
+  // The quantity ledger's arrangement over the web, whose dialog ends with Output; the workbook
+  // chooser then answers nothing until a test sets ports.workbook.
+  void AddLedgerAskingForItsWorkbook() {
+    const int32_t ledger = doc->Sheets().CreateSheetArang(L"DEFVOLC", 1);
+    store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
+    ports.areaResult.end = kSheetDialogOutput;
+    ports.workbook.clear();
+  }
+
   int32_t Route(const wchar_t* number, std::initializer_list<double> lengths, double area) {
     const int32_t route = IdOf(store->CreateRoute(web, 0, Pairs({{L"routenum", number}})));
     auto& spans = mainRoute == 0 ? mainSpans : branchSpans;
@@ -149,7 +158,7 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   EXPECT_GT(fs::file_size(folder / "forms" / "report.xlsx"), 0u);
   EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), folder / "forms" / "report.xlsx");
   EXPECT_EQ(Lines(), (std::vector<std::wstring>{
-                         L"Flow-volume table written: " + (folder / "forms" / "report.csv").wstring(),
+                         L"Flow report written: " + (folder / "forms" / "report.csv").wstring(),
                          L"Calculation sheet workbook written: " + (folder / "forms" / "report.xlsx").wstring()}));
 
   window.lines.clear();
@@ -157,7 +166,7 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
   EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), form);
   EXPECT_EQ(Lines(), (std::vector<std::wstring>{
-                         L"Flow-volume table written: " + (folder / "forms" / "report.csv").wstring(),
+                         L"Flow report written: " + (folder / "forms" / "report.csv").wstring(),
                          L"The sheet layout " + (folder / "forms" / "report.dwsheet").wstring() +
                              L" can't be used (line 1: a title has a Japanese and an English text). Only the CSV was written."}));
 
@@ -167,7 +176,7 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   ASSERT_TRUE(doc->Sheets().OutputFlowReport(own.wstring(), false, nullptr, Arrangement()));
   EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), own);
   EXPECT_FALSE(fs::exists(folder / "forms" / "own.xlsx"));
-  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow-volume table written: " + (folder / "forms" / "own.csv").wstring()});
+  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow report written: " + (folder / "forms" / "own.csv").wstring()});
 }
 
 // A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again
@@ -430,14 +439,11 @@ TEST_F(SheetOutput, TheMultipleOutputsCopyReplacesALinkAtItsName) {
 
 TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {
   CUserInterfaceScope scope(ui);
-  const int32_t ledger = doc->Sheets().CreateSheetArang(L"DEFVOLC", 1);
-  store->CreateSheetarea(ledger, Pairs({{L"order", L"1"}, {L"sareawebid", std::to_wstring(web)}}));
-  ports.areaResult.end = kSheetDialogOutput;
-  ports.workbook.clear();
+  AddLedgerAskingForItsWorkbook();
   EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.fileDialogs, 1);
   EXPECT_TRUE(ports.launched.empty());
-  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Failed to obtain flow report format."});
+  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Failed to obtain quantity ledger sheet format."});
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), L"");
   EXPECT_EQ(ports.offeredWorkbook, L"");
   for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -453,7 +459,7 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {
   window.lines.clear();
   EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_EQ(ports.offeredWorkbook, L"absent.xls");
-  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Failed to obtain flow report format."});
+  EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Failed to obtain quantity ledger sheet format."});
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), L"absent.xls") << "the last choice kept";
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_FALSE(fs::exists(folder / "forms" / "ledger.csv"));
@@ -465,6 +471,32 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), ports.workbook);
   ASSERT_EQ(ports.launched.size(), 1u);
   EXPECT_EQ(ports.launched[0].second, ports.workbook);
+}
+
+// Each command's pane lines name its own output, in both languages: the flow report's form and
+// CSV, the quantity ledger's workbook.
+TEST_F(SheetOutput, EachCommandsLinesNameItsOwnOutputInBothLanguages) {
+  CUserInterfaceScope scope(ui);
+  AddLedgerAskingForItsWorkbook();
+  const fs::path form = folder / "forms" / "named.xls";
+  std::ofstream(form) << "form";
+  struct Case {
+    Language language;
+    std::wstring noFlowForm, noLedgerForm, written;
+  };
+  for (const Case& c : {Case{Language::English, L"Failed to obtain flow report format.",
+                             L"Failed to obtain quantity ledger sheet format.", L"Flow report written: "},
+                        Case{Language::Japanese, L"流量表の書式を取得できませんでした。",
+                             L"数量帳票の書式を取得できませんでした。", L"流量表を書き出しました: "}}) {
+    SetUiLanguage(c.language);
+    window.lines.clear();
+    EXPECT_FALSE(doc->Sheets().OutputFlowReport(L"", false, nullptr, Arrangement()));
+    EXPECT_FALSE(doc->Sheets().OutputQuantityLedgerCommand());
+    ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+    EXPECT_EQ(Lines(), (std::vector<std::wstring>{c.noFlowForm, c.noLedgerForm,
+                                                  c.written + (folder / "forms" / "named.csv").wstring()}));
+  }
+  SetUiLanguage(Language::English);
 }
 
 TEST_F(SheetOutput, FlowReportCommandOutputsTheDialogsArrangementWithItsFilter) {

@@ -7,10 +7,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "app/document/doc_files.h"
 #include "app/objectgrids/inareaset_grid_model.h"
 #include "app/objectgrids/inflow_grid_model.h"
+#include "app/objectgrids/objectgrid_strings.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
 #include "base/files/path_text.h"
 #include "test_support/scratch_folder.h"
@@ -60,6 +62,21 @@ TEST_F(InflowGridModelTest, SheetsAndColumnSetsFollowTheDisposalType) {
       }
     }
   }
+}
+
+// The headings of the fixed inflow sheet carry their units: the inlet flow in m3/s, as the
+// pipe bottom in m, in both languages.
+TEST_F(InflowGridModelTest, TheFixedInflowHeadingsCarryTheirUnits) {
+  for (const Language language : {Language::English, Language::Japanese}) {
+    SetUiLanguage(language);
+    std::map<int32_t, std::wstring> units;
+    for (const ObjectColumn& column : InflowColumnSet(1, 0, false, false))
+      if (column.unit != 0) units[column.key] = ColumnKeyText(column.unit).empty() ? L"?" : ColumnKeyText(column.unit);
+    EXPECT_EQ(L"m3/s", units[kColInletFlow]);
+    EXPECT_EQ(1u, units.count(kColPipeBottom));
+    EXPECT_EQ(language == Language::English ? L"Inlet flow" : L"流入量", ColumnKeyText(kColInletFlow));
+  }
+  SetUiLanguage(Language::English);
 }
 
 TEST_F(InflowGridModelTest, AgriculturalSheetShowsSummedHouseholds) {

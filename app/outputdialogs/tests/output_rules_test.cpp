@@ -1,16 +1,26 @@
 // The rules of the extraction condition, percolation and drawing output file dialogs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/outputdialogs/extraction_rules.h"
 #include "app/outputdialogs/output_file_rules.h"
 #include "app/outputdialogs/output_strings.h"
 #include "app/outputdialogs/percolation_calc.h"
+#include "platform/text/codepage.h"
 #include "test_support/language_scope.h"
+#include "test_support/scratch_folder.h"
 
 namespace dw::outdlg {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(ExtractionRules, PairsKeepExactlyOneAndTheTrioOneOrTwo) {
   // Unchecking "Main line" while "Branch line" is unchecked checks "Branch line".
@@ -93,6 +103,50 @@ TEST(Percolation, PipeAndInletFormulasByTypeFormulaAndAFormula) {
   EXPECT_DOUBLE_EQ(calc.k, (3.297 * 2 + 1.971 * w + 4.663) * 1.5 + ((1.401 * w + 0.684) * 2 + (1.214 * w - 0.834)));
   calc.ChooseType(7);
   EXPECT_EQ(calc.Type(), 4);
+}
+
+// A project of a long name: the proposed base name leaves room for every page's number and the
+// extension, so each page's file can be made; a name that fits stays as it is.
+TEST(OutputFileRules, TheProposedBaseNameLeavesRoomForThePageNumber) {
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "long-pages");
+  std::wstring japanese;
+  for (int i = 0; i < 76; ++i) japanese += L"水";  // 228 bytes
+  struct Case {
+    Language language;
+    std::wstring project, web;
+    int pages;
+    DrawOutputType type;
+  };
+  const Case cases[] = {
+      {Language::English, std::wstring(227, L'p'), L"Sanitary", 12, DrawOutputType::Dxf},
+      {Language::English, std::wstring(240, L'p'), L"W/1", 1, DrawOutputType::Hpgl},
+      {Language::Japanese, japanese, L"汚水", 999, DrawOutputType::Dxf},
+      {Language::Japanese, japanese + L"*", L"雨水", 7, DrawOutputType::Sfc},
+  };
+  for (const Case& c : cases) {
+    SetUiLanguage(c.language);
+    SCOPED_TRACE(platform::text::ToUtf8(c.project) + " " + std::to_string(c.pages));
+    const std::wstring base = ProposedBaseFileName(c.project, c.web, c.pages, c.type);
+    const std::wstring whole = ProposedBaseFileName(c.project, c.web);
+    EXPECT_EQ(base, ProposedBaseFileName(c.project, c.web, c.pages, c.type)) << "the same every time";
+    // The beginning of the whole name, cut between two characters.
+    const std::wstring kept = base.substr(0, base.rfind(L'~'));
+    EXPECT_EQ(whole.substr(0, kept.size()), kept);
+    EXPECT_EQ(std::wstring::npos, base.find_first_of(L"\\/:*?\"<>|"));
+    for (int page : {1, c.pages}) {
+      const std::string name = platform::text::ToUtf8(base + std::to_wstring(page) + L"." + DrawOutputExtension(c.type));
+      EXPECT_LE(name.size(), 255u) << name;
+      const int fd = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+      EXPECT_GE(fd, 0) << std::strerror(errno);
+      if (fd >= 0) ::close(fd);
+      ::unlink((folder / name).c_str());
+    }
+  }
+  // Names that differ only past the kept bytes stay apart; a name that fits is not touched.
+  SetUiLanguage(Language::English);
+  EXPECT_NE(ProposedBaseFileName(std::wstring(240, L'p') + L"a", L"W", 12),
+            ProposedBaseFileName(std::wstring(240, L'p') + L"b", L"W", 12));
+  EXPECT_EQ(L"P(W) - Longitudinal Section", ProposedBaseFileName(L"P", L"W", 999, DrawOutputType::Hpgl));
 }
 
 TEST(OutputFileRules, ProposedNamesLengthsAndTheLayerButton) {

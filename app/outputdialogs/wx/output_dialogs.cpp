@@ -571,7 +571,7 @@ void COutputFileSelDlg::InitialValues() {
   choice.range = kAllPages;
   startPage = endPage = 1;
   choice.folder = m_context.saveFolder;
-  choice.baseFile = ProposedBaseFileName(m_context.projectName, m_context.webName);
+  choice.baseFile = ProposedBaseFileName(m_context.projectName, m_context.webName, static_cast<int>(m_pageCount), choice.type);
   choice.file = doc::JoinPathText(choice.folder, choice.baseFile) + Extension();
   proposedFile = choice.file;
   author.clear();

@@ -39,6 +39,7 @@ constexpr StringResource kFrameStrings[] = {
     {IDS_WEB_PANE_TIP, L"%s\n  処理方式: %s\n  面積配分: %s", L"%s\n  Treatment type: %s\n  Area distribution: %s"},
     {IDS_ROUTE_PANE_TIP, L"%s\n  種別: %s\n  属性: %s\n  接続: %s", L"%s\n  Type: %s\n  Attribute: %s\n  Connect: %s"},
     {IDS_MESSAGE_TAB, L"メッセージ", L"Message"},
+    {IDS_MESSAGE_COPY, L"コピー(&C)\tCtrl+C", L"&Copy\tCtrl+C"},
     {IDS_PANE_OUTPUT, L"出力", L"Output"},
     {IDS_PANE_EXPLORER, L"プロジェクトエクスプローラ", L"Project Explorer"},
     {IDS_KIND_WEB, L"管網", L"Web"},

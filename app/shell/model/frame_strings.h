@@ -45,6 +45,8 @@ enum : uint32_t {
   IDS_WEB_NOT_DELETED = 9311,
   // Our own: the project text of the title of a project opened read-only (%1 the project).
   IDS_TITLE_READ_ONLY = 9312,
+  // Our own: the message pane's context menu command that copies the chosen line.
+  IDS_MESSAGE_COPY = 9313,
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,
   IDS_WINDOW_MANAGER = 33025,

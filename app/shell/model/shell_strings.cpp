@@ -94,6 +94,13 @@ constexpr StringResource kStrings[] = {
     {IDS_OPENER_NOT_STARTED, L"起動できません", L"could not be started"},
     {IDS_OPENER_EXIT_STATUS, L"終了コード %1 で終了", L"ended with exit status %1"},
     {IDS_OPENER_ENDED_ABNORMALLY, L"異常終了", L"ended abnormally"},
+    {IDS_PROJECT_SAVE_FILTER,
+     L"DRAIN WRIGHT Ver.16 ファイル (*.hxx)|*.hxx|DRAIN WRIGHT ファイル (*.hxf)|*.hxf|すべてのファイル (*.*)|*.*||",
+     L"DRAIN WRIGHT Ver.16 File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|All files (*.*)|*.*||"},
+    {IDS_PROJECT_OPEN_FILTER, L"DRAIN WRIGHT ファイル (*.hxx *.hxf)|*.hxx;*.hxf|すべてのファイル (*.*)|*.*||",
+     L"DRAIN WRIGHT File (*.hxx *.hxf)|*.hxx;*.hxf|All files (*.*)|*.*||"},
+    {IDS_WEB_EXPORT_FILTER, L"DRAIN WRIGHT ファイル (*.hxf)|*.hxf|DRAIN WRIGHT ファイル (*.hxx)|*.hxx",
+     L"DRAIN WRIGHT File (*.hxf)|*.hxf|DRAIN WRIGHT File (*.hxx)|*.hxx"},
 };
 
 }  // namespace

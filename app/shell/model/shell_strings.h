@@ -59,6 +59,11 @@ enum : uint32_t {
   IDS_OPENER_NOT_STARTED = 10408,
   IDS_OPENER_EXIT_STATUS = 10409,  // %1 the exit status
   IDS_OPENER_ENDED_ABNORMALLY = 10410,
+  // The project file prompts' filters (a save lists both encodings, an open one entry for both),
+  // and the web export's.
+  IDS_PROJECT_SAVE_FILTER = 10411,
+  IDS_PROJECT_OPEN_FILTER = 10412,
+  IDS_WEB_EXPORT_FILTER = 10413,
 };
 
 // The program's module, made on first use.

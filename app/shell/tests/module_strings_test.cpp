@@ -57,6 +57,39 @@ TEST(ModuleStrings, NoLibraryHoldsAnIdTwice) {
   }
 }
 
+// Texts mended after they were seen in the running program: misspellings of the calculation's
+// messages, and the project file prompts' filters, which the Japanese chooser showed in English.
+TEST(ModuleStrings, MendedTextsReadRightInBothLanguages) {
+  struct Case {
+    dw::ModuleHandle module;
+    uint32_t id;
+    const wchar_t* japanese;
+    const wchar_t* english;
+  };
+  const Case cases[] = {
+      {GetDwsolverModuleHandle(), 2366, L"勾配から管断面を決定できませんでした。",
+       L"Couldn't decide the Pipe Cross-Section by the gradient."},
+      {GetDwsolverModuleHandle(), 2444, L"警告：", L"Warning message:"},
+      {dw::shell::GetShellModuleHandle(), dw::shell::IDS_PROJECT_SAVE_FILTER,
+       L"DRAIN WRIGHT Ver.16 ファイル (*.hxx)|*.hxx|DRAIN WRIGHT ファイル (*.hxf)|*.hxf|すべてのファイル (*.*)|*.*||",
+       L"DRAIN WRIGHT Ver.16 File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|All files (*.*)|*.*||"},
+      {dw::shell::GetShellModuleHandle(), dw::shell::IDS_PROJECT_OPEN_FILTER,
+       L"DRAIN WRIGHT ファイル (*.hxx *.hxf)|*.hxx;*.hxf|すべてのファイル (*.*)|*.*||",
+       L"DRAIN WRIGHT File (*.hxx *.hxf)|*.hxx;*.hxf|All files (*.*)|*.*||"},
+      {dw::shell::GetShellModuleHandle(), dw::shell::IDS_WEB_EXPORT_FILTER,
+       L"DRAIN WRIGHT ファイル (*.hxf)|*.hxf|DRAIN WRIGHT ファイル (*.hxx)|*.hxx",
+       L"DRAIN WRIGHT File (*.hxf)|*.hxf|DRAIN WRIGHT File (*.hxx)|*.hxx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::wstring japanese, english;
+    ASSERT_TRUE(c.module->FindString(c.id, dw::Language::Japanese, japanese));
+    ASSERT_TRUE(c.module->FindString(c.id, dw::Language::English, english));
+    EXPECT_EQ(c.japanese, japanese);
+    EXPECT_EQ(c.english, english);
+  }
+}
+
 // One text of an id in one library, both languages.
 struct LibraryText {
   std::string library;

@@ -1,10 +1,15 @@
 #include "app/workbench/frame/frame_panes.h"
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/thread.h>
 #include <wx/utils.h>
+
+#include <memory>
 
 #include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/frame_document.h"
@@ -30,6 +35,42 @@ COutputWnd::COutputWnd(wxWindow* parent) : CXRDockablePane(parent, kMessagePaneI
   sizer->Add(m_tabs, 1, wxEXPAND);
   SetSizer(sizer);
   m_list->Bind(wxEVT_LISTBOX_DCLICK, &COutputWnd::OnDoubleClick, this);
+  m_list->Bind(wxEVT_KEY_DOWN, &COutputWnd::OnKeyDown, this);
+  m_list->Bind(wxEVT_CONTEXT_MENU, &COutputWnd::OnContextMenu, this);
+  m_list->Bind(wxEVT_MENU, [this](wxCommandEvent&) { CopyChosenLine(); }, wxID_COPY);
+}
+
+bool COutputWnd::CopyChosenLine() {
+  const int selection = m_list->GetSelection();
+  if (selection == wxNOT_FOUND) return false;
+  wxClipboardLocker clipboard;
+  if (!clipboard) return false;
+  return wxTheClipboard->SetData(new wxTextDataObject(m_list->GetString(static_cast<unsigned>(selection))));
+}
+
+wxMenu* COutputWnd::MakeContextMenu() const {
+  auto* menu = new wxMenu;
+  menu->Append(wxID_COPY, dw::ToWx(dw::shell::LoadFrameString(dw::shell::IDS_MESSAGE_COPY)));
+  menu->Enable(wxID_COPY, m_list->GetSelection() != wxNOT_FOUND);
+  return menu;
+}
+
+void COutputWnd::OnKeyDown(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (event.GetModifiers() == wxMOD_CONTROL && (key == 'C' || key == WXK_INSERT)) {
+    CopyChosenLine();
+    return;
+  }
+  event.Skip();
+}
+
+void COutputWnd::OnContextMenu(wxContextMenuEvent& event) {
+  // The line under the pointer is the one the menu is for; from the keyboard, the chosen one.
+  if (const wxPoint at = event.GetPosition(); at != wxDefaultPosition) {
+    if (const int item = m_list->HitTest(m_list->ScreenToClient(at)); item != wxNOT_FOUND) m_list->SetSelection(item);
+  }
+  std::unique_ptr<wxMenu> menu(MakeContextMenu());
+  m_list->PopupMenu(menu.get());
 }
 
 intptr_t CProjectWnd::OnShellMessage(const dw::shell::CShellMessage& message) {

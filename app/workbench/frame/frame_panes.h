@@ -2,6 +2,7 @@
 // The two panes the main frame builds itself: the project pane (the project tree) and the
 // message pane (a list of lines with the frame's line limit).
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/weakref.h>
 
 class wxNotebook;
@@ -46,8 +47,17 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
   dw::shell::IMessageLineList* List() override { return this; }
   void Clear() override { m_list->Clear(); }
 
+  // A line longer than the pane is wide can be read whole elsewhere: Ctrl+C (or Ctrl+Insert)
+  // and the context menu's Copy put the chosen line on the clipboard. False when no line is
+  // chosen or the clipboard can't be had.
+  bool CopyChosenLine();
+  // The context menu: Copy, enabled when a line is chosen.
+  wxMenu* MakeContextMenu() const;
+
  private:
   void OnDoubleClick(wxCommandEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnContextMenu(wxContextMenuEvent& event);
   wxNotebook* m_tabs;
   wxListBox* m_list;
 };

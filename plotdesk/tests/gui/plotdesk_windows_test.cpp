@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 
 #include "base/app/module.h"
+#include "platform/text/codepage.h"
 #include "plotdesk/dlg_plot.h"
 #include "plotdesk/model/plotdesk_strings.h"
 #include "widgets/tests/gui_harness.h"
@@ -80,7 +81,8 @@ TEST_F(PlotDeskWindow, WithoutADefaultPrinterTheOutputReadsNoPlotterAndPlottingS
   EXPECT_TRUE(spooler.jobs.empty());
   EXPECT_EQ(Listed(), (std::vector<std::wstring>{L"/p/a.plt"})) << "the unsent file stays";
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find(L"No plotter."), std::wstring::npos);
+  EXPECT_NE(warnings[0].find(L"No output printer is chosen: choose one in Output settings."), std::wstring::npos)
+      << dw::platform::text::ToUtf8(warnings[0]);
 }
 
 TEST_F(PlotDeskWindow, FilesAreAddedDeselectedAndPlottedInListOrder) {

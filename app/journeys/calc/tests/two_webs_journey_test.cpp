@@ -115,7 +115,7 @@ TEST(CalcJourney, ATwoWebProjectWithoutCataloguesIsRefusedAndItsWebsImportedInto
   EXPECT_EQ((std::set<std::string>{"第1処理区", "第2処理区"}), designed) << logs;
   // The nodes' code "1" is none of the shipped catalogue's ("1号", ...): each span says so in a
   // warning, and the design goes on without the manhole's pipe-length reductions.
-  EXPECT_NE(logs.find("Warning messege:Failed to get data manhole record. (No manhole record carries the code \"1\".)"),
+  EXPECT_NE(logs.find("Warning message:Failed to get data manhole record. (No manhole record carries the code \"1\".)"),
             std::string::npos)
       << logs;
 

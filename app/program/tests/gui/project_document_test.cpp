@@ -62,6 +62,7 @@
 #include "entities/holder/hx_span_lists.h"
 #include "entities/method/hx_calc.h"
 #include "keeper/files/light_readers.h"
+#include "keeper/files/project_lock.h"
 #include "keeper/files/project_reader.h"
 #include "records/base/key_value.h"
 #include "records/base/object_types.h"
@@ -814,6 +815,47 @@ TEST_F(ProjectDocument, AutoSaveRunEndsThroughTheWindowQueue) {
   EXPECT_EQ(m_frame->GetMessagePane()->GetCount(), lines + 2) << shown;
   const wxString last = m_frame->GetMessagePane()->GetList()->GetString(m_frame->GetMessagePane()->GetList()->GetCount() - 1);
   EXPECT_NE(last.find(dw::ToWx(dw::PathFromText(file).filename().wstring())), wxNOT_FOUND) << last;
+}
+
+// The auto-save the window's timer starts also looks at the project's lock: taken over by a
+// program of another machine, the pane says once that this window holds none; once that program
+// has let it go, the next auto-save takes it back.
+TEST_F(ProjectDocument, AnAutoSaveLooksAtTheProjectsLock) {
+  const fs::path source = m_folder / "held.hxx";
+  WriteFixture(source, 16, 11);
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
+  ASSERT_NE(doc, nullptr);
+  const fs::path lock = dw::LockFileOf(source);
+  ASSERT_TRUE(fs::exists(lock));
+  const std::string own = dw::test::ReadWholeFile(lock);
+  const std::wstring file = m_settings.m_strAutoSaveFileName;
+  ASSERT_FALSE(file.empty());
+  const auto autoSave = [&] {
+    dw::shell::GetCurrentFrameDocument()->AutoSave(file);
+    for (int i = 0; i < 300 && doc->Core().Files().GetAutoSaveState() != 0; ++i) dw::test::Pump(20);
+  };
+  const auto shown = [&] {
+    wxString lines;
+    for (unsigned i = 0; i < m_frame->GetMessagePane()->GetList()->GetCount(); ++i)
+      lines += m_frame->GetMessagePane()->GetList()->GetString(i) + "\n";
+    return lines;
+  };
+  const auto count = [&](const wxString& words) {
+    int found = 0;
+    for (unsigned i = 0; i < m_frame->GetMessagePane()->GetList()->GetCount(); ++i)
+      if (m_frame->GetMessagePane()->GetList()->GetString(i).Contains(words)) ++found;
+    return found;
+  };
+  const std::string theirs = "planner,far-host,77,2026-12-29 09:00,DrainWright,abc,12;\n";
+  dw::test::WriteWholeFile(lock, theirs);
+  autoSave();
+  autoSave();
+  EXPECT_EQ(1, count("has been taken over by DrainWright (planner@far-host, 2026-12-29 09:00)")) << shown();
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(lock));
+  fs::remove(lock);
+  autoSave();
+  EXPECT_EQ(1, count("is free again: this window holds it again")) << shown();
+  EXPECT_EQ(own.substr(0, own.find(",DrainWright")), dw::test::ReadWholeFile(lock).substr(0, own.find(",DrainWright")));
 }
 
 TEST_F(ProjectDocument, ProjectInformationOkUnchangedLeavesTheDocumentAndARenameReachesTheRecord) {

@@ -3,11 +3,14 @@
 // refused support addresses and the child frames.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include <thread>
 
 #include <wx/aui/auibook.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/filehistory.h>
@@ -30,6 +33,7 @@
 #include "keeper/tests/store_fixture.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
+#include "widgets/app/wx_text.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -239,6 +243,66 @@ TEST_F(MainFrame, MenuButtonsExitAndRecentFilesAreThere) {
   frame->Destroy();
   frame = nullptr;
   dw::test::Pump(50);
+}
+
+// A line wider than the pane (a page's name of 250 bytes and the system's reason after it) is
+// read whole from the clipboard: Ctrl+C, Ctrl+Insert and the context menu's Copy copy the chosen
+// line; with no line chosen nothing is copied and Copy is greyed.
+TEST_F(MainFrame, TheMessagePanesChosenLineIsCopiedWhole) {
+  Open(false);
+  COutputWnd* pane = frame->GetMessagePane();
+  wxListBox* list = pane->GetList();
+  const std::wstring page = L"/home/planner/" + std::wstring(80, L'水') + L"(汚水) - Longitudinal Section12.dxf";
+  const std::wstring line = L"Can not write the file " + page + L": File name too long";
+  Say(line);
+  Say(L"a shorter line after it");
+  const auto clipboard = [] {
+    wxClipboardLocker locker;
+    wxTextDataObject text;
+    return !!locker && wxTheClipboard->GetData(text) ? dw::FromWx(text.GetText()) : std::wstring();
+  };
+  const auto press = [&](int key) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.m_controlDown = true;
+    event.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(event);
+  };
+  const auto setClipboard = [](const wxString& text) {
+    wxClipboardLocker locker;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+  };
+  const int lineAt = list->FindString(dw::ToWx(line));
+  ASSERT_NE(wxNOT_FOUND, lineAt);
+  for (int key : {int('C'), int(WXK_INSERT)}) {
+    SCOPED_TRACE(key);
+    setClipboard(wxT("before"));
+    list->SetSelection(lineAt);
+    press(key);
+    EXPECT_EQ(line, clipboard());
+  }
+  // The context menu's command, in both languages.
+  setClipboard(wxT("before"));
+  list->SetSelection(lineAt);
+  std::unique_ptr<wxMenu> menu(pane->MakeContextMenu());
+  ASSERT_NE(nullptr, menu->FindItem(wxID_COPY));
+  EXPECT_EQ(wxT("&Copy"), menu->FindItem(wxID_COPY)->GetItemLabel().BeforeFirst('\t'));
+  EXPECT_TRUE(menu->IsEnabled(wxID_COPY));
+  wxCommandEvent copy(wxEVT_MENU, wxID_COPY);
+  copy.SetEventObject(list);
+  list->GetEventHandler()->ProcessEvent(copy);
+  EXPECT_EQ(line, clipboard());
+  dw::SetUiLanguage(dw::Language::Japanese);
+  std::unique_ptr<wxMenu> ja(pane->MakeContextMenu());
+  dw::SetUiLanguage(dw::Language::English);
+  EXPECT_EQ(wxString(L"コピー(&C)"), ja->FindItem(wxID_COPY)->GetItemLabel().BeforeFirst('\t'));
+  // No line chosen: the clipboard keeps what it held.
+  setClipboard(wxT("before"));
+  list->SetSelection(wxNOT_FOUND);
+  press('C');
+  EXPECT_EQ(L"before", clipboard());
+  std::unique_ptr<wxMenu> none(pane->MakeContextMenu());
+  EXPECT_FALSE(none->IsEnabled(wxID_COPY));
 }
 
 TEST_F(MainFrame, TheProcessMessageOutputWritesThePaneAndDropsTextsOnceItIsGone) {

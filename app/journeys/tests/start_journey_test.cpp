@@ -2,8 +2,12 @@
 // project that does not exist is named in a message box (read through the box's Ctrl+C and
 // answered by its button), the program stays up with its main window and ends on the desktop's
 // end of session (SIGTERM) without leaving a process behind. A project file whose name begins
-// with "-" opens; an argument that is no switch and no file is named.
+// with "-" opens; an argument that is no switch and no file is named. A project name where a
+// named pipe stands is named in a message at once, and no lock is left beside it.
+#include <sys/stat.h>
+
 #include "test_support/journey.h"
+#include "test_support/planted_kinds.h"
 
 namespace start_journey_test {
 
@@ -71,6 +75,39 @@ TEST(StartJourney, ADashNamedProjectOpensAndAnUnknownSwitchIsNamed) {
   EXPECT_TRUE(k.WaitForExit(30s)) << k.WindowTitles();
   EXPECT_EQ(dw::test::ReadWholeFile(std::filesystem::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx"),
             dw::test::ReadWholeFile(dashed));
+}
+
+// A named pipe given as the project: the window comes with a box naming the file and what it is
+// (the reader never waits on the pipe), and the lock taken for the open goes with the failed open.
+TEST(StartJourney, ANamedPipeGivenAsTheProjectIsNamedAndLeavesNoLock) {
+  const std::filesystem::path folder = dw::test::ShortScratchFolder();
+  const std::filesystem::path pipe = folder / "pipe.hxx";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  for (Journey::Language language : {Journey::Japanese, Journey::English}) {
+    SCOPED_TRACE(language == Journey::Japanese ? "ja" : "en");
+    Journey j("DrainWright", {pipe.string()}, language, language == Journey::Japanese ? "pipe-ja" : "pipe-en");
+    dw::test::ShownWindow box = j.WaitFor([&](const dw::test::ShownWindow& w) { return w.width < 900; }, 180s);
+    ASSERT_TRUE(box) << "no message box; windows: " << j.WindowTitles() << "\n" << j.Stderr();
+    j.Screenshot("pipe");
+    const std::string text = j.MessageBoxText(box);
+    EXPECT_NE(text.find(pipe.string()), std::string::npos) << text;
+    EXPECT_NE(text.find(language == Journey::Japanese ? "名前付きパイプ" : "is a named pipe, not a project file"),
+              std::string::npos)
+        << text;
+    j.Focus(box);
+    j.Keys("Return");
+    j.Until([&] { return !j.Refresh(box); }, "", 10s);
+    EXPECT_FALSE(j.Refresh(box)) << "the box stayed after Return";
+    ASSERT_TRUE(j.WaitForMainWindow(60s)) << j.WindowTitles();
+    EXPECT_TRUE(j.Alive());
+    // Nothing beside the pipe: no lock, no backup, no temporary.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"pipe.hxx"});
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace start_journey_test

@@ -73,29 +73,13 @@ CheckedInput OpenCheckedInput(const std::filesystem::path& path, InputNoun noun)
   return result;
 }
 
-bool ReadCheckedInput(const std::filesystem::path& path, InputNoun noun, std::string& bytes, std::wstring& message) {
-  CheckedInput input = OpenCheckedInput(path, noun);
-  if (input.fd < 0) {
-    message = input.message;
-    return false;
-  }
-  std::string read;
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = ::read(input.fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(input.fd);
-      message = InputOpenMessage(TextFromPath(path), {-1, InputKind::Regular, error}, noun);
-      return false;
-    }
-    if (n == 0) break;
-    read.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(input.fd);
-  bytes = std::move(read);
-  return true;
+bool ReadCheckedInput(const std::filesystem::path& path, InputNoun noun, std::string& bytes, std::wstring& message,
+                      InputKind* found) {
+  platform::files::InputOpen result;
+  const bool read = platform::files::ReadInput(path, bytes, result);
+  if (found != nullptr) *found = result.kind;
+  if (!read) message = InputOpenMessage(TextFromPath(path), result, noun);
+  return read;
 }
 
 std::FILE* OpenCheckedStream(const std::filesystem::path& path, InputNoun noun, std::wstring& message) {

@@ -37,8 +37,10 @@ struct CheckedInput {
 CheckedInput OpenCheckedInput(const std::filesystem::path& path, InputNoun noun);
 
 // The whole file after the check; false with the message (naming the file) when refused or when
-// a read fails. bytes is left as it was on failure.
-bool ReadCheckedInput(const std::filesystem::path& path, InputNoun noun, std::string& bytes, std::wstring& message);
+// a read fails. bytes is left as it was on failure. found, when given, receives what stands at
+// the name (Regular also when a read failed).
+bool ReadCheckedInput(const std::filesystem::path& path, InputNoun noun, std::string& bytes, std::wstring& message,
+                      InputKind* found = nullptr);
 
 // A binary stdio stream on the file after the check ("rb"); null with the message.
 std::FILE* OpenCheckedStream(const std::filesystem::path& path, InputNoun noun, std::wstring& message);

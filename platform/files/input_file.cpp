@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace dw::platform::files {
 
@@ -53,6 +54,28 @@ InputOpen OpenInput(const std::filesystem::path& path) {
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   result.fd = fd;
   return result;
+}
+
+bool ReadInput(const std::filesystem::path& path, std::string& bytes, InputOpen& result) {
+  result = OpenInput(path);
+  if (result.fd < 0) return false;
+  std::string read;
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(result.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.error = errno;
+      break;
+    }
+    if (n == 0) break;
+    read.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(result.fd);
+  result.fd = -1;
+  if (result.error != 0) return false;
+  bytes = std::move(read);
+  return true;
 }
 
 }  // namespace dw::platform::files

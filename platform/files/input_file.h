@@ -8,6 +8,7 @@
 // The messages naming what was found belong to the callers (base/files/input_file.h); this
 // layer only classifies.
 #include <filesystem>
+#include <string>
 
 namespace dw::platform::files {
 
@@ -28,5 +29,10 @@ struct InputOpen {
 // again with fstat (something swapped in between is refused the same way). fd is -1 when the
 // name is missing or unreadable (error set) or is not a regular file (kind says what it is).
 InputOpen OpenInput(const std::filesystem::path& path);
+
+// The whole file after OpenInput's check, into bytes (left as it was on failure). The result's
+// fd is always -1 (closed); error is set when the open or a read failed, kind says what stands at
+// the name. True when bytes hold the file.
+bool ReadInput(const std::filesystem::path& path, std::string& bytes, InputOpen& result);
 
 }  // namespace dw::platform::files

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "test_support/language_scope.h"
+#include "test_support/planted_kinds.h"
+
 namespace {
 
 using dw::intake::CCsvLineFile;
@@ -113,3 +116,35 @@ TEST(CsvLineFile, AFileThatCannotBeOpenedSaysWhy) {
 }
 
 }  // namespace
+
+namespace csv_line_file_kinds {
+
+using dw::intake::CCsvLineFile;
+
+// Every import reads through the line file: a named pipe, a folder, a device, a socket or a link
+// to a pipe at the chosen name is named with what it is, at once (a pipe without a writer would
+// hold the import for good), and the file stays closed.
+TEST(CsvLineFile, WhatIsNoFileIsNamedAtOnceAndNotOpened) {
+  const dw::test::CEnglishScope english;
+  const std::filesystem::path folder = dw::test::ShortScratchFolder();
+  int index = 0;
+  for (const dw::test::PlantedCase& planted : dw::test::PlantedCases()) {
+    const std::filesystem::path sub = folder / std::to_string(index++);
+    std::filesystem::create_directory(sub);
+    const std::filesystem::path name = sub / "ledger.csv";
+    if (!dw::test::PlantKind(name, planted.kind)) continue;
+    CCsvLineFile file;
+    std::wstring error;
+    bool opened = true;
+    dw::test::ReturnsWithin([&] { opened = file.Open(name, error); }, sub, planted.label);
+    EXPECT_FALSE(opened) << planted.label;
+    EXPECT_FALSE(file.IsOpen()) << planted.label;
+    EXPECT_NE(error.find(name.wstring()), std::wstring::npos) << planted.label;
+    EXPECT_NE(error.find(planted.named), std::wstring::npos) << planted.label;
+    EXPECT_NE(error.find(L"not a CSV file"), std::wstring::npos) << planted.label;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
+}  // namespace csv_line_file_kinds

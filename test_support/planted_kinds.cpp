@@ -94,4 +94,26 @@ bool ReturnsWithin(const std::function<void()>& read, const std::filesystem::pat
   return inTime;
 }
 
+void ForEveryPlantedKind(const std::string& what, const char* fileName,
+                         const std::function<void(const std::filesystem::path& name, const PlantedCase& kind)>& read) {
+  const std::filesystem::path folder = ShortScratchFolder();
+  int index = 0;
+  for (const PlantedCase& planted : PlantedCases()) {
+    const std::filesystem::path sub = folder / std::to_string(index++);
+    std::filesystem::create_directory(sub);
+    const std::filesystem::path name = sub / fileName;
+    if (!PlantKind(name, planted.kind)) continue;
+    const std::string traced = what + " on a " + planted.label;
+    // The trace belongs to the thread that reads (the one whose expectations fail).
+    ReturnsWithin(
+        [&] {
+          SCOPED_TRACE(traced);
+          read(name, planted);
+        },
+        sub, traced);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
 }  // namespace dw::test

@@ -37,4 +37,10 @@ std::filesystem::path ShortScratchFolder();
 bool ReturnsWithin(const std::function<void()>& read, const std::filesystem::path& folder, const std::string& what,
                    std::chrono::seconds limit = std::chrono::seconds(20));
 
+// Plants each kind at fileName, each in a folder of its own below a fresh short folder, and runs
+// read(name, kind) on it under ReturnsWithin (what names the reader in the failures); the
+// folders are removed afterwards.
+void ForEveryPlantedKind(const std::string& what, const char* fileName,
+                         const std::function<void(const std::filesystem::path& name, const PlantedCase& kind)>& read);
+
 }  // namespace dw::test

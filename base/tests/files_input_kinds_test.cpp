@@ -67,28 +67,18 @@ const std::vector<KindReader>& KindReaders() {
 
 TEST(InputKinds, EveryReaderRefusesWhatIsNoFileAtOnceNamingItAndWhatItIs) {
   const dw::test::CEnglishScope english;
-  const fs::path folder = dw::test::ShortScratchFolder();
-  int index = 0;
   for (const KindReader& reader : KindReaders()) {
-    for (const dw::test::PlantedCase& planted : dw::test::PlantedCases()) {
-      const fs::path sub = folder / std::to_string(index++);
-      fs::create_directory(sub);
-      const fs::path name = sub / reader.fileName;
-      if (!dw::test::PlantKind(name, planted.kind)) continue;
-      const std::string what = std::string(reader.reader) + " on a " + planted.label;
-      std::wstring message;
-      bool read = true;
-      dw::test::ReturnsWithin([&] { read = reader.read(name, message); }, sub, what);
-      EXPECT_FALSE(read) << what;
-      if (reader.expected == nullptr) continue;
-      const std::string shown = dw::platform::text::ToUtf8(message);
-      EXPECT_NE(message.find(dw::TextFromPath(name)), std::wstring::npos) << what << ": " << shown;
-      EXPECT_NE(message.find(planted.named), std::wstring::npos) << what << ": " << shown;
-      EXPECT_NE(message.find(reader.expected), std::wstring::npos) << what << ": " << shown;
-    }
+    dw::test::ForEveryPlantedKind(reader.reader, reader.fileName,
+                                  [&](const fs::path& name, const dw::test::PlantedCase& planted) {
+                                    std::wstring message;
+                                    EXPECT_FALSE(reader.read(name, message));
+                                    if (reader.expected == nullptr) return;
+                                    const std::string shown = dw::platform::text::ToUtf8(message);
+                                    EXPECT_NE(message.find(dw::TextFromPath(name)), std::wstring::npos) << shown;
+                                    EXPECT_NE(message.find(planted.named), std::wstring::npos) << shown;
+                                    EXPECT_NE(message.find(reader.expected), std::wstring::npos) << shown;
+                                  });
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
 }
 
 // A file, and a person's own link to one, read whole; a missing name gives the system's reason

@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SupportFileKinds, FiguresAndFontsRefuseWhatIsNoFileAtOnce) {
-  const fs::path folder = dw::test::ShortScratchFolder();
   const struct {
     const char* reader;
     std::function<bool(const fs::path&)> open;
@@ -29,21 +28,11 @@ TEST(SupportFileKinds, FiguresAndFontsRefuseWhatIsNoFileAtOnce) {
          return font.OpenFiles(dw::TextFromPath(n), dw::TextFromPath(n));
        }},
   };
-  int index = 0;
   for (const auto& reader : readers) {
-    for (const dw::test::PlantedCase& planted : dw::test::PlantedCases()) {
-      const fs::path sub = folder / std::to_string(index++);
-      fs::create_directory(sub);
-      const fs::path name = sub / "figure.dxf";
-      if (!dw::test::PlantKind(name, planted.kind)) continue;
-      const std::string what = std::string(reader.reader) + " on a " + planted.label;
-      bool opened = true;
-      dw::test::ReturnsWithin([&] { opened = reader.open(name); }, sub, what);
-      EXPECT_FALSE(opened) << what;
-    }
+    dw::test::ForEveryPlantedKind(reader.reader, "figure.dxf", [&](const fs::path& name, const dw::test::PlantedCase&) {
+      EXPECT_FALSE(reader.open(name));
+    });
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
 }
 
 }  // namespace

@@ -126,25 +126,16 @@ using dw::intake::CCsvLineFile;
 // hold the import for good), and the file stays closed.
 TEST(CsvLineFile, WhatIsNoFileIsNamedAtOnceAndNotOpened) {
   const dw::test::CEnglishScope english;
-  const std::filesystem::path folder = dw::test::ShortScratchFolder();
-  int index = 0;
-  for (const dw::test::PlantedCase& planted : dw::test::PlantedCases()) {
-    const std::filesystem::path sub = folder / std::to_string(index++);
-    std::filesystem::create_directory(sub);
-    const std::filesystem::path name = sub / "ledger.csv";
-    if (!dw::test::PlantKind(name, planted.kind)) continue;
-    CCsvLineFile file;
-    std::wstring error;
-    bool opened = true;
-    dw::test::ReturnsWithin([&] { opened = file.Open(name, error); }, sub, planted.label);
-    EXPECT_FALSE(opened) << planted.label;
-    EXPECT_FALSE(file.IsOpen()) << planted.label;
-    EXPECT_NE(error.find(name.wstring()), std::wstring::npos) << planted.label;
-    EXPECT_NE(error.find(planted.named), std::wstring::npos) << planted.label;
-    EXPECT_NE(error.find(L"not a CSV file"), std::wstring::npos) << planted.label;
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  dw::test::ForEveryPlantedKind("line file", "ledger.csv",
+                                [](const std::filesystem::path& name, const dw::test::PlantedCase& planted) {
+                                  CCsvLineFile file;
+                                  std::wstring error;
+                                  EXPECT_FALSE(file.Open(name, error));
+                                  EXPECT_FALSE(file.IsOpen());
+                                  EXPECT_NE(error.find(name.wstring()), std::wstring::npos);
+                                  EXPECT_NE(error.find(planted.named), std::wstring::npos);
+                                  EXPECT_NE(error.find(L"not a CSV file"), std::wstring::npos);
+                                });
 }
 
 }  // namespace csv_line_file_kinds

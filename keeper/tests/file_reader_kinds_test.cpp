@@ -3,18 +3,21 @@
 // with no writer would hold the reader for good: the watchdog turns that into a failure).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "base/files/path_text.h"
 #include "keeper/files/light_readers.h"
+#include "keeper/files/project_lock.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
 #include "records/base/file_profile.h"
+#include "records/base/key_value.h"
 #include "test_support/language_scope.h"
 #include "test_support/planted_kinds.h"
 
@@ -61,28 +64,18 @@ TEST(DataReaderKinds, EveryReaderRefusesWhatIsNoFileAtOnceNamingItAndWhatItIs) {
          return defaults.ReadDefFile(p, m);
        }},
   };
-  const fs::path folder = dw::test::ShortScratchFolder();
-  int index = 0;
   for (const DataReaderCase& reader : readers) {
-    for (const dw::test::PlantedCase& planted : dw::test::PlantedCases()) {
-      const fs::path sub = folder / std::to_string(index++);
-      fs::create_directory(sub);
-      const fs::path name = sub / reader.fileName;
-      if (!dw::test::PlantKind(name, planted.kind)) continue;
-      const std::string what = std::string(reader.reader) + " reader on a " + planted.label;
-      const std::wstring path = dw::TextFromPath(name);
-      std::wstring message;
-      bool read = true;
-      dw::test::ReturnsWithin([&] { read = reader.read(path, message); }, sub, what);
-      const std::string shown = dw::platform::text::ToUtf8(message);
-      EXPECT_FALSE(read) << what;
-      EXPECT_NE(message.find(path), std::wstring::npos) << what << ": " << shown;
-      EXPECT_NE(message.find(planted.named), std::wstring::npos) << what << ": " << shown;
-      EXPECT_NE(message.find(reader.noun), std::wstring::npos) << what << ": " << shown;
-    }
+    dw::test::ForEveryPlantedKind(reader.reader, reader.fileName,
+                                  [&](const fs::path& name, const dw::test::PlantedCase& planted) {
+                                    const std::wstring path = dw::TextFromPath(name);
+                                    std::wstring message;
+                                    EXPECT_FALSE(reader.read(path, message));
+                                    const std::string shown = dw::platform::text::ToUtf8(message);
+                                    EXPECT_NE(message.find(path), std::wstring::npos) << shown;
+                                    EXPECT_NE(message.find(planted.named), std::wstring::npos) << shown;
+                                    EXPECT_NE(message.find(reader.noun), std::wstring::npos) << shown;
+                                  });
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
 }
 
 TEST(DataReaderKinds, APersonsOwnLinkToAProjectReadsAsTheProject) {
@@ -103,3 +96,37 @@ TEST(DataReaderKinds, APersonsOwnLinkToAProjectReadsAsTheProject) {
 }
 
 }  // namespace
+
+namespace reader_odd_names {
+
+// Project names as this system makes them, with a backslash or with bytes that are not UTF-8
+// (a name made under Shift-JIS or Latin-1): each is saved under its own name, read back from it,
+// and its lock is beside it.
+TEST(DataReaderNames, NamesWithBackslashesOrBytesThatAreNotUtf8SaveAndRead) {
+  const fs::path folder = dw::test::ShortScratchFolder();
+  for (const std::string& name : {std::string("a\\b.hxx"), std::string("caf\xE9.hxx"), std::string("\x89\xBA\x90\x85.hxx")}) {
+    SCOPED_TRACE(name);
+    const fs::path file = folder / name;
+    const std::wstring path = dw::TextFromPath(file);
+    std::wstring message;
+    {
+      CObjectManager store;
+      store.CreateProject({CKeyValue(L"prjname", L"odd")});
+      ASSERT_TRUE(dw::SavePipeDataFile(store, path, 16, message)) << dw::platform::text::ToUtf8(message);
+    }
+    EXPECT_TRUE(fs::is_regular_file(file));
+    CObjectManager store;
+    EXPECT_TRUE(dw::CreatePipeObjectFromFile(store, path, message, false)) << dw::platform::text::ToUtf8(message);
+    CFileProfile profile;
+    EXPECT_TRUE(dw::ReadProfileHeader(path, profile, message)) << dw::platform::text::ToUtf8(message);
+    EXPECT_EQ(folder, dw::LockFileOf(dw::AbsolutePathFromText(path)).parent_path());
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{"a\\b.hxx", "caf\xE9.hxx", "\x89\xBA\x90\x85.hxx"}), names);
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+
+}  // namespace reader_odd_names

@@ -3,10 +3,13 @@
 // answered by its button), the program stays up with its main window and ends on the desktop's
 // end of session (SIGTERM) without leaving a process behind. A project file whose name begins
 // with "-" opens; an argument that is no switch and no file is named. A project name where a
-// named pipe stands is named in a message at once, and no lock is left beside it.
+// named pipe stands is named in a message at once, and no lock is left beside it. Projects whose
+// names hold a backslash or bytes that are not UTF-8 open, each with its lock beside it; a
+// write-protected project opens read-only and takes no lock.
 #include <sys/stat.h>
 
 #include "test_support/journey.h"
+#include "test_support/own_windows.h"
 #include "test_support/planted_kinds.h"
 
 namespace start_journey_test {
@@ -106,6 +109,45 @@ TEST(StartJourney, ANamedPipeGivenAsTheProjectIsNamedAndLeavesNoLock) {
     EXPECT_EQ(names, std::vector<std::string>{"pipe.hxx"});
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Names as this system makes them: a backslash, a Latin-1 byte, a Shift-JIS name. Each opens
+// from the command line (the title names the project's web) and is locked while open; one
+// marked write-protected opens read-only, its title saying so, and takes no lock.
+TEST(StartJourney, OddNamesOpenAndAWriteProtectedProjectOpensReadOnly) {
+  const std::filesystem::path folder = dw::test::ShortScratchFolder();
+  const std::filesystem::path fixture = std::filesystem::path(DW_SOURCE_DIR) / "drawing/tests/data/profile/profile3.hxx";
+  struct Case {
+    std::string name;
+    bool writeProtected;
+  };
+  for (const Case& c : {Case{"north\\south.hxx", false}, Case{"caf\xE9.hxx", false}, Case{"\x89\xBA\x90\x85.hxx", true}}) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path project = folder / c.name;
+    std::filesystem::copy_file(fixture, project);
+    if (c.writeProtected) std::filesystem::permissions(project, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    Journey j("DrainWright", {project.string()}, Journey::English, c.writeProtected ? "odd-protected" : "odd");
+    ASSERT_TRUE(j.WaitForMainWindow(180s)) << j.WindowTitles() << j.Stderr();
+    const dw::test::ShownWindow opened = j.WaitForWindow("(Sanitary) - DRAIN WRIGHT", 60s);
+    EXPECT_TRUE(opened) << "the project did not open; windows: " << j.WindowTitles() << j.Stderr();
+    const std::filesystem::path lock = folder / (".~lock." + c.name + "#");
+    if (c.writeProtected) {
+      EXPECT_TRUE(j.WaitForWindow("[Read-Only]", 20s)) << j.WindowTitles();
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lock)));
+    } else {
+      EXPECT_FALSE(j.WaitForWindow("[Read-Only]", 1s)) << j.WindowTitles();
+      EXPECT_TRUE(j.WaitForPath(lock, true, 30s)) << "no lock beside " << c.name;
+    }
+    // The opened older data asks to be saved at the end: answered No, the program ends.
+    j.Signal(SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (j.Alive() && std::chrono::steady_clock::now() < deadline) {
+      if (const dw::test::ShownWindow box = dw::test::WaitForOwnBox(j, "DrainWright", 2s)) j.Answer(box, "n", 10s);
+    }
+    EXPECT_TRUE(j.WaitForExit(10s)) << j.WindowTitles();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lock))) << "the lock stayed";
   }
   std::filesystem::remove_all(folder);
 }

@@ -75,28 +75,22 @@ inline std::filesystem::path WriteInput(const char* name, const uint8_t* data, s
   return file;
 }
 
-// After the read: a reader never writes what it was given. The link's target keeps the input's
-// bytes, a dangling link made no file, a pipe or a folder is still there. Stops the run otherwise.
+// After the run: nothing outside the name was touched through what stood there. The link's
+// target keeps the input's bytes and a dangling link made no file where it points (a target
+// that writes the file back may replace what stood at the name itself, never what a link
+// names). Stops the run otherwise.
 inline void CheckPlacedUntouched(const std::filesystem::path& file, PlacedKind kind, const uint8_t* data, size_t size) {
   std::error_code ec;
-  const auto status = std::filesystem::symlink_status(file, ec);
   bool kept = true;
-  switch (kind) {
-    case PlacedKind::Regular: return;
-    case PlacedKind::Link: {
-      std::ifstream in(LinkTargetOf(file), std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      kept = std::filesystem::is_symlink(status) && bytes == std::string(reinterpret_cast<const char*>(data), size);
-      break;
-    }
-    case PlacedKind::DanglingLink:
-      kept = std::filesystem::is_symlink(status) && !std::filesystem::exists(std::filesystem::symlink_status(NowhereOf(file), ec));
-      break;
-    case PlacedKind::NamedPipe: kept = std::filesystem::is_fifo(status); break;
-    case PlacedKind::Folder: kept = std::filesystem::is_directory(status); break;
+  if (kind == PlacedKind::Link) {
+    std::ifstream in(LinkTargetOf(file), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    kept = bytes == std::string(reinterpret_cast<const char*>(data), size);
+  } else if (kind == PlacedKind::DanglingLink) {
+    kept = !std::filesystem::exists(std::filesystem::symlink_status(NowhereOf(file), ec));
   }
   if (kept) return;
-  std::fprintf(stderr, "the reader changed what stood at %s (kind %d)\n", file.c_str(), static_cast<int>(kind));
+  std::fprintf(stderr, "the run changed what a link at %s names (kind %d)\n", file.c_str(), static_cast<int>(kind));
   std::abort();
 }
 

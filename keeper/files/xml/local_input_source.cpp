@@ -127,7 +127,6 @@ bool IsShiftJisName(std::string_view name) {
   return std::find(std::begin(kNames), std::end(kNames), lower) != std::end(kNames);
 }
 
-
 }  // namespace
 
 SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size) {

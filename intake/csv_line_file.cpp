@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "platform/text/codepage.h"
 
@@ -36,10 +37,11 @@ CCsvLineFile::~CCsvLineFile() { Close(); }
 bool CCsvLineFile::Open(const std::filesystem::path& path, std::wstring& error) {
   Close();
   m_path = path;
-  errno = 0;
-  m_file = std::fopen(path.c_str(), "rb");
+  // A named pipe, device, folder or socket at the name is named as such, never waited on.
+  std::wstring refused;
+  m_file = dw::OpenCheckedStream(path, dw::InputNoun::Csv, refused);
   if (m_file == nullptr) {
-    error = Clip(dw::TextFromPath(path) + L": " + SystemText(errno != 0 ? errno : ENOENT));
+    error = Clip(std::move(refused));
     return false;
   }
   m_identity = IdentityOfOpenFile();

@@ -1,6 +1,5 @@
 // The export's ground-level, obstacle, renumbering, ratio-set and manhole records.
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "keeper/store/object_manager.h"
@@ -176,14 +175,9 @@ int32_t CConvert::CompareRouteNumbers(bool write, const std::wstring& previousFi
   const int32_t typeIndex = block.IndexOf(500);
   const int32_t routeIndex = block.IndexOf(1);
   const int32_t connectIndex = block.IndexOf(3);
-  std::ifstream in(std::filesystem::path(dw::platform::text::ToUtf8(previousFile)), std::ios::binary);
-  if (!in) {
-    ShowTabularBox(IDS_CV_CANNOT_OPEN);
-    return 0;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  CLineReader reader(bytes.str());
+  std::string bytes;
+  if (!ReadTabularInput(previousFile, bytes)) return 0;
+  CLineReader reader(bytes);
   std::string line;
   for (int32_t i = 0; i < m_set.header; ++i) reader.ReadLine(line);
   dw::IdList routeList;

@@ -1,7 +1,6 @@
 // The import run, the span and outlet records and the completion steps.
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unordered_set>
 
@@ -104,18 +103,9 @@ int32_t CConvert::ReadConvertFile(CObjectManager* store, const std::wstring& ini
   std::wstring chosen;
   if (!dw::GetPathChooser().ChooseFile(L"", filter, initialFolder, true, chosen)) return 2;
   m_strOutPath = chosen;
-  std::ifstream in(std::filesystem::path(dw::platform::text::ToUtf8(chosen)), std::ios::binary);
-  if (!in) {
-    ShowTabularBox(IDS_CV_CANNOT_OPEN);
-    return 0;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    ShowTabularBox(IDS_CV_CANNOT_OPEN);
-    return 0;
-  }
-  CLineReader reader(bytes.str());
+  std::string bytes;
+  if (!ReadTabularInput(chosen, bytes)) return 0;
+  CLineReader reader(bytes);
   return ImportRecords(reader) ? 1 : 0;
 }
 

@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "base/app/user_interface.h"
+#include "base/files/input_file.h"
+#include "base/files/path_text.h"
 
 namespace {
 
@@ -116,6 +118,18 @@ void ShowTabularBox(uint32_t id, bool error) {
   CCsvResourceOverride guard;
   dw::GetUserInterface().MessageBox(LoadTabularString(id), L"", dw::MsgButtons::Ok,
                                     error ? dw::MsgIcon::Error : dw::MsgIcon::Information, dw::MsgResult::Ok);
+}
+
+bool ReadTabularInput(const std::wstring& path, std::string& bytes) {
+  std::wstring message;
+  InputKind found = InputKind::Regular;
+  if (ReadCheckedInput(PathFromText(path), InputNoun::Csv, bytes, message, &found)) return true;
+  if (found == InputKind::Regular || found == InputKind::Missing) {
+    ShowTabularBox(IDS_CV_CANNOT_OPEN);
+  } else {
+    dw::GetUserInterface().MessageBox(message, L"", dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);
+  }
+  return false;
 }
 
 }  // namespace dw::tabular

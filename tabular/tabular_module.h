@@ -27,6 +27,10 @@ std::wstring FormatTabular2(const std::wstring& pattern, const std::wstring& fir
 std::wstring FileFilter(const std::wstring& extension);
 // Shows the text of the id in a message box with the icon (the converter's error boxes).
 void ShowTabularBox(uint32_t id, bool error = true);
+// The whole CSV file a person named; false after a box: what stands at the name when it is no
+// file (a named pipe, device, folder or socket, never waited on), else the converter's
+// "can not open" box.
+bool ReadTabularInput(const std::wstring& path, std::string& bytes);
 
 enum : uint32_t {
   IDS_CV_NO_WEB = 101,

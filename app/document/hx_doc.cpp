@@ -383,6 +383,9 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
   // A project that is not there has nothing to lock: the read that follows names what is missing.
   std::error_code missing;
   if (!fs::exists(project, missing)) return OpenAs::Own;
+  // A file marked write-protected is one the save would not replace: it opens read-only (the
+  // title says so) and takes no lock, which would keep others from a file nobody here writes.
+  if (IsWriteProtected(project)) return OpenAs::ReadOnly;
   LockTake take = lock.Take(project, product);
   // A holder of another machine may be taken over; should the lock have changed meanwhile, the
   // person is told again.
@@ -736,7 +739,8 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
       if (!saved) error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
     }
     CPendingBackup pending;
-    if (saved && backup && fs::exists(target)) {
+    std::error_code targetError;
+    if (saved && backup && fs::exists(target, targetError)) {
       // The file the save replaces is the one a link names (the atomic file's target).
       if (const int fault = fileSystem.Fault(FsStep::Backup)) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));

@@ -1,10 +1,10 @@
 #include "app/sheetbook/sheet_layout.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "platform/text/codepage.h"
@@ -133,14 +133,9 @@ bool ParseSheetLayout(const std::string& text, SheetLayout& layout, std::wstring
 }
 
 bool ReadSheetLayout(const std::wstring& path, SheetLayout& layout, std::wstring& error) {
-  std::ifstream in(PathFromText(path), std::ios::binary);
-  if (!in) {
-    error = L"the file can't be read";
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseSheetLayout(text.str(), layout, error);
+  std::string text;
+  if (!ReadCheckedInput(PathFromText(path), InputNoun::Layout, text, error)) return false;
+  return ParseSheetLayout(text, layout, error);
 }
 
 std::wstring LayoutOfForm(const std::wstring& form) {

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <system_error>
 
+#include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "base/files/private_folder.h"
 #include "base/files/system_text.h"
@@ -144,11 +146,14 @@ bool WorkbookFolderIsFull(const fs::path& folder) {
 
 bool ReadFlowTable(const std::wstring& path, std::vector<TableRecord>& records, std::wstring& error) {
   records.clear();
-  std::ifstream in(PathFromText(path), std::ios::binary);
-  if (!in) {
-    error = L"the table can't be read";
+  // Only a regular file is read: a named pipe at the table's name is never waited on.
+  std::string bytes;
+  std::wstring refused;
+  if (!ReadCheckedInput(PathFromText(path), InputNoun::Csv, bytes, refused)) {
+    error = L"the table can't be read: " + refused;
     return false;
   }
+  std::istringstream in(std::move(bytes));
   std::string line;
   int number = 0;
   bool scalar = false;

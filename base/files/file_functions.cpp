@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "base/files/input_file.h"
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
 #include "base/files/system_text.h"
@@ -200,9 +201,12 @@ std::wstring GetLongFileName(const wchar_t* path) {
 
 int32_t zun_get_filesize(const wchar_t* path, std::wstring& message) {
   const fs::path p = dw::PathFromText(path ? path : L"");
-  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened only when it is a file: a named pipe at the name is named, never waited on.
+  const dw::platform::files::InputOpen opened = dw::platform::files::OpenInput(p);
+  const int fd = opened.fd;
   if (fd < 0) {
-    message = zun_errorcode_to_errormsg(static_cast<uint32_t>(errno));
+    message = opened.error != 0 ? zun_errorcode_to_errormsg(static_cast<uint32_t>(opened.error))
+                                : dw::InputKindMessage(dw::TextFromPath(p), opened.kind, dw::InputNoun::Data);
     return 0;
   }
   struct stat st {};

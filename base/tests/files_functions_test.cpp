@@ -286,3 +286,35 @@ TEST_F(FilesTree, ShortcutIsALauncherWithQuotedArguments) {
 }
 
 }  // namespace
+
+namespace files_odd_names {
+
+// Names as this system makes them: one holding a backslash names that file while it stands (a
+// path written on Windows, with no such file, still reads its backslashes as separators), and
+// one holding bytes that are not UTF-8 goes through its text to the same file.
+TEST(FilesNames, BackslashesAndBytesThatAreNotUtf8NameTheirFiles) {
+  const std::filesystem::path folder = dw::test::ScratchFolder(DW_TEST_OUT);
+  const std::filesystem::path sub = folder / "plans";
+  std::filesystem::create_directory(sub);
+  dw::test::WriteWholeFile(sub / "north.hxx", "folder");
+  const std::wstring windowsStyle = dw::TextFromPath(folder) + L"/plans\\north.hxx";
+  EXPECT_EQ(sub / "north.hxx", dw::PathFromText(windowsStyle));
+  // New files: in a folder the separators give, or else under the name as given.
+  EXPECT_EQ(sub / "south.hxx", dw::PathFromText(dw::TextFromPath(folder) + L"/plans\\south.hxx"));
+  EXPECT_EQ(folder / "east\\west.hxx", dw::PathFromText(dw::TextFromPath(folder) + L"/east\\west.hxx"));
+  EXPECT_EQ(std::filesystem::path("C:/data/x.dxf"), dw::PathFromText(L"C:\\data\\x.dxf"));
+  for (const std::string& name : {std::string("plans\\north.hxx"), std::string("caf\xE9.hxx"),
+                                   std::string("\x90\x85\\\x8C\x76\x89\xE6.hxx")}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = folder / name;
+    dw::test::WriteWholeFile(file, "own");
+    const std::wstring text = dw::TextFromPath(file);
+    EXPECT_EQ(file, dw::PathFromText(text));
+    EXPECT_EQ(file, dw::AbsolutePathFromText(text));
+    EXPECT_EQ("own", dw::test::ReadWholeFile(dw::PathFromText(text)));
+    std::wstring message;
+    EXPECT_EQ(3, zun_get_filesize(text.c_str(), message));
+  }
+}
+
+}  // namespace files_odd_names

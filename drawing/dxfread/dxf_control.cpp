@@ -7,6 +7,7 @@
 #include <cwctype>
 #include <memory>
 
+#include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "drawing/entities/ent_arc.h"
 #include "drawing/entities/ent_text.h"
@@ -158,7 +159,8 @@ int CDxfControl::ToInt(const std::wstring& value) {
 
 bool CDxfControl::Open(const std::wstring& path, bool utf8) {
   Close();
-  std::FILE* file = std::fopen(dw::PathFromText(path).c_str(), "rb");
+  std::wstring refused;  // the callers say which drawing could not be read
+  std::FILE* file = dw::OpenCheckedStream(dw::PathFromText(path), dw::InputNoun::Drawing, refused);
   if (file == nullptr) return false;
   std::string bytes;
   char buffer[65536];

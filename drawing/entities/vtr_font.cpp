@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "drawing/entities/ent_text.h"
 #include "platform/text/codepage.h"
@@ -93,8 +94,9 @@ CVtrFont::~CVtrFont() { CloseFiles(); }
 
 bool CVtrFont::OpenFiles(const std::wstring& indexPath, const std::wstring& dataPath) {
   CloseFiles();
-  m_index = open(dw::PathFromText(indexPath).c_str(), O_RDONLY | O_CLOEXEC);
-  if (m_index >= 0) m_data = open(dw::PathFromText(dataPath).c_str(), O_RDONLY | O_CLOEXEC);
+  // Only regular files: a named pipe or device at a font's name is never waited on.
+  m_index = dw::OpenCheckedInput(dw::PathFromText(indexPath), dw::InputNoun::Font).fd;
+  if (m_index >= 0) m_data = dw::OpenCheckedInput(dw::PathFromText(dataPath), dw::InputNoun::Font).fd;
   return IsOpen();
 }
 

@@ -18,8 +18,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <sstream>
+#include <string>
 
+#include "base/files/input_file.h"
+#include "base/files/path_text.h"
 #include "base/numeric/compare.h"
 #include "base/text/split.h"
 #include "drawing/bands/belt_pass_cache.h"
@@ -205,8 +208,10 @@ void CProfileDrawPage::get_exdrawdata() {
   if (path.empty()) return;
   for (auto& c : path)
     if (c == L'\\') c = L'/';
-  std::ifstream file(dw::platform::text::ToUtf8(path), std::ios::binary);
-  if (!file) return;
+  std::string whole;
+  std::wstring refused;  // an unreadable table draws no intervals, as a missing one
+  if (!dw::ReadCheckedInput(dw::PathFromText(path), dw::InputNoun::Data, whole, refused)) return;
+  std::istringstream file(std::move(whole));
   std::string bytes;
   bool tooLong = false;
   while (ReadBoundedLine(file, bytes, tooLong)) {

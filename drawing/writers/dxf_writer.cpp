@@ -10,11 +10,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "drawing/drawing_module.h"
 #include "drawing/entities/dxf_file.h"
@@ -63,10 +62,9 @@ class CBodyFile {
 
 // Copies a template line by line (each line written back with CR LF); false when it can't be read.
 bool CopyTemplate(const std::wstring& path, CDxfFile& out) {
-  std::ifstream in(dw::PathFromText(path), std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string bytes;
+  std::wstring refused;  // the caller names the template that could not be read
+  if (!dw::ReadCheckedInput(dw::PathFromText(path), dw::InputNoun::Drawing, bytes, refused)) return false;
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "test_support/language_scope.h"
+#include "test_support/planted_kinds.h"
+
 namespace {
 
 using dw::intake::CCsvLineFile;
@@ -113,3 +116,26 @@ TEST(CsvLineFile, AFileThatCannotBeOpenedSaysWhy) {
 }
 
 }  // namespace
+
+namespace csv_line_file_kinds {
+
+using dw::intake::CCsvLineFile;
+
+// Every import reads through the line file: a named pipe, a folder, a device, a socket or a link
+// to a pipe at the chosen name is named with what it is, at once (a pipe without a writer would
+// hold the import for good), and the file stays closed.
+TEST(CsvLineFile, WhatIsNoFileIsNamedAtOnceAndNotOpened) {
+  const dw::test::CEnglishScope english;
+  dw::test::ForEveryPlantedKind("line file", "ledger.csv",
+                                [](const std::filesystem::path& name, const dw::test::PlantedCase& planted) {
+                                  CCsvLineFile file;
+                                  std::wstring error;
+                                  EXPECT_FALSE(file.Open(name, error));
+                                  EXPECT_FALSE(file.IsOpen());
+                                  EXPECT_NE(error.find(name.wstring()), std::wstring::npos);
+                                  EXPECT_NE(error.find(planted.named), std::wstring::npos);
+                                  EXPECT_NE(error.find(L"not a CSV file"), std::wstring::npos);
+                                });
+}
+
+}  // namespace csv_line_file_kinds

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cwchar>
-#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -584,23 +583,16 @@ bool CSaxParser::ReadPipeDataFile(const std::filesystem::path& path, bool merge,
     message = dw::xml::LibraryErrorMessage(platformError);
     return false;
   }
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    message = dw::platform::text::FromUtf8(ec.message());
+  const dw::xml::CLocalFileInputSource source(path);
+  if (!source.IsOpen()) {
+    message = source.OpenMessage();
     return false;
   }
-
-  const dw::xml::CLocalFileInputSource source(path);
+  const uint64_t size = source.Size();
   // A UTF-16 file of an odd size ends in half a character, which the parser would pass over.
-  if (size % 2 == 1) {
-    std::ifstream head(path, std::ios::binary);
-    unsigned char mark[2] = {0, 0};
-    head.read(reinterpret_cast<char*>(mark), 2);
-    if (head.gcount() == 2 && ((mark[0] == 0xFF && mark[1] == 0xFE) || (mark[0] == 0xFE && mark[1] == 0xFF))) {
-      message = dw::xml::FormatFileString(dw::xml::kIdsUtf16OddSize, {source.DisplayName(), std::to_wstring(size)});
-      return false;
-    }
+  if (size % 2 == 1 && source.HasUtf16Mark()) {
+    message = dw::xml::FormatFileString(dw::xml::kIdsUtf16OddSize, {source.DisplayName(), std::to_wstring(size)});
+    return false;
   }
   ZUSaxParser parser(source.DisplayName(), static_cast<int64_t>(size), source);
   SAXHandlers handler(m_pStore, merge);

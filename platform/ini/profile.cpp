@@ -2,13 +2,13 @@
 
 #include <cwctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
+#include <string>
 #include <utility>
 
+#include "platform/files/input_file.h"
 #include "platform/ini/ini_encoding.h"
 #include "platform/text/codepage.h"
 
@@ -113,11 +113,11 @@ std::shared_ptr<const Parsed> Load(const std::wstring& path) {
     const auto it = g_cache.find(path);
     if (it != g_cache.end() && it->second.stamp == stamp && it->second.size == size) return it->second.parsed;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::shared_ptr<const Parsed> parsed = Parse(Decoded(bytes.str()));
+  // A named pipe or device at the name reads as no file, never waited on.
+  std::string bytes;
+  files::InputOpen opened;
+  if (!files::ReadInput(file, bytes, opened)) return nullptr;
+  std::shared_ptr<const Parsed> parsed = Parse(Decoded(bytes));
   std::lock_guard<std::mutex> lock(g_mutex);
   g_cache[path] = CacheEntry{stamp, size, parsed};
   return parsed;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/input_file.h"
 #include "platform/ini/ini_encoding.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
@@ -165,12 +166,9 @@ bool ReadWhole(const fs::path& file, std::string& bytes) {
   bytes.clear();
   std::error_code error;
   if (!fs::exists(file, error)) return true;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream read;
-  read << in.rdbuf();
-  bytes = read.str();
-  return true;
+  // Only a regular file is read: a named pipe or device at the name fails the write, unread.
+  files::InputOpen opened;
+  return files::ReadInput(file, bytes, opened);
 }
 
 // Sets every key in the order given, with the result of setting them one after another, in one

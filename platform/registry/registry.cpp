@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/files/input_file.h"
 #include "platform/registry/registry_file.h"
 #include "platform/registry/registry_tree.h"
 #include "platform/text/codepage.h"
@@ -128,9 +129,11 @@ class RootStore {
       m_loaded = false;
       return Status::Ok;
     }
-    const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
+    // A named pipe, device or folder at the store's name is not read (never waited on).
+    const files::InputOpen opened = files::OpenInput(m_file);
+    const int fd = opened.fd;
     if (fd < 0) {
-      if (errno != ENOENT) return FromErrno(errno);
+      if (opened.error != ENOENT) return opened.error != 0 ? FromErrno(opened.error) : Status::IoError;
       m_tree = Node();
       m_content.clear();
       EnsureSoftwareKey(m_root, m_tree);

@@ -227,7 +227,8 @@ std::vector<std::wstring> Utf8Arguments(const std::vector<std::wstring>& toolkit
   while (start < bytes.size()) {
     size_t end = bytes.find('\0', start);
     if (end == std::string::npos) end = bytes.size();
-    arguments.push_back(text::FromUtf8(std::string_view(bytes).substr(start, end - start)));
+    // An argument naming a file keeps its bytes that are not UTF-8 (text::FromPathBytes).
+    arguments.push_back(text::FromPathBytes(std::string_view(bytes).substr(start, end - start)));
     start = end + 1;
   }
   if (arguments.empty()) return toolkitArguments;

@@ -16,13 +16,27 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
 
+#include "platform/files/input_file.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
 
 namespace dw::platform::spool {
 namespace {
+
+// The plot file's bytes, only when a regular file stands at the name: a named pipe or device
+// there is never waited on (a plot file is a few megabytes at most).
+bool OpenPlotFile(const std::wstring& path, std::istringstream& file) {
+  std::string bytes;
+  files::InputOpen opened;
+  if (!files::ReadInput(text::ToUtf8(path), bytes, opened)) return false;
+  file.str(std::move(bytes));
+  return true;
+}
 
 // ---- printers ----
 
@@ -168,8 +182,8 @@ bool PrinterDeviceUri(const std::wstring& name, std::wstring& uri) {
 bool PrintRawFile(const std::wstring& name, const std::wstring& path) {
   const DestPtr dest = ResolveDestination(name);
   if (!dest) return false;
-  std::ifstream file(text::ToUtf8(path), std::ios::binary);
-  if (!file) return false;
+  std::istringstream file;
+  if (!OpenPlotFile(path, file)) return false;
 
   // A destination found by its URI has a device URI and no scheduler: connect to the device.
   const bool direct = cupsGetOption("printer-uri-supported", dest->num_options, dest->options) == nullptr &&
@@ -319,8 +333,8 @@ bool WriteSerialFile(uint32_t n, const std::wstring& path, std::chrono::millisec
   // A device without modem lines (a pseudo-terminal) has no DTR to raise.
   if (::ioctl(fd.get(), TIOCMBIS, &dtr) != 0 && errno != ENOTTY && errno != EINVAL) return false;
 
-  std::ifstream file(text::ToUtf8(path), std::ios::binary);
-  if (!file) return false;
+  std::istringstream file;
+  if (!OpenPlotFile(path, file)) return false;
   char block[kBlock];
   using Clock = std::chrono::steady_clock;
   const auto nap = std::chrono::milliseconds(5);

@@ -287,3 +287,34 @@ TEST(Codepage, Utf8) {
 
 }  // namespace
 }  // namespace dw::platform::text
+
+// A file name is bytes: every name, UTF-8 or not, comes back byte for byte through its text, and
+// a name that is UTF-8 reads as its characters. Random names of every byte besides the table.
+TEST(Codepage, FileNameBytesSurviveTheirText) {
+  using dw::platform::text::FromPathBytes;
+  using dw::platform::text::HoldsPathBytes;
+  using dw::platform::text::ToPathBytes;
+  const struct {
+    std::string bytes;
+    std::wstring text;
+  } cases[] = {
+      {"plan.hxx", L"plan.hxx"},
+      {"\xE6\xB0\xB4.hxx", L"水.hxx"},
+      {"caf\xE9.hxx", std::wstring(L"caf") + wchar_t(0xDCE9) + L".hxx"},        // Latin-1
+      {"\x90\x85.hxx", std::wstring{wchar_t(0xDC90), wchar_t(0xDC85)} + L".hxx"},  // Shift-JIS 水
+      {"\xED\xB2\x80", std::wstring{wchar_t(0xDCED), wchar_t(0xDCB2), wchar_t(0xDC80)}},  // an encoded surrogate
+      {"\xC0\xAF", std::wstring{wchar_t(0xDCC0), wchar_t(0xDCAF)}},                        // an overlong "/"
+      {"\xE6\xB0", std::wstring{wchar_t(0xDCE6), wchar_t(0xDCB0)}},                        // cut short
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.text, FromPathBytes(c.bytes)) << c.bytes;
+    EXPECT_EQ(c.bytes, ToPathBytes(c.text)) << c.bytes;
+    EXPECT_EQ(c.text.find_first_of(L"\xDC80\xDCE9\xDC90\xDCED\xDCC0\xDCE6") != std::wstring::npos, HoldsPathBytes(c.text));
+  }
+  std::mt19937 random(171);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes(1 + random() % 24, '\0');
+    for (char& b : bytes) b = static_cast<char>(1 + random() % 255);
+    ASSERT_EQ(bytes, ToPathBytes(FromPathBytes(bytes))) << round;
+  }
+}

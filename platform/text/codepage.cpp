@@ -420,7 +420,11 @@ std::string ToUtf8(std::wstring_view text) {
   return out;
 }
 
-std::wstring FromUtf8(std::string_view bytes, std::size_t* invalid) {
+namespace {
+
+// UTF-8 decoded; each byte that starts no valid sequence becomes U+FFFD, or with escape the
+// path byte's code point U+DC00 + byte.
+std::wstring DecodeUtf8(std::string_view bytes, std::size_t* invalid, bool escape) {
   std::wstring out;
   out.reserve(bytes.size());
   std::size_t bad = 0;
@@ -442,7 +446,7 @@ std::wstring FromUtf8(std::string_view bytes, std::size_t* invalid) {
     }
     if (ok && (cp < min || !IsValidScalar(cp))) ok = false;
     if (!ok) {
-      out.push_back(kReplacement);
+      out.push_back(escape ? static_cast<wchar_t>(0xDC00 + b) : kReplacement);
       ++bad;
       ++i;
       continue;
@@ -452,6 +456,35 @@ std::wstring FromUtf8(std::string_view bytes, std::size_t* invalid) {
   }
   if (invalid) *invalid = bad;
   return out;
+}
+
+bool IsPathByte(wchar_t ch) { return ch >= 0xDC80 && ch <= 0xDCFF; }
+
+}  // namespace
+
+std::wstring FromUtf8(std::string_view bytes, std::size_t* invalid) { return DecodeUtf8(bytes, invalid, false); }
+
+std::wstring FromPathBytes(std::string_view bytes) { return DecodeUtf8(bytes, nullptr, true); }
+
+std::string ToPathBytes(std::wstring_view text) {
+  if (!HoldsPathBytes(text)) return ToUtf8(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !IsPathByte(text[i])) continue;
+    out += ToUtf8(text.substr(start, i - start));
+    if (i < text.size()) out.push_back(static_cast<char>(text[i] - 0xDC00));
+    start = i + 1;
+  }
+  return out;
+}
+
+bool HoldsPathBytes(std::wstring_view text) {
+  for (wchar_t ch : text) {
+    if (IsPathByte(ch)) return true;
+  }
+  return false;
 }
 
 std::size_t Utf16Length(std::wstring_view text) {

@@ -37,6 +37,15 @@ std::wstring FromUtf16Le(std::string_view bytes, std::size_t* invalid = nullptr)
 std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view bytes, std::size_t* invalid = nullptr);
 
+// A file name's bytes as text and back without loss: a name is bytes, and one made under another
+// encoding holds bytes that are not UTF-8. Each such byte b becomes U+DC00 + b (an unpaired low
+// surrogate U+DC80..U+DCFF, which no decoded text holds) and goes back to the byte; the rest is
+// UTF-8 both ways. ToPathBytes(FromPathBytes(b)) == b for any bytes b.
+std::wstring FromPathBytes(std::string_view bytes);
+std::string ToPathBytes(std::wstring_view text);
+// Whether the text holds such a byte of a file name.
+bool HoldsPathBytes(std::wstring_view text);
+
 // Number of UTF-16 code units the text takes (characters above U+FFFF count two).
 std::size_t Utf16Length(std::wstring_view text);
 

@@ -33,7 +33,9 @@ std::vector<std::wstring> Rules(const CHxRetainAutoData& data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto file = dw::fuzz::WriteInput("rules.ini", data, size);
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
+  const dw::fuzz::CPlacedInput placedInput("rules.ini", data, size, placed);
+  const auto file = placedInput.Path();
   dw::platform::ini::ClearProfileCache();
   CHxRetainAutoData read;
   std::vector<std::wstring> duplicates, refused;

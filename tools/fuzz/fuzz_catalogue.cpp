@@ -25,12 +25,14 @@ std::size_t RecordsOf(const CObjectManager& store, int32_t kind) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size == 0) return 0;
   dw::fuzz::InstallShippedDefaults();
   dw::CScriptedUserInterface ui;  // every question answered with its default, nothing shown
   dw::CUserInterfaceScope scope(ui);
   const uint8_t options = data[0];
-  const auto file = dw::fuzz::WriteInput((options & 1) ? "input.hxm" : "input.hxs", data + 1, size - 1);
+  const dw::fuzz::CPlacedInput placedInput((options & 1) ? "input.hxm" : "input.hxs", data + 1, size - 1, placed);
+  const auto file = placedInput.Path();
   CObjectManager store;
   std::wstring message;
   if (options & 2) {

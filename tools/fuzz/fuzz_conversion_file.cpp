@@ -49,6 +49,7 @@ class CQuietInterface : public dw::CHeadlessUserInterface {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   InstallDefaults();
   static dw::fuzz::CQuietOutput quiet;
   static CQuietInterface ui;
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dw::SetUserInterface(&ui);
   const auto* nul = static_cast<const uint8_t*>(std::memchr(data, 0, size));
   if (nul == nullptr) return 0;
-  const auto set = dw::fuzz::WriteInput("convert.ini", data, static_cast<size_t>(nul - data));
+  const dw::fuzz::CPlacedInput placedInput("convert.ini", data, static_cast<size_t>(nul - data), placed);
+  const auto set = placedInput.Path();
   const std::string records(reinterpret_cast<const char*>(nul + 1), size - static_cast<size_t>(nul - data) - 1);
 
   CObjectManager store;

@@ -26,7 +26,9 @@ std::wstring Account(const CObDefManager& defaults) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::wstring file = dw::TextFromPath(dw::fuzz::WriteInput("defaults.txt", data, size));
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
+  const dw::fuzz::CPlacedInput placedInput("defaults.txt", data, size, placed);
+  const std::wstring file = dw::TextFromPath(placedInput.Path());
   CObDefManager defaults;
   std::wstring message;
   if (!defaults.ReadDefFile(file, message)) return 0;

@@ -24,7 +24,9 @@ void CheckFinite(double value, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::wstring file = dw::TextFromPath(dw::fuzz::WriteInput("extra.csv", data, size));
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
+  const dw::fuzz::CPlacedInput placedInput("extra.csv", data, size, placed);
+  const std::wstring file = dw::TextFromPath(placedInput.Path());
   CObjectManager store;
   auto project = std::make_unique<CProject>(1u);
   if (!store.GetContainer(CProject::kObjectType)->AddRecord(1, project.get())) std::abort();

@@ -31,12 +31,14 @@ const std::wstring& ShippedSettings() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size == 0) return 0;
   dw::fuzz::InstallShippedDefaults();
   dw::CScriptedUserInterface ui;  // every question answered with its default, nothing shown
   dw::CUserInterfaceScope scope(ui);
   const bool unicode = (data[0] & 1) != 0;
-  const auto file = dw::fuzz::WriteInput(unicode ? "format.hxdx" : "format.hxd", data + 1, size - 1);
+  const dw::fuzz::CPlacedInput placedInput(unicode ? "format.hxdx" : "format.hxd", data + 1, size - 1, placed);
+  const auto file = placedInput.Path();
   dw::layouter::CFormatDocument format;
   std::wstring message;
   if (!format.OpenFormat(dw::TextFromPath(file), ShippedSettings(), message)) return 0;

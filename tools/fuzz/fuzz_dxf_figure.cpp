@@ -12,7 +12,9 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto file = dw::fuzz::WriteInput("figure.dxf", data, size);
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
+  const dw::fuzz::CPlacedInput placedInput("figure.dxf", data, size, placed);
+  const auto file = placedInput.Path();
   CDxfControl reader;
   if (!reader.LoadDxfFile(dw::platform::text::FromUtf8(file.string()).c_str())) return 0;
   CProfileFontDat font;

@@ -10,13 +10,15 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size == 0) return 0;
   dw::fuzz::InstallShippedDefaults();
   static dw::fuzz::CQuietOutput quiet;
   dw::SetMessageOutput(&quiet);
   const bool legacy = (data[0] & 1) != 0;
   const bool remove = (data[0] & 2) != 0;
-  const std::wstring file = dw::TextFromPath(dw::fuzz::WriteInput("keyed.csv", data + 1, size - 1));
+  const dw::fuzz::CPlacedInput placedInput("keyed.csv", data + 1, size - 1, placed);
+  const std::wstring file = dw::TextFromPath(placedInput.Path());
   CObjectManager store;
   store.CreateProject({CKeyValue(L"defsv", L"sanitary")});
   CCsvImport reader;

@@ -12,13 +12,15 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size == 0) return 0;
   dw::fuzz::InstallShippedDefaults();
   dw::CScriptedUserInterface ui;  // every question answered with its default, nothing shown
   dw::CUserInterfaceScope scope(ui);
   const uint8_t reader = data[0] % 6;
   static const char* const kNames[6] = {"input.hxs", "input.hxm", "input.hxd", "input.hxd", "input.hxx", "input.hxf"};
-  const std::wstring file = dw::TextFromPath(dw::fuzz::WriteInput(kNames[reader], data + 1, size - 1));
+  const dw::fuzz::CPlacedInput placedInput(kNames[reader], data + 1, size - 1, placed);
+  const std::wstring file = dw::TextFromPath(placedInput.Path());
   std::wstring message;
   dw::OwnedRecordList records;
   bool read = false;

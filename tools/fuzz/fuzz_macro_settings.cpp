@@ -10,7 +10,9 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto file = dw::fuzz::WriteInput("hxsys.ini", data, size);
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
+  const dw::fuzz::CPlacedInput placedInput("hxsys.ini", data, size, placed);
+  const auto file = placedInput.Path();
   dw::platform::ini::ClearProfileCache();
   const std::wstring path = dw::platform::text::FromUtf8(file.string());
   dw::macros::CAutostringSettings settings;

@@ -26,10 +26,12 @@ void InstallDefaults() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   InstallDefaults();
   static dw::fuzz::CQuietOutput quiet;
   dw::SetMessageOutput(&quiet);
-  const auto file = dw::fuzz::WriteInput("ledger.csv", data, size);
+  const dw::fuzz::CPlacedInput placedInput("ledger.csv", data, size, placed);
+  const auto file = placedInput.Path();
   CObjectManager store;
   store.CreateProject({CKeyValue(L"defsv", L"sanitary")});
   CCsvImport reader;

@@ -11,7 +11,9 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto file = dw::fuzz::WriteInput("hxsys.ini", data, size);
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
+  const dw::fuzz::CPlacedInput placedInput("hxsys.ini", data, size, placed);
+  const auto file = placedInput.Path();
   dw::platform::ini::ClearProfileCache();
   dw::plot::CPlotterList list;
   if (dw::plot::ReadPlotterMakers(dw::TextFromPath(file), list) != dw::plot::PlotterListStatus::Ok) return 0;

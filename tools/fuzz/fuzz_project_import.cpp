@@ -62,6 +62,7 @@ std::size_t RecordsOf(const CObjectManager& store, int32_t kind) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size == 0) return 0;
   dw::fuzz::InstallShippedDefaults();
   static dw::fuzz::CQuietOutput quiet;
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const int32_t kModes[] = {dw::exchange::kModeProjectDb, dw::exchange::kModeWeb, dw::exchange::kModeParameters};
   const int32_t mode = kModes[data[0] % 3];
   const bool intoTheSample = (data[0] / 3) % 4 == 0;
-  const auto source = dw::fuzz::WriteInput("source.hxp", data + 1, size - 1);
+  const dw::fuzz::CPlacedInput placedInput("source.hxp", data + 1, size - 1, placed);
+  const auto source = placedInput.Path();
 
   CObjectManager project;
   std::wstring message;

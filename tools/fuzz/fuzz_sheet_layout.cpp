@@ -13,6 +13,7 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size == 0) return 0;
   std::wstring error;
   if (data[0] % 2 == 0) {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
   }
-  const auto file = dw::fuzz::WriteInput("table.csv", data + 1, size - 1);
+  const dw::fuzz::CPlacedInput placedInput("table.csv", data + 1, size - 1, placed);
+  const auto file = placedInput.Path();
   std::vector<dw::sheetbook::TableRecord> records;
   if (!dw::sheetbook::ReadFlowTable(dw::TextFromPath(file), records, error) && error.empty()) {
     std::fprintf(stderr, "a flow table was refused without a word\n");

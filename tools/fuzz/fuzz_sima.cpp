@@ -10,12 +10,14 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size == 0) return 0;
   dw::fuzz::InstallShippedDefaults();
   static dw::fuzz::CQuietOutput quiet;
   dw::SetMessageOutput(&quiet);
   const uint8_t options = data[0];
-  const auto file = dw::fuzz::WriteInput("survey.sim", data + 1, size - 1);
+  const dw::fuzz::CPlacedInput placedInput("survey.sim", data + 1, size - 1, placed);
+  const auto file = placedInput.Path();
   CObjectManager store;
   store.CreateProject({});
   const int32_t web = dw::ObjectIdOf(*store.CreateWeb(0, {CKeyValue(L"webname", L"T")}));

@@ -14,9 +14,11 @@
 #include "tools/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const dw::fuzz::PlacedKind placed = dw::fuzz::TakeKind(data, size);
   if (size < 2) return 0;
   const size_t indexSize = std::min(size - 2, static_cast<size_t>(data[0]) << 8 | data[1]);
-  const auto index = dw::fuzz::WriteInput("index.vp", data + 2, indexSize);
+  const dw::fuzz::CPlacedInput placedInput("index.vp", data + 2, indexSize, placed);
+  const auto index = placedInput.Path();
   const auto strokes = dw::fuzz::WriteInput("data.vp", data + 2 + indexSize, size - 2 - indexSize);
   CVtrFont font;
   if (!font.OpenFiles(dw::TextFromPath(index), dw::TextFromPath(strokes))) return 0;

@@ -715,5 +715,60 @@ TEST_F(SaveSteps, AProjectSavedThroughALinkHasItsBackupBesideTheFile) {
   EXPECT_NE(before, ReadWholeFile(project));
 }
 
+
+// A file marked write-protected (no write bit: the save would not replace it) opens read-only
+// without a question and without a lock, also through a person's link to it; a writable one
+// beside it is still locked.
+TEST_F(SaveSteps, AWriteProtectedProjectOpensReadOnlyWithoutALock) {
+  const fs::path project = m_folder / "protected.hxx";
+  WriteFixture(project, 16, 11);
+  ::chmod(project.c_str(), 0444);
+  const fs::path links = dw::test::FreshFolder(m_folder.string() + ".links");
+  fs::create_symlink(project, links / "linked.hxx");
+  for (const fs::path& opened : {project, links / "linked.hxx"}) {
+    SCOPED_TRACE(opened.string());
+    m_ui.shownTasks.clear();
+    CProjectLock lock;
+    EXPECT_EQ(CDocFiles::OpenAs::ReadOnly, CDocFiles::AskHowToOpen(TextFromPath(opened), lock, L"DrainWright"));
+    EXPECT_FALSE(lock.Holds());
+    EXPECT_TRUE(m_ui.shownTasks.empty());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(LockFileOf(project))));
+  }
+  ::chmod(project.c_str(), 0644);
+  CProjectLock lock;
+  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright"));
+  EXPECT_TRUE(lock.Holds());
+}
+
+// A name longer than a file name can be (256 and 300 bytes, and 100 Japanese characters of three
+// bytes each) makes no save throw: the save fails with the file's name and the system's reason,
+// the store stays modified and nothing is left in the folder.
+TEST_F(SaveSteps, ANameTooLongForTheFileSystemFailsTheSaveWithItsReason) {
+  const dw::test::CEnglishScope english;
+  const fs::path seed = m_folder / "seed.hxx";
+  WriteFixture(seed, 16, 11);
+  m_doc = std::make_unique<CHxDoc>(m_settings, &m_window, [] { return kStamp; });
+  ASSERT_TRUE(m_doc->Files().OnOpenDocument(TextFromPath(seed)));
+  std::string japanese;
+  for (int i = 0; i < 100; ++i) japanese += "\xE6\xB0\xB4";  // 水
+  for (const std::string& name : {std::string(252, 'n') + ".hxx", std::string(296, 'n') + ".hxx", japanese + ".hxx"}) {
+    SCOPED_TRACE(name.size());
+    const fs::path target = m_folder / name;
+    m_ui.shownMessages.clear();
+    m_window.lines.clear();
+    m_doc->SetModifiedFlag();
+    bool saved = true;
+    EXPECT_NO_THROW(saved = m_doc->Files().SaveProjectFile(TextFromPath(target), true));
+    EXPECT_FALSE(saved);
+    const auto errors = Errors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::wstring::npos, errors[0].text.find(TextFromPath(target))) << U8(errors[0].text);
+    EXPECT_NE(std::wstring::npos, errors[0].text.find(platform::text::FromUtf8(std::strerror(ENAMETOOLONG))))
+        << U8(errors[0].text);
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ((std::vector<std::string>{"seed.hxx"}), Listing(m_folder));
+  }
+}
+
 }  // namespace
 }  // namespace dw::doc::test

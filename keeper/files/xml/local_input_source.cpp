@@ -1,6 +1,7 @@
 #include "keeper/files/xml/local_input_source.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <xercesc/util/BinInputStream.hpp>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "keeper/files/xml/xml_text.h"
 #include "platform/text/codepage.h"
@@ -125,14 +127,6 @@ bool IsShiftJisName(std::string_view name) {
   return std::find(std::begin(kNames), std::end(kNames), lower) != std::end(kNames);
 }
 
-int OpenForReading(const std::filesystem::path& path) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 }  // namespace
 
 SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size) {
@@ -161,17 +155,22 @@ CLocalFileInputSource::CLocalFileInputSource(const std::filesystem::path& path)
     : m_path(path), m_displayName(TextFromPath(path)) {
   const std::u16string id = ToXmlString(m_displayName);
   setSystemId(id.c_str());
-  m_fd = OpenForReading(m_path);
+  CheckedInput input = OpenCheckedInput(m_path, DataFileNoun(m_path));
+  m_fd = input.fd;
   if (m_fd < 0) {
-    m_openErrno = errno;
+    m_openErrno = input.error;
+    m_openMessage = std::move(input.message);
     return;
   }
+  struct stat st {};
+  if (::fstat(m_fd, &st) == 0) m_size = static_cast<uint64_t>(st.st_size);
   unsigned char head[512];
   ssize_t n;
   do {
     n = ::pread(m_fd, head, sizeof head, 0);
   } while (n < 0 && errno == EINTR);
   if (n > 0) m_encoding = SniffEncoding(head, static_cast<std::size_t>(n));
+  m_utf16Mark = n >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF));
   if (m_encoding == SourceEncoding::Cp932) setEncoding(u"UTF-16LE");
 }
 
@@ -182,7 +181,7 @@ CLocalFileInputSource::~CLocalFileInputSource() {
 xercesc::BinInputStream* CLocalFileInputSource::makeStream() const {
   int fd = m_fd;
   m_fd = -1;
-  if (fd < 0) fd = OpenForReading(m_path);  // a second parse of the same source
+  if (fd < 0) fd = OpenCheckedInput(m_path, DataFileNoun(m_path)).fd;  // a second parse of the same source
   if (fd < 0) return nullptr;
   m_bytesRead = 0;
   if (m_encoding == SourceEncoding::Cp932) return new Cp932FileStream(fd, &m_bytesRead);

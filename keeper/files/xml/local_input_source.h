@@ -26,7 +26,8 @@ SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size);
 class CLocalFileInputSource : public xercesc::InputSource {
  public:
   // path should be absolute (see AbsolutePathFromText, base/files/path_text.h); the file is
-  // opened here.
+  // opened here, only when it is a regular file (links followed; base/files/input_file.h): a
+  // named pipe, device, folder or socket is refused at once, never waited on.
   explicit CLocalFileInputSource(const std::filesystem::path& path);
   ~CLocalFileInputSource() override;
   CLocalFileInputSource(const CLocalFileInputSource&) = delete;
@@ -36,7 +37,14 @@ class CLocalFileInputSource : public xercesc::InputSource {
   xercesc::BinInputStream* makeStream() const override;
 
   bool IsOpen() const { return m_fd >= 0; }
+  // errno of a failed open; 0 when the open succeeded or what stands at the name refused it.
   int OpenError() const { return m_openErrno; }
+  // Why the file was not opened, naming it (empty when it was).
+  const std::wstring& OpenMessage() const { return m_openMessage; }
+  // The file's size in bytes when it was opened.
+  uint64_t Size() const { return m_size; }
+  // Whether the file begins with a UTF-16 byte-order mark (either order).
+  bool HasUtf16Mark() const { return m_utf16Mark; }
   SourceEncoding Encoding() const { return m_encoding; }
   // Bytes of the file consumed by the parser so far (the progress position).
   uint64_t BytesRead() const { return m_bytesRead; }
@@ -48,6 +56,9 @@ class CLocalFileInputSource : public xercesc::InputSource {
   std::wstring m_displayName;
   mutable int m_fd = -1;
   int m_openErrno = 0;
+  std::wstring m_openMessage;
+  uint64_t m_size = 0;
+  bool m_utf16Mark = false;
   SourceEncoding m_encoding = SourceEncoding::Declared;
   mutable uint64_t m_bytesRead = 0;
 };

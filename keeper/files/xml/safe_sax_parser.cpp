@@ -59,6 +59,10 @@ std::wstring LibraryErrorMessage(const std::wstring& text) {
 }
 
 bool ParseLocalFile(xercesc::SAXParser& parser, const CLocalFileInputSource& source, std::wstring& message) {
+  if (!source.IsOpen() && !source.OpenMessage().empty()) {
+    message = source.OpenMessage();
+    return false;
+  }
   try {
     parser.parse(source);
     return true;

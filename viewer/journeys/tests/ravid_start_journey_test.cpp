@@ -3,12 +3,15 @@
 // of its desktop entry (which hands the file over as an absolute path). Each time the project's
 // page is drawn in the main window with no message over it: the window holds many times the
 // dark pixels (the drawing's lines and texts) of the same program started without a file, which
-// maps no OpenGL driver.
+// maps no OpenGL driver. Started on a named pipe, it names the file and what it is at once.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "test_support/journey.h"
+#include "test_support/planted_kinds.h"
 
 namespace ravid_start_journey_test {
 
@@ -114,6 +117,31 @@ TEST(RavidStartJourney, AnAbsolutePathOpensTheProjectAlsoWithTheQuickCheckAndFro
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   }
+}
+
+// A named pipe given as the project: a box names the file and what it is (the reader never waits
+// on the pipe); its button answers it, and the program does not hang.
+TEST(RavidStartJourney, ANamedPipeGivenAsTheProjectIsNamedAtOnce) {
+  const fs::path folder = dw::test::ShortScratchFolder();
+  const fs::path pipe = folder / "pipe.hxx";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  Journey j("Ravid", {pipe.string()}, Journey::English, "pipe");
+  const dw::test::ShownWindow box = j.WaitFor([&](const dw::test::ShownWindow& w) { return w.width < 900; }, 120s);
+  ASSERT_TRUE(box) << "no message box; windows: " << j.WindowTitles() << "\n" << j.Stderr();
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find(pipe.string() + " is a named pipe, not a project file"), std::string::npos) << text;
+  j.Focus(box);
+  j.Keys("Return");
+  j.Until([&] { return !j.Refresh(box); }, "", 10s);
+  EXPECT_FALSE(j.Refresh(box)) << "the box stayed after Return";
+  if (j.Alive()) {
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"pipe.hxx"});
+  fs::remove_all(folder);
 }
 
 }  // namespace ravid_start_journey_test

@@ -62,11 +62,12 @@ void ChooseTheCommands(Journey& j, const Chooser& chooser) {
   j.WaitForQuiet();
 
   // View: the normal view of the group; its Export > HPGL (the second export item there, which the
-  // confirmation view does not have) writes the pages.
+  // confirmation view does not have) writes the pages, the output file dialog ended by Return
+  // typed in its folder's box.
   chooser.choose("view");
   j.WaitForQuiet();
   j.Screenshot("normal_view");
-  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1));
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1, true, true));
   const std::vector<fs::path> plots = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".plt");
   EXPECT_EQ(plots.size(), 3u) << "the normal view's three pages as HPGL";
 }

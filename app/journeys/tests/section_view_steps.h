@@ -3,6 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "test_support/desktop_print_dialog.h"
 #include "test_support/journey.h"
@@ -81,6 +84,33 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << "no output file written; windows: " << j.WindowTitles();
   // The pages are written once the dialog has gone, on the program's main thread.
   j.WaitForQuiet();
+}
+
+// The page the view's page box shows ("2 / 13" is page 2); 0 while no page box shows.
+inline int ShownPage(Journey& j) {
+  for (const ShownControl& c : j.Controls())
+    if (c.role == "combo box" && c.name.find(" / ") != std::string::npos) return std::atoi(c.name.c_str());
+  return 0;
+}
+
+// The paging keys in the drawing of the view in front, each with the page its box then shows:
+// the drawing is given the keys by a click (Escape leaves the pan mode the click starts), then
+// every key waits for its page. Fails the test naming the key that did not page.
+inline void PageByKeys(Journey& j, const std::vector<std::pair<std::string, int>>& keysAndPages) {
+  using namespace std::chrono_literals;
+  const ShownWindow frame = j.Largest();
+  j.Focus(frame);
+  j.Click(frame, frame.width * 3 / 5, frame.height / 2);
+  j.Keys("Escape");
+  j.WaitForQuiet();
+  for (const auto& step : keysAndPages) {
+    const std::string& keys = step.first;
+    const int page = step.second;
+    j.Keys(keys);
+    EXPECT_TRUE(j.Until([&] { return ShownPage(j) == page; }, "", 30s))
+        << keys << " did not show page " << page << "; the page box shows page " << ShownPage(j);
+    j.WaitForQuiet();
+  }
 }
 
 // Export > DXF: every page of the view as DXF (see ExportFromTheSectionView).

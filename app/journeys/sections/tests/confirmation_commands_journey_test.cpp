@@ -36,6 +36,8 @@ struct Chooser {
 // The three commands chosen while the confirmation view is the active window (it is so again
 // before each: the dialog and the message leave it active).
 void ChooseTheCommands(Journey& j, const Chooser& chooser) {
+  // The confirmation view's two pages by the paging keys.
+  ASSERT_NO_FATAL_FAILURE(dw::test::PageByKeys(j, {{"Page_Down", 2}, {"Page_Up", 1}, {"ctrl+Right", 2}, {"ctrl+Left", 1}}));
   // Layout: the layout dialog of the project's group; Escape leaves it.
   chooser.choose("layout");
   const std::string layoutTitle = j.Say("縦断レイアウト", "Longitudinal layout");

@@ -116,11 +116,29 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
-    // Page 2 goes on with the trunk that page 1 began.
+    // Page 2 goes on with the trunk that page 1 began. Page Down shows it as Ctrl+Right does,
+    // Page Up page 1 again, as Ctrl+Left does.
     j.Focus(j.Largest());
+    const wxImage first = j.Screenshot("first-page-" + tag);
+    const auto same = [](const wxImage& a, const wxImage& b) {
+      return a.GetSize() == b.GetSize() &&
+             std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+    };
+    j.Keys("Page_Down");
+    j.WaitForQuiet();
+    const wxImage second = j.Screenshot("page-down-" + tag);
+    EXPECT_FALSE(same(first, second)) << "Page Down showed no other page";
+    j.Keys("Page_Up");
+    j.WaitForQuiet();
+    EXPECT_TRUE(same(first, j.Screenshot("page-up-" + tag))) << "Page Up did not show page 1 again";
     j.Keys("ctrl+Right");
     j.WaitForQuiet();
-    j.Screenshot("continuing-page-" + tag);
+    EXPECT_TRUE(same(second, j.Screenshot("continuing-page-" + tag))) << "Page Down and Ctrl+Right showed other pages";
+    j.Keys("ctrl+Left");
+    j.WaitForQuiet();
+    EXPECT_TRUE(same(first, j.Screenshot("back-" + tag))) << "Ctrl+Left did not show page 1 again";
+    j.Keys("ctrl+Right");
+    j.WaitForQuiet();
     if (language == Journey::English) {
       const fs::path pages = folder / "pages";
       ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));

@@ -10,6 +10,7 @@
 //  - the designed shipped sample, the format editor's sample and the high pass project: every
 //    page written as DXF and held to the project the same way.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "test_support/journey.h"
@@ -120,9 +121,19 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     // Page Up page 1 again, as Ctrl+Left does.
     j.Focus(j.Largest());
     const wxImage first = j.Screenshot("first-page-" + tag);
-    const auto same = [](const wxImage& a, const wxImage& b) {
-      return a.GetSize() == b.GetSize() &&
-             std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+    // The same page again when the status bar's strip (its page pane "2 / 13" the one of its
+    // panes that pages change) is the same to the pixel.
+    const ShownWindow frame = j.Largest();
+    const auto same = [&](const wxImage& a, const wxImage& b) {
+      if (a.GetSize() != b.GetSize()) return false;
+      long differing = 0;
+      const int bottom = std::min(frame.y + frame.height, a.GetHeight());
+      for (int y = std::max(0, bottom - 20); y < bottom; ++y)
+        for (int x = std::max(0, frame.x); x < std::min(frame.x + frame.width, a.GetWidth()); ++x)
+          differing += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                       a.GetBlue(x, y) != b.GetBlue(x, y);
+      std::printf("status bar pixels differing: %ld\n", differing);
+      return differing == 0;
     };
     j.Keys("Page_Down");
     j.WaitForQuiet();

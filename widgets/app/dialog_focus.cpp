@@ -143,7 +143,7 @@ bool PressDefaultOnReturn(wxTopLevelWindow* dialog, const wxKeyEvent& key) {
   } else {
     return false;
   }
-  auto* button = dynamic_cast<wxButton*>(dialog->GetDefaultItem());
+  auto* button = dynamic_cast<wxButton*>(dialog->GetDefaultItem() ? dialog->GetDefaultItem() : dialog->FindWindow(wxID_OK));
   if (!button || !button->IsEnabled() || !button->IsShown()) return false;
   wxCommandEvent click(wxEVT_BUTTON, button->GetId());
   click.SetEventObject(button);

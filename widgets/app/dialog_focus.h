@@ -19,7 +19,7 @@ void GiveKeyboardBack(wxTopLevelWindow* owner, wxWindow* focus, bool activate);
 
 // Return (or the keypad's Enter) typed in a one-line edit of `dialog` that does not take Return
 // itself presses the dialog's default button, when it has an enabled one: true when it did (the
-// key is then used up). A dialog's character hook calls it; the desktop's own entries would
+// key is then used up); without a default, its OK button. A dialog's character hook calls it; the desktop's own entries would
 // activate the default, but the toolkit's edits keep the key.
 bool PressDefaultOnReturn(wxTopLevelWindow* dialog, const wxKeyEvent& key);
 

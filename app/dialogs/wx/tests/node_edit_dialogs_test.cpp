@@ -11,8 +11,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <deque>
-
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -26,7 +24,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
 #include "widgets/dialogs/dialog_data.h"
-#include "widgets/dialogs/save_confirm.h"
+#include "widgets/tests/scripted_save_confirm.h"
 
 namespace node_edit_dialogs_test {
 
@@ -140,14 +138,8 @@ TEST_F(ReductionWindow, EndPointNamesAreCheckedAndOkRenamesTheEndPoint) {
 // a typed value asks, and "Back to the dialog" keeps the value; "close" then ends the dialog.
 TEST_F(ReductionWindow, TabFollowsTheRowsAndEscInACellEndsOnlyTheEdit) {
   dw::SetUiLanguage(dw::Language::English);
-  std::deque<dw::SaveConfirmAnswer> answers = {{IDC_SAVECONFIRM_BACK, false}, {IDC_SAVECONFIRM_CLOSE, false}};
-  int asked = 0;
-  dw::SetSaveConfirmPrompter([&](wxWindow*, const dw::TaskDialogSpec&, const std::wstring&) {
-    ++asked;
-    const dw::SaveConfirmAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  });
+  dw::test::ScriptedSaveConfirm question({{IDC_SAVECONFIRM_BACK, false}, {IDC_SAVECONFIRM_CLOSE, false}});
+  const int& asked = question.asked;
   bool closed = false;
   Run<CDlgNodeEnd>([&](CDlgNodeEnd& dialog) {
     Pump(100);
@@ -201,7 +193,6 @@ TEST_F(ReductionWindow, TabFollowsTheRowsAndEscInACellEndsOnlyTheEdit) {
     EXPECT_EQ(asked, 2);
     closed = !dialog.IsModal();
   });
-  dw::SetSaveConfirmPrompter(nullptr);
   EXPECT_TRUE(closed) << "the question's close did not close the dialog";
   EXPECT_DOUBLE_EQ(CHxNode(doc.GetObjectManager()->GetNodeObjectOriginal(
                                static_cast<int32_t>(Span(lastSpan)->GetLowerNodeId())))

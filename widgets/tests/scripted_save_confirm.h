@@ -4,6 +4,7 @@
 // desktop's question comes back when the script goes.
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "widgets/dialogs/save_confirm.h"
 

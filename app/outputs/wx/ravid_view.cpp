@@ -751,8 +751,9 @@ int32_t CRavidView::PagingCommand(const wxKeyEvent& event) const {
   const int code = event.GetKeyCode();
   if (event.GetModifiers() == wxMOD_CONTROL && (code == WXK_RIGHT || code == WXK_LEFT))
     return code == WXK_RIGHT ? 32853 : 32852;
+  const int32_t mode = m_model->GetMouseMode();
   if (event.GetModifiers() == wxMOD_NONE && (code == WXK_PAGEDOWN || code == WXK_PAGEUP) &&
-      m_model->GetMouseMode() != dw::outputs::kMouseZoomWait)
+      mode != dw::outputs::kMouseZoomWait && mode != dw::outputs::kMouseZoomBand)
     return code == WXK_PAGEDOWN ? 32853 : 32852;
   return 0;
 }

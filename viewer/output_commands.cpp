@@ -8,12 +8,14 @@
 #include <algorithm>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
 #include "platform/text/codepage.h"
 #include "sectionview/section_export.h"
 #include "plotlib/plotlib.h"
 #include "viewer/main_frame.h"
+#include "viewer/model/output_file_sel.h"
 #include "viewer/model/output_strings.h"
 #include "viewer/model/ravid_strings.h"
 #include "viewer/model/ravid_view_model.h"
@@ -166,6 +168,9 @@ void CRavidOutputCommands::OnOutput(int32_t kind) {
   if (!doc.ArePagesReady()) return;
   vw::COutputFileSelData data;
   data.kind = kind;
+  // The folder the last output went to ("Last Output Folder", which File > Open also sets) is
+  // offered again.
+  data.folder = m_settings.lastFolder;
   if (chooseOutput) {
     if (!chooseOutput(data)) return;
   } else {
@@ -173,6 +178,10 @@ void CRavidOutputCommands::OnOutput(int32_t kind) {
     if (dialog.ShowModal() != wxID_OK) return;
     data = dialog.Data();
   }
+  const std::wstring written = vw::OutputFileEnablingFor(data.range, data.kind).folder
+                                   ? data.folder
+                                   : dw::TextFromPath(dw::PathFromText(data.file).parent_path());
+  if (!written.empty()) m_settings.lastFolder = written;
   wxBusyCursor busy;
   vw::CRavidOutputTarget target(doc, OutputFiles(), Outlines());
   const vw::ViewerProgramStarter start = startProgram ? startProgram : [](const std::vector<std::wstring>& argv) {

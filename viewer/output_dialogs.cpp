@@ -18,6 +18,7 @@
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/chooser_title.h"
+#include "widgets/app/dialog_focus.h"
 
 namespace vw = dw::viewer;
 
@@ -57,6 +58,8 @@ COutputFileSelDlg::COutputFileSelDlg(wxWindow* parent, const vw::COutputFileSelD
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (TakeData()) EndModal(wxID_OK);
   }, wxID_OK);
+  // Return in any of the edits is OK.
+  dw::BindReturnToDefault(this);
 }
 
 void COutputFileSelDlg::Build() {

@@ -160,6 +160,16 @@ void CRavidView::OnMouse(wxMouseEvent& event) {
 }
 
 void CRavidView::OnKey(wxKeyEvent& event) {
+  // Page Down and Page Up turn the pages as Ctrl+Right and Ctrl+Left do (the frame's page
+  // commands); the zoom window (modes 2 and 3) keeps them for its zoom.
+  const int code = event.GetKeyCode();
+  const int32_t mode = m_model->GetMouseMode();
+  if (event.GetModifiers() == wxMOD_NONE && (code == WXK_PAGEDOWN || code == WXK_PAGEUP) && mode != 2 && mode != 3) {
+    wxCommandEvent page(wxEVT_MENU, ToolkitCommandId(code == WXK_PAGEDOWN ? 32774 : 32773));
+    page.SetEventObject(this);
+    ProcessWindowEvent(page);
+    return;
+  }
   vw::ViewKey key = vw::ViewKey::Other;
   switch (event.GetKeyCode()) {
     case WXK_PAGEUP: key = vw::ViewKey::PageUp; break;

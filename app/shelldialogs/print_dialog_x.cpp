@@ -75,10 +75,14 @@ void CPrintDialogX::EnableScale() {
 }
 
 void CPrintDialogX::ChoosePrinter() {
+  bool chosenPrinter = false;
   if (m_setupOnly) {
     wxPageSetupDialogData setup(m_printData);
     wxPageSetupDialog dialog(this, &setup);
-    if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPageSetupDialogData().GetPrintData();
+    if (dialog.ShowModal() == wxID_OK) {
+      m_printData = dialog.GetPageSetupDialogData().GetPrintData();
+      chosenPrinter = true;
+    }
   } else {
     // The desktop's print dialog, asked for the printer only: the toolkit's own dialog without a
     // printout has no print job to show and answers nothing.
@@ -95,11 +99,18 @@ void CPrintDialogX::ChoosePrinter() {
         m_printData.SetPrinterName(chosen.printer);
         m_printData.SetPrintMode(chosen.file.empty() ? wxPRINT_MODE_PRINTER : wxPRINT_MODE_FILE);
         m_printData.SetFilename(chosen.file);
+        chosenPrinter = true;
       }
     }
   }
   ShowPrinterName();
   Layout();
+  // With the printer chosen the next step is OK: Return goes on with the print (the keyboard
+  // would otherwise stay on this button, and Return open the chooser again).
+  if (wxWindow* ok = FindWindow(wxID_OK); chosenPrinter && ok) {
+    ok->SetFocus();
+    if (auto* button = dynamic_cast<wxButton*>(ok)) button->SetDefault();
+  }
 }
 
 void CPrintDialogX::OnOk() {

@@ -1,7 +1,11 @@
 #include "widgets/app/dialog_focus.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -122,6 +126,35 @@ void ReturnKeyboardAfterDialogs() {
   static CReturnKeyboardHook hook;
   static const bool registered = (hook.Register(), true);
   (void)registered;
+}
+
+bool PressDefaultOnReturn(wxTopLevelWindow* dialog, const wxKeyEvent& key) {
+  if (!dialog || (key.GetKeyCode() != WXK_RETURN && key.GetKeyCode() != WXK_NUMPAD_ENTER) || key.HasAnyModifiers())
+    return false;
+  wxWindow* focus = wxWindow::FindFocus();
+  if (!focus || wxGetTopLevelParent(focus) != dialog) return false;
+  // A grid's cell editor ends its edit with Return; a combo box's open list takes it.
+  for (wxWindow* w = focus; w && w != dialog; w = w->GetParent())
+    if (dynamic_cast<wxGrid*>(w)) return false;
+  if (auto* combo = dynamic_cast<wxComboBox*>(focus)) {
+    if (combo->HasFlag(wxTE_PROCESS_ENTER)) return false;
+  } else if (auto* edit = dynamic_cast<wxTextCtrl*>(focus)) {
+    if (edit->IsMultiLine() || edit->HasFlag(wxTE_PROCESS_ENTER)) return false;
+  } else {
+    return false;
+  }
+  auto* button = dynamic_cast<wxButton*>(dialog->GetDefaultItem() ? dialog->GetDefaultItem() : dialog->FindWindow(wxID_OK));
+  if (!button || !button->IsEnabled() || !button->IsShown()) return false;
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+  return true;
+}
+
+void BindReturnToDefault(wxTopLevelWindow* dialog) {
+  dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& key) {
+    if (!PressDefaultOnReturn(dialog, key)) key.Skip();
+  });
 }
 
 }  // namespace dw

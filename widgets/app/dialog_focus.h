@@ -4,6 +4,7 @@
 // with one that gives the keyboard elsewhere) the keys typed next, F1 among them, reached no
 // window of the program until the person clicked it.
 
+class wxKeyEvent;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -15,5 +16,15 @@ void ReturnKeyboardAfterDialogs();
 // The keyboard back to `focus` in `owner` (when it is still shown there and nothing else of the
 // owner has it); with `activate`, the owner is made the active window first, at once.
 void GiveKeyboardBack(wxTopLevelWindow* owner, wxWindow* focus, bool activate);
+
+// Return (or the keypad's Enter) typed in a one-line edit of `dialog` that does not take Return
+// itself presses the dialog's default button, when it has an enabled one: true when it did (the
+// key is then used up); without a default, its OK button. A dialog's character hook calls it; the desktop's own entries would
+// activate the default, but the toolkit's edits keep the key.
+bool PressDefaultOnReturn(wxTopLevelWindow* dialog, const wxKeyEvent& key);
+
+// Binds PressDefaultOnReturn to the dialog's character hook (for a dialog of the toolkit's own
+// class; the suite's resizable dialogs have it already).
+void BindReturnToDefault(wxTopLevelWindow* dialog);
 
 }  // namespace dw

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/toolbar.h>
+
+#include "widgets/app/dialog_focus.h"
 
 // --- CCmdUIDialog -----------------------------------------------------------------------------
 
@@ -74,7 +77,7 @@ void CDynamicLayoutDialog::BindLayout() {
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && GetEscapeId() != wxID_NONE) {
       OnCancel();
-    } else {
+    } else if (!dw::PressDefaultOnReturn(this, event)) {
       event.Skip();
     }
   });
@@ -117,10 +120,18 @@ bool CDynamicLayoutDialog::Show(bool show) {
     m_bInitDialogDone = true;
     OnInitDialog();
     UpdateTrackLimits();
+    MakeOkTheDefault();
   }
   const bool changed = wxDialog::Show(show);
   if (changed) OnShowWindow(show, 0);
   return changed;
+}
+
+void CDynamicLayoutDialog::MakeOkTheDefault() {
+  // Return in a one-line edit presses the default button (see PressDefaultOnReturn); a dialog
+  // that named none of its own gets its OK, so that a value typed and Return goes ahead.
+  if (GetDefaultItem() != nullptr) return;
+  if (auto* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK))) ok->SetDefault();
 }
 
 void CDynamicLayoutDialog::OnShowWindow(bool show, uint32_t status) { Proc_OnShowWindow(show, status); }

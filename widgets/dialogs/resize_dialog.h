@@ -108,6 +108,8 @@ class CDynamicLayoutDialog : public CCmdUIDialog, public CImplXRDialog {
  private:
   void BindLayout();
   void UpdateTrackLimits();
+  // The OK button becomes the default one when the dialog set none.
+  void MakeOkTheDefault();
   void HandleSize(wxSizeEvent& event);
   void HandlePaint(wxPaintEvent& event);
   void HandleOk(wxCommandEvent& event);

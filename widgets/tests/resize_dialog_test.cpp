@@ -16,6 +16,7 @@
 #include "widgets/app/message_dialogs.h"
 #include "widgets/dialogs/save_confirm.h"
 #include "widgets/tests/gui_harness.h"
+#include "widgets/tests/scripted_save_confirm.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
 
@@ -189,14 +190,9 @@ TEST_F(ResizeDialog, FixedFrameHasNoSizeFlags) {
 }
 
 TEST_F(ResizeDialog, CancelAsksAndEachAnswerActs) {
-  std::deque<dw::SaveConfirmAnswer> answers;
-  int asked = 0;
-  dw::SetSaveConfirmPrompter([&](wxWindow*, const dw::TaskDialogSpec&, const std::wstring&) {
-    ++asked;
-    const dw::SaveConfirmAnswer a = answers.front();
-    answers.pop_front();
-    return a;
-  });
+  dw::test::ScriptedSaveConfirm question;
+  std::deque<dw::SaveConfirmAnswer>& answers = question.answers;
+  const int& asked = question.asked;
   auto* dlg = new CTestResizeDlg(nullptr);
   dlg->Show();
   Pump();

@@ -71,6 +71,18 @@ void CSpansGridDialog::FinishLayout(wxSizer* top, dw::doc::CHxDoc& doc, std::vec
   top->Add(window, 1, wxEXPAND | wxALL, 6);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 6);
   SetSizerAndFit(top);
+  // A value the person typed, ticked or chose (in a field or in a grid cell) makes the dialog
+  // edited: Esc or Cancel then asks before the values go.
+  const auto typed = [this](wxCommandEvent& event) {
+    event.Skip();
+    if (IsShown() && event.GetEventObject() != nullptr && event.GetEventObject() == wxWindow::FindFocus())
+      SetEditFlg(true);
+  };
+  for (const auto type : {wxEVT_TEXT, wxEVT_CHECKBOX, wxEVT_CHOICE}) Bind(type, typed);
+}
+
+void CSpansGridDialog::OrderTheTabs(const std::vector<wxWindow*>& controls) {
+  for (std::size_t i = 1; i < controls.size(); ++i) controls[i]->MoveAfterInTabOrder(controls[i - 1]);
 }
 
 // --- CDlgTraverseMinus ------------------------------------------------------------------------
@@ -141,6 +153,10 @@ CDlgNodeEnd::CDlgNodeEnd(wxWindow* parent, dw::doc::CHxDoc& doc, const dw::doc::
   row(L"現況地盤高 [m]", L"Existing ground level [m]", Text(IDC_OLD_GL));
   row(L"コメント", L"Comment", Text(IDC_COMMENT));
   top->Add(new wxStaticText(this, wxID_ANY, DialogText(L" 流入管の減長", L" Inflow length")), 0, wxLEFT | wxRIGHT | wxTOP, 6);
+  // Tab goes down the rows as they stand (each fixed flag after its field), then to the grid.
+  OrderTheTabs({Text(IDC_END_NAME), Text(IDC_CODE), m_codeFix, Text(IDC_NUMBER), Text(IDC_DEPTH), m_depthFix,
+                Text(IDC_OLD_DEPTH), m_class, Text(IDC_STATION), Text(IDC_NEW_GL), Text(IDC_OLD_GL),
+                Text(IDC_COMMENT)});
   FinishLayout(top, doc, m_data.spans, settings, 150);
 }
 

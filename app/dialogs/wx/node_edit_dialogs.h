@@ -35,6 +35,8 @@ class CSpansGridDialog : public CDlgParentGrid {
   // lays the dialog out.
   void FinishLayout(wxSizer* top, dw::doc::CHxDoc& doc, std::vector<CHxSpan> spans,
                     const dw::shell::CHxSettings* settings, int gridHeight);
+  // Tab visits the controls in this order (the order they stand in, top to bottom).
+  static void OrderTheTabs(const std::vector<wxWindow*>& controls);
 };
 
 // "Reduction of Pipe Length Settings": the outflow span's reduction and its fix flag in the

@@ -113,16 +113,17 @@ TEST(GettingStartedJourney, TheSampleIsOpenedDesignedDrawnExportedAndSaved) {
   j.Screenshot("saved");
 
   // 9. The ribbon from the keyboard: F10 opens the menu of its tabs, Down and Right open Home's
-  // buttons (Open first), two Downs reach New > Project past Save (Copy and Paste are off while
-  // the section view is active, and the arrows pass over them), and Return runs it. In New
-  // Project the name is typed and Return presses OK.
+  // groups (File first), two Downs reach the group New past Clipboard, Right opens its buttons
+  // (Project first), and Return runs it. In New Project the name is typed and Return presses OK.
   j.Focus(main);
   j.Keys("F10");
   j.WaitForQuiet();
   j.Keys("Down Right");
   j.WaitForQuiet();
   j.Screenshot("ribbon_from_keys");
-  j.Keys("Down Down Return");
+  j.Keys("Down Down Right");
+  j.WaitForQuiet();
+  j.Keys("Return");
   const ShownWindow newProject = j.WaitForWindow("New Project", 20s);
   ASSERT_TRUE(newProject) << "the ribbon's New Project did not open from the keyboard; " << j.WindowTitles();
   j.WaitForQuiet();

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "test_support/desktop_print_dialog.h"
 #include "test_support/journey.h"
@@ -28,9 +31,9 @@ inline ShownWindow ShowTheConfirmationView(Journey& j, const std::string& shot) 
 // opened in the middle of the drawing area (right of the panes, above the message pane), and OK in
 // the output-file dialog with the names and the folder it proposes: every page is written. With
 // `clickFirst` a click gives the drawing the keys and Escape leaves any mouse mode before the menu
-// opens. The journey has the accessibility bus (the dialog's OK is found by its label). Fails the
+// opens; with `okByReturn` the dialog is ended by Return typed in its folder's box, not by OK. The journey has the accessibility bus (the dialog's OK is found by its label). Fails the
 // test, naming the step, when the dialog does not come or does not go.
-inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = true) {
+inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = true, bool okByReturn = false) {
   using namespace std::chrono_literals;
   const ShownWindow frame = j.Largest();
   const int x = frame.width * 3 / 5, y = frame.height / 2;
@@ -65,10 +68,49 @@ inline void ExportFromTheSectionView(Journey& j, int item, bool clickFirst = tru
   ASSERT_TRUE(j.HasAccessibilityBus()) << "the export step finds the dialog's OK on the accessibility bus";
   const ShownControl ok = j.WaitForControl("push button", "OK", title, 30s);
   ASSERT_TRUE(ok) << "no OK button in the output file dialog";
-  j.Click(ok);
+  if (okByReturn) {
+    // The folder's box: the widest text box, the upper of the two (the single file's is off).
+    ShownControl folder;
+    for (const ShownControl& c : j.Controls(title))
+      if (c.role == "text" && (!folder || c.width > folder.width || (c.width == folder.width && c.y < folder.y)))
+        folder = c;
+    ASSERT_TRUE(folder) << "no text box in the output file dialog";
+    j.Click(folder);
+    j.WaitForQuiet();
+    j.Keys("End Return");
+  } else {
+    j.Click(ok);
+  }
   ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << "no output file written; windows: " << j.WindowTitles();
   // The pages are written once the dialog has gone, on the program's main thread.
   j.WaitForQuiet();
+}
+
+// The page the view's page box shows ("2 / 13" is page 2); 0 while no page box shows.
+inline int ShownPage(Journey& j) {
+  for (const ShownControl& c : j.Controls())
+    if (c.role == "combo box" && c.name.find(" / ") != std::string::npos) return std::atoi(c.name.c_str());
+  return 0;
+}
+
+// The paging keys in the drawing of the view in front, each with the page its box then shows:
+// the drawing is given the keys by a click (Escape leaves the pan mode the click starts), then
+// every key waits for its page. Fails the test naming the key that did not page.
+inline void PageByKeys(Journey& j, const std::vector<std::pair<std::string, int>>& keysAndPages) {
+  using namespace std::chrono_literals;
+  const ShownWindow frame = j.Largest();
+  j.Focus(frame);
+  j.Click(frame, frame.width * 3 / 5, frame.height / 2);
+  j.Keys("Escape");
+  j.WaitForQuiet();
+  for (const auto& step : keysAndPages) {
+    const std::string& keys = step.first;
+    const int page = step.second;
+    j.Keys(keys);
+    EXPECT_TRUE(j.Until([&] { return ShownPage(j) == page; }, "", 30s))
+        << keys << " did not show page " << page << "; the page box shows page " << ShownPage(j);
+    j.WaitForQuiet();
+  }
 }
 
 // Export > DXF: every page of the view as DXF (see ExportFromTheSectionView).

@@ -557,6 +557,8 @@ bool COutputFileSelDlg::IsLayerEnabled() const {
 bool COutputFileSelDlg::OnInitDialog() {
   SetDialogName(L"COutputFileSelDlg");
   const bool ok = CHxResizeDialog::OnInitDialog();
+  // The remembered values are read below, before the window shows (where the base would load them).
+  LoadPixelData(HKEY_CURRENT_USER);
   LockDialogHeight();
   if (!m_context.documentOpen) return ok;
   m_layer->Enable(IsLayerEnabled());

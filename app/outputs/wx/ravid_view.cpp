@@ -273,6 +273,14 @@ void CRavidView::OnInitialUpdate() {
   for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION, wxEVT_RIGHT_UP, wxEVT_MOUSEWHEEL})
     canvas->Bind(type, &CRavidView::OnCanvasMouse, this);
   canvas->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+    // The paging keys: Page Down and Ctrl+Right the next page, Page Up and Ctrl+Left the previous
+    // one (the zoom window keeps Page Up and Down for its zoom; Shift with them scrolls).
+    if (const int32_t paging = PagingCommand(event); paging != 0) {
+      wxCommandEvent page(wxEVT_MENU, ToolkitCommandId(paging));
+      page.SetEventObject(this);
+      ProcessEvent(page);
+      return;
+    }
     const ProfileKey key = KeyOfCode(event.GetKeyCode());
     // The drawing takes its own keys only: any other key and every chord (Ctrl+S, F7, F1) goes on
     // to the frame and its accelerators.
@@ -738,6 +746,18 @@ void CRavidView::EraseBand() {
   if (CRavidFrame* frame = RavidFrame()) frame->GetCanvas()->Refresh(false);
 }
 
+int32_t CRavidView::PagingCommand(const wxKeyEvent& event) const {
+  if (!m_model) return 0;
+  const int code = event.GetKeyCode();
+  if (event.GetModifiers() == wxMOD_CONTROL && (code == WXK_RIGHT || code == WXK_LEFT))
+    return code == WXK_RIGHT ? 32853 : 32852;
+  const int32_t mode = m_model->GetMouseMode();
+  if (event.GetModifiers() == wxMOD_NONE && (code == WXK_PAGEDOWN || code == WXK_PAGEUP) &&
+      mode != dw::outputs::kMouseZoomWait && mode != dw::outputs::kMouseZoomBand)
+    return code == WXK_PAGEDOWN ? 32853 : 32852;
+  return 0;
+}
+
 void CRavidView::OnCanvasMouse(wxMouseEvent& event) {
   if (!m_model) return event.Skip();
   const CPoint at(event.GetX(), event.GetY());
@@ -752,7 +772,10 @@ void CRavidView::OnCanvasMouse(wxMouseEvent& event) {
   } else if (type == wxEVT_MOTION) {
     m_model->OnMouseMove(at, event.LeftIsDown());
   } else if (type == wxEVT_RIGHT_UP) {
-    if (!m_model->OnCancelInput()) ShowContextMenu();
+    // The right button leaves the mouse mode; the pan mode the view starts in is no input under
+    // way, so the context menu follows there too (else a new view's first right-click showed none).
+    const bool panning = m_model->GetMouseMode() == dw::outputs::kMousePan && !event.LeftIsDown();
+    if (!m_model->OnCancelInput() || panning) ShowContextMenu();
   }
   event.Skip(type == wxEVT_MOUSEWHEEL ? false : true);
 }

@@ -28,6 +28,7 @@
 class wxChoice;
 class wxPrintData;
 class wxStatusBar;
+class wxKeyEvent;
 class wxMouseEvent;
 class wxThreadEvent;
 class CProfileDrawPage;
@@ -239,6 +240,8 @@ class CRavidView : public CHxBaseView,
   void BindPrintCommands();
   void OnCanvasMouse(wxMouseEvent& event);
   void ShowContextMenu();
+  // The page command (32852 previous, 32853 next) a key of the drawing asks for; 0 for others.
+  int32_t PagingCommand(const wxKeyEvent& event) const;
 
   CProfileDrawPage* m_page = nullptr;
   bool m_pageRunHeld = false;  // a page run of m_page held across page changes

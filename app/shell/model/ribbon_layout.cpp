@@ -1,6 +1,8 @@
 #include "app/shell/model/ribbon_layout.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -891,6 +893,136 @@ int32_t ClassicToolbarOfToggle(int32_t command) {
   static const int32_t kResources[] = {114, 119, 128, 120, 121, 122, 123, 124, 125, 126, 118, 127};
   if (command < 32890 || command > 32901) return 0;
   return kResources[command - 32890];
+}
+
+namespace {
+
+std::vector<RibbonElement> WithoutComboBoxes(const std::vector<RibbonElement>& elements) {
+  std::vector<RibbonElement> kept;
+  for (const RibbonElement& e : elements) {
+    if (e.kind == RibbonElementKind::ComboBox) continue;
+    RibbonElement copy = e;
+    copy.menu = WithoutComboBoxes(e.menu);
+    kept.push_back(std::move(copy));
+  }
+  return kept;
+}
+
+bool IsKeyLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9'); }
+wchar_t UpperKey(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+// The label without its marks ("&&" stays one ampersand, a bracketed "(&X)" goes whole).
+std::wstring PlainLabel(const std::wstring& label) {
+  std::wstring plain;
+  for (size_t i = 0; i < label.size(); ++i) {
+    if (label.compare(i, 2, L"(&") == 0 && i + 3 < label.size() && label[i + 3] == L')') {
+      i += 3;
+      continue;
+    }
+    if (label[i] == L'&') {
+      if (i + 1 < label.size() && label[i + 1] == L'&') plain += L'&', ++i;
+      continue;
+    }
+    plain += label[i];
+  }
+  return plain;
+}
+
+// The key of the English label: its marked one, a word's first letter, any letter, while free.
+wchar_t PickKey(const std::wstring& english, const std::wstring& label, const std::set<wchar_t>& taken) {
+  const auto free = [&](wchar_t c) { return IsKeyLetter(c) && taken.count(UpperKey(c)) == 0; };
+  for (const std::wstring* text : {&label, &english})
+    if (const wchar_t marked = AccessKeyOf(*text); marked != 0 && free(marked)) return marked;
+  std::wstring plain = PlainLabel(english.empty() ? label : english);
+  // A label of other letters than ours (Japanese) without its English picks none of its own.
+  if (english.empty() && std::none_of(plain.begin(), plain.end(), IsKeyLetter)) plain.clear();
+  for (size_t i = 0; i < plain.size(); ++i)
+    if ((i == 0 || !IsKeyLetter(plain[i - 1])) && free(plain[i]) && !(plain[i] >= L'0' && plain[i] <= L'9'))
+      return UpperKey(plain[i]);
+  for (const wchar_t c : plain)
+    if (free(c) && !(c >= L'0' && c <= L'9')) return UpperKey(c);
+  for (wchar_t c = L'A'; c <= L'Z'; ++c)
+    if (free(c)) return c;
+  for (wchar_t c = L'1'; c <= L'9'; ++c)
+    if (free(c)) return c;
+  return 0;
+}
+
+// The plain label with the key marked in it, or written after it in brackets.
+std::wstring MarkKey(const std::wstring& plain, wchar_t key) {
+  std::wstring escaped;
+  for (const wchar_t c : plain) escaped += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
+  // The letter where a word begins with it, else its first place.
+  size_t at = std::wstring::npos;
+  for (size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] == L'&') {
+      ++i;  // an escaped ampersand
+      continue;
+    }
+    if (UpperKey(escaped[i]) != key) continue;
+    if (i == 0 || !IsKeyLetter(escaped[i - 1])) {
+      at = i;
+      break;
+    }
+    if (at == std::wstring::npos) at = i;
+  }
+  if (at != std::wstring::npos) return escaped.substr(0, at) + L"&" + escaped.substr(at);
+  const size_t dots = escaped.size() >= 3 && escaped.compare(escaped.size() - 3, 3, L"...") == 0 ? escaped.size() - 3
+                                                                                                : escaped.size();
+  return escaped.substr(0, dots) + L"(&" + key + L")" + escaped.substr(dots);
+}
+
+}  // namespace
+
+std::vector<KeyMenuGroup> KeyMenuGroups(const RibbonCategory& category) {
+  std::vector<KeyMenuGroup> groups;
+  for (const RibbonPanel& panel : category.panels) {
+    std::vector<RibbonElement> elements = WithoutComboBoxes(panel.elements);
+    if (elements.empty()) continue;
+    if (panel.caption.empty() && !groups.empty()) {
+      groups.back().elements.push_back({});  // a separator before the uncaptioned panel's buttons
+      groups.back().elements.insert(groups.back().elements.end(), elements.begin(), elements.end());
+    } else {
+      groups.push_back({panel.caption, std::move(elements)});
+    }
+  }
+  return groups;
+}
+
+wchar_t AccessKeyOf(const std::wstring& label) {
+  for (size_t i = 0; i + 1 < label.size(); ++i) {
+    if (label[i] != L'&') continue;
+    if (label[i + 1] == L'&') {
+      ++i;
+      continue;
+    }
+    return IsKeyLetter(label[i + 1]) ? UpperKey(label[i + 1]) : 0;
+  }
+  return 0;
+}
+
+std::vector<std::wstring> WithAccessKeys(const std::vector<std::wstring>& labels,
+                                         const std::vector<std::wstring>& english) {
+  std::vector<std::wstring> out(labels.size());
+  std::set<wchar_t> taken;
+  // Keys marked in both languages' labels are kept first, so that a later item does not take them.
+  std::vector<wchar_t> keys(labels.size(), 0);
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const std::wstring& en = i < english.size() ? english[i] : std::wstring();
+    wchar_t marked = AccessKeyOf(labels[i]);
+    if (marked == 0) marked = AccessKeyOf(en);
+    if (marked != 0 && !PlainLabel(labels[i]).empty() && taken.insert(marked).second) keys[i] = marked;
+  }
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const std::wstring plain = PlainLabel(labels[i]);
+    if (plain.empty()) continue;
+    if (keys[i] == 0) {
+      keys[i] = PickKey(i < english.size() ? english[i] : std::wstring(), labels[i], taken);
+      if (keys[i] != 0) taken.insert(keys[i]);
+    }
+    out[i] = keys[i] == 0 ? labels[i] : MarkKey(plain, keys[i]);
+  }
+  return out;
 }
 
 }  // namespace dw::shell

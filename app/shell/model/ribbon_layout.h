@@ -48,6 +48,31 @@ const RibbonLayout& GetRibbonLayout(Language language);
 // categories, context categories), repeats included.
 std::vector<int32_t> RibbonCommandIds(const RibbonLayout& layout);
 
+// The keyboard menu of a ribbon tab (Alt alone, or F10): one group per panel of the tab that
+// offers a command, under the panel's caption (two buttons of one label in two groups, as the
+// Home tab's two "Web", are told apart by it); a panel without a caption joins the group before
+// it (or leads the tab, captioned by nothing). Combo boxes are no commands: they are left out,
+// in menu buttons too, and a group left empty goes.
+struct KeyMenuGroup {
+  std::wstring caption;
+  std::vector<RibbonElement> elements;
+};
+std::vector<KeyMenuGroup> KeyMenuGroups(const RibbonCategory& category);
+
+// Access keys for the items of one menu, unique within it. `labels` are the items' texts (an
+// "&" marks a key already chosen; "&&" is a plain ampersand); `english` the same items in
+// English (empty where unknown), from whose letters every key is picked, so that both
+// languages share them: a marked key while it is free, else the first letter of a word, else
+// any letter, else a free letter or digit. A label that holds the letter gets the "&" before
+// it ("&Open..."); one that does not (Japanese) gets it in brackets after its text and before a
+// trailing "..." ("開く(&O)..."). An empty label (a separator) stays empty; when no key is free
+// the label stays as it is.
+std::vector<std::wstring> WithAccessKeys(const std::vector<std::wstring>& labels,
+                                         const std::vector<std::wstring>& english);
+
+// The access key a label marks (upper case), or 0.
+wchar_t AccessKeyOf(const std::wstring& label);
+
 // The classic look: twelve toolbars (and menus) in this order, each with its toolbar
 // resource, caption string, toggle command and the commands it holds.
 struct ClassicToolbar {

@@ -3,7 +3,10 @@
 // the same ids.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/shell/model/ribbon_layout.h"
 
@@ -112,3 +115,109 @@ TEST(ClassicLook, TwelveToolbarsFromTheSameIds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The access key each label of a keyed menu marks, and whether every one marks one of its own.
+std::vector<wchar_t> KeysOf(const std::vector<std::wstring>& labels) {
+  std::vector<wchar_t> keys;
+  for (const std::wstring& label : labels) keys.push_back(AccessKeyOf(label));
+  return keys;
+}
+
+}  // namespace
+
+TEST(AccessKeys, PickedFromTheEnglishLabelsAndUniqueInTheMenu) {
+  struct Case {
+    const char* what;
+    std::vector<std::wstring> labels, english, expected;
+  };
+  const Case cases[] = {
+      {"first letters of the words, a marked key kept",
+       {L"&New", L"Open...", L"Save", L"Save As...", L"E&xit"},
+       {},
+       {L"&New", L"&Open...", L"&Save", L"Save &As...", L"E&xit"}},
+      {"a taken first letter gives way to another word's, then to any letter",
+       {L"Print", L"Print Preview", L"Print Setup", L"Pan"},
+       {},
+       {L"&Print", L"P&rint Preview", L"Print &Setup", L"P&an"}},
+      {"Japanese labels take the English letters in brackets, before the dots",
+       {L"開く...", L"保存", L"名前を付けて保存..."},
+       {L"Open...", L"Save", L"Save As..."},
+       {L"開く(&O)...", L"保存(&S)", L"名前を付けて保存(&A)..."}},
+      {"a key marked in English holds in Japanese too; separators stay empty",
+       {L"終了", L"", L"印刷"},
+       {L"E&xit", L"", L"Print"},
+       {L"終了(&X)", L"", L"印刷(&P)"}},
+      {"two items marking one key: the second takes another",
+       {L"&Route", L"&Rainfall"},
+       {},
+       {L"&Route", L"R&ainfall"}},
+      {"an ampersand of the text stays one",
+       {L"Copy && Paste", L"Cut"},
+       {},
+       {L"&Copy && Paste", L"C&ut"}},
+      {"a label without English or letters gets a free letter",
+       {L"ツールバー", L"&A"},
+       {},
+       {L"ツールバー(&B)", L"&A"}},
+      {"numbered recent files keep their digits",
+       {L"&1 /data/a.hxx", L"&2 /data/b.hxx", L"Open"},
+       {},
+       {L"&1 /data/a.hxx", L"&2 /data/b.hxx", L"&Open"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WithAccessKeys(c.labels, c.english), c.expected);
+  }
+}
+
+// Every tab's keyboard menu of both languages: no combo box offered as a command, a caption for
+// every group (the Home tab's two "Web" buttons stand in two groups), and within every group and
+// every menu button the labels, keyed, unique and each with a key of its own.
+TEST(AccessKeys, KeyMenuGroupsOfEveryTabHoldNoComboBoxAndNoTwoItemsOfOneLabelOrKey) {
+  for (const Language language : {Language::English, Language::Japanese}) {
+    const RibbonLayout& layout = GetRibbonLayout(language);
+    const RibbonLayout& english = GetRibbonLayout(Language::English);
+    for (size_t c = 0; c < layout.categories.size(); ++c) {
+      const std::vector<KeyMenuGroup> groups = KeyMenuGroups(layout.categories[c]);
+      const std::vector<KeyMenuGroup> englishGroups = KeyMenuGroups(english.categories[c]);
+      ASSERT_EQ(groups.size(), englishGroups.size());
+      for (size_t g = 0; g < groups.size(); ++g) {
+        SCOPED_TRACE(std::string(language == Language::English ? "en " : "ja ") + std::to_string(c) + "/" +
+                     std::to_string(g));
+        const std::function<void(const std::vector<RibbonElement>&, const std::vector<RibbonElement>&)> check =
+            [&](const std::vector<RibbonElement>& elements, const std::vector<RibbonElement>& inEnglish) {
+              std::vector<std::wstring> labels, englishLabels;
+              for (size_t e = 0; e < elements.size(); ++e) {
+                EXPECT_NE(elements[e].kind, RibbonElementKind::ComboBox);
+                labels.push_back(elements[e].label);
+                englishLabels.push_back(inEnglish[e].label);
+                check(elements[e].menu, inEnglish[e].menu);
+              }
+              const std::vector<std::wstring> keyed = WithAccessKeys(labels, englishLabels);
+              std::set<std::wstring> shown;
+              std::set<wchar_t> keys;
+              for (size_t e = 0; e < keyed.size(); ++e) {
+                if (elements[e].id == 0) continue;
+                EXPECT_TRUE(shown.insert(elements[e].label).second) << "two items of one label in a group";
+                const wchar_t key = AccessKeyOf(keyed[e]);
+                EXPECT_NE(key, 0) << "no access key";
+                EXPECT_TRUE(keys.insert(key).second) << "a second item on one key";
+              }
+            };
+        check(groups[g].elements, englishGroups[g].elements);
+      }
+    }
+    // The Home tab: its two "Web" buttons in the groups "New" and "Data Entry".
+    if (language == Language::English) {
+      int webs = 0;
+      for (const KeyMenuGroup& group : KeyMenuGroups(layout.categories[0]))
+        for (const RibbonElement& e : group.elements) webs += e.label == L"Web";
+      EXPECT_EQ(webs, 2);
+    }
+  }
+  // The keys are picked from the labels as given: the keyed labels' keys are all different.
+  const std::vector<wchar_t> keys = KeysOf(WithAccessKeys({L"Open", L"Options", L"Output"}, {}));
+  EXPECT_EQ(std::set<wchar_t>(keys.begin(), keys.end()).size(), 3u);
+}

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <map>
+#include <memory>
+#include <functional>
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -153,6 +156,56 @@ wxMenu* MenuOf(const std::vector<RibbonElement>& elements) {
     }
   }
   return menu;
+}
+
+// The English label of every command of the layout, by the command's toolkit id.
+const std::map<int, std::wstring>& EnglishLabels() {
+  static const std::map<int, std::wstring> labels = [] {
+    std::map<int, std::wstring> byId;
+    const std::function<void(const std::vector<RibbonElement>&)> add = [&](const std::vector<RibbonElement>& elements) {
+      for (const RibbonElement& e : elements) {
+        if (e.id != 0) byId.emplace(ToolkitCommandId(e.id), e.label);
+        add(e.menu);
+      }
+    };
+    const RibbonLayout& english = GetRibbonLayout(dw::Language::English);
+    add(english.applicationMenu);
+    add(english.styleMenu.menu);
+    for (const RibbonCategory& category : english.categories)
+      for (const RibbonPanel& panel : category.panels) add(panel.elements);
+    for (const ClassicToolbar& bar : ClassicToolbars(dw::Language::English)) add(bar.elements);
+    return byId;
+  }();
+  return labels;
+}
+
+// Every item of the menu and of its submenus gets an access key unique in its menu, the letter
+// of its English label in both languages (see WithAccessKeys). A submenu's English is that of
+// its first command.
+void GiveAccessKeys(wxMenu* menu) {
+  std::vector<wxMenuItem*> items;
+  std::vector<std::wstring> labels, english;
+  for (wxMenuItemList::compatibility_iterator node = menu->GetMenuItems().GetFirst(); node; node = node->GetNext()) {
+    wxMenuItem* item = node->GetData();
+    if (item->IsSeparator()) continue;
+    int id = item->GetId();
+    if (wxMenu* sub = item->GetSubMenu()) {
+      GiveAccessKeys(sub);
+      // The first command below it.
+      for (wxMenu* first = sub; first && first->GetMenuItemCount() > 0;) {
+        const wxMenuItem* top = first->FindItemByPosition(0);
+        id = top->GetId();
+        first = top->GetSubMenu();
+      }
+    }
+    const auto known = EnglishLabels().find(id);
+    items.push_back(item);
+    labels.push_back(item->GetItemLabel().ToStdWstring());
+    english.push_back(known != EnglishLabels().end() ? known->second : std::wstring());
+  }
+  const std::vector<std::wstring> keyed = WithAccessKeys(labels, english);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (keyed[i] != labels[i]) items[i]->SetItemLabel(dw::ToWx(keyed[i]));
 }
 
 }  // namespace
@@ -338,8 +391,7 @@ bool CMainFrame::CreateRibbon() {
   auto showMenu = [this, &layout](int id) {
     std::unique_ptr<wxMenu> menu;
     if (id == kApplicationMenuId) {
-      menu.reset(MenuOf(layout.applicationMenu));
-      menu->InsertSeparator(menu->GetMenuItemCount() - 2);
+      menu.reset(ApplicationMenu());
     } else if (id == kStyleMenuId) {
       menu = std::make_unique<wxMenu>();
       for (const auto& e : layout.styleMenu.menu) menu->AppendRadioItem(ToolkitCommandId(e.id), dw::ToWx(e.label));
@@ -457,31 +509,65 @@ bool CMainFrame::CreateRibbon() {
   return true;
 }
 
-void CMainFrame::ShowRibbonKeyMenu() {
-  if (m_ribbon == nullptr || m_ribbonMenuOpen || !IsActive()) return;
+wxMenu* CMainFrame::ApplicationMenu() const {
+  wxMenu* menu = MenuOf(GetRibbonLayout(m_language).applicationMenu);
+  // Preferences and Exit stand at the foot; the recent files (as many as the preferences'
+  // number of files to display) above them, as in the classic File menu.
+  const size_t foot = menu->GetMenuItemCount() - 2;
+  menu->InsertSeparator(foot);
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  wxFileHistory* history = manager ? manager->GetFileHistory() : nullptr;
+  const size_t count = history ? std::min<size_t>(history->GetCount(), static_cast<size_t>(std::max(0, m_settings.m_nMruListNum))) : 0;
+  for (size_t i = 0; i < count; ++i) {
+    wxString path = history->GetHistoryFile(i);
+    path.Replace("&", "&&");
+    menu->Insert(foot + i, history->GetBaseId() + static_cast<int>(i), wxString::Format("&%zu %s", i + 1, path));
+  }
+  if (count > 0) menu->InsertSeparator(foot);
+  GiveAccessKeys(menu);
+  return menu;
+}
+
+wxMenu* CMainFrame::RibbonKeyMenu() const {
+  auto* menu = new wxMenu;
+  if (m_ribbon == nullptr) return menu;
   const RibbonLayout& layout = GetRibbonLayout(m_language);
-  wxMenu menu;
   for (size_t c = 0; c < layout.categories.size() && c < m_ribbon->GetPageCount(); ++c) {
     if (!m_ribbon->IsPageShown(c)) continue;
-    std::vector<RibbonElement> elements;
-    for (const RibbonPanel& panel : layout.categories[c].panels) {
-      if (panel.elements.empty()) continue;
-      if (!elements.empty()) elements.push_back({});  // a separator between the groups
-      elements.insert(elements.end(), panel.elements.begin(), panel.elements.end());
+    // A submenu per group, under the group's caption: its buttons are told apart from a
+    // same-named one of another group.
+    const std::vector<KeyMenuGroup> groups = KeyMenuGroups(layout.categories[c]);
+    if (groups.empty()) continue;
+    auto* tab = new wxMenu;
+    for (const KeyMenuGroup& group : groups) {
+      if (group.caption.empty()) {
+        if (tab->GetMenuItemCount() > 0) tab->AppendSeparator();
+        wxMenu* loose = MenuOf(group.elements);
+        while (loose->GetMenuItemCount() > 0) tab->Append(loose->Remove(loose->FindItemByPosition(0)));
+        delete loose;
+      } else {
+        tab->AppendSubMenu(MenuOf(group.elements), dw::ToWx(group.caption));
+      }
     }
-    if (elements.empty()) continue;
-    wxMenu* tab = MenuOf(elements);
-    tab->Bind(wxEVT_MENU_OPEN, [this, c](wxMenuEvent& event) {
-      if (m_ribbon->GetActivePage() != static_cast<int>(c)) m_ribbon->SetActivePage(c);
+    wxRibbonBar* ribbon = m_ribbon;
+    tab->Bind(wxEVT_MENU_OPEN, [ribbon, c](wxMenuEvent& event) {
+      if (ribbon->GetActivePage() != static_cast<int>(c)) ribbon->SetActivePage(c);
       event.Skip();
     });
-    menu.AppendSubMenu(tab, m_ribbon->GetPage(c)->GetLabel());
+    menu->AppendSubMenu(tab, m_ribbon->GetPage(c)->GetLabel());
   }
-  if (menu.GetMenuItemCount() == 0) return;
+  GiveAccessKeys(menu);
+  return menu;
+}
+
+void CMainFrame::ShowRibbonKeyMenu() {
+  if (m_ribbon == nullptr || m_ribbonMenuOpen || !IsActive()) return;
+  const std::unique_ptr<wxMenu> menu(RibbonKeyMenu());
+  if (menu->GetMenuItemCount() == 0) return;
   m_ribbonMenuOpen = true;
   const wxPoint at = ScreenToClient(m_ribbon->GetScreenPosition());
   // Below the tab row, over the first group.
-  PopupMenu(&menu, at.x + 8, at.y + m_ribbon->GetCharHeight() * 2);
+  PopupMenu(menu.get(), at.x + 8, at.y + m_ribbon->GetCharHeight() * 2);
   m_ribbonMenuOpen = false;
 }
 
@@ -515,6 +601,7 @@ bool CMainFrame::CreateClassicBars() {
       }
       menu->AppendSubMenu(styles, dw::ToWx(GetRibbonLayout(m_language).styleMenu.label));
     }
+    GiveAccessKeys(menu);
     menuBar->Append(menu, dw::ToWx(MenuTitleWithAccessKey(LoadFrameString(bars[i].captionId),
                                                           MenuAccessKey(bars[i].captionId))));
   }

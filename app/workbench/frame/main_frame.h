@@ -69,6 +69,11 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   // command state (the toolkit's ribbon keeps no label to read back); empty when none did.
   std::wstring GetRibbonButtonText(const wxRibbonButtonBar* bar, int32_t id) const;
   wxAuiToolBar* GetCompactBar() const { return m_compactBar; }
+  // The ribbon look's application menu as its button opens it (the caller owns it): the
+  // commands, the recent files, Preferences and Exit.
+  wxMenu* ApplicationMenu() const;
+  // The menu Alt alone (or F10) opens over the ribbon (the caller owns it): a submenu per tab.
+  wxMenu* RibbonKeyMenu() const;
   const std::vector<wxAuiToolBar*>& GetToolbars() const { return m_toolbars; }
   wxAuiManager& GetDockingManager() { return m_aui; }
   wxAuiNotebook* GetDocumentTabs() const { return m_tabs; }

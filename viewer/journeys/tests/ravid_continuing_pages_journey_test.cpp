@@ -10,6 +10,7 @@
 //  - the designed shipped sample, the format editor's sample and the high pass project: every
 //    page written as DXF and held to the project the same way.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "test_support/journey.h"
@@ -116,11 +117,39 @@ TEST(RavidContinuingPagesJourney, EveryPageOfARouteOverManySheetsGoesOnWithItsRu
     ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
     j.WaitForQuiet();
     EXPECT_EQ(j.Top().id, j.Largest().id) << "a window over the main one: " << j.WindowTitles();
-    // Page 2 goes on with the trunk that page 1 began.
+    // Page 2 goes on with the trunk that page 1 began. Page Down shows it as Ctrl+Right does,
+    // Page Up page 1 again, as Ctrl+Left does.
     j.Focus(j.Largest());
+    const wxImage first = j.Screenshot("first-page-" + tag);
+    // The same page again when the status bar's strip (its page pane "2 / 13" the one of its
+    // panes that pages change) is the same to the pixel.
+    const ShownWindow frame = j.Largest();
+    const auto same = [&](const wxImage& a, const wxImage& b) {
+      if (a.GetSize() != b.GetSize()) return false;
+      long differing = 0;
+      const int bottom = std::min(frame.y + frame.height, a.GetHeight());
+      for (int y = std::max(0, bottom - 20); y < bottom; ++y)
+        for (int x = std::max(0, frame.x); x < std::min(frame.x + frame.width, a.GetWidth()); ++x)
+          differing += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                       a.GetBlue(x, y) != b.GetBlue(x, y);
+      std::printf("status bar pixels differing: %ld\n", differing);
+      return differing == 0;
+    };
+    j.Keys("Page_Down");
+    j.WaitForQuiet();
+    const wxImage second = j.Screenshot("page-down-" + tag);
+    EXPECT_FALSE(same(first, second)) << "Page Down showed no other page";
+    j.Keys("Page_Up");
+    j.WaitForQuiet();
+    EXPECT_TRUE(same(first, j.Screenshot("page-up-" + tag))) << "Page Up did not show page 1 again";
     j.Keys("ctrl+Right");
     j.WaitForQuiet();
-    j.Screenshot("continuing-page-" + tag);
+    EXPECT_TRUE(same(second, j.Screenshot("continuing-page-" + tag))) << "Page Down and Ctrl+Right showed other pages";
+    j.Keys("ctrl+Left");
+    j.WaitForQuiet();
+    EXPECT_TRUE(same(first, j.Screenshot("back-" + tag))) << "Ctrl+Left did not show page 1 again";
+    j.Keys("ctrl+Right");
+    j.WaitForQuiet();
     if (language == Journey::English) {
       const fs::path pages = folder / "pages";
       ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));

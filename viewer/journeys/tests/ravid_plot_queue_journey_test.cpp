@@ -85,8 +85,8 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     j.Focus(dialog);
     j.WaitForQuiet();
     // All pages (the range it opens with) into the folder under the base name: the two fields
-    // of the Folder box, by their labels.
-    FillField(j, "Folder", (work / "written").string(), false);
+    // of the Folder box, by their labels (the folder's offers the last output's folder).
+    FillField(j, "Folder", (work / "written").string(), true);
     FillField(j, "Base file name:", "page", false);
     j.Screenshot("output-dialog");
     j.Keys("Return");

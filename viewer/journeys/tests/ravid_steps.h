@@ -32,7 +32,9 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   std::filesystem::create_directories(folder);
   const ShownControl folderField = j.WaitForField("Folder", "Output File", 30s);  // the Folder box's folder field
   ASSERT_TRUE(folderField) << "the output dialog shows no Folder field; " << j.WindowTitles();
+  // The box offers the last output's folder: it is replaced.
   j.Click(folderField);
+  j.Keys("ctrl+a");
   j.Type(folder.string());
   const ShownControl baseName = j.WaitForField("Base file name:", "Output File", 30s);
   ASSERT_TRUE(baseName) << "the output dialog shows no base name field; " << j.WindowTitles();

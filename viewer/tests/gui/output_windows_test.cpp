@@ -146,6 +146,33 @@ TEST_F(RavidOutputWindows, TheOutputFileDialogRefusesAsItsRulesSayAndTakesTheBro
   EXPECT_EQ(ui.shownMessages.back().text, L"Please specify a file name.");
 }
 
+// Return typed in an edit of the output file dialog is its OK, in both languages.
+TEST_F(RavidOutputWindows, ReturnInAnEditOfTheOutputFileDialogIsOk) {
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    vw::COutputFileSelData data;
+    data.kind = vw::kOutputHpgl;
+    data.folder = L"/srv/out";
+    COutputFileSelDlg dialog(nullptr, data, L"");
+    const int result = dw::test::RunModal<COutputFileSelDlg>(dialog, [](COutputFileSelDlg* shown) {
+      auto* base = static_cast<wxTextCtrl*>(shown->FindWindow(COutputFileSelDlg::IDC_BASE));
+      base->SetFocus();
+      Pump(50);
+      wxUIActionSimulator keys;
+      keys.Text("prof");
+      Pump(100);
+      keys.Char(WXK_RETURN);
+      Pump(200);
+      // Still open (Return did nothing): the test ends it.
+      if (shown->IsModal()) shown->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_OK) << "Return did not press OK";
+    EXPECT_EQ(dialog.Data().baseFileName, L"prof");
+    EXPECT_EQ(dialog.Data().folder, L"/srv/out");
+  }
+  EXPECT_TRUE(ui.shownMessages.empty());
+}
+
 TEST_F(RavidOutputWindows, ThePrintSizeDialogKeepsItsEditToTheMagnification) {
   dw::SetUiLanguage(dw::Language::English);
   CDlgPrintSize dialog(nullptr, {true, 80});
@@ -267,6 +294,14 @@ TEST_F(RavidOutputWindows, TheFramesCommandsPlotStoreThePlotterAndKeepThePrintSi
   Command(32776);
   for (int page = 1; page <= 3; ++page)
     EXPECT_TRUE(fs::exists(folder / "out" / ("prof" + std::to_string(page) + ".dxf"))) << page;
+  // The next output offers the folder the last one went to.
+  std::wstring offered;
+  outputs.chooseOutput = [&](vw::COutputFileSelData& data) {
+    offered = data.folder;
+    return false;
+  };
+  Command(32775);
+  EXPECT_EQ(offered, dw::TextFromPath(folder / "out")) << "the folder of the last output is not offered again";
 
   // The print size is kept for the next print and after a restart.
   outputs.SetProfileName(L"11.0.0N");

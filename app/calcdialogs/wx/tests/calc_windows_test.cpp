@@ -364,14 +364,19 @@ class KeyProbeDialog : public CDlgParentGrid {
   std::list<CSpanDivDataRec*> m_rows;
 };
 
-// Enter and Esc typed in the cell editor: with the switch they run the dialog's OK and Cancel;
-// without it they only end the edit and the dialog stays.
+// Enter typed in the cell editor: with the switch it runs the dialog's OK; without it it only
+// ends the edit and the dialog stays. Esc only ends the edit either way (closing the dialog for
+// it dropped every value typed into the dialog).
 TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
   const struct {
     bool dialogKeys;
     int key;
     int oks, cancels;
-  } cases[] = {{true, WXK_RETURN, 1, 0}, {true, WXK_ESCAPE, 0, 1}, {false, WXK_RETURN, 0, 0}, {false, WXK_ESCAPE, 0, 0}};
+    bool closes;
+  } cases[] = {{true, WXK_RETURN, 1, 0, true},
+               {true, WXK_ESCAPE, 0, 0, false},
+               {false, WXK_RETURN, 0, 0, false},
+               {false, WXK_ESCAPE, 0, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "switch " << c.dialogKeys << ", key " << c.key);
     auto* dialog = new KeyProbeDialog(c.dialogKeys);
@@ -395,8 +400,8 @@ TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
     Pump(150);
     EXPECT_EQ(c.oks, dialog->oks);
     EXPECT_EQ(c.cancels, dialog->cancels);
-    EXPECT_EQ(c.dialogKeys, !dialog->IsShown());
-    if (!c.dialogKeys) {
+    EXPECT_EQ(c.closes, !dialog->IsShown());
+    if (!c.closes) {
       EXPECT_FALSE(dialog->m_grid->IsEditing());  // the editor took the key
     }
     dialog->Destroy();

@@ -9,6 +9,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "app/grids/node_end_grid.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
+#include "widgets/dialogs/dialog_data.h"
+#include "widgets/tests/scripted_save_confirm.h"
 
 namespace node_edit_dialogs_test {
 
@@ -141,6 +144,74 @@ TEST_F(ReductionWindow, EndPointNamesAreCheckedAndOkRenamesTheEndPoint) {
   EXPECT_EQ(written.GetManholecode(), L"MH-9");
   EXPECT_EQ(written.GetMholefixflg(), 1);
   EXPECT_DOUBLE_EQ(written.GetMholedepth(), 2.5);
+}
+
+// Tab goes down the end point manhole dialog's rows as they stand, each fixed flag after its
+// field, and only then into the inflow grid; Esc in a grid cell ends that edit only; Esc with
+// a typed value asks, and "Back to the dialog" keeps the value; "close" then ends the dialog.
+TEST_F(ReductionWindow, TabFollowsTheRowsAndEscInACellEndsOnlyTheEdit) {
+  dw::SetUiLanguage(dw::Language::English);
+  dw::test::ScriptedSaveConfirm question({{IDC_SAVECONFIRM_BACK, false}, {IDC_SAVECONFIRM_CLOSE, false}});
+  const int& asked = question.asked;
+  bool closed = false;
+  Run<CDlgNodeEnd>([&](CDlgNodeEnd& dialog) {
+    Pump(100);
+    const auto inGrid = [&](wxWindow* w) {
+      for (; w != nullptr; w = w->GetParent())
+        if (w == dialog.GetGridWindow()) return true;
+      return false;
+    };
+    const std::vector<wxWindow*> rows = {dialog.Text(10000),    dialog.CodeFix(),   dialog.Text(10001),
+                                         dialog.Text(10002),    dialog.DepthFix(),  dialog.Text(10008),
+                                         dialog.ClassChoice(), dialog.Text(10003), dialog.Text(10004),
+                                         dialog.Text(10005),    dialog.Text(10007)};
+    dialog.Text(10006)->SetFocus();
+    Pump(50);
+    wxUIActionSimulator keys;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      keys.Char(WXK_TAB);
+      Pump(50);
+      // The class list keeps the keyboard in a part of its own that the toolkit names no window
+      // of ours; the Tab after it reaching the station number shows it had it.
+      if (rows[i] != dialog.ClassChoice()) EXPECT_EQ(wxWindow::FindFocus(), rows[i]) << "Tab number " << i + 1;
+    }
+    keys.Char(WXK_TAB);
+    Pump(50);
+    EXPECT_TRUE(inGrid(wxWindow::FindFocus())) << "after the comment, the inflow grid";
+    // A cell edit begun by typing, and Esc.
+    dw::CNodeEndGrid* grid = dialog.SpansGrid();
+    grid->GotoCell(grid->FindColumn(dw::IDS_DG_DECREASING_LENGTH), 0);
+    Pump(50);
+    keys.Text("7");
+    Pump(100);
+    EXPECT_TRUE(grid->IsEditing()) << "typing in the cell began no edit";
+    keys.Char(WXK_ESCAPE);
+    Pump(100);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_TRUE(dialog.IsModal()) << "Esc in the cell closed the dialog";
+    EXPECT_EQ(asked, 0);
+    // A typed ground level, and Esc: the question; Back keeps the dialog and the value.
+    dialog.Text(10004)->SetFocus();
+    dialog.Text(10004)->SelectAll();
+    Pump(50);
+    keys.Text("12.5");
+    Pump(100);
+    keys.Char(WXK_ESCAPE);
+    Pump(100);
+    EXPECT_EQ(asked, 1) << "Esc dropped the typed value without a question";
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_EQ(dialog.Text(10004)->GetValue(), L"12.5");
+    keys.Char(WXK_ESCAPE);
+    Pump(100);
+    EXPECT_EQ(asked, 2);
+    closed = !dialog.IsModal();
+  });
+  EXPECT_TRUE(closed) << "the question's close did not close the dialog";
+  EXPECT_DOUBLE_EQ(CHxNode(doc.GetObjectManager()->GetNodeObjectOriginal(
+                               static_cast<int32_t>(Span(lastSpan)->GetLowerNodeId())))
+                       .GetNdnewgl(),
+                   0.0)
+      << "a cancelled dialog wrote its value";
 }
 
 TEST_F(ReductionWindow, ScreenshotsInBothLanguages) {

@@ -97,8 +97,13 @@ TEST(PrintToFileJourney, PrintToFileWritesEveryPageOfTheSectionIntoAPdfThatOutsi
         << "no file printer in the desktop's print dialog, or the dialog stayed:\n"
         << dw::test::outputs::ControlsShown(j, desktop.title);
     j.Screenshot("print_dialog_after_printer");
-    // OK in the program's dialog.
-    ASSERT_TRUE(dw::test::outputs::Press(j, print.title, "OK"));
+    // Return in the program's dialog: the printer chosen, the keyboard is on its OK (not on the
+    // Printer... button, which would open the chooser again).
+    j.WaitForQuiet();
+    j.Focus(j.Refresh(print));
+    j.Keys("Return");
+    ASSERT_TRUE(j.Until([&] { return !j.Refresh(print); }, "", 60s))
+        << "Return after the printer chooser did not print; windows: " << j.WindowTitles();
     std::vector<fs::path> written;
     j.Until(
         [&] {

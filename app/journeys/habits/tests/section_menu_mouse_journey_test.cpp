@@ -1,7 +1,6 @@
 // The section view's context menu by the mouse alone, in the started DrainWright over a fresh user
 // folder, on the shipped sample: after F7 the first mouse action is a right-click on the drawing.
-// The view opens in pan mode, and a right-button release in a mode leaves the mode (the hand
-// cursor goes); the next right-click opens the menu. A click on "Export" opens its submenu, whose
+// The view opens in pan mode; the right-button release leaves it and opens the menu. A click on "Export" opens its submenu, whose
 // first item (DXF) clicked opens the output-file dialog.
 #include "app/journeys/habits/tests/habit_steps.h"
 
@@ -23,16 +22,11 @@ TEST(SectionMenuMouseJourney, RightClickOpensTheMenuAndAClickOnExportOpensItsSub
   main = CalculatedSectionView(j, main);
   const int x = main.width * 3 / 5, y = main.height / 2;
 
-  // The first right-click leaves the pan mode the view opens in; the second opens the menu.
+  // The first right-click opens the menu (it leaves the pan mode the view opens in, too).
   std::vector<ShownWindow> before = j.Windows();
   j.Click(main, x, y, 3);
-  j.WaitForQuiet();
-  ShownWindow menu = j.WaitForNewWindow(before, 1s);
-  if (!menu) {
-    j.Click(main, x, y, 3);
-    menu = j.WaitForNewWindow(before, 20s);
-  }
-  ASSERT_TRUE(menu) << "no context menu after two right-clicks; windows: " << j.WindowTitles();
+  const ShownWindow menu = j.WaitForNewWindow(before, 20s);
+  ASSERT_TRUE(menu) << "the first right-click on the new view opened no context menu; windows: " << j.WindowTitles();
   j.Screenshot("menu");
 
   // Export is the third of the menu's items (Pan, Zoom, Export, ...): the items share the

@@ -36,6 +36,8 @@ struct Chooser {
 // The three commands chosen while the confirmation view is the active window (it is so again
 // before each: the dialog and the message leave it active).
 void ChooseTheCommands(Journey& j, const Chooser& chooser) {
+  // The confirmation view's two pages by the paging keys.
+  ASSERT_NO_FATAL_FAILURE(dw::test::PageByKeys(j, {{"Page_Down", 2}, {"Page_Up", 1}, {"ctrl+Right", 2}, {"ctrl+Left", 1}}));
   // Layout: the layout dialog of the project's group; Escape leaves it.
   chooser.choose("layout");
   const std::string layoutTitle = j.Say("縦断レイアウト", "Longitudinal layout");
@@ -62,11 +64,12 @@ void ChooseTheCommands(Journey& j, const Chooser& chooser) {
   j.WaitForQuiet();
 
   // View: the normal view of the group; its Export > HPGL (the second export item there, which the
-  // confirmation view does not have) writes the pages.
+  // confirmation view does not have) writes the pages, the output file dialog ended by Return
+  // typed in its folder's box.
   chooser.choose("view");
   j.WaitForQuiet();
   j.Screenshot("normal_view");
-  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1));
+  ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1, true, true));
   const std::vector<fs::path> plots = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".plt");
   EXPECT_EQ(plots.size(), 3u) << "the normal view's three pages as HPGL";
 }

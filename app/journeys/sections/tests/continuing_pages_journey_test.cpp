@@ -35,18 +35,6 @@ ShownControl ControlRightOf(Journey& j, const std::string& role, const std::stri
   return found;
 }
 
-// Page 2 from the view's Page box over the drawing: the choice right of its caption ("Page:",
-// "ページ:"), its list opened by a click on it, one down, Return.
-void NextPage(Journey& j, const std::string& caption) {
-  const ShownControl box = ControlRightOf(j, "combo box", caption);
-  ASSERT_TRUE(box) << "no page box right of \"" << caption << "\"; " << j.WindowTitles();
-  j.Focus(j.Largest());
-  j.Click(box);
-  j.WaitForQuiet();
-  j.Keys("Down Return");
-  j.WaitForQuiet();
-}
-
 // The drawing area of the view: the largest panel under the Page box's bar, as wide as the bar.
 ShownControl DrawingArea(Journey& j, const std::string& caption) {
   const ShownControl box = ControlRightOf(j, "combo box", caption);
@@ -109,7 +97,9 @@ TEST(ContinuingPagesJourney, TheNormalViewGoesOnWithTheRunningDistanceOnEveryShe
     j.Keys("F10 Left Left Left Left Down Down Return");
     j.WaitForQuiet();
     j.Screenshot("first-page-" + tag);
-    ASSERT_NO_FATAL_FAILURE(NextPage(j, language == Journey::English ? "Page:" : "ページ:"));
+    // The paging keys: Page Down and Ctrl+Right forward, Page Up and Ctrl+Left back, ending on page 2.
+    ASSERT_NO_FATAL_FAILURE(
+        dw::test::PageByKeys(j, {{"Page_Down", 2}, {"Page_Down", 3}, {"Page_Up", 2}, {"ctrl+Left", 1}, {"ctrl+Right", 2}}));
     j.Screenshot("continuing-page-" + tag);
     // The continuing rows' band block larger, where its values can be read.
     ASSERT_NO_FATAL_FAILURE(ZoomIntoTheBands(j, language == Journey::English ? "Page:" : "ページ:"));

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "widgets/tests/clipped_controls.h"
 #include "app/dialogs/wx/tests/dialog_test_env.h"
@@ -166,6 +167,43 @@ TEST_F(OutputWindows, OutputFileProposesRefusesLongHpglAndForgetsTheProposal) {
   Pump(50);
   EXPECT_FALSE(Control<wxButton>(confirmation, COutputFileSelDlg::IDC_LAYER)->IsEnabled());
   confirmation->Destroy();
+}
+
+// Return typed in any of the dialog's edits presses OK (the edits do not keep it), and the folder
+// typed there is the one the next opening offers.
+TEST_F(OutputWindows, ReturnInAnEditPressesOkAndTheTypedFolderComesBack) {
+  COutputFileContext context;
+  context.projectName = L"P";
+  context.webName = L"W";
+  context.saveFolder = L"/out";
+  for (const int edit : {COutputFileSelDlg::IDC_FOLDER, COutputFileSelDlg::IDC_BASE, COutputFileSelDlg::IDC_AUTHOR}) {
+    SCOPED_TRACE(edit);
+    auto* dialog = new COutputFileSelDlg(DrawOutputType::Sfc, 3, context);
+    dialog->Show();
+    Pump(100);
+    auto* field = Control<wxTextCtrl>(dialog, edit);
+    ASSERT_NE(field, nullptr);
+    field->SetFocus();
+    field->SelectAll();
+    Pump(50);
+    wxUIActionSimulator keys;
+    keys.Text(edit == COutputFileSelDlg::IDC_FOLDER ? "/typed" : "typed");
+    Pump(100);
+    EXPECT_TRUE(field->GetValue().EndsWith("typed")) << field->GetValue();
+    keys.Char(WXK_RETURN);
+    Pump(200);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK) << "Return did not press OK";
+    EXPECT_FALSE(dialog->IsShown());
+    dialog->Destroy();
+    Pump();
+  }
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  auto* again = new COutputFileSelDlg(DrawOutputType::Dxf, 3, context);
+  again->Show();
+  Pump(50);
+  EXPECT_EQ(Control<wxTextCtrl>(again, COutputFileSelDlg::IDC_FOLDER)->GetValue(), L"/typed");
+  EXPECT_EQ(Control<wxTextCtrl>(again, COutputFileSelDlg::IDC_BASE)->GetValue(), L"typed");
+  again->Destroy();
 }
 
 TEST_F(OutputWindows, ScreenshotsInBothLanguagesCutNoLabel) {

@@ -3,6 +3,8 @@
 // refused support addresses and the child frames.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -28,6 +30,7 @@
 #include "app/workbench/frame/main_frame.h"
 #include "app/workbench/frame/ribbon_panel.h"
 #include "app/shell/model/hx_settings.h"
+#include "app/shell/model/ribbon_layout.h"
 #include "app/workbench/panes/wx/explorer_pane.h"
 #include "app/shell/tests/shell_fakes.h"
 #include "keeper/tests/store_fixture.h"
@@ -158,6 +161,147 @@ TEST_F(MainFrame, TheClassicMenusHaveAccessKeysInBothLanguages) {
   }
   EXPECT_EQ(keys[0], keys[1]);
   dw::SetUiLanguage(dw::Language::English);
+}
+
+// Every menu's items, and those of every submenu, as (label, id, submenu) in order; separators
+// left out.
+struct ShownItem {
+  wxString label;
+  int id;
+  wxMenu* sub;
+};
+std::vector<ShownItem> ItemsOf(wxMenu* menu) {
+  std::vector<ShownItem> items;
+  for (auto node = menu->GetMenuItems().GetFirst(); node; node = node->GetNext())
+    if (!node->GetData()->IsSeparator())
+      items.push_back({node->GetData()->GetItemLabel(), node->GetData()->GetId(), node->GetData()->GetSubMenu()});
+  return items;
+}
+
+// The access key a menu label marks (upper case), or 0.
+wxChar MarkedKey(const wxString& label) {
+  for (size_t i = 0; i + 1 < label.size(); ++i) {
+    if (label[i] != '&') continue;
+    if (label[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<wxChar>(wxToupper(label[i + 1]));
+  }
+  return 0;
+}
+
+// Each item of the menu and its submenus with an access key, no two items of one menu on one
+// key; `where` names the menu in a failure. The number of items checked.
+int ExpectUniqueAccessKeys(wxMenu* menu, const std::string& where) {
+  std::map<wxChar, wxString> keys;
+  int checked = 0;
+  for (const ShownItem& item : ItemsOf(menu)) {
+    const wxChar key = MarkedKey(item.label);
+    EXPECT_NE(key, 0) << where << ": no access key in " << item.label;
+    if (key != 0) {
+      const auto [at, fresh] = keys.emplace(key, item.label);
+      EXPECT_TRUE(fresh) << where << ": " << item.label << " and " << at->second << " on " << wxString(key);
+    }
+    ++checked;
+    if (item.sub) checked += ExpectUniqueAccessKeys(item.sub, where + " > " + item.label.ToStdString());
+  }
+  return checked;
+}
+
+// The classic menus' items carry access keys in both languages, unique in each menu (and each
+// submenu); the Japanese items write the English letter after the text ("開く(&O)...").
+TEST_F(MainFrame, EveryClassicMenuItemHasAnAccessKeyOfItsOwnInItsMenu) {
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    Open(true);
+    wxMenuBar* bar = frame->GetMenuBar();
+    int checked = 0;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+      checked += ExpectUniqueAccessKeys(bar->GetMenu(i), bar->GetMenuLabelText(i).ToStdString());
+    EXPECT_GT(checked, 100);
+    // File > Open in the language's style.
+    const wxMenuItem* open = bar->GetMenu(0)->FindItem(ToolkitCommandId(32833));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetItemLabel(), language == dw::Language::English ? wxString("&Open") : wxString(L"開く(&O)"));
+    frame->Destroy();
+    frame = nullptr;
+    dw::test::Pump(50);
+  }
+  dw::SetUiLanguage(dw::Language::English);
+}
+
+// The ribbon's keyboard menu (Alt alone): every tab a submenu of its groups, each group under
+// its caption (the Home tab's two "Web" buttons in "New" and "Data Entry"), no combo box among
+// its commands, every item keyed uniquely in its menu.
+TEST_F(MainFrame, TheKeyMenuShowsEachTabsGroupsAndOffersNoComboBox) {
+  std::set<int> combos;
+  for (const RibbonCategory& category : GetRibbonLayout(dw::Language::English).categories)
+    for (const RibbonPanel& panel : category.panels)
+      for (const RibbonElement& e : panel.elements)
+        if (e.kind == RibbonElementKind::ComboBox) combos.insert(ToolkitCommandId(e.id));
+  ASSERT_FALSE(combos.empty()) << "the ribbon has combo boxes";
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    Open(false);
+    const std::unique_ptr<wxMenu> menu(frame->RibbonKeyMenu());
+    ExpectUniqueAccessKeys(menu.get(), "key menu");
+    const std::function<void(wxMenu*)> noCombo = [&](wxMenu* m) {
+      for (const ShownItem& item : ItemsOf(m)) {
+        EXPECT_EQ(combos.count(item.id), 0u) << "the combo box " << item.label << " offered as a command";
+        if (item.sub) noCombo(item.sub);
+      }
+    };
+    noCombo(menu.get());
+    if (language == dw::Language::English) {
+      const std::vector<ShownItem> tabs = ItemsOf(menu.get());
+      ASSERT_FALSE(tabs.empty());
+      ASSERT_NE(tabs[0].sub, nullptr);
+      std::vector<wxString> webGroups;
+      for (const ShownItem& group : ItemsOf(tabs[0].sub)) {
+        ASSERT_NE(group.sub, nullptr) << group.label << ": a group of the Home tab without its submenu";
+        for (const ShownItem& button : ItemsOf(group.sub))
+          if (wxMenuItem::GetLabelText(button.label) == "Web") webGroups.push_back(wxMenuItem::GetLabelText(group.label));
+      }
+      EXPECT_EQ(webGroups, (std::vector<wxString>{"New", "Data Entry"}));
+    }
+    frame->Destroy();
+    frame = nullptr;
+    dw::test::Pump(50);
+  }
+  dw::SetUiLanguage(dw::Language::English);
+}
+
+// The ribbon's application menu lists the recent files, as many as the preferences' number of
+// files to display, above Preferences and Exit; each item is the recent-file command the classic
+// File menu's item is (the program opens the file of its number).
+TEST_F(MainFrame, TheApplicationMenuListsTheRecentFilesUpToTheSetNumber) {
+  class CHistoryManager : public wxDocManager {
+   public:
+    CHistoryManager() : wxDocManager(0, false) { m_fileHistory = &m_history; }
+    ~CHistoryManager() override { m_fileHistory = nullptr; }
+    wxFileHistory m_history{16, 0x6000};
+  } manager;
+  for (int i = 10; i >= 1; --i) manager.GetFileHistory()->AddFileToHistory(wxString::Format("/data/plan%d.hxx", i));
+  settings.m_nMruListNum = 8;
+  Open(false);
+  const std::unique_ptr<wxMenu> menu(frame->ApplicationMenu());
+  std::vector<ShownItem> recent;
+  for (const ShownItem& item : ItemsOf(menu.get()))
+    if (item.label.Contains("/data/")) recent.push_back(item);
+  ASSERT_EQ(recent.size(), 8u) << "the number of files to display";
+  for (size_t i = 0; i < recent.size(); ++i) {
+    EXPECT_EQ(recent[i].id, 0x6000 + static_cast<int>(i));
+    EXPECT_EQ(recent[i].label, wxString::Format("&%zu /data/plan%zu.hxx", i + 1, i + 1));
+  }
+  const std::vector<ShownItem> items = ItemsOf(menu.get());
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_EQ(items.back().id, ToolkitCommandId(57665)) << "Exit at the foot";
+  EXPECT_EQ(items[items.size() - 2].id, ToolkitCommandId(33220)) << "Preferences above it";
+  ExpectUniqueAccessKeys(menu.get(), "application menu");
+  frame->Destroy();
+  frame = nullptr;
+  dw::test::Pump(50);
 }
 
 TEST_F(MainFrame, ClassicLookHasMenusTwelveToolbarsInRowsOfThreeAndThreeStatusParts) {

@@ -425,7 +425,11 @@ bool CRavidView::ShowBuiltPage(bool redraw, bool refit) {
     const int32_t group = m_confirmation ? core->Layouts().FindParangId(L"CHKPROFILE") : core->Layouts().GetCurrentParangId();
     if (group != 0) m_page->LoadProfileLayout(store, group);
   }
+  // A build that follows the design keeps the framing the person gave the view (the zoom stays
+  // in the model; the pan is the device origin, which the client rectangle's reckoning resets).
+  const dw::platform::device::CPoint keptOrigin = m_model->GetViewportOrg();
   m_model->RecalcClientRect();
+  if (!refit && m_model->IsFitted()) m_model->SetViewportOrigin(keptOrigin);
   if (m_page->GetLayoutSize() == 0) {
     CloseFrame();
     return false;

@@ -564,6 +564,48 @@ TEST_F(RavidViewWindow, AnOpenViewFollowsEditsCalculationsAndDeletions) {
   EXPECT_EQ(dw::doc::SectionViews().front(), static_cast<dw::doc::ISectionView*>(normal));
 }
 
+// The framing the person gave the view (a zoom, a pan) stays over the builds that follow a
+// calculation or an edit; the view still draws the new values.
+TEST_F(RavidViewWindow, TheViewKeepsItsZoomAndPanOverTheBuildsThatFollowTheDesign) {
+  Load();
+  CObjectManager& store = *doc->core.GetObjectManager();
+  store.GetWebObjectOriginal(web)->WriteSubAttributeInt(L"webcurrentrouteid", 6);
+  for (const bool confirmationView : {true, false}) {
+    CRavidView* view = Open(confirmationView);
+    ASSERT_NE(view, nullptr);
+    dw::test::Pump(200);
+    dw::outputs::CProfileViewModel* model = view->Model();
+    ASSERT_TRUE(model->IsFitted());
+    model->ScaleZoom(1.6);
+    model->ScrollByPixels(37, -23);
+    model->Render(true);
+    const double zoom = model->GetZoom();
+    const dw::platform::device::CPoint origin = model->GetViewportOrg();
+    const dw::platform::device::CRect visible = model->GetVisibleRegion();
+
+    CSpan* span = store.GetSpanObjectOriginal(16);
+    ASSERT_NE(span, nullptr);
+    const int32_t builds = view->GetBuildCount();
+    span->WriteSubAttribute(L"uppercentinv", confirmationView ? L"10.91" : L"10.93");
+    doc->core.Calc().NotifyCalculated();
+    dw::test::Pump(200);
+    ASSERT_GT(view->GetBuildCount(), builds);
+    CProfileDrawPage& page = confirmationView ? doc->core.Layouts().GetCheckPage() : doc->core.Layouts().GetOutputPage();
+    EXPECT_TRUE(Shows(page, confirmationView ? L"10.91" : L"10.93"));
+    EXPECT_DOUBLE_EQ(model->GetZoom(), zoom);
+    EXPECT_EQ(model->GetViewportOrg().x, origin.x);
+    EXPECT_EQ(model->GetViewportOrg().y, origin.y);
+    EXPECT_EQ(model->GetVisibleRegion(), visible);
+
+    // An edit's build keeps it as well.
+    doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintChanged | dw::doc::kHintSpan), nullptr);
+    dw::test::Pump(200);
+    EXPECT_DOUBLE_EQ(model->GetZoom(), zoom);
+    EXPECT_EQ(model->GetViewportOrg().x, origin.x);
+    EXPECT_EQ(model->GetViewportOrg().y, origin.y);
+  }
+}
+
 TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {
   Load();
   ASSERT_NE(Open(false), nullptr);

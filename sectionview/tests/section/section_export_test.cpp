@@ -186,7 +186,7 @@ TEST_F(SectionExportTest, TheFinishedOutputSaysHowManyFilesWentWhereAndWhatFaile
       {Language::English, L"P21", {L"/w/B1.p21", L"/w/B3.p21"}, {L"/w/B2.p21"}, 0,
        L"P21 output failed: /w/B2.p21 could not be written (files written: 2)."},
       {Language::Japanese, L"DXF", {L"/w/B1.dxf"}, {}, 2,
-       L"DXF出力に失敗しました：2ページ目を作成できませんでした（それまでに出力したファイル：1個）。"},
+       L"DXF出力に失敗しました：2ページ目を作成できませんでした（出力できたファイル：1個）。"},
       {Language::English, L"DXF", {}, {}, 0, L"DXF output: no file was written."},
   };
   const Language before = GetUiLanguage();
@@ -213,7 +213,7 @@ TEST_F(SectionExportTest, TheFinishedOutputSaysHowManyFilesWentWhereAndWhatFaile
   const SectionExportResult stopped = WriteSectionOutputFiles(broken, request, L"", nullptr);
   EXPECT_EQ(stopped.failedPage, 3);
   EXPECT_EQ(SectionExportDoneMessage(request.kind, stopped),
-            L"HPGL output failed: page 3 could not be built (files written before it: 2).");
+            L"HPGL output failed: page 3 could not be built (files written: 2).");
   CFakeSectionPages whole(3);
   EXPECT_EQ(SectionExportDoneMessage(request.kind, WriteSectionOutputFiles(whole, request, L"", nullptr)),
             L"3 HPGL files written to " + Folder() + L" (C1.plt to C3.plt).");

@@ -209,6 +209,8 @@ int CInflowGrid::OnEditFinish(int col, long row, CGridEdit* edit, const std::wst
   if (cancelled || RowHasObject(row) || KeyOf(col) != kColInflowRoute)
     return CZunGridX::OnEditFinish(col, row, edit, text, cancelled);
   if (m_host && !m_host->AcceptsEdits()) return false;
+  // Nothing typed leaves the row as it was, without an inflow.
+  if (text.find_first_not_of(L" \t") == std::wstring::npos) return true;
   return CreateRowFromTypedRoute(row, text);
 }
 

@@ -76,6 +76,12 @@ TEST_F(InflowGridTest, TheEmptyRowTakesAKnownRouteNumberAndNothingElse) {
   EXPECT_EQ(shown.back().first, L"The specified route number ( 9 ) does not exist.");
   EXPECT_TRUE(grid.IsEditing());
   EXPECT_FALSE(m_doc->IsModified());
+  // Emptied, the editor goes and the row stays without an inflow.
+  EXPECT_TRUE(grid.FinishEdit(L"", false));
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(fixedInflows(), 0);
+  grid.CharDown(L'2');
+  ASSERT_TRUE(grid.IsEditing());
 
   // The branch's number makes the inflow on the branch.
   ASSERT_TRUE(grid.FinishEdit(L"2", false));

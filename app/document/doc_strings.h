@@ -100,6 +100,7 @@ enum : uint32_t {
   IDS_SHEET_BOOK_WRITTEN = 10007,        // %1 the workbook
   IDS_SHEET_LAYOUT_UNUSABLE = 10008,     // %1 the layout file, %2 what is wrong
   IDS_SHEET_BOOK_FAILED = 10009,         // %1 the workbook, %2 why
+  IDS_LAYOUT_ROW_UNLINKED = 10010,       // %1 the page, %2 the layout group, %3 the row's order
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -402,7 +402,13 @@ void CRavidView::FollowDesign() {
     if (page >= 1 && page <= layouts.GetCheckPage().GetMaxPage(0)) layouts.SetCheckPageNo(page);
   }
   // The messages of the change (a calculation's) stay in the pane.
-  if (!BuildPage(m_confirmation ? 0 : 1, false, false)) return;  // the document said why
+  if (!BuildPage(m_confirmation ? 0 : 1, false, false)) {
+    // The document said why; the view shows what the page holds now (what it drew before the
+    // change may be gone), never the drawing from before.
+    m_model->Render(false);
+    Redraw();
+    return;
+  }
   if (!ShowBuiltPage(true, false)) SayInMessagePane(Outputs(m_confirmation ? IDS_PV_ROUTE_GONE : IDS_PV_PAGE_GONE));
 }
 

@@ -107,8 +107,10 @@ std::wstring CDocLayouts::UnlinkedLayoutRowText(int32_t groupId, const std::wstr
     const int32_t start = row->GetSubAttributeInt(L"ploutstspid", 0);
     const int32_t end = row->GetSubAttributeInt(L"ploutendspid", 0);
     const bool against = row->GetSubAttributeInt(L"ploutdir", 0) == 1;
+    // A row that names no span is a row never laid out, not one a change broke.
     IdList run;
-    if (start != 0 && end != 0 && m_pObjectManager->GetLowerSpanObjectList(against ? end : start, against ? start : end, run))
+    if (start == 0 || end == 0 ||
+        m_pObjectManager->GetLowerSpanObjectList(against ? end : start, against ? start : end, run))
       continue;
     return FormatDocString(IDS_LAYOUT_ROW_UNLINKED, std::to_wstring(page), groupName,
                            std::to_wstring(row->GetSubAttributeInt(L"order", 0)));

@@ -65,14 +65,32 @@ std::wstring SectionPageFileName(const std::wstring& folder, const std::wstring&
   return folder.empty() ? name : TextFromPath(PathFromText(folder) / PathFromText(name));
 }
 
+namespace {
+
+// Each kind's extension and its name in the messages.
+struct SectionKindNames {
+  SectionOutputKind kind;
+  const wchar_t* extension;
+  const wchar_t* name;
+};
+constexpr SectionKindNames kSectionKindNames[] = {
+    {SectionOutputKind::Dxf, L".dxf", L"DXF"},
+    {SectionOutputKind::Sfc, L".sfc", L"SFC"},
+    {SectionOutputKind::P21, L".p21", L"P21"},
+    {SectionOutputKind::Hpgl, L".plt", L"HPGL"},
+};
+
+const SectionKindNames* NamesOfSectionKind(SectionOutputKind kind) {
+  for (const SectionKindNames& names : kSectionKindNames)
+    if (names.kind == kind) return &names;
+  return nullptr;
+}
+
+}  // namespace
+
 std::wstring SectionOutputExtension(SectionOutputKind kind) {
-  switch (kind) {
-    case SectionOutputKind::Dxf: return L".dxf";
-    case SectionOutputKind::Sfc: return L".sfc";
-    case SectionOutputKind::P21: return L".p21";
-    case SectionOutputKind::Hpgl: return L".plt";
-  }
-  return {};
+  const SectionKindNames* names = NamesOfSectionKind(kind);
+  return names ? names->extension : std::wstring();
 }
 
 SectionExportResult WriteSectionOutputFiles(ISectionOutputPages& pages, const SectionExportRequest& request,
@@ -165,13 +183,8 @@ std::wstring SectionFilesDoneMessage(const std::wstring& kind, const std::vector
 }
 
 std::wstring SectionOutputKindName(SectionOutputKind kind) {
-  switch (kind) {
-    case SectionOutputKind::Dxf: return L"DXF";
-    case SectionOutputKind::Sfc: return L"SFC";
-    case SectionOutputKind::P21: return L"P21";
-    case SectionOutputKind::Hpgl: return L"HPGL";
-  }
-  return {};
+  const SectionKindNames* names = NamesOfSectionKind(kind);
+  return names ? names->name : std::wstring();
 }
 
 std::wstring SectionExportDoneMessage(SectionOutputKind kind, const SectionExportResult& result) {

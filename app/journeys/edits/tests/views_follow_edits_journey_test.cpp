@@ -46,6 +46,24 @@ int Occurrences(const std::string& text, const std::string& word) {
   return count;
 }
 
+// In the span grid, span `spno` of route 1-1 (its rows follow each other by span number) deleted
+// by Delete Row (Ctrl+Delete), a question before the deletion answered Yes.
+void DeleteSpanOfRoute(EditRun& r, int spno) {
+  Journey& j = r.J();
+  r.Press(kSpanButton);
+  ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, "1-1"));
+  for (int row = 1; row < spno; ++row) j.Keys("Down");
+  r.Column(kSpanNumberColumn);
+  ASSERT_EQ(r.CellSettled(std::to_string(spno)), std::to_string(spno));
+  j.Keys("ctrl+Delete");
+  j.WaitForQuiet();
+  if (const ShownWindow asked = r.Box(5s)) {
+    std::printf("asked: %s\n", j.MessageBoxText(asked).c_str());
+    ASSERT_TRUE(r.Answer(asked, "y"));
+  }
+  j.WaitForQuiet();
+}
+
 }  // namespace
 
 TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInTheSpanGrid) {
@@ -68,18 +86,7 @@ TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInThe
 
   // The span grid: the second span of route 1-1, Delete Row (Ctrl+Delete); a question before the
   // deletion is answered Yes.
-  r.Press(kSpanButton);
-  ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, "1-1"));
-  j.Keys("Down");
-  r.Column(kSpanNumberColumn);
-  ASSERT_EQ(r.CellSettled("2"), "2");
-  j.Keys("ctrl+Delete");
-  j.WaitForQuiet();
-  if (const ShownWindow asked = r.Box(5s)) {
-    std::printf("asked: %s\n", j.MessageBoxText(asked).c_str());
-    ASSERT_TRUE(r.Answer(asked, "y"));
-  }
-  j.WaitForQuiet();
+  ASSERT_NO_FATAL_FAILURE(DeleteSpanOfRoute(r, 2));
   j.Screenshot("span_deleted");
 
   // The view in front again, as it stands.
@@ -93,17 +100,7 @@ TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInThe
 
   // The first span of route 1-1, where page 1's layout row of the route starts: deleted the
   // same way, the row starts at the next span and the page draws the route's last span only.
-  r.Press(kSpanButton);
-  ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, "1-1"));
-  r.Column(kSpanNumberColumn);
-  ASSERT_EQ(r.CellSettled("1"), "1");
-  j.Keys("ctrl+Delete");
-  j.WaitForQuiet();
-  if (const ShownWindow asked = r.Box(5s)) {
-    std::printf("asked: %s\n", j.MessageBoxText(asked).c_str());
-    ASSERT_TRUE(r.Answer(asked, "y"));
-  }
-  j.WaitForQuiet();
+  ASSERT_NO_FATAL_FAILURE(DeleteSpanOfRoute(r, 1));
   const std::string started = PlottedFirstPage(r, dir, "first_span_deleted");
   ASSERT_FALSE(started.empty());
   EXPECT_EQ(Occurrences(started, "L=60.00"), 0) << "page 1 still draws route 1-1 with its deleted first span";

@@ -6,6 +6,7 @@
 #include "app/document/doc_catalogues.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/support/support_path_param.h"
+#include "base/text/format.h"
 #include "entities/flow/hx_inflow.h"
 #include "keeper/store/object_manager.h"
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -64,14 +65,32 @@ std::wstring SectionPageFileName(const std::wstring& folder, const std::wstring&
   return folder.empty() ? name : TextFromPath(PathFromText(folder) / PathFromText(name));
 }
 
+namespace {
+
+// Each kind's extension and its name in the messages.
+struct SectionKindNames {
+  SectionOutputKind kind;
+  const wchar_t* extension;
+  const wchar_t* name;
+};
+constexpr SectionKindNames kSectionKindNames[] = {
+    {SectionOutputKind::Dxf, L".dxf", L"DXF"},
+    {SectionOutputKind::Sfc, L".sfc", L"SFC"},
+    {SectionOutputKind::P21, L".p21", L"P21"},
+    {SectionOutputKind::Hpgl, L".plt", L"HPGL"},
+};
+
+const SectionKindNames* NamesOfSectionKind(SectionOutputKind kind) {
+  for (const SectionKindNames& names : kSectionKindNames)
+    if (names.kind == kind) return &names;
+  return nullptr;
+}
+
+}  // namespace
+
 std::wstring SectionOutputExtension(SectionOutputKind kind) {
-  switch (kind) {
-    case SectionOutputKind::Dxf: return L".dxf";
-    case SectionOutputKind::Sfc: return L".sfc";
-    case SectionOutputKind::P21: return L".p21";
-    case SectionOutputKind::Hpgl: return L".plt";
-  }
-  return {};
+  const SectionKindNames* names = NamesOfSectionKind(kind);
+  return names ? names->extension : std::wstring();
 }
 
 SectionExportResult WriteSectionOutputFiles(ISectionOutputPages& pages, const SectionExportRequest& request,
@@ -101,7 +120,9 @@ SectionExportResult WriteSectionOutputFiles(ISectionOutputPages& pages, const Se
   result.ok = true;
   auto write = [&](const std::wstring& path) {
     result.written.push_back(path);
-    if (pages.WritePage(request.kind, path, nullptr) == 0) result.ok = false;
+    if (pages.WritePage(request.kind, path, nullptr) != 0) return;
+    result.ok = false;
+    result.failedFiles.push_back(path);
   };
   if (request.range == kSectionCurrentPage) {
     write(paths.front());
@@ -109,6 +130,7 @@ SectionExportResult WriteSectionOutputFiles(ISectionOutputPages& pages, const Se
     for (int32_t page = request.firstPage; page <= request.lastPage; ++page) {
       if (!pages.BuildPageAt(page)) {
         result.ok = false;
+        result.failedPage = page;
         break;
       }
       write(paths[static_cast<size_t>(page - request.firstPage)]);
@@ -119,6 +141,58 @@ SectionExportResult WriteSectionOutputFiles(ISectionOutputPages& pages, const Se
       !cadProgram.empty() && start)
     start(cadProgram, result.written.front());
   return result;
+}
+
+namespace {
+
+// The string with each %n replaced by the n-th argument, in one pass (an argument's text is never
+// searched for markers).
+std::wstring FilledExportMessage(uint32_t id, std::initializer_list<std::wstring> arguments) {
+  const std::wstring pattern = LoadSectionOutputString(id);
+  const std::vector<std::wstring> args(arguments);
+  std::wstring text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const wchar_t next = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
+    if (pattern[i] == L'%' && next >= L'1' && next <= L'9' && static_cast<size_t>(next - L'1') < args.size()) {
+      text += args[static_cast<size_t>(next - L'1')];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::wstring SectionFilesDoneMessage(const std::wstring& kind, const std::vector<std::wstring>& written,
+                                     const std::vector<std::wstring>& failedFiles, int32_t failedPage) {
+  const std::wstring count = std::to_wstring(written.size());
+  if (!failedFiles.empty()) {
+    std::wstring failed;
+    for (const std::wstring& file : failedFiles) failed += (failed.empty() ? L"" : L", ") + file;
+    return FilledExportMessage(IDS_SO_FILE_WRITE_FAILED, {kind, failed, count});
+  }
+  if (failedPage > 0) return FilledExportMessage(IDS_SO_PAGE_BUILD_FAILED, {kind, std::to_wstring(failedPage), count});
+  if (written.empty()) return FilledExportMessage(IDS_SO_NO_FILE_WRITTEN, {kind});
+  if (written.size() == 1) return FilledExportMessage(IDS_SO_FILE_WRITTEN, {kind, written.front()});
+  const fs::path first = PathFromText(written.front());
+  return FilledExportMessage(IDS_SO_FILES_WRITTEN, {kind, count, TextFromPath(first.parent_path()),
+                                                    TextFromPath(first.filename()),
+                                                    TextFromPath(PathFromText(written.back()).filename())});
+}
+
+std::wstring SectionOutputKindName(SectionOutputKind kind) {
+  const SectionKindNames* names = NamesOfSectionKind(kind);
+  return names ? names->name : std::wstring();
+}
+
+std::wstring SectionExportDoneMessage(SectionOutputKind kind, const SectionExportResult& result) {
+  std::vector<std::wstring> whole;
+  for (const std::wstring& path : result.written)
+    if (std::find(result.failedFiles.begin(), result.failedFiles.end(), path) == result.failedFiles.end())
+      whole.push_back(path);
+  return SectionFilesDoneMessage(SectionOutputKindName(kind), whole, result.failedFiles, result.failedPage);
 }
 
 // ---- plotting

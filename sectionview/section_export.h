@@ -59,10 +59,22 @@ using SectionProgramStarter = std::function<void(const std::wstring& program, co
 struct SectionExportResult {
   bool ok = false;
   std::vector<std::wstring> written;  // every path a writer was called for, in order
+  std::vector<std::wstring> failedFiles;  // the files whose writer answered 0
+  int32_t failedPage = 0;                 // the page that could not be built (the run stops there)
   // Set when a file's name cannot be recorded in the format's code page: the message naming it.
   // Nothing was written then.
   std::wstring refused;
 };
+
+// The line an output of files says when it is over: the file written, or how many and where
+// (the folder, the first and last names); after a failure, what failed and how many files were
+// written whole. `kind` names the format ("DXF", "HPGL"...); a failed page 0 is none.
+std::wstring SectionFilesDoneMessage(const std::wstring& kind, const std::vector<std::wstring>& written,
+                                     const std::vector<std::wstring>& failedFiles, int32_t failedPage);
+// The format's name in that line: "DXF", "SFC", "P21", "HPGL".
+std::wstring SectionOutputKindName(SectionOutputKind kind);
+// The line of a finished run of WriteSectionOutputFiles.
+std::wstring SectionExportDoneMessage(SectionOutputKind kind, const SectionExportResult& result);
 
 // Appends the extension when the file name has none ("A" -> "A.dxf"; "A.txt" stays).
 std::wstring WithExtensionWhenMissing(const std::wstring& path, const std::wstring& extension);

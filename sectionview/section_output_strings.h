@@ -25,6 +25,11 @@ enum : uint32_t {
   IDS_SO_PLOT_FILE_FORMAT = 12008,   // %1 the file
   IDS_SO_PLOTTED_TO_FILE = 12009,    // %1 the file, %2 the number of pages
   IDS_SO_PLOT_FILE_FAILED = 12012,   // %1 the file
+  IDS_SO_FILE_WRITTEN = 12013,       // %1 the kind (DXF, HPGL...), %2 the file
+  IDS_SO_FILES_WRITTEN = 12014,      // %1 the kind, %2 the count, %3 the folder, %4 and %5 the first and last names
+  IDS_SO_FILE_WRITE_FAILED = 12015,  // %1 the kind, %2 the file, %3 the count written
+  IDS_SO_PAGE_BUILD_FAILED = 12016,  // %1 the kind, %2 the page, %3 the count written
+  IDS_SO_NO_FILE_WRITTEN = 12017,    // %1 the kind
   // The layer settings dialog (3389).
   IDS_SO_LAYER_ORDER = 2070,
   IDS_SO_LAYER_ITEM = 3390,

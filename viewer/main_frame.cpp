@@ -235,7 +235,7 @@ void CMainFrame::UpdatePanes() {
   vw::PaneInput in;
   in.path = m_doc->GetPathName();
   in.modified = m_doc->IsModified();
-  in.currentWeb = m_doc->GetProjectObjectOriginal() != nullptr ? m_doc->GetCurrentWebId() : 0;
+  in.currentWeb = m_doc->GetProjectObjectOriginal() != nullptr ? m_doc->GetShownWebId() : 0;
   if (const CWeb* web = m_doc->GetWebObjectOriginal(in.currentWeb)) {
     in.webName = web->GetSubAttribute(L"webname");
     in.disposalType = web->GetDisposalType();

@@ -187,7 +187,9 @@ void CRavidOutputCommands::OnOutput(int32_t kind) {
   const vw::ViewerProgramStarter start = startProgram ? startProgram : [](const std::vector<std::wstring>& argv) {
     return dw::platform::shell::StartProgram(argv);
   };
-  vw::RunViewerOutput(target, data, m_settings.cadApplication, start);
+  const vw::ViewerOutputResult result = vw::RunViewerOutput(target, data, m_settings.cadApplication, start);
+  // The status line says where the files went (or what failed).
+  m_frame.SetStatusText(dw::ToWx(vw::ViewerOutputDoneMessage(data.kind, result)), 0);
 }
 
 void CRavidOutputCommands::OnPlotOut() {

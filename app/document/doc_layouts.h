@@ -148,6 +148,10 @@ class CDocLayouts : public CDocArea {
   bool ApplyGraphicData(std::vector<std::unique_ptr<CHxSpdxfin>>& items);
 
  private:
+  // The message for the first row of the group's page that names its start and end spans but
+  // whose spans no longer make a run downstream (a span gone or moved): the page cannot be drawn
+  // as laid out. Empty when every such row of the page holds.
+  std::wstring UnlinkedLayoutRowText(int32_t groupId, const std::wstring& groupName, int32_t page) const;
   ILayoutPorts* m_pLayoutPorts = nullptr;
   IRangeDataPorts* m_pRangeDataPorts = nullptr;
   // Created on first use; shared_ptr so that this header needs no page definition.

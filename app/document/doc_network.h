@@ -257,6 +257,9 @@ class CDocNetwork : public CDocArea {
   bool ResolveLateralNote(int32_t lateralId, std::wstring& note);
 
  private:
+  // Before a span goes: the layout rows that start or end at it start or end at the next span
+  // of their run instead; a row of that span alone goes with it.
+  void FollowLayoutRowsPastSpan(int32_t spanId);
   friend class CManHoleReNumberManipulate;
   class CRoutenumIndex;  // hx_doc_names.cpp
   int32_t CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const std::wstring& number) const;

@@ -113,6 +113,7 @@ enum : uint32_t {
   IDS_WORKBOOK_REPLACE_HELD = 10094,
   IDS_WORKBOOK_HELD_NOT_WRITTEN = 10095, // %1 the workbook
   IDS_WORKBOOK_HELD_WRITTEN_AS = 10096,  // %1 the workbook, %2 the name written
+  IDS_LAYOUT_ROW_UNLINKED = 10010,       // %1 the page, %2 the layout group, %3 the row's order
 };
 
 ModuleHandle GetDocModuleHandle();

@@ -99,6 +99,25 @@ void CDocLayouts::SendToRavidViews(uint32_t message, int64_t wParam, int64_t lPa
   }
 }
 
+std::wstring CDocLayouts::UnlinkedLayoutRowText(int32_t groupId, const std::wstring& groupName, int32_t page) const {
+  std::vector<CProfilelayout*> rows;
+  if (m_pObjectManager == nullptr || !GetProfileLayoutList(groupId, rows)) return {};
+  for (const CProfilelayout* row : rows) {
+    if (row->GetSubAttributeInt(L"ploutpage", 0) != page) continue;
+    const int32_t start = row->GetSubAttributeInt(L"ploutstspid", 0);
+    const int32_t end = row->GetSubAttributeInt(L"ploutendspid", 0);
+    const bool against = row->GetSubAttributeInt(L"ploutdir", 0) == 1;
+    // A row that names no span is a row never laid out, not one a change broke.
+    IdList run;
+    if (start == 0 || end == 0 ||
+        m_pObjectManager->GetLowerSpanObjectList(against ? end : start, against ? start : end, run))
+      continue;
+    return FormatDocString(IDS_LAYOUT_ROW_UNLINKED, std::to_wstring(page), groupName,
+                           std::to_wstring(row->GetSubAttributeInt(L"order", 0)));
+  }
+  return {};
+}
+
 // ---- forms ----
 
 bool CDocLayouts::GetLayoutDrawFormName(std::wstring& name, int32_t page) {
@@ -219,6 +238,11 @@ bool CDocLayouts::CreatePageProfile(int32_t kind, bool clearMessages) {
   if (check) {
     form = support(L"Longitudinal format File for Confirmation");
   } else {
+    if (const std::wstring unlinked = UnlinkedLayoutRowText(group, groupName, pageNo); !unlinked.empty()) {
+      page.ClearDrawEntArray();  // nothing of the page as it was is drawn, printed or written
+      Line(unlinked, true);
+      return false;
+    }
     if (!GetLayoutDrawFormName(form, pageNo)) {
       ShowMessageId(IDS_PLACEMENT_FAILED);
       return false;

@@ -271,11 +271,36 @@ void CDocNetwork::DeleteSpan(const void* sender, int32_t spanId) {
   const auto routeId = static_cast<int32_t>(record->GetRouteId());
   UpdateViews(sender, kHintDeleting | kHintSpan, &span);
   NotifyChange(sender, kHintDeleting | kHintSpan, record, 0);
+  FollowLayoutRowsPastSpan(spanId);
   if (!m_pObjectManager->DeleteSpanObject(spanId, false)) return;
   RenumberRouteSpanNo(routeId);
   UpdateViews(sender, kHintRemovedById | kHintSpan, &span);
   NotifyChange(sender, kHintRemovedById | kHintSpan, nullptr, spanId);
   SetModifiedFlag();
+}
+
+void CDocNetwork::FollowLayoutRowsPastSpan(int32_t spanId) {
+  CObjectManager& store = *m_pObjectManager;
+  std::vector<CProfilelayout*> rows;
+  store.GetProfilelayoutObjectAll(rows);
+  dw::IdList emptied;
+  for (CProfilelayout* row : rows) {
+    const int32_t start = row->GetSubAttributeInt(L"ploutstspid", 0);
+    const int32_t end = row->GetSubAttributeInt(L"ploutendspid", 0);
+    if (start != spanId && end != spanId) continue;
+    // The run goes downstream from its first span; a row against the flow names it as its end.
+    const bool against = row->GetSubAttributeInt(L"ploutdir", 0) == 1;
+    dw::IdList run;
+    if (!store.GetLowerSpanObjectList(against ? end : start, against ? start : end, run)) continue;  // no run to follow
+    run.erase(std::remove(run.begin(), run.end(), spanId), run.end());
+    if (run.empty()) {
+      emptied.push_back(static_cast<int32_t>(row->GetObjectId()));
+      continue;
+    }
+    row->WriteSubAttributeInt(L"ploutstspid", against ? run.back() : run.front());
+    row->WriteSubAttributeInt(L"ploutendspid", against ? run.front() : run.back());
+  }
+  for (const int32_t id : emptied) store.DeleteProfilelayoutObject(id);
 }
 
 void CDocNetwork::DeleteRatioset(const void* sender, int32_t setId, bool renumber) {

@@ -152,13 +152,16 @@ class CZunGridX : public CZunGrid {
   // Writes an order into the row's object; the grids with an order column override it.
   virtual bool SetObjectOrder(long /*row*/, CUGCell::Param /*object*/, int /*order*/) { return true; }
 
+ protected:
+  // New rows may be made here: full mode, an editable grid, or rows insertable.
+  bool MayCreateRowHere();
+
  private:
   struct SheetColumns {
     std::vector<_COLATTRIBUTE> columns;
     bool buildHeadings = true;
     bool buildDefaults = true;
   };
-  bool MayCreateRowHere();
   std::vector<SheetColumns> m_tables;
   bool m_fixAction = true;
 };

@@ -6,6 +6,7 @@
 #include "app/document/doc_catalogues.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/support/support_path_param.h"
+#include "base/text/format.h"
 #include "entities/flow/hx_inflow.h"
 #include "keeper/store/object_manager.h"
 
@@ -72,6 +73,7 @@ void CInflowGrid::ShowRows(int sheet) {
     SetNumberRows(1);
     SetCellParam(-1, 0, 0);
     SetupEmptyRow();
+    ShowEmptyRow(0);
     return;
   }
   CZunGridX::CanCreateRow(0, 0, false);  // the column defaults of object rows
@@ -157,6 +159,80 @@ void* CInflowGrid::CreateRowObject(int, long row, bool) {
 }
 
 void CInflowGrid::OnRowCreated(int, long, void*, int) { ShowOrders(); }
+
+void CInflowGrid::ShowEmptyRow(long row) {
+  const int routeCol = ColumnOfKey(kColInflowRoute);
+  for (int c = 0; c < GetNumberCols(); ++c) {
+    QuickSetCellType(c, row, UGCT_NORMAL);
+    QuickSetText(c, row, c == 0 ? FormatW(L"%ld", row + 1) : std::wstring());
+    QuickSetReadOnly(c, row, c != routeCol || !MayCreateRowHere());
+  }
+  QuickSetTextColor(0, row, kUGSysGrayText);
+  SetCellParam(-1, row, 0);
+  RedrawRow(row);
+}
+
+bool CInflowGrid::CreateRowFromTypedRoute(long row, const std::wstring& text) {
+  const int sheet = GetSheetNumber();
+  if (row != m_model.GetRowCount(sheet)) return false;
+  const long made = m_model.CreateRowOnTypedRoute(sheet, text);
+  if (made < 0) return Refused(false);
+  CZunGridX::CanCreateRow(0, 0, false);  // the column defaults of object rows
+  ApplyColDefaultsToRow(made);
+  SetCellParam(-1, made, reinterpret_cast<CUGCell::Param>(m_model.RecordAt(sheet, made)));
+  RefreshRow(made);
+  OnRowCreated(GetCurrentCol(), made, m_model.RecordAt(sheet, made), 0);
+  RedrawRow(made);
+  MarkModified();
+  SetModifiedFlag();
+  return true;
+}
+
+void CInflowGrid::OnKeyDown(int* vcKey, bool processed) {
+  // Return on a row without an inflow moves on; it does not make one.
+  if (*vcKey == 13 && !RowHasObject(GetCurrentRow())) {
+    CHxGrid::OnKeyDown(vcKey, processed);
+    return;
+  }
+  CZunGridX::OnKeyDown(vcKey, processed);
+}
+
+void CInflowGrid::OnDClicked(int col, long row, bool processed) {
+  if (processed || RowHasObject(row)) {
+    CZunGridX::OnDClicked(col, row, processed);
+    return;
+  }
+  if (col != ColumnOfKey(kColInflowRoute) || !MayCreateRowHere()) return;
+  if (GotoCell(col, row) == UG_SUCCESS) StartEdit();
+}
+
+int CInflowGrid::OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) {
+  if (cancelled || RowHasObject(row) || KeyOf(col) != kColInflowRoute)
+    return CZunGridX::OnEditFinish(col, row, edit, text, cancelled);
+  if (m_host && !m_host->AcceptsEdits()) return false;
+  // Nothing typed leaves the row as it was, without an inflow.
+  if (text.find_first_not_of(L" \t") == std::wstring::npos) return true;
+  return CreateRowFromTypedRoute(row, text);
+}
+
+bool CInflowGrid::GetNextEditCell(int col, long row, int* outCol, long* outRow) {
+  m_movingPastLastRow = true;
+  const bool result = CZunGridX::GetNextEditCell(col, row, outCol, outRow);
+  m_movingPastLastRow = false;
+  return result;
+}
+
+void CInflowGrid::AddRow() {
+  if (!m_movingPastLastRow) {
+    CZunGridX::AddRow();
+    return;
+  }
+  // Past the last inflow, Return reaches a row without one (a single such row).
+  const long rows = GetNumberRows();
+  if (rows > 0 && !RowHasObject(rows - 1)) return;
+  AppendRow();
+  ShowEmptyRow(rows);
+}
 
 int CInflowGrid::DeleteRowObject(long row) {
   const int sheet = GetSheetNumber();

@@ -54,6 +54,14 @@ class CInflowGrid : public CZunGridX {
   void OnCellChange(int oldcol, int newcol, long oldrow, long newrow) override;
   // The coefficient-set button of an out-of-area inflow opens the area-set dialog.
   int OnCellTypeNotify(long id, int col, long row, long msg, long param) override;
+  // A row without an inflow (the empty sheet's row, or the one Return past the last row moves
+  // to) becomes an inflow only when a known route number is typed into it: Return or a double
+  // click there creates nothing, and an unknown route is refused with its message.
+  void OnKeyDown(int* vcKey, bool processed) override;
+  void OnDClicked(int col, long row, bool processed) override;
+  int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
+  bool GetNextEditCell(int col, long row, int* outCol, long* outRow) override;
+  void AddRow() override;
 
   // Select Pipe Section Code and Auto-generate Strings besides the layer's commands.
   bool RouteCommand(int commandId, HxCmdState* state) override;
@@ -83,6 +91,10 @@ class CInflowGrid : public CZunGridX {
   void ShowRows(int sheet);
   void ShowOrders();
   bool Refused(bool ok);
+  // The row shown as one without an inflow: only its route number can be typed.
+  void ShowEmptyRow(long row);
+  bool CreateRowFromTypedRoute(long row, const std::wstring& text);
+  bool m_movingPastLastRow = false;
   doc::CHxDoc& m_doc;
   CInflowGridModel m_model;
   IInareasetDialog* m_areaSetDialog = nullptr;

@@ -283,15 +283,8 @@ bool CInflowGridModel::SetCellText(int sheet, long row, int32_t key, const std::
   if (record == nullptr) return false;
   const wchar_t* prefix = sheet == kSheetAreaInq ? L"ar" : sheet == kSheetFixInq ? L"fx" : L"mt";
   if (key == kColInflowRoute) {
-    int32_t routeId = 0;
-    if (text.empty()) {
-      Report(LoadObjectGridString(IDS_OG_ENTER_ROUTE));
-      return false;
-    }
-    if (m_doc.Network().FindRouteIdByRoutenum(m_webId, text, routeId, 0) == 0) {
-      Report(ReplaceArgument(LoadObjectGridString(IDS_OG_ROUTE_NOT_FOUND), text));
-      return false;
-    }
+    const int32_t routeId = RouteOfTypedNumber(text);
+    if (routeId == 0) return false;
     if (sheet == kSheetAreaInq) {
       CHxAreaInq inflow(static_cast<CAreaInq*>(record));
       inflow.SetRouteid(routeId);
@@ -366,11 +359,33 @@ CPipeObject* CInflowGridModel::CreateRecord(int sheet, const CPipeObject* source
   return m_doc.Network().CreateMountInq(inflow);
 }
 
-long CInflowGridModel::CreateRow(int sheet, long anchorRow, bool inserting) {
+int32_t CInflowGridModel::RouteOfTypedNumber(const std::wstring& text) {
+  if (text.empty()) {
+    Report(LoadObjectGridString(IDS_OG_ENTER_ROUTE));
+    return 0;
+  }
+  int32_t routeId = 0;
+  if (m_doc.Network().FindRouteIdByRoutenum(m_webId, text, routeId, 0) == 0 || routeId == 0) {
+    Report(ReplaceArgument(LoadObjectGridString(IDS_OG_ROUTE_NOT_FOUND), text));
+    return 0;
+  }
+  return routeId;
+}
+
+long CInflowGridModel::CreateRowOnTypedRoute(int sheet, const std::wstring& text) {
+  if (sheet < 0 || sheet >= GetSheetCount()) return -1;
+  const int32_t routeId = RouteOfTypedNumber(text);
+  if (routeId == 0) return -1;
+  const long row = CreateRow(sheet, -1, false, routeId);
+  if (row >= 0) m_doc.SetModifiedFlag();
+  return row;
+}
+
+long CInflowGridModel::CreateRow(int sheet, long anchorRow, bool inserting, int32_t routeId) {
   if (sheet < 0 || sheet >= GetSheetCount()) return -1;
   const bool anchored = RecordAt(sheet, anchorRow) != nullptr;
   if (inserting && !anchored) return -1;
-  int32_t routeId = anchored ? GetRouteOfRow(sheet, anchorRow) : 0;
+  if (routeId == 0 && anchored) routeId = GetRouteOfRow(sheet, anchorRow);
   if (routeId == 0) routeId = m_doc.Network().GetWeb(m_webId).GetWebcurrentrouteid();
   if (routeId == 0) routeId = m_doc.Network().GetLowestRouteId(m_webId);
   const long row = inserting ? anchorRow + 1 : GetRowCount(sheet);

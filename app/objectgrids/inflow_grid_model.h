@@ -66,7 +66,14 @@ class CInflowGridModel {
   const std::wstring& GetLastMessage() const { return m_lastMessage; }
 
   // A new inflow next to the anchor (or at the end without one); its row, -1 when refused.
-  long CreateRow(int sheet, long anchorRow, bool inserting);
+  // Without a route it takes the anchor's, else the web's current or lowest route.
+  long CreateRow(int sheet, long anchorRow, bool inserting, int32_t routeId = 0);
+  // The route of a typed route number in the web; 0 with the message shown when the text is
+  // empty or names no route of the web.
+  int32_t RouteOfTypedNumber(const std::wstring& text);
+  // A new inflow at the end of the sheet on the route typed into its empty row; its row, or -1
+  // with the message shown and nothing created when the route is unknown.
+  long CreateRowOnTypedRoute(int sheet, const std::wstring& text);
   bool DeleteRows(int sheet, std::vector<long> rows);
   // Copies of the sheet's records with the ids, appended; the rows made.
   std::vector<long> PasteObjects(int sheet, const std::vector<int32_t>& ids);

@@ -1,5 +1,6 @@
 #include "viewer/model/output_runs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/app/user_interface.h"
@@ -35,7 +36,9 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
                                    const std::wstring& cadProgram, const ViewerProgramStarter& start) {
   ViewerOutputResult result;
   auto count = [&result](int answer) {
-    if (answer == 0) ++result.failedWrites;
+    if (answer != 0) return;
+    ++result.failedWrites;
+    result.failedFiles.push_back(result.written.back());
   };
   const std::vector<OutputPageFile> plan = PlanOutputPages(choice, target.PageCount());
   if (choice.kind == kOutputBfo) {
@@ -88,6 +91,17 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
     GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
   }
   return result;
+}
+
+std::wstring ViewerOutputDoneMessage(int32_t kind, const ViewerOutputResult& result) {
+  const wchar_t* const names[] = {L"DXF", L"SFC", L"P21", L"BFO", L"HPGL"};
+  const std::wstring name = kind >= 0 && kind < 5 ? names[kind] : L"";
+  std::vector<std::wstring> whole;
+  for (const std::wstring& path : result.written)
+    if (std::find(result.failedFiles.begin(), result.failedFiles.end(), path) == result.failedFiles.end())
+      whole.push_back(path);
+  return outputs::SectionFilesDoneMessage(name, whole, result.failedFiles,
+                                          result.failedPages.empty() ? 0 : result.failedPages.front());
 }
 
 CRavidOutputTarget::CRavidOutputTarget(CRavidDoc& doc, ViewerOutputFiles files, platform::device::CDC* memory)

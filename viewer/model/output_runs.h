@@ -52,8 +52,12 @@ struct ViewerOutputResult {
   int32_t failedWrites = 0;           // pages not built and writers that answered 0
   std::vector<int32_t> failedPages;   // the pages that could not be built: no file was written
   std::vector<std::wstring> failures; // for each of them: the page, where and why
+  std::vector<std::wstring> failedFiles;  // the files whose writer answered 0
   bool cadStarted = false;
 };
+
+// The line a finished output says: how many files were written and where, or what failed.
+std::wstring ViewerOutputDoneMessage(int32_t kind, const ViewerOutputResult& result);
 
 // Runs the output the dialog chose. The CAD program (empty: none) is started as
 // [program, file] after a current-page DXF; one that cannot be started gives warning 1041.

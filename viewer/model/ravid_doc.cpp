@@ -208,6 +208,20 @@ int32_t CRavidDoc::GetCurrentWebId() {
   return m_currentWeb;
 }
 
+int32_t CRavidDoc::GetShownWebId() {
+  if (m_pagesReady) {
+    std::vector<const CProfilelayout*> rows;
+    const int32_t group = FindGroup(CurrentGroupName());
+    if (group > 0 && GetProfilelayoutIdList(static_cast<uint32_t>(group), m_currentPage, true, rows) && !rows.empty()) {
+      const CSpan* span = GetSpanObjectOriginal(rows.front()->GetSubAttributeInt(L"ploutstspid", 0));
+      const CRoute* route = span ? GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
+      if (route != nullptr && GetWebObjectOriginal(static_cast<int32_t>(route->GetWebId())) != nullptr)
+        return static_cast<int32_t>(route->GetWebId());
+    }
+  }
+  return GetCurrentWebId();
+}
+
 std::unique_ptr<CProfileDrawPage> CRavidDoc::NewPage() {
   // Every page object knows the document's store: the writers read its pens and format.
   auto page = std::make_unique<CProfileDrawPage>(this);

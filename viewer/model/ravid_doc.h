@@ -88,6 +88,9 @@ class CRavidDoc : public CObjectManager {
   // ---- reading and pages
   bool ReadProject(const std::wstring& path, int32_t page);
   int32_t GetCurrentWebId();
+  // The web the shown page draws (its first layout row's web); the current web while no page
+  // is built or the page names none.
+  int32_t GetShownWebId();
   CProfileDrawPage* BuildPages(int32_t page, bool progress);
   bool BuildPage(int32_t page, CProfileDrawPage& pageObject);
   void DeletePages();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 #include <fstream>
+#include <functional>
 
 #include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
@@ -20,6 +21,7 @@
 #include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/tests/profile/outprofile_group.h"
+#include "platform/text/codepage.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 
@@ -432,6 +434,47 @@ TEST_F(PageBuild, RowsThatReachNoWebBuildNothing) {
   m_window.lines.clear();
   EXPECT_FALSE(m_doc->Layouts().CreatePageProfile(1));
   EXPECT_TRUE(PaneShows(IDS_PLACEMENT_FAILED));
+}
+
+// A row whose spans no longer run from its start to its end (its start span gone behind the
+// document's edits, or its end now above its start) stops the page before anything of it is
+// built: the pane names the page, the layout and the row; the page holds none of its old
+// drawing. The other page builds as before.
+TEST_F(PageBuild, ARowWhoseSpansNoLongerRunStopsItsPageAndSaysWhichRow) {
+  m_doc->Layouts().SetOutputPageNo(2);
+  WriteText(m_forms / "storm.hxd", "x");
+  m_doc->Layouts().CreatePageProfile(1);
+  const auto unlinked = [&](int32_t page, int32_t order) {
+    return m_window.AnyLineContains(FormatDocString(IDS_LAYOUT_ROW_UNLINKED, std::to_wstring(page),
+                                                    Store().GetProfilearangObjectOriginal(m_group)->GetSubAttribute(L"parangname"),
+                                                    std::to_wstring(order)));
+  };
+  EXPECT_FALSE(unlinked(2, 1));
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+  };
+  const Case cases[] = {
+      {"end above start", [&] { Row(m_group, 3, Span(3), Span(1)); }},
+      {"start span gone", [&] {
+         Row(m_group, 3, Span(2), Span(3));
+         ASSERT_TRUE(Store().DeleteSpanObjectOnly(Span(2)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<CProfilelayout*> rows;
+    m_doc->Layouts().GetProfileLayoutList(m_group, rows);
+    for (const CProfilelayout* row : rows)
+      if (row->GetSubAttributeInt(L"ploutpage", 0) == 3) Store().DeleteProfilelayoutObject(ObjectIdOf(*row));
+    c.breakIt();
+    m_window.lines.clear();
+    m_doc->Layouts().SetOutputPageNo(3);
+    EXPECT_FALSE(m_doc->Layouts().CreatePageProfile(1));
+    EXPECT_TRUE(unlinked(3, 1)) << (m_window.lines.empty() ? std::string("no line")
+                                                           : dw::platform::text::ToUtf8(m_window.lines.back().text));
+    EXPECT_EQ(m_doc->Layouts().GetOutputPage().GetEntSize(), 0);
+  }
 }
 
 TEST_F(PageBuild, LineTypeStrokesFromTheSystemSettingFile) {

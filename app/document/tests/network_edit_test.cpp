@@ -135,6 +135,55 @@ TEST_F(NetworkEdit, MovesAndDeletions) {
   EXPECT_EQ((CRecordingViews::Notice{&m_views, 0x80004, spans[1]}), m_views.notices.back());
 }
 
+// A deleted span leaves no layout row pointing at it: a row that starts or ends there starts
+// or ends at the next span of its run (in either direction of the row), one of that span alone
+// goes with it, and a row that only passes over it keeps its ends.
+TEST_F(NetworkEdit, LayoutRowsStartOrEndAtTheNextSpanWhenTheirEndSpanIsDeleted) {
+  const int32_t trunk = Net().Route(m_web, L"1", {28, 30, 30, 30});
+  const int32_t branch = Net().Route(m_web, L"1-1", {20, 20}, trunk, L"1");
+  const std::vector<int32_t> t = Net().Spans(trunk), b = Net().Spans(branch);
+  const CPipeObject* group = Store().CreateProfilearang(KeyValueArray{CKeyValue(L"parangname", L"OUTPROFILE")});
+  ASSERT_NE(group, nullptr);
+  const auto row = [&](int32_t first, int32_t last, int dir) {
+    const CPipeObject* made = Store().CreateProfilelayout(
+        ObjectIdOf(*group), KeyValueArray{CKeyValue(L"ploutpage", L"1"), CKeyValue(L"ploutstspid", FormatW(L"%d", first)),
+                                          CKeyValue(L"ploutendspid", FormatW(L"%d", last)),
+                                          CKeyValue(L"ploutdir", FormatW(L"%d", dir))});
+    return made != nullptr ? ObjectIdOf(*made) : 0;
+  };
+  const int32_t downstream = row(t[0], t[3], 0);  // the trunk along the flow
+  const int32_t against = row(t[3], t[0], 1);     // the trunk against it
+  const int32_t over = row(b[0], t[3], 0);        // the branch and the trunk below it
+  const int32_t alone = row(b[1], b[1], 0);       // one span
+  const auto ends = [&](int32_t id) {
+    const CProfilelayout* record = Store().GetProfilelayoutObjectOriginal(id);
+    if (record == nullptr) return std::make_pair(-1, -1);
+    return std::make_pair(record->GetSubAttributeInt(L"ploutstspid", 0), record->GetSubAttributeInt(L"ploutendspid", 0));
+  };
+
+  m_doc->Network().DeleteSpan(&m_views, t[0]);  // the first span of the trunk
+  EXPECT_EQ(ends(downstream), std::make_pair(t[1], t[3]));
+  EXPECT_EQ(ends(against), std::make_pair(t[3], t[1]));
+  EXPECT_EQ(ends(over), std::make_pair(b[0], t[3]));
+
+  m_doc->Network().DeleteSpan(&m_views, t[3]);  // the last
+  EXPECT_EQ(ends(downstream), std::make_pair(t[1], t[2]));
+  EXPECT_EQ(ends(against), std::make_pair(t[2], t[1]));
+  EXPECT_EQ(ends(over), std::make_pair(b[0], t[2]));
+
+  m_doc->Network().DeleteSpan(&m_views, b[1]);  // the one span of a row
+  EXPECT_EQ(ends(alone), std::make_pair(-1, -1));
+  EXPECT_EQ(ends(over), std::make_pair(b[0], t[2]));
+  // Every row left still runs from its first span to its last.
+  for (const int32_t id : {downstream, against, over}) {
+    const CProfilelayout* record = Store().GetProfilelayoutObjectOriginal(id);
+    const bool back = record->GetSubAttributeInt(L"ploutdir", 0) == 1;
+    IdList run;
+    EXPECT_TRUE(Store().GetLowerSpanObjectList(back ? ends(id).second : ends(id).first,
+                                               back ? ends(id).first : ends(id).second, run)) << id;
+  }
+}
+
 TEST_F(NetworkEdit, CopiedRouteIsRenamedAndOrdered) {
   const int32_t low = Net().Route(m_web, L"1", {10});
   const int32_t up = Net().Route(m_web, L"2", {10, 10}, low, L"1");

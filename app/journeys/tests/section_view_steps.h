@@ -116,6 +116,34 @@ inline void PageByKeys(Journey& j, const std::vector<std::pair<std::string, int>
 // Export > DXF: every page of the view as DXF (see ExportFromTheSectionView).
 inline void ExportDxfFromTheSectionView(Journey& j, bool clickFirst = true) { ExportFromTheSectionView(j, 0, clickFirst); }
 
+// The message pane's line that holds `part` (the pane's lines are cells on the accessibility
+// bus), once it shows within the limit; empty when none came.
+inline std::string PaneLineHolding(Journey& j, const std::string& part, std::chrono::milliseconds limit) {
+  std::string line;
+  j.Until(
+      [&] {
+        for (const ShownControl& c : j.Controls("", true))
+          if (c.name.find(part) != std::string::npos) {
+            line = c.name;
+            return true;
+          }
+        return false;
+      },
+      "", limit);
+  return line;
+}
+
+// The line a finished output of several page files says in the pane, in the journey's
+// language: the count, the folder, the first and last names (the files sorted by page).
+inline std::string FilesWrittenLine(Journey& j, const std::string& kind, const std::vector<std::filesystem::path>& files) {
+  if (files.empty()) return {};
+  const std::string count = std::to_string(files.size()), folder = files.front().parent_path().string();
+  const std::string first = files.front().filename().string(), last = files.back().filename().string();
+  const std::string japanese = kind + "ファイルを" + count + "個、" + folder + " に出力しました（" + first + " ～ " + last + "）。";
+  const std::string english = count + " " + kind + " files written to " + folder + " (" + first + " to " + last + ").";
+  return j.Say(japanese.c_str(), english.c_str());
+}
+
 // The newest PDF below the folder written after `since`, once it stands within the limit; empty
 // when none came.
 inline std::filesystem::path NewPdfBelow(Journey& j, const std::filesystem::path& folder,

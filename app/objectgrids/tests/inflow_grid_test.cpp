@@ -46,6 +46,70 @@ TEST_F(InflowGridTest, MountainSheetOfAStormWeb) {
   EXPECT_EQ(grid.Model().GetRowCount(kSheetMountInq), 0);
 }
 
+// A row without an inflow becomes one only from a known route number typed into it: an unknown
+// number is refused with its message and creates nothing (the editor stays open on it), Return
+// and a double click there create nothing, and Return past the last inflow moves to such a row.
+TEST_F(InflowGridTest, TheEmptyRowTakesAKnownRouteNumberAndNothingElse) {
+  SetWebMode(0, 0);
+  CInflowGrid grid(*m_doc, web);
+  grid.SetMessageSink(Sink());
+  grid.AttachView(&view);
+  grid.OnTabSelected(kSheetFixInq);
+  const int routeCol = 1;
+  ASSERT_EQ(grid.GetCurrentRow(), 0);
+  grid.GotoCell(routeCol, 0);
+  const auto fixedInflows = [&] { return grid.Model().GetRowCount(kSheetFixInq); };
+
+  grid.KeyDown(13);
+  grid.CharDown(L'\r');
+  grid.OnDClicked(3, 0, false);
+  EXPECT_EQ(fixedInflows(), 0) << "Return or a double click made an inflow by itself";
+  EXPECT_FALSE(grid.RowHasObject(0));
+
+  grid.GotoCell(routeCol, 0);
+  grid.CharDown(L'9');
+  ASSERT_TRUE(grid.IsEditing());
+  EXPECT_FALSE(grid.FinishEdit(L"9", false));
+  EXPECT_EQ(fixedInflows(), 0);
+  EXPECT_FALSE(grid.RowHasObject(0));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().first, L"The specified route number ( 9 ) does not exist.");
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_FALSE(m_doc->IsModified());
+  // Emptied, the editor goes and the row stays without an inflow.
+  EXPECT_TRUE(grid.FinishEdit(L"", false));
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(fixedInflows(), 0);
+  grid.CharDown(L'2');
+  ASSERT_TRUE(grid.IsEditing());
+
+  // The branch's number makes the inflow on the branch.
+  ASSERT_TRUE(grid.FinishEdit(L"2", false));
+  ASSERT_EQ(fixedInflows(), 1);
+  ASSERT_TRUE(grid.RowHasObject(0));
+  EXPECT_EQ(grid.Model().GetRouteOfRow(kSheetFixInq, 0), branch);
+  EXPECT_EQ(grid.QuickGetText(routeCol, 0), L"2");
+  EXPECT_TRUE(m_doc->IsModified());
+
+  // Return on the last cell of the last inflow reaches a new row without one.
+  grid.GotoCell(grid.GetNumberCols() - 1, 0);
+  grid.CharDown(L'\r');
+  ASSERT_EQ(grid.GetNumberRows(), 2);
+  EXPECT_EQ(grid.GetCurrentRow(), 1);
+  EXPECT_FALSE(grid.RowHasObject(1));
+  EXPECT_EQ(fixedInflows(), 1);
+  grid.KeyDown(13);
+  grid.CharDown(L'\r');
+  EXPECT_EQ(fixedInflows(), 1);
+  EXPECT_EQ(grid.GetNumberRows(), 2) << "a second row without an inflow";
+  grid.GotoCell(routeCol, 1);
+  grid.CharDown(L'1');
+  ASSERT_TRUE(grid.FinishEdit(L"1", false));
+  ASSERT_EQ(fixedInflows(), 2);
+  EXPECT_EQ(grid.Model().GetRouteOfRow(kSheetFixInq, 1), main);
+  EXPECT_EQ(grid.QuickGetText(0, 1), L"2");
+}
+
 TEST_F(InflowGridTest, SanitaryWebHasTwoSheets) {
   SetWebMode(0, 0);
   CInflowGrid grid(*m_doc, web);

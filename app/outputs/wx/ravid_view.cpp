@@ -410,7 +410,13 @@ void CRavidView::FollowDesign() {
     if (page >= 1 && page <= layouts.GetCheckPage().GetMaxPage(0)) layouts.SetCheckPageNo(page);
   }
   // The messages of the change (a calculation's) stay in the pane.
-  if (!BuildPage(m_confirmation ? 0 : 1, false, false)) return;  // the document said why
+  if (!BuildPage(m_confirmation ? 0 : 1, false, false)) {
+    // The document said why; the view shows what the page holds now (what it drew before the
+    // change may be gone), never the drawing from before.
+    m_model->Render(false);
+    Redraw();
+    return;
+  }
   if (!ShowBuiltPage(true, false)) SayInMessagePane(Outputs(m_confirmation ? IDS_PV_ROUTE_GONE : IDS_PV_PAGE_GONE));
 }
 
@@ -433,7 +439,11 @@ bool CRavidView::ShowBuiltPage(bool redraw, bool refit) {
     const int32_t group = m_confirmation ? core->Layouts().FindParangId(L"CHKPROFILE") : core->Layouts().GetCurrentParangId();
     if (group != 0) m_page->LoadProfileLayout(store, group);
   }
+  // A build that follows the design keeps the framing the person gave the view (the zoom stays
+  // in the model; the pan is the device origin, which the client rectangle's reckoning resets).
+  const dw::platform::device::CPoint keptOrigin = m_model->GetViewportOrg();
   m_model->RecalcClientRect();
+  if (!refit && m_model->IsFitted()) m_model->SetViewportOrigin(keptOrigin);
   if (m_page->GetLayoutSize() == 0) {
     CloseFrame();
     return false;

@@ -287,6 +287,8 @@ bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstrin
   if (!result.refused.empty())
     dw::GetUserInterface().MessageBox(result.refused, dw::outputs::LoadSectionOutputString(dw::outputs::IDS_SO_CONFIRMATION),
                                       dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+  else if (pages.HasDocument())
+    SayInMessagePane(dw::outputs::SectionExportDoneMessage(request.kind, result));
   // The page box, the page pane and the view's page stay as they were.
   return result.ok;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sectionview/section_output_strings.h"
+#include "base/app/module.h"
 #include "base/files/path_text.h"
 #include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
@@ -163,6 +164,60 @@ TEST_F(SectionExportTest, AFailingWriterMakesTheResultFalseAndLaterPagesAreStill
   none.document = false;
   EXPECT_FALSE(WriteSectionOutputFiles(none, request, L"", nullptr).ok);
   EXPECT_TRUE(none.writes.empty());
+}
+
+// What a finished output says, in both languages: one file by its path, several by their count,
+// folder and first and last names, and a failure by what failed and how many files were written
+// whole; the runs' results carry what the line needs.
+TEST_F(SectionExportTest, TheFinishedOutputSaysHowManyFilesWentWhereAndWhatFailed) {
+  struct Case {
+    Language language;
+    const wchar_t* kind;
+    std::vector<std::wstring> written, failed;
+    int32_t failedPage;
+    const wchar_t* said;
+  };
+  const Case cases[] = {
+      {Language::English, L"DXF", {L"/w/plan.dxf"}, {}, 0, L"DXF file written: /w/plan.dxf"},
+      {Language::English, L"HPGL", {L"/w/out/A1.plt", L"/w/out/A2.plt", L"/w/out/A3.plt"}, {}, 0,
+       L"3 HPGL files written to /w/out (A1.plt to A3.plt)."},
+      {Language::Japanese, L"SFC", {L"/w/図面/縦断1.sfc", L"/w/図面/縦断2.sfc"}, {}, 0,
+       L"SFCファイルを2個、/w/図面 に出力しました（縦断1.sfc ～ 縦断2.sfc）。"},
+      {Language::English, L"P21", {L"/w/B1.p21", L"/w/B3.p21"}, {L"/w/B2.p21"}, 0,
+       L"P21 output failed: /w/B2.p21 could not be written (files written: 2)."},
+      {Language::Japanese, L"DXF", {L"/w/B1.dxf"}, {}, 2,
+       L"DXF出力に失敗しました：2ページ目を作成できませんでした（出力できたファイル：1個）。"},
+      {Language::English, L"DXF", {}, {}, 0, L"DXF output: no file was written."},
+  };
+  const Language before = GetUiLanguage();
+  for (const Case& c : cases) {
+    SetUiLanguage(c.language);
+    EXPECT_EQ(SectionFilesDoneMessage(c.kind, c.written, c.failed, c.failedPage), c.said);
+  }
+  SetUiLanguage(Language::English);
+
+  CFakeSectionPages pages(3);
+  pages.failWrite = {2};
+  SectionExportRequest request;
+  request.kind = SectionOutputKind::Hpgl;
+  request.path = Folder();
+  request.baseName = L"C";
+  request.extension = L".plt";
+  request.lastPage = 3;
+  const SectionExportResult result = WriteSectionOutputFiles(pages, request, L"", nullptr);
+  EXPECT_EQ(result.failedFiles, (std::vector<std::wstring>{TextFromPath(folder / "C2.plt")}));
+  EXPECT_EQ(SectionExportDoneMessage(request.kind, result),
+            L"HPGL output failed: " + TextFromPath(folder / "C2.plt") + L" could not be written (files written: 2).");
+  CFakeSectionPages broken(3);
+  broken.failBuild = {3};
+  const SectionExportResult stopped = WriteSectionOutputFiles(broken, request, L"", nullptr);
+  EXPECT_EQ(stopped.failedPage, 3);
+  EXPECT_EQ(SectionExportDoneMessage(request.kind, stopped),
+            L"HPGL output failed: page 3 could not be built (files written: 2).");
+  CFakeSectionPages whole(3);
+  EXPECT_EQ(SectionExportDoneMessage(request.kind, WriteSectionOutputFiles(whole, request, L"", nullptr)),
+            L"3 HPGL files written to " + Folder() + L" (C1.plt to C3.plt).");
+  SetUiLanguage(before);
 }
 
 // SFC and P21 record their file's name in code page 932: a base name holding a character that

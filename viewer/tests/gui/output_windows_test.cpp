@@ -15,6 +15,7 @@
 #include <wx/prntbase.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -294,6 +295,22 @@ TEST_F(RavidOutputWindows, TheFramesCommandsPlotStoreThePlotterAndKeepThePrintSi
   Command(32776);
   for (int page = 1; page <= 3; ++page)
     EXPECT_TRUE(fs::exists(folder / "out" / ("prof" + std::to_string(page) + ".dxf"))) << page;
+  // The status line says where they went.
+  EXPECT_EQ(dw::FromWx(frame->GetStatusBar()->GetStatusText(0)),
+            L"3 DXF files written to " + dw::TextFromPath(folder / "out") + L" (prof1.dxf to prof3.dxf).");
+  // HPGL of the page shown, in Japanese: the file named.
+  dw::SetUiLanguage(dw::Language::Japanese);
+  outputs.chooseOutput = [&](vw::COutputFileSelData& data) {
+    data.kind = vw::kOutputHpgl;
+    data.range = vw::kOutputCurrentPage;
+    data.file = dw::TextFromPath(folder / "out" / "単票.plt");
+    return true;
+  };
+  Command(32776);
+  EXPECT_TRUE(fs::exists(folder / "out" / "単票.plt"));
+  EXPECT_EQ(dw::FromWx(frame->GetStatusBar()->GetStatusText(0)),
+            L"HPGLファイルを出力しました：" + dw::TextFromPath(folder / "out" / "単票.plt"));
+  dw::SetUiLanguage(dw::Language::English);
   // The next output offers the folder the last one went to.
   std::wstring offered;
   outputs.chooseOutput = [&](vw::COutputFileSelData& data) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <wx/image.h>
@@ -179,6 +180,52 @@ TEST_F(RavidWindows, TheStatusPanesShowTheirWholeTextsOnEveryPageInBothLanguages
       for (int pane = 1; pane <= 4; ++pane)
         EXPECT_FALSE(bar->GetField(pane).IsEllipsized())
             << "pane " << pane << " \"" << bar->GetStatusText(pane).utf8_string() << "\" on page " << page;
+    }
+    frame->Close(true);
+    Pump();
+  }
+}
+
+// Each page's web read from the project as written: the web of the route of the span the page's
+// first layout row starts at.
+std::map<int32_t, std::wstring> WebNamesOfPages(const fs::path& path) {
+  CObjectManager store;
+  std::wstring message;
+  EXPECT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(path), message, false));
+  std::vector<CProfilelayout*> rows;
+  store.GetProfilelayoutObjectAll(rows);
+  std::map<int32_t, std::wstring> names;
+  for (const CProfilelayout* row : rows) {
+    const int32_t page = row->GetSubAttributeInt(L"ploutpage", 0);
+    const CSpan* span = store.GetSpanObjectOriginal(row->GetSubAttributeInt(L"ploutstspid", 0));
+    const CRoute* route = span ? store.GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId())) : nullptr;
+    const CWeb* web = route ? store.GetWebObjectOriginal(static_cast<int32_t>(route->GetWebId())) : nullptr;
+    if (web != nullptr && !names.count(page)) names[page] = web->GetSubAttribute(L"webname");
+  }
+  return names;
+}
+
+// Two webs laid out together, the project's active web the first: the web pane names the web
+// of the page shown, paged forward and back over the webs' boundary, in both languages.
+TEST_F(RavidWindows, TheWebPaneNamesTheWebOfThePageShown) {
+  const fs::path path = folder / "twowebs.hxx";
+  fs::copy_file(fs::path(DW_SUPPORT_SOURCE).parent_path() / "drawing/tests/data/twowebs/twowebs.hxx", path,
+                fs::copy_options::overwrite_existing);
+  const std::map<int32_t, std::wstring> webs = WebNamesOfPages(path);
+  ASSERT_EQ(webs.size(), 8u);
+  ASSERT_EQ(webs.at(1), L"North");
+  ASSERT_EQ(webs.at(8), L"South");
+  for (dw::Language lang : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(lang);
+    const std::wstring label = lang == dw::Language::English ? L"Web name: " : L"管網名：";
+    CMainFrame* frame = OpenFrame(path, false);
+    ASSERT_EQ(frame->Document().GetPageCount(), 8);
+    wxStatusBar* bar = frame->GetStatusBar();
+    for (const int32_t page : {1, 5, 6, 8, 7, 2}) {
+      frame->GoToPage(page, true);
+      Pump(20);
+      ASSERT_EQ(frame->Document().GetCurrentPage(), page);
+      EXPECT_EQ(dw::FromWx(bar->GetStatusText(2)), label + webs.at(page)) << "on page " << page;
     }
     frame->Close(true);
     Pump();

@@ -21,12 +21,12 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// Points inside the main window (classic look, 1024 x 768): the data-entry toolbar's route and
-// span buttons and the file toolbar's Open.
+// Points inside the main window (classic look, 1024 x 768): the data-entry toolbar's route,
+// span and inflow buttons and the file toolbar's Open.
 struct Point {
   int x, y;
 };
-constexpr Point kRouteButton{290, 66}, kSpanButton{314, 66}, kOpenButton{47, 38};
+constexpr Point kRouteButton{290, 66}, kSpanButton{314, 66}, kInflowButton{362, 66}, kOpenButton{47, 38};
 // The first and second webs' lines in the project view (the sample's 汚水; the generated
 // project's "G", second by its order).
 constexpr Point kFirstWeb{98, 190}, kSecondWeb{98, 213};

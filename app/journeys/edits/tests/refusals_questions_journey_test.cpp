@@ -6,9 +6,11 @@
 // manhole inside it, says so in the message pane, and a branch whose destination is then typed
 // as the new route ends at that manhole; a column of two ground levels pasted after the cursor
 // was moved by the arrow keys from the clicked cell lands in the cursor's column; Delete Span
-// asks naming the span, Return (its default, No) keeps it and Yes deletes it. Each step is read
-// back from the file Ctrl+S writes, with xmllint.
+// asks naming the span, Return (its default, No) keeps it and Yes deletes it; in the inflow
+// grid, Return on the empty row makes no inflow and a route number the web lacks is refused with
+// its message in the pane. Each step is read back from the file Ctrl+S writes, with xmllint.
 #include "app/journeys/edits/tests/edit_steps.h"
+#include "app/journeys/tests/section_view_steps.h"
 
 namespace edit_journey_test {
 
@@ -41,7 +43,7 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     SCOPED_TRACE(n.label);
     const fs::path dir = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + n.label + "_files");
     const fs::path project = n.language == Journey::Japanese ? ShippedSample(dir) : GeneratedNetwork(dir);
-    EditRun r(project, n.language, n.label);
+    EditRun r(project, n.language, n.label, {}, Journey::AccessibilityBus);
     Journey& j = r.J();
     ASSERT_TRUE(r.Main()) << j.WindowTitles() << j.Stderr();
     r.Press(n.webLine);
@@ -93,8 +95,26 @@ TEST(EditJourney, NegativeLengthsAreRefusedDeletionsAskFirstAndDivideRouteMakesA
     j.Screenshot("delete_route_asked");
     ASSERT_TRUE(r.Answer(box, "n"));
 
-    // Saved: the length, the three spans and the route as they were; the pasted levels.
+    // Inflow grid, on the sheet it opens with (out-of-area inflows; the web has none): Return on
+    // its empty row makes no inflow, and a route number the web lacks is refused with a message.
+    r.Press(kInflowButton);
+    j.Click(r.Main(), kFirstRowOrder.x, kFirstRowOrder.y);
+    j.WaitForQuiet();
+    j.Keys("Return");
+    j.WaitForQuiet();
+    r.Column(1);
+    j.Type("99");
+    j.Keys("Return");
+    const std::string unknown = j.Say("指定された路線番号（ 99 ）は存在しません。", "The specified route number ( 99 ) does not exist.");
+    EXPECT_EQ(dw::test::PaneLineHolding(j, unknown, 20s), unknown);
+    j.Screenshot("unknown_route_refused");
+    j.Keys("Escape");
+    j.WaitForQuiet();
+
+    // Saved: the length, the three spans and the route as they were; the pasted levels; no
+    // inflow.
     ASSERT_TRUE(r.Save()) << "Ctrl+S wrote nothing";
+    EXPECT_EQ(Count(project, "//areainq | //fixinq | //mountinq"), "0");
     EXPECT_EQ(Saved(project, "string(" + SpanOf(n.web, n.lengthRoute, "2") + "/splength/@contents)"), n.storedLength);
     EXPECT_EQ(Saved(project, "number(" + SpanOf(n.web, n.dividedRoute, "1") + "/oldgl/@contents)"), "12.5");
     EXPECT_EQ(Saved(project, "number(" + SpanOf(n.web, n.dividedRoute, "2") + "/oldgl/@contents)"), "13.25");

@@ -4,8 +4,10 @@
 // page 1) deleted in the span grid, and the view, brought to the front again and never refreshed,
 // draws the route without it. Read back through Plot Out (F11) to the desktop's Print to File,
 // before and after: on page 1 of the PDF, which the view holds as it holds it, the route's
-// length falls by the span's and the manhole the span began at is gone (pdftotext); the saved
-// project has two spans on the route (xmllint).
+// length falls by the span's and the manhole the span began at is gone (pdftotext). Then the
+// route's first span, where page 1's layout row of the route starts, is deleted too: the page
+// draws the route from its next span (pdftotext), and the saved project's layout row starts there
+// (xmllint).
 
 #include "app/journeys/edits/tests/edit_steps.h"
 #include "app/journeys/tests/section_view_steps.h"
@@ -44,6 +46,24 @@ int Occurrences(const std::string& text, const std::string& word) {
   return count;
 }
 
+// In the span grid, span `spno` of route 1-1 (its rows follow each other by span number) deleted
+// by Delete Row (Ctrl+Delete), a question before the deletion answered Yes.
+void DeleteSpanOfRoute(EditRun& r, int spno) {
+  Journey& j = r.J();
+  r.Press(kSpanButton);
+  ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, "1-1"));
+  for (int row = 1; row < spno; ++row) j.Keys("Down");
+  r.Column(kSpanNumberColumn);
+  ASSERT_EQ(r.CellSettled(std::to_string(spno)), std::to_string(spno));
+  j.Keys("ctrl+Delete");
+  j.WaitForQuiet();
+  if (const ShownWindow asked = r.Box(5s)) {
+    std::printf("asked: %s\n", j.MessageBoxText(asked).c_str());
+    ASSERT_TRUE(r.Answer(asked, "y"));
+  }
+  j.WaitForQuiet();
+}
+
 }  // namespace
 
 TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInTheSpanGrid) {
@@ -66,18 +86,7 @@ TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInThe
 
   // The span grid: the second span of route 1-1, Delete Row (Ctrl+Delete); a question before the
   // deletion is answered Yes.
-  r.Press(kSpanButton);
-  ASSERT_TRUE(r.RowWhere(kSpanRouteColumn, "1-1"));
-  j.Keys("Down");
-  r.Column(kSpanNumberColumn);
-  ASSERT_EQ(r.CellSettled("2"), "2");
-  j.Keys("ctrl+Delete");
-  j.WaitForQuiet();
-  if (const ShownWindow asked = r.Box(5s)) {
-    std::printf("asked: %s\n", j.MessageBoxText(asked).c_str());
-    ASSERT_TRUE(r.Answer(asked, "y"));
-  }
-  j.WaitForQuiet();
+  ASSERT_NO_FATAL_FAILURE(DeleteSpanOfRoute(r, 2));
   j.Screenshot("span_deleted");
 
   // The view in front again, as it stands.
@@ -89,11 +98,24 @@ TEST(ViewsFollowEditsJourney, TheNormalViewDrawsARouteWithoutTheSpanDeletedInThe
   EXPECT_EQ(Occurrences(followed, "MH9"), 0);
   EXPECT_EQ(Occurrences(followed, "MH10"), 1);
 
-  // Saved: route 1-1 has two spans.
+  // The first span of route 1-1, where page 1's layout row of the route starts: deleted the
+  // same way, the row starts at the next span and the page draws the route's last span only.
+  ASSERT_NO_FATAL_FAILURE(DeleteSpanOfRoute(r, 1));
+  const std::string started = PlottedFirstPage(r, dir, "first_span_deleted");
+  ASSERT_FALSE(started.empty());
+  EXPECT_EQ(Occurrences(started, "L=60.00"), 0) << "page 1 still draws route 1-1 with its deleted first span";
+  EXPECT_EQ(Occurrences(started, "MH8"), 0);
+  EXPECT_EQ(Occurrences(started, "MH10"), 1);
+  EXPECT_EQ(Occurrences(started, "L=90.00"), 1) << "route 1 as it was";
+
+  // Saved: route 1-1 has one span, where the layout row starts and ends.
   j.Focus(r.Main());
   ASSERT_TRUE(r.Save()) << j.WindowTitles();
-  EXPECT_EQ(Count(project, SpanOf("Sanitary", "1-1", "3")), "0");
-  EXPECT_EQ(Count(project, "//span[@routeid=" + RouteOf("Sanitary", "1-1") + "/@id]"), "2");
+  EXPECT_EQ(Count(project, SpanOf("Sanitary", "1-1", "2")), "0");
+  EXPECT_EQ(Count(project, "//span[@routeid=" + RouteOf("Sanitary", "1-1") + "/@id]"), "1");
+  const std::string last = "(" + SpanOf("Sanitary", "1-1", "1") + ")/@id";
+  EXPECT_EQ(Count(project, "//profilelayout[ploutstspid/@contents=" + last + " and ploutendspid/@contents=" + last + "]"),
+            "1");
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
 }

@@ -3,7 +3,8 @@
 // is the active one, in the ribbon (Japanese) as in the classic menus (English). Layout opens the
 // layout dialog of the project's group; HPGL, which the confirmation view does not write, says
 // so and where it is written; View opens the normal view, whose Export > HPGL then writes the
-// pages.
+// pages, and the message pane says how many files it wrote, in which folder, from which name to
+// which.
 #include <functional>
 
 #include "app/journeys/outputs/tests/dialog_steps.h"
@@ -71,7 +72,10 @@ void ChooseTheCommands(Journey& j, const Chooser& chooser) {
   j.Screenshot("normal_view");
   ASSERT_NO_FATAL_FAILURE(dw::test::ExportFromTheSectionView(j, 1, true, true));
   const std::vector<fs::path> plots = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".plt");
-  EXPECT_EQ(plots.size(), 3u) << "the normal view's three pages as HPGL";
+  ASSERT_EQ(plots.size(), 3u) << "the normal view's three pages as HPGL";
+  // The pane says how many files went where.
+  const std::string said = dw::test::FilesWrittenLine(j, "HPGL", plots);
+  EXPECT_EQ(dw::test::PaneLineHolding(j, said, 30s), said);
 }
 
 // The ribbon look in Japanese: the 縦断図 tab, then its 表示, レイアウト or HPGL button (points

@@ -1,7 +1,8 @@
 // DrainWright started on the three-page profile project: F7 opens the confirmation view of the
 // sanitary web's current route, its context menu's Export > DXF the output-file dialog, and OK
 // writes every page with the names the dialog proposes, "<project>(<web>) - Longitudinal
-// Section<page>.dxf" (the project's name without its ".hxx"). An outside reader, ezdxf, reads
+// Section<page>.dxf" (the project's name without its ".hxx"), and the message pane says how many
+// files went into which folder, from which name to which. An outside reader, ezdxf, reads
 // each file with the code page its header names: the Japanese band titles come back as written,
 // and the audit finds nothing to report or repair. The normal view of "OUTPROFILE", opened from
 // the classic menu bar and drawn with the shipped sample format, writes its three pages the same
@@ -44,6 +45,9 @@ TEST(SectionDxfJourney, TheConfirmationViewWritesNamedDxfFilesThatAnOutsideReade
   // The dialog's folder is the "Save Folder", the user's documents folder at a first start.
   std::vector<fs::path> files = dw::test::FilesWithExtension({j.Home(), j.Home() / "Documents"}, ".dxf");
   ASSERT_FALSE(files.empty()) << "no DXF file under " << j.Home();
+  // The pane says how many files went where.
+  const std::string said = dw::test::FilesWrittenLine(j, "DXF", files);
+  EXPECT_EQ(dw::test::PaneLineHolding(j, said, 30s), said);
   for (size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(files[i].string());
     EXPECT_EQ(files[i].filename().string(),

@@ -33,6 +33,7 @@
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
+#include "platform/text/codepage.h"
 #include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
@@ -562,6 +563,104 @@ TEST_F(RavidViewWindow, AnOpenViewFollowsEditsCalculationsAndDeletions) {
   ASSERT_EQ(tabs->GetPageCount(), 1u);
   ASSERT_EQ(dw::doc::SectionViews().size(), 1u);
   EXPECT_EQ(dw::doc::SectionViews().front(), static_cast<dw::doc::ISectionView*>(normal));
+}
+
+// The framing the person gave the view (a zoom, a pan) stays over the builds that follow a
+// calculation or an edit; the view still draws the new values.
+TEST_F(RavidViewWindow, TheViewKeepsItsZoomAndPanOverTheBuildsThatFollowTheDesign) {
+  Load();
+  CObjectManager& store = *doc->core.GetObjectManager();
+  store.GetWebObjectOriginal(web)->WriteSubAttributeInt(L"webcurrentrouteid", 6);
+  for (const bool confirmationView : {true, false}) {
+    CRavidView* view = Open(confirmationView);
+    ASSERT_NE(view, nullptr);
+    dw::test::Pump(200);
+    dw::outputs::CProfileViewModel* model = view->Model();
+    ASSERT_TRUE(model->IsFitted());
+    model->ScaleZoom(1.6);
+    model->ScrollByPixels(37, -23);
+    model->Render(true);
+    const double zoom = model->GetZoom();
+    const dw::platform::device::CPoint origin = model->GetViewportOrg();
+    const dw::platform::device::CRect visible = model->GetVisibleRegion();
+
+    CSpan* span = store.GetSpanObjectOriginal(16);
+    ASSERT_NE(span, nullptr);
+    const int32_t builds = view->GetBuildCount();
+    span->WriteSubAttribute(L"uppercentinv", confirmationView ? L"10.91" : L"10.93");
+    doc->core.Calc().NotifyCalculated();
+    dw::test::Pump(200);
+    ASSERT_GT(view->GetBuildCount(), builds);
+    CProfileDrawPage& page = confirmationView ? doc->core.Layouts().GetCheckPage() : doc->core.Layouts().GetOutputPage();
+    EXPECT_TRUE(Shows(page, confirmationView ? L"10.91" : L"10.93"));
+    EXPECT_DOUBLE_EQ(model->GetZoom(), zoom);
+    EXPECT_EQ(model->GetViewportOrg().x, origin.x);
+    EXPECT_EQ(model->GetViewportOrg().y, origin.y);
+    EXPECT_EQ(model->GetVisibleRegion(), visible);
+
+    // An edit's build keeps it as well.
+    doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintChanged | dw::doc::kHintSpan), nullptr);
+    dw::test::Pump(200);
+    EXPECT_DOUBLE_EQ(model->GetZoom(), zoom);
+    EXPECT_EQ(model->GetViewportOrg().x, origin.x);
+    EXPECT_EQ(model->GetViewportOrg().y, origin.y);
+  }
+}
+
+// A layout row whose start span went from the store behind the document's edits (as a file
+// edited elsewhere and read again holds it): the normal view's page is not built, the pane says
+// which page and row of which layout and what to do, the page holds nothing of its old drawing
+// and the view shows none of it; its DXF output writes nothing for the page and says so.
+TEST_F(RavidViewWindow, APageWhoseLayoutRowLostItsSpanShowsNothingOldAndSaysToLayOutAgain) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  dw::test::Pump(200);
+  CObjectManager& store = *doc->core.GetObjectManager();
+  std::vector<CProfilelayout*> rows;
+  ASSERT_TRUE(doc->core.Layouts().GetProfileLayoutList(doc->core.Layouts().FindParangId(L"OUTPROFILE"), rows));
+  const CProfilelayout* first = nullptr;
+  for (const CProfilelayout* row : rows)
+    if (row->GetSubAttributeInt(L"ploutpage", 0) == 1 && (first == nullptr || row->GetSubAttributeInt(L"order", 0) <
+                                                                                  first->GetSubAttributeInt(L"order", 0)))
+      first = row;
+  ASSERT_NE(first, nullptr);
+  const int32_t order = first->GetSubAttributeInt(L"order", 0);
+  const int32_t span = first->GetSubAttributeInt(L"ploutstspid", 0);
+  CProfileDrawPage& page = doc->core.Layouts().GetOutputPage();
+  ASSERT_GT(page.GetEntSize(), 0);
+  const wxImage before = CanvasPicture(view, "ravid_row_before");
+
+  doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintDeleting | dw::doc::kHintSpan), nullptr);
+  ASSERT_TRUE(store.DeleteSpanObject(span, true));
+  doc->UpdateAllViews(nullptr, dw::doc::CObjectHint::FromCode(dw::doc::kHintRemovedById | dw::doc::kHintSpan), nullptr);
+  dw::test::Pump(200);
+  const std::wstring said = L"Page 1 of the layout \"OUTPROFILE\": its row " + std::to_wstring(order) +
+                            L" no longer runs from its start span to its end span (a span was deleted or moved). Lay the "
+                            L"pages out again (Longitudinal section drawing > Layout); this page was not built.";
+  const auto saidByTheDocument = [&] {
+    for (const auto& line : doc->window.lines)
+      if (line.text == said) return true;
+    return false;
+  };
+  EXPECT_TRUE(saidByTheDocument()) << (doc->window.lines.empty() ? std::string("no line")
+                                                                 : dw::platform::text::ToUtf8(doc->window.lines.back().text));
+  EXPECT_EQ(page.GetEntSize(), 0);
+  const wxImage after = CanvasPicture(view, "ravid_row_after");
+  ASSERT_TRUE(before.IsOk() && after.IsOk());
+  long changed = 0;
+  for (int y = 0; y < std::min(before.GetHeight(), after.GetHeight()); ++y)
+    for (int x = 0; x < std::min(before.GetWidth(), after.GetWidth()); ++x)
+      changed += before.GetRed(x, y) != after.GetRed(x, y);
+  EXPECT_GT(changed, 1000) << "the view still shows the page as it was";
+
+  const fs::path out = m_dir / "dxf";
+  fs::create_directories(out);
+  EXPECT_FALSE(view->WriteOutputFiles(static_cast<int32_t>(dw::outputs::SectionOutputKind::Dxf),
+                                      dw::outputs::kSectionAllPages, out.wstring(), L"plan", L".dxf", 1, 3, L"", L"",
+                                      false));
+  EXPECT_FALSE(fs::exists(out / "plan1.dxf"));
+  EXPECT_EQ(LastPaneLine(), L"DXF output failed: page 1 could not be built (files written: 0).");
 }
 
 TEST_F(RavidViewWindow, ARelayedCloseForEachViewClosesBoth) {

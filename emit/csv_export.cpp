@@ -127,7 +127,8 @@ int32_t CCsvExport::ExportOrder(CObjectManager& store, bool legacy) {
       // A batch file that cannot be made fails the export: reporting success here would
       // leave the caller believing the project was written.
       CCsvTextFile batch;
-      bool created = batch.Open(dw::PathFromText(web.fileName), CCsvTextFile::OpenMode::Create);
+      bool created = batch.Open(dw::PathFromText(web.fileName), CCsvTextFile::OpenMode::Create, m_staging);
+      if (!created) SendMess(batch.OpenFailure(), 0);
       if (created) {
         try {
           batch.Close();
@@ -151,6 +152,18 @@ int32_t CCsvExport::ExportOrder(CObjectManager& store, bool legacy) {
     if (stopped) break;
   }
   ClearIndexes();
+  // A pass that stopped left its file closed; a pass that ran to its end closed its own.
+  for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+    if (m_slots[slot].file.IsOpen() && !CloseKindFile(slot)) stopped = true;
+  }
+  // The written files take their names only now, all of an export that ended well; a failed or
+  // cancelled one leaves every earlier file as it was.
+  if (stopped) {
+    m_staging.Discard();
+  } else if (std::wstring failure; !m_staging.CommitAll(failure)) {
+    SendMess(failure, 0);
+    stopped = true;
+  }
   if (stopped) {
     SendMess(L"", 0);
     SoundBeep();
@@ -229,14 +242,16 @@ bool CCsvExport::OpenKindFile(int32_t slot, uint32_t startMessage) {
   bool opened = false;
   if (m_nWriteMode == 1) {
     name = m_slots[kWeb].fileName;
-    opened = kind.file.Open(dw::PathFromText(name), CCsvTextFile::OpenMode::Append);
+    opened = kind.file.Open(dw::PathFromText(name), CCsvTextFile::OpenMode::Append, m_staging);
   } else {
     name = kind.fileName;
     opened = kind.file.Open(dw::PathFromText(name),
-                            kind.openCount == 0 ? CCsvTextFile::OpenMode::Create : CCsvTextFile::OpenMode::Append);
+                            kind.openCount == 0 ? CCsvTextFile::OpenMode::Create : CCsvTextFile::OpenMode::Append,
+                            m_staging);
     if (opened) ++kind.openCount;
   }
   if (!opened) {
+    SendMess(kind.file.OpenFailure(), 0);
     SendMess(IDS_FILE_OPEN_FAILED, 1);
     return false;
   }

@@ -11,7 +11,9 @@
 // Use: construct, set the message output, the webs, the mode, the file names and the kinds,
 // call ExportOrder once with the store, destroy. ExportOrder returns 0 when every web was
 // written, -1 when a kind failed, a file could not be opened or created, or the person
-// cancelled; what was written before stays. The open counters are set only by the
+// cancelled; the files at the CSV names are then as they were before the call (each file is
+// written beside its name and takes it only when the whole export ends well, csv_text_file.h),
+// and what the log said before the failure stays. The open counters are set only by the
 // constructor: a second ExportOrder in individual mode appends to the files of the first.
 //
 // The exporter borrows the store for the call and only reads it. The records of one owner (the
@@ -244,6 +246,9 @@ class CCsvExport {
   int32_t m_nAreaNum = 20;
   int32_t m_nAttuserNum = 5;
   std::wstring m_strHxfName;
+  // The new files of the export, renamed over their names when it ends well (declared before the
+  // slots, so that their files are closed before it discards what is left).
+  dw::emit::CCsvStaging m_staging;
   std::array<KindSlot, kSlotCount> m_slots;
   bool m_bBatchCreated = false;
 

@@ -16,6 +16,7 @@
 #include "app/document/exchange_ports.h"
 #include "app/document/path_names.h"
 #include "base/files/path_text.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/log_data.h"
 
@@ -84,8 +85,8 @@ bool CDocSheets::ExportAnalysisTool() {
   const bool saved = m_doc.Files().SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
-  fs::copy_file(PathFromText(tool), PathFromText(workbook), fs::copy_options::overwrite_existing, error);
-  if (error) {
+  // The workbook is a new regular file at its name, never written through a link standing there.
+  if (std::wstring reason; !CopyFileReplacing(PathFromText(tool), PathFromText(workbook), reason)) {
     // The copy without its workbook is no export: a copy this run made goes again.
     if (!existed) fs::remove(PathFromText(copy), error);
     Line(FormatDocString(IDS_ANALYSIS_TOOL_NOT_COPIED, workbook), true);

@@ -148,7 +148,7 @@ TEST_F(SwitcherRuns, ImportLeavesABackupAndWritesTheVersionOfTheExtension) {
     run.clock = [] { return ClockTime{9, 5, 7}; };
     ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
 
-    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net957.bak"), before);
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net090507.bak"), before);
     const std::string after = dw::test::ReadWholeFile(project);
     if (c.version == 16) {
       ASSERT_GE(after.size(), 2u);
@@ -191,9 +191,9 @@ TEST_F(SwitcherRuns, ASimaImportKeepsTheProjectsEncoding) {
     int32_t written;
     const char* bak;  // its backup at 12:00:00
   };
-  for (const Case& c : {Case{"net.hxx", 16, 16, "net1200.bak"}, Case{"net.hxf", 13, 13, "net1200.bak"},
+  for (const Case& c : {Case{"net.hxx", 16, 16, "net120000.bak"}, Case{"net.hxf", 13, 13, "net120000.bak"},
                         // A code-page file that someone named ".hxx": the name decides.
-                        Case{"old.hxx", 13, 16, "old1200.bak"}}) {
+                        Case{"old.hxx", 13, 16, "old120000.bak"}}) {
     SCOPED_TRACE(c.name);
     const fs::path project = folder / c.name;
     {
@@ -237,7 +237,7 @@ TEST_F(SwitcherRuns, ASimaImportKeepsTheProjectsEncoding) {
 // The backup's name carries the time after the project's name; a project name of the longest
 // length is shortened before the time so that the backup can be made.
 TEST_F(SwitcherRuns, TheBackupNameFitsAFileName) {
-  EXPECT_EQ(folder / "net957.bak", BackupPathOf(folder / "net.hxx", ClockTime{9, 5, 7}));
+  EXPECT_EQ(folder / "net090507.bak", BackupPathOf(folder / "net.hxx", ClockTime{9, 5, 7}));
   const std::string fits(245, 'f');
   EXPECT_EQ(folder / (fits + "235959.bak"), BackupPathOf(folder / (fits + ".hxx"), ClockTime{23, 59, 59}));
   const std::string longest(251, 'l');
@@ -335,7 +335,7 @@ TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
     EXPECT_EQ(ui.shownMessages[0].icon, dw::MsgIcon::Error);
     EXPECT_FALSE(ui.shownMessages[0].text.empty());
     // The backup made before stays.
-    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net123.bak"), before);
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net010203.bak"), before);
   }
   // A project marked read-only, and (where permissions bind the user) a read-only folder.
   for (bool lockFolder : {false, true}) {

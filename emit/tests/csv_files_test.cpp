@@ -10,6 +10,7 @@
 
 #include "emit/tests/export_fixture.h"
 #include "platform/text/codepage.h"
+#include "test_support/planted_names.h"
 
 namespace dw::test {
 namespace {
@@ -103,6 +104,36 @@ TEST_F(FixedInflowFile, ACharacterCodePage932CannotHoldFailsThePass) {
   // The failed export replaced nothing: the earlier file is whole, and nothing is left beside it.
   EXPECT_EQ("the earlier export\r\n", Bytes("fix.csv"));
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Whatever stands at a CSV's name is replaced by the written file, never written through, in
+// both write modes; a folder there fails the export with its name in the log.
+TEST_F(FixedInflowFile, AWrittenFileReplacesWhatStoodAtItsName) {
+  std::filesystem::path target;
+  auto named = [&](const char* name) {
+    return [&, name](const std::filesystem::path& scratch) { return target = scratch / name; };
+  };
+  auto run = [&](bool batch) {
+    return [&, batch](std::wstring& message) {
+      log.shownTexts.clear();
+      CCsvExport exporter;
+      exporter.SetOutputhandle(&log);
+      exporter.SetExportWebID({web});
+      exporter.ExportFixinq();
+      if (batch) {
+        exporter.SetWriteMode(1);
+        exporter.SetWebCsv(TextFromPath(target));
+      } else {
+        exporter.SetFixInqCsv(TextFromPath(target));
+      }
+      const bool done = exporter.ExportOrder(store, false) == 0;
+      for (const std::wstring& line : log.shownTexts) message += line + L"\n";
+      return done;
+    };
+  };
+  ExpectEveryPlantedKindHandled({{"a kind's own file", named("fix.csv"), run(false)},
+                                 {"the batch file", named("batch.csv"), run(true)}},
+                                folder);
 }
 
 // ---- the web kind ---------------------------------------------------------------------------

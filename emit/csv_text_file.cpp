@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "base/files/path_text.h"
@@ -63,9 +64,10 @@ bool CCsvStaging::Stage(const std::filesystem::path& target, bool fresh, std::fi
   }
   struct stat st {};
   const bool stands = ::lstat(target.c_str(), &st) == 0;
-  if (stands && S_ISDIR(st.st_mode)) {
+  if (stands && (S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+    const uint32_t kind = S_ISDIR(st.st_mode) ? dw::xml::kIdsKindFolder : dw::xml::kIdsKindOther;
     message = dw::xml::FormatFileString(dw::xml::kIdsNotRegularAtName,
-                                        {TextFromPath(target), dw::xml::LoadFileString(dw::xml::kIdsKindFolder)});
+                                        {TextFromPath(target), dw::xml::LoadFileString(kind)});
     return false;
   }
   // An append to a name this export has not written yet continues the file standing there; a
@@ -110,7 +112,9 @@ bool CCsvStaging::CommitAll(std::wstring& message) {
     if (fd < 0 || ::fsync(fd) != 0) error = errno;
     if (fd >= 0) ::close(fd);
     struct stat st {};
-    if (error == 0 && ::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
+    if (error == 0 && ::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) &&
+        !S_ISFIFO(st.st_mode) && !S_ISSOCK(st.st_mode))
+      error = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
     if (error == 0 && ::rename(staged.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
       message = SystemReason(target, error);

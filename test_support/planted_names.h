@@ -79,9 +79,13 @@ inline bool WriteWithoutWaitingOn(const std::filesystem::path& fifo, const std::
                                   std::wstring& message, bool& hung) {
   auto running = std::async(std::launch::async, [&] { return write(message); });
   hung = running.wait_for(std::chrono::seconds(60)) != std::future_status::ready;
+  // A writer waits for a reader, a reader for a writer: the pipe is opened both ways until the
+  // one waiting goes on (the write end closed again at once, which gives a reader the end).
   int reader = -1;
   while (running.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
     if (reader < 0) reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) ::close(writer);
   }
   if (reader >= 0) ::close(reader);
   return running.get();

@@ -12,6 +12,7 @@
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
 #include "base/files/system_text.h"
+#include "platform/files/whole_file.h"
 #include "platform/text/codepage.h"
 
 namespace fs = std::filesystem;
@@ -294,12 +295,10 @@ bool zun_create_shortcut_icon(const wchar_t* linkPath, const wchar_t* target, co
   if (workingFolder) text += "Path=" + DesktopValue(dw::TextFromPath(dw::PathFromText(workingFolder))) + "\n";
   if (description) text += "Comment=" + DesktopValue(description) + "\n";
   if (iconFile) text += "Icon=" + DesktopValue(dw::TextFromPath(dw::PathFromText(iconFile))) + "\n";
-  {
-    std::ofstream out(link, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    if (!out.flush()) return false;
-  }
+  // A new file renamed over the name, executable from the start: whatever stood there (a link
+  // to someone's file, a named pipe) is replaced, never written through.
+  if (dw::platform::files::ReplaceWholeFile(link, text, 0777) != 0) return false;
+  // An earlier entry replaced keeps its own bits: it is made executable as a new one is.
   std::error_code ec;
   fs::permissions(link, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add, ec);
   return true;

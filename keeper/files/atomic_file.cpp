@@ -207,8 +207,9 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
   m_target = atName == AtName::FollowLink ? ResolveTarget(target) : target;
   struct stat standing {};
   const bool stands = StatAtName(m_target, atName, standing) == 0;
-  // A folder is never replaced (the rename would fail on it anyway, after the whole write).
-  if (stands && S_ISDIR(standing.st_mode)) {
+  // A folder is never replaced (the rename would fail on it anyway, after the whole write), nor
+  // a device (only the system makes them; replacing one would break it).
+  if (stands && (S_ISDIR(standing.st_mode) || S_ISCHR(standing.st_mode) || S_ISBLK(standing.st_mode))) {
     message = xml::FormatFileString(xml::kIdsNotRegularAtName, {ShownName(m_target), KindText(standing)});
     return false;
   }

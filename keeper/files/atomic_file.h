@@ -18,9 +18,10 @@
 //
 // What a link at the target's name means is the caller's to say (AtName). A name the program
 // derives for its own output (a backup, a page, a CSV, an export, a settings file) is written as
-// a regular file at that very name: a link, a named pipe or any other kind standing there is
-// replaced by the rename, never written through or waited on, and a folder there refuses the
-// write with a message naming it. Only the file a person opened or saved through a link of their
+// a regular file at that very name: a link, a named pipe or a socket standing there is replaced
+// by the rename, never written through or waited on; a folder or a device there (only the system
+// makes devices, and replacing one would break it) refuses the write with a message naming it.
+// Only the file a person opened or saved through a link of their
 // own (a project, a format, a catalogue) is saved through the link.
 #include <cstddef>
 #include <filesystem>

@@ -1,5 +1,8 @@
 // The files written under names the suite derives (backups, auto-save copies, defaults, copies)
 // against whatever someone else left at the name: each writer of the library in one table.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -58,6 +61,23 @@ TEST(PlantedNames, EveryDerivedNameTakesARegularFileOrIsRefusedByName) {
        }},
   };
   test::ExpectEveryPlantedKindHandled(writers, OutDir("planted_names"));
+}
+
+// A device at a derived name is the system's, never replaced: the write is refused by name and
+// the device stays (the superuser, as these tests run, could replace it).
+TEST(PlantedNames, ADeviceAtTheNameIsRefusedAndStays) {
+  CEnglishScope english;
+  const fs::path dir = OutDir("planted_names_device");
+  const fs::path device = dir / "page.dxf";
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) GTEST_SKIP() << "no device can be made here";
+  std::wstring message;
+  CAtomicFile file;
+  EXPECT_FALSE(file.Open(device, message));
+  EXPECT_NE(std::wstring::npos, message.find(L"page.dxf")) << U8(message);
+  EXPECT_FALSE(CopyFileReplacing(dir / "missing", device, message));
+  struct stat st {};
+  ASSERT_EQ(0, ::lstat(device.c_str(), &st));
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 }  // namespace

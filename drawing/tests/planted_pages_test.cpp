@@ -35,29 +35,22 @@ TEST(DrawingPlantedNames, EveryPageWriterTakesItsNameOrNamesWhatStandsThere) {
       return target = folder / name;
     };
   };
-  // What the message pane was told, for the refusals.
-  auto told = [](dw::CScriptedMessageOutput& pane, std::wstring& message) {
-    for (const std::wstring& line : pane.shownTexts) message += line;
+  // A DXF writer of the page, the pane's lines its message.
+  using DxfWriter = int (CProfileDrawPage::*)(const std::wstring&, const std::wstring&, const std::wstring&,
+                                               const std::wstring&);
+  auto dxf = [&](DxfWriter writer) {
+    return [&, writer](std::wstring& message) {
+      dw::CScriptedMessageOutput pane;
+      dw::CMessageOutputScope scope(pane);
+      const int done = (page.*writer)(target.wstring(), (kSupportSet / "header.dxf").wstring(),
+                                      (kSupportSet / "table.dxf").wstring(), (kSupportSet / "blocks.dxf").wstring());
+      for (const std::wstring& line : pane.shownTexts) message += line;
+      return done == 1;
+    };
   };
   dw::test::ExpectEveryPlantedKindHandled(
-      {{"a DXF page, release 14", at("page1.dxf"),
-        [&](std::wstring& message) {
-          dw::CScriptedMessageOutput pane;
-          dw::CMessageOutputScope scope(pane);
-          const int done = page.DxfOutProfile13(target.wstring(), (kSupportSet / "header.dxf").wstring(),
-                                                (kSupportSet / "table.dxf").wstring(), (kSupportSet / "blocks.dxf").wstring());
-          told(pane, message);
-          return done == 1;
-        }},
-       {"a DXF page, release 12", at("page2.dxf"),
-        [&](std::wstring& message) {
-          dw::CScriptedMessageOutput pane;
-          dw::CMessageOutputScope scope(pane);
-          const int done = page.DxfOutProfile(target.wstring(), (kSupportSet / "header.dxf").wstring(),
-                                              (kSupportSet / "table.dxf").wstring(), (kSupportSet / "blocks.dxf").wstring());
-          told(pane, message);
-          return done == 1;
-        }},
+      {{"a DXF page, release 14", at("page1.dxf"), dxf(&CProfileDrawPage::DxfOutProfile13)},
+       {"a DXF page, release 12", at("page2.dxf"), dxf(&CProfileDrawPage::DxfOutProfile)},
        // The plot writer tells nothing itself: its caller does, by the page's name.
        {"an HPGL page", at("page3.plt"),
         [&](std::wstring&) { return bare.HpglOutProfile(target.wstring(), ini.wstring(), nullptr) == 1; }, false}},

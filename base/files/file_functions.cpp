@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "base/files/path_chooser.h"
@@ -83,7 +84,20 @@ bool CopyEntry(const fs::directory_entry& entry, const fs::path& to, bool overwr
   if (!entry.is_regular_file(ec)) return true;  // pipes, sockets and devices are no documents
   const bool exists = fs::exists(to, ec);
   if (exists && !overwrite) return true;
-  return fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing, ec) && !ec;
+  // A new file renamed over the copy's name: whatever stands there (a link to another folder, a
+  // named pipe) is replaced, never written through.
+  std::string bytes;
+  {
+    std::ifstream in(entry.path(), std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+  }
+  if (dw::platform::files::ReplaceWholeFile(to, bytes, static_cast<unsigned>(entry.status(ec).permissions())) != 0)
+    return false;
+  // A file replaced keeps its own bits otherwise: the copy has the source's, as a new one has.
+  fs::permissions(to, entry.status(ec).permissions(), ec);
+  return true;
 }
 
 bool DeleteFolder(const fs::path& folder) {

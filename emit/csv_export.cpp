@@ -3,15 +3,9 @@
 // that the kinds share.
 #include "emit/csv_export.h"
 
-#include <cstring>
-#include <filesystem>
-#include <memory>
-#include <system_error>
-
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "emit/export_internal.h"
-#include "platform/text/codepage.h"
 
 using dw::emit::CCsvFileError;
 using dw::emit::CCsvTextFile;
@@ -117,7 +111,6 @@ int32_t CCsvExport::ExportOrder(CObjectManager& store, bool legacy) {
   InitProgre();
   if (!m_strHxfName.empty()) SendMess(FormatMessage1(LoadEmitString(IDS_PROJECT_FILE), m_strHxfName), 0);
   m_bBatchCreated = false;
-  m_staged.clear();
 
   bool stopped = false;
   for (int32_t webId : m_listWebId) {
@@ -134,13 +127,13 @@ int32_t CCsvExport::ExportOrder(CObjectManager& store, bool legacy) {
       // A batch file that cannot be made fails the export: reporting success here would
       // leave the caller believing the project was written.
       CCsvTextFile batch;
-      bool created = OpenStaged(batch, web.fileName, CCsvTextFile::OpenMode::Create);
+      bool created = batch.Open(dw::PathFromText(web.fileName), CCsvTextFile::OpenMode::Create, m_staging);
+      if (!created) SendMess(batch.OpenFailure(), 0);
       if (created) {
         try {
           batch.Close();
         } catch (const CCsvFileError& error) {
           SendMess(error.What(), 0);
-          NoteWriteFailure(batch);
           created = false;
         }
       }
@@ -159,7 +152,18 @@ int32_t CCsvExport::ExportOrder(CObjectManager& store, bool legacy) {
     if (stopped) break;
   }
   ClearIndexes();
-  if (!CommitStaged()) stopped = true;
+  // A pass that stopped left its file closed; a pass that ran to its end closed its own.
+  for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+    if (m_slots[slot].file.IsOpen() && !CloseKindFile(slot)) stopped = true;
+  }
+  // The written files take their names only now, all of an export that ended well; a failed or
+  // cancelled one leaves every earlier file as it was.
+  if (stopped) {
+    m_staging.Discard();
+  } else if (std::wstring failure; !m_staging.CommitAll(failure)) {
+    SendMess(failure, 0);
+    stopped = true;
+  }
   if (stopped) {
     SendMess(L"", 0);
     SoundBeep();
@@ -227,54 +231,6 @@ bool CCsvExport::WriteCSV(CCsvTextFile& file, int32_t callApp, uint32_t code, co
 
 // ---- the kinds' files ---------------------------------------------------------------------
 
-std::filesystem::path CCsvExport::StagedPath(const std::wstring& name, bool append) {
-  const std::filesystem::path target = dw::AbsolutePathFromText(name);
-  for (const StagedFile& staged : m_staged)
-    if (staged.target == target) return staged.work->FilePath();
-  auto work = std::make_unique<dw::CPrivateWorkFolder>(target);
-  std::error_code error;
-  if (work->IsMade() && append) std::filesystem::copy_file(target, work->FilePath(), error);
-  const int failure = !work->IsMade() ? work->Error() : error.value();
-  if (failure != 0) {
-    SendMess(name + L"\n" + dw::platform::text::FromUtf8(std::strerror(failure)), 0);
-    return {};
-  }
-  m_staged.push_back({target, std::move(work)});
-  return m_staged.back().work->FilePath();
-}
-
-bool CCsvExport::OpenStaged(CCsvTextFile& file, const std::wstring& name, CCsvTextFile::OpenMode mode) {
-  const std::filesystem::path staged = StagedPath(name, mode == CCsvTextFile::OpenMode::Append);
-  return !staged.empty() && file.Open(staged, mode, dw::PathFromText(name));
-}
-
-void CCsvExport::NoteWriteFailure(const CCsvTextFile& file) {
-  if (!file.WriteFailed()) return;
-  const std::filesystem::path target = dw::AbsolutePathFromText(dw::TextFromPath(file.ShownPath()));
-  for (StagedFile& staged : m_staged)
-    if (staged.target == target) staged.writeFailed = true;
-}
-
-bool CCsvExport::CommitStaged() {
-  for (KindSlot& slot : m_slots) {
-    if (slot.file.IsOpen()) Guarded([&] { slot.file.Close(); });
-    NoteWriteFailure(slot.file);
-  }
-  bool committed = true;
-  for (StagedFile& staged : m_staged) {
-    const std::wstring shown = dw::TextFromPath(staged.target);
-    if (staged.writeFailed) {
-      SendMess(FormatMessage1(LoadEmitString(IDS_EARLIER_FILE_KEPT), shown), 0);
-      committed = false;
-    } else if (!staged.work->MoveTo(staged.target)) {
-      SendMess(shown + L"\n" + dw::platform::text::FromUtf8(std::strerror(staged.work->Error())), 1);
-      committed = false;
-    }
-  }
-  m_staged.clear();  // what was not renamed into place goes
-  return committed;
-}
-
 bool CCsvExport::CloseKindFile(int32_t slot) {
   return Guarded([&] { m_slots[slot].file.Close(); });
 }
@@ -286,14 +242,16 @@ bool CCsvExport::OpenKindFile(int32_t slot, uint32_t startMessage) {
   bool opened = false;
   if (m_nWriteMode == 1) {
     name = m_slots[kWeb].fileName;
-    opened = OpenStaged(kind.file, name, CCsvTextFile::OpenMode::Append);
+    opened = kind.file.Open(dw::PathFromText(name), CCsvTextFile::OpenMode::Append, m_staging);
   } else {
     name = kind.fileName;
-    opened = OpenStaged(kind.file, name,
-                        kind.openCount == 0 ? CCsvTextFile::OpenMode::Create : CCsvTextFile::OpenMode::Append);
+    opened = kind.file.Open(dw::PathFromText(name),
+                            kind.openCount == 0 ? CCsvTextFile::OpenMode::Create : CCsvTextFile::OpenMode::Append,
+                            m_staging);
     if (opened) ++kind.openCount;
   }
   if (!opened) {
+    SendMess(kind.file.OpenFailure(), 0);
     SendMess(IDS_FILE_OPEN_FAILED, 1);
     return false;
   }

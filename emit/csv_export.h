@@ -11,14 +11,15 @@
 // Use: construct, set the message output, the webs, the mode, the file names and the kinds,
 // call ExportOrder once with the store, destroy. ExportOrder returns 0 when every web was
 // written, -1 when a kind failed, a file could not be opened or created, or the person
-// cancelled; what was written before stays. The open counters are set only by the
+// cancelled; the files at the CSV names are then as they were before the call (each file is
+// written beside its name and takes it only when the whole export ends well, csv_text_file.h),
+// and what the log said before the failure stays. The open counters are set only by the
 // constructor: a second ExportOrder in individual mode appends to the files of the first.
 //
 // The exporter borrows the store for the call and only reads it. The records of one owner (the
 // area sets of a span or an inflow, the user attributes of a unit) come from the store's indexes;
 // a route's spans by number are listed once per route.
 #include <array>
-#include <filesystem>
 #include <initializer_list>
 #include <cstdint>
 #include <list>
@@ -28,7 +29,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/files/private_folder.h"
 #include "emit/csv_text_file.h"
 #include "keeper/store/object_manager.h"
 
@@ -246,28 +246,11 @@ class CCsvExport {
   int32_t m_nAreaNum = 20;
   int32_t m_nAttuserNum = 5;
   std::wstring m_strHxfName;
+  // The new files of the export, renamed over their names when it ends well (declared before the
+  // slots, so that their files are closed before it discards what is left).
+  dw::emit::CCsvStaging m_staging;
   std::array<KindSlot, kSlotCount> m_slots;
   bool m_bBatchCreated = false;
-  // Every file of an export is written in a folder of our own beside it and takes its name when
-  // the export ends: a link planted at a name is replaced, never written through. A file whose
-  // write failed (a full disk) never replaces its earlier version; every other file takes its
-  // name with the lines written, also after a failed line or a cancel.
-  struct StagedFile {
-    std::filesystem::path target;
-    std::unique_ptr<dw::CPrivateWorkFolder> work;
-    bool writeFailed = false;
-  };
-  std::vector<StagedFile> m_staged;
-  // The file that stands for `name` during the export, made at the first call (for appending,
-  // a copy of the file at the name); empty when it can't be (the reason logged).
-  std::filesystem::path StagedPath(const std::wstring& name, bool append);
-  // Opens `file` on the staged file of `name`; its messages name `name`.
-  bool OpenStaged(dw::emit::CCsvTextFile& file, const std::wstring& name, dw::emit::CCsvTextFile::OpenMode mode);
-  // Notes a file whose write failed: its earlier version stays.
-  void NoteWriteFailure(const dw::emit::CCsvTextFile& file);
-  // Closes what is open and renames every staged file over its name but those whose write
-  // failed (their earlier file kept, logged); false when one of them, or a rename, failed.
-  bool CommitStaged();
 
  private:
   void ClearIndexes();

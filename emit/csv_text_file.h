@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace dw::emit {
 
@@ -24,6 +26,34 @@ class CCsvFileError : public std::runtime_error {
   std::wstring m_text;
 };
 
+// The new files of one export. Nothing is written into a file at a CSV's name: each name's bytes
+// go to a new hidden file beside it, made exclusively (no link followed), and the finished files
+// take their names only when the whole export has been written (CommitAll). A failed or cancelled
+// export discards them and leaves every earlier CSV as it was. A link, a named pipe or any other
+// kind at a CSV's name is then replaced by the rename; a folder there refuses the file.
+class CCsvStaging {
+ public:
+  CCsvStaging() = default;
+  ~CCsvStaging() { Discard(); }
+  CCsvStaging(const CCsvStaging&) = delete;
+  CCsvStaging& operator=(const CCsvStaging&) = delete;
+
+  // The new file that stands for `target`, made on the first call for it. `fresh` starts it over
+  // empty (a file the export creates); otherwise a first call starts it with the bytes of the
+  // regular file at the name (a file the export appends to), and a missing one is an error.
+  // False with a message naming the file.
+  bool Stage(const std::filesystem::path& target, bool fresh, std::filesystem::path& staged, std::wstring& message);
+  // Flushes every new file to the disk and renames it over its name. False with the message of
+  // the first that failed (those before it stand; it and those after it are discarded).
+  bool CommitAll(std::wstring& message);
+  // Removes every new file not yet renamed.
+  void Discard() noexcept;
+  bool Empty() const noexcept { return m_files.empty(); }
+
+ private:
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> m_files;  // name, new file
+};
+
 class CCsvTextFile {
  public:
   enum class OpenMode {
@@ -36,15 +66,11 @@ class CCsvTextFile {
   CCsvTextFile(const CCsvTextFile&) = delete;
   CCsvTextFile& operator=(const CCsvTextFile&) = delete;
 
-  // Opens the file; false when it cannot be opened (the file stays closed). Messages name
-  // `shown` when given (the file the written one becomes), else the path.
-  bool Open(const std::filesystem::path& path, OpenMode mode, const std::filesystem::path& shown = {});
+  // Opens the new file that stands for `path` in the export's staging; false when it cannot be
+  // made (the file stays closed; OpenFailure then says why, naming the file).
+  bool Open(const std::filesystem::path& path, OpenMode mode, CCsvStaging& staging);
+  const std::wstring& OpenFailure() const noexcept { return m_openFailure; }
   bool IsOpen() const noexcept { return m_file != nullptr; }
-  // The file the messages name (the one given to Open).
-  const std::filesystem::path& ShownPath() const noexcept { return m_path; }
-  // Whether a write, flush or close of the file last opened failed (not a refused character):
-  // what it holds is then not what was written to it.
-  bool WriteFailed() const noexcept { return m_writeFailed; }
 
   // Writes the text: code page 932, "\n" as CR LF. Throws CCsvFileError when a character has
   // no code page 932 form (nothing of the text is written) or the write fails.
@@ -59,8 +85,8 @@ class CCsvTextFile {
 
   std::FILE* m_file = nullptr;
   std::filesystem::path m_path;
-  bool m_writeFailed = false;
   std::string m_bytes;  // the encoded piece, kept to reuse its room
+  std::wstring m_openFailure;
 };
 
 }  // namespace dw::emit

@@ -8,6 +8,7 @@
 #include "base/files/path_chooser.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "platform/files/whole_file.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
 #include "solver/span/span_cale.h"
@@ -216,18 +217,13 @@ int32_t CConvert::ExportFile(CObjectManager* store, const std::wstring& fileName
       return 0;
     }
   }
-  int32_t result = 0;
-  {
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      ShowTabularBox(IDS_CV_CANNOT_OPEN);
-    } else {
-      m_out.clear();
-      result = BuildExport(m_nOrder, descending);
-      file.write(m_out.data(), static_cast<std::streamsize>(m_out.size()));
-      file.close();
-      if (!file) result = 0;
-    }
+  m_out.clear();
+  int32_t result = BuildExport(m_nOrder, descending);
+  // The finished output is a new file renamed over the name: whatever stood there (a link to
+  // someone's file, a named pipe) is replaced, never written through.
+  if (result == 1 && dw::platform::files::ReplaceWholeFile(out, m_out) != 0) {
+    ShowTabularBox(IDS_CV_CANNOT_OPEN);
+    result = 0;
   }
   if (result == 1) {
     if (kept) fs::remove(previous, error);

@@ -127,39 +127,12 @@ class CPendingBackup {
   }
 
  private:
-  // Copies the old file's bytes to a temporary file beside the ".bak", flushed and named, in
-  // large blocks (the old file may be as big as the project).
+  // Copies the old file's bytes to a temporary file beside the ".bak", flushed and named. The copy
+  // takes the ".bak"'s own name: a link standing there is replaced, never written through.
   bool Copy(const fs::path& from, const fs::path& to, std::wstring& message) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-      message = DocErrorText(errno);
-      return false;
-    }
     auto out = std::make_unique<CAtomicFile>();
-    if (!out->Open(to, message)) {
-      ::close(in);
-      return false;
-    }
-    std::string block(1u << 20, '\0');
-    bool copied = true;
-    try {
-      for (;;) {
-        const ssize_t n = ::read(in, block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-          message = DocErrorText(errno);
-          copied = false;
-          break;
-        }
-        if (n == 0) break;
-        out->WriteBytes(std::string_view(block.data(), static_cast<std::size_t>(n)));
-      }
-    } catch (const CFileWriteError& error) {
-      message = error.Description();
-      copied = false;
-    }
-    ::close(in);
-    if (!copied || !out->Prepare(message)) return false;
+    if (!out->Open(to, message, CAtomicFile::AtName::Replace)) return false;
+    if (!CopyBytesInto(from, *out, message) || !out->Prepare(message)) return false;
     m_copy = std::move(out);
     return true;
   }
@@ -699,7 +672,8 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   bool saved = false;
   FileStamp written;
   CAtomicFile file;
-  if (!file.Open(target, error)) {
+  // The project a person opened or saved through a link of their own is saved through it.
+  if (!file.Open(target, error, CAtomicFile::AtName::FollowLink)) {
     error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), error});
   } else {
     CSeamedOutput out(file, fileSystem);

@@ -16,7 +16,7 @@
 #include "app/document/exchange_ports.h"
 #include "app/document/path_names.h"
 #include "base/files/path_text.h"
-#include "base/files/private_folder.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/object_manager.h"
 #include "solver/datalist/log_data.h"
 
@@ -87,9 +87,8 @@ bool CDocSheets::ExportAnalysisTool() {
   const bool saved = m_doc.Files().SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
-  // Through a folder of our own beside it: a link at the workbook's name is replaced.
-  int copyError = 0;
-  if (!CopyOverName(PathFromText(tool), PathFromText(workbook), copyError)) {
+  // The workbook is a new regular file at its name, never written through a link standing there.
+  if (std::wstring reason; !CopyFileReplacing(PathFromText(tool), PathFromText(workbook), reason)) {
     // The copy without its workbook is no export: a copy this run made goes again.
     if (!existed) fs::remove(PathFromText(copy), error);
     Line(FormatDocString(IDS_ANALYSIS_TOOL_NOT_COPIED, workbook), true);

@@ -34,8 +34,8 @@ bool CRenumberLog::Open(const std::wstring& path) {
   m_count = 0;
   m_failed = false;
   if (path.empty()) return false;
-  m_file = std::fopen(PathFromText(path).c_str(), "wb");
-  return m_file != nullptr;
+  std::wstring message;
+  return m_file.Open(PathFromText(path), message);
 }
 
 std::string CRenumberLog::FormatLine(int32_t number, const std::wstring& oldValue, const std::wstring& newValue) {
@@ -51,26 +51,36 @@ std::string CRenumberLog::FormatLine(int32_t number, const std::wstring& oldValu
 }
 
 void CRenumberLog::Add(const std::wstring& oldValue, const std::wstring& newValue) {
-  if (m_file == nullptr) return;
-  const std::string line = FormatLine(++m_count, oldValue, newValue) + "\r\n";
-  if (std::fwrite(line.data(), 1, line.size(), m_file) != line.size()) m_failed = true;
+  if (!m_file.IsOpen()) return;
+  Put(FormatLine(++m_count, oldValue, newValue) + "\r\n");
+}
+
+void CRenumberLog::Put(std::string_view bytes) {
+  try {
+    m_file.WriteBytes(bytes);
+  } catch (const CFileWriteError&) {
+    m_failed = true;
+  }
 }
 
 void CRenumberLog::WriteString(std::wstring_view text) {
-  if (m_file == nullptr) return;
+  if (!m_file.IsOpen()) return;
   std::wstring lines;
   for (const wchar_t c : text) {
     if (c == L'\n') lines += L'\r';
     lines += c;
   }
-  const std::string bytes = platform::text::ToCp932(lines);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) m_failed = true;
+  Put(platform::text::ToCp932(lines));
 }
 
 bool CRenumberLog::Close() {
-  if (m_file == nullptr) return !m_failed;
-  if (std::fclose(m_file) != 0) m_failed = true;
-  m_file = nullptr;
+  if (!m_file.IsOpen()) return !m_failed;
+  std::wstring message;
+  if (m_failed) {
+    m_file.Discard();
+  } else if (!m_file.Commit(message)) {
+    m_failed = true;
+  }
   return !m_failed;
 }
 

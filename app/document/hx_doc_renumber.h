@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/store_types.h"
 #include "records/base/text_output.h"
 
@@ -73,17 +75,20 @@ class CRenumberLog : public ITextOutput {
   CRenumberLog(const CRenumberLog&) = delete;
   CRenumberLog& operator=(const CRenumberLog&) = delete;
   bool Open(const std::wstring& path);
-  bool IsOpen() const noexcept { return m_file != nullptr; }
+  bool IsOpen() const noexcept { return m_file.IsOpen(); }
   void Add(const std::wstring& oldValue, const std::wstring& newValue);
   // Writes the text converted to code page 932, each line feed as CR LF.
   void WriteString(std::wstring_view text) override;
-  // False when a write or the close failed.
+  // Gives the finished log its name (a new regular file renamed over it). False when a write or
+  // the close failed; the earlier log at the name then stays.
   bool Close();
   // One line of the list, in code page 932 bytes without the line end.
   static std::string FormatLine(int32_t number, const std::wstring& oldValue, const std::wstring& newValue);
 
  private:
-  std::FILE* m_file = nullptr;
+  void Put(std::string_view bytes);
+
+  CAtomicFile m_file;
   int32_t m_count = 0;
   bool m_failed = false;
 };

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "base/files/input_file.h"
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
 #include "base/files/system_text.h"
+#include "platform/files/whole_file.h"
 #include "platform/text/codepage.h"
 
 namespace fs = std::filesystem;
@@ -83,7 +85,20 @@ bool CopyEntry(const fs::directory_entry& entry, const fs::path& to, bool overwr
   if (!entry.is_regular_file(ec)) return true;  // pipes, sockets and devices are no documents
   const bool exists = fs::exists(to, ec);
   if (exists && !overwrite) return true;
-  return fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing, ec) && !ec;
+  // A new file renamed over the copy's name: whatever stands there (a link to another folder, a
+  // named pipe) is replaced, never written through.
+  std::string bytes;
+  {
+    std::ifstream in(entry.path(), std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+  }
+  if (dw::platform::files::ReplaceWholeFile(to, bytes, static_cast<unsigned>(entry.status(ec).permissions())) != 0)
+    return false;
+  // A file replaced keeps its own bits otherwise: the copy has the source's, as a new one has.
+  fs::permissions(to, entry.status(ec).permissions(), ec);
+  return true;
 }
 
 bool DeleteFolder(const fs::path& folder) {
@@ -298,12 +313,10 @@ bool zun_create_shortcut_icon(const wchar_t* linkPath, const wchar_t* target, co
   if (workingFolder) text += "Path=" + DesktopValue(dw::TextFromPath(dw::PathFromText(workingFolder))) + "\n";
   if (description) text += "Comment=" + DesktopValue(description) + "\n";
   if (iconFile) text += "Icon=" + DesktopValue(dw::TextFromPath(dw::PathFromText(iconFile))) + "\n";
-  {
-    std::ofstream out(link, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    if (!out.flush()) return false;
-  }
+  // A new file renamed over the name, executable from the start: whatever stood there (a link
+  // to someone's file, a named pipe) is replaced, never written through.
+  if (dw::platform::files::ReplaceWholeFile(link, text, 0777) != 0) return false;
+  // An earlier entry replaced keeps its own bits: it is made executable as a new one is.
   std::error_code ec;
   fs::permissions(link, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add, ec);
   return true;

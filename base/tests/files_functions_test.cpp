@@ -11,6 +11,7 @@
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
 #include "platform/text/codepage.h"
+#include "test_support/planted_names.h"
 #include "test_support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,17 @@ TEST_F(FilesTree, CopyFolderCopiesTheTreeAndKeepsOrReplacesFiles) {
   for (wchar_t& c : backslashed) if (c == L'/') c = L'\\';
   EXPECT_TRUE(zun_copy_folder(W("dst2").c_str(), backslashed.c_str(), false));
   EXPECT_TRUE(fs::exists(m_root / "dst2/sub/b.txt"));
+}
+
+// A copied file replaces whatever someone left at its name (a link to a file of theirs, a link
+// into their folder that points nowhere, a named pipe) and a folder there fails the copy.
+TEST_F(FilesTree, CopiedFilesReplaceWhatStoodAtTheirNames) {
+  File("src/a.txt", "new a");
+  fs::path folder;
+  dw::test::ExpectEveryPlantedKindHandled(
+      {{"a copied file", [&](const fs::path& into) { return (folder = into) / "a.txt"; },
+        [&](std::wstring&) { return zun_copy_folder(W(folder).c_str(), W("src").c_str(), true) != 0; }, false}},
+      m_root / "planted");
 }
 
 TEST_F(FilesTree, CopyFolderRefusesItselfItsSubFoldersAndNonFolders) {

@@ -10,6 +10,7 @@
 
 #include "emit/tests/export_fixture.h"
 #include "platform/text/codepage.h"
+#include "test_support/planted_names.h"
 
 namespace dw::test {
 namespace {
@@ -92,6 +93,7 @@ TEST_F(FixedInflowFile, DoubleLineEndLeavesAnEmptyLineAfterEveryLine) {
 
 TEST_F(FixedInflowFile, ACharacterCodePage932CannotHoldFailsThePass) {
   store.GetFixInqDb().GetHead()->WriteSubAttribute(L"fxouttext", L"a\u0101b");  // ā has no code page 932 form
+  dw::test::WriteWholeFile(folder / "fix.csv", "the earlier export\r\n");
   EXPECT_EQ(-1, Export(false));
   ASSERT_GE(log.shownTexts.size(), 4u);
   const size_t n = log.shownTexts.size();
@@ -99,8 +101,39 @@ TEST_F(FixedInflowFile, ACharacterCodePage932CannotHoldFailsThePass) {
   EXPECT_EQ(L"*** CSVファイルの処理に失敗しました。", log.shownTexts[n - 4]);
   EXPECT_EQ(L"*** 固定流入量レコードの出力に失敗しました。", log.shownTexts[n - 3]);
   EXPECT_EQ(L"*** エラーによりエクスポートを中断しました。 ***", log.shownTexts[n - 1]);
-  // Caption and key line stay; the failing line left nothing.
-  EXPECT_EQ(2u, Lines(Bytes("fix.csv")).size());
+  // The failed export replaced nothing: the earlier file is whole, and nothing is left beside it.
+  EXPECT_EQ("the earlier export\r\n", Bytes("fix.csv"));
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Whatever stands at a CSV's name is replaced by the written file, never written through, in
+// both write modes; a folder there fails the export with its name in the log.
+TEST_F(FixedInflowFile, AWrittenFileReplacesWhatStoodAtItsName) {
+  std::filesystem::path target;
+  auto named = [&](const char* name) {
+    return [&, name](const std::filesystem::path& scratch) { return target = scratch / name; };
+  };
+  auto run = [&](bool batch) {
+    return [&, batch](std::wstring& message) {
+      log.shownTexts.clear();
+      CCsvExport exporter;
+      exporter.SetOutputhandle(&log);
+      exporter.SetExportWebID({web});
+      exporter.ExportFixinq();
+      if (batch) {
+        exporter.SetWriteMode(1);
+        exporter.SetWebCsv(TextFromPath(target));
+      } else {
+        exporter.SetFixInqCsv(TextFromPath(target));
+      }
+      const bool done = exporter.ExportOrder(store, false) == 0;
+      for (const std::wstring& line : log.shownTexts) message += line + L"\n";
+      return done;
+    };
+  };
+  ExpectEveryPlantedKindHandled({{"a kind's own file", named("fix.csv"), run(false)},
+                                 {"the batch file", named("batch.csv"), run(true)}},
+                                folder);
 }
 
 // ---- the web kind ---------------------------------------------------------------------------
@@ -302,15 +335,17 @@ TEST_F(TwoWebs, ABatchFileThatCannotBeCreatedFailsTheExport) {
   EXPECT_EQ(2, log.beeps);  // with string 28, and before string 41
 }
 
-TEST_F(TwoWebs, ACancelBetweenKindsKeepsTheEarlierBlocks) {
+TEST_F(TwoWebs, ACancelBetweenKindsLeavesTheEarlierFilesAsTheyWere) {
   CScriptedUserInterface ui;
   ui.cancelAtPosition = 3;  // the first web's steps after slots 2 and 3 pass; the one after slot 4 cancels
   CUserInterfaceScope scope(ui);
   CCsvExport exporter;
   Configure(exporter, 0);
   EXPECT_EQ(-1, exporter.ExportOrder(store, false));
-  EXPECT_EQ(3u, Lines(Bytes("fix.csv")).size()) << "the fixed inflows of the first web stay";
+  // What the cancelled export wrote replaces nothing: no file was made, none left beside.
+  EXPECT_FALSE(Exists("fix.csv"));
   EXPECT_FALSE(Exists("gl.csv"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
   EXPECT_EQ(L"*** エラーによりエクスポートを中断しました。 ***", log.shownTexts.back());
   EXPECT_EQ(1, log.beeps);
 }

@@ -123,19 +123,20 @@ TEST_F(KindTest, SideOfTheInletToItsSpan) {
   EXPECT_EQ(-1, exporter.GetLateralDir(IdOf(store.CreateLateral(route, {{L"laspanid", std::to_wstring(span)}}))));
 }
 
-TEST_F(KindTest, HouseConnectionWithoutItsUnitLeavesAHalfRowInTheLegacyLayout) {
+TEST_F(KindTest, HouseConnectionWithoutItsUnitFailsThePassInBothLayouts) {
   const int32_t lateral = IdOf(store.CreateLateral(
       route, {{L"order", L"1"}, {L"laspannum", L"1"}, {L"laspanid", std::to_wstring(span)}, {L"launitid", L"999"}}));
   store.CreateGeometry(lateral, {{L"order", L"1"}, {L"cx", L"5"}, {L"cy", L"-3"}});
   store.CreateGeometry(lateral, {{L"order", L"2"}, {L"cx", L"5"}, {L"cy", L"0"}});
+  // The failed export replaces nothing: the earlier file at the name stays whole.
+  dw::test::WriteWholeFile(folder / "out.csv", "the earlier export\r\n");
   EXPECT_EQ(-1, Export([](CCsvExport& e) { e.ExportLateral(); }, true, 1));
-  const std::string bytes = Bytes("out.csv");
-  EXPECT_EQ("108, 1, W, R,1, M1, 0, 0, 0, 0, , 0, 0, 0, 0, 0, , 0, 0, 0, 0", bytes.substr(bytes.rfind("\r\n") + 2));
+  EXPECT_EQ("the earlier export\r\n", Bytes("out.csv"));
   EXPECT_EQ(L"*** 取付管レコードの出力に失敗しました。", log.shownTexts[log.shownTexts.size() - 3]);
 
   log.shownTexts.clear();
   EXPECT_EQ(-1, Export([](CCsvExport& e) { e.ExportLateral(); }, false, 1));
-  EXPECT_TRUE(DataLines().empty());
+  EXPECT_EQ("the earlier export\r\n", Bytes("out.csv"));
   const size_t n = log.shownTexts.size();
   EXPECT_EQ(L"*** CSVファイルの処理に失敗しました。", log.shownTexts[n - 4]);
   EXPECT_EQ(L"*** 取付管レコードの出力に失敗しました。", log.shownTexts[n - 3]);

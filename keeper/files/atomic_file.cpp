@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/files/path_text.h"
 #include "keeper/files/xml/file_strings.h"
 #include "platform/text/codepage.h"
 
@@ -68,6 +69,24 @@ bool ProcessRuns(long pid) {
 // The errors with which a kernel or a file system says it has no unnamed files; any other error
 // (no such folder, no permission) would hit the named form as well and is reported.
 bool RefusesUnnamed(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+// The status of what stands at the name as the save will treat it: through a link when the save
+// follows links, else the name's own entry (a link, a named pipe... are then no file of the
+// person's, and their bits say nothing). 0, or the errno value.
+int StatAtName(const std::filesystem::path& target, CAtomicFile::AtName atName, struct stat& st) {
+  const int result = atName == CAtomicFile::AtName::FollowLink ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st);
+  return result == 0 ? 0 : errno;
+}
+
+// What kind of entry a status shows, in words ("folder", "named pipe (FIFO)"...).
+std::wstring KindText(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return xml::LoadFileString(xml::kIdsKindFolder);
+  if (S_ISFIFO(st.st_mode)) return xml::LoadFileString(xml::kIdsKindFifo);
+  if (S_ISLNK(st.st_mode)) return xml::LoadFileString(xml::kIdsKindLink);
+  return xml::LoadFileString(xml::kIdsKindOther);
+}
+
+std::wstring ShownName(const std::filesystem::path& file) { return TextFromPath(file.filename()); }
 
 }  // namespace
 
@@ -179,15 +198,25 @@ bool IsWriteProtected(const std::filesystem::path& file) {
 
 CAtomicFile::~CAtomicFile() { Discard(); }
 
-bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& message) {
+bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& message, AtName atName) {
   Discard();
   m_failure.clear();
   m_buffer.clear();
   m_prepared = false;
-  m_target = ResolveTarget(target);
+  m_atName = atName;
+  m_target = atName == AtName::FollowLink ? ResolveTarget(target) : target;
+  struct stat standing {};
+  const bool stands = StatAtName(m_target, atName, standing) == 0;
+  // A folder is never replaced (the rename would fail on it anyway, after the whole write), nor
+  // a device (only the system makes them; replacing one would break it).
+  if (stands && (S_ISDIR(standing.st_mode) || S_ISCHR(standing.st_mode) || S_ISBLK(standing.st_mode))) {
+    message = xml::FormatFileString(xml::kIdsNotRegularAtName, {ShownName(m_target), KindText(standing)});
+    return false;
+  }
   // Renaming over a file needs only the folder's permission; the file's own bits would go
-  // unheeded, and a file the person protected would be replaced.
-  if (IsWriteProtected(m_target)) {
+  // unheeded, and a file the person protected would be replaced. Only a regular file at the name
+  // has bits of its own that count.
+  if (stands && S_ISREG(standing.st_mode) && IsWriteProtected(m_target)) {
     message = xml::LoadFileString(xml::kIdsWriteProtected);
     return false;
   }
@@ -305,8 +334,9 @@ bool CAtomicFile::Prepare(std::wstring& message) {
     return fail(e.Description());
   }
   // Keep the permissions of the file being replaced; a new file has those that the umask allowed.
+  // (Those of a regular file only: a named pipe's or a socket's say nothing of what it may hold.)
   struct stat st {};
-  if (::stat(m_target.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
+  if (StatAtName(m_target, m_atName, st) == 0 && S_ISREG(st.st_mode)) ::fchmod(m_fd, st.st_mode & 07777);
   if (::fsync(m_fd) != 0) return fail(SystemText(errno));
   // The unnamed file gets its name only now: a link cannot replace a file, so it takes a hidden
   // name first, and Replace renames it over the target in one step.
@@ -337,6 +367,56 @@ bool CAtomicFile::Replace(std::wstring& message) {
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
+  }
+  return true;
+}
+
+bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wstring& message) {
+  // Without waiting: a named pipe opens at once (and is then refused as no regular file).
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (in < 0) {
+    message = xml::FormatFileString(xml::kIdsFileReadError, {TextFromPath(from), SystemText(errno)});
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    message = xml::FormatFileString(xml::kIdsNotRegularAtName, {TextFromPath(from), KindText(st)});
+    ::close(in);
+    return false;
+  }
+  std::string block(1u << 20, '\0');
+  bool copied = true;
+  try {
+    for (;;) {
+      const ssize_t n = ::read(in, block.data(), block.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        message = xml::FormatFileString(xml::kIdsFileReadError, {TextFromPath(from), SystemText(errno)});
+        copied = false;
+        break;
+      }
+      if (n == 0) break;
+      out.WriteBytes(std::string_view(block.data(), static_cast<std::size_t>(n)));
+    }
+  } catch (const CFileWriteError& error) {
+    message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(out.Target()), error.Description()});
+    copied = false;
+  }
+  ::close(in);
+  return copied;
+}
+
+bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& message) {
+  CAtomicFile out;
+  std::wstring reason;
+  if (!out.Open(to, reason, CAtomicFile::AtName::Replace)) {
+    message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(to), reason});
+    return false;
+  }
+  if (!CopyBytesInto(from, out, message)) return false;
+  if (!out.Commit(reason)) {
+    message = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(to), reason});
+    return false;
   }
   return true;
 }

@@ -15,6 +15,14 @@
 //
 // A target that exists and that the user may not write (its permission bits say so) is never
 // replaced: Open refuses, and nothing is written.
+//
+// What a link at the target's name means is the caller's to say (AtName). A name the program
+// derives for its own output (a backup, a page, a CSV, an export, a settings file) is written as
+// a regular file at that very name: a link, a named pipe or a socket standing there is replaced
+// by the rename, never written through or waited on; a folder or a device there (only the system
+// makes devices, and replacing one would break it) refuses the write with a message naming it.
+// Only the file a person opened or saved through a link of their
+// own (a project, a format, a catalogue) is saved through the link.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -27,6 +35,11 @@ namespace dw {
 
 class CAtomicFile : public IByteOutput {
  public:
+  enum class AtName {
+    Replace,     // whatever stands at the name is replaced by the new regular file (a folder refuses)
+    FollowLink,  // a link at the name is saved through, to the file it names
+  };
+
   enum class Temporary {
     Unnamed,  // O_TMPFILE: no name until the commit
     Named,    // a hidden file beside the target from the start
@@ -41,11 +54,13 @@ class CAtomicFile : public IByteOutput {
   // O_TMPFILE but handle it badly, and for tests of the named form). Takes effect at Open.
   void UseNamedTemporary(bool named) noexcept { m_namedOnly = named; }
 
-  // Creates the temporary file beside the target. A target that is a symbolic link is saved
-  // through the link, to the file it names (created when the link dangles); the link stays.
-  // False with a message when the target is write-protected, or with the system's account when
-  // the file can't be created.
-  bool Open(const std::filesystem::path& target, std::wstring& message);
+  // Creates the temporary file beside the target. With AtName::FollowLink a target that is a
+  // symbolic link is saved through the link, to the file it names (created when the link
+  // dangles); the link stays. With AtName::Replace (the default) the new file takes the name
+  // itself, whatever stands there now, and nothing elsewhere is touched; a folder at the name
+  // refuses (the message names it). False with a message when the target is write-protected, or
+  // with the system's account when the file can't be created.
+  bool Open(const std::filesystem::path& target, std::wstring& message, AtName atName = AtName::Replace);
   bool IsOpen() const noexcept { return m_fd >= 0; }
   // The form Open chose (meaningful while open).
   Temporary Form() const noexcept { return m_form; }
@@ -85,6 +100,7 @@ class CAtomicFile : public IByteOutput {
 
   std::filesystem::path m_target;
   std::filesystem::path m_temporary;
+  AtName m_atName = AtName::Replace;
   int m_fd = -1;
   Temporary m_form = Temporary::Unnamed;
   bool m_namedOnly = false;
@@ -121,6 +137,16 @@ class CReplaceLock {
  private:
   int m_fd = -1;
 };
+
+// Copies the bytes of the regular file `from` into `out` (opened), in large blocks. `from` is
+// opened without waiting (a named pipe there is refused, not waited on) and only when it is a
+// regular file. False with a message naming `from` when it can't be read; throws nothing.
+bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wstring& message);
+
+// Copies the regular file `from` to the name `to` through a new file renamed over it
+// (AtName::Replace): a link or other kind at `to` is replaced, the file it named untouched. False
+// with a message naming the file at fault; `to` is then as it was.
+bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& message);
 
 // Whether a file exists and its permission bits keep the user from writing it: the user lacks
 // write permission, or the file has no write bit at all (which even the superuser respects here,

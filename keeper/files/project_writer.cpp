@@ -124,7 +124,8 @@ bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t d
   const std::filesystem::path target = AbsolutePathFromText(path);
   CAtomicFile out;
   std::wstring message;
-  if (!out.Open(target, message)) {
+  // The person's own file: a link of theirs at its name is saved through.
+  if (!out.Open(target, message, CAtomicFile::AtName::FollowLink)) {
     errorText = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), message});
     if (warnings) warnings->clear();
     return false;

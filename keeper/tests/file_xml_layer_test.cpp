@@ -366,17 +366,25 @@ TEST_F(ProjectFileAtomicSave, WriteErrorLeavesTheOldFile) {
   EXPECT_TRUE(Others().empty());
 }
 
-TEST_F(ProjectFileAtomicSave, SymbolicLinkIsSavedThrough) {
-  const fs::path real = m_dir / "real.xml";
-  WriteWholeFile(real, "old");
-  fs::create_symlink(real, m_target);
-  CAtomicFile file;
-  std::wstring message;
-  ASSERT_TRUE(file.Open(m_target, message));
-  file.WriteBytes("new");
-  ASSERT_TRUE(file.Commit(message));
-  EXPECT_TRUE(fs::is_symlink(m_target));
-  EXPECT_EQ("new", ReadWholeFile(real));
+// A link at the name: the person's own file is saved through it (the link stays, the file it
+// names takes the bytes); a name of the program's own output takes the new file itself (the link
+// is gone, the file it named is untouched).
+TEST_F(ProjectFileAtomicSave, ALinkAtTheNameIsSavedThroughOrReplacedAsAsked) {
+  for (const bool follow : {true, false}) {
+    SCOPED_TRACE(follow ? "follow the link" : "replace the link");
+    fs::remove(m_target);
+    const fs::path real = m_dir / "real.xml";
+    WriteWholeFile(real, "old");
+    fs::create_symlink(real, m_target);
+    CAtomicFile file;
+    std::wstring message;
+    ASSERT_TRUE(file.Open(m_target, message, follow ? CAtomicFile::AtName::FollowLink : CAtomicFile::AtName::Replace));
+    file.WriteBytes("new");
+    ASSERT_TRUE(file.Commit(message));
+    EXPECT_EQ(follow, fs::is_symlink(m_target));
+    EXPECT_EQ(follow ? "new" : "old", ReadWholeFile(real));
+    EXPECT_EQ("new", ReadWholeFile(m_target));
+  }
 }
 
 TEST_F(ProjectFileAtomicSave, UnwritableFolderFailsAtOpen) {

@@ -176,7 +176,8 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, std::wstring& me
   const int32_t dataVersion = DataVersionForPath(path);
   StampProfile(dataVersion);
   CAtomicFile file;
-  if (!file.Open(AbsolutePathFromText(path), message)) return false;
+  // The format the person opened: a link of theirs at its name is saved through.
+  if (!file.Open(AbsolutePathFromText(path), message, CAtomicFile::AtName::FollowLink)) return false;
   CEncodedWriter writer(file, dataVersion, path);
   bool written = false;
   try {
@@ -198,8 +199,10 @@ bool CFormatDocument::SaveFormat(const std::wstring& path, bool backup, std::wst
   std::error_code ec;
   const fs::path target = AbsolutePathFromText(path);
   if (backup && fs::exists(target, ec)) {
-    // A failed copy does not stop the save: the format itself is still written safely.
-    fs::copy_file(target, fs::path(target.native() + ".bak"), fs::copy_options::overwrite_existing, ec);
+    // A failed copy does not stop the save: the format itself is still written safely. The
+    // backup is a new regular file at its name, never written through a link standing there.
+    std::wstring ignored;
+    CopyFileReplacing(target, fs::path(target.native() + ".bak"), ignored);
   }
   if (!WriteFormatFile(path, message)) {
     Post(LoadLayouterString(IDS_STORE_ERROR), false, false);

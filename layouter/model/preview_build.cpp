@@ -5,14 +5,13 @@
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "drawing/entities/layout_dat.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
 #include "keeper/store/store_types.h"
 #include "layouter/model/format_document.h"
 #include "layouter/model/layouter_strings.h"
 #include "platform/ini/profile.h"
 #include "records/base/text_output.h"
-
-#include <fstream>
 
 namespace dw::layouter {
 
@@ -24,25 +23,6 @@ std::wstring TrimmedText(const std::wstring& text) {
   while (last > first && std::iswspace(text[last - 1])) --last;
   return text.substr(first, last - first);
 }
-
-// The bytes of the temporary copy, to a plain file the preview made for it.
-class CPreviewFileOutput : public IByteOutput {
- public:
-  explicit CPreviewFileOutput(const std::wstring& path)
-      : m_file(PathFromText(path), std::ios::binary | std::ios::trunc) {}
-  bool IsOpen() const { return m_file.is_open(); }
-  void WriteBytes(std::string_view bytes) override {
-    m_file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!m_file) throw CFileWriteError(L"");
-  }
-  bool Close() {
-    m_file.close();
-    return !m_file.fail();
-  }
-
- private:
-  std::ofstream m_file;
-};
 
 std::wstring RealText(double value) { return FormatW(L"%.*f", 13, value); }
 
@@ -85,8 +65,9 @@ bool CPreviewBuilder::BuildPreview(CFormatDocument& doc, const std::wstring& doc
   doc.StampProfile(dataVersion);
   {
     std::wstring error;
-    CPreviewFileOutput out(temporary);
-    bool written = out.IsOpen();
+    // A new file at the copy's name, never written through whatever stands there.
+    CAtomicFile out;
+    bool written = out.Open(PathFromText(temporary), error);
     if (written) {
       CEncodedWriter writer(out, dataVersion, temporary);
       try {
@@ -95,7 +76,11 @@ bool CPreviewBuilder::BuildPreview(CFormatDocument& doc, const std::wstring& doc
         written = false;
       }
     }
-    if (!out.Close()) written = false;
+    if (written) {
+      written = out.Commit(error);
+    } else {
+      out.Discard();
+    }
     if (!written) {
       Fail(error.empty() ? FormatLayouterString(IDS_SAVE_FAILED, temporary) : error);
       return false;

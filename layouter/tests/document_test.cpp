@@ -15,6 +15,7 @@
 #include "layouter_fixture.h"
 #include "records/kinds/draw_format.h"
 #include "test_support/language_scope.h"
+#include "test_support/planted_names.h"
 
 namespace {
 
@@ -137,6 +138,35 @@ TEST(FormatDocument, SavingTwiceKeepsOneBackupOfTheFileBeforeTheSecondSave) {
   int backups = 0;
   for (const auto& e : fs::directory_iterator(dir)) backups += e.path().extension() == ".bak";
   EXPECT_EQ(backups, 1);
+}
+
+// The backup is a new regular file at its name, whatever stood there; a link's file elsewhere is
+// untouched. A folder at the name leaves no backup (a failed copy is not told), and the format
+// itself is still saved.
+TEST(FormatDocument, TheBackupReplacesWhatStoodAtItsName) {
+  dw::layouter::test::ReadShippedDefaults();
+  CFormatDocument doc;
+  ASSERT_TRUE(doc.NewFormat());
+  fs::path file;
+  std::string first;
+  dw::test::ExpectEveryPlantedKindHandled(
+      {{"the format's backup",
+        [&](const fs::path& folder) {
+          file = folder / "f.hxd";
+          std::wstring message;
+          EXPECT_TRUE(doc.SaveFormat(dw::TextFromPath(file), false, message));
+          first = FileBytes(file);
+          return folder / "f.hxd.bak";
+        },
+        [&](std::wstring& message) {
+          doc.SetModifiedFlag(true);
+          EXPECT_TRUE(doc.SaveFormat(dw::TextFromPath(file), true, message));
+          const bool backedUp = fs::is_regular_file(fs::symlink_status(fs::path(file.native() + ".bak")));
+          if (backedUp) EXPECT_EQ(FileBytes(fs::path(file.native() + ".bak")), first);
+          return backedUp;
+        },
+        false}},
+      dw::test::ScratchFolder(DW_TEST_OUT));
 }
 
 TEST(FormatDocument, AFailedSaveLeavesTheFormatAsItWas) {

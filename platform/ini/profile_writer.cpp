@@ -1,7 +1,11 @@
 // The writer half of the settings files: one key set in place, everything else kept byte for
 // byte as far as the encoding allows (the file is decoded and encoded again whole, which gives
 // back the same bytes for every text the encoding can hold).
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cwctype>
 #include <filesystem>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "platform/files/input_file.h"
+#include "platform/files/whole_file.h"
 #include "platform/ini/ini_encoding.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
@@ -162,13 +167,20 @@ bool ValidEntry(const std::wstring& section, const std::wstring& key, const std:
   return !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value) && key.find(L'=') == std::wstring::npos;
 }
 
+// The settings the write starts from: those of the regular file at the name (through a link of
+// the person's). Nothing there, or a kind that holds no settings (a named pipe, never waited on;
+// a dangling link), starts from none, and the write replaces it; a folder there refuses it.
 bool ReadWhole(const fs::path& file, std::string& bytes) {
   bytes.clear();
-  std::error_code error;
-  if (!fs::exists(file, error)) return true;
-  // Only a regular file is read: a named pipe or device at the name fails the write, unread.
   files::InputOpen opened;
-  return files::ReadInput(file, bytes, opened);
+  if (files::ReadInput(file, bytes, opened)) return true;
+  bytes.clear();
+  switch (opened.kind) {
+    case files::InputKind::Missing: return opened.error == ENOENT;  // nothing there, or a dangling link
+    case files::InputKind::Folder: return false;
+    case files::InputKind::Regular: return false;  // a file that could not be read
+    default: return true;  // a pipe, socket or device: never read; the write replaces or refuses it
+  }
 }
 
 // Sets every key in the order given, with the result of setting them one after another, in one
@@ -295,25 +307,9 @@ bool WriteKeys(const std::wstring& path, const std::vector<PendingKey>& keys) {
   std::string out;
   if (!IniEncode(result, encoding, out)) return false;
 
-  std::error_code error;
-  fs::path temporary = file;
-  temporary += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    if (!stream) return false;
-    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-    stream.flush();
-    if (!stream) {
-      stream.close();
-      fs::remove(temporary, error);
-      return false;
-    }
-  }
-  fs::rename(temporary, file, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return false;
-  }
+  // A new file renamed over the name: a link or a named pipe someone left there is replaced,
+  // never written through.
+  if (files::ReplaceWholeFile(file, out) != 0) return false;
   // A rewrite within one clock tick may keep the size and the time stamp: forget the parse.
   ClearProfileCache();
   return true;

@@ -12,6 +12,7 @@
 #include "base/text/ansi.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "platform/files/whole_file.h"
 #include "solver/design/design_messages.h"
 #include "solver/design/profile_sim.h"
 #include "solver/solver_module.h"
@@ -257,7 +258,8 @@ int32_t CMakeGl::AutoMakeupGlNode(CObjectManager* store, int32_t firstSpanId, in
     m_logOpen = 1;
     if (m_logFile != nullptr) std::fclose(m_logFile);
     m_logWriteFailed = false;
-    m_logFile = std::fopen(dw::PathFromText(m_logFileName).c_str(), "wb");
+    // A new file at the log's name, never written through a link standing there.
+    m_logFile = dw::platform::files::OpenNewFileAt(dw::PathFromText(m_logFileName));
     if (m_logFile == nullptr) {
       dw::GetUserInterface().MessageBox(FormatPositional(LoadSolverString(IDS_SV_CANNOT_OPEN), {m_logFileName}),
                                         L"", dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);

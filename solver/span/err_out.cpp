@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/app/user_interface.h"
+#include "platform/files/whole_file.h"
 #include "platform/text/codepage.h"
 #include "solver/solver_module.h"
 #include "solver/span/span_cale.h"
@@ -67,7 +68,8 @@ int32_t CErrOut::ErrOutInit(const std::wstring& logPath, int32_t flags, int32_t 
     m_pLogFile = nullptr;
     m_bLogToFile = false;
   }
-  m_pLogFile = std::fopen(dw::platform::text::ToUtf8(logPath).c_str(), "wb");
+  // A new file at the log's name, never written through a link standing there.
+  m_pLogFile = dw::platform::files::OpenNewFileAt(dw::platform::text::ToUtf8(logPath));
   if (m_pLogFile == nullptr) {
     const std::wstring text = FormatPositional(LoadSolverString(IDS_SV_CANNOT_OPEN), {logPath});
     dw::GetUserInterface().MessageBox(text, L"", dw::MsgButtons::Ok, dw::MsgIcon::Error, dw::MsgResult::Ok);

@@ -1,5 +1,7 @@
 #include "switcher/model/switcher_runs.h"
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <system_error>
 
@@ -93,10 +95,23 @@ ClockTime LocalClockTime() {
   return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-fs::path BackupPathOf(const fs::path& project, const ClockTime& t) {
-  const std::string time = dw::platform::text::ToUtf8(dw::FormatW(L"%d%d%d.bak", t.hour, t.minute, t.second));
+fs::path BackupPathOf(const fs::path& project, const ClockTime& t, int copy) {
+  std::wstring tail = dw::FormatW(L"%02d%02d%02d", t.hour, t.minute, t.second);
+  if (copy > 1) tail += dw::FormatW(L"-%d", copy);
+  const std::string time = dw::platform::text::ToUtf8(tail + L".bak");
   // A name too long to carry the time within a file name is shortened before it.
   return project.parent_path() / (dw::FitFileName(project.stem().native(), dw::kNameMaxBytes - time.size()) + time);
+}
+
+fs::path UnusedBackupPathOf(const fs::path& project, const ClockTime& time) {
+  constexpr int kCopies = 1000;
+  fs::path candidate;
+  for (int copy = 1; copy <= kCopies; ++copy) {
+    candidate = BackupPathOf(project, time, copy);
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return candidate;
+  }
+  return candidate;  // a thousand backups of one second: the write then says what stands there
 }
 
 int32_t ProjectDataVersion(const fs::path& project) {
@@ -228,10 +243,10 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project) 
   if (existed) {
     // The backup is the earlier project as it was; a backup that can't be made stops the
     // rewrite, so that no project is ever replaced without its copy.
-    const fs::path backup = BackupPathOf(project, clock());
-    if (!fs::copy_file(project, backup, fs::copy_options::overwrite_existing, ec)) {
-      ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, dw::TextFromPath(backup)) + L"\n" +
-                dw::platform::text::FromUtf8(ec.message()));
+    // It is a new regular file at its own name, never written through a link standing there.
+    const fs::path backup = UnusedBackupPathOf(project, clock());
+    if (std::wstring reason; !dw::CopyFileReplacing(project, backup, reason)) {
+      ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, dw::TextFromPath(backup)) + L"\n" + reason);
       return false;
     }
   }
@@ -243,7 +258,8 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project) 
   store.SetProfileObject(profile);
   dw::CAtomicFile file;
   std::wstring message;
-  if (!file.Open(project, message)) {
+  // The project the person chose: a link of theirs at its name is rewritten through.
+  if (!file.Open(project, message, dw::CAtomicFile::AtName::FollowLink)) {
     ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
     return false;
   }

@@ -4,8 +4,8 @@
 // the project and its rewrite, and the saved log.
 //
 // A run works on the store the wizard read. After a successful import the project is written
-// back: the old file is first copied to its backup ("<folder>/<name><h><m><s>.bak", the clock's
-// hour, minute and second without leading zeros), then the store is written to a temporary file
+// back: the old file is first copied to its backup ("<folder>/<name><hh><mm><ss>.bak", the clock's
+// hour, minute and second of two digits each), then the store is written to a temporary file
 // in the project's folder, which replaces the project only when the whole write succeeded. A
 // failed import writes nothing and makes no backup.
 #include <cstdint>
@@ -48,9 +48,14 @@ struct ClockTime {
 ClockTime LocalClockTime();
 
 // The backup of the project written at that time: its folder, its name without extension, the
-// hour, minute and second, ".bak" (net.hxx at 09:05:07 gives net957.bak). A name too long for
-// that within a file name's 255 bytes is shortened (keeper/files/file_names.h).
-std::filesystem::path BackupPathOf(const std::filesystem::path& project, const ClockTime& time);
+// hour, minute and second of two digits each (so that no two times of a day give one name),
+// ".bak" (net.hxx at 09:05:07 gives net090507.bak). A later copy of the same second (copy 2, 3...)
+// carries "-<copy>" before ".bak". A name too long for that within a file name's 255 bytes is
+// shortened (keeper/files/file_names.h).
+std::filesystem::path BackupPathOf(const std::filesystem::path& project, const ClockTime& time, int copy = 1);
+// The first of those names (copy 1, 2, ...) at which no regular file stands: an earlier backup is
+// never replaced. A link or a named pipe at a name is no backup, and the new backup replaces it.
+std::filesystem::path UnusedBackupPathOf(const std::filesystem::path& project, const ClockTime& time);
 // The data version of the rewritten project, which names its encoding: 16 (UTF-16) for a ".hxx"
 // file (any case), 13 (code page 932) for any other, as every program of the suite saves a
 // project. Every import keeps the encoding the file's name promises, whether the file existed

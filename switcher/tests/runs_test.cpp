@@ -21,6 +21,7 @@
 #include "records/base/text_output.h"
 #include "switcher/tests/switcher_fixture.h"
 #include "test_support/full_disk.h"
+#include "test_support/planted_names.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(SwitcherRuns, ImportLeavesABackupAndWritesTheVersionOfTheExtension) {
     run.clock = [] { return ClockTime{9, 5, 7}; };
     ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
 
-    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net957.bak"), before);
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net090507.bak"), before);
     const std::string after = dw::test::ReadWholeFile(project);
     if (c.version == 16) {
       ASSERT_GE(after.size(), 2u);
@@ -193,11 +194,11 @@ TEST_F(SwitcherRuns, ASimaImportKeepsTheProjectsEncoding) {
     const char* name;
     int32_t readAs;
     int32_t written;
-    const char* bak;  // its backup at 12:00:00
+    const char* bak;  // its backup at 12:00:00 (net.hxf's the second of that second: the first one stays)
   };
-  for (const Case& c : {Case{"net.hxx", 16, 16, "net1200.bak"}, Case{"net.hxf", 13, 13, "net1200.bak"},
+  for (const Case& c : {Case{"net.hxx", 16, 16, "net120000.bak"}, Case{"net.hxf", 13, 13, "net120000-2.bak"},
                         // A code-page file that someone named ".hxx": the name decides.
-                        Case{"old.hxx", 13, 16, "old1200.bak"}}) {
+                        Case{"old.hxx", 13, 16, "old120000.bak"}}) {
     SCOPED_TRACE(c.name);
     const fs::path project = folder / c.name;
     {
@@ -241,7 +242,15 @@ TEST_F(SwitcherRuns, ASimaImportKeepsTheProjectsEncoding) {
 // The backup's name carries the time after the project's name; a project name of the longest
 // length is shortened before the time so that the backup can be made.
 TEST_F(SwitcherRuns, TheBackupNameFitsAFileName) {
-  EXPECT_EQ(folder / "net957.bak", BackupPathOf(folder / "net.hxx", ClockTime{9, 5, 7}));
+  EXPECT_EQ(folder / "net090507.bak", BackupPathOf(folder / "net.hxx", ClockTime{9, 5, 7}));
+  // Two digits each: times whose numbers run together without them give names of their own.
+  for (const auto& [a, b] : {std::pair{ClockTime{1, 11, 11}, ClockTime{11, 1, 11}},
+                             std::pair{ClockTime{1, 1, 11}, ClockTime{0, 11, 11}},
+                             std::pair{ClockTime{12, 3, 4}, ClockTime{1, 23, 4}}}) {
+    EXPECT_NE(BackupPathOf(folder / "net.hxx", a), BackupPathOf(folder / "net.hxx", b));
+  }
+  EXPECT_EQ(folder / "net011111.bak", BackupPathOf(folder / "net.hxx", ClockTime{1, 11, 11}));
+  EXPECT_EQ(folder / "net110111-3.bak", BackupPathOf(folder / "net.hxx", ClockTime{11, 1, 11}, 3));
   const std::string fits(245, 'f');
   EXPECT_EQ(folder / (fits + "235959.bak"), BackupPathOf(folder / (fits + ".hxx"), ClockTime{23, 59, 59}));
   const std::string longest(251, 'l');
@@ -249,6 +258,50 @@ TEST_F(SwitcherRuns, TheBackupNameFitsAFileName) {
   EXPECT_LE(bak.size(), 255u);
   EXPECT_EQ(0u, bak.find(std::string(200, 'l'))) << bak;
   EXPECT_TRUE(bak.ends_with("235959.bak")) << bak;
+}
+
+// Whatever stands at the backup's name is no earlier backup: the backup is a regular file at
+// that name, the file a link named is untouched; a folder there stops the rewrite with its name.
+// An earlier backup of the same second is kept and the next name taken.
+TEST_F(SwitcherRuns, TheBackupIsARegularFileAtItsNameWhateverStoodThere) {
+  const fs::path project = WriteProject("net.hxx", {L"本線"});
+  const std::string before = dw::test::ReadWholeFile(project);
+  const fs::path csv = ExportWebs(project);
+  fs::path written;
+  std::vector<dw::test::PlantedWriter> writers;
+  writers.push_back({"the backup before the rewrite",
+                     [&](const fs::path& scratch) {
+                       fs::copy_file(project, scratch / "net.hxx");
+                       fs::copy_file(csv, scratch / "webs.csv");
+                       written = scratch / "net.hxx";
+                       return scratch / "net101010.bak";
+                     },
+                     [&](std::wstring& message) {
+                       store.Initialize();
+                       CDataWizSheet sheet = CsvImportSheet(written, written.parent_path() / "webs.csv");
+                       CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+                       run.clock = [] { return ClockTime{10, 10, 10}; };
+                       ui.shownMessages.clear();
+                       const bool done = run.RunImport(sheet, store);
+                       for (const auto& shown : ui.shownMessages) message += shown.text;
+                       // A refused backup leaves the project as it was.
+                       if (!done) EXPECT_EQ(dw::test::ReadWholeFile(written), before);
+                       return done;
+                     }});
+  dw::test::ExpectEveryPlantedKindHandled(writers, folder / "planted");
+
+  // The same second again: the first backup stays, the second takes the next name.
+  CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+  run.clock = [] { return ClockTime{10, 10, 10}; };
+  std::string afterFirst;
+  for (int round = 0; round < 2; ++round) {
+    store.Initialize();
+    CDataWizSheet sheet = CsvImportSheet(project, csv);
+    ASSERT_TRUE(run.RunImport(sheet, store)) << Logged();
+    if (round == 0) afterFirst = dw::test::ReadWholeFile(project);
+  }
+  EXPECT_EQ(dw::test::ReadWholeFile(folder / "net101010.bak"), before);
+  EXPECT_EQ(dw::test::ReadWholeFile(folder / "net101010-2.bak"), afterFirst);
 }
 
 // The municipal run builds on its base project and writes the project it makes in the encoding
@@ -339,7 +392,7 @@ TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
     EXPECT_EQ(ui.shownMessages[0].icon, dw::MsgIcon::Error);
     EXPECT_FALSE(ui.shownMessages[0].text.empty());
     // The backup made before stays.
-    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net123.bak"), before);
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "net010203.bak"), before);
   }
   // A project marked read-only, and (where permissions bind the user) a read-only folder.
   for (bool lockFolder : {false, true}) {

@@ -165,7 +165,7 @@ TEST_F(SharedProject, AProjectChangedSinceItWasReadIsWrittenOnlyOnYes) {
   EXPECT_TRUE(Run(sheet));
   EXPECT_NE(theirs, dw::test::ReadWholeFile(project));
   // The other program's file is the run's backup.
-  EXPECT_EQ(theirs, dw::test::ReadWholeFile(folder / "net123.bak"));
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(folder / "net010203.bak"));
   // Unchanged since it was read: no question.
   sheet = Read();
   ui.shownMessages.clear();

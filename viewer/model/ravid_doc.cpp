@@ -458,9 +458,10 @@ bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
   std::error_code ec;
   if (fs::exists(target, ec)) {
     const fs::path backup = dw::BackupNameOf(target);
-    if (!fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec)) {
-      // No file is replaced without its copy.
-      m_port.ShowWarning(dw::TextFromPath(backup) + L"\n" + dw::platform::text::FromUtf8(ec.message()));
+    // No file is replaced without its copy. The copy is a new regular file at its name, never
+    // written through a link standing there.
+    if (std::wstring reason; !dw::CopyFileReplacing(target, backup, reason)) {
+      m_port.ShowWarning(reason);
       return false;
     }
   }

@@ -21,6 +21,7 @@
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_strings.h"
 #include "viewer/model/ravid_view_model.h"
+#include "test_support/planted_names.h"
 #include "test_support/recording_dc.h"
 #include "viewer/tests/viewer_fixture.h"
 
@@ -322,6 +323,37 @@ TEST_F(RavidDocument, NewerDataVersionIsRefusedAndNothingStays) {
   EXPECT_NE(port.warnings[0].find(L"17"), std::wstring::npos);
   EXPECT_EQ(doc.GetProjectObjectOriginal(), nullptr);
   EXPECT_TRUE(doc.GetPathName().empty());
+}
+
+// Save As keeps the earlier file as a new regular file at the backup's name, whatever stood
+// there; a folder there stops the save with a warning naming it, the project as it was.
+TEST_F(RavidDocument, TheBackupReplacesWhatStoodAtItsName) {
+  fs::path path;
+  std::string before;
+  dw::test::ExpectEveryPlantedKindHandled(
+      {{"the backup of Save As",
+        [&](const fs::path& scratch) {
+          const fs::path made = EditedProject("plan.hxx", [](CObjectManager&) {});
+          path = scratch / "plan.hxx";
+          fs::copy_file(made, path, fs::copy_options::overwrite_existing);
+          fs::copy_file(folder / "sample.hxd", scratch / "sample.hxd", fs::copy_options::overwrite_existing);
+          before = dw::test::ReadWholeFile(path);
+          return scratch / "plan.bak";
+        },
+        [&](std::wstring& message) {
+          CRavidDoc doc(context, port);
+          EXPECT_TRUE(doc.OnOpenDocument(dw::TextFromPath(path)));
+          port.warnings.clear();
+          const bool saved = doc.DoSaveAs(dw::TextFromPath(path));
+          for (const std::wstring& warning : port.warnings) message += warning;
+          if (saved) {
+            EXPECT_EQ(dw::test::ReadWholeFile(fs::path(path).replace_extension(".bak")), before);
+          } else {
+            EXPECT_EQ(dw::test::ReadWholeFile(path), before);
+          }
+          return saved;
+        }}},
+      folder / "planted");
 }
 
 TEST_F(RavidDocument, SaveByExtensionWithBackupAndOnlyWhenChanged) {

@@ -10,8 +10,10 @@
 #include <wx/prntbase.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/device/cairo_dc.h"
+#include "platform/files/whole_file.h"
 
 namespace dw {
 
@@ -48,7 +50,16 @@ CPrintoutDevice::~CPrintoutDevice() {
 bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widthMm, double heightMm, int dpi) {
   if (widthMm <= 0 || heightMm <= 0 || dpi <= 0) return false;
   constexpr double kPointsPerMm = 72.0 / 25.4;
-  cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), widthMm * kPointsPerMm, heightMm * kPointsPerMm);
+  // The document is made in memory and written as a new file renamed over the name: whatever
+  // stands there (a link to someone's file, a named pipe) is replaced, never written through,
+  // and a failed print leaves the earlier file as it was.
+  std::string bytes;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(append, &bytes, widthMm * kPointsPerMm, heightMm * kPointsPerMm);
   cairo_t* cr = cairo_create(surface);
   // User units are the printer's pixels, as on a printer's context.
   cairo_scale(cr, 72.0 / dpi, 72.0 / dpi);
@@ -85,7 +96,7 @@ bool RunPrintoutToPdf(wxPrintout& printout, const std::string& path, double widt
   cairo_surface_finish(surface);
   printed = printed && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  return printed;
+  return printed && platform::files::ReplaceWholeFile(path, bytes) == 0;
 }
 
 bool SetFormatPaper(wxPrintData& data, int32_t width, int32_t height) {

@@ -9,6 +9,7 @@
 #include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
+#include "keeper/files/atomic_file.h"
 #include "platform/ini/profile.h"
 
 namespace dw::shell {
@@ -146,12 +147,8 @@ bool WriteActivePlotter(const std::wstring& plotterFile, int32_t maker, int32_t 
 bool BackupSettingFile(const std::wstring& path, std::wstring& error) {
   fs::path backup = PathFromText(path);
   backup.replace_extension(".bak");
-  std::error_code ec;
-  fs::copy_file(PathFromText(path), backup, fs::copy_options::overwrite_existing, ec);
-  if (!ec) return true;
-  const std::string text = ec.message();
-  error.assign(text.begin(), text.end());
-  return false;
+  // A new regular file at the backup's name, never written through a link standing there.
+  return CopyFileReplacing(PathFromText(path), backup, error);
 }
 
 bool RunPlotSettings(IPlotSettingsDialog& dialog, const std::wstring& systemSettingFile) {

@@ -34,6 +34,9 @@ inline constexpr uint32_t kIdsKindLink = 9121;
 inline constexpr uint32_t kIdsKindFifo = 9122;
 inline constexpr uint32_t kIdsKindFolder = 9123;
 inline constexpr uint32_t kIdsKindOther = 9124;
+// A file's name and the kind of entry standing there ("x.dxf is a folder, not a regular file").
+inline constexpr uint32_t kIdsNotRegularAtName = 9140;
+inline constexpr uint32_t kIdsFileReadError = 9141;            // "%s: %s" a read failed
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).

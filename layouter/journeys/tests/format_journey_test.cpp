@@ -4,7 +4,8 @@
 // editor on the cell's text), the close question (in Japanese,
 // naming the file) saves the format, and started again on the saved file both dialogs show what
 // was typed; there the bands grid's Ctrl+D and Ctrl+U move the band and Ctrl+F opens the search,
-// which speaks Japanese and finds a band's title.
+// which speaks Japanese and finds a band's title. The save's backup replaces a link someone
+// planted at its name and leaves the file the link named as it was.
 //
 // The ribbon and the dialogs' grids are driven by clicks at the places they stand on the screen
 // (the program lays them out the same on every start at 1280x1024); the dialogs' OK and Cancel
@@ -13,6 +14,7 @@
 #include <regex>
 
 #include "test_support/journey.h"
+#include "test_support/scratch_folder.h"
 
 namespace layouter_journey_test {
 
@@ -66,6 +68,12 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   fs::create_directories(work);
   const fs::path format = work / "sample.hxd";
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd", format);
+  const std::string shipped = dw::test::ReadWholeFile(format);
+  // Someone's link at the backup's name, to a file of theirs in another folder.
+  const fs::path elsewhere = fs::path(DW_TEST_OUT) / "elsewhere";
+  fs::remove_all(elsewhere);
+  dw::test::WriteWholeFile(elsewhere / "decoy", "someone else's file\n");
+  fs::create_symlink(elsewhere / "decoy", work / "sample.hxd.bak");
   {
     Journey j("dwlayouter", {format.string()}, Journey::Japanese, "edit", {}, Journey::AccessibilityBus);
     const ShownWindow main = j.WaitForMainWindow(120s);
@@ -124,6 +132,10 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
     j.Keys("y");
     EXPECT_TRUE(j.WaitForExit(60s)) << j.WindowTitles();
   }
+  // The backup is the shipped format, a regular file where the link stood; the decoy as it was.
+  EXPECT_EQ(fs::symlink_status(work / "sample.hxd.bak").type(), fs::file_type::regular);
+  EXPECT_EQ(dw::test::ReadWholeFile(work / "sample.hxd.bak"), shipped);
+  EXPECT_EQ(dw::test::ReadWholeFile(elsewhere / "decoy"), "someone else's file\n");
   // The file holds both values (code page 932).
   const std::string saved = Journey::Run("iconv -f CP932 -t UTF-8 '" + format.string() + "'");
   EXPECT_NE(saved.find("<dbdtltext contents = \"PIPE LENGTH X\"/>"), std::string::npos);

@@ -3,7 +3,9 @@
 // route's nodes, spans and a new change point, and the project is written back as it came, in
 // UTF-16 with data version 16 (the encoding its name promises), header and text agreeing. Read back
 // through the store. In the English and in the Japanese program, whose log tells the import's
-// success in its language.
+// success in its language. Links someone planted at the backup's names, to a file of theirs in
+// another folder or pointing nowhere, are replaced by the one backup and change nothing there.
+#include <ctime>
 #include <fstream>
 
 #include "keeper/files/project_reader.h"
@@ -21,6 +23,23 @@ namespace fs = std::filesystem;
 
 using namespace dw::test::switcher_steps;
 
+// Links at every name the backup of `project` may take in the next quarter of an hour (the
+// clock's time when the program backs it up), in turn to a decoy in `elsewhere` and nowhere.
+void PlantLinksAtTheBackupNames(const fs::path& project, const fs::path& elsewhere) {
+  fs::create_directories(elsewhere);
+  dw::test::WriteWholeFile(elsewhere / "decoy", "someone else's file\n");
+  const std::time_t now = std::time(nullptr);
+  for (std::time_t t = now - 5; t < now + 15 * 60; ++t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%02d%02d%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    const fs::path name = project.parent_path() / (project.stem().string() + stamp + ".bak");
+    std::error_code ec;
+    fs::create_symlink(t % 2 == 0 ? elsewhere / "decoy" : elsewhere / ("missing" + std::string(stamp)), name, ec);
+  }
+}
+
 void ReadSurvey(Journey::Language language) {
   const bool en = language == Journey::English;
   const fs::path work = fs::path(DW_TEST_OUT) / (en ? "files_en" : "files_ja");
@@ -34,6 +53,10 @@ void ReadSurvey(Journey::Language language) {
         << dw::platform::text::ToUtf8(error);
   }
   ASSERT_EQ(dw::test::ReadWholeFile(project).substr(0, 2), std::string("\xFF\xFE", 2));
+  const std::string before = dw::test::ReadWholeFile(project);
+  const fs::path elsewhere = fs::path(DW_TEST_OUT) / (en ? "elsewhere_en" : "elsewhere_ja");
+  fs::remove_all(elsewhere);
+  PlantLinksAtTheBackupNames(project, elsewhere);
   {
     std::ofstream out(survey, std::ios::binary);
     out << "G00,01,survey\r\n"
@@ -83,10 +106,18 @@ void ReadSurvey(Journey::Language language) {
   EXPECT_NE(text.find("<dataver contents = \"16\"/>"), std::string::npos) << text.substr(0, 600);
   EXPECT_NE(text.find("\"UTF-16\""), std::string::npos) << text.substr(0, 200);
   EXPECT_NE(text.find("本線"), std::string::npos);
-  // Backed up before it was written.
+  // Backed up before it was written: one regular file, the project as it was, at a name where a
+  // link stood; the decoy as it was, nothing made where the other links pointed.
   int backups = 0;
-  for (const auto& entry : fs::directory_iterator(work)) backups += entry.path().extension() == ".bak";
+  for (const auto& entry : fs::directory_iterator(work)) {
+    if (entry.path().extension() != ".bak" || fs::symlink_status(entry.path()).type() != fs::file_type::regular) continue;
+    ++backups;
+    EXPECT_EQ(dw::test::ReadWholeFile(entry.path()), before) << entry.path();
+    EXPECT_EQ(entry.path().stem().string().find('-'), std::string::npos) << "a link's name was passed over";
+  }
   EXPECT_EQ(backups, 1);
+  EXPECT_EQ(dw::test::ReadWholeFile(elsewhere / "decoy"), "someone else's file\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
 
   // Read back: the levels of the survey as existing ground, the point names as stations.
   CObjectManager owner;

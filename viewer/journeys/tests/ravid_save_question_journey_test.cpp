@@ -97,6 +97,11 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
   fs::copy_file(fixture, project);
   fs::copy_file(fixture, other);
   const std::string original = dw::test::ReadWholeFile(project);
+  // Someone's link at the backup's name, to a file of theirs in another folder.
+  const fs::path elsewhere = fs::path(DW_TEST_OUT) / "save-question-elsewhere";
+  fs::remove_all(elsewhere);
+  dw::test::WriteWholeFile(elsewhere / "decoy", "someone else's file\n");
+  fs::create_symlink(elsewhere / "decoy", folder / "plan.bak");
 
   Journey j("Ravid", {project.string()}, Journey::English, "run", {}, Journey::AccessibilityBus);
   ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
@@ -155,7 +160,11 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
     j.Keys("y");
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
     EXPECT_NE(dw::test::ReadWholeFile(project), original) << "Yes did not save the changed project";
-    EXPECT_TRUE(fs::exists(folder / "plan.bak")) << "the save keeps the earlier file as its backup";
+    // The save keeps the earlier file as its backup: a regular file where the link stood, the
+    // file the link named as it was.
+    EXPECT_EQ(fs::symlink_status(folder / "plan.bak").type(), fs::file_type::regular);
+    EXPECT_EQ(dw::test::ReadWholeFile(folder / "plan.bak"), original);
+    EXPECT_EQ(dw::test::ReadWholeFile(elsewhere / "decoy"), "someone else's file\n");
     // The other project is open and unchanged: Refresh asks nothing.
     j.Focus(j.Largest());
     j.Keys("F5");

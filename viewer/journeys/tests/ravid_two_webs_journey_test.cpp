@@ -3,7 +3,10 @@
 // section checker holds every page to the project (each band's value at every manhole and change
 // point, both inverts where a pipe drops, the running distance, every "IL=" at its own manhole,
 // the pipe sizes, no text over another or past the inner frame; lines through texts counted only).
+// Links planted at two pages' names, to a file in another folder and to nowhere there, are
+// replaced by the pages; nothing elsewhere changes.
 #include <algorithm>
+#include <iterator>
 
 #include "test_support/journey.h"
 #include "test_support/section_page_check.h"
@@ -28,10 +31,19 @@ TEST(RavidTwoWebsJourney, TheOutputOfEveryPageHoldsToTheProject) {
   j.WaitForQuiet();
   j.Screenshot("page1");
   const fs::path pages = folder / "pages";
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(pages);
+  dw::test::WriteWholeFile(elsewhere / "decoy", "someone else's file\n");
+  fs::create_symlink(elsewhere / "decoy", pages / "page1.dxf");
+  fs::create_symlink(elsewhere / "made-through-the-link.dxf", pages / "page2.dxf");
+  auto regular = [&](const char* name) { return fs::symlink_status(pages / name).type() == fs::file_type::regular; };
   ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxf(j, pages));
   // The run is done when its last page is there and no message box came.
   const std::vector<fs::path> files = dw::test::WrittenPages(j, pages, 8, 60s);
   ASSERT_EQ(files.size(), 8u) << j.WindowTitles();
+  EXPECT_TRUE(j.Until([&] { return regular("page1.dxf") && regular("page2.dxf"); }, "the pages at the links' names", 60s));
+  EXPECT_EQ(dw::test::ReadWholeFile(elsewhere / "decoy"), "someone else's file\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
 
   const std::string report =
       dw::test::CheckSectionPages(folder / "twowebs.hxx", "OUTPROFILE", dw::test::NumberedPages(files),

@@ -11,11 +11,13 @@
 // the job's page 1 is the region the window shows (measured on the screen: the drawing area and
 // the page's frame in it) enlarged to the sheet, every text at its place and height, with the
 // view's axis mark. The pages exported as DXF, SFC and P21 are read by outside readers: the
-// exchange files name themselves and carry the DXF's texts. The normal view's Export > HPGL
+// exchange files name themselves and carry the DXF's texts; the DXF pages replace links planted at
+// their names and change nothing where the links pointed. The normal view's Export > HPGL
 // writes every page as an HPGL file, which hp2xx draws with its lettering upright where the same
 // view printed at 100 % puts the words.
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "app/journeys/outputs/tests/dialog_steps.h"
@@ -171,9 +173,22 @@ TEST(SectionOutputsJourney, PlotPrintAndDxfOfTheConfirmationViewMeetTheirReaders
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(4, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
   }
+  // Links someone planted at the pages' names: to a file of theirs in another folder, and into
+  // that folder where nothing is.
+  const fs::path elsewhere = work / "elsewhere";
+  dw::test::WriteWholeFile(elsewhere / "decoy", "someone else's file\n");
+  const fs::path page1 = j.Home() / "profile3(Sanitary) - Longitudinal Section1.dxf";
+  const fs::path page2 = j.Home() / "profile3(Sanitary) - Longitudinal Section2.dxf";
+  fs::create_symlink(elsewhere / "decoy", page1);
+  fs::create_symlink(elsewhere / "made-through-the-link.dxf", page2);
   {
     SCOPED_TRACE("Export > DXF of the shown page");
     ASSERT_NO_FATAL_FAILURE(dw::test::ExportDxfFromTheSectionView(j, false));
+    // The pages are regular files where the links stood; the decoy as it was, nothing made there.
+    auto regular = [](const fs::path& f) { return fs::symlink_status(f).type() == fs::file_type::regular; };
+    EXPECT_TRUE(j.Until([&] { return regular(page1) && regular(page2); }, "the pages at the links' names", 60s));
+    EXPECT_EQ(dw::test::ReadWholeFile(elsewhere / "decoy"), "someone else's file\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
   }
   {
     SCOPED_TRACE("Export > SFC and Export > P21, every page");

@@ -1,0 +1,25 @@
+#pragma once
+// A whole file written where others can write: the bytes go to a new file made beside the target
+// (exclusively, never through a link), which is flushed and renamed over the target's name. A
+// link, a named pipe or a socket standing at the name is replaced, never written through or
+// waited on; a folder or a device there refuses the write (a device is no one's plant: only the
+// system makes them, and replacing one would break it). The target is its earlier self until the
+// rename, and no half-written file is ever left under its name.
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace dw::platform::files {
+
+// 0 when the file stands whole at its name, else the errno value of the step that failed
+// (EISDIR: a folder stands at the name; ENODEV: a device). The permissions are those of a regular file replaced,
+// else `mode` as the umask allows.
+int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode = 0666);
+
+// A new, empty regular file at the target's name, open for writing, for a log that grows line by
+// line and is read while it grows: made beside the name and renamed over it at once, so that
+// whatever stood there is replaced as above (a folder refuses). A character device at the name
+// (a log sent to /dev/null) is written into as it is. The stream, or null with errno set.
+std::FILE* OpenNewFileAt(const std::filesystem::path& target);
+
+}  // namespace dw::platform::files

@@ -115,8 +115,6 @@ const dw::StringResource kEmitStrings[] = {
     {55, L"--- 地区外流出データのエクスポートを開始します。", L"--- Start to export data of outflow to outside district."},
     {56, L"*** 地区外流出レコードの出力に失敗しました。", L"*** Failed to export records of outflow to outside district."},
     {57, L"*** 地区外流出の面積の取得に失敗しました。", L"*** Failed to get outflow area set data to outside district."},
-    {58, L"*** %1 は書き込めなかったため、以前のファイルをそのまま残しました。",
-     L"*** %1 could not be written; the earlier file is kept as it was."},
 };
 
 enum class State { NotYet, Attached, Detached };

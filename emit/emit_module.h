@@ -84,7 +84,6 @@ enum : uint32_t {
   IDS_AREAOUTQ_START = 55,
   IDS_AREAOUTQ_FAILED = 56,
   IDS_AREAOUTQ_NO_AREA = 57,
-  IDS_EARLIER_FILE_KEPT = 58,  // %1 the file whose write failed
 };
 
 }  // namespace dw::emit

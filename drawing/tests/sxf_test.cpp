@@ -276,8 +276,16 @@ TEST(DrawingSxf, AWatcherThatSwapsNewFilesForLinksDivertsNothing) {
   EXPECT_TRUE(fs::is_empty(elsewhere / "folder"));
   for (size_t i = 0; i < written.size(); ++i) {
     SCOPED_TRACE(outputs[i].first);
-    EXPECT_EQ(written[i].result, 1);
-    EXPECT_TRUE(written[i].messages.empty());
+    std::string said;
+    for (const std::wstring& message : written[i].messages) said += dw::platform::text::ToUtf8(message) + "\n";
+    // A watcher that wins every race (it is woken at each new entry, and on a busy machine it runs
+    // before the writer's next step) may leave the writer no folder of its own: the output is
+    // then refused, naming it, and nothing went anywhere else.
+    if (written[i].result != 1) {
+      EXPECT_NE(said.find((out / outputs[i].first).string()), std::string::npos) << said;
+      continue;
+    }
+    EXPECT_TRUE(written[i].messages.empty()) << said;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / outputs[i].first)));
     EXPECT_EQ(written[i].Args("LINE").size(), 50u);
     EXPECT_THAT(written[i].header, ::testing::HasSubstr(std::string("FILE_NAME('") + outputs[i].first + "',"));

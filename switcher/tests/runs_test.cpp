@@ -547,9 +547,7 @@ TEST_F(SwitcherRuns, WriteDataOnAFullDiskNamesTheReasonAndKeepsTheEarlierCsv) {
       [&](const fs::path& empty) { dw::test::WriteWholeFile(empty / "web.csv", earlier); });
   if (!said) GTEST_SKIP() << "no mount namespace here";
   EXPECT_NE(said->find("No space left on device (" + (disk / "web.csv").string() + ")"), std::string::npos) << *said;
-  EXPECT_NE(said->find((disk / "web.csv").string() + " could not be written; the earlier file is kept as it was."),
-            std::string::npos)
-      << *said;
+  EXPECT_NE(said->find("Export aborted"), std::string::npos) << *said;
   EXPECT_NE(said->find("web.csv whole\n"), std::string::npos) << *said;
   EXPECT_EQ(said->find("left: .dwwork"), std::string::npos) << *said;
   EXPECT_EQ(said->find("left: fix.csv"), std::string::npos) << "the kind after the failure is not begun: " << *said;

@@ -249,12 +249,15 @@ TEST(SheetWorkbook, AWatcherThatSwapsNewFilesForLinksDivertsNothing) {
   const auto digits = [](const std::wstring&) { return 2; };
   fs::create_symlink(decoy, out / "linked.xlsx");
   std::vector<std::string> swapped;
+  // A watcher that wins every race (it is woken at each new entry, and on a busy machine it runs
+  // before the writer's next step) may leave the writer no folder of its own: that workbook is then
+  // refused, and nothing of it goes anywhere else.
+  std::set<std::string> refused;
   {
     test::CLinkSwapper swapper(out, decoy, elsewhere / "folder", aside);
     ASSERT_TRUE(swapper.Watching());
     for (const char* name : {"linked.xlsx", "one.xlsx", "two.xlsx", "three.xlsx"})
-      ASSERT_TRUE(WriteSheetWorkbook(layout, records, false, digits, TextFromPath(out / name), error))
-          << name << ": " << platform::text::ToUtf8(error);
+      if (!WriteSheetWorkbook(layout, records, false, digits, TextFromPath(out / name), error)) refused.insert(name);
     swapped = swapper.Swapped();
   }
   EXPECT_FALSE(swapped.empty()) << "the watcher saw nothing made in the folder";
@@ -263,6 +266,7 @@ TEST(SheetWorkbook, AWatcherThatSwapsNewFilesForLinksDivertsNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 2);
   for (const char* name : {"linked.xlsx", "one.xlsx", "two.xlsx", "three.xlsx"}) {
     SCOPED_TRACE(name);
+    if (refused.count(name) != 0) continue;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / name)));
     const std::string dump = std::string(DW_PYTHON3) + " '" + std::string(DW_SOURCE_DIR) +
                              "/tools/check_sheet_workbook.py' --dump '" + (out / name).string() + "' > '" +

@@ -115,6 +115,50 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
 }
 
+// The same refusal in Japanese: a letter in ページ番号 and Return are told in the program's words,
+// the box is answered by its button and Escape gives the cell its page number back.
+TEST(RavidAutoLayoutJourney, ALetterInThePageNumberIsToldInJapaneseAndTheNumberKept) {
+  const fs::path fixture = fs::path(DW_SOURCE_DIR) / "drawing/tests/data/profile";
+  const fs::path folder = fs::path(DW_TEST_OUT) / "ravid-page-letter-ja";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(fixture / "profile3.hxx", folder / "profile3.hxx");
+  fs::copy_file(fixture / "north.dxf", folder / "north.dxf");
+  Journey j("Ravid", {(folder / "profile3.hxx").string()}, Journey::Japanese, "ravid-page-letter-ja", {},
+            Journey::AccessibilityBus);
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+  j.WaitForQuiet();
+  j.Focus(j.Largest());
+  j.Keys("ctrl+a");
+  const ShownWindow layout = j.WaitForWindow("縦断図レイアウト", 60s);
+  ASSERT_TRUE(layout) << j.WindowTitles();
+  j.WaitForQuiet();
+  j.ClearClipboard();
+  j.Keys("ctrl+c");
+  const std::string page = j.CopiedText();
+  ASSERT_FALSE(page.empty()) << "the grid copied no page number";
+  const std::vector<ShownWindow> beforeLetter = j.Windows();
+  j.Type("x");
+  j.Keys("Return");
+  const ShownWindow told = j.WaitForNewWindow(beforeLetter, 30s);
+  ASSERT_TRUE(told) << "a letter in ページ番号 was refused without a word; " << j.WindowTitles();
+  j.WaitForQuiet();
+  const std::string warning = j.MessageBoxText(told);
+  EXPECT_NE(warning.find("ページ番号: 「x」は数値ではありません。値は変更されていません。"), std::string::npos) << warning;
+  j.Screenshot("page-letter-told-ja");
+  ASSERT_TRUE(j.ClickControl("push button", "OK", told.title, 30s));
+  ASSERT_TRUE(j.WaitUntilClosed(told)) << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Keys("Escape");
+  j.WaitForQuiet();
+  ASSERT_TRUE(j.Refresh(layout)) << "Escape closed the layout dialog; " << j.WindowTitles();
+  j.ClearClipboard();
+  j.Keys("ctrl+c");
+  EXPECT_EQ(j.CopiedText(), page) << "the page number changed";
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
 }  // namespace ravid_auto_layout_journey_test
 
 namespace ravid_auto_layout_journey_test {

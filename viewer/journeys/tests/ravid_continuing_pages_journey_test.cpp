@@ -8,7 +8,8 @@
 //    project, the running distance going on along the flow path on every sheet among its
 //    checks; the continuing page 2 is shown (Ctrl+Right) and pictured in English and Japanese;
 //  - the designed shipped sample, the format editor's sample and the high pass project: every
-//    page written as DXF and held to the project the same way.
+//    page written as DXF and held to the project the same way;
+//  - the two-web project: the status bar's web pane follows the page shown across the webs.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -210,6 +211,56 @@ TEST(RavidContinuingPagesJourney, EveryPageOfTheSampleAndTheGeneratedProjectsIsW
     EXPECT_EQ(report.find("routes    enforced texts compared: 0,"), std::string::npos) << report;
     EXPECT_NE(report.find("exit 0"), std::string::npos) << report;
     EXPECT_TRUE(j.Alive()) << j.Stderr();
+    j.Signal(SIGTERM);
+    EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+  }
+}
+
+// The two-web project, its pages 1-5 of North (the project's active web) and 6-8 of South: the
+// status bar's web pane follows the page shown. The panes are drawn, not read out, so the bar's
+// strip is compared: from page 1 to page 2 (one web) only the page pane changes; from page 5 to
+// page 6 the web's pane, left of it, changes as well; from page 6 to page 7 again only the page pane.
+TEST(RavidContinuingPagesJourney, TheStatusBarsWebPaneFollowsThePageShownAcrossTwoWebs) {
+  for (const Journey::Language language : {Journey::English, Journey::Japanese}) {
+    const std::string tag = language == Journey::English ? "en" : "ja";
+    SCOPED_TRACE(tag);
+    const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-ravid-twowebs-" + tag);
+    fs::copy_file(fs::path(DW_SOURCE_DIR) / "drawing/tests/data/twowebs/twowebs.hxx", folder / "twowebs.hxx",
+                  fs::copy_options::overwrite_existing);
+    Journey j("Ravid", {(folder / "twowebs.hxx").string()}, language, "ravid-twowebs-" + tag, {},
+              Journey::AccessibilityBus);
+    const ShownWindow main = j.WaitForMainWindow();
+    ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+    j.WaitForQuiet();
+    j.Focus(j.Largest());
+    const ShownWindow frame = j.Largest();
+    // The leftmost column of the bar's strip (its bottom 20 rows) that differs between two
+    // pictures; -1 when none does.
+    const auto firstDiffering = [&](const wxImage& a, const wxImage& b) {
+      const int bottom = std::min(frame.y + frame.height, a.GetHeight());
+      for (int x = std::max(0, frame.x); x < std::min(frame.x + frame.width, a.GetWidth()); ++x)
+        for (int y = std::max(0, bottom - 20); y < bottom; ++y)
+          if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+              a.GetBlue(x, y) != b.GetBlue(x, y))
+            return x;
+      return -1;
+    };
+    std::vector<wxImage> pages{j.Screenshot("twowebs-page-1-" + tag)};
+    for (int page = 2; page <= 7; ++page) {
+      j.Keys("Page_Down");
+      j.WaitForQuiet();
+      pages.push_back(j.Screenshot("twowebs-page-" + std::to_string(page) + "-" + tag));
+    }
+    const int oneWeb = firstDiffering(pages[0], pages[1]);
+    const int acrossWebs = firstDiffering(pages[4], pages[5]);
+    const int southOnly = firstDiffering(pages[5], pages[6]);
+    std::printf("first differing column: pages 1-2 %d, 5-6 %d, 6-7 %d\n", oneWeb, acrossWebs, southOnly);
+    ASSERT_GE(oneWeb, 0) << "Page Down changed nothing in the status bar";
+    ASSERT_GE(southOnly, 0) << "Page Down changed nothing in the status bar";
+    // The web and treatment panes stand left of the page pane, each wider than 40 pixels.
+    EXPECT_LT(acrossWebs, std::min(oneWeb, southOnly) - 40)
+        << "the web pane named the same web on pages of North and South";
+    EXPECT_GE(southOnly, oneWeb - 40) << "on pages of one web more than the page pane changed";
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   }

@@ -453,7 +453,7 @@ bool CHxGrid::PrepareCellValue(int col, long row, int kind, const std::wstring& 
         takeEntry(text);
       } else if (v.target == kHxValueCheck) {
         // A check box's copied text (0 or 1) sets it again.
-        long value;
+        long value = 0;
         storable = hxgrid::ReadInt(text, &value);
         v.check = value != 0;
         v.text = HxIntText(v.check ? 1 : 0);

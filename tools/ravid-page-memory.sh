@@ -17,73 +17,12 @@ if [ $# -ne 3 ]; then
   echo "usage: $0 <Ravid> <project> <pages>" >&2
   exit 2
 fi
-program=$(realpath "$1")
 project=$(realpath "$2")
 pages=$3
-: "${DISPLAY:?no X server: run through tools/own-display.sh}"
-command -v xdotool >/dev/null || { echo "$0: xdotool is missing" >&2; exit 1; }
+. "$(dirname "$0")/started-program.sh"
 
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-mkdir -p "$dir"/{home,config,data,cache,runtime,settings}
-chmod 700 "$dir/runtime"
-HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
-  XDG_RUNTIME_DIR="$dir/runtime" DW_CONFIG_HOME="$dir/settings" LANG=C.UTF-8 \
-  "$program" "$project" >"$dir/stdout.txt" 2>"$dir/stderr.txt" &
-pid=$!
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null; }
-# Waits until the viewer's CPU time has not moved for two seconds (at most ten minutes).
-settle() {
-  local last now still=0
-  last=$(cpu_ticks)
-  for _ in $(seq 1 1200); do
-    sleep 0.5
-    kill -0 "$pid" 2>/dev/null || { echo "$0: the viewer ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
-    now=$(cpu_ticks)
-    if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
-    last=$now
-    [ "$still" -ge 4 ] && return 0
-  done
-  echo "$0: the viewer did not come to rest" >&2
-  exit 1
-}
-
-# The main frame: the largest window shown (there is no window manager on the server).
-largest() {
-  local best="" area=0 w size
-  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    size=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {split($2, d, "x"); print d[1] * d[2]}')
-    if [ -n "$size" ] && [ "$size" -gt "$area" ]; then area=$size; best=$w; fi
-  done
-  echo "$best"
-}
-window=""
-for _ in $(seq 1 600); do
-  window=$(largest)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "$0: no Ravid window" >&2; kill "$pid"; exit 1; }
-settle
-# A start that failed shows its message box alone (the main program missing beside the viewer,
-# say): the largest window is then that box, not the frame, and nothing would be measured.
-window=$(largest)
-area=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {split($2, d, "x"); print d[1] * d[2]}')
-if [ -z "$area" ] || [ "$area" -lt $((640 * 480)) ]; then
-  echo "$0: the viewer's frame is not shown; the windows:" >&2
-  for w in $(xdotool search --onlyvisible --name '.'); do xdotool getwindowname "$w" >&2; done
-  kill "$pid"
-  exit 1
-fi
-# A message box over the frame (a warning at the open) stops the walk: it is shown, not answered.
-shown=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
-if [ "$shown" -gt 1 ]; then
-  echo "$0: a window over the viewer's frame:" >&2
-  for w in $(xdotool search --onlyvisible --name '.'); do xdotool getwindowname "$w" >&2; done
-  kill "$pid"
-  exit 1
-fi
+start_program "$1" "$project"
+wait_frame
 opened=$(grep VmHWM "/proc/$pid/status" | awk '{print $2}')
 sampler=""
 if [ "${RAVID_MEMORY_SAMPLES:-0}" = 1 ]; then
@@ -117,7 +56,6 @@ if [ -n "$sampler" ] && [ -s "$dir/largest.txt" ]; then
     "$(echo "$rss / 1024" | bc -l)" "$(echo "$anon / 1024" | bc -l)" "$(echo "$file / 1024" | bc -l)" \
     "$(echo "$shmem / 1024" | bc -l)"
 fi
-kill "$pid"
-wait "$pid" 2>/dev/null
+stop_program
 [ -n "$sampler" ] && wait "$sampler" 2>/dev/null
 exit 0

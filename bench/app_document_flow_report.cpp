@@ -12,12 +12,12 @@
 // be resident. Reports only.
 //
 //   dw_bench_app_document_flow_report [--sizes=10000,100000] [--keep=<folder>] [--table]
-//                                     [--project=<file.hxx> --layout=<file.dwsheet>]
+//                                     [--project=<file.hxx> --layout=<file.dwsheet> [--span-unit]]
 //
 // --keep leaves each size's form, CSV and workbook in <folder>/<spans>/ (report.csv,
 // report.xlsx), for comparing workbooks (tools/compare_sheet_workbooks.py). --project opens a
-// project file instead (its first web with routes, every route of it) and writes its report with the layout
-// given.
+// project file instead (its first web with routes, every route of it) and writes its report with
+// the layout given, in the arrangement's default unit (route unit) or in span unit.
 #include <unistd.h>
 
 #include <cstdio>
@@ -166,7 +166,7 @@ std::unique_ptr<dw::doc::CHxDoc> StormWeb(dw::doc::IDocSettings& settings, int32
 
 int main(int argc, char** argv) {
   std::vector<int> sizes{10000, 100000};
-  bool tableOnly = false;
+  bool tableOnly = false, spanUnit = false;
   fs::path keep, project, layout = fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet";
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -174,6 +174,8 @@ int main(int argc, char** argv) {
       sizes = dw::bench::ParseSizes(option.substr(8));
     } else if (option.rfind("--keep=", 0) == 0) {
       keep = option.substr(7);
+    } else if (option == "--span-unit") {
+      spanUnit = true;
     } else if (option == "--table") {
       tableOnly = true;
     } else if (option.rfind("--project=", 0) == 0) {
@@ -183,7 +185,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: %s [--sizes=10000,100000] [--keep=<folder>] [--table]"
-                   " [--project=<file.hxx> --layout=<file.dwsheet>]\n",
+                   " [--project=<file.hxx> --layout=<file.dwsheet> [--span-unit]]\n",
                    argv[0]);
       return 2;
     }
@@ -214,8 +216,9 @@ int main(int argc, char** argv) {
     const int32_t arrangement = doc->Sheets().CreateSheetArang(L"bench", 0);
     store.CreateSheetarea(arrangement, dw::KeyValueArray{CKeyValue(L"order", L"1"),
                                                          CKeyValue(L"sareawebid", std::to_wstring(webId))});
-    const Report report =
-        WriteReport(*doc, store.GetSheetarangObjectOriginal(arrangement), layout, out / project.stem());
+    CSheetarang* record = store.GetSheetarangObjectOriginal(arrangement);
+    if (spanUnit) record->WriteSubAttribute(L"sheetouttype", L"1");
+    const Report report = WriteReport(*doc, record, layout, out / (project.stem().string() + (spanUnit ? "_span" : "")));
     Print(project.filename().c_str(), report, nullptr, 0);
     if (!report.written) PrintMessages(ui);
     failed += report.written ? 0 : 1;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,41 +38,92 @@ constexpr const wchar_t* kRouteColumn = L"1";
 constexpr uint8_t kPaperA3 = 8;
 constexpr uint8_t kPaperA4 = 9;
 
-// Splits one line into its fields: quoted fields may hold commas and doubled quotes.
-bool SplitLine(std::string_view line, std::vector<std::string>& fields) {
+// Splits one line into its fields: quoted fields may hold commas and doubled quotes. A field
+// is a view of the line, or of its copy in `unescaped` when it held a doubled quote; a quote
+// inside an unquoted field, or anything but a comma after a quoted one, is no field.
+bool SplitLine(std::string_view line, std::vector<std::string_view>& fields, std::deque<std::string>& unescaped) {
   fields.clear();
-  std::string field;
-  bool quoted = false;
-  bool wasQuoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"') {
-        if (i + 1 < line.size() && line[i + 1] == '"') {
-          field += '"';
+  unescaped.clear();
+  const size_t n = line.size();
+  size_t i = 0;
+  for (;;) {
+    if (i < n && line[i] == '"') {
+      const size_t start = ++i;
+      bool doubled = false;
+      for (;; ++i) {
+        if (i >= n) return false;
+        if (line[i] != '"') continue;
+        if (i + 1 < n && line[i + 1] == '"') {
+          doubled = true;
           ++i;
-        } else {
-          quoted = false;
+          continue;
         }
-      } else {
-        field += c;
+        break;
       }
-    } else if (c == '"') {
-      if (!field.empty() || wasQuoted) return false;
-      quoted = wasQuoted = true;
-    } else if (c == ',') {
-      fields.push_back(field);
-      field.clear();
-      wasQuoted = false;
+      const std::string_view raw = line.substr(start, i - start);
+      ++i;  // the closing quote
+      if (doubled) {
+        std::string& text = unescaped.emplace_back();
+        for (size_t k = 0; k < raw.size(); ++k) {
+          text += raw[k];
+          if (raw[k] == '"') ++k;
+        }
+        fields.push_back(text);
+      } else {
+        fields.push_back(raw);
+      }
+      if (i < n && line[i] != ',') return false;
     } else {
-      if (wasQuoted) return false;
-      field += c;
+      const size_t start = i;
+      for (; i < n && line[i] != ','; ++i)
+        if (line[i] == '"') return false;
+      fields.push_back(line.substr(start, i - start));
     }
+    if (i >= n) return true;
+    ++i;  // the comma
   }
-  if (quoted) return false;
-  fields.push_back(field);
+}
+
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
+
+// The columns a reader keeps, looked up by a column's bytes: code page 932 leaves ASCII as it
+// is, so an ASCII name is found without converting it.
+class ColumnLookup {
+ public:
+  explicit ColumnLookup(const TableColumns* columns) : m_all(columns == nullptr), m_columns(columns) {
+    if (columns == nullptr) return;
+    for (const std::wstring& column : *columns) {
+      bool ascii = true;
+      for (const wchar_t c : column) ascii = ascii && static_cast<uint32_t>(c) < 0x80;
+      if (ascii) m_ascii.emplace(column.begin(), column.end());
+    }
+  }
+  // Whether the column is kept; its name when it is (or when every column is).
+  bool Kept(std::string_view bytes, std::wstring& name) const {
+    if (m_all) {
+      name = FromCp932(bytes);
+      return true;
+    }
+    if (IsAscii(bytes)) {
+      if (m_ascii.find(bytes) == m_ascii.end()) return false;
+      name.assign(bytes.begin(), bytes.end());
+      return true;
+    }
+    name = FromCp932(bytes);
+    return m_columns->count(name) != 0;
+  }
+
+ private:
+  bool m_all;
+  const TableColumns* m_columns;
+  std::set<std::string, std::less<>> m_ascii;
+};
+
+constexpr std::string_view kScalarFlag = "UNICODESCALAR";
 
 int HexValue(wchar_t c) {
   if (c >= L'0' && c <= L'9') return c - L'0';
@@ -160,8 +212,11 @@ bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const
   size_t capacity = 0;
   int number = 0;
   bool scalar = false;
-  std::vector<std::string> fields;
+  const ColumnLookup lookup(columns);
+  std::vector<std::string_view> fields;
+  std::deque<std::string> unescaped;
   TableRecord record;
+  std::wstring column;
   for (;;) {
     char* data = buffer.release();
     errno = 0;
@@ -173,7 +228,7 @@ bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    if (!SplitLine(line, fields) || fields.size() % 2 != 0) {
+    if (!SplitLine(line, fields, unescaped) || fields.size() % 2 != 0) {
       error = FormatW(L"line %d of the table is not a list of column and value pairs", number);
       return false;
     }
@@ -182,9 +237,8 @@ bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const
     bool flagged = false;
     std::wstring flag;
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
-      std::wstring column = FromCp932(fields[i]);
-      const bool isFlag = !flagged && column == L"UNICODESCALAR";
-      const bool kept = columns == nullptr || columns->count(column) != 0;
+      const bool isFlag = !flagged && fields[i] == kScalarFlag;
+      const bool kept = lookup.Kept(fields[i], column);
       if (!isFlag && !kept) continue;
       if (kept && record.count(column) != 0) continue;  // a column named twice keeps its first value
       std::wstring value = FromCp932(fields[i + 1]);
@@ -193,7 +247,7 @@ bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const
         flagged = true;
         flag = value;
       }
-      if (kept) record.emplace(std::move(column), std::move(value));
+      if (kept) record.emplace(column, std::move(value));
     }
     if (flagged) scalar = flag == L"1";
     if (!visit(record)) return true;

@@ -4,12 +4,12 @@
 // (bench/flowtable_web.h: routes of 10, span unit, the web's flow-report digits set). For each
 // size it prints the CPU time of the report, the resident size before it and the peak during it
 // (the process's peak counter is reset before each report, so the web's own build is not in
-// it), the CSV's and the workbook's sizes, and the ratio of each figure to the size before; and
-// with --table, the same figures of the table alone (the CSV written, nothing read). The
-// workbook should need one row at a time, whatever the web: the peak's growth over the resident
-// size before the report flat, the time within 11 times per 10 times the spans. A size's
-// figures are clean when it runs alone (--sizes=100000): memory an earlier size freed may still
-// be resident. Reports only.
+// it), the CSV's and the workbook's sizes, and the ratio of each figure to the size before; with
+// --table, the same figures of the table alone (the CSV written, nothing read). The workbook is
+// written a row at a time as the table is read: its part of the peak (the report's beyond the
+// table's alone) should stay nil at every size, and the time within 11 times per 10 times the
+// spans. A size's figures are clean when it runs alone (--sizes=100000): memory an earlier size
+// freed may still be resident. Reports only.
 //
 //   dw_bench_app_document_flow_report [--sizes=10000,100000] [--keep=<folder>] [--table]
 //                                     [--project=<file.hxx> --layout=<file.dwsheet> [--span-unit]]

@@ -15,13 +15,18 @@ import sys
 import openpyxl
 
 
+def color_of(color):
+    if color is None:
+        return None
+    return (color.type, getattr(color, color.type, None), color.tint)
+
+
 def style_of(cell):
     f, b, a = cell.font, cell.border, cell.alignment
     return (cell.number_format,
-            (f.b, f.i, f.sz, f.name, f.color.rgb if f.color is not None else None),
-            tuple((side.style, side.color.rgb if side.color is not None else None)
-                  for side in (b.left, b.right, b.top, b.bottom)),
-            (cell.fill.fill_type, cell.fill.fgColor.rgb if cell.fill.fgColor is not None else None),
+            (f.b, f.i, f.sz, f.name, color_of(f.color)),
+            tuple((side.style, color_of(side.color)) for side in (b.left, b.right, b.top, b.bottom)),
+            (cell.fill.fill_type, color_of(cell.fill.fgColor)),
             (a.horizontal, a.vertical, a.wrap_text))
 
 

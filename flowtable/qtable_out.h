@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "keeper/files/atomic_file.h"
@@ -83,7 +84,11 @@ class CQtableOut {
   const std::wstring& GetQTableFile() const { return m_qtableFile; }
   void SetQTableFile(const std::wstring& path) { m_qtableFile = path; }
   const dw::IdList& GetOutRouteIdList() const { return m_outRouteIdList; }
-  void SetOutRouteIdList(const dw::IdList& routeIds) { m_outRouteIdList.assign(routeIds.begin(), routeIds.end()); }
+  void SetOutRouteIdList(const dw::IdList& routeIds) {
+    m_outRouteIdList.assign(routeIds.begin(), routeIds.end());
+    m_outRouteIds.clear();
+    m_outRouteIds.insert(routeIds.begin(), routeIds.end());
+  }
   bool IsOutputUnicodeScalar() const { return m_outputUnicodeScalar; }
   void SetOutputUnicodeScalarFlg(bool on) { m_outputUnicodeScalar = on; }
   void SetIsMainSub(bool on) { m_isMainSub = on; }
@@ -418,6 +423,7 @@ class CQtableOut {
   CObjectManager* m_objMan = nullptr;
   uint32_t m_webId = 0;
   dw::IdList m_outRouteIdList;
+  std::unordered_set<int32_t> m_outRouteIds;  // the same routes, looked up per span
   int m_disposalType = 0;
   int m_routeOrder = 0;
   int m_flowToRecord = 0;

@@ -125,9 +125,7 @@ bool CQtableOut::IsLastspan() const {
 }
 
 bool CQtableOut::is_outrouteid(uint32_t routeId) const {
-  for (int32_t id : m_outRouteIdList)
-    if (static_cast<uint32_t>(id) == routeId) return true;
-  return false;
+  return m_outRouteIds.count(static_cast<int32_t>(routeId)) != 0;
 }
 
 int CQtableOut::get_lateraldir(const CLateral* lateral) {

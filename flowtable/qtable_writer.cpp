@@ -51,7 +51,11 @@ CQtableOut::CQtableOut() = default;
 
 CQtableOut::CQtableOut(CObjectManager* store, const std::wstring& path, const dw::IdList& routeIds,
                        bool unicodeScalar)
-    : m_qtableFile(path), m_objMan(store), m_outRouteIdList(routeIds), m_outputUnicodeScalar(unicodeScalar) {
+    : m_qtableFile(path),
+      m_objMan(store),
+      m_outRouteIdList(routeIds),
+      m_outRouteIds(routeIds.begin(), routeIds.end()),
+      m_outputUnicodeScalar(unicodeScalar) {
   if (m_qtableFile.empty()) m_qtableFile = dw::flowtable::MakeTemporaryTableFile();
 }
 

@@ -312,8 +312,8 @@ bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstrin
   if (layoutPath.empty()) return true;  // a form of the office's own: its macros read the CSV
   sheetbook::SheetLayout layout;
   std::wstring error;
-  std::vector<sheetbook::TableRecord> records;
-  if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !sheetbook::ReadFlowTable(csv, records, error)) {
+  // The table is checked whole here and read again, a record at a time, as the workbook is written.
+  if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !sheetbook::CheckFlowTable(csv, error)) {
     Line(FormatDocString(IDS_SHEET_LAYOUT_UNUSABLE, layoutPath, error), true);
     return true;
   }
@@ -327,7 +327,7 @@ bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstrin
   m_sheetToOpen.clear();
   if (!ResolveHeldWorkbook(workbook)) return false;
   const bool written = sheetbook::WriteSheetWorkbook(
-      layout, records, GetUiLanguage() == Language::Japanese,
+      layout, sheetbook::FlowTableFile(csv), GetUiLanguage() == Language::Japanese,
       [digits](const std::wstring& stem) { return digits != nullptr ? digits->GetSubAttributeInt(L"sf" + stem + L"fig", 0) : 0; },
       workbook, error);
   if (!written) {

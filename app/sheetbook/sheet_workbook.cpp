@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
-#include <sstream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <system_error>
 
@@ -35,41 +38,92 @@ constexpr const wchar_t* kRouteColumn = L"1";
 constexpr uint8_t kPaperA3 = 8;
 constexpr uint8_t kPaperA4 = 9;
 
-// Splits one line into its fields: quoted fields may hold commas and doubled quotes.
-bool SplitLine(const std::string& line, std::vector<std::string>& fields) {
+// Splits one line into its fields: quoted fields may hold commas and doubled quotes. A field
+// is a view of the line, or of its copy in `unescaped` when it held a doubled quote; a quote
+// inside an unquoted field, or anything but a comma after a quoted one, is no field.
+bool SplitLine(std::string_view line, std::vector<std::string_view>& fields, std::deque<std::string>& unescaped) {
   fields.clear();
-  std::string field;
-  bool quoted = false;
-  bool wasQuoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"') {
-        if (i + 1 < line.size() && line[i + 1] == '"') {
-          field += '"';
+  unescaped.clear();
+  const size_t n = line.size();
+  size_t i = 0;
+  for (;;) {
+    if (i < n && line[i] == '"') {
+      const size_t start = ++i;
+      bool doubled = false;
+      for (;; ++i) {
+        if (i >= n) return false;
+        if (line[i] != '"') continue;
+        if (i + 1 < n && line[i + 1] == '"') {
+          doubled = true;
           ++i;
-        } else {
-          quoted = false;
+          continue;
         }
-      } else {
-        field += c;
+        break;
       }
-    } else if (c == '"') {
-      if (!field.empty() || wasQuoted) return false;
-      quoted = wasQuoted = true;
-    } else if (c == ',') {
-      fields.push_back(field);
-      field.clear();
-      wasQuoted = false;
+      const std::string_view raw = line.substr(start, i - start);
+      ++i;  // the closing quote
+      if (doubled) {
+        std::string& text = unescaped.emplace_back();
+        for (size_t k = 0; k < raw.size(); ++k) {
+          text += raw[k];
+          if (raw[k] == '"') ++k;
+        }
+        fields.push_back(text);
+      } else {
+        fields.push_back(raw);
+      }
+      if (i < n && line[i] != ',') return false;
     } else {
-      if (wasQuoted) return false;
-      field += c;
+      const size_t start = i;
+      for (; i < n && line[i] != ','; ++i)
+        if (line[i] == '"') return false;
+      fields.push_back(line.substr(start, i - start));
     }
+    if (i >= n) return true;
+    ++i;  // the comma
   }
-  if (quoted) return false;
-  fields.push_back(field);
+}
+
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
+
+// The columns a reader keeps, looked up by a column's bytes: code page 932 leaves ASCII as it
+// is, so an ASCII name is found without converting it.
+class ColumnLookup {
+ public:
+  explicit ColumnLookup(const TableColumns* columns) : m_all(columns == nullptr), m_columns(columns) {
+    if (columns == nullptr) return;
+    for (const std::wstring& column : *columns) {
+      bool ascii = true;
+      for (const wchar_t c : column) ascii = ascii && static_cast<uint32_t>(c) < 0x80;
+      if (ascii) m_ascii.emplace(column.begin(), column.end());
+    }
+  }
+  // Whether the column is kept; its name when it is (or when every column is).
+  bool Kept(std::string_view bytes, std::wstring& name) const {
+    if (m_all) {
+      name = FromCp932(bytes);
+      return true;
+    }
+    if (IsAscii(bytes)) {
+      if (m_ascii.find(bytes) == m_ascii.end()) return false;
+      name.assign(bytes.begin(), bytes.end());
+      return true;
+    }
+    name = FromCp932(bytes);
+    return m_columns->count(name) != 0;
+  }
+
+ private:
+  bool m_all;
+  const TableColumns* m_columns;
+  std::set<std::string, std::less<>> m_ascii;
+};
+
+constexpr std::string_view kScalarFlag = "UNICODESCALAR";
 
 int HexValue(wchar_t c) {
   if (c >= L'0' && c <= L'9') return c - L'0';
@@ -144,43 +198,134 @@ bool WorkbookFolderIsFull(const fs::path& folder) {
 
 }  // namespace
 
-bool ReadFlowTable(const std::wstring& path, std::vector<TableRecord>& records, std::wstring& error) {
-  records.clear();
+bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const RecordVisitor& visit,
+                    std::wstring& error) {
   // Only a regular file is read: a named pipe at the table's name is never waited on.
-  std::string bytes;
   std::wstring refused;
-  if (!ReadCheckedInput(PathFromText(path), InputNoun::Csv, bytes, refused)) {
+  const fs::path file = PathFromText(path);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenCheckedStream(file, InputNoun::Csv, refused), &std::fclose);
+  if (in == nullptr) {
     error = L"the table can't be read: " + refused;
     return false;
   }
-  std::istringstream in(std::move(bytes));
-  std::string line;
+  std::unique_ptr<char, void (*)(void*)> buffer(nullptr, &std::free);
+  size_t capacity = 0;
   int number = 0;
   bool scalar = false;
-  std::vector<std::string> fields;
-  while (std::getline(in, line)) {
+  const ColumnLookup lookup(columns);
+  std::vector<std::string_view> fields;
+  std::deque<std::string> unescaped;
+  TableRecord record;
+  std::wstring column;
+  for (;;) {
+    char* data = buffer.release();
+    errno = 0;
+    const ssize_t length = ::getline(&data, &capacity, in.get());
+    buffer.reset(data);
+    if (length < 0) break;
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view line(data, static_cast<size_t>(length));
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
-    if (!SplitLine(line, fields) || fields.size() % 2 != 0) {
+    if (!SplitLine(line, fields, unescaped) || fields.size() % 2 != 0) {
       error = FormatW(L"line %d of the table is not a list of column and value pairs", number);
       return false;
     }
-    TableRecord record;
+    record.clear();
+    // The flag is read from the record's first UNICODESCALAR pair, kept or not.
+    bool flagged = false;
+    std::wstring flag;
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
+      const bool isFlag = !flagged && fields[i] == kScalarFlag;
+      const bool kept = lookup.Kept(fields[i], column);
+      if (!isFlag && !kept) continue;
+      if (kept && record.count(column) != 0) continue;  // a column named twice keeps its first value
       std::wstring value = FromCp932(fields[i + 1]);
       if (scalar) value = FromScalarNotation(value);
-      record.emplace(FromCp932(fields[i]), std::move(value));
+      if (isFlag) {
+        flagged = true;
+        flag = value;
+      }
+      if (kept) record.emplace(column, std::move(value));
     }
-    if (const std::wstring* flag = Find(record, L"UNICODESCALAR")) scalar = *flag == L"1";
-    records.push_back(std::move(record));
+    if (flagged) scalar = flag == L"1";
+    if (!visit(record)) return true;
+  }
+  if (std::ferror(in.get()) != 0) {
+    const int reason = errno != 0 ? errno : EIO;
+    error = L"the table can't be read: " + InputOpenMessage(path, {-1, InputKind::Regular, reason}, InputNoun::Csv);
+    return false;
   }
   return true;
+}
+
+bool CheckFlowTable(const std::wstring& path, std::wstring& error) {
+  const TableColumns none;
+  return VisitFlowTable(path, &none, [](const TableRecord&) { return true; }, error);
+}
+
+bool ReadFlowTable(const std::wstring& path, std::vector<TableRecord>& records, std::wstring& error) {
+  records.clear();
+  return VisitFlowTable(
+      path, nullptr,
+      [&records](const TableRecord& record) {
+        records.push_back(record);
+        return true;
+      },
+      error);
+}
+
+TableRecords FlowTableFile(const std::wstring& path) {
+  return [path](const TableColumns* columns, const RecordVisitor& visit, std::wstring& error) {
+    return VisitFlowTable(path, columns, visit, error);
+  };
 }
 
 bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord>& records, bool japanese,
                         const DigitsOf& digits, const std::wstring& path, std::wstring& error,
                         WorkbookSummary* summary) {
+  const TableRecords held = [&records](const TableColumns*, const RecordVisitor& visit, std::wstring&) {
+    for (const TableRecord& record : records)
+      if (!visit(record)) break;
+    return true;
+  };
+  return WriteSheetWorkbook(layout, held, japanese, digits, path, error, summary);
+}
+
+bool WriteSheetWorkbook(const SheetLayout& layout, const TableRecords& records, bool japanese, const DigitsOf& digits,
+                        const std::wstring& path, std::wstring& error, WorkbookSummary* summary) {
+  // The columns the workbook reads: the kind, the route, the unit, the title block's, the rows'.
+  TableColumns wanted{kKindColumn, kRouteColumn, kUnitColumn};
+  for (const SheetHead& head : layout.heads) wanted.insert(head.column);
+  for (const SheetColumn& column : layout.columns) wanted.insert(column.column);
+
+  // The page record (the table's first of kind 3): the title block's values and the unit. The
+  // older layout's page line names no kind: then the first record with a value of the title block.
+  std::optional<TableRecord> page;
+  std::optional<TableRecord> unkinded;
+  const bool read = records(
+      &wanted,
+      [&](const TableRecord& record) {
+        const std::wstring* kind = Find(record, kKindColumn);
+        if (kind != nullptr && *kind == kPageKind) {
+          page = record;
+          return false;
+        }
+        if (!unkinded && kind == nullptr)
+          for (const SheetHead& head : layout.heads)
+            if (Find(record, head.column) != nullptr) {
+              unkinded = record;
+              break;
+            }
+        return true;
+      },
+      error);
+  if (!read) return false;
+  if (!page) page = std::move(unkinded);
+  const std::wstring* unit = page ? Find(*page, kUnitColumn) : nullptr;
+  const bool routeUnit = unit != nullptr && *unit == L"0";
+
   const fs::path target = PathFromText(path);
   // The library opens the name again when the book closes: a name in a folder of our own.
   CPrivateWorkFolder work(target);
@@ -188,8 +333,12 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
     error = WorkbookReason(work.Error(), L"no file can be made in the workbook's folder");
     return false;
   }
+  // Each row goes to the sheet's file when the next one starts (the sheet is written top to
+  // bottom); that file is made in the work folder too, and removed at once.
+  std::string folder = fs::path(work.FilePath()).parent_path().string();
   lxw_workbook_options options = {};
-  options.constant_memory = LXW_FALSE;
+  options.constant_memory = LXW_TRUE;
+  options.tmpdir = folder.data();
   lxw_workbook* book = workbook_new_opt(work.FilePath().c_str(), &options);
   if (book == nullptr) {
     error = L"the workbook can't be started";
@@ -198,24 +347,6 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
   auto say = [japanese](const std::wstring& ja, const std::wstring& en) { return Utf8(japanese ? ja : en); };
   const std::string title = say(layout.titleJapanese, layout.titleEnglish);
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-
-  // The page record (the table's first of kind 3): the title block's values and the unit.
-  const TableRecord* page = nullptr;
-  for (const TableRecord& record : records) {
-    const std::wstring* kind = Find(record, kKindColumn);
-    if (kind != nullptr && *kind == kPageKind) {
-      page = &record;
-      break;
-    }
-  }
-  // The older layout's page line names no kind: the first record with a value of the title block.
-  for (const TableRecord& record : records) {
-    if (page != nullptr) break;
-    for (const SheetHead& head : layout.heads)
-      if (Find(record, head.column) != nullptr && Find(record, kKindColumn) == nullptr) page = &record;
-  }
-  const std::wstring* unit = page != nullptr ? Find(*page, kUnitColumn) : nullptr;
-  const bool routeUnit = unit != nullptr && *unit == L"0";
 
   // ---- formats ----
   lxw_format* titleFormat = workbook_add_format(book);
@@ -269,7 +400,7 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
   row += 2;
   for (const SheetHead& head : layout.heads) {
     worksheet_write_string(sheet, row, 0, say(head.japanese, head.english).c_str(), labelFormat);
-    const std::wstring* value = page != nullptr ? Find(*page, head.column) : nullptr;
+    const std::wstring* value = page ? Find(*page, head.column) : nullptr;
     const std::string text = value != nullptr ? Utf8(*value) : std::string();
     const lxw_col_t last = std::min<lxw_col_t>(lastColumn, 5);
     if (last > 1)
@@ -286,16 +417,19 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
     const SheetColumn& column = layout.columns[c];
     const auto at = static_cast<lxw_col_t>(c);
     worksheet_write_string(sheet, headingRow, at, say(column.japanese, column.english).c_str(), headingFormat);
+    worksheet_set_column(sheet, at, at, column.width, nullptr);
+  }
+  worksheet_set_row(sheet, headingRow, 32, nullptr);
+  for (size_t c = 0; c < layout.columns.size(); ++c) {
+    const SheetColumn& column = layout.columns[c];
     std::string unitText;
     if (!column.unit.empty()) {
       unitText = Utf8(column.unit);
       unitText.insert(unitText.begin(), '(');
       unitText.push_back(')');
     }
-    worksheet_write_string(sheet, headingRow + 1, at, unitText.c_str(), unitFormat);
-    worksheet_set_column(sheet, at, at, column.width, nullptr);
+    worksheet_write_string(sheet, headingRow + 1, static_cast<lxw_col_t>(c), unitText.c_str(), unitFormat);
   }
-  worksheet_set_row(sheet, headingRow, 32, nullptr);
   row = headingRow + 2;
 
   // ---- rows, with each route's subtotal after its rows (span unit) ----
@@ -332,9 +466,9 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
     sums.clear();
     open = false;
   };
-  for (const TableRecord& record : records) {
+  auto writeRecord = [&](const TableRecord& record) {
     const std::wstring* kind = Find(record, kKindColumn);
-    if (kind == nullptr || *kind != layout.records) continue;
+    if (kind == nullptr || *kind != layout.records) return true;
     const std::wstring* route = Find(record, kRouteColumn);
     if (route != nullptr && !route->empty() && *route != L"-" && (!open || *route != currentRoute)) {
       closeRoute();
@@ -358,6 +492,11 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
     }
     ++row;
     ++written;
+    return true;
+  };
+  if (!records(&wanted, writeRecord, error)) {
+    workbook_close(book);
+    return false;
   }
   closeRoute();
 

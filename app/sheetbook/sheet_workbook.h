@@ -6,6 +6,7 @@
 // wide, the heading rows on every page, page numbers in the footer).
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,33 @@ namespace dw::sheetbook {
 // One record of the table: column id text to value. Column "781" names the record's kind.
 using TableRecord = std::map<std::wstring, std::wstring>;
 
+// The columns a reader keeps of each record; null for every column.
+using TableColumns = std::set<std::wstring>;
+
+// Called with each record in the table's order; false stops the reading (no failure).
+using RecordVisitor = std::function<bool(const TableRecord& record)>;
+
 // Reads a flow-volume table (code page 932; with the head's UNICODESCALAR flag set, texts in
-// "\U+xxxx" notation are read back into their characters). False with error when the file
-// can't be read or a line is not a list of column-value pairs.
+// "\U+xxxx" notation are read back into their characters) one line at a time, handing each
+// record to visit with the columns asked for: the table is never held whole. False with error
+// when the file can't be read or a line is not a list of column-value pairs (the records before
+// that line have been visited).
+bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const RecordVisitor& visit,
+                    std::wstring& error);
+
+// Every line of the table read as VisitFlowTable reads it, nothing kept: the same error.
+bool CheckFlowTable(const std::wstring& path, std::wstring& error);
+
+// The whole table in memory, as VisitFlowTable reads it.
 bool ReadFlowTable(const std::wstring& path, std::vector<TableRecord>& records, std::wstring& error);
+
+// The records of a table for the workbook writer, visited from the first as often as it asks,
+// with at least the columns asked for.
+using TableRecords =
+    std::function<bool(const TableColumns* columns, const RecordVisitor& visit, std::wstring& error)>;
+
+// The table's file, read again at each visit.
+TableRecords FlowTableFile(const std::wstring& path);
 
 // The digits of a digit stem ("spanlen" for "sfspanlenfig").
 using DigitsOf = std::function<int(const std::wstring& stem)>;
@@ -30,7 +54,12 @@ struct WorkbookSummary {
 };
 
 // Writes the workbook (".xlsx") through a fresh file of its folder renamed over it, so a failed
-// run leaves an earlier workbook as it was. False with error when it can't be written.
+// run leaves an earlier workbook as it was. The table is visited twice (its page record, then its
+// rows) and the sheet is written row by row as the records come, so what is held at once is one
+// record and one row, whatever the table's length. False with error when the table can't be
+// read or the workbook can't be written.
+bool WriteSheetWorkbook(const SheetLayout& layout, const TableRecords& records, bool japanese, const DigitsOf& digits,
+                        const std::wstring& path, std::wstring& error, WorkbookSummary* summary = nullptr);
 bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord>& records, bool japanese,
                         const DigitsOf& digits, const std::wstring& path, std::wstring& error,
                         WorkbookSummary* summary = nullptr);

@@ -127,6 +127,72 @@ TEST(FlowTable, ReadsTheRecordsOfTheTable) {
   EXPECT_EQ(error, L"line 1 of the table is not a list of column and value pairs");
 }
 
+// The table read a line at a time: each record with the columns asked for (a column named twice
+// keeps its first value), the scalar flag taken from a record whatever is kept of it, a last line
+// without its line end, a stop asked by the reader; a bad line further on is named after the
+// records before it were handed over, and the check of the whole table names the same line.
+TEST(FlowTable, IsVisitedRecordByRecordWithTheColumnsAskedFor) {
+  const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
+  const std::string head = "\"Head\",2\r\n\"AppNm\",\"DrainWright\",\"UNICODESCALAR\",\"1\"\r\n";
+  const std::string rows = platform::text::ToCp932(
+      L"781,\"3\",1005,\"\\U+5de5\\U+4e8b\",1006,\"W\"\r\n"
+      L"\r\n"
+      L"781,\"4\",1,\"1\",45,\"40.00\",45,\"99.00\",71,\"200\"\n"
+      L"781,\"4\",1,\"-\",45,\"45.25\"");
+  WriteAll(dir / "t.csv", head + rows);
+  const TableColumns columns{L"781", L"1", L"45", L"1005"};
+  std::vector<TableRecord> seen;
+  std::wstring error;
+  auto keep = [&seen](const TableRecord& record) {
+    seen.push_back(record);
+    return true;
+  };
+  ASSERT_TRUE(VisitFlowTable(TextFromPath(dir / "t.csv"), &columns, keep, error)) << platform::text::ToUtf8(error);
+  const std::vector<TableRecord> expected{
+      {}, {}, {{L"781", L"3"}, {L"1005", L"工事"}}, {{L"781", L"4"}, {L"1", L"1"}, {L"45", L"40.00"}},
+      {{L"781", L"4"}, {L"1", L"-"}, {L"45", L"45.25"}}};
+  EXPECT_EQ(seen, expected);
+
+  // Every column, as the whole table is read.
+  std::vector<TableRecord> all;
+  ASSERT_TRUE(ReadFlowTable(TextFromPath(dir / "t.csv"), all, error));
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[3], (TableRecord{{L"781", L"4"}, {L"1", L"1"}, {L"45", L"40.00"}, {L"71", L"200"}}));
+
+  seen.clear();
+  ASSERT_TRUE(VisitFlowTable(
+      TextFromPath(dir / "t.csv"), &columns,
+      [&seen](const TableRecord& record) {
+        seen.push_back(record);
+        return seen.size() < 3;
+      },
+      error));
+  EXPECT_EQ(seen.size(), 3u) << "the reader's stop is kept";
+
+  // Doubled quotes inside a quoted value, an empty value unquoted.
+  WriteAll(dir / "quotes.csv", "781,\"4\",1005,\"say \"\"hi\"\", \"\"x\"\"\",1,,45,\"\"\"\"\"\"\"\"\r\n");
+  seen.clear();
+  ASSERT_TRUE(VisitFlowTable(TextFromPath(dir / "quotes.csv"), &columns, keep, error)) << platform::text::ToUtf8(error);
+  EXPECT_EQ(seen, (std::vector<TableRecord>{{{L"781", L"4"}, {L"1005", L"say \"hi\", \"x\""}, {L"1", L""}, {L"45", L"\"\"\""}}}));
+  // A quote inside an unquoted field, text after a closing quote, a quote left open.
+  for (const char* line : {"781,\"4\",1,a\"b\r\n", "781,\"4\"x,1,\"1\"\r\n", "781,\"4\",1,\"open\r\n", "781,\"4\",1,\"1\"\"\r\n"}) {
+    SCOPED_TRACE(line);
+    WriteAll(dir / "fault.csv", line);
+    EXPECT_FALSE(VisitFlowTable(TextFromPath(dir / "fault.csv"), &columns, keep, error));
+    EXPECT_EQ(error, L"line 1 of the table is not a list of column and value pairs");
+  }
+
+  WriteAll(dir / "bad.csv", head + "781,\"4\",1,\"1\"\r\n781,\"4\",45\r\n781,\"4\",1,\"2\"\r\n");
+  seen.clear();
+  EXPECT_FALSE(VisitFlowTable(TextFromPath(dir / "bad.csv"), &columns, keep, error));
+  EXPECT_EQ(error, L"line 4 of the table is not a list of column and value pairs");
+  EXPECT_EQ(seen.size(), 3u);
+  error.clear();
+  EXPECT_FALSE(CheckFlowTable(TextFromPath(dir / "bad.csv"), error));
+  EXPECT_EQ(error, L"line 4 of the table is not a list of column and value pairs");
+  EXPECT_TRUE(CheckFlowTable(TextFromPath(dir / "t.csv"), error));
+}
+
 // Span unit: one row a span in the table's order, a subtotal after each route's spans (a
 // route's later spans name it "-"), the numbers with the digits of their stems, the headings
 // in the language asked for; route unit: one row a route, no subtotals. The page set-up: the
@@ -196,6 +262,84 @@ TEST(SheetWorkbook, LaysOutTheRowsSubtotalsAndPageSetUp) {
   EXPECT_FALSE(error.empty());
 }
 
+
+// The workbook written from the table's file, read as it is written: the page record found
+// wherever it stands in the table (here after the rows), the older layout's page line that names
+// no kind, the title and heading rows at their heights. A table that turns out bad part way
+// fails the workbook with the line, and the earlier workbook stays as it was, nothing left beside
+// it.
+TEST(SheetWorkbook, IsWrittenFromTheTablesFileAsItIsRead) {
+  const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
+  SheetLayout layout;
+  std::wstring error;
+  ASSERT_TRUE(ParseSheetLayout(kLayout, layout, error));
+  const auto digits = [](const std::wstring& stem) { return stem == L"spanlen" ? 2 : 3; };
+  const std::string head = "\"Head\",2\r\n\"AppNm\",\"DrainWright\"\r\n";
+  const struct {
+    const char* name;
+    const char* records;  // the layout's row kind
+    std::string table;
+    const char* projectCell;  // the title block's value, from the page record
+  } tables[] = {
+      {"late_page", "4",
+       head + "781,\"4\",1,\"1\",45,\"40.00\",71,\"200\"\r\n781,\"4\",1,\"-\",45,\"2.50\",71,\"250\"\r\n" +
+           platform::text::ToCp932(L"781,\"3\",1036,\"1\",1005,\"北工区\"\r\n") +
+           "781,\"4\",1,\"2\",45,\"30.00\",71,\"200\"\r\n",
+       "B3 北工区\n"},
+      {"older", "SPAN",
+       head + "1005,\"Old works\",1036,\"1\"\r\n781,\"SPAN\",1,\"1\",45,\"40.00\",71,\"200\"\r\n"
+              "781,\"SPAN\",1,\"-\",45,\"2.50\",71,\"250\"\r\n781,\"SPAN\",1,\"2\",45,\"30.00\",71,\"200\"\r\n",
+       "B3 Old works\n"},
+  };
+  for (const auto& table : tables) {
+    SCOPED_TRACE(table.name);
+    layout.records = platform::text::FromUtf8(table.records);
+    const fs::path csv = dir / (std::string(table.name) + ".csv");
+    const fs::path book = dir / (std::string(table.name) + ".xlsx");
+    WriteAll(csv, table.table);
+    WorkbookSummary summary;
+    ASSERT_TRUE(WriteSheetWorkbook(layout, FlowTableFile(TextFromPath(csv)), false, digits, TextFromPath(book), error,
+                                   &summary))
+        << platform::text::ToUtf8(error);
+    EXPECT_EQ(summary.rows, 3);
+    EXPECT_EQ(summary.subtotals, 2);
+    const fs::path dumped = dir / (std::string(table.name) + ".txt");
+    const std::string dump = std::string(DW_PYTHON3) + " '" + std::string(DW_SOURCE_DIR) +
+                             "/tools/check_sheet_workbook.py' --dump '" + book.string() + "' > '" + dumped.string() +
+                             "' 2>&1";
+    ASSERT_EQ(0, std::system(dump.c_str())) << ReadAll(dumped);
+    EXPECT_EQ(ReadAll(dumped), std::string("paper 8 landscape fit 1x0 titles $5:$6 footer &P / &N\n"
+                                           "A1 Sanitary flow report\nA3 Project\n") +
+                                   table.projectCell +
+                                   "A5 Route\nB5 Length\nC5 Pipe size\nD5 Gradient\n"
+                                   "B6 (m)\nC6 (mm)\nD6 (‰)\n"
+                                   "A7 1\nB7 40.0 [0.00]\nC7 200\n"
+                                   "A8 -\nB8 2.5 [0.00]\nC8 250\n"
+                                   "A9 Route total 1\nB9 42.5 [0.00]\n"
+                                   "A10 2\nB10 30.0 [0.00]\nC10 200\n"
+                                   "A11 Route total 2\nB11 30.0 [0.00]\n");
+    // The title row and the headings keep their heights, the merged title its span.
+    const std::string heights = std::string(DW_PYTHON3) +
+                                " -c \"import openpyxl,sys\n"
+                                "s=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                "print(s.row_dimensions[1].height, s.row_dimensions[5].height, "
+                                "sorted(str(r) for r in s.merged_cells.ranges))\" '" +
+                                book.string() + "' > '" + dumped.string() + "' 2>&1";
+    ASSERT_EQ(0, std::system(heights.c_str())) << ReadAll(dumped);
+    EXPECT_EQ(ReadAll(dumped), "28.0 32.0 ['A1:D1', 'B3:D3']\n");
+  }
+
+  layout.records = L"4";
+  const fs::path book = dir / "book.xlsx";
+  WriteAll(book, "the earlier workbook");
+  WriteAll(dir / "turns_bad.csv", head + "781,\"3\",1036,\"1\"\r\n781,\"4\",1,\"1\",45,\"40.00\"\r\n781,\"4\",45\r\n");
+  EXPECT_FALSE(WriteSheetWorkbook(layout, FlowTableFile(TextFromPath(dir / "turns_bad.csv")), false, digits,
+                                  TextFromPath(book), error));
+  EXPECT_EQ(error, L"line 5 of the table is not a list of column and value pairs");
+  EXPECT_EQ(ReadAll(book), "the earlier workbook");
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_NE(entry.path().filename().string().rfind(".dwwork", 0), 0u) << entry.path();
+}
 
 // A report of many pages, printed to PDF by LibreOffice headless (a profile of the test's own):
 // every page has the layout's paper and shows the heading rows and its page number, and every

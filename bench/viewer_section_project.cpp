@@ -102,8 +102,9 @@ class TreeBuilder {
   // many spans and both children of a route start at its top manhole; with `trunk` as well, the
   // routes are a trunk line instead of a binary tree: routes 0, 2, 4, ... each join the one before
   // at its top, and every odd route is a lateral joining the trunk route before it at its top.
-  int32_t Build(int32_t spans, bool oneRoute, int32_t routeSpans = 0, bool trunk = false) {
-    const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", L"Tree"),
+  int32_t Build(int32_t spans, bool oneRoute, int32_t routeSpans = 0, bool trunk = false,
+                const std::wstring& name = L"Tree") {
+    const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", name),
                                                               CKeyValue(L"personname", L"Tanaka")}));
     for (const auto& [key, value] :
          {std::pair{L"wbsecgroupnamemain", L"G"}, std::pair{L"wbsecgroupnamesub", L"G"}, std::pair{L"wbminv", L"0.6"},
@@ -453,8 +454,8 @@ bool TenSpanTree(int spans, Project& p, bool trunk) {
   return true;
 }
 
-// The section project with `webs` webs added, each a single route of `spans` spans, and one area
-// of the layout group for each web, in order, in memory.
+// The section project with `webs` webs added, each a single route of `spans` spans and a name of
+// its own, and one area of the layout group for each web, in order, in memory.
 bool ManyWebs(int webs, int spans, Project& p) {
   std::wstring error;
   if (!dw::CreatePipeObjectFromFile(*p.store, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), error, false))
@@ -463,7 +464,7 @@ bool ManyWebs(int webs, int spans, Project& p) {
   if (p.group == 0) return Fail("the project has no layout group OUTPROFILE");
   TreeBuilder builder(*p.store);
   for (int w = 0; w < webs; ++w) {
-    const int32_t web = builder.Build(spans, true);
+    const int32_t web = builder.Build(spans, true, 0, false, L"Web " + std::to_wstring(w + 1));
     p.store->CreateProfilearea(p.group, {CKeyValue(L"order", std::to_wstring(w + 2)),
                                          CKeyValue(L"pareawebid", std::to_wstring(web)),
                                          CKeyValue(L"pareastrouteid", L"0"), CKeyValue(L"pareaendrouteid", L"0")});

@@ -217,6 +217,7 @@ struct Options {
   int checkEvery = 0;
   bool scaling = false;
   bool webs = false;
+  bool sizesGiven = false;
   int turns = 5;
 };
 
@@ -619,8 +620,10 @@ int main(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option.rfind("--sizes=", 0) == 0) options.sizes = ParseSizes(option.substr(8));
-    else if (option.rfind("--out=", 0) == 0) options.out = option.substr(6);
+    if (option.rfind("--sizes=", 0) == 0) {
+      options.sizes = ParseSizes(option.substr(8));
+      options.sizesGiven = true;
+    } else if (option.rfind("--out=", 0) == 0) options.out = option.substr(6);
     else if (option == "--dxf") options.dxf = true;
     else if (option == "--route") options.oneRoute = true;
     else if (option.rfind("--check-every=", 0) == 0) options.checkEvery = std::max(1, std::atoi(option.c_str() + 14));
@@ -649,7 +652,7 @@ int main(int argc, char** argv) {
   dw::SetUiLanguage(dw::Language::English);
   if (options.webs) {
     // --sizes gives the numbers of webs here.
-    const std::vector<int> webs = options.sizes.size() >= 2 ? options.sizes : std::vector<int>{800, 1600, 3200, 6400};
+    const std::vector<int> webs = options.sizesGiven ? options.sizes : std::vector<int>{800, 1600, 3200, 6400};
     dw::CScriptedMessageOutput pane;
     dw::CMessageOutputScope paneScope(pane);
     dw::CScriptedUserInterface ui;

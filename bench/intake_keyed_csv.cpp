@@ -1,22 +1,25 @@
 // Keyed-CSV import of a large web: the project of the export benchmark (100 routes of 100 spans,
 // 20 area sets per span, 10,000 fixed inflows) written in the current and the legacy layout and
 // read back into an empty project, webs and fixed inflows, in import modes 0 and 1 with every
-// delete flag set; a quarter and a half of the web show how the time grows. Unlike the export
-// benchmark's routes, which all start at one manhole number and flow nowhere, these form a tree
-// (route r flows into route r / 2 at its top manhole), so that the lines are matched by span
-// number and the connection checks at the end of the file join real routes.
+// delete flag set; a quarter and a half of the web, and ten times the web (100,000 spans), show
+// how the time grows. Unlike the export benchmark's routes, which all start at one manhole number
+// and flow nowhere, these form a tree (route r flows into route r / 2 at its top manhole), so
+// that the lines are matched by span number and the connection checks at the end of the file
+// join real routes.
 //
 // The per-line lookups (web by name, route by number, span by number, an object by its order
 // number) and the checks' questions (a route's spans, the spans at a node, a span's area sets)
 // are answered from indexes; a walk of the store per line would make this quadratic. Reports only.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/files/path_text.h"
 #include "base/text/format.h"
@@ -25,6 +28,7 @@
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_writer.h"
 #include "bench/keyed_csv_project.h"
+#include "bench/run_figures.h"
 
 namespace {
 
@@ -98,6 +102,43 @@ void BM_SaveImportedProjects(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveImportedProjects)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The growth of the import for ten times the spans, measured in turns: each turn imports the
+// 10,000-span web and then the 100,000-span one (mode 1, current layout) into fresh projects, so
+// that what the machine's neighbours add to a stretch of time falls on both alike and neither size
+// alone runs on memory the allocator kept warm from the import before it. Counters: the median
+// CPU milliseconds of each size and their ratio.
+void BM_ImportGrowthInTurns(benchmark::State& state) {
+  constexpr int kTurns = 5;
+  const std::filesystem::path& small = ExportFile(false, kRoutes);
+  const std::filesystem::path& large = ExportFile(false, kRoutes * 10);
+  auto importOnce = [&](const std::filesystem::path& file) {
+    auto store = std::make_unique<CObjectManager>();
+    Catalogue(*store);
+    const double t0 = dw::bench::CpuMs();
+    CCsvImport importer;
+    SetUpImport(importer, 1, file);
+    if (importer.ImportCSV(*store, false) != 0) state.SkipWithError("the import failed");
+    const double ms = dw::bench::CpuMs() - t0;
+    store.reset();
+    return ms;
+  };
+  auto median = [](std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+  };
+  for (auto _ : state) {
+    std::vector<double> smallMs, largeMs;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      smallMs.push_back(importOnce(small));
+      largeMs.push_back(importOnce(large));
+    }
+    state.counters["ms_10000"] = median(smallMs);
+    state.counters["ms_100000"] = median(largeMs);
+    state.counters["ratio"] = median(largeMs) / median(smallMs);
+  }
+}
+BENCHMARK(BM_ImportGrowthInTurns)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 
 // Arguments: import mode, legacy layout, routes of 100 spans.
@@ -105,4 +146,5 @@ BENCHMARK(BM_ImportIntoEmptyProject)
     ->ArgsProduct({{0, 1}, {0, 1}, {kRoutes}})
     ->Args({1, 0, kRoutes / 4})
     ->Args({1, 0, kRoutes / 2})
+    ->Args({1, 0, kRoutes * 10})
     ->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 //   dw_bench_viewer_section_project [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf]
 //                                   [--check-every=K]
 //   dw_bench_viewer_section_project --scaling [--sizes=8000,20000] [--turns=N]
+//   dw_bench_viewer_section_project --webs [--sizes=800,1600,3200,6400] [--turns=N] [--out=<folder>]
 //
 // Where a size follows one eight times smaller, the pages of both are then built again in turns
 // on the same core ("turns" line): a whole pass of the smaller web, then the next eighth of the
@@ -36,6 +37,11 @@
 // stored, at 8,000 and 64,000 spans; and the design scan of the branched web
 // (solver/tests/branched_storm_web.h) at 20,000 and 100,000 spans in the test mode and in each
 // design mode. "--scaling --sizes=A,B" starts the layout at A spans and the scan at B.
+//
+// --webs measures the automatic layout of a group with one area for each of many webs, each web
+// one route of 10 spans and then of one span (800, 1,600, 3,200 and 6,400 webs unless --sizes
+// gives the numbers), the rows stored, in turns (--turns=N, medians), with the ratio of each size
+// to the smallest; with --out each laid-out project is written there to be compared.
 //
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
 // removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
@@ -96,8 +102,9 @@ class TreeBuilder {
   // many spans and both children of a route start at its top manhole; with `trunk` as well, the
   // routes are a trunk line instead of a binary tree: routes 0, 2, 4, ... each join the one before
   // at its top, and every odd route is a lateral joining the trunk route before it at its top.
-  int32_t Build(int32_t spans, bool oneRoute, int32_t routeSpans = 0, bool trunk = false) {
-    const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", L"Tree"),
+  int32_t Build(int32_t spans, bool oneRoute, int32_t routeSpans = 0, bool trunk = false,
+                const std::wstring& name = L"Tree") {
+    const int32_t web = dw::ObjectIdOf(*m_store.CreateWeb(0, {CKeyValue(L"webname", name),
                                                               CKeyValue(L"personname", L"Tanaka")}));
     for (const auto& [key, value] :
          {std::pair{L"wbsecgroupnamemain", L"G"}, std::pair{L"wbsecgroupnamesub", L"G"}, std::pair{L"wbminv", L"0.6"},
@@ -209,6 +216,8 @@ struct Options {
   bool oneRoute = false;
   int checkEvery = 0;
   bool scaling = false;
+  bool webs = false;
+  bool sizesGiven = false;
   int turns = 5;
 };
 
@@ -446,6 +455,25 @@ bool TenSpanTree(int spans, Project& p, bool trunk) {
   return true;
 }
 
+// The section project with `webs` webs added, each a single route of `spans` spans and a name of
+// its own, and one area of the layout group for each web, in order, in memory.
+bool ManyWebs(int webs, int spans, Project& p) {
+  std::wstring error;
+  if (!dw::CreatePipeObjectFromFile(*p.store, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), error, false))
+    return Fail("the section project was not read: " + ToUtf8(error));
+  p.group = GroupOf(*p.store, kGroupName);
+  if (p.group == 0) return Fail("the project has no layout group OUTPROFILE");
+  TreeBuilder builder(*p.store);
+  for (int w = 0; w < webs; ++w) {
+    const int32_t web = builder.Build(spans, true, 0, false, L"Web " + std::to_wstring(w + 1));
+    p.store->CreateProfilearea(p.group, {CKeyValue(L"order", std::to_wstring(w + 2)),
+                                         CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                         CKeyValue(L"pareastrouteid", L"0"), CKeyValue(L"pareaendrouteid", L"0")});
+  }
+  p.f.spans = webs * spans;
+  return true;
+}
+
 // The group's rows replaced by a new automatic layout, stored as the main program's layout dialog
 // stores them: the old rows deleted and the new ones created in one transaction. CPU ms of the
 // whole and of the storing.
@@ -545,23 +573,68 @@ bool Scaling(int small, int scanSmall, int turns) {
   return true;
 }
 
+// The automatic layout of a group with one area for each of many webs of one route, rows stored,
+// at each size (webs of `routeSpans` spans) in turns; the medians and the ratio of the largest to
+// the smallest. With `out` each size's laid-out project is written there (webs<W>x<S>.hxx).
+bool WebsScaling(const std::vector<int>& sizes, int turns, const fs::path& out) {
+  bool met = true;
+  for (const int routeSpans : {10, 1}) {
+    std::vector<std::unique_ptr<Project>> projects;
+    for (int webs : sizes) {
+      projects.push_back(std::make_unique<Project>());
+      if (!ManyWebs(webs, routeSpans, *projects.back())) return false;
+    }
+    std::vector<std::vector<double>> ms(sizes.size());
+    for (int turn = 0; turn < turns; ++turn)
+      for (size_t i = 0; i < sizes.size(); ++i) {
+        double whole = 0, storeMs = 0;
+        if (!LayOutAndStore(*projects[i], whole, storeMs)) return false;
+        ms[i].push_back(whole);
+      }
+    std::printf("layout of a group of webs of one %d-span route, one area a web, rows stored (median of %d turns, CPU):\n",
+                routeSpans, turns);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const double ratio = Median(ms[i]) / Median(ms[0]);
+      std::printf("  %6d webs %7d spans %6d rows %10.1f ms  x%.2f for x%.0f webs\n", sizes[i], projects[i]->f.spans,
+                  projects[i]->f.rows, Median(ms[i]), ratio, static_cast<double>(sizes[i]) / sizes[0]);
+      if (sizes[i] == sizes[0] * 8) met = met && ratio <= 10;
+    }
+    std::fflush(stdout);
+    if (!out.empty()) {
+      fs::create_directories(out);
+      for (size_t i = 0; i < sizes.size(); ++i) {
+        std::wstring error;
+        const fs::path file = out / ("webs" + std::to_string(sizes[i]) + "x" + std::to_string(routeSpans) + ".hxx");
+        if (!dw::SavePipeDataFile(*projects[i]->store, dw::TextFromPath(file), 16, error))
+          return Fail(file.string() + " was not written: " + ToUtf8(error));
+      }
+    }
+  }
+  std::printf("  goal: at most x10 for x8 webs: %s\n", met ? "met" : "not met");
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option.rfind("--sizes=", 0) == 0) options.sizes = ParseSizes(option.substr(8));
-    else if (option.rfind("--out=", 0) == 0) options.out = option.substr(6);
+    if (option.rfind("--sizes=", 0) == 0) {
+      options.sizes = ParseSizes(option.substr(8));
+      options.sizesGiven = true;
+    } else if (option.rfind("--out=", 0) == 0) options.out = option.substr(6);
     else if (option == "--dxf") options.dxf = true;
     else if (option == "--route") options.oneRoute = true;
     else if (option.rfind("--check-every=", 0) == 0) options.checkEvery = std::max(1, std::atoi(option.c_str() + 14));
     else if (option == "--scaling") options.scaling = true;
+    else if (option == "--webs") options.webs = true;
     else if (option.rfind("--turns=", 0) == 0) options.turns = std::max(1, std::atoi(option.c_str() + 8));
     else {
       std::fprintf(stderr, "usage: %s [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf] [--check-every=K]\n"
-                   "       %s --scaling [--sizes=8000,20000] [--turns=N]\n",
-                   argv[0], argv[0]);
+                   "       %s --scaling [--sizes=8000,20000] [--turns=N]\n"
+                   "       %s --webs [--sizes=800,1600,3200,6400] [--turns=N] [--out=<folder>]\n",
+                   argv[0], argv[0], argv[0]);
       return 2;
     }
   }
@@ -577,6 +650,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   dw::SetUiLanguage(dw::Language::English);
+  if (options.webs) {
+    // --sizes gives the numbers of webs here.
+    const std::vector<int> webs = options.sizesGiven ? options.sizes : std::vector<int>{800, 1600, 3200, 6400};
+    dw::CScriptedMessageOutput pane;
+    dw::CMessageOutputScope paneScope(pane);
+    dw::CScriptedUserInterface ui;
+    dw::CUserInterfaceScope uiScope(ui);
+    return WebsScaling(webs, options.turns, options.out) ? 0 : 1;
+  }
   if (options.scaling) {
     // --sizes gives the layout's smaller size and the design scan's smaller size.
     const int layoutSmall = options.sizes.size() == 2 ? options.sizes[0] : 8000;

@@ -37,11 +37,13 @@ namespace {
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
-// The length of every route with spans: "splength" summed in store order.
-std::unordered_map<int32_t, double> RouteLengths(const CObjectDataBase<CSpan>& spans) {
-  std::unordered_map<int32_t, double> lengths;
-  for (const CSpan* span : spans) lengths[RefId(span->GetRouteId())] += span->GetSubAttributeDouble(L"splength", 0.0);
-  return lengths;
+// The length of a route: "splength" of its spans summed in store order; false when it has none.
+// The spans come from the store's index by route, so a call reads only the routes it is given.
+bool RouteLength(const CObjectDataBase<CSpan>& spans, int32_t routeId, double& length) {
+  length = 0.0;
+  const auto& entries = spans.RecordsReferencing(dw::kSpanRoute, routeId);
+  for (const auto& entry : entries) length += entry.record->GetSubAttributeDouble(L"splength", 0.0);
+  return !entries.empty();
 }
 
 // The smallest value of a range of slots, each slot cleared at most once.
@@ -86,7 +88,7 @@ class CBranchSet {
     dw::IdList upper;
     if (!m_store.GetUpperRouteId(routes, upper) || upper.empty()) return false;
     IndexRoutes(routes, routeDb);
-    if (!MeasureChains(upper, RouteLengths(spanDb))) return false;
+    if (!MeasureChains(upper, spanDb)) return false;
     Rank(upper);
     OrderUpstreamEnds();
     m_walked.assign(m_ids.size(), false);
@@ -160,22 +162,23 @@ class CBranchSet {
 
   // Each route's length down to the end of its chain, for every route below an upstream end.
   // False when such a route has no spans or a chain leads back into itself.
-  bool MeasureChains(const dw::IdList& upper, const std::unordered_map<int32_t, double>& lengths) {
+  bool MeasureChains(const dw::IdList& upper, const CObjectDataBase<CSpan>& spanDb) {
     enum : unsigned char { kUnseen, kOnPath, kMeasured };
     std::vector<unsigned char> state(m_ids.size(), kUnseen);
     m_below.assign(m_ids.size(), 0.0);
+    std::vector<double> own(m_ids.size(), 0.0);  // each route's own length, read once
     std::vector<std::size_t> path;
     for (int32_t top : upper) {
       path.clear();
       std::size_t at = m_index.at(top);
       for (; at != kNone && state[at] != kMeasured; at = m_next[at]) {
-        if (state[at] == kOnPath || lengths.count(m_ids[at]) == 0) return false;
+        if (state[at] == kOnPath || !RouteLength(spanDb, m_ids[at], own[at])) return false;
         state[at] = kOnPath;
         path.push_back(at);
       }
       double below = at == kNone ? 0.0 : m_below[at];
       for (auto it = path.rbegin(); it != path.rend(); ++it) {
-        below = lengths.at(m_ids[*it]) + below;
+        below = own[*it] + below;
         m_below[*it] = below;
         state[*it] = kMeasured;
       }
@@ -359,14 +362,7 @@ bool RunPattern(const CObjectManager& store, const dw::IdList& routes, const COb
 // ---- lengths and ranking ----
 
 bool CObjectManager::GetRouteLength(int32_t routeId, double& length) const {
-  length = 0.0;
-  bool any = false;
-  for (const CSpan* span : m_dbSpan)
-    if (RefId(span->GetRouteId()) == routeId) {
-      length += span->GetSubAttributeDouble(L"splength", 0.0);
-      any = true;
-    }
-  return any;
+  return RouteLength(m_dbSpan, routeId, length);
 }
 
 void CObjectManager::SortRouteLength(std::vector<dw::tagSortBranch*>& branches, int32_t first, int32_t last) const {
@@ -428,7 +424,7 @@ bool CObjectManager::SetSpanMaxExtend(int32_t webId) {
   if (routes.empty()) return false;
   CBranchSet branches(*this);
   if (!branches.Build(routes, m_dbRoute, m_dbSpan)) return false;
-  auto spansOf = dw::graph::SpansByRoute(m_dbSpan);
+
   // Each branch is measured from its own upstream end down to the first route already
   // measured; the next one is the longest remaining branch through one of its routes. Only a
   // failure on the longest branch fails the call.
@@ -440,7 +436,7 @@ bool CObjectManager::SetSpanMaxExtend(int32_t webId) {
     const std::size_t stop = WalkBranch(branches, branch, [&](std::size_t at) {
       if (next < 0) next = branches.Through(at);
       std::vector<CSpan*> bottomFirst;
-      if (!dw::graph::WalkUpFromBottom(spansOf[branches.Id(at)], bottomFirst)) {
+      if (!dw::graph::WalkUpFromBottom(dw::graph::SpansOfRoute<CSpan>(m_dbSpan, branches.Id(at)), bottomFirst)) {
         failed = true;
         return false;
       }

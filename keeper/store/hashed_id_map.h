@@ -155,10 +155,16 @@ class CHashedIdMap {
   std::size_t Home(Key key) const noexcept {
     const std::size_t size = m_slots.size();
     if constexpr (std::is_pointer_v<Key>) {
-      // Heap blocks lie 16 bytes apart or more; the low bits carry nothing.
-      const auto address = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) >> 4;
-      const auto spread = static_cast<uint32_t>((address * 0x9E3779B97F4A7C15ull) >> 32);
-      return static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
+      // Heap blocks lie 16 bytes apart or more; the low bits carry nothing. Addresses within one
+      // 1 KiB of the heap share a block the same way ids do: records made one after the other
+      // come from one run of the allocator, so they take neighbouring slots. Each address spread
+      // on its own put every record's slot on a cache line of its own, and once the table of a
+      // kind with millions of records (the area sets of an import of 100,000 spans) outgrew the
+      // caches every record made waited for memory.
+      const auto unit = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(key)) >> 4;
+      const auto spread = static_cast<uint32_t>(((unit >> kBlockBits) * 0x9E3779B97F4A7C15ull) >> 32);
+      const auto start = static_cast<std::size_t>((static_cast<uint64_t>(spread) * size) >> 32);
+      return (start + static_cast<std::size_t>(unit & ((1u << kBlockBits) - 1u))) % size;
     } else {
       const auto id = static_cast<uint32_t>(key);
       const uint32_t spread = (id >> kBlockBits) * 2654435769u;

@@ -131,6 +131,44 @@ TEST_F(BranchSort, FailuresLeaveTheOutputAlone) {
   }
 }
 
+// A route's length is its own spans' as they are now: a span moved onto another route in place,
+// added or deleted between two calls changes the ranking, and the spans of other webs count for
+// nothing.
+TEST_F(BranchSort, LengthsFollowTheSpansOfEachRoute) {
+  m_web = Web();
+  const int32_t z = Line(L"Z", 1, 0);
+  const int32_t a = Line(L"A", 5, z);
+  const int32_t b = Line(L"B", 3, z);
+  const int32_t otherWeb = Web(L"other");
+  const int32_t elsewhere = Route(otherWeb);
+  const int32_t moved = Span(Node(), Node(), elsewhere, {CKeyValue(L"splength", L"10")});
+  Span(Node(), Node(), Route(otherWeb), {CKeyValue(L"splength", L"100")});
+  const IdList input = Ids({z, a, b});
+  auto order = [&] {
+    IdList out;
+    EXPECT_TRUE(store.SortRouteMaxExtendUpper(input, out));
+    return out;
+  };
+  auto lengthOf = [&](int32_t route) {
+    double length = -1;
+    EXPECT_TRUE(store.GetRouteLength(route, length));
+    return length;
+  };
+  EXPECT_EQ(Ids({a, z, b}), order());
+  EXPECT_EQ(5.0, lengthOf(a));
+
+  store.GetSpanObjectOriginal(moved)->SetRouteId(static_cast<uint32_t>(b));
+  EXPECT_EQ(Ids({b, z, a}), order()) << "the moved span lengthens B";
+  EXPECT_EQ(13.0, lengthOf(b));
+  double none = -1;
+  EXPECT_FALSE(store.GetRouteLength(elsewhere, none)) << "its only span moved away";
+
+  Span(Node(), Node(), a, {CKeyValue(L"splength", L"9")});
+  EXPECT_EQ(Ids({a, z, b}), order()) << "a new span lengthens A to 14";
+  ASSERT_TRUE(store.DeleteSpanObjectOnly(moved));
+  EXPECT_EQ(3.0, lengthOf(b));
+}
+
 TEST_F(BranchSort, EqualLengthsRankInReverseOfTheAscendingSort) {
   tagSortBranch a{Ids({1}), 5.0}, b{Ids({2}), 5.0}, c{Ids({3}), 1.0};
   std::vector<tagSortBranch*> ascending{&a, &b, &c};

@@ -429,7 +429,7 @@ std::wstring PenRecords(CObjectManager& store) {
 struct CLayerEditRun {
   CLayerEditRun(int end, const fs::path& out)
       : output([this, end, out](dw::outdlg::COutputFileSelDlg* dialog) {
-          dw::test::ModalDriver<CDlgLayer> inLayers([this](CDlgLayer* layers) {
+          dw::test::ModalDriver<CDlgLayer> inLayers([](CDlgLayer* layers) {
             CGridLayer* grid = layers->Grid();
             const int layer = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYERS);
             const int layerColour = grid->FindColumn(dw::outputs::IDS_SO_LAYER_LAYER_COLOR);

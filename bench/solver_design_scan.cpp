@@ -12,12 +12,19 @@
 // on and off) in each design mode. Also the part-full velocity
 // iteration of one span at its slowest: a flow just below the full-flow capacity, where the
 // iteration creeps towards the depth of the largest flow. Reports only.
+//
+//   dw_bench_solver_design_scan --write=<file.hxx> [--spans=25000]
+//
+// writes the branched web of that many spans (a main route of half of them, a route of 10 spans
+// every 10 spans of it) as a project instead, for the measuring scripts that open it in the
+// program (tools/calc-time.sh). Any other arguments run the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -293,3 +300,41 @@ BENCHMARK(BM_DesignScan)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 BENCHMARK(BM_PartFullVelocityWorstCase)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+int WriteBranched(const std::string& file, int32_t spans) {
+  Web web = BuildBranched(spans);
+  dw::IdList routes;
+  web.store->GetRouteIdList(web.webId, routes);
+  std::wstring error;
+  if (!dw::SavePipeDataFile(*web.store, std::wstring(file.begin(), file.end()), 16, error)) {
+    std::fprintf(stderr, "the project was not written: %ls\n", error.c_str());
+    return 1;
+  }
+  std::printf("%d spans, %zu routes written to %s\n", spans, routes.size(), file.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string write;
+  int32_t spans = 25000;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--write=", 8) == 0) write = argv[i] + 8;
+    else if (std::strncmp(argv[i], "--spans=", 8) == 0) spans = std::atoi(argv[i] + 8);
+  }
+  if (!write.empty()) {
+    if (spans < 20) {
+      std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=25000] (20 spans at least)\n", argv[0]);
+      return 2;
+    }
+    return WriteBranched(write, spans);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

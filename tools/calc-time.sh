@@ -24,21 +24,22 @@ openOnly=${3:-}
 # The id of the shown window with exactly this name, or nothing.
 named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 
-# The idle program still takes a tick now and then (its timers), so "at rest" here is: less than
-# 5 % of a core over a whole second. Waits (at most ten minutes) for that; sets $rest to the
-# moment the busy time before it ended.
+# The idle program still takes a tick now and then (its timers), so "at rest" here is: no tenth
+# of a second with 30 % of a core or more for two seconds. Waits (at most ten minutes) for that;
+# sets $rest to the end of the last busy tenth.
 rest=""
 rest_moment() {
-  local last now
+  local last now busy=3
+  [ "$(getconf CLK_TCK)" -ge 100 ] && busy=$(($(getconf CLK_TCK) * 3 / 100))
   rest=$(now_seconds)
   last=$(cpu_ticks)
-  for _ in $(seq 1 600); do
-    sleep 1
+  for _ in $(seq 1 6000); do
+    sleep 0.1
     kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
     now=$(cpu_ticks)
-    [ $((now - last)) -le $(($(getconf CLK_TCK) / 20)) ] && return 0
+    [ $((now - last)) -ge "$busy" ] && rest=$(now_seconds)
     last=$now
-    rest=$(now_seconds)
+    [ "$(echo "$(now_seconds) - $rest >= 2" | bc -l)" = 1 ] && return 0
   done
   echo "$0: the program did not come to rest" >&2
   exit 1

@@ -36,7 +36,8 @@ void AddMessagePaneLines(IMessageLineList* list, const std::vector<std::wstring>
     // one over the limit at most; the rest are dropped from the front, old lines first.
     const int64_t count = list->GetCount();
     const int64_t added = static_cast<int64_t>(lines.size());
-    const int64_t kept = count > kMessagePaneLineLimit ? count : std::min<int64_t>(count + added, kMessagePaneLineLimit + 1);
+    const int64_t kept =
+        count > kMessagePaneLineLimit ? count : std::min<int64_t>(count + added, kMessagePaneLineLimit + 1);
     const int64_t dropped = count + added - kept;
     const int64_t oldDropped = std::min(dropped, count);
     list->DeleteFirstLines(static_cast<int32_t>(oldDropped));

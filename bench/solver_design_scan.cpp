@@ -12,12 +12,22 @@
 // on and off) in each design mode. Also the part-full velocity
 // iteration of one span at its slowest: a flow just below the full-flow capacity, where the
 // iteration creeps towards the depth of the largest flow. Reports only.
+//
+//   dw_bench_solver_design_scan --write=<file.hxx> [--spans=25000] [--tree]
+//
+// writes the branched web of that many spans (a main route of half of them, a route of 10 spans
+// every 10 spans of it), or with --tree routes of 10 spans in a binary tree, as a project
+// instead, for the measuring scripts that open it in the program (tools/calc-time.sh), then
+// scans it and prints the messages the run showed and the scan's time. Any other arguments run
+// the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -293,3 +303,98 @@ BENCHMARK(BM_DesignScan)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
 BENCHMARK(BM_PartFullVelocityWorstCase)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The city's web of the measuring scripts: routes of 10 spans in a binary tree (route r, counted
+// from 0, flows into route (r - 1) / 2 and starts at that route's top node), with the branched
+// web's catalogue and on every span its area set, fixed inflow, outflow and change point.
+Web BuildRouteTreeWeb(int32_t spans) {
+  InstallDefaults();
+  Web web;
+  CObjectManager& store = *web.store;
+  store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
+  web.webId = IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
+  Catalogue(store, web.webId);
+  std::vector<int32_t> routes, tops;
+  std::vector<double> topGround;
+  for (int32_t r = 0; r < spans / 10; ++r) {
+    const size_t parent = static_cast<size_t>(r == 0 ? 0 : (r - 1) / 2);
+    const int32_t routeId = IdOf(store.CreateRoute(web.webId, r == 0 ? 0 : routes[parent],
+                                                   dw::KeyValueArray{CKeyValue(L"routenum", std::to_wstring(r + 1))}));
+    double ground = r == 0 ? 10.0 : topGround[parent];
+    int32_t lower = r == 0 ? IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", L"10.0000000000000")}))
+                           : tops[parent];
+    for (int32_t k = 10; k >= 1; --k) {
+      ground += 25.0 * 0.004;
+      const std::wstring level = dw::FormatW(L"%.13f", ground);
+      const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", level)}));
+      const int32_t id = IdOf(store.CreateSpanNoarea(
+          upper, lower, routeId,
+          dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25.0000000000000"),
+                            CKeyValue(L"spslant", dw::FormatW(L"%.13f", 2.0 + (k % 7) * 0.5)),
+                            CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"QR1"),
+                            CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0"), CKeyValue(L"newgl", level)}));
+      const std::wstring number = std::to_wstring(k);
+      Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
+      Made(store.CreateFixInq(routeId, dw::KeyValueArray{CKeyValue(L"fxspannum", number), CKeyValue(L"fxinq", L"0.0001")}));
+      Made(store.CreateOutq(routeId, dw::KeyValueArray{CKeyValue(L"oqspannum", number), CKeyValue(L"oqoutq", L"0.00001")}));
+      Made(store.CreateGlChange(routeId, dw::KeyValueArray{CKeyValue(L"glspannum", number),
+                                                          CKeyValue(L"glindist", L"12.5000000000000"),
+                                                          CKeyValue(L"gldistdir", L"0"), CKeyValue(L"gltype", L"0")}));
+      lower = upper;
+    }
+    routes.push_back(routeId);
+    tops.push_back(lower);
+    topGround.push_back(ground);
+  }
+  return web;
+}
+
+// Writes the web, then scans it (test mode off, as the program's Calculate runs it) to tell how
+// many messages a run shows and how long the scan takes on its own.
+int WriteWeb(const std::string& file, int32_t spans, bool tree) {
+  Web web = tree ? BuildRouteTreeWeb(spans) : BuildBranched(spans);
+  dw::IdList routes;
+  web.store->GetRouteIdList(web.webId, routes);
+  std::wstring error;
+  if (!dw::SavePipeDataFile(*web.store, std::wstring(file.begin(), file.end()), 16, error)) {
+    std::fprintf(stderr, "the project was not written: %ls\n", error.c_str());
+    return 1;
+  }
+  dw::SetUiLanguage(dw::Language::English);
+  QuietOutput quiet;
+  dw::CMessageOutputScope output(quiet);
+  CProfileSim engine;
+  const auto start = std::chrono::steady_clock::now();
+  const int32_t result = engine.CalcScan(web.store.get(), web.webId, L"");
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::printf("%d spans, %zu routes written to %s; its scan: %zu messages, %.2f s (result %d)\n", spans,
+              routes.size(), file.c_str(), quiet.texts.size(), took.count(), result);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string write;
+  int32_t spans = 25000;
+  bool tree = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--write=", 8) == 0) write = argv[i] + 8;
+    else if (std::strncmp(argv[i], "--spans=", 8) == 0) spans = std::atoi(argv[i] + 8);
+    else if (std::strcmp(argv[i], "--tree") == 0) tree = true;
+  }
+  if (!write.empty()) {
+    if (spans < 20) {
+      std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=25000] [--tree] (20 spans at least)\n", argv[0]);
+      return 2;
+    }
+    return WriteWeb(write, spans, tree);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,5 +1,8 @@
 #include "app/calcdialogs/calc_forms.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/calcdialogs/calc_strings.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
@@ -43,6 +46,32 @@ std::vector<std::wstring> WebRouteNumbers(const CObjectManager& store, int32_t w
   for (const int32_t id : routes)
     if (const CRoute* route = store.GetRouteObjectOriginal(id)) numbers.push_back(route->GetSubAttribute(L"routenum"));
   return numbers;
+}
+
+std::vector<std::wstring> SortedRouteNumbers(std::vector<std::wstring> numbers) {
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
+
+std::wstring SteppedRouteNumber(const std::vector<std::wstring>& sorted, const std::wstring& text, int step) {
+  if (sorted.empty() || step == 0) return text;
+  if (step > 0) {
+    const auto after = std::upper_bound(sorted.begin(), sorted.end(), text);
+    return after == sorted.end() ? sorted.back() : *after;
+  }
+  const auto at = std::lower_bound(sorted.begin(), sorted.end(), text);
+  return at == sorted.begin() ? sorted.front() : *std::prev(at);
+}
+
+std::vector<std::wstring> RouteNumbersStartingWith(const std::vector<std::wstring>& sorted,
+                                                   const std::wstring& prefix, size_t most) {
+  std::vector<std::wstring> found;
+  if (prefix.empty()) return found;
+  for (auto it = std::lower_bound(sorted.begin(), sorted.end(), prefix);
+       it != sorted.end() && found.size() < most && it->compare(0, prefix.size(), prefix) == 0; ++it)
+    found.push_back(*it);
+  return found;
 }
 
 // ---- CalcMessForm ---------------------------------------------------------------------------

@@ -21,6 +21,22 @@ uint32_t CalcModeStringId(const std::wstring& state);
 // The route numbers of the web in the store's route order (the windows' lists sort them).
 std::vector<std::wstring> WebRouteNumbers(const CObjectManager& store, int32_t webId);
 
+// The route numbers a route box lists in its drop-down. A web with more gets a number entry in
+// its place: the same typed numbers and the same check on OK, the numbers starting with what is
+// typed offered as it is typed, and Up and Down stepping through them in order, as in the list.
+// (The toolkit's drop-down measures itself over all its rows for every row put in.)
+inline constexpr size_t kRouteListLimit = 200;
+
+// The numbers in character order, each once: the order the number entry steps through.
+std::vector<std::wstring> SortedRouteNumbers(std::vector<std::wstring> numbers);
+// Up (step < 0) or Down (step > 0) in the number entry: the nearest number before or after the
+// text, which need not be a route number; none before it gives the first number, none after it
+// the last. No numbers: the text as it is.
+std::wstring SteppedRouteNumber(const std::vector<std::wstring>& sorted, const std::wstring& text, int step);
+// At most `most` numbers that start with `prefix`, in order (an empty prefix offers none).
+std::vector<std::wstring> RouteNumbersStartingWith(const std::vector<std::wstring>& sorted,
+                                                   const std::wstring& prefix, size_t most);
+
 class CalcMessForm {
  public:
   enum Kind { WarningSettings = 0, Reverse = 1 };

@@ -24,7 +24,8 @@ namespace {
 
 constexpr uint32_t kMsgCalculated = 0x534;
 
-// The document's own engine: the profile design engine for one command.
+// The document's own engine: the profile design engine for one command. A run's messages reach
+// the message pane in batches: a large web's run writes a hundred thousand of them.
 class CProfileSimEngine : public ICalcEngine {
  public:
   CProfileSimEngine(const std::wstring& regKey, bool slave) {
@@ -32,13 +33,16 @@ class CProfileSimEngine : public ICalcEngine {
     if (slave) m_engine.set_slave();
   }
   int32_t CalcScan(CObjectManager* store, int32_t webId, const std::wstring& logFile) override {
+    CMessageBatchScope batch;
     return m_engine.CalcScan(store, webId, logFile);
   }
   int32_t CalcScanReverse(CObjectManager* store, int32_t webId, int32_t startRouteId,
                           const std::wstring& logFile) override {
+    CMessageBatchScope batch;
     return m_engine.CalcScanReverse(store, webId, startRouteId, logFile);
   }
   int32_t StairsScan(CObjectManager* store, int32_t webId, int32_t projectId) override {
+    CMessageBatchScope batch;
     return m_engine.StairsScan(store, webId, projectId);
   }
   CCalcResultIds Results() const override { return CalcResultsOf(m_engine); }

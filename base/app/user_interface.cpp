@@ -165,4 +165,52 @@ CMessageOutputScope::CMessageOutputScope(IMessageOutput& output) : m_previous(g_
 
 CMessageOutputScope::~CMessageOutputScope() { SetMessageOutput(m_previous); }
 
+namespace {
+constexpr std::chrono::milliseconds kBatchAge{250};
+constexpr size_t kBatchTexts = 20000;
+}  // namespace
+
+CMessageBatchScope::CMessageBatchScope()
+    : m_target(GetMessageOutput()), m_previous(g_messageOutput.load()), m_thread(std::this_thread::get_id()) {
+  SetMessageOutput(this);
+}
+
+CMessageBatchScope::~CMessageBatchScope() {
+  SetMessageOutput(m_previous);
+  Flush();
+}
+
+bool CMessageBatchScope::OnOwnThread() const { return std::this_thread::get_id() == m_thread; }
+
+void CMessageBatchScope::ShowMessage(const std::wstring& text) {
+  if (!OnOwnThread()) {
+    m_target.ShowMessage(text);
+    return;
+  }
+  if (m_texts.empty()) m_first = std::chrono::steady_clock::now();
+  m_texts.push_back(text);
+  Gathered();
+}
+
+void CMessageBatchScope::ShowMessages(const std::vector<std::wstring>& texts) {
+  if (!OnOwnThread()) {
+    m_target.ShowMessages(texts);
+    return;
+  }
+  if (m_texts.empty()) m_first = std::chrono::steady_clock::now();
+  m_texts.insert(m_texts.end(), texts.begin(), texts.end());
+  Gathered();
+}
+
+void CMessageBatchScope::Gathered() {
+  if (m_texts.size() >= kBatchTexts || std::chrono::steady_clock::now() - m_first >= kBatchAge) Flush();
+}
+
+void CMessageBatchScope::Flush() {
+  if (m_texts.empty()) return;
+  std::vector<std::wstring> batch;
+  batch.swap(m_texts);
+  m_target.ShowMessages(batch);
+}
+
 }  // namespace dw

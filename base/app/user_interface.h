@@ -3,10 +3,12 @@
 // command buttons, and a cancellable progress window. The programs install the toolkit's
 // implementation; without one, answers are the defaults and texts go to standard error.
 // Tests install CScriptedUserInterface and script the answers.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CObjectManager;
@@ -145,14 +147,20 @@ class CUserInterfaceScope {
 };
 
 // Where a calculation run's messages go: the main window's message pane. One text per call,
-// shown before the call returns (the caller's text need not outlive it); a beep draws the
-// person's attention. The programs install the pane's implementation; without one, texts go to
-// standard error. Tests install CScriptedMessageOutput.
+// shown before the call returns (the caller's text need not outlive it) unless a
+// CMessageBatchScope gathers them; a beep draws the person's attention. The programs install the
+// pane's implementation; without one, texts go to standard error. Tests install
+// CScriptedMessageOutput.
 class IMessageOutput {
  public:
   virtual ~IMessageOutput() = default;
   virtual void ShowMessage(const std::wstring& text) = 0;
   virtual void Beep() = 0;
+  // Several texts in their order, shown as one ShowMessage each would show them; an output
+  // that can take them in one step does.
+  virtual void ShowMessages(const std::vector<std::wstring>& texts) {
+    for (const std::wstring& text : texts) ShowMessage(text);
+  }
 };
 
 // The message output in force for the process; never null (the headless one by default).
@@ -187,6 +195,34 @@ class CMessageOutputScope {
 
  private:
   IMessageOutput* m_previous;
+};
+
+// While it lives, it is the process's message output: the texts shown on the thread that made it
+// are gathered and handed on, in their order, to the output it found (ShowMessages), a batch
+// once its first text is a quarter of a second old or it holds 20,000 texts, and the rest when
+// the scope ends. A run of many messages thus costs the pane one update a batch instead of one
+// a text. Texts from other threads and beeps go straight on.
+class CMessageBatchScope : public IMessageOutput {
+ public:
+  CMessageBatchScope();
+  ~CMessageBatchScope() override;
+  CMessageBatchScope(const CMessageBatchScope&) = delete;
+  CMessageBatchScope& operator=(const CMessageBatchScope&) = delete;
+
+  void ShowMessage(const std::wstring& text) override;
+  void ShowMessages(const std::vector<std::wstring>& texts) override;
+  void Beep() override { m_target.Beep(); }
+  // Hands on what is gathered now.
+  void Flush();
+
+ private:
+  bool OnOwnThread() const;
+  void Gathered();
+  IMessageOutput& m_target;
+  IMessageOutput* m_previous;
+  std::thread::id m_thread;
+  std::vector<std::wstring> m_texts;
+  std::chrono::steady_clock::time_point m_first;
 };
 
 }  // namespace dw

@@ -38,6 +38,33 @@ TEST(CalcModeText, StoredStatesMapToTheirTexts) {
   for (const auto& [state, id] : cases) EXPECT_EQ(id, CalcModeStringId(state)) << state;
 }
 
+// The number entry of a large web's route box: Up and Down step through the numbers in order
+// from whatever is typed, and stop at either end; the offer while typing is the numbers with
+// that start, in order, cut at its size.
+TEST(RouteNumberEntry, StepsFromTheTypedTextAndOffersTheNumbersItStarts) {
+  const std::vector<std::wstring> sorted = SortedRouteNumbers({L"20", L"3", L"10", L"1", L"100", L"3", L"2A"});
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"10", L"100", L"20", L"2A", L"3"}), sorted);
+  const struct {
+    const wchar_t* text;
+    int step;
+    const wchar_t* shown;
+  } steps[] = {
+      {L"10", 1, L"100"}, {L"10", -1, L"1"},  {L"3", 1, L"3"},   {L"1", -1, L"1"},  {L"", 1, L"1"},
+      {L"", -1, L"1"},    {L"15", 1, L"20"},  {L"15", -1, L"100"}, {L"9", 1, L"3"}, {L"9", -1, L"3"},
+      {L"0", -1, L"1"},   {L"2", 1, L"20"},   {L"20", 0, L"20"},
+  };
+  for (const auto& s : steps) EXPECT_EQ(s.shown, SteppedRouteNumber(sorted, s.text, s.step)) << s.text << " " << s.step;
+  EXPECT_EQ(L"7", SteppedRouteNumber({}, L"7", 1));
+
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"10", L"100"}), RouteNumbersStartingWith(sorted, L"1", 10));
+  EXPECT_EQ((std::vector<std::wstring>{L"1", L"10"}), RouteNumbersStartingWith(sorted, L"1", 2));
+  EXPECT_EQ((std::vector<std::wstring>{L"20", L"2A"}), RouteNumbersStartingWith(sorted, L"2", 10));
+  EXPECT_EQ((std::vector<std::wstring>{L"100"}), RouteNumbersStartingWith(sorted, L"100", 10));
+  EXPECT_TRUE(RouteNumbersStartingWith(sorted, L"1000", 10).empty());
+  EXPECT_TRUE(RouteNumbersStartingWith(sorted, L"4", 10).empty());
+  EXPECT_TRUE(RouteNumbersStartingWith(sorted, L"", 10).empty());
+}
+
 TEST_F(CalcScan, OpensFromTheWebAndAnEmptyFlagIsWrittenAsMinusOne) {
   Web().WriteSubAttribute(L"wblstdate", L"2026/12/01");
   Web().WriteSubAttribute(L"wbcalsta", L"-1");

@@ -8,7 +8,10 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textcompleter.h>
 #include <wx/textctrl.h>
+
+#include <memory>
 
 #include "app/calcdialogs/calc_strings.h"
 #include "app/dialogs/wx/dialog_layout.h"
@@ -20,6 +23,11 @@ namespace dw::calcdlg {
 
 namespace {
 
+struct RouteBox {
+  wxWindow* window;
+  wxTextEntry* entry;
+};
+
 void FocusControl(wxWindow* dialog, int32_t id) {
   wxWindow* control = dialog->FindWindow(id);
   if (control == nullptr) return;
@@ -27,10 +35,44 @@ void FocusControl(wxWindow* dialog, int32_t id) {
   control->SetFocus();
 }
 
-wxComboBox* RouteCombo(wxWindow* parent, int id, const std::vector<std::wstring>& numbers) {
-  auto* combo = new wxComboBox(parent, id, L"", wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT);
-  for (const std::wstring& number : numbers) combo->Append(number);
-  return combo;
+// The number entry's offer as a route number is typed: the numbers that start with it.
+class CRouteNumberCompleter : public wxTextCompleterSimple {
+ public:
+  explicit CRouteNumberCompleter(std::shared_ptr<const std::vector<std::wstring>> sorted)
+      : m_sorted(std::move(sorted)) {}
+  void GetCompletions(const wxString& prefix, wxArrayString& found) override {
+    constexpr size_t kOffered = 100;
+    for (const std::wstring& number : RouteNumbersStartingWith(*m_sorted, prefix.ToStdWstring(), kOffered))
+      found.push_back(number);
+  }
+
+ private:
+  std::shared_ptr<const std::vector<std::wstring>> m_sorted;
+};
+
+// The start route's box: the toolkit's sorted drop-down of the web's route numbers, filled in
+// one step; for a web of more than kRouteListLimit routes, a number entry (calc_forms.h).
+RouteBox MakeRouteBox(wxWindow* parent, int id, const std::vector<std::wstring>& numbers) {
+  if (numbers.size() <= kRouteListLimit) {
+    wxArrayString items;
+    items.reserve(numbers.size());
+    for (const std::wstring& number : numbers) items.push_back(number);
+    auto* combo = new wxComboBox(parent, id, L"", wxDefaultPosition, wxDefaultSize, items, wxCB_DROPDOWN | wxCB_SORT);
+    return {combo, combo};
+  }
+  auto sorted = std::make_shared<const std::vector<std::wstring>>(SortedRouteNumbers(numbers));
+  auto* entry = new wxTextCtrl(parent, id, L"", wxDefaultPosition, wxDefaultSize);
+  entry->AutoComplete(new CRouteNumberCompleter(sorted));
+  entry->Bind(wxEVT_KEY_DOWN, [entry, sorted](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() != wxMOD_NONE || (key != WXK_UP && key != WXK_DOWN)) {
+      event.Skip();
+      return;
+    }
+    entry->ChangeValue(SteppedRouteNumber(*sorted, entry->GetValue().ToStdWstring(), key == WXK_UP ? -1 : 1));
+    entry->SetInsertionPointEnd();
+  });
+  return {entry, entry};
 }
 
 wxTextCtrl* ReadOnlyText(wxWindow* parent, int id, const std::wstring& text) {
@@ -104,14 +146,15 @@ CDlgCalcMess::CDlgCalcMess(wxWindow* parent, const CalcMessForm& form, const std
   auto* grid = TwoColumns();
   AddRow(grid, this, wxID_ANY, DialogText(L"計算管網名:", L"Calculated web name:"),
          ReadOnlyText(this, IDC_WEB, m_form.webName));
-  m_route = RouteCombo(this, IDC_ROUTE, m_form.routeNumbers);
-  AddRow(grid, this, IDC_ROUTE_LABEL, DialogText(L"開始路線番号:", L"Start Route number:"), m_route);
+  const RouteBox route = MakeRouteBox(this, IDC_ROUTE, m_form.routeNumbers);
+  m_route = route.entry;
+  AddRow(grid, this, IDC_ROUTE_LABEL, DialogText(L"開始路線番号:", L"Start Route number:"), route.window);
   top->Add(grid, 0, wxEXPAND | wxALL, 10);
   top->Add(dw::dialogs::OkCancelRow(this), 0, wxEXPAND | wxALL, 8);
   if (!reverse) {
     // The warning settings of a calculation start nowhere in particular.
     FindWindow(IDC_ROUTE_LABEL)->Hide();
-    m_route->Hide();
+    route.window->Hide();
   }
   dw::dialogs::FitDialogToSizer(this, top, 460);
   m_log->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -182,9 +225,10 @@ CDlgCalcScan::CDlgCalcScan(wxWindow* parent, CObjectManager& store, int32_t webI
   m_partial = new wxCheckBox(partial->GetStaticBox(), IDC_PARTIAL, DialogText(L"部分計算", L"Partial calculation"));
   partial->Add(m_partial, 0, wxALL, 4);
   auto* routeGrid = TwoColumns();
-  m_route = RouteCombo(partial->GetStaticBox(), IDC_ROUTE, m_form.routeNumbers);
+  const RouteBox route = MakeRouteBox(partial->GetStaticBox(), IDC_ROUTE, m_form.routeNumbers);
+  m_route = route.entry;
   AddRow(routeGrid, partial->GetStaticBox(), IDC_ROUTE_LABEL, DialogText(L"計算開始路線:", L"Start Calculation Route:"),
-         m_route);
+         route.window);
   partial->Add(routeGrid, 0, wxEXPAND | wxALL, 4);
   top->Add(partial, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 

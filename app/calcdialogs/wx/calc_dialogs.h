@@ -13,10 +13,10 @@
 
 class wxButton;
 class wxCheckBox;
-class wxComboBox;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
+class wxTextEntry;
 
 namespace dw::calcdlg {
 
@@ -52,7 +52,7 @@ class CDlgCalcMess : public CHxResizeDialog {
   wxTextCtrl* m_logFile = nullptr;
   wxButton* m_browse = nullptr;
   wxStaticText* m_logLabel = nullptr;
-  wxComboBox* m_route = nullptr;
+  wxTextEntry* m_route = nullptr;  // the route box (calc_dialogs.cpp)
 };
 
 class CDlgCalcScan : public CHxResizeDialog {
@@ -78,7 +78,7 @@ class CDlgCalcScan : public CHxResizeDialog {
   std::function<std::wstring()> m_defaultLogFile;
   LogFileChooser m_chooser;
   wxCheckBox* m_partial = nullptr;
-  wxComboBox* m_route = nullptr;
+  wxTextEntry* m_route = nullptr;  // the route box (calc_dialogs.cpp)
   wxCheckBox* m_temp = nullptr;
   wxTextCtrl* m_cover = nullptr;
   wxCheckBox* m_infiltration = nullptr;

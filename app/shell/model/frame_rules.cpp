@@ -1,7 +1,6 @@
 #include "app/shell/model/frame_rules.h"
 
 #include <algorithm>
-
 #include <cwctype>
 
 #include "app/shell/model/frame_document.h"
@@ -23,6 +22,29 @@ void AddMessagePaneLine(IMessageLineList* list, const std::wstring& text) {
   if (list->GetCount() > kMessagePaneLineLimit) list->DeleteFirst();
   list->Append(text);
   list->SelectLast();
+}
+
+void AddMessagePaneLines(IMessageLineList* list, const std::vector<std::wstring>& texts) {
+  if (!list || texts.empty()) return;
+  // The empty texts add nothing; the last text alone decides the selection.
+  std::vector<std::wstring> lines;
+  lines.reserve(texts.size());
+  for (const std::wstring& text : texts)
+    if (!text.empty()) lines.push_back(text);
+  if (!lines.empty()) {
+    // Line by line, a list over the limit stays at its count and one at or below it grows to
+    // one over the limit at most; the rest are dropped from the front, old lines first.
+    const int64_t count = list->GetCount();
+    const int64_t added = static_cast<int64_t>(lines.size());
+    const int64_t kept =
+        count > kMessagePaneLineLimit ? count : std::min<int64_t>(count + added, kMessagePaneLineLimit + 1);
+    const int64_t dropped = count + added - kept;
+    const int64_t oldDropped = std::min(dropped, count);
+    list->DeleteFirstLines(static_cast<int32_t>(oldDropped));
+    list->AppendLines(lines, static_cast<size_t>(dropped - oldDropped));
+  }
+  if (texts.back().empty()) list->ClearSelection();
+  else list->SelectLast();
 }
 
 std::optional<int32_t> ParseJumpSpanId(const std::wstring& line) {

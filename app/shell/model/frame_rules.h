@@ -19,6 +19,14 @@ class IMessageLineList {
   virtual int32_t GetCount() const = 0;
   virtual void DeleteFirst() = 0;
   virtual void Append(const std::wstring& text) = 0;
+  // Several lines at once, leaving the list as a DeleteFirst or an Append for each would; a
+  // list that can take them in one step does.
+  virtual void DeleteFirstLines(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) DeleteFirst();
+  }
+  virtual void AppendLines(const std::vector<std::wstring>& texts, size_t from) {
+    for (size_t i = from; i < texts.size(); ++i) Append(texts[i]);
+  }
   // Scrolls to the last line and selects it.
   virtual void SelectLast() = 0;
   virtual void ClearSelection() = 0;
@@ -31,6 +39,9 @@ inline constexpr int32_t kMessagePaneLineLimit = 1000;
 // Appends a non-empty text (dropping the first line when the list already holds more than
 // 1000) and selects it; an empty text only clears the selection. No list: nothing.
 void AddMessagePaneLine(IMessageLineList* list, const std::wstring& text);
+// The texts in their order, leaving the list (its lines and its selection) as one
+// AddMessagePaneLine each would, with the lines that would be dropped never put in.
+void AddMessagePaneLines(IMessageLineList* list, const std::vector<std::wstring>& texts);
 
 // The span id of a message line that starts with "[" and has a "]" after it, read as an
 // integer; none for any other line, and none for 0 or text that is not a number.

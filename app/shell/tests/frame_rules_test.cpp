@@ -30,6 +30,40 @@ TEST(MessagePane, NeverHoldsMoreThan1001Lines) {
   AddMessagePaneLine(nullptr, L"no pane");  // nothing, no crash
 }
 
+// A batch leaves the pane as its texts one by one would: the same lines in the same order, the
+// same selection, from a pane empty, part full, at the limit or over it (lines put in another
+// way), for batches that fit, that fill it, that push out every old line and more.
+TEST(MessagePane, ABatchLeavesThePaneAsItsTextsOneByOne) {
+  const auto batchOf = [](size_t size, std::vector<size_t> empties) {
+    std::vector<std::wstring> texts;
+    for (size_t i = 0; i < size; ++i) texts.push_back(L"new " + std::to_wstring(i));
+    for (size_t at : empties) texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(at), L"");
+    return texts;
+  };
+  const struct {
+    size_t before;
+    std::vector<std::wstring> batch;
+  } cases[] = {
+      {0, batchOf(3, {})},           {5, batchOf(3, {3})},         {5, batchOf(0, {0, 0})},
+      {0, batchOf(1001, {})},        {0, batchOf(2500, {0, 700})}, {990, batchOf(20, {5})},
+      {1001, batchOf(1, {})},        {1001, batchOf(1500, {1500})}, {1005, batchOf(40, {})},
+      {400, batchOf(1200, {1199})},  {12, {}},
+  };
+  for (const auto& c : cases) {
+    CFakeLineList one, batch;
+    for (size_t i = 0; i < c.before; ++i) one.lines.push_back(L"old " + std::to_wstring(i));
+    one.selected = static_cast<int32_t>(c.before) - 1;
+    batch.lines = one.lines;
+    batch.selected = one.selected;
+    for (const std::wstring& text : c.batch) AddMessagePaneLine(&one, text);
+    AddMessagePaneLines(&batch, c.batch);
+    const std::string label = std::to_string(c.before) + " lines, a batch of " + std::to_string(c.batch.size());
+    EXPECT_EQ(one.lines, batch.lines) << label;
+    EXPECT_EQ(one.selected, batch.selected) << label;
+  }
+  AddMessagePaneLines(nullptr, {L"no pane"});  // nothing, no crash
+}
+
 TEST(MessagePane, JumpNeedsABracketedSpanIdThatIsNotZero) {
   const struct {
     const wchar_t* line;

@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/thread.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 #include <memory>
 
@@ -82,6 +83,24 @@ intptr_t CProjectWnd::OnShellMessage(const dw::shell::CShellMessage& message) {
 
 void COutputWnd::Append(const std::wstring& text) { m_list->Append(dw::ToWx(text)); }
 
+void COutputWnd::DeleteFirstLines(int32_t count) {
+  if (count <= 0) return;
+  if (count >= GetCount()) {
+    m_list->Clear();
+    return;
+  }
+  wxWindowUpdateLocker frozen(m_list);
+  for (int32_t i = 0; i < count; ++i) m_list->Delete(0);
+}
+
+void COutputWnd::AppendLines(const std::vector<std::wstring>& texts, size_t from) {
+  if (from >= texts.size()) return;
+  wxArrayString lines;
+  lines.reserve(texts.size() - from);
+  for (size_t i = from; i < texts.size(); ++i) lines.push_back(dw::ToWx(texts[i]));
+  m_list->Append(lines);
+}
+
 void CPaneMessageOutput::ShowMessage(const std::wstring& text) {
   if (!wxThread::IsMain()) {
     // The output outlives the main loop's queue: the application owns it and ends last.
@@ -89,6 +108,14 @@ void CPaneMessageOutput::ShowMessage(const std::wstring& text) {
     return;
   }
   if (COutputWnd* pane = m_pane.get()) dw::shell::AddMessagePaneLine(pane, text);
+}
+
+void CPaneMessageOutput::ShowMessages(const std::vector<std::wstring>& texts) {
+  if (!wxThread::IsMain()) {
+    wxTheApp->CallAfter([this, texts] { ShowMessages(texts); });
+    return;
+  }
+  if (COutputWnd* pane = m_pane.get()) dw::shell::AddMessagePaneLines(pane, texts);
 }
 
 void CPaneMessageOutput::Beep() {

@@ -42,6 +42,10 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
   int32_t GetCount() const override { return static_cast<int32_t>(m_list->GetCount()); }
   void DeleteFirst() override { m_list->Delete(0); }
   void Append(const std::wstring& text) override;
+  // A run's lines in one step each way: the list is frozen while rows go, and takes the new
+  // ones as one insertion.
+  void DeleteFirstLines(int32_t count) override;
+  void AppendLines(const std::vector<std::wstring>& texts, size_t from) override;
   void SelectLast() override;
   void ClearSelection() override { m_list->SetSelection(wxNOT_FOUND); }
   dw::shell::IMessageLineList* List() override { return this; }
@@ -69,6 +73,8 @@ class CPaneMessageOutput : public dw::IMessageOutput {
  public:
   explicit CPaneMessageOutput(COutputWnd* pane) : m_pane(pane) {}
   void ShowMessage(const std::wstring& text) override;
+  // A batch (dw::CMessageBatchScope) in one step of the pane.
+  void ShowMessages(const std::vector<std::wstring>& texts) override;
   void Beep() override;
 
  private:

@@ -27,6 +27,7 @@
 #include "app/grids/span_rule_grids.h"
 #include "grid/ug_window.h"
 #include "base/app/user_interface.h"
+#include "base/text/format.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -120,6 +121,70 @@ TEST_F(CalcWindows, CalculationDialogEnablesByItsBoxesAndTheLogChooserTakesANewF
   warnings->OnOK();
   EXPECT_EQ(L"/tmp/new.log", warnings->Form().EngineLogFile());
   warnings->Destroy();
+  Pump();
+}
+
+// A web of more routes than the drop-down lists: the route box is a number entry in both the
+// calculation dialog and the reverse dialog; Up and Down step through the route numbers in
+// order, a typed number is checked on OK as the list's was, and the one found starts the run.
+TEST_F(CalcWindows, ALargeWebsRouteBoxIsANumberEntryThatStepsAndChecksAsTheListDid) {
+  int32_t r150 = 0;
+  for (int i = 1; i <= static_cast<int>(kRouteListLimit); ++i) {
+    const int32_t id = Net().Route(m_web, dw::FormatW(L"R%03d", i), {4}, m_a);
+    if (i == 150) r150 = id;
+  }
+  auto* dialog = new CDlgCalcScan(nullptr, Store(), m_web, [] { return std::wstring(L"/support/calc.log"); });
+  dialog->SetStoreOnCancel(false);
+  dialog->Show();
+  Pump(100);
+  EXPECT_EQ(nullptr, Control<wxComboBox>(dialog, CDlgCalcScan::IDC_ROUTE));
+  auto* entry = Control<wxTextCtrl>(dialog, CDlgCalcScan::IDC_ROUTE);
+  ASSERT_NE(nullptr, entry);
+  EXPECT_FALSE(entry->IsEnabled());
+  auto* partial = Control<wxCheckBox>(dialog, CDlgCalcScan::IDC_PARTIAL);
+  partial->SetValue(true);
+  wxCommandEvent clicked(wxEVT_CHECKBOX, CDlgCalcScan::IDC_PARTIAL);
+  clicked.SetEventObject(partial);
+  partial->GetEventHandler()->ProcessEvent(clicked);
+  EXPECT_TRUE(entry->IsEnabled());
+
+  const auto press = [entry](int key) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.SetEventObject(entry);
+    entry->GetEventHandler()->ProcessEvent(event);
+    return entry->GetValue().ToStdWstring();
+  };
+  EXPECT_EQ(L"A", press(WXK_DOWN));
+  EXPECT_EQ(L"B", press(WXK_DOWN));
+  EXPECT_EQ(L"A", press(WXK_UP));
+  entry->ChangeValue(L"R149");
+  EXPECT_EQ(L"R150", press(WXK_DOWN));
+
+  entry->ChangeValue(L"R999");
+  dialog->OnOK();
+  EXPECT_TRUE(dialog->IsShown());
+  ASSERT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"R999"));
+  entry->ChangeValue(L"R150");
+  dialog->OnOK();
+  EXPECT_EQ(1u, m_ui.shownMessages.size());
+  EXPECT_EQ(dw::FormatW(L"%d", r150), Store().GetWebObjectOriginal(m_web)->GetSubAttribute(L"wbbubunstid"));
+  dialog->Destroy();
+  Pump();
+
+  CalcMessForm reverse(Store(), m_web, CalcMessForm::Reverse);
+  auto* reverseDialog = new CDlgCalcMess(nullptr, reverse, L"/support/calc.log");
+  reverseDialog->SetStoreOnCancel(false);
+  reverseDialog->Show();
+  Pump(100);
+  auto* reverseEntry = Control<wxTextCtrl>(reverseDialog, CDlgCalcMess::IDC_ROUTE);
+  ASSERT_NE(nullptr, reverseEntry);
+  EXPECT_TRUE(reverseEntry->IsShown());
+  reverseEntry->ChangeValue(L"R150");
+  reverseDialog->OnOK();
+  EXPECT_EQ(r150, reverseDialog->Form().startRouteId);
+  reverseDialog->Destroy();
   Pump();
 }
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
-
 #include <thread>
 
 #include <wx/aui/auibook.h>
@@ -473,6 +473,34 @@ TEST_F(MainFrame, TheProcessMessageOutputWritesThePaneAndDropsTextsOnceItIsGone)
   dw::GetMessageOutput().ShowMessage(L"after");
   dw::GetMessageOutput().Beep();
   dw::test::Pump(50);
+}
+
+// A run's texts gathered into batches leave the pane's list as the same texts one by one: the
+// lines, their order and the chosen line, whether the batch drops some of the old lines, all of
+// them or none.
+TEST_F(MainFrame, ARunsBatchesLeaveThePaneAsItsTextsOneByOne) {
+  Open(false);
+  COutputWnd* pane = frame->GetMessagePane();
+  CPaneMessageOutput output(pane);
+  dw::CMessageOutputScope scope(output);
+  const auto shown = [&](int old, int texts, bool batched) {
+    pane->Clear();
+    for (int i = 0; i < old; ++i) pane->Append(L"old " + std::to_wstring(i));
+    {
+      std::optional<dw::CMessageBatchScope> batch;
+      if (batched) batch.emplace();
+      for (int i = 0; i < texts; ++i) dw::GetMessageOutput().ShowMessage(L"new " + std::to_wstring(i));
+    }
+    std::vector<std::wstring> lines;
+    for (unsigned i = 0; i < pane->GetList()->GetCount(); ++i) lines.push_back(pane->GetList()->GetString(i).ToStdWstring());
+    return std::pair{lines, pane->GetList()->GetSelection()};
+  };
+  for (const auto& [old, texts] : {std::pair{0, 5}, std::pair{10, 995}, std::pair{600, 700}, std::pair{20, 2500}}) {
+    const auto one = shown(old, texts, false);
+    const auto batch = shown(old, texts, true);
+    EXPECT_EQ(one.first, batch.first) << old << " old lines, " << texts << " texts";
+    EXPECT_EQ(one.second, batch.second) << old << " old lines, " << texts << " texts";
+  }
 }
 
 TEST_F(MainFrame, SendsRunAtOnceAndPostsFromAnotherThreadWaitForTheQueue) {

@@ -232,8 +232,10 @@ void CExplorerTreeCtrl::SetItemOverlay(TreeItem item, int32_t overlay) {
   if (data == nullptr) return;
   data->overlay = overlay;
   const int shown = data->image * 5 + (overlay >= 1 && overlay <= 4 ? overlay : 0);
-  m_window->SetItemImage(ToId(item), shown, wxTreeItemIcon_Normal);
-  m_window->SetItemImage(ToId(item), shown, wxTreeItemIcon_Selected);
+  // The toolkit's tree measures and redraws the item's line for every image set, the same one
+  // too: a rebuilt tree's items without an overlay already show theirs.
+  for (const wxTreeItemIcon which : {wxTreeItemIcon_Normal, wxTreeItemIcon_Selected})
+    if (m_window->GetItemImage(ToId(item), which) != shown) m_window->SetItemImage(ToId(item), shown, which);
 }
 
 void CExplorerTreeCtrl::Expand(TreeItem item) {

@@ -74,6 +74,18 @@ TEST_F(PanesWindow, TheTreeShowsTheProjectWithOverlaysAndCommandsStayWithThePane
   ASSERT_NE(shortSpan, kNoItem);
   EXPECT_EQ(tree->GetItemOverlay(shortSpan), 1);
   EXPECT_EQ(tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(shortSpan)), kImageSpan * 5 + 1 + 5);
+  // An overlay set and cleared again shows in both of the item's images; the plain one comes back.
+  const TreeItem firstSpan = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(Net().Spans(m_route)[0]));
+  ASSERT_NE(firstSpan, kNoItem);
+  tree->SetItemOverlay(firstSpan, 0);
+  const int plain = tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(firstSpan));
+  EXPECT_EQ(plain % 5, 0);
+  for (const int32_t overlay : {3, 3, 0, 0, 2}) {
+    tree->SetItemOverlay(firstSpan, overlay);
+    for (const wxTreeItemIcon which : {wxTreeItemIcon_Normal, wxTreeItemIcon_Selected})
+      EXPECT_EQ(tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(firstSpan), which), plain + overlay)
+          << "overlay " << overlay << ", image " << which;
+  }
   // Deleting through the window keeps the index honest.
   tree->DeleteItem(shortSpan);
   EXPECT_EQ(m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(Net().Spans(m_route)[1])), kNoItem);

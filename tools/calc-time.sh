@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The calculation dialog and Calculate in the started program: starts DrainWright in the classic
+# look on the project over a fresh user folder, opens Longitudinal design > Calculation from the
+# menu bar's keys and prints the seconds until the dialog is shown; then presses Calculate (the
+# dialog's default button) and prints the seconds until the dialog is gone and until the program
+# comes to rest (its CPU time last busy; the message pane has taken the run's last line by then).
+# Needs an X server (DISPLAY) and xdotool; run it on one of its own:
+#
+#   tools/own-display.sh tools/calc-time.sh build/release/bin/DrainWright <project> [open-only]
+#
+# With "open-only" the dialog is cancelled instead of calculated. The projects are written by
+# dw_bench_solver_design_scan --write=<file.hxx> --spans=N; the scan's own time beside it is
+# BM_DesignScanBranched there (or the release DrainWright's run without its windows).
+set -u
+
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+  echo "usage: $0 <DrainWright> <project> [open-only]" >&2
+  exit 2
+fi
+project=$(realpath "$2")
+openOnly=${3:-}
+. "$(dirname "$0")/started-program.sh"
+
+# The id of the shown window with exactly this name, or nothing.
+named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+
+# The idle program still takes a tick now and then (its timers), so "at rest" here is: no tenth
+# of a second with 30 % of a core or more for two seconds. Waits (at most ten minutes) for that;
+# sets $rest to the end of the last busy tenth.
+rest=""
+rest_moment() {
+  local last now busy=3
+  [ "$(getconf CLK_TCK)" -ge 100 ] && busy=$(($(getconf CLK_TCK) * 3 / 100))
+  rest=$(now_seconds)
+  last=$(cpu_ticks)
+  for _ in $(seq 1 6000); do
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+    now=$(cpu_ticks)
+    [ $((now - last)) -ge "$busy" ] && rest=$(now_seconds)
+    last=$now
+    [ "$(echo "$(now_seconds) - $rest >= 2" | bc -l)" = 1 ] && return 0
+  done
+  echo "$0: the program did not come to rest" >&2
+  exit 1
+}
+
+# The main frame: the largest window once the program is at rest.
+frame() {
+  window=""
+  for _ in $(seq 1 600); do
+    window=$(largest)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "$0: no window" >&2; exit 1; }
+  rest_moment
+  window=$(largest)
+}
+
+start_program "$1" -classic "$project"
+frame
+xdotool windowfocus --sync "$window"
+start=$(now_seconds)
+# Longitudinal design > Calculation (the keys of the calculation journeys).
+xdotool key --delay 30 F10 Right Right Right Right Right Down Down Return
+dialog=""
+for _ in $(seq 1 6000); do
+  dialog=$(named Calculation)
+  [ -n "$dialog" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+  sleep 0.01
+done
+[ -n "$dialog" ] || { echo "$0: no calculation dialog; the windows:" >&2; list_windows; exit 1; }
+shown=$(now_seconds)
+printf 'calculation dialog shown after %.2f s (the keys sent at 30 ms apart: 0.27 s of it)\n' \
+  "$(echo "$shown - $start" | bc -l)"
+rest_moment
+if [ "$openOnly" = open-only ]; then
+  xdotool windowfocus --sync "$dialog" key Escape
+  stop_program
+  exit 0
+fi
+
+xdotool windowfocus --sync "$dialog"
+start=$(now_seconds)
+xdotool key Return
+gone=""
+for _ in $(seq 1 60000); do
+  [ -z "$(named Calculation)" ] && { gone=$(now_seconds); break; }
+  kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+  sleep 0.01
+done
+[ -n "$gone" ] || { echo "$0: the calculation dialog stayed" >&2; exit 1; }
+rest_moment
+printf 'Calculate: dialog gone after %.2f s, program at rest after %.2f s\n' \
+  "$(echo "$gone - $start" | bc -l)" "$(echo "$rest - $start" | bc -l)"
+list_windows
+stop_program
+exit 0

@@ -171,7 +171,11 @@ constexpr size_t kBatchTexts = 20000;
 }  // namespace
 
 CMessageBatchScope::CMessageBatchScope()
-    : m_target(GetMessageOutput()), m_previous(g_messageOutput.load()), m_thread(std::this_thread::get_id()) {
+    : m_target(GetMessageOutput()),
+      m_previous(g_messageOutput.load()),
+      m_ui(GetUserInterface()),
+      m_uiScope(m_ui),
+      m_thread(std::this_thread::get_id()) {
   SetMessageOutput(this);
 }
 
@@ -211,6 +215,63 @@ void CMessageBatchScope::Flush() {
   std::vector<std::wstring> batch;
   batch.swap(m_texts);
   m_target.ShowMessages(batch);
+}
+
+void CMessageBatchScope::FlushToOutput() {
+  if (!OnOwnThread()) return;
+  Flush();
+  if (auto* outer = dynamic_cast<CMessageBatchScope*>(&m_target)) outer->FlushToOutput();
+}
+
+namespace {
+// Flushes the batch in force, if any, before the user interface shows anything.
+void FlushMessageBatch() {
+  if (auto* batch = dynamic_cast<CMessageBatchScope*>(&GetMessageOutput())) batch->FlushToOutput();
+}
+
+// A step review whose every breakpoint first flushes the batch in force.
+class CFlushingStepReview : public IStepReview {
+ public:
+  explicit CFlushingStepReview(std::unique_ptr<IStepReview> target) : m_target(std::move(target)) {}
+  int32_t Review(CObjectManager* store, int32_t spanId, int32_t position, int32_t projectId) override {
+    FlushMessageBatch();
+    return m_target->Review(store, spanId, position, projectId);
+  }
+
+ private:
+  std::unique_ptr<IStepReview> m_target;
+};
+}  // namespace
+
+int32_t CMessageBatchScope::CFlushingUserInterface::AskContinueCalculation(const std::wstring& registryKey,
+                                                                           const std::wstring& text) {
+  FlushMessageBatch();
+  return m_target.AskContinueCalculation(registryKey, text);
+}
+
+std::unique_ptr<IStepReview> CMessageBatchScope::CFlushingUserInterface::OpenStepReview(
+    const std::wstring& registryKey) {
+  FlushMessageBatch();
+  std::unique_ptr<IStepReview> review = m_target.OpenStepReview(registryKey);
+  if (!review) return review;
+  return std::make_unique<CFlushingStepReview>(std::move(review));
+}
+
+MsgResult CMessageBatchScope::CFlushingUserInterface::MessageBox(const std::wstring& text,
+                                                                 const std::wstring& caption, MsgButtons buttons,
+                                                                 MsgIcon icon, MsgResult defaultResult) {
+  FlushMessageBatch();
+  return m_target.MessageBox(text, caption, buttons, icon, defaultResult);
+}
+
+int32_t CMessageBatchScope::CFlushingUserInterface::TaskDialog(const TaskDialogSpec& spec) {
+  FlushMessageBatch();
+  return m_target.TaskDialog(spec);
+}
+
+std::unique_ptr<IProgress> CMessageBatchScope::CFlushingUserInterface::CreateProgress(const std::wstring& title) {
+  FlushMessageBatch();
+  return m_target.CreateProgress(title);
 }
 
 }  // namespace dw

@@ -201,7 +201,10 @@ class CMessageOutputScope {
 // are gathered and handed on, in their order, to the output it found (ShowMessages), a batch
 // once its first text is a quarter of a second old or it holds 20,000 texts, and the rest when
 // the scope ends. A run of many messages thus costs the pane one update a batch instead of one
-// a text. Texts from other threads and beeps go straight on.
+// a text. Texts from other threads and beeps go straight on. A question or a window the run
+// opens on the same thread (a message box, the confirmation question, the step review, a
+// progress window) first hands on everything gathered, the outer batches' too, so the pane
+// shows every line that came before it.
 class CMessageBatchScope : public IMessageOutput {
  public:
   CMessageBatchScope();
@@ -214,12 +217,32 @@ class CMessageBatchScope : public IMessageOutput {
   void Beep() override { m_target.Beep(); }
   // Hands on what is gathered now.
   void Flush();
+  // Hands on what this batch and the batches around it hold, down to the pane; on another
+  // thread than the batch's own it does nothing.
+  void FlushToOutput();
 
  private:
+  // The user interface in force while the batch lives: each request first flushes the batch.
+  class CFlushingUserInterface : public IUserInterface {
+   public:
+    explicit CFlushingUserInterface(IUserInterface& target) : m_target(target) {}
+    int32_t AskContinueCalculation(const std::wstring& registryKey, const std::wstring& text) override;
+    std::unique_ptr<IStepReview> OpenStepReview(const std::wstring& registryKey) override;
+    MsgResult MessageBox(const std::wstring& text, const std::wstring& caption, MsgButtons buttons, MsgIcon icon,
+                         MsgResult defaultResult) override;
+    int32_t TaskDialog(const TaskDialogSpec& spec) override;
+    std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
+
+   private:
+    IUserInterface& m_target;
+  };
+
   bool OnOwnThread() const;
   void Gathered();
   IMessageOutput& m_target;
   IMessageOutput* m_previous;
+  CFlushingUserInterface m_ui;
+  CUserInterfaceScope m_uiScope;
   std::thread::id m_thread;
   std::vector<std::wstring> m_texts;
   std::chrono::steady_clock::time_point m_first;

@@ -2,6 +2,7 @@
 // order, in fewer steps than texts, and nothing shown from another thread waits for the run.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,58 @@ TEST(MessageBatch, TextsFromAnotherThreadGoStraightOn) {
   EXPECT_EQ((std::vector<std::wstring>{L"from a worker", L"two", L"more"}), pane.texts);
   batch.Flush();
   EXPECT_EQ(L"run", pane.texts.back());
+}
+
+
+// Records how many texts the pane held when each question or window was asked for.
+class CCountingInterface : public dw::CHeadlessUserInterface {
+ public:
+  explicit CCountingInterface(const CRecordingOutput& pane) : m_pane(pane) {}
+  std::vector<size_t> seen;
+  dw::MsgResult MessageBox(const std::wstring&, const std::wstring&, dw::MsgButtons, dw::MsgIcon,
+                           dw::MsgResult defaultResult) override {
+    seen.push_back(m_pane.texts.size());
+    return defaultResult;
+  }
+  int32_t AskContinueCalculation(const std::wstring&, const std::wstring&) override {
+    seen.push_back(m_pane.texts.size());
+    return dw::kConfirmNo;
+  }
+  std::unique_ptr<dw::IProgress> CreateProgress(const std::wstring& title) override {
+    seen.push_back(m_pane.texts.size());
+    return dw::CHeadlessUserInterface::CreateProgress(title);
+  }
+
+ private:
+  const CRecordingOutput& m_pane;
+};
+
+TEST(MessageBatch, AQuestionDuringARunFindsEveryEarlierLineInThePaneAndTheInterfaceIsPutBack) {
+  CRecordingOutput pane;
+  dw::CMessageOutputScope installed(pane);
+  CCountingInterface ui(pane);
+  dw::CUserInterfaceScope asking(ui);
+  {
+    dw::CMessageBatchScope outer;
+    dw::GetMessageOutput().ShowMessage(L"outer line");
+    dw::CMessageBatchScope batch;
+    EXPECT_NE(&ui, &dw::GetUserInterface());
+    dw::GetMessageOutput().ShowMessages({L"one", L"two"});
+    dw::GetUserInterface().MessageBox(L"?", L"", dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+    dw::GetMessageOutput().ShowMessage(L"three");
+    dw::GetUserInterface().AskContinueCalculation(L"key", L"go on?");
+    dw::GetMessageOutput().ShowMessage(L"four");
+    dw::GetUserInterface().CreateProgress(L"work");
+    dw::GetMessageOutput().ShowMessage(L"five");
+    // A question asked from another thread flushes nothing of this run (and touches no batch).
+    std::thread other([] {
+      dw::GetUserInterface().MessageBox(L"?", L"", dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+    });
+    other.join();
+  }
+  EXPECT_EQ((std::vector<size_t>{3, 4, 5, 5}), ui.seen);
+  EXPECT_EQ((std::vector<std::wstring>{L"outer line", L"one", L"two", L"three", L"four", L"five"}), pane.texts);
+  EXPECT_EQ(&ui, &dw::GetUserInterface());
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// A web of many short routes written as a project, for the measures of the started program
+// (tools/idle-cpu.sh): every command-state update of the main program asks about the current
+// web's routes, so a web of many routes is where listing them would show. Each route has
+// `spans` spans (10 by default) and flows into the first; every span has an area set, a fixed
+// inflow and a ground change point, with the branched design web's catalogue
+// (solver/tests/branched_storm_web.h).
+//
+//   dw_bench_app_document_many_routes --write=<file.hxx> [--routes=10000] [--spans=10]
+//
+// Reports only.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "keeper/files/project_writer.h"
+#include "platform/text/codepage.h"
+#include "solver/tests/branched_storm_web.h"
+
+namespace {
+
+namespace br = dw::branched;
+
+int Write(const std::string& file, int32_t routes, int32_t spans) {
+  br::InstallDefaults();
+  CObjectManager store;
+  store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
+  const int32_t web = br::IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
+  br::Catalogue(store, web);
+  int32_t trunk = 0;
+  std::vector<int32_t> trunkNodes;
+  for (int32_t r = 1; r <= routes; ++r) {
+    const int32_t route = br::IdOf(
+        store.CreateRoute(web, trunk, dw::KeyValueArray{CKeyValue(L"routenum", std::to_wstring(r))}));
+    // The trunk from its outlet up; every other route joins it at one of its upper nodes.
+    int32_t lower = r == 1 ? br::IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", L"10.0")}))
+                           : trunkNodes[1 + static_cast<std::size_t>(r) % (trunkNodes.size() - 1)];
+    if (r == 1) trunkNodes.push_back(lower);
+    for (int32_t k = spans; k >= 1; --k) {
+      const std::wstring level = dw::FormatW(L"%.13f", 10.0 + 0.1 * (spans - k + 1));
+      const int32_t upper = br::IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", level)}));
+      const std::wstring number = std::to_wstring(k);
+      const int32_t span = br::IdOf(store.CreateSpanNoarea(
+          upper, lower, route,
+          dw::KeyValueArray{CKeyValue(L"spno", number), CKeyValue(L"splength", L"25.0000000000000"),
+                            CKeyValue(L"spslant", L"3.0000000000000"), CKeyValue(L"spsecrecname", L"D600"),
+                            CKeyValue(L"calcstylename", L"QR1"), CKeyValue(L"newgl", level)}));
+      br::Made(store.CreateAreaSet(span, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
+      br::Made(store.CreateFixInq(route, dw::KeyValueArray{CKeyValue(L"fxspannum", number), CKeyValue(L"fxinq", L"0.0001")}));
+      br::Made(store.CreateGlChange(route, dw::KeyValueArray{CKeyValue(L"glspannum", number),
+                                                            CKeyValue(L"glindist", L"12.5000000000000"),
+                                                            CKeyValue(L"gldistdir", L"0"), CKeyValue(L"gltype", L"0")}));
+      lower = upper;
+      if (r == 1) trunkNodes.push_back(upper);
+    }
+    if (r == 1) trunk = route;
+  }
+  std::wstring error;
+  if (!dw::SavePipeDataFile(store, std::wstring(file.begin(), file.end()), 16, error)) {
+    std::fprintf(stderr, "the project was not written: %s\n", dw::platform::text::ToUtf8(error).c_str());
+    return 1;
+  }
+  std::printf("%d routes of %d spans written to %s\n", routes, spans, file.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string write;
+  int32_t routes = 10000, spans = 10;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option.rfind("--write=", 0) == 0) write = option.substr(8);
+    else if (option.rfind("--routes=", 0) == 0) routes = std::atoi(option.c_str() + 9);
+    else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
+    else write.clear(), i = argc;
+  }
+  if (write.empty() || routes < 1 || spans < 1) {
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--routes=10000] [--spans=10]\n", argv[0]);
+    return 2;
+  }
+  return Write(write, routes, spans);
+}

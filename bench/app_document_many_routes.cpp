@@ -6,13 +6,18 @@
 // (solver/tests/branched_storm_web.h).
 //
 //   dw_bench_app_document_many_routes --write=<file.hxx> [--routes=10000] [--spans=10]
+//   dw_bench_app_document_many_routes --answers=<times> [--routes=10000] [--spans=10]
 //
+// --answers times the command states' questions about the web (see Answers).
 // Reports only.
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/document/web_summary.h"
 #include "keeper/files/project_writer.h"
 #include "platform/text/codepage.h"
 #include "solver/tests/branched_storm_web.h"
@@ -21,9 +26,9 @@ namespace {
 
 namespace br = dw::branched;
 
-int Write(const std::string& file, int32_t routes, int32_t spans) {
+// The web of `routes` routes of `spans` spans in the store; returns the web's id.
+int32_t Build(CObjectManager& store, int32_t routes, int32_t spans) {
   br::InstallDefaults();
-  CObjectManager store;
   store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
   const int32_t web = br::IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
   br::Catalogue(store, web);
@@ -55,6 +60,12 @@ int Write(const std::string& file, int32_t routes, int32_t spans) {
     }
     if (r == 1) trunk = route;
   }
+  return web;
+}
+
+int Write(const std::string& file, int32_t routes, int32_t spans) {
+  CObjectManager store;
+  Build(store, routes, spans);
   std::wstring error;
   if (!dw::SavePipeDataFile(store, std::wstring(file.begin(), file.end()), 16, error)) {
     std::fprintf(stderr, "the project was not written: %s\n", dw::platform::text::ToUtf8(error).c_str());
@@ -64,21 +75,63 @@ int Write(const std::string& file, int32_t routes, int32_t spans) {
   return 0;
 }
 
+double Seconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The command states' two questions about the current web (has it a span, how many routes),
+// asked `times` times over a web that does not change: as every update asked them before they
+// were kept (the route list, then the spans of each route up to the first with one), and
+// through the kept summary. Prints the CPU time of one pair of answers each way.
+int Answers(int32_t routes, int32_t spans, int32_t times) {
+  CObjectManager store;
+  const int32_t web = Build(store, routes, spans);
+  int64_t listed = 0;
+  double start = Seconds();
+  for (int32_t i = 0; i < times; ++i) {
+    dw::IdList ids;
+    store.GetRouteIdList(web, ids);
+    for (const int32_t route : ids) {
+      dw::IdList spanIds;
+      if (store.GetSpanIdList(route, spanIds) && !spanIds.empty()) break;
+    }
+    dw::IdList again;
+    store.GetRouteIdList(web, again);
+    listed += static_cast<int64_t>(again.size());
+  }
+  const double listing = (Seconds() - start) / times;
+  dw::doc::CWebSummaryCache cache;
+  int64_t kept = 0;
+  start = Seconds();
+  for (int32_t i = 0; i < times; ++i) {
+    kept += cache.Of(store, web).hasSpans ? 1 : 0;
+    kept += cache.Of(store, web).routeCount;
+  }
+  const double summary = (Seconds() - start) / times;
+  std::printf("%d routes of %d spans, %d answers: listing %.3f us, kept summary %.4f us (%lld / %lld routes counted, %llu computed)\n",
+              routes, spans, times, 1e6 * listing, 1e6 * summary, static_cast<long long>(listed),
+              static_cast<long long>(kept - times), static_cast<unsigned long long>(cache.Computations()));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string write;
-  int32_t routes = 10000, spans = 10;
+  int32_t routes = 10000, spans = 10, answers = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--write=", 0) == 0) write = option.substr(8);
     else if (option.rfind("--routes=", 0) == 0) routes = std::atoi(option.c_str() + 9);
     else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
+    else if (option.rfind("--answers=", 0) == 0) answers = std::atoi(option.c_str() + 10);
     else write.clear(), i = argc;
   }
-  if (write.empty() || routes < 1 || spans < 1) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--routes=10000] [--spans=10]\n", argv[0]);
+  if (write.empty() == (answers < 1) || routes < 1 || spans < 1) {
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> | --answers=<times> [--routes=10000] [--spans=10]\n", argv[0]);
     return 2;
   }
-  return Write(write, routes, spans);
+  return write.empty() ? Answers(routes, spans, answers) : Write(write, routes, spans);
 }

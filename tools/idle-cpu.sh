@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # DrainWright's CPU at rest on a project: starts the program on the project over a fresh user
 # folder, waits for its frame and for the open to be over, then samples its CPU time over a
-# window of stated length twice: untouched, and with the mouse pointer moving back and forth
-# over the frame's top (the ribbon and the menus) and its left side (the project tree). Prints
-# each as a share of one core. Needs an X server (DISPLAY) and xdotool; run it on one of its own:
+# window of stated length three times: untouched (the pointer off the frame), with the pointer
+# moving back and forth over the frame's top (the ribbon and the menus), and over its left side
+# (the project tree and the explorer). Prints each as a share of one core. Needs an X server (DISPLAY) and xdotool; run it on one of its own:
 #
 #   tools/own-display.sh tools/idle-cpu.sh build/release/bin/DrainWright <project> [seconds]
 #
@@ -47,37 +47,46 @@ wait_open() {
   exit 1
 }
 
-# The CPU share of one core over the window, as a percentage; with "move" the pointer crosses
-# the frame's top band and its left band all the while.
+# The CPU share of one core over the window, as a percentage; with "ribbon" the pointer crosses
+# the frame's top band (the ribbon and the menus) all the while, with "tree" its left band (the
+# project tree and the explorer).
 sample() {
-  local start end t0 t1 mover=""
-  if [ "${1:-}" = move ]; then
-    local geometry x y w h
-    geometry=$(xdotool getwindowgeometry "$window")
-    x=$(echo "$geometry" | awk '/Position/ {split($2, p, ","); print p[1]}')
-    y=$(echo "$geometry" | awk '/Position/ {split($2, p, ","); print p[2]}')
-    w=$(echo "$geometry" | awk '/Geometry/ {split($2, d, "x"); print d[1]}')
-    h=$(echo "$geometry" | awk '/Geometry/ {split($2, d, "x"); print d[2]}')
-    ( while kill -0 "$pid" 2>/dev/null; do
-        for i in $(seq 0 20); do xdotool mousemove $((x + 10 + i * (w - 20) / 20)) $((y + 40 + (i % 3) * 25)); sleep 0.02; done
-        for i in $(seq 0 20); do xdotool mousemove $((x + 40 + (i % 3) * 30)) $((y + 150 + i * (h - 200) / 20)); sleep 0.02; done
-      done ) &
-    mover=$!
-  fi
+  local start end t0 t1 mover="" geometry x y w h
+  geometry=$(xdotool getwindowgeometry "$window")
+  x=$(echo "$geometry" | awk '/Position/ {split($2, p, ","); print p[1]}')
+  y=$(echo "$geometry" | awk '/Position/ {split($2, p, ","); print p[2]}')
+  w=$(echo "$geometry" | awk '/Geometry/ {split($2, d, "x"); print d[1]}')
+  h=$(echo "$geometry" | awk '/Geometry/ {split($2, d, "x"); print d[2]}')
+  case "${1:-}" in
+    ribbon)
+      ( while kill -0 "$pid" 2>/dev/null; do
+          for i in $(seq 0 20); do xdotool mousemove $((x + 10 + i * (w - 20) / 20)) $((y + 40 + (i % 3) * 25)); sleep 0.02; done
+        done ) &
+      mover=$! ;;
+    tree)
+      ( while kill -0 "$pid" 2>/dev/null; do
+          for i in $(seq 0 20); do xdotool mousemove $((x + 40 + (i % 3) * 30)) $((y + 150 + i * (h - 200) / 20)); sleep 0.02; done
+        done ) &
+      mover=$! ;;
+  esac
   t0=$(now_seconds)
   start=$(cpu_ticks)
   sleep "$seconds"
   end=$(cpu_ticks)
   t1=$(now_seconds)
   if [ -n "$mover" ]; then kill "$mover" 2>/dev/null; wait "$mover" 2>/dev/null; fi
+  # The pointer is put back in a corner of the screen, off the frame.
+  xdotool mousemove 0 0
   echo "100 * ($end - $start) / $hz / ($t1 - $t0)" | bc -l
 }
 
 start_program "$1" "$project"
 wait_open
+xdotool mousemove 0 0
 rest=$(sample)
-moving=$(sample move)
-printf 'at rest over %d s: %.2f %% of a core; pointer moving over the ribbon and the tree: %.2f %%; CPU since the start %.1f s\n' \
-  "$seconds" "$rest" "$moving" "$(cpu_seconds)"
+ribbon=$(sample ribbon)
+tree=$(sample tree)
+printf 'over %d s each: at rest %.2f %% of a core; pointer moving over the ribbon %.2f %%, over the tree %.2f %%; CPU since the start %.1f s\n' \
+  "$seconds" "$rest" "$ribbon" "$tree" "$(cpu_seconds)"
 stop_program
 exit 0

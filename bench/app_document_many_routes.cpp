@@ -7,8 +7,10 @@
 //
 //   dw_bench_app_document_many_routes --write=<file.hxx> [--routes=10000] [--spans=10]
 //   dw_bench_app_document_many_routes --answers=<times> [--routes=10000] [--spans=10]
+//   dw_bench_app_document_many_routes --save=<file.hxx> --out=<file.hxx>
 //
-// --answers times the command states' questions about the web (see Answers).
+// --answers times the command states' questions about the web (see Answers); --save reads a
+// project and times its write as the save makes it, without a window (see SaveTime).
 // Reports only.
 #include <time.h>
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/document/web_summary.h"
+#include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "platform/text/codepage.h"
 #include "solver/tests/branched_storm_web.h"
@@ -116,21 +119,51 @@ int Answers(int32_t routes, int32_t spans, int32_t times) {
   return 0;
 }
 
+double WallSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// A project read, then written as the save writes it (through a temporary file, synced and
+// renamed), with no window: the save's time without its progress window, beside the started
+// program's (tools/save-time.sh).
+int SaveTime(const std::string& in, const std::string& out) {
+  CObjectManager store;
+  std::wstring message;
+  CSaxParser reader(&store);
+  if (!reader.ReadPipeDataFile(std::wstring(in.begin(), in.end()), false, message)) {
+    std::fprintf(stderr, "the project was not read: %s\n", dw::platform::text::ToUtf8(message).c_str());
+    return 1;
+  }
+  const double cpu = Seconds();
+  const double wall = WallSeconds();
+  if (!dw::SavePipeDataFile(store, std::wstring(out.begin(), out.end()), 16, message)) {
+    std::fprintf(stderr, "the project was not written: %s\n", dw::platform::text::ToUtf8(message).c_str());
+    return 1;
+  }
+  std::printf("written without a window in %.2f s (%.2f s CPU)\n", WallSeconds() - wall, Seconds() - cpu);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string write;
+  std::string write, save, out;
   int32_t routes = 10000, spans = 10, answers = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--write=", 0) == 0) write = option.substr(8);
     else if (option.rfind("--routes=", 0) == 0) routes = std::atoi(option.c_str() + 9);
     else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
+    else if (option.rfind("--save=", 0) == 0) save = option.substr(7);
+    else if (option.rfind("--out=", 0) == 0) out = option.substr(6);
     else if (option.rfind("--answers=", 0) == 0) answers = std::atoi(option.c_str() + 10);
     else write.clear(), i = argc;
   }
+  if (!save.empty() && !out.empty()) return SaveTime(save, out);
   if (write.empty() == (answers < 1) || routes < 1 || spans < 1) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> | --answers=<times> [--routes=10000] [--spans=10]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> | --answers=<times> [--routes=10000] [--spans=10] | --save=<file.hxx> --out=<file.hxx>\n", argv[0]);
     return 2;
   }
   return write.empty() ? Answers(routes, spans, answers) : Write(write, routes, spans);

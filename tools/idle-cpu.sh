@@ -7,6 +7,8 @@
 #
 #   tools/own-display.sh tools/idle-cpu.sh build/release/bin/DrainWright <project> [seconds]
 #
+# IDLE_CPU_OPTIONS are put before the project on the program's command line (-classic: the menus
+# and the tool bar in place of the ribbon, whose every button is updated at each idle time).
 # The open is over when the frame is the one window shown and the program's CPU has stayed under
 # a tenth of a core for three seconds in a row. The window is 30 seconds unless given.
 set -u
@@ -80,7 +82,8 @@ sample() {
   echo "100 * ($end - $start) / $hz / ($t1 - $t0)" | bc -l
 }
 
-start_program "$1" "$project"
+# shellcheck disable=SC2086
+start_program "$1" ${IDLE_CPU_OPTIONS:-} "$project"
 wait_open
 xdotool mousemove 0 0
 rest=$(sample)

@@ -9,7 +9,7 @@
 // beyond it is free space the allocator keeps); the page drawings the document keeps follow the pages last shown, not every
 // page built.
 //
-//   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000]
+//   dw_bench_viewer_page_cache --write=<file.hxx> [--spans=26000] [--area-sets=1]
 //   /usr/bin/time -v dw_bench_viewer_page_cache --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N]
 //                                                [--save=<file.hxx>] [--classes]
 //
@@ -21,6 +21,7 @@
 // such as valgrind's massif, which takes some twenty times the CPU).
 // --save writes the project, after the walk, as the viewer's Save As writes it, so that two
 // builds' files can be compared (they differ in the profile's date and time only when equal).
+// --area-sets gives every span that many area sets (the save's measure: 20).
 // --classes prints, after the open, the heap's blocks in use by the allocator's size class.
 // Reports only.
 #include <sys/resource.h>
@@ -87,16 +88,29 @@ class CQuietPort : public dw::viewer::IRavidDocPort {
   void UpdateAllViews(int32_t, CProfileDrawPage*) override {}
 };
 
-int Write(const fs::path& file, int spans) {
+int Write(const fs::path& file, int spans, int areaSets) {
   dw::CScriptedMessageOutput quiet;
   dw::CMessageOutputScope paneScope(quiet);
   dw::bench::LongWeb& web = dw::bench::WebOf(spans, false, true);
+  // The web's one area set a span, and as many more as asked, from the same defaults.
+  if (areaSets > 1) {
+    dw::IdList webs;
+    web.store.GetWebIdList(webs);
+    for (const int32_t webId : webs) {
+      dw::IdList ids;
+      web.store.GetSpanFromWeb(webId, ids);
+      for (const int32_t id : ids)
+        for (int a = 1; a < areaSets; ++a)
+          web.store.CreateAreaSet(id, {CKeyValue(L"asarea", L"0.05"), CKeyValue(L"ashouser", L"4")});
+    }
+  }
   std::wstring error;
   if (!dw::SavePipeDataFile(web.store, file.wstring(), 16, error)) {
     std::fprintf(stderr, "the project was not written: %s\n", dw::platform::text::ToUtf8(error).c_str());
     return 1;
   }
-  std::printf("%d spans, %d pages written to %s\n", spans, web.pages, file.string().c_str());
+  std::printf("%d spans, %d area sets a span, %d pages written to %s\n", spans, areaSets, web.pages,
+              file.string().c_str());
   return 0;
 }
 
@@ -192,13 +206,14 @@ int Open(const fs::path& file, int kept, const fs::path& dxf, int walk, const fs
 
 int main(int argc, char** argv) {
   fs::path write, open, dxf, save;
-  int spans = 26000, kept = 0, walk = 0;
+  int spans = 26000, kept = 0, walk = 0, areaSets = 1;
   bool classes = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option.rfind("--write=", 0) == 0) write = option.substr(8);
     else if (option.rfind("--open=", 0) == 0) open = option.substr(7);
     else if (option.rfind("--spans=", 0) == 0) spans = std::atoi(option.c_str() + 8);
+    else if (option.rfind("--area-sets=", 0) == 0) areaSets = std::atoi(option.c_str() + 12);
     else if (option.rfind("--kept=", 0) == 0) kept = std::atoi(option.c_str() + 7);
     else if (option.rfind("--dxf=", 0) == 0) dxf = option.substr(6);
     else if (option.rfind("--walk=", 0) == 0) walk = std::atoi(option.c_str() + 7);
@@ -206,9 +221,9 @@ int main(int argc, char** argv) {
     else if (option == "--classes") classes = true;
     else write.clear(), open.clear(), i = argc;
   }
-  if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage) {
-    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N] [--save=<file.hxx>] [--classes]\n", argv[0]);
+  if (write.empty() == open.empty() || spans < dw::bench::kSpansPerPage || areaSets < 1) {
+    std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=26000] [--area-sets=1] | --open=<file.hxx> [--kept=N] [--dxf=<folder>] [--walk=N] [--save=<file.hxx>] [--classes]\n", argv[0]);
     return 2;
   }
-  return write.empty() ? Open(open, kept, dxf, walk, save, classes) : Write(write, spans);
+  return write.empty() ? Open(open, kept, dxf, walk, save, classes) : Write(write, spans, areaSets);
 }

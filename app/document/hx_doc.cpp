@@ -667,6 +667,10 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   StampProfile(dataVersion, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
   WriteActiveWeb();
 
+  // One progress window for the whole save: the write moves its bar, and it stays up, full,
+  // while the file goes to the disk and takes the project's name (a large project's sync takes
+  // seconds of its own); it closes before any message of the save is shown.
+  std::unique_ptr<IProgress> progress = CreateWriteProgress(TextFromPath(target));
   std::wstring error;
   StringArray warnings;
   bool saved = false;
@@ -681,7 +685,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     // A code-page save that would lose a character stops at it, before the old file is touched.
     writer.RefuseLostCharacters(dataVersion == kCodePageDataVersion);
     try {
-      saved = WritePipeObject(*m_pObjectManager, writer, error, warnings, dataVersion);
+      saved = WritePipeObject(*m_pObjectManager, writer, error, warnings, dataVersion, *progress);
     } catch (const CFileWriteError&) {
       saved = false;
     }
@@ -748,6 +752,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     }
     if (!saved) file.Discard();
   }
+  progress.reset();
   if (saved) {
     m_bModified = false;
     // The file saved is the project's from now on (a Save As no longer read-only).

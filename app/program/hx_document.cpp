@@ -1,6 +1,7 @@
 #include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_network.h"
+#include "app/document/web_summary.h"
 #include "app/program/hx_document.h"
 #include "app/shell/model/change_notify.h"
 
@@ -40,6 +41,14 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CHxDocument, wxDocument);
 
 namespace {
+
+// The current web's routes and spans as the command states see them: asked at every update of
+// every command, worked out again only after a change (app/document/web_summary.h).
+dw::doc::CWebSummaryCache& WebSummaries() {
+  static dw::doc::CWebSummaryCache summaries;
+  return summaries;
+}
+
 
 // A number drawn afresh for each open project, never 0: two projects open at once, in one
 // process or two, practically never share it.
@@ -521,6 +530,7 @@ bool CHxDocument::OnCreate(const wxString& path, long flags) {
 }
 
 bool CHxDocument::OnNewDocument() {
+  WebSummaries().Forget();
   auto* docTemplate = dynamic_cast<CSDMVTemplate*>(GetDocumentTemplate());
   const int32_t id = docTemplate ? docTemplate->GetCurrentID() : dw::doc::kProjectFrameFull;
   if (!m_core->Files().OnNewDocument(id)) return false;
@@ -537,6 +547,7 @@ bool CHxDocument::OnNewDocument() {
 }
 
 bool CHxDocument::OnOpenDocument(const wxString& file) {
+  WebSummaries().Forget();
   // The project is this program's when its lock can be had; else (another program holds it,
   // something else stands at the lock's name, the folder takes no lock) it opens read-only or as
   // a copy, or not at all, as the person chooses. The project opened again keeps its lock.
@@ -601,6 +612,7 @@ void CHxDocument::LookAtLock() {
 }
 
 bool CHxDocument::OnCloseDocument() {
+  WebSummaries().Forget();
   m_core->Files().OnCloseDocument();
   m_lock.Release();
   ShowToFrame(false);
@@ -611,6 +623,7 @@ bool CHxDocument::OnCloseDocument() {
 bool CHxDocument::OnSaveModified() { return m_core->Files().SaveModified(); }
 
 bool CHxDocument::DeleteContents() {
+  WebSummaries().Forget();
   m_core->DeleteContents();
   return true;
 }
@@ -716,18 +729,20 @@ void OnFileNewWeb() {
 
 }  // namespace
 
-bool WebWithSpansSelected() {
+namespace {
+
+dw::doc::WebSummary CurrentWebSummary() {
   CHxDocument* doc = GetProjectDocument();
   CObjectManager* store = doc ? doc->Core().GetObjectManager() : nullptr;
+  return store ? WebSummaries().Of(*store, doc->Core().GetCurWebId()) : dw::doc::WebSummary{};
+}
+
+}  // namespace
+
+bool WebWithSpansSelected() {
   CMainFrame* frame = GetMainFrame();
-  if (!store || !frame || !frame->GetTreeModel().Selected().IsWeb()) return false;
-  dw::IdList routes;
-  if (!store->GetRouteIdList(doc->Core().GetCurWebId(), routes)) return false;
-  for (const int32_t routeId : routes) {
-    dw::IdList spans;
-    if (store->GetSpanIdList(routeId, spans) && !spans.empty()) return true;
-  }
-  return false;
+  if (!frame || !frame->GetTreeModel().Selected().IsWeb()) return false;
+  return CurrentWebSummary().hasSpans;
 }
 
 namespace {
@@ -859,9 +874,8 @@ class CProjectShellDocument : public dw::shell::IShellDocument {
     return doc ? doc->Core().GetCurWebId() : 0;
   }
   int32_t GetRouteCount(int32_t webId) const override {
-    dw::IdList ids;
-    if (CObjectManager* store = Store()) store->GetRouteIdList(webId, ids);
-    return static_cast<int32_t>(ids.size());
+    CObjectManager* store = Store();
+    return store ? WebSummaries().Of(*store, webId).routeCount : 0;
   }
 
  private:

@@ -33,11 +33,14 @@ std::wstring ProgressTitle(const std::wstring& path) {
   return xml::FormatFileString(kIdsWritingTitle, {shown});
 }
 
+// With `given` null the write shows a progress window of its own for as long as it lasts.
 template <std::size_t N>
 bool WriteStore(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion,
-                const std::array<KindWrite, N>& order) {
+                const std::array<KindWrite, N>& order, IProgress* given = nullptr) {
   xml::RegisterFileStrings();
-  std::unique_ptr<IProgress> progress = GetUserInterface().CreateProgress(ProgressTitle(file.DisplayName()));
+  std::unique_ptr<IProgress> own;
+  if (given == nullptr) own = CreateWriteProgress(file.DisplayName());
+  IProgress* progress = given != nullptr ? given : own.get();
   progress->SetRange(0, LiveRecordCount(store));
   ClearFileOutErrorString();
 
@@ -55,7 +58,7 @@ bool WriteStore(CObjectManager& store, CEncodedWriter& file, std::wstring& error
   for (const KindWrite& kind : order) {
     bool written = false;
     try {
-      written = store.GetContainer(kind.kind)->FileOutObjects(file, &counter, progress.get(), dataVersion);
+      written = store.GetContainer(kind.kind)->FileOutObjects(file, &counter, progress, dataVersion);
     } catch (const CPipeObjectException& cancel) {
       errorText = cancel.GetMessage();
       return false;
@@ -71,6 +74,11 @@ bool WriteStore(CObjectManager& store, CEncodedWriter& file, std::wstring& error
 }
 
 }  // namespace
+
+std::unique_ptr<IProgress> CreateWriteProgress(const std::wstring& displayName) {
+  xml::RegisterFileStrings();
+  return GetUserInterface().CreateProgress(ProgressTitle(displayName));
+}
 
 bool StartWritePipeData(CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion) {
   const bool unicode = CEncodedWriter::IsUnicodeVersion(dataVersion);
@@ -112,6 +120,18 @@ bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& 
                      int32_t dataVersion) {
   const bool ok = WritePipeObject(store, file, errorText, dataVersion);
   GetFileOutErrorString(warnings);
+  return ok;
+}
+
+bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, StringArray& warnings,
+                     int32_t dataVersion, IProgress& progress) {
+  const bool ok = WriteStore(store, file, errorText, dataVersion, kWriterOrder, &progress);
+  GetFileOutErrorString(warnings);
+  if (ok) {
+    // The write is over: the bar stands full while the caller makes the file the project's.
+    progress.SetPos(LiveRecordCount(store));
+    progress.PeekAndPump();
+  }
   return ok;
 }
 

@@ -20,8 +20,10 @@
 // target and renames it over the target only when the whole write succeeded, so a failed or
 // cancelled save leaves the earlier file as it was.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "base/app/user_interface.h"
 #include "keeper/files/encoded_writer.h"
 #include "keeper/store/store_types.h"
 
@@ -45,6 +47,14 @@ bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& 
 // for code page 932, characters XML can't hold, write errors), whatever the outcome.
 bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, StringArray& warnings,
                      int32_t dataVersion);
+// The same with the caller's progress window ("Writing to the <file> ...", CreateWriteProgress),
+// which stays open after the write: a save keeps it up until the file is in place. After a
+// whole write its bar stands at the end. The caller may cancel through it as through the
+// writer's own.
+bool WritePipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, StringArray& warnings,
+                     int32_t dataVersion, IProgress& progress);
+// The writer's progress window for the file of that name (as shown in titles).
+std::unique_ptr<IProgress> CreateWriteProgress(const std::wstring& displayName);
 // The all-objects export: like WritePipeObject with the 73 kinds of the export order (the area
 // and line kinds included, the drawing-format and layout kinds left out).
 bool ExportAllPipeObject(CObjectManager& store, CEncodedWriter& file, std::wstring& errorText, int32_t dataVersion);

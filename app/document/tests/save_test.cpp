@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
@@ -335,6 +339,64 @@ TEST_F(Save, IntentionIsStampedInFullModeOnly) {
   ASSERT_TRUE(full->Files().SaveProjectFile(TextFromPath(m_folder / "full-out.hxf"), false));
   EXPECT_EQ(11, HeaderOf(m_folder / "full-out.hxf").GetIntention());
   full->Files().OnCloseDocument();
+}
+
+// The user interface of a save that watches its progress windows: how many were opened, and what
+// the target file held when each closed.
+class CWatchedSaveUi : public CScriptedUserInterface {
+ public:
+  explicit CWatchedSaveUi(fs::path target) : m_target(std::move(target)) {}
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override {
+    ++windows;
+    return std::make_unique<Watched>(*this, CScriptedUserInterface::CreateProgress(title));
+  }
+  int32_t windows = 0;
+  std::vector<std::string> targetAtClose;
+
+ private:
+  class Watched : public IProgress {
+   public:
+    Watched(CWatchedSaveUi& owner, std::unique_ptr<IProgress> inner) : m_owner(owner), m_inner(std::move(inner)) {}
+    ~Watched() override { m_owner.targetAtClose.push_back(ReadWholeFile(m_owner.m_target)); }
+    void SetRange(int32_t lower, int32_t upper) override { m_inner->SetRange(lower, upper); }
+    void SetPos(int32_t position) override { m_inner->SetPos(position); }
+    void SetText(const std::wstring& text) override { m_inner->SetText(text); }
+    void PeekAndPump() override { m_inner->PeekAndPump(); }
+    bool IsContinue() const override { return m_inner->IsContinue(); }
+
+   private:
+    CWatchedSaveUi& m_owner;
+    std::unique_ptr<IProgress> m_inner;
+  };
+  fs::path m_target;
+};
+
+// A save over the project's own file shows one progress window from the write to the end: its
+// bar rises through every record to the end, and it closes only once the new file is the
+// project's (a large project's sync and rename take seconds, which no window covered).
+TEST_F(Save, OneProgressWindowRisesThroughTheWriteAndClosesWithTheFileInPlace) {
+  auto doc = Opened("grown.hxx", 16);
+  const fs::path file = m_folder / "grown.hxx";
+  CObjectManager& store = *doc->GetObjectManager();
+  for (int32_t i = 0; i < 500; ++i) Add<CNode>(store, 5000 + i)->WriteSubAttribute(L"ndnewgl", L"12.5");
+  const std::string before = ReadWholeFile(file);
+  CWatchedSaveUi ui(file);
+  {
+    CUserInterfaceScope scope(ui);
+    ASSERT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), true));
+  }
+  const std::string after = ReadWholeFile(file);
+  ASSERT_NE(before, after);
+  EXPECT_EQ(before, ReadWholeFile(fs::path(file).replace_extension(".bak")));
+  EXPECT_EQ(1, ui.windows);
+  ASSERT_EQ(1u, ui.targetAtClose.size());
+  EXPECT_TRUE(ui.targetAtClose.front() == after) << "the window closed before the new file was in place";
+  const std::vector<int32_t>& positions = ui.progressPositions;
+  ASSERT_GT(positions.size(), 500u);
+  EXPECT_EQ(0, positions.front());
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+  EXPECT_EQ(ui.progressUpper, positions.back());
+  EXPECT_GE(ui.progressUpper, 500);
 }
 
 }  // namespace

@@ -73,6 +73,27 @@ void CProjectExplorerModel::ExpandOrRestore(TreeItem item, uint32_t id, bool kee
 }
 
 void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion) {
+  // A long rebuild's progress window lets the program's events run while the tree is half
+  // built: a rebuild asked for meanwhile follows this one, and the messages that came meanwhile
+  // are handled after it, as they would be had the rebuild not let them run.
+  if (m_building) {
+    m_rebuildAgain = PendingRebuild{document, mode, focus, keepExpansion};
+    return;
+  }
+  m_building = true;
+  BuildTree(document, mode, focus, keepExpansion);
+  while (m_rebuildAgain) {
+    const PendingRebuild again = *m_rebuildAgain;
+    m_rebuildAgain.reset();
+    BuildTree(again.document, again.mode, again.focus, again.keepExpansion);
+  }
+  m_building = false;
+  const std::vector<shell::CShellMessage> held = std::move(m_heldMessages);
+  m_heldMessages.clear();
+  for (const shell::CShellMessage& message : held) OnShellMessage(message);
+}
+
+void CProjectExplorerModel::BuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion) {
   ITreeControl& tree = Control();
   if (!tree.HasWindow()) return;
   m_host.SetWaitCursor(true);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -220,6 +221,17 @@ class CProjectExplorerModel {
   };
   void GatherCrossings(doc::CHxDoc& document);
   std::vector<CrossingOnSpan> CrossingsOf(const CSpan& span) const;
+  // The rebuild itself; RebuildTree runs it once more when a rebuild was asked for during it.
+  void BuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion);
+  struct PendingRebuild {
+    doc::CHxDoc* document;
+    int32_t mode;
+    bool focus;
+    bool keepExpansion;
+  };
+  bool m_building = false;
+  std::optional<PendingRebuild> m_rebuildAgain;
+  std::vector<shell::CShellMessage> m_heldMessages;
   // The progress window of a rebuild of a large project, moved span by span.
   void StepBuildProgress();
   std::unique_ptr<IProgress> m_buildProgress;

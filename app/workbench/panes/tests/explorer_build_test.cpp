@@ -1,6 +1,10 @@
 // The explorer's rebuild: display modes, web numbering, labels, and the checks with their
 // overlays.
+#include <functional>
+#include <memory>
+
 #include "app/workbench/panes/tests/explorer_fixture.h"
+#include "base/app/user_interface.h"
 
 namespace dw::panes::test {
 namespace {
@@ -207,6 +211,63 @@ TEST_F(ExplorerBuildTest, PointsOfARouteLieBelowTheirSpansInTheStoresOrder) {
     EXPECT_EQ(rows(), c.rows);
     EXPECT_EQ(status, c.status);
   }
+}
+
+// A user interface whose progress window records its positions and, at one pump, runs what the
+// events let in during a long rebuild would run.
+class CPumpingUserInterface : public CScriptedUserInterface {
+ public:
+  std::vector<int32_t> positions;
+  int32_t upper = 0;
+  int32_t pumps = 0;
+  std::function<void()> atPump;
+  int32_t pumpToRunAt = -1;
+
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring&) override { return std::make_unique<Progress>(*this); }
+
+ private:
+  class Progress : public IProgress {
+   public:
+    explicit Progress(CPumpingUserInterface& owner) : m_owner(owner) {}
+    void SetRange(int32_t, int32_t to) override { m_owner.upper = to; }
+    void SetPos(int32_t position) override { m_owner.positions.push_back(position); }
+    void SetText(const std::wstring&) override {}
+    void PeekAndPump() override {
+      if (++m_owner.pumps == m_owner.pumpToRunAt && m_owner.atPump) m_owner.atPump();
+    }
+    bool IsContinue() const override { return true; }
+
+   private:
+    CPumpingUserInterface& m_owner;
+  };
+};
+
+TEST_F(ExplorerBuildTest, ALargeRebuildMovesItsProgressAndHoldsWhatCameMeanwhile) {
+  const int32_t web = Net().Web(L"W");
+  for (int i = 0; i < 101; ++i) Net().Route(web, FormatW(L"%d", i + 1), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  CPumpingUserInterface ui;
+  const CUserInterfaceScope scope(ui);
+  // Halfway through, a message renames the web's row and a rebuild is asked for: neither touches
+  // the tree being built.
+  ui.pumpToRunAt = 500;
+  intptr_t answer = -1;
+  ui.atPump = [&] {
+    shell::CShellMessage renamed(shell::WM_WEB_TEXT);
+    renamed.objectId = static_cast<uint32_t>(web);
+    renamed.text = L"Renamed";
+    answer = m_explorer.OnShellMessage(renamed);
+    m_explorer.RebuildTree(m_doc.get(), 0, false, false);
+  };
+  Rebuild(0);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(ui.upper, 1010);
+  // The bar moved span by span through the rebuild, then through the one asked for.
+  ASSERT_EQ(ui.positions.size(), 2020u);
+  for (size_t i = 0; i < ui.positions.size(); ++i) ASSERT_EQ(ui.positions[i], static_cast<int32_t>(i % 1010) + 1);
+  // The tree is whole (project, web, 101 routes, 1,010 spans with their two manholes), and the
+  // message was handled after the last rebuild.
+  EXPECT_EQ(m_control.Count(), 2u + 101u + 1010u * 3u);
+  EXPECT_EQ(Text(web), L"Renamed");
 }
 
 TEST(ExplorerOverlay, FirstFailedCheckDecidesOverlayAndMessage) {

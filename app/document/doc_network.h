@@ -284,7 +284,9 @@ class CDocNetwork : public CDocArea {
   void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
 
   struct KeptRoute;  // hx_doc_positions.cpp
-  std::shared_ptr<const KeptRoute> m_keptRoute;
+  // The route kept, read when first asked for; null when another route (or none) is kept.
+  const KeptRoute* KeptRouteOf(int32_t routeId);
+  std::shared_ptr<KeptRoute> m_keptRoute;
   int32_t m_clipRouteId = 0;
   IRenumberPorts* m_pRenumberPorts = nullptr;
   INodeEditDialogs* m_pNodeEditDialogs = nullptr;

@@ -118,8 +118,10 @@ class RouteWalk {
 
 // The route kept for the position checks: its spans as GetSortSpanIdList gives them, and the
 // walks FindSpanAtDistance makes over the store's spans of the route without a list given.
+// Read at the first check that asks for them: a route without positioned records costs nothing.
 struct CDocNetwork::KeptRoute {
   int32_t route = 0;
+  bool read = false;
   std::vector<int32_t> sorted;
   RouteWalk down;  // from the upstream end
   RouteWalk up;    // direction 1: from the downstream end
@@ -128,18 +130,26 @@ struct CDocNetwork::KeptRoute {
 void CDocNetwork::KeepRouteSpans(int32_t routeId) {
   m_keptRoute.reset();
   if (m_pObjectManager == nullptr) return;
-  auto kept = std::make_shared<KeptRoute>();
-  kept->route = routeId;
-  IdList ids;
-  GetSortSpanIdList(routeId, ids);
-  kept->sorted.assign(ids.begin(), ids.end());
-  RecordPtrList<const CSpan> spans;
-  std::as_const(*m_pObjectManager).GetSpanObjectListFromRoute(static_cast<uint32_t>(routeId), false, spans, true);
-  std::vector<const CSpan*> walk(spans.begin(), spans.end());
-  kept->down = RouteWalk(walk);
-  std::reverse(walk.begin(), walk.end());
-  kept->up = RouteWalk(walk);
-  m_keptRoute = std::move(kept);
+  m_keptRoute = std::make_shared<KeptRoute>();
+  m_keptRoute->route = routeId;
+}
+
+const CDocNetwork::KeptRoute* CDocNetwork::KeptRouteOf(int32_t routeId) {
+  if (m_keptRoute == nullptr || m_keptRoute->route != routeId) return nullptr;
+  KeptRoute& kept = *m_keptRoute;
+  if (!kept.read) {
+    IdList ids;
+    GetSortSpanIdList(routeId, ids);
+    kept.sorted.assign(ids.begin(), ids.end());
+    RecordPtrList<const CSpan> spans;
+    std::as_const(*m_pObjectManager).GetSpanObjectListFromRoute(static_cast<uint32_t>(routeId), false, spans, true);
+    std::vector<const CSpan*> walk(spans.begin(), spans.end());
+    kept.down = RouteWalk(walk);
+    std::reverse(walk.begin(), walk.end());
+    kept.up = RouteWalk(walk);
+    kept.read = true;
+  }
+  return &kept;
 }
 
 // ---- resolution of a stored position ----
@@ -498,7 +508,7 @@ int32_t CDocNetwork::RouteOfPositioned(int32_t kind, CPipeObject* record) {
 CSpan* CDocNetwork::HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId, int32_t spanNumber,
                                   bool& beyondRoute, double& limit) {
   const PositionKeys& keys = *KeysOf(kind);
-  const KeptRoute* kept = m_keptRoute != nullptr && m_keptRoute->route == routeId ? m_keptRoute.get() : nullptr;
+  const KeptRoute* kept = KeptRouteOf(routeId);
   IdList spans;
   if (kept == nullptr) GetSortSpanIdList(routeId, spans);
   const auto count = static_cast<int32_t>(kept != nullptr ? kept->sorted.size() : spans.size());
@@ -538,8 +548,8 @@ int32_t CDocNetwork::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int
   if (beyond) {
     if (span != nullptr && lastSpanWhenBeyond) {
       int32_t last = 0;
-      if (m_keptRoute != nullptr && m_keptRoute->route == route) {
-        if (!m_keptRoute->sorted.empty()) last = m_keptRoute->sorted.back();
+      if (const KeptRoute* kept = KeptRouteOf(route)) {
+        if (!kept->sorted.empty()) last = kept->sorted.back();
       } else {
         IdList spans;
         GetSortSpanIdList(route, spans);

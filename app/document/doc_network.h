@@ -7,6 +7,7 @@
 // one (CHxDoc::Network()).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -98,6 +99,12 @@ class CDocNetwork : public CDocArea {
   bool SetPositionRoutenum(const void* sender, int32_t kind, CPipeObject* record, const std::wstring& number,
                            int32_t webId, int32_t& newRouteId);
   int32_t SetPositionDirection(const void* sender, int32_t kind, CPipeObject* record, int32_t direction);
+  // While a route is kept, the position checks of records on it (CheckPositionOnRoute) read the
+  // route's spans, their order and running lengths from what was kept, not from the store for
+  // each record: for a walk over a route's records that leaves its spans as they are (the
+  // explorer's rebuild). Keeping another route forgets the one kept.
+  void KeepRouteSpans(int32_t routeId);
+  void ForgetRouteSpans() noexcept { m_keptRoute.reset(); }
 
   // ---- route numbers, web names (hx_doc_names.cpp) ----
   int32_t IsWebExist(int32_t webId) const;
@@ -276,9 +283,34 @@ class CDocNetwork : public CDocArea {
   int32_t SetSpanCover(int32_t which, double value, const void* sender, CHxSpan& span, bool keep);
   void AnnounceRouteSpans(const void* sender, int32_t routeId, uint32_t code);
 
+  struct KeptRoute;  // hx_doc_positions.cpp
+  // The route kept, read when first asked for; null when another route (or none) is kept.
+  const KeptRoute* KeptRouteOf(int32_t routeId);
+  std::shared_ptr<KeptRoute> m_keptRoute;
   int32_t m_clipRouteId = 0;
   IRenumberPorts* m_pRenumberPorts = nullptr;
   INodeEditDialogs* m_pNodeEditDialogs = nullptr;
+};
+
+// The change points (kind 18) or house connections (kind 21) of one route placed on its spans
+// in one pass over the route's records, for a walk over every span of the route: PointsOn
+// gives, span after span, what GetSpanGlChangeList or GetSpanLateralList gives for the span (the
+// records in the store's order), and with Finish after the walk the records' status bits are
+// as those lists, called span after span, leave them. The spans are the route's own and the
+// store does not change during the walk.
+class CRoutePointsBySpan {
+ public:
+  CRoutePointsBySpan(CObjectManager& store, int32_t kind, int32_t routeId, const RecordPtrList<const CSpan>* routeSpans);
+  ~CRoutePointsBySpan();
+  CRoutePointsBySpan(const CRoutePointsBySpan&) = delete;
+  CRoutePointsBySpan& operator=(const CRoutePointsBySpan&) = delete;
+
+  std::vector<CPipeObject*> PointsOn(const CSpan& span);
+  void Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
 };
 
 }  // namespace dw::doc

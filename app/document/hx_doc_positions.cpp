@@ -6,8 +6,12 @@
 // A position that does not fit is stored all the same and marked in the record's status word:
 // bit 1 the span number names no span of the route (the object is put on the last span), bit 2
 // the distance lies beyond its span, or beyond the route's end. The grids colour cells by them.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
 
 #include "app/document/doc_network.h"
 #include "base/text/format.h"
@@ -64,7 +68,89 @@ std::unique_ptr<CHxObject> WrapPositioned(int32_t kind, CPipeObject* record) {
   }
 }
 
+// The spans of a route in the order of a walk along it with their running lengths, for the
+// span at a distance as FindSpanAtDistance finds it: the first span where the running length
+// reaches the distance, else (not reached) the last span, else none. The lengths are summed in
+// the walk's order, so the sums are those of the walk itself; while they never fall the span is
+// found by bisection.
+class RouteWalk {
+ public:
+  RouteWalk() = default;
+  explicit RouteWalk(const std::vector<const CSpan*>& spans) {
+    ids_.reserve(spans.size());
+    sums_.reserve(spans.size());
+    double sum = 0.0;
+    for (const CSpan* span : spans) {
+      sum += span != nullptr ? SpanLength(span) : 0.0;
+      if (sums_.empty() ? std::isnan(sum) : !(sum >= sums_.back())) rising_ = false;
+      ids_.push_back(span != nullptr ? static_cast<int32_t>(span->GetObjectId()) : 0);
+      sums_.push_back(sum);
+    }
+  }
+
+  bool Find(double distance, int32_t& spanId) const {
+    size_t at = sums_.size();
+    if (rising_ && !std::isnan(distance)) {
+      at = static_cast<size_t>(std::lower_bound(sums_.begin(), sums_.end(), distance) - sums_.begin());
+    } else {
+      for (size_t i = 0; i < sums_.size(); ++i) {
+        if (sums_[i] >= distance) {
+          at = i;
+          break;
+        }
+      }
+    }
+    if (at < sums_.size()) {
+      spanId = ids_[at];
+      return true;
+    }
+    spanId = ids_.empty() ? 0 : ids_.back();
+    return false;
+  }
+
+ private:
+  std::vector<int32_t> ids_;
+  std::vector<double> sums_;
+  bool rising_ = true;
+};
+
 }  // namespace
+
+// The route kept for the position checks: its spans as GetSortSpanIdList gives them, and the
+// walks FindSpanAtDistance makes over the store's spans of the route without a list given.
+// Read at the first check that asks for them: a route without positioned records costs nothing.
+struct CDocNetwork::KeptRoute {
+  int32_t route = 0;
+  bool read = false;
+  std::vector<int32_t> sorted;
+  RouteWalk down;  // from the upstream end
+  RouteWalk up;    // direction 1: from the downstream end
+};
+
+void CDocNetwork::KeepRouteSpans(int32_t routeId) {
+  m_keptRoute.reset();
+  if (m_pObjectManager == nullptr) return;
+  m_keptRoute = std::make_shared<KeptRoute>();
+  m_keptRoute->route = routeId;
+}
+
+const CDocNetwork::KeptRoute* CDocNetwork::KeptRouteOf(int32_t routeId) {
+  if (m_keptRoute == nullptr || m_keptRoute->route != routeId) return nullptr;
+  KeptRoute& kept = *m_keptRoute;
+  if (!kept.read) {
+    IdList ids;
+    GetSortSpanIdList(routeId, ids);
+    kept.sorted.assign(ids.begin(), ids.end());
+    RecordPtrList<const CSpan> spans;
+    std::as_const(*m_pObjectManager).GetSpanObjectListFromRoute(static_cast<uint32_t>(routeId), false, spans, true);
+    std::vector<const CSpan*> walk(spans.begin(), spans.end());
+    kept.down = RouteWalk(walk);
+    std::reverse(walk.begin(), walk.end());
+    kept.up = RouteWalk(walk);
+    kept.read = true;
+  }
+  return &kept;
+}
 
 // ---- resolution of a stored position ----
 
@@ -270,6 +356,142 @@ bool CDocNetwork::GetSpanGlChangeList(int32_t spanId, RecordPtrList<CGlChange>& 
   return !points.empty();
 }
 
+// ---- the objects lying on each span of a route, in one pass ----
+
+// A record's placing read once. The bits the per-span list writes fall in two: those it writes
+// whichever span it is asked for (the span number's fit, a distance's reach), and those it
+// writes for the span the record lies on (the distance's fit in that span).
+struct CRoutePointsBySpan::State {
+  struct Entry {
+    CPipeObject* record = nullptr;
+    int32_t bound = 0;   // the stored span id
+    int32_t number = 0;  // the span number
+    double distance = 0.0;
+    bool outside = false;  // the number names no span of the route
+    bool reached = false;  // placed by distance: the route reaches that far
+    int32_t lastCall = 0;  // the PointsOn call that last gave it
+  };
+  const PositionKeys* keys = nullptr;
+  bool lateral = false;
+  bool active = false;
+  std::vector<Entry> entries;
+  // Entries (indexes, in the store's order) by the span id they lie on and by span number.
+  std::unordered_map<int32_t, std::vector<size_t>> bySpanId;
+  std::unordered_map<int32_t, std::vector<size_t>> byNumber;
+  int32_t calls = 0;
+
+  void WriteAnySpan(Entry& entry) const {
+    if (entry.bound != 0) return;
+    if (entry.number != 0)
+      SetBit(entry.record, CDocNetwork::kStatusBadSpanNo, entry.outside);
+    else
+      SetBit(entry.record, CDocNetwork::kStatusBadDistance, !entry.reached);
+  }
+  void WriteOwnSpan(Entry& entry, double length) const {
+    if (entry.bound != 0) {
+      if (lateral || entry.number != 0)
+        SetBit(entry.record, CDocNetwork::kStatusBadDistance, entry.number != 0 && entry.distance > length);
+    } else if (entry.number != 0) {
+      SetBit(entry.record, CDocNetwork::kStatusBadDistance, entry.distance > length);
+    }
+  }
+};
+
+CRoutePointsBySpan::CRoutePointsBySpan(CObjectManager& store, int32_t kind, int32_t routeId,
+                                       const RecordPtrList<const CSpan>* routeSpans)
+    : m_state(std::make_unique<State>()) {
+  State& state = *m_state;
+  if (kind != 18 && kind != 21) return;
+  state.keys = KeysOf(kind);
+  state.lateral = kind == 21;
+  state.active = !(state.lateral ? store.GetLateralDb().IsEmpty() : store.GetGlChangeDb().IsEmpty());
+  if (!state.active) return;
+  IdList spanIds;
+  store.GetSpanIdList(routeId, spanIds);
+  const auto count = static_cast<int32_t>(spanIds.size());
+  // The walks of FindSpanAtDistance with the list given (reversed for any direction but 0), or
+  // over the store's spans of the route (reversed for direction 1), made when first needed.
+  RouteWalk walks[2];
+  bool made[2] = {false, false};
+  const auto walkFor = [&](int32_t direction) -> const RouteWalk& {
+    const bool reversed = routeSpans != nullptr ? direction != 0 : direction == 1;
+    if (!made[reversed]) {
+      std::vector<const CSpan*> walk;
+      if (routeSpans != nullptr) {
+        walk.assign(routeSpans->begin(), routeSpans->end());
+      } else {
+        RecordPtrList<const CSpan> spans;
+        std::as_const(store).GetSpanObjectListFromRoute(static_cast<uint32_t>(routeId), false, spans, true);
+        walk.assign(spans.begin(), spans.end());
+      }
+      if (reversed) std::reverse(walk.begin(), walk.end());
+      walks[reversed] = RouteWalk(walk);
+      made[reversed] = true;
+    }
+    return walks[reversed];
+  };
+  const PositionKeys& keys = *state.keys;
+  const auto add = [&](CPipeObject* record) {
+    State::Entry entry;
+    entry.record = record;
+    entry.distance = record->GetSubAttributeDouble(keys.distance, 0.0);
+    entry.number = record->GetSubAttributeInt(keys.spanNo, 0);
+    entry.bound = record->GetSubAttributeInt(keys.spanId, 0);
+    const size_t index = state.entries.size();
+    if (entry.bound != 0) {
+      state.bySpanId[entry.bound].push_back(index);
+    } else if (entry.number != 0) {
+      entry.outside = entry.number < 1 || entry.number > count;
+      state.byNumber[entry.outside ? count : entry.number].push_back(index);
+    } else {
+      int32_t found = 0;
+      entry.reached = walkFor(record->GetSubAttributeInt(keys.direction, 0)).Find(entry.distance, found);
+      if (found != 0) state.bySpanId[found].push_back(index);
+    }
+    state.entries.push_back(entry);
+  };
+  if (state.lateral) {
+    for (CLateral* lateral : store.GetLateralDb().Referencing(dw::kOwner, routeId)) add(lateral);
+  } else {
+    for (CGlChange* point : store.GetGlChangeDb().Referencing(dw::kOwner, routeId)) add(point);
+  }
+}
+
+CRoutePointsBySpan::~CRoutePointsBySpan() = default;
+
+std::vector<CPipeObject*> CRoutePointsBySpan::PointsOn(const CSpan& span) {
+  State& state = *m_state;
+  std::vector<CPipeObject*> points;
+  if (!state.active) return points;
+  if (++state.calls == 1) {
+    for (State::Entry& entry : state.entries) state.WriteAnySpan(entry);
+  }
+  static const std::vector<size_t> kNone;
+  const auto byId = state.bySpanId.find(static_cast<int32_t>(span.GetObjectId()));
+  const auto byNumber = state.byNumber.find(span.GetSubAttributeInt(L"spno", 0));
+  const std::vector<size_t>& first = byId != state.bySpanId.end() ? byId->second : kNone;
+  const std::vector<size_t>& second = byNumber != state.byNumber.end() ? byNumber->second : kNone;
+  std::vector<size_t> on;
+  on.reserve(first.size() + second.size());
+  std::merge(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(on));
+  const double length = SpanLength(&span);
+  for (const size_t index : on) {
+    State::Entry& entry = state.entries[index];
+    state.WriteAnySpan(entry);
+    state.WriteOwnSpan(entry, length);
+    entry.lastCall = state.calls;
+    points.push_back(entry.record);
+  }
+  return points;
+}
+
+void CRoutePointsBySpan::Finish() {
+  State& state = *m_state;
+  for (State::Entry& entry : state.entries) {
+    if (entry.lastCall < state.calls) state.WriteAnySpan(entry);
+  }
+}
+
 // ---- checks and setters of the grids ----
 
 int32_t CDocNetwork::RouteOfPositioned(int32_t kind, CPipeObject* record) {
@@ -286,18 +508,23 @@ int32_t CDocNetwork::RouteOfPositioned(int32_t kind, CPipeObject* record) {
 CSpan* CDocNetwork::HoldingSpanOf(int32_t kind, CPipeObject* record, int32_t routeId, int32_t spanNumber,
                                   bool& beyondRoute, double& limit) {
   const PositionKeys& keys = *KeysOf(kind);
+  const KeptRoute* kept = KeptRouteOf(routeId);
   IdList spans;
-  GetSortSpanIdList(routeId, spans);
-  beyondRoute = spanNumber < 0 || spanNumber > static_cast<int32_t>(spans.size());
+  if (kept == nullptr) GetSortSpanIdList(routeId, spans);
+  const auto count = static_cast<int32_t>(kept != nullptr ? kept->sorted.size() : spans.size());
+  beyondRoute = spanNumber < 0 || spanNumber > count;
   if (beyondRoute) return nullptr;
   if (spanNumber != 0) {
-    CSpan* span = m_pObjectManager->GetSpanObjectOriginal(NthPositionSpan(spans, spanNumber));
+    const int32_t id = kept != nullptr ? kept->sorted[static_cast<size_t>(spanNumber - 1)] : NthPositionSpan(spans, spanNumber);
+    CSpan* span = m_pObjectManager->GetSpanObjectOriginal(id);
     limit = span != nullptr ? SpanLength(span) : 0.0;
     return span;
   }
   int32_t found = 0;
-  const bool reached = FindSpanAtDistance(routeId, record->GetSubAttributeInt(keys.direction, 0), &found, nullptr,
-                                          record->GetSubAttributeDouble(keys.distance, 0.0));
+  const int32_t direction = record->GetSubAttributeInt(keys.direction, 0);
+  const double distance = record->GetSubAttributeDouble(keys.distance, 0.0);
+  const bool reached = kept != nullptr ? (direction == 1 ? kept->up : kept->down).Find(distance, found)
+                                       : FindSpanAtDistance(routeId, direction, &found, nullptr, distance);
   limit = reached ? DBL_MAX : DBL_MIN;
   return m_pObjectManager->GetSpanObjectOriginal(found);
 }
@@ -319,10 +546,17 @@ int32_t CDocNetwork::CheckPositionOnRoute(int32_t kind, CPipeObject* record, int
   double limit = 0.0;
   CSpan* holding = HoldingSpanOf(kind, record, route, spanNumber, beyond, limit);
   if (beyond) {
-    IdList spans;
-    GetSortSpanIdList(route, spans);
-    if (span != nullptr && !spans.empty() && lastSpanWhenBeyond)
-      *span = m_pObjectManager->GetSpanObjectOriginal(spans.back());
+    if (span != nullptr && lastSpanWhenBeyond) {
+      int32_t last = 0;
+      if (const KeptRoute* kept = KeptRouteOf(route)) {
+        if (!kept->sorted.empty()) last = kept->sorted.back();
+      } else {
+        IdList spans;
+        GetSortSpanIdList(route, spans);
+        if (!spans.empty()) last = spans.back();
+      }
+      if (last != 0) *span = m_pObjectManager->GetSpanObjectOriginal(last);
+    }
     SetBit(record, kStatusBadSpanNo, true);
     SetBit(record, kStatusBadDistance, false);
     return 1;

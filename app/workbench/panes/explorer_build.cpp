@@ -1,6 +1,8 @@
 // The explorer's tree: the rebuild in its twelve display modes, the web numbering, the inserts
 // of single items with their labels, and the branch operations (copy, expand, find by text).
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/document/doc_network.h"
@@ -18,6 +20,8 @@ namespace dw::panes {
 namespace {
 
 constexpr size_t kCopyTextLimit = 260;
+// A rebuild over more spans than this shows its progress, span by span.
+constexpr size_t kProgressSpans = 1000;
 
 std::wstring Or(const std::wstring& text, uint32_t fallback) { return text.empty() ? LoadPaneString(fallback) : text; }
 
@@ -69,6 +73,27 @@ void CProjectExplorerModel::ExpandOrRestore(TreeItem item, uint32_t id, bool kee
 }
 
 void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion) {
+  // A long rebuild's progress window lets the program's events run while the tree is half
+  // built: a rebuild asked for meanwhile follows this one, and the messages that came meanwhile
+  // are handled after it, as they would be had the rebuild not let them run.
+  if (m_building) {
+    m_rebuildAgain = PendingRebuild{document, mode, focus, keepExpansion};
+    return;
+  }
+  m_building = true;
+  BuildTree(document, mode, focus, keepExpansion);
+  while (m_rebuildAgain) {
+    const PendingRebuild again = *m_rebuildAgain;
+    m_rebuildAgain.reset();
+    BuildTree(again.document, again.mode, again.focus, again.keepExpansion);
+  }
+  m_building = false;
+  const std::vector<shell::CShellMessage> held = std::move(m_heldMessages);
+  m_heldMessages.clear();
+  for (const shell::CShellMessage& message : held) OnShellMessage(message);
+}
+
+void CProjectExplorerModel::BuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion) {
   ITreeControl& tree = Control();
   if (!tree.HasWindow()) return;
   m_host.SetWaitCursor(true);
@@ -84,6 +109,12 @@ void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, boo
     return;
   }
   m_tree.SetBusy(true);
+  m_buildSpans = 0;
+  if (const size_t spans = store->GetSpanDb().GetCount(); spans > kProgressSpans) {
+    m_buildProgress = GetUserInterface().CreateProgress(LoadPaneString(IDS_BUILDING_TREE));
+    m_buildProgress->SetRange(0, static_cast<int32_t>(std::min<size_t>(spans, INT32_MAX)));
+    m_buildProgress->PeekAndPump();
+  }
   GatherCrossings(*document);
   IdList webIds;
   store->GetWebIdList(webIds);
@@ -121,6 +152,7 @@ void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, boo
       }
     }
   }
+  m_buildProgress.reset();
   tree.Expand(root);
   if (selectedId != 0) {
     if (const TreeItem again = m_tree.FindItemById(selectedId); again != kNoItem) tree.SelectItem(again);
@@ -148,6 +180,14 @@ bool CProjectExplorerModel::IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uin
   auto [entry, isNew] = m_flowEnds.try_emplace(webId, 0);
   if (isNew) document.GetObjectManager()->GetFlowEndNodeId(static_cast<int32_t>(webId), entry->second);
   return nodeId != 0 && entry->second == static_cast<int32_t>(nodeId);
+}
+
+void CProjectExplorerModel::StepBuildProgress() {
+  ++m_buildSpans;
+  if (m_buildProgress == nullptr) return;
+  // The bar only: a cancel would leave a tree that shows part of the project, so the build goes on.
+  m_buildProgress->SetPos(m_buildSpans);
+  m_buildProgress->PeekAndPump();
 }
 
 void CProjectExplorerModel::GatherCrossings(doc::CHxDoc& document) {
@@ -250,11 +290,21 @@ TreeItem CProjectExplorerModel::InsertRouteItem(doc::CHxDoc& document, CRoute* r
     store.GetSpanObjectListFromRoute(static_cast<int32_t>(routeId), false, spans, true);
   }
   const RecordPtrList<const CSpan> spanList(spans.begin(), spans.end());
+  // The route's house connections and change points are placed on its spans in one pass, and its
+  // spans kept for the position checks of each item (the spans stay as they are meanwhile).
+  doc::CDocNetwork& network = document.Network();
+  network.KeepRouteSpans(static_cast<int32_t>(routeId));
+  std::optional<doc::CRoutePointsBySpan> laterals;
+  std::optional<doc::CRoutePointsBySpan> glChanges;
+  if (ShowsLaterals(mode)) laterals.emplace(store, kKindLateral, static_cast<int32_t>(routeId), &spanList);
+  if (ShowsGlChanges(mode)) glChanges.emplace(store, kKindGlChange, static_cast<int32_t>(routeId), &spanList);
+  RoutePoints routePoints{laterals ? &*laterals : nullptr, glChanges ? &*glChanges : nullptr};
   bool childFound = false;
   std::vector<TreeItem> childless;
   for (CSpan* span : spans) {
+    StepBuildProgress();
     const TreeItem spanItem = InsertSpanBranch(document, span, disposalType, webId, routeId, item, childFound,
-                                               &spanList, mode, false);
+                                               &spanList, mode, false, &routePoints);
     if (spanItem == kNoItem || !ExpandsSpans(mode)) continue;
     if (tree.ItemHasChildren(spanItem)) {
       ExpandOrRestore(spanItem, span->GetObjectId(), keepExpansion);
@@ -262,6 +312,9 @@ TreeItem CProjectExplorerModel::InsertRouteItem(doc::CHxDoc& document, CRoute* r
       childless.push_back(spanItem);
     }
   }
+  if (laterals) laterals->Finish();
+  if (glChanges) glChanges->Finish();
+  network.ForgetRouteSpans();
   if (PrunesRoutes(mode)) {
     if (!childFound) {
       for (const TreeItem spanItem : childless) tree.DeleteItem(spanItem);
@@ -279,7 +332,7 @@ TreeItem CProjectExplorerModel::InsertRouteItem(doc::CHxDoc& document, CRoute* r
 TreeItem CProjectExplorerModel::InsertSpanBranch(doc::CHxDoc& document, CSpan* span, int32_t disposalType,
                                                  uint32_t webId, uint32_t routeId, TreeItem routeItem,
                                                  bool& childFound, const RecordPtrList<const CSpan>* spans,
-                                                 int32_t mode, bool replace) {
+                                                 int32_t mode, bool replace, RoutePoints* routePoints) {
   const TreeItem item = InsertSpanItem(document, span, disposalType, routeId, routeItem);
   if (item == kNoItem) return kNoItem;
   const uint32_t spanId = span->GetObjectId();
@@ -306,15 +359,25 @@ TreeItem CProjectExplorerModel::InsertSpanBranch(doc::CHxDoc& document, CSpan* s
   }
   if (mode == 4) return item;
   if (ShowsLaterals(mode)) {
-    RecordPtrList<CLateral> laterals;
-    document.Network().GetSpanLateralList(static_cast<int32_t>(spanId), laterals, spans);
-    for (CLateral* lateral : laterals) AddPositionedItem(document, kKindLateral, lateral, item, replace, childFound);
+    if (routePoints != nullptr && routePoints->laterals != nullptr) {
+      for (CPipeObject* lateral : routePoints->laterals->PointsOn(*span))
+        AddPositionedItem(document, kKindLateral, lateral, item, replace, childFound);
+    } else {
+      RecordPtrList<CLateral> laterals;
+      document.Network().GetSpanLateralList(static_cast<int32_t>(spanId), laterals, spans);
+      for (CLateral* lateral : laterals) AddPositionedItem(document, kKindLateral, lateral, item, replace, childFound);
+    }
   }
   if (mode == 5) return item;
   if (ShowsGlChanges(mode)) {
-    RecordPtrList<CGlChange> points;
-    document.Network().GetSpanGlChangeList(static_cast<int32_t>(spanId), points, spans);
-    for (CGlChange* point : points) AddPositionedItem(document, kKindGlChange, point, item, replace, childFound);
+    if (routePoints != nullptr && routePoints->glChanges != nullptr) {
+      for (CPipeObject* point : routePoints->glChanges->PointsOn(*span))
+        AddPositionedItem(document, kKindGlChange, point, item, replace, childFound);
+    } else {
+      RecordPtrList<CGlChange> points;
+      document.Network().GetSpanGlChangeList(static_cast<int32_t>(spanId), points, spans);
+      for (CGlChange* point : points) AddPositionedItem(document, kKindGlChange, point, item, replace, childFound);
+    }
   }
   return item;
 }

@@ -27,6 +27,10 @@ bool ExpandsAddedSpan(int32_t mode) { return mode == 0 || (mode >= 4 && mode <= 
 
 intptr_t CProjectExplorerModel::OnShellMessage(const shell::CShellMessage& message) {
   using namespace shell;
+  if (m_building) {
+    m_heldMessages.push_back(message);
+    return 0;
+  }
   ITreeControl& tree = Control();
   CObjectManager* store = m_doc != nullptr ? m_doc->GetObjectManager() : nullptr;
   const uint32_t id = message.objectId;

@@ -12,12 +12,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "app/shell/model/shell_message.h"
+#include "base/app/user_interface.h"
 #include "app/workbench/panes/explorer_tree.h"
 #include "keeper/store/store_types.h"
 
@@ -32,6 +35,7 @@ class CInters;
 
 namespace dw::doc {
 class CHxDoc;
+class CRoutePointsBySpan;
 }
 
 namespace dw::panes {
@@ -126,9 +130,15 @@ class CProjectExplorerModel {
   TreeItem InsertWebItem(const CWeb* web, int32_t disposalType, TreeItem parent, bool select, bool focus);
   TreeItem InsertRouteItem(doc::CHxDoc& document, CRoute* route, int32_t disposalType, uint32_t webId, TreeItem webItem,
                            int32_t mode, bool keepExpansion);
+  // The house connections and change points of the route walked, placed on its spans in one pass
+  // (either may be absent: the span's own list is read then).
+  struct RoutePoints {
+    doc::CRoutePointsBySpan* laterals = nullptr;
+    doc::CRoutePointsBySpan* glChanges = nullptr;
+  };
   TreeItem InsertSpanBranch(doc::CHxDoc& document, CSpan* span, int32_t disposalType, uint32_t webId, uint32_t routeId,
                             TreeItem routeItem, bool& childFound, const RecordPtrList<const CSpan>* spans, int32_t mode,
-                            bool replace);
+                            bool replace, RoutePoints* routePoints = nullptr);
   TreeItem InsertSpanItem(doc::CHxDoc& document, CSpan* span, int32_t disposalType, uint32_t routeId, TreeItem routeItem);
   TreeItem InsertNodeItem(doc::CHxDoc& document, int32_t disposalType, uint32_t nodeId, uint32_t webId, uint32_t spanId,
                           TreeItem spanItem, int32_t end);
@@ -211,6 +221,21 @@ class CProjectExplorerModel {
   };
   void GatherCrossings(doc::CHxDoc& document);
   std::vector<CrossingOnSpan> CrossingsOf(const CSpan& span) const;
+  // The rebuild itself; RebuildTree runs it once more when a rebuild was asked for during it.
+  void BuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion);
+  struct PendingRebuild {
+    doc::CHxDoc* document;
+    int32_t mode;
+    bool focus;
+    bool keepExpansion;
+  };
+  bool m_building = false;
+  std::optional<PendingRebuild> m_rebuildAgain;
+  std::vector<shell::CShellMessage> m_heldMessages;
+  // The progress window of a rebuild of a large project, moved span by span.
+  void StepBuildProgress();
+  std::unique_ptr<IProgress> m_buildProgress;
+  int32_t m_buildSpans = 0;
   // The webs' flow-end manholes met during a rebuild (the store walks the web to find one).
   bool IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uint32_t nodeId);
   std::unordered_map<uint32_t, int32_t> m_flowEnds;

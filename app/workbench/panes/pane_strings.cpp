@@ -108,6 +108,7 @@ constexpr StringResource kStrings[] = {
     {IDS_OFFSET_DISTANCE, L"離隔距離", L"Offset distance"},
     {IDS_RIGHT_PER_SET, L"係数セット番号別累加右側戸数", L"Number of additive right household per coefficient set number"},
     {IDS_SEARCHED_TO_END, L"最後まで検索しました。", L"Searched to the end."},
+    {IDS_BUILDING_TREE, L"プロジェクトエクスプローラを作成しています", L"Building the Project Explorer"},
     {IDS_TIP_OPEN_VIEW, L"ビューを開く", L"Open View"},
     {IDS_TIP_PROPERTY, L"プロパティ", L"Property"},
     {IDS_TIP_UP, L"上へ", L"Up"},

@@ -93,6 +93,7 @@ enum : uint32_t {
   IDS_OFFSET_DISTANCE = 2966,
   IDS_RIGHT_PER_SET = 3241,
   IDS_SEARCHED_TO_END = 4008,
+  IDS_BUILDING_TREE = 4009,
   // The explorer's toolbar tips and item menu.
   IDS_TIP_OPEN_VIEW = 9600,
   IDS_TIP_PROPERTY = 9601,

@@ -1,6 +1,10 @@
 // The explorer's rebuild: display modes, web numbering, labels, and the checks with their
 // overlays.
+#include <functional>
+#include <memory>
+
 #include "app/workbench/panes/tests/explorer_fixture.h"
+#include "base/app/user_interface.h"
 
 namespace dw::panes::test {
 namespace {
@@ -138,6 +142,132 @@ TEST_F(ExplorerBuildTest, PositionChecksOfHouseConnectionsAndCrossings) {
   EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Span), span);
   EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Crossing), static_cast<int32_t>(crossing->GetObjectId()));
   EXPECT_EQ(m_doc->GetCurrentObjectId(Current::Manhole), 0);
+}
+
+// A route's change points and house connections by every placing: the rows below each span, their
+// order (the store's, whatever the placing), their labels and overlays, and the status bits the
+// rebuild leaves on each record, in the modes that show them.
+TEST_F(ExplorerBuildTest, PointsOfARouteLieBelowTheirSpansInTheStoresOrder) {
+  const int32_t web = Net().Web(L"W");
+  const int32_t route = Net().Route(web, L"R", {4.0, 6.0, 5.0});
+  const int32_t other = Net().Route(web, L"Q", {3.0});
+  const std::vector<int32_t>& spans = Net().Spans(route);
+  const std::wstring first = FormatW(L"%d", spans[0]);
+  std::vector<CPipeObject*> records;
+  const auto point = [&](std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
+    records.push_back(Net().GlChange(route, values));
+  };
+  point({{L"glspannum", L"2"}, {L"glindist", L"1.0"}, {L"glouttext", L"on 2"}});
+  point({{L"glspannum", L"0"}, {L"glindist", L"4.0"}, {L"glouttext", L"at the end of 1"}});
+  records.push_back(Net().Lateral(route, {{L"laspannum", L"0"}, {L"laindist", L"10.0"}, {L"laouttext", L"house at 10"}}));
+  point({{L"glspannum", L"0"}, {L"glindist", L"5.0"}, {L"gldistdir", L"1"}, {L"glouttext", L"5 from below"}});
+  point({{L"glspannum", L"9"}, {L"glindist", L"1.0"}, {L"glouttext", L"number 9"}});
+  point({{L"glspanid", first.c_str()}, {L"glspannum", L"1"}, {L"glindist", L"7.5"}, {L"glouttext", L"bound, too far"}});
+  point({{L"glspannum", L"0"}, {L"glindist", L"20.0"}});
+  records.push_back(Net().Lateral(route, {{L"laspannum", L"1"}, {L"laindist", L"2.0"}}));
+  point({{L"glspannum", L"0"}, {L"glindist", L"-1.0"}, {L"glouttext", L"before the route"}});
+  point({{L"glspannum", L"3"}, {L"glindist", L"5.0"}, {L"glouttext", L"at the end of 3"}});
+  Net().GlChange(other, {{L"glspannum", L"1"}, {L"glindist", L"1.0"}, {L"glouttext", L"other route"}});
+  // The route's rows below its spans, with each row's overlay.
+  const auto rows = [&] {
+    std::wstring out;
+    for (TreeItem span = m_control.GetChildItem(Item(route)); span != kNoItem; span = m_control.GetNextSiblingItem(span)) {
+      out += m_control.GetItemText(span) + L":";
+      for (TreeItem c = m_control.GetChildItem(span); c != kNoItem; c = m_control.GetNextSiblingItem(c)) {
+        out += L" [" + m_control.GetItemText(c) + FormatW(L" %d]", m_control.GetItemOverlay(c));
+      }
+      out += L"\n";
+    }
+    return out;
+  };
+  struct Case {
+    int32_t mode;
+    const wchar_t* rows;
+    const wchar_t* status;  // of each record, in the order made
+  };
+  // The point at 4.0 lies at the joint of spans 1 and 2 and goes to 1, the one 5.0 from below at
+  // the joint of 2 and 3 goes to 3; a distance before the route's start lies on the first span
+  // and is marked there, but the later spans' placing takes the mark off its record again.
+  const Case cases[] = {
+      {0,
+       L"1: [Upstream manhohe 0] [Downstream manhohe 0] [House connection 3] [at the end of 1 0] [bound, too far 1]"
+       L" [before the route 1]\n"
+       L"2: [Upstream manhohe 0] [Downstream manhohe 0] [house at 10 3] [on 2 0]\n"
+       L"3: [Upstream manhohe 0] [END 0] [5 from below 0] [number 9 2] [Ground level change point 1]"
+       L" [at the end of 3 0]\n",
+       L"0000122000"},
+      {6,
+       L"1: [at the end of 1 0] [bound, too far 1] [before the route 1]\n"
+       L"2: [on 2 0]\n"
+       L"3: [5 from below 0] [number 9 2] [Ground level change point 1] [at the end of 3 0]\n",
+       L"0000122000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    for (CPipeObject* record : records) record->SetStatus(0);
+    Rebuild(c.mode);
+    std::wstring status;
+    for (CPipeObject* record : records) status += FormatW(L"%d", record->GetStatus() & 0x3);
+    EXPECT_EQ(rows(), c.rows);
+    EXPECT_EQ(status, c.status);
+  }
+}
+
+// A user interface whose progress window records its positions and, at one pump, runs what the
+// events let in during a long rebuild would run.
+class CPumpingUserInterface : public CScriptedUserInterface {
+ public:
+  std::vector<int32_t> positions;
+  int32_t upper = 0;
+  int32_t pumps = 0;
+  std::function<void()> atPump;
+  int32_t pumpToRunAt = -1;
+
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring&) override { return std::make_unique<Progress>(*this); }
+
+ private:
+  class Progress : public IProgress {
+   public:
+    explicit Progress(CPumpingUserInterface& owner) : m_owner(owner) {}
+    void SetRange(int32_t, int32_t to) override { m_owner.upper = to; }
+    void SetPos(int32_t position) override { m_owner.positions.push_back(position); }
+    void SetText(const std::wstring&) override {}
+    void PeekAndPump() override {
+      if (++m_owner.pumps == m_owner.pumpToRunAt && m_owner.atPump) m_owner.atPump();
+    }
+    bool IsContinue() const override { return true; }
+
+   private:
+    CPumpingUserInterface& m_owner;
+  };
+};
+
+TEST_F(ExplorerBuildTest, ALargeRebuildMovesItsProgressAndHoldsWhatCameMeanwhile) {
+  const int32_t web = Net().Web(L"W");
+  for (int i = 0; i < 101; ++i) Net().Route(web, FormatW(L"%d", i + 1), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  CPumpingUserInterface ui;
+  const CUserInterfaceScope scope(ui);
+  // Halfway through, a message renames the web's row and a rebuild is asked for: neither touches
+  // the tree being built.
+  ui.pumpToRunAt = 500;
+  intptr_t answer = -1;
+  ui.atPump = [&] {
+    shell::CShellMessage renamed(shell::WM_WEB_TEXT);
+    renamed.objectId = static_cast<uint32_t>(web);
+    renamed.text = L"Renamed";
+    answer = m_explorer.OnShellMessage(renamed);
+    m_explorer.RebuildTree(m_doc.get(), 0, false, false);
+  };
+  Rebuild(0);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(ui.upper, 1010);
+  // The bar moved span by span through the rebuild, then through the one asked for.
+  ASSERT_EQ(ui.positions.size(), 2020u);
+  for (size_t i = 0; i < ui.positions.size(); ++i) ASSERT_EQ(ui.positions[i], static_cast<int32_t>(i % 1010) + 1);
+  // The tree is whole (project, web, 101 routes, 1,010 spans with their two manholes), and the
+  // message was handled after the last rebuild.
+  EXPECT_EQ(m_control.Count(), 2u + 101u + 1010u * 3u);
+  EXPECT_EQ(Text(web), L"Renamed");
 }
 
 TEST(ExplorerOverlay, FirstFailedCheckDecidesOverlayAndMessage) {

@@ -93,6 +93,10 @@ using attribute_block::kSharedText;
 using attribute_block::kSharedTextLength;
 using attribute_block::kSmallSharedBit;
 using attribute_block::SmallEntry;
+using attribute_block::TinyEntry;
+using attribute_block::kTinyRoomLimit;
+using attribute_block::kTinySharedOffset;
+using attribute_block::kTinyWideBit;
 using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
@@ -103,6 +107,7 @@ using attribute_block::SlotOf;
 constexpr uint32_t kSharedOffset = 0x80000000u;
 bool IsShared(const Entry& e) noexcept { return (e.offset & kSharedOffset) != 0; }
 bool IsShared(const SmallEntry& e) noexcept { return (e.offset & kSmallSharedBit) != 0; }
+bool IsShared(const TinyEntry& e) noexcept { return e.offset == kTinySharedOffset; }
 // Whether the narrow text is the shared one.
 bool IsSharedText(const void* text, std::size_t length) noexcept {
   return length == kSharedTextLength && std::memcmp(text, kSharedText, kSharedTextLength) == 0;
@@ -270,13 +275,18 @@ Word Load(const unsigned char* p) noexcept {
 // long rest of it as the block has.
 struct CAttributeMap::Data : attribute_block::Head {
   static std::size_t HeadBytes(bool small) noexcept { return small ? kSmallHeadBytes : kIndexedHeadBytes; }
-  static std::size_t EntryBytes(bool small) noexcept { return small ? sizeof(SmallEntry) : sizeof(Entry); }
-  static std::size_t TextStartFor(uint32_t capacity, uint32_t indexSize, bool small) {
-    return AlignUp(HeadBytes(small) + capacity * EntryBytes(small) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
+  static std::size_t EntryBytes(bool small, bool tinyEntries) noexcept {
+    return tinyEntries ? sizeof(TinyEntry) : small ? sizeof(SmallEntry) : sizeof(Entry);
+  }
+  static std::size_t TextStartFor(uint32_t capacity, uint32_t indexSize, bool small, bool tinyEntries) {
+    return AlignUp(HeadBytes(small) + capacity * EntryBytes(small, tinyEntries) + indexSize * SlotBytesFor(capacity),
+                   alignof(wchar_t));
   }
 
-  // A block without an index holds small entries (IsSmallBlock).
+  // A block without an index holds small entries (IsSmallBlock), tiny ones while its room is
+  // within kTinyRoomLimit (every place and length then fits a byte).
   bool Small() const noexcept { return indexBits == 0; }
+  bool Tiny() const noexcept { return tiny != 0; }
   SmallTail& ShortTail() noexcept { return *reinterpret_cast<SmallTail*>(static_cast<Head*>(this) + 1); }
   const SmallTail& ShortTail() const noexcept { return attribute_block::SmallTailOf(*this); }
   IndexedTail& LongTail() noexcept { return *reinterpret_cast<IndexedTail*>(static_cast<Head*>(this) + 1); }
@@ -313,7 +323,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
   void AddGarbage(std::size_t n) noexcept { SetGarbage(Garbage() + n); }
 
-  std::size_t EntryBytes() const noexcept { return EntryBytes(Small()); }
+  std::size_t EntryBytes() const noexcept { return EntryBytes(Small(), Tiny()); }
   unsigned char* EntryArea() noexcept { return reinterpret_cast<unsigned char*>(this) + HeadBytes(Small()); }
   const unsigned char* EntryArea() const noexcept {
     return reinterpret_cast<const unsigned char*>(this) + HeadBytes(Small());
@@ -324,22 +334,40 @@ struct CAttributeMap::Data : attribute_block::Head {
     return reinterpret_cast<SmallEntry*>(reinterpret_cast<unsigned char*>(this) + kSmallHeadBytes);
   }
   const SmallEntry* SmallEntries() const noexcept { return attribute_block::SmallEntriesOf(*this); }
+  TinyEntry* TinyEntries() noexcept {
+    return reinterpret_cast<TinyEntry*>(reinterpret_cast<unsigned char*>(this) + kSmallHeadBytes);
+  }
+  const TinyEntry* TinyEntries() const noexcept { return attribute_block::TinyEntriesOf(*this); }
   void* Slots() noexcept { return Entries() + LongTail().capacity; }
   const void* Slots() const noexcept { return Entries() + LongTail().capacity; }
 
   // The entry at position i whatever the block's kind of entries, its length with kWideBit.
   Entry EntryAt(std::size_t i) const noexcept {
     if (!Small()) return Entries()[i];
+    if (Tiny()) {
+      const TinyEntry& t = TinyEntries()[i];
+      return Entry{uint32_t{t.name} & ~uint32_t{kTinyWideBit}, IsShared(t) ? kSharedOffset : t.offset,
+                   t.length | ((t.name & kTinyWideBit) ? kWideBit : 0u)};
+    }
     const SmallEntry& e = SmallEntries()[i];
     return Entry{e.name, IsShared(e) ? kSharedOffset : e.offset,
                  (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u)};
   }
-  uint32_t NameOf(std::size_t i) const noexcept { return Small() ? SmallEntries()[i].name : Entries()[i].name; }
+  uint32_t NameOf(std::size_t i) const noexcept {
+    if (!Small()) return Entries()[i].name;
+    return Tiny() ? TinyEntries()[i].name & ~kTinyWideBit : SmallEntries()[i].name;
+  }
   // Stores the entry at position i; in a small block its name, offset and length fit (the
   // block's room and names keep them within its limits).
   void SetEntry(std::size_t i, const Entry& e) noexcept {
     if (!Small()) {
       Entries()[i] = e;
+      return;
+    }
+    if (Tiny()) {
+      TinyEntries()[i] = TinyEntry{static_cast<uint16_t>(e.name | ((e.length & kWideBit) ? kTinyWideBit : 0u)),
+                                   IsShared(e) ? kTinySharedOffset : static_cast<uint8_t>(e.offset),
+                                   static_cast<uint8_t>(e.length & ~kWideBit)};
       return;
     }
     SmallEntries()[i] = SmallEntry{static_cast<uint16_t>(e.name),
@@ -382,7 +410,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     if (!Small()) return 0;
     std::size_t n = 0;
     for (uint32_t i = 0, count = Count(); i < count; ++i)
-      if (IsShared(SmallEntries()[i])) n += kSharedTextLength;
+      if (IsShared(EntryAt(i))) n += kSharedTextLength;
     return n;
   }
 
@@ -397,16 +425,18 @@ struct CAttributeMap::Data : attribute_block::Head {
     static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
     static_assert(alignof(SmallEntry) <= alignof(Head) && alignof(Entry) <= alignof(Head) &&
                   alignof(SmallTail) <= alignof(Head) && alignof(IndexedTail) <= alignof(Head));
-    static_assert(kSmallLimit <= UINT8_MAX && kSmallRoomLimit <= UINT16_MAX);
+    static_assert(kSmallLimit <= UINT8_MAX && kSmallRoomLimit <= UINT16_MAX && kTinyRoomLimit < kTinySharedOffset);
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
     if (capacity > (1u << 28)) throw std::length_error("too many attributes");
     const bool small = IsSmallBlock(capacity, room, namesFit);
+    const bool tinyEntries = small && room <= kTinyRoomLimit;
     const uint32_t indexSize = IndexSizeFor(capacity, small);
-    const std::size_t textStart = TextStartFor(capacity, indexSize, small);
+    const std::size_t textStart = TextStartFor(capacity, indexSize, small, tinyEntries);
     void* block = ::operator new(textStart + room);
     Data* d = new (block) Data;
     if (small) {
       d->smallCapacity = static_cast<uint8_t>(capacity);
+      d->tiny = tinyEntries ? 1 : 0;
       SmallTail& tail = *new (&d->ShortTail()) SmallTail;
       tail.textStart = static_cast<uint16_t>(textStart);
       tail.room = static_cast<uint16_t>(room);
@@ -450,7 +480,7 @@ struct CAttributeMap::Data : attribute_block::Head {
       // aligned in every block); an index of the same size is copied too. This is the copy a
       // write to a shared record takes, and the growth of a record being filled.
       Data* d = Make(entries, Used() + extraRoom, namesFit);
-      if (d->Small() == Small()) {
+      if (d->Small() == Small() && d->Tiny() == Tiny()) {
         std::memcpy(d->EntryArea(), EntryArea(), Count() * EntryBytes());
       } else {
         for (uint32_t i = 0, count = Count(); i < count; ++i) d->SetEntry(i, EntryAt(i));
@@ -610,9 +640,15 @@ struct CAttributeMap::Data : attribute_block::Head {
   static uint32_t StoredOf(const SmallEntry& e) noexcept {
     return (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u);
   }
+  static uint32_t StoredOf(const TinyEntry& e) noexcept { return e.length | ((e.name & kTinyWideBit) ? kWideBit : 0u); }
   static void SetStored(Entry& e, uint32_t stored) noexcept { e.length = stored; }
   static void SetStored(SmallEntry& e, uint32_t stored) noexcept {
     e.length = static_cast<uint16_t>((stored & ~kWideBit) | ((stored & kWideBit) ? kSmallWideBit : 0));
+  }
+  // (A tiny block's room keeps every length within a byte.)
+  static void SetStored(TinyEntry& e, uint32_t stored) noexcept {
+    e.length = static_cast<uint8_t>(stored & ~kWideBit);
+    e.name = static_cast<uint16_t>((e.name & ~kTinyWideBit) | ((stored & kWideBit) ? kTinyWideBit : 0u));
   }
 
   // The write of a value over the entry's where that needs no more room: true when the value is
@@ -843,7 +879,13 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     }
     const bool own = d->refs.load(std::memory_order_acquire) == 1;
     // The block's kind of entries is looked at once, and the entry read and written as it lies.
-    if (d->Small()) {
+    if (d->Tiny()) {
+      if (const TinyEntry* found = attribute_block::FindTinyEntry(*d, name.id)) {
+        TinyEntry& e = const_cast<TinyEntry&>(*found);  // (written only when the block is the map's own)
+        if (d->WriteOver(e, text, length, wide, own)) return;
+        i = static_cast<std::size_t>(&e - d->TinyEntries());
+      }
+    } else if (d->Small()) {
       if (const SmallEntry* found = attribute_block::FindSmallEntry(*d, name.id)) {
         SmallEntry& e = const_cast<SmallEntry&>(*found);  // (written only when the block is the map's own)
         if (d->WriteOver(e, text, length, wide, own)) return;

@@ -83,6 +83,8 @@ using attribute_block::Entry;
 using attribute_block::IndexedTail;
 using attribute_block::kIndexedHeadBytes;
 using attribute_block::kSmallHeadBytes;
+using attribute_block::kTinyHeadBytes;
+using attribute_block::TinyTail;
 using attribute_block::SmallTail;
 using attribute_block::kNarrowSlotLimit;
 using attribute_block::kSmallLimit;
@@ -274,12 +276,14 @@ Word Load(const unsigned char* p) noexcept {
 // A block's head is read and written through the accessors below, which take the short or the
 // long rest of it as the block has.
 struct CAttributeMap::Data : attribute_block::Head {
-  static std::size_t HeadBytes(bool small) noexcept { return small ? kSmallHeadBytes : kIndexedHeadBytes; }
+  static std::size_t HeadBytes(bool small, bool tinyEntries) noexcept {
+    return tinyEntries ? kTinyHeadBytes : small ? kSmallHeadBytes : kIndexedHeadBytes;
+  }
   static std::size_t EntryBytes(bool small, bool tinyEntries) noexcept {
     return tinyEntries ? sizeof(TinyEntry) : small ? sizeof(SmallEntry) : sizeof(Entry);
   }
   static std::size_t TextStartFor(uint32_t capacity, uint32_t indexSize, bool small, bool tinyEntries) {
-    return AlignUp(HeadBytes(small) + capacity * EntryBytes(small, tinyEntries) + indexSize * SlotBytesFor(capacity),
+    return AlignUp(HeadBytes(small, tinyEntries) + capacity * EntryBytes(small, tinyEntries) + indexSize * SlotBytesFor(capacity),
                    alignof(wchar_t));
   }
 
@@ -289,6 +293,8 @@ struct CAttributeMap::Data : attribute_block::Head {
   bool Tiny() const noexcept { return tiny != 0; }
   SmallTail& ShortTail() noexcept { return *reinterpret_cast<SmallTail*>(static_cast<Head*>(this) + 1); }
   const SmallTail& ShortTail() const noexcept { return attribute_block::SmallTailOf(*this); }
+  TinyTail& TinierTail() noexcept { return *reinterpret_cast<TinyTail*>(static_cast<Head*>(this) + 1); }
+  const TinyTail& TinierTail() const noexcept { return attribute_block::TinyTailOf(*this); }
   IndexedTail& LongTail() noexcept { return *reinterpret_cast<IndexedTail*>(static_cast<Head*>(this) + 1); }
   const IndexedTail& LongTail() const noexcept { return attribute_block::IndexedTailOf(*this); }
 
@@ -302,20 +308,28 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
   uint32_t Capacity() const noexcept { return Small() ? smallCapacity : LongTail().capacity; }
   uint32_t IndexSize() const noexcept { return Small() ? 0 : uint32_t{1} << indexBits; }
-  uint32_t TextStart() const noexcept { return Small() ? ShortTail().textStart : LongTail().textStart; }
-  uint32_t Room() const noexcept { return Small() ? ShortTail().room : LongTail().room; }
-  uint32_t Used() const noexcept { return Small() ? ShortTail().used : LongTail().used; }
+  uint32_t TextStart() const noexcept {
+    return Tiny() ? TinierTail().textStart : Small() ? ShortTail().textStart : LongTail().textStart;
+  }
+  uint32_t Room() const noexcept { return Tiny() ? TinierTail().room : Small() ? ShortTail().room : LongTail().room; }
+  uint32_t Used() const noexcept { return Tiny() ? TinierTail().used : Small() ? ShortTail().used : LongTail().used; }
   // A small block's room is within 16 bits, and so is what is taken of it.
   void SetUsed(std::size_t n) noexcept {
-    if (Small()) {
+    if (Tiny()) {
+      TinierTail().used = static_cast<uint8_t>(n);
+    } else if (Small()) {
       ShortTail().used = static_cast<uint16_t>(n);
     } else {
       LongTail().used = static_cast<uint32_t>(n);
     }
   }
-  uint32_t Garbage() const noexcept { return Small() ? ShortTail().garbage : LongTail().garbage; }
+  uint32_t Garbage() const noexcept {
+    return Tiny() ? TinierTail().garbage : Small() ? ShortTail().garbage : LongTail().garbage;
+  }
   void SetGarbage(std::size_t n) noexcept {
-    if (Small()) {
+    if (Tiny()) {
+      TinierTail().garbage = static_cast<uint8_t>(n);
+    } else if (Small()) {
       ShortTail().garbage = static_cast<uint16_t>(n);
     } else {
       LongTail().garbage = static_cast<uint32_t>(n);
@@ -324,9 +338,9 @@ struct CAttributeMap::Data : attribute_block::Head {
   void AddGarbage(std::size_t n) noexcept { SetGarbage(Garbage() + n); }
 
   std::size_t EntryBytes() const noexcept { return EntryBytes(Small(), Tiny()); }
-  unsigned char* EntryArea() noexcept { return reinterpret_cast<unsigned char*>(this) + HeadBytes(Small()); }
+  unsigned char* EntryArea() noexcept { return reinterpret_cast<unsigned char*>(this) + HeadBytes(Small(), Tiny()); }
   const unsigned char* EntryArea() const noexcept {
-    return reinterpret_cast<const unsigned char*>(this) + HeadBytes(Small());
+    return reinterpret_cast<const unsigned char*>(this) + HeadBytes(Small(), Tiny());
   }
   Entry* Entries() noexcept { return reinterpret_cast<Entry*>(reinterpret_cast<unsigned char*>(this) + kIndexedHeadBytes); }
   const Entry* Entries() const noexcept { return attribute_block::EntriesOf(*this); }
@@ -335,7 +349,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
   const SmallEntry* SmallEntries() const noexcept { return attribute_block::SmallEntriesOf(*this); }
   TinyEntry* TinyEntries() noexcept {
-    return reinterpret_cast<TinyEntry*>(reinterpret_cast<unsigned char*>(this) + kSmallHeadBytes);
+    return reinterpret_cast<TinyEntry*>(reinterpret_cast<unsigned char*>(this) + kTinyHeadBytes);
   }
   const TinyEntry* TinyEntries() const noexcept { return attribute_block::TinyEntriesOf(*this); }
   void* Slots() noexcept { return Entries() + LongTail().capacity; }
@@ -423,6 +437,7 @@ struct CAttributeMap::Data : attribute_block::Head {
   static Data* Make(uint32_t capacity, std::size_t room, bool namesFit) {
     // The inline look-up reads a block through its head: the two must be one and the same.
     static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
+    static_assert(kTinyHeadBytes + kSmallLimit * sizeof(TinyEntry) + alignof(wchar_t) <= UINT8_MAX);
     static_assert(alignof(SmallEntry) <= alignof(Head) && alignof(Entry) <= alignof(Head) &&
                   alignof(SmallTail) <= alignof(Head) && alignof(IndexedTail) <= alignof(Head));
     static_assert(kSmallLimit <= UINT8_MAX && kSmallRoomLimit <= UINT16_MAX && kTinyRoomLimit < kTinySharedOffset);
@@ -436,10 +451,16 @@ struct CAttributeMap::Data : attribute_block::Head {
     Data* d = new (block) Data;
     if (small) {
       d->smallCapacity = static_cast<uint8_t>(capacity);
-      d->tiny = tinyEntries ? 1 : 0;
-      SmallTail& tail = *new (&d->ShortTail()) SmallTail;
-      tail.textStart = static_cast<uint16_t>(textStart);
-      tail.room = static_cast<uint16_t>(room);
+      if (tinyEntries) {
+        d->tiny = 1;
+        TinyTail& tail = *new (&d->TinierTail()) TinyTail;
+        tail.textStart = static_cast<uint8_t>(textStart);
+        tail.room = static_cast<uint8_t>(room);
+      } else {
+        SmallTail& tail = *new (&d->ShortTail()) SmallTail;
+        tail.textStart = static_cast<uint16_t>(textStart);
+        tail.room = static_cast<uint16_t>(room);
+      }
     } else {
       d->indexBits = static_cast<uint8_t>(std::countr_zero(indexSize));
       IndexedTail& tail = *new (&d->LongTail()) IndexedTail;

@@ -15,7 +15,8 @@
 //    the value texts one after another, a byte per character when every character of a value
 //    is below U+0100 (numbers, flags, most names) and four otherwise. A map of up to
 //    twenty-four attributes has no index and holds its attributes in 6 bytes each instead of 12, behind a
-//    head of 16 bytes instead of 32, and in 4 bytes each while its texts take at most 254 bytes.
+//    head of 16 bytes instead of 32, and in 4 bytes each behind a head of 12 while its texts take at
+//    most 254 bytes.
 //
 // Values are handed out as CAttributeValue views into the storage: a view stays valid until the
 // map it came from is next changed (or destroyed), like a pointer into a container.
@@ -100,6 +101,13 @@ struct SmallTail {
   uint16_t room = 0;       // text bytes available
   uint16_t garbage = 0;    // text bytes of replaced or removed values
 };
+// The rest of the head of a block of tiny entries (TinyEntry): the same within a byte each.
+struct TinyTail {
+  uint8_t textStart = 0;
+  uint8_t used = 0;
+  uint8_t room = 0;
+  uint8_t garbage = 0;
+};
 // The rest of the head of a block with an index: the same, with the attributes and their room.
 struct IndexedTail {
   uint32_t count = 0;
@@ -110,12 +118,14 @@ struct IndexedTail {
   uint32_t garbage = 0;
 };
 inline const SmallTail& SmallTailOf(const Head& head) noexcept { return *reinterpret_cast<const SmallTail*>(&head + 1); }
+inline const TinyTail& TinyTailOf(const Head& head) noexcept { return *reinterpret_cast<const TinyTail*>(&head + 1); }
 inline const IndexedTail& IndexedTailOf(const Head& head) noexcept {
   return *reinterpret_cast<const IndexedTail*>(&head + 1);
 }
 inline constexpr std::size_t kSmallHeadBytes = sizeof(Head) + sizeof(SmallTail);
+inline constexpr std::size_t kTinyHeadBytes = sizeof(Head) + sizeof(TinyTail);
 inline constexpr std::size_t kIndexedHeadBytes = sizeof(Head) + sizeof(IndexedTail);
-static_assert(kSmallHeadBytes == 16 && kIndexedHeadBytes == 32);
+static_assert(kSmallHeadBytes == 16 && kIndexedHeadBytes == 32 && kTinyHeadBytes == 12);
 
 // The entry of a block with an index.
 struct Entry {
@@ -151,8 +161,8 @@ inline const unsigned char* SmallTextOf(const unsigned char* textArea, const Sma
                                            : textArea + e.offset;
 }
 
-// The entry of a block without an index whose texts take at most kTinyRoomLimit bytes: a place
-// and a length of a byte each, the name's id in 15 bits and whether the value is stored four
+// The entry of a block without an index whose texts take at most kTinyRoomLimit bytes (behind a
+// head of 12 bytes, TinyTail): a place and a length of a byte each, the name's id in 15 bits and whether the value is stored four
 // bytes a character in the 16th. A web's change points, manholes, area sets and band texts hold
 // their values in a hundred bytes or so: a designed web's change point carries fifteen
 // attributes in 60 bytes instead of 90 (its block the allocator's 160 bytes instead of 192).
@@ -177,7 +187,7 @@ inline const SmallEntry* SmallEntriesOf(const Head& head) noexcept {
   return reinterpret_cast<const SmallEntry*>(reinterpret_cast<const unsigned char*>(&head) + kSmallHeadBytes);
 }
 inline const TinyEntry* TinyEntriesOf(const Head& head) noexcept {
-  return reinterpret_cast<const TinyEntry*>(reinterpret_cast<const unsigned char*>(&head) + kSmallHeadBytes);
+  return reinterpret_cast<const TinyEntry*>(reinterpret_cast<const unsigned char*>(&head) + kTinyHeadBytes);
 }
 
 inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
@@ -307,7 +317,7 @@ class CAttributeMap {
     if (head.indexBits == 0 && head.tiny != 0) {
       const attribute_block::TinyEntry* e = attribute_block::FindTinyEntry(head, name.id);
       if (e == nullptr) return std::nullopt;
-      return CAttributeValue(attribute_block::TinyTextOf(block + attribute_block::SmallTailOf(head).textStart, *e),
+      return CAttributeValue(attribute_block::TinyTextOf(block + attribute_block::TinyTailOf(head).textStart, *e),
                              e->length, (e->name & attribute_block::kTinyWideBit) != 0);
     }
     if (head.indexBits == 0) {

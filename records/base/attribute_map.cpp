@@ -509,7 +509,10 @@ struct CAttributeMap::Data : attribute_block::Head {
       std::memcpy(d->Text(), Text(), Used());
       d->SetUsed(Used());
       d->SetCount(Count());
-      if (d->IndexSize() == IndexSize() && d->WideSlots() == WideSlots()) {
+      if (IndexSize() == 0 && d->IndexSize() == 0) {
+        // No index in either (a block of tiny entries may end before where a long head's slots
+        // would start).
+      } else if (d->IndexSize() == IndexSize() && d->WideSlots() == WideSlots()) {
         std::memcpy(d->Slots(), Slots(), IndexSize() * SlotBytesFor(Capacity()));
       } else {
         d->RebuildIndex();

@@ -7,7 +7,12 @@
 // inflow leaders, and the layout group "OUTPROFILE" with one row a page of 20 spans. Built once per
 // size. The change points and area sets start from the shipped defaults file, as the grids they are
 // entered in start a new record, so they carry the attributes a project written by the programs
-// carries.
+// carries. The values are those of a surveyed and designed web, not repeated defaults: every trunk
+// span its own length (25 to 35 m) and levels, every manhole its number, station and grounds, every
+// change point its distance, level and station, every crossing, lateral and band text its own
+// distances, every area set its area and houses (some 453,000 distinct values on 26,000 spans).
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text/format.h"
 #include "drawing/tests/drawing_fixture.h"
 #include "keeper/files/ob_def_manager.h"
 #include "drawing/tests/profile_fixture.h"
@@ -27,6 +33,23 @@
 namespace dw::bench {
 
 inline constexpr int kSpansPerPage = 20;
+
+// A fraction in [0, 1) that stands for the survey's spread: the same for the same (item, what),
+// unrelated between neighbours.
+inline double Jitter(int item, int what) {
+  uint64_t x = (static_cast<uint64_t>(static_cast<uint32_t>(item)) << 8 | static_cast<uint32_t>(what)) + 0x9E3779B97F4A7C15u;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  x ^= x >> 31;
+  return static_cast<double>(x >> 11) / 9007199254740992.0;
+}
+using dw::drawing::test::Num;  // a level or distance to the millimetre
+inline std::wstring Num2(double v) { return dw::FormatW(L"%.2f", v); }
+// A station as the survey names it: 20-metre stations and the metres beyond, "No.12+3.45".
+inline std::wstring StationText(double metres) {
+  const double whole = std::floor(metres / 20.0);
+  return dw::FormatW(L"No.%.0f+%.2f", whole, metres - 20.0 * whole);
+}
 
 // The long web's format: the profile fixture's with inflow leaders and their font, the web's
 // figures and five range-value rows.
@@ -142,39 +165,66 @@ struct LongWeb {
     const int32_t route = dw::ObjectIdOf(*store.CreateRoute(web, 0, {CKeyValue(L"routenum", L"1")}));
     std::vector<int32_t> nodes;
     for (int i = 0; i <= spans; ++i) nodes.push_back(dw::ObjectIdOf(*store.CreateNode({})));
-    std::vector<int32_t> ids = dw::drawing::test::AddRouteSpans(store, route, nodes, 40.0, 38.0);
-    // The outfall's ground, where the spans' grounds leave off (a manhole without one stands at
-    // level 0, and the last page's level scale would run from the web's lowest level up to it).
-    WriteAll(store.GetNodeObjectOriginal(nodes.back()),
-             {{L"ndnewgl", dw::drawing::test::Num(40.0 - 0.4 * spans).c_str()},
-              {L"ndoldgl", dw::drawing::test::Num(40.0 - 0.4 * spans - 0.2).c_str()}});
+    // The trunk's spans, each of its own length and levels, and its manholes' numbers, stations
+    // (the distance from the top manhole as "No.<20 m stations>+<metres>") and grounds.
+    std::vector<int32_t> ids;
+    std::vector<double> lengths, grounds;
+    double station = 0;
+    for (int i = 0; i <= spans; ++i) {
+      const double gl = 40.0 - 0.4 * i + 0.08 * Jitter(i, 0);
+      grounds.push_back(gl);
+      WriteAll(store.GetNodeObjectOriginal(nodes[static_cast<size_t>(i)]),
+               {{L"mholeno", std::to_wstring(i + 1).c_str()}, {L"ndstationno", StationText(station).c_str()},
+                {L"ndnewgl", Num(gl).c_str()}, {L"ndoldgl", Num(gl - 0.15 - 0.1 * Jitter(i, 1)).c_str()}});
+      if (i == spans) break;
+      const double length = 25.0 + std::floor(1000.0 * Jitter(i, 2)) / 100.0;
+      const double inv = 38.0 - 0.15 * (i + 1) + 0.02 * Jitter(i, 3);
+      lengths.push_back(length);
+      station += length;
+      ids.push_back(dw::ObjectIdOf(*store.CreateSpanNoarea(
+          nodes[static_cast<size_t>(i)], nodes[static_cast<size_t>(i) + 1], route,
+          {CKeyValue(L"splength", Num2(length)), CKeyValue(L"newgl", Num(gl)), CKeyValue(L"oldgl", Num(gl - 0.2)),
+           CKeyValue(L"uppercentinv", Num(inv + 0.15)), CKeyValue(L"lowercentinv", Num(inv)),
+           CKeyValue(L"order", std::to_wstring(i + 1)), CKeyValue(L"spno", std::to_wstring(i + 1))})));
+    }
     const int32_t facility = dw::ObjectIdOf(*store.CreateInters({CKeyValue(L"intname", L"Main")}));
+    station = 0;
     for (int i = 0; i < spans; ++i) {
-      for (int p = 0; p < 5; ++p)
-        store.CreateGlChange(route, {CKeyValue(L"glspannum", std::to_wstring(i + 1)),
-                                     CKeyValue(L"glindist", std::to_wstring(4 + 5 * p)),
-                                     CKeyValue(L"glelev", L"39.5"), CKeyValue(L"gltype", std::to_wstring(p % 3))});
+      const double length = lengths[static_cast<size_t>(i)];
+      const double gl = grounds[static_cast<size_t>(i)], fall = gl - grounds[static_cast<size_t>(i) + 1];
+      for (int p = 0; p < 5; ++p) {
+        // One point in each fifth of the span, its level on the ground's slope give or take 15 cm.
+        const double at = length * (p + 0.2 + 0.6 * Jitter(i, 10 + p)) / 5.0;
+        store.CreateGlChange(route, {CKeyValue(L"glspannum", std::to_wstring(i + 1)), CKeyValue(L"glindist", Num(at)),
+                                     CKeyValue(L"glelev", Num(gl - fall * at / length - 0.3 + 0.3 * Jitter(i, 20 + p))),
+                                     CKeyValue(L"gltype", std::to_wstring(p % 3)),
+                                     CKeyValue(L"glstationno", StationText(station + at))});
+      }
       if (i % 3 == 0)
         store.CreateIntPos(route, facility,
-                           {CKeyValue(L"ipspannum", std::to_wstring(i + 1)), CKeyValue(L"ipindist", L"14"),
-                            CKeyValue(L"ipdrawflg", L"1")});
+                           {CKeyValue(L"ipspannum", std::to_wstring(i + 1)),
+                            CKeyValue(L"ipindist", Num(length * (0.4 + 0.2 * Jitter(i, 30)))), CKeyValue(L"ipdrawflg", L"1")});
       const std::wstring spanId = std::to_wstring(ids[static_cast<size_t>(i)]);
       if (vacuum) {
-        store.CreateOhaul({CKeyValue(L"ohspid", spanId), CKeyValue(L"ohdist", L"5")});
-        store.CreateSecvalve({CKeyValue(L"svspid", spanId), CKeyValue(L"svdist", L"12")});
+        store.CreateOhaul({CKeyValue(L"ohspid", spanId), CKeyValue(L"ohdist", Num(length * (0.1 + 0.1 * Jitter(i, 31))))});
+        store.CreateSecvalve({CKeyValue(L"svspid", spanId), CKeyValue(L"svdist", Num(length * (0.4 + 0.1 * Jitter(i, 32))))});
       } else if (i % 2 == 0) {
-        store.CreateLateral(route, {CKeyValue(L"laspannum", std::to_wstring(i + 1)), CKeyValue(L"laindist", L"8"),
+        store.CreateLateral(route, {CKeyValue(L"laspannum", std::to_wstring(i + 1)),
+                                    CKeyValue(L"laindist", Num(length * (0.2 + 0.1 * Jitter(i, 33)))),
                                     CKeyValue(L"ladrawflg", L"1"), CKeyValue(L"lasecrecname", L"D200")});
       }
       store.CreateDrawbelttx(web, {CKeyValue(L"dbtspanid", spanId), CKeyValue(L"dbttxnum", L"1"),
-                                   CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", L"5"),
-                                   CKeyValue(L"dbtenddist", L"17"), CKeyValue(L"dbttext", L"Road")});
+                                   CKeyValue(L"dbtmode", L"0"), CKeyValue(L"dbtstdist", Num(length * (0.1 + 0.1 * Jitter(i, 34)))),
+                                   CKeyValue(L"dbtenddist", Num(length * (0.5 + 0.1 * Jitter(i, 35)))),
+                                   CKeyValue(L"dbttext", L"Road")});
+      station += length;
     }
     // A one-span route joining the trunk at every tenth manhole.
     for (int i = 10; i < spans; i += 10) {
       const int32_t branch = dw::ObjectIdOf(
           *store.CreateRoute(web, route, {CKeyValue(L"routenum", L"1-" + std::to_wstring(i / 10))}));
-      const int32_t top = dw::ObjectIdOf(*store.CreateNode({}));
+      const int32_t top = dw::ObjectIdOf(*store.CreateNode(
+          {CKeyValue(L"mholeno", std::to_wstring(i) + L"-1"), CKeyValue(L"ndnewgl", Num(41.0 + 0.1 * Jitter(i, 41)))}));
       for (int32_t id : dw::drawing::test::AddRouteSpans(store, branch, {top, nodes[static_cast<size_t>(i)]}, 41.0, 39.0))
         ids.push_back(id);
     }
@@ -184,10 +234,12 @@ struct LongWeb {
     for (const wchar_t* name : {L"D600", L"D200"})
       store.CreatePipe({CKeyValue(L"pename", name), CKeyValue(L"pedia", name[1] == L'6' ? L"0.6" : L"0.2"),
                         CKeyValue(L"pethick", L"0.05"), CKeyValue(L"pesectionkey", L"FP")});
-    for (int32_t id : ids) {
-      WriteAll(store.GetSpanObjectOriginal(id),
+    for (size_t k = 0; k < ids.size(); ++k) {
+      const int key = static_cast<int>(k);
+      WriteAll(store.GetSpanObjectOriginal(ids[k]),
                {{L"calcstylename", L"SV1"}, {L"spsecrecname", L"D600"}, {L"spslant", L"4.0"}});
-      store.CreateAreaSet(id, {CKeyValue(L"asarea", L"0.05"), CKeyValue(L"ashouser", L"4")});
+      store.CreateAreaSet(ids[k], {CKeyValue(L"asarea", dw::FormatW(L"%.4f", 0.02 + 0.08 * Jitter(key, 40))),
+                                   CKeyValue(L"ashouser", std::to_wstring(1 + static_cast<int>(12 * Jitter(key, 42))))});
     }
     WriteLongWebFormat(store, web);
     group = dw::ObjectIdOf(*store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}));

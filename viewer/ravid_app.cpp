@@ -36,10 +36,12 @@ namespace vw = dw::viewer;
 // the pages a free empties back to the system at once instead of keeping them for ten seconds:
 // the open of a large project builds and drops the room of its read and of the first page's
 // set-up within a second, and the pages kept for reuse stood in the viewer's peak (6 MB of it on
-// a web of 26,000 spans) without being reused by the pages shown after. The MALLOC_CONF of the
-// environment still overrides it; a build on another allocator never reads it.
+// a web of 26,000 spans) without being reused by the pages shown after. Nor does a thread keep a
+// cache of the blocks it freed: the viewer's work is its main thread's, and those caches held
+// half a megabyte of its peak on such a web. The MALLOC_CONF of the environment still overrides
+// it; a build on another allocator never reads it.
 extern "C" {
-__attribute__((visibility("default"), used)) const char* malloc_conf = "dirty_decay_ms:0,muzzy_decay_ms:0";
+__attribute__((visibility("default"), used)) const char* malloc_conf = "dirty_decay_ms:0,muzzy_decay_ms:0,tcache:false";
 }
 
 CRavidApp::CRavidApp() : CXRApp(vw::kCompanyName, vw::kProductName, L"1", L"0", L"0", 300, nullptr, nullptr, nullptr) {}

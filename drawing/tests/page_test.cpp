@@ -506,17 +506,24 @@ TEST_F(PageTest, TextWidthsKeptBetweenBuildsFollowTheFontAndTheText) {
     EXPECT_EQ(measuring.widths.size(), measuring.asked.size());
     return measuring.widths;
   };
-  const std::vector<double> first = measure({{2.5, L"123.45"}, {5.0, L"123.45"}, {2.5, L"123.45"}, {2.5, L"1"}});
-  ASSERT_EQ(first.size(), 4u);
+  // Texts of characters beyond one byte too: full-width ones, and one whose code's low seven bits
+  // are those of a digit.
+  const std::vector<double> first = measure({{2.5, L"123.45"}, {5.0, L"123.45"}, {2.5, L"123.45"}, {2.5, L"1"},
+                                             {2.5, L"\u4eba\u4eba\u4eba\u4eba"}, {2.5, L"\u00b1"}});
+  ASSERT_EQ(first.size(), 6u);
   EXPECT_GT(first[0], 0.0);
   EXPECT_NEAR(first[1] / first[0], 2.0, 0.2) << "twice the size, about twice the width";
   EXPECT_EQ(first[2], first[0]);
   EXPECT_LT(first[3], first[0] / 3) << "another text in the same font";
-  const std::vector<double> second = measure({{5.0, L"123.45"}, {2.5, L"1"}, {2.5, L"123.45"}});
-  ASSERT_EQ(second.size(), 3u);
+  EXPECT_GT(first[4], first[0]) << "four full-width characters against six half-width ones";
+  const std::vector<double> second =
+      measure({{5.0, L"123.45"}, {2.5, L"1"}, {2.5, L"123.45"}, {2.5, L"\u4eba\u4eba\u4eba\u4eba"}, {2.5, L"\u00b1"}});
+  ASSERT_EQ(second.size(), 5u);
   EXPECT_EQ(second[0], first[1]);
   EXPECT_EQ(second[1], first[3]);
   EXPECT_EQ(second[2], first[0]);
+  EXPECT_EQ(second[3], first[4]);
+  EXPECT_EQ(second[4], first[5]);
 }
 
 TEST_F(PageTest, OfEqualLinesTheFirstIsKept) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/numeric/compare.h"
@@ -45,38 +46,54 @@ constexpr double kMeasureScale = 100.0;
 // than the rest of its band. Bounded: when full it starts again.
 class CMeasuredWidths {
  public:
-  bool Find(const std::wstring& key, double& width) {
+  bool Find(const std::string& key, double& width) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = m_widths.find(key);
     if (it == m_widths.end()) return false;
     width = it->second;
     return true;
   }
-  void Keep(std::wstring key, double width) {
+  void Keep(std::string key, double width) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_widths.size() >= kLimit) m_widths.clear();
     m_widths.emplace(std::move(key), width);
   }
-  static std::wstring KeyOf(const dw::LOGFONTW& lf, const std::wstring& text) {
-    std::wstring key;
-    key.reserve(16 + text.size());
+  // The font's fields as their bytes, its face name, a zero byte and the text. The characters go
+  // seven bits a byte, the high bit saying that more follow: a byte each for the digits, letters
+  // and signs of nearly every text, where four bytes a character made the key of a level or a
+  // station four times as long (a designed web's distinct values fill the table).
+  static std::string KeyOf(const dw::LOGFONTW& lf, const std::wstring& text) {
+    const std::wstring_view face(lf.lfFaceName);
+    std::string key;
+    key.reserve(28 + face.size() + 1 + text.size());
     for (int32_t v : {lf.lfHeight, lf.lfWidth, lf.lfEscapement, lf.lfOrientation, lf.lfWeight}) {
-      key.push_back(static_cast<wchar_t>(static_cast<uint32_t>(v) & 0xFFFFu));
-      key.push_back(static_cast<wchar_t>(static_cast<uint32_t>(v) >> 16));
+      const auto u = static_cast<uint32_t>(v);
+      for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>(u >> shift & 0xFFu));
     }
     for (uint8_t v : {lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut, lf.lfCharSet, lf.lfOutPrecision, lf.lfClipPrecision,
                       lf.lfQuality, lf.lfPitchAndFamily})
-      key.push_back(static_cast<wchar_t>(v));
-    key.append(lf.lfFaceName);
-    key.push_back(L'\0');
-    key.append(text);
+      key.push_back(static_cast<char>(v));
+    AppendCharacters(key, face);  // no zero among them: the zero after it ends it
+    key.push_back('\0');
+    AppendCharacters(key, text);
     return key;
   }
 
  private:
+  static void AppendCharacters(std::string& key, std::wstring_view text) {
+    for (const wchar_t c : text) {
+      auto u = static_cast<uint32_t>(c);
+      while (u >= 0x80) {
+        key.push_back(static_cast<char>(0x80u | (u & 0x7Fu)));
+        u >>= 7;
+      }
+      key.push_back(static_cast<char>(u));
+    }
+  }
+
   static constexpr std::size_t kLimit = 2048;
   std::mutex m_mutex;
-  std::unordered_map<std::wstring, double> m_widths;
+  std::unordered_map<std::string, double> m_widths;
 };
 
 CMeasuredWidths& MeasuredWidths() {
@@ -109,7 +126,7 @@ double CProfileDrawPage::MeasureTextWidth(const CProfileFontDat& font, const std
   if (m_pBuildDC && !text.empty()) {
     dw::LOGFONTW lf{};
     if (font.GetLogFont(&lf, kMeasureScale) != 0) {
-      std::wstring key = CMeasuredWidths::KeyOf(lf, text);
+      std::string key = CMeasuredWidths::KeyOf(lf, text);
       double width = 0;
       if (MeasuredWidths().Find(key, width)) return width;
       dw::CFont measureFont;

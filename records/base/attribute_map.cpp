@@ -83,6 +83,8 @@ using attribute_block::Entry;
 using attribute_block::IndexedTail;
 using attribute_block::kIndexedHeadBytes;
 using attribute_block::kSmallHeadBytes;
+using attribute_block::kTinyHeadBytes;
+using attribute_block::TinyTail;
 using attribute_block::SmallTail;
 using attribute_block::kNarrowSlotLimit;
 using attribute_block::kSmallLimit;
@@ -93,6 +95,10 @@ using attribute_block::kSharedText;
 using attribute_block::kSharedTextLength;
 using attribute_block::kSmallSharedBit;
 using attribute_block::SmallEntry;
+using attribute_block::TinyEntry;
+using attribute_block::kTinyRoomLimit;
+using attribute_block::kTinySharedOffset;
+using attribute_block::kTinyWideBit;
 using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
@@ -103,6 +109,7 @@ using attribute_block::SlotOf;
 constexpr uint32_t kSharedOffset = 0x80000000u;
 bool IsShared(const Entry& e) noexcept { return (e.offset & kSharedOffset) != 0; }
 bool IsShared(const SmallEntry& e) noexcept { return (e.offset & kSmallSharedBit) != 0; }
+bool IsShared(const TinyEntry& e) noexcept { return e.offset == kTinySharedOffset; }
 // Whether the narrow text is the shared one.
 bool IsSharedText(const void* text, std::size_t length) noexcept {
   return length == kSharedTextLength && std::memcmp(text, kSharedText, kSharedTextLength) == 0;
@@ -269,16 +276,25 @@ Word Load(const unsigned char* p) noexcept {
 // A block's head is read and written through the accessors below, which take the short or the
 // long rest of it as the block has.
 struct CAttributeMap::Data : attribute_block::Head {
-  static std::size_t HeadBytes(bool small) noexcept { return small ? kSmallHeadBytes : kIndexedHeadBytes; }
-  static std::size_t EntryBytes(bool small) noexcept { return small ? sizeof(SmallEntry) : sizeof(Entry); }
-  static std::size_t TextStartFor(uint32_t capacity, uint32_t indexSize, bool small) {
-    return AlignUp(HeadBytes(small) + capacity * EntryBytes(small) + indexSize * SlotBytesFor(capacity), alignof(wchar_t));
+  static std::size_t HeadBytes(bool small, bool tinyEntries) noexcept {
+    return tinyEntries ? kTinyHeadBytes : small ? kSmallHeadBytes : kIndexedHeadBytes;
+  }
+  static std::size_t EntryBytes(bool small, bool tinyEntries) noexcept {
+    return tinyEntries ? sizeof(TinyEntry) : small ? sizeof(SmallEntry) : sizeof(Entry);
+  }
+  static std::size_t TextStartFor(uint32_t capacity, uint32_t indexSize, bool small, bool tinyEntries) {
+    return AlignUp(HeadBytes(small, tinyEntries) + capacity * EntryBytes(small, tinyEntries) + indexSize * SlotBytesFor(capacity),
+                   alignof(wchar_t));
   }
 
-  // A block without an index holds small entries (IsSmallBlock).
+  // A block without an index holds small entries (IsSmallBlock), tiny ones while its room is
+  // within kTinyRoomLimit (every place and length then fits a byte).
   bool Small() const noexcept { return indexBits == 0; }
+  bool Tiny() const noexcept { return tiny != 0; }
   SmallTail& ShortTail() noexcept { return *reinterpret_cast<SmallTail*>(static_cast<Head*>(this) + 1); }
   const SmallTail& ShortTail() const noexcept { return attribute_block::SmallTailOf(*this); }
+  TinyTail& TinierTail() noexcept { return *reinterpret_cast<TinyTail*>(static_cast<Head*>(this) + 1); }
+  const TinyTail& TinierTail() const noexcept { return attribute_block::TinyTailOf(*this); }
   IndexedTail& LongTail() noexcept { return *reinterpret_cast<IndexedTail*>(static_cast<Head*>(this) + 1); }
   const IndexedTail& LongTail() const noexcept { return attribute_block::IndexedTailOf(*this); }
 
@@ -292,20 +308,28 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
   uint32_t Capacity() const noexcept { return Small() ? smallCapacity : LongTail().capacity; }
   uint32_t IndexSize() const noexcept { return Small() ? 0 : uint32_t{1} << indexBits; }
-  uint32_t TextStart() const noexcept { return Small() ? ShortTail().textStart : LongTail().textStart; }
-  uint32_t Room() const noexcept { return Small() ? ShortTail().room : LongTail().room; }
-  uint32_t Used() const noexcept { return Small() ? ShortTail().used : LongTail().used; }
+  uint32_t TextStart() const noexcept {
+    return Tiny() ? TinierTail().textStart : Small() ? ShortTail().textStart : LongTail().textStart;
+  }
+  uint32_t Room() const noexcept { return Tiny() ? TinierTail().room : Small() ? ShortTail().room : LongTail().room; }
+  uint32_t Used() const noexcept { return Tiny() ? TinierTail().used : Small() ? ShortTail().used : LongTail().used; }
   // A small block's room is within 16 bits, and so is what is taken of it.
   void SetUsed(std::size_t n) noexcept {
-    if (Small()) {
+    if (Tiny()) {
+      TinierTail().used = static_cast<uint8_t>(n);
+    } else if (Small()) {
       ShortTail().used = static_cast<uint16_t>(n);
     } else {
       LongTail().used = static_cast<uint32_t>(n);
     }
   }
-  uint32_t Garbage() const noexcept { return Small() ? ShortTail().garbage : LongTail().garbage; }
+  uint32_t Garbage() const noexcept {
+    return Tiny() ? TinierTail().garbage : Small() ? ShortTail().garbage : LongTail().garbage;
+  }
   void SetGarbage(std::size_t n) noexcept {
-    if (Small()) {
+    if (Tiny()) {
+      TinierTail().garbage = static_cast<uint8_t>(n);
+    } else if (Small()) {
       ShortTail().garbage = static_cast<uint16_t>(n);
     } else {
       LongTail().garbage = static_cast<uint32_t>(n);
@@ -313,10 +337,10 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
   void AddGarbage(std::size_t n) noexcept { SetGarbage(Garbage() + n); }
 
-  std::size_t EntryBytes() const noexcept { return EntryBytes(Small()); }
-  unsigned char* EntryArea() noexcept { return reinterpret_cast<unsigned char*>(this) + HeadBytes(Small()); }
+  std::size_t EntryBytes() const noexcept { return EntryBytes(Small(), Tiny()); }
+  unsigned char* EntryArea() noexcept { return reinterpret_cast<unsigned char*>(this) + HeadBytes(Small(), Tiny()); }
   const unsigned char* EntryArea() const noexcept {
-    return reinterpret_cast<const unsigned char*>(this) + HeadBytes(Small());
+    return reinterpret_cast<const unsigned char*>(this) + HeadBytes(Small(), Tiny());
   }
   Entry* Entries() noexcept { return reinterpret_cast<Entry*>(reinterpret_cast<unsigned char*>(this) + kIndexedHeadBytes); }
   const Entry* Entries() const noexcept { return attribute_block::EntriesOf(*this); }
@@ -324,22 +348,40 @@ struct CAttributeMap::Data : attribute_block::Head {
     return reinterpret_cast<SmallEntry*>(reinterpret_cast<unsigned char*>(this) + kSmallHeadBytes);
   }
   const SmallEntry* SmallEntries() const noexcept { return attribute_block::SmallEntriesOf(*this); }
+  TinyEntry* TinyEntries() noexcept {
+    return reinterpret_cast<TinyEntry*>(reinterpret_cast<unsigned char*>(this) + kTinyHeadBytes);
+  }
+  const TinyEntry* TinyEntries() const noexcept { return attribute_block::TinyEntriesOf(*this); }
   void* Slots() noexcept { return Entries() + LongTail().capacity; }
   const void* Slots() const noexcept { return Entries() + LongTail().capacity; }
 
   // The entry at position i whatever the block's kind of entries, its length with kWideBit.
   Entry EntryAt(std::size_t i) const noexcept {
     if (!Small()) return Entries()[i];
+    if (Tiny()) {
+      const TinyEntry& t = TinyEntries()[i];
+      return Entry{uint32_t{t.name} & ~uint32_t{kTinyWideBit}, IsShared(t) ? kSharedOffset : t.offset,
+                   t.length | ((t.name & kTinyWideBit) ? kWideBit : 0u)};
+    }
     const SmallEntry& e = SmallEntries()[i];
     return Entry{e.name, IsShared(e) ? kSharedOffset : e.offset,
                  (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u)};
   }
-  uint32_t NameOf(std::size_t i) const noexcept { return Small() ? SmallEntries()[i].name : Entries()[i].name; }
+  uint32_t NameOf(std::size_t i) const noexcept {
+    if (!Small()) return Entries()[i].name;
+    return Tiny() ? TinyEntries()[i].name & ~kTinyWideBit : SmallEntries()[i].name;
+  }
   // Stores the entry at position i; in a small block its name, offset and length fit (the
   // block's room and names keep them within its limits).
   void SetEntry(std::size_t i, const Entry& e) noexcept {
     if (!Small()) {
       Entries()[i] = e;
+      return;
+    }
+    if (Tiny()) {
+      TinyEntries()[i] = TinyEntry{static_cast<uint16_t>(e.name | ((e.length & kWideBit) ? kTinyWideBit : 0u)),
+                                   IsShared(e) ? kTinySharedOffset : static_cast<uint8_t>(e.offset),
+                                   static_cast<uint8_t>(e.length & ~kWideBit)};
       return;
     }
     SmallEntries()[i] = SmallEntry{static_cast<uint16_t>(e.name),
@@ -382,7 +424,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     if (!Small()) return 0;
     std::size_t n = 0;
     for (uint32_t i = 0, count = Count(); i < count; ++i)
-      if (IsShared(SmallEntries()[i])) n += kSharedTextLength;
+      if (IsShared(EntryAt(i))) n += kSharedTextLength;
     return n;
   }
 
@@ -395,21 +437,30 @@ struct CAttributeMap::Data : attribute_block::Head {
   static Data* Make(uint32_t capacity, std::size_t room, bool namesFit) {
     // The inline look-up reads a block through its head: the two must be one and the same.
     static_assert(sizeof(Data) == sizeof(Head) && std::is_standard_layout_v<Data>);
+    static_assert(kTinyHeadBytes + kSmallLimit * sizeof(TinyEntry) + alignof(wchar_t) <= UINT8_MAX);
     static_assert(alignof(SmallEntry) <= alignof(Head) && alignof(Entry) <= alignof(Head) &&
                   alignof(SmallTail) <= alignof(Head) && alignof(IndexedTail) <= alignof(Head));
-    static_assert(kSmallLimit <= UINT8_MAX && kSmallRoomLimit <= UINT16_MAX);
+    static_assert(kSmallLimit <= UINT8_MAX && kSmallRoomLimit <= UINT16_MAX && kTinyRoomLimit < kTinySharedOffset);
     if (room > 0xFFFFFFF0u) throw std::length_error("attribute values too long");
     if (capacity > (1u << 28)) throw std::length_error("too many attributes");
     const bool small = IsSmallBlock(capacity, room, namesFit);
+    const bool tinyEntries = small && room <= kTinyRoomLimit;
     const uint32_t indexSize = IndexSizeFor(capacity, small);
-    const std::size_t textStart = TextStartFor(capacity, indexSize, small);
+    const std::size_t textStart = TextStartFor(capacity, indexSize, small, tinyEntries);
     void* block = ::operator new(textStart + room);
     Data* d = new (block) Data;
     if (small) {
       d->smallCapacity = static_cast<uint8_t>(capacity);
-      SmallTail& tail = *new (&d->ShortTail()) SmallTail;
-      tail.textStart = static_cast<uint16_t>(textStart);
-      tail.room = static_cast<uint16_t>(room);
+      if (tinyEntries) {
+        d->tiny = 1;
+        TinyTail& tail = *new (&d->TinierTail()) TinyTail;
+        tail.textStart = static_cast<uint8_t>(textStart);
+        tail.room = static_cast<uint8_t>(room);
+      } else {
+        SmallTail& tail = *new (&d->ShortTail()) SmallTail;
+        tail.textStart = static_cast<uint16_t>(textStart);
+        tail.room = static_cast<uint16_t>(room);
+      }
     } else {
       d->indexBits = static_cast<uint8_t>(std::countr_zero(indexSize));
       IndexedTail& tail = *new (&d->LongTail()) IndexedTail;
@@ -450,7 +501,7 @@ struct CAttributeMap::Data : attribute_block::Head {
       // aligned in every block); an index of the same size is copied too. This is the copy a
       // write to a shared record takes, and the growth of a record being filled.
       Data* d = Make(entries, Used() + extraRoom, namesFit);
-      if (d->Small() == Small()) {
+      if (d->Small() == Small() && d->Tiny() == Tiny()) {
         std::memcpy(d->EntryArea(), EntryArea(), Count() * EntryBytes());
       } else {
         for (uint32_t i = 0, count = Count(); i < count; ++i) d->SetEntry(i, EntryAt(i));
@@ -458,7 +509,10 @@ struct CAttributeMap::Data : attribute_block::Head {
       std::memcpy(d->Text(), Text(), Used());
       d->SetUsed(Used());
       d->SetCount(Count());
-      if (d->IndexSize() == IndexSize() && d->WideSlots() == WideSlots()) {
+      if (IndexSize() == 0 && d->IndexSize() == 0) {
+        // No index in either (a block of tiny entries may end before where a long head's slots
+        // would start).
+      } else if (d->IndexSize() == IndexSize() && d->WideSlots() == WideSlots()) {
         std::memcpy(d->Slots(), Slots(), IndexSize() * SlotBytesFor(Capacity()));
       } else {
         d->RebuildIndex();
@@ -610,9 +664,15 @@ struct CAttributeMap::Data : attribute_block::Head {
   static uint32_t StoredOf(const SmallEntry& e) noexcept {
     return (e.length & ~uint32_t{kSmallWideBit}) | ((e.length & kSmallWideBit) ? kWideBit : 0u);
   }
+  static uint32_t StoredOf(const TinyEntry& e) noexcept { return e.length | ((e.name & kTinyWideBit) ? kWideBit : 0u); }
   static void SetStored(Entry& e, uint32_t stored) noexcept { e.length = stored; }
   static void SetStored(SmallEntry& e, uint32_t stored) noexcept {
     e.length = static_cast<uint16_t>((stored & ~kWideBit) | ((stored & kWideBit) ? kSmallWideBit : 0));
+  }
+  // (A tiny block's room keeps every length within a byte.)
+  static void SetStored(TinyEntry& e, uint32_t stored) noexcept {
+    e.length = static_cast<uint8_t>(stored & ~kWideBit);
+    e.name = static_cast<uint16_t>((e.name & ~kTinyWideBit) | ((stored & kWideBit) ? kTinyWideBit : 0u));
   }
 
   // The write of a value over the entry's where that needs no more room: true when the value is
@@ -843,7 +903,13 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     }
     const bool own = d->refs.load(std::memory_order_acquire) == 1;
     // The block's kind of entries is looked at once, and the entry read and written as it lies.
-    if (d->Small()) {
+    if (d->Tiny()) {
+      if (const TinyEntry* found = attribute_block::FindTinyEntry(*d, name.id)) {
+        TinyEntry& e = const_cast<TinyEntry&>(*found);  // (written only when the block is the map's own)
+        if (d->WriteOver(e, text, length, wide, own)) return;
+        i = static_cast<std::size_t>(&e - d->TinyEntries());
+      }
+    } else if (d->Small()) {
       if (const SmallEntry* found = attribute_block::FindSmallEntry(*d, name.id)) {
         SmallEntry& e = const_cast<SmallEntry&>(*found);  // (written only when the block is the map's own)
         if (d->WriteOver(e, text, length, wide, own)) return;

@@ -15,7 +15,8 @@
 //    the value texts one after another, a byte per character when every character of a value
 //    is below U+0100 (numbers, flags, most names) and four otherwise. A map of up to
 //    twenty-four attributes has no index and holds its attributes in 6 bytes each instead of 12, behind a
-//    head of 16 bytes instead of 32.
+//    head of 16 bytes instead of 32, and in 4 bytes each behind a head of 12 while its texts take at
+//    most 254 bytes.
 //
 // Values are handed out as CAttributeValue views into the storage: a view stays valid until the
 // map it came from is next changed (or destroyed), like a pointer into a container.
@@ -91,7 +92,7 @@ struct Head {
                               // small ones (compared in a row)
   uint8_t smallCount = 0;     // without an index: the attributes
   uint8_t smallCapacity = 0;  // without an index: the room for attributes
-  uint8_t spare = 0;
+  uint8_t tiny = 0;           // without an index: 1 when the entries are tiny ones (TinyEntry)
 };
 // The rest of the head of a block without an index.
 struct SmallTail {
@@ -99,6 +100,13 @@ struct SmallTail {
   uint16_t used = 0;       // text bytes taken, including those of replaced values
   uint16_t room = 0;       // text bytes available
   uint16_t garbage = 0;    // text bytes of replaced or removed values
+};
+// The rest of the head of a block of tiny entries (TinyEntry): the same within a byte each.
+struct TinyTail {
+  uint8_t textStart = 0;
+  uint8_t used = 0;
+  uint8_t room = 0;
+  uint8_t garbage = 0;
 };
 // The rest of the head of a block with an index: the same, with the attributes and their room.
 struct IndexedTail {
@@ -110,12 +118,14 @@ struct IndexedTail {
   uint32_t garbage = 0;
 };
 inline const SmallTail& SmallTailOf(const Head& head) noexcept { return *reinterpret_cast<const SmallTail*>(&head + 1); }
+inline const TinyTail& TinyTailOf(const Head& head) noexcept { return *reinterpret_cast<const TinyTail*>(&head + 1); }
 inline const IndexedTail& IndexedTailOf(const Head& head) noexcept {
   return *reinterpret_cast<const IndexedTail*>(&head + 1);
 }
 inline constexpr std::size_t kSmallHeadBytes = sizeof(Head) + sizeof(SmallTail);
+inline constexpr std::size_t kTinyHeadBytes = sizeof(Head) + sizeof(TinyTail);
 inline constexpr std::size_t kIndexedHeadBytes = sizeof(Head) + sizeof(IndexedTail);
-static_assert(kSmallHeadBytes == 16 && kIndexedHeadBytes == 32);
+static_assert(kSmallHeadBytes == 16 && kIndexedHeadBytes == 32 && kTinyHeadBytes == 12);
 
 // The entry of a block with an index.
 struct Entry {
@@ -136,7 +146,7 @@ struct SmallEntry {
 };
 inline constexpr uint32_t kSmallLimit = 24;            // attributes at most
 inline constexpr uint32_t kSmallRoomLimit = 0x7FFF;    // text bytes at most
-inline constexpr uint32_t kSmallNameLimit = 0xFFFF;    // the highest name id
+inline constexpr uint32_t kSmallNameLimit = 0x7FFF;    // the highest name id (a tiny entry's too)
 inline constexpr uint16_t kSmallWideBit = 0x8000;
 // A small entry whose offset has this bit holds the shared text (below) instead of a text of its
 // block: the zero the defaults give a record's distances, levels and gaps with thirteen
@@ -151,11 +161,33 @@ inline const unsigned char* SmallTextOf(const unsigned char* textArea, const Sma
                                            : textArea + e.offset;
 }
 
+// The entry of a block without an index whose texts take at most kTinyRoomLimit bytes (behind a
+// head of 12 bytes, TinyTail): a place and a length of a byte each, the name's id in 15 bits and whether the value is stored four
+// bytes a character in the 16th. A web's change points, manholes, area sets and band texts hold
+// their values in a hundred bytes or so: a designed web's change point carries fifteen
+// attributes in 60 bytes instead of 90 (its block the allocator's 160 bytes instead of 192).
+struct TinyEntry {
+  uint16_t name;    // the id, kTinyWideBit when the value is stored four bytes a character
+  uint8_t offset;   // kTinySharedOffset: the shared text
+  uint8_t length;   // characters
+};
+inline constexpr uint32_t kTinyRoomLimit = 254;  // text bytes at most; a place is below 255
+inline constexpr uint8_t kTinySharedOffset = 0xFF;
+inline constexpr uint16_t kTinyWideBit = 0x8000;
+static_assert(kSmallNameLimit < kTinyWideBit, "a tiny entry holds any name a small one holds");
+
+inline const unsigned char* TinyTextOf(const unsigned char* textArea, const TinyEntry& e) noexcept {
+  return e.offset == kTinySharedOffset ? reinterpret_cast<const unsigned char*>(kSharedText) : textArea + e.offset;
+}
+
 inline const Entry* EntriesOf(const Head& head) noexcept {
   return reinterpret_cast<const Entry*>(reinterpret_cast<const unsigned char*>(&head) + kIndexedHeadBytes);
 }
 inline const SmallEntry* SmallEntriesOf(const Head& head) noexcept {
   return reinterpret_cast<const SmallEntry*>(reinterpret_cast<const unsigned char*>(&head) + kSmallHeadBytes);
+}
+inline const TinyEntry* TinyEntriesOf(const Head& head) noexcept {
+  return reinterpret_cast<const TinyEntry*>(reinterpret_cast<const unsigned char*>(&head) + kTinyHeadBytes);
 }
 
 inline std::size_t SlotOf(uint32_t name, uint32_t mask) noexcept {
@@ -177,8 +209,7 @@ std::size_t Probe(const Head& head, uint32_t name) noexcept {
   }
 }
 
-// The position of the name's entry, or kNotFound.
-// The name's entry in a block without an index, or null.
+// The name's entry in a block of small entries, or null.
 inline const SmallEntry* FindSmallEntry(const Head& head, uint32_t name) noexcept {
   // Compared as 16 bits, which the compare reads straight from the entry; a name whose id is
   // wider is held by no small block, which a match tells.
@@ -190,11 +221,28 @@ inline const SmallEntry* FindSmallEntry(const Head& head, uint32_t name) noexcep
   return nullptr;
 }
 
+// The name's entry in a block of tiny entries, or null.
+inline const TinyEntry* FindTinyEntry(const Head& head, uint32_t name) noexcept {
+  // The wide bit is masked off; an id above kSmallNameLimit is held by no tiny block, as above.
+  const auto key = static_cast<uint16_t>(name & ~uint32_t{kTinyWideBit});
+  const TinyEntry* e = TinyEntriesOf(head);
+  for (const TinyEntry* end = e + head.smallCount; e != end; ++e) {
+    if ((e->name & ~kTinyWideBit) == key) return name <= kSmallNameLimit ? e : nullptr;
+  }
+  return nullptr;
+}
+
+// The position of the name's entry in a block without an index, or kNotFound.
 inline std::size_t FindSmall(const Head& head, uint32_t name) noexcept {
+  if (head.tiny != 0) {
+    const TinyEntry* e = FindTinyEntry(head, name);
+    return e != nullptr ? static_cast<std::size_t>(e - TinyEntriesOf(head)) : kNotFound;
+  }
   const SmallEntry* e = FindSmallEntry(head, name);
   return e != nullptr ? static_cast<std::size_t>(e - SmallEntriesOf(head)) : kNotFound;
 }
 
+// The position of the name's entry, or kNotFound.
 inline std::size_t Find(const Head& head, uint32_t name) noexcept {
   if (head.indexBits == 0) return FindSmall(head, name);
   // The slot width is decided once, not at every probe.
@@ -266,6 +314,12 @@ class CAttributeMap {
     // The storage block starts with its head (attribute_map.cpp).
     const auto& head = *reinterpret_cast<const attribute_block::Head*>(m_data);
     const auto* block = reinterpret_cast<const unsigned char*>(&head);
+    if (head.indexBits == 0 && head.tiny != 0) {
+      const attribute_block::TinyEntry* e = attribute_block::FindTinyEntry(head, name.id);
+      if (e == nullptr) return std::nullopt;
+      return CAttributeValue(attribute_block::TinyTextOf(block + attribute_block::TinyTailOf(head).textStart, *e),
+                             e->length, (e->name & attribute_block::kTinyWideBit) != 0);
+    }
     if (head.indexBits == 0) {
       const attribute_block::SmallEntry* e = attribute_block::FindSmallEntry(head, name.id);
       if (e == nullptr) return std::nullopt;

@@ -459,6 +459,54 @@ TEST(RecordMap, TheSharedZeroBehavesAsAnyOtherValue) {
   }
 }
 
+// A map whose texts take at most 254 bytes holds its attributes in 4-byte entries behind a
+// 12-byte head; each way across that limit rebuilds it, and the smallest blocks (no attribute,
+// empty values only) are copied and given back their room like any other.
+TEST(RecordMap, MapsAcrossTheTinyRoomKeepEveryValue) {
+  const auto text = [](std::size_t n, wchar_t c) { return std::wstring(n, c); };
+  struct Case {
+    const char* what;
+    std::size_t reserve;  // attributes reserved before the writes (0: none)
+    std::vector<std::pair<std::wstring, std::wstring>> writes;
+  };
+  const Case cases[] = {
+      {"no attribute, room reserved", 3, {}},
+      {"empty values only", 0, {{L"a", L""}, {L"b", L""}}},
+      {"texts up to the limit", 0, {{L"a", text(127, L'a')}, {L"b", text(127, L'b')}}},
+      {"one byte past the limit", 0, {{L"a", text(127, L'a')}, {L"b", text(128, L'b')}}},
+      {"past the limit and back", 0, {{L"a", text(200, L'a')}, {L"b", text(100, L'b')}, {L"a", L"1"}}},
+      {"a wide text near the limit", 0, {{L"w", L"\u4eba" + text(60, L'x')}, {L"n", L"7"}}},
+      {"a wide text past the limit", 0, {{L"n", L"7"}, {L"w", L"\u4eba" + text(70, L'x')}, {L"n", L"8"}}},
+      {"the shared zero beside long texts", 0, {{L"z", L"0.0000000000000"}, {L"a", text(250, L'a')}, {L"z", L"1"}}},
+  };
+  for (const Case& c : cases) {
+    dw::CAttributeMap map;
+    if (c.reserve != 0) map.Reserve(c.reserve, 10);
+    std::vector<std::pair<std::wstring, std::wstring>> expected;
+    WriteAndExpect(map, c.writes, expected);
+    for (int round = 0; round < 3; ++round) {  // as written, given back its room, then a grown copy
+      ASSERT_EQ(expected.size(), map.size()) << c.what;
+      std::size_t i = 0;
+      for (const auto& [name, value] : map) {
+        EXPECT_EQ(expected[i].first, name) << c.what << " " << round;
+        EXPECT_EQ(expected[i].second, value.str()) << c.what << " " << round << " " << i;
+        EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << c.what << " " << round << " " << i;
+        ++i;
+      }
+      EXPECT_FALSE(map.Lookup(L"missing")) << c.what;
+      if (round == 0) {
+        map.ShrinkToFit();
+      } else if (round == 1) {
+        dw::CAttributeMap copy = map;
+        copy.SetAt(L"added", L"9");
+        EXPECT_FALSE(map.Lookup(L"added")) << c.what;
+        EXPECT_TRUE(copy.RemoveKey(L"added")) << c.what;
+        map = copy;
+      }
+    }
+  }
+}
+
 TEST(RecordMap, NamesBeyondSixteenBitsAreNotConfusedWithSmallEntries) {
   // A process that has made 65,536 names: a name made then has an id whose low 16 bits are those
   // of an earlier name's. In a child, so that the test process's name table stays small.

@@ -8,8 +8,8 @@
 #   normal        Longitudinal section drawing > View through the menu bar by the keyboard (the
 #                 project's own layout, page 1);
 #
-# and prints the seconds from the key until the program came to rest (two seconds at 5 % of a
-# core at most; the time is the start of those) with the view drawn, then presses
+# and prints the seconds from the key until the program came to rest (the end of its last tenth
+# of a second at more than half a core, two seconds of less after it) with the view drawn, then presses
 # Ctrl+Right (the next page) and prints the seconds until the program was at rest again with the
 # screen changed: the window answered. Needs an X server (DISPLAY) and xdotool; run it on one of
 # its own:
@@ -27,23 +27,29 @@ kind=$3
 web=${4:-Tree}
 . "$(dirname "$0")/started-program.sh"
 
-# The moment the program came to rest, as seconds since the epoch: the start of the first two
-# seconds in which it used at most 5 % of a core (at most ten minutes). Not "no CPU at all": once
-# the project view has had a click the toolkit's timers keep the program at 2 to 4 %.
+# The moment the program's last busy tenth of a second ended (busy: more than half a core), once
+# two seconds of tenths that were not busy followed it, as seconds since the epoch (at most 6,000
+# tenths). Not "no CPU at all": with a web chosen in the project view the idle program keeps using
+# some (2 to 4 % of a core with a web of 8,000 spans, 20 % with 64,000); the work of a key runs on
+# the one main thread at a whole core.
 rest_since() {
-  local ticks=() times=() now hz quiet n=0
+  local last now moved hz busy still=0
   hz=$(getconf CLK_TCK)
-  quiet=$((hz / 10))  # ticks in two seconds at 5 %
+  busy=$((hz / 20))  # ticks in a tenth of a second at half a core
+  last=$(cpu_ticks)
+  moved=$(now_seconds)
   for _ in $(seq 1 6000); do
-    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
-    ticks[n]=$(cpu_ticks)
-    times[n]=$(now_seconds)
-    if [ "$n" -ge 20 ] && [ $((ticks[n] - ticks[n - 20])) -le "$quiet" ]; then
-      echo "${times[n - 20]}"
-      return 0
-    fi
-    n=$((n + 1))
     sleep 0.1
+    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+    now=$(cpu_ticks)
+    if [ $((now - last)) -gt "$busy" ]; then
+      still=0
+      moved=$(now_seconds)
+    else
+      still=$((still + 1))
+    fi
+    last=$now
+    [ "$still" -ge 20 ] && { echo "$moved"; return 0; }
   done
   echo "$0: the program did not come to rest" >&2
   exit 1

@@ -64,6 +64,8 @@ std::wstring ProfileLayoutPaneText(const std::wstring& name);
 std::wstring ShownLayoutGroupName(const std::wstring& stored);
 // "1 / 3", "2 / 3", ... for the page box.
 std::vector<std::wstring> PageBoxItems(int32_t pageCount);
+// Up to this many pages the page box lists them; beyond, it is a number entry (the count after it).
+inline constexpr int32_t kListedPageLimit = 100;
 
 // The page typed into the page dialog (823): an integer within low .. high, else nothing.
 std::optional<int32_t> ParsePageInRange(const std::wstring& text, int32_t low, int32_t high);

@@ -10,6 +10,8 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
@@ -26,6 +28,7 @@
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/files/path_text.h"
 #include "base/support/support_path_param.h"
+#include "base/text/format.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/cairo_dc.h"
@@ -107,6 +110,15 @@ bool CRavidFrame::CreateForView(wxDocument* doc, wxView* view, wxWindow* parent)
     return box;
   };
   m_pageBox = addBox(IDS_PV_BOX_PAGE, 33269);
+  // The number entry and the count after it stand in the list's place once the pages are too
+  // many for a list (ShowPages).
+  m_pageNumber = new wxSpinCtrl(m_strip, ToolkitCommandId(33269), wxEmptyString, wxDefaultPosition, wxSize(130, -1),
+                                wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 1, 1, 1);
+  m_pageOf = new wxStaticText(m_strip, wxID_ANY, wxEmptyString);
+  row->Add(m_pageNumber, 0, wxALL, 3);
+  row->Add(m_pageOf, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  m_pageNumber->Hide();
+  m_pageOf->Hide();
   m_formatBox = addBox(IDS_PV_BOX_FORMAT, 33272);
   m_formatBox->SetMinSize(wxSize(320, -1));
   m_layoutBox = addBox(IDS_PV_BOX_LAYOUT, 33273);
@@ -140,6 +152,42 @@ void CRavidFrame::ShowNormalBoxes(bool show) {
   }
   m_strip->Layout();
   Layout();
+}
+
+void CRavidFrame::ShowPages(int32_t count, int32_t current) {
+  if (!m_pageBox) return;
+  const bool listed = count <= kListedPageLimit;
+  if (count != m_shownPageCount) {
+    m_shownPageCount = count;
+    if (listed) {
+      // In one step: the toolkit measures the list once, not at every row.
+      wxArrayString items;
+      for (const std::wstring& item : PageBoxItems(count)) items.Add(Wx(item));
+      m_pageBox->Set(items);
+    } else {
+      m_pageBox->Clear();
+      m_pageNumber->SetRange(1, count);
+      m_pageOf->SetLabel(Wx(dw::FormatW(L"/ %d", count)));
+    }
+    if (listed != m_pageListShown) {
+      m_pageListShown = listed;
+      m_pageBox->Show(listed);
+      m_pageNumber->Show(!listed);
+      m_pageOf->Show(!listed);
+    }
+    m_strip->Layout();
+  }
+  ShowCurrentPage(current);
+}
+
+void CRavidFrame::ShowCurrentPage(int32_t page) {
+  if (!m_pageBox) return;
+  const bool inside = page >= 1 && page <= m_shownPageCount;
+  if (m_pageListShown) {
+    m_pageBox->SetSelection(inside ? page - 1 : wxNOT_FOUND);
+  } else if (inside && m_pageNumber->GetValue() != page) {
+    m_pageNumber->SetValue(page);
+  }
 }
 
 void CRavidFrame::SetPaneTextFit(int pane, const std::wstring& text) {
@@ -307,6 +355,11 @@ void CRavidView::OnInitialUpdate() {
     if (m_model) m_model->CancelMouseMode();
   });
   frame->GetPageBox()->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnPageChosen(e.GetSelection()); });
+  // The arrows and the Up and Down keys step a page; a number typed goes there on Return.
+  frame->GetPageNumberBox()->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& e) { OnPageNumberEntered(e.GetPosition()); });
+  frame->GetPageNumberBox()->Bind(wxEVT_TEXT_ENTER, [this, frame](wxCommandEvent&) {
+    OnPageNumberEntered(frame->GetPageNumberBox()->GetValue());
+  });
   frame->GetFormatBox()->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnFormatChosen(e.GetSelection()); });
   frame->GetLayoutBox()->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnLayoutChosen(e.GetSelection()); });
   frame->GetStatusBar()->Bind(wxEVT_MOTION, [this, frame](wxMouseEvent& event) {
@@ -487,8 +540,7 @@ bool CRavidView::GoToPage(int32_t page) {
   else core->Layouts().SetOutputPageNo(page);
   m_currentPage = page;
   UpdatePagePane();
-  if (CRavidFrame* frame = RavidFrame(); frame && page - 1 < static_cast<int32_t>(frame->GetPageBox()->GetCount()))
-    frame->GetPageBox()->SetSelection(page - 1);
+  if (CRavidFrame* frame = RavidFrame()) frame->ShowCurrentPage(page);
   BuildPage(m_confirmation ? 0 : 1, true);
   if (!m_confirmation && m_formatListReady) {
     if (CRavidFrame* frame = RavidFrame()) {
@@ -542,16 +594,19 @@ void CRavidView::SetFormatPane(const std::wstring& text, const std::wstring& too
 }
 
 void CRavidView::FillPageBox() {
-  CRavidFrame* frame = RavidFrame();
-  if (!frame) return;
-  wxChoice* box = frame->GetPageBox();
-  box->Clear();
-  for (const std::wstring& item : PageBoxItems(m_pageCount)) box->Append(Wx(item));
-  if (m_currentPage >= 1 && m_currentPage <= m_pageCount) box->SetSelection(m_currentPage - 1);
+  if (CRavidFrame* frame = RavidFrame()) frame->ShowPages(m_pageCount, m_currentPage);
 }
 
 void CRavidView::OnPageChosen(int index) {
   if (index >= 0 && index + 1 != m_currentPage) GoToPage(index + 1);
+}
+
+void CRavidView::OnPageNumberEntered(int page) {
+  if (page >= 1 && page <= m_pageCount && page != m_currentPage) {
+    GoToPage(page);
+  } else if (CRavidFrame* frame = RavidFrame()) {
+    frame->ShowCurrentPage(m_currentPage);
+  }
 }
 
 // ---- the format list

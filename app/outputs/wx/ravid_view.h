@@ -26,6 +26,8 @@
 #include "app/workbench/views/hx_base_view.h"
 
 class wxChoice;
+class wxSpinCtrl;
+class wxStaticText;
 class wxPrintData;
 class wxStatusBar;
 class wxKeyEvent;
@@ -57,7 +59,17 @@ class CRavidFrame : public CHxBaseChildFrame {
   void SetPaneTextFit(int pane, const std::wstring& text);
   wxStatusBar* GetStatusBar() const { return m_status; }
   wxWindow* GetBoxStrip() const { return m_strip; }
+  // The page box: a list of the pages ("2 / 3") up to kListedPageLimit pages, beyond that a number
+  // entry with the count after it (the toolkit measures a list over all its rows at every row
+  // added: a list of thousands of pages took minutes to fill).
   wxChoice* GetPageBox() const { return m_pageBox; }
+  wxSpinCtrl* GetPageNumberBox() const { return m_pageNumber; }
+  bool IsPageListShown() const { return m_pageListShown; }
+  // The box := pages 1 to count, `current` chosen (none outside them); the list is filled again
+  // only when the count changed.
+  void ShowPages(int32_t count, int32_t current);
+  // The box follows paging: `page` chosen.
+  void ShowCurrentPage(int32_t page);
   wxChoice* GetFormatBox() const { return m_formatBox; }
   wxChoice* GetLayoutBox() const { return m_layoutBox; }
   wxWindow* GetCanvas() const { return m_canvas; }
@@ -71,6 +83,10 @@ class CRavidFrame : public CHxBaseChildFrame {
   wxStatusBar* m_status = nullptr;
   wxWindow* m_strip = nullptr;
   wxChoice* m_pageBox = nullptr;
+  wxSpinCtrl* m_pageNumber = nullptr;
+  wxStaticText* m_pageOf = nullptr;  // "/ 12445" after the number entry
+  int32_t m_shownPageCount = -1;     // what the box holds
+  bool m_pageListShown = true;
   wxChoice* m_formatBox = nullptr;
   wxChoice* m_layoutBox = nullptr;
   wxWindow* m_canvas = nullptr;
@@ -131,6 +147,8 @@ class CRavidView : public CHxBaseView,
 
   // The box handlers (also what the tests drive).
   void OnPageChosen(int index);
+  // A page number entered in the number box (out of the pages: the box shows the current page).
+  void OnPageNumberEntered(int page);
   void OnFormatChosen(int index);
   void OnLayoutChosen(int index);
   void OnProjectFormatChanged(int32_t disposalType, const std::wstring& oldFile, const std::wstring& newFile);

@@ -70,9 +70,9 @@ class RavidViewWindow : public ::testing::Test {
   }
   void TearDown() override { Close(); }
 
-  // The fixture project with its one page copied to pages 2 and 3, its format exported into the
-  // format folder (twice, under one name), and a second layout group.
-  void Load(int32_t disposalType = 0) {
+  // The fixture project with its one page copied to pages 2 to `pages`, its format exported into
+  // the format folder (twice, under one name), and a second layout group.
+  void Load(int32_t disposalType = 0, int32_t pages = 3) {
     RegisterRavidView();
     dw::doc::test::InstallEmptyDefaults();
     settings.m_rcWindow = {0, 0, 1100, 760};
@@ -113,12 +113,12 @@ class RavidViewWindow : public ::testing::Test {
     read.GetWebObjectOriginal(web)->SetDisposalType(disposalType);
     doc->web = web;
     doc->core.SetCurWebId(web);
-    // Pages 2 and 3: copies of page 1's rows.
+    // Pages 2 to `pages`: copies of page 1's rows.
     const int32_t group = doc->core.Layouts().FindParangId(L"OUTPROFILE");
     ASSERT_NE(group, 0);
     std::vector<CProfilelayout*> rows;
     ASSERT_TRUE(doc->core.Layouts().GetProfileLayoutList(group, rows));
-    for (const int page : {2, 3})
+    for (int32_t page = 2; page <= pages; ++page)
       for (const CProfilelayout* row : rows) {
         const int32_t copy = doc->core.Layouts().CopyLayoutRow(*row, group);
         ASSERT_NE(copy, 0);
@@ -329,6 +329,79 @@ TEST_F(RavidViewWindow, LayoutBoxListsGroupsButTheConfirmationOne) {
   EXPECT_EQ(project->GetSubAttribute(L"curparangname"), L"OUTPROFILE");
   EXPECT_EQ(view->GetPageText(), L"1/3 Page");
   EXPECT_EQ(view->GetLayoutText(), L"Default Layout");
+}
+
+// Up to the limit the page box lists the pages; one page more and it is a number entry with the
+// count after it, which pages, follows paging and the rebuilds, refuses a page outside the layout,
+// and gives way to the list again when a layout of few pages is chosen.
+TEST_F(RavidViewWindow, PageBoxListsPagesUpToTheLimitAndIsANumberEntryBeyond) {
+  const int32_t limit = dw::outputs::kListedPageLimit;
+  {
+    SCOPED_TRACE("at the limit");
+    Load(0, limit);
+    CRavidView* view = Open(false);
+    ASSERT_NE(view, nullptr);
+    auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+    EXPECT_TRUE(ravidFrame->IsPageListShown());
+    EXPECT_TRUE(ravidFrame->GetPageBox()->IsShown());
+    EXPECT_FALSE(ravidFrame->GetPageNumberBox()->IsShown());
+    ASSERT_EQ(ravidFrame->GetPageBox()->GetCount(), static_cast<unsigned>(limit));
+    EXPECT_EQ(ravidFrame->GetPageBox()->GetString(limit - 1), wxString(std::to_wstring(limit) + L" / " + std::to_wstring(limit)));
+    view->OnPageChosen(limit - 1);
+    EXPECT_EQ(view->GetCurrentPage(), limit);
+    EXPECT_EQ(ravidFrame->GetPageBox()->GetSelection(), limit - 1);
+    Close();
+    SetUp();  // a fresh output folder for the second project
+  }
+  SCOPED_TRACE("one page more");
+  Load(0, limit + 1);
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+  wxSpinCtrl* number = ravidFrame->GetPageNumberBox();
+  EXPECT_FALSE(ravidFrame->IsPageListShown());
+  EXPECT_FALSE(ravidFrame->GetPageBox()->IsShown());
+  EXPECT_EQ(ravidFrame->GetPageBox()->GetCount(), 0u);
+  ASSERT_TRUE(number->IsShown());
+  EXPECT_EQ(number->GetMin(), 1);
+  EXPECT_EQ(number->GetMax(), limit + 1);
+  EXPECT_EQ(number->GetValue(), 1);
+  EXPECT_EQ(number->GetId(), ravidFrame->GetPageBox()->GetId());  // the box's command and state
+
+  // A number entered as the toolkit reports it: the page is built and shown.
+  const int32_t builds = view->GetBuildCount();
+  number->SetValue(limit);
+  wxSpinEvent entered(wxEVT_SPINCTRL, number->GetId());
+  entered.SetEventObject(number);
+  entered.SetPosition(limit);
+  number->GetEventHandler()->ProcessEvent(entered);
+  EXPECT_EQ(view->GetCurrentPage(), limit);
+  EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), limit);
+  EXPECT_EQ(view->GetBuildCount(), builds + 1);
+  EXPECT_EQ(view->GetPageText(), std::to_wstring(limit) + L"/" + std::to_wstring(limit + 1) + L" Page");
+  // Next: the entry follows; a rebuild keeps it.
+  wxCommandEvent next(wxEVT_MENU, ToolkitCommandId(32853));
+  view->ProcessEvent(next);
+  EXPECT_EQ(number->GetValue(), limit + 1);
+  view->UpdateProfileView(true, true);
+  EXPECT_EQ(number->GetValue(), limit + 1);
+  EXPECT_FALSE(ravidFrame->IsPageListShown());
+  // Outside the layout nothing is built and the entry shows the page again.
+  number->SetValue(3);
+  for (const int outside : {0, limit + 2}) view->OnPageNumberEntered(outside);
+  EXPECT_EQ(view->GetCurrentPage(), limit + 1);
+  EXPECT_EQ(number->GetValue(), limit + 1);
+  EXPECT_EQ(view->GetBuildCount(), builds + 3);
+
+  // The zone group holds page 1's rows only: the list again.
+  view->OnLayoutChosen(2);
+  ASSERT_LE(view->GetPageCount(), limit);
+  EXPECT_TRUE(ravidFrame->IsPageListShown());
+  EXPECT_TRUE(ravidFrame->GetPageBox()->IsShown());
+  EXPECT_FALSE(number->IsShown());
+  EXPECT_EQ(ravidFrame->GetPageBox()->GetCount(), static_cast<unsigned>(view->GetPageCount()));
+  EXPECT_EQ(ravidFrame->GetPageBox()->GetSelection(), 0);
 }
 
 TEST_F(RavidViewWindow, PanesInJapanese) {

@@ -14,12 +14,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/files/path_text.h"
 #include "base/text/format.h"
@@ -139,6 +144,73 @@ void BM_ImportGrowthInTurns(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportGrowthInTurns)->Iterations(1)->Unit(benchmark::kSecond);
 
+// One import of <file> in this process, as a person's first import after the program started:
+// prints the import's CPU milliseconds on standard output. Returns the process's exit code.
+int ImportOnce(const std::string& file) {
+  InstallDefaults();
+  auto store = std::make_unique<CObjectManager>();
+  Catalogue(*store);
+  const double t0 = dw::bench::CpuMs();
+  CCsvImport importer;
+  SetUpImport(importer, 1, file);
+  if (importer.ImportCSV(*store, false) != 0) return 1;
+  const double ms = dw::bench::CpuMs() - t0;
+  std::printf("%.3f\n", ms);
+  return 0;
+}
+
+// The CPU milliseconds of one import of <file> in a new process of this program, or a negative
+// number when it could not be run.
+double ImportInNewProcess(const std::filesystem::path& file) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  const std::string option = "--import-once=" + file.string();
+  char self[] = "/proc/self/exe";
+  std::vector<char*> args{self, const_cast<char*>(option.c_str()), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  std::string text;
+  char buffer[64];
+  for (ssize_t got; spawned == 0 && (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(got));
+  close(pipeFds[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  return std::atof(text.c_str());
+}
+
+// The same growth with each import in a process of its own, started for it: neither size runs on
+// memory an earlier import left with the allocator, as in the program a person starts and imports
+// into. Counters as in the turns above.
+void BM_ImportGrowthInNewProcesses(benchmark::State& state) {
+  constexpr int kTurns = 5;
+  const std::filesystem::path& small = ExportFile(false, kRoutes);
+  const std::filesystem::path& large = ExportFile(false, kRoutes * 10);
+  auto median = [](std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+  };
+  for (auto _ : state) {
+    std::vector<double> smallMs, largeMs;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      smallMs.push_back(ImportInNewProcess(small));
+      largeMs.push_back(ImportInNewProcess(large));
+      if (smallMs.back() < 0 || largeMs.back() < 0) state.SkipWithError("an import's process failed");
+    }
+    state.counters["ms_10000"] = median(smallMs);
+    state.counters["ms_100000"] = median(largeMs);
+    state.counters["ratio"] = median(largeMs) / median(smallMs);
+  }
+}
+BENCHMARK(BM_ImportGrowthInNewProcesses)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 
 // Arguments: import mode, legacy layout, routes of 100 spans.
@@ -148,3 +220,15 @@ BENCHMARK(BM_ImportIntoEmptyProject)
     ->Args({1, 0, kRoutes / 2})
     ->Args({1, 0, kRoutes * 10})
     ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option.rfind("--import-once=", 0) == 0) return ImportOnce(option.substr(14));
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -105,18 +106,24 @@ const std::wstring* CCsvLineFile::NextLine() {
 }
 
 void CCsvLineFile::Load() {
+  // Read in one piece at the size the file had when opened (a file that grew since is read on
+  // to its end), so that a large file is not copied again and again as its text grows.
   std::string bytes;
-  char block[1 << 16];
+  bytes.resize(m_identity.size > 0 ? static_cast<std::size_t>(m_identity.size) + 1 : std::size_t{1} << 16);
+  std::size_t have = 0;
   errno = 0;
   for (;;) {
-    const std::size_t got = std::fread(block, 1, sizeof block, m_file);
-    bytes.append(block, got);
-    if (got < sizeof block) break;
+    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    const std::size_t got = std::fread(bytes.data() + have, 1, bytes.size() - have, m_file);
+    have += got;
+    if (got == 0 || std::ferror(m_file)) break;
   }
   if (std::ferror(m_file)) Fail(errno != 0 ? errno : EIO);
+  bytes.resize(have);
   // A line is what stands before a line feed, and what follows the last one when anything
   // does (a lone carriage return included: it makes an empty line).
   std::vector<std::wstring> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   std::string stripped;
   std::size_t from = 0;
   while (from < bytes.size()) {

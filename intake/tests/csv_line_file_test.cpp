@@ -64,6 +64,43 @@ TEST(CsvLineFile, LinesAsTheReaderAlwaysCutThem) {
   }
 }
 
+// The file is read at the size it had when opened; one that grew or shrank before its first
+// line was asked for is still read to its real end, and a file of many blocks loses no line at a
+// block's edge.
+TEST(CsvLineFile, TheWholeFileIsReadWhateverItsSizeDidAfterTheOpen) {
+  std::string many;
+  Lines manyLines;
+  for (int i = 0; i < 30000; ++i) {
+    const std::string line = std::to_string(i) + ",\x8a\xc7\x96\xd4," + std::string(static_cast<size_t>(i % 17), 'x');
+    many += line + (i % 3 == 0 ? "\r\n" : "\n");
+    manyLines.push_back(std::to_wstring(i) + L",管網," + std::wstring(static_cast<size_t>(i % 17), L'x'));
+  }
+  struct Case {
+    const char* name;
+    std::string atOpen;
+    std::string atRead;
+    Lines lines;
+  } const cases[] = {
+      {"many blocks", many, many, manyLines},
+      {"grown after the open", "1,a\n", "1,a\n2,b\n3,c", {L"1,a", L"2,b", L"3,c"}},
+      {"grown from empty", "", "1,a\n", {L"1,a"}},
+      {"shrunk after the open", "1,a\n2,b\n3,c\n", "1,a\n", {L"1,a"}},
+      {"emptied after the open", "1,a\n", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = LineFilePath("resized.csv");
+    WriteLineFileBytes(path, c.atOpen);
+    CCsvLineFile file;
+    std::wstring error;
+    ASSERT_TRUE(file.Open(path, error));
+    // Rewritten in place, so that the open stream reads the new bytes.
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << c.atRead;
+    std::filesystem::resize_file(path, c.atRead.size());
+    EXPECT_EQ(c.lines, ReadAllLines(file));
+  }
+}
+
 TEST(CsvLineFile, KeptLinesServeOnlyTheSameUnchangedFile) {
   const std::filesystem::path one = LineFilePath("one.csv");
   const std::filesystem::path copy = LineFilePath("copy.csv");

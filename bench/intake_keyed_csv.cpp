@@ -111,22 +111,13 @@ BENCHMARK(BM_SaveImportedProjects)->Iterations(1)->Unit(benchmark::kSecond);
 // 10,000-span web and then the 100,000-span one (mode 1, current layout) into fresh projects, so
 // that what the machine's neighbours add to a stretch of time falls on both alike and neither size
 // alone runs on memory the allocator kept warm from the import before it. Counters: the median
-// CPU milliseconds of each size and their ratio.
-void BM_ImportGrowthInTurns(benchmark::State& state) {
+// CPU milliseconds of each size and their ratio. `importOnce` gives one import's milliseconds, or
+// a negative number when it failed.
+template <typename ImportOnce>
+void MeasureGrowthInTurns(benchmark::State& state, ImportOnce importOnce) {
   constexpr int kTurns = 5;
   const std::filesystem::path& small = ExportFile(false, kRoutes);
   const std::filesystem::path& large = ExportFile(false, kRoutes * 10);
-  auto importOnce = [&](const std::filesystem::path& file) {
-    auto store = std::make_unique<CObjectManager>();
-    Catalogue(*store);
-    const double t0 = dw::bench::CpuMs();
-    CCsvImport importer;
-    SetUpImport(importer, 1, file);
-    if (importer.ImportCSV(*store, false) != 0) state.SkipWithError("the import failed");
-    const double ms = dw::bench::CpuMs() - t0;
-    store.reset();
-    return ms;
-  };
   auto median = [](std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
     return values[values.size() / 2];
@@ -136,25 +127,35 @@ void BM_ImportGrowthInTurns(benchmark::State& state) {
     for (int turn = 0; turn < kTurns; ++turn) {
       smallMs.push_back(importOnce(small));
       largeMs.push_back(importOnce(large));
+      if (smallMs.back() < 0 || largeMs.back() < 0) state.SkipWithError("the import failed");
     }
     state.counters["ms_10000"] = median(smallMs);
     state.counters["ms_100000"] = median(largeMs);
     state.counters["ratio"] = median(largeMs) / median(smallMs);
   }
 }
+
+// The CPU milliseconds of one import of the file into a fresh project in this process, or a
+// negative number when it failed.
+double ImportHere(const std::filesystem::path& file) {
+  auto store = std::make_unique<CObjectManager>();
+  Catalogue(*store);
+  const double t0 = dw::bench::CpuMs();
+  CCsvImport importer;
+  SetUpImport(importer, 1, file);
+  if (importer.ImportCSV(*store, false) != 0) return -1;
+  return dw::bench::CpuMs() - t0;
+}
+
+void BM_ImportGrowthInTurns(benchmark::State& state) { MeasureGrowthInTurns(state, ImportHere); }
 BENCHMARK(BM_ImportGrowthInTurns)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One import of <file> in this process, as a person's first import after the program started:
 // prints the import's CPU milliseconds on standard output. Returns the process's exit code.
 int ImportOnce(const std::string& file) {
   InstallDefaults();
-  auto store = std::make_unique<CObjectManager>();
-  Catalogue(*store);
-  const double t0 = dw::bench::CpuMs();
-  CCsvImport importer;
-  SetUpImport(importer, 1, file);
-  if (importer.ImportCSV(*store, false) != 0) return 1;
-  const double ms = dw::bench::CpuMs() - t0;
+  const double ms = ImportHere(file);
+  if (ms < 0) return 1;
   std::printf("%.3f\n", ms);
   return 0;
 }
@@ -189,26 +190,7 @@ double ImportInNewProcess(const std::filesystem::path& file) {
 // The same growth with each import in a process of its own, started for it: neither size runs on
 // memory an earlier import left with the allocator, as in the program a person starts and imports
 // into. Counters as in the turns above.
-void BM_ImportGrowthInNewProcesses(benchmark::State& state) {
-  constexpr int kTurns = 5;
-  const std::filesystem::path& small = ExportFile(false, kRoutes);
-  const std::filesystem::path& large = ExportFile(false, kRoutes * 10);
-  auto median = [](std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-  };
-  for (auto _ : state) {
-    std::vector<double> smallMs, largeMs;
-    for (int turn = 0; turn < kTurns; ++turn) {
-      smallMs.push_back(ImportInNewProcess(small));
-      largeMs.push_back(ImportInNewProcess(large));
-      if (smallMs.back() < 0 || largeMs.back() < 0) state.SkipWithError("an import's process failed");
-    }
-    state.counters["ms_10000"] = median(smallMs);
-    state.counters["ms_100000"] = median(largeMs);
-    state.counters["ratio"] = median(largeMs) / median(smallMs);
-  }
-}
+void BM_ImportGrowthInNewProcesses(benchmark::State& state) { MeasureGrowthInTurns(state, ImportInNewProcess); }
 BENCHMARK(BM_ImportGrowthInNewProcesses)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

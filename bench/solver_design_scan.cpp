@@ -50,10 +50,10 @@ namespace {
 using dw::bench::IdOf;
 using dw::bench::Made;
 
-using dw::bench::InstallDefaults;
 using dw::branched::BuildBranched;
+using dw::branched::AddLoadedSpan;
 using dw::branched::BuildBranchedAid;
-using dw::branched::Catalogue;
+using dw::branched::NewWeb;
 using dw::branched::SetMode;
 using dw::branched::Web;
 
@@ -67,12 +67,8 @@ struct Lcg {
 };
 
 Web Build(int32_t spans) {
-  InstallDefaults();
-  Web web;
+  Web web = NewWeb();
   CObjectManager& store = *web.store;
-  store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
-  web.webId = IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
-  Catalogue(store, web.webId);
   Lcg random;
   std::vector<int32_t> nodes;  // every node of the routes built so far
   std::vector<int32_t> routeIds;
@@ -310,12 +306,8 @@ namespace {
 // from 0, flows into route (r - 1) / 2 and starts at that route's top node), with the branched
 // web's catalogue and on every span its area set, fixed inflow, outflow and change point.
 Web BuildRouteTreeWeb(int32_t spans) {
-  InstallDefaults();
-  Web web;
+  Web web = NewWeb();
   CObjectManager& store = *web.store;
-  store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
-  web.webId = IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
-  Catalogue(store, web.webId);
   std::vector<int32_t> routes, tops;
   std::vector<double> topGround;
   for (int32_t r = 0; r < spans / 10; ++r) {
@@ -329,19 +321,7 @@ Web BuildRouteTreeWeb(int32_t spans) {
       ground += 25.0 * 0.004;
       const std::wstring level = dw::FormatW(L"%.13f", ground);
       const int32_t upper = IdOf(store.CreateNode(dw::KeyValueArray{CKeyValue(L"ndnewgl", level)}));
-      const int32_t id = IdOf(store.CreateSpanNoarea(
-          upper, lower, routeId,
-          dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25.0000000000000"),
-                            CKeyValue(L"spslant", dw::FormatW(L"%.13f", 2.0 + (k % 7) * 0.5)),
-                            CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"QR1"),
-                            CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0"), CKeyValue(L"newgl", level)}));
-      const std::wstring number = std::to_wstring(k);
-      Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
-      Made(store.CreateFixInq(routeId, dw::KeyValueArray{CKeyValue(L"fxspannum", number), CKeyValue(L"fxinq", L"0.0001")}));
-      Made(store.CreateOutq(routeId, dw::KeyValueArray{CKeyValue(L"oqspannum", number), CKeyValue(L"oqoutq", L"0.00001")}));
-      Made(store.CreateGlChange(routeId, dw::KeyValueArray{CKeyValue(L"glspannum", number),
-                                                          CKeyValue(L"glindist", L"12.5000000000000"),
-                                                          CKeyValue(L"gldistdir", L"0"), CKeyValue(L"gltype", L"0")}));
+      AddLoadedSpan(store, routeId, upper, lower, k, level);
       lower = upper;
     }
     routes.push_back(routeId);

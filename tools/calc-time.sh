@@ -24,38 +24,10 @@ openOnly=${3:-}
 # The id of the shown window with exactly this name, or nothing.
 named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 
-# The idle program still takes a tick now and then (its timers), so "at rest" here is: no tenth
-# of a second with 30 % of a core or more for two seconds. Waits (at most ten minutes) for that;
-# sets $rest to the end of the last busy tenth.
-rest=""
-rest_moment() {
-  local last now busy=3
-  [ "$(getconf CLK_TCK)" -ge 100 ] && busy=$(($(getconf CLK_TCK) * 3 / 100))
-  rest=$(now_seconds)
-  last=$(cpu_ticks)
-  for _ in $(seq 1 6000); do
-    sleep 0.1
-    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
-    now=$(cpu_ticks)
-    [ $((now - last)) -ge "$busy" ] && rest=$(now_seconds)
-    last=$now
-    [ "$(echo "$(now_seconds) - $rest >= 2" | bc -l)" = 1 ] && return 0
-  done
-  echo "$0: the program did not come to rest" >&2
-  exit 1
-}
-
 # The main frame: the largest window once the program is at rest.
 frame() {
-  window=""
-  for _ in $(seq 1 600); do
-    window=$(largest)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "$0: no window" >&2; exit 1; }
-  rest_moment
+  first_window
+  rest_moment 30
   window=$(largest)
 }
 
@@ -76,7 +48,7 @@ done
 shown=$(now_seconds)
 printf 'calculation dialog shown after %.2f s (the keys sent at 30 ms apart: 0.27 s of it)\n' \
   "$(echo "$shown - $start" | bc -l)"
-rest_moment
+rest_moment 30
 if [ "$openOnly" = open-only ]; then
   xdotool windowfocus --sync "$dialog" key Escape
   stop_program
@@ -93,7 +65,7 @@ for _ in $(seq 1 60000); do
   sleep 0.01
 done
 [ -n "$gone" ] || { echo "$0: the calculation dialog stayed" >&2; exit 1; }
-rest_moment
+rest_moment 30
 printf 'Calculate: dialog gone after %.2f s, program at rest after %.2f s\n' \
   "$(echo "$gone - $start" | bc -l)" "$(echo "$rest - $start" | bc -l)"
 list_windows

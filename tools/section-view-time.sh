@@ -27,32 +27,13 @@ kind=$3
 web=${4:-Tree}
 . "$(dirname "$0")/started-program.sh"
 
-# The moment the program's last busy tenth of a second ended (busy: more than half a core), once
-# two seconds of tenths that were not busy followed it, as seconds since the epoch (at most 6,000
-# tenths). Not "no CPU at all": with a web chosen in the project view the idle program keeps using
+# The end of the program's last busy tenth of a second (busy: more than half a core), once two
+# seconds not busy followed it. With a web chosen in the project view the idle program keeps using
 # some (2 to 4 % of a core with a web of 8,000 spans, 20 % with 64,000); the work of a key runs on
 # the one main thread at a whole core.
 rest_since() {
-  local last now moved hz busy still=0
-  hz=$(getconf CLK_TCK)
-  busy=$((hz / 20))  # ticks in a tenth of a second at half a core
-  last=$(cpu_ticks)
-  moved=$(now_seconds)
-  for _ in $(seq 1 6000); do
-    sleep 0.1
-    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
-    now=$(cpu_ticks)
-    if [ $((now - last)) -gt "$busy" ]; then
-      still=0
-      moved=$(now_seconds)
-    else
-      still=$((still + 1))
-    fi
-    last=$now
-    [ "$still" -ge 20 ] && { echo "$moved"; return 0; }
-  done
-  echo "$0: the program did not come to rest" >&2
-  exit 1
+  rest_moment 60
+  echo "$rest"
 }
 
 # A digest of the screen's picture (read from the X server, which answers while the program is

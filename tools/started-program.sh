@@ -55,6 +55,34 @@ settle() {
   exit 1
 }
 
+# rest_moment <percent>: waits (at most 6,000 tenths of a second) until two seconds of tenths in
+# which the program used less than <percent> of a core follow its last busy tenth, and sets $rest
+# to the end of that busy tenth (seconds since the epoch). Not "no CPU at all": the idle program
+# still takes a tick now and then (its timers, and some work for a large web chosen in a view).
+rest=""
+rest_moment() {
+  local last now busy still=0
+  busy=$(($(getconf CLK_TCK) * $1 / 1000))  # ticks in a tenth of a second at that share
+  [ "$busy" -ge 1 ] || busy=1
+  rest=$(now_seconds)
+  last=$(cpu_ticks)
+  for _ in $(seq 1 6000); do
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+    now=$(cpu_ticks)
+    if [ $((now - last)) -ge "$busy" ]; then
+      still=0
+      rest=$(now_seconds)
+    else
+      still=$((still + 1))
+    fi
+    last=$now
+    [ "$still" -ge 20 ] && return 0
+  done
+  echo "$0: the program did not come to rest" >&2
+  exit 1
+}
+
 # The largest window shown (there is no window manager on the server): the main frame.
 largest() {
   local best="" area=0 w size
@@ -71,19 +99,26 @@ list_windows() {
   for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do xdotool getwindowname "$w" >&2; done
 }
 
+# Waits (at most a minute) for the program's first window and sets $window to it; fails when the
+# program ends first or shows none.
+first_window() {
+  window=""
+  for _ in $(seq 1 600); do
+    window=$(largest)
+    [ -n "$window" ] && return 0
+    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+    sleep 0.1
+  done
+  echo "$0: no window" >&2
+  exit 1
+}
+
 # Waits for the first window, lets the program come to rest, and sets $window to its frame; fails
 # when the largest window is not a frame (a start that failed shows its message box alone) or
 # when another window stands over it (a warning at the open is shown, not answered).
 wait_frame() {
   local area shown
-  window=""
-  for _ in $(seq 1 600); do
-    window=$(largest)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "$0: no window" >&2; exit 1; }
+  first_window
   settle
   window=$(largest)
   area=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {split($2, d, "x"); print d[1] * d[2]}')

@@ -328,6 +328,19 @@ TEST(RecordMap, NamesAreExactAndAValueCanComeFromTheSameMap) {
   EXPECT_EQ(L"\u4eba\u5b54", *map.Lookup(L"name"));
 }
 
+// Expects the map to hold exactly the pairs, in their order, each found by its name too.
+void ExpectHolds(const dw::CAttributeMap& map, const std::vector<std::pair<std::wstring, std::wstring>>& expected,
+                 const std::string& what) {
+  ASSERT_EQ(expected.size(), map.size()) << what;
+  std::size_t i = 0;
+  for (const auto& [name, value] : map) {
+    EXPECT_EQ(expected[i].first, name) << what;
+    EXPECT_EQ(expected[i].second, value.str()) << what << " " << i;
+    EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << what << " " << i;
+    ++i;
+  }
+}
+
 // Sets each write into the map and into the pairs the map is expected to hold (a new name at the
 // end, a known one in its place).
 void WriteAndExpect(dw::CAttributeMap& map, const std::vector<std::pair<std::wstring, std::wstring>>& writes,
@@ -381,14 +394,7 @@ TEST(RecordMap, ASmallMapOutgrowingItsEntriesKeepsEveryValue) {
     const dw::CAttributeMap before = map;
     WriteAndExpect(map, c.writes, expected);
     for (int round = 0; round < 2; ++round) {  // as written, then given back its room
-      ASSERT_EQ(expected.size(), map.size()) << c.what;
-      std::size_t i = 0;
-      for (const auto& [name, value] : map) {
-        EXPECT_EQ(expected[i].first, name) << c.what;
-        EXPECT_EQ(expected[i].second, value.str()) << c.what << " " << i;
-        EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << c.what << " " << i;
-        ++i;
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectHolds(map, expected, c.what));
       EXPECT_FALSE(map.Lookup(L"s99")) << c.what;
       map.ShrinkToFit();
     }
@@ -430,14 +436,7 @@ TEST(RecordMap, TheSharedZeroBehavesAsAnyOtherValue) {
     const dw::CAttributeMap before = map;
     WriteAndExpect(map, c.writes, expected);
     for (int round = 0; round < 3; ++round) {  // as written, given back its room, then copied and grown
-      ASSERT_EQ(expected.size(), map.size()) << c.what;
-      std::size_t i = 0;
-      for (const auto& [name, value] : map) {
-        EXPECT_EQ(expected[i].first, name) << c.what << " " << round;
-        EXPECT_EQ(expected[i].second, value.str()) << c.what << " " << round << " " << i;
-        EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << c.what << " " << round << " " << i;
-        ++i;
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectHolds(map, expected, std::string(c.what) + " round " + std::to_string(round)));
       if (round == 0) {
         map.ShrinkToFit();
       } else if (round == 1) {
@@ -485,14 +484,7 @@ TEST(RecordMap, MapsAcrossTheTinyRoomKeepEveryValue) {
     std::vector<std::pair<std::wstring, std::wstring>> expected;
     WriteAndExpect(map, c.writes, expected);
     for (int round = 0; round < 3; ++round) {  // as written, given back its room, then a grown copy
-      ASSERT_EQ(expected.size(), map.size()) << c.what;
-      std::size_t i = 0;
-      for (const auto& [name, value] : map) {
-        EXPECT_EQ(expected[i].first, name) << c.what << " " << round;
-        EXPECT_EQ(expected[i].second, value.str()) << c.what << " " << round << " " << i;
-        EXPECT_EQ(expected[i].second, map.Lookup(expected[i].first)->str()) << c.what << " " << round << " " << i;
-        ++i;
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectHolds(map, expected, std::string(c.what) + " round " + std::to_string(round)));
       EXPECT_FALSE(map.Lookup(L"missing")) << c.what;
       if (round == 0) {
         map.ShrinkToFit();

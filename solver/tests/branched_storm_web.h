@@ -92,31 +92,47 @@ inline void Catalogue(CObjectManager& store, int32_t webId) {
   web->WriteSubAttribute(L"wbstdv", L"1");
 }
 
-// The shape the store's indexes are measured on: a main route of half the spans, and a branch
-// of 10 spans joining every 10th node of it; on every span an area set, a fixed inflow, an
-// outflow and a ground-level change point at mid-span. Ground rises 4 per mille upstream.
-inline Web BuildBranched(int32_t spans) {
+// An empty project with one web "W" and the catalogue above.
+inline Web NewWeb() {
   InstallDefaults();
   Web web;
   CObjectManager& store = *web.store;
   store.CreateProject(dw::KeyValueArray{CKeyValue(L"timestepcalc", L"5")});
   web.webId = IdOf(store.CreateWeb(2, dw::KeyValueArray{CKeyValue(L"webname", L"W")}));
   Catalogue(store, web.webId);
+  return web;
+}
+
+// A span of 25 m numbered `k` from `upper` to `lower` of the route, of D600 designed by QR1, with
+// ground level `level`; on it an area set, a fixed inflow, an outflow and a ground-level change
+// point at mid-span. Returns the span's id.
+inline int32_t AddLoadedSpan(CObjectManager& store, int32_t routeId, int32_t upper, int32_t lower, int32_t k,
+                             const std::wstring& level) {
+  const int32_t id = IdOf(store.CreateSpanNoarea(
+      upper, lower, routeId,
+      dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25.0000000000000"),
+                        CKeyValue(L"spslant", dw::FormatW(L"%.13f", 2.0 + (k % 7) * 0.5)),
+                        CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"QR1"),
+                        CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0"), CKeyValue(L"newgl", level)}));
+  const std::wstring number = std::to_wstring(k);
+  Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
+  Made(store.CreateFixInq(routeId, dw::KeyValueArray{CKeyValue(L"fxspannum", number), CKeyValue(L"fxinq", L"0.0001")}));
+  Made(store.CreateOutq(routeId, dw::KeyValueArray{CKeyValue(L"oqspannum", number), CKeyValue(L"oqoutq", L"0.00001")}));
+  Made(store.CreateGlChange(routeId, dw::KeyValueArray{CKeyValue(L"glspannum", number),
+                                                      CKeyValue(L"glindist", L"12.5000000000000"),
+                                                      CKeyValue(L"gldistdir", L"0"), CKeyValue(L"gltype", L"0")}));
+  return id;
+}
+
+// The shape the store's indexes are measured on: a main route of half the spans, and a branch
+// of 10 spans joining every 10th node of it; on every span an area set, a fixed inflow, an
+// outflow and a ground-level change point at mid-span. Ground rises 4 per mille upstream.
+inline Web BuildBranched(int32_t spans) {
+  Web web = NewWeb();
+  CObjectManager& store = *web.store;
   const auto addSpan = [&](int32_t routeId, int32_t upper, int32_t lower, int32_t k, const std::wstring& level) {
-    const int32_t id = IdOf(store.CreateSpanNoarea(
-        upper, lower, routeId,
-        dw::KeyValueArray{CKeyValue(L"spno", std::to_wstring(k)), CKeyValue(L"splength", L"25.0000000000000"),
-                          CKeyValue(L"spslant", dw::FormatW(L"%.13f", 2.0 + (k % 7) * 0.5)),
-                          CKeyValue(L"spsecrecname", L"D600"), CKeyValue(L"calcstylename", L"QR1"),
-                          CKeyValue(L"spcvtype", L"1"), CKeyValue(L"spveloctype", L"0"), CKeyValue(L"newgl", level)}));
+    const int32_t id = AddLoadedSpan(store, routeId, upper, lower, k, level);
     if (web.oneSpan == 0) web.oneSpan = id;
-    const std::wstring number = std::to_wstring(k);
-    Made(store.CreateAreaSet(id, dw::KeyValueArray{CKeyValue(L"asratiosetnum", L"1"), CKeyValue(L"asarea", L"0.01")}));
-    Made(store.CreateFixInq(routeId, dw::KeyValueArray{CKeyValue(L"fxspannum", number), CKeyValue(L"fxinq", L"0.0001")}));
-    Made(store.CreateOutq(routeId, dw::KeyValueArray{CKeyValue(L"oqspannum", number), CKeyValue(L"oqoutq", L"0.00001")}));
-    Made(store.CreateGlChange(routeId, dw::KeyValueArray{CKeyValue(L"glspannum", number),
-                                                        CKeyValue(L"glindist", L"12.5000000000000"),
-                                                        CKeyValue(L"gldistdir", L"0"), CKeyValue(L"gltype", L"0")}));
   };
   const int32_t mainSpans = spans / 2;
   const int32_t mainRoute = IdOf(store.CreateRoute(web.webId, 0, dw::KeyValueArray{CKeyValue(L"routenum", L"1")}));

@@ -165,9 +165,11 @@ class CHxDocument::CWindow : public dw::doc::IDocWindow {
   void StopAutoSaveTimer() override {
     if (CMainFrame* frame = GetMainFrame()) frame->StopAutoSaveTimer();
   }
+  // While a project is being opened the Project Explorer is only emptied: the open builds it
+  // once at its end, when the project has its name (a long web's explorer takes seconds).
   void RebuildProjectTree() override {
     m_owner.ShowToFrame(m_owner.m_core && m_owner.m_core->GetObjectManager() != nullptr);
-    if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
+    if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree(!m_owner.m_opening);
   }
   // The frame's title follows its tree.
   void ResetFrameTitle() override {
@@ -556,7 +558,16 @@ bool CHxDocument::OnOpenDocument(const wxString& file) {
   auto how = dw::doc::CDocFiles::OpenAs::Own;
   const bool heldHere = m_lock.Holds() && m_lock.File() == dw::LockFileOf(dw::AbsolutePathFromText(path));
   if (!heldHere) how = dw::doc::CDocFiles::AskHowToOpen(path, lock, m_settings->GetProductName());
-  if (how == dw::doc::CDocFiles::OpenAs::NotAtAll || !m_core->Files().OnOpenDocument(path)) {
+  bool read = false;
+  if (how != dw::doc::CDocFiles::OpenAs::NotAtAll) {
+    struct Opening {
+      bool& flag;
+      explicit Opening(bool& f) : flag(f) { flag = true; }
+      ~Opening() { flag = false; }
+    } opening(m_opening);
+    read = m_core->Files().OnOpenDocument(path);
+  }
+  if (!read) {
     // The project that was open (if any) stays, and with it the window's view of it and its lock.
     ShowToFrame(m_core->GetObjectManager() != nullptr);
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();

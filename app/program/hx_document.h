@@ -101,6 +101,8 @@ class CHxDocument : public wxDocument, public dw::IHxViewDocument {
   std::unique_ptr<dw::doc::CHxDoc> m_core;
   // The lock beside the project's file while it is open here for writing.
   dw::CProjectLock m_lock;
+  // A project file is being read (OnOpenDocument): the tree's rebuilds build no explorer.
+  bool m_opening = false;
   std::unique_ptr<CFrameDocument> m_frameDocument;
   std::unique_ptr<CViews> m_views;
   std::unique_ptr<CFrames> m_frames;

@@ -872,9 +872,10 @@ void CMainFrame::SwitchToWebViewOf(uint32_t webId) {
   if (CTreeCtrlX* tree = GetProjectTree()) tree->SetFocus();
 }
 
-void CMainFrame::RebuildProjectTree() {
+void CMainFrame::RebuildProjectTree(bool explorer) {
   const int32_t mode = m_treeController.RebuildProjectTree(GetCurrentFrameDocument(), this);
-  if (m_explorerPane != nullptr) m_explorerPane->RebuildTree(mode, m_explorerPane->IsShownOnScreen(), false);
+  if (m_explorerPane != nullptr && explorer) m_explorerPane->RebuildTree(mode, m_explorerPane->IsShownOnScreen(), false);
+  if (m_explorerPane != nullptr && !explorer) m_explorerPane->ClearTree(mode);
   SyncTree();
   RefreshTitle();
 }

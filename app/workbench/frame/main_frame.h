@@ -117,8 +117,9 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   // an open network view of that web comes forward, and the tree keeps the focus.
   void SwitchToWebViewOf(uint32_t webId);
 
-  // Refills the project tree from the current document (none: empty).
-  void RebuildProjectTree();
+  // Refills the project tree from the current document (none: empty). With `explorer` false the
+  // Project Explorer is only emptied (a project being opened is built into it once, at the end).
+  void RebuildProjectTree(bool explorer = true);
   // The title says again whether the project is open read-only (a Save As ends it).
   void RefreshReadOnly();
   // Makes the web's item the tree's current and selected item, as a click on it would.

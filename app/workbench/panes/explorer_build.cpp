@@ -108,6 +108,7 @@ void CProjectExplorerModel::BuildTree(doc::CHxDoc* document, int32_t mode, bool 
     m_host.SetWaitCursor(false);
     return;
   }
+  ++m_projectBuilds;
   m_tree.SetBusy(true);
   m_buildSpans = 0;
   if (const size_t spans = store->GetSpanDb().GetCount(); spans > kProgressSpans) {

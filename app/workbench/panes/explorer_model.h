@@ -126,6 +126,8 @@ class CProjectExplorerModel {
 
   // ---- building (rebuild, inserts) ----
   void RebuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion);
+  // How many times the tree was built from a project (for the tests).
+  uint64_t ProjectBuilds() const noexcept { return m_projectBuilds; }
   TreeItem InsertProjectItem(const CProject* project, bool select, bool focus);
   TreeItem InsertWebItem(const CWeb* web, int32_t disposalType, TreeItem parent, bool select, bool focus);
   TreeItem InsertRouteItem(doc::CHxDoc& document, CRoute* route, int32_t disposalType, uint32_t webId, TreeItem webItem,
@@ -230,6 +232,7 @@ class CProjectExplorerModel {
     bool keepExpansion;
   };
   bool m_building = false;
+  uint64_t m_projectBuilds = 0;
   std::optional<PendingRebuild> m_rebuildAgain;
   std::vector<shell::CShellMessage> m_heldMessages;
   // The progress window of a rebuild of a large project, moved span by span.

@@ -203,13 +203,16 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     const fs::path target = folder / c.target;
     WriteFixture(source, c.sourceVersion, 11);
 
+    const uint64_t buildsBefore = m_frame->GetExplorerPane()->Model().ProjectBuilds();
     auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(source), false, true));
     ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
     EXPECT_EQ(GetProjectDocument(), doc);
     EXPECT_EQ(dw::shell::GetCurrentFrameDocument()->GetPathName(), dw::TextFromPath(source));
     EXPECT_EQ(TreeWebs(), (std::vector<std::wstring>{L"本線", L"支線"}));
     EXPECT_EQ(m_frame->GetProjectTree()->GetCount(), 3u);
-    // The explorer shows the same project down to its spans.
+    // The explorer is built once for the open (a long web's takes seconds), and shows the same
+    // project down to its spans.
+    EXPECT_EQ(m_frame->GetExplorerPane()->Model().ProjectBuilds(), buildsBefore + 1);
     CExplorerTreeCtrl* explorer = m_frame->GetExplorerPane()->GetTree();
     const dw::panes::TreeItem firstWeb = explorer->GetChildItem(explorer->GetRootItem());
     EXPECT_EQ(explorer->GetItemText(firstWeb), L"本線");

@@ -348,6 +348,11 @@ CProjectExplorerPane::~CProjectExplorerPane() {
   delete window;
 }
 
+void CProjectExplorerPane::ClearTree(int32_t mode) {
+  m_model->SetDocument(Document());
+  m_model->RebuildTree(nullptr, mode, false, false);
+}
+
 void CProjectExplorerPane::RebuildTree(int32_t mode, bool focus, bool keepExpansion) {
   m_model->SetDocument(Document());
   m_model->RebuildTree(Document(), mode, focus, keepExpansion);

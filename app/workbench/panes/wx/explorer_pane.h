@@ -98,6 +98,8 @@ class CProjectExplorerPane : public CXRDockablePane, public dw::shell::IRelayPan
   void SetDocumentSource(std::function<dw::doc::CHxDoc*()> source) { m_document = std::move(source); }
   // Refills the tree from the current document in the mode.
   void RebuildTree(int32_t mode, bool focus, bool keepExpansion);
+  // Empties the tree (it shows nothing of a project that has gone).
+  void ClearTree(int32_t mode);
 
   // IRelayPane
   intptr_t OnShellMessage(const dw::shell::CShellMessage& message) override;

@@ -874,8 +874,18 @@ void CMainFrame::SwitchToWebViewOf(uint32_t webId) {
 
 void CMainFrame::RebuildProjectTree(bool explorer) {
   const int32_t mode = m_treeController.RebuildProjectTree(GetCurrentFrameDocument(), this);
-  if (m_explorerPane != nullptr && explorer) m_explorerPane->RebuildTree(mode, m_explorerPane->IsShownOnScreen(), false);
-  if (m_explorerPane != nullptr && !explorer) m_explorerPane->ClearTree(mode);
+  if (m_explorerPane != nullptr && explorer) {
+    m_explorerPane->RebuildTree(mode, m_explorerPane->IsShownOnScreen(), false);
+    // The explorer numbers the webs that have no "order" yet, and the project tree lists the
+    // webs by it: after an open whose explorer was left empty until now, the tree is built again
+    // on the numbers, as it is at every later rebuild.
+    if (m_explorerEmptied) m_treeController.RebuildProjectTree(GetCurrentFrameDocument(), this);
+    m_explorerEmptied = false;
+  }
+  if (m_explorerPane != nullptr && !explorer) {
+    m_explorerPane->ClearTree(mode);
+    m_explorerEmptied = true;
+  }
   SyncTree();
   RefreshTitle();
 }

@@ -210,6 +210,8 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   CProjectWnd* m_projectPane = nullptr;
   COutputWnd* m_outputPane = nullptr;
   CProjectExplorerPane* m_explorerPane = nullptr;
+  // The explorer was emptied by a rebuild while a project was opened, and not built since.
+  bool m_explorerEmptied = false;
   CPropertiesPane* m_propertiesPane = nullptr;
 
   dw::shell::CProjectTreeModel m_tree;

@@ -32,6 +32,7 @@
 #include "app/document/tests/calc_fixture.h"
 #include "app/document/tests/calc_ports_fake.h"
 #include "app/document/tests/doc_test_support.h"
+#include "app/document/tests/network_fixture.h"
 #include "app/document/tests/range_ports_fake.h"
 #include "app/panes/wx/web_frame_view.h"
 #include "app/program/app_commands.h"
@@ -259,6 +260,28 @@ TEST_F(ProjectDocument, OpensTwoWebsAndSavesAsTheOtherEncoding) {
     EXPECT_TRUE(m_settings.m_strAutoSaveFileName.empty());
     EXPECT_FALSE(fs::exists(autoSave));
   }
+}
+
+// The project view lists the webs by the numbers the explorer gives webs that have none: right
+// after the open as at every later rebuild (the explorer is built once, at the open's end).
+TEST_F(ProjectDocument, TheProjectViewListsTheWebsAtTheOpenAsEveryLaterRebuildDoes) {
+  const fs::path file = m_folder / "three_webs.hxx";
+  {
+    CObjectManager store;
+    dw::doc::test::BuildTwoWebProject(store, 16, 11);
+    dw::doc::test::CNetworkBuilder net(store);
+    const int32_t web = net.Web(L"W");
+    net.Route(web, L"1", {10, 10});
+    std::wstring error;
+    ASSERT_TRUE(SavePipeDataFile(store, dw::TextFromPath(file), 16, error)) << U8(error);
+  }
+  auto* doc = dynamic_cast<CHxDocument*>(m_template->OpenDocumentFile(dw::TextFromPath(file), false, true));
+  ASSERT_NE(doc, nullptr) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages.back().text));
+  const std::vector<std::wstring> atOpen = TreeWebs();
+  ASSERT_EQ(atOpen.size(), 3u);
+  m_frame->RebuildProjectTree();
+  EXPECT_EQ(TreeWebs(), atOpen);
+  ASSERT_TRUE(m_manager->CloseDocument(doc, true));
 }
 
 // File > Open in both encodings shows the same project; a project DrainWright saved opens

@@ -159,7 +159,11 @@ TEST(RavidSaveQuestionJourney, RefreshAndOpenAskBeforeChangesAreLost) {
     j.Focus(box);
     j.Keys("y");
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
-    EXPECT_NE(dw::test::ReadWholeFile(project), original) << "Yes did not save the changed project";
+    // The save runs once the box has gone: its file and its backup are waited for.
+    EXPECT_TRUE(j.Until([&] {
+      return dw::test::ReadWholeFile(project) != original &&
+             fs::symlink_status(folder / "plan.bak").type() == fs::file_type::regular;
+    }, "", 60s)) << "Yes did not save the changed project";
     // The save keeps the earlier file as its backup: a regular file where the link stood, the
     // file the link named as it was.
     EXPECT_EQ(fs::symlink_status(folder / "plan.bak").type(), fs::file_type::regular);

@@ -65,9 +65,11 @@ fs::path PrintToPdf(const fs::path& book, const fs::path& dir) {
   return fs::exists(pdf) ? pdf : fs::path();
 }
 
-// The dialog that the command opened over the main window.
+// The dialog that the command opened over the main window (the program's own: a spreadsheet
+// program's window, as wide, is passed over).
 ShownWindow WaitForDialog(Journey& j, const ShownWindow& main) {
-  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width > 600; }, 20s);
+  return j.WaitFor(
+      [&](const ShownWindow& w) { return w.id != main.id && w.width > 600 && dw::test::OwnsWindow(j, w); }, 20s);
 }
 
 // The stand-ins on the program's PATH: "libreoffice" notes its arguments, "xdg-open" notes that

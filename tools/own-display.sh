@@ -17,7 +17,17 @@ said=$(mktemp) || exit 1
 # first connection never meets a server in the middle of its reset.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$ready" 2>"$said" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready" "$said"' EXIT
+# The server is given ten seconds to end on SIGTERM, then killed: a server that never ends would
+# keep the run's output open, and CTest waiting, after the command is done.
+stop_server() {
+  kill "$server" 2>/dev/null
+  { sleep 10 </dev/null >/dev/null 2>&1; kill -KILL "$server" 2>/dev/null; } &
+  local killer=$!
+  wait "$server" 2>/dev/null
+  kill "$killer" 2>/dev/null
+  rm -f "$ready" "$said"
+}
+trap stop_server EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 

@@ -61,6 +61,8 @@ class CCsvLineFile {
   // Tells the lines of one reading of a file from those of another: the same number, the same
   // lines (kept lines that serve the next opening keep their number).
   std::uint64_t Reading() const noexcept { return m_reading; }
+  // The number of lines, once the file has been read (0 before).
+  std::size_t LineCount() const noexcept { return m_lines.size(); }
 
  private:
   [[noreturn]] void Fail(int error) const;

@@ -31,6 +31,12 @@ class CIdOrderList {
     if (++m_holes * 2 > m_ids.size()) Squeeze();
     return true;
   }
+  // Room for `count` ids added in a row without the list or its table growing (nothing is
+  // touched: an import that makes fewer records costs address space only).
+  void Reserve(std::size_t count) {
+    m_ids.reserve(count);
+    m_where.Reserve(count);
+  }
   void Clear() {
     m_ids.clear();
     m_where.Clear();

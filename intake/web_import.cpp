@@ -5,6 +5,7 @@
 // How a line finds its span depends on what the lines fill in: a destination route number and a
 // span number (span-number matching), or the manhole numbers at both ends (manhole matching). A
 // line that names neither keeps the way of the lines before it.
+#include <algorithm>
 #include <cmath>
 
 #include "base/files/path_text.h"
@@ -70,6 +71,9 @@ bool CCsvImport::WebImport(bool legacy) {
   m_bLegacyLayout = legacy;
   m_network.Reset();
   m_routeCounts.clear();
+  // A line makes at most a span, its two manholes and its area sets: the list of new records has
+  // room for them all from the start, so that at a city's size it is never copied as it grows.
+  m_newObjs.Reserve(m_file.LineCount() * (3 + static_cast<std::size_t>(std::max(m_nAreaNum, 0))));
 
   int32_t matching = kNoMatching;
   bool manholesChecked = false;

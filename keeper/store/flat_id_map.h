@@ -105,8 +105,11 @@ class CFlatIdMap {
     ClearPages();
     m_far.Clear();
   }
-  // Room for `count` ids without growing the pool.
-  void Reserve(std::size_t count) { m_pool.reserve(count); }
+  // Room for `count` ids without growing the pool, nor the pages when the ids are made in a row.
+  void Reserve(std::size_t count) {
+    m_pool.reserve(count);
+    m_pages.reserve((count / kPageIds + 2) * kPageIds);
+  }
   std::size_t Size() const noexcept { return InPages() + m_far.Size(); }
   // How many ids lie outside the pages (in the hashed table beside them).
   std::size_t FarSize() const noexcept { return m_far.Size(); }

@@ -290,7 +290,10 @@ function(dw_add_tests)
         math(EXPR cost "${cost} * 2")
       endif()
     endif()
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels};whole" COST ${cost})
+    # A whole run has twice the run's default timeout (`make test`: 600 s): room for the second
+    # run tools/fresh-home.sh makes of a program that passed and then never ended.
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels};whole" COST ${cost}
+                         TIMEOUT 1200)
     # The discovered tests' environment and labels are lists, which gtest_discover_tests'
     # PROPERTIES would split into separate arguments: CTest sets them from a file of ours, read
     # after the discovered tests (whose names it holds in <program>_TESTS).

@@ -12,7 +12,8 @@
 # So the program writes its results (googletest's JSON report) and, when it is still there
 # END_WAIT seconds after them, the state of its processes and threads is printed, they are
 # killed and the program is run once more from the start: the second run's end is the answer,
-# and it must end too. A program whose tests failed and that then hangs fails as it is.
+# and it must end too. A program whose tests failed and that then hangs fails as it is. (CTest
+# gives a whole run twice the default timeout, so that the second run has its time.)
 #   tools/fresh-home.sh <folder> <program> [arguments...]
 set -u
 folder=$1

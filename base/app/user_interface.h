@@ -44,6 +44,8 @@ class IProgress {
   virtual void SetText(const std::wstring& text) = 0;
   virtual void PeekAndPump() = 0;    // lets the window repaint and see its Cancel button
   virtual bool IsContinue() const = 0;  // false once the person has cancelled
+  // For work that can't stop half-way and never asks IsContinue: no Cancel is offered.
+  virtual void OfferNoCancel() {}
 };
 
 // Answers to a calculation's question whether it goes on. "Yes all" is meant to stop the

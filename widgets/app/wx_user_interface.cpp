@@ -19,6 +19,7 @@ class WxProgress : public IProgress {
   void SetText(const std::wstring& text) override { m_dialog.SetTitle(ToWx(text)); }
   void PeekAndPump() override { m_dialog.PeekAndPump(1); }
   bool IsContinue() const override { return m_dialog.IsContinue() != 0; }
+  void OfferNoCancel() override { m_dialog.OfferNoCancel(); }
 
  private:
   CDlgProgress m_dialog;

@@ -153,9 +153,17 @@ void CDlgProgress::PeekAndPump(int32_t cancelOnEscape) {
 }
 
 void CDlgProgress::OnCancel() {
+  if (!m_cancellable) return;
   m_bCancelled = true;
   if (IsShown()) Hide();
   if (wxWindow* main = MainWindow(); main && main != this) main->Raise();
+}
+
+void CDlgProgress::OfferNoCancel() {
+  m_cancellable = false;
+  SetEscapeId(wxID_NONE);
+  if (wxWindow* cancel = FindWindow(IDC_CANCEL)) cancel->Hide();
+  Layout();
 }
 
 void CDlgProgress::OnCancelButton(wxCommandEvent&) { OnCancel(); }

@@ -93,7 +93,12 @@ class CDlgProgress : public wxDialog {
   int32_t IsContinue() const { return m_bCancelled ? 0 : 1; }
 
   // The Cancel button, Escape and PeekAndPump end here: hides the window, sets the state.
+  // Nothing happens once cancelling has been taken away.
   virtual void OnCancel();
+  // For work that can't stop half-way: the window shows no Cancel button and neither Escape
+  // nor closing it cancels, so it never promises what the work would not do.
+  void OfferNoCancel();
+  bool OffersCancel() const { return m_cancellable; }
   // The window is never run modally: -1 without doing anything.
   int ShowModal() override { return -1; }
   int DoModal() { return -1; }
@@ -111,6 +116,7 @@ class CDlgProgress : public wxDialog {
   // (disabling the parent took it away).
   wxWeakRef<wxWindow> m_focusBefore;
   bool m_bCancelled = false;
+  bool m_cancellable = true;
   std::chrono::steady_clock::time_point m_lastPump{};  // the epoch: the first call pumps
   // The loop the pumps run on while no event loop runs (a project opened at start, before the
   // main loop): made once, not once a pump.

@@ -151,6 +151,40 @@ TEST_F(ProgressDialog, EscapeIsIgnoredElsewhereWithoutTheFlag) {
   EXPECT_EQ(1, progress.IsContinue());
 }
 
+// Work that can't stop half-way: the window offers no Cancel, and nothing a person does to it
+// (Escape in the main window or in the window itself, its close box, a click on the hidden
+// button) stops the work or hides the window.
+TEST_F(ProgressDialog, WithoutCancelNothingStopsTheWorkOrHidesTheWindow) {
+  dw::CWxUserInterface ui;
+  auto p = ui.CreateProgress(L"Building");
+  p->OfferNoCancel();
+  CDlgProgress* dialog = nullptr;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<CDlgProgress*>(w)) dialog = found;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->OffersCancel());
+  EXPECT_FALSE(dialog->FindWindow(CDlgProgress::IDC_CANCEL)->IsShown());
+  p->SetRange(0, 4);
+  auto* key = new wxKeyEvent(wxEVT_CHAR_HOOK);
+  key->m_keyCode = WXK_ESCAPE;
+  key->SetEventObject(m_main);
+  m_main->GetEventHandler()->QueueEvent(key);
+  p->SetPos(1);
+  p->PeekAndPump();
+  wxKeyEvent own(wxEVT_CHAR_HOOK);
+  own.m_keyCode = WXK_ESCAPE;
+  own.SetEventObject(dialog);
+  dialog->GetEventHandler()->ProcessEvent(own);
+  dialog->Close();
+  dw::test::ClickId(dialog, CDlgProgress::IDC_CANCEL);
+  Pump();
+  EXPECT_TRUE(p->IsContinue());
+  EXPECT_TRUE(dialog->IsShown());
+  EXPECT_FALSE(m_main->IsEnabled());
+  p.reset();
+  EXPECT_TRUE(m_main->IsEnabled());
+}
+
 TEST_F(ProgressDialog, NeverModalAndNoParentWithoutMainWindow) {
   wxTheApp->SetTopWindow(nullptr);
   m_main->Hide();

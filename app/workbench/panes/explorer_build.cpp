@@ -113,6 +113,8 @@ void CProjectExplorerModel::BuildTree(doc::CHxDoc* document, int32_t mode, bool 
   m_buildSpans = 0;
   if (const size_t spans = store->GetSpanDb().GetCount(); spans > kProgressSpans) {
     m_buildProgress = GetUserInterface().CreateProgress(LoadPaneString(IDS_BUILDING_TREE));
+    // A tree built half-way would hide what the project holds: the build goes to its end.
+    m_buildProgress->OfferNoCancel();
     m_buildProgress->SetRange(0, static_cast<int32_t>(std::min<size_t>(spans, INT32_MAX)));
     m_buildProgress->PeekAndPump();
   }

@@ -222,8 +222,13 @@ class CPumpingUserInterface : public CScriptedUserInterface {
   int32_t pumps = 0;
   std::function<void()> atPump;
   int32_t pumpToRunAt = -1;
+  // Progress windows that offered a Cancel (the tree's build goes to its end, so it offers none).
+  int32_t offeringCancel = 0;
 
-  std::unique_ptr<IProgress> CreateProgress(const std::wstring&) override { return std::make_unique<Progress>(*this); }
+  std::unique_ptr<IProgress> CreateProgress(const std::wstring&) override {
+    ++offeringCancel;
+    return std::make_unique<Progress>(*this);
+  }
 
  private:
   class Progress : public IProgress {
@@ -236,6 +241,7 @@ class CPumpingUserInterface : public CScriptedUserInterface {
       if (++m_owner.pumps == m_owner.pumpToRunAt && m_owner.atPump) m_owner.atPump();
     }
     bool IsContinue() const override { return true; }
+    void OfferNoCancel() override { --m_owner.offeringCancel; }
 
    private:
     CPumpingUserInterface& m_owner;
@@ -261,6 +267,7 @@ TEST_F(ExplorerBuildTest, ALargeRebuildMovesItsProgressAndHoldsWhatCameMeanwhile
   Rebuild(0);
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(ui.upper, 1010);
+  EXPECT_EQ(ui.offeringCancel, 0);
   // The bar moved span by span through the rebuild, then through the one asked for.
   ASSERT_EQ(ui.positions.size(), 2020u);
   for (size_t i = 0; i < ui.positions.size(); ++i) ASSERT_EQ(ui.positions[i], static_cast<int32_t>(i % 1010) + 1);

@@ -57,17 +57,12 @@ run() {
   rm -f "$report/results.json" "$report/hung"
   "$@" "--gtest_output=json:$report/results.json" &
   local child=$!
-  # The watcher holds no descriptor of the run's output while it waits, so it never keeps CTest
-  # reading after the program has ended.
+  # The watcher is killed as soon as the program ends; its sleeps hold no descriptor of the run's
+  # output, so none of them keeps CTest reading after that.
   (
-    while [ ! -s "$report/results.json" ]; do
-      kill -0 "$child" 2>/dev/null || exit 0
-      sleep 1 </dev/null >/dev/null 2>&1
-    done
-    for _ in $(seq 1 "$END_WAIT"); do
-      kill -0 "$child" 2>/dev/null || exit 0
-      sleep 1 </dev/null >/dev/null 2>&1
-    done
+    lives_a_second() { kill -0 "$child" 2>/dev/null && sleep 1 </dev/null >/dev/null 2>&1; }
+    while [ ! -s "$report/results.json" ]; do lives_a_second || exit 0; done
+    for _ in $(seq 1 "$END_WAIT"); do lives_a_second || exit 0; done
     kill -0 "$child" 2>/dev/null || exit 0
     {
       echo "fresh-home.sh: $name has not ended $END_WAIT s after its tests did; its processes:"

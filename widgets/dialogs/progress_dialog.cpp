@@ -138,7 +138,7 @@ void CDlgProgress::PeekAndPump(int32_t cancelOnEscape) {
   if (m_bCancelled || !wxTheApp) return;
   if (std::chrono::steady_clock::now() - m_lastPump < kPumpInterval) return;
   std::unique_ptr<EscapeFilter> filter;
-  if (cancelOnEscape) filter = std::make_unique<EscapeFilter>(*this);
+  if (cancelOnEscape && m_cancellable) filter = std::make_unique<EscapeFilter>(*this);
   // Yield(true) lets every waiting toolkit and program event run; a request to quit the main
   // loop stays with the loop, so the operation goes on until it checks IsContinue. Without a
   // running loop the toolkit would make and drop one for every pump.

@@ -111,11 +111,12 @@ BENCHMARK(BM_SaveImportedProjects)->Iterations(1)->Unit(benchmark::kSecond);
 // 10,000-span web and then the 100,000-span one (mode 1, current layout) into fresh projects, so
 // that what the machine's neighbours add to a stretch of time falls on both alike and neither size
 // alone runs on memory the allocator kept warm from the import before it. Counters: the median
-// CPU milliseconds of each size and their ratio. `importOnce` gives one import's milliseconds, or
-// a negative number when it failed.
+// CPU milliseconds of each size and their ratio, and the least of each size and theirs (a turn
+// can only be slowed by what else the machine does, so the least is the import with the least of
+// that in it). `importOnce` gives one import's milliseconds, or a negative number when it failed.
 template <typename ImportOnce>
 void MeasureGrowthInTurns(benchmark::State& state, ImportOnce importOnce) {
-  constexpr int kTurns = 5;
+  constexpr int kTurns = 9;
   const std::filesystem::path& small = ExportFile(false, kRoutes);
   const std::filesystem::path& large = ExportFile(false, kRoutes * 10);
   auto median = [](std::vector<double> values) {
@@ -132,6 +133,11 @@ void MeasureGrowthInTurns(benchmark::State& state, ImportOnce importOnce) {
     state.counters["ms_10000"] = median(smallMs);
     state.counters["ms_100000"] = median(largeMs);
     state.counters["ratio"] = median(largeMs) / median(smallMs);
+    const double leastSmall = *std::min_element(smallMs.begin(), smallMs.end());
+    const double leastLarge = *std::min_element(largeMs.begin(), largeMs.end());
+    state.counters["least_10000"] = leastSmall;
+    state.counters["least_100000"] = leastLarge;
+    state.counters["least_ratio"] = leastLarge / leastSmall;
   }
 }
 
@@ -150,11 +156,13 @@ double ImportHere(const std::filesystem::path& file) {
 void BM_ImportGrowthInTurns(benchmark::State& state) { MeasureGrowthInTurns(state, ImportHere); }
 BENCHMARK(BM_ImportGrowthInTurns)->Iterations(1)->Unit(benchmark::kSecond);
 
-// One import of <file> in this process, as a person's first import after the program started:
-// prints the import's CPU milliseconds on standard output. Returns the process's exit code.
-int ImportOnce(const std::string& file) {
+// One import of <file> in this process, as a person's first import after the program started, or
+// with --times=N the Nth of N imports of it: prints the (last) import's CPU milliseconds on
+// standard output. Returns the process's exit code.
+int ImportOnce(const std::string& file, int times) {
   InstallDefaults();
-  const double ms = ImportHere(file);
+  double ms = 0;
+  for (int i = 0; i < times && ms >= 0; ++i) ms = ImportHere(file);
   if (ms < 0) return 1;
   std::printf("%.3f\n", ms);
   return 0;
@@ -204,10 +212,14 @@ BENCHMARK(BM_ImportIntoEmptyProject)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+  std::string once;
+  int times = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option.rfind("--import-once=", 0) == 0) return ImportOnce(option.substr(14));
+    if (option.rfind("--import-once=", 0) == 0) once = option.substr(14);
+    if (option.rfind("--times=", 0) == 0) times = std::max(1, std::atoi(option.c_str() + 8));
   }
+  if (!once.empty()) return ImportOnce(once, times);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

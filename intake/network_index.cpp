@@ -64,6 +64,10 @@ std::wstring CNetworkIndex::RouteKey(int32_t web, const std::wstring& number) { 
 
 std::wstring CNetworkIndex::ManholeKey(int32_t web, const std::wstring& number) { return WebScopedKey(web, number); }
 
+uint64_t CNetworkIndex::SpanNumberKey(int32_t route, int32_t number) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(route)) << 32) | static_cast<uint32_t>(number);
+}
+
 void CNetworkIndex::Bind(CObjectManager& store) {
   if (m_store != &store) {
     Reset();
@@ -200,7 +204,7 @@ void CNetworkIndex::AddSpan(CObjectManager& store, int32_t id, Seq seq) {
   entry.number = SpanNumberOf(*span);
   if (const CRoute* route = store.GetRouteObjectOriginal(entry.route)) entry.web = static_cast<int32_t>(route->GetWebId());
   entry.seq = seq != 0 ? seq : ++m_seq;
-  m_spansByNumber[{entry.route, entry.number}].emplace(entry.seq, id);
+  m_spansByNumber[SpanNumberKey(entry.route, entry.number)].emplace(entry.seq, id);
   if (m_manholesBuilt) AddManhole(store, id, entry);
   m_spanEntries.emplace(id, entry);
 }
@@ -209,7 +213,7 @@ void CNetworkIndex::RemoveSpan(int32_t id) {
   auto it = m_spanEntries.find(id);
   if (it == m_spanEntries.end()) return;
   const SpanEntry& entry = it->second;
-  m_spansByNumber[{entry.route, entry.number}].erase(entry.seq);
+  m_spansByNumber[SpanNumberKey(entry.route, entry.number)].erase(entry.seq);
   auto node = m_nodes.find(entry.upper);
   if (node != m_nodes.end())
     m_manholes[ManholeKey(entry.web, node->second.mholeNo)].erase(std::make_pair(node->second.seq, entry.seq));
@@ -306,7 +310,7 @@ int32_t CNetworkIndex::RouteByNumber(CObjectManager& store, int32_t webId, const
 int32_t CNetworkIndex::SpanByNumber(CObjectManager& store, int32_t routeId, int32_t spanNo) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     Bind(store);
-    const int32_t id = FirstOf(m_spansByNumber, std::make_pair(routeId, spanNo));
+    const int32_t id = FirstOf(m_spansByNumber, SpanNumberKey(routeId, spanNo));
     if (id == 0) return 0;
     const CSpan* span = store.GetSpanObjectOriginal(id);
     if (span != nullptr && static_cast<int32_t>(span->GetRouteId()) == routeId && SpanNumberOf(*span) == spanNo)
@@ -319,7 +323,7 @@ int32_t CNetworkIndex::SpanByNumber(CObjectManager& store, int32_t routeId, int3
 int32_t CNetworkIndex::LastSpanByNumber(CObjectManager& store, int32_t routeId, int32_t spanNo) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     Bind(store);
-    auto it = m_spansByNumber.find(std::make_pair(routeId, spanNo));
+    auto it = m_spansByNumber.find(SpanNumberKey(routeId, spanNo));
     if (it == m_spansByNumber.end() || it->second.empty()) return 0;
     const int32_t id = it->second.rbegin()->second;
     const CSpan* span = store.GetSpanObjectOriginal(id);

@@ -98,6 +98,7 @@ class CNetworkIndex {
   NodeEntry& NodeOf(CObjectManager& store, int32_t id);
   static std::wstring RouteKey(int32_t web, const std::wstring& number);
   static std::wstring ManholeKey(int32_t web, const std::wstring& number);
+  static uint64_t SpanNumberKey(int32_t route, int32_t number);
 
   // What the four kinds' containers had seen when last synchronised (see Sync).
   struct ContainerMark {
@@ -126,7 +127,9 @@ class CNetworkIndex {
   bool m_manholesBuilt = false;  // m_nodes and m_manholes follow the store
   std::unordered_map<int32_t, NodeEntry> m_nodes;
   std::unordered_map<int32_t, SpanEntry> m_spanEntries;
-  std::map<std::pair<int32_t, int32_t>, std::map<Seq, int32_t>> m_spansByNumber;
+  // The spans of a route under one span number, by SpanNumberKey (hashed: a tree of every span
+  // of a city's network made each span taken in walk a path of cache misses).
+  std::unordered_map<uint64_t, std::map<Seq, int32_t>> m_spansByNumber;
   std::unordered_map<std::wstring, ManholeSpans> m_manholes;
 };
 

@@ -2,6 +2,7 @@
 // order, in fewer steps than texts, and nothing shown from another thread waits for the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <thread>
@@ -65,8 +66,15 @@ TEST(MessageBatch, ALongRunIsHandedOnBeforeItEndsAndTheHeadlessOutputTakesABatch
   dw::CMessageOutputScope installed(pane);
   {
     dw::CMessageBatchScope batch;
-    for (int i = 0; i < 45000; ++i) dw::GetMessageOutput().ShowMessage(std::to_wstring(i));
-    EXPECT_GE(pane.texts.size(), 40000u) << "a batch holds 20,000 texts at most";
+    // Handed on at 20,000 texts or when the oldest is a quarter second old, whichever comes
+    // first: however slow the machine, no more than 20,000 are ever held back.
+    size_t mostHeld = 0;
+    for (size_t i = 0; i < 45000; ++i) {
+      dw::GetMessageOutput().ShowMessage(std::to_wstring(i));
+      mostHeld = std::max(mostHeld, i + 1 - pane.texts.size());
+    }
+    EXPECT_LE(mostHeld, 20000u) << "a batch holds 20,000 texts at most";
+    EXPECT_GE(pane.texts.size(), 25000u);
   }
   ASSERT_EQ(45000u, pane.texts.size());
   for (size_t i = 0; i < pane.texts.size(); ++i)

@@ -47,10 +47,10 @@ bool CCsvLineFile::Open(const std::filesystem::path& path, std::wstring& error) 
   }
   m_identity = IdentityOfOpenFile();
   if (m_keep && m_identity.size >= 0 && m_identity == m_keptIdentity) {
-    m_lines = std::move(m_keptLines);
+    m_lines = std::move(m_kept);
     m_loaded = true;
   }
-  m_keptLines = {};
+  m_kept = {};
   m_keptIdentity = {};
   return true;
 }
@@ -59,18 +59,20 @@ void CCsvLineFile::Close() noexcept {
   if (m_file != nullptr) std::fclose(m_file);
   m_file = nullptr;
   if (m_keep && m_loaded && m_identity.size >= 0) {
-    m_keptLines = std::move(m_lines);
+    m_kept = std::move(m_lines);
     m_keptIdentity = m_identity;
   }
   m_loaded = false;
   m_lines = {};
+  m_line = {};
+  m_stripped = {};
   m_next = 0;
 }
 
 void CCsvLineFile::KeepLines(bool keep) noexcept {
   m_keep = keep;
   if (!keep) {
-    m_keptLines = {};
+    m_kept = {};
     m_keptIdentity = {};
   }
 }
@@ -101,8 +103,29 @@ bool CCsvLineFile::ReadLine(std::wstring& line) {
 const std::wstring* CCsvLineFile::NextLine() {
   if (m_file == nullptr) Fail(EBADF);
   if (!m_loaded) Load();
-  if (m_next >= m_lines.size()) return nullptr;
-  return &m_lines[m_next++];
+  if (m_next >= LineCount()) return nullptr;
+  const std::size_t from = m_lines.starts[m_next];
+  std::string_view raw(m_lines.bytes.data() + from, m_lines.starts[m_next + 1] - 1 - from);
+  ++m_next;
+  // Carriage returns are dropped: the one ending a line of a Windows file by shortening the line,
+  // any other by copying the stretches between them.
+  std::size_t cr = raw.find('\r');
+  if (cr != std::string_view::npos && cr + 1 == raw.size()) {
+    raw.remove_suffix(1);
+    cr = raw.find('\r');
+  }
+  if (cr != std::string_view::npos) {
+    m_stripped.clear();
+    std::size_t start = 0;
+    for (; cr != std::string_view::npos; cr = raw.find('\r', start)) {
+      m_stripped.append(raw.substr(start, cr - start));
+      start = cr + 1;
+    }
+    m_stripped.append(raw.substr(start));
+    raw = m_stripped;
+  }
+  dw::platform::text::FromCp932(raw, m_line);
+  return &m_line;
 }
 
 void CCsvLineFile::Load() {
@@ -122,35 +145,17 @@ void CCsvLineFile::Load() {
   bytes.resize(have);
   // A line is what stands before a line feed, and what follows the last one when anything
   // does (a lone carriage return included: it makes an empty line).
-  std::vector<std::wstring> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  std::string stripped;
+  std::vector<std::size_t> starts;
+  starts.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
   std::size_t from = 0;
   while (from < bytes.size()) {
-    std::size_t end = bytes.find('\n', from);
-    if (end == std::string::npos) end = bytes.size();
-    std::string_view raw(bytes.data() + from, end - from);
-    // Carriage returns are dropped: the one ending a line of a Windows file by shortening the
-    // line, any other by copying the stretches between them.
-    std::size_t cr = raw.find('\r');
-    if (cr != std::string_view::npos && cr + 1 == raw.size()) {
-      raw.remove_suffix(1);
-      cr = raw.find('\r');
-    }
-    if (cr != std::string_view::npos) {
-      stripped.clear();
-      std::size_t start = 0;
-      for (; cr != std::string_view::npos; cr = raw.find('\r', start)) {
-        stripped.append(raw.substr(start, cr - start));
-        start = cr + 1;
-      }
-      stripped.append(raw.substr(start));
-      raw = stripped;
-    }
-    lines.push_back(dw::platform::text::FromCp932(raw));
-    from = end + 1;
+    starts.push_back(from);
+    const std::size_t end = bytes.find('\n', from);
+    from = end == std::string::npos ? bytes.size() + 1 : end + 1;
   }
-  m_lines = std::move(lines);
+  starts.push_back(from);  // where a line after the last would start
+  m_lines.bytes = std::move(bytes);
+  m_lines.starts = std::move(starts);
   m_loaded = true;
   m_next = 0;
   ++m_reading;

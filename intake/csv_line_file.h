@@ -4,8 +4,10 @@
 // page 932 (the encoding the exporter writes). Read failures raise CCsvReadError.
 //
 // An import reads its file several times (the key line, the records, the flow-end lines): the
-// first line asked for reads the whole file and decodes every line once, and every later pass
-// after Rewind is served from those lines. A failure to read shows at that first line. The kinds
+// first line asked for reads the whole file and finds where every line starts, and every later
+// pass after Rewind is served from those bytes. A line is decoded when it is asked for: a city's
+// file held decoded would take four times its size again for the whole import. A failure to read
+// shows at that first line. The kinds
 // of an import are often read from one file, each opening it anew: while the importer asks for it
 // (KeepLines, for one import run), the lines of the file last read are kept after Close and serve
 // the next opening of that same file while it is unchanged (the same device and inode, size and
@@ -51,8 +53,9 @@ class CCsvLineFile {
   void Rewind();
   // The next line without its line end; false at the end of the file. Throws CCsvReadError.
   bool ReadLine(std::wstring& line);
-  // The same without a copy: the next line where the reader keeps it, valid until the file is
-  // closed or opened again; null at the end of the file. Throws CCsvReadError.
+  // The same without a copy: the next line where the reader keeps it, valid until the next line
+  // is asked for or the file is closed or opened again; null at the end of the file. Throws
+  // CCsvReadError.
   const std::wstring* NextLine();
   // The place of the line NextLine gives next (0 after Rewind), and a move to a place that it
   // gave before: a reader that knows where a record it passes over ends goes there at once.
@@ -62,11 +65,11 @@ class CCsvLineFile {
   // lines (kept lines that serve the next opening keep their number).
   std::uint64_t Reading() const noexcept { return m_reading; }
   // The number of lines, once the file has been read (0 before).
-  std::size_t LineCount() const noexcept { return m_lines.size(); }
+  std::size_t LineCount() const noexcept { return m_lines.starts.empty() ? 0 : m_lines.starts.size() - 1; }
 
  private:
   [[noreturn]] void Fail(int error) const;
-  // Reads and decodes the whole file into m_lines. Throws CCsvReadError.
+  // Reads the whole file into m_lines and finds where its lines start. Throws CCsvReadError.
   void Load();
 
   // What tells one state of a file from another.
@@ -82,12 +85,20 @@ class CCsvLineFile {
   std::filesystem::path m_path;
   Identity m_identity;
   bool m_loaded = false;
-  std::vector<std::wstring> m_lines;
+  // The file's bytes, and where each line starts in them, with one more entry a line end past
+  // the last line (so line i ends one byte before line i + 1 starts).
+  struct Lines {
+    std::string bytes;
+    std::vector<std::size_t> starts;
+  };
+  Lines m_lines;
+  std::wstring m_line;  // the line NextLine gave last, decoded
+  std::string m_stripped;  // a line's bytes without its carriage returns
   std::size_t m_next = 0;  // the line ReadLine gives next
   std::uint64_t m_reading = 0;  // counts the files read (Load)
   // The lines of the file read before, after Close, and its identity.
   bool m_keep = false;
-  std::vector<std::wstring> m_keptLines;
+  Lines m_kept;
   Identity m_keptIdentity;
 };
 

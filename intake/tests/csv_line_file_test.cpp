@@ -101,6 +101,36 @@ TEST(CsvLineFile, TheWholeFileIsReadWhateverItsSizeDidAfterTheOpen) {
   }
 }
 
+// A reader that passes over a record goes back to a place it was given: the line there is the one
+// read at that place before, whatever lines (longer or shorter, with or without a carriage
+// return) were read in between.
+TEST(CsvLineFile, ASeekGivesTheLineOfThatPlaceAgain) {
+  const std::filesystem::path path = LineFilePath("seek.csv");
+  WriteLineFileBytes(path, "3,\x8a\xc7\x96\xd4,long line of text\r\n103,x\n\n103,\"y\r\nz\"\r\n");
+  const Lines lines{L"3,管網,long line of text", L"103,x", L"", L"103,\"y", L"z\""};
+  CCsvLineFile file;
+  std::wstring error;
+  ASSERT_TRUE(file.Open(path, error));
+  EXPECT_EQ(0u, file.LineCount());  // nothing read yet
+  std::vector<std::size_t> places;
+  for (const std::wstring& expected : lines) {
+    places.push_back(file.Position());
+    const std::wstring* line = file.NextLine();
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ(expected, *line);
+  }
+  EXPECT_EQ(nullptr, file.NextLine());
+  EXPECT_EQ(lines.size(), file.LineCount());
+  for (const std::size_t at : {std::size_t{3}, std::size_t{0}, std::size_t{4}, std::size_t{2}, std::size_t{1}}) {
+    SCOPED_TRACE(at);
+    file.Seek(places[at]);
+    const std::wstring* line = file.NextLine();
+    ASSERT_NE(nullptr, line);
+    EXPECT_EQ(lines[at], *line);
+    EXPECT_EQ(places[at] + 1, file.Position());
+  }
+}
+
 TEST(CsvLineFile, KeptLinesServeOnlyTheSameUnchangedFile) {
   const std::filesystem::path one = LineFilePath("one.csv");
   const std::filesystem::path copy = LineFilePath("copy.csv");

@@ -33,6 +33,29 @@ TEST(Codepage, LongJapaneseTextsDecodeWhole) {
   EXPECT_EQ(0u, bad);
 }
 
+// A reader decodes line after line into one text: each decoding is the whole of what the bytes
+// say, nothing left of a longer text before it, and the invalid places are counted anew.
+TEST(Codepage, DecodingIntoATextUsedAgainLeavesNothingOfTheLastOne) {
+  struct Case {
+    std::string bytes;
+    std::wstring text;
+    std::size_t bad;
+  } const cases[] = {
+      {"103,\x8a\xc7\x96\xd4,0.500,a long line of plain text for the reader", L"103,管網,0.500,a long line of plain text for the reader", 0},
+      {"3,x", L"3,x", 0},
+      {"", L"", 0},
+      {std::string("\xa0\x8a", 2), L"\uFFFD\uFFFD", 2},
+      {"\xb6\xdd,ok", L"ｶﾝ,ok", 0},
+  };
+  std::wstring out = L"what stood here before";
+  for (const Case& c : cases) {
+    std::size_t bad = 99;
+    FromCp932(c.bytes, out, &bad);
+    EXPECT_EQ(c.text, out);
+    EXPECT_EQ(c.bad, bad);
+  }
+}
+
 TEST(Codepage, UnmappableBecomesQuestionMark) {
   std::size_t bad = 0;
   EXPECT_EQ("a?b?", ToCp932(L"a\u00e9b\U0001F600", &bad));  // é and an emoji have no CP932 form

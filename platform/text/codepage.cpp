@@ -216,6 +216,12 @@ std::size_t DecodeCp932(std::string_view bytes, bool atEnd, std::size_t& consume
 }  // namespace
 
 std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
+  std::wstring out;
+  FromCp932(bytes, out, invalid);
+  return out;
+}
+
+void FromCp932(std::string_view bytes, std::wstring& out, std::size_t* invalid) {
   // A keyed-CSV or project file is nearly all ASCII with a few codes above it in most lines: the
   // bytes are looked at sixteen at a time and widened whole up to the first byte above ASCII,
   // which alone goes through the tables; then the ASCII scan goes on right after it. The text is
@@ -223,7 +229,7 @@ std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
   // character never lies beyond i).
   const std::size_t n = bytes.size();
   const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::wstring out(n, L'\0');
+  out.resize(n);
   wchar_t* const dst = out.data();
   const Cp932Decoding* tables = nullptr;  // built on the first byte above ASCII
   std::size_t at = 0;
@@ -280,7 +286,6 @@ std::wstring FromCp932(std::string_view bytes, std::size_t* invalid) {
   }
   out.resize(at);
   if (invalid) *invalid = bad;
-  return out;
 }
 
 std::size_t AppendCp932AsUtf16Le(std::string_view bytes, bool atEnd, std::string& out, std::size_t* invalid) {

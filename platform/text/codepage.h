@@ -22,6 +22,8 @@ bool IsCp932Representable(std::wstring_view text);
 // Decodes code page 932 bytes. An invalid or truncated sequence becomes U+FFFD; when given,
 // *invalid is set to the number of such places.
 std::wstring FromCp932(std::string_view bytes, std::size_t* invalid = nullptr);
+// The same into a text whose room is used again (a reader decoding line after line).
+void FromCp932(std::string_view bytes, std::wstring& out, std::size_t* invalid = nullptr);
 // The same decoding straight into UTF-16LE bytes (no byte-order mark), as an XML parser takes them.
 std::string Cp932ToUtf16Le(std::string_view bytes, std::size_t* invalid = nullptr);
 

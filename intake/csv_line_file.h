@@ -7,11 +7,10 @@
 // first line asked for reads the whole file and finds where every line starts, and every later
 // pass after Rewind is served from those bytes. A line is decoded when it is asked for: a city's
 // file held decoded would take four times its size again for the whole import. A failure to read
-// shows at that first line. The kinds
-// of an import are often read from one file, each opening it anew: while the importer asks for it
-// (KeepLines, for one import run), the lines of the file last read are kept after Close and serve
-// the next opening of that same file while it is unchanged (the same device and inode, size and
-// modification time).
+// shows at that first line. The kinds of an import are often read from one file, each opening it
+// anew: while the importer asks for it (KeepLines, for one import run), the lines of the file
+// last read are kept after Close and serve the next opening of that same file while it is
+// unchanged (the same device and inode, size and modification time).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

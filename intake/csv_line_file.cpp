@@ -128,6 +128,29 @@ const std::wstring* CCsvLineFile::NextLine() {
   return &m_line;
 }
 
+std::size_t CCsvLineFile::LinesWithCode(int32_t code) {
+  if (m_file == nullptr) Fail(EBADF);
+  if (!m_loaded) Load();
+  // The code is read off the line's bytes as the readers read it off its text: white space, a
+  // sign, the digits (ASCII in code page 932 as in the text).
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+  std::size_t count = 0;
+  const char* const bytes = m_lines.bytes.data();
+  for (std::size_t line = 0; line < LineCount(); ++line) {
+    const char* p = bytes + m_lines.starts[line];
+    const char* const end = bytes + m_lines.starts[line + 1] - 1;
+    while (p != end && space(*p)) ++p;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    int64_t value = 0;
+    int digits = 0;
+    for (; p != end && *p >= '0' && *p <= '9' && digits <= 10; ++p, ++digits) value = value * 10 + (*p - '0');
+    if (digits > 10) continue;  // beyond any code
+    if ((negative ? -value : value) == code) ++count;
+  }
+  return count;
+}
+
 void CCsvLineFile::Load() {
   // Read in one piece at the size the file had when opened (a file that grew since is read on
   // to its end), so that a large file is not copied again and again as its text grows.

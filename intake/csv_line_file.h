@@ -63,6 +63,10 @@ class CCsvLineFile {
   // Tells the lines of one reading of a file from those of another: the same number, the same
   // lines (kept lines that serve the next opening keep their number).
   std::uint64_t Reading() const noexcept { return m_reading; }
+  // The lines whose first field begins with `code` as the readers read a code (white space, a
+  // sign, digits): how many records of a kind the readers will meet, for room made before they
+  // are read. Reads the file if no line has been asked for yet. Throws CCsvReadError.
+  std::size_t LinesWithCode(int32_t code);
   // The number of lines, once the file has been read (0 before).
   std::size_t LineCount() const noexcept { return m_lines.starts.empty() ? 0 : m_lines.starts.size() - 1; }
 

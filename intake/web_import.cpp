@@ -12,6 +12,7 @@
 #include "base/text/format.h"
 #include "intake/csv_import.h"
 #include "intake/intake_module.h"
+#include "keeper/store/object_container.h"
 #include "records/base/file_output.h"
 #include "records/base/record_text.h"
 
@@ -61,13 +62,20 @@ bool CCsvImport::WebImport(bool legacy) {
   // A cancel is acted upon by the import's next step after this kind, not inside it.
   StepProgre();
   m_handledIds.clear();
+  std::size_t webLines = 0;
   try {
     m_file.Rewind();
+    webLines = m_file.LinesWithCode(kWebDataCode);
   } catch (const CCsvReadError& failure) {
     ReportReadError(failure);
     m_file.Close();
     return false;
   }
+  // A web line makes at most a span and its area sets: the store's indexes of both kinds get
+  // their room at once, so that at a city's size they are not copied at every doubling.
+  if (dw::CObjectContainer* spans = m_pStore->GetContainer(objectdata::SPAN)) spans->Reserve(webLines);
+  if (dw::CObjectContainer* sets = m_pStore->GetContainer(objectdata::AREASET))
+    sets->Reserve(webLines * static_cast<std::size_t>(std::max(m_nAreaNum, 0)));
   m_bLegacyLayout = legacy;
   m_network.Reset();
   m_routeCounts.clear();

@@ -131,6 +131,38 @@ TEST(CsvLineFile, ASeekGivesTheLineOfThatPlaceAgain) {
   }
 }
 
+// The records of a kind counted before they are read, as the readers find their code: the number
+// the first field begins with (white space, a sign and leading zeros as the readers take them), a
+// longer number or a code later in the line not counted.
+TEST(CsvLineFile, LinesOfACodeAreCountedAsTheReadersFindTheirCode) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t lines;
+  } const cases[] = {
+      {"current layout", "1,a\n101,x\n103,y\n101,z\n", 2},
+      {"legacy layout, white space before and after", " 101, x\n 101 , y\n \t101,z\n", 3},
+      {"a sign, leading zeros, text after the digits", "+101,a\n0101,b\n101x,c\n-101,d\n", 3},
+      {"a longer number or another field", "1010,x\n10,101\n101\n99999999999101,y\n", 1},
+      {"Windows line ends and a last line without its end", "101\r\n101,a\r\n101,b", 3},
+      {"a quoted code is no code", "\"101\",x\n", 0},
+      {"empty file", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = LineFilePath("codes.csv");
+    WriteLineFileBytes(path, c.bytes);
+    CCsvLineFile file;
+    std::wstring error;
+    ASSERT_TRUE(file.Open(path, error));
+    EXPECT_EQ(c.lines, file.LinesWithCode(101));
+    // The count leaves the reader where it was: at the first line.
+    EXPECT_EQ(0u, file.Position());
+    const std::wstring* first = file.NextLine();
+    EXPECT_EQ(c.bytes.empty(), first == nullptr);
+  }
+}
+
 TEST(CsvLineFile, KeptLinesServeOnlyTheSameUnchangedFile) {
   const std::filesystem::path one = LineFilePath("one.csv");
   const std::filesystem::path copy = LineFilePath("copy.csv");

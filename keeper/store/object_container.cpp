@@ -1,6 +1,7 @@
 #include "keeper/store/object_container.h"
 
 #include <iterator>
+#include <new>
 #include <utility>
 
 #include "keeper/files/pipe_object_exception.h"
@@ -30,6 +31,15 @@ bool CObjectContainer::AddRecord(int32_t id, CPipeObject* record) {
 bool CObjectContainer::AddCreatedRecord(int32_t id, CPipeObject* record) {
   if (record == nullptr || id > kMaxObjectId) return false;
   return AppendLive(id, record);
+}
+
+void CObjectContainer::Reserve(std::size_t count) noexcept {
+  // Room is a help, not a need: without the memory for it the indexes grow as records come.
+  try {
+    m_liveIndex.Reserve(m_liveIndex.IdCount() + count);
+    if (m_references) m_references->Reserve(m_live.size() + count);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 bool CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {

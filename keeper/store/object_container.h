@@ -60,6 +60,10 @@ class CObjectContainer {
 
   // ---- the live records ----
   std::size_t GetCount() const noexcept { return m_live.size(); }
+  // Room in the container's indexes for `count` more records: an import that knows how many
+  // records of the kind it will make has its indexes grow once, not copied at every doubling.
+  // Without the memory for it nothing changes.
+  void Reserve(std::size_t count) noexcept;
   bool IsEmpty() const noexcept { return m_live.empty(); }
   const RecordList& GetObjectList() const noexcept { return m_live; }
   // The ids the live records hold, in stored order (a list of its own, read from the records).

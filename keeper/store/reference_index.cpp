@@ -70,6 +70,17 @@ void CReferenceIndex::Added(CPipeObject* record) noexcept {
   }
 }
 
+void CReferenceIndex::Reserve(std::size_t total) {
+  m_roomFor = std::max(m_roomFor, total);
+  if (m_stale) return;
+  if (total > m_items.capacity()) {
+    // The free places keep their room beside the items', as at a growth in Added.
+    m_freeItems.reserve(total);
+    m_items.reserve(total);
+  }
+  m_places.Reserve(total);
+}
+
 uint32_t CReferenceIndex::PlaceOf(const CPipeObject* record) const {
   const uint32_t* place = m_places.Find(record);
   if (place == nullptr || *place >= m_items.size() || m_items[*place].record != record) return kNoPlace;
@@ -202,9 +213,11 @@ void CReferenceIndex::Rebuild(const RecordList& live) {
   m_places.Clear();
   m_leftAddresses = 0;
   for (auto& buckets : m_buckets) buckets.Clear();
-  m_freeItems.reserve(live.size());
-  m_items.reserve(live.size());
-  m_places.Reserve(live.size());
+  const std::size_t room = std::max(live.size(), m_roomFor);
+  m_roomFor = 0;
+  m_freeItems.reserve(room);
+  m_items.reserve(room);
+  m_places.Reserve(room);
   // Each reference's table with room for its keys and no more: grown by doubling, the tables of
   // a span's two end nodes kept room for 4,000 nodes more than a long web's 28,600.
   std::vector<int32_t> keys;

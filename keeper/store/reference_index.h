@@ -62,6 +62,9 @@ class CReferenceIndex {
   // changed since that the index has not seen (its id is the record's own).
   bool Current(const Entry& entry) const noexcept;
   void Invalidate() noexcept { m_stale = true; }
+  // Room for `total` records in all: a large import does not copy the items and their address
+  // table again and again as they grow. A stale index makes the room when it is rebuilt.
+  void Reserve(std::size_t total);
 
   // The live records whose reference `slot` is `key`, in stored order; valid until the
   // container or a reference next changes.
@@ -120,6 +123,7 @@ class CReferenceIndex {
   std::size_t m_leftAddresses = 0;
   std::array<CFlatIdMap<Bucket>, kMaxSlots> m_buckets;
   std::vector<const void*> m_noted;  // kept for its capacity
+  std::size_t m_roomFor = 0;  // the records Reserve asked room for, until the next rebuild
 };
 
 }  // namespace dw

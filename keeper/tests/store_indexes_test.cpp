@@ -278,6 +278,54 @@ TEST_F(StoreIndexes, ARouteChainFollowsItsSpans) {
   ExpectIndexesAgree("after the gap");
 }
 
+// Room made in a kind's indexes for the records an import will make, while the index by reference
+// is stale (nothing asked yet: the room is made at its rebuild), once it is current, and for
+// fewer records than are then made, changes no answer: the area sets of each span are what a walk
+// gives, through adds, removals and an abort.
+TEST_F(StoreIndexes, RoomMadeForTheRecordsToComeChangesNoAnswer) {
+  CObjectContainer& sets = *store.GetContainer(objectdata::AREASET);
+  sets.Reserve(5000);  // before anything was asked of the index
+  BuildWeb(3, 40);
+  std::vector<int32_t> spans;
+  for (const CSpan* span : store.GetSpanDb()) spans.push_back(ObjectIdOf(*span));
+  const auto expectSetsMatchWalk = [&](const std::string& when) {
+    ExpectIndexesAgree(when);
+    for (int32_t spanId : spans) {
+      IdList walked;
+      for (const CAreaSet* set : store.GetAreaSetDb())
+        if (static_cast<int32_t>(set->GetSpanId()) == spanId) walked.push_back(ObjectIdOf(*set));
+      IdList indexed;
+      store.GetAreaSetIdList(spanId, indexed);
+      ASSERT_EQ(walked, indexed) << when << ", span " << spanId;
+    }
+  };
+  const auto addSets = [&](int perSpan) {
+    for (int k = 0; k < perSpan; ++k)
+      for (int32_t spanId : spans) ASSERT_NE(nullptr, store.CreateAreaSet(spanId, KeyValueArray{}));
+  };
+  struct Step {
+    const char* name;
+    std::size_t room;  // made right before the step's sets
+    int perSpan;
+  } const steps[] = {
+      {"room made while stale, used", 0, 20},
+      {"room made while current", 3000, 20},
+      {"room for fewer than made", 10, 12},
+      {"no room asked", 0, 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.room > 0) sets.Reserve(step.room);
+    addSets(step.perSpan);
+    expectSetsMatchWalk(step.name);
+    store.BeginTransaction();
+    for (std::size_t i = 0; i < spans.size(); i += 3) store.DeleteSpanAreaset(spans[i]);
+    expectSetsMatchWalk(std::string(step.name) + ", some removed");
+    store.AbortTransaction();
+    expectSetsMatchWalk(std::string(step.name) + ", the removal undone");
+  }
+}
+
 // Cumulative area sets added and removed by their span over and over: inside one transaction
 // (the removed records wait, so every new one has a new address, and the addresses the removals
 // leave behind pile up until they are cleared out), then across commits (which free the records,

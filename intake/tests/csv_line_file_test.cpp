@@ -28,6 +28,14 @@ void WriteLineFileBytes(const std::filesystem::path& path, const std::string& by
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Writes the bytes as the named file and opens it.
+bool OpenWritten(CCsvLineFile& file, const std::string& name, const std::string& bytes) {
+  const std::filesystem::path path = LineFilePath(name);
+  WriteLineFileBytes(path, bytes);
+  std::wstring error;
+  return file.Open(path, error);
+}
+
 Lines ReadAllLines(CCsvLineFile& file) {
   Lines lines;
   std::wstring line;
@@ -53,11 +61,8 @@ TEST(CsvLineFile, LinesAsTheReaderAlwaysCutThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::filesystem::path path = LineFilePath("cut.csv");
-    WriteLineFileBytes(path, c.bytes);
     CCsvLineFile file;
-    std::wstring error;
-    ASSERT_TRUE(file.Open(path, error));
+    ASSERT_TRUE(OpenWritten(file, "cut.csv", c.bytes));
     EXPECT_EQ(c.lines, ReadAllLines(file));
     file.Rewind();  // every pass after the first reads the same lines
     EXPECT_EQ(c.lines, ReadAllLines(file));
@@ -105,12 +110,9 @@ TEST(CsvLineFile, TheWholeFileIsReadWhateverItsSizeDidAfterTheOpen) {
 // read at that place before, whatever lines (longer or shorter, with or without a carriage
 // return) were read in between.
 TEST(CsvLineFile, ASeekGivesTheLineOfThatPlaceAgain) {
-  const std::filesystem::path path = LineFilePath("seek.csv");
-  WriteLineFileBytes(path, "3,\x8a\xc7\x96\xd4,long line of text\r\n103,x\n\n103,\"y\r\nz\"\r\n");
   const Lines lines{L"3,管網,long line of text", L"103,x", L"", L"103,\"y", L"z\""};
   CCsvLineFile file;
-  std::wstring error;
-  ASSERT_TRUE(file.Open(path, error));
+  ASSERT_TRUE(OpenWritten(file, "seek.csv", "3,\x8a\xc7\x96\xd4,long line of text\r\n103,x\n\n103,\"y\r\nz\"\r\n"));
   EXPECT_EQ(0u, file.LineCount());  // nothing read yet
   std::vector<std::size_t> places;
   for (const std::wstring& expected : lines) {
@@ -150,11 +152,8 @@ TEST(CsvLineFile, LinesOfACodeAreCountedAsTheReadersFindTheirCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::filesystem::path path = LineFilePath("codes.csv");
-    WriteLineFileBytes(path, c.bytes);
     CCsvLineFile file;
-    std::wstring error;
-    ASSERT_TRUE(file.Open(path, error));
+    ASSERT_TRUE(OpenWritten(file, "codes.csv", c.bytes));
     EXPECT_EQ(c.lines, file.LinesWithCode(101));
     // The count leaves the reader where it was: at the first line.
     EXPECT_EQ(0u, file.Position());

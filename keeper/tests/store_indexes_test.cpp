@@ -111,6 +111,22 @@ class StoreIndexes : public StoreTest {
     EXPECT_EQ("", check) << when;
   }
 
+  // The indexes agree with a walk, and so does each span's list of sets of one kind (`listOf`
+  // asks the store for it).
+  template <class Set, class ListOf>
+  void ExpectSetsMatchWalk(const CObjectDataBase<Set>& sets, const std::vector<int32_t>& spans, ListOf listOf,
+                           const std::string& when) {
+    ExpectIndexesAgree(when);
+    for (int32_t spanId : spans) {
+      IdList walked;
+      for (const Set* set : sets)
+        if (static_cast<int32_t>(set->GetSpanId()) == spanId) walked.push_back(ObjectIdOf(*set));
+      IdList indexed;
+      listOf(spanId, indexed);
+      ASSERT_EQ(walked, indexed) << when << ", span " << spanId;
+    }
+  }
+
   int32_t m_web = 0;
   std::vector<int32_t> m_routes;
 };
@@ -289,15 +305,8 @@ TEST_F(StoreIndexes, RoomMadeForTheRecordsToComeChangesNoAnswer) {
   std::vector<int32_t> spans;
   for (const CSpan* span : store.GetSpanDb()) spans.push_back(ObjectIdOf(*span));
   const auto expectSetsMatchWalk = [&](const std::string& when) {
-    ExpectIndexesAgree(when);
-    for (int32_t spanId : spans) {
-      IdList walked;
-      for (const CAreaSet* set : store.GetAreaSetDb())
-        if (static_cast<int32_t>(set->GetSpanId()) == spanId) walked.push_back(ObjectIdOf(*set));
-      IdList indexed;
-      store.GetAreaSetIdList(spanId, indexed);
-      ASSERT_EQ(walked, indexed) << when << ", span " << spanId;
-    }
+    ExpectSetsMatchWalk(
+        store.GetAreaSetDb(), spans, [&](int32_t span, IdList& ids) { store.GetAreaSetIdList(span, ids); }, when);
   };
   const auto addSets = [&](int perSpan) {
     for (int k = 0; k < perSpan; ++k)
@@ -345,15 +354,8 @@ TEST_F(StoreIndexes, AreaSetsRemovedByTheirSpanRoundAfterRoundKeepTheIndexTrue) 
     store.SetCurrentObjectId(id);
   };
   const auto expectSetsMatchWalk = [&](const std::string& when) {
-    ExpectIndexesAgree(when);
-    for (int32_t spanId : spans) {
-      IdList walked;
-      for (const CAreatset* set : store.GetAreatsetDb())
-        if (static_cast<int32_t>(set->GetSpanId()) == spanId) walked.push_back(ObjectIdOf(*set));
-      IdList indexed;
-      store.GetAreatsetIdList(spanId, indexed);
-      ASSERT_EQ(walked, indexed) << when << ", span " << spanId;
-    }
+    ExpectSetsMatchWalk(
+        store.GetAreatsetDb(), spans, [&](int32_t span, IdList& ids) { store.GetAreatsetIdList(span, ids); }, when);
   };
   store.BeginTransaction();
   for (int cycle = 0; cycle < 4; ++cycle) {

@@ -12,6 +12,7 @@
 #include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "platform/text/codepage.h"
+#include "records/base/record_text.h"
 
 namespace dw::intake {
 
@@ -131,22 +132,18 @@ const std::wstring* CCsvLineFile::NextLine() {
 std::size_t CCsvLineFile::LinesWithCode(int32_t code) {
   if (m_file == nullptr) Fail(EBADF);
   if (!m_loaded) Load();
-  // The code is read off the line's bytes as the readers read it off its text: white space, a
-  // sign, the digits (ASCII in code page 932 as in the text).
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+  // The first field read by the readers' own rule. Only ASCII bytes can be white space, a sign or
+  // a digit, and code page 932 never uses them as the second byte of a pair, so the field's bytes
+  // are widened one by one rather than decoded.
   std::size_t count = 0;
+  std::wstring field;
   const char* const bytes = m_lines.bytes.data();
   for (std::size_t line = 0; line < LineCount(); ++line) {
-    const char* p = bytes + m_lines.starts[line];
     const char* const end = bytes + m_lines.starts[line + 1] - 1;
-    while (p != end && space(*p)) ++p;
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '+' || *p == '-')) ++p;
-    int64_t value = 0;
-    int digits = 0;
-    for (; p != end && *p >= '0' && *p <= '9' && digits <= 10; ++p, ++digits) value = value * 10 + (*p - '0');
-    if (digits > 10) continue;  // beyond any code
-    if ((negative ? -value : value) == code) ++count;
+    field.clear();
+    for (const char* p = bytes + m_lines.starts[line]; p != end && *p != ','; ++p)
+      field.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+    if (dw::ReadLeadingInt32(field.c_str()) == code) ++count;
   }
   return count;
 }

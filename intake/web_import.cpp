@@ -73,15 +73,16 @@ bool CCsvImport::WebImport(bool legacy) {
   }
   // A web line makes at most a span and its area sets: the store's indexes of both kinds get
   // their room at once, so that at a city's size they are not copied at every doubling.
+  const std::size_t areaSets = static_cast<std::size_t>(std::max(m_nAreaNum, 0));
   if (dw::CObjectContainer* spans = m_pStore->GetContainer(objectdata::SPAN)) spans->Reserve(webLines);
-  if (dw::CObjectContainer* sets = m_pStore->GetContainer(objectdata::AREASET))
-    sets->Reserve(webLines * static_cast<std::size_t>(std::max(m_nAreaNum, 0)));
+  if (dw::CObjectContainer* sets = m_pStore->GetContainer(objectdata::AREASET)) sets->Reserve(webLines * areaSets);
   m_bLegacyLayout = legacy;
   m_network.Reset();
   m_routeCounts.clear();
-  // A line makes at most a span, its two manholes and its area sets: the list of new records has
-  // room for them all from the start, so that at a city's size it is never copied as it grows.
-  m_newObjs.Reserve(m_file.LineCount() * (3 + static_cast<std::size_t>(std::max(m_nAreaNum, 0))));
+  // The list of new records takes in the run's later kinds too: it has room for what any line of
+  // the file can make (a span, its two manholes and its area sets), so that at a city's size it is
+  // never copied as it grows.
+  m_newObjs.Reserve(m_file.LineCount() * (3 + areaSets));
 
   int32_t matching = kNoMatching;
   bool manholesChecked = false;

@@ -71,8 +71,10 @@ void CReferenceIndex::Added(CPipeObject* record) noexcept {
 }
 
 void CReferenceIndex::Reserve(std::size_t total) {
-  m_roomFor = std::max(m_roomFor, total);
-  if (m_stale) return;
+  if (m_stale) {
+    m_roomFor = std::max(m_roomFor, total);
+    return;
+  }
   if (total > m_items.capacity()) {
     // The free places keep their room beside the items', as at a growth in Added.
     m_freeItems.reserve(total);

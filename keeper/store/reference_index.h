@@ -123,7 +123,7 @@ class CReferenceIndex {
   std::size_t m_leftAddresses = 0;
   std::array<CFlatIdMap<Bucket>, kMaxSlots> m_buckets;
   std::vector<const void*> m_noted;  // kept for its capacity
-  std::size_t m_roomFor = 0;  // the records Reserve asked room for, until the next rebuild
+  std::size_t m_roomFor = 0;  // the records Reserve asked room for while stale, for the rebuild
 };
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "keeper/files/pipe_object_exception.h"
@@ -39,6 +40,7 @@ void CObjectContainer::Reserve(std::size_t count) noexcept {
     m_liveIndex.Reserve(m_liveIndex.IdCount() + count);
     if (m_references) m_references->Reserve(m_live.size() + count);
   } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {  // more than a container can hold
   }
 }
 

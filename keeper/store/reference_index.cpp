@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +77,10 @@ void CReferenceIndex::Reserve(std::size_t total) {
     m_roomFor = std::max(m_roomFor, total);
     return;
   }
+  MakeRoom(total);
+}
+
+void CReferenceIndex::MakeRoom(std::size_t total) {
   if (total > m_items.capacity()) {
     // The free places keep their room beside the items', as at a growth in Added.
     m_freeItems.reserve(total);
@@ -215,11 +221,16 @@ void CReferenceIndex::Rebuild(const RecordList& live) {
   m_places.Clear();
   m_leftAddresses = 0;
   for (auto& buckets : m_buckets) buckets.Clear();
-  const std::size_t room = std::max(live.size(), m_roomFor);
+  // The room Reserve asked for is a help: without the memory for it, room for the live records.
+  const std::size_t asked = m_roomFor;
   m_roomFor = 0;
-  m_freeItems.reserve(room);
-  m_items.reserve(room);
-  m_places.Reserve(room);
+  try {
+    MakeRoom(std::max(live.size(), asked));
+  } catch (const std::bad_alloc&) {
+    MakeRoom(live.size());
+  } catch (const std::length_error&) {
+    MakeRoom(live.size());
+  }
   // Each reference's table with room for its keys and no more: grown by doubling, the tables of
   // a span's two end nodes kept room for 4,000 nodes more than a long web's 28,600.
   std::vector<int32_t> keys;

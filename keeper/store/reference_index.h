@@ -94,6 +94,8 @@ class CReferenceIndex {
 
   void Refresh(const RecordList& live);
   void Rebuild(const RecordList& live);
+  // Room in the items, their free places and the address table for `total` records.
+  void MakeRoom(std::size_t total);
   static constexpr uint32_t kNoPlace = UINT32_MAX;
   // The place of the live record's item, or kNoPlace.
   uint32_t PlaceOf(const CPipeObject* record) const;

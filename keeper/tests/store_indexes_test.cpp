@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -333,6 +334,17 @@ TEST_F(StoreIndexes, RoomMadeForTheRecordsToComeChangesNoAnswer) {
     store.AbortTransaction();
     expectSetsMatchWalk(std::string(step.name) + ", the removal undone");
   }
+  // Room beyond what a container can hold is no room and no failure: asked while the index is
+  // current, and while it is stale (after an abort), for its rebuild.
+  const std::size_t tooMuch = std::numeric_limits<std::size_t>::max() / 4;
+  sets.Reserve(tooMuch);
+  addSets(1);
+  expectSetsMatchWalk("more room asked than can be made");
+  store.BeginTransaction();
+  store.DeleteSpanAreaset(spans.front());
+  store.AbortTransaction();
+  sets.Reserve(tooMuch);
+  expectSetsMatchWalk("more room asked than can be made, while stale");
 }
 
 // Cumulative area sets added and removed by their span over and over: inside one transaction

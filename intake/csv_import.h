@@ -590,6 +590,9 @@ class CCsvImport {
   // The area groups of a span line (span_import.cpp).
   struct AreaGroup;
   bool ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group) const;
+  // The import's area groups whose coefficient set column the key line names: no line makes more
+  // area sets than these (or one, for a span that makes none).
+  std::size_t AreaGroupsOfKeyLine() const;
   CAreaSet* FindAreaSet(const std::vector<int32_t>& sets, int32_t setNumber);
   void DeleteAreaSet(const CAreaSet& set);
   // The id of the set made through madeId (left as it is when none was made).

@@ -315,6 +315,24 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group
   return true;
 }
 
+std::size_t CCsvImport::AreaGroupsOfKeyLine() const {
+  // Group k's set number stands under "asratiosetnum<k>", k written as IntText writes it.
+  constexpr std::wstring_view kSetColumn = L"asratiosetnum";
+  std::size_t groups = 0;
+  for (const std::wstring& key : m_arrayKey) {
+    const std::wstring_view name(key);
+    if (name.size() <= kSetColumn.size() || name.substr(0, kSetColumn.size()) != kSetColumn) continue;
+    const std::wstring_view number = name.substr(kSetColumn.size());
+    if (number.size() > 10 || number.front() == L'0' ||
+        !std::all_of(number.begin(), number.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+      continue;
+    long long k = 0;
+    for (const wchar_t c : number) k = k * 10 + (c - L'0');
+    if (k <= m_nAreaNum) ++groups;
+  }
+  return groups;
+}
+
 CAreaSet* CCsvImport::FindAreaSet(const std::vector<int32_t>& sets, int32_t setNumber) {
   for (int32_t id : sets) {
     CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(id);

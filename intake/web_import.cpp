@@ -72,8 +72,10 @@ bool CCsvImport::WebImport(bool legacy) {
     return false;
   }
   // A web line makes at most a span and its area sets: the store's indexes of both kinds get
-  // their room at once, so that at a city's size they are not copied at every doubling.
-  const std::size_t areaSets = static_cast<std::size_t>(std::max(m_nAreaNum, 0));
+  // their room at once, so that at a city's size they are not copied at every doubling. The sets
+  // a line can make are counted from the key line's columns, not from the import's group count,
+  // which may stand far above what the file has.
+  const std::size_t areaSets = std::max<std::size_t>(AreaGroupsOfKeyLine(), 1);
   if (dw::CObjectContainer* spans = m_pStore->GetContainer(objectdata::SPAN)) spans->Reserve(webLines);
   if (dw::CObjectContainer* sets = m_pStore->GetContainer(objectdata::AREASET)) sets->Reserve(webLines * areaSets);
   m_bLegacyLayout = legacy;

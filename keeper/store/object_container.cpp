@@ -35,13 +35,17 @@ bool CObjectContainer::AddCreatedRecord(int32_t id, CPipeObject* record) {
 }
 
 void CObjectContainer::Reserve(std::size_t count) noexcept {
-  // Room is a help, not a need: without the memory for it the indexes grow as records come.
-  try {
-    m_liveIndex.Reserve(m_liveIndex.IdCount() + count);
-    if (m_references) m_references->Reserve(m_live.size() + count);
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {  // more than a container can hold
-  }
+  // Room is a help, not a need: an index that cannot have it (no memory, or more than a container
+  // can hold) grows as records come, and the other still takes its own.
+  const auto help = [](auto&& makeRoom) noexcept {
+    try {
+      makeRoom();
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+  };
+  help([&] { m_liveIndex.Reserve(m_liveIndex.IdCount() + count); });
+  if (m_references) help([&] { m_references->Reserve(m_live.size() + count); });
 }
 
 bool CObjectContainer::AppendLive(int32_t id, CPipeObject* record) {

@@ -79,8 +79,9 @@ class CDocFiles : public CDocArea {
   // `everyTime` false (a look between saves): that none is held is said only when the lock was
   // lost since the last look.
   void CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime = true);
-  // Read-only: a save over the project's own file is refused (Save As to another file goes).
-  void SetReadOnly(bool readOnly) noexcept { m_readOnly = readOnly; }
+  // Read-only: a save over the project's own file is refused (Save As to another file goes). A
+  // project made read-only because this account may not write its file says why in the pane.
+  void SetReadOnly(bool readOnly);
   bool IsReadOnly() const noexcept { return m_readOnly; }
 
   // ---- saving ----

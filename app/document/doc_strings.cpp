@@ -98,6 +98,45 @@ constexpr StringResource kStrings[] = {
      L"%1 has been changed by another program since it was read. Overwriting it loses those changes. Overwrite it?"},
     {IDS_SAVE_OVER_OPEN, L"%1 は %2 で開かれています。上書きすると、そちらの作業と食い違います。上書きしますか?",
      L"%1 is open in %2. Overwriting it puts it at odds with the work there. Overwrite it?"},
+    {IDS_LOCK_UNREADABLE,
+     L"%1 のロック %2 を読めません(%3)。どのプログラムが開いているか、そのプログラムがまだ動いているかは確かめられないため、ロックは引き継げません。\n\nプロジェクトは読み取り専用かコピーとして開けます。",
+     L"The lock %2 of %1 cannot be read (%3). Which program holds the project, and whether it still runs, cannot be told, so the lock cannot be taken over.\n\nThe project can be opened read-only or as a copy."},
+    {IDS_STALE_LOCK_KEPT,
+     L"%1 は %2 で開かれていましたが、そのプログラムはもう終わっています。残ったロックはここでは削除できません: %3\n\nプロジェクトは読み取り専用かコピーとして開けます。",
+     L"%1 was open in %2, and that program has ended. The lock it left cannot be removed here: %3\n\nThe project can be opened read-only or as a copy."},
+    {IDS_SAVE_LOCK_UNREADABLE,
+     L"%1 のロック %2 を読めません(%3)。ほかのプログラムがこのプロジェクトを開いているかどうかは確かめられません。上書きしますか?",
+     L"The lock %2 of %1 cannot be read (%3): whether another program has the project open cannot be told. Overwrite it?"},
+    {IDS_STALE_KEPT_STICKY,
+     L"フォルダー %2 にはスティッキービットがあり、%1 はアカウント %3 のものなので、削除できるのは %3 かフォルダーの所有者 %4 だけです。どちらかに削除を頼んでください。",
+     L"the folder %2 has the sticky bit and the lock %1 belongs to the account %3, so only %3 or the folder's owner %4 may remove it. Ask one of them to remove it."},
+    {IDS_STALE_KEPT_FOLDER,
+     L"ロック %1 をフォルダー %2 から削除できません(%3)。フォルダーに書き込めるアカウントに削除を頼んでください。",
+     L"the lock %1 cannot be removed from the folder %2 (%3). Ask someone who may write the folder to remove it."},
+    {IDS_FOLDER_GONE,
+     L"%1 を保存できません。フォルダー %2 は開いた後に削除されたか名前が変わりました。「名前を付けて保存」で別のフォルダーに保存してください。",
+     L"%1 cannot be saved: its folder %2 was removed or renamed after the project was opened. Use Save As to save it to another folder."},
+    {IDS_SAVE_STICKY_REFUSED,
+     L"%1 を上書きできません。フォルダー %2 にはスティッキービットがあり、このファイルはアカウント %3 のものなので、置き換えられるのは %3 かフォルダーの所有者 %4 だけです。「名前を付けて保存」で別の名前に保存してください。",
+     L"%1 cannot be saved over: its folder %2 has the sticky bit and the file belongs to the account %3, so only %3 or the folder's owner %4 may replace it. Use Save As to save it under another name."},
+    {IDS_NOT_WRITABLE_OPENED, L"%1 は読み取り専用で開きました: %2",
+     L"%1 was opened read-only: %2"},
+    {IDS_NOT_WRITABLE_NOT_SAVED,
+     L"%1 は読み取り専用で開いているため上書きできません: %2 「名前を付けて保存」で別のファイルに保存してください。",
+     L"%1 is open read-only and cannot be overwritten: %2 Use Save As to save it to another file."},
+    {IDS_UNWRITABLE_NO_WRITE_BIT, L"このファイルは書き込み禁止になっています(誰にも書き込みの許可がありません)。",
+     L"the file is write-protected (nobody has write permission on it)."},
+    {IDS_UNWRITABLE_OWNER, L"このファイルの所有者(%1 のアカウント)に書き込みの許可がありません。",
+     L"its owner, this account %1, has no write permission on it."},
+    {IDS_UNWRITABLE_GROUP, L"このファイルのグループ %1 に書き込みの許可がありません(所有者は %2)。",
+     L"its group %1 has no write permission on it (its owner is %2)."},
+    {IDS_UNWRITABLE_OTHERS,
+     L"このファイルは %1 とグループ %2 のもので、このアカウントはどちらでもなく、その他のアカウントには書き込みの許可がありません。",
+     L"it belongs to %1 and the group %2; this account is neither, and others may not write it."},
+    {IDS_UNWRITABLE_ACL, L"このファイルのアクセス制御リスト(ACL)が、このアカウント %1 に書き込みを許していません。",
+     L"its access control list (ACL) does not let this account, %1, write it."},
+    {IDS_UNWRITABLE_MOUNT, L"このファイルのあるファイルシステムは読み取り専用でマウントされています。",
+     L"its file system is mounted read-only."},
     {IDS_PROJECT_NOT_CREATED, L"プロジェクトのデータを作成できませんでした。",
      L"The project record could not be created."},
     {IDS_PLACEMENT_FAILED, L"配置データの生成に失敗しました。", L"Failed to generate placement data."},
@@ -230,6 +269,21 @@ std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::
   const std::size_t at = text.find(L"%3");
   if (at != std::wstring::npos) text.replace(at, 2, third);
   return text;
+}
+
+std::wstring FormatDocStringEach(uint32_t id, std::initializer_list<std::wstring> arguments) {
+  const std::wstring text = LoadDocString(id);
+  std::wstring out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t number = at + 1 < text.size() && text[at] == L'%' ? static_cast<std::size_t>(text[at + 1] - L'1') : 9;
+    if (number < arguments.size()) {
+      out += *(arguments.begin() + number);
+      ++at;
+    } else {
+      out += text[at];
+    }
+  }
+  return out;
 }
 
 }  // namespace dw::doc

@@ -1,6 +1,7 @@
 #pragma once
 // The project document's own texts (both languages), in its module's string table.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "base/app/module.h"
@@ -61,6 +62,21 @@ enum : uint32_t {
   IDS_LOCK_NOW_ELSEWHERE = 9226,    // %1 the file, %2 who holds it
   IDS_LOCK_NOT_MADE_AGAIN = 9227,   // %1 the file, %2 the lock's name, %3 the system's reason
   IDS_NO_LEDGER_FORMAT = 9228,      // the quantity ledger's workbook was not chosen
+  IDS_LOCK_UNREADABLE = 9218,       // %1 the file, %2 the lock's name, %3 the reason and its account
+  IDS_STALE_LOCK_KEPT = 9219,       // %1 the file, %2 who held it, %3 why its lock stays
+  IDS_SAVE_LOCK_UNREADABLE = 9220,  // %1 the file, %2 the lock's name, %3 the system's reason
+  IDS_STALE_KEPT_STICKY = 9229,     // %1 the lock, %2 its folder, %3 the lock's account, %4 the folder's
+  IDS_STALE_KEPT_FOLDER = 9232,     // %1 the lock, %2 its folder, %3 the system's reason
+  IDS_FOLDER_GONE = 9233,           // %1 the file, %2 its folder
+  IDS_SAVE_STICKY_REFUSED = 9234,   // %1 the file, %2 its folder, %3 the file's account, %4 the folder's
+  IDS_NOT_WRITABLE_OPENED = 9235,   // %1 the file, %2 why this account may not write it
+  IDS_NOT_WRITABLE_NOT_SAVED = 9236,  // %1 the file, %2 why this account may not write it
+  IDS_UNWRITABLE_NO_WRITE_BIT = 9237,   // the file has no write permission for anyone
+  IDS_UNWRITABLE_OWNER = 9238,      // %1 the account (the file's owner, this account)
+  IDS_UNWRITABLE_GROUP = 9239,      // %1 the file's group, %2 its owner
+  IDS_UNWRITABLE_OTHERS = 9240,     // %1 the file's owner, %2 its group
+  IDS_UNWRITABLE_ACL = 9241,        // %1 the account
+  IDS_UNWRITABLE_MOUNT = 9242,      // its file system is mounted read-only
   // Layout groups and page building.
   IDS_PLACEMENT_FAILED = 2370,
   IDS_NOT_SPECIFIED = 3169,
@@ -123,5 +139,8 @@ std::wstring FormatDocString(uint32_t id, const std::wstring& argument);
 std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::wstring& second);
 std::wstring FormatDocString(uint32_t id, const std::wstring& first, const std::wstring& second,
                              const std::wstring& third);
+// The string with every %1, %2, ... replaced by its argument, in one pass (an argument holding
+// "%2" stays as it is).
+std::wstring FormatDocStringEach(uint32_t id, std::initializer_list<std::wstring> arguments);
 
 }  // namespace dw::doc

@@ -1,6 +1,7 @@
 #include "app/document/hx_doc.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
+#include "app/document/write_refusal.h"
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
@@ -350,12 +352,21 @@ void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool eve
   }
 }
 
+void CDocFiles::SetReadOnly(bool readOnly) {
+  m_readOnly = readOnly;
+  if (!readOnly || m_stampedFile.empty()) return;
+  if (const std::wstring refusal = WriteRefusalOf(m_stampedFile); !refusal.empty())
+    Line(FormatDocString(IDS_NOT_WRITABLE_OPENED, TextFromPath(m_stampedFile), refusal), false);
+}
+
 CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock& lock, const std::wstring& product) {
   enum : int32_t { kReadOnly = 1, kCopy = 2, kTakeOver = 3 };
   const fs::path project = AbsolutePathFromText(path);
   // A project that is not there has nothing to lock: the read that follows names what is missing.
-  std::error_code missing;
-  if (!fs::exists(project, missing)) return OpenAs::Own;
+  // Nor has anything but a regular file (a named pipe, a device, a folder, a socket, through a
+  // link or not): the read names what stands there at once, before any question of a lock.
+  struct stat standing {};
+  if (::stat(project.c_str(), &standing) != 0 || !S_ISREG(standing.st_mode)) return OpenAs::Own;
   // A file marked write-protected is one the save would not replace: it opens read-only (the
   // title says so) and takes no lock, which would keep others from a file nobody here writes.
   if (IsWriteProtected(project)) return OpenAs::ReadOnly;
@@ -370,6 +381,13 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
     bool offerTakeOver = false;
     switch (take.outcome) {
       case LockTake::Held:
+        // A lock that can't be read may be a running program's: never offered for take-over.
+        if (take.finding.readError != 0) {
+          std::wstring reason = platform::text::FromUtf8(std::strerror(take.finding.readError));
+          if (!take.finding.owner.empty()) reason += L", " + take.finding.owner;
+          spec.content = FormatDocString(IDS_LOCK_UNREADABLE, path, lockName, reason);
+          break;
+        }
         offerTakeOver = take.finding.state == LockState::Unverified;
         spec.content = FormatDocString(!offerTakeOver                              ? IDS_PROJECT_IN_USE
                                        : LockOfThisMachine(take.finding.holder) ? IDS_PROJECT_LOCK_UNCHECKED
@@ -379,6 +397,16 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
       case LockTake::NotALock:
         spec.content = FormatDocString(IDS_LOCK_NOT_A_FILE, path, lockName, LockNameKindText(take.finding.kind));
         break;
+      case LockTake::StaleKept: {
+        const std::wstring folder = TextFromPath(take.finding.file.parent_path());
+        const std::wstring why =
+            take.sticky && take.error == EPERM
+                ? FormatDocStringEach(IDS_STALE_KEPT_STICKY, {lockName, folder, take.finding.owner, take.folderOwner})
+                : FormatDocStringEach(IDS_STALE_KEPT_FOLDER,
+                                      {lockName, folder, platform::text::FromUtf8(std::strerror(take.error))});
+        spec.content = FormatDocString(IDS_STALE_LOCK_KEPT, path, take.finding.holder.Describe(), why);
+        break;
+      }
       default:
         if (take.error == EROFS || take.error == EACCES || take.error == EPERM) {
           spec.content = FormatDocString(IDS_LOCK_FOLDER_READ_ONLY, path, TextFromPath(take.finding.file.parent_path()));
@@ -639,8 +667,28 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   std::error_code sameError;
   const bool ownFile = !m_stampedFile.empty() && (m_stampedFile == target || fs::equivalent(m_stampedFile, target, sameError));
   if (ownFile && m_readOnly) {
-    Fail(FormatDocString(IDS_READ_ONLY_NOT_SAVED, path));
+    const std::wstring refusal = WriteRefusalOf(target);
+    Fail(refusal.empty() ? FormatDocString(IDS_READ_ONLY_NOT_SAVED, path)
+                         : FormatDocString(IDS_NOT_WRITABLE_NOT_SAVED, path, refusal));
     return false;
+  }
+  // The project's folder removed (or renamed) while it was open: nothing to save into, and no
+  // other program's change to ask about.
+  if (std::error_code folderError; ownFile && !fs::is_directory(target.parent_path(), folderError)) {
+    Fail(FormatDocString(IDS_FOLDER_GONE, path, TextFromPath(target.parent_path())));
+    return false;
+  }
+  // A sticky folder lets only a file's owner and the folder's replace it: a save over another
+  // account's file is refused before anything is written (it would fail at the rename, and
+  // leave its steps' files behind for nobody here to remove).
+  if (const fs::path real = ProjectFileOf(target); ::geteuid() != 0) {
+    struct stat file {}, folder {};
+    if (::lstat(real.c_str(), &file) == 0 && ::stat(real.parent_path().c_str(), &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) != 0 && file.st_uid != ::geteuid() && folder.st_uid != ::geteuid()) {
+      Fail(FormatDocStringEach(IDS_SAVE_STICKY_REFUSED, {path, TextFromPath(real.parent_path()),
+                                                         AccountNameOf(file.st_uid), AccountNameOf(folder.st_uid)}));
+      return false;
+    }
   }
   // Someone else's work in the file is replaced only when the person says so.
   auto confirm = [&](const std::wstring& question) {
@@ -657,8 +705,12 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     fileSystem.Fault(FsStep::LockWait);
     locked = replaceLock.Take(target, kReplaceLockWaitMs);
   }
-  if (LockHolder holder; FindLiveHolder(target, holder)) {
-    if (!confirm(FormatDocString(IDS_SAVE_OVER_OPEN, path, holder.Describe()))) return false;
+  if (const LockFinding lockFound = InspectLock(target); lockFound.readError != 0) {
+    if (!confirm(FormatDocString(IDS_SAVE_LOCK_UNREADABLE, path, TextFromPath(lockFound.file),
+                                 DocErrorText(lockFound.readError))))
+      return false;
+  } else if (lockFound.state == LockState::Live || lockFound.state == LockState::Unverified) {
+    if (!confirm(FormatDocString(IDS_SAVE_OVER_OPEN, path, lockFound.holder.Describe()))) return false;
   } else if (ownFile && m_stamp.valid &&
              (locked == CReplaceLock::Result::Busy || FileStamp::Of(target) != m_stamp)) {
     if (!confirm(FormatDocString(IDS_CHANGED_ON_DISK, path))) return false;

@@ -131,8 +131,10 @@ struct LockBytes {
   LockNameKind kind = LockNameKind::Nothing;
   bool readable = false;
   std::string bytes;
+  int error = 0;  // a regular file that could not be read: the errno of its open or read
   dev_t device = 0;
   ino_t inode = 0;
+  uid_t owner = 0;
 
   // Whether `other` read the same lock: the same file, and the same bytes where both were read.
   bool Same(const LockBytes& other) const {
@@ -148,11 +150,13 @@ LockBytes ReadLockName(const fs::path& file) {
   read.kind = KindOfMode(st.st_mode);
   read.device = st.st_dev;
   read.inode = st.st_ino;
+  read.owner = st.st_uid;
   if (read.kind != LockNameKind::File) return read;
   const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) read.kind = LockNameKind::Nothing;
     if (errno == ELOOP) read.kind = LockNameKind::Link;  // replaced by a link meanwhile
+    read.error = errno;
     return read;
   }
   // What was opened may have replaced what was looked at.
@@ -166,12 +170,13 @@ LockBytes ReadLockName(const fs::path& file) {
   while (have < read.bytes.size()) {
     const ssize_t got = ::read(fd, read.bytes.data() + have, read.bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
+    if (got < 0) read.error = errno;
     if (got <= 0) break;
     have += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  read.bytes.resize(have);
-  read.readable = true;
+  read.bytes.resize(read.error == 0 ? have : 0);
+  read.readable = read.error == 0;
   return read;
 }
 
@@ -198,6 +203,17 @@ bool ParseLockLine(std::string_view bytes, LockHolder& holder) {
     holder.boot = fields[5];
   if (fields.size() > 6 && !ParseTicks(fields[6], holder.started)) holder.started = 0;
   return true;
+}
+
+// The name of the account `uid`, or the number where the system knows no name for it.
+std::wstring AccountName(uid_t uid) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_name != nullptr)
+    return platform::text::FromUtf8(found->pw_name);
+  return std::to_wstring(uid);
 }
 
 bool LockProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
@@ -231,9 +247,12 @@ LockFinding FindingOf(const fs::path& file, const LockBytes& read) {
     finding.state = LockState::NotALock;
     return finding;
   }
+  finding.owner = AccountName(read.owner);
   if (!read.readable) {
-    // Someone's lock that this user may not read: whose, and whether it runs, can't be told.
+    // A lock that can't be read (another account's this one may not read, a failing disk):
+    // whether its program runs can't be told, and nothing of it is taken for a holder's.
     finding.state = LockState::Unverified;
+    finding.readError = read.error != 0 ? read.error : EIO;
     finding.holder.user = finding.holder.host = finding.holder.since = L"?";
     finding.holder.program = platform::text::FromUtf8(file.filename().string());
     return finding;
@@ -258,9 +277,12 @@ int CreateLockFile(const fs::path& file, const std::string& line) {
     }
     return 0;
   };
+  // Everyone who may read the folder reads the holder's line, whatever the umask took away.
+  auto Readable = [](int fd) { return ::fchmod(fd, 0644) == 0 ? 0 : errno; };
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (const int fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644); fd >= 0) {
-    int error = writeAll(fd);
+    int error = Readable(fd);
+    if (error == 0) error = writeAll(fd);
     if (error == 0) {
       const std::string self = "/proc/self/fd/" + std::to_string(fd);
       if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) != 0) error = errno;
@@ -273,7 +295,8 @@ int CreateLockFile(const fs::path& file, const std::string& line) {
   }
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
   if (fd < 0) return errno;
-  int error = writeAll(fd);
+  int error = Readable(fd);
+  if (error == 0) error = writeAll(fd);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) ::unlink(file.c_str());
   return error;
@@ -362,6 +385,8 @@ class CTakeOverGuard {
 };
 
 }  // namespace
+
+std::wstring AccountNameOf(uid_t uid) { return AccountName(uid); }
 
 bool LockOfThisMachine(const LockHolder& holder) { return platform::text::ToUtf8(holder.host) == LockHostName(); }
 
@@ -471,7 +496,8 @@ LockTake CProjectLock::Take(const fs::path& project, const std::wstring& program
           take.outcome = LockTake::Held;
           return take;
         case LockState::Unverified:
-          if (!overUnverified) {
+          // A lock that can't be read may be a running program's: it is never replaced.
+          if (!overUnverified || take.finding.readError != 0) {
             take.outcome = LockTake::Held;
             return take;
           }
@@ -499,7 +525,19 @@ LockTake CProjectLock::Take(const fs::path& project, const std::wstring& program
       }
       // Only the lock that was judged goes: another program may have replaced it meanwhile.
       if (!ReadLockName(file).Same(read)) continue;
-      ::unlink(file.c_str());
+      if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        // Stale, and kept by the folder's rules: a sticky folder keeps another account's file
+        // from all but its owner and the folder's, a folder this account may not write keeps
+        // every file.
+        take.outcome = LockTake::StaleKept;
+        take.error = errno;
+        struct stat folder {};
+        if (::stat(file.parent_path().c_str(), &folder) == 0) {
+          take.sticky = (folder.st_mode & S_ISVTX) != 0;
+          take.folderOwner = AccountName(folder.st_uid);
+        }
+        return take;
+      }
       error = CreateLockFile(file, line);
       if (error == EEXIST) continue;  // a program that found the name free was first
     }

@@ -25,6 +25,13 @@
 // any other kind of file at the lock's name is neither read nor written: the project can't be
 // locked, and the person is told what stands there.
 //
+// The lock is made readable by everyone who may read the folder, whatever the umask: a lock the
+// other account cannot read would hide who holds the project. A lock that still can't be read
+// (made so by an earlier version, or a failing disk) is told as such, with the reason and the
+// account it belongs to; it is never taken over, since whether its program runs can't be told.
+// A stale lock the folder's rules keep (a sticky folder and another account's lock, a folder
+// this account may not write) is told as stale, with why it stays.
+//
 // The stamp of a file (its identity, size and time of change) taken when it was read shows at
 // the save whether someone else wrote it since.
 #include <sys/types.h>
@@ -65,6 +72,8 @@ struct LockFinding {
   LockNameKind kind = LockNameKind::Nothing;
   LockHolder holder;           // for Live and Unverified
   std::filesystem::path file;  // the lock's name
+  int readError = 0;           // Unverified: the errno of a lock file that could not be read
+  std::wstring owner;          // the account the lock file belongs to (a regular file only)
 };
 
 // The file a project's name stands for: links followed, the path made absolute and canonical as
@@ -84,6 +93,9 @@ bool FindLiveHolder(const std::filesystem::path& project, LockHolder& holder);
 // Whether the holder is of this machine (its host name is this machine's).
 bool LockOfThisMachine(const LockHolder& holder);
 
+// The name of the account `uid` (a lock's, a folder's), or its number where it has no name.
+std::wstring AccountNameOf(uid_t uid);
+
 // What stands at a lock's name, in words ("symbolic link").
 std::wstring LockNameKindText(LockNameKind kind);
 
@@ -98,10 +110,14 @@ struct LockTake {
     Held,      // a live or unverified holder has it (finding)
     NotALock,  // something else stands at the lock's name (finding.kind)
     Refused,   // the lock could not be made (error: the system's errno, EROFS/EACCES a read-only folder)
+    StaleKept, // a stale lock (finding.holder, whose program has ended) that can't be removed here
+               // (error: the errno of the removal; sticky: the folder keeps other accounts' files)
   };
   Outcome outcome = Refused;
   LockFinding finding;
   int error = 0;
+  bool sticky = false;         // StaleKept: the folder has the sticky bit
+  std::wstring folderOwner;    // StaleKept: the account the folder belongs to
   explicit operator bool() const noexcept { return outcome == Taken; }
 };
 
@@ -132,8 +148,9 @@ class CProjectLock {
 
   // Makes the lock naming this process, over a stale one or this process's own; releases a lock
   // held on another project first. A holder of another machine's lock is replaced only with
-  // `overUnverified` (the person took it over); a live holder's never. The outcome says why no
-  // lock is held.
+  // `overUnverified` (the person took it over); a live holder's, or a lock that can't be read,
+  // never. A stale lock the folder keeps from this account is left (StaleKept). The outcome says
+  // why no lock is held.
   LockTake Take(const std::filesystem::path& project, const std::wstring& program, bool overUnverified = false);
   // Removes the lock file when it is still this process's (a regular file with this line).
   void Release() noexcept;

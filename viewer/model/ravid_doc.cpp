@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <system_error>
@@ -66,6 +67,11 @@ dw::KeyValueArray CheckRowValues(const CProfileLayoutDat& row, int32_t order) {
 }
 
 }  // namespace
+
+bool IRavidDocPort::AskYesNo(const std::wstring& text) {
+  return GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No) ==
+         MsgResult::Yes;
+}
 
 void CRavidDocDefaultPort::ShowWarning(const std::wstring& text) {
   GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
@@ -171,7 +177,11 @@ void CRavidDoc::DeleteContents() {
 bool CRavidDoc::OnOpenDocument(const std::wstring& path) {
   SetModifiedFlag(false);
   const bool read = ReadProject(path, 1);
-  if (read) m_pathName = path;
+  if (read) {
+    m_pathName = path;
+    m_stampedFile = dw::AbsolutePathFromText(path);
+    m_stamp = dw::FileStamp::Of(m_stampedFile);
+  }
   return read;
 }
 
@@ -455,6 +465,23 @@ bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
   SetProfileObject(profile);
 
   const fs::path target = dw::PathFromText(path);
+  // Another program's work is never replaced unasked: a project another program holds open, or
+  // the file read here changed by another program since. From the look to the write the file is
+  // locked against the other programs' saves (one under way is waited for, its file then seen).
+  dw::CReplaceLock replaceLock;
+  const bool busy = replaceLock.Take(dw::AbsolutePathFromText(path), 30000) == dw::CReplaceLock::Result::Busy;
+  if (const dw::LockFinding lock = dw::InspectLock(dw::AbsolutePathFromText(path)); lock.readError != 0) {
+    std::wstring question = FormatRavidString(IDS_SAVE_LOCK_UNREADABLE, path, dw::TextFromPath(lock.file));
+    if (const std::size_t at = question.find(L"%3"); at != std::wstring::npos)
+      question.replace(at, 2, dw::platform::text::FromUtf8(std::strerror(lock.readError)));
+    if (!m_port.AskYesNo(question)) return false;
+  } else if (lock.state == dw::LockState::Live || lock.state == dw::LockState::Unverified) {
+    if (!m_port.AskYesNo(FormatRavidString(IDS_SAVE_OVER_HELD, path, lock.holder.Describe()))) return false;
+  } else if (std::error_code same; m_stamp.valid && !m_stampedFile.empty() &&
+             fs::equivalent(m_stampedFile, dw::AbsolutePathFromText(path), same) &&
+             (busy || dw::FileStamp::Of(m_stampedFile) != m_stamp)) {
+    if (!m_port.AskYesNo(FormatRavidString(IDS_SAVE_OVER_CHANGED, path))) return false;
+  }
   std::error_code ec;
   if (fs::exists(target, ec)) {
     const fs::path backup = dw::BackupNameOf(target);
@@ -472,6 +499,9 @@ bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
   }
   SetModifiedFlag(false);
   m_pathName = path;
+  replaceLock.Release();
+  m_stampedFile = dw::AbsolutePathFromText(path);
+  m_stamp = dw::FileStamp::Of(m_stampedFile);
   return true;
 }
 

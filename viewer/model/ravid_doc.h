@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper/files/project_lock.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/gdi_types.h"
 
@@ -42,6 +43,8 @@ class IRavidDocPort {
   virtual void ShowWarning(const std::wstring& text) = 0;
   // A message box without icon.
   virtual void ShowMessage(const std::wstring& text) = 0;
+  // A Yes/No question with the warning icon, No the default; true on Yes.
+  virtual bool AskYesNo(const std::wstring& text);
   // The page layout dialog on the document's store; true when the person confirmed it with OK.
   virtual bool RunLayoutDialog(CRavidDoc& doc) = 0;
   // Hint 1 with the page to show, hint 2 without (the document is being emptied).
@@ -77,7 +80,9 @@ class CRavidDoc : public CObjectManager {
   // ---- the framework's part
   void DeleteContents();
   bool OnOpenDocument(const std::wstring& path);
-  // Save: writes only when the document is modified; Save As writes whatever.
+  // Save: writes only when the document is modified; Save As writes whatever. A save over a
+  // project another program holds open (its lock), or over the file read when another program
+  // has changed it since, asks first; No writes nothing.
   bool OnSaveDocument(const std::wstring& path);
   bool DoSaveAs(const std::wstring& path);
   const std::wstring& GetPathName() const { return m_pathName; }
@@ -174,6 +179,9 @@ class CRavidDoc : public CObjectManager {
   bool m_pagesReady = false;
   bool m_saveAs = false;
   std::wstring m_pathName;
+  // The file read or last saved, and its stamp then.
+  std::filesystem::path m_stampedFile;
+  dw::FileStamp m_stamp;
 };
 
 }  // namespace dw::viewer

@@ -59,6 +59,10 @@ enum : uint32_t {
   IDS_FILTER_VIEW_FORMAT = 1183,
   IDS_VALUE_USER_PATH = 1184,
   IDS_SUPPORT_FOLDER_MISSING = 1185,
+  // A save over a project another program holds, or changed since it was read.
+  IDS_SAVE_OVER_HELD = 1190,        // %1 the file, %2 who holds it
+  IDS_SAVE_OVER_CHANGED = 1191,     // %1 the file
+  IDS_SAVE_LOCK_UNREADABLE = 1192,  // %1 the file, %2 the lock, %3 the system's reason
   IDS_OLE_FAILED = 2000,
   IDS_PAGE_BACK = 32786,
   IDS_PAGE_FORWARD = 32794,

@@ -1,0 +1,351 @@
+// A project in a folder two engineers share, as the second account meets it: what is no file at
+// the project's name is named before any question of a lock; a project this account may not
+// write opens read-only saying why (its owner, group or ACL), and its save says it too; a save
+// into a folder removed meanwhile, over a project whose lock can't be read, or over another
+// account's file in a sticky folder says what stands in the way, and leaves nothing behind; a
+// stale lock a sticky folder keeps is told as stale, with why it stays.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/document/doc_files.h"
+#include "app/document/tests/doc_test_support.h"
+#include "base/app/user_interface.h"
+#include "test_support/account_work.h"
+#include "test_support/language_scope.h"
+#include "test_support/lock_lines.h"
+#include "test_support/other_accounts.h"
+#include "test_support/scoped_env.h"
+
+namespace dw::doc::test {
+namespace shared_folder_test {
+
+constexpr std::time_t kStamp = 1798761599;
+enum : int32_t { kReadOnlyAnswer = 1 };
+
+std::string HostName() {
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  return host;
+}
+
+class SharedFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::path(DW_TEST_OUT) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+    fs::create_directories(m_folder);
+    // Open to every account: the auto-save folder a child of another account looks for.
+    const fs::path cache = m_folder.string() + ".cache";
+    fs::remove_all(cache, ignored);
+    fs::create_directories(cache);
+    ::chmod(cache.c_str(), 01777);
+    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    m_settings.autoSave = false;
+  }
+  bool Accounts() {
+    std::string why;
+    m_accounts = dw::test::SharedAccounts(&why);
+    if (!m_accounts) m_why = why;
+    return m_accounts.has_value();
+  }
+  // Opens the project as the document does, after the gate's answer; false when it didn't open.
+  bool Open(const fs::path& project) {
+    m_doc = std::make_unique<CHxDoc>(m_settings, &m_window, [] { return kStamp; });
+    return m_doc->Files().OnOpenDocument(TextFromPath(project));
+  }
+  // The messages shown since the last call, one a line, each with its kind ("ask" or "tell").
+  std::string Shown() {
+    std::string said;
+    for (const auto& m : m_ui.shownMessages) said += (m.buttons == MsgButtons::YesNo ? "ask: " : "tell: ") + U8(m.text) + "\n";
+    m_ui.shownMessages.clear();
+    return said;
+  }
+
+  fs::path m_folder;
+  std::unique_ptr<dw::test::ScopedEnv> m_cache;
+  CRecordingSettings m_settings;
+  CRecordingWindow m_window;
+  CScriptedUserInterface m_ui;
+  CUserInterfaceScope m_uiScope{m_ui};
+  dw::test::CEnglishScope m_english;
+  std::unique_ptr<CHxDoc> m_doc;
+  std::optional<dw::test::AccountPair> m_accounts;
+  std::string m_why;
+};
+
+// A device, a named pipe, a folder or a socket at the project's name (or at the end of a link
+// there): the open asks nothing about a lock, makes none beside what stands there, and the read
+// names what it is.
+TEST_F(SharedFolder, WhatIsNoFileIsNamedAtOnceBeforeAnyQuestionOfALock) {
+  const fs::path fifo = m_folder / "pipe.hxx";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0644));
+  fs::create_directory(m_folder / "folder.hxx");
+  // A socket's path is short: made in a folder of its own under /tmp.
+  const fs::path sockets = dw::test::FreshFolder(fs::path("/tmp") / ("dwsock" + std::to_string(::getpid())));
+  const fs::path socketFile = sockets / "s.hxx";
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketFile.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(0, ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address));
+  fs::create_symlink("/dev/null", m_folder / "device.hxx");
+  fs::create_symlink(fifo, m_folder / "linked-pipe.hxx");
+  fs::create_symlink(socketFile, m_folder / "socket.hxx");
+  struct Case {
+    fs::path opened;
+    fs::path standing;  // what the name stands for, the lock's folder if one were made
+    const char* kind;
+  };
+  const Case cases[] = {
+      {m_folder / "device.hxx", "/dev/null", "a device"},
+      {fifo, fifo, "a named pipe"},
+      {m_folder / "linked-pipe.hxx", fifo, "a named pipe"},
+      {m_folder / "folder.hxx", m_folder / "folder.hxx", "a folder"},
+      {m_folder / "socket.hxx", socketFile, "a socket"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opened.string());
+    m_ui.shownTasks.clear();
+    CProjectLock lock;
+    EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(TextFromPath(c.opened), lock, L"DrainWright"));
+    EXPECT_TRUE(m_ui.shownTasks.empty()) << (m_ui.shownTasks.empty() ? "" : U8(m_ui.shownTasks[0].content));
+    EXPECT_FALSE(lock.Holds());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(LockFileOf(c.standing))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(LockFileOf(c.opened))));
+    EXPECT_FALSE(Open(c.opened));
+    EXPECT_EQ("tell: " + c.opened.string() + " is " + c.kind + ", not a project file\n", Shown());
+  }
+  ::close(sock);
+  fs::remove_all(sockets);
+}
+
+// The project's folder removed, or renamed, while the project was open: the save says so and
+// asks nothing about a change by another program; nothing is made anywhere.
+TEST_F(SharedFolder, AProjectWhoseFolderWentAwayIsToldSoAtItsSave) {
+  for (const bool renamed : {false, true}) {
+    SCOPED_TRACE(renamed ? "renamed" : "removed");
+    const fs::path folder = m_folder / "work";
+    fs::create_directories(folder);
+    const fs::path project = folder / "p.hxx";
+    WriteFixture(project, 16, 11);
+    ASSERT_TRUE(Open(project));
+    Shown();
+    if (renamed) {
+      fs::rename(folder, m_folder / "moved");
+    } else {
+      fs::remove_all(folder);
+    }
+    m_doc->SetModifiedFlag();
+    m_ui.messageAnswers = {MsgResult::Yes};
+    EXPECT_FALSE(m_doc->Files().SaveProjectFile(TextFromPath(project), true));
+    EXPECT_EQ("tell: " + project.string() + " cannot be saved: its folder " + folder.string() +
+                  " was removed or renamed after the project was opened. Use Save As to save it to another folder.\n",
+              Shown());
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(m_doc->IsModified());
+    fs::remove_all(m_folder / "moved");
+  }
+}
+
+// The access ACL of a file as its extended attribute holds it: the owner rw, `named` read only,
+// the group and the mask rw, others read. False where the file system keeps no ACL.
+bool GiveNamedUserReadOnly(const fs::path& file, uid_t named) {
+  struct Entry {
+    uint16_t tag, perm;
+    uint32_t id;
+  };
+  constexpr uint32_t kAny = 0xFFFFFFFFu;
+  const Entry entries[] = {{0x01, 6, kAny}, {0x02, 4, named}, {0x04, 6, kAny}, {0x10, 6, kAny}, {0x20, 4, kAny}};
+  std::string value(4, '\0');
+  const uint32_t version = 2;
+  std::memcpy(value.data(), &version, 4);
+  for (const Entry& e : entries) {
+    char bytes[8];
+    std::memcpy(bytes, &e.tag, 2);
+    std::memcpy(bytes + 2, &e.perm, 2);
+    std::memcpy(bytes + 4, &e.id, 4);
+    value.append(bytes, 8);
+  }
+  return ::setxattr(file.c_str(), "system.posix_acl_access", value.data(), value.size(), 0) == 0;
+}
+
+// A project this account may not write: it opens read-only without a question and without a
+// lock, the pane says why, and Ctrl+S says the same reason; one it may write opens as its own.
+TEST_F(SharedFolder, AProjectThisAccountMayNotWriteOpensReadOnlySayingWhyAndItsSaveSaysItToo) {
+  if (!Accounts()) GTEST_SKIP() << "two accounts: " << m_why;
+  const dw::test::Account& me = m_accounts->first;
+  const dw::test::Account& other = m_accounts->second;
+  ASSERT_TRUE(dw::test::MakeSharedFolder(m_folder, 0, m_accounts->sharedGid, 02775));
+  struct Case {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool acl;
+    std::string reason;  // empty: the account may write it
+  };
+  const Case cases[] = {
+      {"another's file, its own group", other.uid, other.gid, 0644, false,
+       "it belongs to " + other.name + " and the group " + other.name + "; this account is neither, and others may not write it."},
+      {"another's file, the shared group without write", other.uid, m_accounts->sharedGid, 0644, false,
+       "its group dwshare has no write permission on it (its owner is " + other.name + ")."},
+      {"this account's file without its owner's write", me.uid, m_accounts->sharedGid, 0464, false,
+       "its owner, this account " + me.name + ", has no write permission on it."},
+      {"a file nobody may write", me.uid, me.gid, 0444, false,
+       "the file is write-protected (nobody has write permission on it)."},
+      {"an ACL naming this account read-only", other.uid, m_accounts->sharedGid, 0664, true,
+       "its access control list (ACL) does not let this account, " + me.name + ", write it."},
+      {"the shared group with write", other.uid, m_accounts->sharedGid, 0664, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path project = m_folder / "p.hxx";
+    std::error_code ignored;
+    fs::remove(project, ignored);
+    WriteFixture(project, 16, 11);
+    ASSERT_EQ(0, ::chown(project.c_str(), c.owner, c.group));
+    ASSERT_EQ(0, ::chmod(project.c_str(), c.mode));
+    if (c.acl && !GiveNamedUserReadOnly(project, me.uid)) {
+      std::cout << "no ACL on this file system: " << c.name << " not tried\n";
+      continue;
+    }
+    const std::string before = ReadWholeFile(project);
+    const auto said = dw::test::InChildAs(me, [&] {
+      CProjectLock lock;
+      const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
+      std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only" : how == CDocFiles::OpenAs::Own ? "own" : "other";
+      out += lock.Holds() ? " locked" : " unlocked";
+      out += " tasks=" + std::to_string(m_ui.shownTasks.size()) + "\n";
+      if (!Open(project)) return out + "not opened: " + Shown();
+      m_window.lines.clear();
+      m_doc->Files().SetReadOnly(how == CDocFiles::OpenAs::ReadOnly);
+      for (const auto& line : m_window.lines) out += "pane: " + U8(line.text) + "\n";
+      if (how != CDocFiles::OpenAs::ReadOnly) return out;
+      m_doc->SetModifiedFlag();
+      m_doc->Files().SaveProjectFile(TextFromPath(project), true);
+      return out + Shown();
+    });
+    ASSERT_TRUE(said);
+    if (c.reason.empty()) {
+      EXPECT_EQ("own locked tasks=0\n", *said);
+    } else {
+      EXPECT_EQ("read-only unlocked tasks=0\npane: " + project.string() + " was opened read-only: " + c.reason +
+                    "\ntell: " + project.string() + " is open read-only and cannot be overwritten: " + c.reason +
+                    " Use Save As to save it to another file.\n",
+                *said);
+    }
+    EXPECT_EQ(before, ReadWholeFile(project));
+    EXPECT_EQ((std::vector<std::string>{"p.hxx"}), Listing(m_folder));
+  }
+}
+
+// The lock of the project can't be read (another account's private lock): the save names the
+// lock, that it can't be read and why, instead of a holder it can't know; No writes nothing.
+TEST_F(SharedFolder, ASaveWhoseLockCannotBeReadNamesTheReadFailure) {
+  if (!Accounts()) GTEST_SKIP() << "two accounts: " << m_why;
+  ASSERT_TRUE(dw::test::MakeSharedFolder(m_folder, 0, m_accounts->sharedGid, 02777));
+  const fs::path project = m_folder / "p.hxx";
+  WriteFixture(project, 16, 11);
+  ::chmod(project.c_str(), 0666);
+  const std::string before = ReadWholeFile(project);
+  // Held by a program of this machine that runs (the test), in a lock only its account reads.
+  const std::string line = "root," + HostName() + "," + std::to_string(::getpid()) + ",2026-12-29 09:00,DrainWright," +
+                           dw::test::BootIdHere() + "," + dw::test::ProcessStartOf(::getpid()) + ";\n";
+  WriteWholeFile(LockFileOf(project), line);
+  ASSERT_EQ(0, ::chmod(LockFileOf(project).c_str(), 0600));
+  const auto asked = dw::test::InChildAs(m_accounts->first, [&] {
+    if (!Open(project)) return "not opened: " + Shown();
+    Shown();
+    m_doc->SetModifiedFlag();
+    m_ui.messageAnswers = {MsgResult::No};
+    const bool saved = m_doc->Files().SaveProjectFile(TextFromPath(project), true);
+    return std::string(saved ? "saved\n" : "not saved\n") + Shown();
+  });
+  ASSERT_TRUE(asked);
+  EXPECT_EQ("not saved\nask: The lock " + LockFileOf(project).string() + " of " + project.string() +
+                " cannot be read (" + std::strerror(EACCES) +
+                "): whether another program has the project open cannot be told. Overwrite it?\n",
+            *asked);
+  EXPECT_EQ(std::string::npos, asked->find("?@?"));
+  EXPECT_EQ(before, ReadWholeFile(project));
+  EXPECT_EQ(line, ReadWholeFile(LockFileOf(project)));
+}
+
+// A sticky group folder, another account's project in it: the save is refused before anything is
+// written, saying why (the sticky bit, whose file, whose folder), and again at the next try;
+// nothing is left behind. The lock the other account's ended program left is told as stale,
+// with why it stays, and is offered no take-over.
+TEST_F(SharedFolder, AStickyFolderRefusesTheSaveSayingWhyAndTellsTheStaleLockItKeeps) {
+  if (!Accounts()) GTEST_SKIP() << "two accounts: " << m_why;
+  const dw::test::Account& me = m_accounts->first;
+  const dw::test::Account& other = m_accounts->second;
+  ASSERT_TRUE(dw::test::MakeSharedFolder(m_folder, 0, m_accounts->sharedGid, 03775));
+  const fs::path project = m_folder / "p.hxx";
+  WriteFixture(project, 16, 11);
+  ASSERT_EQ(0, ::chown(project.c_str(), other.uid, m_accounts->sharedGid));
+  ASSERT_EQ(0, ::chmod(project.c_str(), 0664));
+  const std::string before = ReadWholeFile(project);
+  const auto said = dw::test::InChildAs(me, [&] {
+    CProjectLock lock;
+    if (CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright") != CDocFiles::OpenAs::Own)
+      return std::string("not own");
+    if (!Open(project)) return "not opened: " + Shown();
+    Shown();
+    std::string out;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      m_doc->SetModifiedFlag();
+      out += m_doc->Files().SaveProjectFile(TextFromPath(project), true) ? "saved\n" : "not saved\n";
+      out += Shown();
+    }
+    return out;
+  });
+  ASSERT_TRUE(said);
+  const std::string refused = "not saved\ntell: " + project.string() + " cannot be saved over: its folder " +
+                              m_folder.string() + " has the sticky bit and the file belongs to the account " +
+                              other.name + ", so only " + other.name +
+                              " or the folder's owner root may replace it. Use Save As to save it under another name.\n";
+  EXPECT_EQ(refused + refused, *said);
+  EXPECT_EQ(before, ReadWholeFile(project));
+  EXPECT_EQ((std::vector<std::string>{"p.hxx"}), Listing(m_folder));
+
+  // The other account's program ended and left its lock.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string line = other.name + "," + HostName() + "," + std::to_string(ended) +
+                           ",2026-12-29 09:00,DrainWright," + dw::test::BootIdHere() + ",1;\n";
+  ASSERT_TRUE(dw::test::InChildAs(other, [&] {
+    WriteWholeFile(LockFileOf(project), line);
+    return std::string();
+  }));
+  const auto told = dw::test::InChildAs(me, [&] {
+    m_ui.taskAnswers = {kReadOnlyAnswer};
+    CProjectLock lock;
+    const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
+    if (m_ui.shownTasks.size() != 1) return std::string("tasks: ") + std::to_string(m_ui.shownTasks.size());
+    std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only\n" : "other\n";
+    for (const TaskDialogButton& b : m_ui.shownTasks[0].commandButtons) out += "[" + U8(b.text) + "]";
+    return out + "\n" + U8(m_ui.shownTasks[0].content);
+  });
+  ASSERT_TRUE(told);
+  EXPECT_EQ("read-only\n[Open Read-Only][Open a Copy]\n" + project.string() + " was open in DrainWright (" + other.name +
+                "@" + HostName() + ", 2026-12-29 09:00), and that program has ended. The lock it left cannot be removed "
+                "here: the folder " + m_folder.string() + " has the sticky bit and the lock " +
+                LockFileOf(project).string() + " belongs to the account " + other.name + ", so only " + other.name +
+                " or the folder's owner root may remove it. Ask one of them to remove it.\n\nThe project can be opened "
+                "read-only or as a copy.",
+            *told);
+  EXPECT_EQ(line, ReadWholeFile(LockFileOf(project)));
+}
+
+}  // namespace shared_folder_test
+}  // namespace dw::doc::test

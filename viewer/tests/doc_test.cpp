@@ -13,6 +13,7 @@
 
 #include "base/files/path_text.h"
 #include "drawing/page/draw_page.h"
+#include "keeper/files/project_lock.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "platform/text/codepage.h"
@@ -21,6 +22,7 @@
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_strings.h"
 #include "viewer/model/ravid_view_model.h"
+#include "test_support/lock_lines.h"
 #include "test_support/planted_names.h"
 #include "test_support/recording_dc.h"
 #include "viewer/tests/viewer_fixture.h"
@@ -45,6 +47,13 @@ class CFakeDocPort : public IRavidDocPort {
     return layoutAnswer;
   }
   void UpdateAllViews(int32_t hint, CProfileDrawPage* page) override { updates.emplace_back(hint, page); }
+  std::vector<std::wstring> questions;
+  std::vector<bool> answers;  // in order; No once they run out
+  bool AskYesNo(const std::wstring& text) override {
+    questions.push_back(text);
+    const bool yes = questions.size() <= answers.size() && answers[questions.size() - 1];
+    return yes;
+  }
 };
 
 class RavidDocument : public ViewerTest {
@@ -354,6 +363,60 @@ TEST_F(RavidDocument, TheBackupReplacesWhatStoodAtItsName) {
           return saved;
         }}},
       folder / "planted");
+}
+
+// Another program's work is replaced only on Yes: a Save As over a project another program holds
+// open (its lock names it), or a Save over the file read here after another program changed it,
+// asks first; No writes nothing, not even the backup. A save over the document's own file asks
+// nothing.
+TEST_F(RavidDocument, ASaveOverAProjectHeldOrChangedElsewhereAsksFirst) {
+  const fs::path path = EditedProject("plan.hxx", [](CObjectManager&) {});
+  const fs::path held = folder / "held.hxx";
+  fs::copy_file(path, held, fs::copy_options::overwrite_existing);
+  for (const char* bak : {"plan.bak", "held.bak"}) fs::remove(folder / bak);
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  // A DrainWright of this machine that runs (the test's parent stands in).
+  dw::test::WriteWholeFile(LockFileOf(held), std::string("planner,") + host + "," + std::to_string(::getppid()) +
+                                                 ",2026-12-29 09:00,DrainWright," + dw::test::BootIdHere() + "," +
+                                                 dw::test::ProcessStartOf(::getppid()) + ";\n");
+  const std::string theirs = dw::test::ReadWholeFile(held);
+  CRavidDoc doc(context, port);
+  ASSERT_TRUE(doc.OnOpenDocument(dw::TextFromPath(path)));
+  port.questions.clear();
+  port.answers = {false};
+  EXPECT_FALSE(doc.DoSaveAs(dw::TextFromPath(held)));
+  ASSERT_EQ(1u, port.questions.size());
+  EXPECT_EQ(dw::TextFromPath(held) + L" is open in DrainWright (planner@" + dw::platform::text::FromUtf8(host) +
+                L", 2026-12-29 09:00). Overwriting it puts it at odds with the work there, and one of the two "
+                L"versions is lost. Overwrite it?",
+            port.questions[0]);
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(held));
+  EXPECT_FALSE(fs::exists(folder / "held.bak"));
+  port.questions.clear();
+  port.answers = {true};
+  EXPECT_TRUE(doc.DoSaveAs(dw::TextFromPath(held)));
+  EXPECT_EQ(1u, port.questions.size());
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(folder / "held.bak"));
+  fs::remove(LockFileOf(held));
+
+  // Saved here: the next save asks nothing. Changed by another program since: it asks.
+  port.questions.clear();
+  doc.SetModifiedFlag(true);
+  EXPECT_TRUE(doc.OnSaveDocument(dw::TextFromPath(held)));
+  EXPECT_TRUE(port.questions.empty());
+  const fs::path other = folder / "other.tmp";
+  dw::test::WriteWholeFile(other, theirs);
+  fs::rename(other, held);
+  port.answers = {false};
+  doc.SetModifiedFlag(true);
+  EXPECT_FALSE(doc.OnSaveDocument(dw::TextFromPath(held)));
+  ASSERT_EQ(1u, port.questions.size());
+  EXPECT_EQ(dw::TextFromPath(held) + L" has been changed by another program since it was read. Overwriting it loses "
+                                     L"those changes. Overwrite it?",
+            port.questions[0]);
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(held));
+  EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(RavidDocument, SaveByExtensionWithBackupAndOnlyWhenChanged) {

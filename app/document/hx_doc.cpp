@@ -383,9 +383,8 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
       case LockTake::Held:
         // A lock that can't be read may be a running program's: never offered for take-over.
         if (take.finding.readError != 0) {
-          std::wstring reason = platform::text::FromUtf8(std::strerror(take.finding.readError));
-          if (!take.finding.owner.empty()) reason += L", " + take.finding.owner;
-          spec.content = FormatDocString(IDS_LOCK_UNREADABLE, path, lockName, reason);
+          spec.content = FormatDocStringEach(IDS_LOCK_UNREADABLE, {path, lockName, DocErrorText(take.finding.readError),
+                                                                    take.finding.owner});
           break;
         }
         offerTakeOver = take.finding.state == LockState::Unverified;

@@ -1,5 +1,6 @@
 #include "switcher/model/switcher_runs.h"
 
+#include <cstring>
 #include <sys/stat.h>
 
 #include <ctime>
@@ -197,9 +198,16 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
   };
   const std::wstring shown = dw::TextFromPath(project);
   bool asked = false;
-  if (dw::LockHolder holder; dw::FindLiveHolder(project, holder)) {
+  if (const dw::LockFinding lock = dw::InspectLock(project); lock.readError != 0) {
+    // A lock that can't be read names no holder: its read failure is what is known.
     asked = true;
-    if (!confirm(FormatSwitcherString(IDS_PROJECT_HELD, shown, holder.Describe()))) return Unsaved(project);
+    std::wstring question = FormatSwitcherString(IDS_PROJECT_LOCK_UNREADABLE, shown, dw::TextFromPath(lock.file));
+    if (const std::size_t at = question.find(L"%3"); at != std::wstring::npos)
+      question.replace(at, 2, dw::platform::text::FromUtf8(std::strerror(lock.readError)));
+    if (!confirm(question)) return Unsaved(project);
+  } else if (lock.state == dw::LockState::Live || lock.state == dw::LockState::Unverified) {
+    asked = true;
+    if (!confirm(FormatSwitcherString(IDS_PROJECT_HELD, shown, lock.holder.Describe()))) return Unsaved(project);
   }
   // From the check to the rewrite the file is locked against the saves of the other programs: a
   // DrainWright saving it at the same moment waits, or is waited for and its file then seen.

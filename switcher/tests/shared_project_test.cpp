@@ -5,12 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 
 #include "emit/csv_export.h"
 #include "keeper/files/project_lock.h"
+#include "platform/text/codepage.h"
 #include "switcher/model/switcher_runs.h"
 #include "switcher/tests/switcher_fixture.h"
+#include "test_support/account_work.h"
+#include "test_support/other_accounts.h"
 
 namespace {
 
@@ -61,6 +65,35 @@ class SharedProject : public dw::switcher::test::SwitcherTest {
   CObjectManager store;
   dw::CScriptedMessageOutput log;
 };
+
+// A lock the data manager's account can't read (another account's private lock): the question
+// names the lock and why it can't be read, not a holder it can't know; No writes nothing.
+TEST_F(SharedProject, ALockThatCannotBeReadIsNamedWithItsReasonBeforeTheWrite) {
+  std::string why;
+  const auto accounts = dw::test::SharedAccounts(&why);
+  if (!accounts) GTEST_SKIP() << "two accounts: " << why;
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  const fs::path lock = dw::LockFileOf(project);
+  const std::string line = std::string("planner,") + host + "," + std::to_string(::getppid()) +
+                           ",2026-12-29 09:00,DrainWright;\n";
+  dw::test::WriteWholeFile(lock, line);
+  ASSERT_EQ(0, ::chmod(lock.c_str(), 0600));
+  const std::string before = dw::test::ReadWholeFile(project);
+  CDataWizSheet sheet = Read();
+  const auto asked = dw::test::InChildAs(accounts->first, [&] {
+    ui.messageAnswers = {dw::MsgResult::No};
+    std::string said = Run(sheet) ? "written\n" : "not written\n";
+    for (const auto& m : ui.shownMessages) said += dw::platform::text::ToUtf8(m.text) + "\n";
+    return said;
+  });
+  ASSERT_TRUE(asked);
+  EXPECT_EQ("not written\nThe lock " + lock.string() + " of " + project.string() + " cannot be read (" +
+                std::strerror(EACCES) + "): whether another program has the project open cannot be told. Write it?\n",
+            *asked);
+  EXPECT_EQ(before, dw::test::ReadWholeFile(project));
+  EXPECT_EQ(line, dw::test::ReadWholeFile(lock));
+}
 
 TEST_F(SharedProject, AProjectOpenElsewhereIsWrittenOnlyOnYes) {
   // The lock of a DrainWright that runs on this host (the test's parent process stands in).

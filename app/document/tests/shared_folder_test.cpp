@@ -248,9 +248,10 @@ TEST_F(SharedFolder, AProjectThisAccountMayNotWriteOpensReadOnlySayingWhyAndItsS
   }
 }
 
-// The lock of the project can't be read (another account's private lock): the save names the
-// lock, that it can't be read and why, instead of a holder it can't know; No writes nothing.
-TEST_F(SharedFolder, ASaveWhoseLockCannotBeReadNamesTheReadFailure) {
+// The lock of the project can't be read (another account's private lock): the open and the save
+// name the lock, that it can't be read and why, instead of a holder they can't know; the open
+// offers no take-over, and No at the save writes nothing.
+TEST_F(SharedFolder, ALockThatCannotBeReadIsNamedWithItsReasonAtTheOpenAndAtTheSave) {
   if (!Accounts()) GTEST_SKIP() << "two accounts: " << m_why;
   ASSERT_TRUE(dw::test::MakeSharedFolder(m_folder, 0, m_accounts->sharedGid, 02777));
   const fs::path project = m_folder / "p.hxx";
@@ -262,6 +263,24 @@ TEST_F(SharedFolder, ASaveWhoseLockCannotBeReadNamesTheReadFailure) {
                            dw::test::BootIdHere() + "," + dw::test::ProcessStartOf(::getpid()) + ";\n";
   WriteWholeFile(LockFileOf(project), line);
   ASSERT_EQ(0, ::chmod(LockFileOf(project).c_str(), 0600));
+  // The open: told that the lock can't be read, why and whose it is; read-only or a copy, no
+  // take-over.
+  const auto told = dw::test::InChildAs(m_accounts->first, [&] {
+    m_ui.taskAnswers = {kReadOnlyAnswer};
+    CProjectLock lock;
+    const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
+    if (m_ui.shownTasks.size() != 1) return std::string("tasks: ") + std::to_string(m_ui.shownTasks.size());
+    std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only\n" : "other\n";
+    for (const TaskDialogButton& b : m_ui.shownTasks[0].commandButtons) out += "[" + U8(b.text) + "]";
+    return out + "\n" + U8(m_ui.shownTasks[0].content);
+  });
+  ASSERT_TRUE(told);
+  EXPECT_EQ("read-only\n[Open Read-Only][Open a Copy]\nThe lock " + LockFileOf(project).string() + " of " +
+                project.string() + ", which belongs to the account root, cannot be read (" + std::strerror(EACCES) +
+                "). Which program holds the project, and whether it still runs, cannot be told, so the lock cannot "
+                "be taken over.\n\nThe project can be opened read-only or as a copy.",
+            *told);
+  // The save: names the lock's read failure.
   const auto asked = dw::test::InChildAs(m_accounts->first, [&] {
     if (!Open(project)) return "not opened: " + Shown();
     Shown();

@@ -68,8 +68,10 @@ class CDocFiles : public CDocArea {
   enum class OpenAs { Own, ReadOnly, Copy, NotAtAll };
   // Takes the lock beside the project at path into `lock`: Own once it is held. Where it can't
   // be had the person is told why (who holds it; a holder of another machine, from whom the
-  // person may take the lock over; what other than a lock file stands at its name; a folder
-  // that takes no file) and chooses read-only (the default), a copy or not to open it.
+  // person may take the lock over; a lock that can't be read, and why; a stale lock the folder
+  // keeps, and why; what other than a lock file stands at its name; a folder that takes no
+  // file) and chooses read-only (the default), a copy or not to open it. What is no regular
+  // file at the name takes no lock and asks nothing: the read names it.
   static OpenAs AskHowToOpen(const std::wstring& path, CProjectLock& lock, const std::wstring& product);
   // After a save under a new name: the lock of that file taken into `lock` unless another program
   // holds it; something other than a lock file at the lock's name is told in the message pane.

@@ -335,7 +335,12 @@ void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool eve
       Line(FormatDocString(IDS_LOCK_TAKEN_BACK, path), false);
       break;
     case LockCheck::NoneHeld:
-      if (check.take.outcome == LockTake::Held) {
+      if (check.take.outcome == LockTake::Held && check.take.finding.readError != 0) {
+        // A lock that can't be read stands there now: it names no holder.
+        Line(FormatDocString(IDS_LOCK_NOT_MADE_AGAIN, path, TextFromPath(check.take.finding.file),
+                             DocErrorText(check.take.finding.readError)),
+             true);
+      } else if (check.take.outcome == LockTake::Held) {
         Line(FormatDocString(IDS_LOCK_NOW_ELSEWHERE, path, check.take.finding.holder.Describe()), true);
       } else if (check.take.outcome == LockTake::NotALock) {
         Line(FormatDocString(IDS_SAVED_WITHOUT_LOCK, path, TextFromPath(check.take.finding.file),

@@ -21,11 +21,6 @@ std::string HostName() {
   return host;
 }
 
-// The program's own window other than its main one (a dialog, a box), once it shows.
-ShownWindow WaitForOwnOther(Journey& j, const ShownWindow& main, std::chrono::milliseconds limit) {
-  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && dw::test::OwnsWindow(j, w); }, limit);
-}
-
 TEST(RavidHeldProjectJourney, ASaveAsOverAProjectOpenInDrainWrightAsksFirstNamingTheHolder) {
   std::string why;
   const auto accounts = dw::test::SharedAccounts(&why);
@@ -71,18 +66,17 @@ TEST(RavidHeldProjectJourney, ASaveAsOverAProjectOpenInDrainWrightAsksFirstNamin
   j.Keys("ctrl+a");
   j.Type(plan.string());
   j.Keys("Return");
-  // The dialog's own question whether to replace the file is answered Replace (its default);
+  // The dialog's own question whether to replace the file, answered Replace (its default);
   // then the program's question about the holder.
-  ShownWindow box;
-  for (int step = 0; step < 3 && (!box || box.title == "Save As"); ++step) {
-    j.WaitForQuiet();
-    box = WaitForOwnOther(j, main, 30s);
-    if (box && box.title != "Save As" && j.MessageBoxText(box).find("DrainWright") == std::string::npos) {
-      j.Focus(box);
-      j.Keys("Return");
-      box = {};
-    }
-  }
+  const auto own = [&](const ShownWindow& w, Window besides) {
+    return w.id != main.id && w.id != besides && w.title != "Save As" && dw::test::OwnsWindow(j, w);
+  };
+  const ShownWindow replace = j.WaitFor([&](const ShownWindow& w) { return own(w, 0); }, 30s);
+  ASSERT_TRUE(replace) << "no question whether to replace the file; " << j.WindowTitles();
+  j.Screenshot("replace");
+  j.Focus(replace);
+  j.Keys("Return");
+  const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return own(w, replace.id); }, 30s);
   ASSERT_TRUE(box) << "no question; " << j.WindowTitles();
   j.Screenshot("asked");
   const std::string text = j.MessageBoxText(box);
@@ -96,8 +90,12 @@ TEST(RavidHeldProjectJourney, ASaveAsOverAProjectOpenInDrainWrightAsksFirstNamin
   EXPECT_FALSE(fs::exists(fs::symlink_status(work / "plan.bak"))) << "No made a backup";
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(60s));
+  // DrainWright ends as the desktop ends it; the save question its open's conversion of the
+  // project's older data brings is answered No.
   holder.Signal(SIGTERM);
-  EXPECT_TRUE(holder.WaitForExit(60s));
+  for (const auto until = std::chrono::steady_clock::now() + 60s; holder.Alive() && std::chrono::steady_clock::now() < until;)
+    if (const ShownWindow box = dw::test::WaitForOwnBox(holder, "DrainWright", 2s)) holder.Answer(box, "n", 10s);
+  EXPECT_TRUE(holder.WaitForExit(10s));
 }
 
 }  // namespace ravid_held_project_journey_test

@@ -4,8 +4,11 @@
 // machine, and is offered no take-over while that program runs. The first program is then
 // killed and the folder made sticky (3775): its lock can't be removed by the second account,
 // whose open tells it as stale (the program has ended), whose it is and why it stays, and offers
-// read-only or a copy, no take-over.
+// read-only or a copy, no take-over. With that lock gone, the second account's Save over the
+// first's project in the sticky folder is refused saying why, and leaves nothing behind.
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include "test_support/account_work.h"
 #include "test_support/other_accounts.h"
@@ -126,6 +129,43 @@ TEST(SharedFolderAccountsJourney, AnotherAccountsLockIsToldAsThisMachinesThenAsS
   }
   EXPECT_EQ(line, dw::test::ReadWholeFile(lock));
   EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
+
+  // The stale lock removed (by the folder's owner): the second account opens the project as its
+  // own, and its Save is refused by the sticky folder, saying why; nothing is left behind, at
+  // the first try or the second.
+  ASSERT_TRUE(fs::remove(lock));
+  {
+    const std::vector<std::string> secondLine = DrainWrightAs(accounts->second, plan, "022");
+    Journey second(secondLine.front(), {secondLine.begin() + 1, secondLine.end()}, Journey::English, "sticky");
+    const ShownWindow main = dw::test::WaitForOwnMainWindow(second, 120s);
+    ASSERT_TRUE(main) << second.WindowTitles() << second.Stderr();
+    ASSERT_TRUE(second.WaitForPath(lock, true, 30s));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      SCOPED_TRACE(attempt);
+      ShownWindow refusal;
+      for (int press = 0; press < 4 && !refusal; ++press) {
+        second.Focus(main);
+        second.Keys("ctrl+s");
+        refusal = dw::test::WaitForOwnBox(second, "DrainWright", 8s);
+      }
+      ASSERT_TRUE(refusal) << "no word on a refused save; " << second.WindowTitles();
+      second.Screenshot("refused");
+      const std::string text = BoxText(second, refusal);
+      EXPECT_NE(text.find(plan.string() + " cannot be saved over: its folder " + work.string() +
+                          " has the sticky bit and the file belongs to the account " + first + ", so only " + first +
+                          " or the folder's owner root may replace it."),
+                std::string::npos)
+          << text;
+      ASSERT_TRUE(second.Answer(refusal, "Return", 10s));
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(work)) names.push_back(entry.path().filename().string());
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ((std::vector<std::string>{".~lock.plan.hxx#", "plan.hxx"}), names);
+    }
+    EXPECT_TRUE(End(second)) << second.WindowTitles();
+  }
+  EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(lock)));
 }
 
 }  // namespace shared_folder_accounts_journey_test

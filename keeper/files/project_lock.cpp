@@ -367,6 +367,10 @@ class CTakeOverGuard {
     constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = ::open(m_file.c_str(), O_RDWR | kFlags, 0666);
     if (fd < 0 && errno == EACCES) fd = ::open(m_file.c_str(), O_RDONLY | kFlags, 0666);
+    // A sticky folder under fs.protected_regular refuses O_CREAT on another account's file
+    // that stands there already: it is opened as it stands.
+    for (const int access : {O_RDWR, O_RDONLY})
+      if (fd < 0 && errno == EACCES) fd = ::open(m_file.c_str(), access | (kFlags & ~O_CREAT));
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

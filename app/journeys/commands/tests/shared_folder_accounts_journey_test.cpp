@@ -168,4 +168,30 @@ TEST(SharedFolderAccountsJourney, AnotherAccountsLockIsToldAsThisMachinesThenAsS
   EXPECT_FALSE(fs::exists(fs::symlink_status(lock)));
 }
 
+// A link to a device given as the project, to an account that may not write /dev: the first box
+// names the device, before (and instead of) any question about a lock in /dev.
+TEST(SharedFolderAccountsJourney, ALinkToADeviceIsNamedAtOnce) {
+  std::string why;
+  const auto accounts = dw::test::SharedAccounts(&why);
+  if (!accounts) GTEST_SKIP() << "two accounts: " << why;
+  const fs::path work = fs::path(DW_TEST_OUT) / "device_link";
+  std::error_code ignored;
+  fs::remove_all(work, ignored);
+  fs::create_directories(work);
+  const fs::path link = work / "device.hxx";
+  fs::create_symlink("/dev/null", link);
+  const std::vector<std::string> line = DrainWrightAs(accounts->second, link, "022");
+  Journey j(line.front(), {line.begin() + 1, line.end()}, Journey::English, "device");
+  const ShownWindow box = dw::test::WaitForOwnBox(j, "DrainWright", 120s);
+  ASSERT_TRUE(box) << j.WindowTitles() << j.Stderr();
+  j.Screenshot("device");
+  const std::string text = BoxText(j, box);
+  EXPECT_NE(text.find(link.string() + " is a device, not a project file"), std::string::npos) << text;
+  EXPECT_EQ(text.find("cannot be locked"), std::string::npos) << text;
+  EXPECT_EQ(text.find("read-only"), std::string::npos) << text;
+  ASSERT_TRUE(j.Answer(box, "Return", 10s));
+  ASSERT_TRUE(dw::test::WaitForOwnMainWindow(j, 60s)) << j.WindowTitles();
+  EXPECT_TRUE(End(j)) << j.WindowTitles();
+}
+
 }  // namespace shared_folder_accounts_journey_test

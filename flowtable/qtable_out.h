@@ -156,9 +156,15 @@ class CQtableOut {
   virtual bool OnPostFieldOutput();
 
   // ---- header and page block (qtable_page.cpp) ----
-  bool OnPageOutput();
+  // The page line (classic) or record (CSV-plus) of the web of m_webId, with the first-span
+  // items of the first listed route, or of firstRouteId when given.
+  bool OnPageOutput(int32_t firstRouteId = 0);
   bool output_header();
-  bool output_page();
+  bool output_page(int32_t firstRouteId = 0);
+  // A report over several webs (qtable_webs.cpp): before the first route of each web after the
+  // first, the page line or record of that web (its names, its first span's items), so that each
+  // web's rows stand under its own. A report of one web has its one page record only.
+  bool WritePageOfNextWeb(uint32_t& pageWebId, const CRoute& route, int32_t routeId, bool classic);
   bool WritePageItem(const CSpan* span, CSpanCale* cale);
   bool WriteFirstSpanItems(int32_t spanId, bool classic);
   uint32_t GetMultiFuncId(uint32_t multiId, std::wstring& kind, double area) const;

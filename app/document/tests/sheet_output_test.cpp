@@ -22,6 +22,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/tests/store_fixture.h"
 #include "platform/text/codepage.h"
+#include "test_support/command_output.h"
 #include "test_support/full_disk.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -255,6 +256,82 @@ TEST_F(SheetOutput, TheWorkbookKeepsCharactersTheCodePageCsvCannotHoldAndThePane
     EXPECT_EQ(std::system(check.c_str()), 0) << check;
   }
   SetUiLanguage(Language::English);
+}
+
+// An arrangement over two webs (one area a web), both with a route "1": the CSV has a page
+// record for each web, the second right before the second web's rows and naming it; the
+// workbook (openpyxl) shows the first web's rows under its title block, then a heading of the
+// second web's name over its rows; with one web there is one page record and no heading. In
+// both layouts (with and without a filter).
+TEST_F(SheetOutput, AReportOverSeveralWebsHasEachWebsRowsUnderItsOwnName) {
+  CUserInterfaceScope scope(ui);
+  const fs::path form = folder / "forms" / "report.xls";
+  const fs::path csv = folder / "forms" / "report.csv";
+  const fs::path book = folder / "forms" / "report.xlsx";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", folder / "forms" / "report.dwsheet");
+  // The page records of the table in order, each with the kind of the record after it.
+  auto pages = [&] {
+    std::vector<std::pair<std::wstring, std::wstring>> found;
+    const std::wstring table = platform::text::FromCp932(dw::test::ReadWholeFile(csv));
+    std::vector<std::wstring> lines;
+    for (size_t at = 0; at < table.size();) {
+      const size_t end = std::min(table.find(L"\r\n", at), table.size());
+      if (end > at) lines.push_back(table.substr(at, end - at));
+      at = end + 2;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const size_t name = lines[i].find(L"1006,\"");
+      const bool page = lines[i].rfind(L"781,\"3\"", 0) == 0 || (lines[i].find(L"781,") == std::wstring::npos && name != std::wstring::npos);
+      if (!page) continue;
+      const size_t open = name + 6;
+      found.emplace_back(lines[i].substr(open, lines[i].find(L'"', open) - open), i + 1 < lines.size() ? lines[i + 1].substr(0, 40) : L"");
+    }
+    return found;
+  };
+  // The workbook's column A, top to bottom.
+  auto columnA = [&] {
+    const std::string command = std::string(DW_PYTHON3) +
+                                " -c \"import sys, openpyxl\n"
+                                "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                "print(chr(10).join(str(r[0].value) for r in ws.iter_rows() if r[0].value is not None))\" '" +
+                                book.string() + "' 2>&1";
+    return dw::test::CommandOutput(command);
+  };
+  CDataSheetFilter filter;
+  for (const bool filtered : {true, false}) {
+    SCOPED_TRACE(filtered ? "with a filter" : "without a filter");
+    ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), filtered, filtered ? &filter : nullptr, Arrangement()));
+    EXPECT_EQ(pages().size(), 1u);
+    EXPECT_EQ(columnA().find("Web: "), std::string::npos) << columnA();
+  }
+
+  web = IdOf(store->CreateWeb(2, Pairs({{L"webname", L"Nord"}})));
+  mainRoute = 0;
+  mainSpans.clear();
+  Route(L"1", {20, 30}, 0.1);
+  store->CreateSheetarea(arrangement, Pairs({{L"order", L"2"}, {L"sareawebid", std::to_wstring(web)},
+                                             {L"sareastrouteid", L"0"}, {L"sareaendrouteid", L"0"}}));
+  for (const bool filtered : {true, false}) {
+    SCOPED_TRACE(filtered ? "with a filter" : "without a filter");
+    window.lines.clear();
+    ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), filtered, filtered ? &filter : nullptr, Arrangement()))
+        << (Lines().empty() ? L"" : Lines().back());
+    const auto found = pages();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].first, L"W");
+    EXPECT_EQ(found[1].first, L"Nord");
+    EXPECT_FALSE(found[1].second.empty()) << "the second web's page ends the table";
+    const std::string a = columnA();
+    const size_t heading = a.find("\nWeb: Nord\n");
+    ASSERT_NE(heading, std::string::npos) << a;
+    EXPECT_EQ(a.find("Web: W"), std::string::npos) << "the first web stands under the title block: " << a;
+    // Route "1" of both webs, one row a route: each on its side of the heading (the older layout
+    // has no rows of this layout's kind, only its pages).
+    if (filtered) {
+      EXPECT_NE(a.rfind("\n1\n", heading), std::string::npos) << a;
+      EXPECT_NE(a.find("\n1\n", heading), std::string::npos) << a;
+    }
+  }
 }
 
 // A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again

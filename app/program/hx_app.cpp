@@ -526,7 +526,13 @@ bool CHxApp::CreateMainFrame() {
       {wxACCEL_CTRL, 'N', ToolkitCommandId(32832)},
   };
   frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
-  CloseProjectBeforeFrame(*frame);
+  // The settings store is written as soon as the project has closed, before the windows are
+  // taken down: nothing that may go wrong at the end of the run can cost the recent files or
+  // the settings of the day (OnExit writes it again with what the windows' ends add).
+  CloseProjectBeforeFrame(*frame, [this, frame] {
+    frame->StoreFrameState();
+    SaveSettingsAtEnd();
+  });
   SetTopWindow(m_mainFrame);
   // Grids, calculations and imports report through the process's message output: the pane,
   // unless a caller (a test) has installed its own.
@@ -542,16 +548,19 @@ bool CHxApp::CreateMainFrame() {
 int CHxApp::OnExit() {
   if (m_terminateWatch) m_terminateWatch->Stop();
   m_terminateWatch.reset();
-  if (m_bStarted) {
-    m_settings.SetProcessingMode(false);
-    SaveObjectDefinitions();
-    m_settings.SaveSettings();
-    WriteRecentFileList();
-  }
+  SaveSettingsAtEnd();
   SetHxDialogEnvironment({});  // it refers to this application
   if (m_paneOutput && &dw::GetMessageOutput() == m_paneOutput.get()) dw::SetMessageOutput(nullptr);
   m_gridColumnSettings.clear();
   return wxApp::OnExit();
+}
+
+void CHxApp::SaveSettingsAtEnd() {
+  if (!m_bStarted) return;
+  m_settings.SetProcessingMode(false);
+  SaveObjectDefinitions();
+  m_settings.SaveSettings();
+  WriteRecentFileList();
 }
 
 // The catalogue lists and the defaults file; the file's result is not shown.

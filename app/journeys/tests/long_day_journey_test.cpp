@@ -61,8 +61,10 @@ TEST(LongDayJourney, EveryGettingStartedStepRoundAfterRoundThenExitEndsCleanlyAn
     fs::create_directories(none / "applications");
     fs::create_directories(installed / "applications");
     const fs::path source = DW_SOURCE_DIR;
-    fs::copy_file(source / "app" / "desktop" / "DrainWright.desktop", installed / "applications" / "DrainWright.desktop");
-    fs::copy_file(source / "viewer" / "Ravid.desktop", installed / "applications" / "Ravid.desktop");
+    fs::copy_file(source / "app" / "desktop" / "DrainWright.desktop", installed / "applications" / "DrainWright.desktop",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(source / "viewer" / "Ravid.desktop", installed / "applications" / "Ravid.desktop",
+                  fs::copy_options::overwrite_existing);
     Journey::Run("update-desktop-database '" + (installed / "applications").string() + "'");
     ExpectTheProgramIsTheDefault(root / "data", none, root / "desktop-config");
     ExpectTheProgramIsTheDefault(root / "data", installed, root / "desktop-config");

@@ -45,6 +45,7 @@
 #include "app/program/drainwright_ui.h"
 #include "app/workbench/frame/frame_panes.h"
 #include "app/workbench/frame/main_frame.h"
+#include "widgets/app/main_loop_posts.h"
 #include "app/program/hx_doc_manager.h"
 #include "app/program/hx_document.h"
 #include "app/program/sheet_commands.h"
@@ -111,8 +112,8 @@ bool StartWatchedProgram(const std::vector<std::wstring>& argv, const dw::shell:
   const uint64_t number = ++last;
   AwaitedEnds().emplace(number, ended);
   const bool started = dw::platform::shell::StartProgramWatched(argv, [number](int32_t exitCode) {
-    if (wxTheApp == nullptr) return;
-    wxTheApp->CallAfter([number, exitCode] {
+    // A program that ends while this one is ending is told to no one.
+    dw::MainLoopPosts().Post([number, exitCode] {
       const auto found = AwaitedEnds().find(number);
       if (found == AwaitedEnds().end()) return;
       const dw::shell::ProgramEnded told = std::move(found->second);
@@ -546,6 +547,8 @@ bool CHxApp::CreateMainFrame() {
 }
 
 int CHxApp::OnExit() {
+  // From here on no other thread hands anything to the application, which is about to go.
+  dw::MainLoopPosts().Close();
   if (m_terminateWatch) m_terminateWatch->Stop();
   m_terminateWatch.reset();
   SaveSettingsAtEnd();

@@ -89,12 +89,19 @@ void CQtableOut::GetOutqType(int disposalType, bool& hasSewage, bool& hasRain, b
 bool CQtableOut::OnFileOutput() {
   CDwflowtableResourceOverride guard;
   uint32_t prevRouteId = 0;
+  uint32_t pageWebId = m_webId;
   for (auto it = m_outRouteIdList.begin(); it != m_outRouteIdList.end(); ++it) {
     const int32_t routeId = *it;
     const uint32_t nextRouteId = std::next(it) != m_outRouteIdList.end() ? static_cast<uint32_t>(*std::next(it)) : 0;
     const CRoute* route = m_objMan->GetRouteObjectOriginal(routeId);
     if (route == nullptr) continue;  // a route no longer in the store is left out
     m_classicRouteNum = route->GetSubAttribute(L"routenum");
+    // The page of a web after the first fails as the route's first group would (its web lacks
+    // what the page reads): named by the route and its first span.
+    if (!WritePageOfNextWeb(pageWebId, *route, routeId, true)) {
+      ShowError(IDS_QT_GROUP_FAILED, dw::FormatW(L"%ls / %d", m_classicRouteNum.c_str(), 1));
+      return false;
+    }
     dw::IdList spans;
     // A route whose spans cannot be put in flow order has no last span to describe it with.
     if (!m_objMan->GetSortSpanInRoute(routeId, spans, false) || spans.empty()) {

@@ -18,6 +18,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -69,6 +70,16 @@ class CQtableOut {
     double populationT = 0;
   };
 
+  // A value the code page could not hold, so that the table has "?" in its place: the record it
+  // is in (counted from 0 over the table's non-empty lines, as a reader of the table meets them),
+  // its line in the file (from 1), its column and the whole text.
+  struct LostText {
+    std::size_t record = 0;
+    std::size_t line = 0;
+    int column = 0;
+    std::wstring text;
+  };
+
   using AreaSetList = std::vector<std::unique_ptr<CAreaSet>>;
   using AreaTSetList = std::vector<std::unique_ptr<CAreatset>>;
 
@@ -104,6 +115,11 @@ class CQtableOut {
   // untouched.
   bool Output(bool unicodeScalar, const CPipeObject* settings);
 
+  // The values of the last run that the table could not hold whole, in the order written (none
+  // in the UNICODESCALAR mode, which escapes every such character).
+  const std::vector<LostText>& LostTexts() const { return m_lostTexts; }
+  std::vector<LostText> TakeLostTexts() { return std::move(m_lostTexts); }
+
  protected:
   // ---- the writer (qtable_writer.cpp) ----
   bool initialization(const CPipeObject* settings);
@@ -123,6 +139,8 @@ class CQtableOut {
   bool WriteString(const std::wstring& text, int colId) { return WriteString(text.c_str(), colId); }
   bool WriteString2(const std::wstring& text, int colId) { return WriteString2(text.c_str(), colId); }
   bool Write(const wchar_t* text);
+  // The same, with the number of characters the code page could not hold.
+  bool Write(const wchar_t* text, std::size_t* unmappable);
   bool PutNewLine();
   bool PutEnd() { return true; }
 
@@ -138,9 +156,15 @@ class CQtableOut {
   virtual bool OnPostFieldOutput();
 
   // ---- header and page block (qtable_page.cpp) ----
-  bool OnPageOutput();
+  // The page line (classic) or record (CSV-plus) of the web of m_webId, with the first-span
+  // items of the first listed route, or of firstRouteId when given.
+  bool OnPageOutput(int32_t firstRouteId = 0);
   bool output_header();
-  bool output_page();
+  bool output_page(int32_t firstRouteId = 0);
+  // A report over several webs (qtable_webs.cpp): before the first route of each web after the
+  // first, the page line or record of that web (its names, its first span's items), so that each
+  // web's rows stand under its own. A report of one web has its one page record only.
+  bool WritePageOfNextWeb(uint32_t& pageWebId, const CRoute& route, int32_t routeId, bool classic);
   bool WritePageItem(const CSpan* span, CSpanCale* cale);
   bool WriteFirstSpanItems(int32_t spanId, bool classic);
   uint32_t GetMultiFuncId(uint32_t multiId, std::wstring& kind, double area) const;
@@ -417,6 +441,12 @@ class CQtableOut {
   bool m_areaTPlainWalk = false;
 
   // ---- the writer's state ----
+  // Counts the lines of what was written, for the places of lost texts.
+  void CountLines(std::string_view bytes);
+  std::vector<LostText> m_lostTexts;
+  std::size_t m_recordsDone = 0;  // the non-empty lines ended so far
+  std::size_t m_linesDone = 0;    // the lines ended so far
+  bool m_lineHasText = false;
   dw::CAtomicFile m_file;
   bool m_fileOpen = false;
   std::wstring m_qtableFile;

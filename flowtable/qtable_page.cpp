@@ -115,7 +115,7 @@ bool CQtableOut::output_header() {
 
 // ---- page line ----
 
-bool CQtableOut::OnPageOutput() {
+bool CQtableOut::OnPageOutput(int32_t firstRouteId) {
   CDwflowtableResourceOverride guard;
   const CProject* project = m_objMan->GetProjectObjectOriginal();
   const CWeb* web = m_objMan->GetWebObjectOriginal(static_cast<int32_t>(m_webId));
@@ -138,11 +138,11 @@ bool CQtableOut::OnPageOutput() {
   text(web->GetSubAttribute(L"outareaname"), 1022);
 
   dw::IdList spans;
-  m_objMan->GetSortSpanInRoute(m_outRouteIdList.front(), spans, false);
+  m_objMan->GetSortSpanInRoute(firstRouteId != 0 ? firstRouteId : m_outRouteIdList.front(), spans, false);
   return !spans.empty() && WriteFirstSpanItems(spans.front(), true);
 }
 
-bool CQtableOut::output_page() {
+bool CQtableOut::output_page(int32_t firstRouteId) {
   CDwflowtableResourceOverride guard;
   OnPreRecordOutput();
   WriteInt(3, kRecordCodeColumn);
@@ -169,7 +169,8 @@ bool CQtableOut::output_page() {
   WriteString2(web->GetSubAttribute(L"outareaname"), 1022);
 
   dw::IdList spans;
-  if (!m_objMan->GetSpanIdList(m_outRouteIdList.front(), spans) || spans.empty()) return false;
+  if (!m_objMan->GetSpanIdList(firstRouteId != 0 ? firstRouteId : m_outRouteIdList.front(), spans) || spans.empty())
+    return false;
   return WriteFirstSpanItems(spans.front(), false);
 }
 

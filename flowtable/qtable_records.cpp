@@ -24,11 +24,13 @@ namespace {
 }  // namespace
 
 bool CQtableOut::output_record() {
+  uint32_t pageWebId = m_webId;
   for (auto route = m_outRouteIdList.begin(); route != m_outRouteIdList.end(); ++route) {
     const int32_t routeId = *route;
     const int32_t nextRouteId = std::next(route) != m_outRouteIdList.end() ? *std::next(route) : 0;
     const CRoute* record = m_objMan->GetRouteObjectOriginal(routeId);
     if (record == nullptr) return false;
+    if (!WritePageOfNextWeb(pageWebId, *record, routeId, false)) return false;
     const uint32_t webId = record->GetWebId();
     const uint32_t connectId = record->GetConnectId();
     dw::IdList spans;

@@ -125,6 +125,9 @@ bool CQtableOut::OpenFile() {
     return false;
   }
   m_fileOpen = true;
+  m_lostTexts.clear();
+  m_recordsDone = m_linesDone = 0;
+  m_lineHasText = false;
   return true;
 }
 
@@ -177,11 +180,29 @@ void CQtableOut::DiscardFile() {
 
 // ---- the value writers ----
 
-bool CQtableOut::Write(const wchar_t* text) {
+bool CQtableOut::Write(const wchar_t* text) { return Write(text, nullptr); }
+
+bool CQtableOut::Write(const wchar_t* text, std::size_t* unmappable) {
+  if (unmappable != nullptr) *unmappable = 0;
   if (!m_fileOpen) return false;
   if (text == nullptr || *text == L'\0') return true;
-  m_file.WriteBytes(dw::platform::text::ToCp932(text));
+  const std::string bytes = dw::platform::text::ToCp932(text, unmappable);
+  CountLines(bytes);
+  m_file.WriteBytes(bytes);
   return true;
+}
+
+void CQtableOut::CountLines(std::string_view bytes) {
+  // No byte of a double-byte character of the code page is a line feed.
+  for (const char c : bytes) {
+    if (c == '\n') {
+      if (m_lineHasText) ++m_recordsDone;
+      ++m_linesDone;
+      m_lineHasText = false;
+    } else if (c != '\r') {
+      m_lineHasText = true;
+    }
+  }
 }
 
 bool CQtableOut::PutNewLine() {
@@ -198,7 +219,12 @@ bool CQtableOut::PutField(int colId, const std::wstring& value, bool raw) {
   else
     field += value;
   field += L'"';
-  const bool written = Write(field.c_str());
+  const std::size_t record = m_recordsDone, line = m_linesDone + 1;
+  std::size_t lost = 0;
+  const bool written = Write(field.c_str(), &lost);
+  // A character the code page cannot hold is written as "?" (only the value can hold one): the
+  // whole text is kept for the workbook laid out from the table and for the words that say where.
+  if (lost != 0) m_lostTexts.push_back({record, line, colId, value});
   OnPostFieldOutput();
   return written;
 }

@@ -109,6 +109,12 @@ Exits non-zero when anything could not be installed.
 USAGE
 }
 
+# More than one option is refused before any is acted on (`--list --help` lists nothing).
+if [ $# -gt 1 ]; then
+  echo "error: one option at most; nothing was installed" >&2
+  usage >&2
+  exit 2
+fi
 case "${1:-}" in
   "") ;;
   # The packages, one a line (for a dry run of apt by hand).
@@ -116,11 +122,6 @@ case "${1:-}" in
   -h|--help) usage; exit 0 ;;
   *) echo "error: unknown option \"$1\"; nothing was installed" >&2; usage >&2; exit 2 ;;
 esac
-if [ $# -gt 1 ]; then
-  echo "error: one option at most; nothing was installed" >&2
-  usage >&2
-  exit 2
-fi
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -148,11 +149,26 @@ done
 # (The toolkit's Japanese messages come with GTK: libgtk-3-common.)
 LOCALES=(ja_JP de_DE)
 locale_missing=false
+missing_locales=()
 for l in "${LOCALES[@]}"; do
   if ! locale -a 2>/dev/null | grep -qix "${l}\.utf-\?8"; then
     locale_missing=true
+    missing_locales+=("$l.UTF-8")
   fi
 done
+
+# What is to be done, in the words of a refusal: the packages missing and the locales not
+# generated, each named, and only what is so.
+todo() {
+  local what=()
+  [ ${#missing[@]} -gt 0 ] && what+=("packages are missing (${missing[*]})")
+  $locale_missing && what+=("the locales ${missing_locales[*]} are not generated")
+  if [ ${#what[@]} -eq 2 ]; then
+    printf '%s and %s' "${what[0]}" "${what[1]}"
+  else
+    printf '%s' "${what[0]}"
+  fi
+}
 
 if [ ${#missing[@]} -eq 0 ] && ! $locale_missing; then
   exit 0
@@ -162,8 +178,14 @@ if [ "$(id -u)" -eq 0 ]; then
   SUDO=()
 elif command -v sudo >/dev/null 2>&1; then
   SUDO=(sudo)
+  # Asked once, before apt: a sudo that refuses (not in the sudoers, a wrong password) is
+  # reported as such, not as apt failing under it.
+  if ! sudo true; then
+    echo "error: $(todo), and sudo refused to run commands as root for this user; nothing was installed" >&2
+    exit 1
+  fi
 else
-  echo "error: packages are missing (${missing[*]}) or the ${LOCALES[*]} UTF-8 locales are not generated, and this user is neither root nor has sudo" >&2
+  echo "error: $(todo), and this user is neither root nor has sudo" >&2
   exit 1
 fi
 

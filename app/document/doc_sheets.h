@@ -11,6 +11,8 @@
 #include "app/document/doc_area.h"
 #include "app/document/hx_doc.h"
 #include "app/document/sheet_ports.h"
+#include "app/sheetbook/kept_texts.h"
+#include "flowtable/qtable_out.h"
 
 namespace dw::doc {
 
@@ -112,10 +114,18 @@ class CDocSheets : public CDocArea {
   // person chooses to write it under a free name beside it (the default; the pane names it), to
   // replace it, or to write nothing (false; the pane says so). `path` is then the name to write.
   bool ResolveHeldWorkbook(std::wstring& path);
+  // After a sheet's CSV was written: each character that the CSV could not hold named in the
+  // message pane (its code point, first place and count), and the whole texts kept for the
+  // workbook laid out from the CSV (hx_doc_sheet_texts.cpp).
+  void KeepCsvTexts(const std::wstring& csv, std::vector<CQtableOut::LostText> lost);
+  // The records of the CSV for the workbook, with the kept texts in place; the kept texts are
+  // then used up.
+  sheetbook::TableRecords CsvRecordsWithKeptTexts(const std::wstring& csv);
 
   ISheetPorts* m_pSheetPorts = nullptr;
   std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output
   std::wstring m_sheetToOpen;               // the file of the last sheet output for the spreadsheet program
+  std::vector<sheetbook::KeptText> m_keptTexts;  // the texts the last sheet's CSV could not hold
 };
 
 }  // namespace dw::doc

@@ -227,6 +227,11 @@ constexpr StringResource kStrings[] = {
      L"%1 was not written: it is open in the spreadsheet program."},
     {IDS_WORKBOOK_HELD_WRITTEN_AS, L"%1 は表計算プログラムで開かれているため、%2 として書き出します。",
      L"%1 is open in the spreadsheet program; it is written as %2."},
+    {IDS_CSV_CHARACTER_LOST,
+     L"%1: 文字 %2 はコードページ 932 の CSV に書けないため、「?」として書き出しました(%3)。ブックにはそのまま書き出します。",
+     L"%1: the character %2 cannot be written in the code page 932 CSV, so it was written as \"?\" (%3). The workbook "
+     L"keeps it."},
+    {IDS_CSV_CHARACTER_PLACES, L"%1 行目の列 %2 から、全 %3 か所", L"line %1, column %2 first, %3 places in all"},
     {IDS_LAYOUT_ROW_UNLINKED,
      L"レイアウト「%2」の%1ページ：%3行目の開始スパンから終了スパンまでがつながっていません（スパンが削除または移動されました）。[縦断図] > [レイアウト] で配置し直してください。このページは作成しませんでした。",
      L"Page %1 of the layout \"%2\": its row %3 no longer runs from its start span to its end span (a span was deleted or moved). Lay the pages out again (Longitudinal section drawing > Layout); this page was not built."},

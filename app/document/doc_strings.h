@@ -129,6 +129,9 @@ enum : uint32_t {
   IDS_WORKBOOK_REPLACE_HELD = 10094,
   IDS_WORKBOOK_HELD_NOT_WRITTEN = 10095, // %1 the workbook
   IDS_WORKBOOK_HELD_WRITTEN_AS = 10096,  // %1 the workbook, %2 the name written
+  // A character of the project that the code-page CSV of a sheet cannot hold.
+  IDS_CSV_CHARACTER_LOST = 10097,        // %1 the CSV, %2 the character and its code point, %3 where
+  IDS_CSV_CHARACTER_PLACES = 10098,      // %1 the first line, %2 its column, %3 the places in all
   IDS_LAYOUT_ROW_UNLINKED = 10010,       // %1 the page, %2 the layout group, %3 the row's order
 };
 

@@ -327,7 +327,7 @@ bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstrin
   m_sheetToOpen.clear();
   if (!ResolveHeldWorkbook(workbook)) return false;
   const bool written = sheetbook::WriteSheetWorkbook(
-      layout, sheetbook::FlowTableFile(csv), GetUiLanguage() == Language::Japanese,
+      layout, CsvRecordsWithKeptTexts(csv), GetUiLanguage() == Language::Japanese,
       [digits](const std::wstring& stem) { return digits != nullptr ? digits->GetSubAttributeInt(L"sf" + stem + L"fig", 0) : 0; },
       workbook, error);
   if (!written) {
@@ -367,6 +367,7 @@ bool CDocSheets::OutputFlowReport(const std::wstring& formPath, bool filtered, c
     CQtableOut writer(m_pObjectManager.get(), csv, routes, unicode);
     if (m_pSheetPorts != nullptr) writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
     written = filter != nullptr ? writer.output_csvplus(0, unicode, arang) : writer.Output(unicode, arang);
+    if (written) KeepCsvTexts(csv, writer.TakeLostTexts());
   }
   return written && LayOutSheetWorkbook(formPath, layoutForm, csv, web);
 }
@@ -413,6 +414,7 @@ bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
     CQtableOut writer(m_pObjectManager.get(), csv, routes, false);
     writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
     written = writer.output_csvplus(1, false, nullptr);
+    if (written) KeepCsvTexts(csv, writer.TakeLostTexts());
   }
   return written && LayOutSheetWorkbook(chosen, {}, csv, web);
 }

@@ -45,6 +45,7 @@
 #include "app/program/drainwright_ui.h"
 #include "app/workbench/frame/frame_panes.h"
 #include "app/workbench/frame/main_frame.h"
+#include "widgets/app/main_loop_posts.h"
 #include "app/program/hx_doc_manager.h"
 #include "app/program/hx_document.h"
 #include "app/program/sheet_commands.h"
@@ -111,8 +112,8 @@ bool StartWatchedProgram(const std::vector<std::wstring>& argv, const dw::shell:
   const uint64_t number = ++last;
   AwaitedEnds().emplace(number, ended);
   const bool started = dw::platform::shell::StartProgramWatched(argv, [number](int32_t exitCode) {
-    if (wxTheApp == nullptr) return;
-    wxTheApp->CallAfter([number, exitCode] {
+    // A program that ends while this one is ending is told to no one.
+    dw::MainLoopPosts().Post([number, exitCode] {
       const auto found = AwaitedEnds().find(number);
       if (found == AwaitedEnds().end()) return;
       const dw::shell::ProgramEnded told = std::move(found->second);
@@ -526,7 +527,13 @@ bool CHxApp::CreateMainFrame() {
       {wxACCEL_CTRL, 'N', ToolkitCommandId(32832)},
   };
   frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
-  CloseProjectBeforeFrame(*frame);
+  // The settings store is written as soon as the project has closed, before the windows are
+  // taken down: nothing that may go wrong at the end of the run can cost the recent files or
+  // the settings of the day (OnExit writes it again with what the windows' ends add).
+  CloseProjectBeforeFrame(*frame, [this, frame] {
+    frame->StoreFrameState();
+    SaveSettingsAtEnd();
+  });
   SetTopWindow(m_mainFrame);
   // Grids, calculations and imports report through the process's message output: the pane,
   // unless a caller (a test) has installed its own.
@@ -540,18 +547,23 @@ bool CHxApp::CreateMainFrame() {
 }
 
 int CHxApp::OnExit() {
+  // From here on no other thread hands anything to the application, which is about to go.
+  dw::MainLoopPosts().Close();
   if (m_terminateWatch) m_terminateWatch->Stop();
   m_terminateWatch.reset();
-  if (m_bStarted) {
-    m_settings.SetProcessingMode(false);
-    SaveObjectDefinitions();
-    m_settings.SaveSettings();
-    WriteRecentFileList();
-  }
+  SaveSettingsAtEnd();
   SetHxDialogEnvironment({});  // it refers to this application
   if (m_paneOutput && &dw::GetMessageOutput() == m_paneOutput.get()) dw::SetMessageOutput(nullptr);
   m_gridColumnSettings.clear();
   return wxApp::OnExit();
+}
+
+void CHxApp::SaveSettingsAtEnd() {
+  if (!m_bStarted) return;
+  m_settings.SetProcessingMode(false);
+  SaveObjectDefinitions();
+  m_settings.SaveSettings();
+  WriteRecentFileList();
 }
 
 // The catalogue lists and the defaults file; the file's result is not shown.

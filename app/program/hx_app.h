@@ -91,6 +91,9 @@ class CHxApp : public CXRApp {
   // Shutdown.
   void SaveObjectDefinitions();
   void WriteRecentFileList();
+  // The settings store, the recent files and the catalogue lists written, the run marked as
+  // ended normally; at the main window's close and again at OnExit.
+  void SaveSettingsAtEnd();
 
   std::unique_ptr<wxTimer> m_terminateWatch;  // turns a noted SIGTERM into closing the window
   // The start opens a recovered copy: the project it is of (empty: never saved).

@@ -857,8 +857,8 @@ void BindDocumentCommands(wxEvtHandler& application) {
   }
 }
 
-void CloseProjectBeforeFrame(wxWindow& mainFrame) {
-  mainFrame.Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+void CloseProjectBeforeFrame(wxWindow& mainFrame, std::function<void()> closed) {
+  mainFrame.Bind(wxEVT_CLOSE_WINDOW, [closed = std::move(closed)](wxCloseEvent& event) {
     wxDocManager* manager = wxDocManager::GetDocumentManager();
     CHxDocument* doc = GetProjectDocument();
     // The person may keep the project open (and the window with it) by cancelling its save.
@@ -866,6 +866,7 @@ void CloseProjectBeforeFrame(wxWindow& mainFrame) {
       event.Veto();
       return;
     }
+    if (closed) closed();
     event.Skip();
   });
 }

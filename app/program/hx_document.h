@@ -7,6 +7,7 @@
 // with every project opened or created; the project tree of the main window shows the open
 // project, and the data-entry windows join as their views arrive.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -150,8 +151,9 @@ dw::doc::ILayoutPorts* GetLayoutWindows();
 void BindDocumentCommands(wxEvtHandler& application);
 
 // Closes the project document (asking to save it) when the main window is asked to close; a
-// cancelled question keeps both open.
-void CloseProjectBeforeFrame(wxWindow& mainFrame);
+// cancelled question keeps both open. `closed`, when given, runs once the project is closed and
+// the window is to go, before any window is taken down.
+void CloseProjectBeforeFrame(wxWindow& mainFrame, std::function<void()> closed = {});
 
 // The document port of the shell's services over the open project document.
 std::unique_ptr<dw::shell::IDocumentPort> MakeProjectDocumentPort();

@@ -1,9 +1,13 @@
 #include "app/sheetbook/open_workbook.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,7 +40,54 @@ std::vector<std::string> LockFields(const std::string& line) {
   return fields;
 }
 
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The lock's host is this one: its name as the C library gives it, letter case aside, with or
+// without the domain.
+bool IsThisHost(const std::string& host) {
+  char name[256] = {};
+  if (host.empty() || ::gethostname(name, sizeof name - 1) != 0) return false;
+  const std::string mine = Lowered(name);
+  const std::string theirs = Lowered(host);
+  auto shortName = [](const std::string& n) { return n.substr(0, n.find('.')); };
+  return theirs == mine || shortName(theirs) == shortName(mine);
+}
+
+// The office program's processes go by these names (the main one, its launcher, the wrapper).
+bool IsOfficeProcessName(const std::string& comm) {
+  return comm == "soffice.bin" || comm == "soffice" || comm == "oosplash";
+}
+
 }  // namespace
+
+bool OfficeProgramRunsAs(uid_t uid) {
+  DIR* proc = ::opendir("/proc");
+  if (proc == nullptr) return true;  // nothing can be known: the lock is taken as held
+  bool found = false;
+  while (!found) {
+    const dirent* entry = ::readdir(proc);
+    if (entry == nullptr) break;
+    if (!std::isdigit(static_cast<unsigned char>(entry->d_name[0]))) continue;
+    const std::string dir = std::string("/proc/") + entry->d_name;
+    struct stat info {};
+    if (::stat(dir.c_str(), &info) != 0 || info.st_uid != uid) continue;
+    std::ifstream comm(dir + "/comm");
+    std::string name;
+    if (std::getline(comm, name) && IsOfficeProcessName(name)) found = true;
+  }
+  ::closedir(proc);
+  return found;
+}
+
+bool IsStaleSpreadsheetLock(const std::string& user, const std::string& host) {
+  if (!IsThisHost(host) || user.empty()) return false;
+  const passwd* account = ::getpwnam(user.c_str());
+  if (account == nullptr) return false;  // an account of another machine of the same name
+  return !OfficeProgramRunsAs(account->pw_uid);
+}
 
 std::wstring SpreadsheetHolder::Describe(bool japanese) const {
   const std::wstring who = !author.empty() ? author : user;
@@ -72,6 +123,9 @@ bool FindSpreadsheetHolder(const fs::path& file, SpreadsheetHolder& holder) {
   ::close(fd);
   line.resize(got > 0 ? static_cast<size_t>(got) : 0);
   const std::vector<std::string> fields = LockFields(line);
+  // A lock whose program has ended on this host (killed, or crashed right after its start) holds
+  // nothing: it stays where it is, for the office program to deal with, and is not reported.
+  if (fields.size() > 2 && IsStaleSpreadsheetLock(fields[1], fields[2])) return false;
   auto field = [&](size_t i) { return i < fields.size() ? platform::text::FromUtf8(fields[i]) : std::wstring(); };
   holder.author = field(0);
   holder.user = field(1);

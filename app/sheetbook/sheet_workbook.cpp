@@ -35,6 +35,7 @@ constexpr const wchar_t* kKindColumn = L"781";
 constexpr const wchar_t* kPageKind = L"3";
 constexpr const wchar_t* kUnitColumn = L"1036";  // page record: 1 span unit, 0 route unit
 constexpr const wchar_t* kRouteColumn = L"1";
+constexpr const wchar_t* kWebColumn = L"1006";  // page record: the web's name
 constexpr uint8_t kPaperA3 = 8;
 constexpr uint8_t kPaperA4 = 9;
 
@@ -198,6 +199,30 @@ bool WorkbookFolderIsFull(const fs::path& folder) {
 
 }  // namespace
 
+namespace {
+
+// A page line or record of the table: of the page kind, or (the older layout's page line) of no
+// kind with a value of the title block.
+bool IsPageRecord(const TableRecord& record, const SheetLayout& layout) {
+  const std::wstring* kind = Find(record, kKindColumn);
+  if (kind != nullptr) return *kind == kPageKind;
+  for (const SheetHead& head : layout.heads)
+    if (Find(record, head.column) != nullptr) return true;
+  return false;
+}
+
+// The heading over the rows of a web after the first in a report over several webs: the title
+// block's label of the web's name ("Web" where the layout shows none) and the name.
+std::string WebHeadingText(const TableRecord& page, const SheetLayout& layout, bool japanese) {
+  std::wstring label = japanese ? L"処理区" : L"Web";
+  for (const SheetHead& head : layout.heads)
+    if (head.column == kWebColumn) label = japanese ? head.japanese : head.english;
+  const std::wstring* name = Find(page, kWebColumn);
+  return ToUtf8(label + (japanese ? L"：" : L": ") + (name != nullptr ? *name : std::wstring()));
+}
+
+}  // namespace
+
 bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const RecordVisitor& visit,
                     std::wstring& error) {
   // Only a regular file is read: a named pipe at the table's name is never waited on.
@@ -296,7 +321,7 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const std::vector<TableRecord
 bool WriteSheetWorkbook(const SheetLayout& layout, const TableRecords& records, bool japanese, const DigitsOf& digits,
                         const std::wstring& path, std::wstring& error, WorkbookSummary* summary) {
   // The columns the workbook reads: the kind, the route, the unit, the title block's, the rows'.
-  TableColumns wanted{kKindColumn, kRouteColumn, kUnitColumn};
+  TableColumns wanted{kKindColumn, kRouteColumn, kUnitColumn, kWebColumn};
   for (const SheetHead& head : layout.heads) wanted.insert(head.column);
   for (const SheetColumn& column : layout.columns) wanted.insert(column.column);
 
@@ -466,7 +491,21 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const TableRecords& records, 
     sums.clear();
     open = false;
   };
+  // A report over several webs has a page before each web's rows after the first's: each such
+  // web's rows stand under a heading of its name, the route before it closed.
+  int pagesMet = 0;
   auto writeRecord = [&](const TableRecord& record) {
+    if (IsPageRecord(record, layout)) {
+      if (pagesMet++ == 0) return true;
+      closeRoute();
+      const std::string heading = WebHeadingText(record, layout, japanese);
+      if (lastColumn > 0)
+        worksheet_merge_range(sheet, row, 0, row, lastColumn, heading.c_str(), labelFormat);
+      else
+        worksheet_write_string(sheet, row, 0, heading.c_str(), labelFormat);
+      ++row;
+      return true;
+    }
     const std::wstring* kind = Find(record, kKindColumn);
     if (kind == nullptr || *kind != layout.records) return true;
     const std::wstring* route = Find(record, kRouteColumn);

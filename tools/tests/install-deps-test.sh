@@ -44,9 +44,32 @@ if [ -f "$PRETEND/fails" ] && [ "$(cat "$PRETEND/fails")" = "$1" ]; then
 fi
 exit 0
 FAKE
-printf '#!/bin/sh\necho ja_JP.utf8\n' > "$bin/locale"
-printf '#!/bin/sh\necho 0\n' > "$bin/id"
+# The locales generated here: the case's "locales" file, else both the script wants.
+cat > "$bin/locale" <<'FAKE'
+#!/bin/sh
+if [ -f "$PRETEND/locales" ]; then cat "$PRETEND/locales"; else printf 'C.utf8\nde_DE.utf8\nja_JP.utf8\n'; fi
+FAKE
+# Root, unless the case's "uid" file names another user.
+cat > "$bin/id" <<'FAKE'
+#!/bin/sh
+if [ -f "$PRETEND/uid" ]; then cat "$PRETEND/uid"; else echo 0; fi
+FAKE
+# A sudo that runs the command, or refuses as sudo does when the case's "sudo-refuses" is there.
+cat > "$bin/sudo" <<'FAKE'
+#!/bin/sh
+if [ -f "$PRETEND/sudo-refuses" ]; then
+  echo "eng is not in the sudoers file." >&2
+  exit 1
+fi
+echo "sudo $1" >> "$PRETEND/sudo-calls"
+exec "$@"
+FAKE
 chmod +x "$bin"/*
+# A machine without sudo: the fakes and the few programs the script runs before it asks for root.
+nosudo="$work/nosudo-bin"
+mkdir -p "$nosudo"
+for f in dpkg-query apt-get locale id; do ln -s "$bin/$f" "$nosudo/$f"; done
+for f in bash env grep cat awk; do ln -s "$(command -v "$f")" "$nosudo/$f"; done
 
 failures=0
 # run <case> <expected status> <missing packages> <extra installed> <conflicts> <expected calls>
@@ -61,7 +84,7 @@ run() {
   printf '%s\n' "$conflicts" > "$case_dir/conflicts"
   if [ -n "$fails" ]; then echo "$fails" > "$case_dir/fails"; fi
   : > "$case_dir/calls"
-  PRETEND="$case_dir" PATH="$bin:$PATH" "$script" "$@" > "$case_dir/out" 2>&1
+  PRETEND="$case_dir" PATH="${CASE_PATH:-$bin:$PATH}" "$script" "$@" > "$case_dir/out" 2>&1
   local code=$?
   local calls
   calls=$(grep -v '^apt-get update' "$case_dir/calls")
@@ -72,6 +95,27 @@ run() {
     echo "  apt calls:"; sed 's/^/    /' <<< "$calls"
     echo "  expected:"; sed 's/^/    /' <<< "$expected"
     echo "  output:"; sed 's/^/    /' "$case_dir/out"
+    failures=$((failures + 1))
+  fi
+}
+
+# never_says <case> <line>...: the case's output holds none of the lines.
+never_says() {
+  local name=$1 line
+  shift
+  for line; do
+    if grep -qF -- "$line" "$work/$name/out"; then
+      echo "FAIL $name: the output says \"$line\":"
+      sed 's/^/    /' "$work/$name/out"
+      failures=$((failures + 1))
+    fi
+  done
+}
+
+# untouched <case>: apt was not called at all, not even for its lists.
+untouched() {
+  if [ -s "$work/$1/calls" ]; then
+    echo "FAIL $1: apt was called:"; sed 's/^/    /' "$work/$1/calls"
     failures=$((failures + 1))
   fi
 }
@@ -122,6 +166,41 @@ run short-help 0 "xclip" "" "" "" "" -h
 says short-help "Usage: tools/install-deps.sh"
 run unknown-option 2 "xclip" "" "" "" "" --yes
 says unknown-option 'unknown option "--yes"' "nothing was installed"
+# Two options are refused before either is acted on: no list, no install.
+for args in "--list --help" "--help --list" "--list --list"; do
+  name="two-options-${args// /}"
+  run "$name" 2 "xclip" "" "" "" "" $args
+  says "$name" "one option at most" "nothing was installed"
+  never_says "$name" "xclip" "lld"
+done
+
+# Another user than root: through a sudo that works, the install runs as it does for root; a
+# sudo that refuses is named as the refusal, before apt is called; without sudo the refusal
+# names what is to be done, the packages and the locales each only when they are missing.
+mkdir -p "$work/through-sudo" && echo 1000 > "$work/through-sudo/uid"
+run through-sudo 0 "xclip" "" "" "apt-get install -y -q --no-install-recommends --no-remove xclip"
+if ! grep -qx "sudo true" "$work/through-sudo/sudo-calls" || ! grep -qx "sudo env" "$work/through-sudo/sudo-calls"; then
+  echo "FAIL through-sudo: apt was not run through sudo:"; sed 's/^/    /' "$work/through-sudo/sudo-calls"
+  failures=$((failures + 1))
+fi
+mkdir -p "$work/sudo-refuses" && echo 1000 > "$work/sudo-refuses/uid" && : > "$work/sudo-refuses/sudo-refuses"
+run sudo-refuses 1 "xclip" "" "" ""
+untouched sudo-refuses
+says sudo-refuses "eng is not in the sudoers file." "packages are missing (xclip)" "sudo refused" "nothing was installed"
+never_says sudo-refuses "apt-get" "locales"
+#   <case> <missing packages> <locales generated here> <said> <never said>
+while IFS='|' read -r name pkgs locales said unsaid; do
+  mkdir -p "$work/$name" && echo 1000 > "$work/$name/uid"
+  printf '%s\n' $locales > "$work/$name/locales"
+  CASE_PATH="$nosudo" run "$name" 1 "$pkgs" "" "" ""
+  untouched "$name"
+  says "$name" "$said" "neither root nor has sudo"
+  never_says "$name" $unsaid
+done <<'CASES'
+no-sudo-packages|xclip hp2xx|ja_JP.utf8 de_DE.utf8|error: packages are missing (xclip hp2xx), and this user|locales
+no-sudo-locale|| C.utf8 ja_JP.UTF-8|error: the locales de_DE.UTF-8 are not generated, and this user|packages
+no-sudo-both|xclip|C.utf8|error: packages are missing (xclip) and the locales ja_JP.UTF-8 de_DE.UTF-8 are not generated, and|apt-get
+CASES
 
 # apt that cannot fetch (no network): the run ends with apt's status seen as a failure and says
 # so, whichever apt call it is, so that make run and make test stop there.
@@ -160,4 +239,4 @@ done
 says conflict-reported "Nothing was removed."
 
 if [[ $failures != 0 ]]; then exit 1; fi
-echo "install-deps.sh removes nothing but the replaced headless LibreOffice, reports every other conflict, fails when apt fails, and installs nothing for --help"
+echo "install-deps.sh removes nothing but the replaced headless LibreOffice, reports every other conflict, fails when apt or sudo fails, names what is missing, and installs nothing for --help"

@@ -13,6 +13,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/main_loop_posts.h"
 #include "widgets/app/widgets_strings.h"
 
 namespace dw {
@@ -68,9 +69,10 @@ std::wstring FileOfUri(const std::wstring& uri) {
 bool StartHelpViewer(const std::vector<std::wstring>& argv) {
   const std::wstring page = argv.size() > 1 ? FileOfUri(argv[1]) : std::wstring();
   return platform::shell::StartProgramWatched(argv, [page](int32_t exitCode) {
-    if (exitCode == 0 || wxTheApp == nullptr) return;
-    // The opener is watched from a thread of its own: the message is the main thread's.
-    wxTheApp->CallAfter([exitCode, page] {
+    if (exitCode == 0) return;
+    // The opener is watched from a thread of its own: the message is the main thread's (none
+    // once the program is ending).
+    MainLoopPosts().Post([exitCode, page] {
       GetUserInterface().MessageBox(HelpViewerExitMessage(exitCode, page), std::wstring(), MsgButtons::Ok,
                                     MsgIcon::Warning, MsgResult::Ok);
     });

@@ -6,6 +6,7 @@
 
 #include "widgets/app/desktop_locale.h"
 #include "widgets/app/doc_manager.h"
+#include "widgets/app/main_loop_posts.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/program_arguments.h"
 
@@ -38,6 +39,8 @@ CXRApp::CXRApp(const std::wstring& company, const std::wstring& appName, const s
 CXRApp::~CXRApp() { delete m_pDocManager; }
 
 int CXRApp::OnExit() {
+  // From here on no other thread hands anything to the application, which is about to go.
+  dw::MainLoopPosts().Close();
   ExitInstance();
   return wxApp::OnExit();
 }

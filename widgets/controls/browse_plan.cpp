@@ -33,8 +33,11 @@ std::optional<std::wstring> PathAfterBrowse(const std::wstring& editText, const 
 
 long FileDialogStyle(uint32_t flags, bool open) {
   long style = open ? wxFD_OPEN : wxFD_SAVE;
-  if (flags & 0x1000) style |= wxFD_FILE_MUST_EXIST;
-  if (flags & 0x2) style |= wxFD_OVERWRITE_PROMPT;
+  // A save dialog is for a name that may not exist yet: the toolkit would refuse every new
+  // name under the must-exist option, so it only reaches an open dialog (the overwrite
+  // prompt, in turn, only a save dialog).
+  if ((flags & 0x1000) && open) style |= wxFD_FILE_MUST_EXIST;
+  if ((flags & 0x2) && !open) style |= wxFD_OVERWRITE_PROMPT;
   if ((flags & 0x200) && open) style |= wxFD_MULTIPLE;
   return style;
 }

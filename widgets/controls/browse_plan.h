@@ -23,7 +23,8 @@ std::optional<std::wstring> PathAfterBrowse(const std::wstring& editText, const 
 
 // The file dialog's options from the Windows option flags a dialog stores: OFN_FILEMUSTEXIST
 // (0x1000), OFN_OVERWRITEPROMPT (0x2), OFN_ALLOWMULTISELECT (0x200); the open or save kind
-// from the open-or-save flag.
+// from the open-or-save flag. The must-exist option reaches an open dialog only, the overwrite
+// prompt a save dialog only.
 long FileDialogStyle(uint32_t flags, bool open);
 
 // A filter in the Windows form ("Text (*.txt)|*.txt||") in the toolkit's form.

@@ -8,6 +8,8 @@
 #include "platform/registry/registry.h"
 #include "widgets/controls/browse_plan.h"
 
+#include <wx/filedlg.h>
+
 namespace {
 
 using dw::CHistoryRules;
@@ -172,6 +174,29 @@ TEST(WidgetsBrowsePlan, FileBrowseDecisions) {
   EXPECT_EQ(std::nullopt, dw::PathAfterBrowse(L"a", std::wstring(L"a")));
   EXPECT_EQ(std::wstring(L"A"), dw::PathAfterBrowse(L"a", std::wstring(L"A")));  // case counts
   EXPECT_EQ(L"Text (*.txt)|*.txt", dw::ToolkitFilter(L"Text (*.txt)|*.txt||"));
+}
+
+// The stored option flags of a browse (must exist 0x1000, overwrite prompt 0x2, several files
+// 0x200, with sizing and no read-only box beside them) give an open dialog that takes existing
+// files only and a save dialog that takes a new name.
+TEST(WidgetsBrowsePlan, FileDialogStyleFromStoredFlags) {
+  constexpr uint32_t kOutputListFlags = 0x00800000 | 0x00001000 | 0x00000800 | 0x00000004 | 0x00000002;
+  struct Case {
+    uint32_t flags;
+    bool open;
+    long style;
+  };
+  const Case cases[] = {
+      {kOutputListFlags, false, wxFD_SAVE | wxFD_OVERWRITE_PROMPT},
+      {kOutputListFlags, true, wxFD_OPEN | wxFD_FILE_MUST_EXIST},
+      {0x1000 | 0x200, true, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE},
+      {0x1000 | 0x200, false, wxFD_SAVE},
+      {0, false, wxFD_SAVE},
+      {0, true, wxFD_OPEN},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.style, dw::FileDialogStyle(c.flags, c.open)) << std::hex << c.flags << (c.open ? " open" : " save");
+  }
 }
 
 }  // namespace

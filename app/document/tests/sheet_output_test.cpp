@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/tests/store_fixture.h"
 #include "platform/text/codepage.h"
+#include "test_support/command_output.h"
 #include "test_support/full_disk.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -177,6 +180,158 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), own);
   EXPECT_FALSE(fs::exists(folder / "forms" / "own.xlsx"));
   EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow report written: " + (folder / "forms" / "own.csv").wstring()});
+}
+
+// Names with characters that code page 932 lacks (ß, ü, é): the CSV keeps its encoding with "?"
+// in their place, and the pane names each such character once with its first place (the line
+// and column the CSV has the "?" at) and its count; the workbook (UTF-8) holds the names whole,
+// as an outside reader (openpyxl) reads them, in both languages.
+TEST_F(SheetOutput, TheWorkbookKeepsCharactersTheCodePageCsvCannotHoldAndThePaneNamesThem) {
+  CUserInterfaceScope scope(ui);
+  const fs::path form = folder / "forms" / "report.xls";
+  const fs::path csv = folder / "forms" / "report.csv";
+  const fs::path book = folder / "forms" / "report.xlsx";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", folder / "forms" / "report.dwsheet");
+  CProject* project = store->GetProjectObjectOriginal();
+  project->WriteSubAttribute(L"prjname", L"Talstraße Kanal");
+  project->WriteSubAttribute(L"company", L"Ing. Müller");
+  project->WriteSubAttribute(L"cityname", L"大阪市");
+  store->GetWebObjectOriginal(web)->WriteSubAttribute(L"webname", L"Süd-Café");
+  for (const Language language : {Language::English, Language::Japanese}) {
+    SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+    SetUiLanguage(language);
+    window.lines.clear();
+    ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+    // The CSV as it always was: code page 932, "?" where the character cannot be.
+    const std::wstring table = platform::text::FromCp932(dw::test::ReadWholeFile(csv));
+    EXPECT_NE(table.find(L"Talstra?e Kanal"), std::wstring::npos);
+    EXPECT_NE(table.find(L"大阪市"), std::wstring::npos);
+    std::vector<std::wstring> tableLines;
+    for (size_t at = 0; at <= table.size();) {
+      const size_t end = std::min(table.find(L"\r\n", at), table.size());
+      tableLines.push_back(table.substr(at, end - at));
+      at = end + 2;
+    }
+    // One line for each of ß, é, ü (in code point order), before the lines of the CSV and the workbook.
+    const std::vector<std::wstring> lines = Lines();
+    ASSERT_EQ(lines.size(), 5u) << (lines.empty() ? L"" : lines.back());
+    const std::pair<wchar_t, const wchar_t*> characters[] = {{L'ß', L"U+00DF"}, {L'é', L"U+00E9"}, {L'ü', L"U+00FC"}};
+    for (size_t i = 0; i < 3; ++i) {
+      const std::wstring& line = lines[i];
+      SCOPED_TRACE(platform::text::ToUtf8(line));
+      const std::wstring named = L"\"" + std::wstring(1, characters[i].first) + L"\" (" + characters[i].second + L")";
+      EXPECT_EQ(line.rfind(csv.wstring() + L": ", 0), 0u);
+      EXPECT_NE(line.find(named), std::wstring::npos);
+      // The first place it names holds the "?" in that column's field.
+      unsigned number = 0, column = 0, places = 0;
+      const size_t where = line.rfind(L'(');
+      ASSERT_NE(where, std::wstring::npos);
+      const int read = language == Language::English
+                           ? std::swscanf(line.c_str() + where, L"(line %u, column %u first, %u places in all)", &number, &column, &places)
+                           : std::swscanf(line.c_str() + where, L"(%u 行目の列 %u から、全 %u か所)", &number, &column, &places);
+      ASSERT_EQ(read, 3);
+      ASSERT_GE(number, 1u);
+      ASSERT_LE(number, tableLines.size());
+      const std::wstring& field = tableLines[number - 1];
+      const size_t at = field.find(L"," + std::to_wstring(column) + L",\"");
+      const size_t start = field.rfind(std::to_wstring(column) + L",\"", 0) == 0 ? 0 : at;
+      ASSERT_NE(start, std::wstring::npos) << platform::text::ToUtf8(field);
+      const size_t open = field.find(L'"', start), close = field.find(L'"', open + 1);
+      EXPECT_NE(field.substr(open, close - open).find(L'?'), std::wstring::npos) << platform::text::ToUtf8(field);
+      EXPECT_GE(places, 1u);
+    }
+    EXPECT_EQ(lines[3].rfind(LoadDocString(IDS_SHEET_TABLE_WRITTEN).substr(0, 4), 0), 0u);
+    EXPECT_EQ(lines.back(), LoadDocString(IDS_SHEET_BOOK_WRITTEN).substr(0, LoadDocString(IDS_SHEET_BOOK_WRITTEN).find(L"%1")) +
+                                book.wstring());
+    // The workbook read back by openpyxl: every name whole, no "?" in any cell.
+    const std::string check =
+        std::string(DW_PYTHON3) +
+        " -c \"import sys, openpyxl\n"
+        "cells=[c.value for ws in openpyxl.load_workbook(sys.argv[1]).worksheets for r in ws.iter_rows() for c in r "
+        "if isinstance(c.value,str)]\n"
+        "text=chr(10).join(cells)\n"
+        "missing=[n for n in ('Talstraße Kanal','Ing. Müller','Süd-Café','大阪市') if n not in text]\n"
+        "assert not missing and '?' not in text, (missing, [c for c in cells if '?' in c])\" '" +
+        book.string() + "' 2>&1";
+    EXPECT_EQ(std::system(check.c_str()), 0) << check;
+  }
+  SetUiLanguage(Language::English);
+}
+
+// An arrangement over two webs (one area a web), both with a route "1": the CSV has a page
+// record for each web, the second right before the second web's rows and naming it; the
+// workbook (openpyxl) shows the first web's rows under its title block, then a heading of the
+// second web's name over its rows; with one web there is one page record and no heading. In
+// both layouts (with and without a filter).
+TEST_F(SheetOutput, AReportOverSeveralWebsHasEachWebsRowsUnderItsOwnName) {
+  CUserInterfaceScope scope(ui);
+  const fs::path form = folder / "forms" / "report.xls";
+  const fs::path csv = folder / "forms" / "report.csv";
+  const fs::path book = folder / "forms" / "report.xlsx";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", folder / "forms" / "report.dwsheet");
+  // The page records of the table in order, each with the kind of the record after it.
+  auto pages = [&] {
+    std::vector<std::pair<std::wstring, std::wstring>> found;
+    const std::wstring table = platform::text::FromCp932(dw::test::ReadWholeFile(csv));
+    std::vector<std::wstring> lines;
+    for (size_t at = 0; at < table.size();) {
+      const size_t end = std::min(table.find(L"\r\n", at), table.size());
+      if (end > at) lines.push_back(table.substr(at, end - at));
+      at = end + 2;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const size_t name = lines[i].find(L"1006,\"");
+      const bool page = lines[i].rfind(L"781,\"3\"", 0) == 0 || (lines[i].find(L"781,") == std::wstring::npos && name != std::wstring::npos);
+      if (!page) continue;
+      const size_t open = name + 6;
+      found.emplace_back(lines[i].substr(open, lines[i].find(L'"', open) - open), i + 1 < lines.size() ? lines[i + 1].substr(0, 40) : L"");
+    }
+    return found;
+  };
+  // The workbook's column A, top to bottom.
+  auto columnA = [&] {
+    const std::string command = std::string(DW_PYTHON3) +
+                                " -c \"import sys, openpyxl\n"
+                                "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                "print(chr(10).join(str(r[0].value) for r in ws.iter_rows() if r[0].value is not None))\" '" +
+                                book.string() + "' 2>&1";
+    return dw::test::CommandOutput(command);
+  };
+  CDataSheetFilter filter;
+  for (const bool filtered : {true, false}) {
+    SCOPED_TRACE(filtered ? "with a filter" : "without a filter");
+    ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), filtered, filtered ? &filter : nullptr, Arrangement()));
+    EXPECT_EQ(pages().size(), 1u);
+    EXPECT_EQ(columnA().find("Web: "), std::string::npos) << columnA();
+  }
+
+  web = IdOf(store->CreateWeb(2, Pairs({{L"webname", L"Nord"}})));
+  mainRoute = 0;
+  mainSpans.clear();
+  Route(L"1", {20, 30}, 0.1);
+  store->CreateSheetarea(arrangement, Pairs({{L"order", L"2"}, {L"sareawebid", std::to_wstring(web)},
+                                             {L"sareastrouteid", L"0"}, {L"sareaendrouteid", L"0"}}));
+  for (const bool filtered : {true, false}) {
+    SCOPED_TRACE(filtered ? "with a filter" : "without a filter");
+    window.lines.clear();
+    ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), filtered, filtered ? &filter : nullptr, Arrangement()))
+        << (Lines().empty() ? L"" : Lines().back());
+    const auto found = pages();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].first, L"W");
+    EXPECT_EQ(found[1].first, L"Nord");
+    EXPECT_FALSE(found[1].second.empty()) << "the second web's page ends the table";
+    const std::string a = columnA();
+    const size_t heading = a.find("\nWeb: Nord\n");
+    ASSERT_NE(heading, std::string::npos) << a;
+    EXPECT_EQ(a.find("Web: W"), std::string::npos) << "the first web stands under the title block: " << a;
+    // Route "1" of both webs, one row a route: each on its side of the heading (the older layout
+    // has no rows of this layout's kind, only its pages).
+    if (filtered) {
+      EXPECT_NE(a.rfind("\n1\n", heading), std::string::npos) << a;
+      EXPECT_NE(a.find("\n1\n", heading), std::string::npos) << a;
+    }
+  }
 }
 
 // A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <system_error>
 
 #include "app/shell/model/shell_strings.h"
@@ -260,7 +262,82 @@ bool RemoveEarlierEntry(const fs::path& folder) {
   return ours && ::unlink(earlier.c_str()) == 0;
 }
 
+// A small text file whole; empty when it is missing, not a regular file or unreadable.
+std::string ReadSmallFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return {};
+  struct stat info {};
+  std::string text;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0 || text.size() > (1u << 22)) break;
+      text.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+// The "[MIME Cache]" group of a cache text: each type with its entries in their order.
+std::map<std::string, std::vector<std::string>> MimeCacheTypes(const std::string& text) {
+  std::map<std::string, std::vector<std::string>> types;
+  bool inGroup = false;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.front() == '[') {
+      inGroup = line == "[MIME Cache]";
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (!inGroup || equals == std::string::npos || equals == 0) continue;
+    std::vector<std::string>& ids = types[line.substr(0, equals)];
+    size_t at = equals + 1;
+    while (at < line.size()) {
+      size_t semi = line.find(';', at);
+      if (semi == std::string::npos) semi = line.size();
+      if (semi > at) ids.push_back(line.substr(at, semi - at));
+      at = semi + 1;
+    }
+  }
+  return types;
+}
+
 }  // namespace
+
+std::string MimeCacheWithEntry(const std::string& old, const std::vector<std::string>& types, const std::string& id) {
+  std::map<std::string, std::vector<std::string>> cache = MimeCacheTypes(old);
+  for (auto& [type, ids] : cache) ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+  for (const std::string& type : types) {
+    std::vector<std::string>& ids = cache[type];
+    ids.insert(ids.begin(), id);
+  }
+  std::string text = "[MIME Cache]\n";
+  for (const auto& [type, ids] : cache) {
+    if (ids.empty()) continue;
+    text += type + "=";
+    for (const std::string& each : ids) text += each + ";";
+    text += "\n";
+  }
+  return text;
+}
+
+bool MimeCacheListsEntry(const std::string& cache, const std::vector<std::string>& types, const std::string& id) {
+  const std::map<std::string, std::vector<std::string>> listed = MimeCacheTypes(cache);
+  for (const auto& [type, ids] : listed) {
+    const bool ours = std::find(types.begin(), types.end(), type) != types.end();
+    if (ours ? (ids.empty() || ids.front() != id) : std::find(ids.begin(), ids.end(), id) != ids.end()) return false;
+  }
+  for (const std::string& type : types)
+    if (listed.find(type) == listed.end()) return false;
+  return true;
+}
 
 DesktopIntegrationResult UpdateDesktopIntegration(const DesktopEntryInputs& in, const DesktopProgramRunner& run) {
   DesktopIntegrationResult result;
@@ -269,6 +346,19 @@ DesktopIntegrationResult UpdateDesktopIntegration(const DesktopEntryInputs& in, 
   result.entry = WriteFileIfChanged(data / "applications" / kDesktopEntryFileName,
                                     DesktopEntryText(in, DesktopActions(in)));
   if (result.entry != FileUpdate::Failed) result.earlierEntryRemoved = RemoveEarlierEntry(data / "applications");
+  if (result.entry != FileUpdate::Failed) {
+    // The entry masks an installed one of its name: the cache beside it gives it its types.
+    const fs::path applications = data / "applications";
+    const fs::path cache = applications / kMimeCacheFileName;
+    const std::vector<std::string> types = ProjectMimeTypes(in.masterMode);
+    if (result.entry == FileUpdate::Written || !MimeCacheListsEntry(ReadSmallFile(cache), types, kDesktopEntryFileName)) {
+      if (run && FindOnPath("update-desktop-database"))
+        result.desktopDatabaseRun = run({L"update-desktop-database", TextFromPath(applications)});
+      const std::string now = ReadSmallFile(cache);
+      if (!MimeCacheListsEntry(now, types, kDesktopEntryFileName))
+        result.mimeCache = WriteFileIfChanged(cache, MimeCacheWithEntry(now, types, kDesktopEntryFileName));
+    }
+  }
   result.mimePackage = WriteFileIfChanged(data / "mime" / "packages" / kMimePackageFileName,
                                           MimePackageText(in.masterMode));
   if (result.mimePackage == FileUpdate::Written && run && FindOnPath("update-mime-database")) {

@@ -25,6 +25,10 @@ inline constexpr const char* kDesktopEntryFileName = "DrainWright.desktop";
 // entries in the menu); removed at start when it holds such an entry.
 inline constexpr const char* kEarlierDesktopEntryFileName = "drainwright.desktop";
 inline constexpr const char* kMimePackageFileName = "drainwright.xml";
+// The MIME cache of the entries of a folder (update-desktop-database's file). GLib (GNOME) knows
+// the types of a folder's entries only from it, and the user's entry masks an installed entry of
+// the same name: without a cache beside the user's entry, the program would have no types there.
+inline constexpr const char* kMimeCacheFileName = "mimeinfo.cache";
 
 struct DesktopAction {
   std::string id;                 // the action's key: letters, digits and '-'
@@ -61,18 +65,30 @@ enum class FileUpdate { Unchanged, Written, Failed };
 // flushed, then renamed over it (the folder is made when missing).
 FileUpdate WriteFileIfChanged(const std::filesystem::path& path, const std::string& text);
 
+// The MIME cache text (group "[MIME Cache]", one "type=id;id;" line a type, sorted by type) of
+// `old` with the entry `id` first for each of `types` and gone from every other type; the
+// other entries' types are kept as they were.
+std::string MimeCacheWithEntry(const std::string& old, const std::vector<std::string>& types, const std::string& id);
+// True when the cache text lists `id` first for each of the types and for no other type.
+bool MimeCacheListsEntry(const std::string& cache, const std::vector<std::string>& types, const std::string& id);
+
 struct DesktopIntegrationResult {
   FileUpdate entry = FileUpdate::Failed;
   bool earlierEntryRemoved = false;  // the entry of an earlier version's name went
   FileUpdate mimePackage = FileUpdate::Failed;
   bool mimeDatabaseRun = false;  // the rebuild was started
+  bool desktopDatabaseRun = false;       // update-desktop-database was started on the entry's folder
+  FileUpdate mimeCache = FileUpdate::Unchanged;  // the cache beside the entry, as this start left it
 };
 // Runs a program by argv and waits; false when it could not be run or failed.
 using DesktopProgramRunner = std::function<bool(const std::vector<std::wstring>&)>;
 // Writes both files under the desktop's data folder and, when the package changed and
 // "update-mime-database" is on PATH, runs it on the data folder's "mime". An entry under the
 // earlier name that this program wrote goes once the entry is in place; any other file of that
-// name is left alone.
+// name is left alone. When the entry changed, or the MIME cache beside it does not list it for
+// the mode's types, "update-desktop-database" is run on the entry's folder when it is on PATH;
+// a cache that still does not list the entry so (no tool, or it failed) is written here, the
+// other entries' types in it kept.
 DesktopIntegrationResult UpdateDesktopIntegration(const DesktopEntryInputs& in, const DesktopProgramRunner& run);
 
 }  // namespace dw::shell

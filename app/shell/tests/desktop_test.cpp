@@ -129,9 +129,11 @@ TEST_F(DesktopTest, TheValidatorsAcceptWhatIsWrittenInEitherMode) {
 }
 
 TEST_F(DesktopTest, OnlyAChangeIsWrittenAndOnlyAChangedPackageRebuildsTheDatabase) {
+  // Only the MIME database's runs are counted here (the entry's folder's cache has its own test).
   int runs = 0;
   std::vector<std::wstring> ran;
   auto runner = [&](const std::vector<std::wstring>& argv) {
+    if (argv.front() != L"update-mime-database") return true;
     ++runs;
     ran = argv;
     return true;
@@ -161,7 +163,8 @@ TEST_F(DesktopTest, OnlyAChangeIsWrittenAndOnlyAChangedPackageRebuildsTheDatabas
   EXPECT_EQ(r.mimePackage, FileUpdate::Unchanged);
   EXPECT_EQ(runs, 1);
   // No temporary file is left beside them.
-  for (const auto& e : fs::directory_iterator(data / "applications")) EXPECT_EQ(e.path().filename(), kDesktopEntryFileName);
+  for (const auto& e : fs::directory_iterator(data / "applications"))
+    EXPECT_TRUE(e.path().filename() == kDesktopEntryFileName || e.path().filename() == kMimeCacheFileName) << e.path();
 
   // The real rebuild, when the tool is installed, makes the database of the scratch folder.
   if (fs::exists("/usr/bin/update-mime-database")) {
@@ -196,9 +199,8 @@ TEST_F(DesktopTest, TheMenuListsTheProgramOnceBesideTheInstalledEntry) {
   const std::string env = "PATH='" + (dir / "bin").string() + "':/usr/bin:/bin XDG_DATA_HOME='" + data.string() +
                           "' XDG_DATA_DIRS='" + installed.string() + "' XDG_CONFIG_HOME='" + (dir / "config").string() +
                           "' XDG_CONFIG_DIRS='" + (dir / "config").string() + "' ";
-  for (const fs::path& folder : {installed / "applications", data / "applications"}) {
-    ASSERT_EQ(RunCommand("update-desktop-database '" + folder.string() + "'", out), 0) << out;
-  }
+  // The installed tree's cache as its package makes it; the user's is the program's to make.
+  ASSERT_EQ(RunCommand("update-desktop-database '" + (installed / "applications").string() + "'", out), 0) << out;
   ASSERT_EQ(RunCommand(env + "gio mime application/x-drainwright-hxx", out), 0) << out;
   const size_t registered = out.find("Registered applications:\n");
   ASSERT_NE(registered, std::string::npos) << out;
@@ -216,6 +218,90 @@ TEST_F(DesktopTest, TheMenuListsTheProgramOnceBesideTheInstalledEntry) {
     }();
     ASSERT_FALSE(line.empty()) << key;
     EXPECT_NE(entry.find(line + "\n"), std::string::npos) << line;
+  }
+}
+
+// The cache beside the entry: the entry first for each of the mode's types and for no other,
+// the other entries' types kept; a cache that lists it so is left alone.
+TEST(DesktopMimeCache, TheEntryGoesFirstForItsTypesAndTheOthersStay) {
+  const std::vector<std::string> types = {"application/x-drainwright-hxf", "application/x-drainwright-hxx"};
+  const std::string id = kDesktopEntryFileName;
+  struct Case {
+    const char* what;
+    std::string old;
+    std::string made;
+  } const cases[] = {
+      {"no cache", "",
+       "[MIME Cache]\napplication/x-drainwright-hxf=DrainWright.desktop;\napplication/x-drainwright-hxx=DrainWright.desktop;\n"},
+      {"another entry of the types and of its own",
+       "[MIME Cache]\napplication/x-drainwright-hxx=Ravid.desktop;DrainWright.desktop;\ntext/x-notes=notes.desktop;\n",
+       "[MIME Cache]\napplication/x-drainwright-hxf=DrainWright.desktop;\n"
+       "application/x-drainwright-hxx=DrainWright.desktop;Ravid.desktop;\ntext/x-notes=notes.desktop;\n"},
+      {"the other mode's type dropped",
+       "[MIME Cache]\napplication/x-drainwright-phxf=DrainWright.desktop;\napplication/x-drainwright-hxf=DrainWright.desktop;\n"
+       "application/x-drainwright-hxx=DrainWright.desktop;\n",
+       "[MIME Cache]\napplication/x-drainwright-hxf=DrainWright.desktop;\napplication/x-drainwright-hxx=DrainWright.desktop;\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(MimeCacheWithEntry(c.old, types, id), c.made);
+    EXPECT_TRUE(MimeCacheListsEntry(c.made, types, id));
+    EXPECT_EQ(MimeCacheListsEntry(c.old, types, id), c.old == c.made);
+  }
+}
+
+// After the first start, the desktop's default for a project file (GLib's, through gio, and
+// xdg-mime's under GNOME) is the program, with or without an installed tree holding the shipped
+// entries of the program and of the viewer that opens the same types; with the desktop's cache
+// tool (update-desktop-database) and without it.
+TEST_F(DesktopTest, TheDesktopsDefaultForAProjectIsTheProgramAfterTheFirstStart) {
+  if (!fs::exists("/usr/bin/gio") || !fs::exists("/usr/bin/xdg-mime") || !fs::exists("/usr/bin/update-desktop-database"))
+    GTEST_SKIP() << "gio, xdg-mime or update-desktop-database missing";
+  const fs::path source = fs::path(DW_TEST_DATA).parent_path().parent_path().parent_path().parent_path();
+  std::string out;
+  for (const bool withInstalled : {false, true}) {
+    for (const bool withTool : {false, true}) {
+      SCOPED_TRACE(std::string(withInstalled ? "an installed entry" : "no installed entry") +
+                   (withTool ? ", the cache tool" : ", no cache tool"));
+      const fs::path root = dir / (std::string(withInstalled ? "i" : "n") + (withTool ? "t" : "n"));
+      const fs::path user = root / "data";
+      dw::test::ScopedEnv home{"XDG_DATA_HOME", user.string()};
+      const fs::path installed = root / "installed";
+      fs::create_directories(installed / "applications");
+      if (withInstalled) {
+        fs::copy_file(source / "app" / "desktop" / "DrainWright.desktop", installed / "applications" / "DrainWright.desktop");
+        fs::copy_file(source / "viewer" / "Ravid.desktop", installed / "applications" / "Ravid.desktop");
+        ASSERT_EQ(RunCommand("update-desktop-database '" + (installed / "applications").string() + "'", out), 0) << out;
+      }
+      const DesktopIntegrationResult r = UpdateDesktopIntegration(
+          in, withTool ? DesktopProgramRunner([](const std::vector<std::wstring>& argv) {
+            std::string said;
+            return RunCommand("'" + dw::PathFromText(argv[0]).string() + "' '" + dw::PathFromText(argv[1]).string() + "'",
+                              said) == 0;
+          })
+                       : DesktopProgramRunner());
+      ASSERT_EQ(r.entry, FileUpdate::Written);
+      EXPECT_EQ(r.desktopDatabaseRun, withTool);
+      EXPECT_EQ(r.mimeCache, withTool ? FileUpdate::Unchanged : FileUpdate::Written);
+      const std::string env = "PATH='" + (dir / "bin").string() + "':/usr/bin:/bin XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME='" +
+                              user.string() + "' XDG_DATA_DIRS='" + installed.string() + "' XDG_CONFIG_HOME='" +
+                              (root / "config").string() + "' XDG_CONFIG_DIRS='" + (root / "config").string() + "' ";
+      for (const char* type : {"application/x-drainwright-hxx", "application/x-drainwright-hxf"}) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(RunCommand(env + "gio mime " + type, out), 0) << out;
+        EXPECT_NE(out.find(std::string("Default application for \xe2\x80\x9c") + type + "\xe2\x80\x9d: DrainWright.desktop\n"),
+                  std::string::npos)
+            << out;
+        ASSERT_EQ(RunCommand(env + "xdg-mime query default " + type, out), 0) << out;
+        EXPECT_EQ(out, "DrainWright.desktop\n");
+      }
+      // A second start leaves the cache as it is and runs nothing.
+      const DesktopIntegrationResult again = UpdateDesktopIntegration(in, [](const std::vector<std::wstring>&) {
+        ADD_FAILURE() << "a start with nothing changed ran a tool";
+        return false;
+      });
+      EXPECT_EQ(again.mimeCache, FileUpdate::Unchanged);
+    }
   }
 }
 

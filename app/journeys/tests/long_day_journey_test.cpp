@@ -1,0 +1,101 @@
+// A long day in one run of DrainWright: every step of the README's "Getting started" (open the
+// sample, its spans, both webs calculated, the section drawn and exported as DXF, Save, a new
+// project from the keyboard's ribbon) taken round after round, then Exit. The program ends
+// normally (no crash at its end, no sanitizer report), and its settings store is written at that
+// Exit: the recent files name the sample. The first start has also left the desktop's default
+// for a project file to the program, with and without an installed tree holding the shipped
+// entries of the program and of the viewer, as GLib (gio) and xdg-mime under GNOME see it.
+//
+// CI takes a few rounds; DW_LONG_DAY_ROUNDS sets another number (tools/long-day.sh runs a longer
+// day against a build of choice, DW_JOURNEY_LIMIT giving the journey the time it needs).
+#include <cstdlib>
+
+#include "app/journeys/tests/getting_started_steps.h"
+#include "test_support/journey.h"
+
+namespace long_day_journey_test {
+
+using namespace std::chrono_literals;
+using dw::test::Journey;
+using dw::test::ShownWindow;
+namespace fs = std::filesystem;
+namespace steps = dw::test::getting_started;
+
+int Rounds() {
+  const char* set = std::getenv("DW_LONG_DAY_ROUNDS");
+  const int rounds = set != nullptr ? std::atoi(set) : 0;
+  return rounds > 0 ? rounds : 3;
+}
+
+// The desktop's default for the project types, under GNOME, over the journey's user data folder
+// and the given system data folder.
+void ExpectTheProgramIsTheDefault(const fs::path& userData, const fs::path& systemData, const fs::path& config) {
+  const std::string env = "XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME='" + userData.string() + "' XDG_DATA_DIRS='" +
+                          systemData.string() + "' XDG_CONFIG_HOME='" + config.string() + "' XDG_CONFIG_DIRS='" +
+                          config.string() + "' ";
+  for (const char* type : {"application/x-drainwright-hxx", "application/x-drainwright-hxf"}) {
+    SCOPED_TRACE(type);
+    const std::string gio = Journey::Run(env + "gio mime " + type + " 2>&1");
+    EXPECT_NE(gio.find(std::string("Default application for \xe2\x80\x9c") + type + "\xe2\x80\x9d: DrainWright.desktop\n"),
+              std::string::npos)
+        << gio;
+    EXPECT_EQ(Journey::Run(env + "xdg-mime query default " + type + " 2>&1"), "DrainWright.desktop\n");
+  }
+}
+
+TEST(LongDayJourney, EveryGettingStartedStepRoundAfterRoundThenExitEndsCleanlyAndWritesTheSettings) {
+  Journey j("DrainWright", {}, Journey::English, "long_day", {}, Journey::AccessibilityBus);
+  ShownWindow main = j.WaitForMainWindow();
+  ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
+  j.WaitForQuiet();
+  const fs::path sample = dw::test::FindFileBelow(j.Home(), "sample.hxx");
+  ASSERT_FALSE(sample.empty()) << "no sample project below " << j.Home();
+
+  // The first start's desktop entry and its MIME cache: the program is the default alone and
+  // beside the installed entries.
+  const fs::path root = j.Home().parent_path();
+  ASSERT_TRUE(fs::exists(root / "data" / "applications" / "mimeinfo.cache"));
+  if (fs::exists("/usr/bin/gio") && fs::exists("/usr/bin/xdg-mime") && fs::exists("/usr/bin/update-desktop-database")) {
+    const fs::path none = root / "no-installed";
+    const fs::path installed = root / "installed";
+    fs::create_directories(none / "applications");
+    fs::create_directories(installed / "applications");
+    const fs::path source = DW_SOURCE_DIR;
+    fs::copy_file(source / "app" / "desktop" / "DrainWright.desktop", installed / "applications" / "DrainWright.desktop",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(source / "viewer" / "Ravid.desktop", installed / "applications" / "Ravid.desktop",
+                  fs::copy_options::overwrite_existing);
+    Journey::Run("update-desktop-database '" + (installed / "applications").string() + "'");
+    ExpectTheProgramIsTheDefault(root / "data", none, root / "desktop-config");
+    ExpectTheProgramIsTheDefault(root / "data", installed, root / "desktop-config");
+  }
+
+  const int rounds = Rounds();
+  for (int round = 1; round <= rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string n = std::to_string(round);
+    ASSERT_NO_FATAL_FAILURE(steps::OpenTheSample(j, main, sample, "opened_" + n));
+    ASSERT_NO_FATAL_FAILURE(steps::ShowTheSpans(j, main, "spans_" + n));
+    ASSERT_NO_FATAL_FAILURE(steps::CalculateBothWebs(j, main));
+    ASSERT_NO_FATAL_FAILURE(steps::DrawAndExportTheSection(j, main, "section_" + n));
+    ASSERT_NO_FATAL_FAILURE(steps::SaveTheSample(j, main, sample, "saved_" + n));
+    ASSERT_NO_FATAL_FAILURE(steps::NewProjectFromTheKeyboard(j, main, "Keyed" + n));
+  }
+
+  // Exit: the program ends normally, and the settings store it wrote names the sample.
+  const fs::path store = j.Settings().UserFile();
+  const auto before = fs::exists(store) ? fs::last_write_time(store) : fs::file_time_type::min();
+  ASSERT_TRUE(steps::ExitFromTheRibbon(j, main)) << j.WindowTitles();
+  const std::string said = j.Stderr();
+  EXPECT_TRUE(j.ExitedNormally()) << "wait status " << j.Status() << "\n" << said;
+  EXPECT_EQ(said.find("Sanitizer"), std::string::npos) << said;
+  ASSERT_TRUE(fs::exists(store));
+  EXPECT_GT(fs::last_write_time(store), before) << "the settings store was not written at Exit";
+  const std::string settings = dw::test::ReadWholeFile(store);
+  const size_t recent = settings.find("\\Recent File List]\n");
+  ASSERT_NE(recent, std::string::npos) << settings;
+  EXPECT_NE(settings.find(sample.string(), recent), std::string::npos) << settings.substr(recent, 400);
+  EXPECT_NE(settings.find("\"Excel Application\"="), std::string::npos);
+}
+
+}  // namespace long_day_journey_test

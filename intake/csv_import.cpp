@@ -31,6 +31,22 @@ void CCsvImport::SendMess(uint32_t id, int32_t beep) const {
   SendMess(LoadIntakeString(id), beep);
 }
 
+void CCsvImport::SendImportDone() const {
+  CDwintakeResourceOverride guard;
+  if (m_linesNotTaken == 0)
+    SendMess(IDS_IMPORT_DONE, 0);
+  else
+    SendMess(FormatMessage2(LoadIntakeString(IDS_IMPORT_DONE_NOT_ALL), IntText(m_linesNotTaken)), 1);
+}
+
+void CCsvImport::LineNotTaken() {
+  CDwintakeResourceOverride guard;
+  ++m_linesNotTaken;
+  SendMess(FormatMessage2(LoadIntakeString(IDS_LINE_NOT_TAKEN), m_kindFileName,
+                          IntText(static_cast<int32_t>(m_recordLine))),
+           0);
+}
+
 void CCsvImport::InitProgre() {
   CDwintakeResourceOverride guard;
   m_pProgress.reset();
@@ -84,26 +100,38 @@ void CCsvImport::AbortRun() {
 bool CCsvImport::LineValuesInRange(const std::wstring& fileName) {
   if (m_rangedKeyLine != m_keyLine) {
     m_rangedColumns.clear();
-    for (std::size_t i = 0; i < m_arrayKey.size(); ++i)
-      if (const dw::ValueRange* range = dw::StoredNumberRange(m_arrayKey[i])) m_rangedColumns.push_back({i, range});
+    for (std::size_t i = 0; i < m_arrayKey.size(); ++i) {
+      if (const dw::ValueRange* range = dw::StoredNumberRange(m_arrayKey[i]))
+        m_rangedColumns.push_back({i, range});
+      else if (IsWholeNumberColumn(m_arrayKey[i]))
+        m_rangedColumns.push_back({i, nullptr});
+    }
     m_rangedKeyLine = m_keyLine;
   }
   for (const RangedColumn& column : m_rangedColumns) {
     if (column.position >= m_arrayData.size()) break;
-    const std::wstring& text = m_arrayData[column.position];
+    std::wstring& text = m_arrayData[column.position];
     if (text.empty()) continue;
     PlainDecimal plain;
     double value = 0.0;
-    if (ReadPlainDecimal(text, plain)) {
+    if (ReadPlainDecimal(text, plain) && (column.range != nullptr || plain.decimals == 0)) {
       value = PlainDecimalValue(plain);
     } else {
-      // A text that holds no number reads as 0 as it always has; "inf", "nan" and "1e999" are
-      // numbers no field holds.
-      wchar_t* end = nullptr;
-      value = dw::WcstodC(text.c_str(), &end);
-      if (end == text.c_str()) continue;
+      // The whole field is the number or the line is refused: "4x5.0" is no 4, "1e3" no 1. A
+      // full-width number is read as what it is, and the line goes on with its plain form.
+      std::wstring typed;
+      if (!ReadFileNumber(text, column.range == nullptr, typed)) {
+        CDwintakeResourceOverride guard;
+        SendMess(FormatMarkers(LoadIntakeString(IDS_NOT_A_NUMBER),
+                               {fileName, IntText(static_cast<int32_t>(m_recordLine)),
+                                IntText(static_cast<int32_t>(column.position + 1)), m_arrayKey[column.position], text}),
+                 1);
+        return false;
+      }
+      text = std::move(typed);
+      value = dw::WcstodC(text.c_str(), nullptr);
     }
-    if (column.range->Holds(value)) continue;
+    if (column.range == nullptr || column.range->Holds(value)) continue;
     CDwintakeResourceOverride guard;
     SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
                            {fileName, IntText(static_cast<int32_t>(m_recordLine)),
@@ -160,29 +188,32 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
   } keptLines(m_file);
   m_network.Reset();
   m_ratioSets.clear();
+  m_linesNotTaken = 0;
   m_bLegacyLayout = legacy;
   m_nProgreMax = m_nCallApp == 1 ? 15 : 14;
   InitProgre();
   if (!m_strHxfName.empty()) SendMess(FormatMessage2(LoadIntakeString(IDS_PROJECT_FILE), m_strHxfName), 0);
 
   bool ok = true;
+  bool cancelled = false;
   for (int32_t slot = kWeb; slot < kSlotCount && ok; ++slot) {
     if (slot == kVjoint && m_nCallApp != 1) break;
     if (m_slots[slot].import) ok = RunSlot(slot, legacy);
     // The web kind advances the progress itself; every later kind advances it once, run or not.
-    if (ok && slot >= kAreaInq && !StepProgre()) ok = false;
+    if (ok && slot >= kAreaInq && !StepProgre()) ok = false, cancelled = true;
   }
   if (!ok) {
     m_file.Close();
     SendMess(L"", 0);
-    SendMess(IDS_IMPORT_ABORTED, 1);
+    // A Cancel is no error: the log says which of the two stopped the import.
+    SendMess(cancelled ? IDS_IMPORT_CANCELLED : IDS_IMPORT_ABORTED, 1);
     AbortRun();
     return -1;
   }
   areaInspection();
   CommitRun();
   SendMess(L"", 0);
-  SendMess(IDS_IMPORT_DONE, 0);
+  SendImportDone();
   return 0;
 }
 
@@ -224,6 +255,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
   CDwintakeResourceOverride guard;
   m_file.Close();
   const std::wstring& name = m_slots[slot].fileName;
+  m_kindFileName = name;
   std::wstring error;
   if (!m_file.Open(dw::PathFromText(name), error)) {
     SendMess(error, 0);
@@ -235,7 +267,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
 
   if (GetKeyData(keyCode) <= 0) {
     m_file.Close();
-    SendMess(IDS_NO_KEY, 1);
+    SendMess(IDS_NO_KEY, 0);
     return true;
   }
   try {

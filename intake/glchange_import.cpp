@@ -9,6 +9,8 @@ using namespace dw::intake;
 
 namespace {
 
+const CRouteObjectKind::Place kGlchangeImportKindPlace{L"glspannum", L"gldistdir", L"glindist"};
+
 const CRouteObjectKind kGlchangeImportKind{
     CCsvImport::kGlchange, 7, 107, false,
     IDS_GLCHANGE_START, IDS_GLCHANGE_TWICE, IDS_NEW_GLCHANGE, IDS_GLCHANGE_FAILED, IDS_GLCHANGE_DELETE_FAILED,
@@ -37,6 +39,8 @@ const CRouteObjectKind kGlchangeImportKind{
       return store.CreateGlChange(route, pairs);
     },
     [](CObjectManager& store, int32_t id) { return store.DeleteGlChangeObject(id); },
+    nullptr,
+    &kGlchangeImportKindPlace,
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ int32_t FacilityOf(const CObjectManager& store, int32_t intPosId) {
   return facility;
 }
 
+const CRouteObjectKind::Place kIntPosImportKindPlace{L"ipspannum", L"ipdistdir", L"ipindist"};
+
 const CRouteObjectKind kIntPosImportKind{
     CCsvImport::kInters, 6, 106, false,
     IDS_INTERS_START, IDS_INTERS_TWICE, IDS_NEW_INTERS, IDS_INTERS_FAILED, IDS_INTERS_DELETE_FAILED,
@@ -47,6 +49,7 @@ const CRouteObjectKind kIntPosImportKind{
     nullptr,
     [](CObjectManager& store, int32_t id) { return store.DeleteIntPosObject(id); },
     [](CObjectManager& store, int32_t id) { return FacilityOf(store, id) != 0; },
+    &kIntPosImportKindPlace,
 };
 
 // An integer column and the range a value must lie in to be taken.

@@ -14,6 +14,8 @@ using namespace dw::intake;
 
 namespace {
 
+const CRouteObjectKind::Place kLateralImportKindPlace{L"laspannum", L"ladistdir", L"laindist"};
+
 const CRouteObjectKind kLateralImportKind{
     CCsvImport::kLateral, 8, 108, false,
     IDS_LATERAL_START, IDS_LATERAL_TWICE, IDS_NEW_LATERAL, IDS_LATERAL_FAILED, IDS_LATERAL_DELETE_FAILED,
@@ -43,6 +45,8 @@ const CRouteObjectKind kLateralImportKind{
     [](CPipeObject& object, int32_t route) { static_cast<CLateral&>(object).SetRouteId(route); },
     nullptr,
     [](CObjectManager& store, int32_t id) { return store.DeleteLateralObject(id); },
+    nullptr,
+    &kLateralImportKindPlace,
 };
 
 // The columns only the plan-drawing program writes: the connection's own, then its inlet unit's.

@@ -56,7 +56,7 @@ bool CCsvImport::WebImport(bool legacy) {
   SendMess(Format(IDS_LOADING_FILE, name), 0);
   if (GetKeyData(kWebKeyCode) <= 0) {
     m_file.Close();
-    SendMess(IDS_NO_KEY, 1);
+    SendMess(IDS_NO_KEY, 0);
     return true;
   }
   // A cancel is acted upon by the import's next step after this kind, not inside it.

@@ -93,6 +93,8 @@ enum : uint32_t {
   IDS_PROJECT_HELD,         // %1 the project, %2 who holds it
   IDS_PROJECT_CHANGED,      // %1 the project
   IDS_PROJECT_NOT_LOCKED,   // %1 the project, %2 the lock's name, %3 what stands there
+  IDS_PROMPT_HXF_LEDGER,
+  IDS_LEDGER_REPLACES_PROJECT,  // %1 the project
   // Page captions.
   IDS_PAGE_IMPORT_MODE,
   IDS_PAGE_SELECT_DATA,

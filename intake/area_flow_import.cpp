@@ -111,16 +111,20 @@ namespace {
 // False when the group is passed over: no coefficient-set column, or set number 0 (an area set
 // without a coefficient set) holding nothing, which is the filler of the groups an object does
 // not use. Area and households are taken whatever the web's type: what the file holds is kept.
-bool ReadFlowAreaGroup(const CAreaSetKind& sets, int32_t k, int32_t /*disposalType*/,
+bool ReadFlowAreaGroup(const CAreaSetKind& sets, int32_t k, int32_t disposalType,
                        const std::function<std::wstring(const std::wstring&)>& value, FlowAreaGroup& group) {
   group.setText = value(dw::FormatW(L"%ls%d", sets.setKey, k));
   if (group.setText.empty()) return false;
   group.set = ReadInt(group.setText);
   if (group.set < 0) return false;
+  // Only a 0 in the column the web's type does not count reads as empty, as such sets are written.
+  const bool households = disposalType == 1 || disposalType == 5;
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
     group.values[i] = value(dw::FormatW(L"%ls%d", sets.valueKeys[i], k));
-    group.sum += ReadNumber(group.values[i]);
+    const double number = ReadNumber(group.values[i]);
+    if ((i == 0) == households && number == 0.0) group.values[i].clear();
+    group.sum += number;
   }
   return group.set != 0 || group.sum > 0.0;
 }

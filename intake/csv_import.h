@@ -588,6 +588,10 @@ class CCsvImport {
   // The web's object of the kind without an order number at the current line's place that this
   // file has not named yet; 0 when none (or the kind has no place).
   int32_t GetUnorderedRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t routeId);
+  // The order number of an object the current line makes: in update mode the line's own when no
+  // object of the web holds it, none (0) for a line without one of a kind found by its place;
+  // else the next after the web's count.
+  int32_t NewRouteObjectOrder(const dw::intake::CRouteObjectKind& kind, int32_t webId);
   // Per web, band texts by (span, group, start, end) and figures by (span, order).
   using BelttxMap = std::map<std::tuple<int32_t, std::wstring, double, double>, int32_t>;
   std::unordered_map<int32_t, BelttxMap> m_belttxMaps;

@@ -69,13 +69,13 @@ bool CCsvImport::UpdateGlchange(int32_t id, int32_t routeId, int32_t /*spanId*/)
 
 int32_t CCsvImport::CreateGlchange(int32_t webId, int32_t routeId, int32_t /*spanId*/) {
   CDwintakeResourceOverride guard;
-  const int32_t order = OrderMapOf(kGlchangeImportKind, webId).count + 1;
+  const int32_t order = NewRouteObjectOrder(kGlchangeImportKind, webId);
   dw::KeyValueArray pairs;
   int32_t spanNumber = 0;
   if (ReadSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"glspannum", IntText(spanNumber));
-  pairs.emplace_back(L"order", IntText(order));
+  if (order > 0) pairs.emplace_back(L"order", IntText(order));
   AddValuePairs(kGlchangeImportKind.columns, pairs);
-  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_GLCHANGE), NewObjectLabel(webId, IntText(order))), 0);
+  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_GLCHANGE), NewObjectLabel(webId, order > 0 ? IntText(order) : std::wstring())), 0);
   CGlChange* point = m_pStore->CreateGlChange(routeId, pairs);
   if (point == nullptr) {
     SendMess(IDS_GLCHANGE_FAILED, 1);

@@ -108,6 +108,17 @@ CCsvImport::OrderMap& CCsvImport::OrderMapOf(const CRouteObjectKind& kind, int32
   return map;
 }
 
+int32_t CCsvImport::NewRouteObjectOrder(const CRouteObjectKind& kind, int32_t webId) {
+  const OrderMap& map = OrderMapOf(kind, webId);
+  if (m_nImportMode != 1) return map.count + 1;
+  // Read back, an object keeps the number it was written with, and one written without stays
+  // without: a number given it could be the number of a later line's object.
+  const int32_t order = ReadInt(CsvField(L"order"));
+  if (order > 0 && map.byOrder.count(order) == 0) return order;
+  if (order <= 0 && kind.place != nullptr) return 0;
+  return map.count + 1;
+}
+
 int32_t CCsvImport::GetUnorderedRouteObject(const CRouteObjectKind& kind, int32_t webId, int32_t routeId) {
   if (kind.place == nullptr) return 0;
   const OrderMap& map = OrderMapOf(kind, webId);
@@ -224,7 +235,7 @@ bool CCsvImport::UpdatePlacement(CPipeObject& object, int32_t spanId) {
 int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webId, int32_t routeId,
                                       int32_t spanId) {
   CDwintakeResourceOverride guard;
-  const int32_t order = OrderMapOf(kind, webId).count + 1;
+  const int32_t order = NewRouteObjectOrder(kind, webId);
   const CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
   const CNode* node = span != nullptr ? m_pStore->GetNodeObjectOriginal(span->GetUpperNodeId()) : nullptr;
   // The web whose type decides the area groups is the route's.

@@ -280,7 +280,7 @@ int32_t CCsvImport::CreateSpan(int32_t webId, int32_t routeId, int32_t matching)
   return spanId;
 }
 
-bool CCsvImport::ReadAreaGroup(int32_t k, int32_t /*disposalType*/, AreaGroup& group) const {
+bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group) const {
   // The column names of group k ("asratiosetnum<k>", "asarea<k>", ...) are made once per import:
   // this runs for every group of every line.
   if (k < 1) return false;
@@ -301,11 +301,17 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t /*disposalType*/, AreaGroup& g
   group.set = ReadInt(*group.setText);
   if (group.set < 0) return false;
   // Area and households are taken whatever the web's type: a sanitary web may hold households
-  // and an agricultural one areas, and what the file holds is kept.
+  // and an agricultural one areas, and what the file holds is kept. Only a 0 in the column the
+  // type does not count reads as empty, as the sets of such webs are written.
+  const bool households = disposalType == 1 || disposalType == 5;
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
     group.values[i] = &CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
     group.read[i] = group.values[i]->empty() ? ColumnNumber{} : ReadColumnNumber(*group.values[i]);
+    if ((i == 0) == households && group.read[i].value == 0.0) {
+      group.values[i] = &AreaGroup::kEmpty;
+      group.read[i] = ColumnNumber{};
+    }
     group.numbers[i] = group.read[i].value;
     group.sum += group.numbers[i];
   }

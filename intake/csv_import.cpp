@@ -1,6 +1,8 @@
 // The importer's frame: log, progress, the record lists, the entry and the loop of a kind.
 #include "intake/csv_import.h"
 
+#include <algorithm>
+
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "intake/import_values.h"
@@ -47,21 +49,39 @@ void CCsvImport::LineNotTaken() {
            0);
 }
 
+// The bar counts the import's steps in hundredths, so that the lines of the web kind, most of a
+// large import's time, move it between the steps.
+constexpr int32_t kProgressParts = 100;
+
 void CCsvImport::InitProgre() {
   CDwintakeResourceOverride guard;
   m_pProgress.reset();
   m_pProgress = dw::GetUserInterface().CreateProgress(LoadIntakeString(IDS_PROGRESS_TITLE));
-  m_pProgress->SetRange(0, m_nProgreMax);
+  m_pProgress->SetRange(0, m_nProgreMax * kProgressParts);
   m_nProgrePos = 1;
-  m_pProgress->SetPos(m_nProgrePos);
+  m_pProgress->SetPos(m_nProgrePos * kProgressParts);
 }
 
 bool CCsvImport::StepProgre() {
   if (!m_pProgress) return true;
-  m_pProgress->SetPos(m_nProgrePos);
   ++m_nProgrePos;
+  m_pProgress->SetPos(std::min(m_nProgrePos, m_nProgreMax) * kProgressParts);
   m_pProgress->PeekAndPump();
   return m_pProgress->IsContinue();
+}
+
+void CCsvImport::ShowLineProgress(std::size_t done, std::size_t lines) {
+  if (!m_pProgress || lines == 0) return;
+  // About a hundred times over the kind's lines: the bar within the step it is at.
+  const std::size_t every = std::max<std::size_t>(lines / kProgressParts, 1);
+  if (done % every != 0) return;
+  const auto part = static_cast<int32_t>(std::min<std::size_t>(done * kProgressParts / lines, kProgressParts - 1));
+  m_pProgress->SetPos(std::min(m_nProgrePos, m_nProgreMax) * kProgressParts + part);
+  m_pProgress->PeekAndPump();
+}
+
+void CCsvImport::EndProgress() {
+  if (m_pProgress) m_pProgress->SetPos(m_nProgreMax * kProgressParts);
 }
 
 // ---- the run's transaction ------------------------------------------------------------------
@@ -212,6 +232,7 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
   }
   areaInspection();
   CommitRun();
+  EndProgress();
   SendMess(L"", 0);
   SendImportDone();
   return 0;

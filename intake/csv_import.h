@@ -212,6 +212,10 @@ class CCsvImport {
   void SoundBeep() const;
   void InitProgre();
   bool StepProgre();
+  // Moves the bar within its step as `done` of the kind's `lines` are read (a cancel is acted upon
+  // at the next step); EndProgress fills it when the import has ended.
+  void ShowLineProgress(std::size_t done, std::size_t lines);
+  void EndProgress();
 
   // ---- the record lists ----
   void AddNewObj(int32_t id);

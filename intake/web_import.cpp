@@ -88,7 +88,8 @@ bool CCsvImport::WebImport(bool legacy) {
 
   int32_t matching = kNoMatching;
   bool manholesChecked = false;
-  for (;;) {
+  for (std::size_t done = 0;; ++done) {
+    ShowLineProgress(done, webLines);
     const int32_t read = legacy ? ReadCsvData(kWebDataCode) : ReadCsvData2(kWebDataCode);
     if (read == -1) {
       m_file.Close();

@@ -141,7 +141,7 @@ const dw::StringResource kIntakeStrings[] = {
      L"*** %1, line %2: %3 columns where a stretch has %4; the line is not taken."},
     {dw::intake::IDS_IMPORT_DONE_NOT_ALL,
      L"=== インポートが終了しました。取り込めなかった行が %1 行あります（上に示します）。 ===",
-     L"=== The import was completed, but %1 lines of the files were not taken (each is named above). ==="},
+     L"=== The import was completed; lines not taken: %1 (each is named above). ==="},
     {dw::intake::IDS_LINE_NOT_TAKEN, L"    %1 の %2 行目は取り込みません。", L"    %1, line %2 is not taken."},
     {dw::intake::IDS_IMPORT_CANCELLED, L"*** インポートを取り消しました。 ***", L"*** The import was cancelled. ***"},
     {dw::intake::IDS_IMPORT_ROLLED_BACK, L"プロジェクトは取り込み前の状態のままです。",

@@ -89,9 +89,9 @@ void ReadLedger(Journey::Language language) {
     const std::string made = dw::test::ReadWholeFile(project);
     const fs::path second = work / "ledger2.csv";
     WriteBytes(second, dw::platform::text::ToCp932(L"heading\r\n"
-                                                   L"1,2,２５．０,12.4,12.1,HP300,10.6,10.35,,,1号\r\n"
+                                                   L"1,2,２５,12.4,12.1,HP300,10.6,10.35,,,1号\r\n"
                                                    L"3,2,20\r\n"
-                                                   L"2,0,35,11.8,11.5,,10.3,10.0,,,2号\r\n"));
+                                                   L"2,0,３５．５,11.8,11.5,,10.3,10.0,,,2号\r\n"));
     j.Focus(main);
     j.Keys("alt+f");
     j.Keys("r");
@@ -117,6 +117,8 @@ void ReadLedger(Journey::Language language) {
     ASSERT_TRUE(j.Answer(box, "y"));
     EXPECT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
     EXPECT_TRUE(j.WaitForFileChanged(project, made, 30s)) << "Yes wrote nothing";
+    // The full-width lengths are read as 25 m and 35.5 m.
+    EXPECT_NE(dw::test::ReadWholeFile(project).find("<splength contents = \"35.5000000000000\"/>"), std::string::npos);
     const std::string again = SavedLog(j, main, work / "import2.log");
     EXPECT_EQ(Count(again, second.string() + ", line 3: 3 columns where a stretch has 11; the line is not taken."), 1u)
         << again;

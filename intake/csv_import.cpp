@@ -163,6 +163,15 @@ bool CCsvImport::LineValuesInRange(const std::wstring& fileName) {
   return true;
 }
 
+void CCsvImport::NoteShortLine(const std::wstring& fileName) const {
+  if (m_recordFields >= m_arrayKey.size()) return;
+  CDwintakeResourceOverride guard;
+  SendMess(FormatMarkers(LoadIntakeString(IDS_SHORT_LINE),
+                         {fileName, IntText(static_cast<int32_t>(m_recordLine)), IntText(static_cast<int32_t>(m_recordFields)),
+                          IntText(static_cast<int32_t>(m_arrayKey.size()))}),
+           1);
+}
+
 // ---- the record lists ---------------------------------------------------------------------
 
 void CCsvImport::AddNewObj(int32_t id) { m_newObjs.Add(id); }
@@ -316,6 +325,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
         if (m_slots[slot].remove && deleteStep) return deleteStep();
         return true;
       default:
+        NoteShortLine(name);
         if (!LineValuesInRange(name) || !handle()) {
           m_file.Close();
           return false;

@@ -183,8 +183,13 @@ class CCsvImport {
   };
   uint64_t m_rangedKeyLine = 0;  // the key line m_rangedColumns belong to; 0: none
   std::vector<RangedColumn> m_rangedColumns;
-  // The line number (from 1) of the first line of the current data line.
+  // The line number (from 1) of the first line of the current data line, and its fields as
+  // written (empty ones at its end counted).
   std::size_t m_recordLine = 0;
+  std::size_t m_recordFields = 0;
+  // Names the current data line when it has fewer fields than its key line: its missing values
+  // are read as empty, and the log says so.
+  void NoteShortLine(const std::wstring& fileName) const;
 
   // ---- log and progress ----
   // The data lines of the run passed over with a word (no web or span for them, a short ledger

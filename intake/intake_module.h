@@ -131,6 +131,7 @@ enum : uint32_t {
   IDS_IMPORT_DONE_NOT_ALL = 310,  // %1 the number of lines not taken
   IDS_IMPORT_CANCELLED = 311,
   IDS_LINE_NOT_TAKEN = 312,  // %1 file, %2 line
+  IDS_SHORT_LINE = 313,  // %1 file, %2 line, %3 fields it has, %4 fields of its key line
   // The network checks and the disposal-type step.
   IDS_MOUNT_DELETE_FAILED = 34,
   IDS_BAD_MHOLE_CONNECTION = 58,

@@ -102,6 +102,7 @@ bool CCsvImport::WebImport(bool legacy) {
       return false;
     }
     if (read == 2) break;
+    NoteShortLine(name);
     if (!LineValuesInRange(name)) {
       m_file.Close();
       return false;

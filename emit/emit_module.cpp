@@ -121,6 +121,10 @@ const dw::StringResource kEmitStrings[] = {
      L"--- The CSV holds crossings, not facilities: %d facilities crossed more than once are written a line per crossing, "
      L"and the leader texts of %d facilities are not written. Read into a project without this web's facilities, each "
      L"line makes a facility of its own."},
+    {dw::emit::IDS_BELTTX_NOT_CARRIED,
+     L"--- CSVは区間データの項目番号を持ちません。項目番号のある区間データ %d 件はそれなしで書き出されます。",
+     L"--- The CSV holds no item number of a band text: %d band texts are written without theirs (read back into "
+     L"the project that has them, they keep theirs)."},
 };
 
 enum class State { NotYet, Attached, Detached };

@@ -80,7 +80,7 @@ void BuildEveryKind(CObjectManager& s) {
     s.CreateDrawbelttx(web, {CKeyValue(L"dbtspanid", std::to_wstring(spans[i])), CKeyValue(L"dbtgrname", L""),
                              CKeyValue(L"dbtstdist", Number(0.0)), CKeyValue(L"dbtenddist", Number(30.0)),
                              CKeyValue(L"dbtmode", L"1"), CKeyValue(L"dbttext", dw::FormatW(L"計算 %zu", i)),
-                             CKeyValue(L"dbttype", L"0")});
+                             CKeyValue(L"dbttype", L"0"), CKeyValue(L"dbttxnum", L"1")});
   // The facility "Main" crossing route 1 at three places, and one of its own on route 2.
   const int32_t main = IdOf(s.CreateInters({CKeyValue(L"order", L"1"), CKeyValue(L"ittype", L"4"),
                                             CKeyValue(L"shape", L"1"), CKeyValue(L"inwidth", Number(0.3)),
@@ -227,11 +227,13 @@ TEST_F(SwitcherRoundTrip, EveryKindComesBackRecordByRecordWithAndWithoutTheDelet
   const std::vector<std::string> written = RecordsOf(project);
   const fs::path csv = WriteData(project);
   ASSERT_TRUE(fs::exists(csv)) << Logged();
-  // The file holds crossings, not facilities: the export says what it cannot carry.
-  {
-    bool said = false;
-    for (const std::wstring& line : log.shownTexts) said = said || line.find(L"1 facilities crossed") != std::wstring::npos;
-    EXPECT_TRUE(said) << Logged();
+  // The file holds crossings, not facilities, and no band text's item number: the export says
+  // what it cannot carry.
+  for (const wchar_t* said : {L"1 facilities crossed more than once", L"leader texts of 1 facilities",
+                              L"4 band texts are written without theirs"}) {
+    bool found = false;
+    for (const std::wstring& line : log.shownTexts) found = found || line.find(said) != std::wstring::npos;
+    EXPECT_TRUE(found) << dw::platform::text::ToUtf8(said) << "\n" << Logged();
   }
   for (bool deletion : {true, false}) {
     SCOPED_TRACE(deletion ? "with the deletion boxes" : "without the deletion boxes");

@@ -2,6 +2,7 @@
 #include "intake/csv_import.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -121,8 +122,11 @@ bool CCsvImport::LineValuesInRange(const std::wstring& fileName) {
   if (m_rangedKeyLine != m_keyLine) {
     m_rangedColumns.clear();
     for (std::size_t i = 0; i < m_arrayKey.size(); ++i) {
+      static constexpr dw::ValueRange kAnyNumber{-HUGE_VAL, HUGE_VAL};
       if (const dw::ValueRange* range = dw::StoredNumberRange(m_arrayKey[i]))
         m_rangedColumns.push_back({i, range});
+      else if (IsUnrangedRealColumn(m_arrayKey[i]))
+        m_rangedColumns.push_back({i, &kAnyNumber});
       else if (IsWholeNumberColumn(m_arrayKey[i]))
         m_rangedColumns.push_back({i, nullptr});
     }

@@ -76,6 +76,8 @@ inline double PlainDecimalValue(const PlainDecimal& number) {
 inline bool ReadFileNumber(const std::wstring& text, bool whole, std::wstring& plain) {
   return dw::ReadTypedNumber(text, whole, plain) && !plain.empty();
 }
+// The real columns of the keyed CSV that no stored range covers: the placement angle, in degrees.
+inline bool IsUnrangedRealColumn(std::wstring_view key) { return key == L"ang"; }
 // The columns of the keyed CSV that hold whole numbers: order and span numbers, coefficient-set
 // numbers of the area groups, flags, modes and the integer codes of the attached kinds. (The real
 // numbers are those of dw::StoredNumberRange.)
@@ -83,10 +85,12 @@ inline bool IsWholeNumberColumn(std::wstring_view key) {
   static constexpr std::wstring_view kWhole[] = {
       L"order",     L"spno",      L"dbtmode",    L"dbtfix",     L"gltype",    L"ittype",    L"shape",
       L"itcol",     L"itrow",     L"ipdistdir",  L"gldistdir",  L"ladistdir", L"iphilevel", L"glhilevel",
-      L"lahilevel", L"defbase",   L"sdihimode",  L"sdiangmode"};
+      L"lahilevel", L"defbase",   L"sdihimode",  L"sdiangmode", L"lucode",    L"vucode",    L"spattrib",
+      L"ladir",     L"ndtype"};
   for (std::wstring_view name : kWhole)
     if (key == name) return true;
-  if (key.size() > 3 && key.substr(key.size() - 3) == L"flg") return true;
+  // The fixed flags: "newglfixflg", "splengthfix".
+  if (key.size() > 3 && (key.substr(key.size() - 3) == L"flg" || key.substr(key.size() - 3) == L"fix")) return true;
   // "asratiosetnum2", "iasratiosetnum12": a group's coefficient-set number.
   std::size_t end = key.size();
   while (end > 0 && key[end - 1] >= L'0' && key[end - 1] <= L'9') --end;

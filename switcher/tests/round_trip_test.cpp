@@ -3,7 +3,8 @@
 // change points without an order number, a facility crossing the route at three places, area sets
 // without a coefficient set, a sanitary web's households), is exported by the export run and read
 // back by the import run into the same project, with and without the deletion boxes; the project
-// read again is compared record by record with the one written.
+// read again is compared record by record with the one written. A web file with a malformed
+// number, a full-width one and a short line is read line by line, each named.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -278,6 +279,60 @@ TEST_F(SwitcherRoundTrip, EveryKindIsMadeAgainInAProjectWithoutTheWebs) {
   EXPECT_EQ(got, want) << Differences(got, want) << Logged();
   EXPECT_EQ(read.GetIntersDb().GetCount(), 4u);  // "Main"'s three crossings make three
   EXPECT_EQ(log.shownTexts.back(), IntakeText(dw::intake::IDS_IMPORT_DONE)) << Logged();
+}
+
+}  // namespace
+
+namespace {
+
+// Read data of a web file with a full-width length, a line short of its keys and a length
+// "4x5.0": each is named in the log by its line; the malformed number stops the run and the
+// project stays byte for byte, without a backup; without it, the full-width length is read as
+// 45 m and the log ends on the import's success.
+TEST_F(SwitcherRoundTrip, AMalformedNumberAFullWidthOneAndAShortLineAreEachNamed) {
+  const fs::path project = folder / "net.hxx";
+  {
+    CObjectManager source;
+    dw::switcher::test::BuildProject(source, {L"本線"});
+    std::wstring message;
+    ASSERT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(project), 16, message));
+  }
+  const std::string before = dw::test::ReadWholeFile(project);
+  const std::wstring keys = L"1,disposaltype,webname,routenum,connectid,spno,splength,uppermholeno,lowermholeno\n";
+  const std::wstring wide = L"101,3,\"本線\",\"1\",\"0\",1,４５．０,\"M1-0\",\"M1-1\"\n";
+  const std::wstring shortLine = L"101,3,\"本線\",\"1\",\"0\",2\n";
+  const std::wstring malformed = L"101,3,\"本線\",\"1\",\"0\",2,4x5.0,\"M1-1\",\"M1-2\"\n";
+  const auto named = [&](uint32_t id, std::initializer_list<std::wstring> markers) {
+    CDwintakeResourceOverride guard;
+    const std::wstring text = dw::intake::FormatMarkers(dw::intake::LoadIntakeString(id), markers);
+    return std::count(log.shownTexts.begin(), log.shownTexts.end(), text);
+  };
+  const auto writeCsv = [&](const std::wstring& text) {
+    const fs::path csv = folder / "webs.csv";
+    dw::test::WriteWholeFile(csv, dw::platform::text::ToCp932(text));
+    return csv;
+  };
+
+  fs::path csv = writeCsv(keys + wide + shortLine + malformed);
+  const std::wstring file = dw::TextFromPath(csv);
+  EXPECT_FALSE(ReadData(project, csv, false)) << Logged();
+  EXPECT_EQ(named(dw::intake::IDS_SHORT_LINE, {file, L"3", L"6", L"9"}), 1) << Logged();
+  EXPECT_EQ(named(dw::intake::IDS_NOT_A_NUMBER, {file, L"4", L"7", L"splength", L"4x5.0"}), 1) << Logged();
+  EXPECT_EQ(log.shownTexts.back(), IntakeText(dw::intake::IDS_IMPORT_ROLLED_BACK)) << Logged();
+  EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+  for (const auto& entry : fs::directory_iterator(folder)) EXPECT_NE(entry.path().extension(), ".bak");
+
+  log.shownTexts.clear();
+  csv = writeCsv(keys + wide + shortLine);
+  ASSERT_TRUE(ReadData(project, csv, false)) << Logged();
+  EXPECT_EQ(named(dw::intake::IDS_SHORT_LINE, {file, L"3", L"6", L"9"}), 1) << Logged();
+  EXPECT_EQ(log.shownTexts.back(), IntakeText(dw::intake::IDS_IMPORT_DONE)) << Logged();
+  CObjectManager read;
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(read, dw::TextFromPath(project), message, false));
+  std::vector<std::wstring> lengths;
+  for (const CSpan* span : read.GetSpanDb()) lengths.push_back(span->GetSubAttribute(L"splength"));
+  EXPECT_EQ(lengths, (std::vector<std::wstring>{L"45.0000000000000", L"25.0000000000000"}));
 }
 
 }  // namespace

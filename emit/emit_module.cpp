@@ -115,6 +115,16 @@ const dw::StringResource kEmitStrings[] = {
     {55, L"--- 地区外流出データのエクスポートを開始します。", L"--- Start to export data of outflow to outside district."},
     {56, L"*** 地区外流出レコードの出力に失敗しました。", L"*** Failed to export records of outflow to outside district."},
     {57, L"*** 地区外流出の面積の取得に失敗しました。", L"*** Failed to get outflow area set data to outside district."},
+    {dw::emit::IDS_INTERS_NOT_CARRIED,
+     L"--- CSVは埋設物そのものを持ちません。複数の交差を持つ埋設物 %d 件はその交差ごとの行に、埋設物の引出し文字列 %d 件は"
+     L"書き出されません。この管網の埋設物が無いプロジェクトに読み込むと、行ごとに埋設物ができます。",
+     L"--- The CSV holds crossings, not facilities: %d facilities crossed more than once are written a line per crossing, "
+     L"and the leader texts of %d facilities are not written. Read into a project without this web's facilities, each "
+     L"line makes a facility of its own."},
+    {dw::emit::IDS_BELTTX_NOT_CARRIED,
+     L"--- CSVは区間データの項目番号を持ちません。項目番号のある区間データ %d 件はそれなしで書き出されます。",
+     L"--- The CSV holds no item number of a band text: %d band texts are written without theirs (read back into "
+     L"the project that has them, they keep theirs)."},
 };
 
 enum class State { NotYet, Attached, Detached };

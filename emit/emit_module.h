@@ -84,6 +84,8 @@ enum : uint32_t {
   IDS_AREAOUTQ_START = 55,
   IDS_AREAOUTQ_FAILED = 56,
   IDS_AREAOUTQ_NO_AREA = 57,
+  IDS_INTERS_NOT_CARRIED = 300,  // %d facilities crossed several times, %d facilities with a text
+  IDS_BELTTX_NOT_CARRIED = 301,  // %d band texts with an item number
 };
 
 }  // namespace dw::emit

@@ -121,11 +121,18 @@ bool CCsvExport::BelttxExportWeb(int32_t webId, bool legacy) {
   if (!Guarded([&] { WriteHeader(FileOf(kBelttx), IDS_CAP_BELTTX, {}, 0, 9, kBelttxKeys, nullptr, 0); }))
     return FailPass(kBelttx, IDS_BELTTX_FAILED);
   int32_t row = 0;
+  int32_t numbered = 0;
   for (int32_t id : ordered) {
     ++row;
     if (!(legacy ? BelttxExport(id, row) : BelttxExport2(id, row))) return FailPass(kBelttx, IDS_BELTTX_FAILED);
+    const CDrawbelttx* text = m_pStore->GetDrawbelttxObjectOriginal(id);
+    if (text != nullptr && !text->GetSubAttribute(L"dbttxnum").empty()) ++numbered;
   }
-  return CloseKindFile(kBelttx);
+  if (!CloseKindFile(kBelttx)) return false;
+  // The line has no column for the band row a text belongs to: read into a project without the
+  // texts, they come back without it. Said rather than lost without a word.
+  if (numbered > 0) SendMess(dw::FormatW(LoadEmitString(IDS_BELTTX_NOT_CARRIED).c_str(), numbered), 2);
+  return true;
 }
 
 bool CCsvExport::SpdxfinExport2(int32_t id) {

@@ -1,5 +1,7 @@
 // Underground facility crossings (kind 6) and ground-level change points (kind 7): objects on
 // a route's span found by span number, or by span id when the number is 0.
+#include <unordered_map>
+
 #include "emit/export_internal.h"
 
 using dw::emit::CCsvTextFile;
@@ -135,7 +137,24 @@ bool CCsvExport::IntersExportWeb(int32_t webId, bool legacy) {
     return FailPass(kInters, IDS_INTERS_FAILED);
   for (int32_t id : ids)
     if (!(legacy ? IntersExport(id) : IntersExport2(id))) return FailPass(kInters, IDS_INTERS_FAILED);
-  return CloseKindFile(kInters);
+  if (!CloseKindFile(kInters)) return false;
+  // A line is one crossing with its facility's values: the file names no facility, nor its own
+  // text. What a reading into a project without them cannot give back is said here.
+  std::unordered_map<int32_t, int32_t> crossingsOf;
+  int32_t texts = 0;
+  for (int32_t id : ids) {
+    int32_t route = 0, facility = 0;
+    if (!m_pStore->GetIdFromIntpos(static_cast<uint32_t>(id), &route, &facility, nullptr) || facility == 0) continue;
+    if (++crossingsOf[facility] > 1) continue;
+    const CInters* record = m_pStore->GetIntersObjectOriginal(facility);
+    if (record != nullptr && !record->GetSubAttribute(L"itouttext").empty()) ++texts;
+  }
+  int32_t shared = 0;
+  for (const auto& [facility, count] : crossingsOf)
+    if (count > 1) ++shared;
+  if (shared > 0 || texts > 0)
+    SendMess(dw::FormatW(LoadEmitString(IDS_INTERS_NOT_CARRIED).c_str(), shared, texts), 2);
+  return true;
 }
 
 // ---- ground-level change points ---------------------------------------------------------

@@ -108,23 +108,29 @@ bool CCsvImport::AreaOutqImport(bool legacy) { return RouteObjectImport(kAreaOut
 
 namespace {
 
-// False when the group names no coefficient set and is passed over.
+// False when the group is passed over: no coefficient-set column, or set number 0 (an area set
+// without a coefficient set) holding nothing, which is the filler of the groups an object does
+// not use. Area and households are taken whatever the web's type: what the file holds is kept.
 bool ReadFlowAreaGroup(const CAreaSetKind& sets, int32_t k, int32_t disposalType,
                        const std::function<std::wstring(const std::wstring&)>& value, FlowAreaGroup& group) {
   group.setText = value(dw::FormatW(L"%ls%d", sets.setKey, k));
   if (group.setText.empty()) return false;
   group.set = ReadInt(group.setText);
-  if (group.set <= 0) return false;
-  // Agricultural webs count households; every other web counts area.
+  if (group.set < 0) return false;
+  // Only a 0 in the column the web's type does not count reads as empty, as such sets are written.
   const bool households = disposalType == 1 || disposalType == 5;
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
     group.values[i] = value(dw::FormatW(L"%ls%d", sets.valueKeys[i], k));
-    if ((i == 0) == households) group.values[i].clear();
-    group.sum += ReadNumber(group.values[i]);
+    const double number = ReadNumber(group.values[i]);
+    if ((i == 0) == households && number == 0.0) group.values[i].clear();
+    group.sum += number;
   }
-  return true;
+  return group.set != 0 || group.sum > 0.0;
 }
+
+// The set number as a set stores it: empty for an area set without a coefficient set.
+std::wstring SetNumberText(int32_t set) { return set != 0 ? IntText(set) : std::wstring(); }
 
 }  // namespace
 
@@ -166,11 +172,11 @@ bool CCsvImport::UpdateAreaGroups(const CRouteObjectKind& kind, int32_t id, cons
       continue;
     }
     if (group.sum <= 0.0) continue;
-    if (!RatioSetExists(group.set)) {
+    if (group.set != 0 && !RatioSetExists(group.set)) {
       SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
       continue;
     }
-    dw::KeyValueArray pairs{CKeyValue(sets.setKey, IntText(group.set))};
+    dw::KeyValueArray pairs{CKeyValue(sets.setKey, SetNumberText(group.set))};
     for (int i = 0; i < 3; ++i)
       if (!group.values[i].empty()) pairs.emplace_back(sets.valueKeys[i], NumberTextOf(group.values[i]));
     CPipeObject* created = sets.create(*m_pStore, id, pairs);
@@ -225,11 +231,11 @@ bool CCsvImport::CreateAreaGroups(const CRouteObjectKind& kind, int32_t id, int3
       continue;
     }
     if (group.sum <= 0.0) continue;
-    if (!RatioSetExists(group.set)) {
+    if (group.set != 0 && !RatioSetExists(group.set)) {
       SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), group.setText), 2);
       continue;
     }
-    dw::KeyValueArray pairs{CKeyValue(sets.setKey, IntText(group.set))};
+    dw::KeyValueArray pairs{CKeyValue(sets.setKey, SetNumberText(group.set))};
     for (int i = 0; i < 3; ++i)
       if (!group.values[i].empty()) pairs.emplace_back(sets.valueKeys[i], NumberTextOf(group.values[i]));
     CPipeObject* created = sets.create(*m_pStore, id, pairs);

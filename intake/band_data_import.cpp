@@ -30,8 +30,9 @@ bool CCsvImport::BelttxImport(bool legacy) {
     int32_t routeId = 0;
     int32_t spanId = 0;
     if (!LocateLine(false, webId, routeId, spanId)) return true;
+    // The calculation writes its band texts without a group name: such a text is matched by its
+    // span and interval under the empty name.
     const std::wstring group = GetCsvData(L"dbtgrname");
-    if (group.empty()) return true;
     const double from = ReadNumber(GetCsvData(L"dbtstdist"));
     const double to = ReadNumber(GetCsvData(L"dbtenddist"));
     const std::wstring label = dw::FormatW(L"%ls-%ls NAME:%ls DIST=%f-%f", GetCsvData(L"routenum").c_str(),

@@ -1,6 +1,9 @@
 // The importer's frame: log, progress, the record lists, the entry and the loop of a kind.
 #include "intake/csv_import.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "intake/import_values.h"
@@ -31,21 +34,55 @@ void CCsvImport::SendMess(uint32_t id, int32_t beep) const {
   SendMess(LoadIntakeString(id), beep);
 }
 
+void CCsvImport::SendImportDone() const {
+  CDwintakeResourceOverride guard;
+  if (m_linesNotTaken == 0)
+    SendMess(IDS_IMPORT_DONE, 0);
+  else
+    SendMess(FormatMessage2(LoadIntakeString(IDS_IMPORT_DONE_NOT_ALL), IntText(m_linesNotTaken)), 1);
+}
+
+void CCsvImport::LineNotTaken() {
+  CDwintakeResourceOverride guard;
+  ++m_linesNotTaken;
+  SendMess(FormatMessage2(LoadIntakeString(IDS_LINE_NOT_TAKEN), m_kindFileName,
+                          IntText(static_cast<int32_t>(m_recordLine))),
+           0);
+}
+
+// The bar counts the import's steps in hundredths, so that the lines of the web kind, most of a
+// large import's time, move it between the steps.
+constexpr int32_t kProgressParts = 100;
+
 void CCsvImport::InitProgre() {
   CDwintakeResourceOverride guard;
   m_pProgress.reset();
   m_pProgress = dw::GetUserInterface().CreateProgress(LoadIntakeString(IDS_PROGRESS_TITLE));
-  m_pProgress->SetRange(0, m_nProgreMax);
+  m_pProgress->SetRange(0, m_nProgreMax * kProgressParts);
   m_nProgrePos = 1;
-  m_pProgress->SetPos(m_nProgrePos);
+  m_pProgress->SetPos(m_nProgrePos * kProgressParts);
 }
 
 bool CCsvImport::StepProgre() {
   if (!m_pProgress) return true;
-  m_pProgress->SetPos(m_nProgrePos);
   ++m_nProgrePos;
+  m_pProgress->SetPos(std::min(m_nProgrePos, m_nProgreMax) * kProgressParts);
   m_pProgress->PeekAndPump();
   return m_pProgress->IsContinue();
+}
+
+void CCsvImport::ShowLineProgress(std::size_t done, std::size_t lines) {
+  if (!m_pProgress || lines == 0) return;
+  // About a hundred times over the kind's lines: the bar within the step it is at.
+  const std::size_t every = std::max<std::size_t>(lines / kProgressParts, 1);
+  if (done % every != 0) return;
+  const auto part = static_cast<int32_t>(std::min<std::size_t>(done * kProgressParts / lines, kProgressParts - 1));
+  m_pProgress->SetPos(std::min(m_nProgrePos, m_nProgreMax) * kProgressParts + part);
+  m_pProgress->PeekAndPump();
+}
+
+void CCsvImport::EndProgress() {
+  if (m_pProgress) m_pProgress->SetPos(m_nProgreMax * kProgressParts);
 }
 
 // ---- the run's transaction ------------------------------------------------------------------
@@ -84,26 +121,41 @@ void CCsvImport::AbortRun() {
 bool CCsvImport::LineValuesInRange(const std::wstring& fileName) {
   if (m_rangedKeyLine != m_keyLine) {
     m_rangedColumns.clear();
-    for (std::size_t i = 0; i < m_arrayKey.size(); ++i)
-      if (const dw::ValueRange* range = dw::StoredNumberRange(m_arrayKey[i])) m_rangedColumns.push_back({i, range});
+    for (std::size_t i = 0; i < m_arrayKey.size(); ++i) {
+      static constexpr dw::ValueRange kAnyNumber{-HUGE_VAL, HUGE_VAL};
+      if (const dw::ValueRange* range = dw::StoredNumberRange(m_arrayKey[i]))
+        m_rangedColumns.push_back({i, range});
+      else if (IsUnrangedRealColumn(m_arrayKey[i]))
+        m_rangedColumns.push_back({i, &kAnyNumber});
+      else if (IsWholeNumberColumn(m_arrayKey[i]))
+        m_rangedColumns.push_back({i, nullptr});
+    }
     m_rangedKeyLine = m_keyLine;
   }
   for (const RangedColumn& column : m_rangedColumns) {
     if (column.position >= m_arrayData.size()) break;
-    const std::wstring& text = m_arrayData[column.position];
+    std::wstring& text = m_arrayData[column.position];
     if (text.empty()) continue;
     PlainDecimal plain;
     double value = 0.0;
-    if (ReadPlainDecimal(text, plain)) {
+    if (ReadPlainDecimal(text, plain) && (column.range != nullptr || plain.decimals == 0)) {
       value = PlainDecimalValue(plain);
     } else {
-      // A text that holds no number reads as 0 as it always has; "inf", "nan" and "1e999" are
-      // numbers no field holds.
-      wchar_t* end = nullptr;
-      value = dw::WcstodC(text.c_str(), &end);
-      if (end == text.c_str()) continue;
+      // The whole field is the number or the line is refused: "4x5.0" is no 4, "1e3" no 1. A
+      // full-width number is read as what it is, and the line goes on with its plain form.
+      std::wstring typed;
+      if (!ReadFileNumber(text, column.range == nullptr, typed)) {
+        CDwintakeResourceOverride guard;
+        SendMess(FormatMarkers(LoadIntakeString(IDS_NOT_A_NUMBER),
+                               {fileName, IntText(static_cast<int32_t>(m_recordLine)),
+                                IntText(static_cast<int32_t>(column.position + 1)), m_arrayKey[column.position], text}),
+                 1);
+        return false;
+      }
+      text = std::move(typed);
+      value = dw::WcstodC(text.c_str(), nullptr);
     }
-    if (column.range->Holds(value)) continue;
+    if (column.range == nullptr || column.range->Holds(value)) continue;
     CDwintakeResourceOverride guard;
     SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
                            {fileName, IntText(static_cast<int32_t>(m_recordLine)),
@@ -113,6 +165,15 @@ bool CCsvImport::LineValuesInRange(const std::wstring& fileName) {
     return false;
   }
   return true;
+}
+
+void CCsvImport::NoteShortLine(const std::wstring& fileName) const {
+  if (m_recordFields >= m_arrayKey.size()) return;
+  CDwintakeResourceOverride guard;
+  SendMess(FormatMarkers(LoadIntakeString(IDS_SHORT_LINE),
+                         {fileName, IntText(static_cast<int32_t>(m_recordLine)), IntText(static_cast<int32_t>(m_recordFields)),
+                          IntText(static_cast<int32_t>(m_arrayKey.size()))}),
+           1);
 }
 
 // ---- the record lists ---------------------------------------------------------------------
@@ -160,29 +221,33 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
   } keptLines(m_file);
   m_network.Reset();
   m_ratioSets.clear();
+  m_linesNotTaken = 0;
   m_bLegacyLayout = legacy;
   m_nProgreMax = m_nCallApp == 1 ? 15 : 14;
   InitProgre();
   if (!m_strHxfName.empty()) SendMess(FormatMessage2(LoadIntakeString(IDS_PROJECT_FILE), m_strHxfName), 0);
 
   bool ok = true;
+  bool cancelled = false;
   for (int32_t slot = kWeb; slot < kSlotCount && ok; ++slot) {
     if (slot == kVjoint && m_nCallApp != 1) break;
     if (m_slots[slot].import) ok = RunSlot(slot, legacy);
     // The web kind advances the progress itself; every later kind advances it once, run or not.
-    if (ok && slot >= kAreaInq && !StepProgre()) ok = false;
+    if (ok && slot >= kAreaInq && !StepProgre()) ok = false, cancelled = true;
   }
   if (!ok) {
     m_file.Close();
     SendMess(L"", 0);
-    SendMess(IDS_IMPORT_ABORTED, 1);
+    // A Cancel is no error: the log says which of the two stopped the import.
+    SendMess(cancelled ? IDS_IMPORT_CANCELLED : IDS_IMPORT_ABORTED, 1);
     AbortRun();
     return -1;
   }
   areaInspection();
   CommitRun();
+  EndProgress();
   SendMess(L"", 0);
-  SendMess(IDS_IMPORT_DONE, 0);
+  SendImportDone();
   return 0;
 }
 
@@ -224,6 +289,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
   CDwintakeResourceOverride guard;
   m_file.Close();
   const std::wstring& name = m_slots[slot].fileName;
+  m_kindFileName = name;
   std::wstring error;
   if (!m_file.Open(dw::PathFromText(name), error)) {
     SendMess(error, 0);
@@ -235,7 +301,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
 
   if (GetKeyData(keyCode) <= 0) {
     m_file.Close();
-    SendMess(IDS_NO_KEY, 1);
+    SendMess(IDS_NO_KEY, 0);
     return true;
   }
   try {
@@ -263,6 +329,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
         if (m_slots[slot].remove && deleteStep) return deleteStep();
         return true;
       default:
+        NoteShortLine(name);
         if (!LineValuesInRange(name) || !handle()) {
           m_file.Close();
           return false;

@@ -173,19 +173,32 @@ class CCsvImport {
   bool m_runOpen = false;
 
   // ---- the range check of a data line ----
-  // False, with the message in the log, when a real number of the current data line lies
+  // False, with the message in the log, when a number field of the current data line is no
+  // number read whole (a full-width one is rewritten in its plain form) or a real number lies
   // outside its field's range; `fileName` names the file in the message.
   bool LineValuesInRange(const std::wstring& fileName);
   struct RangedColumn {
     std::size_t position;
-    const dw::ValueRange* range;
+    const dw::ValueRange* range;  // null: a whole-number column
   };
   uint64_t m_rangedKeyLine = 0;  // the key line m_rangedColumns belong to; 0: none
   std::vector<RangedColumn> m_rangedColumns;
-  // The line number (from 1) of the first line of the current data line.
+  // The line number (from 1) of the first line of the current data line, and its fields as
+  // written (empty ones at its end counted).
   std::size_t m_recordLine = 0;
+  std::size_t m_recordFields = 0;
+  // Names the current data line when it has fewer fields than its key line: its missing values
+  // are read as empty, and the log says so.
+  void NoteShortLine(const std::wstring& fileName) const;
 
   // ---- log and progress ----
+  // The data lines of the run passed over with a word (no web or span for them, a short ledger
+  // line): the last line of the log says whether every line was taken.
+  int32_t m_linesNotTaken = 0;
+  void SendImportDone() const;
+  // Names the current data line of the kind's file as not taken, after the reason, and counts it.
+  void LineNotTaken();
+  std::wstring m_kindFileName;  // the file of the kind now read
   // Beep 1 the warning beep, 2 the information beep, other none; then the line, when an output is set.
   void SendMess(const std::wstring& text, int32_t beep) const;
   void SendMess(uint32_t id, int32_t beep) const;
@@ -204,6 +217,10 @@ class CCsvImport {
   void SoundBeep() const;
   void InitProgre();
   bool StepProgre();
+  // Moves the bar within its step as `done` of the kind's `lines` are read (a cancel is acted upon
+  // at the next step); EndProgress fills it when the import has ended.
+  void ShowLineProgress(std::size_t done, std::size_t lines);
+  void EndProgress();
 
   // ---- the record lists ----
   void AddNewObj(int32_t id);
@@ -567,12 +584,23 @@ class CCsvImport {
   double m_dSimaNodeSeekDist = 0.001;
   double m_dSimaGlchangeSeekDist = 0.001;
   // The route-object kind now importing: per web, its objects by order number and its count.
+  // Those without an order number (the calculation makes its change points so) are found by
+  // their place instead: route, span number, direction and distance.
+  using ObjectPlace = std::tuple<int32_t, int32_t, int32_t, double>;
   struct OrderMap {
     std::unordered_map<int32_t, int32_t> byOrder;
+    std::multimap<ObjectPlace, int32_t> unorderedByPlace;
     int32_t count = 0;
   };
   std::unordered_map<int32_t, OrderMap> m_orderMaps;
   OrderMap& OrderMapOf(const dw::intake::CRouteObjectKind& kind, int32_t webId);
+  // The web's object of the kind without an order number at the current line's place that this
+  // file has not named yet; 0 when none (or the kind has no place).
+  int32_t GetUnorderedRouteObject(const dw::intake::CRouteObjectKind& kind, int32_t webId, int32_t routeId);
+  // The order number of an object the current line makes: in update mode the line's own when no
+  // object of the web holds it, none (0) for a line without one of a kind found by its place;
+  // else the next after the web's count.
+  int32_t NewRouteObjectOrder(const dw::intake::CRouteObjectKind& kind, int32_t webId);
   // Per web, band texts by (span, group, start, end) and figures by (span, order).
   using BelttxMap = std::map<std::tuple<int32_t, std::wstring, double, double>, int32_t>;
   std::unordered_map<int32_t, BelttxMap> m_belttxMaps;

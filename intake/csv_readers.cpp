@@ -156,6 +156,7 @@ int32_t CCsvImport::ReadCsvData(int32_t dataCode) {
         TrimRight(field);
       }
       if (CodeOf(fields.front()) != dataCode) continue;
+      m_recordFields = fields.size();
       DropTrailingEmpty(fields);
       m_recordLine = m_file.Position();
       m_arrayData = std::move(fields);
@@ -339,6 +340,7 @@ int32_t CCsvImport::ReadCsvData2(int32_t dataCode) {
       ReadCurrentRecord(line, fields, rawCode);
       // The code is read as written: a quoted code is no code.
       if (CodeOf(rawCode) != dataCode) continue;
+      m_recordFields = fields.size();
       DropTrailingEmpty(fields);
       m_arrayData.swap(fields);
       return m_arrayData.size() <= m_arrayKey.size() ? 1 : 0;

@@ -65,12 +65,6 @@ bool Allowed(Group group, const std::wstring& element) {
   }
 }
 
-// The area-set values that do not count for the group.
-std::vector<const wchar_t*> ZeroedKeys(Group group) {
-  if (group == Group::Agricultural) return {L"asarea"};
-  return {L"ashouser", L"ashousel"};
-}
-
 }  // namespace
 
 int32_t CCsvImport::create_errarea(int32_t spanId) {
@@ -133,22 +127,15 @@ bool CCsvImport::DisposalChange() {
     }
 
     const std::wstring defaultStyle = project->GetSubAttribute(DefaultKey(group));
-    // The names taken once: every area set of the web is written under them.
-    std::vector<dw::CAttributeName> zeroed;
-    for (const wchar_t* key : ZeroedKeys(group)) zeroed.push_back(dw::InternAttributeName(key));
-    constexpr std::wstring_view kZero = L"0.0";
+    // The area sets keep both their area and their households, whichever of them the web's type
+    // counts: a sanitary web's households are the engineer's data as much as its areas.
     for (CSpan* span : spans) {
       const int32_t spanId = ObjectIdOf(*span);
       const std::wstring style = span->GetSubAttribute(L"calcstylename");
       if (!Allowed(group, kindOf(style))) span->WriteSubAttribute(L"calcstylename", defaultStyle);
 
-      // The span's sets as the store's index holds them (their values change, their owners not).
-      const auto& held = m_pStore->GetAreaSetDb().RecordsReferencing(dw::kOwner, spanId);
-      if (!held.empty()) {
-        for (const auto& entry : held)
-          for (const dw::CAttributeName key : zeroed) entry.record->WriteSubAttribute(key, kZero);
-        continue;
-      }
+      // The span's sets as the store's index holds them.
+      if (!m_pStore->GetAreaSetDb().RecordsReferencing(dw::kOwner, spanId).empty()) continue;
       // A span without sets: a sanitary web's gets the empty one, any other web's is a fault.
       if (group != Group::Sanitary) {
         SendMess(IDS_NO_AREA, 1);
@@ -163,8 +150,6 @@ bool CCsvImport::DisposalChange() {
       const std::wstring label = dw::FormatW(L"%ls-%ls", route != nullptr ? route->GetSubAttribute(L"routenum").c_str() : L"",
                                              span->GetSubAttribute(L"spno").c_str());
       SendMess(FormatMessage2(LoadIntakeString(IDS_AREA_INITIALISED), label), 0);
-      if (CAreaSet* set = m_pStore->GetAreaSetObjectOriginal(created))
-        for (const dw::CAttributeName key : zeroed) set->WriteSubAttribute(key, kZero);
     }
   }
   return true;

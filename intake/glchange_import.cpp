@@ -9,6 +9,8 @@ using namespace dw::intake;
 
 namespace {
 
+const CRouteObjectKind::Place kGlchangeImportKindPlace{L"glspannum", L"gldistdir", L"glindist"};
+
 const CRouteObjectKind kGlchangeImportKind{
     CCsvImport::kGlchange, 7, 107, false,
     IDS_GLCHANGE_START, IDS_GLCHANGE_TWICE, IDS_NEW_GLCHANGE, IDS_GLCHANGE_FAILED, IDS_GLCHANGE_DELETE_FAILED,
@@ -37,6 +39,8 @@ const CRouteObjectKind kGlchangeImportKind{
       return store.CreateGlChange(route, pairs);
     },
     [](CObjectManager& store, int32_t id) { return store.DeleteGlChangeObject(id); },
+    nullptr,
+    &kGlchangeImportKindPlace,
 };
 
 }  // namespace
@@ -65,13 +69,13 @@ bool CCsvImport::UpdateGlchange(int32_t id, int32_t routeId, int32_t /*spanId*/)
 
 int32_t CCsvImport::CreateGlchange(int32_t webId, int32_t routeId, int32_t /*spanId*/) {
   CDwintakeResourceOverride guard;
-  const int32_t order = OrderMapOf(kGlchangeImportKind, webId).count + 1;
+  const int32_t order = NewRouteObjectOrder(kGlchangeImportKind, webId);
   dw::KeyValueArray pairs;
   int32_t spanNumber = 0;
   if (ReadSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"glspannum", IntText(spanNumber));
-  pairs.emplace_back(L"order", IntText(order));
+  if (order > 0) pairs.emplace_back(L"order", IntText(order));
   AddValuePairs(kGlchangeImportKind.columns, pairs);
-  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_GLCHANGE), NewObjectLabel(webId, IntText(order))), 0);
+  SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_GLCHANGE), NewObjectLabel(webId, order > 0 ? IntText(order) : std::wstring())), 0);
   CGlChange* point = m_pStore->CreateGlChange(routeId, pairs);
   if (point == nullptr) {
     SendMess(IDS_GLCHANGE_FAILED, 1);

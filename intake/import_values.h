@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "records/base/attribute_name.h"
 #include "records/base/pipe_object.h"
 #include "records/base/record_text.h"
@@ -66,6 +67,35 @@ inline double PlainDecimalValue(const PlainDecimal& number) {
                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
   const double value = static_cast<double>(number.digits) / kPowers[number.decimals];
   return number.negative ? -value : value;
+}
+
+// A number field of a file read whole, by the rules of a typed number (dw::ReadTypedNumber):
+// blanks at either end dropped, full-width digits, point and signs and U+2212 read as what they
+// are; anything else in the field (a letter, a comma, an exponent, an inner blank) refuses it.
+// On success `plain` is the number in the C conventions; `whole` refuses a point as well.
+inline bool ReadFileNumber(const std::wstring& text, bool whole, std::wstring& plain) {
+  return dw::ReadTypedNumber(text, whole, plain) && !plain.empty();
+}
+// The real columns of the keyed CSV that no stored range covers: the placement angle, in degrees.
+inline bool IsUnrangedRealColumn(std::wstring_view key) { return key == L"ang"; }
+// The columns of the keyed CSV that hold whole numbers: order and span numbers, coefficient-set
+// numbers of the area groups, flags, modes and the integer codes of the attached kinds. (The real
+// numbers are those of dw::StoredNumberRange.)
+inline bool IsWholeNumberColumn(std::wstring_view key) {
+  static constexpr std::wstring_view kWhole[] = {
+      L"order",     L"spno",      L"dbtmode",    L"dbtfix",     L"gltype",    L"ittype",    L"shape",
+      L"itcol",     L"itrow",     L"ipdistdir",  L"gldistdir",  L"ladistdir", L"iphilevel", L"glhilevel",
+      L"lahilevel", L"defbase",   L"sdihimode",  L"sdiangmode", L"lucode",    L"vucode",    L"spattrib",
+      L"ladir",     L"ndtype"};
+  for (std::wstring_view name : kWhole)
+    if (key == name) return true;
+  // The fixed flags: "newglfixflg", "splengthfix".
+  if (key.size() > 3 && (key.substr(key.size() - 3) == L"flg" || key.substr(key.size() - 3) == L"fix")) return true;
+  // "asratiosetnum2", "iasratiosetnum12": a group's coefficient-set number.
+  std::size_t end = key.size();
+  while (end > 0 && key[end - 1] >= L'0' && key[end - 1] <= L'9') --end;
+  constexpr std::wstring_view kSet = L"ratiosetnum";
+  return end < key.size() && end >= kSet.size() && key.substr(end - kSet.size(), kSet.size()) == kSet;
 }
 
 inline double ReadNumber(const std::wstring& text) {

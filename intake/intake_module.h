@@ -126,6 +126,12 @@ enum : uint32_t {
   IDS_BAD_MANHOLE_CHARACTER = 305,  // %1 the manhole number, %2 the character
   IDS_OUT_OF_RANGE = 306,  // %1 file, %2 line, %3 column, %4 key, %5 text, %6 least, %7 most
   IDS_IMPORT_ROLLED_BACK = 307,
+  IDS_NOT_A_NUMBER = 308,  // %1 file, %2 line, %3 column, %4 key, %5 text
+  IDS_SHORT_LEDGER_LINE = 309,  // %1 file, %2 line, %3 columns it has, %4 columns needed
+  IDS_IMPORT_DONE_NOT_ALL = 310,  // %1 the number of lines not taken
+  IDS_IMPORT_CANCELLED = 311,
+  IDS_LINE_NOT_TAKEN = 312,  // %1 file, %2 line
+  IDS_SHORT_LINE = 313,  // %1 file, %2 line, %3 fields it has, %4 fields of its key line
   // The network checks and the disposal-type step.
   IDS_MOUNT_DELETE_FAILED = 34,
   IDS_BAD_MHOLE_CONNECTION = 58,

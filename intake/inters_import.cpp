@@ -27,6 +27,8 @@ int32_t FacilityOf(const CObjectManager& store, int32_t intPosId) {
   return facility;
 }
 
+const CRouteObjectKind::Place kIntPosImportKindPlace{L"ipspannum", L"ipdistdir", L"ipindist"};
+
 const CRouteObjectKind kIntPosImportKind{
     CCsvImport::kInters, 6, 106, false,
     IDS_INTERS_START, IDS_INTERS_TWICE, IDS_NEW_INTERS, IDS_INTERS_FAILED, IDS_INTERS_DELETE_FAILED,
@@ -47,6 +49,7 @@ const CRouteObjectKind kIntPosImportKind{
     nullptr,
     [](CObjectManager& store, int32_t id) { return store.DeleteIntPosObject(id); },
     [](CObjectManager& store, int32_t id) { return FacilityOf(store, id) != 0; },
+    &kIntPosImportKindPlace,
 };
 
 // An integer column and the range a value must lie in to be taken.
@@ -169,7 +172,8 @@ bool CCsvImport::UpdateInters(int32_t intersId, int32_t intPosId, int32_t routeI
 
 int32_t CCsvImport::CreateInters(int32_t webId, int32_t routeId, int32_t /*spanId*/) {
   CDwintakeResourceOverride guard;
-  const std::wstring order = IntText(OrderMapOf(kIntPosImportKind, webId).count + 1);
+  const int32_t orderNumber = NewRouteObjectOrder(kIntPosImportKind, webId);
+  const std::wstring order = orderNumber > 0 ? IntText(orderNumber) : std::wstring();
   const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
   SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_INTERS),
                           L"W:" + (web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()) + L" No." + order),
@@ -192,7 +196,8 @@ int32_t CCsvImport::CreateInters(int32_t webId, int32_t routeId, int32_t /*spanI
     return 0;
   };
 
-  dw::KeyValueArray facilityPairs{CKeyValue(L"order", order)};
+  dw::KeyValueArray facilityPairs;
+  if (orderNumber > 0) facilityPairs.emplace_back(L"order", order);
   integer(facilityPairs, L"ittype", L"ittype", 0, 6);
   int32_t shape = 4;
   const std::wstring shapeText = GetCsvData(L"shape");
@@ -231,7 +236,7 @@ int32_t CCsvImport::CreateInters(int32_t webId, int32_t routeId, int32_t /*spanI
 
   dw::KeyValueArray pointPairs;
   integer(pointPairs, L"spno", L"ipspannum", 0, INT32_MAX);
-  pointPairs.emplace_back(L"order", order);
+  if (orderNumber > 0) pointPairs.emplace_back(L"order", order);
   integer(pointPairs, L"ipdistdir", L"ipdistdir", 0, 1);
   number(pointPairs, L"ipindist", L"ipindist");
   integer(pointPairs, L"iphilevel", L"iphilevel", 0, 4);

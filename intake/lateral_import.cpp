@@ -14,6 +14,8 @@ using namespace dw::intake;
 
 namespace {
 
+const CRouteObjectKind::Place kLateralImportKindPlace{L"laspannum", L"ladistdir", L"laindist"};
+
 const CRouteObjectKind kLateralImportKind{
     CCsvImport::kLateral, 8, 108, false,
     IDS_LATERAL_START, IDS_LATERAL_TWICE, IDS_NEW_LATERAL, IDS_LATERAL_FAILED, IDS_LATERAL_DELETE_FAILED,
@@ -43,6 +45,8 @@ const CRouteObjectKind kLateralImportKind{
     [](CPipeObject& object, int32_t route) { static_cast<CLateral&>(object).SetRouteId(route); },
     nullptr,
     [](CObjectManager& store, int32_t id) { return store.DeleteLateralObject(id); },
+    nullptr,
+    &kLateralImportKindPlace,
 };
 
 // The columns only the plan-drawing program writes: the connection's own, then its inlet unit's.
@@ -175,7 +179,8 @@ bool CCsvImport::UpdateLateral(int32_t id, int32_t routeId, int32_t /*spanId*/) 
 
 int32_t CCsvImport::CreateLateral(int32_t webId, int32_t routeId, int32_t /*spanId*/) {
   CDwintakeResourceOverride guard;
-  const std::wstring order = IntText(OrderMapOf(kLateralImportKind, webId).count + 1);
+  const int32_t number = NewRouteObjectOrder(kLateralImportKind, webId);
+  const std::wstring order = number > 0 ? IntText(number) : std::wstring();
   const auto failed = [&]() {
     SendMess(IDS_LATERAL_FAILED, 1);
     return 0;
@@ -183,7 +188,7 @@ int32_t CCsvImport::CreateLateral(int32_t webId, int32_t routeId, int32_t /*span
   dw::KeyValueArray pairs;
   int32_t spanNumber = 0;
   if (ReadSpanNumber(GetCsvData(L"spno"), spanNumber)) pairs.emplace_back(L"laspannum", IntText(spanNumber));
-  pairs.emplace_back(L"order", order);
+  if (number > 0) pairs.emplace_back(L"order", order);
   SendMess(FormatMessage2(LoadIntakeString(IDS_NEW_LATERAL), NewObjectLabel(webId, order)), 0);
   AddValuePairs(kLateralImportKind.columns, pairs);
   if (m_nCallApp == 1) AddValuePairs(kLateralPlanColumns, pairs);

@@ -21,6 +21,7 @@ int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
   CDwintakeResourceOverride guard;
   m_pStore = &store;
   m_network.Reset();
+  m_linesNotTaken = 0;
   SendMess(IDS_IMPORT_START, 0);
   BeginRun();
   const auto aborted = [&]() {
@@ -44,7 +45,18 @@ int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
     const int32_t fields = ReadFileData();
     if (fields < 0) return aborted();
     if (fields == 0) break;
-    if (fields < kLedgerFields || GetFileData(0).empty()) continue;
+    // A line without a route number is no stretch; a line short of the eleven columns would be
+    // a stretch with its values missing: it is passed over, named by its place and the columns
+    // it has, and the last line of the log says that not every line was taken.
+    if (GetFileData(0).empty()) continue;
+    if (fields < kLedgerFields) {
+      SendMess(FormatMarkers(LoadIntakeString(IDS_SHORT_LEDGER_LINE),
+                             {m_strNagasakiFile, IntText(static_cast<int32_t>(m_file.Position())), IntText(fields),
+                              IntText(kLedgerFields)}),
+               1);
+      ++m_linesNotTaken;
+      continue;
+    }
     if (!naga_CreateRoutespan(webId, running)) return aborted();
     ++running;
   }
@@ -52,7 +64,7 @@ int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
   if (!naga_Joint(webId)) return aborted();
   CommitRun();
   SendMess(L"", 0);
-  SendMess(IDS_IMPORT_DONE, 0);
+  SendImportDone();
   return 0;
 }
 
@@ -95,32 +107,40 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
     return false;
   }
   const std::wstring order = IntText(running);
-  const double upperGround = ReadNumber(GetFileData(3));
-  const double lowerGround = ReadNumber(GetFileData(4));
-  const double upperInvert = ReadNumber(GetFileData(6));
-  const double lowerInvert = ReadNumber(GetFileData(7));
-  // Every number of the line must lie within the range of the attribute it becomes (a length is
-  // not negative, no number beyond the stored limit), so that the depths and differences made of
-  // them stay finite too (a word such as "inf" written into the project reads back as 0). The
-  // line is named by its place in the file and the field by its column (from 1), with the text
-  // it holds and the range.
+  // Every number of the line is read whole ("3x5.0" is no 3; a full-width number is read as what
+  // it is) and must lie within the range of the attribute it becomes (a length is not negative,
+  // no number beyond the stored limit), so that the depths and differences made of them stay
+  // finite too. The line is named by its place in the file and the field by its column (from 1),
+  // with the text it holds (and the range).
   static constexpr struct {
     int32_t index;
     const wchar_t* attribute;
   } kNumberColumns[] = {{2, L"splength"}, {3, L"ndnewgl"}, {4, L"ndnewgl"}, {6, L"uppercentinv"}, {7, L"lowercentinv"}};
   for (const auto& column : kNumberColumns) {
-    // ReadNumber takes "inf", "nan" and "1e999" for 0; the C library's reading tells them.
-    const std::wstring& text = GetFileData(column.index);
+    std::wstring& text = m_arrayData[static_cast<std::size_t>(column.index)];
+    const std::wstring line = IntText(static_cast<int32_t>(m_file.Position()));
+    if (text.empty()) continue;
+    std::wstring plain;
+    if (!ReadFileNumber(text, false, plain)) {
+      SendMess(FormatMarkers(LoadIntakeString(IDS_NOT_A_NUMBER),
+                             {m_strNagasakiFile, line, IntText(column.index + 1), column.attribute, text}),
+               1);
+      return false;
+    }
+    text = std::move(plain);
     const dw::ValueRange& range = *dw::StoredNumberRange(column.attribute);
     const double value = dw::WcstodC(text.c_str(), nullptr);
-    if (std::isfinite(value) && range.Holds(ReadNumber(text))) continue;
+    if (std::isfinite(value) && range.Holds(value)) continue;
     SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
-                           {m_strNagasakiFile, IntText(static_cast<int32_t>(m_file.Position())),
-                            IntText(column.index + 1), column.attribute, text,
+                           {m_strNagasakiFile, line, IntText(column.index + 1), column.attribute, text,
                             dw::RangeBoundText(range.least), dw::RangeBoundText(range.most)}),
              1);
     return false;
   }
+  const double upperGround = ReadNumber(GetFileData(3));
+  const double lowerGround = ReadNumber(GetFileData(4));
+  const double upperInvert = ReadNumber(GetFileData(6));
+  const double lowerInvert = ReadNumber(GetFileData(7));
   const std::wstring upperLevel = NumberText(upperGround);
 
   CRoute* route = m_pStore->CreateRoute(webId, 0,

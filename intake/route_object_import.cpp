@@ -60,6 +60,9 @@ bool CCsvImport::RouteObjectImport(const CRouteObjectKind& kind, bool legacy, co
     const int32_t order = ReadInt(CsvField(L"order"));
     int32_t id = 0;
     if (m_nImportMode == 1 && order > 0) id = GetRouteObject(kind, webId, order);
+    // A line without an order number names the object without one at its place, if there is one:
+    // read back into its own project, such an object is not made a second time.
+    if (m_nImportMode == 1 && order <= 0) id = GetUnorderedRouteObject(kind, webId, routeId);
     if (id != 0) {
       if (!(update ? update(id, routeId, spanId) : UpdateRouteObject(kind, id, routeId, spanId))) return false;
     } else {
@@ -91,10 +94,42 @@ CCsvImport::OrderMap& CCsvImport::OrderMapOf(const CRouteObjectKind& kind, int32
       if (object == nullptr) continue;
       ++map.count;
       if (kind.findable != nullptr && !kind.findable(*m_pStore, id)) continue;
-      map.byOrder.emplace(OrderOf(*object), id);
+      const int32_t order = OrderOf(*object);
+      map.byOrder.emplace(order, id);
+      if (order <= 0 && kind.place != nullptr) {
+        const CRouteObjectKind::Place& place = *kind.place;
+        map.unorderedByPlace.emplace(ObjectPlace{kind.routeOf(*object), ReadInt(object->GetSubAttribute(place.spanNumKey)),
+                                                 ReadInt(object->GetSubAttribute(place.directionKey)),
+                                                 ReadNumber(object->GetSubAttribute(place.distanceKey))},
+                                     id);
+      }
     }
   }
   return map;
+}
+
+int32_t CCsvImport::NewRouteObjectOrder(const CRouteObjectKind& kind, int32_t webId) {
+  const OrderMap& map = OrderMapOf(kind, webId);
+  if (m_nImportMode != 1) return map.count + 1;
+  // Read back, an object keeps the number it was written with, and one written without stays
+  // without: a number given it could be the number of a later line's object.
+  const int32_t order = ReadInt(CsvField(L"order"));
+  if (order > 0 && map.byOrder.count(order) == 0) return order;
+  if (order <= 0 && kind.place != nullptr) return 0;
+  return map.count + 1;
+}
+
+int32_t CCsvImport::GetUnorderedRouteObject(const CRouteObjectKind& kind, int32_t webId, int32_t routeId) {
+  if (kind.place == nullptr) return 0;
+  const OrderMap& map = OrderMapOf(kind, webId);
+  if (map.unorderedByPlace.empty()) return 0;
+  const CRouteObjectKind::Place& place = *kind.place;
+  const ObjectPlace at{routeId, ReadInt(CsvField(L"spno")), ReadInt(CsvField(place.directionKey)),
+                       ReadNumber(CsvField(place.distanceKey))};
+  // Two objects at one place are named by two lines: each line takes the first not yet named.
+  for (auto [hit, end] = map.unorderedByPlace.equal_range(at); hit != end; ++hit)
+    if (!IsUpdate(hit->second) && kind.object(*m_pStore, hit->second) != nullptr) return hit->second;
+  return 0;
 }
 
 int32_t CCsvImport::GetRouteObject(const CRouteObjectKind& kind, int32_t webId, int32_t order) {
@@ -109,10 +144,12 @@ bool CCsvImport::LocateLine(bool stormOnly, int32_t& webId, int32_t& routeId, in
   webId = SelectWeb(CsvField(L"webname"), stormOnly);
   if (webId == 0) {
     SendMess(IDS_NO_WEB, 1);
+    LineNotTaken();
     return false;
   }
   if (!SelectRouteSpan(webId, CsvField(L"routenum"), CsvField(L"spno"), CsvField(L"mholeno"), routeId, spanId)) {
     SendMess(IDS_NO_SPAN, 1);
+    LineNotTaken();
     return false;
   }
   return true;
@@ -198,7 +235,7 @@ bool CCsvImport::UpdatePlacement(CPipeObject& object, int32_t spanId) {
 int32_t CCsvImport::CreateRouteObject(const CRouteObjectKind& kind, int32_t webId, int32_t routeId,
                                       int32_t spanId) {
   CDwintakeResourceOverride guard;
-  const int32_t order = OrderMapOf(kind, webId).count + 1;
+  const int32_t order = NewRouteObjectOrder(kind, webId);
   const CSpan* span = m_pStore->GetSpanObjectOriginal(spanId);
   const CNode* node = span != nullptr ? m_pStore->GetNodeObjectOriginal(span->GetUpperNodeId()) : nullptr;
   // The web whose type decides the area groups is the route's.

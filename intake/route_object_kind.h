@@ -68,6 +68,15 @@ struct CRouteObjectKind {
   bool (*remove)(CObjectManager&, int32_t id);
   // Whether a lookup by order number may find the object; null: every object.
   bool (*findable)(CObjectManager&, int32_t id) = nullptr;
+  // The place of an object on its route, for the objects without an order number: its span
+  // number, direction and distance attributes, and the columns of a line that give them (span
+  // number "spno"). Null: the kind is found by order number alone.
+  struct Place {
+    const wchar_t* spanNumKey;
+    const wchar_t* directionKey;
+    const wchar_t* distanceKey;
+  };
+  const Place* place = nullptr;
 };
 
 }  // namespace dw::intake

@@ -80,9 +80,6 @@ constexpr Column kColumns[] = {
 
 bool IsNumberValue(Value value) { return value != Value::Flag && value != Value::Text && value != Value::Section; }
 
-// Only agricultural webs count households; every other web counts area.
-bool CountsHouseholds(int32_t disposalType) { return disposalType == 1 || disposalType == 5; }
-
 constexpr const wchar_t* kAreaKeys[3] = {L"asarea", L"ashouser", L"ashousel"};
 
 }  // namespace
@@ -302,17 +299,25 @@ bool CCsvImport::ReadAreaGroup(int32_t k, int32_t disposalType, AreaGroup& group
   group.setText = &CsvFieldAt(columns[0]);
   if (group.setText->empty()) return false;
   group.set = ReadInt(*group.setText);
-  if (group.set < 1) return false;
-  const bool households = CountsHouseholds(disposalType);
+  if (group.set < 0) return false;
+  // Area and households are taken whatever the web's type: a sanitary web may hold households
+  // and an agricultural one areas, and what the file holds is kept. Only a 0 in the column the
+  // type does not count reads as empty, as the sets of such webs are written.
+  const bool households = disposalType == 1 || disposalType == 5;
   group.sum = 0.0;
   for (int i = 0; i < 3; ++i) {
-    // The column this web type ignores reads as empty.
-    group.values[i] = (i == 0) == households ? &AreaGroup::kEmpty : &CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
+    group.values[i] = &CsvFieldAt(columns[static_cast<std::size_t>(i) + 1]);
     group.read[i] = group.values[i]->empty() ? ColumnNumber{} : ReadColumnNumber(*group.values[i]);
+    if ((i == 0) == households && group.read[i].value == 0.0) {
+      group.values[i] = &AreaGroup::kEmpty;
+      group.read[i] = ColumnNumber{};
+    }
     group.numbers[i] = group.read[i].value;
     group.sum += group.numbers[i];
   }
-  return true;
+  // Set number 0 is an area set without a coefficient set; a group of 0 holding nothing is the
+  // filler of the groups an object does not use.
+  return group.set != 0 || group.sum > 0.0;
 }
 
 std::size_t CCsvImport::AreaGroupsOfKeyLine() const {
@@ -347,7 +352,7 @@ void CCsvImport::DeleteAreaSet(const CAreaSet& set) {
 }
 
 bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announce, int32_t* madeId) {
-  if (!RatioSetExists(group.set)) {
+  if (group.set != 0 && !RatioSetExists(group.set)) {
     SendMess(FormatMessage2(LoadIntakeString(IDS_NO_RATIOSET), *group.setText), 2);
     return true;
   }
@@ -367,7 +372,11 @@ bool CCsvImport::NewAreaSet(int32_t spanId, const AreaGroup& group, bool announc
     m_newAreaSetColumns = columns;
   }
   std::size_t at = 0;
-  IntTextInto(pairs[at++].ValueText(), group.set);
+  // An area set without a coefficient set keeps its number empty.
+  if (group.set != 0)
+    IntTextInto(pairs[at++].ValueText(), group.set);
+  else
+    pairs[at++].ValueText().clear();
   for (int i = 0; i < 3; ++i)
     if ((columns & (1u << i)) != 0) ColumnNumberTextInto(pairs[at++].ValueText(), *group.values[i], group.read[i]);
   CAreaSet* set = m_pStore->CreateAreaSet(spanId, pairs);

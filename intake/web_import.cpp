@@ -56,7 +56,7 @@ bool CCsvImport::WebImport(bool legacy) {
   SendMess(Format(IDS_LOADING_FILE, name), 0);
   if (GetKeyData(kWebKeyCode) <= 0) {
     m_file.Close();
-    SendMess(IDS_NO_KEY, 1);
+    SendMess(IDS_NO_KEY, 0);
     return true;
   }
   // A cancel is acted upon by the import's next step after this kind, not inside it.
@@ -88,7 +88,8 @@ bool CCsvImport::WebImport(bool legacy) {
 
   int32_t matching = kNoMatching;
   bool manholesChecked = false;
-  for (;;) {
+  for (std::size_t done = 0;; ++done) {
+    ShowLineProgress(done, webLines);
     const int32_t read = legacy ? ReadCsvData(kWebDataCode) : ReadCsvData2(kWebDataCode);
     if (read == -1) {
       m_file.Close();
@@ -101,6 +102,7 @@ bool CCsvImport::WebImport(bool legacy) {
       return false;
     }
     if (read == 2) break;
+    NoteShortLine(name);
     if (!LineValuesInRange(name)) {
       m_file.Close();
       return false;

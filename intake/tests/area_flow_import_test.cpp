@@ -70,9 +70,9 @@ TEST_F(AreaFlowImportTest, AnUpdateFillsDropsAndAddsAreaSetsByCoefficientSet) {
     const int32_t two = IdOf(store.CreateInareaset(id, {{L"iasratiosetnum", L"2"}, {L"iasarea", L"5"}}));
     ASSERT_EQ(Import(kAreaInqKeys + L"102,1,W,1,1,,,,,,,,,1,100,7,7,2,0,,,3,50,,\n", Inflows(1)), 0);
 
-    std::map<int32_t, std::wstring> expected{{1, L"100.0000000000000//"}};
+    std::map<int32_t, std::wstring> expected{{1, L"100.0000000000000/7.0000000000000/7.0000000000000"}};
     if (setThreeExists) expected[3] = L"50.0000000000000//";
-    EXPECT_EQ(InSets(id), expected);  // the house counts are not read in a sanitary web
+    EXPECT_EQ(InSets(id), expected);  // the house counts are kept in a sanitary web too
     EXPECT_EQ(Count(Message(IDS_UP_AREAINQ_AREA, L"W:W No.1-1", L" 0.000000 -> 100.000000 ")), 1u);
     // The emptied set goes quietly and stays off the deleted list.
     EXPECT_FALSE(Has(DeletedIds(), two));
@@ -128,7 +128,9 @@ TEST_F(AreaFlowImportTest, ACreationReplacesTheDefaultSetWithTheLinesGroups) {
   EXPECT_TRUE(DeletedIds().empty());
 }
 
-TEST_F(AreaFlowImportTest, AgriculturalWebsCountHouseholdsAndOtherWebsArea) {
+// What the file holds is kept whatever the web's type: an agricultural web's areas and a
+// sanitary web's households are no less the engineer's.
+TEST_F(AreaFlowImportTest, AreasAndHouseholdsAreKeptInWebsOfEveryType) {
   const int32_t rural = Web(L"R", 1);
   const int32_t ruralRoute = Route(rural, L"1");
   Span(Node(L"R1"), Node(L"R2"), ruralRoute, {{L"spno", L"1"}});
@@ -145,8 +147,9 @@ TEST_F(AreaFlowImportTest, AgriculturalWebsCountHouseholdsAndOtherWebsArea) {
                L"webname")] = Attr(set, L"oasratiosetnum") + L":" + Attr(set, L"oasarea") + L"/" +
                               Attr(set, L"oashouser") + L"/" + Attr(set, L"oashousel");
   }
-  EXPECT_EQ(byWeb, (std::map<std::wstring, std::wstring>{{L"R", L"2:/3.0000000000000/4.0000000000000"},
-                                                          {L"W", L"2:500.0000000000000//"}}));
+  EXPECT_EQ(byWeb, (std::map<std::wstring, std::wstring>{
+                       {L"R", L"2:500.0000000000000/3.0000000000000/4.0000000000000"},
+                       {L"W", L"2:500.0000000000000/3.0000000000000/4.0000000000000"}}));
 }
 
 TEST_F(AreaFlowImportTest, TheDeleteStepRemovesEveryUnnamedInflowWithItsAreaSets) {

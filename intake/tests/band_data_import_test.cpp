@@ -43,29 +43,34 @@ class BandDataImportTest : public RouteObjectTest {
 TEST_F(BandDataImportTest, BandTextsMatchByGroupAndIntervalAndCarryTheModeCode) {
   ASSERT_EQ(Import(kBelttxKeys + L"109,,W,1,1,,G,0,10,1,1,a\n"
                                  L"109,,W,1,1,,G,10,20,2,,b\n"
-                                 L"109,,W,1,1,,,0,10,1,1,skipped\n",
+                                 L"109,,W,1,1,,,0,10,1,1,nameless\n",
                    Texts(1)),
             0);
-  EXPECT_EQ(TextsOf(web, L"dbtmode"), (std::vector<std::wstring>{L"11", L"0"}));
-  EXPECT_EQ(TextsOf(web, L"dbtstdist"), (std::vector<std::wstring>{L"0.0000000000000", L"10.0000000000000"}));
+  // A text without a group name, as the calculation makes them, is taken like any other.
+  EXPECT_EQ(TextsOf(web, L"dbtmode"), (std::vector<std::wstring>{L"11", L"0", L"11"}));
+  EXPECT_EQ(TextsOf(web, L"dbtstdist"),
+            (std::vector<std::wstring>{L"0.0000000000000", L"10.0000000000000", L"0.0000000000000"}));
+  EXPECT_EQ(TextsOf(web, L"dbtgrname"), (std::vector<std::wstring>{L"G", L"G", L""}));
   EXPECT_EQ(Count(Message(IDS_NEW_BELTTX, L"1-1 NAME:G DIST=0.000000-10.000000")), 1u);
 
   // The same text with other flags: the code follows, no line. Another text: one line. A
   // distance off by the least amount: a new band text.
   ASSERT_EQ(Import(kBelttxKeys + L"109,,W,1,1,,G,0,10,0,1,a\n"
                                  L"109,,W,1,1,,G,10,20,1,1,c\n"
-                                 L"109,,W,1,1,,G,10.0000001,20,,,d\n",
+                                 L"109,,W,1,1,,G,10.0000001,20,,,d\n"
+                                 L"109,,W,1,1,,,0,10,1,1,nameless\n",
                    Texts(1, true)),
             0);
-  EXPECT_EQ(TextsOf(web, L"dbtmode"), (std::vector<std::wstring>{L"10", L"11", L"0"}));
-  EXPECT_EQ(TextsOf(web, L"dbttext"), (std::vector<std::wstring>{L"a", L"c", L"d"}));
+  // The nameless text is found again under the empty name: neither made twice nor deleted.
+  EXPECT_EQ(TextsOf(web, L"dbtmode"), (std::vector<std::wstring>{L"10", L"11", L"11", L"0"}));
+  EXPECT_EQ(TextsOf(web, L"dbttext"), (std::vector<std::wstring>{L"a", L"c", L"nameless", L"d"}));
   EXPECT_EQ(Count(Message(IDS_UP_BELTTX, L"1-1 NAME:G DIST=10.000000-20.000000")), 1u);
   EXPECT_EQ(LinesStartingWith(Message(IDS_UP_BELTTX, L"1-1 NAME:G DIST=0.000000")), 0u);
 
   // The delete step keeps what the file named.
   ASSERT_EQ(Import(kBelttxKeys + L"109,,W,1,1,,G,10,20,,,c\n", Texts(1, true)), 0);
   EXPECT_EQ(TextsOf(web, L"dbttext"), std::vector<std::wstring>{L"c"});
-  EXPECT_EQ(DeletedIds().size(), 2u);
+  EXPECT_EQ(DeletedIds().size(), 3u);
 }
 
 TEST_F(BandDataImportTest, FiguresMatchByOrderOnTheirSpanAndTakeTheirRanges) {

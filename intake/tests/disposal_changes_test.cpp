@@ -62,7 +62,8 @@ TEST_F(DisposalTest, StylesAndAreaValuesFollowTheDisposalTypeAndASecondRunChange
   EXPECT_EQ(Attr(SpanOf(river), L"calcstylename"), L"合理式");
   EXPECT_EQ(Attr(SpanOf(rational), L"calcstylename"), L"合理式");
   EXPECT_EQ(Attr(SpanOf(unknown), L"calcstylename"), L"合流標準");
-  EXPECT_EQ(Attr(store.GetAreaSetObjectOriginal(riverSet), L"ashouser"), L"0.0");
+  // The area set keeps the households a storm web does not count: nothing the file held is lost.
+  EXPECT_EQ(Attr(store.GetAreaSetObjectOriginal(riverSet), L"ashouser"), L"4");
   EXPECT_EQ(Attr(store.GetAreaSetObjectOriginal(riverSet), L"asarea"), L"1.5");
   // The sanitary span without an area set gets a blank one; the web loses its mountain inflow.
   dw::IdList sets;

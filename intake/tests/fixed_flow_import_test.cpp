@@ -1,6 +1,7 @@
 // Fixed inflows, mountain inflows and fixed outflows read from keyed-CSV files: numbers compared
 // as numbers, the change lines, placement and angle with calling code 1, order numbers in both
 // import modes, the storm-only web of the mountain inflow and the delete step.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,14 +87,30 @@ TEST_F(FixedFlowImportTest, WithCallingCodeOneAMovedOrTurnedObjectIsChanged) {
 }
 
 TEST_F(FixedFlowImportTest, OrderNumbersMatchInModeOneAndNumberNewObjectsAfterTheWebs) {
-  // Mode 1 into a web without fixed inflows: order 2 creates number 1, which order 1 then names.
-  ASSERT_EQ(Import(kFixKeys + L"103,2,W,1,1,,1,,,,,,,\n103,1,W,1,2,,5,,,,,,,\n", Mode(1)), 0);
+  // Mode 1 into a web without fixed inflows: each line makes the object of its own number, which
+  // a later line of that number names again (the file's numbers come back as they were written).
+  ASSERT_EQ(Import(kFixKeys + L"103,2,W,1,1,,1,,,,,,,\n103,1,W,1,2,,5,,,,,,,\n103,2,W,1,1,,3,,,,,,,\n", Mode(1)), 0);
   IdList ids = FixInqsOf(web);
-  ASSERT_EQ(ids.size(), 1u);
-  EXPECT_EQ(Attr(FixInqOf(ids.front()), L"order"), L"1");
-  EXPECT_EQ(Attr(FixInqOf(ids.front()), L"fxinq"), L"5.0000000000000");
-  EXPECT_EQ(Count(Message(IDS_FIXINQ_TWICE, L"1")), 1u);
+  ASSERT_EQ(ids.size(), 2u);
+  std::map<std::wstring, std::wstring> byOrder;
+  for (int32_t id : ids) byOrder[Attr(FixInqOf(id), L"order")] = Attr(FixInqOf(id), L"fxinq");
+  EXPECT_EQ(byOrder, (std::map<std::wstring, std::wstring>{{L"1", L"5.0000000000000"}, {L"2", L"3.0000000000000"}}));
+  EXPECT_EQ(Count(Message(IDS_FIXINQ_TWICE, L"2")), 1u);
   EXPECT_EQ(Count(Message(IDS_NEW_FIXINQ, L"W:W No.1")), 1u);
+  EXPECT_EQ(Count(Message(IDS_NEW_FIXINQ, L"W:W No.2")), 1u);
+  // A line without a number, or with one the web already holds for another object, makes the
+  // next number after the web's.
+  ASSERT_EQ(Import(kFixKeys + L"103,0,W,1,1,,7,,,,,,,\n", Mode(1)), 0);
+  ids = FixInqsOf(web);
+  ASSERT_EQ(ids.size(), 3u);
+  // Only number 1 stays for what follows.
+  bool three = false;
+  for (int32_t id : ids) {
+    const std::wstring order = Attr(FixInqOf(id), L"order");
+    three = three || order == L"3";
+    if (order != L"1") ASSERT_TRUE(store.DeleteFixInqObject(id));
+  }
+  EXPECT_TRUE(three);
 
   // Mode 0: every line creates, numbered after the web's objects.
   ASSERT_EQ(Import(kFixKeys + L"103,1,W,1,1,,1,,,,,,,\n103,1,W,1,1,,1,,,,,,,\n", Mode(0)), 0);

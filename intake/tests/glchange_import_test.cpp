@@ -78,7 +78,7 @@ TEST_F(GlchangeImportTest, ALineWithoutSpanNumberLeavesTheSpanNumberAlone) {
 }
 
 TEST_F(GlchangeImportTest, WithCallingCodeOneAPointIsPlacedOnItsRoute) {
-  ASSERT_EQ(Import(kGlchangeKeys + L"107,0,W,1,1,,,30,,,,,,,\n", Mode(1, 1)), 0);
+  ASSERT_EQ(Import(kGlchangeKeys + L"107,1,W,1,1,,,30,,,,,,,\n", Mode(1, 1)), 0);
   const IdList ids = PointsOf(web);
   ASSERT_EQ(ids.size(), 1u);
   EXPECT_EQ(Attr(PointOf(ids.front()), L"cx"), L"40.0000000000000");

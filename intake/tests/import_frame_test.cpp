@@ -46,6 +46,20 @@ TEST_F(FrameTest, NoKeyLineSkipsTheKindWithoutItsDeleteStep) {
   EXPECT_TRUE(Logged(LoadIntakeString(dw::intake::IDS_NO_KEY)));
 }
 
+// A line with fewer fields than its key line is taken, its missing values empty, and named; a
+// line whose last fields are written empty is a whole line.
+TEST_F(FrameTest, ALineShortOfItsKeysIsNamed) {
+  EXPECT_TRUE(Run(L"3,order,a,b\n103,1,x,\n103,2\n"));
+  EXPECT_EQ(lines, (std::vector<std::wstring>{L"1", L"2"}));
+  CDwintakeResourceOverride guard;
+  const std::wstring file = TextFromPath(folder / "kind.csv");
+  EXPECT_TRUE(Logged(dw::intake::FormatMarkers(LoadIntakeString(dw::intake::IDS_SHORT_LINE), {file, L"3", L"2", L"4"})));
+  // Line 2's empty last field is written: no word of it.
+  int32_t named = 0;
+  for (const std::wstring& line : log.shownTexts) named += line.rfind(L"*** ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(named, 1);
+}
+
 TEST_F(FrameTest, TooManyValuesEndsTheKindWithoutItsDeleteStep) {
   importer.DelteFixinq();
   EXPECT_TRUE(Run(L"3,order,a,b,c\n103,1\n103,2,x,y,z,extra\n103,3\n"));

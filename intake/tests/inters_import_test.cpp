@@ -101,7 +101,7 @@ TEST_F(IntersImportTest, AnUpdateTakesItsOwnRangesAndReportsATwiceNamedCrossing)
 }
 
 TEST_F(IntersImportTest, WithCallingCodeOneCrossingsArePlacedAndExistingOnesStayPut) {
-  ASSERT_EQ(Import(kIntersKeys + L"106,0,W,1,2,,,20,,,,1,,0.3,,,,,,,,,,\n", Mode(1, 1)), 0);
+  ASSERT_EQ(Import(kIntersKeys + L"106,1,W,1,2,,,20,,,,1,,0.3,,,,,,,,,,\n", Mode(1, 1)), 0);
   const IdList news = NewIds();
   ASSERT_EQ(news.size(), 4u);  // facility, its two ends, crossing
   const int32_t crossing = news.back();

@@ -72,10 +72,12 @@ TEST_F(LateralImportTest, ACreationTakesTheLinesCoordinatesOrPlacesTheInletOnThe
             0);
   const IdList ids = LateralsOf(web);
   ASSERT_EQ(ids.size(), 2u);
-  const int32_t given = ids.front();
-  const int32_t placed = ids.back();
+  const bool givenFirst = Attr(store.GetLateralObjectOriginal(ids.front()), L"order") == L"5";
+  const int32_t given = givenFirst ? ids.front() : ids.back();
+  const int32_t placed = givenFirst ? ids.back() : ids.front();
   const CLateral* record = store.GetLateralObjectOriginal(given);
-  EXPECT_EQ(Attr(record, L"order"), L"1");
+  EXPECT_EQ(Attr(record, L"order"), L"5");  // the line's number, free in the web, is kept
+  EXPECT_FALSE(store.GetLateralObjectOriginal(placed)->IsSubAttribute(L"order"));  // a line without one makes one without
   EXPECT_EQ(Attr(record, L"lahilevel"), L"");  // 3 is out of range for a connection
   EXPECT_EQ(Attr(record, L"laleng"), L"4.0000000000000");
   EXPECT_EQ(Attr(record, L"laspanid"), std::to_wstring(span1));
@@ -92,7 +94,8 @@ TEST_F(LateralImportTest, ACreationTakesTheLinesCoordinatesOrPlacesTheInletOnThe
   EXPECT_EQ(Point(End(placed, L"2")), L"70.0000000000000,20.0000000000000");
   EXPECT_EQ(Point(UnitOf(placed)), L"70.0000000000000,16.0000000000000");
 
-  // Written again by the exporter: the given inlet lies left of the flow, the placed one right.
+  // Written again by the exporter, by order (the one without first): the placed inlet lies right
+  // of the flow, the given one left.
   const std::filesystem::path out = folder / "laterals.csv";
   CCsvExport exporter;
   IdList webs{web};
@@ -109,11 +112,11 @@ TEST_F(LateralImportTest, ACreationTakesTheLinesCoordinatesOrPlacesTheInletOnThe
   lines.RewindFile();
   std::vector<std::wstring> sides;
   while (lines.ReadCsvData2(108) == 1) sides.push_back(lines.GetCsvData(L"ladir"));
-  EXPECT_EQ(sides, (std::vector<std::wstring>{L"0", L"1"}));
+  EXPECT_EQ(sides, (std::vector<std::wstring>{L"1", L"0"}));
 }
 
 TEST_F(LateralImportTest, OnlyAMoveRepositionsAnUpdatedConnection) {
-  ASSERT_EQ(Import(kLateralKeys + LateralLine(L"0", L"1", L"10", L"0", L"4", L"0", L",,,", L",,,,"), Mode(1)), 0);
+  ASSERT_EQ(Import(kLateralKeys + LateralLine(L"1", L"1", L"10", L"0", L"4", L"0", L",,,", L",,,,"), Mode(1)), 0);
   const int32_t id = LateralsOf(web).front();
   const int32_t unit = ObjectIdOf(*UnitOf(id));
   ASSERT_EQ(Point(End(id, L"1")), L"20.0000000000000,24.0000000000000");
@@ -135,7 +138,7 @@ TEST_F(LateralImportTest, OnlyAMoveRepositionsAnUpdatedConnection) {
 }
 
 TEST_F(LateralImportTest, UserAttributesAreRenamedCreatedAndWithTheDeleteFlagTrimmed) {
-  ASSERT_EQ(Import(kLateralKeys + LateralLine(L"0", L"1", L"10", L"", L"4", L"0", L",,,", L"a,b,c,,"), Mode(1)), 0);
+  ASSERT_EQ(Import(kLateralKeys + LateralLine(L"1", L"1", L"10", L"", L"4", L"0", L",,,", L"a,b,c,,"), Mode(1)), 0);
   const int32_t id = LateralsOf(web).front();
   const int32_t unit = ObjectIdOf(*UnitOf(id));
   struct Case {
@@ -169,8 +172,8 @@ TEST_F(LateralImportTest, CallingCodeZeroReadsOnlyTheConnection) {
 }
 
 TEST_F(LateralImportTest, TheDeleteStepTakesTheEndsOfTheConnectionsWithThem) {
-  ASSERT_EQ(Import(kLateralKeys + LateralLine(L"0", L"1", L"10", L"", L"4", L"0", L",,,", L",,,,") +
-                       LateralLine(L"0", L"1", L"20", L"", L"4", L"0", L",,,", L",,,,"),
+  ASSERT_EQ(Import(kLateralKeys + LateralLine(L"1", L"1", L"10", L"", L"4", L"0", L",,,", L",,,,") +
+                       LateralLine(L"2", L"1", L"20", L"", L"4", L"0", L",,,", L",,,,"),
                    Mode(1)),
             0);
   const int32_t dropped = LateralsOf(web).back();

@@ -1,6 +1,7 @@
 // The municipal sewer-ledger CSV: stretches become routes of one span, joined end to start by
-// their connection numbers, with a change point where the ground steps at a joint; short lines
-// and lines without a route number are passed over; a stretch draining into itself is refused.
+// their connection numbers, with a change point where the ground steps at a joint; lines without
+// a route number are passed over, short lines named and passed over; a number is read whole; a
+// stretch draining into itself is refused.
 #include <map>
 #include <string>
 
@@ -110,27 +111,29 @@ TEST_F(MunicipalImportTest, EqualGroundAtAJointMakesNoChangePoint) {
   EXPECT_EQ(Attr(RouteNamed(L"1"), L"rtstate"), L"1");
 }
 
-// A level, depth or length of the ledger must lie within its field's range: "inf", "nan", an
-// overflowing exponent, a level beyond the limit or a negative length stop the import at the
-// line, named with the file, the column, its text and the range, and the project is left as it
-// was: the first stretch, made before, is gone again (compared record by record).
-TEST_F(MunicipalImportTest, ANumberOutsideItsFieldsRangeStopsTheImportAndLeavesTheProject) {
+// A level, depth or length of the ledger is read whole and must lie within its field's range:
+// "3x5.0", a decimal comma, "inf", "nan" or an exponent is no number, a level beyond the limit or
+// a negative length lies outside; either stops the import at the line, named with the file, the
+// line, the column and its text (and the range), and the project is left as it was: the first
+// stretch, made before, is gone again (compared record by record).
+TEST_F(MunicipalImportTest, ANumberNotReadWholeOrOutsideItsRangeStopsTheImportAndLeavesTheProject) {
   struct Case {
     const wchar_t* line;       // the second stretch (line 3 of the file)
     const wchar_t* column;     // from 1
     const wchar_t* attribute;  // what the field becomes
     const wchar_t* text;
+    bool noNumber;  // refused as no number; else outside the range from `least`
     double least;
   };
   const double any = -kStoredNumberLimit;
   const Case cases[] = {
-      // The upper ground and invert of the ledger that made a depth of "inf".
-      {L"2,99,40,1e308,9.6,,-1e308,8.2,,,", L"4", L"ndnewgl", L"1e308", any},
-      {L"2,99,inf,10.0,9.6,,8.5,8.2,,,", L"3", L"splength", L"inf", 0.0},
-      {L"2,99,-40,10.0,9.6,,8.5,8.2,,,", L"3", L"splength", L"-40", 0.0},
-      {L"2,99,40,10.0,nan,,8.5,8.2,,,", L"5", L"ndnewgl", L"nan", any},
-      {L"2,99,40,10.0,9.6,,1e999,8.2,,,", L"7", L"uppercentinv", L"1e999", any},
-      {L"2,99,40,10.0,9.6,,8.5,-1e13,,,", L"8", L"lowercentinv", L"-1e13", any},
+      {L"2,99,3x5.0,10.0,9.6,,8.5,8.2,,,", L"3", L"splength", L"3x5.0", true, 0.0},
+      {L"2,99,40,10.0,9.6,,\"8,5\",8.2,,,", L"7", L"uppercentinv", L"\"8", true, 0.0},
+      {L"2,99,40,1e308,9.6,,-1e308,8.2,,,", L"4", L"ndnewgl", L"1e308", true, 0.0},
+      {L"2,99,inf,10.0,9.6,,8.5,8.2,,,", L"3", L"splength", L"inf", true, 0.0},
+      {L"2,99,40,10.0,nan,,8.5,8.2,,,", L"5", L"ndnewgl", L"nan", true, 0.0},
+      {L"2,99,-40,10.0,9.6,,8.5,8.2,,,", L"3", L"splength", L"-40", false, 0.0},
+      {L"2,99,40,10.0,9.6,,8.5,-10000000000000,,,", L"8", L"lowercentinv", L"-10000000000000", false, any},
   };
   const std::vector<std::string> before = StoreRecordLines(store);
   for (const Case& c : cases) {
@@ -143,14 +146,40 @@ TEST_F(MunicipalImportTest, ANumberOutsideItsFieldsRangeStopsTheImportAndLeavesT
     reader.set_Nagasakicsv(TextFromPath(file));
     EXPECT_EQ(reader.ImportNagasaki(store), -1);
     CDwintakeResourceOverride guard;
-    EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
-                                  {TextFromPath(file), L"3", c.column, c.attribute, c.text, RangeBoundText(c.least),
-                                   RangeBoundText(kStoredNumberLimit)})),
-              1u);
+    const std::wstring named =
+        c.noNumber ? FormatMarkers(LoadIntakeString(IDS_NOT_A_NUMBER), {TextFromPath(file), L"3", c.column, c.attribute, c.text})
+                   : FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
+                                   {TextFromPath(file), L"3", c.column, c.attribute, c.text, RangeBoundText(c.least),
+                                    RangeBoundText(kStoredNumberLimit)});
+    EXPECT_EQ(Count(named), 1u);
     EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
     EXPECT_EQ(Count(Message(IDS_IMPORT_ROLLED_BACK)), 1u);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_DONE)), 0u);
     EXPECT_EQ(StoreRecordLines(store), before);
   }
+}
+
+// A full-width number is read as what it is; a line short of its eleven columns is named and
+// passed over, and the log's last line says that not every line was taken.
+TEST_F(MunicipalImportTest, FullWidthNumbersAreReadAndAShortLineIsNamed) {
+  const std::filesystem::path file = WriteText(
+      "wide.csv", L"h\r\n1,2,４５．０,１０．８,10.5,,９．０,8.7,,,\r\n2,99,40,10.0\r\n3,,20,11,10,,9,8,,,\r\n");
+  CCsvImport reader;
+  reader.SetOutputhandle(&log);
+  reader.set_Nagasakicsv(TextFromPath(file));
+  ASSERT_EQ(reader.ImportNagasaki(store), 0);
+  ASSERT_NE(RouteNamed(L"1"), nullptr);
+  EXPECT_EQ(Attr(FirstSpan(RouteNamed(L"1")), L"splength"), L"45.0000000000000");
+  EXPECT_EQ(Attr(FirstSpan(RouteNamed(L"1")), L"uppercentinv"), L"9.0000000000000");
+  EXPECT_EQ(Attr(FirstSpan(RouteNamed(L"1")), L"newgl"), L"10.8000000000000");
+  EXPECT_EQ(RouteNamed(L"2"), nullptr);
+  EXPECT_NE(RouteNamed(L"3"), nullptr);
+  {
+    CDwintakeResourceOverride guard;
+    EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_SHORT_LEDGER_LINE), {TextFromPath(file), L"3", L"4", L"11"})), 1u);
+  }
+  EXPECT_EQ(log.shownTexts.back(), Message(IDS_IMPORT_DONE_NOT_ALL, L"1"));
+  EXPECT_EQ(Count(Message(IDS_IMPORT_DONE)), 0u);
 }
 
 // Route numbers found by the index made for the joints: a connection number given to two routes

@@ -300,7 +300,7 @@ TEST_F(SpanImportTest, RepeatedGroupsOfANewSpanFindTheSetsTheLineMade) {
   EXPECT_EQ(created.size(), store.GetNodeDb().GetCount() + 2u);  // the nodes, the span, set 3
 }
 
-TEST_F(SpanImportTest, AgriculturalWebsCountHouseholdsAndTakeOnlyAcceptedValues) {
+TEST_F(SpanImportTest, AgriculturalWebsKeepAreaAndHouseholdsAndTakeOnlyAcceptedValues) {
   const int32_t web = Web(L"farm", 1);
   const int32_t route = Route(web, L"R");
   Line(L",R,OUT,1,2,,,,,,,,1,,,,,A,B,,,2,3,100,4,5");
@@ -315,7 +315,7 @@ TEST_F(SpanImportTest, AgriculturalWebsCountHouseholdsAndTakeOnlyAcceptedValues)
   ASSERT_EQ(sets.size(), 1u);
   const CAreaSet* set = store.GetAreaSetObjectOriginal(sets.front());
   EXPECT_EQ(Attr(set, L"asratiosetnum"), L"3");
-  EXPECT_FALSE(set->IsSubAttribute(L"asarea"));
+  EXPECT_DOUBLE_EQ(Number(set, L"asarea"), 100.0);  // kept, though the web counts households
   EXPECT_DOUBLE_EQ(Number(set, L"ashouser"), 4.0);
   EXPECT_DOUBLE_EQ(Number(set, L"ashousel"), 5.0);
 }

@@ -1,6 +1,8 @@
 #include "switcher/model/data_wiz_sheet.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -92,7 +94,10 @@ void CDataWizard::Activate() {
     case kPageHxfsel:
       m_buttons = exporting ? WizButtons::Next
                             : (m_sheet.mode == kModeSimaImport ? WizButtons::BackNext : WizButtons::BackFinish);
-      m_prompt = LoadSwitcherString(exporting ? IDS_PROMPT_HXF_EXPORT : IDS_PROMPT_HXF_IMPORT);
+      // The ledger builds a new project: the file named is made, or replaced after a question.
+      m_prompt = LoadSwitcherString(exporting                                 ? IDS_PROMPT_HXF_EXPORT
+                                    : m_sheet.mode == kModeNagasakiImport ? IDS_PROMPT_HXF_LEDGER
+                                                                          : IDS_PROMPT_HXF_IMPORT);
       break;
     case kPageSimasel:
       m_buttons = WizButtons::BackNext;
@@ -261,7 +266,15 @@ bool CDataWizard::FinishOfHxfsel() {
   }
   if (m_sheet.mode == kModeCsvImport) return ReadProject();
   if (m_sheet.mode == kModeNagasakiImport) {
-    // The municipal file builds the project: the named file is only written.
+    // The municipal file builds the project: the named file is only written. One that exists
+    // is replaced, webs and all, only on Yes.
+    std::error_code ec;
+    const std::filesystem::path target = dw::AbsolutePathFromText(hxfsel.file);
+    if (std::filesystem::exists(target, ec) &&
+        GetUserInterface().MessageBox(FormatSwitcherString(IDS_LEDGER_REPLACES_PROJECT, dw::TextFromPath(target)),
+                                      LoadSwitcherString(IDS_FRAME_CAPTION), MsgButtons::YesNo, MsgIcon::Warning,
+                                      MsgResult::No) != MsgResult::Yes)
+      return false;
     m_sheet.hxfPath = hxfsel.file;
     return true;
   }

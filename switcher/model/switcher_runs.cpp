@@ -76,6 +76,31 @@ std::wstring LowerAscii(std::wstring text) {
 
 }  // namespace
 
+// The importer's lines to the log, its last one held back until the run knows whether the
+// project was written: an import that cannot be saved does not end on the importer's success.
+class CHeldLastLine final : public dw::IMessageOutput {
+ public:
+  explicit CHeldLastLine(dw::IMessageOutput* log) : m_log(log) {}
+  void ShowMessage(const std::wstring& text) override {
+    Release();
+    m_held = text;
+    m_holding = true;
+  }
+  void Beep() override {
+    if (m_log) m_log->Beep();
+  }
+  void Release() {
+    if (m_holding && m_log) m_log->ShowMessage(m_held);
+    m_holding = false;
+  }
+  void Drop() { m_holding = false; }
+
+ private:
+  dw::IMessageOutput* m_log;
+  std::wstring m_held;
+  bool m_holding = false;
+};
+
 SwitcherOptions ReadSwitcherOptions(const std::wstring& optionFile) {
   namespace ini = dw::platform::ini;
   SwitcherOptions o;
@@ -153,8 +178,14 @@ void CSwitcherRun::ShowError(const std::wstring& text) const {
 }
 
 bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
+  CHeldLastLine importerLog(m_log);
+  // A run that ends before the project is written shows the importer's last line as it is.
+  struct ReleaseAtEnd {
+    CHeldLastLine& log;
+    ~ReleaseAtEnd() { log.Release(); }
+  } releaseAtEnd{importerLog};
   CCsvImport importer;
-  importer.SetOutputhandle(m_log);
+  importer.SetOutputhandle(&importerLog);
   importer.SetImportMode(1);
   importer.SetHxfFname(sheet.hxfPath);
   int32_t result = -1;
@@ -204,17 +235,17 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
     std::wstring question = FormatSwitcherString(IDS_PROJECT_LOCK_UNREADABLE, shown, dw::TextFromPath(lock.file));
     if (const std::size_t at = question.find(L"%3"); at != std::wstring::npos)
       question.replace(at, 2, dw::platform::text::FromUtf8(std::strerror(lock.readError)));
-    if (!confirm(question)) return Unsaved(project);
+    if (!confirm(question)) return Unsaved(project, importerLog);
   } else if (lock.state == dw::LockState::Live || lock.state == dw::LockState::Unverified) {
     asked = true;
-    if (!confirm(FormatSwitcherString(IDS_PROJECT_HELD, shown, lock.holder.Describe()))) return Unsaved(project);
+    if (!confirm(FormatSwitcherString(IDS_PROJECT_HELD, shown, lock.holder.Describe()))) return Unsaved(project, importerLog);
   }
   // From the check to the rewrite the file is locked against the saves of the other programs: a
   // DrainWright saving it at the same moment waits, or is waited for and its file then seen.
   dw::CReplaceLock replaceLock;
   const bool busy = replaceLock.Take(project, 30000) == dw::CReplaceLock::Result::Busy;
   if (!asked && sheet.hxfStamp.valid && (busy || dw::FileStamp::Of(project) != sheet.hxfStamp)) {
-    if (!confirm(FormatSwitcherString(IDS_PROJECT_CHANGED, shown))) return Unsaved(project);
+    if (!confirm(FormatSwitcherString(IDS_PROJECT_CHANGED, shown))) return Unsaved(project, importerLog);
   }
   // Held while it is written, so that a program opening it meanwhile is told (a holder the person
   // has answered keeps its lock). What stands at the lock's name when it is no lock file is
@@ -227,12 +258,12 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
     m_log->ShowMessage(text);
   }
   if (WriteProject(store, project)) return true;
-  // The importer has already logged its success: the log must not end on it.
-  if (m_log) m_log->ShowMessage(FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project)));
-  return false;
+  return Unsaved(project, importerLog);
 }
 
-bool CSwitcherRun::Unsaved(const fs::path& project) const {
+bool CSwitcherRun::Unsaved(const fs::path& project, CHeldLastLine& importerLog) const {
+  // The importer's success is no longer true of the run: the log ends on what became of it.
+  importerLog.Drop();
   if (m_log) m_log->ShowMessage(FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project)));
   return false;
 }

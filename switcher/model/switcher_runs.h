@@ -27,6 +27,8 @@ class IMessageOutput;
 
 namespace dw::switcher {
 
+class CHeldLastLine;
+
 // The six options of the option file ("ImportOption", "ExportOption"); a missing file or key
 // gives the default.
 struct SwitcherOptions {
@@ -94,8 +96,9 @@ class CSwitcherRun {
 
  private:
   void ShowError(const std::wstring& text) const;
-  // Logs that the import was not written to the project; false.
-  bool Unsaved(const std::filesystem::path& project) const;
+  // Logs that the import was not written to the project, in place of the importer's last line
+  // (its success); false.
+  bool Unsaved(const std::filesystem::path& project, CHeldLastLine& importerLog) const;
 
   dw::IMessageOutput* m_log;
   bool m_legacy;

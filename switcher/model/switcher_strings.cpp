@@ -102,6 +102,13 @@ constexpr StringResource kStrings[] = {
     {IDS_PROJECT_NOT_LOCKED,
      L"*** %1 はロックせずに書き込みます。ロックの名前 %2 にはロックファイルではなく%3があります(読みも書きもしません)。",
      L"*** %1 is written without a lock: at the name of its lock, %2, stands a %3, not a lock file (it is neither read nor written)."},
+    {IDS_PROMPT_HXF_LEDGER,
+     L"台帳から作るHXFファイルを指定してください（既存のファイルは確認の後に置き換えます）。",
+     L"Name the HXF file the ledger builds (an existing file is replaced only after a question)."},
+    {IDS_LEDGER_REPLACES_PROJECT,
+     L"%1 は既にあります。台帳から新しいプロジェクトを作り、このファイルのすべての管網を置き換えます(元のファイルはバックアップに残ります)。置き換えますか?",
+     L"%1 exists. The ledger builds a new project in its place: every web of it is replaced (the file as it is now is kept "
+     L"as a backup). Replace it?"},
     {IDS_PAGE_IMPORT_MODE, L"インポートモード", L"Import mode"},
     {IDS_PAGE_SELECT_DATA, L"データの選択", L"Select Data"},
     {IDS_PAGE_INPUT_CSV, L"入力CSVファイル", L"Input CSV File"},

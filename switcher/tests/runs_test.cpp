@@ -16,9 +16,11 @@
 
 #include "emit/csv_export.h"
 #include "intake/csv_import.h"
+#include "intake/intake_module.h"
 #include "keeper/files/encoded_writer.h"
 #include "platform/ini/profile.h"
 #include "records/base/text_output.h"
+#include "switcher/model/switcher_strings.h"
 #include "switcher/tests/switcher_fixture.h"
 #include "test_support/full_disk.h"
 #include "test_support/planted_names.h"
@@ -393,6 +395,15 @@ TEST_F(SwitcherRuns, AFailedImportOrWriteLeavesTheProjectAsItWas) {
     EXPECT_FALSE(ui.shownMessages[0].text.empty());
     // The backup made before stays.
     EXPECT_EQ(dw::test::ReadWholeFile(folder / "net010203.bak"), before);
+    // The importer's success is not logged for a run that could not be saved: its last line
+    // says what became of it.
+    {
+      CDwintakeResourceOverride guard;
+      const std::wstring done = dw::intake::LoadIntakeString(dw::intake::IDS_IMPORT_DONE);
+      EXPECT_EQ(std::count(log.shownTexts.begin(), log.shownTexts.end(), done), 0) << Logged();
+    }
+    ASSERT_FALSE(log.shownTexts.empty());
+    EXPECT_EQ(log.shownTexts.back(), FormatSwitcherString(IDS_IMPORT_NOT_SAVED, dw::TextFromPath(project))) << Logged();
   }
   // A project marked read-only, and (where permissions bind the user) a read-only folder.
   for (bool lockFolder : {false, true}) {

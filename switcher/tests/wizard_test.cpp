@@ -227,11 +227,41 @@ TEST_F(SwitcherWizard, TheImportModePageOffersTheMunicipalFileWhenTheOptionSaysS
   wizard.simasel.file = L"ledger.csv";
   ASSERT_EQ(wizard.Next(), kPageHxfsel);
   EXPECT_TRUE(wizard.Browse(kPageHxfsel, 0).save);
-  // The municipal run writes the project: the page does not read it.
+  // The municipal run writes the project: the page does not read it, and says so.
+  EXPECT_EQ(wizard.Prompt(), LoadSwitcherString(IDS_PROMPT_HXF_LEDGER));
+  EXPECT_NE(wizard.Prompt(), LoadSwitcherString(IDS_PROMPT_HXF_IMPORT));
   wizard.hxfsel.file = dw::TextFromPath(folder / "new.hxf");
   EXPECT_TRUE(wizard.Finish());
   EXPECT_EQ(sheet.nagasakiFile, L"ledger.csv");
   EXPECT_EQ(sheet.hxfPath, dw::TextFromPath(folder / "new.hxf"));
+  EXPECT_TRUE(ui.shownMessages.size() == 1u);  // the file name warning above, no question
+}
+
+// A ledger builds a new project: one that exists at the name, webs and all, is replaced only
+// after a question whose No (the default) keeps the wizard on the page and the sheet unset.
+TEST_F(SwitcherWizard, TheLedgerAsksBeforeItReplacesAnExistingProject) {
+  sheet.mode = kModeCsvImport;
+  sheet.nagasakiOffered = 1;
+  for (dw::MsgResult answer : {dw::MsgResult::No, dw::MsgResult::Yes}) {
+    SCOPED_TRACE(answer == dw::MsgResult::Yes ? "Yes" : "No");
+    CDataWizSheet s;
+    s.store = &store;
+    s.mode = kModeCsvImport;
+    s.nagasakiOffered = 1;
+    CDataWizard wizard(s, true);
+    ASSERT_EQ(wizard.Next(), kPageSimasel);
+    wizard.simasel.file = L"ledger.csv";
+    ASSERT_EQ(wizard.Next(), kPageHxfsel);
+    wizard.hxfsel.file = dw::TextFromPath(project);
+    ui.shownMessages.clear();
+    ui.messageAnswers.push_back(answer);
+    EXPECT_EQ(wizard.Finish(), answer == dw::MsgResult::Yes);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_EQ(ui.shownMessages[0].buttons, dw::MsgButtons::YesNo);
+    EXPECT_EQ(ui.shownMessages[0].text, FormatSwitcherString(IDS_LEDGER_REPLACES_PROJECT, dw::TextFromPath(project)));
+    EXPECT_EQ(s.hxfPath, answer == dw::MsgResult::Yes ? dw::TextFromPath(project) : std::wstring());
+    EXPECT_EQ(wizard.Current(), kPageHxfsel);
+  }
 }
 
 TEST_F(SwitcherWizard, TheSimaOptionsStartFromTheSheetAndTheSingleWebPageChoosesOne) {

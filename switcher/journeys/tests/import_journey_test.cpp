@@ -147,11 +147,11 @@ void ExportAndReadBack(Journey& j, const ShownWindow& main, const RoundTrip& c, 
       {"+<ndoldgl contents = \"0.0000000000000\"/>", 2},
       // A span whose style no table holds takes the project's style for combined webs.
       {"+<calcstylename contents = \"合流標準\"/>", 4},
-      // A combined web counts areas, not households: the household values are zeroed.
-      {"-<ashouser contents = \"2.0\"/>", 4},
-      {"+<ashouser contents = \"0.0\"/>", 4},
-      {"+<ashousel contents = \"0.0\"/>", 4},
-      // The web holding its areas by route keeps them on each route's first span only.
+      // The web holding its areas by route keeps them on each route's first span only; the
+      // households stay on the others (a combined web does not count them, but they are kept).
+      {"-<ashouser contents = \"2.0\"/>", 1},
+      {"+<ashouser contents = \"0.0\"/>", 1},
+      {"+<ashousel contents = \"0.0\"/>", 1},
       {"-<asarea contents = \"0.1250000000000\"/>", 1},
       {"+<asarea contents = \"0.0\"/>", 1},
   };
@@ -316,7 +316,7 @@ int ReplaceFirstWebField(const fs::path& csv, const std::string& key, const std:
 }
 
 // Read data with a web file whose first span has a negative length (English) or whose first
-// line's ground level is -1e308 (Japanese): the log names the file, the line, the column and the
+// line's ground level is -10000000000000 (Japanese): the log names the file, the line, the column and the
 // range, the import stops, and the project file stays byte for byte as it was, with no backup
 // beside it.
 TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndChangesNothing) {
@@ -353,7 +353,7 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
     Next(j);  // Finish
     WizardGone(j, 20s);
     ASSERT_TRUE(fs::exists(csv)) << j.WindowTitles();
-    const int line = en ? ReplaceFirstWebField(csv, "splength", "-12.5") : ReplaceFirstWebField(csv, "newgl", "-1e308");
+    const int line = en ? ReplaceFirstWebField(csv, "splength", "-12.5") : ReplaceFirstWebField(csv, "newgl", "-10000000000000");
     ASSERT_GT(line, 0) << dw::test::ReadWholeFile(csv);
     const std::string before = dw::test::ReadWholeFile(project);
 
@@ -379,7 +379,7 @@ TEST(SwitcherJourney, AKeyedCsvValueOutsideItsRangeIsRefusedNamingItsPlaceAndCha
                                  : csv.string() + " の " + std::to_string(line) + " 行目、";
     EXPECT_EQ(Count(log, place), 1u) << log;
     EXPECT_EQ(Count(log, en ? "(splength): the value -12.5 lies outside the range 0 to 1000000000000"
-                            : "（newgl）の値 -1e308 は範囲 -1000000000000 "),
+                            : "（newgl）の値 -10000000000000 は範囲 -1000000000000 "),
               1u)
         << log;
     if (!en) EXPECT_EQ(Count(log, " 1000000000000 の外にあります。"), 1u) << log;

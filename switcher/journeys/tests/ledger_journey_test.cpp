@@ -9,6 +9,7 @@
 #include "switcher/tests/switcher_fixture.h"
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
+#include "test_support/own_windows.h"
 #include "switcher/journeys/tests/switcher_steps.h"
 
 namespace switcher_ledger_journey_test {
@@ -81,6 +82,50 @@ void ReadLedger(Journey::Language language) {
   EXPECT_EQ(Count(log, ImportStarted(j)), 1u) << log;
   EXPECT_EQ(Count(log, ImportCompleted(j)), 1u) << log;
   EXPECT_EQ(Count(log, "***"), 0u) << log;
+  if (en) {
+    // The project now stands: a second ledger asks before it replaces it. No keeps the wizard on
+    // its page and the project as it is; Yes replaces it. That ledger's full-width length is read
+    // as what it is, its short line is named, and the log's last line says not all was taken.
+    const std::string made = dw::test::ReadWholeFile(project);
+    const fs::path second = work / "ledger2.csv";
+    WriteBytes(second, dw::platform::text::ToCp932(L"heading\r\n"
+                                                   L"1,2,２５,12.4,12.1,HP300,10.6,10.35,,,1号\r\n"
+                                                   L"3,2,20\r\n"
+                                                   L"2,0,３５．５,11.8,11.5,,10.3,10.0,,,2号\r\n"));
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("r");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    j.WaitForQuiet();
+    Next(j);
+    FillFirstField(j, second.string());
+    Next(j);
+    FillFirstField(j, project.string());
+    Next(j);  // Finish
+    ShownWindow box = dw::test::WaitForOwnBox(j, "Data manager", 30s);
+    ASSERT_TRUE(box) << j.WindowTitles();
+    j.Screenshot("replace_asked");
+    const std::string asked = j.MessageBoxText(box);
+    EXPECT_NE(asked.find("city.hxf exists."), std::string::npos) << asked;
+    EXPECT_NE(asked.find("Replace it?"), std::string::npos) << asked;
+    ASSERT_TRUE(j.Answer(box, "n"));
+    EXPECT_TRUE(dw::test::WaitForOwnWindowCount(j, 2, 20s)) << j.WindowTitles();  // the wizard stays
+    EXPECT_EQ(dw::test::ReadWholeFile(project), made);
+    Next(j);  // Finish again
+    box = dw::test::WaitForOwnBox(j, "Data manager", 30s);
+    ASSERT_TRUE(box) << j.WindowTitles();
+    ASSERT_TRUE(j.Answer(box, "y"));
+    EXPECT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
+    EXPECT_TRUE(j.WaitForFileChanged(project, made, 30s)) << "Yes wrote nothing";
+    // The full-width lengths are read as 25 m and 35.5 m.
+    EXPECT_NE(dw::test::ReadWholeFile(project).find("<splength contents = \"35.5000000000000\"/>"), std::string::npos);
+    const std::string again = SavedLog(j, main, work / "import2.log");
+    EXPECT_EQ(Count(again, second.string() + ", line 3: 3 columns where a stretch has 11; the line is not taken."), 1u)
+        << again;
+    const std::string last = "=== The import was completed; lines not taken: 1 (each is named above). ===";
+    EXPECT_EQ(Count(again, last), 1u) << again;
+    EXPECT_EQ(again.rfind(last) + last.size() + 2, again.size()) << again;  // the last line, CR LF after it
+  }
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s));
 

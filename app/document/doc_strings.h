@@ -61,6 +61,7 @@ enum : uint32_t {
   IDS_LOCK_NOW_ELSEWHERE = 9226,    // %1 the file, %2 who holds it
   IDS_LOCK_NOT_MADE_AGAIN = 9227,   // %1 the file, %2 the lock's name, %3 the system's reason
   IDS_NO_LEDGER_FORMAT = 9228,      // the quantity ledger's workbook was not chosen
+  IDS_NAME_NOT_OPENED = 9260,       // %1 the file, %2 what stands at its name now
   // Layout groups and page building.
   IDS_PLACEMENT_FAILED = 2370,
   IDS_NOT_SPECIFIED = 3169,

@@ -1,5 +1,7 @@
 #include "platform/files/whole_file.h"
 
+#include "platform/files/file_rules.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,12 @@ int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes
   const bool stands = ::lstat(target.c_str(), &standing) == 0;
   if (stands && S_ISDIR(standing.st_mode)) return EISDIR;
   if (stands && (S_ISCHR(standing.st_mode) || S_ISBLK(standing.st_mode))) return ENODEV;
+  // A file the person marked read-only (no write bit), or one this account may not write, is not
+  // replaced behind its back: the folder's permission alone would let the rename do it.
+  if (stands && S_ISREG(standing.st_mode) &&
+      ((standing.st_mode & 0222) == 0 || (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 && errno == EACCES)))
+    return EACCES;
+  const FileRules rules = stands && S_ISREG(standing.st_mode) ? RulesAt(target, false) : FileRules{};
   std::filesystem::path made;
   const int fd = MakeBeside(target, made, mode);
   if (fd < 0) return errno;
@@ -43,7 +51,8 @@ int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes
     if (n < 0 && errno != EINTR) error = errno;
     if (n > 0) done += static_cast<std::size_t>(n);
   }
-  if (error == 0 && stands && S_ISREG(standing.st_mode)) ::fchmod(fd, standing.st_mode & 07777);
+  // The replaced file's group, ACL and mode; a new file keeps what the folder and the umask gave.
+  if (error == 0) GiveRules(fd, rules, RulesUse::Replacing);
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(made.c_str(), target.c_str()) != 0) error = errno;
@@ -69,9 +78,11 @@ std::FILE* OpenNewFileAt(const std::filesystem::path& target) {
     errno = ENODEV;
     return nullptr;
   }
+  const FileRules rules = stands && S_ISREG(standing.st_mode) ? RulesAt(target, false) : FileRules{};
   std::filesystem::path made;
   const int fd = MakeBeside(target, made, 0666);
   if (fd < 0) return nullptr;
+  GiveRules(fd, rules, RulesUse::Replacing);
   if (::rename(made.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::close(fd);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/gdi_types.h"
 
@@ -174,6 +175,8 @@ class CRavidDoc : public CObjectManager {
   bool m_pagesReady = false;
   bool m_saveAs = false;
   std::wstring m_pathName;
+  // The project file read (or saved) last: a save to its name goes to that very file.
+  dw::OpenedFile m_opened;
 };
 
 }  // namespace dw::viewer

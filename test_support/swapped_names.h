@@ -17,10 +17,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/files/path_text.h"
+#include "platform/text/codepage.h"
+#include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::test {
@@ -132,5 +135,55 @@ class SwapScene {
  private:
   std::vector<std::string> m_privateBefore;
 };
+
+// A program's document against every swap, where its save stops with a message: `make` writes a
+// document at the name, `open` opens it, `save` saves it (expected to refuse), `said` is the last
+// message the program showed. Then the person's own link: the document opened through it is
+// saved through it, the link kept.
+struct DocumentSteps {
+  std::string fileName;
+  std::function<bool(const std::filesystem::path&)> make;
+  std::function<bool(const std::filesystem::path&)> open;
+  std::function<bool(const std::filesystem::path&)> save;
+  std::function<std::wstring()> said;
+};
+
+inline void ExpectSavedOnlyToTheOpenedFile(const std::filesystem::path& root, const DocumentSteps& steps) {
+  CEnglishScope english;
+  for (Swap swap : kEverySwap) {
+    SCOPED_TRACE(SwapText(swap));
+    SwapScene scene(root / "swapped", steps.fileName);
+    ASSERT_TRUE(steps.make(scene.name));
+    ASSERT_TRUE(steps.open(scene.name));
+    scene.Put(swap);
+    EXPECT_FALSE(steps.save(scene.name));
+    const std::wstring said = steps.said();
+    EXPECT_NE(std::wstring::npos, said.find(scene.Words(swap))) << platform::text::ToUtf8(said);
+    EXPECT_NE(std::wstring::npos, said.find(L"is no longer the file that was opened")) << platform::text::ToUtf8(said);
+    scene.ExpectDecoyUntouched();
+    scene.ExpectSwapStands(swap);
+    // Nothing else made in the document's folder (a backup of the decoy, a copy).
+    EXPECT_EQ(std::vector<std::string>{steps.fileName}, SwapScene::Listing(scene.folder));
+  }
+  SCOPED_TRACE("the person's own link");
+  SwapScene scene(root / "own-link", steps.fileName);
+  ASSERT_TRUE(steps.make(scene.name));
+  const std::filesystem::path real = scene.MakeOwnLink("real" + std::filesystem::path(steps.fileName).extension().string());
+  ASSERT_TRUE(steps.open(scene.name));
+  struct stat before {};
+  ASSERT_EQ(0, ::stat(real.c_str(), &before));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_TRUE(steps.save(scene.name)) << platform::text::ToUtf8(steps.said());
+    struct stat st {};
+    ASSERT_EQ(0, ::lstat(scene.name.c_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    struct stat after {};
+    ASSERT_EQ(0, ::stat(real.c_str(), &after));
+    EXPECT_NE(before.st_ino, after.st_ino) << "the file the link names was not saved";
+    before = after;
+  }
+  EXPECT_EQ(scene.decoyBytes, ReadWholeFile(scene.decoy));
+}
 
 }  // namespace dw::test

@@ -156,14 +156,15 @@ inline void ExpectSavedOnlyToTheOpenedFile(const std::filesystem::path& root, co
     ASSERT_TRUE(steps.make(scene.name));
     ASSERT_TRUE(steps.open(scene.name));
     scene.Put(swap);
+    const std::vector<std::string> listed = SwapScene::Listing(scene.folder);
     EXPECT_FALSE(steps.save(scene.name));
     const std::wstring said = steps.said();
     EXPECT_NE(std::wstring::npos, said.find(scene.Words(swap))) << platform::text::ToUtf8(said);
     EXPECT_NE(std::wstring::npos, said.find(L"is no longer the file that was opened")) << platform::text::ToUtf8(said);
     scene.ExpectDecoyUntouched();
     scene.ExpectSwapStands(swap);
-    // Nothing else made in the document's folder (a backup of the decoy, a copy).
-    EXPECT_EQ(std::vector<std::string>{steps.fileName}, SwapScene::Listing(scene.folder));
+    // Nothing made in the document's folder (a backup of the decoy, a copy).
+    EXPECT_EQ(listed, SwapScene::Listing(scene.folder));
   }
   SCOPED_TRACE("the person's own link");
   SwapScene scene(root / "own-link", steps.fileName);

@@ -61,6 +61,7 @@ TEST_F(SwappedName, TheSaveAsksNamingWhatStandsThereAndNeverWritesThroughIt) {
       ASSERT_FALSE(m_ui.shownMessages.empty());
       EXPECT_EQ(MsgButtons::YesNo, m_ui.shownMessages[0].buttons);
       const std::wstring& asked = m_ui.shownMessages[0].text;
+      EXPECT_EQ(std::wstring::npos, asked.find(L'%')) << U8(asked);
       if (swap == Swap::OtherFile) {
         EXPECT_NE(std::wstring::npos, asked.find(L"plan.hxx has been changed by another program")) << U8(asked);
       } else {

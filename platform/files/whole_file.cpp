@@ -31,7 +31,9 @@ int MakeBeside(const std::filesystem::path& target, std::filesystem::path& made,
 
 }  // namespace
 
-int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
+namespace {
+
+int Replace(const std::filesystem::path& target, std::string_view bytes, unsigned mode, bool modeAsGiven) {
   struct stat standing {};
   const bool stands = ::lstat(target.c_str(), &standing) == 0;
   if (stands && S_ISDIR(standing.st_mode)) return EISDIR;
@@ -53,11 +55,22 @@ int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes
   }
   // The replaced file's group, ACL and mode; a new file keeps what the folder and the umask gave.
   if (error == 0) GiveRules(fd, rules, RulesUse::Replacing);
+  if (error == 0 && modeAsGiven && ::fchmod(fd, mode & 07777) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(made.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(made.c_str());
   return error;
+}
+
+}  // namespace
+
+int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
+  return Replace(target, bytes, mode, false);
+}
+
+int ReplaceWholeFileWithMode(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
+  return Replace(target, bytes, mode, true);
 }
 
 std::FILE* OpenNewFileAt(const std::filesystem::path& target) {

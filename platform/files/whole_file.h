@@ -17,6 +17,11 @@ namespace dw::platform::files {
 // (file_rules.h); a new file has `mode` as the folder's rules and the umask allow.
 int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode = 0666);
 
+// The same for a copy of a file whose permission bits are to be `mode` whether or not it replaces
+// a file (a copied folder's files take their source's bits); a file it replaces still gives it its
+// group and ACL entries. The bits are set on the new file before it takes the name.
+int ReplaceWholeFileWithMode(const std::filesystem::path& target, std::string_view bytes, unsigned mode);
+
 // A new, empty regular file at the target's name, open for writing, for a log that grows line by
 // line and is read while it grows: made beside the name and renamed over it at once, so that
 // whatever stood there is replaced as above (a folder refuses). A character device at the name

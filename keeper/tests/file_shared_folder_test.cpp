@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/private_folder.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/tests/file_test_support.h"
@@ -174,6 +175,14 @@ std::vector<RulesWriter> Writers() {
       {"an output at its name", atomic(CAtomicFile::AtName::Replace)},
       {"a whole file", [](const fs::path& target, bool&) {
          return platform::files::ReplaceWholeFile(target, "new bytes\n") == 0;
+       }},
+      {"a library's file moved into place", [](const fs::path& target, bool&) {
+         CPrivateWorkFolder work(target);
+         if (!work.IsMade()) return false;
+         std::FILE* out = std::fopen(work.FilePath().c_str(), "wb");
+         if (out == nullptr) return false;
+         const bool written = std::fputs("new bytes\n", out) >= 0;
+         return std::fclose(out) == 0 && written && work.MoveTo(target);
        }},
       {"a log", [](const fs::path& target, bool&) {
          std::FILE* log = platform::files::OpenNewFileAt(target);

@@ -33,7 +33,8 @@ int MakeBeside(const std::filesystem::path& target, std::filesystem::path& made,
 
 namespace {
 
-int Replace(const std::filesystem::path& target, std::string_view bytes, unsigned mode, bool modeAsGiven) {
+int Replace(const std::filesystem::path& target, std::string_view bytes, unsigned mode, bool modeAsGiven,
+            const FileRules* given) {
   struct stat standing {};
   const bool stands = ::lstat(target.c_str(), &standing) == 0;
   if (stands && S_ISDIR(standing.st_mode)) return EISDIR;
@@ -43,7 +44,7 @@ int Replace(const std::filesystem::path& target, std::string_view bytes, unsigne
   if (stands && S_ISREG(standing.st_mode) &&
       ((standing.st_mode & 0222) == 0 || (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 && errno == EACCES)))
     return EACCES;
-  const FileRules rules = stands && S_ISREG(standing.st_mode) ? RulesAt(target, false) : FileRules{};
+  const FileRules rules = given != nullptr ? *given : stands && S_ISREG(standing.st_mode) ? RulesAt(target, false) : FileRules{};
   std::filesystem::path made;
   const int fd = MakeBeside(target, made, mode);
   if (fd < 0) return errno;
@@ -66,11 +67,15 @@ int Replace(const std::filesystem::path& target, std::string_view bytes, unsigne
 }  // namespace
 
 int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
-  return Replace(target, bytes, mode, false);
+  return Replace(target, bytes, mode, false, nullptr);
+}
+
+int ReplaceWholeFileKeeping(const std::filesystem::path& target, std::string_view bytes, const FileRules& rules) {
+  return Replace(target, bytes, 0666, false, &rules);
 }
 
 int ReplaceWholeFileWithMode(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
-  return Replace(target, bytes, mode, true);
+  return Replace(target, bytes, mode, true, nullptr);
 }
 
 std::FILE* OpenNewFileAt(const std::filesystem::path& target) {

@@ -22,6 +22,12 @@ int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes
 // group and ACL entries. The bits are set on the new file before it takes the name.
 int ReplaceWholeFileWithMode(const std::filesystem::path& target, std::string_view bytes, unsigned mode);
 
+// The same for a writer that moved the earlier file aside before it wrote (to put it back should
+// the write fail): the new file takes `rules` (those of the earlier file, read before it went), as
+// a file replacing it would.
+struct FileRules;
+int ReplaceWholeFileKeeping(const std::filesystem::path& target, std::string_view bytes, const FileRules& rules);
+
 // A new, empty regular file at the target's name, open for writing, for a log that grows line by
 // line and is read while it grows: made beside the name and renamed over it at once, so that
 // whatever stood there is replaced as above (a folder refuses). A character device at the name

@@ -414,8 +414,9 @@ bool CAtomicFile::Prepare(std::wstring& message) {
   // regular file only: a named pipe's or a socket's say nothing of what it may hold.)
   if (m_copyRules.valid) {
     platform::files::GiveRules(m_fd, m_copyRules, platform::files::RulesUse::Copy);
-  } else if (const platform::files::FileRules rules = platform::files::RulesAt(m_target, m_atName == AtName::FollowLink);
-             rules.valid) {
+  } else if (const platform::files::FileRules rules = platform::files::RulesAt(m_target, false); rules.valid) {
+    // (The target is the file a followed link named at Open: a link put at it since has no rules
+    // of its own, and gives none of what it names.)
     const platform::files::RulesKept kept = platform::files::GiveRules(m_fd, rules, platform::files::RulesUse::Replacing);
     if (!kept.Whole()) {
       m_rulesNotKept = xml::FormatFileString(

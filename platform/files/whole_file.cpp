@@ -64,6 +64,39 @@ int Replace(const std::filesystem::path& target, std::string_view bytes, unsigne
   return error;
 }
 
+// A log under its hidden name until its first bytes are written: only then does it take the
+// log's name, so that the earlier log stands until there is something to replace it with (a run
+// that writes nothing leaves it as it was).
+struct NewLog {
+  int fd = -1;
+  std::filesystem::path made;
+  std::filesystem::path target;
+  bool named = false;
+
+  static ssize_t Write(void* cookie, const char* bytes, std::size_t size) {
+    auto* log = static_cast<NewLog*>(cookie);
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::write(log->fd, bytes + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return done > 0 ? static_cast<ssize_t>(done) : -1;
+      done += static_cast<std::size_t>(n);
+    }
+    if (!log->named) {
+      if (::rename(log->made.c_str(), log->target.c_str()) != 0) return -1;
+      log->named = true;
+    }
+    return static_cast<ssize_t>(done);
+  }
+  static int Close(void* cookie) {
+    auto* log = static_cast<NewLog*>(cookie);
+    if (!log->named) ::unlink(log->made.c_str());
+    const int result = log->fd >= 0 ? ::close(log->fd) : 0;
+    delete log;
+    return result;
+  }
+};
+
 }  // namespace
 
 int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
@@ -97,21 +130,19 @@ std::FILE* OpenNewFileAt(const std::filesystem::path& target) {
     return nullptr;
   }
   const FileRules rules = stands && S_ISREG(standing.st_mode) ? RulesAt(target, false) : FileRules{};
-  std::filesystem::path made;
-  const int fd = MakeBeside(target, made, 0666);
-  if (fd < 0) return nullptr;
-  GiveRules(fd, rules, RulesUse::Replacing);
-  if (::rename(made.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(made.c_str());
-    errno = error;
+  auto* log = new NewLog;
+  log->target = target;
+  log->fd = MakeBeside(target, log->made, 0666);
+  if (log->fd < 0) {
+    delete log;
     return nullptr;
   }
-  std::FILE* stream = ::fdopen(fd, "wb");
+  GiveRules(log->fd, rules, RulesUse::Replacing);
+  const cookie_io_functions_t functions{nullptr, &NewLog::Write, nullptr, &NewLog::Close};
+  std::FILE* stream = ::fopencookie(log, "wb", functions);
   if (stream == nullptr) {
     const int error = errno;
-    ::close(fd);
+    NewLog::Close(log);
     errno = error;
   }
   return stream;

@@ -28,9 +28,11 @@ int ReplaceWholeFileWithMode(const std::filesystem::path& target, std::string_vi
 struct FileRules;
 int ReplaceWholeFileKeeping(const std::filesystem::path& target, std::string_view bytes, const FileRules& rules);
 
-// A new, empty regular file at the target's name, open for writing, for a log that grows line by
-// line and is read while it grows: made beside the name and renamed over it at once, so that
-// whatever stood there is replaced as above (a folder refuses). A character device at the name
+// A new regular file for the target's name, open for writing, for a log that grows line by line
+// and is read while it grows: made beside the name and renamed over it with its first written
+// bytes (a stream's first flush), so that whatever stood there is replaced as above (a folder
+// refuses) and an earlier log stays until there is something to replace it with; a stream closed
+// without a byte written leaves the name as it was. The stream has no descriptor (fileno: -1). A character device at the name
 // (a log sent to /dev/null) is written into as it is. A log that replaces a regular file keeps its
 // group, ACL and mode. The stream, or null with errno set.
 std::FILE* OpenNewFileAt(const std::filesystem::path& target);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/files/whole_file.h"
 #include "platform/ini/profile.h"
@@ -34,6 +35,30 @@ TEST(WholeFilePlantedNames, EveryWriterTakesItsNameOrRefusesAFolder) {
         },
         false}},
       dw::test::ScratchFolder(DW_TEST_OUT));
+}
+
+// A log takes its name with its first bytes: until then, and after a run that wrote nothing, the
+// earlier log stands at its name with its bytes, and nothing hidden is left beside it.
+TEST(WholeFileLogs, AnEarlierLogStandsUntilTheNewOneHasBytes) {
+  const fs::path folder = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path log = folder / "run.log";
+  dw::test::WriteWholeFile(log, "earlier run\n");
+  std::FILE* quiet = dw::platform::files::OpenNewFileAt(log);
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ("earlier run\n", dw::test::ReadWholeFile(log));
+  EXPECT_EQ(0, std::fclose(quiet));
+  EXPECT_EQ("earlier run\n", dw::test::ReadWholeFile(log));
+  std::FILE* next = dw::platform::files::OpenNewFileAt(log);
+  ASSERT_NE(next, nullptr);
+  ASSERT_GE(std::fputs("line 1\n", next), 0);
+  ASSERT_EQ(0, std::fflush(next));
+  EXPECT_EQ("line 1\n", dw::test::ReadWholeFile(log)) << "the log is read while it grows";
+  ASSERT_GE(std::fputs("line 2\n", next), 0);
+  EXPECT_EQ(0, std::fclose(next));
+  EXPECT_EQ("line 1\nline 2\n", dw::test::ReadWholeFile(log));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  EXPECT_EQ(std::vector<std::string>{"run.log"}, names);
 }
 
 }  // namespace whole_file_test

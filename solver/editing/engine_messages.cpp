@@ -69,14 +69,7 @@ std::FILE* OpenExclusive(const std::wstring& path) {
   // A link, a named pipe, a socket or a device at the log's name: a new log takes the name (a link
   // is never written through, a pipe never waited on; a device such as /dev/null is written as it
   // is), as every log of the suite is made.
-  if (stands && !S_ISREG(standing.st_mode)) {
-    std::FILE* made = dw::platform::files::OpenNewFileAt(file);
-    if (made != nullptr && ::flock(::fileno(made), LOCK_EX | LOCK_NB) != 0 && errno != EINVAL) {
-      std::fclose(made);
-      return nullptr;
-    }
-    return made;
-  }
+  if (stands && !S_ISREG(standing.st_mode)) return dw::platform::files::OpenNewFileAt(file);
   // The log of an earlier run is emptied in place (its group, ACL and mode stay): only when it is
   // still a regular file once open, and only when no other engine writes it.
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);

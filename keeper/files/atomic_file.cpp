@@ -101,7 +101,6 @@ OpenedFile OpenedFile::Of(const std::filesystem::path& name) {
   if (::lstat(opened.name.c_str(), &own) != 0) return opened;
   opened.throughLink = S_ISLNK(own.st_mode);
   opened.resolved = opened.throughLink ? ResolveTarget(opened.name) : opened.name;
-  opened.rules = platform::files::RulesAt(opened.resolved, false);
   struct stat st {};
   if (::lstat(opened.resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return opened;
   opened.valid = true;
@@ -431,7 +430,6 @@ bool CAtomicFile::Prepare(std::wstring& message) {
     m_saved.resolved = m_saved.throughLink ? std::filesystem::absolute(m_target).lexically_normal() : m_saved.name;
     m_saved.device = made.st_dev;
     m_saved.inode = made.st_ino;
-    m_saved.rules = platform::files::RulesOf(m_fd);
   }
   if (::fsync(m_fd) != 0) return fail(SystemText(errno));
   // The unnamed file gets its name only now: a link cannot replace a file, so it takes a hidden

@@ -22,7 +22,12 @@
 // by the rename, never written through or waited on; a folder or a device there (only the system
 // makes devices, and replacing one would break it) refuses the write with a message naming it.
 // Only the file a person opened or saved through a link of their
-// own (a project, a format, a catalogue) is saved through the link.
+// own (a project, a format, a catalogue) is saved through the link, and only while the name still
+// holds the file that was opened (ExpectOpened, OpenedFile below).
+//
+// The new file keeps the group, access ACL and mode of the file it replaces, a backup copy its
+// original's and never more open (platform/files/file_rules.h); a file that replaces nothing
+// has what the folder and the umask give it.
 #include <sys/types.h>
 
 #include <cstddef>
@@ -38,7 +43,7 @@ namespace dw {
 
 // The file a document was read from, taken when it is opened, so that its save goes to that very
 // file: the name the person opened, whether it was a link of theirs (and the file the link chain
-// named then), the file's device and inode, and its group, mode and ACL. A save of the document
+// named then) and the file's device and inode. A save of the document
 // checks the name against it first (LookAtName): a link planted at the name after the open, or
 // another file put there, is never written through.
 struct OpenedFile {
@@ -48,7 +53,6 @@ struct OpenedFile {
   bool throughLink = false;
   dev_t device = 0;
   ino_t inode = 0;
-  platform::files::FileRules rules;
 
   // What stands at `name` now; not valid when no regular file is there.
   static OpenedFile Of(const std::filesystem::path& name);

@@ -1,6 +1,9 @@
 // Whole files and growing logs written where others can write, and the settings files written
 // through them, against whatever someone else left at the name.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <string>
@@ -59,6 +62,26 @@ TEST(WholeFileLogs, AnEarlierLogStandsUntilTheNewOneHasBytes) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
   EXPECT_EQ(std::vector<std::string>{"run.log"}, names);
+}
+
+// A file the person marked read-only (no write bit) is not replaced behind their back, as a save
+// asks about it: the whole file is refused with EACCES and the file keeps its bytes and bits.
+TEST(WholeFiles, AWriteProtectedFileIsNotReplaced) {
+  const fs::path folder = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path file = folder / "entry.desktop";
+  dw::test::WriteWholeFile(file, "kept\n");
+  ASSERT_EQ(0, ::chmod(file.c_str(), 0444));
+  EXPECT_EQ(EACCES, dw::platform::files::ReplaceWholeFile(file, "new\n"));
+  EXPECT_EQ("kept\n", dw::test::ReadWholeFile(file));
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(file.c_str(), &st));
+  EXPECT_EQ(0444u, st.st_mode & 07777);
+  // Writable again, it is replaced and keeps its bits.
+  ASSERT_EQ(0, ::chmod(file.c_str(), 0640));
+  EXPECT_EQ(0, dw::platform::files::ReplaceWholeFile(file, "new\n"));
+  EXPECT_EQ("new\n", dw::test::ReadWholeFile(file));
+  ASSERT_EQ(0, ::stat(file.c_str(), &st));
+  EXPECT_EQ(0640u, st.st_mode & 07777);
 }
 
 }  // namespace whole_file_test

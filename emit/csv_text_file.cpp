@@ -12,6 +12,7 @@
 #include "base/files/path_text.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/xml/file_strings.h"
+#include "platform/files/file_rules.h"
 #include "platform/text/codepage.h"
 
 namespace dw::emit {
@@ -109,6 +110,11 @@ bool CCsvStaging::CommitAll(std::wstring& message) {
     const auto& [target, staged] = m_files[i];
     int error = 0;
     const int fd = ::open(staged.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // A CSV that replaces an earlier one keeps its group, ACL and mode; a new one has the folder's.
+    if (fd >= 0) {
+      dw::platform::files::GiveRules(fd, dw::platform::files::RulesAt(target, false),
+                                     dw::platform::files::RulesUse::Replacing);
+    }
     if (fd < 0 || ::fsync(fd) != 0) error = errno;
     if (fd >= 0) ::close(fd);
     struct stat st {};

@@ -8,6 +8,7 @@
 #include "base/files/path_chooser.h"
 #include "base/text/format.h"
 #include "keeper/store/object_manager.h"
+#include "platform/files/file_rules.h"
 #include "platform/files/whole_file.h"
 #include "platform/ini/profile.h"
 #include "platform/text/codepage.h"
@@ -209,6 +210,8 @@ int32_t CConvert::ExportFile(CObjectManager* store, const std::wstring& fileName
   std::error_code error;
   fs::remove(previous, error);
   bool kept = false;
+  // The earlier output's group, ACL and mode, for the new one (it goes aside before the export).
+  const dw::platform::files::FileRules rules = dw::platform::files::RulesAt(out, false);
   if (fs::exists(out, error)) {
     fs::rename(out, previous, error);
     kept = !error;
@@ -221,7 +224,7 @@ int32_t CConvert::ExportFile(CObjectManager* store, const std::wstring& fileName
   int32_t result = BuildExport(m_nOrder, descending);
   // The finished output is a new file renamed over the name: whatever stood there (a link to
   // someone's file, a named pipe) is replaced, never written through.
-  if (result == 1 && dw::platform::files::ReplaceWholeFile(out, m_out) != 0) {
+  if (result == 1 && dw::platform::files::ReplaceWholeFileKeeping(out, m_out, rules) != 0) {
     ShowTabularBox(IDS_CV_CANNOT_OPEN);
     result = 0;
   }

@@ -26,6 +26,7 @@
 #include "app/document/doc_area.h"
 #include "app/document/exchange_ports.h"
 #include "app/document/hx_doc.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/files/project_lock.h"
 
 namespace dw::doc {
@@ -158,6 +159,8 @@ class CDocFiles : public CDocArea {
   // The file the project was read from or last saved to, and its stamp then.
   std::filesystem::path m_stampedFile;
   FileStamp m_stamp;
+  // The file the project was read from (or last saved to): its save goes to that very file.
+  OpenedFile m_opened;
   INewDocumentPort* m_pNewDocument = nullptr;
   IWebExchange* m_pWebExchange = nullptr;
 };

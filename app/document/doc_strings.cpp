@@ -96,6 +96,11 @@ constexpr StringResource kStrings[] = {
     {IDS_CHANGED_ON_DISK,
      L"%1 は読み込んだ後に別のプログラムで変更されています。上書きすると、その変更は失われます。上書きしますか?",
      L"%1 has been changed by another program since it was read. Overwriting it loses those changes. Overwrite it?"},
+    {IDS_NAME_NOT_OPENED,
+     L"%1 は読み込んだときのファイルではなくなっています。現在そこにあるのは%2です。"
+     L"その先には何も書き込みません。その名前にプロジェクトを通常のファイルとして保存しますか?",
+     L"%1 is no longer the file that was read; standing there now: %2. Nothing will be written to it or "
+     L"through it. Save the project as a regular file at that name in its place?"},
     {IDS_SAVE_OVER_OPEN, L"%1 は %2 で開かれています。上書きすると、そちらの作業と食い違います。上書きしますか?",
      L"%1 is open in %2. Overwriting it puts it at odds with the work there. Overwrite it?"},
     {IDS_LOCK_UNREADABLE,

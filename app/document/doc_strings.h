@@ -77,6 +77,7 @@ enum : uint32_t {
   IDS_UNWRITABLE_OTHERS = 9240,     // %1 the file's owner, %2 its group
   IDS_UNWRITABLE_ACL = 9241,        // %1 the account
   IDS_UNWRITABLE_MOUNT = 9242,      // its file system is mounted read-only
+  IDS_NAME_NOT_OPENED = 9260,       // %1 the file, %2 what stands at its name now
   // Layout groups and page building.
   IDS_PLACEMENT_FAILED = 2370,
   IDS_NOT_SPECIFIED = 3169,

@@ -254,6 +254,8 @@ bool CDocFiles::OnOpenDocument(const std::wstring& path) {
     }
   }
   std::wstring error;
+  // Taken before the read: a file swapped in while it is read is not the one a save expects.
+  OpenedFile opened = OpenedFile::Of(AbsolutePathFromText(path));
   if (!dw::CreatePipeObjectFromFile(*store, path, error, false)) {
     Fail(error);
     return false;
@@ -303,6 +305,7 @@ bool CDocFiles::OnOpenDocument(const std::wstring& path) {
   m_readOnly = false;
   m_stampedFile = AbsolutePathFromText(path);
   m_stamp = FileStamp::Of(m_stampedFile);
+  m_opened = std::move(opened);
   m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));
   m_settings.SetCurrentProject(path);
   if (m_settings.IsAutoSave() && m_pWindow != nullptr) m_pWindow->StartAutoSaveTimer();
@@ -709,15 +712,26 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     fileSystem.Fault(FsStep::LockWait);
     locked = replaceLock.Take(target, kReplaceLockWaitMs);
   }
+  // What stands at the project's name now: a link or another kind put there since it was read is
+  // never written through; with the person's Yes a regular file takes the name in its place.
+  const NameNow nameNow = ownFile ? LookAtName(m_opened) : NameNow{};
+  const bool plantedName = nameNow.state == NameNow::State::Link || nameNow.state == NameNow::State::OtherKind;
+  bool confirmedName = false;
   if (const LockFinding lockFound = InspectLock(target); lockFound.readError != 0) {
     if (!confirm(FormatDocString(IDS_SAVE_LOCK_UNREADABLE, path, TextFromPath(lockFound.file),
                                  DocErrorText(lockFound.readError))))
       return false;
   } else if (lockFound.state == LockState::Live || lockFound.state == LockState::Unverified) {
     if (!confirm(FormatDocString(IDS_SAVE_OVER_OPEN, path, lockFound.holder.Describe()))) return false;
+  }
+  if (plantedName) {
+    if (!confirm(FormatDocString(IDS_NAME_NOT_OPENED, path, nameNow.words))) return false;
+    confirmedName = true;
   } else if (ownFile && m_stamp.valid &&
-             (locked == CReplaceLock::Result::Busy || FileStamp::Of(target) != m_stamp)) {
+             (locked == CReplaceLock::Result::Busy || FileStamp::Of(target) != m_stamp ||
+              nameNow.state == NameNow::State::OtherFile)) {
     if (!confirm(FormatDocString(IDS_CHANGED_ON_DISK, path))) return false;
+    confirmedName = true;
   }
   fileSystem.Fault(FsStep::Check);
   StampProfile(dataVersion, m_settings.IsSlaveMode() ? 0 : kIntentionProject);
@@ -732,8 +746,10 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   bool saved = false;
   FileStamp written;
   CAtomicFile file;
-  // The project a person opened or saved through a link of their own is saved through it.
-  if (!file.Open(target, error, CAtomicFile::AtName::FollowLink)) {
+  // The project a person opened or saved through a link of their own is saved through it; a link
+  // planted at its name is replaced (the person said so above).
+  if (!confirmedName) file.ExpectOpened(&m_opened);
+  if (!file.Open(target, error, plantedName ? CAtomicFile::AtName::Replace : CAtomicFile::AtName::FollowLink)) {
     error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), error});
   } else {
     CSeamedOutput out(file, fileSystem);
@@ -771,10 +787,13 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
         saved = file.Prepare(reason);
       }
       if (!saved) error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
+      if (saved && !file.RulesNotKept().empty()) warnings.push_back(file.RulesNotKept());
     }
     CPendingBackup pending;
     std::error_code targetError;
-    if (saved && backup && fs::exists(target, targetError)) {
+    // The file replaced is backed up only when it is a file of the project's (never what a planted
+    // link names).
+    if (saved && backup && !plantedName && fs::exists(target, targetError)) {
       // The file the save replaces is the one a link names (the atomic file's target).
       if (const int fault = fileSystem.Fault(FsStep::Backup)) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
@@ -814,6 +833,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     // The file saved is the project's from now on (a Save As no longer read-only).
     m_stampedFile = target;
     m_stamp = written;
+    m_opened = file.Saved();
     m_readOnly = false;
   } else {
     Fail(error);

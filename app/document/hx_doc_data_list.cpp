@@ -87,8 +87,10 @@ bool CDocSheets::ExportAnalysisTool() {
   const bool saved = m_doc.Files().SaveProjectFile(copy, false);
   m_bModified = modified;
   if (!saved) return false;
-  // The workbook is a new regular file at its name, never written through a link standing there.
-  if (std::wstring reason; !CopyFileReplacing(PathFromText(tool), PathFromText(workbook), reason)) {
+  // The workbook is a new regular file at its name, never written through a link standing there;
+  // a file of its own (not the installed tool's rules), or the earlier workbook's where it replaces one.
+  if (std::wstring reason;
+      !CopyFileReplacing(PathFromText(tool), PathFromText(workbook), reason, CopyAs::NewFile)) {
     // The copy without its workbook is no export: a copy this run made goes again.
     if (!existed) fs::remove(PathFromText(copy), error);
     Line(FormatDocString(IDS_ANALYSIS_TOOL_NOT_COPIED, workbook), true);

@@ -94,11 +94,9 @@ bool CopyEntry(const fs::directory_entry& entry, const fs::path& to, bool overwr
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
   }
-  if (dw::platform::files::ReplaceWholeFile(to, bytes, static_cast<unsigned>(entry.status(ec).permissions())) != 0)
-    return false;
-  // A file replaced keeps its own bits otherwise: the copy has the source's, as a new one has.
-  fs::permissions(to, entry.status(ec).permissions(), ec);
-  return true;
+  // The copy has the source's bits, whether it is new or replaces a file (whose group and ACL it
+  // keeps); they are set on the new file itself, never by name.
+  return dw::platform::files::ReplaceWholeFileWithMode(to, bytes, static_cast<unsigned>(entry.status(ec).permissions())) == 0;
 }
 
 bool DeleteFolder(const fs::path& folder) {

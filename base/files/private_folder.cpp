@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files/file_rules.h"
+
 namespace dw {
 
 namespace fs = std::filesystem;
@@ -81,6 +83,13 @@ bool CPrivateWorkFolder::MoveTo(const fs::path& target) {
   if (!HasFile()) {
     m_error = ENOENT;
     return false;
+  }
+  // A file that replaces another keeps that one's group, ACL and mode; a new one keeps what the
+  // folder gave it when the library made it.
+  if (const int fd = ::openat(m_fd, m_leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+    dw::platform::files::GiveRules(fd, dw::platform::files::RulesAt(target, false),
+                                   dw::platform::files::RulesUse::Replacing);
+    ::close(fd);
   }
   if (::renameat(m_fd, m_leaf.c_str(), AT_FDCWD, target.c_str()) != 0) {
     m_error = errno;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "conduit/model/conduit_strings.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_reader.h"
@@ -234,12 +235,15 @@ bool CDwconduitDoc::LoadCatalogue(const std::wstring& path, std::wstring& messag
 
 bool CDwconduitDoc::OnOpenDocument(const std::wstring& path) {
   std::wstring message;
+  // Taken before the read: a file swapped in while it is read is not the one a save expects.
+  dw::OpenedFile opened = dw::OpenedFile::Of(dw::AbsolutePathFromText(path));
   if (!LoadCatalogue(path, message)) {
     ShowDocError(message);
     OnNewDocument();
     return false;
   }
   m_path = path;
+  m_opened = std::move(opened);
   m_title = path.substr(path.find_last_of(L"/\\") == std::wstring::npos ? 0 : path.find_last_of(L"/\\") + 1);
   m_modified = false;
   return true;
@@ -247,7 +251,11 @@ bool CDwconduitDoc::OnOpenDocument(const std::wstring& path) {
 
 bool CDwconduitDoc::SaveCatalogue(const std::wstring& path, std::wstring& message) {
   StampProfile();
-  return dw::SavePipeDataFile(*m_store, path, kCatalogueDataVersion, message);
+  m_saveNotices.clear();
+  dw::DocumentSave save;
+  save.opened = &m_opened;
+  save.notices = &m_saveNotices;
+  return dw::SavePipeDataFile(*m_store, path, kCatalogueDataVersion, message, save);
 }
 
 bool CDwconduitDoc::OnSaveDocument(const std::wstring& path) {
@@ -256,6 +264,7 @@ bool CDwconduitDoc::OnSaveDocument(const std::wstring& path) {
     ShowDocError(message);
     return false;
   }
+  for (const std::wstring& notice : m_saveNotices) ShowDocError(notice);
   m_path = path;
   m_title = path.substr(path.find_last_of(L"/\\") == std::wstring::npos ? 0 : path.find_last_of(L"/\\") + 1);
   m_modified = false;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "conduit/model/qc_records.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/store_types.h"
 
 class CObDefManager;
@@ -201,6 +202,10 @@ class CDwconduitDoc {
   CQcPipe m_defaultRow;
   std::wstring m_title;
   std::wstring m_path;
+  // The catalogue file read (or saved) last: a save to its name goes to that very file.
+  dw::OpenedFile m_opened;
+  // What the last save could not keep of the replaced file's group and ACL.
+  StringArray m_saveNotices;
   bool m_modified = false;
 };
 

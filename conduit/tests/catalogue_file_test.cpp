@@ -11,6 +11,7 @@
 #include "test_support/command_output.h"
 #include "test_support/scratch_folder.h"
 #include "test_support/shipped_catalogue.h"
+#include "test_support/swapped_names.h"
 
 namespace dw::conduit::test {
 namespace {
@@ -109,6 +110,20 @@ TEST_F(ConduitDocTest, AManholeCatalogueOrANewerFileIsRefusedAndANewCatalogueSta
   ASSERT_FALSE(ui.boxes.empty());
   EXPECT_NE(ui.boxes.front().text.find(L"17"), std::wstring::npos) << platform::text::ToUtf8(ui.boxes.front().text);
   EXPECT_EQ(doc->GetTitle(), L"New");
+}
+
+// The catalogue is saved only to the file it was read from: a name swapped since for a link or
+// another file refuses the save, named; the person's own link is saved through.
+TEST_F(ConduitDocTest, ASaveGoesOnlyToTheFileThatWasOpened) {
+  dw::test::ExpectSavedOnlyToTheOpenedFile(
+      CatalogueScratch("swapped-name"),
+      {"c.hxs", [&](const fs::path& name) { doc->SetModifiedFlag(); return doc->OnSaveDocument(TextFromPath(name)); },
+       [&](const fs::path& name) { return doc->OnOpenDocument(TextFromPath(name)); },
+       [&](const fs::path& name) {
+         doc->SetModifiedFlag();
+         return doc->OnSaveDocument(TextFromPath(name));
+       },
+       [&] { return ui.boxes.empty() ? std::wstring() : ui.boxes.back().text; }});
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "emit/tests/export_fixture.h"
 #include "platform/text/codepage.h"
+#include "emit/csv_text_file.h"
+#include "test_support/file_acl.h"
 #include "test_support/planted_names.h"
 
 namespace dw::test {
@@ -434,6 +436,40 @@ TEST_F(ExportTest, DumpEveryKindForTheOutsideReaders) {
     ASSERT_EQ(0, exporter.ExportOrder(store, legacy));
   }
   std::ofstream(out / "tricky.txt", std::ios::binary) << platform::text::ToUtf8(tricky);
+}
+
+// A CSV an export writes over an earlier one keeps that one's mode and ACL entries, whether the
+// export starts it anew or continues it; a new CSV keeps what its folder gives (a default ACL).
+TEST(CsvStagingRules, AReplacedCsvKeepsItsModeAndAclAndANewOneTakesTheFolders) {
+  const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
+  if (!AclsWork(folder)) GTEST_SKIP() << "the file system keeps no ACLs";
+  for (const bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "started anew" : "continued");
+    const std::filesystem::path csv = folder / (fresh ? "fresh.csv" : "continued.csv");
+    WriteWholeFile(csv, "earlier\r\n");
+    ASSERT_EQ(0, ::chmod(csv.c_str(), 0600));
+    ASSERT_TRUE(SetAcl(csv, {{AclTag::NamedUser, 4, 54321}}, 0640));
+    emit::CCsvStaging staging;
+    std::filesystem::path staged;
+    std::wstring message;
+    ASSERT_TRUE(staging.Stage(csv, fresh, staged, message)) << platform::text::ToUtf8(message);
+    std::ofstream(staged, std::ios::app) << "later\r\n";
+    ASSERT_TRUE(staging.CommitAll(message)) << platform::text::ToUtf8(message);
+    EXPECT_EQ(fresh ? "later\r\n" : "earlier\r\nlater\r\n", ReadWholeFile(csv));
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(csv.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_EQ(4, NamedUserAccess(csv, 54321));
+  }
+  const std::filesystem::path shared = folder / "shared";
+  std::filesystem::create_directories(shared);
+  ASSERT_TRUE(SetDefaultAcl(shared, {{AclTag::NamedUser, 6, 54321}}, 0770));
+  emit::CCsvStaging staging;
+  std::filesystem::path staged;
+  std::wstring message;
+  ASSERT_TRUE(staging.Stage(shared / "new.csv", true, staged, message));
+  ASSERT_TRUE(staging.CommitAll(message));
+  EXPECT_EQ(6, NamedUserAccess(shared / "new.csv", 54321));
 }
 
 }  // namespace

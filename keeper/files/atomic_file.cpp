@@ -88,7 +88,71 @@ std::wstring KindText(const struct stat& st) {
 
 std::wstring ShownName(const std::filesystem::path& file) { return TextFromPath(file.filename()); }
 
+bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return std::filesystem::absolute(a).lexically_normal() == std::filesystem::absolute(b).lexically_normal();
+}
+
 }  // namespace
+
+OpenedFile OpenedFile::Of(const std::filesystem::path& name) {
+  OpenedFile opened;
+  opened.name = std::filesystem::absolute(name).lexically_normal();
+  struct stat own {};
+  if (::lstat(opened.name.c_str(), &own) != 0) return opened;
+  opened.throughLink = S_ISLNK(own.st_mode);
+  opened.resolved = opened.throughLink ? ResolveTarget(opened.name) : opened.name;
+  struct stat st {};
+  if (::lstat(opened.resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return opened;
+  opened.valid = true;
+  opened.device = st.st_dev;
+  opened.inode = st.st_ino;
+  return opened;
+}
+
+NameNow LookAtName(const OpenedFile& opened) {
+  NameNow now;
+  if (!opened.valid) return now;
+  auto kind = [&](const struct stat& st, NameNow::State state) {
+    now.state = state;
+    now.words = S_ISREG(st.st_mode) ? xml::LoadFileString(xml::kIdsNowAnotherFile) : KindText(st);
+    return now;
+  };
+  struct stat at {};
+  if (::lstat(opened.name.c_str(), &at) != 0) {
+    now.state = NameNow::State::Missing;
+    return now;
+  }
+  if (S_ISLNK(at.st_mode)) {
+    const std::filesystem::path resolved = ResolveTarget(opened.name);
+    if (!opened.throughLink || resolved != opened.resolved) {
+      std::error_code ec;
+      const std::filesystem::path points = std::filesystem::read_symlink(opened.name, ec);
+      now.state = NameNow::State::Link;
+      now.words = xml::FormatFileString(xml::kIdsNowLinkTo, {TextFromPath(points)});
+      // Where the link ends, when it is no regular file ("…, a named pipe (FIFO)").
+      struct stat end {};
+      if (::stat(opened.name.c_str(), &end) == 0 && !S_ISREG(end.st_mode)) now.words += L" (" + KindText(end) + L")";
+      return now;
+    }
+    struct stat end {};
+    if (::lstat(resolved.c_str(), &end) != 0) {
+      now.state = NameNow::State::Missing;
+      return now;
+    }
+    if (!S_ISREG(end.st_mode)) return kind(end, NameNow::State::OtherKind);
+    if (end.st_dev != opened.device || end.st_ino != opened.inode) return kind(end, NameNow::State::OtherFile);
+    return now;
+  }
+  if (!S_ISREG(at.st_mode)) return kind(at, NameNow::State::OtherKind);
+  // The person's link replaced by a file, or another file renamed over the name.
+  if (opened.throughLink || at.st_dev != opened.device || at.st_ino != opened.inode)
+    return kind(at, NameNow::State::OtherFile);
+  return now;
+}
+
+std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now) {
+  return xml::FormatFileString(xml::kIdsNameNotOpened, {TextFromPath(opened.name), now.words});
+}
 
 namespace {
 
@@ -203,7 +267,18 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
   m_failure.clear();
   m_buffer.clear();
   m_prepared = false;
+  m_rulesNotKept.clear();
+  m_copyRules = {};
+  m_saved = {};
   m_atName = atName;
+  m_name = target;
+  if (atName == AtName::FollowLink && m_expected != nullptr && m_expected->valid && SameName(m_expected->name, target)) {
+    // The document's own name: saved only to the file it was read from, or made anew.
+    if (const NameNow now = LookAtName(*m_expected); !now.Saveable()) {
+      message = NameNotOpenedText(*m_expected, now);
+      return false;
+    }
+  }
   m_target = atName == AtName::FollowLink ? ResolveTarget(target) : target;
   struct stat standing {};
   const bool stands = StatAtName(m_target, atName, standing) == 0;
@@ -333,10 +408,29 @@ bool CAtomicFile::Prepare(std::wstring& message) {
   } catch (const CFileWriteError& e) {
     return fail(e.Description());
   }
-  // Keep the permissions of the file being replaced; a new file has those that the umask allowed.
-  // (Those of a regular file only: a named pipe's or a socket's say nothing of what it may hold.)
-  struct stat st {};
-  if (StatAtName(m_target, m_atName, st) == 0 && S_ISREG(st.st_mode)) ::fchmod(m_fd, st.st_mode & 07777);
+  // A copy takes its original's rules; a file that replaces another keeps the group, ACL and mode
+  // of the one it replaces; a new file has what the folder and the umask gave it. (Those of a
+  // regular file only: a named pipe's or a socket's say nothing of what it may hold.)
+  if (m_copyRules.valid) {
+    platform::files::GiveRules(m_fd, m_copyRules, platform::files::RulesUse::Copy);
+  } else if (const platform::files::FileRules rules = platform::files::RulesAt(m_target, false); rules.valid) {
+    // (The target is the file a followed link named at Open: a link put at it since has no rules
+    // of its own, and gives none of what it names.)
+    const platform::files::RulesKept kept = platform::files::GiveRules(m_fd, rules, platform::files::RulesUse::Replacing);
+    if (!kept.Whole()) {
+      m_rulesNotKept = xml::FormatFileString(
+          xml::kIdsRulesNotKept,
+          {TextFromPath(m_name), platform::text::FromUtf8(platform::files::RulesNotKeptText(kept, rules))});
+    }
+  }
+  struct stat made {};
+  if (::fstat(m_fd, &made) == 0) {
+    m_saved.name = std::filesystem::absolute(m_name).lexically_normal();
+    m_saved.throughLink = m_atName == AtName::FollowLink && m_target != m_name;
+    m_saved.resolved = m_saved.throughLink ? std::filesystem::absolute(m_target).lexically_normal() : m_saved.name;
+    m_saved.device = made.st_dev;
+    m_saved.inode = made.st_ino;
+  }
   if (::fsync(m_fd) != 0) return fail(SystemText(errno));
   // The unnamed file gets its name only now: a link cannot replace a file, so it takes a hidden
   // name first, and Replace renames it over the target in one step.
@@ -362,6 +456,7 @@ bool CAtomicFile::Replace(std::wstring& message) {
   }
   m_temporary.clear();
   m_prepared = false;
+  m_saved.valid = m_saved.inode != 0;
   // Make the rename itself durable.
   const int dir = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -371,9 +466,19 @@ bool CAtomicFile::Replace(std::wstring& message) {
   return true;
 }
 
-bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wstring& message) {
+bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wstring& message, CopyAs as,
+                   const OpenedFile* expected) {
+  const bool checked = expected != nullptr && expected->valid && SameName(expected->name, from);
+  // A document's file is read through a link only where the document was opened through it.
+  const int follow = checked && !expected->throughLink ? O_NOFOLLOW : 0;
   // Without waiting: a named pipe opens at once (and is then refused as no regular file).
-  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | follow);
+  if (in < 0 && checked) {
+    if (const NameNow now = LookAtName(*expected); !now.Saveable()) {
+      message = NameNotOpenedText(*expected, now);
+      return false;
+    }
+  }
   if (in < 0) {
     message = xml::FormatFileString(xml::kIdsFileReadError, {TextFromPath(from), SystemText(errno)});
     return false;
@@ -384,6 +489,15 @@ bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wst
     ::close(in);
     return false;
   }
+  if (checked && (st.st_dev != expected->device || st.st_ino != expected->inode)) {
+    NameNow now = LookAtName(*expected);
+    if (now.Saveable()) now.words = xml::LoadFileString(xml::kIdsNowAnotherFile);
+    message = NameNotOpenedText(*expected, now);
+    ::close(in);
+    return false;
+  }
+  // The rules of the very file read, taken from its descriptor.
+  if (as == CopyAs::Backup) out.CopyRulesOf(platform::files::RulesOf(in));
   std::string block(1u << 20, '\0');
   bool copied = true;
   try {
@@ -406,14 +520,15 @@ bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wst
   return copied;
 }
 
-bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& message) {
+bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& message,
+                       CopyAs as, const OpenedFile* expected) {
   CAtomicFile out;
   std::wstring reason;
   if (!out.Open(to, reason, CAtomicFile::AtName::Replace)) {
     message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(to), reason});
     return false;
   }
-  if (!CopyBytesInto(from, out, message)) return false;
+  if (!CopyBytesInto(from, out, message, as, expected)) return false;
   if (!out.Commit(reason)) {
     message = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(to), reason});
     return false;

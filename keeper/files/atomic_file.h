@@ -22,7 +22,14 @@
 // by the rename, never written through or waited on; a folder or a device there (only the system
 // makes devices, and replacing one would break it) refuses the write with a message naming it.
 // Only the file a person opened or saved through a link of their
-// own (a project, a format, a catalogue) is saved through the link.
+// own (a project, a format, a catalogue) is saved through the link, and only while the name still
+// holds the file that was opened (ExpectOpened, OpenedFile below).
+//
+// The new file keeps the group, access ACL and mode of the file it replaces, a backup copy its
+// original's and never more open (platform/files/file_rules.h); a file that replaces nothing
+// has what the folder and the umask give it.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -30,8 +37,45 @@
 
 #include "keeper/files/encoded_writer.h"
 #include "keeper/files/file_names.h"
+#include "platform/files/file_rules.h"
 
 namespace dw {
+
+// The file a document was read from, taken when it is opened, so that its save goes to that very
+// file: the name the person opened, whether it was a link of theirs (and the file the link chain
+// named then) and the file's device and inode. A save of the document
+// checks the name against it first (LookAtName): a link planted at the name after the open, or
+// another file put there, is never written through.
+struct OpenedFile {
+  std::filesystem::path name;      // as opened, absolute
+  std::filesystem::path resolved;  // the file the name's link chain named (the name itself without a link)
+  bool valid = false;
+  bool throughLink = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+
+  // What stands at `name` now; not valid when no regular file is there.
+  static OpenedFile Of(const std::filesystem::path& name);
+};
+
+// What stands at an opened file's name now, as a save sees it.
+struct NameNow {
+  enum class State {
+    Opened,     // the file that was opened, at its name or through the person's own link
+    Missing,    // nothing (or the person's link dangles): the save makes the file
+    Link,       // a link the document was not opened through
+    OtherKind,  // a named pipe, a socket, a folder, a device (or a link of the person's to one)
+    OtherFile,  // another regular file than the one that was opened
+  };
+  State state = State::Opened;
+  std::wstring words;  // what stands there, for a message ("a symbolic link to /x/y"); empty for Opened, Missing
+  bool Saveable() const noexcept { return state == State::Opened || state == State::Missing; }
+};
+NameNow LookAtName(const OpenedFile& opened);
+
+// The message a save gives when the name does not hold the opened file any more (names it and
+// what stands there now).
+std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now);
 
 class CAtomicFile : public IByteOutput {
  public:
@@ -61,6 +105,20 @@ class CAtomicFile : public IByteOutput {
   // refuses (the message names it). False with a message when the target is write-protected, or
   // with the system's account when the file can't be created.
   bool Open(const std::filesystem::path& target, std::wstring& message, AtName atName = AtName::Replace);
+  // A save of an opened document: with AtName::FollowLink and a target that is `opened`'s name,
+  // Open first checks the name against it (LookAtName) and refuses, naming what stands there,
+  // when it no longer holds the file that was opened. Null, or another name: no check. Set before
+  // Open; `opened` must outlive the Open call only.
+  void ExpectOpened(const OpenedFile* opened) noexcept { m_expected = opened; }
+  // The new file is a copy of the file these rules are of (a backup): it takes them, never more
+  // open than they (platform::files::RulesUse::Copy). Set before Prepare.
+  void CopyRulesOf(const platform::files::FileRules& rules) { m_copyRules = rules; }
+  // After Prepare: what of the replaced file's group and ACL the new file could not keep (a
+  // message for the save's warnings); empty when it kept them all.
+  const std::wstring& RulesNotKept() const noexcept { return m_rulesNotKept; }
+  // After Replace: the file now at the name the save was opened with, as a later save of the
+  // document expects it.
+  const OpenedFile& Saved() const noexcept { return m_saved; }
   bool IsOpen() const noexcept { return m_fd >= 0; }
   // The form Open chose (meaningful while open).
   Temporary Form() const noexcept { return m_form; }
@@ -98,8 +156,13 @@ class CAtomicFile : public IByteOutput {
   // Gives the unnamed file a hidden name beside the target (in m_temporary); errno value or 0.
   int LinkUnnamed();
 
+  std::filesystem::path m_name;  // as given to Open
   std::filesystem::path m_target;
   std::filesystem::path m_temporary;
+  const OpenedFile* m_expected = nullptr;
+  platform::files::FileRules m_copyRules;
+  std::wstring m_rulesNotKept;
+  OpenedFile m_saved;
   AtName m_atName = AtName::Replace;
   int m_fd = -1;
   Temporary m_form = Temporary::Unnamed;
@@ -138,15 +201,27 @@ class CReplaceLock {
   int m_fd = -1;
 };
 
+// What a copy is to its original.
+enum class CopyAs {
+  Backup,   // takes the original's group, mode and ACL, never more open than it
+  NewFile,  // a file of its own (a template copied): the folder's rules and the umask
+};
+
 // Copies the bytes of the regular file `from` into `out` (opened), in large blocks. `from` is
 // opened without waiting (a named pipe there is refused, not waited on) and only when it is a
-// regular file. False with a message naming `from` when it can't be read; throws nothing.
-bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wstring& message);
+// regular file. With `expected` (the file a document was read from) the copy is of that very
+// file: `from` is opened through a link only where the document was, and another file there is
+// refused, named. A backup (`as`) takes the rules of the file read. False with a message naming
+// `from` when it can't be read; throws nothing.
+bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wstring& message,
+                   CopyAs as = CopyAs::Backup, const OpenedFile* expected = nullptr);
 
 // Copies the regular file `from` to the name `to` through a new file renamed over it
 // (AtName::Replace): a link or other kind at `to` is replaced, the file it named untouched. False
-// with a message naming the file at fault; `to` is then as it was.
-bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& message);
+// with a message naming the file at fault; `to` is then as it was. `as` and `expected` as for
+// CopyBytesInto.
+bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& message,
+                       CopyAs as = CopyAs::Backup, const OpenedFile* expected = nullptr);
 
 // Whether a file exists and its permission bits keep the user from writing it: the user lacks
 // write permission, or the file has no write bit at all (which even the superuser respects here,

@@ -139,12 +139,15 @@ bool ExportAllPipeObject(CObjectManager& store, CEncodedWriter& file, std::wstri
   return WriteStore(store, file, errorText, dataVersion, kExportOrder);
 }
 
-bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
-                      StringArray* warnings, PipeDataWrite what) {
+namespace {
+
+bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
+               StringArray* warnings, PipeDataWrite what, const DocumentSave& save) {
   const std::filesystem::path target = AbsolutePathFromText(path);
   CAtomicFile out;
   std::wstring message;
   // The person's own file: a link of theirs at its name is saved through.
+  out.ExpectOpened(save.opened);
   if (!out.Open(target, message, CAtomicFile::AtName::FollowLink)) {
     errorText = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), message});
     if (warnings) warnings->clear();
@@ -161,11 +164,38 @@ bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t d
     out.Discard();
     return false;
   }
-  if (!out.Commit(message)) {
+  if (!out.Prepare(message)) {
     errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), message});
     return false;
   }
+  std::error_code ec;
+  if (!save.backup.empty() && std::filesystem::exists(target, ec)) {
+    // The new file stands whole: only now is the old one copied, so that a save that cannot
+    // happen leaves no copy behind.
+    if (!CopyFileReplacing(target, save.backup, errorText, CopyAs::Backup, save.opened)) {
+      out.Discard();
+      return false;
+    }
+  }
+  if (!out.Replace(message)) {
+    errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), message});
+    return false;
+  }
+  if (save.notices != nullptr && !out.RulesNotKept().empty()) save.notices->push_back(out.RulesNotKept());
+  if (save.opened != nullptr) *save.opened = out.Saved();
   return true;
+}
+
+}  // namespace
+
+bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
+                      StringArray* warnings, PipeDataWrite what) {
+  return SaveStore(store, path, dataVersion, errorText, warnings, what, {});
+}
+
+bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
+                      const DocumentSave& save) {
+  return SaveStore(store, path, dataVersion, errorText, nullptr, PipeDataWrite::Whole, save);
 }
 
 }  // namespace dw

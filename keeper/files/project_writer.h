@@ -20,10 +20,12 @@
 // target and renames it over the target only when the whole write succeeded, so a failed or
 // cancelled save leaves the earlier file as it was.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "base/app/user_interface.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
 #include "keeper/store/store_types.h"
 
@@ -66,5 +68,21 @@ enum class PipeDataWrite { Whole, ExportAll };
 // When warnings is given it receives the file-output messages of the write.
 bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
                       StringArray* warnings = nullptr, PipeDataWrite what = PipeDataWrite::Whole);
+
+// What a document's save adds to the write.
+struct DocumentSave {
+  // The file the document was read from (or last saved to): a save to its name goes to that very
+  // file, and anything else put at the name since refuses the save, named. After a save, the file
+  // saved. Null: the name is written as SavePipeDataFile does.
+  OpenedFile* opened = nullptr;
+  // Not empty: the file replaced is copied here (its bytes and rules, CopyAs::Backup) once the new
+  // file stands whole, before it takes the name; a backup that cannot be made stops the save, the
+  // file as it was.
+  std::filesystem::path backup;
+  // What the saved file could not keep of the replaced one's group and ACL; may be null.
+  StringArray* notices = nullptr;
+};
+bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
+                      const DocumentSave& save);
 
 }  // namespace dw

@@ -104,7 +104,10 @@ bool CFormatDocument::NewFormat() {
 }
 
 bool CFormatDocument::ReadFormatFile(const std::wstring& path, std::wstring& message) {
+  // Taken before the read: a file swapped in while it is read is not the one a save expects.
+  OpenedFile opened = OpenedFile::Of(AbsolutePathFromText(path));
   if (!CreatePipeObjectFromFile(path, message, false)) return false;
+  m_opened = std::move(opened);
   if (GetProfileObject().GetIntention() != kFormatIntention) {
     message = FormatLayouterString(IDS_NOT_FORMAT_FILE, path);
     return false;
@@ -173,11 +176,29 @@ bool CFormatDocument::ConvertFormat(const std::wstring& hxsysIni) {
 }
 
 bool CFormatDocument::WriteFormatFile(const std::wstring& path, std::wstring& message) {
+  std::vector<std::wstring> warnings;
+  return WriteFormatFile(path, false, message, warnings);
+}
+
+bool CFormatDocument::WriteFormatFile(const std::wstring& path, bool backup, std::wstring& message,
+                                      std::vector<std::wstring>& warnings) {
   const int32_t dataVersion = DataVersionForPath(path);
   StampProfile(dataVersion);
+  const fs::path target = AbsolutePathFromText(path);
   CAtomicFile file;
-  // The format the person opened: a link of theirs at its name is saved through.
-  if (!file.Open(AbsolutePathFromText(path), message, CAtomicFile::AtName::FollowLink)) return false;
+  // The format the person opened: a link of theirs at its name is saved through; anything else
+  // put at its name since it was read refuses the save, named.
+  file.ExpectOpened(&m_opened);
+  if (!file.Open(target, message, CAtomicFile::AtName::FollowLink)) return false;
+  std::error_code ec;
+  if (backup && fs::exists(target, ec)) {
+    // A failed copy does not stop the save (the format itself is still written safely) but is
+    // told. The backup holds the bytes of the file that was opened, with its rules, and is a new
+    // regular file at its name, never written through a link standing there.
+    const fs::path bak(target.native() + ".bak");
+    if (std::wstring reason; !CopyFileReplacing(target, bak, reason, CopyAs::Backup, &m_opened))
+      warnings.push_back(reason);
+  }
   CEncodedWriter writer(file, dataVersion, path);
   bool written = false;
   try {
@@ -191,20 +212,18 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, std::wstring& me
     file.Discard();
     return false;
   }
-  return file.Commit(message);
+  if (!file.Commit(message)) return false;
+  if (!file.RulesNotKept().empty()) warnings.push_back(file.RulesNotKept());
+  m_opened = file.Saved();
+  return true;
 }
 
 bool CFormatDocument::SaveFormat(const std::wstring& path, bool backup, std::wstring& message) {
   Post(FormatLayouterString(IDS_STORING, path), true, true);
-  std::error_code ec;
-  const fs::path target = AbsolutePathFromText(path);
-  if (backup && fs::exists(target, ec)) {
-    // A failed copy does not stop the save: the format itself is still written safely. The
-    // backup is a new regular file at its name, never written through a link standing there.
-    std::wstring ignored;
-    CopyFileReplacing(target, fs::path(target.native() + ".bak"), ignored);
-  }
-  if (!WriteFormatFile(path, message)) {
+  std::vector<std::wstring> warnings;
+  const bool saved = WriteFormatFile(path, backup, message, warnings);
+  for (const std::wstring& warning : warnings) Post(warning, false, true);
+  if (!saved) {
     Post(LoadLayouterString(IDS_STORE_ERROR), false, false);
     return false;
   }

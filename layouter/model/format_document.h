@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/object_manager.h"
 #include "records/base/attribute_map.h"
 
@@ -83,6 +84,10 @@ class CFormatDocument : public CObjectManager {
   // to "<path>.bak" when backup is on. False with the writer's message; the format and the
   // backup then stay as they were.
   bool WriteFormatFile(const std::wstring& path, std::wstring& message);
+  // The save's own write: the backup first when asked for (its failure, and what the saved file
+  // could not keep of the replaced one's group and ACL, go to `warnings`), then the format.
+  bool WriteFormatFile(const std::wstring& path, bool backup, std::wstring& message,
+                       std::vector<std::wstring>& warnings);
   bool SaveFormat(const std::wstring& path, bool backup, std::wstring& message);
 
   // ---- temporary copies for the preview: a new empty file "dfd..." in a folder of the user's
@@ -106,6 +111,8 @@ class CFormatDocument : public CObjectManager {
   CAttributeMap m_insertedDxfDefaults;
   CAttributeMap m_insertedTextDefaults;
   std::vector<std::wstring> m_temporaryFiles;
+  // The format file read last (or saved last): a save goes to that very file.
+  dw::OpenedFile m_opened;
 };
 
 }  // namespace dw::layouter

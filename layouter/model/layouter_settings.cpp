@@ -1,5 +1,8 @@
 #include "layouter/model/layouter_settings.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cwctype>
 #include <span>
 #include <system_error>
@@ -10,6 +13,7 @@
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
 #include "base/support/support_file_path.h"
+#include "keeper/files/atomic_file.h"
 #include "layouter/model/layouter_strings.h"
 #include "platform/registry/registry.h"
 #include "platform/text/codepage.h"
@@ -275,14 +279,38 @@ std::wstring ProductName(const fs::path& programFolder) {
   return fs::exists(programFolder / kMainProgramFile, ec) ? L"DRAIN WRIGHT" : L"KELD MARROW PRO";
 }
 
+namespace {
+
+// Copies the folder `from` into the folder `to` (made when missing): its regular files, each a new
+// regular file at its name (a link, a pipe or a socket standing there is replaced, never written
+// through or waited on), and its folders in turn. A name in `to` that holds something other than a
+// folder where a folder belongs is left as it is, and nothing is copied below it.
+void CopyFolderReplacing(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  if (::mkdir(to.c_str(), 0777) != 0 && errno != EEXIST) return;
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
+    const fs::file_status status = entry.symlink_status(ec);
+    const fs::path target = to / entry.path().filename();
+    if (fs::is_directory(status)) {
+      CopyFolderReplacing(entry.path(), target);
+    } else if (fs::is_regular_file(status)) {
+      std::wstring ignored;  // a file that cannot be copied is missed as before: the defaults stay
+      CopyFileReplacing(entry.path(), target, ignored, CopyAs::NewFile);
+    }
+  }
+}
+
+}  // namespace
+
 bool CopyDefaultSupportFolders(const fs::path& source, const fs::path& destination) {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
     if (!entry.is_directory(ec)) continue;
     if (fs::exists(entry.path() / kMainProgramFile, ec)) continue;
-    const fs::path target = destination / entry.path().filename();
-    fs::create_directories(target, ec);
-    fs::copy(entry.path(), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    fs::create_directories(destination, ec);
+    CopyFolderReplacing(entry.path(), destination / entry.path().filename());
   }
   return true;
 }

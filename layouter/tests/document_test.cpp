@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "records/kinds/draw_format.h"
 #include "test_support/language_scope.h"
 #include "test_support/planted_names.h"
+#include "test_support/swapped_names.h"
 
 namespace {
 
@@ -232,6 +234,48 @@ TEST(FormatDocument, TemporaryCopiesLieInAPrivateFolderAndGoWithTheDocument) {
     EXPECT_NE(doc.CreateTempFilePath(dw::TextFromPath(dir)), path);
   }
   EXPECT_FALSE(fs::exists(dw::PathFromText(path)));
+}
+
+// The format is saved only to the file it was read from: a name swapped since for a link or
+// another file refuses the save (and its backup), named; the person's own link is saved through.
+TEST(FormatDocument, ASaveGoesOnlyToTheFileThatWasOpened) {
+  dw::layouter::test::ReadShippedDefaults();
+  std::unique_ptr<CFormatDocument> doc;
+  std::wstring message;
+  dw::test::ExpectSavedOnlyToTheOpenedFile(
+      dw::test::ScratchFolder(DW_TEST_OUT),
+      {"plan.hxd",
+       [&](const fs::path& name) {
+         doc.reset();
+         SaveNewFormat(name);
+         return fs::exists(name);
+       },
+       [&](const fs::path& name) {
+         doc = std::make_unique<CFormatDocument>();
+         return doc->ReadFormatFile(dw::TextFromPath(name), message);
+       },
+       [&](const fs::path& name) { return doc->SaveFormat(dw::TextFromPath(name), true, message); },
+       [&] { return message; }});
+}
+
+// A folder standing at the backup's name: the format is saved and the missing backup told.
+TEST(FormatDocument, ABackupThatCannotBeMadeIsTold) {
+  dw::layouter::test::ReadShippedDefaults();
+  dw::test::CEnglishScope english;
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path file = dir / "plan.hxd";
+  SaveNewFormat(file);
+  fs::create_directory(dir / "plan.hxd.bak");
+  CFormatDocument doc;
+  std::wstring message;
+  ASSERT_TRUE(doc.ReadFormatFile(dw::TextFromPath(file), message));
+  std::vector<std::wstring> lines;
+  doc.SetOutputSink([&](const std::wstring& text, bool, bool) { lines.push_back(text); });
+  EXPECT_TRUE(doc.SaveFormat(dw::TextFromPath(file), true, message));
+  std::wstring all;
+  for (const std::wstring& line : lines) all += line + L"\n";
+  EXPECT_NE(std::wstring::npos, all.find(L"plan.hxd.bak is a folder")) << dw::platform::text::ToUtf8(all);
+  EXPECT_TRUE(fs::is_directory(dir / "plan.hxd.bak"));
 }
 
 }  // namespace

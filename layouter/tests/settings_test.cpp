@@ -2,6 +2,7 @@
 // program starts in (its setting, the maker's or the desktop's), and which documents a start
 // opens.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
@@ -10,6 +11,7 @@
 #include "platform/registry/registry.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
+#include "test_support/planted_names.h"
 #include "test_support/scoped_env.h"
 
 namespace {
@@ -166,6 +168,35 @@ TEST(LayouterSettings, TheProfileNameAndTheRootKey) {
   EXPECT_EQ(ly::ProfileName(L"19"), L"19");
   EXPECT_EQ(ly::ProfileName(L"19,,3"), L"19.3");
   EXPECT_EQ(ly::GetAppRootKey(L"19.0.0"), L"KELDMARROW\\Dwlayouter\\19.0.0");
+}
+
+// The support folders copied into the person's data folder at the first start: a file's name in
+// the copy that holds a link, a dangling link or a named pipe takes the installed file as a
+// regular file (nothing written through, nothing waited on); a folder there stays.
+TEST(LayouterSupportCopy, EachCopiedFileTakesItsNameAndNothingIsWrittenThrough) {
+  namespace fs = std::filesystem;
+  const fs::path scratch = dw::test::ScratchFolder(DW_TEST_OUT);
+  const fs::path install = scratch / "install";
+  dw::test::WriteWholeFile(install / "form" / "sample.hxd", "the installed format\n");
+  // The program folder (it holds the main program) is not copied.
+  dw::test::WriteWholeFile(install / "program" / "DrainWright", "x");
+  fs::path data;
+  fs::path name;
+  dw::test::ExpectEveryPlantedKindHandled(
+      {{"the support copy",
+        [&](const fs::path& folder) {
+          data = folder;
+          fs::create_directories(folder / "form");
+          return name = folder / "form" / "sample.hxd";
+        },
+        [&](std::wstring&) {
+          ly::CopyDefaultSupportFolders(install, data);
+          struct stat st {};
+          return ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                 dw::test::ReadWholeFile(name) == "the installed format\n" && !fs::exists(data / "program");
+        },
+        false}},
+      scratch / "planted");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // record's fixed part; 0 is no pointer.
 #include "platform/bfo/bfo.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <string>
+
+#include "platform/files/file_rules.h"
 
 namespace dw::platform::bfo {
 namespace {
@@ -72,6 +77,15 @@ class CPacker {
   std::string m_bytes;
 };
 
+// Six characters for a temporary file's name, as mkstemp would choose them.
+std::string RandomSuffix() {
+  static thread_local std::mt19937_64 engine{std::random_device{}()};
+  static const char kCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::string suffix;
+  for (int i = 0; i < 6; ++i) suffix.push_back(kCharacters[engine() % 62]);
+  return suffix;
+}
+
 class CBfoFile {
  public:
   bool Begin(const char* path) {
@@ -81,13 +95,16 @@ class CBfoFile {
     if (folder.empty()) folder = ".";
     // A name too long to carry the rest within a file name stays out of the temporary one.
     const std::string visible = target.filename().native().size() <= 200 ? target.filename().native() : std::string();
-    std::string name = (folder / (".tmp" + visible + ".XXXXXX")).string();
-    const int fd = ::mkstemp(name.data());
+    // Made with the mode a new file gets (the umask, the folder's default ACL), so that the umask
+    // is never changed to learn it (another thread's file would get 0666 in that moment).
+    std::string name;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+      name = (folder / (".tmp" + visible + "." + RandomSuffix())).string();
+      fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd < 0 && errno != EEXIST) return false;
+    }
     if (fd < 0) return false;
-    // mkstemp makes the file private; the finished file gets the mode a new file gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     m_file = ::fdopen(fd, "wb");
     if (m_file == nullptr) {
       ::close(fd);
@@ -139,6 +156,11 @@ class CBfoFile {
 
   int End() {
     Record(kTagEnd, {});
+    // A drawing that replaces an earlier one keeps its group, ACL and mode.
+    if (std::fflush(m_file) == 0) {
+      platform::files::GiveRules(::fileno(m_file), platform::files::RulesAt(m_path, false),
+                                 platform::files::RulesUse::Replacing);
+    }
     const bool flushed = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/files/whole_file.h"
 
+#include "platform/files/file_rules.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,11 +31,20 @@ int MakeBeside(const std::filesystem::path& target, std::filesystem::path& made,
 
 }  // namespace
 
-int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
+namespace {
+
+int Replace(const std::filesystem::path& target, std::string_view bytes, unsigned mode, bool modeAsGiven,
+            const FileRules* given) {
   struct stat standing {};
   const bool stands = ::lstat(target.c_str(), &standing) == 0;
   if (stands && S_ISDIR(standing.st_mode)) return EISDIR;
   if (stands && (S_ISCHR(standing.st_mode) || S_ISBLK(standing.st_mode))) return ENODEV;
+  // A file the person marked read-only (no write bit), or one this account may not write, is not
+  // replaced behind its back: the folder's permission alone would let the rename do it.
+  if (stands && S_ISREG(standing.st_mode) &&
+      ((standing.st_mode & 0222) == 0 || (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 && errno == EACCES)))
+    return EACCES;
+  const FileRules rules = given != nullptr ? *given : stands && S_ISREG(standing.st_mode) ? RulesAt(target, false) : FileRules{};
   std::filesystem::path made;
   const int fd = MakeBeside(target, made, mode);
   if (fd < 0) return errno;
@@ -43,12 +54,61 @@ int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes
     if (n < 0 && errno != EINTR) error = errno;
     if (n > 0) done += static_cast<std::size_t>(n);
   }
-  if (error == 0 && stands && S_ISREG(standing.st_mode)) ::fchmod(fd, standing.st_mode & 07777);
+  // The replaced file's group, ACL and mode; a new file keeps what the folder and the umask gave.
+  if (error == 0) GiveRules(fd, rules, RulesUse::Replacing);
+  if (error == 0 && modeAsGiven && ::fchmod(fd, mode & 07777) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(made.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(made.c_str());
   return error;
+}
+
+// A log under its hidden name until its first bytes are written: only then does it take the
+// log's name, so that the earlier log stands until there is something to replace it with (a run
+// that writes nothing leaves it as it was).
+struct NewLog {
+  int fd = -1;
+  std::filesystem::path made;
+  std::filesystem::path target;
+  bool named = false;
+
+  static ssize_t Write(void* cookie, const char* bytes, std::size_t size) {
+    auto* log = static_cast<NewLog*>(cookie);
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::write(log->fd, bytes + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return done > 0 ? static_cast<ssize_t>(done) : -1;
+      done += static_cast<std::size_t>(n);
+    }
+    if (!log->named) {
+      if (::rename(log->made.c_str(), log->target.c_str()) != 0) return -1;
+      log->named = true;
+    }
+    return static_cast<ssize_t>(done);
+  }
+  static int Close(void* cookie) {
+    auto* log = static_cast<NewLog*>(cookie);
+    if (!log->named) ::unlink(log->made.c_str());
+    const int result = log->fd >= 0 ? ::close(log->fd) : 0;
+    delete log;
+    return result;
+  }
+};
+
+}  // namespace
+
+int ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
+  return Replace(target, bytes, mode, false, nullptr);
+}
+
+int ReplaceWholeFileKeeping(const std::filesystem::path& target, std::string_view bytes, const FileRules& rules) {
+  return Replace(target, bytes, 0666, false, &rules);
+}
+
+int ReplaceWholeFileWithMode(const std::filesystem::path& target, std::string_view bytes, unsigned mode) {
+  return Replace(target, bytes, mode, true, nullptr);
 }
 
 std::FILE* OpenNewFileAt(const std::filesystem::path& target) {
@@ -69,20 +129,20 @@ std::FILE* OpenNewFileAt(const std::filesystem::path& target) {
     errno = ENODEV;
     return nullptr;
   }
-  std::filesystem::path made;
-  const int fd = MakeBeside(target, made, 0666);
-  if (fd < 0) return nullptr;
-  if (::rename(made.c_str(), target.c_str()) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(made.c_str());
-    errno = error;
+  const FileRules rules = stands && S_ISREG(standing.st_mode) ? RulesAt(target, false) : FileRules{};
+  auto* log = new NewLog;
+  log->target = target;
+  log->fd = MakeBeside(target, log->made, 0666);
+  if (log->fd < 0) {
+    delete log;
     return nullptr;
   }
-  std::FILE* stream = ::fdopen(fd, "wb");
+  GiveRules(log->fd, rules, RulesUse::Replacing);
+  const cookie_io_functions_t functions{nullptr, &NewLog::Write, nullptr, &NewLog::Close};
+  std::FILE* stream = ::fopencookie(log, "wb", functions);
   if (stream == nullptr) {
     const int error = errno;
-    ::close(fd);
+    NewLog::Close(log);
     errno = error;
   }
   return stream;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
@@ -115,12 +116,15 @@ bool CDwshaftDoc::LoadCatalogue(const std::wstring& path, std::wstring& message)
 
 bool CDwshaftDoc::OnOpenDocument(const std::wstring& path) {
   std::wstring message;
+  // Taken before the read: a file swapped in while it is read is not the one a save expects.
+  dw::OpenedFile opened = dw::OpenedFile::Of(dw::AbsolutePathFromText(path));
   if (!LoadCatalogue(path, message)) {
     ShowShaftError(message);
     OnNewDocument();
     return false;
   }
   m_path = path;
+  m_opened = std::move(opened);
   m_title = ShaftFileTitle(path);
   m_modified = false;
   return true;
@@ -130,7 +134,11 @@ bool CDwshaftDoc::SaveCatalogue(const std::wstring& path, std::wstring& message)
   StampProfile();
   // The writer goes through a temporary file beside the target and replaces the target only
   // once everything is written: a failed save never destroys the earlier catalogue.
-  return dw::SavePipeDataFile(*m_store, path, kManholeDataVersion, message);
+  m_saveNotices.clear();
+  dw::DocumentSave save;
+  save.opened = &m_opened;
+  save.notices = &m_saveNotices;
+  return dw::SavePipeDataFile(*m_store, path, kManholeDataVersion, message, save);
 }
 
 bool CDwshaftDoc::OnSaveDocument(const std::wstring& path) {
@@ -139,6 +147,7 @@ bool CDwshaftDoc::OnSaveDocument(const std::wstring& path) {
     ShowShaftError(message);
     return false;
   }
+  for (const std::wstring& notice : m_saveNotices) ShowShaftError(notice);
   m_path = path;
   m_title = ShaftFileTitle(path);
   m_modified = false;

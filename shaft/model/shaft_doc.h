@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/store_types.h"
 #include "shaft/model/mh_manhole.h"
 
@@ -106,6 +107,10 @@ class CDwshaftDoc {
   CMhManhole m_default;
   std::wstring m_title;
   std::wstring m_path;
+  // The catalogue file read (or saved) last: a save to its name goes to that very file.
+  dw::OpenedFile m_opened;
+  // What the last save could not keep of the replaced file's group and ACL.
+  StringArray m_saveNotices;
   bool m_modified = false;
 };
 

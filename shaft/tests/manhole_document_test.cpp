@@ -13,6 +13,7 @@
 #include "test_support/command_output.h"
 #include "test_support/scratch_folder.h"
 #include "test_support/shipped_catalogue.h"
+#include "test_support/swapped_names.h"
 
 namespace dw::shaft::test {
 namespace {
@@ -327,6 +328,20 @@ TEST_F(ShaftDocTest, TheDuplicateCheckNamesOneDuplicatedCode) {
   }
   ASSERT_TRUE(doc->CheckDuplicateCode(message));
   EXPECT_EQ(message, L"Manhole code 'K7' is duplicated.");
+}
+
+// The catalogue is saved only to the file it was read from: a name swapped since for a link or
+// another file refuses the save, named; the person's own link is saved through.
+TEST_F(ShaftDocTest, ASaveGoesOnlyToTheFileThatWasOpened) {
+  dw::test::ExpectSavedOnlyToTheOpenedFile(
+      ShaftScratch("swapped-name"),
+      {"m.hxm", [&](const fs::path& name) { doc->SetModifiedFlag(); return doc->OnSaveDocument(TextFromPath(name)); },
+       [&](const fs::path& name) { return doc->OnOpenDocument(TextFromPath(name)); },
+       [&](const fs::path& name) {
+         doc->SetModifiedFlag();
+         return doc->OnSaveDocument(TextFromPath(name));
+       },
+       [&] { return ui.boxes.empty() ? std::wstring() : ui.boxes.back().text; }});
 }
 
 }  // namespace

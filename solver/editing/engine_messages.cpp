@@ -3,14 +3,18 @@
 // written to the run's log in UTF-16LE with CR LF and no byte-order mark.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <initializer_list>
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/store/object_manager.h"
+#include "platform/files/whole_file.h"
 #include "platform/text/codepage.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/solver_module.h"
@@ -59,15 +63,26 @@ namespace {
 // Creates or truncates the log for this engine alone: a second opener (another engine writing
 // the same path) is refused before anything of the first one's log is cut away.
 std::FILE* OpenExclusive(const std::wstring& path) {
-  const int fd = ::open(dw::PathFromText(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const std::filesystem::path file = dw::PathFromText(path);
+  struct stat standing {};
+  const bool stands = ::lstat(file.c_str(), &standing) == 0;
+  // A link, a named pipe, a socket or a device at the log's name: a new log takes the name (a link
+  // is never written through, a pipe never waited on; a device such as /dev/null is written as it
+  // is), as every log of the suite is made.
+  if (stands && !S_ISREG(standing.st_mode)) return dw::platform::files::OpenNewFileAt(file);
+  // The log of an earlier run is emptied in place (its group, ACL and mode stay): only when it is
+  // still a regular file once open, and only when no other engine writes it.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) return nullptr;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+      ::ftruncate(fd, 0) != 0) {
     ::close(fd);
     return nullptr;
   }
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (file == nullptr) ::close(fd);
-  return file;
+  std::FILE* log = ::fdopen(fd, "wb");
+  if (log == nullptr) ::close(fd);
+  return log;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "solver/span/span_cale.h"
 #include "solver/tests/editing_fixture.h"
 #include "base/files/path_text.h"
+#include "test_support/planted_names.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::test {
@@ -282,6 +283,24 @@ TEST_F(EditingMessageTest, LogIsUtf16PerRun) {
   EXPECT_FALSE(common.IsLogOpen());
   ASSERT_EQ(pane.shownTexts.size(), 2u);
   EXPECT_EQ(pane.shownTexts[1], L"Error:Failed to open log file.");
+}
+
+// The log's name holding a link to a file elsewhere, a dangling link or a named pipe: the run
+// writes a log of its own at the name (nothing through the link, no wait on the pipe); a folder
+// there stops the run with its message.
+TEST_F(EditingMessageTest, TheLogTakesItsNameAndIsNeverWrittenThrough) {
+  std::filesystem::path log;
+  dw::test::ExpectEveryPlantedKindHandled(
+      {{"the engine's log", [&](const std::filesystem::path& at) { return log = at / "engine.log"; },
+        [&](std::wstring&) {
+          CProSimCommon common;
+          if (!common.InitCommon(&store, web) || !common.InitError(TextFromPath(log), 2, nullptr, nullptr, nullptr))
+            return false;
+          common.Errout(CProSimCommon::kLogOnly, L"this run", L"", 0, 0);
+          return true;
+        },
+        false}},
+      dw::test::ScratchFolder(DW_TEST_OUT));
 }
 
 // ---- progress ----

@@ -140,12 +140,14 @@ bool CDataWizard::ReadProject() {
   std::wstring message;
   // Stamped before it is read: a change while it is read counts as one after.
   const dw::FileStamp stamp = dw::FileStamp::Of(dw::AbsolutePathFromText(hxfsel.file));
+  dw::OpenedFile opened = dw::OpenedFile::Of(dw::AbsolutePathFromText(hxfsel.file));
   if (!dw::CreatePipeObjectFromFile(*m_sheet.store, hxfsel.file, message, false)) {
     Warn(message);
     return false;
   }
   m_sheet.hxfPath = hxfsel.file;
   m_sheet.hxfStamp = stamp;
+  m_sheet.hxfOpened = std::move(opened);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "keeper/files/atomic_file.h"
 #include "keeper/files/project_lock.h"
 #include "keeper/store/store_types.h"
 
@@ -54,6 +55,9 @@ struct CDataWizSheet {
   std::wstring hxfPath;
   // The project file as it was when it was read: a file changed since is not replaced unasked.
   dw::FileStamp hxfStamp;
+  // The file it was read from: the project is written to that very file, never through a link
+  // or to another file put at its name since.
+  dw::OpenedFile hxfOpened;
   std::array<int32_t, kKindCount> kindFlags{};
   // Kinds 2 to 11 (index 0 is kind 2).
   std::array<int32_t, kKindCount - 1> deleteFlags{};

@@ -244,8 +244,17 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
   // DrainWright saving it at the same moment waits, or is waited for and its file then seen.
   dw::CReplaceLock replaceLock;
   const bool busy = replaceLock.Take(project, 30000) == dw::CReplaceLock::Result::Busy;
+  // A link or another kind put at the project's name since it was read is never written through:
+  // the rewrite stops, naming it.
+  const dw::NameNow nameNow = dw::LookAtName(sheet.hxfOpened);
+  if (nameNow.state == dw::NameNow::State::Link || nameNow.state == dw::NameNow::State::OtherKind) {
+    ShowError(dw::NameNotOpenedText(sheet.hxfOpened, nameNow));
+    return Unsaved(project, importerLog);
+  }
+  bool confirmedOther = false;
   if (!asked && sheet.hxfStamp.valid && (busy || dw::FileStamp::Of(project) != sheet.hxfStamp)) {
     if (!confirm(FormatSwitcherString(IDS_PROJECT_CHANGED, shown))) return Unsaved(project, importerLog);
+    confirmedOther = true;
   }
   // Held while it is written, so that a program opening it meanwhile is told (a holder the person
   // has answered keeps its lock). What stands at the lock's name when it is no lock file is
@@ -257,7 +266,7 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
       text.replace(at, 2, dw::LockNameKindText(take.finding.kind));
     m_log->ShowMessage(text);
   }
-  if (WriteProject(store, project)) return true;
+  if (WriteProject(store, project, confirmedOther ? nullptr : &sheet.hxfOpened)) return true;
   return Unsaved(project, importerLog);
 }
 
@@ -275,7 +284,7 @@ void CSwitcherRun::RunExport(CDataWizSheet& sheet, CObjectManager& store) {
   exporter.ExportOrder(store, m_legacy);
 }
 
-bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project) {
+bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, const dw::OpenedFile* opened) {
   std::error_code ec;
   const bool existed = fs::exists(project, ec);
   const std::wstring shown = dw::TextFromPath(project);
@@ -284,7 +293,7 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project) 
     // rewrite, so that no project is ever replaced without its copy.
     // It is a new regular file at its own name, never written through a link standing there.
     const fs::path backup = UnusedBackupPathOf(project, clock());
-    if (std::wstring reason; !dw::CopyFileReplacing(project, backup, reason)) {
+    if (std::wstring reason; !dw::CopyFileReplacing(project, backup, reason, dw::CopyAs::Backup, opened)) {
       ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, dw::TextFromPath(backup)) + L"\n" + reason);
       return false;
     }
@@ -298,6 +307,7 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project) 
   dw::CAtomicFile file;
   std::wstring message;
   // The project the person chose: a link of theirs at its name is rewritten through.
+  file.ExpectOpened(opened);
   if (!file.Open(project, message, dw::CAtomicFile::AtName::FollowLink)) {
     ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
     return false;
@@ -320,6 +330,7 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project) 
     ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
     return false;
   }
+  if (!file.RulesNotKept().empty() && m_log) m_log->ShowMessage(file.RulesNotKept());
   return true;
 }
 

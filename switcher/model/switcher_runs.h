@@ -87,8 +87,11 @@ class CSwitcherRun {
   // After the export wizard's Finish: the exporter's run. Its result is only in the log.
   void RunExport(CDataWizSheet& sheet, CObjectManager& store);
 
-  // Writes the store to the project (backup first when it exists). False after a reported error.
-  bool WriteProject(CObjectManager& store, const std::filesystem::path& project);
+  // Writes the store to the project (backup first when it exists). With `opened` (the file the
+  // project was read from) the backup and the write are of that very file: anything else put at
+  // its name since refuses them, named. False after a reported error.
+  bool WriteProject(CObjectManager& store, const std::filesystem::path& project,
+                    const dw::OpenedFile* opened = nullptr);
 
  protected:
   // Where the project's bytes go: the temporary file itself unless a test puts a seam between.

@@ -15,6 +15,7 @@
 #include "switcher/tests/switcher_fixture.h"
 #include "test_support/account_work.h"
 #include "test_support/other_accounts.h"
+#include "test_support/swapped_names.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class SharedProject : public dw::switcher::test::SwitcherTest {
     sheet.kindFlags[dw::switcher::kKindWeb] = 1;
     sheet.kindFiles[dw::switcher::kKindWeb] = dw::TextFromPath(csv);
     sheet.hxfStamp = dw::FileStamp::Of(project);
+    sheet.hxfOpened = dw::OpenedFile::Of(project);
     store.Initialize();
     std::wstring message;
     EXPECT_TRUE(dw::CreatePipeObjectFromFile(store, sheet.hxfPath, message, false));
@@ -204,6 +206,49 @@ TEST_F(SharedProject, AProjectChangedSinceItWasReadIsWrittenOnlyOnYes) {
   ui.shownMessages.clear();
   EXPECT_TRUE(Run(sheet));
   EXPECT_TRUE(ui.shownMessages.empty());
+}
+
+// The project is rewritten only into the file the wizard read: a link put at its name since
+// stops the run, naming where it points; another file put there is asked about; neither is
+// written through or backed up. The person's own link is written through.
+TEST_F(SharedProject, TheProjectIsWrittenOnlyIntoTheFileThatWasRead) {
+  dw::test::CEnglishScope english;
+  const std::string bytes = dw::test::ReadWholeFile(project);
+  for (dw::test::Swap swap : dw::test::kEverySwap) {
+    SCOPED_TRACE(dw::test::SwapText(swap));
+    dw::test::SwapScene scene(folder.string() + ".swapped", "net.hxx");
+    dw::test::WriteWholeFile(scene.name, bytes);
+    project = scene.name;
+    CDataWizSheet sheet = Read();
+    scene.Put(swap);
+    const auto listed = dw::test::SwapScene::Listing(scene.folder);
+    ui.shownMessages.clear();
+    ui.messageAnswers = {dw::MsgResult::No};
+    EXPECT_FALSE(Run(sheet));
+    ASSERT_FALSE(ui.shownMessages.empty());
+    const std::wstring& said = ui.shownMessages.back().text;
+    if (swap == dw::test::Swap::OtherFile) {
+      EXPECT_EQ(dw::MsgButtons::YesNo, ui.shownMessages.back().buttons);
+    } else {
+      EXPECT_NE(std::wstring::npos, said.find(L"net.hxx is no longer the file that was opened")) << dw::platform::text::ToUtf8(said);
+      EXPECT_NE(std::wstring::npos, said.find(scene.Words(swap))) << dw::platform::text::ToUtf8(said);
+    }
+    scene.ExpectDecoyUntouched();
+    scene.ExpectSwapStands(swap);
+    EXPECT_EQ(listed, dw::test::SwapScene::Listing(scene.folder));
+  }
+  SCOPED_TRACE("the person's own link");
+  dw::test::SwapScene scene(folder.string() + ".own-link", "net.hxx");
+  dw::test::WriteWholeFile(scene.name, bytes);
+  const fs::path real = scene.MakeOwnLink("real.hxx");
+  project = scene.name;
+  CDataWizSheet sheet = Read();
+  const auto before = dw::FileStamp::Of(real);
+  ui.shownMessages.clear();
+  EXPECT_TRUE(Run(sheet));
+  EXPECT_TRUE(fs::is_symlink(scene.name));
+  EXPECT_NE(before, dw::FileStamp::Of(real));
+  EXPECT_EQ(scene.decoyBytes, dw::test::ReadWholeFile(scene.decoy));
 }
 
 }  // namespace

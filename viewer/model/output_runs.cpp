@@ -1,9 +1,18 @@
 #include "viewer/model/output_runs.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
+#include "keeper/files/xml/file_strings.h"
+#include "platform/text/codepage.h"
 #include "drawing/page/draw_page.h"
 #include "platform/bfo/bfo.h"
 #include "viewer/model/output_strings.h"
@@ -30,6 +39,40 @@ class CViewerPlotPages : public outputs::ISectionOutputPages {
   IViewerOutputTarget& m_target;
 };
 
+// Why no file could be written at `path`, as far as its name and its folder tell: a folder or a
+// device standing there, a folder missing or closed to this account. Empty when they tell nothing
+// (the writer's own failure: a full disk, a page it could not draw).
+std::wstring WhyNotWritten(const std::wstring& path) {
+  const std::filesystem::path file = PathFromText(path);
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+    const uint32_t kind = S_ISDIR(st.st_mode) ? xml::kIdsKindFolder : xml::kIdsKindOther;
+    return xml::FormatFileString(xml::kIdsNotRegularAtName, {path, xml::LoadFileString(kind)});
+  }
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return xml::FormatFileString(xml::kIdsFileWriteError,
+                                 {path, platform::text::FromUtf8(std::strerror(errno))});
+  }
+  return {};
+}
+
+// The files a run could not write, each with its reason where one is known, in one box.
+void TellFilesNotWritten(const ViewerOutputResult& result) {
+  if (result.failedFiles.empty()) return;
+  std::wstring files;
+  std::wstring reasons;
+  std::vector<std::wstring> told;
+  for (const std::wstring& path : result.failedFiles) {
+    if (std::find(told.begin(), told.end(), path) != told.end()) continue;
+    told.push_back(path);
+    files += (files.empty() ? L"" : L", ") + path;
+    if (const std::wstring why = WhyNotWritten(path); !why.empty()) reasons += L"\n" + why;
+  }
+  GetUserInterface().MessageBox(FormatRavidString(IDS_OUT_FILES_NOT_WRITTEN, files) + reasons, std::wstring(),
+                                MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+}
+
 }  // namespace
 
 ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFileSelData& choice,
@@ -48,6 +91,7 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
       result.written.push_back(choice.file);
       result.pages.push_back(1);
       count(target.WriteBfo(choice.file, handle, 1, true, true));
+      TellFilesNotWritten(result);
       return result;
     }
     for (std::size_t i = 0; i < plan.size(); ++i) {
@@ -56,6 +100,7 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
       result.pages.push_back(plan[i].page);
       count(target.WriteBfo(plan[i].path, handle, plan[i].page, i == 0, i + 1 == plan.size()));
     }
+    TellFilesNotWritten(result);
     return result;
   }
   if (choice.range == kOutputCurrentPage) {
@@ -63,6 +108,7 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
     result.written.push_back(choice.file);
     result.pages.push_back(0);
     count(target.Write(choice.kind, choice.file, choice.creatorName, choice.creatorAffiliation));
+    TellFilesNotWritten(result);
     if (choice.kind == kOutputDxf && !cadProgram.empty() && start) {
       result.cadStarted = start({cadProgram, choice.file});
       if (!result.cadStarted)
@@ -90,6 +136,7 @@ ViewerOutputResult RunViewerOutput(IViewerOutputTarget& target, const COutputFil
     for (const std::wstring& line : result.failures) text += L"\n" + line;
     GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
   }
+  TellFilesNotWritten(result);
   return result;
 }
 

@@ -83,6 +83,7 @@ constexpr StringResource kRavidOutputStrings[] = {
     {IDS_OUT_PAGES_NOT_BUILT, L"次のページは作成できなかったため出力していません: %1",
      L"These pages could not be built and were not written: %1"},
     {IDS_OUT_PAGE_NOT_BUILT_AT, L"%1ページ: %2", L"Page %1: %2"},
+    {IDS_OUT_FILES_NOT_WRITTEN, L"次のファイルは書き込めませんでした: %1", L"These files could not be written: %1"},
 };
 
 }  // namespace

@@ -82,6 +82,8 @@ enum : uint32_t {
   IDS_OUT_PAGES_NOT_BUILT = 13390,
   // One page left out: where and why.
   IDS_OUT_PAGE_NOT_BUILT_AT,
+  // A run whose writers left files unwritten: the files, then each one's reason.
+  IDS_OUT_FILES_NOT_WRITTEN = 13395,
 };
 
 // The outputs' table, registered with the program's module.

@@ -189,12 +189,15 @@ bool CRavidDoc::ReadProject(const std::wstring& path, int32_t page) {
   DeleteContents();
   m_currentPage = page;
   std::wstring message;
+  // Taken before the read: a file swapped in while it is read is not the one a save expects.
+  dw::OpenedFile opened = dw::OpenedFile::Of(dw::AbsolutePathFromText(path));
   if (!dw::CreatePipeObjectFromFile(*this, path, message, false)) {
     // Nothing of a file that failed stays in the store.
     Initialize();
     m_port.ShowWarning(message);
     return false;
   }
+  m_opened = std::move(opened);
   MigrateBandSettings(*this);
   CProfileDrawPage::CompleteDrawFigures(*this);
   m_currentWeb = 0;
@@ -464,7 +467,6 @@ bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
   profile.SetDataver(version);
   SetProfileObject(profile);
 
-  const fs::path target = dw::PathFromText(path);
   // Another program's work is never replaced unasked: a project another program holds open, or
   // the file read here changed by another program since. From the look to the write the file is
   // locked against the other programs' saves (one under way is waited for, its file then seen).
@@ -482,21 +484,20 @@ bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
              (busy || dw::FileStamp::Of(m_stampedFile) != m_stamp)) {
     if (!m_port.AskYesNo(FormatRavidString(IDS_SAVE_OVER_CHANGED, path))) return false;
   }
-  std::error_code ec;
-  if (fs::exists(target, ec)) {
-    const fs::path backup = dw::BackupNameOf(target);
-    // No file is replaced without its copy. The copy is a new regular file at its name, never
-    // written through a link standing there.
-    if (std::wstring reason; !dw::CopyFileReplacing(target, backup, reason)) {
-      m_port.ShowWarning(reason);
-      return false;
-    }
-  }
+  // No file is replaced without its copy. The copy is made only once the new file stands whole
+  // (a save that cannot happen leaves none), holds the bytes of the file replaced with its rules,
+  // and is a new regular file at its name, never written through a link standing there.
+  dw::DocumentSave save;
+  save.opened = &m_opened;
+  save.backup = dw::BackupNameOf(dw::AbsolutePathFromText(path));
+  StringArray notices;
+  save.notices = &notices;
   std::wstring error;
-  if (!dw::SavePipeDataFile(*this, path, version, error)) {
+  if (!dw::SavePipeDataFile(*this, path, version, error, save)) {
     m_port.ShowWarning(error);
     return false;
   }
+  for (const std::wstring& notice : notices) m_port.ShowWarning(notice);
   SetModifiedFlag(false);
   m_pathName = path;
   replaceLock.Release();

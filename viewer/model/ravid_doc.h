@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "keeper/files/project_lock.h"
+#include "keeper/files/atomic_file.h"
 #include "keeper/store/object_manager.h"
 #include "platform/device/gdi_types.h"
 
@@ -182,6 +183,8 @@ class CRavidDoc : public CObjectManager {
   // The file read or last saved, and its stamp then.
   std::filesystem::path m_stampedFile;
   dw::FileStamp m_stamp;
+  // The project file read (or saved) last: a save to its name goes to that very file.
+  dw::OpenedFile m_opened;
 };
 
 }  // namespace dw::viewer

@@ -23,6 +23,7 @@
 #include "viewer/model/ravid_strings.h"
 #include "viewer/model/ravid_view_model.h"
 #include "test_support/lock_lines.h"
+#include "test_support/swapped_names.h"
 #include "test_support/planted_names.h"
 #include "test_support/recording_dc.h"
 #include "viewer/tests/viewer_fixture.h"
@@ -522,6 +523,36 @@ TEST_F(RavidDocument, QuickCheckLaysOutTheCurrentRouteAndWritesNothing) {
 }
 
 }  // namespace
+// The project is saved only to the file it was read from: a name swapped since for a link or
+// another file refuses the save, named, and no backup is made of what stands there; the person's
+// own link is saved through.
+TEST_F(RavidDocument, ASaveGoesOnlyToTheFileThatWasOpened) {
+  std::unique_ptr<CRavidDoc> doc;
+  dw::test::ExpectSavedOnlyToTheOpenedFile(
+      folder,
+      {"plan.hxx",
+       [&](const fs::path& name) {
+         doc.reset();
+         CObjectManager store;
+         std::wstring message;
+         if (!dw::CreatePipeObjectFromFile(store, dw::platform::text::FromUtf8(DW_PROFILE3_FIXTURE), message, false))
+           return false;
+         fs::copy_file(fs::path(DW_SUPPORT_SOURCE) / "form" / "sample.hxd", name.parent_path() / "sample.hxd",
+                       fs::copy_options::overwrite_existing);
+         return dw::SavePipeDataFile(store, dw::TextFromPath(name), 16, message);
+       },
+       [&](const fs::path& name) {
+         doc = std::make_unique<CRavidDoc>(context, port);
+         return doc->OnOpenDocument(dw::TextFromPath(name));
+       },
+       [&](const fs::path& name) {
+         port.warnings.clear();
+         doc->SetModifiedFlag(true);
+         return doc->OnSaveDocument(dw::TextFromPath(name));
+       },
+       [&] { return port.warnings.empty() ? std::wstring() : port.warnings.back(); }});
+}
+
 }  // namespace dw::viewer::test
 
 // A page build measures its texts through fontconfig, whose process-wide caches stay allocated

@@ -19,6 +19,7 @@
 #include "platform/text/codepage.h"
 #include "plotlib/plotlib.h"
 #include "plotlib/tests/spool_fixture.h"
+#include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
 #include "viewer/model/output_runs.h"
 #include "viewer/model/output_strings.h"
@@ -227,6 +228,42 @@ TEST_F(ViewerOutputs, EveryPageAsDxfPassesEzdxfAuditAndEveryPlotReadsInHp2xx) {
     EXPECT_EQ(dw::test::ReadWholeFile(out / "hp2xx.log").find("rror"), std::string::npos) << name;
     EXPECT_GT(fs::file_size(out / (name + ".pbm")), 0u);
   }
+}
+
+// A folder standing at an output's name: the BFO file of all pages and the first HPGL page are not
+// written, and the run says so in a box naming each file and what stands there; the other HPGL
+// pages are written.
+TEST_F(ViewerOutputs, AFileThatCannotBeWrittenIsToldWithWhatStandsThere) {
+  dw::test::CEnglishScope english;
+  std::unique_ptr<CRavidDoc> doc = OpenDocument();
+  CRavidOutputTarget target(*doc, files, &outlines);
+  const fs::path out = folder / "out";
+  struct Case {
+    const char* what;
+    COutputFileSelData choice;
+    fs::path blocked;
+  };
+  COutputFileSelData bfo = OutputChoice(kOutputBfo, kOutputAllPages, out);
+  bfo.file = TextFromPath(out / "all.bfo");
+  const Case cases[] = {
+      {"BFO, all pages in one file", bfo, out / "all.bfo"},
+      {"HPGL, a file a page", OutputChoice(kOutputHpgl, kOutputAllPages, out), out / "prof1.plt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(c.blocked);
+    ui.shownMessages.clear();
+    const ViewerOutputResult result = RunViewerOutput(target, c.choice, L"", {});
+    EXPECT_GT(result.failedWrites, 0);
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    const std::wstring& said = ui.shownMessages[0].text;
+    EXPECT_NE(std::wstring::npos, said.find(L"These files could not be written: " + TextFromPath(c.blocked)))
+        << platform::text::ToUtf8(said);
+    EXPECT_NE(std::wstring::npos, said.find(TextFromPath(c.blocked) + L" is a folder, not a regular file"))
+        << platform::text::ToUtf8(said);
+    EXPECT_TRUE(fs::is_directory(c.blocked));
+  }
+  EXPECT_TRUE(fs::is_regular_file(out / "prof2.plt"));
 }
 
 // Read back by the BFO reader of the writers' checker: the records in order, one head, the

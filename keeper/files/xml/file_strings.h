@@ -37,6 +37,11 @@ inline constexpr uint32_t kIdsKindOther = 9124;
 // A file's name and the kind of entry standing there ("x.dxf is a folder, not a regular file").
 inline constexpr uint32_t kIdsNotRegularAtName = 9140;
 inline constexpr uint32_t kIdsFileReadError = 9141;            // "%s: %s" a read failed
+// A document's name that holds another file than the one opened: the name, what stands there.
+inline constexpr uint32_t kIdsNameNotOpened = 9142;
+inline constexpr uint32_t kIdsNowLinkTo = 9143;       // "a symbolic link to %s"
+inline constexpr uint32_t kIdsNowAnotherFile = 9144;  // "another file"
+inline constexpr uint32_t kIdsRulesNotKept = 9145;    // the file saved, what of its group and ACL it lost
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).

@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <regex>
 
+#include <sys/stat.h>
+
 #include "test_support/journey.h"
+#include "test_support/other_accounts.h"
 #include "test_support/scratch_folder.h"
 
 namespace layouter_journey_test {
@@ -209,6 +212,68 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   EXPECT_TRUE(Closed(j, find)) << j.WindowTitles();
   j.Focus(j.Refresh(bands));
   EXPECT_EQ("PIPE LENGTH X\n", j.CopiedText()) << "the current cell after the search";
+}
+
+// Two engineers in one setgid group folder: the second swaps the format the first has open for a
+// link to a private file of the first's. The first's save is refused with a message naming the
+// link and where it points; the private file stays byte for byte, and no backup of it is made.
+TEST(LayouterJourney, AFormatNameTheOtherEngineerSwappedIsNeverSavedThrough) {
+  std::string why;
+  const auto accounts = dw::test::SharedAccounts(&why);
+  if (!accounts) GTEST_SKIP() << why;
+  const fs::path root = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "two_engineers");
+  ::chmod(root.c_str(), 0755);
+  const fs::path shared = root / "shared";
+  ASSERT_TRUE(dw::test::MakeSharedFolder(shared, ::getuid(), accounts->sharedGid, 02775));
+  const fs::path own = root / "own";
+  fs::create_directories(own);
+  ::chmod(own.c_str(), 0700);
+  const fs::path decoy = own / "salaries.txt";
+  const std::string decoyBytes = "the first engineer's private notes\n";
+  dw::test::WriteWholeFile(decoy, decoyBytes);
+  ::chmod(decoy.c_str(), 0600);
+  const fs::path format = shared / "sample.hxd";
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd", format);
+
+  Journey j("dwlayouter", {format.string()}, Journey::Japanese, "swapped", {}, Journey::AccessibilityBus);
+  const ShownWindow main = j.WaitForMainWindow(120s);
+  ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+  // An edit, so that the end asks to save: the first font's size.
+  ShownWindow fonts = OpenDialog(j, main, kProfileTab, kFontButton);
+  ASSERT_TRUE(fonts) << j.WindowTitles();
+  j.Click(main, kFontSizeRow1[0], kFontSizeRow1[1]);
+  j.Type("12");
+  j.Keys("Return");
+  ASSERT_TRUE(j.ClickControl("push button", "OK", fonts.title, 30s));
+  EXPECT_TRUE(Closed(j, fonts)) << j.WindowTitles();
+  ASSERT_TRUE(Alone(j)) << j.WindowTitles();
+
+  const std::string swap = "ln -s '" + decoy.string() + "' '" + (shared / ".swap").string() + "' && mv -T '" +
+                           (shared / ".swap").string() + "' '" + format.string() + "'";
+  std::string said;
+  ASSERT_EQ(0, dw::test::RunAs(accounts->second, {"/bin/sh", "-c", swap}, &said)) << said;
+
+  // Exit, and Yes to the save question: the save is refused, naming the link.
+  j.Focus(main);
+  j.Click(main, kHomeTab[0], kHomeTab[1]);
+  j.Click(main, kExitButton[0], kExitButton[1]);
+  const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
+  ASSERT_TRUE(question) << j.WindowTitles();
+  j.Focus(question);
+  j.Keys("y");
+  const ShownWindow refusal = j.WaitFor(
+      [&](const ShownWindow& w) { return w.id != main.id && w.id != question.id && j.Refresh(w); }, 30s);
+  ASSERT_TRUE(refusal) << "the save over a swapped name said nothing; " << j.WindowTitles();
+  j.Screenshot("refused");
+  const std::string text = j.MessageBoxText(refusal);
+  EXPECT_NE(text.find("sample.hxd は開いたときのファイルではなくなっています"), std::string::npos) << text;
+  EXPECT_NE(text.find(decoy.string() + " へのシンボリックリンク"), std::string::npos) << text;
+  EXPECT_TRUE(fs::is_symlink(format));
+  EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
+  EXPECT_FALSE(fs::exists(shared / "sample.hxd.bak"));
+  struct stat kept {};
+  ASSERT_EQ(0, ::stat(decoy.c_str(), &kept));
+  EXPECT_EQ(0600u, kept.st_mode & 07777);
 }
 
 }  // namespace layouter_journey_test

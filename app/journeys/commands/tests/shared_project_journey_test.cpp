@@ -16,6 +16,7 @@
 #include "keeper/store/object_manager.h"
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
+#include "test_support/other_accounts.h"
 #include "test_support/own_windows.h"
 
 namespace shared_project_journey_test {
@@ -312,6 +313,94 @@ TEST(SharedProjectJourney, ProjectsOfTheLongestNamesAreLocked) {
     EXPECT_TRUE(End(j));
     EXPECT_TRUE(j.WaitForPath(lock, false, 10s)) << "the lock stayed after the end";
   }
+}
+
+// Two engineers in one setgid group folder. The second swaps the project the first has open for
+// a link to a private file of the first's: the first's Save asks, naming the link and where it
+// points; No keeps all as it was; Yes saves the project as a regular file at its name, the
+// private file byte for byte. In a plain group folder (0775, not setgid) the first's save keeps
+// the project's group, and the second can still read and write it.
+TEST(SharedProjectJourney, ANameTheOtherEngineerSwappedIsNeverSavedThroughAndTheGroupStays) {
+  std::string why;
+  const auto accounts = dw::test::SharedAccounts(&why);
+  if (!accounts) GTEST_SKIP() << why;
+  const fs::path root = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "two_engineers");
+  ::chmod(root.c_str(), 0755);
+  const fs::path shared = root / "shared";
+  ASSERT_TRUE(dw::test::MakeSharedFolder(shared, ::getuid(), accounts->sharedGid, 02775));
+  const fs::path own = root / "own";
+  fs::create_directories(own);
+  ::chmod(own.c_str(), 0700);
+  const fs::path decoy = own / "salaries.txt";
+  const std::string decoyBytes = "the first engineer's private notes\n";
+  dw::test::WriteWholeFile(decoy, decoyBytes);
+  ::chmod(decoy.c_str(), 0600);
+  const fs::path plan = shared / "plan.hxx";
+  fs::copy_file(Fixture(), plan);
+  ASSERT_EQ(0, ::chown(plan.c_str(), static_cast<uid_t>(-1), accounts->sharedGid));
+  ::chmod(plan.c_str(), 0664);
+  {
+    Journey first("DrainWright", {plan.string()}, Journey::English, "swapped");
+    const ShownWindow main = dw::test::WaitForOwnMainWindow(first, 180s);
+    ASSERT_TRUE(main) << first.Stderr();
+    ASSERT_TRUE(first.WaitForPath(shared / ".~lock.plan.hxx#", true, 30s));
+    const std::string swap = "ln -s '" + decoy.string() + "' '" + (shared / ".swap").string() + "' && mv -T '" +
+                             (shared / ".swap").string() + "' '" + plan.string() + "'";
+    std::string said;
+    ASSERT_EQ(0, dw::test::RunAs(accounts->second, {"/bin/sh", "-c", swap}, &said)) << said;
+    ShownWindow question = SaveUntilAsked(first, main);
+    ASSERT_TRUE(question) << "a save over a swapped name asked nothing; " << first.WindowTitles();
+    first.Screenshot("swapped");
+    const std::string asked = BoxText(first, question);
+    EXPECT_NE(asked.find("plan.hxx is no longer the file that was read"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("symbolic link to " + decoy.string()), std::string::npos) << asked;
+    ASSERT_TRUE(first.Answer(question, "n", 10s));
+    EXPECT_TRUE(fs::is_symlink(plan));
+    EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
+    question = SaveUntilAsked(first, main);
+    ASSERT_TRUE(question) << first.WindowTitles();
+    ASSERT_TRUE(first.Answer(question, "y", 10s));
+    ASSERT_TRUE(first.WaitForFileChanged(plan, decoyBytes, 30s));
+    EXPECT_FALSE(fs::is_symlink(plan));
+    EXPECT_TRUE(ReadsBack(plan));
+    EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
+    EXPECT_FALSE(fs::exists(own / "salaries.bak"));
+    struct stat kept {};
+    ASSERT_EQ(0, ::stat(decoy.c_str(), &kept));
+    EXPECT_EQ(0600u, kept.st_mode & 07777);
+    EXPECT_TRUE(End(first));
+  }
+
+  // The plain group folder: the project of the shared group, 0664, saved by the first.
+  const fs::path plain = root / "plain";
+  ASSERT_TRUE(dw::test::MakeSharedFolder(plain, ::getuid(), accounts->sharedGid, 0775));
+  const fs::path project = plain / "plan.hxx";
+  fs::copy_file(Fixture(), project);
+  ASSERT_EQ(0, ::chown(project.c_str(), accounts->first.uid, accounts->sharedGid));
+  ::chmod(project.c_str(), 0664);
+  const std::string before = dw::test::ReadWholeFile(project);
+  {
+    Journey first("DrainWright", {project.string()}, Journey::English, "plain");
+    const ShownWindow main = dw::test::WaitForOwnMainWindow(first, 180s);
+    ASSERT_TRUE(main) << first.Stderr();
+    for (int attempt = 0; attempt < 4 && dw::test::ReadWholeFile(project) == before; ++attempt) {
+      first.Focus(main);
+      first.Keys("ctrl+s");
+      first.WaitForFileChanged(project, before, 10s);
+    }
+    ASSERT_NE(before, dw::test::ReadWholeFile(project)) << "the save wrote nothing; " << first.WindowTitles();
+    EXPECT_TRUE(End(first));
+  }
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(project.c_str(), &st));
+  EXPECT_EQ(accounts->sharedGid, st.st_gid);
+  EXPECT_EQ(0664u, st.st_mode & 07777);
+  EXPECT_EQ(accounts->first.uid, st.st_uid);
+  std::string said;
+  EXPECT_EQ(0, dw::test::RunAs(accounts->second, {"/bin/sh", "-c", "test -r '" + project.string() + "' && test -w '" +
+                                                                       project.string() + "'"},
+                               &said))
+      << "the second engineer can no longer read and write the project; " << said;
 }
 
 }  // namespace shared_project_journey_test

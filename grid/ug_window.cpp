@@ -1066,6 +1066,13 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
     event.Skip();
     return;
   }
+  // A character without a key code of its own (a full-width digit, the minus sign U+2212, the
+  // Japanese comma, what an input method commits) is no key of the grid's: it comes as the
+  // character that follows, which types it. Taken here, it would be lost.
+  if (code == WXK_NONE) {
+    event.Skip();
+    return;
+  }
   int key = code;
   m_ctrl.OnKeyDown(&key, false);
   if (key == 0) return;  // the grid took it
@@ -1092,7 +1099,7 @@ void CUGWindow::OnChar(wxKeyEvent& event) {
   // editor has the focus: they belong to the editor's text, through the same character check.
   // Only while the editor stands: one that a message closed takes no more keys (the next key
   // starts an edit of its own, as on any cell).
-  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && m_grid->IsCellEditControlShown() && ch >= 32) {
+  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && m_grid->IsCellEditControlShown() && UGTypedCharacter(ch)) {
     wxTextCtrl* edit = m_table->Editor()->Text();
     long from = 0, to = 0;
     edit->GetSelection(&from, &to);

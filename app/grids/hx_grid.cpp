@@ -26,9 +26,6 @@ constexpr int kHxMenuSeparatorAddRow = 31;
 constexpr int kHxMenuAddRow = 32;
 constexpr int kHxMenuInsertRowAtCursor = 33;
 
-// A character the typing rules look at: printable in the C locale, below 256.
-bool HxPrintable(wchar_t c) { return c >= 0x20 && c < 0x7F; }
-
 std::string HxNarrow(const std::wstring& text) {
   std::string out;
   for (wchar_t c : text) {
@@ -290,7 +287,7 @@ void CHxGrid::OnCharDown(wchar_t* vcKey, bool /*processed*/) {
   if (CtrlDown() || AltDown() || *vcKey == 27) return;
   const int col = GetCurrentCol();
   const long row = GetCurrentRow();
-  if (HxPrintable(*vcKey)) {
+  if (UGTypedCharacter(*vcKey)) {
     CUGCell cell, def;
     if (GetCell(col, row, &cell) != UG_SUCCESS) return;
     GetColDefault(col, &def);

@@ -358,7 +358,7 @@ void CRvDlgGrid::OnKeyDown(int* key, bool processed) {
 }
 
 void CRvDlgGrid::OnCharDown(wchar_t* key, bool processed) {
-  if (processed || *key < 32) return;
+  if (processed || !UGTypedCharacter(*key)) return;
   if (GetRowKey(GetCurrentRow()) != 0) StartEdit(*key);
 }
 

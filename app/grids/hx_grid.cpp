@@ -381,8 +381,12 @@ bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const s
       ok = SetCellCheck(col, row, HxLeadingInt(text) != 0, interactive);
       break;
     case UGCT_SPIN: {
-      const std::wstring trimmed = HxTrim(text);
-      ok = !trimmed.empty() && SetCellSpin(col, row, 2, trimmed, interactive);
+      // A typed count is read whole, as in any number cell ("1,5" is no count, neither 15 nor
+      // 1), and the grid's spin rule is handed it in plain digits.
+      std::wstring plain;
+      const bool parsed = dw::ReadTypedNumber(text, true, plain) && !plain.empty();
+      if (!parsed && interactive) ReportNotANumber(col, text);
+      ok = parsed && SetCellSpin(col, row, 2, plain, interactive);
       break;
     }
     case UGCT_NORMAL:

@@ -324,8 +324,11 @@ bool CDwlayouterGrid::ApplyEditedValue(int col, long row, int mode, int index, c
         accepted = SetCheckValue(col, row, std::wcstol(text.c_str(), nullptr, 10) != 0, notify);
         break;
       case GRID_CELL_SPIN: {
-        const std::wstring trimmed = TrimGridText(text);
-        accepted = !trimmed.empty() && SetSpinValue(col, row, 2, trimmed, notify);
+        // A typed count is read whole, as in any number cell, and handed on in plain digits.
+        std::wstring plain;
+        const bool parsed = dw::ReadTypedNumber(text, true, plain) && !plain.empty();
+        if (!parsed && notify) ReportNotANumber(col, text);
+        accepted = parsed && SetSpinValue(col, row, 2, plain, notify);
         break;
       }
       default:

@@ -313,6 +313,24 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     const std::string written = FirstSpanLength(e.Project());
     EXPECT_EQ(written.find(','), std::string::npos) << written;
     EXPECT_DOUBLE_EQ(Number(written), 12.5) << written;
+    // Full-width digits typed fast with the first key of the edit among them, then an input
+    // method's string committed at once: the whole number reaches the cell and Ctrl+S writes it
+    // (never the digits left after a lost first key); a Japanese comma is refused whole, named.
+    j.TypeQuickly("\uFF137.5\n");
+    j.Keys("Left");
+    EXPECT_EQ(e.CellSettled("37.5000"), "37.5000") << "a full-width first key was lost";
+    j.TypeQuickly("\uFF14\uFF15\uFF0E\uFF12\uFF15\n");
+    j.Keys("Left");
+    EXPECT_EQ(e.CellSettled("45.2500"), "45.2500") << "a committed full-width string was not read whole";
+    beforeSave = fs::last_write_time(e.Project());
+    j.Keys("ctrl+s");
+    ASSERT_TRUE(j.WaitForFileWritten(e.Project(), beforeSave, 30s)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
+    EXPECT_DOUBLE_EQ(Number(FirstSpanLength(e.Project())), 45.25);
+    j.TypeQuickly("45\u300125\n");
+    const std::string toldComma = PaneLineWith(j, "45\u300125");
+    EXPECT_NE(toldComma.find(j.Say("スパン長", "Span length")), std::string::npos) << toldComma;
+    j.Keys("Escape");
+    EXPECT_EQ(e.CellSettled("45.2500"), "45.2500");
     j.Type("72");
     j.Keys("Return Left");
     EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");

@@ -367,6 +367,8 @@ class CUGTextEditor : public wxGridCellTextEditor {
       if (ctrl.FinishEdit(std::wstring(Text()->GetValue().ToStdWstring()), false)) {
         wchar_t enter = L'\r';
         ctrl.OnCharDown(&enter, false);
+      } else {
+        m_window.KeepKeyboardInEditor();
       }
       return;
     }
@@ -994,6 +996,14 @@ void CUGWindow::FocusEditorWhenShown(int tries) {
   });
 }
 
+void CUGWindow::KeepKeyboardInEditor() {
+  CallAfter([this] {
+    if (!m_ctrl.IsEditing() || !m_table->Editor()->IsCreated() || !m_grid->IsCellEditControlShown()) return;
+    wxTextCtrl* edit = m_table->Editor()->Text();
+    if (wxWindow::FindFocus() != edit) edit->SetFocus();
+  });
+}
+
 void CUGWindow::HideEditor() {
   // The editor may have closed already (a message shown while the edit was judged took the
   // focus from it): the keyboard comes back to the grid either way.
@@ -1056,6 +1066,8 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
       if (m_ctrl.FinishEdit(m_table->Editor()->Text()->GetValue().ToStdWstring(), false)) {
         wchar_t enter = L'\r';
         m_ctrl.OnCharDown(&enter, false);
+      } else {
+        KeepKeyboardInEditor();
       }
       return;
     }

@@ -469,8 +469,8 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
 
 // The route grid, in both encodings: the length of a route of one span is typed over its cell
 // (the first key replaces the text), shown again and stored on the span, as Save As shows; a
-// letter typed there is refused with a message in the message pane and the cell keeps its
-// value; the length of a route of several spans is shown read-only and a typed one changes
+// letter or a decimal comma typed there is refused with a message in the message pane naming the
+// column, and the cell keeps its value; the length of a route of several spans is shown read-only and a typed one changes
 // nothing.
 TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   for (const EntryRun& run : kRuns) {
@@ -496,6 +496,17 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
     j.Keys("Escape");
     e.Column(kRouteLengthColumn);
     EXPECT_EQ(e.CellSettled("41.0000"), "41.0000") << "letters changed the route's length";
+    // A German comma and a full-width comma are refused whole too, each named in the pane.
+    for (const char* typed : {"45,30", "5\uFF0C0"}) {
+      SCOPED_TRACE(typed);
+      j.Type(typed);
+      j.Keys("Return");
+      const std::string told = PaneLineWith(j, typed);
+      EXPECT_NE(told.find(j.Say("路線長", "Route length")), std::string::npos) << "refused without naming the column: " << told;
+      j.Keys("Escape");
+      e.Column(kRouteLengthColumn);
+      EXPECT_EQ(e.CellSettled("41.0000"), "41.0000") << "a refused length changed the route's length";
+    }
     j.Type("250.5");
     j.Keys("Return");
     e.Column(kRouteLengthColumn);

@@ -4,8 +4,8 @@
 // method's committed string (all full-width, arriving at once), a German decimal comma and a
 // thousands separator. The columns are the grid's own: each plain cell of a number data type
 // that is not read-only in the row tried. Each entry is either stored whole, as the number it
-// plainly is, without a word, or refused whole: the refusal names the column (and, for a text
-// that is no number, the text), and the cell keeps the value it had.
+// plainly is (a text that is no number never), or refused whole: the refusal names the column
+// (and, for a text that is no number, the text), and the cell keeps the value it had.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,24 +113,24 @@ inline int TypeEveryEntryIntoEveryNumberColumn(CUGCtrl& grid, long row, const Ty
       EXPECT_EQ(grid.GetEditText(), entry.typed);  // nothing lost while typing
       const bool closed = CommitTypedCell(grid);
       const std::wstring told = host.messages();
+      host.reshow(row);
+      const std::wstring after = grid.QuickGetText(column.col, row);
+      double shown = 0;
+      const bool storedTyped = closed && entry.number && ReadTypedReal(after, shown) &&
+                               std::fabs(shown - entry.value) <= 0.5 * std::pow(10.0, -column.decimals);
+      if (storedTyped) continue;  // stored whole (a warning may come with a value the rules allow)
       if (closed && told.empty()) {
-        // Stored: only a number, and the number typed.
-        EXPECT_TRUE(entry.number) << "stored without a word: " << testing::PrintToString(grid.QuickGetText(column.col, row));
-        host.reshow(row);
-        double shown = 0;
-        EXPECT_TRUE(ReadTypedReal(grid.QuickGetText(column.col, row), shown))
-            << testing::PrintToString(grid.QuickGetText(column.col, row));
-        EXPECT_NEAR(shown, entry.value, 0.5 * std::pow(10.0, -column.decimals));
-      } else {
-        // Refused: the column named, a text that is no number quoted whole, the old value kept.
-        EXPECT_FALSE(told.empty()) << "refused without a word";
-        EXPECT_TRUE(NamesColumn(told, heading)) << testing::PrintToString(told);
-        if (!entry.number) EXPECT_NE(told.find(entry.typed), std::wstring::npos) << testing::PrintToString(told);
-        if (grid.IsEditing()) EXPECT_EQ(grid.CancelEdit(), UG_SUCCESS);
-        EXPECT_FALSE(grid.IsEditing());
-        host.reshow(row);
-        EXPECT_EQ(grid.QuickGetText(column.col, row), before);
+        ADD_FAILURE() << "stored without a word as " << testing::PrintToString(after);
+        continue;
       }
+      // Refused: the column named, a text that is no number quoted whole, the old value kept
+      // (Escape ends an edit left open).
+      EXPECT_TRUE(NamesColumn(told, heading)) << "the refusal names no column: " << testing::PrintToString(told);
+      if (!entry.number) EXPECT_NE(told.find(entry.typed), std::wstring::npos) << testing::PrintToString(told);
+      if (grid.IsEditing()) EXPECT_EQ(grid.CancelEdit(), UG_SUCCESS);
+      EXPECT_FALSE(grid.IsEditing());
+      host.reshow(row);
+      EXPECT_EQ(grid.QuickGetText(column.col, row), before);
     }
   }
   return static_cast<int>(columns.size());

@@ -1,4 +1,4 @@
-// Every number column of DrainWright's route, span and manhole grids, as their column tables
+// Every number column of DrainWright's route, span, longitudinal design and manhole grids, as their column tables
 // declare them, tried with the entries of a Japanese and a German desktop: each stored whole or
 // refused whole with its column named in the message pane, the old value kept.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "app/document/node_edit_ports.h"
 #include "app/grids/node_grid.h"
+#include "app/grids/profile_grid.h"
 #include "app/grids/route_grid.h"
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
@@ -72,6 +73,22 @@ TEST_F(TypedNumberColumnsTest, SpanGrids) {
         grid, row, Host(grid, [&](long) { grid.RefreshObjectRow(span); }));
     EXPECT_GE(tried, 4);
   }
+}
+
+TEST_F(TypedNumberColumnsTest, LongitudinalDesignGrid) {
+  // A web the design engine can work on: a typed value recalculates the route without a word.
+  std::vector<int32_t> spans;
+  const int32_t web = EngineReadyWeb(spans);
+  ASSERT_GE(spans.size(), 2u);
+  m_doc->SetCurWebId(web);
+  dw::CProfileGrid grid;
+  Attach(grid, web);
+  CSpan* span = SpanRecord(spans[1]);
+  const long row = grid.RowOfRecord(span);
+  ASSERT_GE(row, 0);
+  const int tried = dw::test::TypeEveryEntryIntoEveryNumberColumn(
+      grid, row, Host(grid, [&](long) { grid.RefreshObjectRow(span); }));
+  EXPECT_GE(tried, 4);
 }
 
 class NodeView : public dw::INodeGridView {

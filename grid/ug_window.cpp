@@ -367,6 +367,8 @@ class CUGTextEditor : public wxGridCellTextEditor {
       if (ctrl.FinishEdit(std::wstring(Text()->GetValue().ToStdWstring()), false)) {
         wchar_t enter = L'\r';
         ctrl.OnCharDown(&enter, false);
+      } else {
+        m_window.KeepKeyboardInEditor();
       }
       return;
     }
@@ -994,6 +996,14 @@ void CUGWindow::FocusEditorWhenShown(int tries) {
   });
 }
 
+void CUGWindow::KeepKeyboardInEditor() {
+  CallAfter([this] {
+    if (!m_ctrl.IsEditing() || !m_table->Editor()->IsCreated() || !m_grid->IsCellEditControlShown()) return;
+    wxTextCtrl* edit = m_table->Editor()->Text();
+    if (wxWindow::FindFocus() != edit) edit->SetFocus();
+  });
+}
+
 void CUGWindow::HideEditor() {
   // The editor may have closed already (a message shown while the edit was judged took the
   // focus from it): the keyboard comes back to the grid either way.
@@ -1056,6 +1066,8 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
       if (m_ctrl.FinishEdit(m_table->Editor()->Text()->GetValue().ToStdWstring(), false)) {
         wchar_t enter = L'\r';
         m_ctrl.OnCharDown(&enter, false);
+      } else {
+        KeepKeyboardInEditor();
       }
       return;
     }
@@ -1063,6 +1075,13 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
       m_ctrl.CancelEdit();
       return;
     }
+    event.Skip();
+    return;
+  }
+  // A character without a key code of its own (a full-width digit, the minus sign U+2212, the
+  // Japanese comma, what an input method commits) is no key of the grid's: it comes as the
+  // character that follows, which types it. Taken here, it would be lost.
+  if (code == WXK_NONE) {
     event.Skip();
     return;
   }
@@ -1092,7 +1111,7 @@ void CUGWindow::OnChar(wxKeyEvent& event) {
   // editor has the focus: they belong to the editor's text, through the same character check.
   // Only while the editor stands: one that a message closed takes no more keys (the next key
   // starts an edit of its own, as on any cell).
-  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && m_grid->IsCellEditControlShown() && ch >= 32) {
+  if (m_ctrl.IsEditing() && m_table->Editor()->IsCreated() && m_grid->IsCellEditControlShown() && UGTypedCharacter(ch)) {
     wxTextCtrl* edit = m_table->Editor()->Text();
     long from = 0, to = 0;
     edit->GetSelection(&from, &to);

@@ -78,6 +78,9 @@ class CUGWindow : public wxPanel, public IUGView {
   // asked of the control are the ones drawn, once each.
   const CUGCell& ViewCell(int col, long row);
 
+  // A refused text stays in the editor to be mended or given up with Escape: the keyboard goes
+  // back to it once the refusal's message has gone.
+  void KeepKeyboardInEditor();
  private:
   void SyncShape();
   void SyncCursor();

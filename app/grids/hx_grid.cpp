@@ -26,9 +26,6 @@ constexpr int kHxMenuSeparatorAddRow = 31;
 constexpr int kHxMenuAddRow = 32;
 constexpr int kHxMenuInsertRowAtCursor = 33;
 
-// A character the typing rules look at: printable in the C locale, below 256.
-bool HxPrintable(wchar_t c) { return c >= 0x20 && c < 0x7F; }
-
 std::string HxNarrow(const std::wstring& text) {
   std::string out;
   for (wchar_t c : text) {
@@ -290,7 +287,7 @@ void CHxGrid::OnCharDown(wchar_t* vcKey, bool /*processed*/) {
   if (CtrlDown() || AltDown() || *vcKey == 27) return;
   const int col = GetCurrentCol();
   const long row = GetCurrentRow();
-  if (HxPrintable(*vcKey)) {
+  if (UGTypedCharacter(*vcKey)) {
     CUGCell cell, def;
     if (GetCell(col, row, &cell) != UG_SUCCESS) return;
     GetColDefault(col, &def);
@@ -384,8 +381,12 @@ bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const s
       ok = SetCellCheck(col, row, HxLeadingInt(text) != 0, interactive);
       break;
     case UGCT_SPIN: {
-      const std::wstring trimmed = HxTrim(text);
-      ok = !trimmed.empty() && SetCellSpin(col, row, 2, trimmed, interactive);
+      // A typed count is read whole, as in any number cell ("1,5" is no count, neither 15 nor
+      // 1), and the grid's spin rule is handed it in plain digits.
+      std::wstring plain;
+      const bool parsed = dw::ReadTypedNumber(text, true, plain) && !plain.empty();
+      if (!parsed && interactive) ReportNotANumber(col, text);
+      ok = parsed && SetCellSpin(col, row, 2, plain, interactive);
       break;
     }
     case UGCT_NORMAL:

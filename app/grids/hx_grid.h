@@ -382,6 +382,8 @@ class CHxGrid : public CUGCtrl {
   virtual bool RouteCommand(int commandId, HxCmdState* state);
 
  protected:
+  // An edit ended with Escape: nothing refused holds the cursor any longer.
+  void EditCancelled() { m_editAccepted = true; }
   // Derived grids set these in their constructor or setup.
   bool m_addRowOnEnter = false;
   bool m_addRowAllowed = false;

@@ -96,6 +96,11 @@ void CNetGrid::ShowLine(const std::wstring& text) {
   if (m_ports.window) m_ports.window->AppendMessageLine(text, true);
 }
 
+std::wstring CNetGrid::ColumnRefusalText(int col, uint32_t id) {
+  const std::wstring heading = ColumnHeadingText(col);
+  return heading.empty() ? LoadNetGridString(id) : heading + L": " + LoadNetGridString(id);
+}
+
 void CNetGrid::ShowLineId(uint32_t id, const wchar_t* argument) {
   ShowLine(InsertMessageArgs(LoadNetGridString(id), argument, nullptr));
 }

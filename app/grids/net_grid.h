@@ -79,6 +79,8 @@ class CNetGrid : public CZunGridX {
   // refusal text.
   void ShowLine(const std::wstring& text);
   void ShowLineId(uint32_t id, const wchar_t* argument = nullptr);
+  // A refusal's text headed by the column it concerns ("Area [ha]: Input value is invalid.").
+  std::wstring ColumnRefusalText(int col, uint32_t id);
   MsgResult Ask(uint32_t textId, uint32_t captionId, const wchar_t* argument, MsgButtons buttons);
   void NotifyPanes(uint32_t flags, const CPipeObject* record, int32_t extra = 0);
   void BroadcastHint(uint32_t code, const CHxObject* object);

@@ -296,8 +296,8 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
   const int32_t mode = GetRouteGlMode(span);
   const bool fix = m_fixOnEntry;
   const auto refuse = [&]() {
-    if (report) ShowLineId(IDS_NET_INPUT_INVALID);
-    else m_refusalText = LoadNetGridString(IDS_NET_INPUT_INVALID);
+    if (report) ShowLine(ColumnRefusalText(col, IDS_NET_INPUT_INVALID));
+    else m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
     return false;
   };
   // Gradient and inverts: fixed on entry through their setter (which clears what conflicts),

@@ -190,7 +190,7 @@ bool CSpanGrid::SetCellDouble(int col, long row, double value, bool report) {
   CHxSpan span(record);
   const int32_t id = SgSpanId(record);
   const auto refuse = [&]() {
-    m_refusalText = LoadNetGridString(IDS_NET_INPUT_INVALID);
+    m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
     if (report) ShowLine(m_refusalText);
     return false;
   };
@@ -256,7 +256,7 @@ bool CSpanGrid::SetCellText(int col, long row, const std::wstring& text, bool re
   const int ok = heading == kSgSection ? span.SetSpsecrecnameSub(text) : span.SetCommentf(text);
   span.flush();
   if (ok != 0) return true;
-  m_refusalText = LoadNetGridString(IDS_NET_INPUT_INVALID);
+  m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
   if (report) ShowLine(m_refusalText);
   return false;
 }
@@ -269,7 +269,7 @@ bool CSpanGrid::SetCellListIndex(int col, long row, int index, bool report) {
     span.Flush(record);
     return true;
   }
-  m_refusalText = LoadNetGridString(IDS_NET_INPUT_INVALID);
+  m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
   if (report) ShowLine(m_refusalText);
   return false;
 }

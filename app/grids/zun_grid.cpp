@@ -251,7 +251,13 @@ int CZunGridX::OnCellTypeNotify(long id, int col, long row, long msg, long param
 }
 
 int CZunGridX::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& text, bool cancelled) {
-  if (cancelled) return true;
+  // Escape ends the edit whatever was refused before it: the cell shows its value again and the
+  // cursor is free to move.
+  if (cancelled) {
+    EditCancelled();
+    if (RowHasObject(row)) ShowRowFromObject(row);
+    return true;
+  }
   if (m_host && !m_host->AcceptsEdits()) return false;
   const bool ok = ApplyEditedValue(col, row, 1, true, text, true);
   if (ok && (!m_host || m_host->IsView())) SetModifiedFlag();

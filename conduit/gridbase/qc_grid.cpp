@@ -768,7 +768,7 @@ void CQcCmnGrid::OnCharDown(wchar_t* vcKey, bool processed) {
     OnKeyDown(&key, false);
     return;
   }
-  if (*vcKey < 32 || CtrlDown()) return;
+  if (!UGTypedCharacter(*vcKey) || CtrlDown()) return;
   if (GetNumberRows() <= 0 || GetRowKey(GetCurrentRow()) == 0) return;
   // The key that starts an edit is the editor's first character, whatever it is: a number
   // cell reads the whole text when the edit ends.

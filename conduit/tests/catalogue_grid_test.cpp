@@ -8,6 +8,7 @@
 #include "conduit/model/my_cug.h"
 #include "base/tests/locale_helper.h"
 #include "conduit/tests/conduit_fixture.h"
+#include "grid/tests/typed_number_columns.h"
 #include "grid/tests/typing.h"
 #include "grid/ug_clipboard.h"
 #include "platform/text/codepage.h"
@@ -264,6 +265,28 @@ TEST_F(CatalogueGridTest, TypedEntriesAreReadWholeInEveryLocale) {
     }
   }
   std::setlocale(LC_ALL, "C");
+}
+
+// Every number column of every shape's class, as the grid's column tables give them, with the
+// entries of a Japanese and a German desktop.
+TEST_F(CatalogueGridTest, EveryNumberColumnOfEveryShapeTakesATypedNumberWholeOrNamesItsRefusal) {
+  for (int32_t shape = 1; shape <= 4; ++shape) AddClass(L"S" + std::to_wstring(shape), shape, {1}, 2 + shape);
+  Show();
+  ASSERT_GE(grid->GetNumberTabs(), 5);
+  const dw::test::TypedNumberHost host{[this] { ui.boxes.clear(); },
+                                       [this] {
+                                         std::wstring all;
+                                         for (const auto& box : ui.boxes) all += box.text + L"\n";
+                                         return all;
+                                       },
+                                       [this](int col) { return grid->QuickGetText(col, -1); },
+                                       [this](long row) { grid->RefreshRow(row, 0, grid->GetRowKey(row), {}); }};
+  for (int tab = 0; tab < grid->GetNumberTabs(); ++tab) {
+    grid->SetCurrentTab(grid->GetTabId(tab));
+    SCOPED_TRACE(testing::Message() << "class " << platform::text::ToUtf8(grid->GetTabLabel(tab)));
+    ASSERT_GT(grid->GetNumberRows(), 0);
+    EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(*grid, 0, host), 3);
+  }
 }
 
 TEST_F(CatalogueGridTest, CopiedCellsTravelAsTheirKindsFormat) {

@@ -32,6 +32,11 @@ inline constexpr int kUGEditorId = 125;
 
 class CUGCtrl;
 
+// A character that types into a cell and may start its edit: anything from the space on but the
+// delete and the C1 control codes, the same in every locale. Full-width digits, point and signs,
+// the minus sign U+2212 and whatever an input method commits are characters like the others.
+inline bool UGTypedCharacter(wchar_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0); }
+
 // A cell type added by the host (the grid's own drop list, say): it keeps its own state and
 // answers which built-in kind it behaves as.
 class CUGCellType {

@@ -1,8 +1,9 @@
 #pragma once
-// Typing into a grid as a person does, without a window: the first key goes to the grid's
-// character callback (which starts the edit), every later key through the editor's key check
-// at the end of the text typed so far; Return ends the edit with the editor's text. When the
-// first key starts no edit, nothing is typed unless an editor can be opened empty for it.
+// Typing into a grid as a person does, without a window: a key goes to the grid's character
+// callback while no edit is open (the one that starts the edit is its first character), every
+// later key through the editor's key check at the end of the text typed so far; Return ends the
+// edit with the editor's text. A key that starts no edit is lost, as in the window, and the next
+// one tries again: a grid that starts no edit with a full-width digit loses it here too.
 #include <string>
 
 #include "grid/model/ug_ctrl.h"
@@ -13,10 +14,7 @@ inline void TypeIntoCell(CUGCtrl& grid, const std::wstring& keys) {
   for (wchar_t key : keys) {
     if (!grid.IsEditing()) {
       grid.CharDown(key);
-      if (grid.IsEditing()) continue;
-      // A key the grid starts no edit with (such as an input method's full-width character)
-      // goes into an editor opened empty, as after F2 and clearing it.
-      if (grid.StartEditWithText(std::wstring()) != UG_SUCCESS) return;
+      continue;
     }
     const std::wstring text = grid.GetEditText();
     const int end = static_cast<int>(text.size());

@@ -87,6 +87,15 @@ FontTake TakeFontScale(CFontValues& values, double scale) {
   return FontTake::Changed;
 }
 
+std::pair<double, double> FontColumnRange(int32_t column) {
+  switch (column) {
+    case FONT_COL_SIZE: return {kMinSize, kMaxSize};
+    case FONT_COL_SPACING: return {-kMaxSpacing, kMaxSpacing};
+    case FONT_COL_SCALE: return {kMinScale, kMaxScale};
+    default: return {0, 0};
+  }
+}
+
 FontTake TakeVectorFont(CFontValues& values, int32_t position) {
   const bool vector = position == 0;
   if (vector == values.vector) return FontTake::Unchanged;

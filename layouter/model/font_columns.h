@@ -8,6 +8,7 @@
 // moves the gap by the same amount and the spacing stays.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "entities/format/hx_drawfontdat.h"
 #include "entities/format/hx_drawintextdat.h"
@@ -53,6 +54,8 @@ FontTake TakeFontSize(CFontValues& values, double size);
 FontTake TakeFontSpacing(CFontValues& values, double spacing);
 // "Vector font scale": 0.1 to 2.
 FontTake TakeFontScale(CFontValues& values, double scale);
+// The least and the greatest value a number column (FONT_COL_SIZE, _SPACING or _SCALE) takes.
+std::pair<double, double> FontColumnRange(int32_t column);
 // "Vector font": position 0 "Use" is true, any other position false.
 FontTake TakeVectorFont(CFontValues& values, int32_t position);
 

@@ -253,6 +253,8 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_GRID_MENU_ADD_ROW, L"行の追加\tCtrl+I", L"Add Row\tCtrl+I"},
     {IDS_GRID_NOT_A_NUMBER, L"%1: 「%2」は数値ではありません。値は変更されていません。",
      L"%1: \"%2\" is not a number. The value was not changed."},
+    {IDS_GRID_OUT_OF_RANGE, L"%1: %2 は %3 から %4 までの範囲外です。値は変更されていません。",
+     L"%1: %2 is outside the range %3 to %4. The value was not changed."},
 };
 
 }  // namespace

@@ -88,11 +88,18 @@ CDlgTBGrid::CDlgTBGrid(uint32_t templateId, wxWindow* parent) : CDlgGrid(templat
       OnEditReplace();
       return;
     }
-    // Esc in the grid ends its edit or its row highlight first; only then does it cancel the
-    // dialog.
-    if (event.GetKeyCode() == WXK_ESCAPE && EscapeBelongsToGrid(dynamic_cast<wxWindow*>(event.GetEventObject()))) {
-      event.DoAllowNextEvent();
-      return;
+    // Esc ends the grid's edit, with the old value back, wherever the keyboard is in the dialog
+    // (a refusal's message may have left it outside the editor); then the grid's row highlight;
+    // only then does it cancel the dialog.
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
+      if (CDwlayouterGrid* grid = GetGridBase(); grid && grid->IsEditing()) {
+        grid->CancelEdit();
+        return;
+      }
+      if (EscapeBelongsToGrid(dynamic_cast<wxWindow*>(event.GetEventObject()))) {
+        event.DoAllowNextEvent();
+        return;
+      }
     }
     event.Skip();
   });

@@ -3,11 +3,11 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <map>
 #include <optional>
 
 #include "base/app/user_interface.h"
+#include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "layouter/model/grid_clipboard.h"
 #include "layouter/model/grid_rows.h"
@@ -217,7 +217,7 @@ void CDwlayouterGrid::OnCharDown(wchar_t* key, bool processed) {
     GotoCell(newCol, newRow);
     return;
   }
-  if (!std::iswprint(static_cast<wint_t>(*key))) return;
+  if (!UGTypedCharacter(*key)) return;
   CUGCell cell;
   CUGCell column;
   if (GetCell(col, row, &cell) != UG_SUCCESS) return;
@@ -324,8 +324,11 @@ bool CDwlayouterGrid::ApplyEditedValue(int col, long row, int mode, int index, c
         accepted = SetCheckValue(col, row, std::wcstol(text.c_str(), nullptr, 10) != 0, notify);
         break;
       case GRID_CELL_SPIN: {
-        const std::wstring trimmed = TrimGridText(text);
-        accepted = !trimmed.empty() && SetSpinValue(col, row, 2, trimmed, notify);
+        // A typed count is read whole, as in any number cell, and handed on in plain digits.
+        std::wstring plain;
+        const bool parsed = dw::ReadTypedNumber(text, true, plain) && !plain.empty();
+        if (!parsed && notify) ReportNotANumber(col, text);
+        accepted = parsed && SetSpinValue(col, row, 2, plain, notify);
         break;
       }
       default:
@@ -340,6 +343,21 @@ bool CDwlayouterGrid::ApplyEditedValue(int col, long row, int mode, int index, c
 void CDwlayouterGrid::ReportNotANumber(int col, const std::wstring& text) {
   GetUserInterface().MessageBox(FormatLayouterStrings(IDS_GRID_NOT_A_NUMBER, {QuickGetText(col, -1), text}),
                                 std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+}
+
+void CDwlayouterGrid::ReportOutOfRange(int col, double value, double least, double most) {
+  // Each number as it reads plainly: no trailing zeros, no exponent for these small ranges.
+  const auto plain = [](double v) {
+    std::wstring text = FormatFixedW(v, 6);
+    if (text.find(L'.') != std::wstring::npos) {
+      text.erase(text.find_last_not_of(L'0') + 1);
+      if (text.back() == L'.') text.pop_back();
+    }
+    return text;
+  };
+  GetUserInterface().MessageBox(
+      FormatLayouterStrings(IDS_GRID_OUT_OF_RANGE, {QuickGetText(col, -1), plain(value), plain(least), plain(most)}),
+      std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
 bool CDwlayouterGrid::RefreshRow(long row, int mode, int index, const std::wstring& text, bool goFirst) {

@@ -107,6 +107,8 @@ class CDwlayouterGrid : public CUGCtrl {
   bool IsEditAccepted() const { return m_editAccepted; }
   // A typed text that is no number, told in a warning box naming the column and the text.
   void ReportNotANumber(int col, const std::wstring& text);
+  // A number outside its column's range, told the same way with the range.
+  void ReportOutOfRange(int col, double value, double least, double most);
 
   // ---- typed setters and record access (the derived grid's)
   virtual bool SetIntValue(int, long, int32_t, bool) { return true; }

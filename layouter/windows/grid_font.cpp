@@ -62,9 +62,13 @@ bool CGridFont::RefreshCell(int col, long row, int) {
   return true;
 }
 
-bool CGridFont::SetDoubleValue(int col, long row, double value, bool) {
+bool CGridFont::SetDoubleValue(int col, long row, double value, bool notify) {
   const bool taken = m_model.SetDouble(static_cast<int32_t>(row), col, value);
   if (taken) RefreshRow(row, 0, 0, {}, false);
+  else if (notify) {
+    const auto [least, most] = FontColumnRange(col - FONTGRID_COL_FONT);
+    ReportOutOfRange(col, value, least, most);
+  }
   return taken;
 }
 

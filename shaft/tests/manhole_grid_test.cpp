@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/tests/locale_helper.h"
+#include "grid/tests/typed_number_columns.h"
 #include "grid/tests/typing.h"
 #include "grid/ug_clipboard.h"
 #include "records/base/pipe_object.h"
@@ -143,6 +144,22 @@ TEST_F(ManholeGridTest, ATypedHeightIsReadWhole) {
     ASSERT_TRUE(Type(2051, 0, L"1.5"));
   }
   std::setlocale(LC_ALL, "C");
+}
+
+// Every number column of the grid's column table with the entries of a Japanese and a German
+// desktop.
+TEST_F(ManholeGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
+  AddManholes({2});
+  Show();
+  const dw::test::TypedNumberHost host{[this] { ui.boxes.clear(); },
+                                       [this] {
+                                         std::wstring all;
+                                         for (const auto& box : ui.boxes) all += box.text + L"\n";
+                                         return all;
+                                       },
+                                       [this](int col) { return grid->QuickGetText(col, -1); },
+                                       [this](long row) { grid->RefreshRow(row, 0, grid->GetRowKey(row), {}); }};
+  EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(*grid, 0, host), 3);
 }
 
 TEST_F(ManholeGridTest, ACopiedCheckPastesItsStateOntoEveryCheckCell) {

@@ -193,14 +193,14 @@ bool CDrawLayoutGrid::StoreInteger(int col, long row, int32_t value) {
   if (!l) return false;
   switch (col) {
     case kLayoutColPage:
-      if (value <= 0) return false;
+      if (value <= 0) return RefuseNumber(col, value);
       l->SetPage(value);
       return true;
     case kLayoutColStartSpan:
     case kLayoutColEndSpan: {
       const bool start = col == kLayoutColStartSpan;
       const int32_t max = start ? l->GetStMaxSpanNum() : l->GetEndMaxSpanNum();
-      if (value < 1 || value > max) return false;
+      if (value < 1 || value > max) return RefuseNumber(col, value);
       dw::IdList spans;
       if (!RouteSpans(start ? l->GetStRouteID() : l->GetEndRouteID(), &spans)) return false;
       const int32_t span = SpanAt(spans, value);
@@ -229,7 +229,7 @@ bool CDrawLayoutGrid::StoreDouble(int col, long row, double value) {
   if (col == kLayoutColAddDist) {
     l->SetAddDist(value);
   } else if (col == kLayoutColStartPos) {
-    if (value < 0) return false;
+    if (value < 0) return RefuseNumber(col, value);
     l->SetStPosition(value);
     l->SetEndPosition(l->GetLength() + value);
     RefreshCells(row, {kLayoutColEndPos});

@@ -190,6 +190,7 @@ enum : uint32_t {
   IDS_FIG_ROUNDING_LIST = 1072,
   IDS_LAYOUT_CREATE_FAILED = 1105,
   IDS_GRID_NOT_A_NUMBER = 13220,  // %1 the column, %2 the typed text
+  IDS_GRID_NUMBER_REFUSED = 13221,  // %1 the column, %2 the number
 };
 
 // The program's module, made on first use.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/app/user_interface.h"
+#include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "viewer/model/ravid_strings.h"
 
@@ -358,7 +359,7 @@ void CRvDlgGrid::OnKeyDown(int* key, bool processed) {
 }
 
 void CRvDlgGrid::OnCharDown(wchar_t* key, bool processed) {
-  if (processed || *key < 32) return;
+  if (processed || !UGTypedCharacter(*key)) return;
   if (GetRowKey(GetCurrentRow()) != 0) StartEdit(*key);
 }
 
@@ -435,6 +436,17 @@ void CRvDlgGrid::OnNotANumber(int col, long, const std::wstring& text) {
   if (const auto at = message.find(L"%1"); at != std::wstring::npos) message.replace(at, 2, heading);
   if (const auto at = message.find(L"%2"); at != std::wstring::npos) message.replace(at, 2, text);
   GetUserInterface().MessageBox(message, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+}
+
+bool CRvDlgGrid::RefuseNumber(int col, double number) {
+  std::wstring shown = FormatFixedW(number, 6);
+  shown.erase(shown.find_last_not_of(L'0') + 1);
+  if (!shown.empty() && shown.back() == L'.') shown.pop_back();
+  std::wstring message = Text(IDS_GRID_NUMBER_REFUSED);
+  if (const auto at = message.find(L"%1"); at != std::wstring::npos) message.replace(at, 2, QuickGetText(col, -1));
+  if (const auto at = message.find(L"%2"); at != std::wstring::npos) message.replace(at, 2, shown);
+  GetUserInterface().MessageBox(message, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+  return false;
 }
 
 bool CRvDlgGrid::AcceptPastedListIndex(int col, long row, int32_t index) {

@@ -155,6 +155,9 @@ class CRvDlgGrid : public CRvGrid {
   // A text typed or pasted into a number column that is no number: told in a warning box that
   // names the column and the text (the value is not changed).
   virtual void OnNotANumber(int col, long row, const std::wstring& text);
+  // A number the column does not take (outside its range, a span its route does not have): told
+  // in a warning box naming the column and the number. False: the value is not changed.
+  bool RefuseNumber(int col, double number);
   virtual bool AcceptPastedInteger(int, long, int32_t) { return true; }
   virtual bool AcceptPastedText(int, long, const std::wstring&) { return true; }
   virtual bool AcceptPastedListIndex(int col, long row, int32_t index);

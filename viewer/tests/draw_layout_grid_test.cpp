@@ -10,6 +10,7 @@
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typed_number_columns.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/draw_layout_grid.h"
@@ -56,6 +57,26 @@ class LayoutGridTest : public ViewerTest {
   dw::test::FakeUGView view;
   std::vector<uint32_t> warned;
 };
+
+// Every number column of the layout grid's table with the entries of a Japanese and a German
+// desktop.
+TEST_F(LayoutGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  const dw::test::TypedNumberHost host{[&] {
+                                         warned.clear();
+                                         ui.shownMessages.clear();
+                                       },
+                                       [&] {
+                                         std::wstring all;
+                                         for (uint32_t id : warned) all += LoadRavidString(id) + L"\n";
+                                         for (const auto& shown : ui.shownMessages) all += shown.text + L"\n";
+                                         return all;
+                                       },
+                                       [&](int col) { return grid->QuickGetText(col, -1); },
+                                       [&](long row) { grid->RefreshRow(row, 0, grid->GetRowKey(row), {}); }};
+  EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(*grid, 0, host), 1);
+}
 
 TEST_F(LayoutGridTest, RowsCarryWorkKeysCountedDownAndSortByInputOrder) {
   ASSERT_EQ(grid->GetNumberRows(), page.GetLayoutSize());

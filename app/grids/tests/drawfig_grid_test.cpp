@@ -66,13 +66,23 @@ TEST_F(DrawfigGridTest, CountsWrapOnTheButtonsAndWhenTyped) {
     const wchar_t* typed;
     bool taken;
     int stored;
-  } cases[] = {{L"11", true, 0}, {L"-1", true, 10}, {L" 7 ", true, 7}, {L"4x", false, 7}, {L"", false, 7}};
+  } cases[] = {{L"11", true, 0},        {L"-1", true, 10},  {L" 7 ", true, 7},          {L"\uFF18", true, 8},
+               {L"\u22121", true, 10},   {L"4x", false, 10}, {L"1,5", false, 10},        {L"", false, 10},
+               {L"1.5", false, 10}};
+  const std::wstring heading = grid.QuickGetText(digits, -1);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.typed)));
+    output.shownTexts.clear();
     EXPECT_EQ(c.taken, grid.ApplyEditedValue(digits, 1, 1, true, c.typed, true));
     EXPECT_EQ(c.stored, Shown(1).GetFig());
+    // A count is read whole: one that is not is refused naming the column, never read in part.
+    if (c.taken) {
+      EXPECT_TRUE(output.shownTexts.empty());
+    } else {
+      ASSERT_EQ(1u, output.shownTexts.size());
+      EXPECT_EQ(0u, output.shownTexts[0].find(heading + L": ")) << testing::PrintToString(output.shownTexts[0]);
+    }
   }
-  EXPECT_TRUE(output.shownTexts.empty()) << "a typed count is never refused with a message";
 
   EXPECT_TRUE(grid.SetCellListIndex(grid.FindColumn(dw::IDS_LG_ROUNDING), 1, 3, true));
   EXPECT_EQ(3, Shown(1).GetStoe());

@@ -78,6 +78,9 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
       j.TypeQuickly("0.255\n0.265\n0.0275\n");
       // A complete row calculates without a message.
       EXPECT_EQ(AnswerAnyBox(j, main, 2s), "") << "after the first row";
+      // The foundation thickness beside them as an input method commits it, full-width at once.
+      j.TypeQuickly("\uFF10\uFF0E\uFF11\uFF12\n");
+      EXPECT_EQ(AnswerAnyBox(j, main, 2s), "") << "after the full-width foundation thickness";
       j.Screenshot("first_row");
 
       // A new row before the third: its code, then the inner diameter. Its thickness and roughness
@@ -128,6 +131,7 @@ TEST(ConduitTypingJourney, ABurstOfTypedValuesIsStoredWholeAndCalculated) {
     EXPECT_DOUBLE_EQ(Value(first, "pedia"), 0.255);
     EXPECT_DOUBLE_EQ(Value(first, "pedia2"), 0.265);
     EXPECT_DOUBLE_EQ(Value(first, "pethick"), 0.0275);
+    EXPECT_DOUBLE_EQ(Value(first, "pebase"), 0.12) << "the full-width foundation thickness was not read whole";
     EXPECT_NEAR(Value(first, "pewamng"), SegmentArea(0.255, 0.8), 1e-9);
     EXPECT_NEAR(Value(first, "pewpmng"), SegmentPerimeter(0.255, 0.8), 1e-9);
 

@@ -1,5 +1,6 @@
 // dwlayouter (it runs in Japanese) started on a copy of the shipped sample format: the fonts
-// dialog takes a typed size of "12" and its OK is accepted on the shipped format, a band title
+// dialog refuses a size below its range naming the column, Escape puts the old size back, and
+// it takes a size of "12" typed fast with a full-width first key; its OK is accepted on the shipped format, a band title
 // typed into the bands dialog's grid keeps every character (F2 and a double click open the
 // editor on the cell's text), the close question (in Japanese,
 // naming the file) saves the format, and started again on the saved file both dialogs show what
@@ -82,13 +83,31 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
     const ShownWindow main = j.WaitForMainWindow(120s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
 
-    // The fonts dialog: "12" typed as the size of the first font, then OK.
+    // The fonts dialog: ".5", a size below the least, is refused with a message naming the
+    // column and its range; Escape then ends the edit with the old size back, and "１2", its
+    // first key full-width, typed fast, is the size 12 (never 2, nor ".52"). Then OK.
     ShownWindow fonts = OpenDialog(j, main, kProfileTab, kFontButton);
     ASSERT_TRUE(fonts) << j.WindowTitles();
     j.Click(main, kFontSizeRow1[0], kFontSizeRow1[1]);
-    j.Type("12");
+    const std::string oldSize = CellText(j, main, kFontSizeRow1);
+    j.TypeQuickly(".5\n");
+    const ShownWindow refusal =
+        j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != fonts.id; }, 20s);
+    ASSERT_TRUE(refusal) << "\".5\" was refused without a word: " << j.WindowTitles();
+    const std::string told = j.MessageBoxText(refusal);
+    EXPECT_NE(told.find("サイズ(mm): 0.5 "), std::string::npos) << told;
+    EXPECT_NE(told.find("72"), std::string::npos) << told;
+    j.Focus(refusal);
     j.Keys("Return");
+    ASSERT_TRUE(Closed(j, refusal)) << j.WindowTitles();
+    j.Keys("Escape");
+    j.WaitForQuiet();
+    EXPECT_TRUE(j.Refresh(fonts)) << "Escape closed the fonts dialog, not the edit";
+    EXPECT_EQ(oldSize, CellText(j, main, kFontSizeRow1)) << "Escape did not put the old size back";
+    j.TypeQuickly("\uFF112\n");
     j.Screenshot("fonts_typed");
+    const std::string typed = CellText(j, main, kFontSizeRow1);
+    EXPECT_TRUE(typed == "12" || typed == "12.0000") << typed;
     ASSERT_TRUE(j.ClickControl("push button", "OK", fonts.title, 30s));
     // OK is accepted: no range message, the dialog closes.
     EXPECT_TRUE(Closed(j, fonts)) << "the fonts dialog stayed: " << j.WindowTitles();

@@ -13,6 +13,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "grid/tests/typed_number_columns.h"
 #include "grid/tests/whole_headings.h"
 #include "layouter/model/format_document.h"
 #include "layouter/model/setup_commands.h"
@@ -107,6 +108,49 @@ TEST_F(LayouterFontDialog, AChangedSizeIsSavedAndAnUnlistedKindStays) {
   EXPECT_DOUBLE_EQ(
       std::stod(dw::test::CheckedCommandOutput(utf8 + " | xmllint --xpath 'string(//drawfontdat[dfttype/@contents=\"99\"]/dftsize/@contents)' -")),
       7.25);
+}
+
+// The font grid's number columns (size, line spacing, scale) with the entries of a Japanese and a
+// German desktop, in the dialog as it runs: each stored whole or refused in a message naming the
+// column, and Escape after a refusal ends the edit with the old value back.
+TEST_F(LayouterFontDialog, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  RunWith([&](ly::CDlgFont* dialog) {
+    ly::CGridFont* grid = dialog->GetGrid();
+    ASSERT_GT(grid->GetNumberRows(), 0);
+    const dw::test::TypedNumberHost host{[&] { ui.shownMessages.clear(); },
+                                         [&] {
+                                           std::wstring all;
+                                           for (const auto& shown : ui.shownMessages) all += shown.text + L"\n";
+                                           return all;
+                                         },
+                                         [&](int col) { return grid->QuickGetText(col, -1); },
+                                         [&](long row) { grid->RefreshRow(row, 0, 0, {}, false); }};
+    EXPECT_EQ(dw::test::TypeEveryEntryIntoEveryNumberColumn(*grid, 0, host), 3);
+    // ".5" is a size below the least one: refused naming the column and its range.
+    const int size = ly::FONTGRID_COL_FONT + ly::FONT_COL_SIZE;
+    const std::wstring before = grid->QuickGetText(size, 0);
+    ui.shownMessages.clear();
+    grid->GotoCell(size, 0);
+    dw::test::TypeIntoCell(*grid, L".5");
+    EXPECT_FALSE(dw::test::CommitTypedCell(*grid));
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_EQ(ui.shownMessages[0].text.find(grid->QuickGetText(size, -1) + L": 0.5 "), 0u)
+        << testing::PrintToString(ui.shownMessages[0].text);
+    EXPECT_NE(ui.shownMessages[0].text.find(L"1 "), std::wstring::npos);
+    EXPECT_NE(ui.shownMessages[0].text.find(L"72"), std::wstring::npos);
+    // Escape ends the edit; the next keys on another row start an edit of their own.
+    EXPECT_EQ(grid->CancelEdit(), dw::UG_SUCCESS);
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->QuickGetText(size, 0), before);
+    ASSERT_GT(grid->GetNumberRows(), 1);
+    EXPECT_EQ(grid->GotoCell(size, 1), dw::UG_SUCCESS);
+    dw::test::TypeIntoCell(*grid, L"15");
+    EXPECT_EQ(grid->GetEditText(), L"15");
+    EXPECT_TRUE(dw::test::CommitTypedCell(*grid));
+    EXPECT_DOUBLE_EQ(grid->Model().Row(1)->GetDftsize(), 15.0);
+  });
 }
 
 TEST_F(LayouterFontDialog, WithTrueTypeSizePriorityAStoredScaleGoesBackUnchanged) {

@@ -1,7 +1,8 @@
 // dwshaft's other keys for the clipboard commands, on a copy of the shipped manhole catalogue:
 // Ctrl+Insert copies the current cell (it inserts no row), Shift+Insert pastes into another
 // cell, Shift+Delete cuts (the text on the clipboard, no row deleted), and Ctrl+S saves what
-// the keys left; the program then ends without a question.
+// the keys left, a full-width number typed fast among them; the program then ends without a
+// question. On a German desktop.
 #include "test_support/journey.h"
 
 namespace shaft_keys_journey_test {
@@ -38,7 +39,7 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/standard.hxm", file);
   const auto before = fs::last_write_time(file);
 
-  Journey j("dwshaft", {file.string()}, Journey::English);
+  Journey j("dwshaft", {file.string()}, Journey::English, "run", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}});
   const ShownWindow main = j.WaitForMainWindow(120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
   j.Focus(main);
@@ -73,6 +74,12 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   EXPECT_EQ("1.5000", Cell(j, main, 2)) << "Shift+Delete took the row";
   EXPECT_EQ(1u, j.Windows().size()) << j.WindowTitles();
 
+  // A full-width first key typed fast with the rest (as an input method gives it, on a German
+  // desktop): the whole number reaches the cell, 2.25 and never 0.25.
+  j.Click(main, kSizeX, kRowY[2]);
+  j.TypeQuickly("\uFF12.25\n");
+  EXPECT_EQ("2.2500", Cell(j, main, 2)) << "a full-width first key was lost";
+
   // Ctrl+S writes the catalogue as the keys left it: the second row's size is the first's.
   j.Focus(main);
   j.Keys("ctrl+s");
@@ -80,7 +87,8 @@ TEST(ShaftKeysJourney, InsertAndDeleteWithShiftOrCtrlAreTheClipboardCommands) {
   ASSERT_NE(before, fs::last_write_time(file)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
   const std::string text = Journey::Run("iconv -f CP932 -t UTF-8 '" + file.string() + "'");
   EXPECT_EQ(text.find("<mhheight contents = \"1.2000000000000\"/>"), std::string::npos);
-  EXPECT_NE(text.find("<mhheight contents = \"1.5000000000000\"/>"), std::string::npos);
+  EXPECT_EQ(text.find("<mhheight contents = \"1.5000000000000\"/>"), std::string::npos);
+  EXPECT_NE(text.find("<mhheight contents = \"2.2500000000000\"/>"), std::string::npos);
   size_t first = text.find("<mhheight contents = \"0.9000000000000\"/>");
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(text.find("<mhheight contents = \"0.9000000000000\"/>", first + 1), std::string::npos);

@@ -313,6 +313,24 @@ TEST(EntryJourney, TypedValuesAreShownAndSavedAsStoredAndRefusedTextChangesNothi
     const std::string written = FirstSpanLength(e.Project());
     EXPECT_EQ(written.find(','), std::string::npos) << written;
     EXPECT_DOUBLE_EQ(Number(written), 12.5) << written;
+    // Full-width digits typed fast with the first key of the edit among them, then an input
+    // method's string committed at once: the whole number reaches the cell and Ctrl+S writes it
+    // (never the digits left after a lost first key); a Japanese comma is refused whole, named.
+    j.TypeQuickly("\uFF137.5\n");
+    j.Keys("Left");
+    EXPECT_EQ(e.CellSettled("37.5000"), "37.5000") << "a full-width first key was lost";
+    j.TypeQuickly("\uFF14\uFF15\uFF0E\uFF12\uFF15\n");
+    j.Keys("Left");
+    EXPECT_EQ(e.CellSettled("45.2500"), "45.2500") << "a committed full-width string was not read whole";
+    beforeSave = fs::last_write_time(e.Project());
+    j.Keys("ctrl+s");
+    ASSERT_TRUE(j.WaitForFileWritten(e.Project(), beforeSave, 30s)) << "Ctrl+S wrote nothing; " << j.WindowTitles();
+    EXPECT_DOUBLE_EQ(Number(FirstSpanLength(e.Project())), 45.25);
+    j.TypeQuickly("45\u300125\n");
+    const std::string toldComma = PaneLineWith(j, "45\u300125");
+    EXPECT_NE(toldComma.find(j.Say("スパン長", "Span length")), std::string::npos) << toldComma;
+    j.Keys("Escape");
+    EXPECT_EQ(e.CellSettled("45.2500"), "45.2500");
     j.Type("72");
     j.Keys("Return Left");
     EXPECT_EQ(e.CellSettled("72.0000"), "72.0000");
@@ -451,8 +469,8 @@ TEST(EntryJourney, OpeningAnotherProjectClosesEveryWindowOfTheFirst) {
 
 // The route grid, in both encodings: the length of a route of one span is typed over its cell
 // (the first key replaces the text), shown again and stored on the span, as Save As shows; a
-// letter typed there is refused with a message in the message pane and the cell keeps its
-// value; the length of a route of several spans is shown read-only and a typed one changes
+// letter or a decimal comma typed there is refused with a message in the message pane naming the
+// column, and the cell keeps its value; the length of a route of several spans is shown read-only and a typed one changes
 // nothing.
 TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
   for (const EntryRun& run : kRuns) {
@@ -478,6 +496,17 @@ TEST(EntryJourney, ARouteLengthTypedInTheRouteGridIsStoredOnItsSpan) {
     j.Keys("Escape");
     e.Column(kRouteLengthColumn);
     EXPECT_EQ(e.CellSettled("41.0000"), "41.0000") << "letters changed the route's length";
+    // A German comma and a full-width comma are refused whole too, each named in the pane.
+    for (const char* typed : {"45,30", "5\uFF0C0"}) {
+      SCOPED_TRACE(typed);
+      j.Type(typed);
+      j.Keys("Return");
+      const std::string told = PaneLineWith(j, typed);
+      EXPECT_NE(told.find(j.Say("路線長", "Route length")), std::string::npos) << "refused without naming the column: " << told;
+      j.Keys("Escape");
+      e.Column(kRouteLengthColumn);
+      EXPECT_EQ(e.CellSettled("41.0000"), "41.0000") << "a refused length changed the route's length";
+    }
     j.Type("250.5");
     j.Keys("Return");
     e.Column(kRouteLengthColumn);

@@ -5,6 +5,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
+#include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "widgets/app/dwwidgets_module.h"
 #include "widgets/app/widgets_strings.h"
@@ -78,6 +79,37 @@ std::wstring NamedFieldMessage(const std::wstring& label, const std::wstring& wh
 void RefuseFieldValue(wxTextCtrl* field, const std::wstring& why, const std::wstring& label) {
   Warn(NamedFieldMessage(ShownLabel(field, label), why));
   FocusToMend(field);
+}
+
+CNumberFieldValidator::CNumberFieldValidator(double* value, int decimals, std::wstring label)
+    : m_value(value), m_decimals(decimals), m_label(std::move(label)) {}
+
+wxTextCtrl* CNumberFieldValidator::Field() const { return dynamic_cast<wxTextCtrl*>(GetWindow()); }
+
+bool CNumberFieldValidator::Validate(wxWindow*) {
+  wxTextCtrl* field = Field();
+  if (!field || !field->IsEnabled()) return true;
+  return ReadNumberField(field, m_label).has_value();
+}
+
+bool CNumberFieldValidator::TransferToWindow() {
+  wxTextCtrl* field = Field();
+  if (!field || !m_value) return true;
+  std::wstring text = FormatW(L"%.*f", m_decimals, *m_value);
+  if (text.find(L'.') != std::wstring::npos) {
+    while (!text.empty() && text.back() == L'0') text.pop_back();
+    if (!text.empty() && text.back() == L'.') text.pop_back();
+  }
+  if (text == L"-0") text = L"0";
+  field->ChangeValue(text);
+  return true;
+}
+
+bool CNumberFieldValidator::TransferFromWindow() {
+  wxTextCtrl* field = Field();
+  if (!field || !m_value || !field->IsEnabled()) return true;
+  if (const std::optional<double> value = TypedFieldReal(field->GetValue().ToStdWstring())) *m_value = *value;
+  return true;
 }
 
 }  // namespace dw

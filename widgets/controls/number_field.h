@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include <wx/validate.h>
+
 class wxTextCtrl;
 class wxWindow;
 
@@ -34,5 +36,24 @@ void RefuseFieldValue(wxTextCtrl* field, const std::wstring& why, const std::wst
 // `why` headed by the field's name, as RefuseFieldValue shows it (for a dialog that shows its
 // warnings its own way).
 std::wstring NamedFieldMessage(const std::wstring& label, const std::wstring& why);
+
+// The validator of a number field over a value: the value shown with `decimals` places (trailing
+// zeros dropped); Validate refuses a field that holds no number by its name (ReadNumberField);
+// TransferFromWindow takes a number the field holds and leaves the value as it was for any other
+// text. A disabled field is neither validated nor read. No key is filtered.
+class CNumberFieldValidator : public wxValidator {
+ public:
+  explicit CNumberFieldValidator(double* value, int decimals = 6, std::wstring label = {});
+  wxObject* Clone() const override { return new CNumberFieldValidator(*this); }
+  bool Validate(wxWindow* parent) override;
+  bool TransferToWindow() override;
+  bool TransferFromWindow() override;
+
+ private:
+  wxTextCtrl* Field() const;
+  double* m_value;
+  int m_decimals;
+  std::wstring m_label;
+};
 
 }  // namespace dw

@@ -86,10 +86,17 @@ TEST_F(OutputWindows, LinePairsStayExclusiveInBothExtractionDialogs) {
   ASSERT_TRUE(Toggle(sheet, CSeekTergetSheetDlg::IDC_MAIN));
   Pump();
   EXPECT_TRUE(Control<wxCheckBox>(sheet, CSeekTergetSheetDlg::IDC_BRANCH)->GetValue());
+  // A disabled field is not read: with the diameter test off its text is left alone.
   Control<wxTextCtrl>(sheet, CSeekTergetSheetDlg::IDC_NOMINAL)->ChangeValue(L"x");
   sheet->OnOK();
-  EXPECT_EQ(m_ui.shownMessages.size(), 1u) << "a field without a number keeps the dialog open";
-  EXPECT_FALSE(sheet->filter.subPass);
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  ASSERT_TRUE(Toggle(sheet, CSeekTergetSheetDlg::IDC_DIAMETER));
+  Pump();
+  ASSERT_TRUE(Control<wxTextCtrl>(sheet, CSeekTergetSheetDlg::IDC_NOMINAL)->IsEnabled());
+  sheet->OnOK();
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u) << "a field without a number keeps the dialog open";
+  EXPECT_EQ(m_ui.shownMessages[0].text, L"Nominal diameter: \"x\" is not a number. Enter a number.");
+  EXPECT_FALSE(sheet->filter.sizeTest) << "the refused OK took the ticked diameter test";
   Control<wxTextCtrl>(sheet, CSeekTergetSheetDlg::IDC_NOMINAL)->ChangeValue(L"350");
   sheet->OnOK();
   EXPECT_TRUE(sheet->filter.subPass);
@@ -113,8 +120,8 @@ TEST_F(OutputWindows, CalculatorsComputeByTheirButtonsAndLists) {
   inlet->Show();
   Pump(50);
   EXPECT_EQ(inlet->GetResult(), 0);
-  Control<wxTextCtrl>(inlet, CMholePaneCalcDlg::IDC_W)->ChangeValue(L"0.8");
   inlet->OnType(2);
+  Control<wxTextCtrl>(inlet, CMholePaneCalcDlg::IDC_W)->ChangeValue(L"0.8");
   inlet->OnFormula(1);
   EXPECT_EQ(Control<wxTextCtrl>(inlet, 10490)->GetValue(), L"-0.456");
   inlet->OnAFormula(1);

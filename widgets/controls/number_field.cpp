@@ -38,7 +38,14 @@ void FocusToMend(wxTextCtrl* field) {
 }
 
 void RefuseTyped(wxTextCtrl* field, uint32_t messageId, const std::wstring& label, const std::wstring& typed) {
-  Warn(InsertMessageArgs(LoadWidgetsString(messageId), ShownLabel(field, label).c_str(), typed.c_str()));
+  const std::wstring name = ShownLabel(field, label);
+  std::wstring text = InsertMessageArgs(LoadWidgetsString(messageId), name.c_str(), typed.c_str());
+  // A field without a label: the message without the name's place before the text.
+  if (name.empty()) {
+    const std::size_t quote = text.find_first_of(L"\"\u300C");
+    if (quote != std::wstring::npos) text.erase(0, quote);
+  }
+  Warn(text);
   FocusToMend(field);
 }
 

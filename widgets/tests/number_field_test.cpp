@@ -140,6 +140,16 @@ TEST_F(NumberFields, ADisabledFieldIsNeitherValidatedNorRead) {
   EXPECT_EQ(m_real->GetValue(), L"12.5");
 }
 
+TEST_F(NumberFields, AFieldWithoutALabelIsToldByItsText) {
+  auto* bare = new wxTextCtrl(m_dialog, wxID_ANY);
+  m_dialog->GetSizer()->Insert(0, bare);
+  bare->MoveBeforeInTabOrder(m_dialog->GetChildren().GetFirst()->GetData());
+  bare->ChangeValue(L"2,5");
+  EXPECT_FALSE(dw::ReadWholeNumberField(bare).has_value());
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  EXPECT_EQ(m_ui.shownMessages[0].text, L"\"2,5\" is not a whole number. Enter a whole number.");
+}
+
 TEST_F(NumberFields, ARefusedValueIsToldUnderTheFieldsName) {
   m_whole->ChangeValue(L"101");
   dw::RefuseFieldValue(m_whole, L"Enter an integer from 1 to 100.");

@@ -1,4 +1,4 @@
-// DrainWright started on the two-web project: in the End point manhole dialog, a length typed into
+// DrainWright started on the two-web project, under an English and a German desktop: in the End point manhole dialog, a length typed into
 // the inflow-length cell and Return end the cell's edit with the length taken, and the dialog
 // stays (Return there once closed the dialog as OK and dropped the cell's text); OK then writes
 // the length, and the saved project holds it.
@@ -14,12 +14,12 @@ using dw::test::ShownControl;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-TEST(EndPointCellJourney, ReturnInTheInflowLengthCellEndsTheEditAndTheDialogStays) {
-  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/end-point-cell_files");
+void RunReturnInTheCell(const std::string& label, const std::map<std::string, std::string>& locale) {
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/" + label + "_files");
   const fs::path project = folder / "two_webs.hxf";
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "app/journeys/entry/tests/data/two_webs.hxf", project,
                 fs::copy_options::overwrite_existing);
-  Journey j("DrainWright", {project.string()}, Journey::English, "end-point-cell", {}, Journey::AccessibilityBus);
+  Journey j("DrainWright", {project.string()}, Journey::English, label, locale, Journey::AccessibilityBus);
   const ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -68,6 +68,15 @@ TEST(EndPointCellJourney, ReturnInTheInflowLengthCellEndsTheEditAndTheDialogStay
   EXPECT_NE(saved.find("<spinminus contents = \"0.35"), std::string::npos) << "the saved project lost the length";
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
+TEST(EndPointCellJourney, ReturnInTheInflowLengthCellEndsTheEditAndTheDialogStays) {
+  RunReturnInTheCell("end-point-cell", {});
+}
+
+// The same under a German desktop (its decimal comma the desktop's, the program's numbers its own).
+TEST(EndPointCellJourney, ReturnInTheInflowLengthCellUnderAGermanDesktop) {
+  RunReturnInTheCell("end-point-cell-de", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}});
 }
 
 }  // namespace end_point_cell_journey_test

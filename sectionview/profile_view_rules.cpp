@@ -10,6 +10,7 @@
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "base/text/natcmp.h"
+#include "base/text/number_text.h"
 
 namespace dw::outputs {
 
@@ -236,15 +237,9 @@ std::vector<std::wstring> PageBoxItems(int32_t pageCount) {
 }
 
 std::optional<int32_t> ParsePageInRange(const std::wstring& text, int32_t low, int32_t high) {
-  size_t used = 0;
-  int32_t page = 0;
-  try {
-    page = std::stoi(text, &used);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  while (used < text.size() && (text[used] == L' ' || text[used] == L'\t')) ++used;
-  if (used != text.size() || page < low || page > high) return std::nullopt;
+  // Read whole as the grids read their cells: "２" is page 2, "2,5" no page.
+  const std::optional<int32_t> page = TypedFieldInt(text);
+  if (!page || *page < low || *page > high) return std::nullopt;
   return page;
 }
 

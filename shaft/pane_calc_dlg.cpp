@@ -10,6 +10,7 @@
 
 #include "base/text/format.h"
 #include "base/text/number_text.h"
+#include "widgets/controls/number_field.h"
 #include "shaft/model/shaft_strings.h"
 #include "widgets/app/wx_text.h"
 
@@ -21,11 +22,15 @@ wxString CalcText(uint32_t id) { return dw::ToWx(sh::LoadShaftString(id)); }
 
 wxString CalcNumber(double value) { return dw::ToWx(dw::FormatW(L"%.15g", value)); }
 
-// The box's whole text, read as the grids read their cells; a blank box is no number.
-bool CalcRead(const wxTextCtrl* box, double& value) {
-  const std::optional<double> read = dw::TypedFieldReal(box->GetValue().ToStdWstring());
+// The box's whole text, read as the grids read their cells, into the value. A disabled box is not
+// read. A box that holds no number (a blank one too) keeps the value: told by the field's name
+// when `tell`, else quietly.
+bool CalcRead(wxTextCtrl* box, double& value, bool tell) {
+  if (!box->IsEnabled()) return true;
+  const std::optional<double> read =
+      tell ? dw::ReadNumberField(box) : dw::TypedFieldReal(box->GetValue().ToStdWstring());
   if (read) value = *read;
-  return read.has_value();
+  return read.has_value() || !tell;
 }
 
 void CalcFill(wxChoice* list, const std::vector<std::wstring>& entries, int selection) {
@@ -105,14 +110,14 @@ CPaneCalcDlg::CPaneCalcDlg(wxWindow* parent)
   ShowForm();
 }
 
-bool CPaneCalcDlg::ReadBoxes() {
+bool CPaneCalcDlg::ReadBoxes(bool tell) {
   sh::InfiltrationValues& v = m_form.values;
   double* targets[5] = {&v.K, &v.H, &v.D, &v.W, &v.L};
   wxTextCtrl* sources[5] = {m_k, m_h, m_size[0], m_size[1], m_size[2]};
   for (int n = 0; n < 5; ++n)
-    if (!CalcRead(sources[n], *targets[n])) return false;
+    if (!CalcRead(sources[n], *targets[n], tell)) return false;
   for (int n = 0; n < sh::kCoefCount; ++n)
-    if (!CalcRead(m_coef[n], v.coef[n])) return false;
+    if (!CalcRead(m_coef[n], v.coef[n], tell)) return false;
   return true;
 }
 
@@ -142,25 +147,25 @@ void CPaneCalcDlg::ShowForm() {
 }
 
 void CPaneCalcDlg::OnTypeChanged(int type) {
-  ReadBoxes();
+  ReadBoxes(false);
   m_form.SelectType(type);
   ShowForm();
 }
 
 void CPaneCalcDlg::OnFormulaChanged(int formula) {
-  ReadBoxes();
+  ReadBoxes(false);
   m_form.SelectFormula(formula);
   ShowForm();
 }
 
 void CPaneCalcDlg::OnAFormulaChanged(int aFormula) {
-  ReadBoxes();
+  ReadBoxes(false);
   m_form.SelectAFormula(aFormula);
   ShowForm();
 }
 
 void CPaneCalcDlg::OnCalculate() {
-  ReadBoxes();
+  if (!ReadBoxes(true)) return;
   m_form.Calculate();
   ShowForm();
 }
@@ -170,5 +175,5 @@ bool CPaneCalcDlg::TransferDataToWindow() {
   return true;
 }
 
-// OK: every box must hold a number; the dialog stays open otherwise.
-bool CPaneCalcDlg::TransferDataFromWindow() { return ReadBoxes(); }
+// OK: every box in use must hold a number; the dialog stays open otherwise, the box named.
+bool CPaneCalcDlg::TransferDataFromWindow() { return ReadBoxes(true); }

@@ -46,8 +46,9 @@ class CPaneCalcDlg : public wxDialog {
   bool TransferDataToWindow() override;
 
  private:
-  // Reads the boxes in the order K, H, D, W, L, d to l; false at the first that is no number.
-  bool ReadBoxes();
+  // Reads the boxes in use in the order K, H, D, W, L, d to l. tell (OK, Calculate): false at the
+  // first that is no number, refused by name; else such a box quietly keeps its value.
+  bool ReadBoxes(bool tell);
   void ShowForm();
 
   dw::shaft::CInfiltrationForm m_form;

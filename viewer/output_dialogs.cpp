@@ -14,11 +14,13 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "base/text/number_text.h"
 #include "viewer/model/output_strings.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/chooser_title.h"
 #include "widgets/app/dialog_focus.h"
+#include "widgets/controls/number_field.h"
 
 namespace vw = dw::viewer;
 
@@ -26,14 +28,9 @@ namespace {
 
 wxString OutputText(uint32_t id) { return dw::ToWx(vw::LoadRavidString(id)); }
 
-// The edit's integer as the dialogs have always read it; text that is no number reads as 0,
-// which the page check refuses.
-int32_t OutputPageNumber(const wxTextCtrl* edit) {
-  const std::wstring text = dw::FromWx(edit->GetValue());
-  wchar_t* end = nullptr;
-  const long value = std::wcstol(text.c_str(), &end, 10);
-  if (end == text.c_str() || value < INT32_MIN || value > INT32_MAX) return 0;
-  return static_cast<int32_t>(value);
+// The edit's page number, read whole; the page it held before when its text is none.
+void TakePageNumber(const wxTextCtrl* edit, int32_t& page) {
+  if (const std::optional<int32_t> typed = dw::TypedFieldInt(dw::FromWx(edit->GetValue()))) page = *typed;
 }
 
 void ShowPlainMessage(uint32_t id) {
@@ -147,8 +144,8 @@ void COutputFileSelDlg::FillControls() {
 void COutputFileSelDlg::ReadControls() {
   for (int i = 0; i < 3; ++i)
     if (m_ranges[i]->GetValue()) m_data.range = i;
-  m_data.fromPage = OutputPageNumber(m_from);
-  m_data.toPage = OutputPageNumber(m_to);
+  TakePageNumber(m_from, m_data.fromPage);
+  TakePageNumber(m_to, m_data.toPage);
   m_data.folder = dw::FromWx(m_folder->GetValue());
   m_data.baseFileName = dw::FromWx(m_base->GetValue());
   m_data.file = dw::FromWx(m_file->GetValue());
@@ -175,6 +172,9 @@ void COutputFileSelDlg::SelectRange(int32_t range) {
 }
 
 bool COutputFileSelDlg::TakeData() {
+  // The pages count only while their fields can be typed in; one that holds no whole number is
+  // refused by name before anything is taken.
+  if (m_from->IsEnabled() && (!dw::ReadWholeNumberField(m_from) || !dw::ReadWholeNumberField(m_to))) return false;
   ReadControls();
   const uint32_t refused = vw::CheckOutputFileSel(m_data);
   if (refused == 0) return true;
@@ -279,7 +279,6 @@ CDlgPrintSize::CDlgPrintSize(wxWindow* parent, const vw::PrintSizeChoice& choice
                                       wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   m_edit = new wxTextCtrl(box, IDC_MAGNIFICATION_VALUE, wxString::Format("%d", choice.magnification),
                           wxDefaultPosition, wxSize(56, -1), wxTE_RIGHT);
-  m_edit->SetMaxLength(static_cast<unsigned long>(vw::kMagnificationChars));
   m_percent = new wxStaticText(box, IDC_PERCENT, OutputText(vw::IDS_PRINT_PERCENT));
   m_asDisplayed = new wxRadioButton(box, IDC_AS_DISPLAYED, OutputText(vw::IDS_PRINT_AS_DISPLAYED));
   group->Add(m_magnification, 0, wxALIGN_CENTER_VERTICAL | wxALL, 6);
@@ -308,9 +307,8 @@ bool CDlgPrintSize::TakeChoice() {
   const bool useMagnification = m_magnification->GetValue();
   int32_t value = m_choice.magnification;
   if (useMagnification && !vw::ParseMagnification(dw::FromWx(m_edit->GetValue()), value)) {
-    dw::GetUserInterface().MessageBox(vw::LoadRavidString(vw::IDS_PRINT_RANGE_REFUSED), std::wstring(),
-                                      dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
-    m_edit->SetFocus();
+    dw::RefuseFieldValue(m_edit, vw::LoadRavidString(vw::IDS_PRINT_RANGE_REFUSED),
+                         dw::FromWx(wxStaticText::RemoveMnemonics(m_magnification->GetLabel())));
     return false;
   }
   m_choice.useMagnification = useMagnification;

@@ -11,9 +11,11 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_chooser.h"
 #include "base/files/path_text.h"
+#include "base/text/number_text.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/app/chooser_title.h"
+#include "widgets/controls/number_field.h"
 
 namespace vw = dw::viewer;
 
@@ -63,14 +65,13 @@ CDlgProfilePageLayout::CDlgProfilePageLayout(wxWindow* parent, int32_t page, int
 }
 
 bool CDlgProfilePageLayout::TakePage() {
-  const std::wstring text = dw::FromWx(m_edit->GetValue());
-  wchar_t* end = nullptr;
-  const long value = std::wcstol(text.c_str(), &end, 10);
-  const bool number = !text.empty() && end != nullptr && *end == 0;
-  m_page = number ? static_cast<int32_t>(value) : 0;
-  if (number && vw::AcceptPageNumber(m_page, m_lowest, m_highest)) return true;
-  dw::GetUserInterface().MessageBox(vw::LoadRavidString(vw::IDS_PAGE_INVALID), std::wstring(), dw::MsgButtons::Ok,
-                                    dw::MsgIcon::Warning, dw::MsgResult::Ok);
+  // Read whole ("２" is page 2); a page refused keeps the one the dialog had.
+  const std::optional<int32_t> typed = dw::TypedFieldInt(dw::FromWx(m_edit->GetValue()));
+  if (typed && vw::AcceptPageNumber(*typed, m_lowest, m_highest)) {
+    m_page = *typed;
+    return true;
+  }
+  dw::RefuseFieldValue(m_edit, vw::LoadRavidString(vw::IDS_PAGE_INVALID));
   return false;
 }
 

@@ -148,10 +148,12 @@ void CalcScanForm::TakeWarningSettings(const CalcMessForm& settings) {
 bool CalcScanForm::Calculate() {
   CWeb* web = m_store.GetWebObjectOriginal(m_webId);
   if (web == nullptr) return false;
-  // The cover field is checked as a number whether or not it is used, before anything is
-  // written.
+  // The cover field is read (whole, full-width digits taken) only while it is used, before
+  // anything is written: a disabled field's text is not looked at.
   double cover = 0;
-  if (tempCoverText.empty() || !zun_strtod(tempCoverText.c_str(), cover)) {
+  const std::optional<double> typedCover = useTempCover ? TypedFieldReal(tempCoverText) : std::optional<double>(0.0);
+  if (typedCover) cover = *typedCover;
+  if (!typedCover) {
     ShowCalcMessage(FormatCalcString(IDS_NOT_A_NUMBER, LoadCalcString(IDS_TEMP_COVER)));
     if (m_focus) m_focus(kTempCoverEdit);
     return false;

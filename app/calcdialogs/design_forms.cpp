@@ -18,13 +18,6 @@ constexpr double kLargestValue = 100000.0;
 
 std::wstring Number(double value, int decimals) { return FormatW(L"%.*f", decimals, value); }
 
-// The text read as far as it is a number, as the C runtime's text-to-double conversion does.
-double LeadingNumber(const std::wstring& text) {
-  wchar_t* end = nullptr;
-  const double value = std::wcstod(text.c_str(), &end);
-  return end == text.c_str() ? 0.0 : value;
-}
-
 bool CaseBlindPrefix(const std::wstring& item, const std::wstring& prefix) {
   if (prefix.size() > item.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
@@ -84,7 +77,10 @@ bool StairsSetForm::OnOK() {
 SpanDivForm::SpanDivForm(bool flag, double maxInterval)
     : autoSplit(flag), intervalText(Number(maxInterval, 3)), m_flag(flag), m_interval(maxInterval) {}
 
-void SpanDivForm::ReformatInterval() { intervalText = Number(LeadingNumber(intervalText), 3); }
+void SpanDivForm::ReformatInterval() {
+  // Text that is no number stays as typed, for OK to refuse by name.
+  if (const std::optional<double> typed = TypedFieldReal(intervalText)) intervalText = Number(*typed, 3);
+}
 
 bool SpanDivForm::OnOK() {
   double interval = 0;
@@ -100,8 +96,7 @@ SubSectForm::SubSectForm(bool flag, double diameter)
     : autoInstall(flag), diameterText(Number(diameter, 4)), m_flag(flag), m_diameter(diameter) {}
 
 void SubSectForm::ReformatDiameter() {
-  double value = 0;
-  if (zun_strtod(diameterText.c_str(), value)) diameterText = Number(value, 4);
+  if (const std::optional<double> typed = TypedFieldReal(diameterText)) diameterText = Number(*typed, 4);
 }
 
 bool SubSectForm::OnOK(bool gridModified) {
@@ -109,8 +104,9 @@ bool SubSectForm::OnOK(bool gridModified) {
     m_flag = autoInstall;
     m_edited = true;
   }
+  // A blank field reads as 0, which the positive check below refuses.
   double value = 0;
-  if (!zun_strtod(diameterText.c_str(), value) || value != value) {
+  if (!ReadTypedReal(diameterText, value) || value != value) {
     ShowCalcMessage(LoadCalcString(IDS_DIAMETER_INVALID));
     if (m_focus) m_focus(kDiameterEdit);
     return false;

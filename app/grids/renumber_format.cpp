@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <cwctype>
 #include <exception>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "base/text/number_text.h"
 #include "base/text/natcmp.h"
 
 namespace dw {
@@ -73,15 +75,12 @@ void ParseRenumberFormat(const std::wstring& text, CRenumberFormat& format) {
 void ParseRenumberStart(const std::wstring& text, CRenumberFormat& format) {
   const std::wstring trimmed = Trim(text);
   if (trimmed.empty()) return;
-  std::size_t used = 0;
-  try {
-    const long value = std::stol(trimmed, &used);
-    if (used == trimmed.size() && value >= INT32_MIN && value <= INT32_MAX) {
-      format.numeric = true;
-      format.start = static_cast<int32_t>(value);
-      return;
-    }
-  } catch (const std::exception&) {
+  // A number is read whole as the grids read their cells ("１０" starts at 10); any other text
+  // starts at its first letter.
+  if (const std::optional<int32_t> value = TypedFieldInt(trimmed)) {
+    format.numeric = true;
+    format.start = *value;
+    return;
   }
   format.numeric = false;
   format.startLetter = trimmed[0];

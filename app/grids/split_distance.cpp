@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cwctype>
+#include <optional>
 
 #include "app/grids/net_grid_strings.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/files/message_box.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 
 namespace dw {
 
@@ -28,14 +30,10 @@ SplitDistanceQuestion MakeSplitDistanceQuestion(double spanLength, int decimals)
 
 SplitDistanceCheck CheckSplitDistance(const std::wstring& text, const SplitDistanceQuestion& question,
                                       double* distance) {
-  size_t first = 0, last = text.size();
-  while (first < last && std::iswspace(text[first])) ++first;
-  while (last > first && std::iswspace(text[last - 1])) --last;
-  const std::wstring trimmed = text.substr(first, last - first);
-  if (trimmed.empty()) return SplitDistanceCheck::NotANumber;
-  wchar_t* end = nullptr;
-  const double value = WcstodC(trimmed.c_str(), &end);
-  if (end == nullptr || *end != L'\0' || !std::isfinite(value)) return SplitDistanceCheck::NotANumber;
+  // The whole text, read as the grids read their cells.
+  const std::optional<double> typed = TypedFieldReal(text);
+  if (!typed || !std::isfinite(*typed)) return SplitDistanceCheck::NotANumber;
+  const double value = *typed;
   if (value < question.minimum || value > question.maximum) return SplitDistanceCheck::OutOfRange;
   if (distance) *distance = value;
   return SplitDistanceCheck::Ok;

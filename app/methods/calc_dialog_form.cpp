@@ -2,25 +2,24 @@
 
 #include <cmath>
 #include <cwctype>
+#include <optional>
 
 #include "app/methods/method_strings.h"
 #include "base/files/message_box.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 
 namespace dw::methods {
 
 bool ReadNumberField(const std::wstring& text, uint32_t labelId, double* value) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && std::iswspace(text[first])) ++first;
-  while (last > first && std::iswspace(text[last - 1])) --last;
-  const std::wstring trimmed = text.substr(first, last - first);
-  wchar_t* end = nullptr;
-  const double parsed = trimmed.empty() ? 0.0 : WcstodC(trimmed.c_str(), &end);
-  if (trimmed.empty() || end != trimmed.c_str() + trimmed.size() || !std::isfinite(parsed)) {
+  // The whole text, read as the grids read their cells (full-width digits taken, a comma or an
+  // exponent refused).
+  const std::optional<double> typed = TypedFieldReal(text);
+  if (!typed || !std::isfinite(*typed)) {
     ShowMessage(FormatMethodString(IDS_NOT_A_NUMBER, LoadMethodString(labelId)), {}, MB_OK | MB_ICONWARNING);
     return false;
   }
-  *value = parsed;
+  *value = *typed;
   return true;
 }
 

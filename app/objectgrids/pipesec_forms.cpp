@@ -2,29 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/objectgrids/pipesec_strings.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "entities/base/hx_object.h"
 
 namespace dw::objectgrids {
 
 namespace {
 
-// The whole text as a finite number; false for anything else.
+// The whole text, read as the grids read their cells, as a finite number; false for anything else.
 bool ReadNumber(const std::wstring& text, double& value) {
-  wchar_t* end = nullptr;
-  const std::wstring trimmed = text.substr(0, text.find_last_not_of(L" \t") + 1);
-  if (trimmed.find_first_not_of(L" \t") == std::wstring::npos) return false;
-  value = WcstodC(trimmed.c_str(), &end);
-  return end != nullptr && *end == 0 && std::isfinite(value);
+  const std::optional<double> typed = TypedFieldReal(text);
+  if (!typed || !std::isfinite(*typed)) return false;
+  value = *typed;
+  return true;
 }
 
 }  // namespace
 
 std::wstring FixedDecimalsText(const std::wstring& text, int decimals) {
+  // Text that is no number stays as typed, for the store to refuse by name.
   double value = 0;
-  if (!ReadNumber(text, value)) value = 0;
+  if (!ReadNumber(text, value)) return text;
   return FormatW(L"%.*f", decimals, value);
 }
 

@@ -21,6 +21,7 @@
 #include "app/program/option_file_grid.h"
 #include "base/files/message_box.h"
 #include "base/text/number_text.h"
+#include "widgets/controls/number_field.h"
 
 using dw::dialogs::DialogText;
 using namespace dw::shell;
@@ -30,6 +31,17 @@ namespace {
 // A whole number typed into an edit, read as the grids read their cells; nothing for any other
 // text (an empty one included).
 std::optional<int32_t> IntegerOf(const wxTextCtrl* edit) { return dw::TypedFieldInt(edit->GetValue().ToStdWstring()); }
+
+// A field that holds no whole number in the range: the range message headed by the field's name
+// (its label when `label` is empty), the field focused with its text selected to be mended.
+void RefuseRange(wxTextCtrl* field, const OptionRangeError& error, const std::wstring& label = {}) {
+  const std::wstring low = std::to_wstring(error.low), high = std::to_wstring(error.high);
+  const std::wstring range = dw::InsertMessageArgs(LoadShellString(IDS_ENTER_INTEGER_RANGE), low.c_str(), high.c_str());
+  dw::ShowMessage(dw::NamedFieldMessage(label.empty() ? dw::NumberFieldLabel(field) : label, range),
+                  LoadShellString(IDS_INPUT_ERROR), MB_OK | MB_ICONWARNING);
+  field->SetFocus();
+  field->SelectAll();
+}
 
 wxSizer* RestoreRow(wxWindow* page, std::initializer_list<wxWindow*> buttons) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -214,9 +226,7 @@ bool ZUPageOptionGrid::TransferDataToWindow() {
 bool ZUPageOptionGrid::TransferDataFromWindow() {
   const std::optional<int32_t> decimal = IntegerOf(m_decimal);
   if (!decimal || *decimal < 1 || *decimal > 13) {
-    const std::wstring text = dw::InsertMessageArgs(LoadShellString(IDS_ENTER_INTEGER_RANGE), L"1", L"13");
-    dw::ShowMessage(text, LoadShellString(IDS_INPUT_ERROR), MB_OK | MB_ICONWARNING);
-    m_decimal->SetFocus();
+    RefuseRange(m_decimal, OptionRangeError{IDC_DECIMAL, 1, 13});
     return false;
   }
   m_values.linkRoute = m_linkRoute->GetValue();
@@ -326,8 +336,10 @@ bool COpenSaveControls::Take(OptionOpenSaveValues& values) {
   v.autoOpen = m_autoOpen->GetValue();
   const std::optional<int32_t> mru = IntegerOf(m_mru);
   v.mruCount = mru ? *mru : -1;
-  if (const auto error = ValidateOpenSaveValues(v)) {
-    (error->control == IDC_INTERVAL ? m_interval : m_mru)->SetFocus();
+  if (const auto error = CheckOpenSaveValues(v)) {
+    const bool interval = error->control == IDC_INTERVAL;
+    RefuseRange(interval ? m_interval : m_mru, *error,
+                interval ? std::wstring(DialogText(L"自動保存の間隔", L"Auto save interval")) : std::wstring());
     return false;
   }
   values = v;

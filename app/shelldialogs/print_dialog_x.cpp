@@ -13,6 +13,7 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "widgets/app/raw_printer_choice.h"
+#include "widgets/controls/number_field.h"
 
 using dw::dialogs::DialogText;
 
@@ -41,7 +42,6 @@ CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t s
   m_byScaling = new wxRadioButton(box, IDC_BY_SCALING, DialogText(L"縮尺を指定して印刷", L"Print by scaling"),
                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   m_scaleEdit = new wxTextCtrl(box, IDC_SCALE, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
-  m_scaleEdit->SetMaxLength(3);
   m_scaleEdit->SetInitialSize(wxSize(m_scaleEdit->GetTextExtent(L"0000").x + 16, -1));
   m_percent = new wxStaticText(box, IDC_PERCENT, L"%");
   m_byView = new wxRadioButton(box, IDC_BY_VIEW, DialogText(L"表示範囲で印刷", L"Print by view"));
@@ -121,7 +121,8 @@ void CPrintDialogX::OnOk() {
   std::wstring message;
   const bool valid = dw::shell::CPrintMethod::ParseScale(m_scaleEdit->GetValue().ToStdWstring(), scale, message);
   if (!valid && byScaling) {
-    dw::GetUserInterface().MessageBox(message, GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning,
+    dw::GetUserInterface().MessageBox(dw::NamedFieldMessage(DialogText(L"縮尺", L"Scale"), message),
+                                      GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning,
                                       dw::MsgResult::Ok);
     m_scaleEdit->SetFocus();
     m_scaleEdit->SelectAll();

@@ -30,12 +30,14 @@
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
 #include "grid/ug_window.h"
 #include "platform/shell/shell.h"
 #include "widgets/app/toolkit_command_ids.h"
+#include "widgets/controls/number_field.h"
 #include "records/kinds/record_classes.h"
 
 using dw::LoadLayoutGridString;
@@ -270,17 +272,24 @@ void CDlgProfileLayout::FillLayoutBox(const std::wstring& name) {
 }
 
 bool CDlgProfileLayout::ReadPages() {
-  for (auto [box, value] : {std::pair{m_start, &m_startPage}, std::pair{m_end, &m_endPage}}) {
-    const std::wstring text = box->GetValue().ToStdWstring();
-    wchar_t* end = nullptr;
-    const unsigned long v = std::wcstoul(text.c_str(), &end, 10);
-    if (text.empty() || *end != L'\0' || text[0] == L'-' || v > kMaxPage) {
-      Warn(LoadLayoutGridString(dw::IDS_LG_PAGE_RANGE), this);
-      box->SetFocus();
+  // Both are read whole (full-width digits taken) before either is taken, so that a refused one
+  // leaves the range as it was.
+  const std::pair<wxTextCtrl*, std::wstring> fields[] = {
+      {m_start, DialogText(L"開始ページ", L"Start page")},
+      {m_end, DialogText(L"終了ページ", L"End page")}};
+  uint32_t pages[2] = {};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::optional<int32_t> typed = dw::TypedFieldInt(fields[i].first->GetValue().ToStdWstring());
+    if (!typed || *typed < 0 || static_cast<uint32_t>(*typed) > kMaxPage) {
+      Warn(dw::NamedFieldMessage(fields[i].second, LoadLayoutGridString(dw::IDS_LG_PAGE_RANGE)), this);
+      fields[i].first->SetFocus();
+      fields[i].first->SelectAll();
       return false;
     }
-    *value = static_cast<uint32_t>(v);
+    pages[i] = static_cast<uint32_t>(*typed);
   }
+  m_startPage = pages[0];
+  m_endPage = pages[1];
   return true;
 }
 

@@ -1,8 +1,10 @@
 #include "conduit/model/sect_form.h"
 
 #include <cwchar>
+#include <optional>
 
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "conduit/model/conduit_doc.h"
 #include "conduit/model/conduit_strings.h"
 #include "keeper/store/object_manager.h"
@@ -14,14 +16,13 @@ namespace {
 
 std::wstring SectNumber(double value, int decimals) { return FormatW(L"%.*f", decimals, value); }
 
-// A whole text that is a number; false for anything else (an empty text included).
+// A whole text that is a number, read as the grids read their cells; false for anything else (an
+// empty text included).
 bool SectParse(const std::wstring& text, double& value) {
-  const wchar_t* begin = text.c_str();
-  wchar_t* end = nullptr;
-  value = std::wcstod(begin, &end);
-  if (end == begin) return false;
-  while (*end == L' ') ++end;
-  return *end == L'\0';
+  const std::optional<double> typed = TypedFieldReal(text);
+  if (!typed) return false;
+  value = *typed;
+  return true;
 }
 
 double SectValue(const std::wstring& text) {

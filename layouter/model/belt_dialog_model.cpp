@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <optional>
+
+#include "base/text/number_text.h"
 
 namespace dw::layouter {
 
@@ -111,9 +114,13 @@ bool CBeltOptionCommon0Values::WriteBelt(CHxDrawbeltdat& band, bool checkOnly) c
 }
 
 BeltItemAdd CBeltOptionCommon0Values::AddItem(const std::wstring& typed) {
-  if (std::wcstol(typed.c_str(), nullptr, 10) < 1) return BeltItemAdd::Refused;
-  if (std::find(itemNumbers.begin(), itemNumbers.end(), typed) != itemNumbers.end()) return BeltItemAdd::AlreadyListed;
-  itemNumbers.insert(std::upper_bound(itemNumbers.begin(), itemNumbers.end(), typed), typed);
+  // The whole text as a whole number of 1 or more ("２" is 2; "1,5" is none): the list holds
+  // its plain digits.
+  const std::optional<int32_t> number = TypedFieldInt(typed);
+  if (!number || *number < 1) return BeltItemAdd::Refused;
+  const std::wstring item = std::to_wstring(*number);
+  if (std::find(itemNumbers.begin(), itemNumbers.end(), item) != itemNumbers.end()) return BeltItemAdd::AlreadyListed;
+  itemNumbers.insert(std::upper_bound(itemNumbers.begin(), itemNumbers.end(), item), item);
   return BeltItemAdd::Added;
 }
 

@@ -57,13 +57,16 @@ TEST(BeltOptionBase, AddingItemNumbers) {
   const struct {
     const wchar_t* typed;
     ly::BeltItemAdd result;
-  } cases[] = {{L"1", ly::BeltItemAdd::Added},   {L"12", ly::BeltItemAdd::AlreadyListed},
-               {L"5abc", ly::BeltItemAdd::Added}, {L"0", ly::BeltItemAdd::Refused},
-               {L"abc", ly::BeltItemAdd::Refused}, {L" -3", ly::BeltItemAdd::Refused},
-               {L" 7", ly::BeltItemAdd::Added}};
+  } cases[] = {{L"1", ly::BeltItemAdd::Added},        {L"12", ly::BeltItemAdd::AlreadyListed},
+               {L"5abc", ly::BeltItemAdd::Refused},    {L"0", ly::BeltItemAdd::Refused},
+               {L"abc", ly::BeltItemAdd::Refused},     {L" -3", ly::BeltItemAdd::Refused},
+               {L"1,5", ly::BeltItemAdd::Refused},     {L"1.5", ly::BeltItemAdd::Refused},
+               {L"\uFF11\uFF12", ly::BeltItemAdd::AlreadyListed},
+               {L" 7", ly::BeltItemAdd::Added},        {L"\uFF15", ly::BeltItemAdd::Added}};
   for (const auto& c : cases) EXPECT_EQ(values.AddItem(c.typed), c.result) << std::wstring(c.typed).size();
-  EXPECT_EQ(values.itemNumbers, (std::vector<std::wstring>{L" 7", L"1", L"12", L"5abc"}));
-  EXPECT_EQ(values.JoinedItems(), L" 7;1;12;5abc");
+  // The list holds the plain digits of what was typed: a comma never splits one into two.
+  EXPECT_EQ(values.itemNumbers, (std::vector<std::wstring>{L"1", L"12", L"5", L"7"}));
+  EXPECT_EQ(values.JoinedItems(), L"1;12;5;7");
   // Deleting selects the entry now at the same place, or the last one.
   EXPECT_EQ(values.DeleteItem(1), 1);
   EXPECT_EQ(values.DeleteItem(2), 1);

@@ -10,6 +10,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_edit_replace.h"
 #include "grid/ug_window.h"
+#include "widgets/controls/number_field.h"
 
 namespace dw::layouter {
 
@@ -153,17 +154,21 @@ void CDlgBelt::ShowFields(const BeltFormFields& fields) {
   m_linked->SetValue(fields.linkedToSection);
 }
 
-bool CDlgBelt::ReadFields(BeltFormFields& fields) {
+bool CDlgBelt::ReadFields(BeltFormFields& fields, bool quiet) {
   fields.Read(m_copies.format);
   for (size_t i = 0; i < std::size(kBeltFields); ++i) {
-    double value = 0.0;
     const std::wstring text = m_fields[i].second->GetValue().ToStdWstring();
-    if (text.empty() || !zun_strtod(text.c_str(), value)) {
+    const std::optional<double> value = TypedFieldReal(text);
+    // Quietly (on Cancel) a field that holds no number keeps the stored value.
+    if (!value && quiet) continue;
+    if (!value) {
       m_fields[i].second->SetFocus();
-      wxMessageBox(wxString(LoadLayouterString(IDS_BELTS_NOT_A_NUMBER)), GetTitle(), wxOK | wxICON_WARNING, this);
+      m_fields[i].second->SelectAll();
+      wxMessageBox(wxString(NamedFieldMessage(NumberFieldLabel(m_fields[i].second), LoadLayouterString(IDS_BELTS_NOT_A_NUMBER))),
+                   GetTitle(), wxOK | wxICON_WARNING, this);
       return false;
     }
-    fields.*(kBeltFields[i].member) = value;
+    fields.*(kBeltFields[i].member) = *value;
   }
   fields.twoRows = m_twoRows->GetValue();
   fields.linkedToSection = m_linked->GetValue();
@@ -195,7 +200,8 @@ void CDlgBelt::OnOK() {
 void CDlgBelt::OnCancel() {
   m_bCancel = true;
   BeltFormFields fields;
-  if (!ReadFields(fields)) return;
+  // Cancel is never refused.
+  ReadFields(fields, true);
   s_lastRow = std::max<int32_t>(static_cast<int32_t>(m_grid->GetCurrentRow()), 0);
   SaveGridLayout();
   CHxDrawFormdat format(m_copies.format);

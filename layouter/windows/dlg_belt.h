@@ -40,7 +40,7 @@ class CDlgBelt : public CDlgTBGrid {
 
  private:
   // Reads the fields; false (with the offending control focused) when one does not parse.
-  bool ReadFields(BeltFormFields& fields);
+  bool ReadFields(BeltFormFields& fields, bool quiet = false);
   void ShowFields(const BeltFormFields& fields);
 
   SetupCopies& m_copies;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cwchar>
+#include <optional>
 
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
@@ -18,6 +19,7 @@
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dlg_belt_option_bdpdp.h"
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
+#include "widgets/controls/number_field.h"
 
 namespace dw::layouter {
 
@@ -37,25 +39,24 @@ bool IsTextControl(OptionControlType type) {
          type == OptionControlType::Unsigned;
 }
 
-// A whole number as the dialogs' integer edits take it: optional blanks and sign, digits, blanks.
+// A whole number as the dialogs' integer edits take it: the whole text read as the grids read
+// their cells, a minus only where the field allows a sign, within the field's range.
 bool ParseWhole(const std::wstring& text, bool allowSign, double& value) {
-  const wchar_t* start = text.c_str();
-  while (*start == L' ') ++start;
-  if (*start == 0 || (!allowSign && *start == L'-')) return false;
-  wchar_t* end = nullptr;
+  std::wstring plain;
+  if (!ReadTypedNumber(text, true, plain) || plain.empty()) return false;
+  if (!allowSign && plain[0] == L'-') return false;
   errno = 0;
-  const long long parsed = std::wcstoll(start, &end, 10);
-  if (end == start || errno == ERANGE) return false;
-  while (*end == L' ') ++end;
-  if (*end != 0) return false;
+  const long long parsed = std::wcstoll(plain.c_str(), nullptr, 10);
+  if (errno == ERANGE) return false;
   if (allowSign ? (parsed < INT32_MIN || parsed > INT32_MAX) : (parsed < 0 || parsed > UINT32_MAX)) return false;
   value = static_cast<double>(parsed);
   return true;
 }
 
-void ShowParseMessage(uint32_t id) {
-  GetUserInterface().MessageBox(LoadLayouterString(id), std::wstring(), MsgButtons::Ok, MsgIcon::Warning,
-                                MsgResult::Ok);
+// The framework's refusal of a field's text, headed by the field's name.
+void ShowParseMessage(uint32_t id, const wxWindow* field) {
+  GetUserInterface().MessageBox(NamedFieldMessage(NumberFieldLabel(field), LoadLayouterString(id)), std::wstring(),
+                                MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
 }  // namespace
@@ -227,13 +228,23 @@ bool COptionFormControls::Read(COptionForm& form) const {
             form.Set(c.value, text);
             break;
           }
+          // A disabled field is not read: it keeps its value.
+          if (!window->IsEnabled()) break;
           double value = 0.0;
-          const bool parsed = c.type == OptionControlType::Double
-                                  ? !text.empty() && zun_strtod(text.c_str(), value)
-                                  : ParseWhole(text, c.type == OptionControlType::Integer, value);
+          bool parsed = false;
+          if (c.type == OptionControlType::Double) {
+            const std::optional<double> real = TypedFieldReal(text);
+            parsed = real.has_value();
+            value = real.value_or(0.0);
+          } else {
+            parsed = ParseWhole(text, c.type == OptionControlType::Integer, value);
+          }
           if (!parsed) {
+            // Quietly (on Cancel) the field keeps its value and the rest are read.
+            if (m_quiet) break;
             window->SetFocus();
-            ShowParseMessage(c.type == OptionControlType::Double ? IDS_OPT_NOT_A_NUMBER : IDS_OPT_NOT_AN_INTEGER);
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) edit->SelectAll();
+            ShowParseMessage(c.type == OptionControlType::Double ? IDS_OPT_NOT_A_NUMBER : IDS_OPT_NOT_AN_INTEGER, window);
             return false;
           }
           form.Set(c.value, value);
@@ -339,7 +350,10 @@ void TBeltOptionFormDialog<Base>::OnOK() {
 template <class Base>
 void TBeltOptionFormDialog<Base>::OnCancel() {
   this->m_bCancel = true;
-  if (!ReadAll()) return;
+  // Cancel is never refused: a field that holds no number counts as unchanged.
+  m_controls.SetQuiet(true);
+  ReadAll();
+  m_controls.SetQuiet(false);
   this->m_edited = WriteAll(true);
   CloseByCancel(*this, this->m_edited);
 }

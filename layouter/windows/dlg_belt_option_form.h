@@ -31,6 +31,9 @@ class COptionFormControls {
   // The controls into the values. A text that does not parse shows the framework's message,
   // takes the focus and answers false; the values read so far are kept.
   bool Read(COptionForm& form) const;
+  // While quiet (a Cancel), Read shows nothing: a text that does not parse leaves its value as it
+  // was, and the rest are read.
+  void SetQuiet(bool quiet) { m_quiet = quiet; }
   // Enabling, visibility and captions for the current values.
   void ApplyRules(const COptionForm& form);
   wxWindow* Find(uint32_t id) const;
@@ -38,6 +41,7 @@ class COptionFormControls {
 
  private:
   std::map<uint32_t, wxWindow*> m_windows;
+  bool m_quiet = false;
   std::map<uint32_t, wxWindow*> m_frames;
 };
 

@@ -70,7 +70,10 @@ void CDlgFont::OnOK() {
 
 void CDlgFont::OnCancel() {
   m_bCancel = true;
+  // Cancel is never refused: a field that holds no number counts as unchanged.
+  m_controls.SetQuiet(true);
   m_controls.Read(m_form);
+  m_controls.SetQuiet(false);
   CHxDrawFormdat format(m_format);
   CFormatOptionRecord record(format);
   m_edited = m_grid->IsFontListModified() || m_form.Write(record, true);

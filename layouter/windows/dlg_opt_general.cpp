@@ -31,6 +31,7 @@
 #include "layouter/windows/layouter_context.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/controls/browse_edit.h"
+#include "widgets/controls/number_field.h"
 #include "base/text/number_text.h"
 
 namespace dw::layouter {
@@ -45,9 +46,10 @@ wxString OptText(uint32_t id) { return wxString(LoadLayouterString(id)); }
 // text (an empty one included).
 std::optional<int32_t> OptIntegerOf(const wxTextCtrl* edit) { return dw::TypedFieldInt(edit->GetValue().ToStdWstring()); }
 
-// Shows the range message of a refused number and puts the focus on its field.
+// Shows the range message of a refused number, headed by its field's name, and puts the focus on
+// the field.
 void ShowOptRangeError(const OptionRangeError& error, wxWindow* field) {
-  ShowMessage(error.Message(), std::wstring(), MB_OK | MB_ICONWARNING);
+  ShowMessage(NamedFieldMessage(NumberFieldLabel(field), error.Message()), std::wstring(), MB_OK | MB_ICONWARNING);
   if (auto* edit = dynamic_cast<wxTextCtrl*>(field)) {
     edit->SetFocus();
     edit->SelectAll();

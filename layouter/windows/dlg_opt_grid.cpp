@@ -17,6 +17,7 @@
 #include "layouter/windows/dlg_belt_option_form.h"
 #include "grid/ug_window.h"
 #include "base/text/number_text.h"
+#include "widgets/controls/number_field.h"
 
 namespace dw::layouter {
 
@@ -74,7 +75,8 @@ void CDlgOptGrid::OnOK() {
   std::optional<OptionRangeError> refused = CheckColumnOptionDecimals(m_decimals);
   if (!number && !refused) refused = OptionRangeError{IDC_DECIMALS, 0, 8};
   if (refused) {
-    ShowMessage(refused->Message(), std::wstring(), MB_OK | MB_ICONWARNING);
+    ShowMessage(NamedFieldMessage(NumberFieldLabel(m_decimalsEdit), refused->Message()), std::wstring(),
+                MB_OK | MB_ICONWARNING);
     m_decimalsEdit->SetFocus();
     m_decimalsEdit->SelectAll();
     return;

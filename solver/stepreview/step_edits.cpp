@@ -4,19 +4,15 @@
 #include <cwctype>
 
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "solver/span/span_cale.h"
 
 namespace dw::solver {
 
 std::optional<double> ReadEditNumber(const std::wstring& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && std::iswspace(text[begin])) ++begin;
-  while (end > begin && std::iswspace(text[end - 1])) --end;
-  if (begin == end) return std::nullopt;
-  const std::wstring body = text.substr(begin, end - begin);
-  wchar_t* stop = nullptr;
-  const double value = std::wcstod(body.c_str(), &stop);
-  if (stop != body.c_str() + body.size() || !std::isfinite(value)) return std::nullopt;
+  // The whole text, read as the grids read their cells.
+  const std::optional<double> value = TypedFieldReal(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

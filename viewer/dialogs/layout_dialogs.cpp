@@ -8,7 +8,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valnum.h>
 
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
@@ -21,6 +20,7 @@
 #include "viewer/model/layout_dialog_strings.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/controls/number_field.h"
 
 namespace vw = dw::viewer;
 
@@ -55,10 +55,11 @@ void CRvDrawLayoutDlg::BuildControls() {
   auto* pages = new wxBoxSizer(wxHORIZONTAL);
   pages->Add(new wxStaticText(this, IDC_PAGES_LABEL, LayoutText(vw::IDS_DLG_LAYOUT_PAGES)), 0,
              wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-  auto* first = new wxTextCtrl(this, IDC_FIRST_PAGE, wxString(), wxDefaultPosition, wxSize(60, -1), 0,
-                               wxIntegerValidator<int32_t>(&m_model.m_firstPage));
-  auto* last = new wxTextCtrl(this, IDC_LAST_PAGE, wxString(), wxDefaultPosition, wxSize(60, -1), 0,
-                              wxIntegerValidator<int32_t>(&m_model.m_lastPage));
+  // The page fields take any text: it is read whole when a button uses it (TakePages).
+  m_first = new wxTextCtrl(this, IDC_FIRST_PAGE, wxString(), wxDefaultPosition, wxSize(60, -1));
+  m_last = new wxTextCtrl(this, IDC_LAST_PAGE, wxString(), wxDefaultPosition, wxSize(60, -1));
+  auto* first = m_first;
+  auto* last = m_last;
   pages->Add(first, 0, wxALIGN_CENTER_VERTICAL);
   pages->Add(new wxStaticText(this, IDC_TILDE, LayoutText(vw::IDS_DLG_LAYOUT_TILDE)), 0,
              wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
@@ -121,7 +122,22 @@ void CRvDrawLayoutDlg::BuildControls() {
   }, IDC_ADD_DIST);
 }
 
-bool CRvDrawLayoutDlg::TakePages() { return Validate() && TransferDataFromWindow(); }
+bool CRvDrawLayoutDlg::TransferDataToWindow() {
+  if (m_first) m_first->ChangeValue(wxString::Format("%d", m_model.m_firstPage));
+  if (m_last) m_last->ChangeValue(wxString::Format("%d", m_model.m_lastPage));
+  return CRvGridParentDlg::TransferDataToWindow();
+}
+
+bool CRvDrawLayoutDlg::TakePages() {
+  // Both are read before either is taken: a refused one leaves the two pages as they were.
+  const std::optional<int32_t> first = dw::ReadWholeNumberField(m_first, vw::LoadRavidString(vw::IDS_DLG_LAYOUT_FIRST_PAGE));
+  if (!first) return false;
+  const std::optional<int32_t> last = dw::ReadWholeNumberField(m_last, vw::LoadRavidString(vw::IDS_DLG_LAYOUT_LAST_PAGE));
+  if (!last) return false;
+  m_model.m_firstPage = *first;
+  m_model.m_lastPage = *last;
+  return true;
+}
 
 void CRvDrawLayoutDlg::Reloaded() {
   if (GetGridWindow()) GetGridWindow()->Refresh();

@@ -49,6 +49,7 @@ class CRvDrawLayoutDlg : public CRvGridParentDlg {
   void OnDigits();
   void OnFormat();
   void OnOk();
+  bool TransferDataToWindow() override;
 
  private:
   bool TakePages();
@@ -57,6 +58,8 @@ class CRvDrawLayoutDlg : public CRvGridParentDlg {
 
   CObjectManager* m_store = nullptr;
   dw::viewer::CRvDrawLayoutModel m_model;
+  wxTextCtrl* m_first = nullptr;
+  wxTextCtrl* m_last = nullptr;
 };
 
 // 103: the page range to lay out again and whether a route may be split at a page end.

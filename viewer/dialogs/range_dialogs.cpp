@@ -10,13 +10,13 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valnum.h>
 
 #include "base/app/user_interface.h"
 #include "grid/ug_window.h"
 #include "viewer/model/layout_dialog_strings.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/wx_text.h"
+#include "widgets/controls/number_field.h"
 
 namespace vw = dw::viewer;
 
@@ -182,8 +182,9 @@ CSeekTergetDlg::CSeekTergetDlg(wxWindow* parent, const _DRAWLAYOUTOPTION& target
     into->Add(l, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
   };
   auto number = [&](int refine, int id, double* value, wxSizer* into) {
-    wxFloatingPointValidator<double> valid(6, value, wxNUM_VAL_NO_TRAILING_ZEROES);
-    auto* e = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxSize(70, -1), 0, valid);
+    // Any text may be typed: the number is read whole on OK, a field that holds none named.
+    auto* e = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxSize(70, -1), 0,
+                             dw::CNumberFieldValidator(value, 6));
     m_groups.emplace(refine, e);
     into->Add(e, 0, wxALL, 3);
   };

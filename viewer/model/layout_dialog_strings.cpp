@@ -9,6 +9,8 @@ constexpr StringResource kLayoutDialogStrings[] = {
     {IDS_DLG_LAYOUT_TITLE, L"縦断図レイアウト", L"Layout longitudinal section"},
     {IDS_DLG_LAYOUT_PAGES, L"ページ：", L"Pages:"},
     {IDS_DLG_LAYOUT_TILDE, L"～", L"~"},
+    {IDS_DLG_LAYOUT_FIRST_PAGE, L"開始ページ", L"First page"},
+    {IDS_DLG_LAYOUT_LAST_PAGE, L"終了ページ", L"Last page"},
     {IDS_DLG_LAYOUT_CONFIRM, L"確認", L"Confirmation"},
     {IDS_DLG_LAYOUT_POSITION, L"位置調整(改ﾍﾟｰｼﾞ無)", L"Positioning(Without Page Breaks)"},
     {IDS_DLG_LAYOUT_POSITION_BREAK, L"位置調整(改ﾍﾟｰｼﾞ有)", L"Positioning(Page Break)"},

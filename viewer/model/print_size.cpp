@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "base/registry/reg_value.h"
+#include "base/text/number_text.h"
 #include "platform/device/dc.h"
 #include "platform/registry/registry.h"
 #include "viewer/model/output_strings.h"
@@ -25,14 +26,10 @@ std::wstring PrintSizeKeyPath(const std::wstring& profileName) {
 }  // namespace
 
 bool ParseMagnification(const std::wstring& text, int32_t& value) {
-  if (text.empty() || text.size() > kMagnificationChars) return false;
-  int32_t parsed = 0;
-  for (wchar_t c : text) {
-    if (c < L'0' || c > L'9') return false;
-    parsed = parsed * 10 + (c - L'0');
-  }
-  if (parsed < kMinMagnification || parsed > kMaxMagnification) return false;
-  value = parsed;
+  // Read whole as the grids read their cells: "１００" is 100, "100,0" no number.
+  const std::optional<int32_t> typed = dw::TypedFieldInt(text);
+  if (!typed || *typed < kMinMagnification || *typed > kMaxMagnification) return false;
+  value = *typed;
   return true;
 }
 

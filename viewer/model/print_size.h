@@ -21,7 +21,6 @@ class CRavidViewModel;
 
 inline constexpr int32_t kMinMagnification = 1;
 inline constexpr int32_t kMaxMagnification = 100;
-inline constexpr std::size_t kMagnificationChars = 3;
 
 struct PrintSizeChoice {
   bool useMagnification = true;
@@ -29,8 +28,8 @@ struct PrintSizeChoice {
   bool operator==(const PrintSizeChoice&) const = default;
 };
 
-// The edit's text as the magnification: true with 1 .. 100 in value; false for anything else
-// (empty, not a number, 0, 101, more than three characters), value then unchanged.
+// The edit's text, read whole as a typed number, as the magnification: true with 1 .. 100 in
+// value; false for anything else (empty, not a whole number, 0, 101), value then unchanged.
 bool ParseMagnification(const std::wstring& text, int32_t& value);
 
 // The stored choice (defaults: magnification, 100); a stored magnification outside 1 .. 100

@@ -141,15 +141,17 @@ TEST_F(PlotterChoiceTest, OkWritesTheActivePlotterAndAReadOnlyFileGives1047) {
   fs::permissions(file, fs::perms::owner_all);
 }
 
-TEST(PrintSizeRules, TheMagnificationTakesOneToOneHundredInAtMostThreeCharacters) {
+TEST(PrintSizeRules, TheMagnificationTakesOneToOneHundredReadWhole) {
   struct Case {
     const wchar_t* text;
     bool accepted;
     int32_t value;
   };
-  const Case cases[] = {{L"1", true, 1},    {L"50", true, 50},  {L"100", true, 100}, {L"0", false, 7},
-                        {L"101", false, 7}, {L"0100", false, 7}, {L"", false, 7},    {L"5%", false, 7},
-                        {L"-5", false, 7},  {L" 50", false, 7}};
+  const Case cases[] = {{L"1", true, 1},          {L"50", true, 50},      {L"100", true, 100}, {L"0", false, 7},
+                        {L"101", false, 7},       {L"0100", true, 100},   {L"", false, 7},     {L"5%", false, 7},
+                        {L"-5", false, 7},        {L" 50", true, 50},     {L"\uFF18\uFF10", true, 80},
+                        {L"100,0", false, 7},     {L"100.0", false, 7},   {L"1e2", false, 7},
+                        {L"1 000", false, 7},     {L"\u2212" L"5", false, 7}};
   for (const Case& c : cases) {
     int32_t value = 7;
     EXPECT_EQ(ParseMagnification(c.text, value), c.accepted) << "'" << platform::text::ToUtf8(c.text) << "'";

@@ -46,6 +46,8 @@ enum : uint32_t {
   IDS_FOLDER_CHOOSE_TITLE,
   IDS_PRINT_TITLE,
   IDS_NUMBER_FIELD_REFUSED,  // %1 the field, %2 the typed text
+  IDS_WHOLE_FIELD_REFUSED,   // %1 the field, %2 the typed text
+  IDS_NAMED_FIELD_MESSAGE,   // %1 the field, %2 what is wrong with it
 };
 
 // The table that the module carries from the start.

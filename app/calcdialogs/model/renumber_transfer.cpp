@@ -84,14 +84,15 @@ RenumberParsedFormat ParseNumberFormat(const std::wstring& text, RenumberFormatS
 }
 
 bool IsRenumberStartAccepted(const std::wstring& text) {
+  // A number is read whole as the grids read their cells (full-width digits taken).
   int32_t value = 0;
-  if (zun_get_int(text.c_str(), value, true)) return true;
+  if (ReadTypedInt(text, value)) return true;
   return text.size() == 1 && ((text[0] >= L'A' && text[0] <= L'Z') || (text[0] >= L'a' && text[0] <= L'z'));
 }
 
 bool ParseRenumberStep(const std::wstring& text, int32_t& value) {
   int32_t parsed = 0;
-  if (!zun_get_int(text.c_str(), parsed, true)) return false;
+  if (!ReadTypedInt(text, parsed)) return false;
   value = parsed;
   return true;
 }
@@ -102,7 +103,7 @@ CRenumberFormat MakeRenumberFormat(const RenumberParsedFormat& parsed, const std
   format.plain = parsed.literal;
   format.step = step;
   int32_t value = 0;
-  if (zun_get_int(start.c_str(), value, true)) {
+  if (ReadTypedInt(start, value)) {
     format.numeric = true;
     format.start = value;
   } else {

@@ -8,6 +8,7 @@
 #include "app/calcdialogs/calc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "base/app/user_interface.h"
+#include "platform/text/codepage.h"
 
 namespace {
 
@@ -143,12 +144,48 @@ TEST_F(CalcScan, UnknownOrEmptyStartRouteKeepsTheDialogWithTheFlagsAlreadyWritte
   }
 }
 
-TEST_F(CalcScan, CoverThatIsNoNumberWritesNothing) {
-  CalcScanForm form(Store(), m_web);
-  form.tempCoverText = L"abc";
-  EXPECT_FALSE(form.Calculate());
-  EXPECT_EQ(1u, m_ui.shownMessages.size());
-  EXPECT_EQ(L"", Attr(L"wbcalflg"));
+TEST_F(CalcScan, TheCoverIsReadWholeWhileItIsUsedAndNotAtAllWhileItIsNot) {
+  const struct {
+    const wchar_t* typed;
+    const wchar_t* written;  // null: refused, nothing written
+  } cases[] = {{L"\uFF11\uFF0E\uFF12", L"1.2000000000000"}, {L"\u2212" L"0.5", L"-0.5000000000000"},
+               {L" 1.2\u3000", L"1.2000000000000"},        {L"1\u30012", nullptr},
+               {L"1,2", nullptr},                          {L"1.000,5", nullptr},
+               {L"1e2", nullptr},                          {L"1 2", nullptr},
+               {L"abc", nullptr},                          {L"", nullptr}};
+  for (const auto& c : cases) {
+    Web().WriteSubAttribute(L"wbcalflg", L"");
+    Web().WriteSubAttribute(L"wbtempcv", L"0.8");
+    m_ui.shownMessages.clear();
+    CalcScanForm form(Store(), m_web);
+    form.useTempCover = true;
+    form.tempCoverText = c.typed;
+    int32_t focused = 0;
+    form.SetFocusHook([&](int32_t id) { focused = id; });
+    const std::string shown = dw::platform::text::ToUtf8(c.typed);
+    if (c.written) {
+      EXPECT_TRUE(form.Calculate()) << shown;
+      EXPECT_EQ(c.written, Attr(L"wbtempcv")) << shown;
+      EXPECT_TRUE(m_ui.shownMessages.empty()) << shown;
+      continue;
+    }
+    EXPECT_FALSE(form.Calculate()) << shown;
+    ASSERT_EQ(1u, m_ui.shownMessages.size()) << shown;
+    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(LoadCalcString(IDS_TEMP_COVER))) << shown;
+    EXPECT_EQ(10006, focused) << shown;
+    EXPECT_EQ(L"", Attr(L"wbcalflg")) << shown;
+    EXPECT_EQ(L"0.8", Attr(L"wbtempcv")) << shown;
+  }
+  // With the box unticked the field is disabled: its text, whatever it is, is not read.
+  for (const wchar_t* typed : {L"abc", L"1,2", L""}) {
+    m_ui.shownMessages.clear();
+    CalcScanForm form(Store(), m_web);
+    form.tempCoverText = typed;
+    EXPECT_TRUE(form.Calculate());
+    EXPECT_TRUE(m_ui.shownMessages.empty());
+    EXPECT_EQ(L"0", Attr(L"wbtempcvflg"));
+    EXPECT_EQ(L"0.8", Attr(L"wbtempcv"));
+  }
 }
 
 TEST_F(CalcScan, InfiltrationBelongsToStormWebsOnly) {

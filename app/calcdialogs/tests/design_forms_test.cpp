@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/calcdialogs/calc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "base/app/user_interface.h"
 #include "entities/holder/hx_route_calc_data.h"
@@ -45,12 +46,18 @@ TEST_F(DesignForms, StairsStepIsWrittenOnlyWithinItsRange) {
 TEST_F(DesignForms, SplitIntervalReformatsAndChecksItsRange) {
   SpanDivForm form(true, 200);
   EXPECT_EQ(L"200.000", form.intervalText);
-  form.intervalText = L"abc";
-  form.ReformatInterval();
-  EXPECT_EQ(L"0.000", form.intervalText);
-  form.intervalText = L"12.34567xyz";
-  form.ReformatInterval();
-  EXPECT_EQ(L"12.346", form.intervalText);
+  // Leaving the field shows a number it reads whole in three places; any other text stays as
+  // typed, for OK to refuse by name.
+  for (const auto& [typed, shown] : {std::pair{L"12.34567", L"12.346"}, std::pair{L"\uFF11\uFF12\uFF0E\uFF15", L"12.500"},
+                                     std::pair{L"abc", L"abc"}, std::pair{L"12.34567xyz", L"12.34567xyz"},
+                                     std::pair{L"1,5", L"1,5"}, std::pair{L"1.000,5", L"1.000,5"}}) {
+    form.intervalText = typed;
+    form.ReformatInterval();
+    EXPECT_EQ(shown, form.intervalText);
+  }
+  form.intervalText = L"1,5";
+  EXPECT_FALSE(form.OnOK());
+  EXPECT_NE(std::wstring::npos, m_ui.shownMessages.back().text.find(LoadCalcString(IDS_SPLIT_INTERVAL)));
   form.intervalText = L"100001";
   form.autoSplit = false;
   EXPECT_FALSE(form.OnOK());
@@ -98,7 +105,9 @@ TEST_F(DesignForms, DropPipeRecordsAChangeEvenWhenItsOkFails) {
   EXPECT_FALSE(form.OnOK(false));
   // Cancel now asks whether to save.
   EXPECT_TRUE(form.IsEdited());
-  form.diameterText = L"0.80";
+  form.diameterText = L"0,80";
+  EXPECT_FALSE(form.OnOK(false));
+  form.diameterText = L"\uFF10\uFF0E\uFF18\uFF10";
   form.ReformatDiameter();
   EXPECT_EQ(L"0.8000", form.diameterText);
   ASSERT_TRUE(form.OnOK(false));

@@ -77,13 +77,20 @@ TEST(RenumberTransferFormat, StartStepAndTheFormatList) {
     const wchar_t* text;
     bool accepted;
   } const starts[] = {{L"1", true},  {L"", true},   {L"-3", true}, {L"a", true},  {L"Z", true},
-                      {L"1.5", false}, {L"ab", false}, {L"1a", false}, {L"あ", false}, {L" 1", false}};
+                      {L"1.5", false}, {L"ab", false}, {L"1a", false}, {L"あ", false},
+                      // A number is read whole as typed anywhere: blanks at the ends and an input
+                      // method's full-width digits taken, a comma refused.
+                      {L" 1", true},   {L"\uFF11\uFF10", true}, {L"\u2212" L"2", true}, {L"1,5", false}};
   for (const Start& s : starts) EXPECT_EQ(s.accepted, IsRenumberStartAccepted(s.text)) << s.text;
   int32_t step = 7;
   EXPECT_TRUE(ParseRenumberStep(L"-2", step));
   EXPECT_EQ(-2, step);
   EXPECT_FALSE(ParseRenumberStep(L"b", step));
   EXPECT_EQ(-2, step);
+  EXPECT_FALSE(ParseRenumberStep(L"1,5", step));
+  EXPECT_EQ(-2, step);
+  EXPECT_TRUE(ParseRenumberStep(L"\uFF15", step));
+  EXPECT_EQ(5, step);
 
   std::vector<std::wstring> formats = {L"A#", L"B#"};
   EXPECT_EQ(1, AddRenumberFormat(formats, L"b#"));  // listed (any case): keeps its place

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwchar>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "app/dialogs/wx/dialog_layout.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "keeper/store/object_manager.h"
 #include "platform/shell/shell.h"
 
@@ -40,24 +42,18 @@ void GlNotANumber(const wxString& field) {
   GetUserInterface().MessageBox(text, L"DrainWright", MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
+// A field's number, its whole text read as the grids read their cells (full-width digits taken).
 bool GlParseFloat(const std::wstring& text, float& value) {
-  wchar_t* end = nullptr;
-  const double parsed = WcstodC(text.c_str(), &end);
-  while (end != nullptr && (*end == L' ' || *end == L'\t')) ++end;
-  if (text.empty() || end == text.c_str() || (end != nullptr && *end != L'\0') || !std::isfinite(parsed)) return false;
-  value = static_cast<float>(parsed);
-  return std::isfinite(value);
+  const std::optional<double> typed = TypedFieldReal(text);
+  if (!typed || !std::isfinite(*typed) || !std::isfinite(static_cast<float>(*typed))) return false;
+  value = static_cast<float>(*typed);
+  return true;
 }
 
 bool GlParseInt(const std::wstring& text, int32_t& value) {
-  wchar_t* end = nullptr;
-  errno = 0;
-  const long parsed = std::wcstol(text.c_str(), &end, 10);
-  while (end != nullptr && (*end == L' ' || *end == L'\t')) ++end;
-  if (text.empty() || end == text.c_str() || (end != nullptr && *end != L'\0') || errno == ERANGE ||
-      parsed < INT32_MIN || parsed > INT32_MAX)
-    return false;
-  value = static_cast<int32_t>(parsed);
+  const std::optional<int32_t> typed = TypedFieldInt(text);
+  if (!typed) return false;
+  value = *typed;
   return true;
 }
 

@@ -83,10 +83,10 @@ dw::CUGWindow* CDlgParentGrid::AttachGrid(std::unique_ptr<dw::CHxGrid> grid, wxW
   m_pGrid = std::move(grid);
   m_gridWindow = new dw::CUGWindow(this, id, *m_pGrid);
   m_gridWindow->SetCommandIdMap(&ToolkitCommandId);
-  // Enter and Esc typed deep inside the grid (its cell editor) finish or cancel the edit; the
-  // dialog neither closes nor runs its default button for them. Dialogs that take Enter instead
-  // run their default button, and the editor never sees it. Caught on the way up from the
-  // editor, before the dialog's own Esc handling.
+  // Enter and Esc typed deep inside the grid (its cell editor) finish or cancel the edit, in
+  // every dialog: the dialog neither closes nor runs its default button for them (closing it for
+  // Enter dropped the cell's text, for Esc every value typed into the dialog). Caught on the way
+  // up from the editor, before the dialog's own Enter and Esc handling.
   m_gridWindow->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     wxWindow* focus = wxWindow::FindFocus();
     const bool deep = m_gridWindow && focus && focus != m_gridWindow && focus->GetParent() != this &&
@@ -96,18 +96,11 @@ dw::CUGWindow* CDlgParentGrid::AttachGrid(std::unique_ptr<dw::CHxGrid> grid, wxW
       event.Skip();
       return;
     }
-    // Esc in the cell editor cancels that cell's edit only, in every dialog: closing the dialog
-    // for it dropped every value typed into the dialog.
-    if (!m_bDialogKeysInEditor || key == 0x1B) {
-      // The grid ends the edit as its editor would; the dialog never hears of the key.
-      wxKeyEvent down(event);
-      down.SetEventType(wxEVT_KEY_DOWN);
-      down.SetEventObject(m_gridWindow->GetGrid());
-      m_gridWindow->GetGrid()->GetEventHandler()->ProcessEvent(down);
-      return;
-    }
-    const wxWindow* defaultItem = GetDefaultItem();
-    if (!EmulateButtonClickIfPresent(defaultItem ? defaultItem->GetId() : wxID_OK)) OnOK();
+    // The grid ends the edit as its editor would; the dialog never hears of the key.
+    wxKeyEvent down(event);
+    down.SetEventType(wxEVT_KEY_DOWN);
+    down.SetEventObject(m_gridWindow->GetGrid());
+    m_gridWindow->GetGrid()->GetEventHandler()->ProcessEvent(down);
   });
   return m_gridWindow;
 }

@@ -43,9 +43,6 @@ class CDlgParentGrid : public CHxResizeDialog {
   void OnSizeChanged(int32_t cx, int32_t cy) override;
 
   bool m_bKeepColumnWidths = false;
-  // Set by the dialogs of the longitudinal design tools: Enter and Esc typed in the grid's cell
-  // editor get the dialog's usual handling (the default button, Cancel) instead of the editor's.
-  bool m_bDialogKeysInEditor = false;
 
  private:
   dw::HxDialogValues Values();

@@ -57,9 +57,6 @@ dw::CNodeEndGrid* CSpansGridDialog::SpansGrid() const { return static_cast<dw::C
 
 void CSpansGridDialog::FinishLayout(wxSizer* top, dw::doc::CHxDoc& doc, std::vector<CHxSpan> spans,
                                     const dw::shell::CHxSettings* settings, int gridHeight) {
-  // Like the other longitudinal design tools, these dialogs take Enter and Esc even from the
-  // cell editor.
-  m_bDialogKeysInEditor = true;
   auto grid = std::make_unique<dw::CNodeEndGrid>(doc, std::move(spans), settings && settings->m_bInputCoord);
   grid->SetSettings(settings);
   dw::CHxGrid* shown = grid.get();

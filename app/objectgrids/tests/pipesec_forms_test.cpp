@@ -16,8 +16,11 @@ namespace {
 TEST(PipesecClassForm, NumbersKeywordAndFormula) {
   dw::test::CEnglishScope english;
   EXPECT_EQ(L"1.500000000", FixedDecimalsText(L"1.5", 9));
-  EXPECT_EQ(L"0.0000", FixedDecimalsText(L"abc", 4));
-  EXPECT_EQ(L"0.0000", FixedDecimalsText(L"12abc", 4));
+  EXPECT_EQ(L"1.2500", FixedDecimalsText(L"\uFF11\uFF0E\uFF12\uFF15", 4));
+  // Text that is no number is left as typed: the store refuses it by name.
+  EXPECT_EQ(L"abc", FixedDecimalsText(L"abc", 4));
+  EXPECT_EQ(L"12abc", FixedDecimalsText(L"12abc", 4));
+  EXPECT_EQ(L"1,5", FixedDecimalsText(L"1,5", 4));
 
   CHxSection other;
   other.set_id(7);

@@ -19,6 +19,7 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
+#include "widgets/controls/number_field.h"
 
 namespace dw::outdlg {
 
@@ -36,16 +37,12 @@ wxSizer* OkCancel(wxWindow* parent, uint32_t okText = IDS_OK) {
 
 std::wstring NumberText(double value) { return FormatW(L"%.15g", value); }
 
-// The number of an edit; false (after the message, the edit focused) when it holds none.
+// The number of an edit; false (after the message naming the field, the edit focused) when it
+// holds none. A disabled edit is not read: it keeps its value.
 bool TakeNumber(wxTextCtrl* edit, double& value) {
-  // The whole text, read as the grids read their cells.
-  const std::optional<double> parsed = TypedFieldReal(edit->GetValue().ToStdWstring());
-  if (!parsed) {
-    GetUserInterface().MessageBox(LoadOutString(IDS_ENTER_NUMBER), L"DrainWright", MsgButtons::Ok, MsgIcon::Warning,
-                                  MsgResult::Ok);
-    edit->SetFocus();
-    return false;
-  }
+  if (!edit->IsEnabled()) return true;
+  const std::optional<double> parsed = ReadNumberField(edit);
+  if (!parsed) return false;
   value = *parsed;
   return true;
 }
@@ -603,9 +600,10 @@ void COutputFileSelDlg::StoredValues() {
 void COutputFileSelDlg::TakeValues() {
   for (std::size_t i = 0; i < 3; ++i)
     if (m_ranges[i]->GetValue()) choice.range = static_cast<int>(i);
-  long number = 0;
-  if (m_start->GetValue().ToLong(&number)) startPage = static_cast<int>(number);
-  if (m_end->GetValue().ToLong(&number)) endPage = static_cast<int>(number);
+  // A page field is read whole; one that holds no whole number keeps the page it had (OK refuses
+  // it by name).
+  if (const std::optional<int32_t> page = TypedFieldInt(m_start->GetValue().ToStdWstring())) startPage = *page;
+  if (const std::optional<int32_t> page = TypedFieldInt(m_end->GetValue().ToStdWstring())) endPage = *page;
   choice.folder = m_folder->GetValue().ToStdWstring();
   choice.baseFile = m_base->GetValue().ToStdWstring();
   choice.file = m_file->GetValue().ToStdWstring();
@@ -650,6 +648,11 @@ void COutputFileSelDlg::OnLayer() {
 }
 
 void COutputFileSelDlg::OnOK() {
+  // The pages count only while their fields can be typed in: there, a text that is no whole
+  // number is refused by name, and nothing is written.
+  if (m_start->IsEnabled() && (!ReadWholeNumberField(m_start, Text(IDS_START).ToStdWstring()) ||
+                               !ReadWholeNumberField(m_end, Text(IDS_END).ToStdWstring())))
+    return;
   TakeValues();
   std::wstring argument;
   if (const uint32_t refusal = CheckOutputFileChoice(choice, argument)) {

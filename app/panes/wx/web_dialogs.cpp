@@ -17,6 +17,7 @@
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
+#include "widgets/controls/number_field.h"
 
 namespace dw {
 
@@ -31,10 +32,11 @@ bool ReadDialogNumber(const wxString& text, double& value) {
   return read.has_value();
 }
 
-// The framework's refusal of a field that holds no number: the message, then the field.
+// The framework's refusal of a field that holds no number: the message headed by the field's
+// name, then the field.
 void RefuseNumber(wxDialog& dialog, wxTextCtrl* field) {
-  GetUserInterface().MessageBox(LoadWebFrameString(IDS_WF_ENTER_NUMBER), dialog.GetTitle().ToStdWstring(),
-                                MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+  GetUserInterface().MessageBox(NamedFieldMessage(NumberFieldLabel(field), LoadWebFrameString(IDS_WF_ENTER_NUMBER)),
+                                dialog.GetTitle().ToStdWstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
   field->SetFocus();
   field->SelectAll();
 }

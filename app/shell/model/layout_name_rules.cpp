@@ -4,6 +4,7 @@
 
 #include "base/app/module.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 
 namespace dw::shell {
 
@@ -75,16 +76,10 @@ uint32_t CheckLayoutName(const std::wstring& name, const std::vector<std::wstrin
 
 bool CPrintMethod::ParseScale(const std::wstring& text, int32_t& percent, std::wstring& message) {
   message.clear();
-  std::size_t first = text.find_first_not_of(L" \t");
-  std::size_t last = text.find_last_not_of(L" \t");
-  const std::wstring digits = first == std::wstring::npos ? std::wstring() : text.substr(first, last - first + 1);
-  int32_t value = 0;
-  bool whole = !digits.empty() && digits.size() <= 9;
-  for (std::size_t i = 0; whole && i < digits.size(); ++i) {
-    if (digits[i] == L'-' && i == 0 && digits.size() > 1) continue;
-    whole = digits[i] >= L'0' && digits[i] <= L'9';
-  }
-  if (whole) value = std::stoi(digits);
+  // Read whole as the grids read their cells (full-width digits taken); "100,0" is no number.
+  const std::optional<int32_t> typed = TypedFieldInt(text);
+  const bool whole = typed.has_value();
+  const int32_t value = typed.value_or(0);
   if (whole && IsScaleValid(value)) {
     percent = value;
     return true;

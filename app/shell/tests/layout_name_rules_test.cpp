@@ -66,7 +66,9 @@ TEST(LayoutNameRules, TypedScaleIsAWholeNumberInRange) {
   dw::test::CEnglishScope english;
   for (const auto& [text, want] : {std::pair{L"50", 50}, std::pair{L" 100 ", 100}, std::pair{L"1", 1},
                                    std::pair{L"0", 0}, std::pair{L"101", 0}, std::pair{L"-5", 0}, std::pair{L"", 0},
-                                   std::pair{L"5x", 0}, std::pair{L"99999999999", 0}}) {
+                                   std::pair{L"5x", 0}, std::pair{L"99999999999", 0},
+                                   std::pair{L"\uFF18\uFF10", 80}, std::pair{L"100,0", 0}, std::pair{L"100.0", 0},
+                                   std::pair{L"1\uFF10\uFF10", 100}, std::pair{L"\u3000\uFF15\uFF10", 50}}) {
     int32_t percent = 7;
     std::wstring message;
     const bool accepted = CPrintMethod::ParseScale(text, percent, message);

@@ -156,7 +156,14 @@ TEST_F(AutoLayoutWindows, EveryRunStartsAlikeOkStoresTheNewOrderAndTheLayoutGets
         AutoLayoutChild<wxCheckBox>(t, CSeekTergetDlg::IDC_ROUTE_CLASS)->SetValue(true);
         AutoLayoutChild<wxCheckBox>(t, CSeekTergetDlg::IDC_MAIN)->SetValue(false);
         AutoLayoutChild<wxCheckBox>(t, CSeekTergetDlg::IDC_BRANCH)->SetValue(true);
-        AutoLayoutChild<wxCheckBox>(t, CSeekTergetDlg::IDC_COVER)->SetValue(true);
+        // Ticked as a click does it: the box's notice enables the cover fields (a disabled
+        // field is not read).
+        auto* cover = AutoLayoutChild<wxCheckBox>(t, CSeekTergetDlg::IDC_COVER);
+        cover->SetValue(true);
+        wxCommandEvent ticked(wxEVT_CHECKBOX, cover->GetId());
+        ticked.SetEventObject(cover);
+        ticked.SetInt(1);
+        cover->ProcessWindowEvent(ticked);
         AutoLayoutChild<wxRadioButton>(t, CSeekTergetDlg::IDC_COVER_SPAN)->SetValue(true);
         AutoLayoutChild<wxRadioButton>(t, CSeekTergetDlg::IDC_COVER_MAX)->SetValue(true);
         AutoLayoutChild<wxTextCtrl>(t, CSeekTergetDlg::IDC_COVER_VALUE)->ChangeValue(L"1.5");

@@ -82,7 +82,11 @@ TEST_F(ProfileLayoutWindows, PageRangesAreCheckedBeforeAnyLayoutRuns) {
   const Case cases[] = {{L"0", L"1", false, L"The page number cannot be 0."},
                         {L"1", L"0", true, L"The page number cannot be 0."},
                         {L"5", L"3", true, L"The start page is larger than the end page."},
-                        {L"1001", L"3", false, L"Enter a page number from 0 to 1000."}};
+                        {L"1001", L"3", false, L"Start page: Enter a page number from 0 to 1000."},
+                        // Read whole: a German comma or a thousands separator is no page, named.
+                        {L"1", L"2,5", true, L"End page: Enter a page number from 0 to 1000."},
+                        {L"1.000", L"3", false, L"Start page: Enter a page number from 0 to 1000."},
+                        {L"\uFF15", L"\uFF13", false, L"The start page is larger than the end page."}};
   for (const Case& c : cases) {
     m_ui.shownMessages.clear();
     static_cast<wxTextCtrl*>(dialog.FindWindow(CDlgProfileLayout::IDC_START_PAGE))->ChangeValue(c.start);

@@ -94,7 +94,10 @@ TEST_F(ShellDialogs, PrintSetupScaleIsCheckedOnlyWhilePrintingByScaling) {
     int32_t scale;
     std::size_t refusals;
   };
-  for (const Case& c : {Case{true, {L"0", L"101", L"75"}, 0, 75, 2}, Case{false, {L"0"}, 1, 40, 0}}) {
+  // More than three characters are typed in full and read whole ("100,0" once printed at 100);
+  // an input method's full-width digits are the number they show.
+  for (const Case& c : {Case{true, {L"0", L"101", L"100,0", L"1.5", L"75"}, 0, 75, 4},
+                        Case{true, {L"\uFF18\uFF10"}, 0, 80, 0}, Case{false, {L"0"}, 1, 40, 0}}) {
     SCOPED_TRACE(c.byScaling);
     m_ui.shownMessages.clear();
     CPrintDialogX dialog(true, c.byScaling, 40, nullptr);
@@ -112,7 +115,7 @@ TEST_F(ShellDialogs, PrintSetupScaleIsCheckedOnlyWhilePrintingByScaling) {
     EXPECT_EQ(c.method, dialog.GetPrintMethod());
     EXPECT_EQ(c.scale, dialog.GetScale());
     ASSERT_EQ(c.refusals, m_ui.shownMessages.size());
-    for (const auto& shown : m_ui.shownMessages) EXPECT_EQ(L"Please enter an integer between 1 and 100.", shown.text);
+    for (const auto& shown : m_ui.shownMessages) EXPECT_EQ(L"Scale: Please enter an integer between 1 and 100.", shown.text);
   }
   // The radio buttons switch the scale box.
   CPrintDialogX dialog(false, true, 100, nullptr);

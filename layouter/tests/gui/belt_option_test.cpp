@@ -54,17 +54,17 @@ TEST(LayouterBeltOption, ItemNumbersInTextOrderAddRefusalsAndTheEditFlag) {
   // Now in text order: OK without a change leaves the flag clear.
   RunBlankOption(band, edited, [](ly::CDlgBeltOptionBlank* dialog) { dialog->OnOK(); });
   EXPECT_FALSE(edited);
-  // "5abc" is added; "0" and "abc" show 2338 and add nothing.
+  // "５" is added as 5; "5abc", "1,5", "0" and "abc" show 2338 and add nothing.
   RunBlankOption(band, edited, [&](ly::CDlgBeltOptionBlank* dialog) {
-    for (const wchar_t* typed : {L"5abc", L"0", L"abc", L"12"}) {
+    for (const wchar_t* typed : {L"\uFF15", L"5abc", L"1,5", L"0", L"abc", L"12"}) {
       dialog->ItemEdit()->ChangeValue(typed);
       dialog->OnAddItem();
     }
     dialog->IntermediateBox()->SetValue(true);
     dialog->OnOK();
   });
-  EXPECT_EQ(messages.size(), 2u);
-  EXPECT_EQ(band.GetDbdkdgrnum(), L"12;2;3;5abc");
+  EXPECT_EQ(messages.size(), 4u);
+  EXPECT_EQ(band.GetDbdkdgrnum(), L"12;2;3;5");
   EXPECT_EQ(band.GetDbdmmin(), 1);
   // Cancel after a change reports the change and keeps the band.
   const std::wstring before = band.GetDbdkdgrnum();

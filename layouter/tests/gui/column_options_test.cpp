@@ -27,6 +27,7 @@
 #include "test_support/language_scope.h"
 #include "widgets/tests/clipped_controls.h"
 #include "widgets/tests/gui_harness.h"
+#include "widgets/controls/number_field.h"
 
 namespace {
 
@@ -154,7 +155,10 @@ TEST_F(LayouterColumnOptions, CancelStillSavesTheLayoutAndOkRefusesNineDecimals)
               open->OnOK();
               EXPECT_TRUE(open->IsModal());
               ASSERT_EQ(ui.shownMessages.size(), 1u);
-              EXPECT_EQ(ui.shownMessages[0].text, (ly::OptionRangeError{10001, 0, 8}.Message()));
+              // Headed by the field's label ("小数点以下桁数：0から8まで…").
+              const std::wstring range = ly::OptionRangeError{10001, 0, 8}.Message();
+              EXPECT_EQ(ui.shownMessages[0].text, dw::NamedFieldMessage(dw::NumberFieldLabel(decimals), range));
+              EXPECT_NE(ui.shownMessages[0].text, range) << "no field named";
               decimals->ChangeValue(wxT("8"));
               open->OnOK();
             }),

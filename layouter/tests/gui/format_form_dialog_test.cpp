@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -171,6 +172,45 @@ TEST_F(LayouterFormatForms, TheRouteTableChecksTheFrameOnlyWhenDrawnAndShowsInBo
     shown->Destroy();
     Pump();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The Media settings' numbers are read whole: a German comma or a full-width digit string as an
+// input method gives it. OK refuses "1,5" under the field's name and keeps the dialog; Cancel is
+// never refused, whatever a field holds, and writes nothing; "１２００" is stored as 1200.
+TEST_F(LayouterFormatForms, TheMediaNumbersAreReadWholeAndCancelIsNeverRefused) {
+  dw::test::CEnglishScope english;
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  bool cancelled = false;
+  dw::test::ModalDriver<ly::CDlgFormatForm> cancel([&](ly::CDlgFormatForm* dialog) {
+    dynamic_cast<wxTextCtrl*>(dialog->Control(ly::IDC_PAPER_WIDTH))->ChangeValue(wxT("1,5"));
+    dialog->OnCancel();
+    cancelled = !dialog->IsModal();
+  });
+  EXPECT_FALSE(ly::RunSetupCommand(doc, ly::ID_VERTICAL_PAPER, [](const std::wstring&) {}));
+  EXPECT_TRUE(cancel.Acted());
+  EXPECT_TRUE(cancelled) << "Cancel was refused while a field held 1,5";
+  EXPECT_DOUBLE_EQ(CHxDrawFormdat(FormatRecord()).GetDfdpaperwidth(), 1189.0);
+  ui.shownMessages.erase(std::remove_if(ui.shownMessages.begin(), ui.shownMessages.end(),
+                                        [](const auto& shown) { return shown.buttons != dw::MsgButtons::Ok; }),
+                         ui.shownMessages.end());
+  EXPECT_TRUE(ui.shownMessages.empty()) << "Cancel told of the field";
+
+  ui.shownMessages.clear();
+  ASSERT_TRUE(RunWith(ly::ID_VERTICAL_PAPER, [&](ly::CDlgFormatForm* dialog) {
+    auto* width = dynamic_cast<wxTextCtrl*>(dialog->Control(ly::IDC_PAPER_WIDTH));
+    width->ChangeValue(wxT("1,5"));
+    dialog->OnOK();
+    EXPECT_TRUE(dialog->IsModal());
+    ASSERT_EQ(ui.shownMessages.size(), 1u);
+    EXPECT_EQ(ui.shownMessages[0].text, L"Width (mm): Please enter a number.");
+    width->ChangeValue(L"\uFF11\uFF12\uFF10\uFF10");
+  }));
+  EXPECT_DOUBLE_EQ(CHxDrawFormdat(FormatRecord()).GetDfdpaperwidth(), 1200.0);
 }
 
 }  // namespace

@@ -122,7 +122,18 @@ TEST_F(LayouterOptionsSheet, GridDecimalsThirteenAreRefusedAndTheSheetStaysOpen)
               EXPECT_TRUE(sheet->IsModal());
               EXPECT_EQ(sheet->GetActiveIndex(), 1);
               ASSERT_EQ(ui.shownMessages.size(), 1u);
-              EXPECT_EQ(ui.shownMessages[0].text, (ly::OptionRangeError{10002, 0, 12}.Message()));
+              // Headed by the field's name, as the page shows it.
+              const std::wstring message = ui.shownMessages[0].text;
+              EXPECT_EQ(message.substr(message.size() - (ly::OptionRangeError{10002, 0, 12}.Message()).size()),
+                        (ly::OptionRangeError{10002, 0, 12}.Message()));
+              EXPECT_GT(message.size(), (ly::OptionRangeError{10002, 0, 12}.Message()).size() + 2) << "no field named";
+              // "1,5" is no number of decimals: refused the same, by name.
+              Edit(sheet->GridPage(), ly::CPageOptGrid::IDC_DECIMALS)->ChangeValue(wxT("1,5"));
+              dw::test::ClickId(sheet, wxID_OK);
+              EXPECT_TRUE(sheet->IsModal());
+              ASSERT_EQ(ui.shownMessages.size(), 2u);
+              EXPECT_EQ(ui.shownMessages[1].text, message);
+              ui.shownMessages.pop_back();
               Edit(sheet->GridPage(), ly::CPageOptGrid::IDC_DECIMALS)->ChangeValue(wxT("12"));
               dw::test::ClickId(sheet, wxID_OK);
             }),

@@ -184,15 +184,18 @@ TEST_F(RavidOutputWindows, ThePrintSizeDialogKeepsItsEditToTheMagnification) {
   dialog.Edit()->SelectAll();
   Pump();
   wxUIActionSimulator typing;
-  typing.Text("1234");
+  typing.Text("100,0");
   Pump(200);
-  EXPECT_EQ(dialog.Edit()->GetValue(), "123") << "at most three characters";
+  // Every character typed stays in the field ("100,0" once printed at 100), to be read whole.
+  EXPECT_EQ(dialog.Edit()->GetValue(), "100,0");
+  EXPECT_FALSE(dialog.TakeChoice());
   for (const char* refused : {"0", "101", ""}) {
     dialog.Edit()->ChangeValue(refused);
     EXPECT_FALSE(dialog.TakeChoice()) << refused;
   }
-  ASSERT_EQ(ui.shownMessages.size(), 3u);
-  EXPECT_EQ(ui.shownMessages[0].text, L"Please enter an integer between 1 and 100.");
+  ASSERT_EQ(ui.shownMessages.size(), 4u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"Magnification: Please enter an integer between 1 and 100.");
+  EXPECT_EQ(dialog.Choice(), (vw::PrintSizeChoice{true, 80})) << "a refusal keeps the magnification";
   dialog.Edit()->ChangeValue("50");
   ASSERT_TRUE(dialog.TakeChoice());
   EXPECT_EQ(dialog.Choice(), (vw::PrintSizeChoice{true, 50}));

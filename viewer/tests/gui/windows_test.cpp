@@ -240,11 +240,17 @@ TEST_F(RavidWindows, PageDialogAcceptsTheLastPageAndRefusesOneMore) {
   EXPECT_FALSE(dialog.TakePage());
   dw::test::SetText(dialog.Edit(), "0");
   EXPECT_FALSE(dialog.TakePage());
-  ASSERT_EQ(ui.shownMessages.size(), 2u);
-  EXPECT_EQ(ui.shownMessages[0].text, L"Specified page is invalid.");
+  dw::test::SetText(dialog.Edit(), "2,5");
+  EXPECT_FALSE(dialog.TakePage());
+  ASSERT_EQ(ui.shownMessages.size(), 3u);
+  EXPECT_EQ(ui.shownMessages[0].text, L"Drawing page: Specified page is invalid.");
+  EXPECT_EQ(dialog.GetPage(), 3) << "a refused page keeps the one the dialog had";
   dw::test::SetText(dialog.Edit(), "20");
   EXPECT_TRUE(dialog.TakePage());
   EXPECT_EQ(dialog.GetPage(), 20);
+  dw::test::SetText(dialog.Edit(), L"\uFF11\uFF12");
+  EXPECT_TRUE(dialog.TakePage());
+  EXPECT_EQ(dialog.GetPage(), 12);
 }
 
 TEST_F(RavidWindows, FileSettingsFolderChoice) {

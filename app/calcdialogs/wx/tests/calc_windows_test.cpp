@@ -28,6 +28,7 @@
 #include "grid/ug_window.h"
 #include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "platform/text/codepage.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -393,11 +394,10 @@ TEST_F(CalcWindows, SteppedJunctionRefusesItsRangeAndAppliesAFailedScan) {
   m_doc->Calc().SetCalcEngineFactory({});
 }
 
-// A dialog over one grid whose OK and Cancel are counted; `dialogKeys` is the base's switch.
+// A dialog over one grid whose OK and Cancel are counted.
 class KeyProbeDialog : public CDlgParentGrid {
  public:
-  explicit KeyProbeDialog(bool dialogKeys) : CDlgParentGrid(904) {
-    m_bDialogKeysInEditor = dialogKeys;
+  KeyProbeDialog() : CDlgParentGrid(904) {
     // Kept widths: no refitting of the columns while the window settles ends the edit.
     m_bKeepColumnWidths = true;
     Create(nullptr, wxID_ANY, L"Keys");
@@ -429,22 +429,17 @@ class KeyProbeDialog : public CDlgParentGrid {
   std::list<CSpanDivDataRec*> m_rows;
 };
 
-// Enter typed in the cell editor: with the switch it runs the dialog's OK; without it it only
-// ends the edit and the dialog stays. Esc only ends the edit either way (closing the dialog for
-// it dropped every value typed into the dialog).
-TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
+// Enter and Esc typed in the cell editor end the cell's edit, never the dialog: Enter keeps the
+// cell's text, Esc puts the old one back (closing the dialog dropped the cell's text, or every
+// value typed into the dialog).
+TEST_F(CalcWindows, EnterAndEscInTheCellEditorEndTheEditNotTheDialog) {
   const struct {
-    bool dialogKeys;
     int key;
-    int oks, cancels;
-    bool closes;
-  } cases[] = {{true, WXK_RETURN, 1, 0, true},
-               {true, WXK_ESCAPE, 0, 0, false},
-               {false, WXK_RETURN, 0, 0, false},
-               {false, WXK_ESCAPE, 0, 0, false}};
+    bool kept;  // the typed text is the cell's
+  } cases[] = {{WXK_RETURN, true}, {WXK_NUMPAD_ENTER, true}, {WXK_ESCAPE, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "switch " << c.dialogKeys << ", key " << c.key);
-    auto* dialog = new KeyProbeDialog(c.dialogKeys);
+    SCOPED_TRACE(testing::Message() << "key " << c.key);
+    auto* dialog = new KeyProbeDialog();
     dialog->SetStoreOnCancel(false);
     dialog->Show();
     dialog->Raise();
@@ -454,20 +449,27 @@ TEST_F(CalcWindows, DialogKeysInTheCellEditorFollowTheBasesSwitch) {
     dialog->GetGridWindow()->GetGrid()->SetFocus();
     Pump(50);
     ASSERT_EQ(1, dialog->m_grid->GetNumberRows());
-    ASSERT_EQ(dw::UG_SUCCESS, dialog->m_grid->StartEdit(L'1'));
+    const std::wstring before = dialog->m_grid->QuickGetText(0, 0);
+    ASSERT_EQ(dw::UG_SUCCESS, dialog->m_grid->StartEdit(L'7'));
     Pump(50);
     wxUIActionSimulator sim;
     ASSERT_TRUE(dialog->m_grid->IsEditing());
     wxWindow* focus = wxWindow::FindFocus();
     ASSERT_NE(nullptr, focus);
     EXPECT_NE(dialog->GetGridWindow()->GetGrid(), focus);  // the editor has the keys
+    sim.Char('5');
+    Pump(50);
     sim.Char(c.key);
     Pump(150);
-    EXPECT_EQ(c.oks, dialog->oks);
-    EXPECT_EQ(c.cancels, dialog->cancels);
-    EXPECT_EQ(c.closes, !dialog->IsShown());
-    if (!c.closes) {
-      EXPECT_FALSE(dialog->m_grid->IsEditing());  // the editor took the key
+    EXPECT_EQ(0, dialog->oks);
+    EXPECT_EQ(0, dialog->cancels);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_FALSE(dialog->m_grid->IsEditing());  // the editor took the key
+    const std::wstring after = dialog->m_grid->QuickGetText(0, 0);
+    if (c.kept) {
+      EXPECT_NE(std::wstring::npos, after.find(L"75")) << dw::platform::text::ToUtf8(after);
+    } else {
+      EXPECT_EQ(before, after);
     }
     dialog->Destroy();
     Pump();

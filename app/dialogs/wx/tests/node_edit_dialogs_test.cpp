@@ -23,6 +23,7 @@
 #include "app/grids/node_end_grid.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
+#include "platform/text/codepage.h"
 #include "widgets/dialogs/dialog_data.h"
 #include "widgets/tests/scripted_save_confirm.h"
 
@@ -212,6 +213,35 @@ TEST_F(ReductionWindow, TabFollowsTheRowsAndEscInACellEndsOnlyTheEdit) {
                        .GetNdnewgl(),
                    0.0)
       << "a cancelled dialog wrote its value";
+}
+
+// Return typed in the end point manhole dialog's inflow-length cell ends the cell's edit with its
+// text taken, and the dialog stays (it once closed as OK and dropped the text); OK then writes it.
+TEST_F(ReductionWindow, ReturnInTheInflowLengthCellEndsTheEditAndKeepsTheDialog) {
+  dw::SetUiLanguage(dw::Language::English);
+  bool stayed = false, kept = false;
+  Run<CDlgNodeEnd>([&](CDlgNodeEnd& dialog) {
+    Pump(100);
+    dw::CNodeEndGrid* grid = dialog.SpansGrid();
+    const int column = grid->FindColumn(dw::IDS_DG_DECREASING_LENGTH);
+    grid->GotoCell(column, 0);
+    dialog.GetGridWindow()->GetGrid()->SetFocus();
+    Pump(50);
+    wxUIActionSimulator keys;
+    keys.Text("0.35");
+    Pump(100);
+    EXPECT_TRUE(grid->IsEditing()) << "typing in the cell began no edit";
+    keys.Char(WXK_RETURN);
+    Pump(150);
+    EXPECT_FALSE(grid->IsEditing());
+    stayed = dialog.IsModal();
+    kept = grid->QuickGetText(column, 0).rfind(L"0.35", 0) == 0;
+    EXPECT_TRUE(kept) << dw::platform::text::ToUtf8(grid->QuickGetText(column, 0));
+    if (dialog.IsModal()) dialog.OnOK();
+  });
+  EXPECT_TRUE(stayed) << "Return in the cell closed the dialog";
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(Span(lastSpan)->GetSubAttribute(L"spinminus").substr(0, 4), L"0.35");
 }
 
 TEST_F(ReductionWindow, ScreenshotsInBothLanguages) {

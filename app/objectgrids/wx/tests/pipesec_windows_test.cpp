@@ -345,7 +345,8 @@ TEST_F(PipesecWindows, TheVisibleColumnsAreTheProgramsColumnSettings) {
 
 TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {
   Open(dw::Language::English);
-  // 912: letters in a number field read 0; 1000.1 is refused for the allowance height.
+  // 912: letters in a number field stay as typed, for OK to refuse by name; 1000.1 is refused for
+  // the allowance height.
   CHxSection section;
   section.SetSekeyword(L"HP");
   const CHxSectionPtrList none;
@@ -355,7 +356,7 @@ TEST_F(PipesecWindows, DialogRulesThroughTheirControls) {
   dw::test::Pump(50);
   sect->NumberField(1)->ChangeValue(L"abc");
   sect->LeaveNumber(1);
-  EXPECT_EQ(L"0.0000", sect->NumberField(1)->GetValue().ToStdWstring());
+  EXPECT_EQ(L"abc", sect->NumberField(1)->GetValue().ToStdWstring());
   sect->NumberField(4)->ChangeValue(L"1.5");
   sect->LeaveNumber(4);
   EXPECT_EQ(L"1.500000000", sect->NumberField(4)->GetValue().ToStdWstring());

@@ -7,6 +7,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -86,10 +87,17 @@ TEST_F(OutputWindows, LinePairsStayExclusiveInBothExtractionDialogs) {
   ASSERT_TRUE(Toggle(sheet, CSeekTergetSheetDlg::IDC_MAIN));
   Pump();
   EXPECT_TRUE(Control<wxCheckBox>(sheet, CSeekTergetSheetDlg::IDC_BRANCH)->GetValue());
+  // A disabled field is not read: with the diameter test off its text is left alone.
   Control<wxTextCtrl>(sheet, CSeekTergetSheetDlg::IDC_NOMINAL)->ChangeValue(L"x");
   sheet->OnOK();
-  EXPECT_EQ(m_ui.shownMessages.size(), 1u) << "a field without a number keeps the dialog open";
-  EXPECT_FALSE(sheet->filter.subPass);
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+  ASSERT_TRUE(Toggle(sheet, CSeekTergetSheetDlg::IDC_DIAMETER));
+  Pump();
+  ASSERT_TRUE(Control<wxTextCtrl>(sheet, CSeekTergetSheetDlg::IDC_NOMINAL)->IsEnabled());
+  sheet->OnOK();
+  ASSERT_EQ(m_ui.shownMessages.size(), 1u) << "a field without a number keeps the dialog open";
+  EXPECT_EQ(m_ui.shownMessages[0].text, L"Nominal diameter: \"x\" is not a number. Enter a number.");
+  EXPECT_FALSE(sheet->filter.sizeTest) << "the refused OK took the ticked diameter test";
   Control<wxTextCtrl>(sheet, CSeekTergetSheetDlg::IDC_NOMINAL)->ChangeValue(L"350");
   sheet->OnOK();
   EXPECT_TRUE(sheet->filter.subPass);
@@ -113,8 +121,8 @@ TEST_F(OutputWindows, CalculatorsComputeByTheirButtonsAndLists) {
   inlet->Show();
   Pump(50);
   EXPECT_EQ(inlet->GetResult(), 0);
-  Control<wxTextCtrl>(inlet, CMholePaneCalcDlg::IDC_W)->ChangeValue(L"0.8");
   inlet->OnType(2);
+  Control<wxTextCtrl>(inlet, CMholePaneCalcDlg::IDC_W)->ChangeValue(L"0.8");
   inlet->OnFormula(1);
   EXPECT_EQ(Control<wxTextCtrl>(inlet, 10490)->GetValue(), L"-0.456");
   inlet->OnAFormula(1);
@@ -160,6 +168,41 @@ TEST_F(OutputWindows, OutputFileProposesRefusesLongHpglAndForgetsTheProposal) {
   std::wstring remembered;
   EXPECT_FALSE(dxf->GetDialogData(L"file", remembered)) << "the proposal is not remembered";
   dxf->Destroy();
+
+  // Pages: an End page that is no whole number ("2,5", "5,0") is refused by name and nothing is
+  // taken or remembered; the pages an input method types are taken.
+  auto* pages = new COutputFileSelDlg(DrawOutputType::Dxf, 3, context);
+  pages->Show();
+  Pump(50);
+  auto* byPages = Control<wxRadioButton>(pages, COutputFileSelDlg::IDC_PAGES);
+  byPages->SetValue(true);
+  wxCommandEvent chosen(wxEVT_RADIOBUTTON, byPages->GetId());
+  chosen.SetEventObject(byPages);
+  byPages->ProcessWindowEvent(chosen);
+  Pump();
+  ASSERT_TRUE(Control<wxTextCtrl>(pages, COutputFileSelDlg::IDC_END)->IsEnabled());
+  uint32_t endBefore = 0;
+  const bool hadEnd = pages->GetDialogData(L"end page", endBefore);
+  for (const wchar_t* refused : {L"2,5", L"5,0", L"2.5"}) {
+    m_ui.shownMessages.clear();
+    Control<wxTextCtrl>(pages, COutputFileSelDlg::IDC_START)->ChangeValue(L"1");
+    Control<wxTextCtrl>(pages, COutputFileSelDlg::IDC_END)->ChangeValue(refused);
+    pages->OnOK();
+    EXPECT_TRUE(pages->IsShown()) << "a refused End page closed the dialog";
+    ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+    EXPECT_EQ(m_ui.shownMessages[0].text,
+              std::wstring(L"End: \"") + refused + L"\" is not a whole number. Enter a whole number.");
+    uint32_t remembered = 0;
+    EXPECT_EQ(pages->GetDialogData(L"end page", remembered), hadEnd);
+    EXPECT_EQ(remembered, hadEnd ? endBefore : 0u) << "a refused range was remembered";
+  }
+  m_ui.shownMessages.clear();
+  Control<wxTextCtrl>(pages, COutputFileSelDlg::IDC_START)->ChangeValue(L"\uFF12");
+  Control<wxTextCtrl>(pages, COutputFileSelDlg::IDC_END)->ChangeValue(L"\uFF13");
+  pages->OnOK();
+  EXPECT_EQ(pages->startPage, 2);
+  EXPECT_EQ(pages->endPage, 3);
+  pages->Destroy();
 
   auto* confirmation = new COutputFileSelDlg(DrawOutputType::Dxf, 3, context);
   confirmation->fromConfirmationView = true;

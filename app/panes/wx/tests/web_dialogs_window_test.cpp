@@ -131,7 +131,9 @@ TEST_F(WebDialogWindows, MainLineRadioFollowsTheStoredChoiceAndARefusedValueWrit
   EXPECT_EQ(L"6", Web().GetSubAttribute(L"mainsewerflg"));
   EXPECT_EQ(L"3.2500000000000", Web().GetSubAttribute(L"mainsewerarea"));
   ASSERT_EQ(1u, ui.shownMessages.size());
-  EXPECT_EQ(LoadWebFrameString(IDS_WF_ENTER_NUMBER), ui.shownMessages[0].text);
+  // The refusal names the field by its label.
+  EXPECT_NE(std::wstring::npos, ui.shownMessages[0].text.find(LoadWebFrameString(IDS_WF_ENTER_NUMBER)));
+  EXPECT_NE(LoadWebFrameString(IDS_WF_ENTER_NUMBER), ui.shownMessages[0].text);
 }
 
 TEST_F(WebDialogWindows, AllowancesAndSectionOrderWriteWhatIsShownOnOk) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/wx/dialog_texts.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/grids/net_grid_columns.h"
 #include "app/program/display_items_dialog.h"
@@ -114,12 +115,23 @@ TEST_F(OptionDialogs, RefusedIntervalKeepsItsPageAndMruSixteenIsRefusedEitherWay
   EXPECT_FALSE(sheet->TakeAllPages());
   EXPECT_EQ(sheet->GetActiveIndex(), 3);
   ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+  // The refusal names its field.
+  EXPECT_EQ(m_ui.shownMessages[0].text, dw::dialogs::DialogText(L"自動保存の間隔：1から480までの整数を入力してください。",
+                                                                 L"Auto save interval: Enter an integer from 1 to 480."));
   EXPECT_EQ(m_values.openSave.interval, 15);  // nothing taken
 
   // Auto save off: interval 0 passes, MRU 16 does not.
   dynamic_cast<wxCheckBox*>(page->FindWindow(COpenSaveControls::IDC_AUTO_SAVE))->SetValue(false);
-  dynamic_cast<wxTextCtrl*>(page->FindWindow(COpenSaveControls::IDC_MRU))->SetValue("16");
-  EXPECT_FALSE(sheet->TakeAllPages());
+  // "1,5" and 16 files are refused under the field's name; the count stays.
+  for (const wchar_t* refused : {L"16", L"1,5"}) {
+    m_ui.shownMessages.clear();
+    dynamic_cast<wxTextCtrl*>(page->FindWindow(COpenSaveControls::IDC_MRU))->SetValue(refused);
+    EXPECT_FALSE(sheet->TakeAllPages());
+    ASSERT_EQ(m_ui.shownMessages.size(), 1u);
+    EXPECT_EQ(m_ui.shownMessages[0].text,
+              dw::dialogs::DialogText(L"最近使ったファイルの表示数：0から15までの整数を入力してください。",
+                                      L"Number of files to display in the MRU: Enter an integer from 0 to 15."));
+  }
   dynamic_cast<wxTextCtrl*>(page->FindWindow(COpenSaveControls::IDC_MRU))->SetValue("15");
   EXPECT_TRUE(sheet->TakeAllPages());
   EXPECT_EQ(m_values.openSave.interval, 0);

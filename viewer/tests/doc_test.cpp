@@ -406,9 +406,10 @@ TEST_F(RavidDocument, ASaveOverAProjectHeldOrChangedElsewhereAsksFirst) {
   doc.SetModifiedFlag(true);
   EXPECT_TRUE(doc.OnSaveDocument(dw::TextFromPath(held)));
   EXPECT_TRUE(port.questions.empty());
-  const fs::path other = folder / "other.tmp";
-  dw::test::WriteWholeFile(other, theirs);
-  fs::rename(other, held);
+  // (Written into the file itself: another file renamed over the name is no longer the file read
+  // here, and the save stops naming it, see ASaveGoesOnlyToTheFileThatWasOpened.)
+  const std::string changed = theirs + "<!-- changed -->\n";
+  dw::test::WriteWholeFile(held, changed);
   port.answers = {false};
   doc.SetModifiedFlag(true);
   EXPECT_FALSE(doc.OnSaveDocument(dw::TextFromPath(held)));
@@ -416,7 +417,7 @@ TEST_F(RavidDocument, ASaveOverAProjectHeldOrChangedElsewhereAsksFirst) {
   EXPECT_EQ(dw::TextFromPath(held) + L" has been changed by another program since it was read. Overwriting it loses "
                                      L"those changes. Overwrite it?",
             port.questions[0]);
-  EXPECT_EQ(theirs, dw::test::ReadWholeFile(held));
+  EXPECT_EQ(changed, dw::test::ReadWholeFile(held));
   EXPECT_TRUE(doc.IsModified());
 }
 

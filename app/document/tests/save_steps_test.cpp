@@ -346,11 +346,14 @@ TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
   const std::string dead = std::to_string(ended);
   const std::string self = std::to_string(::getpid());
   const std::string parent = std::to_string(::getppid());
-  const std::vector<std::string> stale = {".p.hxx." + dead + ".abcdefghij.tmp", ".p.bak." + dead + ".link"};
+  // Another file's of the folder goes too: every writer's hidden names follow one rule, and the
+  // save sweeps the folder of what ended runs left.
+  const std::vector<std::string> stale = {".p.hxx." + dead + ".abcdefghij.tmp", ".p.bak." + dead + ".link",
+                                          ".q.hxx." + dead + ".abcdefghij.tmp"};
   const std::vector<std::string> live = {".p.hxx." + self + ".0123456789.tmp", ".p.bak." + parent + ".link"};
-  // Names of no save: another file's, no id, a folder.
-  const std::vector<std::string> foreign = {".q.hxx." + dead + ".abcdefghij.tmp", ".p.hxx.abcdefghij.tmp",
-                                            ".p.bak." + dead + ".links", "p.hxx." + dead + ".x.tmp"};
+  // Names of no writer's: no id, no hidden dot, no kind, a folder.
+  const std::vector<std::string> foreign = {".p.hxx.abcdefghij.tmp", ".p.bak." + dead + ".links",
+                                            "p.hxx." + dead + ".x.tmp"};
   for (const auto& name : stale) WriteWholeFile(m_folder / name, "left");
   for (const auto& name : live) WriteWholeFile(m_folder / name, "in use");
   for (const auto& name : foreign) WriteWholeFile(m_folder / name, "other");

@@ -434,7 +434,7 @@ TEST_F(SheetOutput, TheMultipleOutputsCopyReplacesALinkAtItsName) {
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / "report_A.xls")));
   EXPECT_EQ(dw::test::ReadWholeFile(out / "report_A.xls"), "form");
   for (const auto& entry : fs::directory_iterator(out))
-    EXPECT_NE(entry.path().filename().string().rfind(".dwwork-", 0), 0u) << "left: " << entry.path();
+    EXPECT_NE(entry.path().filename().string().rfind(".dwwork.", 0), 0u) << "left: " << entry.path();
 }
 
 TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {

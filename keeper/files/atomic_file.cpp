@@ -383,6 +383,16 @@ bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem:
   return true;
 }
 
+int CAtomicFile::OpenForReadingBack() const {
+  if (m_fd < 0) {
+    errno = EBADF;
+    return -1;
+  }
+  // Through the process's own view of the descriptor: the file itself, named or not.
+  const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+  return ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 void CAtomicFile::Discard() noexcept {
   if (m_fd >= 0) {
     ::close(m_fd);  // an unnamed file goes with its last descriptor

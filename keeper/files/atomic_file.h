@@ -87,6 +87,11 @@ class CAtomicFile : public IByteOutput {
   // Removes the temporary file; the target is untouched.
   void Discard() noexcept;
 
+  // A new descriptor open for reading on the file being written (the caller closes it), taken
+  // before the commit by a writer that reads back what it wrote: it stays on these bytes whatever
+  // is later put at the target's name. -1 with errno set when nothing is open.
+  int OpenForReadingBack() const;
+
   const std::filesystem::path& Target() const noexcept { return m_target; }
   // The named temporary file; empty for the unnamed form.
   const std::filesystem::path& TemporaryPath() const noexcept { return m_temporary; }

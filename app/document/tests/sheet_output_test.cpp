@@ -17,6 +17,8 @@
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
+#include "app/sheetbook/sheet_layout.h"
+#include "app/sheetbook/sheet_workbook.h"
 #include "base/app/user_interface.h"
 #include "keeper/tests/store_fixture.h"
 #include "platform/text/codepage.h"
@@ -177,6 +179,76 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   EXPECT_EQ(fs::path(doc->Sheets().SheetToOpen()), own);
   EXPECT_FALSE(fs::exists(folder / "forms" / "own.xlsx"));
   EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow report written: " + (folder / "forms" / "own.csv").wstring()});
+}
+
+// The workbook's cells and texts (every part of the package but its dates), as an outside reader
+// finds them.
+std::string BookCells(const fs::path& book) {
+  const std::string command = "python3 -c \"import sys,zipfile\n"
+                              "z=zipfile.ZipFile(sys.argv[1])\n"
+                              "[sys.stdout.write(n+'\\n'+z.read(n).decode('utf-8','replace')+'\\n') for n in sorted(z.namelist()) "
+                              "if n.startswith('xl/')]\" '" +
+                              book.string() + "'";
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    if (::pclose(pipe) != 0) text.clear();
+  }
+  return text;
+}
+
+// The workbook is laid out from the table that was written, never from whatever stands at the
+// CSV's name when it is read back: someone who swaps the table for a link to a private table of
+// theirs (0600, another web's) the moment it is renamed into place changes nothing in the
+// workbook, and the private table stays as it was.
+TEST_F(SheetOutput, TheWorkbookIsLaidOutFromTheWrittenTableWhateverIsPutAtItsName) {
+  CUserInterfaceScope scope(ui);
+  const fs::path form = folder / "forms" / "report.xls";
+  const fs::path csv = folder / "forms" / "report.csv";
+  const fs::path book = folder / "forms" / "report.xlsx";
+  const fs::path layoutFile = folder / "forms" / "report.dwsheet";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", layoutFile);
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  const std::string ownBook = BookCells(book);
+  ASSERT_FALSE(ownBook.empty());
+  // The private table: this one's with another web's name.
+  fs::create_directories(folder / "private");
+  fs::permissions(folder / "private", fs::perms::owner_all);
+  const fs::path theirs = folder / "private" / "theirs.csv";
+  std::string theirBytes = dw::test::ReadWholeFile(csv);
+  for (size_t at; (at = theirBytes.find(",\"W\"")) != std::string::npos;) theirBytes.replace(at, 4, ",\"Their web\"");
+  dw::test::WriteWholeFile(theirs, theirBytes);
+  fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write);
+  {
+    // Laid out from either table the same way, the two workbooks differ: the private one would show.
+    sheetbook::SheetLayout layout;
+    std::wstring error;
+    ASSERT_TRUE(sheetbook::ReadSheetLayout(layoutFile.wstring(), layout, error));
+    const auto bookOf = [&](const fs::path& table, const fs::path& out) {
+      EXPECT_TRUE(sheetbook::WriteSheetWorkbook(layout, sheetbook::FlowTableFile(table.wstring()), false,
+                                                [](const std::wstring&) { return 0; }, out.wstring(), error));
+      return BookCells(out);
+    };
+    ASSERT_NE(bookOf(csv, folder / "own.xlsx"), bookOf(theirs, folder / "theirs.xlsx"));
+  }
+
+  // The table is swapped when the pane says it is written: after its rename, before the workbook.
+  int swaps = 0;
+  window.onLine = [&](const std::wstring& text) {
+    if (text.rfind(L"Flow report written: ", 0) != 0) return;
+    fs::remove(csv);
+    fs::create_symlink(theirs, csv);
+    ++swaps;
+  };
+  fs::remove(book);
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  window.onLine = nullptr;
+  EXPECT_EQ(swaps, 1);
+  EXPECT_EQ(BookCells(book), ownBook);
+  EXPECT_EQ(dw::test::ReadWholeFile(theirs), theirBytes);
+  EXPECT_EQ(fs::status(theirs).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Lines().back(), L"Calculation sheet workbook written: " + book.wstring());
 }
 
 // A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again

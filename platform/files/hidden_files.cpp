@@ -89,8 +89,15 @@ fs::path NotesFolder() {
 }
 
 std::mutex g_notedMutex;
+// The folders this process has noted; a child made by fork starts a set of its own (its notes go
+// under its own id).
 std::set<std::string>& Noted() {
   static std::set<std::string> noted;
+  static pid_t of = 0;
+  if (of != ::getpid()) {
+    noted.clear();
+    of = ::getpid();
+  }
   return noted;
 }
 

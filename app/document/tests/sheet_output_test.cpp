@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "base/app/user_interface.h"
 #include "keeper/tests/store_fixture.h"
 #include "platform/text/codepage.h"
+#include "platform/files/hidden_files.h"
+#include "test_support/file_call_kills.h"
 #include "test_support/full_disk.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"
@@ -249,6 +252,45 @@ TEST_F(SheetOutput, TheWorkbookIsLaidOutFromTheWrittenTableWhateverIsPutAtItsNam
   EXPECT_EQ(dw::test::ReadWholeFile(theirs), theirBytes);
   EXPECT_EQ(fs::status(theirs).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Lines().back(), L"Calculation sheet workbook written: " + book.wstring());
+}
+
+// A flow report killed at each of its file calls (the table, then the workbook through its work
+// folder): nothing hidden is left in the forms' folder after the next start or the next report.
+TEST_F(SheetOutput, AFlowReportKilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrReport) {
+  CUserInterfaceScope scope(ui);
+  const fs::path forms = folder / "forms";
+  const fs::path form = forms / "report.xls";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", forms / "report.dwsheet");
+  const auto hidden = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(forms))
+      if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename().string());
+    return names;
+  };
+  // A report first, so that every run finds what the one before left (the table, the workbook).
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  int leftSome = 0, workFolders = 0, ended = 0;
+  const int calls = dw::test::KillAtEachFileCall(
+      [&] { doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()); },
+      [&](int call, const dw::test::TracedRun& run) {
+        const std::string at = "call " + std::to_string(call);
+        // A run may make a call or two fewer than the counted one (a buffer flushed in fewer writes).
+        if (!run.killed) ++ended;
+        const std::vector<std::string> left = hidden();
+        if (!left.empty()) ++leftSome;
+        for (const std::string& name : left) workFolders += name.ends_with(".work") ? 1 : 0;
+        if (call % 2 == 1) {
+          dw::platform::files::SweepFoldersOfEndedRuns();
+        } else {
+          ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement())) << at;
+        }
+        EXPECT_EQ(hidden(), std::vector<std::string>{}) << at;
+      });
+  if (calls == 0) GTEST_SKIP() << "no tracing of a child here";
+  std::printf("a flow report: %d file calls, %d kills left hidden entries, %d of them work folders\n", calls,
+              leftSome, workFolders);
+  EXPECT_LE(ended, 3);
+  EXPECT_GT(workFolders, 0) << "the kills reached the workbook's work folder";
 }
 
 // A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again

@@ -83,12 +83,18 @@ inline TracedRun RunKilledAtFileCall(const std::function<void()>& work, int kill
 }
 
 // The work run whole once to count its file calls, then killed at each of them in turn; after
-// each kill `judge(call, run)` looks at what it left. The number of file calls (0 when the
-// system does not allow tracing).
-inline int KillAtEachFileCall(const std::function<void()>& work, const std::function<void(int, const TracedRun&)>& judge) {
+// each kill `judge(call, run)` looks at what it left. `before`, when given, sets the files up
+// before every run (in this process). The number of file calls (0 when the system does not
+// allow tracing).
+inline int KillAtEachFileCall(const std::function<void()>& work, const std::function<void(int, const TracedRun&)>& judge,
+                              const std::function<void()>& before = {}) {
+  if (before) before();
   const TracedRun whole = RunKilledAtFileCall(work, 0);
   if (!whole.traced) return 0;
-  for (int call = 1; call <= whole.fileCalls; ++call) judge(call, RunKilledAtFileCall(work, call));
+  for (int call = 1; call <= whole.fileCalls; ++call) {
+    if (before) before();
+    judge(call, RunKilledAtFileCall(work, call));
+  }
   return whole.fileCalls;
 }
 

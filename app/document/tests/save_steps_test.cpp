@@ -25,6 +25,8 @@
 #include "test_support/language_scope.h"
 #include "test_support/lock_lines.h"
 #include "test_support/scoped_env.h"
+#include "platform/files/hidden_files.h"
+#include "test_support/file_call_kills.h"
 
 namespace dw::doc::test {
 namespace {
@@ -334,6 +336,34 @@ TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
   EXPECT_EQ(m_a, ReadWholeFile(Target()));
   EXPECT_EQ(m_z, ReadWholeFile(Bak()));
   EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+}
+
+// A save killed at each of its file calls (traced at its system calls, not at the seam's steps):
+// the project and its backup are the old pair or the new one, and nothing hidden is left once
+// the next start or the next save has swept the folder.
+TEST_F(SaveSteps, KilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrSave) {
+  MakeVersions(10);
+  int leftSome = 0;
+  const int calls = dw::test::KillAtEachFileCall(
+      [&] { m_doc->Files().SaveProjectFile(TextFromPath(Target()), true); },
+      [&](int call, const dw::test::TracedRun& run) {
+        const std::string at = "call " + std::to_string(call);
+        ASSERT_TRUE(run.killed) << at;
+        const std::string verdict = Judge();
+        EXPECT_TRUE(verdict == "old" || verdict == "new") << at << ": " << verdict;
+        if (Listing(m_folder) != std::vector<std::string>{"p.bak", "p.hxx"}) ++leftSome;
+        if (call % 2 == 1) {
+          dw::platform::files::SweepFoldersOfEndedRuns();
+        } else {
+          m_ui.messageAnswers.assign(1, MsgResult::Yes);
+          ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true)) << at;
+        }
+        EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder)) << at;
+      },
+      [&] { Reset(); });
+  if (calls == 0) GTEST_SKIP() << "no tracing of a child here";
+  std::printf("a save: %d file calls, %d kills left hidden entries\n", calls, leftSome);
+  EXPECT_GT(leftSome, 0) << "the kills reached the moments a hidden name stands";
 }
 
 TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/files/hidden_files.h"
+
 namespace dw::platform::bfo {
 namespace {
 
@@ -79,10 +81,18 @@ class CBfoFile {
     std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    // A name too long to carry the rest within a file name stays out of the temporary one.
-    const std::string visible = target.filename().native().size() <= 200 ? target.filename().native() : std::string();
-    std::string name = (folder / (".tmp" + visible + ".XXXXXX")).string();
-    const int fd = ::mkstemp(name.data());
+    // A name too long to carry the rest within a file name stays out of the temporary one, which
+    // follows the writers' rule for hidden names (swept when a killed run leaves it).
+    const std::string visible = target.filename().native().size() <= 200 ? target.filename().native() : std::string("bfo");
+    namespace files = dw::platform::files;
+    files::ReadyForHiddenEntries(folder);
+    std::string name;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+      name = files::HiddenEntryPath(folder, visible, files::RandomHiddenTag(), files::HiddenKind::Temporary).string();
+      fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
     if (fd < 0) return false;
     // mkstemp makes the file private; the finished file gets the mode a new file gets.
     const mode_t mask = ::umask(0);

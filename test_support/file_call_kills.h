@@ -22,7 +22,7 @@ inline bool IsFileCall(long number) {
       SYS_open,   SYS_openat,    SYS_creat,   SYS_write,  SYS_pwrite64, SYS_writev,    SYS_fsync,
       SYS_fdatasync, SYS_close,  SYS_rename,  SYS_renameat, SYS_renameat2, SYS_link,   SYS_linkat,
       SYS_symlink, SYS_symlinkat, SYS_unlink, SYS_unlinkat, SYS_mkdir,    SYS_mkdirat,   SYS_rmdir,
-      SYS_fchmod, SYS_fchmodat,  SYS_ftruncate, SYS_fallocate};
+      SYS_chmod,  SYS_fchmod,    SYS_fchmodat, SYS_ftruncate, SYS_fallocate};
   return calls.count(number) != 0;
 }
 

@@ -8,6 +8,7 @@
 #include "dxf_sample.h"
 #include "platform/files/hidden_files.h"
 #include "test_support/file_call_kills.h"
+#include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
 using namespace dw::drawing::test;
@@ -39,6 +40,11 @@ int WritePage(const fs::path& out, bool release14) {
 
 TEST(PageKills, APageKilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrWrite) {
   const fs::path folder = dw::test::ScratchFolder(DW_TEST_OUT);
+  // The runs' notes of where they wrote, this test's own: no other test's start sweeps them.
+  const fs::path home = dw::test::ScratchFolder(DW_TEST_OUT).string() + ".home";
+  fs::create_directories(home / "hidden-notes");  // made before the count, as every run finds it
+  fs::permissions(home / "hidden-notes", fs::perms::owner_all);
+  const dw::test::ScopedEnv notes("DW_CONFIG_HOME", home.string());
   for (const bool release14 : {true, false}) {
     const fs::path out = folder / "page.dxf";
     dw::test::WriteWholeFile(out, "the earlier page");

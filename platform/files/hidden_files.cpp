@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <mutex>
 #include <random>
 #include <set>
@@ -71,21 +72,28 @@ bool RemoveWorkFolder(const fs::path& folder) {
          ::rmdir(folder.c_str()) == 0;
 }
 
-// "<temporary folder>/drainwright-<uid>/hidden-notes", this account's and closed to others; empty
-// when it is not (a link, another owner's, open to others) or can't be made.
+// The account's folder of notes, beside its settings: "<DW_CONFIG_HOME>/hidden-notes" when that is
+// set (as the registry's files move with it), else "<XDG_STATE_HOME or ~/.local/state>/drainwright/
+// hidden-notes" (kept over a restart, as the folders' leftovers are). This account's and closed
+// to others; empty when it is not (a link, another owner's) or can't be made.
 fs::path NotesFolder() {
-  std::error_code error;
-  const fs::path base = fs::temp_directory_path(error);
-  if (error || base.empty()) return {};
-  const fs::path user = base / ("drainwright-" + std::to_string(::geteuid()));
-  for (const fs::path& folder : {user, user / "hidden-notes"}) {
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-        (info.st_mode & 077) != 0)
-      return {};
+  fs::path folder;
+  if (const char* home = std::getenv("DW_CONFIG_HOME"); home && *home == '/') {
+    folder = fs::path(home) / "hidden-notes";
+  } else if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') {
+    folder = fs::path(state) / "drainwright" / "hidden-notes";
+  } else if (const char* user = std::getenv("HOME"); user && *user == '/') {
+    folder = fs::path(user) / ".local" / "state" / "drainwright" / "hidden-notes";
+  } else {
+    return {};
   }
-  return user / "hidden-notes";
+  std::error_code error;
+  fs::create_directories(folder.parent_path(), error);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return {};
+  if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return {};
+  return folder;
 }
 
 std::mutex g_notedMutex;

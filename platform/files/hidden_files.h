@@ -15,7 +15,7 @@
 // nothing else: not a live process's (another account's included), not a link, not a folder of
 // someone else's or one holding anything but files. Each writer sweeps the folder it is about to
 // write into, and each program at its start sweeps the folders its ended runs wrote into (they
-// are noted, per account, as a run makes its first hidden entry in a folder).
+// are noted, per account beside its settings, as a run makes its first hidden entry in a folder).
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,6 +113,11 @@ TEST_F(HiddenFiles, TheSweepRemovesOnlyWhatEndedRunsLeft) {
 // A run that is killed after it made its hidden entries leaves the folder noted: the next start's
 // sweep empties it of them, once, and forgets the note; a live run's folder is not swept.
 TEST_F(HiddenFiles, TheNextStartSweepsTheFoldersOfRunsThatEnded) {
+  // The notes of this test's own (no other test's start sweeps them), beside its settings.
+  const fs::path home = m_folder.string() + ".home";
+  const char* was = std::getenv("DW_CONFIG_HOME");
+  const std::string earlier = was != nullptr ? was : "";
+  ::setenv("DW_CONFIG_HOME", home.c_str(), 1);
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   const pid_t writer = ::fork();
@@ -140,6 +146,12 @@ TEST_F(HiddenFiles, TheNextStartSweepsTheFoldersOfRunsThatEnded) {
   SweepFoldersOfEndedRuns();
   EXPECT_EQ(Names(), std::vector<std::string>{".late.dxf." + pid + ".x.tmp"});
   EXPECT_EQ(SweepHiddenLeftovers(m_folder), 1) << "the next write's sweep takes it";
+  struct stat notes {};
+  ASSERT_EQ(::lstat((home / "hidden-notes").c_str(), &notes), 0);
+  EXPECT_EQ(notes.st_mode & 0777, 0700u);
+  if (was != nullptr) ::setenv("DW_CONFIG_HOME", earlier.c_str(), 1);
+  else ::unsetenv("DW_CONFIG_HOME");
+  fs::remove_all(home);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "test_support/planted_names.h"
 #include "platform/files/hidden_files.h"
 #include "test_support/file_call_kills.h"
+#include "test_support/scoped_env.h"
 
 namespace {
 
@@ -633,6 +634,10 @@ TEST_F(SwitcherRuns, WriteDataKilledAtEachFileCallLeavesNothingHiddenAfterTheNex
     return names;
   };
   dw::test::WriteWholeFile(csv, "the earlier list\r\n");
+  // The runs' notes of where they wrote, this test's own: no other test's start sweeps them.
+  fs::create_directories(folder / "home" / "hidden-notes");  // made before the count, as every run finds it
+  fs::permissions(folder / "home" / "hidden-notes", fs::perms::owner_all);
+  const dw::test::ScopedEnv notes("DW_CONFIG_HOME", (folder / "home").string());
   int leftSome = 0;
   const int calls = dw::test::KillAtEachFileCall(
       [&] { writeData(csv); },

@@ -343,6 +343,11 @@ TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
 // the next start or the next save has swept the folder.
 TEST_F(SaveSteps, KilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrSave) {
   MakeVersions(10);
+  // The runs' notes of where they wrote, this test's own: no other test's start sweeps them.
+  const fs::path home = dw::test::FreshFolder(m_folder.string() + ".home");
+  fs::create_directories(home / "hidden-notes");  // made before the count, as every run finds it
+  fs::permissions(home / "hidden-notes", fs::perms::owner_all);
+  const dw::test::ScopedEnv notes("DW_CONFIG_HOME", home.string());
   int leftSome = 0;
   const int calls = dw::test::KillAtEachFileCall(
       [&] { m_doc->Files().SaveProjectFile(TextFromPath(Target()), true); },

@@ -27,6 +27,7 @@
 #include "test_support/file_call_kills.h"
 #include "test_support/full_disk.h"
 #include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::doc::test {
@@ -267,6 +268,10 @@ TEST_F(SheetOutput, AFlowReportKilledAtEachFileCallLeavesNothingHiddenAfterTheNe
       if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename().string());
     return names;
   };
+  // The runs' notes of where they wrote, this test's own: no other test's start sweeps them.
+  fs::create_directories(folder / "home" / "hidden-notes");  // made before the count, as every run finds it
+  fs::permissions(folder / "home" / "hidden-notes", fs::perms::owner_all);
+  const dw::test::ScopedEnv notes("DW_CONFIG_HOME", (folder / "home").string());
   // A report first, so that every run finds what the one before left (the table, the workbook).
   ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
   int leftSome = 0, workFolders = 0, ended = 0;

@@ -22,9 +22,10 @@ app_views="app/workbench/views $app_frame"
 app_shelldialogs="app/shelldialogs app/outputdialogs/wx app/outputdialogs $app_dialogs"
 declare -A allowed=(
   [platform]="platform"
-  # The SXF and BFO writer layers: libraries of their own over the code page conversion.
+  # The SXF and BFO writer layers: libraries of their own over the code page conversion; the BFO
+  # layer names its temporary file by the writers' hidden names (platform/files).
   [platform/sxf]="platform/sxf platform/text"
-  [platform/bfo]="platform/bfo"
+  [platform/bfo]="platform/bfo platform/files"
   [base]="base platform"
   # The grid control over wxGrid: its window answers through the base's message box; its model
   # (grid/model) stays headless over the stand-ins alone.

@@ -26,6 +26,20 @@ const dw::StringResource kDrawingStrings[] = {
      L"The font name \"%1\" is longer than 256 bytes and does not fit the SXF font table. The file was not written."},
     {274, L"縦断フォント(#%1)が定義されていません。縦断フォーマットのフォント設定を確認してください。",
      L"longitudinal font(#%1): not defined. Check the font settings in the longitudinal format."},
+    {275, L"DXFテンプレート(%1)が壊れています：%2。DXFファイルは出力していません。",
+     L"The DXF template (%1) is damaged: %2. No DXF file was written."},
+    {276, L"ファイルが空です", L"the file is empty"},
+    {277, L"%1行目にDXFのテキストにない制御バイトがあります(バイナリファイル？)",
+     L"line %1 holds a control byte no DXF text holds (a binary file?)"},
+    {278, L"%1行目が%2バイトを超えています", L"line %1 is longer than %2 bytes"},
+    {279, L"%1行目「%2」はグループコードではありません", L"line %1 \"%2\" is no group code"},
+    {280, L"%1行目のグループコードに値がありません(途中で切れたファイル？)",
+     L"the group code of line %1 has no value after it (a cut file?)"},
+    {281, L"%1行目の「%2」はその位置に置けません", L"line %1 \"%2\" does not belong where it stands"},
+    {282, L"開いたセクションまたはテーブルが閉じられずに終わっています(途中で切れたファイル？)",
+     L"it ends inside a section or table it opened (a cut file?)"},
+    {283, L"EOFで終わっていません(途中で切れたファイル？)", L"it does not end with EOF (a cut file?)"},
+    {284, L"図面の続きが入るセクションを閉じています", L"it closes the section the page goes on in"},
 };
 
 enum class State { NotYet, Attached, Detached };

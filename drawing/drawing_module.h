@@ -41,6 +41,16 @@ enum : uint32_t {
   IDS_SXF_LAYER_TOO_LONG = 272,       // %1: the layer name
   IDS_SXF_FONT_TOO_LONG = 273,        // %1: the font name
   IDS_FONT_NOT_DEFINED = 274,         // %1: the font type number
+  IDS_DXF_TEMPLATE_DAMAGED = 275,       // %1: the template, %2: what is wrong with it
+  IDS_DXF_TEMPLATE_EMPTY = 276,         // the template holds nothing
+  IDS_DXF_TEMPLATE_CONTROL_BYTE = 277,  // %1: the line number
+  IDS_DXF_TEMPLATE_LONG_LINE = 278,     // %1: the line number, %2: the longest line taken
+  IDS_DXF_TEMPLATE_NO_GROUP_CODE = 279, // %1: the line number, %2: the line
+  IDS_DXF_TEMPLATE_UNPAIRED = 280,      // %1: the line of the group code without a value
+  IDS_DXF_TEMPLATE_MISPLACED = 281,     // %1: the line number, %2: the record
+  IDS_DXF_TEMPLATE_LEFT_OPEN = 282,     // it ends inside a section or table it opened
+  IDS_DXF_TEMPLATE_NO_EOF = 283,        // the last template does not end the file
+  IDS_DXF_TEMPLATE_CLOSED = 284,        // it closes the section the page goes on in
 };
 
 // The text of the id from dwdrawing's table in the current language (empty for an unknown id).

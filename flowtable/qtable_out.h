@@ -114,6 +114,10 @@ class CQtableOut {
   // for unsuitable settings), when the table could not be written whole; the target is then
   // untouched.
   bool Output(bool unicodeScalar, const CPipeObject* settings);
+  // After a run that wrote the table: a descriptor open for reading on the file it wrote, for
+  // reading the table back without opening its name again (someone may have put another file or
+  // a link there since); the caller closes it. -1 when no table was written or it can't be had.
+  int TakeWrittenTable();
 
   // The values of the last run that the table could not hold whole, in the order written (none
   // in the UNICODESCALAR mode, which escapes every such character).
@@ -449,6 +453,7 @@ class CQtableOut {
   bool m_lineHasText = false;
   dw::CAtomicFile m_file;
   bool m_fileOpen = false;
+  int m_writtenTable = -1;  // TakeWrittenTable's, once committed
   std::wstring m_qtableFile;
   CObjectManager* m_objMan = nullptr;
   uint32_t m_webId = 0;

@@ -63,6 +63,7 @@ CQtableOut::~CQtableOut() {
   if (m_curCale) m_curCale->SpanCaleFree();
   if (m_lastCale) m_lastCale->SpanCaleFree();
   // An uncommitted file is discarded by m_file's own destructor.
+  if (m_writtenTable >= 0) ::close(m_writtenTable);
 }
 
 void CQtableOut::ShowError(uint32_t messageId, const std::wstring& argument, const std::wstring& reason) {
@@ -166,11 +167,21 @@ bool CQtableOut::CommitFile() {
   }
   m_fileOpen = false;
   std::wstring message;
+  const int readBack = m_file.OpenForReadingBack();
   if (!m_file.Commit(message)) {
+    if (readBack >= 0) ::close(readBack);
     ShowError(IDS_QT_CANNOT_OPEN, m_qtableFile, message);
     return false;
   }
+  if (m_writtenTable >= 0) ::close(m_writtenTable);
+  m_writtenTable = readBack;
   return true;
+}
+
+int CQtableOut::TakeWrittenTable() {
+  const int fd = m_writtenTable;
+  m_writtenTable = -1;
+  return fd;
 }
 
 void CQtableOut::DiscardFile() {

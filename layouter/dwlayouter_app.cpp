@@ -39,6 +39,7 @@
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 #include "widgets/app/program_arguments.h"
+#include "platform/files/hidden_files.h"
 
 namespace ly = dw::layouter;
 namespace fs = std::filesystem;
@@ -92,6 +93,8 @@ bool CDwlayouterApp::InitModule() {
 bool CDwlayouterApp::OnInit() {
   dw::LogToolkitAssertions();
   dw::ReturnKeyboardAfterDialogs();
+  // What runs killed while they wrote left in the folders they wrote into.
+  dw::platform::files::SweepFoldersOfEndedRuns();
   m_terminateWatch = dw::StartTerminateWatch(true);
   dw::SetInstanceHandle(ly::GetLayouterModuleHandle());
   // The desktop's language until the settings are read (a failed start speaks it).

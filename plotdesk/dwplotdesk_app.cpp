@@ -18,6 +18,7 @@
 #include "widgets/app/dialog_focus.h"
 #include "widgets/app/toolkit_assertions.h"
 #include "widgets/app/wx_plot_hooks.h"
+#include "platform/files/hidden_files.h"
 
 class CDwplotdeskApp : public wxApp {
  public:
@@ -28,6 +29,8 @@ class CDwplotdeskApp : public wxApp {
     dw::SetUiLanguage(dw::DesktopLanguage());
     dw::LogToolkitAssertions();
     dw::ReturnKeyboardAfterDialogs();
+    // What runs killed while they wrote left in the folders they wrote into.
+    dw::platform::files::SweepFoldersOfEndedRuns();
     m_terminateWatch = dw::StartTerminateWatch(false);
     // A plot sent to the printer shows the busy cursor while the file goes.
     static dw::CWxPlotHooks plotHooks;

@@ -23,6 +23,7 @@
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 #include "widgets/app/program_arguments.h"
+#include "platform/files/hidden_files.h"
 
 namespace sw = dw::switcher;
 
@@ -36,6 +37,8 @@ void CDwswitcherApp::InitModuleName() { SetModuleName(m_exePath); }
 bool CDwswitcherApp::OnInit() {
   dw::LogToolkitAssertions();
   dw::ReturnKeyboardAfterDialogs();
+  // What runs killed while they wrote left in the folders they wrote into.
+  dw::platform::files::SweepFoldersOfEndedRuns();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(sw::GetSwitcherModuleHandle());
   // The program's texts follow the desktop's language; it keeps no choice of its own.

@@ -22,8 +22,9 @@ app_views="app/workbench/views $app_frame"
 app_shelldialogs="app/shelldialogs app/outputdialogs/wx app/outputdialogs $app_dialogs"
 declare -A allowed=(
   [platform]="platform"
-  # The SXF and BFO writer layers: libraries of their own over the code page conversion (the BFO
-  # layer writes its file itself and gives it a replaced file's rules through platform/files).
+  # The SXF and BFO writer layers: libraries of their own over the code page conversion; the BFO
+  # layer writes its file itself, names its temporary file by the writers' hidden names and gives
+  # it a replaced file's rules (platform/files).
   [platform/sxf]="platform/sxf platform/text"
   [platform/bfo]="platform/bfo platform/files"
   [base]="base platform"

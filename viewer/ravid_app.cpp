@@ -29,6 +29,7 @@
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 #include "widgets/app/program_arguments.h"
+#include "platform/files/hidden_files.h"
 
 namespace vw = dw::viewer;
 
@@ -62,6 +63,8 @@ bool CRavidApp::Initialize(int& argc, wxChar** argv) {
 bool CRavidApp::OnInit() {
   dw::LogToolkitAssertions();
   dw::ReturnKeyboardAfterDialogs();
+  // What runs killed while they wrote left in the folders they wrote into.
+  dw::platform::files::SweepFoldersOfEndedRuns();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(vw::GetRavidModuleHandle());
   // The program's texts follow the desktop's language.

@@ -106,10 +106,12 @@ class CDocSheets : public CDocArea {
   int32_t RunSheetAreaDialog(bool ledger, int32_t arrangementId, std::wstring& coverPath, CDataSheetFilter& filter,
                              CSheetarang*& arang);
   // After a sheet's CSV was written: the workbook of the form's layout beside it (the message pane
-  // names what was written) and the file the spreadsheet program opens (m_sheetToOpen).
-  // False when the workbook could not be written, or was not to be (nothing is then to be opened).
+  // names what was written) and the file the spreadsheet program opens (m_sheetToOpen). The table
+  // is read through `writtenTable`, the descriptor its writer kept (taken over; -1 for none), never
+  // by the CSV's name again. False when the workbook could not be written, or was not to be
+  // (nothing is then to be opened).
   bool LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                           int32_t webId);
+                           int writtenTable, int32_t webId);
   // Before a workbook that a spreadsheet program shows (its lock beside it) is written again: the
   // person chooses to write it under a free name beside it (the default; the pane names it), to
   // replace it, or to write nothing (false; the pane says so). `path` is then the name to write.
@@ -120,7 +122,7 @@ class CDocSheets : public CDocArea {
   void KeepCsvTexts(const std::wstring& csv, std::vector<CQtableOut::LostText> lost);
   // The records of the CSV for the workbook, with the kept texts in place; the kept texts are
   // then used up.
-  sheetbook::TableRecords CsvRecordsWithKeptTexts(const std::wstring& csv);
+  sheetbook::TableRecords CsvRecordsWithKeptTexts(sheetbook::TableRecords written);
 
   ISheetPorts* m_pSheetPorts = nullptr;
   std::vector<int32_t> m_multiSheetArangs;  // the arrangements of multiple output

@@ -305,7 +305,9 @@ bool CDocSheets::ResolveHeldWorkbook(std::wstring& path) {
 }
 
 bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                                     int32_t webId) {
+                                     int writtenTable, int32_t webId) {
+  // What was written, whatever has been put at the CSV's name since (another file, a link).
+  const auto table = std::make_shared<const sheetbook::CWrittenTable>(writtenTable, csv);
   m_sheetToOpen = form;
   Line(FormatDocString(IDS_SHEET_TABLE_WRITTEN, csv), false);
   const std::wstring layoutPath = sheetbook::LayoutOfForm(layoutForm.empty() ? form : layoutForm);
@@ -313,7 +315,7 @@ bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstrin
   sheetbook::SheetLayout layout;
   std::wstring error;
   // The table is checked whole here and read again, a record at a time, as the workbook is written.
-  if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !sheetbook::CheckFlowTable(csv, error)) {
+  if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !sheetbook::CheckFlowTable(*table, error)) {
     Line(FormatDocString(IDS_SHEET_LAYOUT_UNUSABLE, layoutPath, error), true);
     return true;
   }
@@ -327,7 +329,7 @@ bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstrin
   m_sheetToOpen.clear();
   if (!ResolveHeldWorkbook(workbook)) return false;
   const bool written = sheetbook::WriteSheetWorkbook(
-      layout, CsvRecordsWithKeptTexts(csv), GetUiLanguage() == Language::Japanese,
+      layout, CsvRecordsWithKeptTexts(sheetbook::FlowTableFile(table)), GetUiLanguage() == Language::Japanese,
       [digits](const std::wstring& stem) { return digits != nullptr ? digits->GetSubAttributeInt(L"sf" + stem + L"fig", 0) : 0; },
       workbook, error);
   if (!written) {
@@ -363,13 +365,19 @@ bool CDocSheets::OutputFlowReport(const std::wstring& formPath, bool filtered, c
   const bool unicode = m_pSheetPorts != nullptr && m_pSheetPorts->IsUnicodeCsv();
   const std::wstring csv = CsvBesideWorkbook(formPath);
   bool written = false;
+  int table = -1;
   {
     CQtableOut writer(m_pObjectManager.get(), csv, routes, unicode);
     if (m_pSheetPorts != nullptr) writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
     written = filter != nullptr ? writer.output_csvplus(0, unicode, arang) : writer.Output(unicode, arang);
     if (written) KeepCsvTexts(csv, writer.TakeLostTexts());
+    table = writer.TakeWrittenTable();
   }
-  return written && LayOutSheetWorkbook(formPath, layoutForm, csv, web);
+  if (!written) {
+    if (table >= 0) ::close(table);
+    return false;
+  }
+  return LayOutSheetWorkbook(formPath, layoutForm, csv, table, web);
 }
 
 bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
@@ -410,13 +418,19 @@ bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
   if (project != nullptr) project->WriteSubAttribute(L"volcform", chosen);
   const std::wstring csv = CsvBesideWorkbook(chosen);
   bool written = false;
+  int table = -1;
   {
     CQtableOut writer(m_pObjectManager.get(), csv, routes, false);
     writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
     written = writer.output_csvplus(1, false, nullptr);
     if (written) KeepCsvTexts(csv, writer.TakeLostTexts());
+    table = writer.TakeWrittenTable();
   }
-  return written && LayOutSheetWorkbook(chosen, {}, csv, web);
+  if (!written) {
+    if (table >= 0) ::close(table);
+    return false;
+  }
+  return LayOutSheetWorkbook(chosen, {}, csv, table, web);
 }
 
 int32_t CDocSheets::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang) {

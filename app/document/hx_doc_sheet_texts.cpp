@@ -50,10 +50,10 @@ void CDocSheets::KeepCsvTexts(const std::wstring& csv, std::vector<CQtableOut::L
   }
 }
 
-sheetbook::TableRecords CDocSheets::CsvRecordsWithKeptTexts(const std::wstring& csv) {
+sheetbook::TableRecords CDocSheets::CsvRecordsWithKeptTexts(sheetbook::TableRecords written) {
   std::vector<sheetbook::KeptText> kept = std::move(m_keptTexts);
   m_keptTexts.clear();
-  return sheetbook::WithKeptTexts(sheetbook::FlowTableFile(csv), std::move(kept));
+  return sheetbook::WithKeptTexts(std::move(written), std::move(kept));
 }
 
 }  // namespace dw::doc

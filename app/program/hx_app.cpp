@@ -79,6 +79,7 @@
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 #include "widgets/app/program_arguments.h"
+#include "platform/files/hidden_files.h"
 
 namespace {
 
@@ -256,6 +257,8 @@ bool CHxApp::OnInit() {
   };
   dw::LogToolkitAssertions();
   dw::ReturnKeyboardAfterDialogs();
+  // What runs killed while they wrote left in the folders they wrote into.
+  dw::platform::files::SweepFoldersOfEndedRuns();
   m_terminateWatch = dw::StartTerminateWatch(true, std::move(hooks));
   dw::SetInstanceHandle(dw::shell::GetShellModuleHandle());
   static dw::shell::CDrainWrightUserInterface wxUi;

@@ -1,6 +1,7 @@
 #include "app/sheetbook/sheet_workbook.h"
 
 #include <sys/statvfs.h>
+#include <fcntl.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -221,6 +222,12 @@ std::string WebHeadingText(const TableRecord& page, const SheetLayout& layout, b
   return ToUtf8(label + (japanese ? L"：" : L": ") + (name != nullptr ? *name : std::wstring()));
 }
 
+using TableStream = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The records of an open table; `path` names it in messages.
+bool VisitTableStream(const TableStream& in, const std::wstring& path, const TableColumns* columns,
+                      const RecordVisitor& visit, std::wstring& error);
+
 }  // namespace
 
 bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const RecordVisitor& visit,
@@ -228,11 +235,52 @@ bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const
   // Only a regular file is read: a named pipe at the table's name is never waited on.
   std::wstring refused;
   const fs::path file = PathFromText(path);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenCheckedStream(file, InputNoun::Csv, refused), &std::fclose);
+  TableStream in(OpenCheckedStream(file, InputNoun::Csv, refused), &std::fclose);
   if (in == nullptr) {
     error = L"the table can't be read: " + refused;
     return false;
   }
+  return VisitTableStream(in, path, columns, visit, error);
+}
+
+CWrittenTable::~CWrittenTable() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+bool VisitFlowTable(const CWrittenTable& table, const TableColumns* columns, const RecordVisitor& visit,
+                    std::wstring& error) {
+  // A descriptor of its own for each visit, from the first byte (the kept one stays for the next).
+  int fd = table.Fd() >= 0 ? ::fcntl(table.Fd(), F_DUPFD_CLOEXEC, 0) : -1;
+  const int reason = table.Fd() < 0 ? EBADF : errno;
+  if (fd >= 0 && ::lseek(fd, 0, SEEK_SET) != 0) {
+    ::close(fd);
+    fd = -1;
+  }
+  TableStream in(fd >= 0 ? ::fdopen(fd, "rb") : nullptr, &std::fclose);
+  if (in == nullptr) {
+    if (fd >= 0) ::close(fd);
+    error = L"the table can't be read: " +
+            InputOpenMessage(table.Name(), {-1, InputKind::Regular, fd >= 0 || reason == 0 ? EIO : reason}, InputNoun::Csv);
+    return false;
+  }
+  return VisitTableStream(in, table.Name(), columns, visit, error);
+}
+
+bool CheckFlowTable(const CWrittenTable& table, std::wstring& error) {
+  const TableColumns none;
+  return VisitFlowTable(table, &none, [](const TableRecord&) { return true; }, error);
+}
+
+TableRecords FlowTableFile(std::shared_ptr<const CWrittenTable> table) {
+  return [table](const TableColumns* columns, const RecordVisitor& visit, std::wstring& error) {
+    return VisitFlowTable(*table, columns, visit, error);
+  };
+}
+
+namespace {
+
+bool VisitTableStream(const TableStream& in, const std::wstring& path, const TableColumns* columns,
+                      const RecordVisitor& visit, std::wstring& error) {
   std::unique_ptr<char, void (*)(void*)> buffer(nullptr, &std::free);
   size_t capacity = 0;
   int number = 0;
@@ -284,6 +332,8 @@ bool VisitFlowTable(const std::wstring& path, const TableColumns* columns, const
   }
   return true;
 }
+
+}  // namespace
 
 bool CheckFlowTable(const std::wstring& path, std::wstring& error) {
   const TableColumns none;

@@ -5,6 +5,7 @@
 // the table's order, each route's subtotal, and the page set-up (paper, orientation, one page
 // wide, the heading rows on every page, page numbers in the footer).
 #include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -44,6 +45,30 @@ using TableRecords =
 
 // The table's file, read again at each visit.
 TableRecords FlowTableFile(const std::wstring& path);
+
+// A table this program wrote, read back through the descriptor its writer kept (never by its
+// name again, where someone may have put another file or a link since the rename); the name
+// only names it in messages. Owns the descriptor (-1: the writer could keep none).
+class CWrittenTable {
+ public:
+  CWrittenTable(int fd, std::wstring name) : m_fd(fd), m_name(std::move(name)) {}
+  ~CWrittenTable();
+  CWrittenTable(const CWrittenTable&) = delete;
+  CWrittenTable& operator=(const CWrittenTable&) = delete;
+  int Fd() const { return m_fd; }
+  const std::wstring& Name() const { return m_name; }
+
+ private:
+  int m_fd;
+  std::wstring m_name;
+};
+
+// VisitFlowTable over the written table, from its first byte at each visit.
+bool VisitFlowTable(const CWrittenTable& table, const TableColumns* columns, const RecordVisitor& visit,
+                    std::wstring& error);
+// CheckFlowTable and FlowTableFile of the written table.
+bool CheckFlowTable(const CWrittenTable& table, std::wstring& error);
+TableRecords FlowTableFile(std::shared_ptr<const CWrittenTable> table);
 
 // The digits of a digit stem ("spanlen" for "sfspanlenfig").
 using DigitsOf = std::function<int(const std::wstring& stem)>;

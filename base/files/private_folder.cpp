@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files/file_rules.h"
+#include "platform/files/hidden_files.h"
 
 namespace dw {
 
@@ -28,25 +29,27 @@ bool IsOwnClosedFolder(const struct stat& info) {
 CPrivateWorkFolder::CPrivateWorkFolder(const fs::path& target) {
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  const std::string pattern = (folder / ".dwwork-XXXXXX").string();
+  // What ended runs left in the folder goes before this run adds its own.
+  platform::files::ReadyForHiddenEntries(folder);
   int fd = -1;
   // A folder replaced between its making and its opening is not ours to use or to remove; a new
   // one is tried a few times.
   for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) {
+    const fs::path made =
+        platform::files::HiddenEntryPath(folder, "dwwork", platform::files::RandomHiddenTag(), platform::files::HiddenKind::WorkFolder);
+    if (::mkdir(made.c_str(), 0700) != 0) {
       m_error = errno;
+      if (errno == EEXIST) continue;
       return;
     }
-    fd = ::open(buffer.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    fd = ::open(made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info {};
     if (fd >= 0 && (::fstat(fd, &info) != 0 || !IsOwnClosedFolder(info))) {
       ::close(fd);
       fd = -1;
     }
     m_error = fd < 0 ? EEXIST : 0;
-    if (fd >= 0) m_folder = buffer.data();
+    if (fd >= 0) m_folder = made;
   }
   if (fd < 0) return;
   m_fd = fd;

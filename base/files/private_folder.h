@@ -5,7 +5,7 @@
 // itself, maybe much later; a temporary file made beside the output and handed over by name
 // can be swapped for a link in between by anyone who may write the output's folder, and the
 // library then writes where the link points. CPrivateWorkFolder gives such a library a name
-// inside a new folder (mkdtemp, mode 0700) in the output's folder: no one else may make,
+// inside a new folder (mode 0700) in the output's folder: no one else may make,
 // remove or replace a file in it, and the name handed over goes through the folder's open
 // descriptor (/proc/self/fd/<n>/...), so even the folder's own entry in the output's folder
 // being swapped changes nothing. The finished file is renamed over the output's name (so the
@@ -21,8 +21,10 @@ namespace dw {
 
 class CPrivateWorkFolder {
  public:
-  // Makes the folder ".dwwork-XXXXXX" in the folder of `target`; the file inside is named
-  // "work" with the target's extension. Error() tells why it could not be made.
+  // Makes the folder ".dwwork.<pid>.<random>.work" in the folder of `target` (the hidden names'
+  // rule, platform/files/hidden_files.h: what a killed run leaves is swept), first sweeping what
+  // ended runs left there; the file inside is named "work" with the target's extension. Error()
+  // tells why it could not be made.
   explicit CPrivateWorkFolder(const std::filesystem::path& target);
   ~CPrivateWorkFolder();  // removes the file (unless moved) and the folder
   CPrivateWorkFolder(const CPrivateWorkFolder&) = delete;

@@ -70,7 +70,7 @@ TEST(PrivateWorkFolder, TheFileReplacesWhatStandsAtTheNameWithoutFollowingIt) {
       // The folder beside the target, the user's and closed to others.
       size_t folders = 0;
       for (const auto& entry : fs::directory_iterator(out)) {
-        if (entry.path().filename().string().rfind(".dwwork-", 0) != 0) continue;
+        if (entry.path().filename().string().rfind(".dwwork.", 0) != 0) continue;
         ++folders;
         struct stat info {};
         ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);

@@ -158,8 +158,8 @@ TEST(DrawingDxf, AFullDiskIsNamedInTheMessage) {
     lines += std::to_string(current.result) + "|" + dw::platform::text::ToUtf8(current.messages.empty() ? L"" : current.messages[0]) + "\n";
     dw::CScriptedMessageOutput pane;
     dw::CMessageOutputScope scope(pane);
-    const int older = page.DxfOutProfile((disk / "2.dxf").wstring(), (kSupport / "header.dxf").wstring(),
-                                         (kSupport / "table.dxf").wstring(), (kSupport / "blocks.dxf").wstring());
+    const int older = page.DxfOutProfile((disk / "2.dxf").wstring(), (kSupport / "header12.dxf").wstring(),
+                                         (kSupport / "table12.dxf").wstring(), (kSupport / "blocks12.dxf").wstring());
     lines += std::to_string(older) + "|" + dw::platform::text::ToUtf8(pane.shownTexts.empty() ? L"" : pane.shownTexts[0]) + "\n";
     for (const auto& entry : fs::directory_iterator(disk)) lines += "left: " + entry.path().filename().string() + "\n";
     return lines;

@@ -38,12 +38,15 @@ TEST(DrawingPlantedNames, EveryPageWriterTakesItsNameOrNamesWhatStandsThere) {
   // A DXF writer of the page, the pane's lines its message.
   using DxfWriter = int (CProfileDrawPage::*)(const std::wstring&, const std::wstring&, const std::wstring&,
                                                const std::wstring&);
+  // Each release with its own templates.
   auto dxf = [&](DxfWriter writer) {
     return [&, writer](std::wstring& message) {
       dw::CScriptedMessageOutput pane;
       dw::CMessageOutputScope scope(pane);
-      const int done = (page.*writer)(target.wstring(), (kSupportSet / "header.dxf").wstring(),
-                                      (kSupportSet / "table.dxf").wstring(), (kSupportSet / "blocks.dxf").wstring());
+      const std::string release = writer == &CProfileDrawPage::DxfOutProfile ? "12" : "";
+      const int done = (page.*writer)(target.wstring(), (kSupportSet / ("header" + release + ".dxf")).wstring(),
+                                      (kSupportSet / ("table" + release + ".dxf")).wstring(),
+                                      (kSupportSet / ("blocks" + release + ".dxf")).wstring());
       for (const std::wstring& line : pane.shownTexts) message += line;
       return done == 1;
     };

@@ -2,7 +2,7 @@
 // section ($ACADVER, $DWGCODEPAGE, $HANDSEED), the header template, the generated LAYER table, the table
 // template, the ENTITIES section and the block template. Handles start at hexadecimal 75 (the
 // templates use those below) and $HANDSEED is the first one not given out, which is known only
-// at the end: so the body goes to a temporary file first (mkstemp, in the output's folder), and
+// at the end: so the body goes to a temporary file first (without a name, in the output's folder), and
 // then header and body go to the output through an atomic save. A failure at any step removes
 // the temporary files and leaves the output as it was.
 #include <fcntl.h>
@@ -18,10 +18,12 @@
 #include "drawing/drawing_module.h"
 #include "drawing/entities/dxf_file.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/writers/dxf_template.h"
 #include "drawing/writers/writer_shared.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/file_names.h"
 #include "keeper/store/object_manager.h"
+#include "platform/files/hidden_files.h"
 
 namespace {
 
@@ -29,23 +31,30 @@ constexpr uint32_t kFirstHandle = 0x75;
 constexpr int kRelease14 = 13;
 constexpr int kRelease12 = 12;
 
-// A temporary file beside the output, removed when it goes out of scope.
+// A temporary file beside the output that has no name: it is made under a hidden name of the
+// writers' rule (platform/files/hidden_files.h, swept should the run be killed at once) and
+// loses the name right away; its descriptor holds it until it goes out of scope.
 class CBodyFile {
  public:
   explicit CBodyFile(const std::filesystem::path& output) {
     std::filesystem::path folder = output.parent_path();
     if (folder.empty()) folder = ".";
-    std::string name = (folder / (".tmp" + dw::FitFileName(output.filename().native(), 200) + ".XXXXXX")).string();
-    m_fd = ::mkstemp(name.data());
-    if (m_fd >= 0) {
-      m_path = name;
-    } else {
-      m_error = errno;
+    namespace files = dw::platform::files;
+    files::ReadyForHiddenEntries(folder);
+    const std::string key = dw::FitFileName(output.filename().native(), 200);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path name = files::HiddenEntryPath(folder, key, files::RandomHiddenTag(), files::HiddenKind::Temporary);
+      m_fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (m_fd >= 0) {
+        ::unlink(name.c_str());
+        return;
+      }
+      if (errno != EEXIST && errno != EINTR) break;
     }
+    m_error = errno;
   }
   ~CBodyFile() {
     if (m_fd >= 0) ::close(m_fd);
-    if (!m_path.empty()) ::unlink(m_path.c_str());
   }
   CBodyFile(const CBodyFile&) = delete;
   CBodyFile& operator=(const CBodyFile&) = delete;
@@ -57,14 +66,26 @@ class CBodyFile {
  private:
   int m_fd = -1;
   int m_error = 0;
-  std::string m_path;
 };
 
-// Copies a template line by line (each line written back with CR LF); false when it can't be read.
-bool CopyTemplate(const std::wstring& path, CDxfFile& out) {
+// Where each template stands in the two releases' pages (see the writers below).
+constexpr dw::drawing::DxfTemplateShape kHeader14{false, true, false};  // ends in the TABLES section
+constexpr dw::drawing::DxfTemplateShape kTable14{true, false, false};   // closes it, then BLOCKS
+constexpr dw::drawing::DxfTemplateShape kBlock14{false, false, true};   // OBJECTS and the EOF
+constexpr dw::drawing::DxfTemplateShape kHeader12{false, false, false};  // the HEADER section
+constexpr dw::drawing::DxfTemplateShape kTable12{false, true, false};    // opens TABLES
+constexpr dw::drawing::DxfTemplateShape kBlock12{false, false, false};   // the BLOCKS section
+
+// Copies a template line by line (each line written back with CR LF) once it has been read as DXF
+// of its shape. False when it can't be read (damage empty: the caller names the template) or is
+// no DXF of that shape (damage says what is wrong).
+bool CopyTemplate(const std::wstring& path, const dw::drawing::DxfTemplateShape& shape, CDxfFile& out,
+                  std::wstring& damage) {
+  damage.clear();
   std::string bytes;
   std::wstring refused;  // the caller names the template that could not be read
   if (!dw::ReadCheckedInput(dw::PathFromText(path), dw::InputNoun::Drawing, bytes, refused)) return false;
+  if (!dw::drawing::CheckDxfTemplate(bytes, shape, damage)) return false;
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
@@ -82,6 +103,14 @@ bool CopyTemplate(const std::wstring& path, CDxfFile& out) {
 // and gives the writers' result 0.
 int DxfFailed(const CProfileDrawPage& page, uint32_t id, const std::wstring& path, const std::wstring& reason = {}) {
   page.ErrOut(id, dw::drawing::WithReason(dw::drawing::ReplaceArgument(dw::drawing::LoadDrawingString(id), path), reason));
+  return 0;
+}
+
+// A template that could not be used: unreadable (the id's text), or damaged (what is wrong).
+int TemplateFailed(const CProfileDrawPage& page, uint32_t id, const std::wstring& path, const std::wstring& damage) {
+  if (damage.empty()) return DxfFailed(page, id, path);
+  using namespace dw::drawing;
+  page.ErrOut(IDS_DXF_TEMPLATE_DAMAGED, ReplaceArguments(LoadDrawingString(IDS_DXF_TEMPLATE_DAMAGED), {path, damage}));
   return 0;
 }
 
@@ -108,7 +137,8 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
                                       const std::wstring& tableTemplate, const std::wstring& blockTemplate) {
   CProfileDrawRcOverride guard;
   using namespace dw::drawing;
-  auto fail = [this](uint32_t id, const std::wstring& path) { return DxfFailed(*this, id, path); };
+  std::wstring damage;
+  auto fail = [this, &damage](uint32_t id, const std::wstring& path) { return TemplateFailed(*this, id, path, damage); };
   auto failWriting = [this, &output](const std::wstring& reason) {
     return DxfFailed(*this, IDS_DXF_WRITE_FAILED, output, reason);
   };
@@ -116,7 +146,7 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
   CBodyFile body(outputPath);
   if (!body.IsOpen()) return failWriting(dw::drawing::SystemReason(body.Error()));
   CDxfFile f(body.Fd());
-  if (!CopyTemplate(headerTemplate, f)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);
+  if (!CopyTemplate(headerTemplate, kHeader14, f, damage)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);
 
   m_layerNames.clear();
   m_dxfLayers.clear();
@@ -146,7 +176,7 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
   }
   if (!zeroWritten) LayerRecord(f, handle, L"0", 7, L"CONTINUOUS");
   f.Put("  0\nENDTAB\n");
-  if (!CopyTemplate(tableTemplate, f)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
+  if (!CopyTemplate(tableTemplate, kTable14, f, damage)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
 
   // Each entity looks its layer up once, by hash; the first row of a name counts.
   std::unordered_map<std::wstring, const tagDXFTBLLAY*> rowOfLayer;
@@ -170,7 +200,7 @@ int CProfileDrawPage::DxfOutProfile13(const std::wstring& output, const std::wst
     entity->DxfOut(f, handle, colourByLayer, typeByLayer, kRelease14);
   }
   f.Put("  0\nENDSEC\n");
-  if (!CopyTemplate(blockTemplate, f)) return fail(IDS_DXF_BLOCK_FAILED, blockTemplate);
+  if (!CopyTemplate(blockTemplate, kBlock14, f, damage)) return fail(IDS_DXF_BLOCK_FAILED, blockTemplate);
   if (!f.Flush()) return failWriting(dw::drawing::SystemReason(f.Error()));
 
   std::wstring why;
@@ -206,13 +236,14 @@ int CProfileDrawPage::DxfOutProfile(const std::wstring& output, const std::wstri
                                     const std::wstring& tableTemplate, const std::wstring& blockTemplate) {
   CProfileDrawRcOverride guard;
   using namespace dw::drawing;
-  auto fail = [this](uint32_t id, const std::wstring& path) { return DxfFailed(*this, id, path); };
+  std::wstring damage;
+  auto fail = [this, &damage](uint32_t id, const std::wstring& path) { return TemplateFailed(*this, id, path, damage); };
   // The whole file is made in memory and saved atomically: a failure leaves the output as it was.
   CDxfFile f;
-  if (!CopyTemplate(headerTemplate, f)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);
-  if (!CopyTemplate(tableTemplate, f)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
+  if (!CopyTemplate(headerTemplate, kHeader12, f, damage)) return fail(IDS_DXF_HEADER_FAILED, headerTemplate);
+  if (!CopyTemplate(tableTemplate, kTable12, f, damage)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
   dw::IdList penIds;
-  if (m_store == nullptr || !m_store->GetDrawpendatIdList(penIds)) return fail(IDS_DXF_TABLE_FAILED, tableTemplate);
+  if (m_store == nullptr || !m_store->GetDrawpendatIdList(penIds)) return DxfFailed(*this, IDS_DXF_TABLE_FAILED, tableTemplate);
   m_layerNames.assign(1, L"0");
   std::unordered_set<std::wstring> listed{L"0"};
   for (int32_t id : penIds) {
@@ -227,7 +258,7 @@ int CProfileDrawPage::DxfOutProfile(const std::wstring& output, const std::wstri
     f.Put(" 70\n     0\n 62\n     7\n  6\nCONTINUOUS\n");
   }
   f.Put("  0\nENDTAB\n  0\nENDSEC\n");
-  if (!CopyTemplate(blockTemplate, f)) return fail(IDS_DXF_BLOCK_FAILED, blockTemplate);
+  if (!CopyTemplate(blockTemplate, kBlock12, f, damage)) return fail(IDS_DXF_BLOCK_FAILED, blockTemplate);
   f.Put("  0\nSECTION\n  2\nENTITIES\n");
   uint32_t handle = 0;
   for (auto& entity : m_entities) entity->DxfOut(f, handle, false, false, kRelease12);

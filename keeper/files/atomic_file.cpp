@@ -1,8 +1,6 @@
 #include "keeper/files/atomic_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,10 +11,10 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "base/files/path_text.h"
 #include "keeper/files/xml/file_strings.h"
+#include "platform/files/hidden_files.h"
 #include "platform/text/codepage.h"
 
 namespace dw {
@@ -58,12 +56,6 @@ std::string RandomSuffix() {
 
 std::filesystem::path HiddenName(const std::filesystem::path& target) {
   return HiddenSaveName(target, RandomSuffix() + ".tmp");
-}
-
-// Whether a process of that id runs (one of another user's counts: it may not be signalled).
-bool ProcessRuns(long pid) {
-  if (pid <= 0) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // The errors with which a kernel or a file system says it has no unnamed files; any other error
@@ -171,42 +163,7 @@ std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const
 }
 
 int RemoveStaleHiddenFiles(const std::filesystem::path& visible) {
-  // A save of an earlier version of this program named its files after the whole visible name;
-  // those of a name that is shortened now are swept as well.
-  std::vector<std::string> prefixes = {"." + HiddenKey(visible) + "."};
-  if (HiddenKey(visible) != visible.filename().native()) prefixes.push_back("." + visible.filename().native() + ".");
-  DIR* dir = ::opendir(FolderOf(visible).c_str());
-  if (dir == nullptr) return 0;
-  std::vector<std::string> stale;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view name(entry->d_name);
-    std::string_view prefix;
-    for (const std::string& candidate : prefixes) {
-      if (name.size() > candidate.size() && name.substr(0, candidate.size()) == candidate) prefix = candidate;
-    }
-    if (prefix.empty()) continue;
-    const bool tmp = name.ends_with(".tmp");
-    if (!tmp && !name.ends_with(".link")) continue;
-    std::string_view rest = name.substr(prefix.size());
-    const std::size_t dot = rest.find('.');
-    if (dot == 0 || dot == std::string_view::npos || dot > 9) continue;
-    const std::string_view digits = rest.substr(0, dot);
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
-    // ".<pid>.link" exactly; ".<pid>.<anything>.tmp".
-    if (!tmp && rest.substr(dot) != ".link") continue;
-    const long pid = std::stol(std::string(digits));
-    if (pid == ::getpid() || ProcessRuns(pid)) continue;
-    stale.emplace_back(name);
-  }
-  ::closedir(dir);
-  int removed = 0;
-  for (const std::string& name : stale) {
-    const std::filesystem::path file = FolderOf(visible) / name;
-    struct stat st {};
-    // Only plain files: a folder or a link of that name is no save's.
-    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(file.c_str()) == 0) ++removed;
-  }
-  return removed;
+  return platform::files::SweepHiddenLeftovers(FolderOf(visible));
 }
 
 CReplaceLock::Result CReplaceLock::Take(const std::filesystem::path& target, int waitMs) {
@@ -296,6 +253,8 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
     return false;
   }
   const std::filesystem::path folder = FolderOf(m_target);
+  // What ended runs left in the folder goes before this run adds its own.
+  platform::files::ReadyForHiddenEntries(folder);
   int error = 0;
   bool opened = false;
   if (!m_namedOnly) {
@@ -534,6 +493,16 @@ bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem:
     return false;
   }
   return true;
+}
+
+int CAtomicFile::OpenForReadingBack() const {
+  if (m_fd < 0) {
+    errno = EBADF;
+    return -1;
+  }
+  // Through the process's own view of the descriptor: the file itself, named or not.
+  const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+  return ::open(self.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
 void CAtomicFile::Discard() noexcept {

@@ -10,8 +10,8 @@
 // saving leaves nothing behind in the folder. Where the file system refuses unnamed files, a
 // hidden named file (".<target>.<pid>.<random>.tmp", a long target's name shortened) stands in;
 // only then can a crash leave one for long (the unnamed form has a hidden name only between its
-// naming and its rename). Either name carries the saving process's id: RemoveStaleHiddenFiles
-// sweeps those of processes that have ended.
+// naming and its rename). Either name carries the saving process's id: Open sweeps those of
+// processes that have ended from the folder first (as RemoveStaleHiddenFiles does).
 //
 // A target that exists and that the user may not write (its permission bits say so) is never
 // replaced: Open refuses, and nothing is written.
@@ -145,6 +145,11 @@ class CAtomicFile : public IByteOutput {
   // Removes the temporary file; the target is untouched.
   void Discard() noexcept;
 
+  // A new descriptor open for reading on the file being written (the caller closes it), taken
+  // before the commit by a writer that reads back what it wrote: it stays on these bytes whatever
+  // is later put at the target's name. -1 with errno set when nothing is open.
+  int OpenForReadingBack() const;
+
   const std::filesystem::path& Target() const noexcept { return m_target; }
   // The named temporary file; empty for the unnamed form.
   const std::filesystem::path& TemporaryPath() const noexcept { return m_temporary; }
@@ -234,8 +239,9 @@ bool IsWriteProtected(const std::filesystem::path& file);
 // shortened (FitFileName), so that every file the folder holds can be saved.
 std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag);
 
-// Removes the hidden files beside `visible` (".<visible name>.<pid>.<...>.tmp" or ".link") that a
-// save of an ended process left behind (killed between two of its steps). Files of live
+// Removes the hidden files and folders in the folder of `visible` that writers of ended processes
+// left behind (killed between two of their steps), those of the save of `visible` among them
+// (platform::files::SweepHiddenLeftovers: every writer's names follow one rule). Entries of live
 // processes, this one's included, stay. The number removed.
 int RemoveStaleHiddenFiles(const std::filesystem::path& visible);
 

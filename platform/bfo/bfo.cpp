@@ -13,10 +13,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "platform/files/file_rules.h"
+#include "platform/files/hidden_files.h"
 
 namespace dw::platform::bfo {
 namespace {
@@ -77,15 +77,6 @@ class CPacker {
   std::string m_bytes;
 };
 
-// Six characters for a temporary file's name, as mkstemp would choose them.
-std::string RandomSuffix() {
-  static thread_local std::mt19937_64 engine{std::random_device{}()};
-  static const char kCharacters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  std::string suffix;
-  for (int i = 0; i < 6; ++i) suffix.push_back(kCharacters[engine() % 62]);
-  return suffix;
-}
-
 class CBfoFile {
  public:
   bool Begin(const char* path) {
@@ -93,16 +84,19 @@ class CBfoFile {
     std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    // A name too long to carry the rest within a file name stays out of the temporary one.
-    const std::string visible = target.filename().native().size() <= 200 ? target.filename().native() : std::string();
+    // A name too long to carry the rest within a file name stays out of the temporary one, which
+    // follows the writers' rule for hidden names (swept when a killed run leaves it).
+    const std::string visible = target.filename().native().size() <= 200 ? target.filename().native() : std::string("bfo");
     // Made with the mode a new file gets (the umask, the folder's default ACL), so that the umask
     // is never changed to learn it (another thread's file would get 0666 in that moment).
+    namespace files = dw::platform::files;
+    files::ReadyForHiddenEntries(folder);
     std::string name;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-      name = (folder / (".tmp" + visible + "." + RandomSuffix())).string();
-      fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-      if (fd < 0 && errno != EEXIST) return false;
+      name = files::HiddenEntryPath(folder, visible, files::RandomHiddenTag(), files::HiddenKind::Temporary).string();
+      fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd < 0 && errno != EEXIST && errno != EINTR) break;
     }
     if (fd < 0) return false;
     m_file = ::fdopen(fd, "wb");

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/files/hidden_files.h"
+
 namespace dw::platform::files {
 
 namespace {
@@ -20,6 +22,7 @@ int MakeBeside(const std::filesystem::path& target, std::filesystem::path& made,
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   // The visible name shortened where it must leave room for the rest within a file name.
   std::string name = target.filename().native().substr(0, 200);
+  ReadyForHiddenEntries(folder);
   for (int attempt = 0; attempt < 100; ++attempt) {
     made = folder / ("." + name + "." + std::to_string(::getpid()) + ".w" + std::to_string(serial++) + ".tmp");
     const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);

@@ -24,6 +24,9 @@
 #include "switcher/tests/switcher_fixture.h"
 #include "test_support/full_disk.h"
 #include "test_support/planted_names.h"
+#include "platform/files/hidden_files.h"
+#include "test_support/file_call_kills.h"
+#include "test_support/scoped_env.h"
 
 namespace {
 
@@ -612,6 +615,61 @@ TEST_F(SwitcherRuns, WriteDataReplacesWhatStandsAtTheCsvsNameAndNeverWritesThrou
       EXPECT_NE(Logged().find("Export aborted"), std::string::npos) << Logged();
     }
   }
+}
+
+// Write data killed at each of its file calls: the CSV is the earlier one or the new one, whole,
+// and what the run left hidden beside it is gone after the next start or the next Write data.
+TEST_F(SwitcherRuns, WriteDataKilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrWrite) {
+  const fs::path project = WriteProject("net.hxx", {L"本線", L"支線"});
+  std::wstring message;
+  ASSERT_TRUE(dw::CreatePipeObjectFromFile(store, dw::TextFromPath(project), message, false));
+  const fs::path out = folder / "out";
+  fs::create_directories(out);
+  const fs::path csv = out / "web.csv";
+  const auto writeData = [&](const fs::path& to) {
+    CDataWizSheet sheet;
+    sheet.hxfPath = dw::TextFromPath(project);
+    sheet.kindFlags[kKindWeb] = 1;
+    sheet.kindFiles[kKindWeb] = dw::TextFromPath(to);
+    store.GetWebIdList(sheet.webIds);
+    CSwitcherRun run(&log, false, L"", SwitcherOptions{});
+    run.RunExport(sheet, store);
+  };
+  writeData(folder / "whole.csv");
+  const std::string whole = dw::test::ReadWholeFile(folder / "whole.csv");
+  ASSERT_NE(whole.find(dw::platform::text::ToCp932(L"本線")), std::string::npos) << Logged();
+  const auto hidden = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out))
+      if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename().string());
+    return names;
+  };
+  dw::test::WriteWholeFile(csv, "the earlier list\r\n");
+  // The runs' notes of where they wrote, this test's own: no other test's start sweeps them.
+  fs::create_directories(folder / "home" / "hidden-notes");  // made before the count, as every run finds it
+  fs::permissions(folder / "home" / "hidden-notes", fs::perms::owner_all);
+  const dw::test::ScopedEnv notes("DW_CONFIG_HOME", (folder / "home").string());
+  int leftSome = 0;
+  const int calls = dw::test::KillAtEachFileCall(
+      [&] { writeData(csv); },
+      [&](int call, const dw::test::TracedRun& run) {
+        const std::string at = "call " + std::to_string(call);
+        ASSERT_TRUE(run.killed) << at;
+        const std::string now = dw::test::ReadWholeFile(csv);
+        EXPECT_TRUE(now == "the earlier list\r\n" || now == whole) << at;
+        if (!hidden().empty()) ++leftSome;
+        if (call % 2 == 1) {
+          dw::platform::files::SweepFoldersOfEndedRuns();
+        } else {
+          writeData(out / "next.csv");
+          fs::remove(out / "next.csv");
+        }
+        EXPECT_EQ(hidden(), std::vector<std::string>{}) << at;
+        dw::test::WriteWholeFile(csv, "the earlier list\r\n");
+      });
+  if (calls == 0) GTEST_SKIP() << "no tracing of a child here";
+  std::printf("Write data: %d file calls, %d kills left hidden entries\n", calls, leftSome);
+  EXPECT_GT(leftSome, 0) << "the kills reached the moments the staged CSV stands beside it";
 }
 
 TEST_F(SwitcherRuns, TheSavedLogIsCodePage932WithCrLfLines) {

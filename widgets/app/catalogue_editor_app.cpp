@@ -24,6 +24,7 @@
 #include "widgets/app/wx_user_interface.h"
 #include "widgets/dialogs/about_dialog.h"
 #include "widgets/app/program_arguments.h"
+#include "platform/files/hidden_files.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void CCatalogueEditorApp::InitModuleName() { SetModuleName(m_exePath); }
 bool CCatalogueEditorApp::OnInit() {
   dw::LogToolkitAssertions();
   dw::ReturnKeyboardAfterDialogs();
+  // What runs killed while they wrote left in the folders they wrote into.
+  dw::platform::files::SweepFoldersOfEndedRuns();
   m_terminateWatch = dw::StartTerminateWatch(false);
   dw::SetInstanceHandle(EditorModule());
   dw::SetUiLanguage(GetUserDefaultUILanguage() == 0x0411 ? dw::Language::Japanese : dw::Language::English);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,10 +30,13 @@ class CRecordingWindow : public IDocWindow {
   int clears = 0;
   int treeRebuilds = 0;
   int titleResets = 0;
+  // Called with each line as it is shown: what happens at that moment of a run.
+  std::function<void(const std::wstring& text)> onLine;
 
   void AppendMessageLine(const std::wstring& text, bool beep) override {
     if (std::this_thread::get_id() != uiThread) linesOffUiThread = true;
     lines.push_back({text, beep});
+    if (onLine) onLine(text);
   }
   void ClearMessagePane() override { ++clears; }
   void PostAutoSaveOver(const CAutoSaveResult& result) override {

@@ -25,6 +25,8 @@
 #include "test_support/language_scope.h"
 #include "test_support/lock_lines.h"
 #include "test_support/scoped_env.h"
+#include "platform/files/hidden_files.h"
+#include "test_support/file_call_kills.h"
 
 namespace dw::doc::test {
 namespace {
@@ -336,6 +338,39 @@ TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
   EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
 }
 
+// A save killed at each of its file calls (traced at its system calls, not at the seam's steps):
+// the project and its backup are the old pair or the new one, and nothing hidden is left once
+// the next start or the next save has swept the folder.
+TEST_F(SaveSteps, KilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrSave) {
+  MakeVersions(10);
+  // The runs' notes of where they wrote, this test's own: no other test's start sweeps them.
+  const fs::path home = dw::test::FreshFolder(m_folder.string() + ".home");
+  fs::create_directories(home / "hidden-notes");  // made before the count, as every run finds it
+  fs::permissions(home / "hidden-notes", fs::perms::owner_all);
+  const dw::test::ScopedEnv notes("DW_CONFIG_HOME", home.string());
+  int leftSome = 0;
+  const int calls = dw::test::KillAtEachFileCall(
+      [&] { m_doc->Files().SaveProjectFile(TextFromPath(Target()), true); },
+      [&](int call, const dw::test::TracedRun& run) {
+        const std::string at = "call " + std::to_string(call);
+        ASSERT_TRUE(run.killed) << at;
+        const std::string verdict = Judge();
+        EXPECT_TRUE(verdict == "old" || verdict == "new") << at << ": " << verdict;
+        if (Listing(m_folder) != std::vector<std::string>{"p.bak", "p.hxx"}) ++leftSome;
+        if (call % 2 == 1) {
+          dw::platform::files::SweepFoldersOfEndedRuns();
+        } else {
+          m_ui.messageAnswers.assign(1, MsgResult::Yes);
+          ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true)) << at;
+        }
+        EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder)) << at;
+      },
+      [&] { Reset(); });
+  if (calls == 0) GTEST_SKIP() << "no tracing of a child here";
+  std::printf("a save: %d file calls, %d kills left hidden entries\n", calls, leftSome);
+  EXPECT_GT(leftSome, 0) << "the kills reached the moments a hidden name stands";
+}
+
 TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
   MakeVersions(10);
   Reset();
@@ -346,11 +381,14 @@ TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
   const std::string dead = std::to_string(ended);
   const std::string self = std::to_string(::getpid());
   const std::string parent = std::to_string(::getppid());
-  const std::vector<std::string> stale = {".p.hxx." + dead + ".abcdefghij.tmp", ".p.bak." + dead + ".link"};
+  // Another file's of the folder goes too: every writer's hidden names follow one rule, and the
+  // save sweeps the folder of what ended runs left.
+  const std::vector<std::string> stale = {".p.hxx." + dead + ".abcdefghij.tmp", ".p.bak." + dead + ".link",
+                                          ".q.hxx." + dead + ".abcdefghij.tmp"};
   const std::vector<std::string> live = {".p.hxx." + self + ".0123456789.tmp", ".p.bak." + parent + ".link"};
-  // Names of no save: another file's, no id, a folder.
-  const std::vector<std::string> foreign = {".q.hxx." + dead + ".abcdefghij.tmp", ".p.hxx.abcdefghij.tmp",
-                                            ".p.bak." + dead + ".links", "p.hxx." + dead + ".x.tmp"};
+  // Names of no writer's: no id, no hidden dot, no kind, a folder.
+  const std::vector<std::string> foreign = {".p.hxx.abcdefghij.tmp", ".p.bak." + dead + ".links",
+                                            "p.hxx." + dead + ".x.tmp"};
   for (const auto& name : stale) WriteWholeFile(m_folder / name, "left");
   for (const auto& name : live) WriteWholeFile(m_folder / name, "in use");
   for (const auto& name : foreign) WriteWholeFile(m_folder / name, "other");

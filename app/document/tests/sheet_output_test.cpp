@@ -19,12 +19,17 @@
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
+#include "app/sheetbook/sheet_layout.h"
+#include "app/sheetbook/sheet_workbook.h"
 #include "base/app/user_interface.h"
 #include "keeper/tests/store_fixture.h"
 #include "platform/text/codepage.h"
+#include "platform/files/hidden_files.h"
 #include "test_support/command_output.h"
+#include "test_support/file_call_kills.h"
 #include "test_support/full_disk.h"
 #include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::doc::test {
@@ -182,6 +187,119 @@ TEST_F(SheetOutput, AFormWithALayoutGetsItsWorkbookBesideTheCsvAndThePaneNamesBo
   EXPECT_EQ(Lines(), std::vector<std::wstring>{L"Flow report written: " + (folder / "forms" / "own.csv").wstring()});
 }
 
+// The workbook's cells and texts (every part of the package but its dates), as an outside reader
+// finds them.
+std::string BookCells(const fs::path& book) {
+  const std::string command = "python3 -c \"import sys,zipfile\n"
+                              "z=zipfile.ZipFile(sys.argv[1])\n"
+                              "[sys.stdout.write(n+'\\n'+z.read(n).decode('utf-8','replace')+'\\n') for n in sorted(z.namelist()) "
+                              "if n.startswith('xl/')]\" '" +
+                              book.string() + "'";
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    if (::pclose(pipe) != 0) text.clear();
+  }
+  return text;
+}
+
+// The workbook is laid out from the table that was written, never from whatever stands at the
+// CSV's name when it is read back: someone who swaps the table for a link to a private table of
+// theirs (0600, another web's) the moment it is renamed into place changes nothing in the
+// workbook, and the private table stays as it was.
+TEST_F(SheetOutput, TheWorkbookIsLaidOutFromTheWrittenTableWhateverIsPutAtItsName) {
+  CUserInterfaceScope scope(ui);
+  const fs::path form = folder / "forms" / "report.xls";
+  const fs::path csv = folder / "forms" / "report.csv";
+  const fs::path book = folder / "forms" / "report.xlsx";
+  const fs::path layoutFile = folder / "forms" / "report.dwsheet";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", layoutFile);
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  const std::string ownBook = BookCells(book);
+  ASSERT_FALSE(ownBook.empty());
+  // The private table: this one's with another web's name.
+  fs::create_directories(folder / "private");
+  fs::permissions(folder / "private", fs::perms::owner_all);
+  const fs::path theirs = folder / "private" / "theirs.csv";
+  std::string theirBytes = dw::test::ReadWholeFile(csv);
+  for (size_t at; (at = theirBytes.find(",\"W\"")) != std::string::npos;) theirBytes.replace(at, 4, ",\"Their web\"");
+  dw::test::WriteWholeFile(theirs, theirBytes);
+  fs::permissions(theirs, fs::perms::owner_read | fs::perms::owner_write);
+  {
+    // Laid out from either table the same way, the two workbooks differ: the private one would show.
+    sheetbook::SheetLayout layout;
+    std::wstring error;
+    ASSERT_TRUE(sheetbook::ReadSheetLayout(layoutFile.wstring(), layout, error));
+    const auto bookOf = [&](const fs::path& table, const fs::path& out) {
+      EXPECT_TRUE(sheetbook::WriteSheetWorkbook(layout, sheetbook::FlowTableFile(table.wstring()), false,
+                                                [](const std::wstring&) { return 0; }, out.wstring(), error));
+      return BookCells(out);
+    };
+    ASSERT_NE(bookOf(csv, folder / "own.xlsx"), bookOf(theirs, folder / "theirs.xlsx"));
+  }
+
+  // The table is swapped when the pane says it is written: after its rename, before the workbook.
+  int swaps = 0;
+  window.onLine = [&](const std::wstring& text) {
+    if (text.rfind(L"Flow report written: ", 0) != 0) return;
+    fs::remove(csv);
+    fs::create_symlink(theirs, csv);
+    ++swaps;
+  };
+  fs::remove(book);
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  window.onLine = nullptr;
+  EXPECT_EQ(swaps, 1);
+  EXPECT_EQ(BookCells(book), ownBook);
+  EXPECT_EQ(dw::test::ReadWholeFile(theirs), theirBytes);
+  EXPECT_EQ(fs::status(theirs).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Lines().back(), L"Calculation sheet workbook written: " + book.wstring());
+}
+
+// A flow report killed at each of its file calls (the table, then the workbook through its work
+// folder): nothing hidden is left in the forms' folder after the next start or the next report.
+TEST_F(SheetOutput, AFlowReportKilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrReport) {
+  CUserInterfaceScope scope(ui);
+  const fs::path forms = folder / "forms";
+  const fs::path form = forms / "report.xls";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", forms / "report.dwsheet");
+  const auto hidden = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(forms))
+      if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename().string());
+    return names;
+  };
+  // The runs' notes of where they wrote, this test's own: no other test's start sweeps them.
+  fs::create_directories(folder / "home" / "hidden-notes");  // made before the count, as every run finds it
+  fs::permissions(folder / "home" / "hidden-notes", fs::perms::owner_all);
+  const dw::test::ScopedEnv notes("DW_CONFIG_HOME", (folder / "home").string());
+  // A report first, so that every run finds what the one before left (the table, the workbook).
+  ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()));
+  int leftSome = 0, workFolders = 0, ended = 0;
+  const int calls = dw::test::KillAtEachFileCall(
+      [&] { doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()); },
+      [&](int call, const dw::test::TracedRun& run) {
+        const std::string at = "call " + std::to_string(call);
+        // A run may make a call or two fewer than the counted one (a buffer flushed in fewer writes).
+        if (!run.killed) ++ended;
+        const std::vector<std::string> left = hidden();
+        if (!left.empty()) ++leftSome;
+        for (const std::string& name : left) workFolders += name.ends_with(".work") ? 1 : 0;
+        if (call % 2 == 1) {
+          dw::platform::files::SweepFoldersOfEndedRuns();
+        } else {
+          ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement())) << at;
+        }
+        EXPECT_EQ(hidden(), std::vector<std::string>{}) << at;
+      });
+  if (calls == 0) GTEST_SKIP() << "no tracing of a child here";
+  std::printf("a flow report: %d file calls, %d kills left hidden entries, %d of them work folders\n", calls,
+              leftSome, workFolders);
+  EXPECT_LE(ended, 3);
+  EXPECT_GT(workFolders, 0) << "the kills reached the workbook's work folder";
+}
+
 // Names with characters that code page 932 lacks (ß, ü, é): the CSV keeps its encoding with "?"
 // in their place, and the pane names each such character once with its first place (the line
 // and column the CSV has the "?" at) and its count; the workbook (UTF-8) holds the names whole,
@@ -333,7 +451,6 @@ TEST_F(SheetOutput, AReportOverSeveralWebsHasEachWebsRowsUnderItsOwnName) {
     }
   }
 }
-
 // A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again
 // only after a question that names it and its holder: under a free name by default (the pane
 // names it, the open workbook stays byte for byte and the new one is opened), replaced, or not
@@ -589,7 +706,7 @@ TEST_F(SheetOutput, TheMultipleOutputsCopyReplacesALinkAtItsName) {
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / "report_A.xls")));
   EXPECT_EQ(dw::test::ReadWholeFile(out / "report_A.xls"), "form");
   for (const auto& entry : fs::directory_iterator(out))
-    EXPECT_NE(entry.path().filename().string().rfind(".dwwork-", 0), 0u) << "left: " << entry.path();
+    EXPECT_NE(entry.path().filename().string().rfind(".dwwork.", 0), 0u) << "left: " << entry.path();
 }
 
 TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {

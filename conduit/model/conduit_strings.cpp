@@ -96,7 +96,7 @@ constexpr StringResource kConduitStrings[] = {
     {IDS_GET_UBOX_FAILED, L"U型側溝の取得に失敗しました。", L"Failure to obtain a U-shaped gutter."},
     {IDS_GET_EGG_FAILED, L"卵形管の取得に失敗しました。", L"Failed to get Egg-shaped pipe"},
     {IDS_REMOVE_PIPE_FAILED, L"管渠の削除に失敗しました。", L"Failure to remove the pipe."},
-    {IDS_SHAPE_NAMES, L"円形管\n暗渠\n開渠\nU型側溝\n卵形管\n",
+    {IDS_SHAPE_NAMES, L"パイプ\n暗渠\n開渠\nU字溝\n卵形管\n",
      L"Pipe\nBlind ditch\nOpen channel\nU-shaped gutter\nOval tube\n"},
     {IDS_SHAPE_MISMATCH, L"管形状 %s を %s に貼り付けることはできません。", L"Can not paste Tubular form %sright arrow key%s"},
     {IDS_UPDATE_CLASS_FAILED, L"管種の更新に失敗しました。", L"Failed to update the Pipe Class."},

@@ -201,7 +201,8 @@ void GiveAccessKeys(wxMenu* menu) {
     const auto known = EnglishLabels().find(id);
     items.push_back(item);
     labels.push_back(item->GetItemLabel().ToStdWstring());
-    english.push_back(known != EnglishLabels().end() ? known->second : std::wstring());
+    const std::wstring commandEnglish = known != EnglishLabels().end() ? known->second : std::wstring();
+    english.push_back(item->GetSubMenu() != nullptr ? SubmenuKeyEnglish(labels.back(), commandEnglish) : commandEnglish);
   }
   const std::vector<std::wstring> keyed = WithAccessKeys(labels, english);
   for (size_t i = 0; i < items.size(); ++i)

@@ -172,6 +172,14 @@ std::vector<ChainLookup> ChainLookupsInCode(const std::filesystem::path& sourceR
       for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (!line.empty() && line[0] != ' ' && line[0] != '}' && line[0] != '#' && line[0] != '/') functionStart = i;
+        // The confirmation box of dwbase takes its two ids through the chain as well.
+        for (size_t at = line.find("zun_confirm_dialog("); at != std::string::npos && line.find("int32_t zun_") != 0;
+             at = std::string::npos) {
+          ChainLookup lookup{std::filesystem::relative(entry.path(), sourceRoot).string(), i + 1, line, false};
+          for (size_t k = functionStart; k <= i && !lookup.underOverride; ++k)
+            lookup.underOverride = lines[k].find("ResourceOverride") != std::string::npos;
+          found.push_back(std::move(lookup));
+        }
         for (size_t at = line.find("LoadResString("); at != std::string::npos;
              at = line.find("LoadResString(", at + 1)) {
           const std::string argument = line.substr(at + 14, line.find_first_of(",)", at + 14) - at - 14);

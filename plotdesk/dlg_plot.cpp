@@ -199,6 +199,8 @@ void CDlgPlot::PlotOut() {
   // hooks the program installs.
   const pd::PlotDeskResult result = m_desk.PlotOut(spooler ? *spooler : m_plotlib);
   ShowFiles();
+  // How many went stands in the status bar after every run; a run that left files says why.
+  SetStatusText(wxString(result.summary));
   if (result.message.empty()) return;
   if (showWarning) showWarning(result.message);
   else wxMessageBox(wxString(result.message), PlotDeskText(pd::IDS_APP_TITLE), wxOK | wxICON_WARNING, this);

@@ -171,6 +171,8 @@ void CRavidOutputCommands::OnOutput(int32_t kind) {
   // The folder the last output went to ("Last Output Folder", which File > Open also sets) is
   // offered again.
   data.folder = m_settings.lastFolder;
+  // A base name is proposed, as the main program's output dialog does: the project and group.
+  data.baseFileName = vw::ProposedOutputBaseName(doc.GetPathName(), doc.CurrentGroupName());
   if (chooseOutput) {
     if (!chooseOutput(data)) return;
   } else {

@@ -53,6 +53,18 @@ CDlgProfilePageLayout::CDlgProfilePageLayout(wxWindow* parent, int32_t page, int
   sizer->Add(row, 0, wxEXPAND);
   sizer->Add(CreateButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 6);
   SetSizerAndFit(sizer);
+  // The window manager draws the title larger and bolder than the dialog's texts, with its
+  // buttons beside it: a dialog only as wide as its field cut the title short.
+  wxFont titleFont = GetFont();
+  titleFont.SetFractionalPointSize(titleFont.GetFractionalPointSize() * 1.25);
+  titleFont.MakeBold();
+  int titleWidth = 0;
+  GetTextExtent(GetTitle(), &titleWidth, nullptr, nullptr, nullptr, &titleFont);
+  const int wanted = titleWidth + FromDIP(kTitleButtonsRoom);
+  if (GetSize().x < wanted) {
+    SetMinSize(wxSize(wanted, GetSize().y));
+    SetSize(wxSize(wanted, GetSize().y));
+  }
   // The number stands ready to be typed over: the field has the keyboard, its text selected.
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     event.Skip();

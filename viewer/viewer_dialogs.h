@@ -15,6 +15,8 @@ class wxTextCtrl;
 class CDlgProfilePageLayout : public wxDialog {
  public:
   enum : int { IDD = 113, IDC_PAGE = 10000 };
+  // Room beside the title for the window manager's buttons and margins (device-independent px).
+  static constexpr int kTitleButtonsRoom = 120;
   CDlgProfilePageLayout(wxWindow* parent, int32_t page, int32_t lowest, int32_t highest);
   int32_t GetPage() const { return m_page; }
   // The check of OK: true closes the dialog.

@@ -10,6 +10,7 @@
 #include "app/document/doc_catalogues.h"
 #include "app/document/doc_strings.h"
 #include "app/document/doc_files.h"
+#include "base/files/file_functions.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
 #include "entities/network/hx_project.h"
@@ -70,8 +71,13 @@ void CreateDefaultRows(const wchar_t* element, const wchar_t* testedKey, const w
 }  // namespace
 
 std::wstring CDocFiles::ProposedFileName(const std::wstring& projectName) {
-  const auto cut = projectName.find_first_of(L" #%;/\\");
-  return projectName.substr(0, cut) + L".hxf";
+  // The whole name, blanks and all ("Talstraße Kanal.hxf"): only the characters a file name
+  // cannot hold become their full-width forms, as the output files' base names do. (The name
+  // was cut at its first blank, '#', '%', ';' or slash before, as the framework's own proposal
+  // is: "Talstraße Kanal" gave "Talstraße.hxf".)
+  std::wstring name;
+  zun_CheckAndReplaceFilename(projectName, name);
+  return name + L".hxf";
 }
 
 bool CDocFiles::CreateNewProject() {

@@ -101,6 +101,8 @@ constexpr StringResource kDataGridStrings[] = {
     {IDS_DG_FIXING, L"%1の固定\tF10", L"Fixing %1\tF10"},
     {IDS_DG_UNFIXING, L"%1の固定解除\tF10", L"Unfixing %1\tF10"},
     {IDS_DG_CREATE_FAILED, L"空のドキュメントの作成に失敗しました。", L"Failed to create empty document."},
+    {IDS_DG_CODE_NOT_IN_CATALOGUE, L"%1: 「%2」は管渠断面データベースにない管コードです。元の値のままです。",
+     L"%1: '%2' is not a code of the pipe-section catalogue; the value is left as it was."},
 };
 
 }  // namespace

@@ -76,6 +76,8 @@ enum : uint32_t {
   IDS_DG_UNFIXING = 2066,              // "Unfixing %1\tF10"
   // A data-entry command that made no window.
   IDS_DG_CREATE_FAILED = 9406,
+  // A typed pipe code the pipe-section catalogue does not have: %1 the column, %2 the code.
+  IDS_DG_CODE_NOT_IN_CATALOGUE = 9407,
 };
 
 ModuleHandle GetDataGridModuleHandle();

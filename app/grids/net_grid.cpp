@@ -369,4 +369,10 @@ void CNetGrid::OnConnectSpan() {
   }
 }
 
+void CNetGrid::MoveCursorForMenu(int col, long row) {
+  if (col < 0 || col >= GetNumberCols() || row < 0 || row >= GetNumberRows() || IsSelected(col, row)) return;
+  ClearSelections();
+  GotoCell(col, row);
+}
+
 }  // namespace dw

@@ -75,6 +75,9 @@ class CNetGrid : public CZunGridX {
   bool RouteCommand(int commandId, HxCmdState* state) override;
 
  protected:
+  // A right click on a cell outside the selection makes it the current cell before the popup
+  // menu opens: the menu's row commands (Delete Span...) act on the row clicked.
+  void MoveCursorForMenu(int col, long row);
   // A line in the message pane with the information beep; the grid keeps it as its last
   // refusal text.
   void ShowLine(const std::wstring& text);

@@ -8,6 +8,7 @@
 #include "app/document/doc_ports.h"
 #include "app/grids/data_grid_strings.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_web.h"
 #include "keeper/files/ob_def_manager.h"
@@ -185,6 +186,7 @@ void COutqGrid::OnSetup() {
     const std::vector<CPipeObject*>& records = sheet == 0 ? areas : fixed;
     if (records.empty()) {
       SetupEmptyRow();
+      OpenPlaceholderRoute();
       continue;
     }
     SetNumberRows(static_cast<long>(records.size()));
@@ -244,7 +246,9 @@ void* COutqGrid::CreateRowObject(int, long row, bool inserting) {
   if (inserting && current == nullptr) return nullptr;
   const int32_t order = inserting ? current->GetSubAttributeInt(L"order", 0) : static_cast<int32_t>(GetNumberRows());
   int32_t routeId = current != nullptr ? RouteOf(current) : 0;
-  if (current == nullptr) {
+  if (m_routeOfNewRow != 0) {
+    routeId = m_routeOfNewRow;
+  } else if (current == nullptr) {
     routeId = m_doc.Network().GetWeb(m_webId).GetWebcurrentrouteid();
     if (routeId == 0) routeId = m_doc.Network().GetLowestRouteId(m_webId);
   }
@@ -256,7 +260,7 @@ void* COutqGrid::CreateRowObject(int, long row, bool inserting) {
   if (spanNo == 0) spanNo = 1;
   int32_t spanId = current != nullptr ? current->GetSubAttributeInt(idKey, 0)
                                       : (area ? m_defaultArea.GetSpanid() : m_defaultFixed.GetSpanid());
-  if (spanId == 0) spanId = m_doc.Network().GetSpanIdByNo(routeId, spanNo);
+  if (spanId == 0 || m_routeOfNewRow != 0) spanId = m_doc.Network().GetSpanIdByNo(routeId, spanNo);
   CPipeObject* created = nullptr;
   if (area) {
     m_workArea = m_defaultArea;
@@ -295,6 +299,58 @@ void COutqGrid::ShowPlaceholderIfEmpty() {
   if (GetNumberRows() > 0) return;
   SetNumberRows(1);
   SetupEmptyRow();
+  OpenPlaceholderRoute();
+}
+
+void COutqGrid::OpenPlaceholderRoute() {
+  if (GetNumberRows() != 1 || RowHasObject(0) || !MayCreateRowHere()) return;
+  const int col = FindColumn(GetSheetNumber(), IDS_DG_LEAK_ROUTE);
+  const ZunColumn* column = col >= 0 ? GetColumn(GetSheetNumber(), col) : nullptr;
+  if (column == nullptr || column->readOnly != 0) return;
+  QuickSetReadOnly(col, 0, false);
+}
+
+bool COutqGrid::IsPlaceholderRouteCell(int col, long row) {
+  if (row < 0 || row >= GetNumberRows() || RowHasObject(row) || !MayCreateRowHere()) return false;
+  const ZunColumn* column = GetColumn(GetSheetNumber(), col);
+  return column != nullptr && column->heading == IDS_DG_LEAK_ROUTE && column->readOnly == 0;
+}
+
+void COutqGrid::OnDClicked(int col, long row, bool processed) {
+  if (processed || !IsPlaceholderRouteCell(col, row)) {
+    CZunGridX::OnDClicked(col, row, processed);
+    return;
+  }
+  // The outflow waits for its route: it is made when a known route number is typed.
+  if (GotoCell(col, row) == UG_SUCCESS) StartEdit();
+}
+
+void COutqGrid::OnKeyDown(int* vcKey, bool processed) {
+  if (*vcKey == 13 && !processed && IsPlaceholderRouteCell(GetCurrentCol(), GetCurrentRow())) {
+    if (GotoCell(GetCurrentCol(), GetCurrentRow()) == UG_SUCCESS) StartEdit();
+    return;
+  }
+  CZunGridX::OnKeyDown(vcKey, processed);
+}
+
+int COutqGrid::OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) {
+  if (cancelled || !IsPlaceholderRouteCell(col, row)) return CZunGridX::OnEditFinish(col, row, edit, text, cancelled);
+  if (m_host && !m_host->AcceptsEdits()) return false;
+  // Nothing typed leaves the sheet without an outflow.
+  if (text.find_first_not_of(L" \t") == std::wstring::npos) return true;
+  int32_t routeId = 0;
+  m_doc.Network().FindRouteIdByRoutenum(m_webId, text, routeId, 0);
+  if (routeId == 0) {
+    ReportRefusal(LoadDataGridString(IDS_DG_ROUTE_NOT_FOUND, text));
+    return false;
+  }
+  m_routeOfNewRow = routeId;
+  void* made = AddObjectRow(false, -1);
+  m_routeOfNewRow = 0;
+  if (made == nullptr) return false;
+  SetModifiedFlag();
+  ShowRowFromObject(row);
+  return true;
 }
 
 void COutqGrid::ReportRefusal(const std::wstring& text, bool interactive) {
@@ -372,7 +428,16 @@ bool COutqGrid::ApplyText(CHxObject& object, int heading, const std::wstring& te
         if (ok != 0) wrapper.SetSpanid(m_doc.Network().GetSpanIdByNo(routeId, wrapper.GetSpannum()));
         break;
       }
-      case IDS_DG_PIPE_CODE: ok = wrapper.SetSecrecname(text); break;
+      case IDS_DG_PIPE_CODE:
+        // A code the catalogue does not have would leave the outflow without a section.
+        if (!text.empty() && !m_doc.Catalogues().FindSectionRecord(text, nullptr, nullptr, nullptr)) {
+          ReportRefusal(InsertMessageArgs(LoadDataGridString(IDS_DG_CODE_NOT_IN_CATALOGUE),
+                                          LoadDataGridString(IDS_DG_PIPE_CODE).c_str(), text.c_str()),
+                        interactive);
+          return false;
+        }
+        ok = wrapper.SetSecrecname(text);
+        break;
       case IDS_DG_LEADER: ok = wrapper.SetOuttext(text); break;
       default: return true;
     }

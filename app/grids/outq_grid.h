@@ -65,6 +65,11 @@ class COutqGrid : public CZunGridX {
   void OnEditPaste() override;
   void* CreateRowObject(int col, long row, bool inserting) override;
   int DeleteRowObject(long row) override;
+  // The placeholder row of an empty sheet takes a route number and makes the outflow on that
+  // route; an unknown route is refused and no outflow is made.
+  void OnDClicked(int col, long row, bool processed) override;
+  void OnKeyDown(int* vcKey, bool processed) override;
+  int OnEditFinish(int col, long row, CGridEdit* edit, const std::wstring& text, bool cancelled) override;
   long GetRowObjectId(long row) override;
   long GetObjectIdOfParam(CUGCell::Param param) override;
   bool SetCellInt(int col, long row, long value, bool interactive) override;
@@ -96,11 +101,15 @@ class COutqGrid : public CZunGridX {
   bool ApplyText(CHxObject& wrapper, int heading, const std::wstring& text, bool interactive);
   bool UpdateCell(int col, long row);
   void ShowPlaceholderIfEmpty();
+  // The placeholder row's route cell opens for typing where the sheet's route column is editable.
+  void OpenPlaceholderRoute();
+  bool IsPlaceholderRouteCell(int col, long row);
   std::vector<long> SelectedRows() const;
   void RemoveRowsOfRoute(int32_t routeId);
 
   doc::CHxDoc& m_doc;
   int32_t m_webId;
+  int32_t m_routeOfNewRow = 0;  // the typed route of the placeholder row's outflow while it is made
   std::wstring m_settingsFile;
   IAreaSetDialog* m_areaSetDialog = nullptr;
   int32_t m_disposalType = 0;

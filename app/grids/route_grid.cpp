@@ -843,7 +843,11 @@ void CRouteGrid::Refresh() {
   SetPaintMode(true);
 }
 
-int CRouteGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->Network().GetRouteCount(Ports().webId) > 0; }
+int CRouteGrid::OnMenuStart(int col, long row, int) {
+  if (Doc() == nullptr || Doc()->Network().GetRouteCount(Ports().webId) == 0) return false;
+  MoveCursorForMenu(col, row);
+  return true;
+}
 
 // ---- following the document ---------------------------------------------------------------
 

@@ -544,7 +544,11 @@ void CSpanGrid::Refresh() {
   OnRefresh();
 }
 
-int CSpanGrid::OnMenuStart(int, long, int) { return Doc() != nullptr && Doc()->Network().GetSpanCount(Ports().webId) > 0; }
+int CSpanGrid::OnMenuStart(int col, long row, int) {
+  if (Doc() == nullptr || Doc()->Network().GetSpanCount(Ports().webId) == 0) return false;
+  MoveCursorForMenu(col, row);
+  return true;
+}
 
 void CSpanGrid::ApplyHint(uint32_t code, const CHxObject* object) {
   const doc::CObjectHint hint = doc::CObjectHint::FromCode(code);

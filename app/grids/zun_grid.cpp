@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/grids/grid_strings.h"
 #include "base/app/module.h"
 
 namespace dw {
@@ -106,7 +107,9 @@ std::wstring ZunFormat(std::wstring text, const std::wstring& arg) {
 
 // ---- CZunGrid
 
-CZunGrid::CZunGrid() : m_lookup([](int id) { return LoadResString(static_cast<std::uint32_t>(id)); }) {}
+CZunGrid::CZunGrid() : m_lookup(LayerText) {}
+
+std::wstring CZunGrid::LayerText(int id) { return id <= 0 ? std::wstring() : LoadGridString(static_cast<std::uint32_t>(id)); }
 
 std::wstring CZunGrid::LookupText(int id) const { return id == 0 ? std::wstring() : m_lookup(id); }
 
@@ -334,7 +337,7 @@ bool CZunGridX::IsColumnFixable(int col) {
 CZunGridX::FixState CZunGridX::OnUpdateEditFix() {
   FixState state;
   if (!RowHasObject(GetCurrentRow())) return state;
-  state.subject = LookupText(kZunCellSubjectId);
+  state.subject = LayerText(kZunCellSubjectId);
   int c1, c2;
   long r1, r2;
   int blocks = 0;
@@ -373,7 +376,7 @@ void CZunGridX::OnUpdateFix(HxCmdState* state) {
   if (fix.subject.empty()) return;  // no object in the row: the text stays
   const bool ribbon = state->kind == 3;
   const int id = ribbon ? (fix.fix ? kZunFixRibbonId : kZunUnfixRibbonId) : (fix.fix ? kZunFixMenuId : kZunUnfixMenuId);
-  state->SetText(ZunFormat(LookupText(id), fix.subject));
+  state->SetText(ZunFormat(LayerText(id), fix.subject));
 }
 
 void CZunGridX::OnUpdateEditClear(HxCmdState* state) {
@@ -422,7 +425,7 @@ void CZunGridX::OnUpdateLockFrame(HxCmdState* state) {
   const bool menu = state->kind == 1;
   const int id = menu ? (locked ? kZunUnlockFrameMenuId : kZunLockFrameMenuId)
                       : (locked ? kZunUnlockFrameBarId : kZunLockFrameBarId);
-  state->SetText(LookupText(id));
+  state->SetText(LayerText(id));
 }
 
 void CZunGridX::OnUpdateFindCurrentColumn(HxCmdState* state) { state->Enable(RowHasObject(GetCurrentRow())); }

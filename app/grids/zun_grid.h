@@ -30,7 +30,9 @@ struct _COLATTRIBUTE {
   std::vector<std::wstring> entryList;  // the split drop-list entries, filled at setup
 };
 
-// String ids the layers use.
+// String ids the layers use. The unit format and the order heading come through the grid's
+// lookup with its columns' texts; the others are the layer's own (CZunGrid::LayerText), whatever
+// the grid's lookup gives for the same id.
 inline constexpr int kZunUnitFormatId = 3299;  // "[%1]"
 inline constexpr int kZunOrderHeadingId = 2070;
 inline constexpr int kZunCellSubjectId = 2510;  // "Cell" 
@@ -59,9 +61,13 @@ class IZunGridHost {
 
 class CZunGrid : public CHxGrid {
  public:
-  // Heading, unit and entry texts by string id (the program's string tables by default).
+  // Heading, unit and entry texts by string id (the layer's own table by default: a grid names
+  // the table of its columns; a lookup through every library's table would answer an id with
+  // whichever library holds it first).
   using TextLookup = std::function<std::wstring(int)>;
   CZunGrid();
+  // The layer's own texts (the Fix, Lock and unit-format ids above) from the grids' table.
+  static std::wstring LayerText(int id);
   void SetHost(IZunGridHost* host) { m_host = host; }
   IZunGridHost* GetHost() const { return m_host; }
   void SetTextLookup(TextLookup lookup) { m_lookup = std::move(lookup); }

@@ -45,7 +45,7 @@ std::unique_ptr<CHxQrArea> CopyRow(const CHxQrArea& row) {
 
 std::wstring MethodGridText(int id) {
   std::wstring text = LoadMethodString(static_cast<uint32_t>(id));
-  return text.empty() ? LoadResString(static_cast<uint32_t>(id)) : text;
+  return text.empty() ? CZunGrid::LayerText(id) : text;
 }
 
 CCalcAreaGrid::CCalcAreaGrid(int form, const std::wstring& ownerName) : m_form(std::clamp(form, 0, 2)) {

@@ -219,6 +219,14 @@ bool CInflowGridModel::SetCellInt(int sheet, long row, int32_t key, long value) 
     return false;
   }
   const int32_t number = static_cast<int32_t>(value);
+  // A span the route does not have leaves the inflow on no span: the calculation would find
+  // no span for it.
+  const int32_t route = GetRouteOfRow(sheet, row);
+  if (value > INT32_MAX || m_doc.Network().GetSpanIdByNo(route, number) == 0) {
+    Report(ReplaceArguments(LoadObjectGridString(IDS_OG_NO_SUCH_SPAN),
+                            {ColumnKeyText(kColInflowSpan), m_doc.Network().GetRoutenum(route), FormatW(L"%ld", value)}));
+    return false;
+  }
   if (sheet == kSheetAreaInq) {
     CHxAreaInq inflow(static_cast<CAreaInq*>(record));
     inflow.SetSpannum(number);

@@ -17,6 +17,8 @@ constexpr StringResource kObjectGridStrings[] = {
     {IDS_OG_ROUTE_NOT_FOUND, L"指定された路線番号（ %1 ）は存在しません。",
      L"The specified route number ( %1 ) does not exist."},
     {IDS_OG_ENTER_ROUTE, L"路線番号を入力してください。", L"Enter the route number."},
+    {IDS_OG_NO_SUCH_SPAN, L"%1: 路線 %2 には径間 %3 がありません。元の値のままです。",
+     L"%1: route %2 has no span %3; the value is left as it was."},
     {IDS_OG_FLOW_LENGTH_FAILED, L"流路長の計算に失敗しました。", L"Failed to calculate flow path length."},
     {IDS_OG_INPUT_INVALID, L"入力値が不正です。", L"Input value is invalid."},
     {IDS_OG_COL_ORDER, L"入力順", L"Input order"},

@@ -31,6 +31,7 @@ enum : uint32_t {
   IDS_OG_UNIT_HA = 9457,
   IDS_OG_UNIT_HOUSES = 9458,
   IDS_OG_UNIT_M3S = 9660,
+  IDS_OG_NO_SUCH_SPAN = 9661,        // %1 the column, %2 the route number, %3 the typed span number
   IDS_OG_COL_INFLOW_ROUTE = 9459,
   IDS_OG_COL_INFLOW_SPAN = 9460,
   IDS_OG_COL_HOUSES = 9461,

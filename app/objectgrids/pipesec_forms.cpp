@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/objectgrids/pipesec_strings.h"
+#include "base/text/fold_string.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "entities/base/hx_object.h"
@@ -100,8 +101,18 @@ std::vector<CHxSectGroup*> CSectGroupEditor::Listed() const {
   std::vector<CHxSectGroup*> listed;
   for (CHxSectGroup* group : m_groups)
     if (group != nullptr && group->GetID() != 0) listed.push_back(group);
-  std::stable_sort(listed.begin(), listed.end(),
-                   [](const CHxSectGroup* a, const CHxSectGroup* b) { return a->GetSgname() < b->GetSgname(); });
+  // Alphabetically, as the sorted list box shows them: letter case and character width do not
+  // decide the place ("a2", "ＡＢ", "Branch", "main"); names alike but for those keep their
+  // character order.
+  const auto key = [](const CHxSectGroup* group) {
+    std::wstring folded;
+    if (zun_map_string(group->GetSgname().c_str(), 0, 0, folded) == 0) folded.clear();
+    return folded;
+  };
+  std::stable_sort(listed.begin(), listed.end(), [&key](const CHxSectGroup* a, const CHxSectGroup* b) {
+    const std::wstring ka = key(a), kb = key(b);
+    return ka != kb ? ka < kb : a->GetSgname() < b->GetSgname();
+  });
   return listed;
 }
 

@@ -29,6 +29,7 @@
 #include "app/shelldialogs/layout_settings_dialog.h"
 #include "app/shell/model/layout_name_rules.h"
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
 #include "drawing/page/draw_page.h"
@@ -447,13 +448,61 @@ void CDlgProfileLayout::SaveAndClose(int result) {
   EndModal(result);
 }
 
+// The names of the webs of the group's profile areas that the page's rows already show, in
+// the areas' order, each once.
+std::vector<std::wstring> CDlgProfileLayout::WebsAlreadyLaidOut() const {
+  std::vector<std::unique_ptr<CHxProfileArea>> areas;
+  m_doc.Sheets().GetProfileAreaList(m_groupId, areas);
+  std::vector<int32_t> shown;
+  for (int i = 0; i < m_page.GetLayoutSize(); ++i)
+    if (const CProfileLayoutDat* row = m_page.GetLayoutDat(i))
+      shown.push_back(m_doc.Network().GetWebIdOfObject(static_cast<int32_t>(row->GetStRouteID())));
+  std::vector<int32_t> webs;
+  std::vector<std::wstring> names;
+  for (const auto& area : areas) {
+    const int32_t web = area->GetPareawebid();
+    if (std::find(webs.begin(), webs.end(), web) != webs.end()) continue;
+    webs.push_back(web);
+    const CPipeObject* record = m_store.GetWebObjectOriginal(web);
+    if (record != nullptr && std::find(shown.begin(), shown.end(), web) != shown.end())
+      names.push_back(record->GetSubAttribute(L"webname"));
+  }
+  return names;
+}
+
+// With "Append Existing Layout" ticked, a web the layout already shows would come again after
+// the existing rows, on new pages: the user says whether to append it again, replace the rows
+// or leave the layout as it is. False for the last.
+bool CDlgProfileLayout::ConfirmAppend(_DRAWLAYOUTOPTION& options) {
+  if (options.bAppend == 0) return true;
+  const std::vector<std::wstring> webs = WebsAlreadyLaidOut();
+  if (webs.empty()) return true;
+  std::wstring names;
+  for (const std::wstring& name : webs) names += (names.empty() ? L"" : L", ") + name;
+  const std::wstring text = dw::InsertMessageArgs(
+      DialogText(L"このレイアウトには既にネットワーク「%1」が配置されています。既存の行の後に、新しいページとして"
+                 L"もう一度追加しますか?\n\nはい: もう一度追加する\nいいえ: 既存のレイアウトを置き換える\n"
+                 L"キャンセル: レイアウトをそのままにする",
+                 L"The layout already shows web \"%1\". Append it again after the existing rows, on new pages?\n\n"
+                 L"Yes: append it again\nNo: replace the existing layout\nCancel: leave the layout as it is"),
+      names.c_str(), nullptr);
+  const dw::MsgResult answer = dw::GetUserInterface().MessageBox(text, GetTitle().ToStdWstring(),
+                                                                 dw::MsgButtons::YesNoCancel, dw::MsgIcon::Question,
+                                                                 dw::MsgResult::Cancel);
+  if (answer == dw::MsgResult::Cancel) return false;
+  if (answer == dw::MsgResult::No) options.bAppend = 0;
+  return true;
+}
+
 void CDlgProfileLayout::OnAutoLayout() {
   CHxProfileArea templateArea;
   dw::CAttributeMap defaults;
   if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"profilearea", defaults)) templateArea.Initialize(defaults);
   dw::KeyValueArray webs;
   m_doc.Network().GetWebNameList(webs);
-  const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& options) {
+  const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& asked) {
+    _DRAWLAYOUTOPTION options = asked;
+    if (!ConfirmAppend(options)) return 0;  // nothing laid out; the areas go back as they were
     m_grid->SetNumberRows(0);  // the grid holds the rows the layout replaces or appends to
     CProfileDrawPage::set_support(m_supportFolder.c_str());
     return m_autoLayouter ? m_autoLayouter(m_page, m_groupId, options)

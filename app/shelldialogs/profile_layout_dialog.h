@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
@@ -124,6 +125,10 @@ class CDlgProfileLayout : public CDlgParentGrid {
   bool OnInitDialog() override;
 
  private:
+  // The names of the webs of the group's profile areas the page's rows already show.
+  std::vector<std::wstring> WebsAlreadyLaidOut() const;
+  // Asks before a web the layout shows is appended again; false when the user leaves it.
+  bool ConfirmAppend(_DRAWLAYOUTOPTION& options);
   // The start and end page from their boxes; false (with the range message) outside 0..1000.
   bool ReadPages();
   // 2395 for a page 0, 2396 for a start above the end; true when the range may be used.

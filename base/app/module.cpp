@@ -21,6 +21,7 @@ Chain& TheChain() {
 }
 
 std::atomic<Language> g_language{Language::Japanese};
+std::atomic<bool> g_languageSet{false};
 std::atomic<UiLanguageFollower> g_languageFollower{nullptr};
 std::atomic<ModuleHandle> g_instance{nullptr};
 std::atomic<ModuleHandle> g_resource{nullptr};
@@ -91,8 +92,10 @@ Language DesktopLanguage() {
 }
 void SetUiLanguage(Language language) {
   g_language.store(language);
+  g_languageSet.store(true);
   if (const UiLanguageFollower follower = g_languageFollower.load()) follower(language);
 }
+bool IsUiLanguageSet() { return g_languageSet.load(); }
 void SetUiLanguageFollower(UiLanguageFollower follower) { g_languageFollower.store(follower); }
 
 ModuleHandle GetInstanceHandle() { return g_instance.load(); }

@@ -58,6 +58,9 @@ using ModuleHandle = const CModule*;
 // The language of the user interface: set once by the program at start-up from its setting.
 Language GetUiLanguage();
 void SetUiLanguage(Language language);
+// False until the program first sets a language: what is reported before then (a settings file
+// that cannot be read, where the language setting itself lives) follows the desktop's language.
+bool IsUiLanguageSet();
 // Called with the language each time SetUiLanguage sets one, on the caller's thread (the
 // programs hand it on to the toolkit's own texts, widgets/app/desktop_locale.h); null for none.
 using UiLanguageFollower = void (*)(Language);

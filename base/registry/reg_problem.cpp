@@ -2,7 +2,6 @@
 // user interface in force (a message box in the programs, standard error without one).
 #include "base/app/dwbase_module.h"
 #include "base/app/module.h"
-#include "base/app/resource_override.h"
 #include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "base/text/format.h"
@@ -21,14 +20,21 @@ const dw::StringResource kRegProblemStrings[] = {
 void ShowProblem(const dw::platform::registry::Problem& problem) {
   static const bool registered = dw::AddDwbaseStrings(kRegProblemStrings);
   (void)registered;
-  ZUResourceOverride guard(GetDwbaseModuleHandle());
+  // A file damaged before the program has its language (the language setting is in the file)
+  // is told in the desktop's language, as the program then starts in it.
+  const dw::Language language = dw::IsUiLanguageSet() ? dw::GetUiLanguage() : dw::DesktopLanguage();
+  const auto text = [language](uint32_t id) {
+    std::wstring found;
+    if (const dw::ModuleHandle module = GetDwbaseModuleHandle()) module->FindString(id, language, found);
+    return found;
+  };
   std::wstring detail = problem.detail;
   if (problem.line > 0) {
-    detail = dw::InsertMessageArgs(dw::LoadResString(4202), dw::FormatW(L"%d", problem.line).c_str(), problem.detail.c_str());
+    detail = dw::InsertMessageArgs(text(4202), dw::FormatW(L"%d", problem.line).c_str(), problem.detail.c_str());
   }
-  const std::wstring text =
-      dw::InsertMessageArgs(dw::LoadResString(4200), dw::TextFromPath(problem.file).c_str(), detail.c_str());
-  dw::ShowMessage(text, dw::LoadResString(4201), MB_OK | MB_ICONWARNING);
+  const std::wstring message =
+      dw::InsertMessageArgs(text(4200), dw::TextFromPath(problem.file).c_str(), detail.c_str());
+  dw::ShowMessage(message, text(4201), MB_OK | MB_ICONWARNING);
 }
 
 [[maybe_unused]] const bool g_installed = (dw::platform::registry::SetProblemHandler(&ShowProblem), true);

@@ -179,6 +179,23 @@ bool CDwconduitDoc::IsCatalogue(const CObjectManager* store) const {
   return StoreOf(store).GetProfileObject().GetIntention() == m_info.intention;
 }
 
+std::wstring CDwconduitDoc::OtherKindMessage(const CObjectManager* store, const std::wstring& path) const {
+  uint32_t kind = IDS_KIND_OTHER_DATA;
+  switch (StoreOf(store).GetProfileObject().GetIntention()) {
+    case 11:  // a project
+    case 51:  // a project of the slave mode
+      kind = IDS_KIND_PROJECT;
+      break;
+    case 13: kind = IDS_KIND_MANHOLE_CATALOGUE; break;
+    case 17: kind = IDS_KIND_DRAWING_FORMAT; break;
+    default: break;
+  }
+  const std::size_t slash = path.find_last_of(L"/\\");
+  const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  return FormatConduitTexts(IDS_FILE_HOLDS_OTHER_KIND, name, LoadConduitString(kind)) + L"\n" +
+         FormatConduitTexts(IDS_OTHER_KIND_OF_DATA, m_info.appName, m_info.versionText);
+}
+
 bool CDwconduitDoc::OnNewDocument() {
   CreateStore();
   ResetProfile();
@@ -226,8 +243,8 @@ bool CDwconduitDoc::LoadCatalogue(const std::wstring& path, std::wstring& messag
     return false;
   }
   if (!IsCatalogue()) {
+    message = OtherKindMessage(nullptr, path);
     DeleteStore();
-    message = FormatConduitTexts(IDS_OTHER_KIND_OF_DATA, m_info.appName, m_info.versionText);
     return false;
   }
   return true;

@@ -82,6 +82,8 @@ class CDwconduitDoc {
   void StampProfile();
   void ResetProfile();
   bool IsCatalogue(const CObjectManager* store = nullptr) const;
+  // The refusal of a file that is no catalogue: what the file holds, by its name, then 2113.
+  std::wstring OtherKindMessage(const CObjectManager* store, const std::wstring& path) const;
   void CreateStore();
   void DeleteStore();
 

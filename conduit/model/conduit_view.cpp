@@ -194,8 +194,7 @@ bool CDwconduitView::ImportFile(const std::wstring& path) {
     return false;
   }
   if (!m_doc->IsCatalogue(other.get())) {
-    const CatalogueAppInfo& info = m_doc->GetAppInfo();
-    ViewBox(FormatConduitTexts(IDS_OTHER_KIND_OF_DATA, info.appName, info.versionText), MsgIcon::Warning);
+    ViewBox(m_doc->OtherKindMessage(other.get(), path), MsgIcon::Warning);
     return false;
   }
   // Both clash checks come before anything is created, so a clash changes nothing.

@@ -88,7 +88,8 @@ TEST_F(ConduitDocTest, AManholeCatalogueOrANewerFileIsRefusedAndANewCatalogueSta
   ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(manhole)));
   EXPECT_FALSE(doc->OnOpenDocument(TextFromPath(manhole)));
   ASSERT_FALSE(ui.boxes.empty());
-  EXPECT_EQ(ui.boxes.back().text, L"dwconduit version of data is not in 19.0.0N.");
+  EXPECT_EQ(ui.boxes.back().text,
+            L"m.hxm holds a manhole catalogue, not a pipe-section catalogue.\ndwconduit version of data is not in 19.0.0N.");
   EXPECT_EQ(ui.boxes.back().icon, MsgIcon::Error);
   EXPECT_EQ(doc->GetTitle(), L"New");
   IdList classes;
@@ -110,6 +111,28 @@ TEST_F(ConduitDocTest, AManholeCatalogueOrANewerFileIsRefusedAndANewCatalogueSta
   ASSERT_FALSE(ui.boxes.empty());
   EXPECT_NE(ui.boxes.front().text.find(L"17"), std::wstring::npos) << platform::text::ToUtf8(ui.boxes.front().text);
   EXPECT_EQ(doc->GetTitle(), L"New");
+
+  // Files of the other programs: the refusal says what the file holds before the version line.
+  struct Case {
+    int32_t intention;
+    const char* file;
+    const wchar_t* first;
+  };
+  const Case cases[] = {{11, "p.hxx", L"p.hxx holds a DRAIN WRIGHT project, not a pipe-section catalogue."},
+                        {17, "f.hxd", L"f.hxd holds a drawing format, not a pipe-section catalogue."},
+                        {40, "x.dat", L"x.dat holds data of another kind, not a pipe-section catalogue."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(doc->OnNewDocument());
+    CFileProfile other = doc->GetStore()->GetProfileObject();
+    other.SetIntention(c.intention);
+    doc->GetStore()->SetProfileObject(other);
+    ASSERT_TRUE(doc->OnSaveDocument(TextFromPath(dir / c.file)));
+    ui.boxes.clear();
+    EXPECT_FALSE(doc->OnOpenDocument(TextFromPath(dir / c.file)));
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.back().text, std::wstring(c.first) + L"\ndwconduit version of data is not in 19.0.0N.");
+  }
 }
 
 // The catalogue is saved only to the file it was read from: a name swapped since for a link or

@@ -247,7 +247,8 @@ TEST_F(ImportTest, RefusedFilesChangeNothing) {
        L"Section DB group of pipe HGROUP is duplicated. Cannot import them. \n If you want to import again, you "
        L"should delete the duplicated section DB group of pipe.",
        MsgIcon::Warning},
-      {other, L"dwconduit version of data is not in 19.0.0N.", MsgIcon::Warning},
+      {other, L"m.hxm holds a manhole catalogue, not a pipe-section catalogue.\ndwconduit version of data is not in 19.0.0N.",
+       MsgIcon::Warning},
   };
   Show();
   for (const Case& c : cases) {

@@ -120,7 +120,7 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_CMD_ZOOM_OUT, L"縮小", L"Zoom out"},
     {IDS_CMD_FIT, L"全体表示", L"Fit"},
     {IDS_CMD_PAN, L"画面移動", L"Pan"},
-    {IDS_CMD_REFRESH, L"再表示", L"Reflesh"},
+    {IDS_CMD_REFRESH, L"再表示", L"Refresh"},
     {IDS_CMD_PRINT, L"印刷", L"Print"},
     {IDS_CMD_PRINT_PREVIEW, L"印刷プレビュー", L"Print Preview"},
     {IDS_CMD_OUTPUT_DXF, L"DXF出力", L"Output DXF"},

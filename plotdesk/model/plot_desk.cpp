@@ -1,8 +1,11 @@
 #include "plotdesk/model/plot_desk.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "base/files/path_text.h"
 #include "plotdesk/model/plotdesk_strings.h"
 #include "plotlib/plotlib.h"
 
@@ -45,18 +48,35 @@ PlotDeskResult CPlotDesk::PlotOut(IPlotDeskSpooler& spooler) {
                                   : LoadPlotDeskString(IDS_NO_PLOTTER_CHOSEN);
     return result;
   }
-  // One job per file in list order; only a sent file leaves the list.
+  // One job per file in list order; only a sent file leaves the list. A file the spooler did
+  // not take is told apart by whether it can still be read: a missing file is the person's to
+  // mend, a refusal the queue's.
   std::vector<std::wstring> unsent;
+  std::vector<std::wstring> reasons;
   for (const std::wstring& file : m_files) {
     if (spooler.SendFile(m_printer, port, file)) {
       ++result.sent;
-    } else {
-      ++result.failed;
-      unsent.push_back(file);
+      continue;
     }
+    ++result.failed;
+    unsent.push_back(file);
+    const bool readable = std::ifstream(PathFromText(file), std::ios::binary).good() &&
+                          !std::filesystem::is_directory(PathFromText(file));
+    if (!readable) ++result.missing;
+    reasons.push_back(FormatPlotDeskString(readable ? IDS_QUEUE_REFUSED : IDS_FILE_NOT_FOUND, file));
   }
+  const std::wstring tried = std::to_wstring(m_files.size());
   m_files = std::move(unsent);
-  if (result.failed > 0) result.message = FormatPlotDeskString(IDS_SEND_FAILED, m_printer);
+  std::wstring summary = LoadPlotDeskString(IDS_SENT_COUNT);
+  for (const auto& [marker, value] : {std::pair<const wchar_t*, std::wstring>{L"%1", std::to_wstring(result.sent)},
+                                      {L"%2", tried}, {L"%3", m_printer}})
+    if (const auto at = summary.find(marker); at != std::wstring::npos) summary.replace(at, 2, value);
+  result.summary = summary;
+  if (result.failed > 0) {
+    result.message = summary;
+    for (const std::wstring& reason : reasons) result.message += L"\n" + reason;
+    result.message += L"\n" + FormatPlotDeskString(IDS_SEND_FAILED, m_printer);
+  }
   return result;
 }
 

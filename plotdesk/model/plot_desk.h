@@ -30,9 +30,12 @@ class CPlotlibDeskSpooler : public IPlotDeskSpooler {
 
 struct PlotDeskResult {
   int32_t sent = 0;
-  int32_t failed = 0;
+  int32_t failed = 0;    // files not sent: missing ones and those the queue refused
+  int32_t missing = 0;   // of those, files that could not be found or read
   bool portMissing = false;
-  std::wstring message;  // empty when every file was sent (or the list was empty)
+  std::wstring summary;  // how many of the files went, to which printer (empty when none was tried)
+  std::wstring message;  // empty when every file was sent (or the list was empty): the summary,
+                         // then each unsent file with why, then that they stay in the list
 };
 
 class CPlotDesk {

@@ -48,6 +48,10 @@ constexpr StringResource kPlotDeskStrings[] = {
      L"Install a web browser, or set one as the desktop's default application for HTML pages."},
     {IDS_HELP_VIEWER_FAILED, L"ヘルプ ページを表示できません。xdg-open が終了コード %1 で終了しました。",
      L"The help page could not be shown: xdg-open ended with exit status %1."},
+    {IDS_SENT_COUNT, L"%2 個のファイルのうち %1 個をプリンタ(%3)へ送信しました。",
+     L"%1 of %2 files were sent to the printer (%3)."},
+    {IDS_FILE_NOT_FOUND, L"ファイルが見つからないか読めません: %1", L"Not found or not readable: %1"},
+    {IDS_QUEUE_REFUSED, L"プリンタのキューが受け付けませんでした: %1", L"Refused by the printer's queue: %1"},
 };
 
 std::wstring ReplaceFirstMarker(std::wstring text, const std::wstring& value) {

@@ -41,6 +41,9 @@ enum : uint32_t {
   IDS_HELP_NO_VIEWER,
   IDS_HELP_VIEWER_FAILED,
   IDS_NO_PLOTTER_CHOSEN,
+  IDS_SENT_COUNT,          // %1 the files sent, %2 the files tried, %3 the printer
+  IDS_FILE_NOT_FOUND,      // %1 the file
+  IDS_QUEUE_REFUSED,       // %1 the file
 };
 
 ModuleHandle GetPlotDeskModuleHandle();

@@ -122,6 +122,39 @@ TEST_F(PlotDeskTest, UnsentFilesStayInTheListAndTheFailingPrinterIsNamed) {
   EXPECT_NE(result.message.find(L"(gone)"), std::wstring::npos) << result.message;
 }
 
+// A file that is gone and a file the queue refuses are told apart, each named; how many of the
+// files went is said whether or not all did.
+TEST_F(PlotDeskTest, AMissingFileAndARefusedJobAreToldApartAndTheCountIsSaid) {
+  const fs::path folder = dw::test::ScratchFolder(DW_TEST_OUT);
+  const std::wstring kept = dw::TextFromPath(folder / "kept.plt");
+  const std::wstring refused = dw::TextFromPath(folder / "refused.plt");
+  const std::wstring gone = dw::TextFromPath(folder / "gone.plt");
+  for (const std::wstring& file : {kept, refused}) std::ofstream(dw::PathFromText(file)) << "IN;";
+  CPlotDesk desk;
+  desk.SetPrinter(L"plotter");
+  CScriptedDeskSpooler spooler;
+  spooler.refuse = {refused, gone};  // a missing file is not taken either
+  desk.AddFiles({kept, gone, refused});
+  PlotDeskResult result = desk.PlotOut(spooler);
+  EXPECT_EQ(result.sent, 1);
+  EXPECT_EQ(result.failed, 2);
+  EXPECT_EQ(result.missing, 1);
+  EXPECT_EQ(result.summary, L"1 of 3 files were sent to the printer (plotter).");
+  EXPECT_EQ(result.message, L"1 of 3 files were sent to the printer (plotter).\nNot found or not readable: " + gone +
+                                L"\nRefused by the printer's queue: " + refused +
+                                L"\nThe files that could not be sent to the printer (plotter) stay in the list.");
+  EXPECT_EQ(desk.Files(), (std::vector<std::wstring>{gone, refused}));
+
+  spooler.refuse.clear();
+  desk.RemoveSelected({0});
+  result = desk.PlotOut(spooler);
+  EXPECT_EQ(result.summary, L"1 of 1 files were sent to the printer (plotter).");
+  EXPECT_TRUE(result.message.empty());
+  dw::SetUiLanguage(dw::Language::Japanese);
+  desk.AddFiles({kept, kept});
+  EXPECT_EQ(desk.PlotOut(spooler).summary, L"2 個のファイルのうち 2 個をプリンタ(plotter)へ送信しました。");
+}
+
 TEST_F(PlotDeskTest, WithoutASchedulerTheSystemHasNoDefaultPrinter) {
   const fs::path folder = dw::test::ScratchFolder(DW_TEST_OUT);
   dw::test::ScopedEnv cups("CUPS_SERVER", (folder / "none.sock").string());

@@ -1,6 +1,7 @@
 #include "viewer/model/output_file_sel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/files/path_text.h"
 #include "base/text/format.h"
@@ -72,6 +73,15 @@ std::wstring OutputPageFileName(const std::wstring& folder, const std::wstring& 
                                 const std::wstring& extension) {
   const std::wstring name = FormatW(L"%ls%d", baseName.c_str(), page) + extension;
   return folder.empty() ? name : TextFromPath(PathFromText(folder) / PathFromText(name));
+}
+
+std::wstring ProposedOutputBaseName(const std::wstring& projectPath, const std::wstring& groupName) {
+  const std::wstring stem = TextFromPath(PathFromText(projectPath).stem());
+  if (stem.empty()) return {};
+  std::wstring name = groupName.empty() ? stem : stem + L"(" + groupName + L")";
+  for (wchar_t& c : name)
+    if (std::wstring_view(L"/\\:*?\"<>|").find(c) != std::wstring_view::npos) c = static_cast<wchar_t>(c - 0x20 + 0xFF00);
+  return name;
 }
 
 std::vector<OutputPageFile> PlanOutputPages(const COutputFileSelData& data, int32_t pageCount) {

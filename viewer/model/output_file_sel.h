@@ -64,6 +64,11 @@ struct OutputPageFile {
 // "<folder>/<base><page><extension>".
 std::wstring OutputPageFileName(const std::wstring& folder, const std::wstring& baseName, int32_t page,
                                 const std::wstring& extension);
+// The base name the dialog proposes: the project file's name without its extension and, when
+// the pages are of a named layout group, the group in brackets ("sample(OUTPROFILE)"); the
+// characters a file name cannot hold ('/', '\\', ':', '*', '?', '"', '<', '>', '|') become
+// their full-width forms. Empty for a project without a file.
+std::wstring ProposedOutputBaseName(const std::wstring& projectPath, const std::wstring& groupName);
 // The pages a run writes, in order: range 0 every page, range 1 from page to the smaller of to
 // page and the page count; each with its per-page file (BFO: the dialog's file). Range 2 gives
 // no planned pages (the page shown is written to the dialog's file).

@@ -375,7 +375,9 @@ int CRvDlgGrid::OnEditFinish(int col, long row, CGridEdit*, const std::wstring& 
   const std::wstring old = QuickGetText(col, row);
   QuickSetText(col, row, text);
   if (SetCellValue(col, row, 1, GetRowKey(row), text)) return true;
+  // The refused text leaves the cell as it showed before, on the screen too.
   QuickSetText(col, row, old);
+  RedrawCell(col, row);
   return false;
 }
 

@@ -103,6 +103,21 @@ TEST(OutputFileRules, TheControlsEachRangeAndKindEnable) {
   EXPECT_EQ(std::wstring(OutputBrowseSpecFor(kOutputP21).extension), L"p21");
 }
 
+TEST(OutputFileRules, TheProposedBaseNameIsTheProjectsAndTheGroups) {
+  struct Case {
+    const wchar_t* project;
+    const wchar_t* group;
+    const wchar_t* base;
+  };
+  const Case cases[] = {
+      {L"/work/drawsample.hxx", L"OUTPROFILE", L"drawsample(OUTPROFILE)"},
+      {L"/work/Talstraße Kanal.hxf", L"", L"Talstraße Kanal"},
+      {L"/work/a.b.hxx", L"Gruppe 1/2", L"a.b(Gruppe 1／2)"},  // a character no file name holds
+      {L"", L"OUTPROFILE", L""},                           // a project without a file
+  };
+  for (const Case& c : cases) EXPECT_EQ(dw::viewer::ProposedOutputBaseName(c.project, c.group), c.base) << c.project;
+}
+
 TEST(OutputFileRules, PagesGoToNumberedFilesWithinThePageCount) {
   COutputFileSelData d = Choice(kOutputDxf, kOutputPageRange);
   d.fromPage = 3;

@@ -215,18 +215,20 @@ TEST_F(NewProject, CataloguesMergeWithTheFirstFileWinning) {
   // The project: its record, its file name proposal, the coefficient set of the defaults.
   EXPECT_NE(0, m_doc.GetProjectId());
   EXPECT_EQ(L"Plan 1;2", m_doc.GetTitle());
-  EXPECT_EQ(L"Plan.hxf", m_doc.GetPathName());
+  EXPECT_EQ(L"Plan 1;2.hxf", m_doc.GetPathName());
   EXPECT_NE(0u, store.GetRaitoSetId(1));
   EXPECT_TRUE(m_doc.IsModified());
   EXPECT_EQ(1, m_window.timerStarts);
   EXPECT_EQ("", store.CheckIndexes());
 }
 
+// The project's whole name, blanks and signs kept; only what a file name cannot hold becomes
+// its full-width form.
 TEST_F(NewProject, ProposedFileNames) {
   const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-      {L"Plan 1;2", L"Plan.hxf"}, {L"A#b", L"A.hxf"},     {L"x%y", L"x.hxf"},
-      {L"p/q", L"p.hxf"},         {L"p\\q", L"p.hxf"},    {L"下水道計画", L"下水道計画.hxf"},
-      {L"Talweg Kanal", L"Talweg.hxf"}};
+      {L"Plan 1;2", L"Plan 1;2.hxf"}, {L"A#b", L"A#b.hxf"},     {L"x%y", L"x%y.hxf"},
+      {L"p/q", L"p／q.hxf"},          {L"p\\q", L"p￥q.hxf"},    {L"下水道計画", L"下水道計画.hxf"},
+      {L"Talstraße Kanal", L"Talstraße Kanal.hxf"}, {L"Ing. Müller: Nord?", L"Ing. Müller： Nord？.hxf"}};
   for (const auto& [name, file] : cases) EXPECT_EQ(file, CDocFiles::ProposedFileName(name)) << U8(name);
 }
 
@@ -297,7 +299,7 @@ TEST_F(NewProject, SaveQuestionOfANeverSavedProject) {
   m_ui.messageAnswers = {MsgResult::Yes};
   EXPECT_FALSE(m_doc.Files().SaveModified());
   ASSERT_EQ(1u, m_port.proposed.size());
-  EXPECT_EQ(L"Plan.hxf", m_port.proposed[0]);
+  EXPECT_EQ(L"Plan 1;2.hxf", m_port.proposed[0]);
   EXPECT_TRUE(m_doc.IsModified());
   // Yes and a chosen path: saved there, then the close may go on.
   const fs::path chosen = m_folder / "Plan.hxx";

@@ -110,6 +110,92 @@ TEST_F(OutqGridTest, TypedValuesAndTheirRefusals) {
   EXPECT_EQ(std::to_wstring(Net().Spans(m_route)[1]), m_grid->GetRowRecord(0)->GetSubAttribute(L"oqspanid"));
 }
 
+// The empty sheet's row takes a route number first: the outflow is made on the typed route, or
+// not at all when the web has no such route. The current route is not the one typed.
+TEST_F(OutqGridTest, ThePlaceholderRowMakesItsOutflowOnTheTypedRouteOnly) {
+  const int32_t second = Net().Route(m_web, L"2", {15, 15, 15});
+  Store().GetWebObjectOriginal(m_web)->WriteSubAttributeInt(L"webcurrentrouteid", m_route);
+  shell::CHxSettings settings;
+  settings.m_bMasterMode = true;
+  for (const int sheet : {0, 1}) {
+    SCOPED_TRACE(sheet);
+    Open(&settings);
+    m_grid->OnTabSelected(sheet);
+    const int route = m_grid->FindColumn(sheet, IDS_DG_LEAK_ROUTE);
+    ASSERT_GE(route, 0);
+    ASSERT_FALSE(m_grid->RowHasObject(0));
+    m_grid->OnDClicked(route, 0, false);  // opens the cell; makes nothing yet
+    EXPECT_FALSE(m_grid->RowHasObject(0));
+    m_grid->GotoCell(route, 0);
+
+    struct Case {
+      const wchar_t* typed;
+      bool taken;
+      std::vector<std::wstring> shown;
+    };
+    const Case cases[] = {{L"9", false, {L"The specified route number ( 9 ) does not exist."}},
+                          {L"  ", true, {}},  // nothing typed: nothing made, nothing said
+                          {L"2", true, {}}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "typed '" << std::string(c.typed, c.typed + wcslen(c.typed)) << "'");
+      m_out.shownTexts.clear();
+      EXPECT_EQ(c.taken, m_grid->OnEditFinish(route, 0, nullptr, c.typed, false) != 0);
+      EXPECT_EQ(c.shown, m_out.shownTexts);
+      if (c.typed == std::wstring(L"2")) break;
+      EXPECT_FALSE(m_grid->RowHasObject(0));
+    }
+    RecordPtrList<CAreaOutq> areas;
+    Store().GetAreaOutqObjectListFromWeb(m_web, areas);
+    RecordPtrList<COutq> fixed;
+    Store().GetOutqObjectListFromWeb(m_web, fixed);
+    ASSERT_EQ(1u, sheet == 0 ? areas.size() : fixed.size());
+    EXPECT_EQ(0u, sheet == 0 ? fixed.size() : areas.size() - 1);
+    ASSERT_TRUE(m_grid->RowHasObject(0));
+    const CPipeObject* made = m_grid->GetRowRecord(0);
+    EXPECT_EQ(static_cast<uint32_t>(second), sheet == 0 ? static_cast<const CAreaOutq*>(made)->GetRouteId()
+                                                         : static_cast<const COutq*>(made)->GetRouteId());
+    EXPECT_EQ(std::to_wstring(Net().Spans(second)[0]),
+              made->GetSubAttribute(sheet == 0 ? L"aospanid" : L"oqspanid"));  // span 1 of the typed route
+    EXPECT_EQ(L"2", m_grid->QuickGetText(route, 0));
+  }
+}
+
+// A pipe code the catalogue lacks is refused with the column named; the code stays as it was.
+TEST_F(OutqGridTest, APipeCodeMustBeInTheCatalogue) {
+  KeyValueArray section, pipe;
+  section.emplace_back(L"sekeyword", L"HP");
+  for (const auto& [key, value] : {std::pair{L"pename", L"D300"}, {L"pedia", L"0.3"}, {L"pesectionkey", L"HP"},
+                                   {L"order", L"1"}})
+    pipe.emplace_back(key, value);
+  Store().CreateSection(0, section);
+  Store().CreatePipe(pipe);
+  FixedOutflow(1)->WriteSubAttribute(L"oqsecrecname", L"D300");
+  Open();
+  m_grid->OnTabSelected(1);
+  const int code = m_grid->FindColumn(1, IDS_DG_PIPE_CODE);
+  ASSERT_GE(code, 0);
+  struct Case {
+    const wchar_t* typed;
+    bool taken;
+    const wchar_t* stored;
+    std::vector<std::wstring> shown;
+  };
+  const Case cases[] = {
+      {L"9", false, L"D300", {L"Pipe code: '9' is not a code of the pipe-section catalogue; the value is left as it was."}},
+      {L"D30", false, L"D300",
+       {L"Pipe code: 'D30' is not a code of the pipe-section catalogue; the value is left as it was."}},
+      {L"", true, L"", {}},  // the code is cleared
+      {L"D300", true, L"D300", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "typed " << c.stored);
+    m_out.shownTexts.clear();
+    EXPECT_EQ(c.taken, m_grid->SetCellText(code, 0, c.typed, true));
+    EXPECT_EQ(c.shown, m_out.shownTexts);
+    EXPECT_EQ(c.stored, m_grid->GetRowRecord(0)->GetSubAttribute(L"oqsecrecname"));
+  }
+}
+
 TEST_F(OutqGridTest, LeaderStringsComeFromTheActiveNoteOfEachSheet) {
   AreaOutflow(1);
   FixedOutflow(1);

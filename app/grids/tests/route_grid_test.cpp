@@ -406,7 +406,8 @@ TEST_F(RouteGridTest, CutRowChangeRefreshAndPopupFollowTheWeb) {
   EXPECT_FALSE(state.enabled);  // whole rows
   m_grid.SetHighlightRow(false);
   m_grid.ClearSelections();
-  EXPECT_TRUE(m_grid.OnMenuStart(1, 0, 0));
+  EXPECT_TRUE(m_grid.OnMenuStart(kRtNumber, RowOf(m_branch), 0));  // on the current cell: nothing moves
+  EXPECT_EQ(m_grid.GetCurrentRow(), RowOf(m_branch));
 
   // A new current row names its route to the web frame and the panes.
   m_frames.views = {{5, m_web, false, true}};

@@ -377,6 +377,24 @@ TEST_F(SpanGridTest, RefreshRenumbersEveryRouteAndThePopupNeedsASpan) {
   EXPECT_FALSE(empty.OnMenuStart(0, 0, 0));
 }
 
+// A right click makes the clicked row current before the popup opens (its Delete Span acts on
+// that row); a click inside the selection keeps the selection and the cursor.
+TEST_F(SpanGridTest, ARightClickMovesTheCursorToItsRowUnlessInsideTheSelection) {
+  CSpanGrid grid;
+  Attach(grid, m_web);
+  ASSERT_GE(grid.GetNumberRows(), 3);
+  grid.GotoCell(1, 0);
+  EXPECT_TRUE(grid.OnMenuStart(2, 2, 0));
+  EXPECT_EQ(grid.GetCurrentRow(), 2);
+  EXPECT_EQ(grid.GetCurrentCol(), 2);
+  grid.SelectRange(1, 0, 2, 1);
+  EXPECT_TRUE(grid.OnMenuStart(1, 1, 0));
+  EXPECT_TRUE(grid.IsSelected(2, 0)) << "the selection stays";
+  EXPECT_EQ(grid.GetCurrentRow(), 2) << "the cursor stays";
+  EXPECT_TRUE(grid.OnMenuStart(1, -1, 0));  // a heading: nothing moves
+  EXPECT_EQ(grid.GetCurrentRow(), 2);
+}
+
 // Lengths, areas and counts of houses cannot be negative: a value below 0, typed or pasted, is
 // refused with a message that names the column and the range, and the span keeps its value; 0
 // itself is a length the span takes (shown as a short span).

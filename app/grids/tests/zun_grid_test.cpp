@@ -12,6 +12,7 @@
 #include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
 #include "grid/tests/fake_view.h"
+#include "test_support/language_scope.h"
 
 namespace {
 
@@ -224,8 +225,9 @@ class FixGrid : public RecordGrid {
 };
 
 TEST(ZunGridX, FixActsOnTheFixableCellsOfTheSelection) {
+  dw::test::CEnglishScope english;
   FixGrid grid;
-  grid.SetTextLookup([](int id) { return id == 2510 ? std::wstring(L"Cell") : ZunTestText(id); });
+  grid.SetTextLookup(ZunTestText);
   dw::test::FakeUGView view;
   grid.AttachView(&view);
   grid.SetNumberRows(3);
@@ -263,11 +265,13 @@ TEST(ZunGridX, FixActsOnTheFixableCellsOfTheSelection) {
   EXPECT_EQ(cell.GetHTextColor(), grid.Settings().m_clrGridHiText);
 }
 
+// A grid's own table that gives the layer's ids texts of its own: the layer's commands read
+// from the layer's table all the same.
 std::wstring ZunCommandText(int id) {
   static const std::map<int, std::wstring> texts = {
-      {2510, L"Cell"},          {2065, L"Fixing %1\tF10"},         {2066, L"Unfixing %1\tF10"},
-      {2860, L"Fix %1"},        {2861, L"Unfix %1"},                {2060, L"Fixing window frame"},
-      {2063, L"Unfixing window frame"}, {2865, L"Fix frame"},       {2866, L"Unfix frame"}};
+      {2510, L"Successfully completed computation of %1"}, {2065, L"other 2065"}, {2066, L"other 2066"},
+      {2860, L"other 2860"}, {2861, L"other 2861"}, {2060, L"other 2060"}, {2063, L"other 2063"},
+      {2865, L"other 2865"}, {2866, L"other 2866"}};
   auto it = texts.find(id);
   return it == texts.end() ? ZunTestText(id) : it->second;
 }
@@ -292,6 +296,7 @@ TEST(ZunGridX, FixCommandTextNamesTheSubjectOnEachElement) {
       {"the ribbon already shows it", 1, 0, 3, 2, false, 3, L"Fix Cell", L"Fix Cell", false, false, false},
       {"a toolbar", 2, 1, -1, 0, false, 2, L"", L"Fixing No\tF10", false, false, false},
   };
+  dw::test::CEnglishScope english;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FixGrid grid;
@@ -315,6 +320,7 @@ TEST(ZunGridX, FixCommandTextNamesTheSubjectOnEachElement) {
 }
 
 TEST(ZunGridX, EditCommandStatesAskForARowWithAnObject) {
+  dw::test::CEnglishScope english;
   RecordGrid grid;
   grid.SetTextLookup(ZunCommandText);
   dw::test::FakeUGView view;
@@ -329,7 +335,7 @@ TEST(ZunGridX, EditCommandStatesAskForARowWithAnObject) {
   EXPECT_FALSE(cut.enabled);
   EXPECT_FALSE(frame.enabled);
   EXPECT_TRUE(frame.relayout);
-  EXPECT_EQ(frame.text, L"Fix frame");
+  EXPECT_EQ(frame.text, L"Fixing window frame");
   EXPECT_FALSE(find.enabled);
   EXPECT_FALSE(clear.enabled);  // the placeholder row has nothing to clear
 

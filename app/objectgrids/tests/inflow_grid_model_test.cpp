@@ -107,6 +107,13 @@ TEST_F(InflowGridModelTest, WritersRefuseBadValues) {
   for (const Case& c : {Case{0, kColInflowSpan, 0, L"", false, L"Invalid input value for Inflow span number."},
                         Case{0, kColInflowSpan, -1, L"", false, L"Invalid input value for Inflow span number."},
                         Case{0, kColInflowSpan, 3, L"", true, L""},
+                        // Route 1 has three spans: a span past its last is refused, the old one kept.
+                        Case{0, kColInflowSpan, 4, L"", false,
+                             L"Inflow span number: route 1 has no span 4; the value is left as it was."},
+                        Case{0, kColInflowSpan, 7, L"", false,
+                             L"Inflow span number: route 1 has no span 7; the value is left as it was."},
+                        Case{0, kColInflowSpan, 4294967299L, L"", false,
+                             L"Inflow span number: route 1 has no span 4294967299; the value is left as it was."},
                         Case{1, kColInheritance, 6, L"", false, L"Invalid input value for Inheritance."},
                         Case{1, kColInheritance, -1, L"", false, L"Invalid input value for Inheritance."},
                         Case{1, kColInheritance, 5, L"", true, L""},

@@ -115,6 +115,18 @@ class GroupEditorTest : public ::testing::Test {
   CHxSectGroupRec templ;
 };
 
+// The list box's order is alphabetical, not the characters' codes: case and width aside.
+TEST_F(GroupEditorTest, GroupsAreListedAlphabetically) {
+  Stored(1, L"main", 1);
+  Stored(2, L"Branch", 2);
+  Stored(3, L"ＡＢ", 3);
+  Stored(4, L"a2", 4);
+  Stored(5, L"Main", 5);
+  Stored(6, L"汚水", 6);
+  CSectGroupEditor editor(groups);
+  EXPECT_EQ((std::vector<std::wstring>{L"a2", L"ＡＢ", L"Branch", L"Main", L"main", L"汚水"}), Names(editor));
+}
+
 TEST_F(GroupEditorTest, AddRenameDeleteOnTheCopies) {
   CHxSectGroup* a = Stored(1, L"A", 1);
   CHxSectGroup* b = Stored(2, L"B", 2);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shell/model/shell_strings.h"
+#include "base/app/resource_override.h"
 #include "base/files/message_box.h"
 #include "base/registry/reg_value.h"
 #include "platform/registry/registry.h"
@@ -153,6 +154,8 @@ void ApplyOptionValues(CHxSettings& s, const COptionValues& values, const CSuppo
 }
 
 bool ResetDialogLayouts(const std::wstring& appKeyPath) {
+  // The question's ids are the program's table's: other libraries use them for other texts.
+  ZUResourceOverride strings(GetShellModuleHandle());
   if (zun_confirm_dialog(IDS_RESET_DIALOG_QUESTION, IDS_CONFIRMATION, nullptr, nullptr, nullptr,
                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != static_cast<int32_t>(MsgResult::Yes)) {
     return false;

@@ -989,6 +989,14 @@ std::vector<KeyMenuGroup> KeyMenuGroups(const RibbonCategory& category) {
   return groups;
 }
 
+std::wstring SubmenuKeyEnglish(const std::wstring& label, const std::wstring& firstCommandEnglish) {
+  const std::wstring plain = PlainLabel(label);
+  const bool ownLetters = std::any_of(plain.begin(), plain.end(), [](wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+  });
+  return ownLetters ? label : firstCommandEnglish;
+}
+
 wchar_t AccessKeyOf(const std::wstring& label) {
   for (size_t i = 0; i + 1 < label.size(); ++i) {
     if (label[i] != L'&') continue;

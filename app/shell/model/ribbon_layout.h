@@ -70,6 +70,11 @@ std::vector<KeyMenuGroup> KeyMenuGroups(const RibbonCategory& category);
 std::vector<std::wstring> WithAccessKeys(const std::vector<std::wstring>& labels,
                                          const std::vector<std::wstring>& english);
 
+// The English a submenu's access key is picked from: its own label when that is written in
+// letters of the keys (an English label: "File" takes a key of "File", never one of its first
+// command "New" written after it as "File(N)"), else the English of its first command.
+std::wstring SubmenuKeyEnglish(const std::wstring& label, const std::wstring& firstCommandEnglish);
+
 // The access key a label marks (upper case), or 0.
 wchar_t AccessKeyOf(const std::wstring& label);
 

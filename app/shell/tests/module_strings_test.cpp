@@ -160,7 +160,8 @@ struct ChainLookup {
 std::vector<ChainLookup> ChainLookupsInCode(const std::filesystem::path& sourceRoot) {
   std::vector<ChainLookup> found;
   for (const char* folder : {"base", "widgets", "records", "keeper", "entities", "xsect", "solver", "drawing", "emit",
-                             "intake", "app"}) {
+                             "intake", "app", "viewer", "layouter", "conduit", "shaft", "switcher", "plotdesk",
+                             "tabular", "flowtable", "sectionview", "grid"}) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot / folder)) {
       const std::string path = entry.path().string();
       if (entry.path().extension() != ".cpp" || path.find("/tests/") != std::string::npos) continue;
@@ -171,13 +172,24 @@ std::vector<ChainLookup> ChainLookupsInCode(const std::filesystem::path& sourceR
       for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (!line.empty() && line[0] != ' ' && line[0] != '}' && line[0] != '#' && line[0] != '/') functionStart = i;
+        // The confirmation box of dwbase takes its two ids through the chain as well.
+        for (size_t at = line.find("zun_confirm_dialog("); at != std::string::npos && line.find("int32_t zun_") != 0;
+             at = std::string::npos) {
+          ChainLookup lookup{std::filesystem::relative(entry.path(), sourceRoot).string(), i + 1, line, false};
+          for (size_t k = functionStart; k <= i && !lookup.underOverride; ++k)
+            lookup.underOverride = lines[k].find("ResourceOverride") != std::string::npos;
+          found.push_back(std::move(lookup));
+        }
         for (size_t at = line.find("LoadResString("); at != std::string::npos;
              at = line.find("LoadResString(", at + 1)) {
           const std::string argument = line.substr(at + 14, line.find_first_of(",)", at + 14) - at - 14);
           const bool namesModule = argument.find("Module") != std::string::npos ||
                                    argument.find("Handle") != std::string::npos || argument.find('&') == 0 ||
                                    argument.find("module") != std::string::npos;
-          if (namesModule || argument.find("uint32_t") != std::string::npos) continue;  // or a declaration
+          // A declaration or definition of the function itself starts the line with its type; a
+          // cast of the id in the argument is a lookup like any other.
+          const bool declaration = line.compare(0, 13, "std::wstring ") == 0 || line.compare(0, 5, "bool ") == 0;
+          if (namesModule || declaration) continue;
           ChainLookup lookup{std::filesystem::relative(entry.path(), sourceRoot).string(), i + 1, line, false};
           for (size_t k = functionStart; k <= i && !lookup.underOverride; ++k)
             lookup.underOverride = lines[k].find("ResourceOverride guard") != std::string::npos;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shell/model/ribbon_layout.h"
+#include "platform/text/codepage.h"
 
 using namespace dw::shell;
 using dw::Language;
@@ -220,4 +221,52 @@ TEST(AccessKeys, KeyMenuGroupsOfEveryTabHoldNoComboBoxAndNoTwoItemsOfOneLabelOrK
   // The keys are picked from the labels as given: the keyed labels' keys are all different.
   const std::vector<wchar_t> keys = KeysOf(WithAccessKeys({L"Open", L"Options", L"Output"}, {}));
   EXPECT_EQ(std::set<wchar_t>(keys.begin(), keys.end()).size(), 3u);
+}
+
+// The keyboard menu's upper levels, the tabs and each tab's groups, are submenus: in English each
+// takes a key of its own label, never one of its first command written after it ("File(N)"),
+// and no two of one level share a key; in Japanese they take the English letters in brackets.
+TEST(AccessKeys, TabsAndGroupsOfTheKeyMenuTakeKeysOfTheirOwnLabels) {
+  const RibbonLayout& english = GetRibbonLayout(Language::English);
+  for (const Language language : {Language::English, Language::Japanese}) {
+    const RibbonLayout& layout = GetRibbonLayout(language);
+    const auto firstCommand = [](const std::vector<KeyMenuGroup>& groups) {
+      for (const KeyMenuGroup& group : groups)
+        for (const RibbonElement& e : group.elements)
+          if (e.id != 0) return e.label;
+      return std::wstring();
+    };
+    const auto checkLevel = [&](const std::vector<std::wstring>& labels, const std::vector<std::wstring>& firsts,
+                                const std::string& what) {
+      SCOPED_TRACE(what);
+      std::vector<std::wstring> keyEnglish;
+      for (size_t i = 0; i < labels.size(); ++i) keyEnglish.push_back(SubmenuKeyEnglish(labels[i], firsts[i]));
+      const std::vector<std::wstring> keyed = WithAccessKeys(labels, keyEnglish);
+      std::set<wchar_t> keys;
+      for (size_t i = 0; i < keyed.size(); ++i) {
+        const wchar_t key = AccessKeyOf(keyed[i]);
+        EXPECT_NE(key, 0) << dw::platform::text::ToUtf8(labels[i]);
+        EXPECT_TRUE(keys.insert(key).second) << "a second item on one key: " << dw::platform::text::ToUtf8(keyed[i]);
+        if (language == Language::English)
+          EXPECT_EQ(keyed[i].find(L"(&"), std::wstring::npos) << dw::platform::text::ToUtf8(keyed[i]);
+      }
+    };
+    std::vector<std::wstring> tabs, tabFirsts;
+    for (size_t c = 0; c < layout.categories.size(); ++c) {
+      if (layout.categories[c].contextId != 0) continue;  // context tabs show one at a time
+      const std::vector<KeyMenuGroup> groups = KeyMenuGroups(layout.categories[c]);
+      if (groups.empty()) continue;
+      tabs.push_back(layout.categories[c].caption);
+      tabFirsts.push_back(firstCommand(KeyMenuGroups(english.categories[c])));
+      std::vector<std::wstring> captions, firsts;
+      const std::vector<KeyMenuGroup> englishGroups = KeyMenuGroups(english.categories[c]);
+      for (size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].caption.empty()) continue;
+        captions.push_back(groups[g].caption);
+        firsts.push_back(firstCommand({englishGroups[g]}));
+      }
+      checkLevel(captions, firsts, "groups of tab " + std::to_string(c));
+    }
+    checkLevel(tabs, tabFirsts, language == Language::English ? "English tabs" : "Japanese tabs");
+  }
 }

@@ -277,6 +277,54 @@ TEST_F(AutoLayoutWindows, ARowAddedForALaidOutWebIsRefusedAndNothingPilesUp) {
   layout.Hide();
 }
 
+// OK with "Append Existing Layout" as offered over a layout that already shows the web: the
+// user is asked, and each answer does what it says (Cancel lays nothing out and keeps the rows,
+// No replaces them, Yes appends); a layout without rows of the web asks nothing.
+TEST_F(AutoLayoutWindows, AppendingAWebTheLayoutShowsIsAskedFirst) {
+  dw::CUserInterfaceScope scope(m_ui);
+  CDlgProfileLayout layout(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
+  layout.SetStoreOnCancel(false);
+  std::vector<int> appends;
+  layout.SetAutoLayouter([&](CProfileDrawPage&, int32_t, const _DRAWLAYOUTOPTION& options) {
+    appends.push_back(options.bAppend);
+    return 1;
+  });
+  layout.Show();
+  dw::test::Pump();
+  const auto run = [&] {
+    ModalDriver<CDlgProfileArea> driver([&](CDlgProfileArea* d) { ClickId(d, wxID_OK); });
+    layout.OnAutoLayout();
+    ASSERT_TRUE(driver.Acted());
+  };
+  run();  // no row yet: laid out as asked, no question
+  EXPECT_EQ(std::vector<int>{1}, appends);
+  EXPECT_TRUE(m_ui.shownMessages.empty());
+
+  TypeLayoutRowForAutoLayout(*layout.LayoutGrid());
+  ASSERT_EQ(1, m_doc->Layouts().GetOutputPage().GetLayoutSize());
+  struct Case {
+    dw::MsgResult answer;
+    std::vector<int> appends;  // the layouts run so far
+  };
+  const Case cases[] = {{dw::MsgResult::Cancel, {1}}, {dw::MsgResult::No, {1, 0}}, {dw::MsgResult::Yes, {1, 0, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    m_ui.shownMessages.clear();
+    m_ui.messageAnswers = {c.answer};
+    run();
+    ASSERT_EQ(1u, m_ui.shownMessages.size());
+    EXPECT_EQ(L"The layout already shows web \"W1\". Append it again after the existing rows, on new pages?\n\n"
+              L"Yes: append it again\nNo: replace the existing layout\nCancel: leave the layout as it is",
+              m_ui.shownMessages[0].text);
+    EXPECT_EQ(dw::MsgButtons::YesNoCancel, m_ui.shownMessages[0].buttons);
+    EXPECT_EQ(c.appends, appends);
+    // The stand-in layout leaves the page's rows alone: the next case meets the web again.
+    EXPECT_EQ(1, m_doc->Layouts().GetOutputPage().GetLayoutSize());
+    EXPECT_EQ(1, layout.LayoutGrid()->GetNumberRows());
+  }
+  layout.Hide();
+}
+
 TEST_F(AutoLayoutWindows, ARefusedAreaKeepsTheDialogOpenAndWritesNothing) {
   dw::CUserInterfaceScope scope(m_ui);
   CHxProfileArea area;

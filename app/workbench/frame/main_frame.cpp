@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <functional>
 
 #include <wx/app.h>
@@ -201,7 +202,8 @@ void GiveAccessKeys(wxMenu* menu) {
     const auto known = EnglishLabels().find(id);
     items.push_back(item);
     labels.push_back(item->GetItemLabel().ToStdWstring());
-    english.push_back(known != EnglishLabels().end() ? known->second : std::wstring());
+    const std::wstring commandEnglish = known != EnglishLabels().end() ? known->second : std::wstring();
+    english.push_back(item->GetSubMenu() != nullptr ? SubmenuKeyEnglish(labels.back(), commandEnglish) : commandEnglish);
   }
   const std::vector<std::wstring> keyed = WithAccessKeys(labels, english);
   for (size_t i = 0; i < items.size(); ++i)
@@ -1222,6 +1224,14 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::ShowCommandText(wxUpdateUIEvent& event, wxRibbonButtonBar* ribbonBar, const std::wstring& text) {
+  // A menu text's "\tF10" (the grids' Fix, "Fixing Cell\tF10") would make F10 that item's
+  // accelerator and take it from the menu bar; the grids serve F10 themselves when they have the
+  // keys, so the text goes to the menu without it.
+  static constexpr std::wstring_view kF10 = L"\tF10";
+  if (ribbonBar == nullptr && text.size() > kF10.size() && text.compare(text.size() - kF10.size(), kF10.size(), kF10) == 0) {
+    event.SetText(text.substr(0, text.size() - kF10.size()));
+    return;
+  }
   event.SetText(text);
   // The toolkit's ribbon takes no text from an update: the button is renamed here and the
   // ribbon laid out again, only when the text changes.

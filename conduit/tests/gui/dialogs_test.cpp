@@ -158,6 +158,30 @@ TEST_F(ConduitDialogs, TheClassDialogChecksTheKeywordBoundsAndDecimals) {
   }
 }
 
+// The class dialog's shape list, one entry a shape kind, in both languages.
+TEST_F(ConduitDialogs, TheClassDialogListsTheFiveShapesInEachLanguage) {
+  struct Case {
+    dw::Language language;
+    std::vector<std::wstring> shapes;
+  };
+  const Case cases[] = {
+      {dw::Language::Japanese, {L"パイプ", L"暗渠", L"開渠", L"U字溝", L"卵形管"}},
+      {dw::Language::English, {L"Pipe", L"Blind ditch", L"Open channel", L"U-shaped gutter", L"Oval tube"}},
+  };
+  for (const Case& c : cases) {
+    dw::SetUiLanguage(c.language);
+    CQcSection section = FirstClass();
+    CSectDialog dialog(nullptr, 1, section);
+    dialog.SetDocument(doc.get());
+    auto* shape = dynamic_cast<wxItemContainer*>(dialog.FindWindow(CSectDialog::IDC_SHAPE));
+    ASSERT_NE(shape, nullptr);
+    std::vector<std::wstring> shown;
+    for (unsigned i = 0; i < shape->GetCount(); ++i) shown.push_back(shape->GetString(i).ToStdWstring());
+    EXPECT_EQ(c.shapes, shown);
+  }
+  dw::SetUiLanguage(dw::Language::English);
+}
+
 TEST_F(ConduitDialogs, TheGroupDialogsLimitsLastGroupAndNames) {
   cd::CQcGroupList list;
   ASSERT_TRUE(doc->BuildGroupList(list));

@@ -85,9 +85,10 @@ TEST(RavidPlotQueueJourney, PlotOutSendsEachPagesHpglToTheChosenQueue) {
     j.Focus(dialog);
     j.WaitForQuiet();
     // All pages (the range it opens with) into the folder under the base name: the two fields
-    // of the Folder box, by their labels (the folder's offers the last output's folder).
+    // of the Folder box, by their labels (the folder's offers the last output's folder, the base
+    // name's the project's and the group's, typed over).
     FillField(j, "Folder", (work / "written").string(), true);
-    FillField(j, "Base file name:", "page", false);
+    FillField(j, "Base file name:", "page", true);
     j.Screenshot("output-dialog");
     j.Keys("Return");
     ASSERT_TRUE(j.WaitUntilGone("Output File", 30s)) << j.WindowTitles();

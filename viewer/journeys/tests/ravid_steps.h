@@ -38,7 +38,11 @@ inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder
   j.Type(folder.string());
   const ShownControl baseName = j.WaitForField("Base file name:", "Output File", 30s);
   ASSERT_TRUE(baseName) << "the output dialog shows no base name field; " << j.WindowTitles();
+  // The field offers the project's and group's name ("<project>(<group>)"): typed over.
   j.Click(baseName);
+  j.Keys("ctrl+a");
+  const std::string offered = j.CopiedText();
+  EXPECT_NE(offered.find('('), std::string::npos) << "the base name offered: \"" << offered << "\"";
   j.Type("page");
   j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture);

@@ -253,6 +253,22 @@ TEST_F(RavidWindows, PageDialogAcceptsTheLastPageAndRefusesOneMore) {
   EXPECT_EQ(dialog.GetPage(), 12);
 }
 
+// The title stands whole in both languages: the dialog is as wide as the title in a larger,
+// bold font and the window manager's buttons beside it.
+TEST_F(RavidWindows, PageDialogIsWideEnoughForItsTitle) {
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    dw::SetUiLanguage(language);
+    CDlgProfilePageLayout dialog(nullptr, 3, 1, 20);
+    wxFont bold = dialog.GetFont();
+    bold.SetFractionalPointSize(bold.GetFractionalPointSize() * 1.25);
+    bold.MakeBold();
+    int title = 0;
+    dialog.GetTextExtent(dialog.GetTitle(), &title, nullptr, nullptr, nullptr, &bold);
+    EXPECT_GE(dialog.GetSize().x, title + dialog.FromDIP(100)) << dialog.GetTitle();
+  }
+  dw::SetUiLanguage(dw::Language::English);
+}
+
 TEST_F(RavidWindows, FileSettingsFolderChoice) {
   dw::SetUiLanguage(dw::Language::English);
   vw::FileSettings paths{L"/opt/Support", L"/opt/Support/zudata_default.txt", L"/opt/Support/header.dxf",

@@ -37,7 +37,8 @@ inline ShownWindow DialogOver(Journey& j, const ShownWindow& main, std::chrono::
 
 // File > Save As (the menu and its item by their labels; the journey has the accessibility bus)
 // through the toolkit's save dialog, the name typed into it; true once the file stands.
-inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) {
+// With `proposed`, the name the dialog offers (its name field's text) is copied there first.
+inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target, std::string* proposed = nullptr) {
   j.Focus(main);
   if (!dw::test::outputs::ChooseFromMenuBar(j, j.Say("ファイル", "File"), j.Say("名前を付けて保存", "Save As"))) return false;
   const ShownWindow dialog = DialogOver(j, main);
@@ -46,6 +47,7 @@ inline bool SaveAs(Journey& j, const ShownWindow& main, const fs::path& target) 
   j.WaitForQuiet();
   j.Focus(dialog);
   j.Keys("ctrl+a");
+  if (proposed != nullptr) *proposed = j.CopiedText();
   j.Type(target.string());
   j.Keys("Return");
   return j.WaitForFileWritten(target, fs::file_time_type::min(), 30s);

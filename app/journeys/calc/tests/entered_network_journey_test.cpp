@@ -297,8 +297,11 @@ TEST(CalcJourney, ANetworkEnteredThroughTheWindowsIsCalculatedAndItsResultsShowI
     const fs::path grid = dir / "grid.txt";
     dw::test::WriteWholeFile(grid, designed);
 
+    // Save As offers the project's whole name, its blank kept.
     const fs::path saved = dir / "network.hxx";
-    ASSERT_TRUE(SaveAs(j, main, saved)) << j.WindowTitles();
+    std::string proposed;
+    ASSERT_TRUE(SaveAs(j, main, saved, &proposed)) << j.WindowTitles();
+    EXPECT_EQ(proposed, j.Say("試験網.hxf", "Test network.hxf"));
     const fs::path report = dir / "check.txt";
     const std::string check = "python3 '" + std::string(DW_SOURCE_DIR) + "/tools/check_calc_network.py' '" +
                               saved.string() + "' '" + logFile.string() + "' > '" + report.string() + "' 2>&1";

@@ -138,9 +138,10 @@ TEST(ExplorerJourney, ARouteNumberTypedIntoTheRouteGridRelabelsTheExplorerAndCtr
   EXPECT_EQ(run.Cell(), "R7777");
   EXPECT_TRUE(run.MessageLineShown(j.Screenshot("refused"))) << "a refused route number left no message";
 
-  // The explorer's Property command on the project shows the project's groups in the properties
-  // pane, which was empty.
-  ASSERT_FALSE(run.PropertiesShown(j.Screenshot("no_properties"))) << "the properties pane was not empty";
+  // The properties pane follows what the explorer shows chosen (the route the grid stands on)
+  // without a click into it; the explorer's Property command on the project then shows the
+  // project's groups there.
+  EXPECT_TRUE(run.PropertiesShown(j.Screenshot("followed"))) << "the properties pane stayed empty while the explorer chose";
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY);
   j.WaitForQuiet();
   j.Click(run.Main(), kExplorerRootX, kExplorerRootY, 3);

@@ -761,7 +761,7 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
   ASSERT_NE(nullptr, doc) << (m_ui.shownMessages.empty() ? std::string("no message")
                                                          : dw::doc::test::U8(m_ui.shownMessages[0].text));
   ASSERT_NE(nullptr, doc->Core().GetObjectManager());
-  EXPECT_EQ(L"Plan.hxf", fs::path(doc->Core().GetPathName()).filename().wstring());
+  EXPECT_EQ(L"Plan 1;2.hxf", fs::path(doc->Core().GetPathName()).filename().wstring());
   EXPECT_NE(0u, doc->Core().GetObjectManager()->GetManHoleId(L"1号"));
   ASSERT_EQ(doc->GetViewsVector().size(), 1u);
   auto* own = dynamic_cast<CChildFrame*>(doc->GetViewsVector()[0]->GetFrame());
@@ -808,7 +808,7 @@ TEST_F(ProjectDocument, NewProjectAndNewWebThroughTheirCommands) {
   const fs::path chosen = m_folder / "Plan.hxx";
   m_manager->answer = dw::TextFromPath(chosen);
   Command(32834);
-  EXPECT_EQ(L"Plan.hxf", m_manager->proposed);
+  EXPECT_EQ(L"Plan 1;2.hxf", m_manager->proposed);
   EXPECT_TRUE(fs::exists(chosen));
   EXPECT_EQ(chosen.wstring(), dw::FromWx(doc->GetFilename()));
   EXPECT_FALSE(doc->IsModified());

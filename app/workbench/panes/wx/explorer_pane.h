@@ -161,8 +161,11 @@ class CPropertiesPane : public CXRDockablePane, public dw::shell::IPropertyPaneT
 
   wxPropertyGrid* GetGrid() const { return m_grid; }
   void SetDocumentSource(std::function<dw::doc::CHxDoc*()> source) { m_document = std::move(source); }
-  // The explorer whose selection the pane reads when it gets the focus (may be null).
-  void SetExplorer(CProjectExplorerPane* explorer) { m_explorer = explorer; }
+  // The explorer whose selection the pane reads when it gets the focus (may be null), and,
+  // while the pane is on the screen, each time the person selects another item in it.
+  void SetExplorer(CProjectExplorerPane* explorer);
+  // Shows the properties of the explorer's selected item (an empty pane without one).
+  void TakeExplorerSelection();
 
   void SetSelection(int32_t kind, uint32_t objectId, uint32_t parentId) override;
   bool HasGridWindow() const override { return m_grid != nullptr; }

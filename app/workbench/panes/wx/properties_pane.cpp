@@ -105,8 +105,23 @@ void CPropertiesPane::FitNameColumn() {
   m_grid->SetSplitterPosition(std::min(wanted, m_grid->GetClientSize().x - kValueRoom));
 }
 
+void CPropertiesPane::SetExplorer(CProjectExplorerPane* explorer) {
+  m_explorer = explorer;
+  if (m_explorer == nullptr || m_explorer->GetTree() == nullptr) return;
+  // A pane that waited for a click showed nothing while objects were chosen one after another.
+  m_explorer->GetTree()->Window()->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& event) {
+    event.Skip();
+    if (!IsShownOnScreen()) return;
+    CallAfter([this] { TakeExplorerSelection(); });
+  });
+}
+
 void CPropertiesPane::OnFocus(wxFocusEvent& event) {
   event.Skip();
+  TakeExplorerSelection();
+}
+
+void CPropertiesPane::TakeExplorerSelection() {
   if (m_objectId != 0) {
     m_grid->Clear();
     m_objectId = 0;

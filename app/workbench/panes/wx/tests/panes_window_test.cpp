@@ -115,6 +115,29 @@ TEST_F(PanesWindow, PropertiesFillAReadOnlyGridAndEmptyForNoKind) {
   EXPECT_EQ(grid->GetRoot()->GetChildCount(), 0u);
 }
 
+// The pane on the screen follows each item chosen in the explorer, without a click into it.
+TEST_F(PanesWindow, PropertiesFollowTheExplorersSelection) {
+  BuildProject();
+  m_explorer->RebuildTree(0, false, false);
+  dw::test::Pump();
+  CExplorerTreeCtrl* tree = m_explorer->GetTree();
+  wxPropertyGrid* grid = m_properties->GetGrid();
+  const TreeItem span = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(Net().Spans(m_route)[0]));
+  const TreeItem route = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(m_route));
+  ASSERT_NE(span, kNoItem);
+  ASSERT_NE(route, kNoItem);
+  tree->SelectItem(span);
+  dw::test::Pump();
+  EXPECT_EQ(m_properties->GetKind(), kKindSpan);
+  ASSERT_GT(grid->GetRoot()->GetChildCount(), 0u);
+  EXPECT_EQ(grid->GetRoot()->Item(0)->Item(4)->GetValueAsString(), L"12.500000");  // the span's slope distance
+  tree->SelectItem(route);
+  dw::test::Pump();
+  EXPECT_EQ(m_properties->GetKind(), kKindRoute);
+  EXPECT_GT(grid->GetRoot()->GetChildCount(), 0u);
+  EXPECT_NE(wxWindow::FindFocus(), grid) << "the pane does not take the keys";
+}
+
 TEST_F(PanesWindow, ScreenshotsInBothLanguages) {
   BuildProject();
   for (const dw::Language language : {dw::Language::Japanese, dw::Language::English}) {

@@ -180,18 +180,17 @@ bool CObjectManager::CreateMapLowNodeSpan(int32_t webId, dw::IdListMap& spansByL
   if (m_dbRoute.IsEmpty() || m_dbSpan.IsEmpty()) return false;
   const dw::IdList routes = dw::graph::RoutesOfWeb(m_dbRoute, webId);
   if (routes.empty()) return false;
-  // One pass groups the spans by route; the routes then go in store order, so a junction's list
-  // holds the spans of each route that ends there, route by route.
-  std::unordered_map<int32_t, std::vector<const CSpan*>> byRoute;
-  const std::unordered_set<int32_t> webRoutes = dw::graph::ToSet(routes);
-  for (const CSpan* span : m_dbSpan)
-    if (webRoutes.count(RefId(span->GetRouteId())) != 0) byRoute[RefId(span->GetRouteId())].push_back(span);
-  spansByLowerNode.reserve(m_dbSpan.GetCount());
+  // The routes in store order, each route's spans in store order (the index of spans by route),
+  // so a junction's list holds the spans of each route that ends there, route by route. A web
+  // costs its own spans, not a walk of the store's.
+  std::unordered_set<int32_t> listed;
+  std::size_t count = 0;
+  for (int32_t routeId : routes) count += m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId).size();
+  spansByLowerNode.reserve(count);
   for (int32_t routeId : routes) {
-    auto it = byRoute.find(routeId);
-    if (it == byRoute.end()) continue;
-    for (const CSpan* span : it->second) spansByLowerNode[RefId(span->GetLowerNodeId())].push_back(IdOf(span));
-    byRoute.erase(it);  // a route id listed twice contributes its spans once
+    if (!listed.insert(routeId).second) continue;  // a route id listed twice contributes its spans once
+    for (const dw::CReferenceIndex::Entry& entry : m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId))
+      spansByLowerNode[RefId(static_cast<const CSpan*>(entry.record)->GetLowerNodeId())].push_back(entry.id);
   }
   return !spansByLowerNode.empty();
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
@@ -28,9 +30,10 @@ void EndNodes(const CObjectDataBase<CSpan>& db, const dw::IdList& spanIds, std::
 
 bool CObjectManager::GetRouteObjectListFromWeb(int32_t webId, dw::RecordPtrList<CRoute>& routes, bool ascending,
                                                bool sorted) {
+  // The web's routes in stored order, from the index of routes by web.
   dw::RecordPtrList<CRoute> found;
-  for (CRoute* route : m_dbRoute)
-    if (RefId(route->GetWebId()) == webId) found.push_back(route);
+  for (const dw::CReferenceIndex::Entry& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId))
+    found.push_back(static_cast<CRoute*>(entry.record));
   if (found.empty()) return false;
   if (!sorted) {
     routes.splice(routes.end(), found);
@@ -46,11 +49,24 @@ bool CObjectManager::GetRouteObjectListFromWeb(int32_t webId, dw::RecordPtrList<
 }
 
 bool CObjectManager::GetSpanFromWeb(int32_t webId, dw::RecordPtrList<CSpan>& spans) {
-  for (CSpan* span : m_dbSpan) {
-    // A span whose route is gone belongs to no web; the scan goes on past it.
-    const CRoute* route = m_dbRoute.FindObject(RefId(span->GetRouteId()));
-    if (route != nullptr && RefId(route->GetWebId()) == webId) spans.push_back(span);
+  // A span whose route is gone belongs to no web. The spans of the web's routes (the indexes of
+  // routes by web and spans by route) with their places in the stored list, put back in that
+  // order: a web costs its own spans, not a walk of the store's.
+  std::vector<std::pair<uint32_t, CSpan*>> found;
+  std::vector<int32_t> routes;
+  for (const dw::CReferenceIndex::Entry& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId))
+    routes.push_back(entry.id);
+  for (const int32_t routeId : routes) {
+    // A route id held twice stands for the first route of that id, as a look-up by id finds it.
+    const CRoute* route = m_dbRoute.FindObject(routeId);
+    if (route == nullptr || RefId(route->GetWebId()) != webId) continue;
+    for (const dw::CReferenceIndex::Entry& entry : m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId))
+      found.emplace_back(m_dbSpan.ReferenceOrder(entry), static_cast<CSpan*>(entry.record));
   }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  found.erase(std::unique(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              found.end());
+  for (const auto& [order, span] : found) spans.push_back(span);
   return !spans.empty();
 }
 

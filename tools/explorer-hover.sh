@@ -2,7 +2,7 @@
 # The pointer moved over the project explorer of a large project in the started DrainWright:
 # starts the program on the project over a fresh user folder, waits for the open to be over, then
 # moves the pointer up and down the frame's left band (the explorer's tree, from the project item
-# down) for a number of seconds, clicking an item every two seconds, and measures
+# down) for a number of seconds, clicking the item under it twice on each pass, and measures
 #  - the program's CPU while the pointer moves, as a share of one core (from /proc);
 #  - the longest time the window took to answer, all the while: the window manager's ping sent
 #    one after another and answered by the toolkit's event loop (tools/x-answer-probe.c, built

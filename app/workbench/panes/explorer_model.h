@@ -163,9 +163,9 @@ class CProjectExplorerModel {
   std::wstring TipText(TreeItem item);
   std::wstring GetItemTipText(int32_t kind, uint32_t id, TreeItem item);
   // The pointer moved over the item: false when it is the item whose tip was given last and
-  // nothing was forgotten since (the tip set then stands, and the move asks nothing of the
-  // project: the toolkit asks at every move within an item, and a project's tip counts its
-  // webs); else true with the item's tip. Forgotten at every message and rebuild, and by the
+  // nothing was forgotten since (the pane gives the tip it gave then, and the move asks nothing
+  // of the project: the toolkit asks at every move within an item, and a project's tip counts
+  // its webs); else true with the item's tip. Forgotten at every message and rebuild, and by the
   // pane when the pointer leaves the tree.
   bool HoverTip(TreeItem item, std::wstring& tip);
   void ForgetHover() { m_hoverItem = kNoItem; }

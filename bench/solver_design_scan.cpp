@@ -18,8 +18,16 @@
 // writes the branched web of that many spans (a main route of half of them, a route of 10 spans
 // every 10 spans of it), or with --tree routes of 10 spans in a binary tree, as a project
 // instead, for the measuring scripts that open it in the program (tools/calc-time.sh), then
-// scans it and prints the messages the run showed and the scan's time. Any other arguments run
-// the benchmarks.
+// scans it and prints the messages the run showed and the scan's time.
+//
+//   dw_bench_solver_design_scan --city=<spans>[,<spans>...] [--write=<file.hxx>] [--designed=<file.hxx>]
+//
+// builds the city of that many spans (bench/city.h) for each size in turn, designs every web of
+// it once (one engine, as the program designs them one after the other), then designs its
+// 8-span web alone again, and prints the CPU time of each; --write saves the city before the
+// design (for the measuring scripts), --designed after it (to compare the results of two
+// builds with cmp); a size's file names take the size before the extension when several sizes
+// are given. Any other arguments run the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +44,7 @@
 #include <vector>
 
 #include "bench/bench_store.h"
+#include "bench/city.h"
 #include "solver/tests/branched_storm_web.h"
 #include "base/app/module.h"
 #include "base/app/user_interface.h"
@@ -354,17 +364,83 @@ int WriteWeb(const std::string& file, int32_t spans, bool tree) {
   return 0;
 }
 
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+class CountedOutput : public dw::IMessageOutput {
+ public:
+  void ShowMessage(const std::wstring&) override { ++count; }
+  void Beep() override {}
+  std::size_t count = 0;
+};
+
+std::string SizedName(const std::string& file, int32_t spans, bool several) {
+  if (file.empty() || !several) return file;
+  const std::size_t dot = file.rfind('.');
+  const std::string size = "-" + std::to_string(spans);
+  return dot == std::string::npos ? file + size : file.substr(0, dot) + size + file.substr(dot);
+}
+
+bool Save(CObjectManager& store, const std::string& file) {
+  std::wstring error;
+  if (dw::SavePipeDataFile(store, std::wstring(file.begin(), file.end()), 16, error)) return true;
+  std::fprintf(stderr, "the project was not written to %s: %ls\n", file.c_str(), error.c_str());
+  return false;
+}
+
+int DesignCities(const std::vector<int32_t>& sizes, const std::string& write, const std::string& designed) {
+  dw::SetUiLanguage(dw::Language::English);
+  for (const int32_t spans : sizes) {
+    dw::bench::city::City city = dw::bench::city::BuildCity(spans);
+    CObjectManager& store = *city.store.store;
+    if (!write.empty() && !Save(store, SizedName(write, spans, sizes.size() > 1))) return 1;
+    dw::IdList webs;
+    store.GetWebIdList(webs);
+    CountedOutput counted;
+    dw::CMessageOutputScope output(counted);
+    CProfileSim engine;
+    int32_t failed = 0;
+    const double start = CpuSeconds();
+    for (const int32_t webId : webs) failed += engine.CalcScan(&store, webId, L"") != 0 ? 1 : 0;
+    const double every = CpuSeconds() - start;
+    const double oneStart = CpuSeconds();
+    failed += engine.CalcScan(&store, city.store.webId, L"") != 0 ? 1 : 0;
+    const double one = CpuSeconds() - oneStart;
+    std::printf("city of %d webs, %d spans: every web designed %.3f s CPU, the 8-span web alone %.1f ms CPU "
+                "(%zu messages, %d runs failed)\n",
+                city.webs, city.spans, every, one * 1000.0, counted.count, failed);
+    std::fflush(stdout);
+    if (!designed.empty() && !Save(store, SizedName(designed, spans, sizes.size() > 1))) return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string write;
   int32_t spans = 25000;
   bool tree = false;
+  std::vector<int32_t> cities;
+  std::string designed;
   for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--city=", 7) == 0) {
+      for (const char* at = argv[i] + 7; *at != 0;) {
+        char* end = nullptr;
+        cities.push_back(static_cast<int32_t>(std::strtol(at, &end, 10)));
+        at = *end == ',' ? end + 1 : end;
+        if (end == at && *at != 0) break;
+      }
+    }
+    if (std::strncmp(argv[i], "--designed=", 11) == 0) designed = argv[i] + 11;
     if (std::strncmp(argv[i], "--write=", 8) == 0) write = argv[i] + 8;
     else if (std::strncmp(argv[i], "--spans=", 8) == 0) spans = std::atoi(argv[i] + 8);
     else if (std::strcmp(argv[i], "--tree") == 0) tree = true;
   }
+  if (!cities.empty()) return DesignCities(cities, write, designed);
   if (!write.empty()) {
     if (spans < 20) {
       std::fprintf(stderr, "usage: %s --write=<file.hxx> [--spans=25000] [--tree] (20 spans at least)\n", argv[0]);

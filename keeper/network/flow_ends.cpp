@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/object_manager.h"
@@ -28,9 +30,10 @@ void EndNodes(const CObjectDataBase<CSpan>& db, const dw::IdList& spanIds, std::
 
 bool CObjectManager::GetRouteObjectListFromWeb(int32_t webId, dw::RecordPtrList<CRoute>& routes, bool ascending,
                                                bool sorted) {
+  // The web's routes in stored order, from the index of routes by web.
   dw::RecordPtrList<CRoute> found;
-  for (CRoute* route : m_dbRoute)
-    if (RefId(route->GetWebId()) == webId) found.push_back(route);
+  for (const dw::CReferenceIndex::Entry& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId))
+    found.push_back(static_cast<CRoute*>(entry.record));
   if (found.empty()) return false;
   if (!sorted) {
     routes.splice(routes.end(), found);
@@ -46,11 +49,24 @@ bool CObjectManager::GetRouteObjectListFromWeb(int32_t webId, dw::RecordPtrList<
 }
 
 bool CObjectManager::GetSpanFromWeb(int32_t webId, dw::RecordPtrList<CSpan>& spans) {
-  for (CSpan* span : m_dbSpan) {
-    // A span whose route is gone belongs to no web; the scan goes on past it.
-    const CRoute* route = m_dbRoute.FindObject(RefId(span->GetRouteId()));
-    if (route != nullptr && RefId(route->GetWebId()) == webId) spans.push_back(span);
+  // A span whose route is gone belongs to no web. The spans of the web's routes (the indexes of
+  // routes by web and spans by route) with their places in the stored list, put back in that
+  // order: a web costs its own spans, not a walk of the store's.
+  std::vector<std::pair<uint32_t, CSpan*>> found;
+  std::vector<int32_t> routes;
+  for (const dw::CReferenceIndex::Entry& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId))
+    routes.push_back(entry.id);
+  for (const int32_t routeId : routes) {
+    // A route id held twice stands for the first route of that id, as a look-up by id finds it.
+    const CRoute* route = m_dbRoute.FindObject(routeId);
+    if (route == nullptr || RefId(route->GetWebId()) != webId) continue;
+    for (const dw::CReferenceIndex::Entry& entry : m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId))
+      found.emplace_back(m_dbSpan.ReferenceOrder(entry), static_cast<CSpan*>(entry.record));
   }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  found.erase(std::unique(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              found.end());
+  for (const auto& [order, span] : found) spans.push_back(span);
   return !spans.empty();
 }
 
@@ -180,18 +196,17 @@ bool CObjectManager::CreateMapLowNodeSpan(int32_t webId, dw::IdListMap& spansByL
   if (m_dbRoute.IsEmpty() || m_dbSpan.IsEmpty()) return false;
   const dw::IdList routes = dw::graph::RoutesOfWeb(m_dbRoute, webId);
   if (routes.empty()) return false;
-  // One pass groups the spans by route; the routes then go in store order, so a junction's list
-  // holds the spans of each route that ends there, route by route.
-  std::unordered_map<int32_t, std::vector<const CSpan*>> byRoute;
-  const std::unordered_set<int32_t> webRoutes = dw::graph::ToSet(routes);
-  for (const CSpan* span : m_dbSpan)
-    if (webRoutes.count(RefId(span->GetRouteId())) != 0) byRoute[RefId(span->GetRouteId())].push_back(span);
-  spansByLowerNode.reserve(m_dbSpan.GetCount());
+  // The routes in store order, each route's spans in store order (the index of spans by route),
+  // so a junction's list holds the spans of each route that ends there, route by route. A web
+  // costs its own spans, not a walk of the store's.
+  std::unordered_set<int32_t> listed;
+  std::size_t count = 0;
+  for (int32_t routeId : routes) count += m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId).size();
+  spansByLowerNode.reserve(count);
   for (int32_t routeId : routes) {
-    auto it = byRoute.find(routeId);
-    if (it == byRoute.end()) continue;
-    for (const CSpan* span : it->second) spansByLowerNode[RefId(span->GetLowerNodeId())].push_back(IdOf(span));
-    byRoute.erase(it);  // a route id listed twice contributes its spans once
+    if (!listed.insert(routeId).second) continue;  // a route id listed twice contributes its spans once
+    for (const dw::CReferenceIndex::Entry& entry : m_dbSpan.RecordsReferencing(dw::kSpanRoute, routeId))
+      spansByLowerNode[RefId(static_cast<const CSpan*>(entry.record)->GetLowerNodeId())].push_back(entry.id);
   }
   return !spansByLowerNode.empty();
 }

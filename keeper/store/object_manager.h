@@ -402,7 +402,9 @@ class CObjectManager : public dw::CObject {
 
   // ---- network graph operations used by the store ----
   // Appends, in stored order, every span whose route belongs to the web; stops with false at a
-  // span whose route does not exist. Otherwise whether the list is not empty afterwards.
+  // span whose route does not exist. Otherwise whether the list is not empty afterwards. The
+  // spans come from the indexes by reference (the web's routes, each route's spans), so a web
+  // costs its own spans, not the store's.
   bool GetSpanFromWeb(int32_t webId, dw::IdList& spanIds) const;
   // Appends each candidate, in order, that names a route flowing into the route; the number of
   // ids in the result afterwards.
@@ -1239,6 +1241,15 @@ class CObjectManager : public dw::CObject {
   bool m_bModified = false;
   std::shared_ptr<dw::CBackupSnapshot> m_backupSnapshot;  // taken by Backup, written by BackupFileOut
   mutable dw::CRouteChains m_routeChains;  // each route's spans in flow order, while current
+  // Whether some span names a route the store does not hold, and the counts it was found at
+  // (GetSpanFromWeb answers through the indexes only while none does).
+  struct SpanRouteCheck {
+    bool valid = false;
+    bool spansWithoutRoute = false;
+    uint64_t spanShape = 0, spanRebuilds = 0, routeShape = 0, routeRebuilds = 0, references = 0;
+  };
+  bool SpansWithoutRoute() const;
+  mutable SpanRouteCheck m_spanRouteCheck;
 };
 
 #undef DW_KEEPER_DB_MEMBERS

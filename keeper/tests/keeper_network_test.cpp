@@ -30,6 +30,46 @@ TEST_F(KeeperNetwork, SpansOfAWebByTheirRoutes) {
   EXPECT_EQ(Ids({3, 5}), partial) << "the spans before the damaged one stay in the list";
 }
 
+// The web's spans come from the indexes while every span names a held route; what the store
+// kept of that check must follow every way a span can lose its route or a route its web, and the
+// spans of several routes come back in stored order, not route by route.
+TEST_F(KeeperNetwork, SpansOfAWebFollowEveryChangeOfTheirRoutes) {
+  const int32_t a = IdOf(store.CreateRoute(1, 0, none));
+  const int32_t b = IdOf(store.CreateRoute(1, 0, none));
+  const int32_t other = IdOf(store.CreateRoute(2, 0, none));
+  const auto span = [&](int32_t route) { return IdOf(store.CreateSpanNoarea(10, 11, route, none)); };
+  const int32_t s1 = span(b), s2 = span(a), s3 = span(other), s4 = span(b), s5 = span(a);
+  const auto spansOf = [&](int32_t web, bool expectAnswer) {
+    IdList ids;
+    EXPECT_EQ(expectAnswer, store.GetSpanFromWeb(web, ids)) << "web " << web;
+    return ids;
+  };
+  EXPECT_EQ(Ids({s1, s2, s4, s5}), spansOf(1, true)) << "stored order across the web's routes";
+  EXPECT_EQ(Ids({s3}), spansOf(2, true));
+
+  // A span moved to another route, and a route moved to another web.
+  store.GetSpanObjectOriginal(s4)->SetRouteId(static_cast<uint32_t>(other));
+  EXPECT_EQ(Ids({s1, s2, s5}), spansOf(1, true));
+  EXPECT_EQ(Ids({s3, s4}), spansOf(2, true));
+  store.GetRouteObjectOriginal(b)->SetWebId(2);
+  EXPECT_EQ(Ids({s2, s5}), spansOf(1, true));
+  EXPECT_EQ(Ids({s1, s3, s4}), spansOf(2, true));
+
+  // A span relinked to a route the store does not hold damages every web's answer, and so does
+  // a route removed under its spans; each answer comes back once the spans name held routes.
+  store.GetSpanObjectOriginal(s3)->SetRouteId(999);
+  EXPECT_EQ(Ids({s1}), spansOf(2, false)) << "the spans before the damaged one stay in the list";
+  spansOf(1, false);
+  store.GetSpanObjectOriginal(s3)->SetRouteId(static_cast<uint32_t>(other));
+  EXPECT_EQ(Ids({s2, s5}), spansOf(1, true));
+  ASSERT_TRUE(store.DeleteRouteObject(a, true));
+  spansOf(2, false);
+  store.GetSpanObjectOriginal(s2)->SetRouteId(static_cast<uint32_t>(b));
+  store.GetSpanObjectOriginal(s5)->SetRouteId(static_cast<uint32_t>(b));
+  EXPECT_EQ(Ids({s1, s2, s3, s4, s5}), spansOf(2, true));
+  EXPECT_TRUE(spansOf(1, false).empty());
+}
+
 TEST_F(KeeperNetwork, RoutesFlowingIntoARoute) {
   const int32_t outlet = IdOf(store.CreateRoute(1, 0, none));
   const int32_t a = IdOf(store.CreateRoute(1, outlet, {CKeyValue(L"floworder", L"3")}));

@@ -20,9 +20,11 @@ namespace {
 bool SectionNamesOfGroup(CObjectManager& store, const std::wstring& groupName, std::list<std::wstring>& names);
 }  // namespace
 
-CProfileSim::CProfileSim() = default;
+// A run designs one web of what may be a large project: its cache reads the records the web's
+// spans ask about, not the whole store once a web.
+CProfileSim::CProfileSim() { m_routeCache.ReadByKey(true); }
 
-CProfileSim::CProfileSim(int32_t mode) : m_mesOutMode(mode == 1 ? 1 : 0) {}
+CProfileSim::CProfileSim(int32_t mode) : m_mesOutMode(mode == 1 ? 1 : 0) { m_routeCache.ReadByKey(true); }
 
 CProfileSim::~CProfileSim() {
   RouteLinkDatFree();

@@ -5,6 +5,7 @@
 #include "base/numeric/compare.h"
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
+#include "keeper/store/record_references.h"
 
 namespace dw::solver {
 
@@ -46,6 +47,41 @@ template <class T, class KeyOf>
 void GroupByOrder(const CObjectDataBase<T>& db, Groups& groups, KeyOf keyOf) {
   Group(db, groups, keyOf);
   SortGroupsByOrder(db, groups);
+}
+
+// The ids of the kind's records whose reference `slot` is the key, in stored order.
+template <class T>
+std::vector<int32_t> Referencing(const CObjectDataBase<T>& db, int slot, int32_t key) {
+  std::vector<int32_t> ids;
+  for (const dw::CReferenceIndex::Entry& entry : db.RecordsReferencing(slot, key)) ids.push_back(entry.id);
+  return ids;
+}
+
+// The same for the records naming the key in either of two references, each once, in stored
+// order. The first question brings the index up to date, so the second leaves the first's list.
+template <class T>
+std::vector<int32_t> ReferencingEither(const CObjectDataBase<T>& db, int first, int second, int32_t key) {
+  const dw::CReferenceIndex::EntryList& a = db.RecordsReferencing(first, key);
+  const dw::CReferenceIndex::EntryList& b = db.RecordsReferencing(second, key);
+  std::vector<int32_t> ids;
+  ids.reserve(a.size() + b.size());
+  auto l = a.begin();
+  auto r = b.begin();
+  const CPipeObject* last = nullptr;
+  while (l != a.end() || r != b.end()) {
+    const bool takeFirst = r == b.end() || (l != a.end() && db.ReferenceOrder(*l) < db.ReferenceOrder(*r));
+    const dw::CReferenceIndex::Entry& entry = takeFirst ? *l++ : *r++;
+    if (entry.record != last) ids.push_back(entry.id);
+    last = entry.record;
+  }
+  return ids;
+}
+
+template <class T>
+std::vector<int32_t> OwnedByOrder(const CObjectDataBase<T>& db, int32_t key) {
+  Groups one{{key, Referencing(db, dw::kOwner, key)}};
+  SortGroupsByOrder(db, one);
+  return std::move(one.begin()->second);
 }
 
 }  // namespace
@@ -138,9 +174,45 @@ void CRouteCache::Index(const CObjectManager& store) {
   m_indexed = true;
 }
 
+std::vector<int32_t> CRouteCache::ReadIds(const CObjectManager& store, Related group, int32_t key) {
+  switch (group) {
+    case Related::kAreaSetOfSpan: return Referencing(store.GetAreaSetDb(), dw::kOwner, key);
+    case Related::kAreatsetOfSpan: return Referencing(store.GetAreatsetDb(), dw::kOwner, key);
+    case Related::kAreaInqOfRoute: return OwnedByOrder(store.GetAreaInqDb(), key);
+    case Related::kAreaOutqOfRoute: return OwnedByOrder(store.GetAreaOutqDb(), key);
+    case Related::kFixInqOfRoute: return OwnedByOrder(store.GetFixInqDb(), key);
+    case Related::kMountInqOfRoute: return OwnedByOrder(store.GetMountInqDb(), key);
+    case Related::kOutqOfRoute: return OwnedByOrder(store.GetOutqDb(), key);
+    case Related::kIcpInqOfNode: return OwnedByOrder(store.GetIcpInqDb(), key);
+    case Related::kGlChangeOfRoute: return Referencing(store.GetGlChangeDb(), dw::kOwner, key);
+    case Related::kLateralOfRoute: return Referencing(store.GetLateralDb(), dw::kOwner, key);
+    case Related::kIntPosOfObject:
+      return ReferencingEither(store.GetIntPosDb(), dw::kIntPosObject1, dw::kIntPosObject2, key);
+    case Related::kSpanOfRoute: return Referencing(store.GetSpanDb(), dw::kSpanRoute, key);
+    case Related::kSpanAtNode: return ReferencingEither(store.GetSpanDb(), dw::kSpanUpperNode, dw::kSpanLowerNode, key);
+    case Related::kCount: break;
+  }
+  return {};
+}
+
+std::size_t CRouteCache::HeldIds() const {
+  std::size_t held = m_lowerSpans.size();
+  for (const Groups& groups : m_related)
+    for (const auto& [key, ids] : groups) held += ids.size();
+  for (const CIdGroups& rows : m_rows) rows.ForEach([&held](int32_t, std::span<const int32_t> of) { held += of.size(); });
+  return held;
+}
+
 std::span<const int32_t> CRouteCache::Ids(const CObjectManager& store, Related group, int32_t key) {
-  Index(store);
   const auto g = static_cast<size_t>(group);
+  if (m_byKey) {
+    m_indexed = true;
+    Groups& groups = m_related[g];
+    auto it = groups.find(key);
+    if (it == groups.end()) it = groups.emplace(key, ReadIds(store, group, key)).first;
+    return it->second;
+  }
+  Index(store);
   if (m_inRows[g]) return m_rows[g].Of(key);
   const Groups& groups = m_related[g];
   auto it = groups.find(key);
@@ -148,6 +220,22 @@ std::span<const int32_t> CRouteCache::Ids(const CObjectManager& store, Related g
 }
 
 bool CRouteCache::LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId) {
+  if (m_byKey) {
+    m_indexed = true;
+    auto it = m_lowerSpans.find(spanId);
+    if (it == m_lowerSpans.end()) {
+      int32_t next = 0;
+      if (const CSpan* span = store.GetSpanDb().FindObject(spanId)) {
+        const dw::CReferenceIndex::EntryList& leaving =
+            store.GetSpanDb().RecordsReferencing(dw::kSpanUpperNode, Ref(span->GetLowerNodeId()));
+        if (!leaving.empty()) next = leaving.begin()->id;
+      }
+      it = m_lowerSpans.emplace(spanId, next).first;
+    }
+    if (it->second == 0) return false;
+    lowerSpanId = it->second;
+    return true;
+  }
   Index(store);
   const int32_t* lower = m_lowerNodeOfSpan.First(spanId);
   if (lower == nullptr) return false;
@@ -182,10 +270,18 @@ void CRouteCache::KeepDerived(Related group, int32_t key, std::shared_ptr<void> 
   m_derived[static_cast<size_t>(group)][key] = std::move(derived);
 }
 
+void CRouteCache::Drop() {
+  m_indexed = false;
+  for (Groups& g : m_related) g.clear();
+  for (CIdGroups& g : m_rows) g.Clear();
+  m_inRows.fill(false);
+  m_lowerSpans.clear();
+}
+
 void CRouteCache::Forget(int32_t routeId) {
   ++m_generation;
   m_routes.erase(routeId);
-  m_indexed = false;
+  Drop();
   m_flowEnds.clear();
   for (auto& d : m_derived) d.clear();
 }
@@ -200,7 +296,7 @@ void CRouteCache::SetIds(Related group, int32_t key, std::vector<int32_t> ids) {
     m_rows[g].Clear();
     m_inRows[g] = false;
   }
-  if (ids.empty())
+  if (ids.empty() && !m_byKey)
     groups.erase(key);
   else
     groups[key] = std::move(ids);
@@ -239,7 +335,7 @@ void CRouteCache::Clear() {
   m_figures.clear();
   ForgetCopies();
   m_routes.clear();
-  m_indexed = false;
+  Drop();
   m_flowEnds.clear();
   for (auto& d : m_derived) d.clear();
 }

@@ -12,6 +12,11 @@
 //   linked object). Each group holds the ids the store's list gives for that key, in the same
 //   order (the lists the store sorts by "order" are sorted the same way).
 //
+// A run over one web of a large project reads by key instead (ReadByKey): each key's ids are read
+// from the store's indexes by reference the first time it is asked for and kept, so that the
+// run reads what its web touches, not the whole store once a web. The answers are the same
+// lists in the same order.
+//
 // The cache reflects the store when each part was first asked for. A scan that adds or removes
 // records, relinks them (route, span, nodes, linked objects), changes an "order" or "splength",
 // must call Forget for a changed route or Clear; either drops the whole index of related records.
@@ -88,6 +93,11 @@ class CRouteCache {
   // The ids the store's list for the group and key gives; empty where the store finds none.
   // Valid until the index is next built or the group's key is set (SetIds).
   std::span<const int32_t> Ids(const CObjectManager& store, Related group, int32_t key);
+  // Reads each key from the store when first asked for instead of indexing every container of the
+  // store at the first question (see above); set before the first question.
+  void ReadByKey(bool on) { m_byKey = on; }
+  // The ids the cache holds in its groups (what it has read of the store).
+  std::size_t HeldIds() const;
   // GetLowerSpan: the first span in store order that leaves the span's lower node.
   bool LowerSpan(const CObjectManager& store, int32_t spanId, int32_t& lowerSpanId);
   // GetWebIdFromNode: the web of the last span (store order) that touches the node; 0 for none.
@@ -149,6 +159,12 @@ class CRouteCache {
 
  private:
   void Index(const CObjectManager& store);
+  // The store's list of the group for the key, from its indexes by reference.
+  static std::vector<int32_t> ReadIds(const CObjectManager& store, Related group, int32_t key);
+  void Drop();
+
+  bool m_byKey = false;
+  std::unordered_map<int32_t, int32_t> m_lowerSpans;  // by span, read by key; 0 for none
 
   std::unordered_map<int32_t, std::shared_ptr<const RouteOrder>> m_routes;
   bool m_indexed = false;

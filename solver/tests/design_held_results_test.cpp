@@ -8,6 +8,7 @@
 // (what made the held files; run it with the build whose results are to be held).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,45 @@ TEST(DesignHeldResultsCompare, NamesTheRecordOfTheFirstChange) {
   EXPECT_NE(difference.find("line 3"), std::string::npos) << difference;
   EXPECT_NE(difference.find("span id = \"7\""), std::string::npos) << difference;
   EXPECT_NE(FirstDifference(held, held + "\t<span id = \"8\">\n"), "");
+}
+
+// A run over one web of a project that holds a much larger web beside it: what the run's cache
+// reads of the store stays within the web's own records (its spans, their area sets and the
+// records of its routes and nodes), however large the other web. A cache that indexed the whole
+// store for the run would hold the other web's 1,200 spans and their records.
+TEST(DesignHeldResultsCompare, ARunReadsItsOwnWebsRecords) {
+  branched::Web project = branched::BuildBranched(1200);
+  CObjectManager& store = *project.store;
+  const int32_t small = branched::IdOf(store.CreateWeb(2, KeyValueArray{CKeyValue(L"webname", L"S")}));
+  CWeb* web = store.GetWebObjectOriginal(small);
+  for (const auto& [key, value] : store.GetWebObjectOriginal(project.webId)->GetSubAttribute())
+    if (key != L"webname") web->WriteSubAttribute(key.c_str(), value.str());
+  const int32_t route = branched::IdOf(store.CreateRoute(small, 0, KeyValueArray{CKeyValue(L"routenum", L"1")}));
+  int32_t lower = branched::IdOf(store.CreateNode(KeyValueArray{CKeyValue(L"ndnewgl", L"10.0000000000000")}));
+  constexpr int32_t kSmallSpans = 6;
+  for (int32_t k = kSmallSpans; k >= 1; --k) {
+    const std::wstring level = FormatW(L"%.13f", 10.0 + 0.1 * (kSmallSpans + 1 - k));
+    const int32_t upper = branched::IdOf(store.CreateNode(KeyValueArray{CKeyValue(L"ndnewgl", level)}));
+    branched::AddLoadedSpan(store, route, upper, lower, k, level);
+    lower = upper;
+  }
+  SetUiLanguage(Language::English);
+  QuietOutput quiet;
+  CMessageOutputScope output(quiet);
+  CProfileSim engine;
+  std::size_t held = 0;
+  int32_t designed = 0;
+  engine.SetDesignHook([&](CProfileSim& run, CSpanCale&, int32_t, int32_t) {
+    held = std::max(held, run.GetRouteCache().HeldIds());
+    ++designed;
+    return 0;
+  });
+  EXPECT_EQ(engine.CalcScan(&store, small, L""), 0);
+  EXPECT_EQ(designed, kSmallSpans);
+  // Each of the six spans has an area set and a cumulative set, its two nodes' spans and its
+  // lower span; the route its spans, inflows, outflows, change points and crossings.
+  EXPECT_GT(held, 0u);
+  EXPECT_LE(held, 20u * kSmallSpans);
 }
 
 }  // namespace

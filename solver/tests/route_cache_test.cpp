@@ -224,12 +224,41 @@ TEST_F(RouteCacheTest, SetUpWithTheCacheLoadsTheSameState) {
   for (int32_t id : scan) SetUpState(id, nullptr);
   std::vector<std::vector<std::wstring>> uncached;
   for (int32_t id : scan) uncached.push_back(SetUpState(id, nullptr));
-  solver::CRouteCache cache;
-  for (size_t i = 0; i < scan.size(); ++i) {
-    const std::vector<std::wstring> cached = SetUpState(scan[i], &cache);
-    ASSERT_EQ(cached.size(), uncached[i].size());
-    for (size_t p = 0; p < cached.size(); ++p) EXPECT_EQ(cached[p], uncached[i][p]) << "span " << scan[i];
+  // Both ways of reading the store: every container indexed at the first question, and each key
+  // read from the store's indexes as it is first asked for.
+  for (const bool byKey : {false, true}) {
+    solver::CRouteCache each;
+    each.ReadByKey(byKey);
+    for (size_t i = 0; i < scan.size(); ++i) {
+      const std::vector<std::wstring> cached = SetUpState(scan[i], &each);
+      ASSERT_EQ(cached.size(), uncached[i].size());
+      for (size_t p = 0; p < cached.size(); ++p)
+        EXPECT_EQ(cached[p], uncached[i][p]) << "span " << scan[i] << (byKey ? " read by key" : " indexed");
+    }
   }
+  // Every group answers every id of the store alike both ways, and so does the lower span.
+  {
+    solver::CRouteCache indexed;
+    solver::CRouteCache byKey;
+    byKey.ReadByKey(true);
+    for (int32_t g = 0; g < static_cast<int32_t>(solver::CRouteCache::Related::kCount); ++g) {
+      const auto group = static_cast<solver::CRouteCache::Related>(g);
+      for (int32_t key = 0; key < store.GetNextObjectId(); ++key) {
+        const std::span<const int32_t> a = indexed.Ids(store, group, key);
+        const std::span<const int32_t> b = byKey.Ids(store, group, key);
+        EXPECT_EQ(std::vector<int32_t>(a.begin(), a.end()), std::vector<int32_t>(b.begin(), b.end()))
+            << "group " << g << " key " << key;
+      }
+    }
+    for (int32_t key = 0; key < store.GetNextObjectId(); ++key) {
+      int32_t a = -1, b = -1;
+      EXPECT_EQ(indexed.LowerSpan(store, key, a), byKey.LowerSpan(store, key, b)) << "span " << key;
+      EXPECT_EQ(a, b) << "span " << key;
+    }
+  }
+  solver::CRouteCache cache;
+  cache.ReadByKey(true);
+  for (int32_t id : scan) SetUpState(id, &cache);
 
   // The fixture reaches every list: route 1's second span sees them all.
   CSpanCale span;
@@ -262,6 +291,40 @@ TEST_F(RouteCacheTest, SetUpWithTheCacheLoadsTheSameState) {
   // Without a cache the lower span is the same: route 2 ends on route 1.
   ASSERT_EQ(span.SpanCaleInit(&store, nullptr, s2[1], false, false), 1);
   EXPECT_EQ(ObjectIdOf(*span.GetLowerSpan()), s1[1]);
+}
+
+// Read by key, the cache holds what was asked for: one span's questions about a store that holds
+// a long route beside it read none of the long route's records.
+TEST_F(RouteCacheTest, ReadByKeyHoldsOnlyWhatWasAskedFor) {
+  using Related = solver::CRouteCache::Related;
+  const int32_t route = Route(L"1");
+  const std::vector<int32_t> ids = Spans(route, {30.0, 40.0});
+  const int32_t longRoute = Route(L"2");
+  std::vector<int32_t> others;
+  for (int32_t k = 1, upper = GroundNode(L"20"); k <= 200; ++k) {
+    const int32_t next = GroundNode(L"19");
+    others.push_back(Span(upper, next, longRoute, k, L"10"));
+    upper = next;
+  }
+  for (const int32_t span : others) store.CreateAreaSet(span, KeyValueArray{CKeyValue(L"asarea", L"1")});
+  const auto ask = [&](solver::CRouteCache& cache) {
+    EXPECT_EQ(cache.Ids(store, Related::kSpanOfRoute, route).size(), 2u);
+    EXPECT_TRUE(cache.Ids(store, Related::kAreaSetOfSpan, ids[0]).empty());
+    int32_t lower = 0;
+    EXPECT_TRUE(cache.LowerSpan(store, ids[0], lower));
+    EXPECT_EQ(lower, ids[1]);
+    return cache.HeldIds();
+  };
+  solver::CRouteCache byKey;
+  byKey.ReadByKey(true);
+  EXPECT_EQ(ask(byKey), 3u) << "the route's two spans and the first span's lower span";
+  solver::CRouteCache indexed;
+  EXPECT_GE(ask(indexed), 2u * others.size()) << "the whole store: every span and area set";
+  // Cleared, it reads again what is asked for.
+  byKey.Clear();
+  EXPECT_EQ(byKey.HeldIds(), 0u);
+  EXPECT_EQ(byKey.Ids(store, Related::kAreaSetOfSpan, others[7]).size(), 1u);
+  EXPECT_EQ(byKey.HeldIds(), 1u);
 }
 
 // A cache read before records were added answers from what it listed; Clear makes it list again.

@@ -73,6 +73,7 @@ void CProjectExplorerModel::ExpandOrRestore(TreeItem item, uint32_t id, bool kee
 }
 
 void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion) {
+  ForgetHover();  // the items are made again
   // A long rebuild's progress window lets the program's events run while the tree is half
   // built: a rebuild asked for meanwhile follows this one, and the messages that came meanwhile
   // are handled after it, as they would be had the rebuild not let them run.

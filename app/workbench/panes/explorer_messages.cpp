@@ -27,6 +27,8 @@ bool ExpandsAddedSpan(int32_t mode) { return mode == 0 || (mode >= 4 && mode <= 
 
 intptr_t CProjectExplorerModel::OnShellMessage(const shell::CShellMessage& message) {
   using namespace shell;
+  // What the message changed may show in the tip of the item under the pointer.
+  ForgetHover();
   if (m_building) {
     m_heldMessages.push_back(message);
     return 0;

@@ -162,6 +162,15 @@ class CProjectExplorerModel {
   // The tip of the item (cut to 511 characters); empty with tips off.
   std::wstring TipText(TreeItem item);
   std::wstring GetItemTipText(int32_t kind, uint32_t id, TreeItem item);
+  // The pointer moved over the item: false when it is the item whose tip was given last and
+  // nothing was forgotten since (the pane gives the tip it gave then, and the move asks nothing
+  // of the project: the toolkit asks at every move within an item, and a project's tip counts
+  // its webs); else true with the item's tip. Forgotten at every message and rebuild, and by the
+  // pane when the pointer leaves the tree.
+  bool HoverTip(TreeItem item, std::wstring& tip);
+  void ForgetHover() { m_hoverItem = kNoItem; }
+  // How many tips the moves of the pointer have worked out (for the tests).
+  uint64_t HoverTipsComputed() const { return m_hoverTips; }
   // The tree's selection moved from `old` to `item`. The frame's answer to 0x59B.
   intptr_t OnSelChanged(TreeItem old, TreeItem item);
 
@@ -193,6 +202,8 @@ class CProjectExplorerModel {
   void Clear() { Control().DeleteAllItems(); }
 
  private:
+  TreeItem m_hoverItem = kNoItem;  // the item whose tip the pointer's moves gave last
+  uint64_t m_hoverTips = 0;
   const ITreeControl& Control() const { return m_tree.Control(); }
   TreeItem Insert(TreeItem parent, const std::wstring& text, int32_t image, uint32_t id, int32_t kind,
                   TreeItem after = kInsertLast);

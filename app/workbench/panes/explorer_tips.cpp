@@ -115,6 +115,14 @@ std::wstring CProjectExplorerModel::TipText(TreeItem item) {
   return text;
 }
 
+bool CProjectExplorerModel::HoverTip(TreeItem item, std::wstring& tip) {
+  if (item != kNoItem && item == m_hoverItem) return false;
+  m_hoverItem = item;
+  ++m_hoverTips;
+  tip = TipText(item);
+  return true;
+}
+
 std::wstring CProjectExplorerModel::GetItemTipText(int32_t kind, uint32_t id, TreeItem item) {
   if (m_doc == nullptr || m_doc->GetObjectManager() == nullptr) return {};
   doc::CHxDoc& document = *m_doc;

@@ -166,6 +166,37 @@ TEST_F(ExplorerMessagesTest, TooltipsCutAtTheLimitAndJoinRegionNames) {
   EXPECT_EQ(m_explorer.TipText(Item(web)), L"");
 }
 
+// The toolkit asks for the tip at every move of the pointer within an item; the project's tip
+// counts every web's routes and spans. Moves within one item work its tip out once; another
+// item, a message (the project may have changed) or the pointer leaving the tree work it out
+// again, with what the store holds then.
+TEST_F(ExplorerMessagesTest, MovesOverOneItemWorkItsTipOutOnce) {
+  const int32_t web = Net().Web(L"W");
+  const int32_t route = Net().Route(web, L"R", {1.0, 2.0});
+  Rebuild(0);
+  std::wstring tip;
+  ASSERT_TRUE(m_explorer.HoverTip(Item(web), tip));
+  EXPECT_NE(tip.find(L"\r\nNumber of spans:2"), std::wstring::npos) << tip;
+  for (int32_t move = 0; move < 5; ++move) EXPECT_FALSE(m_explorer.HoverTip(Item(web), tip)) << "move " << move;
+  EXPECT_EQ(m_explorer.HoverTipsComputed(), 1u);
+
+  ASSERT_TRUE(m_explorer.HoverTip(Item(route), tip));
+  EXPECT_FALSE(m_explorer.HoverTip(Item(route), tip));
+  ASSERT_TRUE(m_explorer.HoverTip(Item(web), tip));
+  EXPECT_EQ(m_explorer.HoverTipsComputed(), 3u);
+
+  Net().Route(web, L"S", {3.0});
+  m_explorer.OnShellMessage(Message(shell::WM_OBJECT_SELECTED, static_cast<uint32_t>(route)));
+  ASSERT_TRUE(m_explorer.HoverTip(Item(web), tip));
+  EXPECT_NE(tip.find(L"\r\nNumber of spans:3"), std::wstring::npos) << tip;
+  EXPECT_FALSE(m_explorer.HoverTip(Item(web), tip));
+  m_explorer.ForgetHover();
+  EXPECT_TRUE(m_explorer.HoverTip(Item(web), tip));
+  Rebuild(0);
+  EXPECT_TRUE(m_explorer.HoverTip(Item(web), tip));
+  EXPECT_EQ(m_explorer.HoverTipsComputed(), 6u);
+}
+
 // Tips are broken to the pane's width: at the last space that fits, inside a word or a run of
 // Japanese text that has none, never a line that fits; line ends come out as line feeds.
 TEST(ExplorerTipWrap, LinesBreakAtTheLastSpaceThatFitsElseInside) {

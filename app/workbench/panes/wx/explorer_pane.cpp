@@ -330,6 +330,10 @@ CProjectExplorerPane::CProjectExplorerPane(wxWindow* parent, dw::shell::CHxSetti
   m_mode->Bind(wxEVT_CHOICE, &CProjectExplorerPane::OnModeChanged, this);
   m_tree->Window()->Bind(wxEVT_TREE_SEL_CHANGED, &CProjectExplorerPane::OnSelChanged, this);
   m_tree->Window()->Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &CProjectExplorerPane::OnToolTip, this);
+  m_tree->Window()->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+    m_model->ForgetHover();
+    event.Skip();
+  });
   m_tree->Window()->Bind(wxEVT_TREE_ITEM_MENU, &CProjectExplorerPane::OnItemMenu, this);
   m_tree->Window()->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CProjectExplorerPane::OnBeginLabelEdit, this);
   m_tree->Window()->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CProjectExplorerPane::OnActivated, this);
@@ -415,12 +419,21 @@ void CProjectExplorerPane::OnSelChanged(wxTreeEvent& event) {
 
 void CProjectExplorerPane::OnToolTip(wxTreeEvent& event) {
   m_model->SetDocument(Document());
-  const std::wstring tip = dw::ShownLines(m_model->TipText(CExplorerTreeCtrl::ToItem(event.GetItem())));
+  wxTreeCtrl* window = m_tree->Window();
+  std::wstring text;
+  if (!m_model->HoverTip(CExplorerTreeCtrl::ToItem(event.GetItem()), text)) {
+    // Still over the item whose tip was given last: the same tip again (the toolkit shows a tip
+    // the move sets), not worked out again.
+    if (!m_tipGiven.empty()) event.SetToolTip(m_tipGiven);
+    return;
+  }
+  m_tipGiven.clear();
+  const std::wstring tip = dw::ShownLines(text);
   if (tip.empty()) return;
   // Tips are at most 300 pixels wide, broken as the tree's font measures them.
-  wxTreeCtrl* window = m_tree->Window();
-  event.SetToolTip(dw::ToWx(WrapTipText(tip, window->FromDIP(kTipWidth),
-                                        [window](const std::wstring& line) { return window->GetTextExtent(dw::ToWx(line)).x; })));
+  m_tipGiven = dw::ToWx(WrapTipText(tip, window->FromDIP(kTipWidth),
+                                    [window](const std::wstring& line) { return window->GetTextExtent(dw::ToWx(line)).x; }));
+  event.SetToolTip(m_tipGiven);
 }
 
 std::unique_ptr<wxMenu> CProjectExplorerPane::CreateItemMenu() const {

@@ -147,6 +147,7 @@ class CProjectExplorerPane : public CXRDockablePane, public dw::shell::IRelayPan
   wxChoice* m_mode = nullptr;
   wxToolBar* m_toolBar = nullptr;
   std::unique_ptr<CExplorerTreeCtrl> m_tree;
+  wxString m_tipGiven;  // the tip given the tree last (as wrapped), empty when none
   std::unique_ptr<wxImageList> m_images;
   std::unique_ptr<dw::panes::CProjectExplorerModel> m_model;
   std::function<dw::doc::CHxDoc*()> m_document;

@@ -1,0 +1,91 @@
+/* How long a program's window takes to answer: sends the window the window manager's ping
+ * (_NET_WM_PING, which the toolkit answers from its event loop, on the root window) one after
+ * another for a number of seconds and prints the longest wait for an answer and how many waits
+ * were longer than a limit. A program busy in one event answers when that event is over, so the
+ * longest wait is the longest time the window did not answer its events. Built by the measuring
+ * script that uses it (tools/explorer-hover.sh):
+ *
+ *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
+ *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
+ */
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/select.h>
+#include <time.h>
+
+static double now_ms(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    fprintf(stderr, "usage: %s <window id> <seconds> [limit ms] [gap ms]\n", argv[0]);
+    return 2;
+  }
+  const Window window = (Window)strtoul(argv[1], NULL, 0);
+  const double seconds = atof(argv[2]);
+  const double limit = argc > 3 ? atof(argv[3]) : 200.0;
+  const double gap = argc > 4 ? atof(argv[4]) : 50.0;
+  Display* display = XOpenDisplay(NULL);
+  if (display == NULL) {
+    fprintf(stderr, "%s: no X server\n", argv[0]);
+    return 1;
+  }
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+  const int fd = ConnectionNumber(display);
+  const double end = now_ms() + seconds * 1000.0;
+  long serial = 0, over = 0, answered = 0;
+  double longest = 0.0, total = 0.0;
+  while (now_ms() < end) {
+    XEvent event = {0};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)ping;
+    event.xclient.data.l[1] = ++serial;
+    event.xclient.data.l[2] = (long)window;
+    const double sent = now_ms();
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    int got = 0;
+    while (!got) {
+      while (!got && XPending(display) > 0) {
+        XEvent reply;
+        XNextEvent(display, &reply);
+        if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
+            (Atom)reply.xclient.data.l[0] == ping && reply.xclient.data.l[1] == serial)
+          got = 1;
+      }
+      if (got) break;
+      if (now_ms() - sent > 60000.0) break; /* the program is gone or never answers */
+      fd_set ready;
+      FD_ZERO(&ready);
+      FD_SET(fd, &ready);
+      struct timeval wait = {0, 10000};
+      select(fd + 1, &ready, NULL, NULL, &wait);
+    }
+    const double took = now_ms() - sent;
+    if (!got) {
+      printf("no answer within 60 s\n");
+      return 1;
+    }
+    ++answered;
+    total += took;
+    if (took > longest) longest = took;
+    if (took > limit) ++over;
+    struct timespec pause = {0, (long)(gap * 1e6)};
+    nanosleep(&pause, NULL);
+  }
+  printf("%ld answers, longest %.1f ms, mean %.1f ms, %ld over %.0f ms\n", answered, longest,
+         answered ? total / answered : 0.0, over, limit);
+  XCloseDisplay(display);
+  return 0;
+}

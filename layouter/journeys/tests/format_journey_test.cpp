@@ -35,6 +35,7 @@ constexpr int kProfileTab[2] = {131, 12};
 constexpr int kHomeTab[2] = {76, 12};
 constexpr int kFontButton[2] = {674, 73};
 constexpr int kBandButton[2] = {944, 73};
+constexpr int kSaveButton[2] = {139, 73};
 constexpr int kExitButton[2] = {1076, 73};
 constexpr int kFontSizeRow1[2] = {580, 170};
 constexpr int kBandTitleRow1[2] = {731, 191};
@@ -248,8 +249,9 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
 // the format the first has open in dwlayouter for a link to a private file of the first's (a
 // 0700 folder of the first's). The first's save is refused with a message naming the link and
 // where it points; the private file stays byte for byte, no backup of it is made, and nothing
-// is made in the private folder. The format is one of an older make (the first range-value row
-// without its marker), which the open converts: its end asks to save it.
+// is made in the private folder, then or at the program's end. The format is one of an older
+// make (the first range-value row without its marker), which the open converts: it has changes
+// to save without a dialog's edit.
 TEST(LayouterJourney, AFormatNameTheOtherEngineerSwappedIsNeverSavedThrough) {
   std::string why;
   const auto accounts = dw::test::SharedAccounts(&why);
@@ -288,21 +290,31 @@ TEST(LayouterJourney, AFormatNameTheOtherEngineerSwappedIsNeverSavedThrough) {
   std::string said;
   ASSERT_EQ(0, dw::test::RunAs(accounts->second, {"/bin/sh", "-c", swap}, &said)) << said;
 
-  // Exit, and Yes to the save question: the save is refused, naming the link.
+  // The ribbon's Save: refused, naming the link.
   j.Focus(main);
   j.Click(main, kHomeTab[0], kHomeTab[1]);
-  j.Click(main, kExitButton[0], kExitButton[1]);
-  const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
-  ASSERT_TRUE(question) << j.WindowTitles();
-  j.Focus(question);
-  j.Keys("y");
-  const ShownWindow refusal = j.WaitFor(
-      [&](const ShownWindow& w) { return w.id != main.id && w.id != question.id && j.Refresh(w); }, 30s);
+  j.Click(main, kSaveButton[0], kSaveButton[1]);
+  const ShownWindow refusal = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && j.Refresh(w); }, 30s);
   ASSERT_TRUE(refusal) << "the save over a swapped name said nothing; " << j.WindowTitles();
   j.Screenshot("refused");
   const std::string text = j.MessageBoxText(refusal);
   EXPECT_NE(text.find("sample.hxd は開いたときのファイルではなくなっています"), std::string::npos) << text;
   EXPECT_NE(text.find(decoy.string() + " へのシンボリックリンク"), std::string::npos) << text;
+  EXPECT_TRUE(fs::is_symlink(format));
+  EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
+  j.Focus(refusal);
+  j.Keys("Return");
+  EXPECT_TRUE(Closed(j, refusal)) << j.WindowTitles();
+  // Ended as the desktop does: the close question for the unsaved format answered No.
+  j.Signal(SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (j.Alive() && std::chrono::steady_clock::now() < deadline) {
+    if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 2s)) {
+      j.Focus(box);
+      j.Keys("n");
+    }
+  }
+  EXPECT_TRUE(j.WaitForExit(10s)) << j.WindowTitles();
   EXPECT_TRUE(fs::is_symlink(format));
   EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
   EXPECT_FALSE(fs::exists(fs::symlink_status(shared / "sample.hxd.bak")));

@@ -11,13 +11,16 @@
 // The ribbon and the dialogs' grids are driven by clicks at the places they stand on the screen
 // (the program lays them out the same on every start at 1280x1024); the dialogs' OK and Cancel
 // are found by their labels on the accessibility bus.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
 #include <sys/stat.h>
 
-#include "test_support/journey.h"
+#include "test_support/account_work.h"
 #include "test_support/other_accounts.h"
+// The driver after the other headers (it takes X's names away).
+#include "test_support/journey.h"
 #include "test_support/scratch_folder.h"
 
 namespace layouter_journey_test {
@@ -32,6 +35,7 @@ constexpr int kProfileTab[2] = {131, 12};
 constexpr int kHomeTab[2] = {76, 12};
 constexpr int kFontButton[2] = {674, 73};
 constexpr int kBandButton[2] = {944, 73};
+constexpr int kSaveButton[2] = {139, 73};
 constexpr int kExitButton[2] = {1076, 73};
 constexpr int kFontSizeRow1[2] = {580, 170};
 constexpr int kBandTitleRow1[2] = {731, 191};
@@ -233,55 +237,64 @@ TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippe
   EXPECT_EQ("PIPE LENGTH X\n", j.CopiedText()) << "the current cell after the search";
 }
 
-// Two engineers in one setgid group folder: the second swaps the format the first has open for a
-// link to a private file of the first's. The first's save is refused with a message naming the
-// link and where it points; the private file stays byte for byte, and no backup of it is made.
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Two engineers, each on an account of their own, in one setgid group folder: the second swaps
+// the format the first has open in dwlayouter for a link to a private file of the first's (a
+// 0700 folder of the first's). The first's save is refused with a message naming the link and
+// where it points; the private file stays byte for byte, no backup of it is made, and nothing
+// is made in the private folder, then or at the program's end. The format is one of an older
+// make (the first range-value row without its marker), which the open converts: it has changes
+// to save without a dialog's edit.
 TEST(LayouterJourney, AFormatNameTheOtherEngineerSwappedIsNeverSavedThrough) {
   std::string why;
   const auto accounts = dw::test::SharedAccounts(&why);
   if (!accounts) GTEST_SKIP() << why;
+  const dw::test::Account& engineer1 = accounts->first;
   const fs::path root = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "two_engineers");
   ::chmod(root.c_str(), 0755);
   const fs::path shared = root / "shared";
-  ASSERT_TRUE(dw::test::MakeSharedFolder(shared, ::getuid(), accounts->sharedGid, 02775));
+  ASSERT_TRUE(dw::test::MakeSharedFolder(shared, 0, accounts->sharedGid, 02775));
   const fs::path own = root / "own";
-  fs::create_directories(own);
-  ::chmod(own.c_str(), 0700);
+  ASSERT_TRUE(dw::test::MakeSharedFolder(own, engineer1.uid, engineer1.gid, 0700));
   const fs::path decoy = own / "salaries.txt";
   const std::string decoyBytes = "the first engineer's private notes\n";
   dw::test::WriteWholeFile(decoy, decoyBytes);
+  ASSERT_EQ(0, ::chown(decoy.c_str(), engineer1.uid, engineer1.gid));
   ::chmod(decoy.c_str(), 0600);
   const fs::path format = shared / "sample.hxd";
-  fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd", format);
+  std::string bytes = dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd");
+  const std::string marker = "<dsidgcin contents = \"0\"/>";
+  const std::size_t at = bytes.find(marker, bytes.find("<drawsecinfodat"));
+  ASSERT_NE(at, std::string::npos);
+  bytes.erase(at, marker.size());
+  dw::test::WriteWholeFile(format, bytes);
+  ASSERT_EQ(0, ::chown(format.c_str(), engineer1.uid, accounts->sharedGid));
+  ::chmod(format.c_str(), 0664);
 
-  Journey j("dwlayouter", {format.string()}, Journey::Japanese, "swapped", {}, Journey::AccessibilityBus);
+  const std::vector<std::string> line =
+      dw::test::AsAccountInJourney(engineer1, Journey::ProgramFolder() + "/dwlayouter", {format.string()});
+  Journey j(line.front(), {line.begin() + 1, line.end()}, Journey::Japanese, "swapped");
   const ShownWindow main = j.WaitForMainWindow(120s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
-  // An edit, so that the end asks to save: the first font's size.
-  ShownWindow fonts = OpenDialog(j, main, kProfileTab, kFontButton);
-  ASSERT_TRUE(fonts) << j.WindowTitles();
-  j.Click(main, kFontSizeRow1[0], kFontSizeRow1[1]);
-  j.Type("12");
-  j.Keys("Return");
-  ASSERT_TRUE(j.ClickControl("push button", "OK", fonts.title, 30s));
-  EXPECT_TRUE(Closed(j, fonts)) << j.WindowTitles();
-  ASSERT_TRUE(Alone(j)) << j.WindowTitles();
+  ASSERT_TRUE(j.WaitForWindow("sample.hxd*", 30s)) << "the open converted nothing; " << j.WindowTitles();
 
   const std::string swap = "ln -s '" + decoy.string() + "' '" + (shared / ".swap").string() + "' && mv -T '" +
                            (shared / ".swap").string() + "' '" + format.string() + "'";
   std::string said;
   ASSERT_EQ(0, dw::test::RunAs(accounts->second, {"/bin/sh", "-c", swap}, &said)) << said;
 
-  // Exit, and Yes to the save question: the save is refused, naming the link.
+  // The ribbon's Save: refused, naming the link.
   j.Focus(main);
   j.Click(main, kHomeTab[0], kHomeTab[1]);
-  j.Click(main, kExitButton[0], kExitButton[1]);
-  const ShownWindow question = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
-  ASSERT_TRUE(question) << j.WindowTitles();
-  j.Focus(question);
-  j.Keys("y");
-  const ShownWindow refusal = j.WaitFor(
-      [&](const ShownWindow& w) { return w.id != main.id && w.id != question.id && j.Refresh(w); }, 30s);
+  j.Click(main, kSaveButton[0], kSaveButton[1]);
+  const ShownWindow refusal = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && j.Refresh(w); }, 30s);
   ASSERT_TRUE(refusal) << "the save over a swapped name said nothing; " << j.WindowTitles();
   j.Screenshot("refused");
   const std::string text = j.MessageBoxText(refusal);
@@ -289,10 +302,27 @@ TEST(LayouterJourney, AFormatNameTheOtherEngineerSwappedIsNeverSavedThrough) {
   EXPECT_NE(text.find(decoy.string() + " へのシンボリックリンク"), std::string::npos) << text;
   EXPECT_TRUE(fs::is_symlink(format));
   EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
-  EXPECT_FALSE(fs::exists(shared / "sample.hxd.bak"));
+  j.Focus(refusal);
+  j.Keys("Return");
+  EXPECT_TRUE(Closed(j, refusal)) << j.WindowTitles();
+  // Ended as the desktop does: the close question for the unsaved format answered No.
+  j.Signal(SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (j.Alive() && std::chrono::steady_clock::now() < deadline) {
+    if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 2s)) {
+      j.Focus(box);
+      j.Keys("n");
+    }
+  }
+  EXPECT_TRUE(j.WaitForExit(10s)) << j.WindowTitles();
+  EXPECT_TRUE(fs::is_symlink(format));
+  EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(shared / "sample.hxd.bak")));
+  EXPECT_EQ(std::vector<std::string>{"salaries.txt"}, NamesIn(own)) << "something was made in the private folder";
   struct stat kept {};
   ASSERT_EQ(0, ::stat(decoy.c_str(), &kept));
   EXPECT_EQ(0600u, kept.st_mode & 07777);
+  EXPECT_EQ(engineer1.uid, kept.st_uid);
 }
 
 }  // namespace layouter_journey_test

@@ -10,10 +10,14 @@
 // without a word.
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "base/files/path_text.h"
 #include "keeper/files/project_lock.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
+#include "test_support/account_work.h"
+#include "test_support/file_acl.h"
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
 #include "test_support/other_accounts.h"
@@ -315,39 +319,73 @@ TEST(SharedProjectJourney, ProjectsOfTheLongestNamesAreLocked) {
   }
 }
 
-// Two engineers in one setgid group folder. The second swaps the project the first has open for
-// a link to a private file of the first's: the first's Save asks, naming the link and where it
-// points; No keeps all as it was; Yes saves the project as a regular file at its name, the
-// private file byte for byte. In a plain group folder (0775, not setgid) the first's save keeps
-// the project's group, and the second can still read and write it.
+// DrainWright started on the project as one of the two engineers' accounts.
+std::vector<std::string> DrainWrightAs(const dw::test::Account& account, const fs::path& project) {
+  return dw::test::AsAccountInJourney(account, Journey::ProgramFolder() + "/DrainWright", {project.string()});
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Ctrl+S until the project's file is written anew (its time later than `before`); a box the
+// save shows instead fails the test with its text. True once written.
+bool SaveUntilWritten(Journey& j, const ShownWindow& main, const fs::path& project, fs::file_time_type before) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    j.Focus(main);
+    j.Keys("ctrl+s");
+    if (j.WaitForFileWritten(project, before, 10s)) return true;
+    if (const ShownWindow box = WaitForBox(j, 1s)) {
+      ADD_FAILURE() << "the save asked or refused: " << BoxText(j, box);
+      return false;
+    }
+  }
+  return false;
+}
+
+// Two engineers, each on an account of their own, both in the shared group. In a setgid group
+// folder the second swaps the project the first has open in DrainWright for a link to a private
+// file of the first's (a 0700 folder of the first's): the first's Save asks, naming the link and
+// where it points; No keeps all as it was; Yes saves the project as a regular file at its name,
+// the private file byte for byte and nothing made in the private folder. In a plain group folder
+// (0775, not setgid) the first saves a project of the shared group (0664, and where the file
+// system keeps ACLs an entry naming the second): the group, mode and entry stay, and the second,
+// opening it in DrainWright, has it to write (not read-only) and saves it, which keeps them too.
 TEST(SharedProjectJourney, ANameTheOtherEngineerSwappedIsNeverSavedThroughAndTheGroupStays) {
   std::string why;
   const auto accounts = dw::test::SharedAccounts(&why);
   if (!accounts) GTEST_SKIP() << why;
+  const dw::test::Account& engineer1 = accounts->first;
+  const dw::test::Account& engineer2 = accounts->second;
   const fs::path root = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "two_engineers");
   ::chmod(root.c_str(), 0755);
   const fs::path shared = root / "shared";
-  ASSERT_TRUE(dw::test::MakeSharedFolder(shared, ::getuid(), accounts->sharedGid, 02775));
+  ASSERT_TRUE(dw::test::MakeSharedFolder(shared, 0, accounts->sharedGid, 02775));
   const fs::path own = root / "own";
-  fs::create_directories(own);
-  ::chmod(own.c_str(), 0700);
+  ASSERT_TRUE(dw::test::MakeSharedFolder(own, engineer1.uid, engineer1.gid, 0700));
   const fs::path decoy = own / "salaries.txt";
   const std::string decoyBytes = "the first engineer's private notes\n";
   dw::test::WriteWholeFile(decoy, decoyBytes);
+  ASSERT_EQ(0, ::chown(decoy.c_str(), engineer1.uid, engineer1.gid));
   ::chmod(decoy.c_str(), 0600);
   const fs::path plan = shared / "plan.hxx";
   fs::copy_file(Fixture(), plan);
-  ASSERT_EQ(0, ::chown(plan.c_str(), static_cast<uid_t>(-1), accounts->sharedGid));
+  ASSERT_EQ(0, ::chown(plan.c_str(), engineer1.uid, accounts->sharedGid));
   ::chmod(plan.c_str(), 0664);
   {
-    Journey first("DrainWright", {plan.string()}, Journey::English, "swapped");
+    const std::vector<std::string> line = DrainWrightAs(engineer1, plan);
+    Journey first(line.front(), {line.begin() + 1, line.end()}, Journey::English, "swapped");
     const ShownWindow main = dw::test::WaitForOwnMainWindow(first, 180s);
-    ASSERT_TRUE(main) << first.Stderr();
+    ASSERT_TRUE(main) << first.WindowTitles() << first.Stderr();
     ASSERT_TRUE(first.WaitForPath(shared / ".~lock.plan.hxx#", true, 30s));
     const std::string swap = "ln -s '" + decoy.string() + "' '" + (shared / ".swap").string() + "' && mv -T '" +
                              (shared / ".swap").string() + "' '" + plan.string() + "'";
     std::string said;
-    ASSERT_EQ(0, dw::test::RunAs(accounts->second, {"/bin/sh", "-c", swap}, &said)) << said;
+    ASSERT_EQ(0, dw::test::RunAs(engineer2, {"/bin/sh", "-c", swap}, &said)) << said;
     ShownWindow question = SaveUntilAsked(first, main);
     ASSERT_TRUE(question) << "a save over a swapped name asked nothing; " << first.WindowTitles();
     first.Screenshot("swapped");
@@ -363,26 +401,44 @@ TEST(SharedProjectJourney, ANameTheOtherEngineerSwappedIsNeverSavedThroughAndThe
     ASSERT_TRUE(first.WaitForFileChanged(plan, decoyBytes, 30s));
     EXPECT_FALSE(fs::is_symlink(plan));
     EXPECT_TRUE(ReadsBack(plan));
-    EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
-    EXPECT_FALSE(fs::exists(own / "salaries.bak"));
-    struct stat kept {};
-    ASSERT_EQ(0, ::stat(decoy.c_str(), &kept));
-    EXPECT_EQ(0600u, kept.st_mode & 07777);
+    struct stat saved {};
+    ASSERT_EQ(0, ::stat(plan.c_str(), &saved));
+    EXPECT_EQ(engineer1.uid, saved.st_uid);
+    EXPECT_EQ(accounts->sharedGid, saved.st_gid) << "the project made anew did not take the setgid folder's group";
     EXPECT_TRUE(End(first));
   }
+  EXPECT_EQ(decoyBytes, dw::test::ReadWholeFile(decoy));
+  EXPECT_EQ(std::vector<std::string>{"salaries.txt"}, NamesIn(own)) << "something was made in the private folder";
+  struct stat kept {};
+  ASSERT_EQ(0, ::stat(decoy.c_str(), &kept));
+  EXPECT_EQ(0600u, kept.st_mode & 07777);
+  EXPECT_EQ(engineer1.uid, kept.st_uid);
 
-  // The plain group folder: the project of the shared group, 0664, saved by the first.
+  // The plain group folder: the first engineer's project of the shared group, 0664, saved by
+  // the first.
   const fs::path plain = root / "plain";
-  ASSERT_TRUE(dw::test::MakeSharedFolder(plain, ::getuid(), accounts->sharedGid, 0775));
+  ASSERT_TRUE(dw::test::MakeSharedFolder(plain, 0, accounts->sharedGid, 0775));
   const fs::path project = plain / "plan.hxx";
+  const fs::path lock = plain / ".~lock.plan.hxx#";
   fs::copy_file(Fixture(), project);
-  ASSERT_EQ(0, ::chown(project.c_str(), accounts->first.uid, accounts->sharedGid));
+  ASSERT_EQ(0, ::chown(project.c_str(), engineer1.uid, accounts->sharedGid));
   ::chmod(project.c_str(), 0664);
+  const bool acls = dw::test::AclsWork(plain);
+  if (acls) ASSERT_TRUE(dw::test::SetAcl(project, {{dw::test::AclTag::NamedUser, 6, engineer2.uid}}, 0664));
+  // The project's group, mode and the second engineer's entry, as they were given.
+  const auto keptAsGiven = [&] {
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(project.c_str(), &st));
+    EXPECT_EQ(accounts->sharedGid, st.st_gid) << "the save did not keep the project's group";
+    EXPECT_EQ(0664u, st.st_mode & 07777);
+    if (acls) EXPECT_EQ(6, dw::test::NamedUserAccess(project, engineer2.uid)) << "the save dropped the ACL's entry";
+  };
   const std::string before = dw::test::ReadWholeFile(project);
   {
-    Journey first("DrainWright", {project.string()}, Journey::English, "plain");
+    const std::vector<std::string> line = DrainWrightAs(engineer1, project);
+    Journey first(line.front(), {line.begin() + 1, line.end()}, Journey::English, "plain");
     const ShownWindow main = dw::test::WaitForOwnMainWindow(first, 180s);
-    ASSERT_TRUE(main) << first.Stderr();
+    ASSERT_TRUE(main) << first.WindowTitles() << first.Stderr();
     for (int attempt = 0; attempt < 4 && dw::test::ReadWholeFile(project) == before; ++attempt) {
       first.Focus(main);
       first.Keys("ctrl+s");
@@ -390,17 +446,33 @@ TEST(SharedProjectJourney, ANameTheOtherEngineerSwappedIsNeverSavedThroughAndThe
     }
     ASSERT_NE(before, dw::test::ReadWholeFile(project)) << "the save wrote nothing; " << first.WindowTitles();
     EXPECT_TRUE(End(first));
+    EXPECT_TRUE(first.WaitForPath(lock, false, 10s)) << "the first engineer's lock stayed after the end";
   }
-  struct stat st {};
-  ASSERT_EQ(0, ::stat(project.c_str(), &st));
-  EXPECT_EQ(accounts->sharedGid, st.st_gid);
-  EXPECT_EQ(0664u, st.st_mode & 07777);
-  EXPECT_EQ(accounts->first.uid, st.st_uid);
-  std::string said;
-  EXPECT_EQ(0, dw::test::RunAs(accounts->second, {"/bin/sh", "-c", "test -r '" + project.string() + "' && test -w '" +
-                                                                       project.string() + "'"},
-                               &said))
-      << "the second engineer can no longer read and write the project; " << said;
+  keptAsGiven();
+  struct stat saved {};
+  ASSERT_EQ(0, ::stat(project.c_str(), &saved));
+  EXPECT_EQ(engineer1.uid, saved.st_uid);
+
+  // The second engineer opens it as the second account: no question, not read-only, and its
+  // Save writes the project.
+  {
+    const std::vector<std::string> line = DrainWrightAs(engineer2, project);
+    Journey second(line.front(), {line.begin() + 1, line.end()}, Journey::English, "second_saves");
+    const ShownWindow main = dw::test::WaitForOwnMainWindow(second, 180s);
+    ASSERT_TRUE(main) << second.WindowTitles() << second.Stderr();
+    ASSERT_TRUE(second.WaitForPath(lock, true, 30s)) << "the second engineer's open took no lock";
+    struct stat held {};
+    ASSERT_EQ(0, ::stat(lock.c_str(), &held));
+    EXPECT_EQ(engineer2.uid, held.st_uid);
+    EXPECT_FALSE(second.WaitForWindow("[Read-Only]", 1s)) << second.WindowTitles();
+    const auto firstSaved = fs::last_write_time(project);
+    ASSERT_TRUE(SaveUntilWritten(second, main, project, firstSaved)) << "the second engineer's save wrote nothing; "
+                                                                     << second.WindowTitles();
+    if (const ShownWindow box = WaitForBox(second, 2s)) ADD_FAILURE() << "the save said: " << BoxText(second, box);
+    EXPECT_TRUE(ReadsBack(project));
+    EXPECT_TRUE(End(second));
+  }
+  keptAsGiven();
 }
 
 }  // namespace shared_project_journey_test

@@ -3,9 +3,10 @@
 // German desktop: the first key full-width, the minus sign U+2212 first, a Japanese comma, an input
 // method's committed string (all full-width, arriving at once), a German decimal comma and a
 // thousands separator. The columns are the grid's own: each plain cell of a number data type
-// that is not read-only in the row tried. Each entry is either stored whole, as the number it
-// plainly is (a text that is no number never), or refused whole: the refusal names the column
-// (and, for a text that is no number, the text), and the cell keeps the value it had.
+// that is not read-only in the row tried (and, where asked, each number cell with spin buttons).
+// Each entry is either stored whole, as the number it plainly is (a text that is no number
+// never), or refused whole: the refusal names the column (and, for a text that is no number, the
+// text), and the cell keeps the value it had.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,14 +54,16 @@ struct TypedNumberColumn {
   int decimals;
 };
 
-// The grid's columns (of its current sheet) whose cell in `row` takes a typed number.
-inline std::vector<TypedNumberColumn> TypedNumberColumns(const CUGCtrl& grid, long row) {
+// The grid's columns (of its current sheet) whose cell in `row` takes a typed number; with
+// `spins`, the number cells with spin buttons too (they take typed text as a plain cell does).
+inline std::vector<TypedNumberColumn> TypedNumberColumns(const CUGCtrl& grid, long row, bool spins = false) {
   std::vector<TypedNumberColumn> found;
   for (int col = 0; col < grid.GetNumberCols(); ++col) {
     CUGCell cell, def;
     if (grid.GetCell(col, row, &cell) != UG_SUCCESS) continue;
     grid.GetColDefault(col, &def);
-    if (cell.GetReadOnly() || def.GetReadOnly() || grid.BaseCellType(cell.GetCellType()) != UGCT_NORMAL) continue;
+    const int base = grid.BaseCellType(cell.GetCellType());
+    if (cell.GetReadOnly() || def.GetReadOnly() || !(base == UGCT_NORMAL || (spins && base == UGCT_SPIN))) continue;
     const int type = cell.GetDataType();
     const int decimals = cell.GetNumberDecimals();
     if (type == UGCELLDATA_INTEGER || type == UGCELLDATA_LONG || (type == UGCELLDATA_NUMBER && decimals <= 0))
@@ -94,8 +97,9 @@ struct TypedNumberHost {
 };
 
 // Types every entry into every number column of the row; returns how many columns were tried.
-inline int TypeEveryEntryIntoEveryNumberColumn(CUGCtrl& grid, long row, const TypedNumberHost& host) {
-  const std::vector<TypedNumberColumn> columns = TypedNumberColumns(grid, row);
+inline int TypeEveryEntryIntoEveryNumberColumn(CUGCtrl& grid, long row, const TypedNumberHost& host,
+                                               bool spins = false) {
+  const std::vector<TypedNumberColumn> columns = TypedNumberColumns(grid, row, spins);
   for (const TypedNumberColumn& column : columns) {
     const std::wstring heading = host.heading(column.col);
     for (const TypedNumberEntry& entry : TypedNumberEntries(column.whole)) {

@@ -255,6 +255,8 @@ constexpr StringResource kLayouterStrings[] = {
      L"%1: \"%2\" is not a number. The value was not changed."},
     {IDS_GRID_OUT_OF_RANGE, L"%1: %2 は %3 から %4 までの範囲外です。値は変更されていません。",
      L"%1: %2 is outside the range %3 to %4. The value was not changed."},
+    {IDS_GRID_BELOW_LEAST, L"%1: %2 は %3 未満です。値は変更されていません。",
+     L"%1: %2 is less than %3. The value was not changed."},
 };
 
 }  // namespace

@@ -227,6 +227,7 @@ enum : uint32_t {
   IDS_GRID_MENU_ADD_ROW = 13617,
   IDS_GRID_NOT_A_NUMBER = 13618,  // %1 the column, %2 the typed text
   IDS_GRID_OUT_OF_RANGE = 13619,  // %1 the column, %2 the typed value, %3 and %4 its range
+  IDS_GRID_BELOW_LEAST = 13620,   // %1 the column, %2 the typed value, %3 the least it takes
   // The framework's question when a modified format is closed.
   IDS_SAVE_CHANGES_QUESTION = 13680,
 };

@@ -345,18 +345,29 @@ void CDwlayouterGrid::ReportNotANumber(int col, const std::wstring& text) {
                                 std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 
+namespace {
+
+// A number as it reads plainly: no trailing zeros, no exponent for these small ranges.
+std::wstring PlainNumber(double v) {
+  std::wstring text = FormatFixedW(v, 6);
+  if (text.find(L'.') != std::wstring::npos) {
+    text.erase(text.find_last_not_of(L'0') + 1);
+    if (text.back() == L'.') text.pop_back();
+  }
+  return text;
+}
+
+}  // namespace
+
 void CDwlayouterGrid::ReportOutOfRange(int col, double value, double least, double most) {
-  // Each number as it reads plainly: no trailing zeros, no exponent for these small ranges.
-  const auto plain = [](double v) {
-    std::wstring text = FormatFixedW(v, 6);
-    if (text.find(L'.') != std::wstring::npos) {
-      text.erase(text.find_last_not_of(L'0') + 1);
-      if (text.back() == L'.') text.pop_back();
-    }
-    return text;
-  };
+  GetUserInterface().MessageBox(FormatLayouterStrings(IDS_GRID_OUT_OF_RANGE, {QuickGetText(col, -1), PlainNumber(value),
+                                                                              PlainNumber(least), PlainNumber(most)}),
+                                std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+}
+
+void CDwlayouterGrid::ReportBelowLeast(int col, double value, double least) {
   GetUserInterface().MessageBox(
-      FormatLayouterStrings(IDS_GRID_OUT_OF_RANGE, {QuickGetText(col, -1), plain(value), plain(least), plain(most)}),
+      FormatLayouterStrings(IDS_GRID_BELOW_LEAST, {QuickGetText(col, -1), PlainNumber(value), PlainNumber(least)}),
       std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
 }
 

@@ -109,6 +109,8 @@ class CDwlayouterGrid : public CUGCtrl {
   void ReportNotANumber(int col, const std::wstring& text);
   // A number outside its column's range, told the same way with the range.
   void ReportOutOfRange(int col, double value, double least, double most);
+  // The same for a column that takes any value from its least one up.
+  void ReportBelowLeast(int col, double value, double least);
 
   // ---- typed setters and record access (the derived grid's)
   virtual bool SetIntValue(int, long, int32_t, bool) { return true; }

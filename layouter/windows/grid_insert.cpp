@@ -143,9 +143,12 @@ bool CGridInDxf::RefreshCell(int col, long row, int) {
   return true;
 }
 
-bool CGridInDxf::SetDoubleValue(int col, long row, double value, bool) {
+bool CGridInDxf::SetDoubleValue(int col, long row, double value, bool notify) {
   SyncModelRows();
-  return m_model.SetDouble(static_cast<int32_t>(row), col, value);
+  const bool taken = m_model.SetDouble(static_cast<int32_t>(row), col, value);
+  // A negative scale: the column told, the cell keeps its value.
+  if (!taken && notify && col == INDXF_COL_SCALE) ReportBelowLeast(col, value, 0);
+  return taken;
 }
 
 bool CGridInDxf::SetTextValue(int col, long row, const std::wstring& text, bool) {
@@ -220,9 +223,15 @@ bool CGridInText::RefreshCell(int col, long row, int) {
   return true;
 }
 
-bool CGridInText::SetDoubleValue(int col, long row, double value, bool) {
+bool CGridInText::SetDoubleValue(int col, long row, double value, bool notify) {
   SyncModelRows();
-  return m_model.SetDouble(static_cast<int32_t>(row), col, value);
+  const bool taken = m_model.SetDouble(static_cast<int32_t>(row), col, value);
+  if (!taken && notify && (col == INTEXT_COL_SIZE || col == INTEXT_COL_SCALE)) {
+    // A size or scale outside its range: the column and the range told, the cell keeps its value.
+    const auto [least, most] = FontColumnRange(col == INTEXT_COL_SIZE ? FONT_COL_SIZE : FONT_COL_SCALE);
+    ReportOutOfRange(col, value, least, most);
+  }
+  return taken;
 }
 
 bool CGridInText::SetTextValue(int col, long row, const std::wstring& text, bool) {

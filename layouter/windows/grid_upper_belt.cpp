@@ -110,10 +110,15 @@ bool CGridUpperBelt::SetIntValue(int col, long row, int32_t value, bool) {
   return m_model.SetItemNumber(static_cast<int32_t>(row), value);
 }
 
-bool CGridUpperBelt::SetDoubleValue(int col, long row, double value, bool) {
+bool CGridUpperBelt::SetDoubleValue(int col, long row, double value, bool notify) {
   SyncModelRows();
   const bool taken = m_model.SetDouble(static_cast<int32_t>(row), col, value);
   if (taken) RefreshRow(row, 0, 0, {}, false);
+  else if (notify && col >= UPPER_COL_FONT + FONT_COL_SIZE && col <= UPPER_COL_FONT + FONT_COL_SCALE) {
+    // A font value outside its range: the column and the range told, the cell keeps its value.
+    const auto [least, most] = FontColumnRange(col - UPPER_COL_FONT);
+    ReportOutOfRange(col, value, least, most);
+  }
   return taken;
 }
 

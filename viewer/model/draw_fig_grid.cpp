@@ -83,7 +83,8 @@ bool CDrawFigGrid::StoreInteger(int col, long row, int32_t value) {
   const FigRow* r = RowOf(GetRowKey(row));
   if (!r || !m_record) return false;
   if (col != kFigColDigits) return true;
-  if (value < 0 || value > 10) return false;
+  // Digits from 0 to 10; another number refused naming the column, the cell keeps its value.
+  if (value < 0 || value > 10) return RefuseNumber(col, value);
   m_record->WriteSubAttribute(r->digits, std::to_wstring(value));
   return true;
 }

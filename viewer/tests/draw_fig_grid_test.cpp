@@ -8,6 +8,8 @@
 #include "grid/tests/fake_view.h"
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
+#include "base/app/user_interface.h"
+#include "grid/tests/typed_number_columns.h"
 #include "viewer/model/draw_fig_grid.h"
 #include "viewer/model/ravid_strings.h"
 #include "viewer/tests/viewer_fixture.h"
@@ -87,6 +89,30 @@ TEST_F(DrawFigTest, NoNetworksTells1102AndNoDialog) {
   none.SetWarn([this](uint32_t id) { warned.push_back(id); });
   EXPECT_FALSE(none.Create());
   EXPECT_EQ(warned, (std::vector<uint32_t>{IDS_WEB_DATA_FAILED}));
+}
+
+// The value-digits grid's number column (a spin cell), found from its cells, with the entries of
+// a Japanese and a German desktop: each stored whole or refused naming the column, the old value
+// kept.
+TEST_F(DrawFigTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
+  ASSERT_TRUE(model.Create());
+  CDrawFigGrid& grid = model.Grid();
+  grid.AttachView(&view);
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  const dw::test::TypedNumberHost host{[&] {
+                                         warned.clear();
+                                         ui.shownMessages.clear();
+                                       },
+                                       [&] {
+                                         std::wstring all;
+                                         for (uint32_t id : warned) all += LoadRavidString(id) + L"\n";
+                                         for (const auto& shown : ui.shownMessages) all += shown.text + L"\n";
+                                         return all;
+                                       },
+                                       [&](int col) { return grid.QuickGetText(col, -1); },
+                                       [&](long row) { grid.RefreshRow(row, 0, grid.GetRowKey(row), {}); }};
+  EXPECT_EQ(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 1, host, true), 1);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "app/grids/ratioset_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
+#include "base/app/user_interface.h"
+#include "grid/tests/typed_number_columns.h"
 #include "keeper/files/ob_def_manager.h"
 #include "grid/ug_clipboard.h"
 
@@ -236,6 +238,33 @@ TEST_F(RatiosetGridTest, PastedWholeRowsBecomeNewSetsAtTheEnd) {
   m_ui.messageAnswers = {MsgResult::Yes};
   DeleteRow(0);
   EXPECT_FALSE(m_clipboard.HasFormat("ratioset"));
+}
+
+// Every number column of a coefficient set with the entries of a Japanese and a German desktop:
+// each stored whole or refused naming the column, the old value kept.
+TEST_F(RatiosetGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
+  Set(1);
+  Set(2);
+  Open();
+  ASSERT_GE(m_grid->GetNumberRows(), 2);
+  CScriptedMessageOutput out;
+  CMessageOutputScope outScope(out);
+  CRatiosetGrid& grid = *m_grid;
+  const TypedNumberHost host{[&] {
+                               m_window.lines.clear();
+                               out.shownTexts.clear();
+                               m_ui.shownMessages.clear();
+                             },
+                             [&] {
+                               std::wstring all;
+                               for (const auto& line : m_window.lines) all += line.text + L"\n";
+                               for (const auto& text : out.shownTexts) all += text + L"\n";
+                               for (const auto& shown : m_ui.shownMessages) all += shown.text + L"\n";
+                               return all;
+                             },
+                             [&grid](int col) { return grid.QuickGetText(col, -1); },
+                             [&grid](long row) { grid.ShowRowFromObject(row); }};
+  EXPECT_GE(TypeEveryEntryIntoEveryNumberColumn(grid, 1, host), 3);
 }
 
 }  // namespace

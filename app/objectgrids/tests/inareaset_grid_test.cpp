@@ -5,7 +5,9 @@
 
 #include "app/objectgrids/inareaset_grid.h"
 #include "app/objectgrids/tests/objectgrid_fixture.h"
+#include "base/app/user_interface.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typed_number_columns.h"
 
 namespace dw::objectgrids::test {
 
@@ -85,6 +87,37 @@ TEST_F(InareasetGridTest, RowsFollowTheFreeSetsAndTheDeleteRule) {
   std::vector<CHxAreaSet*> back;
   grid.GetAreaSetList(back);
   EXPECT_EQ(back, list);
+}
+
+// Every number column of an area set, in each web mode and for inflow and outflow areas, with
+// the entries of a Japanese and a German desktop: each stored whole or refused naming the column,
+// the old value kept.
+TEST_F(InareasetGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
+  CScriptedMessageOutput out;
+  CMessageOutputScope outScope(out);
+  for (const int32_t disposal : {0, 1, 2})
+    for (const auto mode : {CInareasetGridModel::kInArea, CInareasetGridModel::kOutArea}) {
+      SCOPED_TRACE(testing::Message() << "disposal type " << disposal << ", mode " << mode);
+      CInareasetGrid grid(77, disposal, mode, Store());
+      grid.SetAreaSetList(list);
+      std::vector<std::wstring> shown;
+      grid.SetMessageSink([&shown](const std::wstring& text, bool) { shown.push_back(text); });
+      grid.AttachView(&view);
+      ASSERT_GE(grid.GetNumberRows(), 1);
+      const dw::test::TypedNumberHost host{[&] {
+                                             shown.clear();
+                                             out.shownTexts.clear();
+                                           },
+                                           [&] {
+                                             std::wstring all;
+                                             for (const auto& text : shown) all += text + L"\n";
+                                             for (const auto& text : out.shownTexts) all += text + L"\n";
+                                             return all;
+                                           },
+                                           [&grid](int col) { return grid.QuickGetText(col, -1); },
+                                           [&grid](long row) { grid.RefreshRow(row); }};
+      EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, host), 1);
+    }
 }
 
 }  // namespace dw::objectgrids::test

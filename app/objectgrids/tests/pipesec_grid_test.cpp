@@ -19,6 +19,7 @@
 #include "base/app/user_interface.h"
 #include "keeper/store/object_manager.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typed_number_columns.h"
 #include "grid/ug_clipboard.h"
 #include "test_support/language_scope.h"
 
@@ -512,6 +513,37 @@ TEST_F(ManholeGridTest, ColumnsChecksAndEditsOfTheCatalogue) {
   grid.DeleteRowObject(0);
   EXPECT_EQ(4u, grid.GetRows().size());
   EXPECT_EQ(0, grid.GetRows()[0]->GetManHoleObjectID());
+}
+
+// Every number column of a pipe size, found from the grid's cells, with the entries of a
+// Japanese and a German desktop: each stored whole or refused naming the column, the old value
+// kept.
+TEST_F(PipesecGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
+  Class(L"HP");
+  Pipe(L"HP", L"D250", 1, 0.2);
+  CPipesecGrid3 grid(*m_doc);
+  Open(grid);
+  ASSERT_EQ(1, grid.GetNumberRows());
+  CScriptedMessageOutput out;
+  CMessageOutputScope outScope(out);
+  const dw::test::TypedNumberHost host{[&] {
+                                         m_pane.clear();
+                                         m_ui.shownMessages.clear();
+                                         out.shownTexts.clear();
+                                       },
+                                       [&] {
+                                         std::wstring all;
+                                         for (const auto& line : m_pane) all += line + L"\n";
+                                         for (const auto& shown : m_ui.shownMessages) all += shown.text + L"\n";
+                                         for (const auto& text : out.shownTexts) all += text + L"\n";
+                                         return all;
+                                       },
+                                       [&grid](int col) { return grid.QuickGetText(col, -1); },
+                                       [&grid](long row) {
+                                         for (int col = 0; col < grid.GetNumberCols(); ++col)
+                                           grid.ApplyEditedValue(col, row, 0, false, {}, true);
+                                       }};
+  EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, host), 5);
 }
 
 }  // namespace

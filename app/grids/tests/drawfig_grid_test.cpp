@@ -68,7 +68,7 @@ TEST_F(DrawfigGridTest, CountsWrapOnTheButtonsAndWhenTyped) {
     int stored;
   } cases[] = {{L"11", true, 0},        {L"-1", true, 10},  {L" 7 ", true, 7},          {L"\uFF18", true, 8},
                {L"\u22121", true, 10},   {L"4x", false, 10}, {L"1,5", false, 10},        {L"", false, 10},
-               {L"1.5", false, 10}};
+               {L"1.5", false, 10},      {L"45\u300125", false, 10}, {L"1,250", false, 10}, {L"\uFF10\uFF19", true, 9}};
   const std::wstring heading = grid.QuickGetText(digits, -1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.typed)));

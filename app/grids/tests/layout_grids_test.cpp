@@ -1,7 +1,8 @@
 // The dialog grids of the layout and output dialogs: the page-layout grid over a drawing page's
 // rows (typed values and their refusals, spin buttons, direction, validation, additional
 // distances, datum-line fix, rows inserted into and deleted from the page), the auto-layout
-// areas, the section-group rows and the digit settings.
+// areas, the section-group rows and the digit settings; the number columns of the page-layout
+// and digit grids tried with the entries of a Japanese and a German desktop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "base/app/user_interface.h"
 #include "drawing/page/draw_page.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typed_number_columns.h"
 #include "test_support/language_scope.h"
 
 namespace {
@@ -127,6 +129,32 @@ TEST_F(LayoutGridTest, TypedPageAndSpansAreRefusedOutOfRangeWhileSpinButtonsWrap
   EXPECT_EQ(L"Enter a value greater than 0 for the start position.", LastMessage());
   EXPECT_TRUE(grid.ApplyEditedValue(start, 0, 1, true, L"25", true));
   EXPECT_DOUBLE_EQ(425, row.GetEndPosition());
+}
+
+// What the grid tells (the process's message output and its questions); the row shown again
+// from its record.
+dw::test::TypedNumberHost LayoutTypedNumberHost(dw::CHxGrid& grid, dw::CScriptedMessageOutput& out,
+                                            dw::CScriptedUserInterface* ui = nullptr) {
+  return {[&out, ui] {
+            out.shownTexts.clear();
+            if (ui != nullptr) ui->shownMessages.clear();
+          },
+          [&out, ui] {
+            std::wstring all;
+            for (const auto& text : out.shownTexts) all += text + L"\n";
+            if (ui != nullptr)
+              for (const auto& shown : ui->shownMessages) all += shown.text + L"\n";
+            return all;
+          },
+          [&grid](int col) { return grid.QuickGetText(col, -1); }, [&grid](long row) { grid.ShowRowFromObject(row); }};
+}
+
+TEST_F(LayoutGridTest, EveryNumberColumnOfThePageLayoutStoresOrRefusesATypedEntryWhole) {
+  AddRow(1, 3, 2, 400);
+  dw::CProfileLayoutGrid grid;
+  Attach(grid);
+  ASSERT_EQ(1, grid.GetNumberRows());
+  EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, LayoutTypedNumberHost(grid, m_output, &m_ui), true), 6);
 }
 
 TEST_F(LayoutGridTest, RoutesDirectionAndWebChangesKeepTheRowConsistent) {
@@ -635,6 +663,23 @@ TEST(SheetfigGridTest, DigitsWrapOnTheButtonsAndATypedValueOutOfRangeIsRefused) 
   grid.OnUpdateInsertRow(&state);
   EXPECT_FALSE(state.enabled);
   EXPECT_FALSE(grid.CanAddRow());
+}
+
+TEST(SheetfigGridTest, TheDigitsStoreOrRefuseATypedEntryWhole) {
+  dw::test::CEnglishScope english;
+  dw::CScriptedMessageOutput output;
+  dw::CMessageOutputScope outputScope(output);
+  dw::shell::CHxSettings settings;
+  settings.m_bMasterMode = true;
+  std::vector<CHxCmnFig> figs(1);
+  figs[0].SetContents(L"Velocity");
+  figs[0].SetFig(3);
+  dw::CSheetfigGrid grid;
+  grid.SetSettings(&settings);
+  grid.SetFigs(figs);
+  dw::test::FakeUGView view;
+  grid.AttachView(&view);
+  EXPECT_EQ(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, LayoutTypedNumberHost(grid, output), true), 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "base/text/format.h"
 #include "entities/network/hx_span.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typed_number_columns.h"
 #include "test_support/language_scope.h"
 
 namespace dw::doc::test {
@@ -328,6 +329,25 @@ TEST_F(NodeGridTest, SpansAtAManholeKeepTheirEditsUntilOk) {
   CNodeEndGrid none(*m_doc, {}, false);
   none.AttachView(&m_fakeView);
   EXPECT_EQ(0, none.GetNumberRows());
+}
+
+TEST_F(NodeGridTest, EveryNumberColumnOfTheSpansAtAManholeStoresOrRefusesATypedEntryWhole) {
+  BuildNetwork();
+  const int32_t inflow = Net().Spans(m_side)[0];
+  for (const bool coords : {false, true}) {
+    SCOPED_TRACE(coords);
+    CNodeEndGrid grid(*m_doc, {m_doc->Network().GetSpan(inflow)}, coords);
+    grid.AttachView(&m_fakeView);
+    const dw::test::TypedNumberHost host{[this] { m_out.shownTexts.clear(); },
+                                         [this] {
+                                           std::wstring all;
+                                           for (const auto& text : m_out.shownTexts) all += text + L"\n";
+                                           return all;
+                                         },
+                                         [&grid](int col) { return grid.QuickGetText(col, -1); },
+                                         [&grid](long row) { grid.ShowRowFromObject(row); }};
+    EXPECT_EQ(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, host), coords ? 3 : 1);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The dialog grids over the design settings: the per-route calculation rows and the two rule
-// tables of span division and drop pipes with their row ids.
+// tables of span division and drop pipes with their row ids; every number column of the three
+// tried with the entries of a Japanese and a German desktop.
 #include <gtest/gtest.h>
 
 #include <list>
@@ -9,7 +10,9 @@
 
 #include "app/grids/route_calc_grid.h"
 #include "app/grids/span_rule_grids.h"
+#include "base/app/user_interface.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typed_number_columns.h"
 #include "test_support/language_scope.h"
 
 namespace {
@@ -189,6 +192,49 @@ TEST(RouteCalcGrid, WithoutStylesARouteKeepsAnEmptyStyle) {
   EXPECT_EQ(L"", entries);
   EXPECT_TRUE(grid.SetCellListIndex(6, 0, 0, true));
   EXPECT_EQ(L"", grid.GetRows()[0].GetCalcStylename());
+}
+
+// What the grid tells (the process's message output); the row shown again from its record.
+dw::test::TypedNumberHost SettingTypedNumberHost(dw::CHxGrid& grid, dw::CScriptedMessageOutput& out) {
+  return {[&out] { out.shownTexts.clear(); },
+          [&out] {
+            std::wstring all;
+            for (const auto& text : out.shownTexts) all += text + L"\n";
+            return all;
+          },
+          [&grid](int col) { return grid.QuickGetText(col, -1); }, [&grid](long row) { grid.ShowRowFromObject(row); }};
+}
+
+TEST(SettingGridTypedNumbers, RuleTablesAndRouteCalculation) {
+  dw::test::CEnglishScope english;
+  dw::CScriptedMessageOutput out;
+  dw::CMessageOutputScope scope(out);
+  dw::test::FakeUGView view;
+  {
+    SCOPED_TRACE("span division");
+    HostRows<CSpanDivDataRec> host;
+    host.Add(7, 0.6);
+    dw::CSpanDivGrid grid;
+    grid.SetRows(host.list);
+    grid.AttachView(&view);
+    EXPECT_EQ(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, SettingTypedNumberHost(grid, out)), 2);
+  }
+  {
+    SCOPED_TRACE("drop pipes");
+    HostRows<CSubSectDataRec> host;
+    host.Add(7, 0.6);
+    dw::CSubSectGrid grid;
+    grid.SetRows(host.list);
+    grid.AttachView(&view);
+    EXPECT_EQ(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, SettingTypedNumberHost(grid, out)), 2);
+  }
+  {
+    SCOPED_TRACE("route calculation");
+    dw::CRouteCalcGrid grid;
+    grid.SetRows({CalcRow(L"1", L"")});
+    grid.AttachView(&view);
+    EXPECT_EQ(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, SettingTypedNumberHost(grid, out)), 3);
+  }
 }
 
 }  // namespace

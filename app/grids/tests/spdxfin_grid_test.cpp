@@ -1,6 +1,7 @@
 // The span-figure grid over a web of two routes: route and span resolved as typed and again at
 // the check, the first bad entry reported and selected, the DXF file split into folder and
-// name, the height references with and without units, and the ids of removed entries.
+// name, the height references with and without units, the ids of removed entries, and every
+// number column tried with the entries of a Japanese and a German desktop.
 #include <gtest/gtest.h>
 
 #include <list>
@@ -10,6 +11,7 @@
 #include "app/grids/spdxfin_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/files/path_chooser.h"
+#include "grid/tests/typed_number_columns.h"
 #include "test_support/scripted_path_chooser.h"
 
 namespace dw::test {
@@ -151,6 +153,30 @@ TEST_F(SpdxfinGridTest, RemovedEntriesAndNewOnes) {
   Open({});
   m_grid->AddRow();
   EXPECT_TRUE(m_grid->GetRows().empty());
+}
+
+TEST_F(SpdxfinGridTest, EveryNumberColumnStoresOrRefusesATypedEntryWhole) {
+  CHxSpdxfin* entry = Entry(3, 1, L"1", 1, 2.0);
+  entry->set_Sdispanid(Net().Spans(m_route)[0]);
+  Open({entry});
+  CScriptedMessageOutput out;
+  CMessageOutputScope outScope(out);
+  CSpdxfinGrid& grid = *m_grid;
+  const TypedNumberHost host{[&] {
+                               m_window.lines.clear();
+                               out.shownTexts.clear();
+                               m_ui.shownMessages.clear();
+                             },
+                             [&] {
+                               std::wstring all;
+                               for (const auto& line : m_window.lines) all += line.text + L"\n";
+                               for (const auto& text : out.shownTexts) all += text + L"\n";
+                               for (const auto& shown : m_ui.shownMessages) all += shown.text + L"\n";
+                               return all;
+                             },
+                             [&grid](int col) { return grid.QuickGetText(col, -1); },
+                             [&grid](long row) { grid.ShowRowFromObject(row); }};
+  EXPECT_GE(TypeEveryEntryIntoEveryNumberColumn(grid, 0, host), 4);
 }
 
 }  // namespace

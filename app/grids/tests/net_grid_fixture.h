@@ -14,6 +14,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "grid/tests/fake_view.h"
+#include "grid/tests/typed_number_columns.h"
 
 namespace dw::test {
 
@@ -54,6 +55,25 @@ class NetGridTest : public doc::test::NetworkTest {
         file, "string(//" + element + "[@id=\"" + std::to_string(id) + "\"]/" + key + "/@contents)");
   }
   std::filesystem::path m_saved;
+
+  // The typed-number table's host over a grid of this fixture: what the grid told reaches the
+  // message pane, the message seam `out` or a message box, and each is cleared before an entry.
+  TypedNumberHost TypedNumberHostOf(CHxGrid& grid, CScriptedMessageOutput& out) {
+    return TypedNumberHost{[this, &out] {
+                             m_window.lines.clear();
+                             out.shownTexts.clear();
+                             m_ui.shownMessages.clear();
+                           },
+                           [this, &out] {
+                             std::wstring all;
+                             for (const auto& line : m_window.lines) all += line.text + L"\n";
+                             for (const auto& text : out.shownTexts) all += text + L"\n";
+                             for (const auto& shown : m_ui.shownMessages) all += shown.text + L"\n";
+                             return all;
+                           },
+                           [&grid](int col) { return grid.QuickGetText(col, -1); },
+                           [&grid](long row) { grid.ShowRowFromObject(row); }};
+  }
 
   // The last message-pane line, empty when none.
   std::wstring LastLine() const { return m_window.lines.empty() ? std::wstring() : m_window.lines.back().text; }

@@ -250,20 +250,7 @@ TEST_F(RatiosetGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusa
   CScriptedMessageOutput out;
   CMessageOutputScope outScope(out);
   CRatiosetGrid& grid = *m_grid;
-  const TypedNumberHost host{[&] {
-                               m_window.lines.clear();
-                               out.shownTexts.clear();
-                               m_ui.shownMessages.clear();
-                             },
-                             [&] {
-                               std::wstring all;
-                               for (const auto& line : m_window.lines) all += line.text + L"\n";
-                               for (const auto& text : out.shownTexts) all += text + L"\n";
-                               for (const auto& shown : m_ui.shownMessages) all += shown.text + L"\n";
-                               return all;
-                             },
-                             [&grid](int col) { return grid.QuickGetText(col, -1); },
-                             [&grid](long row) { grid.ShowRowFromObject(row); }};
+  const TypedNumberHost host = TypedNumberHostOf(grid, out);
   EXPECT_GE(TypeEveryEntryIntoEveryNumberColumn(grid, 1, host), 3);
 }
 

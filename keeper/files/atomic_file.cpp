@@ -146,6 +146,14 @@ std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now) {
   return xml::FormatFileString(xml::kIdsNameNotOpened, {TextFromPath(opened.name), now.words});
 }
 
+bool NameStillHoldsOpened(const OpenedFile& opened, const std::filesystem::path& target, std::wstring& message) {
+  if (!opened.valid || !SameName(opened.name, target)) return true;
+  const NameNow now = LookAtName(opened);
+  if (now.Saveable()) return true;
+  message = NameNotOpenedText(opened, now);
+  return false;
+}
+
 namespace {
 
 // The part of a hidden name that stands for the visible one: at most this many bytes leave room
@@ -229,13 +237,9 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
   m_saved = {};
   m_atName = atName;
   m_name = target;
-  if (atName == AtName::FollowLink && m_expected != nullptr && m_expected->valid && SameName(m_expected->name, target)) {
-    // The document's own name: saved only to the file it was read from, or made anew.
-    if (const NameNow now = LookAtName(*m_expected); !now.Saveable()) {
-      message = NameNotOpenedText(*m_expected, now);
-      return false;
-    }
-  }
+  // The document's own name: saved only to the file it was read from, or made anew.
+  if (atName == AtName::FollowLink && m_expected != nullptr && !NameStillHoldsOpened(*m_expected, target, message))
+    return false;
   m_target = atName == AtName::FollowLink ? ResolveTarget(target) : target;
   struct stat standing {};
   const bool stands = StatAtName(m_target, atName, standing) == 0;

@@ -77,6 +77,11 @@ NameNow LookAtName(const OpenedFile& opened);
 // what stands there now).
 std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now);
 
+// Whether a save to `target` may go ahead as far as the opened file is concerned: true for another
+// name than the one opened, or when that name still holds the opened file (or nothing); false
+// with NameNotOpenedText in `message` otherwise.
+bool NameStillHoldsOpened(const OpenedFile& opened, const std::filesystem::path& target, std::wstring& message);
+
 class CAtomicFile : public IByteOutput {
  public:
   enum class AtName {

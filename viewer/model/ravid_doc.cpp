@@ -469,12 +469,9 @@ bool CRavidDoc::OnSaveDocument(const std::wstring& path) {
 
   // A name that no longer holds the file read here (a link or another file put there since) is
   // never saved over: the save stops, naming what stands there, before any question of a change.
-  if (m_opened.valid &&
-      m_opened.name == fs::absolute(dw::AbsolutePathFromText(path)).lexically_normal()) {
-    if (const dw::NameNow now = dw::LookAtName(m_opened); !now.Saveable()) {
-      m_port.ShowWarning(dw::NameNotOpenedText(m_opened, now));
-      return false;
-    }
+  if (std::wstring refused; !dw::NameStillHoldsOpened(m_opened, dw::AbsolutePathFromText(path), refused)) {
+    m_port.ShowWarning(refused);
+    return false;
   }
   // Another program's work is never replaced unasked: a project another program holds open, or
   // the file read here changed by another program since. From the look to the write the file is

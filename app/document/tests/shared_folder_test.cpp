@@ -62,6 +62,21 @@ class SharedFolder : public ::testing::Test {
     m_doc = std::make_unique<CHxDoc>(m_settings, &m_window, [] { return kStamp; });
     return m_doc->Files().OnOpenDocument(TextFromPath(project));
   }
+  // The open gate's one task, answered Open Read-Only, as `account` sees it (in a child run as
+  // that account): the gate's choice, the task's buttons and its text; "tasks: n" when the gate
+  // showed another number of tasks; nothing when the child failed.
+  std::optional<std::string> GateAnsweredReadOnlyAs(const dw::test::Account& account, const fs::path& project) {
+    return dw::test::InChildAs(account, [&] {
+      m_ui.taskAnswers = {kReadOnlyAnswer};
+      CProjectLock lock;
+      const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
+      if (m_ui.shownTasks.size() != 1) return std::string("tasks: ") + std::to_string(m_ui.shownTasks.size());
+      std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only\n" : "other\n";
+      for (const TaskDialogButton& b : m_ui.shownTasks[0].commandButtons) out += "[" + U8(b.text) + "]";
+      return out + "\n" + U8(m_ui.shownTasks[0].content);
+    });
+  }
+
   // The messages shown since the last call, one a line, each with its kind ("ask" or "tell").
   std::string Shown() {
     std::string said;
@@ -265,15 +280,7 @@ TEST_F(SharedFolder, ALockThatCannotBeReadIsNamedWithItsReasonAtTheOpenAndAtTheS
   ASSERT_EQ(0, ::chmod(LockFileOf(project).c_str(), 0600));
   // The open: told that the lock can't be read, why and whose it is; read-only or a copy, no
   // take-over.
-  const auto told = dw::test::InChildAs(m_accounts->first, [&] {
-    m_ui.taskAnswers = {kReadOnlyAnswer};
-    CProjectLock lock;
-    const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
-    if (m_ui.shownTasks.size() != 1) return std::string("tasks: ") + std::to_string(m_ui.shownTasks.size());
-    std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only\n" : "other\n";
-    for (const TaskDialogButton& b : m_ui.shownTasks[0].commandButtons) out += "[" + U8(b.text) + "]";
-    return out + "\n" + U8(m_ui.shownTasks[0].content);
-  });
+  const auto told = GateAnsweredReadOnlyAs(m_accounts->first, project);
   ASSERT_TRUE(told);
   EXPECT_EQ("read-only\n[Open Read-Only][Open a Copy]\nThe lock " + LockFileOf(project).string() + " of " +
                 project.string() + ", which belongs to the account root, cannot be read (" + std::strerror(EACCES) +
@@ -346,15 +353,7 @@ TEST_F(SharedFolder, AStickyFolderRefusesTheSaveSayingWhyAndTellsTheStaleLockItK
     WriteWholeFile(LockFileOf(project), line);
     return std::string();
   }));
-  const auto told = dw::test::InChildAs(me, [&] {
-    m_ui.taskAnswers = {kReadOnlyAnswer};
-    CProjectLock lock;
-    const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
-    if (m_ui.shownTasks.size() != 1) return std::string("tasks: ") + std::to_string(m_ui.shownTasks.size());
-    std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only\n" : "other\n";
-    for (const TaskDialogButton& b : m_ui.shownTasks[0].commandButtons) out += "[" + U8(b.text) + "]";
-    return out + "\n" + U8(m_ui.shownTasks[0].content);
-  });
+  const auto told = GateAnsweredReadOnlyAs(me, project);
   ASSERT_TRUE(told);
   EXPECT_EQ("read-only\n[Open Read-Only][Open a Copy]\n" + project.string() + " was open in DrainWright (" + other.name +
                 "@" + HostName() + ", 2026-12-29 09:00), and that program has ended. The lock it left cannot be removed "

@@ -2,8 +2,8 @@
 // CNetGrid: what the route, span and longitudinal-design grids share over the view-grid layer:
 // the document and web they show, the hosting view as the sender the document skips, the
 // message pane (dw::IMessageOutput) and the panes' notices, questions through the user
-// interface, and an index of
-// the rows by their record, so that a hint finds its row without a scan of the grid.
+// interface, and an index of the rows by their record, so that a hint finds its row without a
+// scan of the grid.
 #include <cstdint>
 #include <string>
 #include <unordered_map>

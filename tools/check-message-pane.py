@@ -9,8 +9,8 @@ the window that made it.
 
 The code checked is every source file of app/ (not a test, not a journey) in the folders of the
 grids, grid views, views and panes (app/grids, app/gridviews, app/objectgrids, app/panes,
-app/rangevalues, app/workbench/views, app/workbench/panes), and every other source file of app/
-whose name has "grid" or "view" in it. In that code none of these appears outside a comment:
+app/rangevalues, app/outputs with the section views' commands, app/workbench/views,
+app/workbench/panes), and every other source file of app/ whose name has "grid" or "view" in it. In that code none of these appears outside a comment:
   AppendMessageLine    the document window's line (app/document/doc_ports.h, IDocWindow)
   IDocWindow, GetWindowPort   holding the document's window port for its lines
   GetMessagePane, COutputWnd  the main frame's own pane window
@@ -26,8 +26,8 @@ import os
 import re
 import sys
 
-FOLDERS = ('app/grids', 'app/gridviews', 'app/objectgrids', 'app/panes', 'app/rangevalues', 'app/workbench/views',
-           'app/workbench/panes')
+FOLDERS = ('app/grids', 'app/gridviews', 'app/objectgrids', 'app/panes', 'app/rangevalues', 'app/outputs',
+           'app/workbench/views', 'app/workbench/panes')
 SKIPPED = ('tests', 'journeys', 'build')
 SEAM = re.compile(r'\b(GetMessageOutput|IMessageOutput)\b')
 OTHER_WAYS = re.compile(r'\b(AppendMessageLine|IDocWindow|GetWindowPort|GetMessagePane|COutputWnd|'

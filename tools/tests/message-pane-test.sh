@@ -1,9 +1,9 @@
 #!/bin/bash
 # The message-pane checker on a sample tree: it names each line of a grid or a view (by folder or
 # by file name) that reaches the pane another way than the message output (the document window's
-# line, the frame's own pane, the frame's message), not a comment nor a text, not a test nor a
-# command, and ends with 1; on the sample grid's use of the message output alone it ends with 0,
-# and on a tree without grids it ends with 1.
+# line, the frame's own pane, the frame's message), not a comment nor a text, not a test nor the
+# program's own code, and ends with 1; on the sample grid's use of the message output alone it
+# ends with 0, and on a tree without grids it ends with 1.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 checker="$here/../check-message-pane.py"
@@ -17,7 +17,7 @@ for expected in "app/grids/level_grid.cpp:6:" "app/objectgrids/wx/level_view.cpp
 done
 if grep -q "level_grid.cpp:[5789]:" <<<"$out"; then echo "the message output, a comment or a text was taken for another way"; failed=1; fi
 if grep -q "level_grid_test.cpp" <<<"$out"; then echo "a test was checked"; failed=1; fi
-if grep -q "plan_export_commands.cpp" <<<"$out"; then echo "a command that is no grid or view was checked"; failed=1; fi
+if grep -q "plan_log.cpp" <<<"$out"; then echo "the program's own code, no grid or view, was checked"; failed=1; fi
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/one/app/grids" "$tmp/none/app/grids"

@@ -93,7 +93,19 @@ void CNetGrid::RefreshObjectRow(const void* record) {
 
 void CNetGrid::ShowLine(const std::wstring& text) {
   m_refusalText = text;
-  if (m_ports.window) m_ports.window->AppendMessageLine(text, true);
+  IMessageOutput& pane = GetMessageOutput();
+  pane.Beep();
+  pane.ShowMessage(text);
+}
+
+bool CNetGrid::RefuseEntry(const std::wstring& text, bool report) {
+  if (report) ShowLine(text);
+  else m_refusalText = text;
+  return false;
+}
+
+bool CNetGrid::RefuseInvalidEntry(int col, bool report) {
+  return RefuseEntry(ColumnRefusalText(col, IDS_NET_INPUT_INVALID), report);
 }
 
 std::wstring CNetGrid::ColumnRefusalText(int col, uint32_t id) {

@@ -1,8 +1,9 @@
 #pragma once
 // CNetGrid: what the route, span and longitudinal-design grids share over the view-grid layer:
 // the document and web they show, the hosting view as the sender the document skips, the
-// message pane and the panes' notices, questions through the user interface, and an index of
-// the rows by their record, so that a hint finds its row without a scan of the grid.
+// message pane (dw::IMessageOutput) and the panes' notices, questions through the user
+// interface, and an index of the rows by their record, so that a hint finds its row without a
+// scan of the grid.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,6 @@ struct NetGridPorts {
   doc::CHxDoc* doc = nullptr;
   int32_t webId = 0;
   const void* sender = nullptr;       // the hosting view; null: the grid itself
-  doc::IDocWindow* window = nullptr;  // the message pane; null: lines are dropped
   doc::IDocViews* panes = nullptr;    // the main frame's notices; null: none sent
 };
 
@@ -78,12 +78,17 @@ class CNetGrid : public CZunGridX {
   // A right click on a cell outside the selection makes it the current cell before the popup
   // menu opens: the menu's row commands (Delete Span...) act on the row clicked.
   void MoveCursorForMenu(int col, long row);
-  // A line in the message pane with the information beep; the grid keeps it as its last
-  // refusal text.
+  // A line in the message pane (dw::IMessageOutput) with the information beep; the grid keeps
+  // it as its last refusal text.
   void ShowLine(const std::wstring& text);
   void ShowLineId(uint32_t id, const wchar_t* argument = nullptr);
   // A refusal's text headed by the column it concerns ("Area [ha]: Input value is invalid.").
   std::wstring ColumnRefusalText(int col, uint32_t id);
+  // The one way a network grid refuses an entry: the text kept as the last refusal and, when
+  // report is set, a line of the message pane. Always false, for the setter to return.
+  bool RefuseEntry(const std::wstring& text, bool report);
+  // RefuseEntry with the column's "Input value is invalid." text.
+  bool RefuseInvalidEntry(int col, bool report);
   MsgResult Ask(uint32_t textId, uint32_t captionId, const wchar_t* argument, MsgButtons buttons);
   void NotifyPanes(uint32_t flags, const CPipeObject* record, int32_t extra = 0);
   void BroadcastHint(uint32_t code, const CHxObject* object);

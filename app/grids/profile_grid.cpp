@@ -295,11 +295,7 @@ bool CProfileGrid::SetCellDouble(int col, long row, double value, bool report) {
   const int heading = HeadingOfColumn(col);
   const int32_t mode = GetRouteGlMode(span);
   const bool fix = m_fixOnEntry;
-  const auto refuse = [&]() {
-    if (report) ShowLine(ColumnRefusalText(col, IDS_NET_INPUT_INVALID));
-    else m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
-    return false;
-  };
+  const auto refuse = [&] { return RefuseInvalidEntry(col, report); };
   // Gradient and inverts: fixed on entry through their setter (which clears what conflicts),
   // else stored and matched.
   const auto height = [&](int (CHxSpan::*setter)(double), FixValue which, int32_t item) {

@@ -215,11 +215,7 @@ bool CRouteGrid::UpdateCellValue(int col, long row, bool) {
 }
 
 bool CRouteGrid::Refuse(uint32_t id, const std::wstring& heading, bool report, const wchar_t* argument) {
-  const std::wstring text =
-      InsertMessageArgs(LoadNetGridString(id), argument ? argument : heading.c_str(), nullptr);
-  m_refusalText = text;
-  if (report && Ports().window) Ports().window->AppendMessageLine(text, true);
-  return false;
+  return RefuseEntry(InsertMessageArgs(LoadNetGridString(id), argument ? argument : heading.c_str(), nullptr), report);
 }
 
 bool CRouteGrid::SetCellInt(int col, long row, long value, bool report) {

@@ -189,11 +189,7 @@ bool CSpanGrid::SetCellDouble(int col, long row, double value, bool report) {
   if (record == nullptr || doc == nullptr) return true;
   CHxSpan span(record);
   const int32_t id = SgSpanId(record);
-  const auto refuse = [&]() {
-    m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
-    if (report) ShowLine(m_refusalText);
-    return false;
-  };
+  const auto refuse = [&] { return RefuseInvalidEntry(col, report); };
   switch (HeadingOfColumn(col)) {
     case kSgArea:
     case kSgHouseR:
@@ -256,9 +252,7 @@ bool CSpanGrid::SetCellText(int col, long row, const std::wstring& text, bool re
   const int ok = heading == kSgSection ? span.SetSpsecrecnameSub(text) : span.SetCommentf(text);
   span.flush();
   if (ok != 0) return true;
-  m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
-  if (report) ShowLine(m_refusalText);
-  return false;
+  return RefuseInvalidEntry(col, report);
 }
 
 bool CSpanGrid::SetCellListIndex(int col, long row, int index, bool report) {
@@ -269,9 +263,7 @@ bool CSpanGrid::SetCellListIndex(int col, long row, int index, bool report) {
     span.Flush(record);
     return true;
   }
-  m_refusalText = ColumnRefusalText(col, IDS_NET_INPUT_INVALID);
-  if (report) ShowLine(m_refusalText);
-  return false;
+  return RefuseInvalidEntry(col, report);
 }
 
 bool CSpanGrid::GetCellFixFlag(long row, int col) {

@@ -49,7 +49,7 @@ void CNetGridDialogs::UpdateFacilityBreakMarks(int32_t spanId) {
 }
 
 bool CNetGridView::OnCreate(wxDocument* doc, long flags) {
-  // The grid's document, web and message ports before the window runs its setup.
+  // The grid's document, web and notice ports before the window runs its setup.
   if (auto* document = dynamic_cast<dw::IHxViewDocument*>(doc); document && document->GetViewCore()) {
     dw::NetGridPorts ports;
     ports.doc = document->GetViewCore();
@@ -58,8 +58,6 @@ bool CNetGridView::OnCreate(wxDocument* doc, long flags) {
     // The grids' notices of added, renamed and deleted objects reach the project tree, the
     // explorer and the properties pane through the document's views.
     ports.panes = ports.doc->GetViewPorts();
-    // A refused entry is named in the message pane.
-    ports.window = ports.doc->GetWindowPort();
     NetGrid()->SetPorts(ports);
   }
   NetGrid()->SetDialogs(&m_dialogs);

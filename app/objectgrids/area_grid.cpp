@@ -72,25 +72,23 @@ bool CAreaGrid::UpdateCellValue(int col, long row, bool) {
   return true;
 }
 
-bool CAreaGrid::SetCellDouble(int col, long row, double value, bool show) {
-  const bool ok = m_model.SetCellDouble(row, KeyOf(col), value, show);
+bool CAreaGrid::Refused(bool ok) {
   if (!ok) m_refusalText = m_model.GetLastMessage();
   return ok;
+}
+
+bool CAreaGrid::SetCellDouble(int col, long row, double value, bool show) {
+  return Refused(m_model.SetCellDouble(row, KeyOf(col), value, show));
 }
 
 bool CAreaGrid::SetCellText(int col, long row, const std::wstring& text, bool show) {
-  const bool ok = m_model.SetCellText(row, KeyOf(col), text, show);
-  if (!ok) m_refusalText = m_model.GetLastMessage();
-  return ok;
+  return Refused(m_model.SetCellText(row, KeyOf(col), text, show));
 }
 
 bool CAreaGrid::SetCellListIndex(int col, long row, int index, bool show) {
-  const bool ok = m_model.SetCellListIndex(row, KeyOf(col), index, show);
-  if (!ok) {
-    m_refusalText = m_model.GetLastMessage();
-    UpdateCellValue(col, row, false);  // the cell shows the stored set again
-  }
-  return ok;
+  if (Refused(m_model.SetCellListIndex(row, KeyOf(col), index, show))) return true;
+  UpdateCellValue(col, row, false);  // the cell shows the stored set again
+  return false;
 }
 
 bool CAreaGrid::CanInsertRow() { return !IsSetupComplete() || m_model.CanInsertRows(GetCurrentRow()); }

@@ -15,7 +15,6 @@ namespace dw::objectgrids {
 class CAreaGrid : public CZunGridX {
  public:
   CAreaGrid(doc::CHxDoc& doc, int32_t webId);
-  void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
   CAreaGridModel& Model() { return m_model; }
   // The column set the view keeps the layout under (valid after setup).
   int32_t GetColumnSetId() const { return m_model.GetColumnSetId(); }
@@ -66,6 +65,9 @@ class CAreaGrid : public CZunGridX {
   int32_t KeyOf(int col) const;
   void ShowRows();
   void ShowOrders();
+  // The grid's one refusal: a refused edit keeps the model's message as the last refusal (the
+  // model has shown it in the message pane when asked to). The edit's result, unchanged.
+  bool Refused(bool ok);
   std::vector<int32_t> ClipboardObjectIds();
   long LastHighlightedRow();
   CAreaGridModel m_model;

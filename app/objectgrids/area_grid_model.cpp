@@ -246,7 +246,7 @@ void CAreaGridModel::RenumberRows(long from) const {
 
 void CAreaGridModel::Report(const std::wstring& text, bool show, bool beep) {
   m_lastMessage = text;
-  if (show && m_sink) m_sink(text, beep);
+  if (show) ShowPaneMessage(text, beep);
 }
 
 bool CAreaGridModel::SetCellDouble(long row, int32_t key, double value, bool show) {

@@ -52,7 +52,6 @@ class CAreaGridModel {
  public:
   // The sender names the view in the hints the model's edits send, and is how it knows its own.
   CAreaGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender);
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
   // The view whose hints these are (the document names it as the sender of the model's edits,
   // and the model skips its own); the grid until a view sets itself.
   void SetSender(const void* sender) { m_sender = sender; }
@@ -95,7 +94,7 @@ class CAreaGridModel {
   // How many area sets the key holds (the table, not a walk of the web).
   int32_t CountOfKey(int32_t key) const;
 
-  // Writers; false with the message stored (and sent to the sink when `show`).
+  // Writers; false with the message stored (and shown in the message pane when `show`).
   bool SetCellDouble(long row, int32_t key, double value, bool show);
   bool SetCellText(long row, int32_t key, const std::wstring& text, bool show);
   // A choice from the drop list; an accepted choice marks the document modified.
@@ -149,7 +148,6 @@ class CAreaGridModel {
   doc::CHxDoc& m_doc;
   int32_t m_webId;
   const void* m_sender;
-  MessageSink m_sink;
   int32_t m_disposalType = 0;
   bool m_spanUnit = false;
   bool m_showComment = true;

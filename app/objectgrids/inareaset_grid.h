@@ -21,8 +21,6 @@ namespace dw::objectgrids {
 class CInareasetGrid : public CZunDlgGrid {
  public:
   CInareasetGrid(int32_t ownerId, int32_t disposalType, int mode, const CObjectManager& store);
-  // Refusals go to the message pane through the sink.
-  void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
   // Before or after the window is set up (a dialog's grid is set up with its window).
   void SetAreaSetList(const std::vector<CHxAreaSet*>& list);
   void GetAreaSetList(std::vector<CHxAreaSet*>& list) { m_model.GetAreaSetList(list); }

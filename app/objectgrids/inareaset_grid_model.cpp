@@ -82,7 +82,7 @@ std::wstring CInareasetGridModel::CellText(long row, int32_t key) const {
 
 void CInareasetGridModel::Report(const std::wstring& text, bool show) {
   m_lastMessage = text;
-  if (show && m_sink) m_sink(text, true);
+  if (show) ShowPaneMessage(text, true);
 }
 
 bool CInareasetGridModel::SetCellDouble(long row, int32_t key, double value, bool /*show*/) {

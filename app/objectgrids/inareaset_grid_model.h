@@ -25,7 +25,6 @@ class CInareasetGridModel {
   ~CInareasetGridModel();
   CInareasetGridModel(const CInareasetGridModel&) = delete;
   CInareasetGridModel& operator=(const CInareasetGridModel&) = delete;
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
 
   // The rows: the given wrappers in the given order (the caller keeps owning them); those
   // already marked deleted get no row.
@@ -66,7 +65,6 @@ class CInareasetGridModel {
   int32_t m_disposalType;
   int m_mode;
   const CObjectManager& m_store;
-  MessageSink m_sink;
   bool m_showComment = true;
   std::vector<ObjectColumn> m_columns;
   std::vector<RATIOSETCOMBODATA> m_ratiosets;

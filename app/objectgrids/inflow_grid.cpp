@@ -375,7 +375,7 @@ void CInflowGrid::OnSelectPipeSectionCode() {
   std::wstring code;
   if (m_doc.Catalogues().EditPipeSectionDb(code) != 1) return;
   for (const long row : rows) {
-    if (!m_model.SetCellText(sheet, row, kColPipeCode, code)) m_refusalText = m_model.GetLastMessage();
+    Refused(m_model.SetCellText(sheet, row, kColPipeCode, code));
     UpdateCellValue(col, row, false);
   }
   RedrawCol(col);

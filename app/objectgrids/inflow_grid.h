@@ -26,7 +26,6 @@ class CInflowGrid : public CZunGridX {
   static constexpr int kSelectPipeSectionCode = 32877;
   static constexpr int kAutoGenerateStrings = 32870;
 
-  void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
   void SetAreaSetDialog(IInareasetDialog* dialog) { m_areaSetDialog = dialog; }
   // The automatic string settings file ("hxsys.ini"); the grid settings' support file when
   // none is given.

@@ -208,7 +208,7 @@ std::wstring CInflowGridModel::CellText(int sheet, long row, int32_t key) const 
 
 void CInflowGridModel::Report(const std::wstring& text, bool beep) {
   m_lastMessage = text;
-  if (m_sink) m_sink(text, beep);
+  ShowPaneMessage(text, beep);
 }
 
 bool CInflowGridModel::SetCellInt(int sheet, long row, int32_t key, long value) {

@@ -42,7 +42,6 @@ bool MountainFlowLength(double area, double slant, double* length);
 class CInflowGridModel {
  public:
   CInflowGridModel(doc::CHxDoc& doc, int32_t webId, const void* sender);
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
   // The view whose hints these are (the document names it as the sender of the model's edits,
   // and the model skips its own); the grid until a view sets itself.
   void SetSender(const void* sender) { m_sender = sender; }
@@ -106,7 +105,6 @@ class CInflowGridModel {
   doc::CHxDoc& m_doc;
   int32_t m_webId;
   const void* m_sender;
-  MessageSink m_sink;
   int32_t m_disposalType = 0;
   bool m_showComment = true;
   std::vector<RATIOSETCOMBODATA> m_ratiosets;

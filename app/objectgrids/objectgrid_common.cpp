@@ -1,11 +1,18 @@
 #include "app/objectgrids/objectgrid_common.h"
 
 #include "app/objectgrids/objectgrid_strings.h"
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/method/hx_sewage.h"
 #include "keeper/store/object_manager.h"
 
 namespace dw::objectgrids {
+
+void ShowPaneMessage(const std::wstring& text, bool beep) {
+  IMessageOutput& pane = GetMessageOutput();
+  if (beep) pane.Beep();
+  pane.ShowMessage(text);
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the object-kind grids share: the coefficient-set list of the project, the message sink
-// through which refused values reach the message pane, and small text helpers.
+// What the object-kind grids share: the coefficient-set list of the project, the one way their
+// refused values reach the message pane, and small text helpers.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -12,9 +12,9 @@ class CObjectManager;
 
 namespace dw::objectgrids {
 
-// Where a grid's refusals and warnings go: the message pane with or without the information
-// beep. A grid without a sink only keeps its last message.
-using MessageSink = std::function<void(const std::wstring& text, bool beep)>;
+// A grid's refusal or warning as a line of the message pane (dw::IMessageOutput), with or
+// without the information beep first.
+void ShowPaneMessage(const std::wstring& text, bool beep);
 
 // One entry of a coefficient-set drop list: the set's number and, when comments are shown,
 // its comment trimmed at both ends.

@@ -136,7 +136,7 @@ int CPipesecGrid3::FindColumn(int32_t key) const {
 
 void CPipesecGrid3::Message(const std::wstring& text, bool beep) {
   m_lastMessage = text;
-  if (m_sink) m_sink(text, beep);
+  ShowPaneMessage(text, beep);
 }
 
 void CPipesecGrid3::BuildColumns() {

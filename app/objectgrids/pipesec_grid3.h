@@ -64,7 +64,6 @@ class CPipesecGrid3 : public CZunGridX {
   // Frees the catalogue's wrappers; the records stay the store's.
   ~CPipesecGrid3() override;
 
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
   void SetDialogs(IPipesecDialogs* dialogs) { m_dialogs = dialogs; }
   // Which columns of a set show (the user's column settings); all of them without a filter.
   using ColumnFilter = std::function<bool(int32_t setId, int32_t heading)>;
@@ -146,7 +145,6 @@ class CPipesecGrid3 : public CZunGridX {
   CHxPipeData m_data;
   CHxSection* m_current = nullptr;
   doc::CPipeTemplates m_templates;
-  MessageSink m_sink;
   IPipesecDialogs* m_dialogs = nullptr;
   ColumnFilter m_filter;
   std::function<void(int32_t)> m_setListener;

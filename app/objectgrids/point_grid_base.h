@@ -5,7 +5,7 @@
 // texts up in its own string table before the grid's, and copies whole rows in a clipboard
 // block of its own. A grid derived from it shows the cells and keeps what only it has.
 //
-// Model provides GetRowCount, IdAt, RouteOfRow, SetRowOrder, SetMessageSink, GetSender and
+// Model provides GetRowCount, IdAt, RouteOfRow, SetRowOrder, GetSender and
 // GetLastMessage, and is made from (document, web id, sender).
 #include <algorithm>
 #include <cstddef>
@@ -25,7 +25,6 @@ namespace dw::objectgrids {
 template <class TModel>
 class CPointGridBase : public CZunGridX {
  public:
-  void SetMessageSink(MessageSink sink) { m_model.SetMessageSink(std::move(sink)); }
   TModel& Model() { return m_model; }
 
   void GetDropListEntries(int, int col, std::wstring* entries) override {

@@ -26,7 +26,7 @@ const std::vector<int32_t>& CPointGridModelBase::SortedSpans(int32_t routeId) {
 
 void CPointGridModelBase::Report(const std::wstring& text, bool show) {
   m_lastMessage = text;
-  if (show && m_sink) m_sink(text, true);
+  if (show) ShowPaneMessage(text, true);
 }
 
 bool CPointGridModelBase::Refuse(const std::wstring& text, bool show) {

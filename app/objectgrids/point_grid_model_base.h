@@ -1,9 +1,8 @@
 #pragma once
 // CPointGridModelBase: the bookkeeping the headless models of the grids of points along routes
-// share: the document, the web, the sender of their notices, the message sink and the last
-// message, slave mode, and each route's spans in flow order, listed once and kept until
-// DropSpanCache (a span or route hint, a span change), so that drawing a cell never lists and
-// sorts a route. The rows themselves are each model's own.
+// share: the document, the web, the sender of their notices, the last message, slave mode, and
+// each route's spans in flow order, listed once and kept until DropSpanCache (a span or route
+// hint, a span change), so that drawing a cell never lists and sorts a route. The rows themselves are each model's own.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -35,7 +34,6 @@ ObjectColumn PointColumn(const PointColumnSpec& spec, int32_t metreUnit, bool dr
 
 class CPointGridModelBase {
  public:
-  void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
   void SetSender(const void* sender) { m_sender = sender; }
   const void* GetSender() const { return m_sender; }
   void SetSlaveMode(bool slave) { m_slave = slave; }
@@ -76,7 +74,6 @@ class CPointGridModelBase {
   bool m_slave = false;
 
  private:
-  MessageSink m_sink;
   std::wstring m_lastMessage;
   std::map<int32_t, std::vector<int32_t>> m_sortedSpans;
 };

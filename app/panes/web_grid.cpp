@@ -77,10 +77,9 @@ CWebGrid::CWebGrid() {
   SetTextLookup([](int id) { return LoadWebFrameString(static_cast<uint32_t>(id)); });
 }
 
-void CWebGrid::SetDocument(doc::CHxDoc* doc, const void* sender, doc::IDocWindow* window) {
+void CWebGrid::SetDocument(doc::CHxDoc* doc, const void* sender) {
   m_doc = doc;
   m_sender = sender;
-  m_window = window;
 }
 
 void CWebGrid::OnSetup() {
@@ -313,28 +312,31 @@ void CWebGrid::MarkDocumentModified() {
   SetModifiedFlag();
 }
 
-bool CWebGrid::Refuse(int32_t message) {
+bool CWebGrid::Refuse(int32_t message, bool report, const std::wstring& text) {
   m_lastRefusal = message;
-  if (message != 0) {
-    const std::wstring text = message == kIdsWebGridSpanCount ? LoadWebFrameString(IDS_WF_SPAN_COUNT_ZERO)
-                                                              : LoadNetGridString(static_cast<uint32_t>(message));
-    m_refusalText = text;
-    if (m_window != nullptr) m_window->AppendMessageLine(text, true);
+  if (message == 0) return false;
+  m_refusalText = !text.empty()                     ? text
+                  : message == kIdsWebGridSpanCount ? LoadWebFrameString(IDS_WF_SPAN_COUNT_ZERO)
+                                                    : LoadNetGridString(static_cast<uint32_t>(message));
+  if (report) {
+    IMessageOutput& pane = GetMessageOutput();
+    pane.Beep();
+    pane.ShowMessage(m_refusalText);
   }
   return false;
 }
 
-bool CWebGrid::SetCellText(int col, long row, const std::wstring& text, bool) {
+bool CWebGrid::SetCellText(int col, long row, const std::wstring& text, bool report) {
   m_lastRefusal = 0;
   if (col != 0 || row < 0 || row >= kWebGridRows || m_route == nullptr || !IsCellEditableAt(col, row)) return false;
   const auto which = static_cast<WebGridRow>(row);
   const WebGridEditDecision decision = DecideWebGridEdit(which, text, QuickGetText(col, row), false);
   switch (decision.action) {
     case WebGridEditDecision::kAccept: return true;
-    case WebGridEditDecision::kRefuse: return Refuse(decision.message);
+    case WebGridEditDecision::kRefuse: return Refuse(decision.message, report);
     default: break;
   }
-  if (!Apply(which, decision, text)) return false;
+  if (!Apply(which, decision, text, report)) return false;
   MarkDocumentModified();
   return true;
 }
@@ -364,7 +366,7 @@ int CWebGrid::OnCellTypeNotify(long, int col, long row, long msg, long param) {
     }
   }
   if (!done) {
-    Refuse(kIdsWebGridInvalidValue);
+    Refuse(kIdsWebGridInvalidValue, true);
     Reload();
     return false;
   }
@@ -383,10 +385,10 @@ void CWebGrid::OnCharDown(wchar_t* vcKey, bool processed) {
   if (!processed && IsCellEditableAt(GetCurrentCol(), GetCurrentRow())) CZunGrid::OnCharDown(vcKey, processed);
 }
 
-bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const std::wstring& text) {
+bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const std::wstring& text, bool report) {
   switch (decision.action) {
-    case WebGridEditDecision::kApplyInt: return ApplySpanCount(decision.count);
-    case WebGridEditDecision::kApplyDouble: return ApplyDouble(row, decision.number);
+    case WebGridEditDecision::kApplyInt: return ApplySpanCount(decision.count, report);
+    case WebGridEditDecision::kApplyDouble: return ApplyDouble(row, decision.number, report);
     case WebGridEditDecision::kApplyText:
       if (row == WebGridRow::kRoutenum) {
         CHxRoute wrapper(m_route);
@@ -394,23 +396,20 @@ bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const 
         Reload();
         return done;
       }
-      if (row == WebGridRow::kConnectnum) return ApplyDestination(text);
+      if (row == WebGridRow::kConnectnum) return ApplyDestination(text, report);
       return false;
     default: return true;
   }
 }
 
-bool CWebGrid::ApplyDouble(WebGridRow row, double value) {
+bool CWebGrid::ApplyDouble(WebGridRow row, double value, bool report) {
   CSpan* first = FirstSpan();
   bool done = false;
   // Lengths and areas cannot be negative: refused naming the row and the range.
-  if ((row == WebGridRow::kRouteLength || row == WebGridRow::kArea) && value < 0) {
-    m_lastRefusal = kIdsWebGridBelowZero;
-    m_refusalText = InsertMessageArgs(LoadGridString(IDS_GRID_BELOW_LEAST),
-                                      LoadNetGridString(row == WebGridRow::kRouteLength ? 2010 : 2009).c_str(), L"0");
-    if (m_window != nullptr) m_window->AppendMessageLine(m_refusalText, true);
-    return false;
-  }
+  if ((row == WebGridRow::kRouteLength || row == WebGridRow::kArea) && value < 0)
+    return Refuse(kIdsWebGridBelowZero, report,
+                  InsertMessageArgs(LoadGridString(IDS_GRID_BELOW_LEAST),
+                                    LoadNetGridString(row == WebGridRow::kRouteLength ? 2010 : 2009).c_str(), L"0"));
   if (row == WebGridRow::kRouteLength) {
     done = m_doc->Network().SetRouteLength(m_sender, value, ShownRouteId()) != 0;
   } else if (first != nullptr) {
@@ -420,14 +419,14 @@ bool CWebGrid::ApplyDouble(WebGridRow row, double value) {
     if (row == WebGridRow::kArea)
       done = m_doc->Network().SetSpanArea(value, m_sender, static_cast<int32_t>(first->GetObjectId()), true) != 0;
   }
-  if (!done) return Refuse(kIdsWebGridInvalidValue);
+  if (!done) return Refuse(kIdsWebGridInvalidValue, report);
   // The planned level follows the existing one unless it is fixed: both are shown as stored.
   Reload();
   return true;
 }
 
-bool CWebGrid::ApplySpanCount(int32_t count) {
-  if (count <= 0) return Refuse(kIdsWebGridSpanCount);
+bool CWebGrid::ApplySpanCount(int32_t count, bool report) {
+  if (count <= 0) return Refuse(kIdsWebGridSpanCount, report);
   CHxRoute wrapper(m_route);
   const auto former = static_cast<int32_t>(Spans().size());
   // Fewer spans delete the downstream ones with their data: asked first; No keeps them all.
@@ -446,16 +445,16 @@ bool CWebGrid::ApplySpanCount(int32_t count) {
   return done;
 }
 
-bool CWebGrid::ApplyDestination(const std::wstring& text) {
+bool CWebGrid::ApplyDestination(const std::wstring& text, bool report) {
   const int32_t routeId = ShownRouteId();
   const auto webId = static_cast<int32_t>(m_route->GetWebId());
   const auto former = static_cast<int32_t>(m_route->GetConnectId());
-  if (const int32_t message = m_doc->Network().CheckConnectnum(routeId, &text); message != 0) return Refuse(message);
+  if (const int32_t message = m_doc->Network().CheckConnectnum(routeId, &text); message != 0) return Refuse(message, report);
   int32_t target = 0;
   if (m_doc->Network().FindRouteIdByRoutenum(webId, text, target, routeId) == 0) target = 0;
   // A text that is neither a route of the web nor its flow-end name leaves the route waiting
   // under the web's root with the text as its destination number.
-  if (!m_doc->Network().MoveRoute(webId, routeId, webId, target, &text, false)) return Refuse(kIdsWebGridInvalidValue);
+  if (!m_doc->Network().MoveRoute(webId, routeId, webId, target, &text, false)) return Refuse(kIdsWebGridInvalidValue, report);
   // The routes left behind and those beside the route at its new place close up their inflow
   // order in the order the route tree shows them.
   const CRoute* moved = m_doc->GetObjectManager()->GetRouteObjectOriginal(routeId);

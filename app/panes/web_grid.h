@@ -18,7 +18,6 @@ class CHxObject;
 namespace dw {
 namespace doc {
 class CHxDoc;
-class IDocWindow;
 struct CObjectHint;
 }  // namespace doc
 
@@ -26,9 +25,9 @@ class CWebGrid : public CZunGrid {
  public:
   // The Fix command's texts come from the web frame's table.
   CWebGrid();
-  // The document, the web view as the sender the document skips, and the message pane (null:
-  // refusals are kept as the last refusal only).
-  void SetDocument(doc::CHxDoc* doc, const void* sender, doc::IDocWindow* window);
+  // The document and the web view as the sender the document skips. A refused entry is named
+  // in the message pane (dw::IMessageOutput) when the grid is told to report it.
+  void SetDocument(doc::CHxDoc* doc, const void* sender);
   // The reduced mode makes number, destination and number of spans read-only.
   void SetFullMode(bool fullMode) { m_fullMode = fullMode; }
   // Reassigns the inflow order of the routes flowing into a route (0: into the web's flow end)
@@ -98,16 +97,17 @@ class CWebGrid : public CZunGrid {
   void ShowSpans(const std::vector<CSpan*>& spans);
   void ShowArea(double area, int32_t sets);
   uint32_t FixColour(bool fixed) const;
-  bool Refuse(int32_t message);
-  bool Apply(WebGridRow row, const WebGridEditDecision& decision, const std::wstring& text);
-  bool ApplyDouble(WebGridRow row, double value);
-  bool ApplySpanCount(int32_t count);
-  bool ApplyDestination(const std::wstring& text);
+  // The grid's one refusal: the message kept as the last refusal with its text (the message's
+  // own unless one is given) and, when reported, a line of the message pane. Always false.
+  bool Refuse(int32_t message, bool report, const std::wstring& text = {});
+  bool Apply(WebGridRow row, const WebGridEditDecision& decision, const std::wstring& text, bool report);
+  bool ApplyDouble(WebGridRow row, double value, bool report);
+  bool ApplySpanCount(int32_t count, bool report);
+  bool ApplyDestination(const std::wstring& text, bool report);
   void MarkDocumentModified();
 
   doc::CHxDoc* m_doc = nullptr;
   const void* m_sender = nullptr;
-  doc::IDocWindow* m_window = nullptr;
   bool m_fullMode = true;
   CRoute* m_route = nullptr;
   std::vector<std::wstring> m_classes;

@@ -1,6 +1,7 @@
 #pragma once
 // The network grid tests: a document over a small web built in its store, a grid of it on a
-// fake view, the message pane and notices recorded, questions answered from a script.
+// fake view, the message pane (the process's message output) and notices recorded, questions
+// answered from a script.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +31,6 @@ class NetGridTest : public doc::test::NetworkTest {
     NetGridPorts ports;
     ports.doc = m_doc.get();
     ports.webId = webId;
-    ports.window = &m_window;
     ports.panes = &m_views;
     grid.SetPorts(ports);
     grid.AttachView(&m_view);
@@ -57,17 +57,15 @@ class NetGridTest : public doc::test::NetworkTest {
   std::filesystem::path m_saved;
 
   // The typed-number table's host over a grid of this fixture: what the grid told reaches the
-  // message pane, the message seam `out` or a message box, and each is cleared before an entry.
-  TypedNumberHost TypedNumberHostOf(CHxGrid& grid, CScriptedMessageOutput& out) {
-    return TypedNumberHost{[this, &out] {
-                             m_window.lines.clear();
-                             out.shownTexts.clear();
+  // message pane or a message box, and each is cleared before an entry.
+  TypedNumberHost TypedNumberHostOf(CHxGrid& grid) {
+    return TypedNumberHost{[this] {
+                             m_out.shownTexts.clear();
                              m_ui.shownMessages.clear();
                            },
-                           [this, &out] {
+                           [this] {
                              std::wstring all;
-                             for (const auto& line : m_window.lines) all += line.text + L"\n";
-                             for (const auto& text : out.shownTexts) all += text + L"\n";
+                             for (const auto& text : m_out.shownTexts) all += text + L"\n";
                              for (const auto& shown : m_ui.shownMessages) all += shown.text + L"\n";
                              return all;
                            },
@@ -76,11 +74,14 @@ class NetGridTest : public doc::test::NetworkTest {
   }
 
   // The last message-pane line, empty when none.
-  std::wstring LastLine() const { return m_window.lines.empty() ? std::wstring() : m_window.lines.back().text; }
+  std::wstring LastLine() const { return m_out.shownTexts.empty() ? std::wstring() : m_out.shownTexts.back(); }
 
   shell::CHxSettings m_gridSettings;
   CScriptedUserInterface m_ui;
   CUserInterfaceScope m_uiScope;
+  // The message pane as the grids reach it.
+  CScriptedMessageOutput m_out;
+  CMessageOutputScope m_outScope{m_out};
   FakeUGView m_view;
   Language m_language;
 };

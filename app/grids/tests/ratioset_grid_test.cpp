@@ -247,10 +247,8 @@ TEST_F(RatiosetGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusa
   Set(2);
   Open();
   ASSERT_GE(m_grid->GetNumberRows(), 2);
-  CScriptedMessageOutput out;
-  CMessageOutputScope outScope(out);
   CRatiosetGrid& grid = *m_grid;
-  const TypedNumberHost host = TypedNumberHostOf(grid, out);
+  const TypedNumberHost host = TypedNumberHostOf(grid);
   EXPECT_GE(TypeEveryEntryIntoEveryNumberColumn(grid, 1, host), 3);
 }
 

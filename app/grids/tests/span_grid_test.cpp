@@ -443,6 +443,40 @@ TEST_F(SpanGridTest, ANegativeLengthOrAreaIsRefusedNamingTheColumnAndItsRange) {
   EXPECT_TRUE(grid.ApplyEditedValue(grid.ColumnOfHeading(2724), row, 1, true, L"-3", true));
 }
 
+// A value the document refuses (an area or a count of houses on a span with no area set) is
+// named by its column in the message pane, one line with its beep, and kept as the grid's last
+// refusal; not reported (a clear of several cells gathers them itself), it is only kept. The
+// document's own window hears nothing of it.
+TEST_F(SpanGridTest, ARefusedEntryIsOneLineOfTheMessagePaneNamingItsColumn) {
+  Store().GetWebObjectOriginal(m_web)->WriteSubAttribute(L"wbareasetflg", L"1");
+  CSpan* span = Span(m_main, 1);
+  // The area of a storm web's span, the counts of houses of a sanitary one.
+  const struct {
+    uint32_t disposal;
+    int heading;
+  } cases[] = {{0, 2009}, {1, 2181}, {1, 2182}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading);
+    Store().GetWebObjectOriginal(m_web)->SetDisposalType(c.disposal);
+    CSpanGrid grid;
+    Attach(grid, m_web);
+    const long row = grid.RowOfRecord(span);
+    ASSERT_GE(row, 0);
+    const int col = grid.ColumnOfHeading(c.heading);
+    ASSERT_GE(col, 0);
+    const std::wstring expected = grid.ColumnHeadingText(col) + L": Input value is invalid.";
+    for (const bool report : {true, false}) {
+      m_out.shownTexts.clear();
+      m_out.beeps = 0;
+      EXPECT_FALSE(grid.ApplyEditedValue(col, row, 1, true, L"5", report));
+      EXPECT_EQ(grid.GetRefusalText(), expected);
+      EXPECT_EQ(m_out.shownTexts, report ? std::vector<std::wstring>{expected} : std::vector<std::wstring>{});
+      EXPECT_EQ(m_out.beeps, report ? 1 : 0);
+    }
+  }
+  EXPECT_TRUE(m_window.lines.empty());
+}
+
 // The span attribute in Japanese reads as the data list writes it (単独, 補助).
 TEST_F(SpanGridTest, TheAttributeReadsAsTheDataListWritesIt) {
   const auto listWord = [](uint32_t id) {

@@ -159,10 +159,8 @@ TEST_F(SpdxfinGridTest, EveryNumberColumnStoresOrRefusesATypedEntryWhole) {
   CHxSpdxfin* entry = Entry(3, 1, L"1", 1, 2.0);
   entry->set_Sdispanid(Net().Spans(m_route)[0]);
   Open({entry});
-  CScriptedMessageOutput out;
-  CMessageOutputScope outScope(out);
   CSpdxfinGrid& grid = *m_grid;
-  const TypedNumberHost host = TypedNumberHostOf(grid, out);
+  const TypedNumberHost host = TypedNumberHostOf(grid);
   EXPECT_GE(TypeEveryEntryIntoEveryNumberColumn(grid, 0, host), 4);
 }
 

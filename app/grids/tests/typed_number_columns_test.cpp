@@ -26,15 +26,11 @@ class TypedNumberColumnsTest : public dw::test::NetGridTest {
     m_branch = Net().Route(m_web, L"2", {15}, m_main, L"1");
     m_doc->SetCurWebId(m_web);
   }
-  // The grid's messages: the message pane's lines and the process's message output.
+  // The grid's messages: the message pane's lines, as the process's message output takes them.
   dw::test::TypedNumberHost Host(dw::CUGCtrl& grid, std::function<void(long)> reshow) {
-    return {[this] {
-              m_window.lines.clear();
-              m_out.shownTexts.clear();
-            },
+    return {[this] { m_out.shownTexts.clear(); },
             [this] {
               std::wstring all;
-              for (const auto& line : m_window.lines) all += line.text + L"\n";
               for (const auto& text : m_out.shownTexts) all += text + L"\n";
               return all;
             },
@@ -45,8 +41,6 @@ class TypedNumberColumnsTest : public dw::test::NetGridTest {
             std::move(reshow)};
   }
 
-  dw::CScriptedMessageOutput m_out;
-  dw::CMessageOutputScope m_outScope{m_out};
   int32_t m_web = 0, m_main = 0, m_branch = 0;
 };
 

@@ -80,7 +80,6 @@ TEST_F(AreaGridModelTest, RatiosetChoiceRefusesMissingAndDuplicateSets) {
   AreaSet(Span(main, 1), 3, 0.6);
   for (const bool comments : {true, false}) {
     CAreaGridModel model(*m_doc, web, this);
-    model.SetMessageSink(Sink());
     model.Setup(comments);
     const long row = model.RowOfId(second);
     const std::wstring heading = comments ? L"Coefficient set" : L"Coefficient set number";
@@ -130,7 +129,6 @@ TEST_F(AreaGridModelTest, TypedValuesWriteOnlyRealChanges) {
   EXPECT_DOUBLE_EQ(CHxAreaSet(Store().GetAreaSetObjectOriginal(id)).GetHousel(), 4);
   // The record went away under the grid.
   Store().DeleteAreaSetObject(id);
-  model.SetMessageSink(Sink());
   EXPECT_FALSE(model.SetCellDouble(0, kColArea, 1, true));
   EXPECT_EQ(shown.back(), std::make_pair(std::wstring(L"Input value is invalid."), true));
 }
@@ -141,7 +139,6 @@ TEST_F(AreaGridModelTest, FullKeyOffersNoInsertAndKeepsOneSet) {
   for (int32_t n = 1; n <= 3; ++n) AreaSet(Span(main, 0), n, 0.1 * n);
   AreaSet(Span(main, 1), 2, 0.4);
   CAreaGridModel model(*m_doc, web, this);
-  model.SetMessageSink(Sink());
   model.Setup(true);
   ASSERT_EQ(model.GetRowCount(), 4);
   EXPECT_FALSE(model.CanInsertRows(0));

@@ -54,7 +54,6 @@ TEST_F(AreaGridTest, FullSpanRefusesNewRowsAndKeepsItsLastSet) {
   for (int32_t n = 1; n <= 3; ++n) AreaSet(Span(main, 0), n, 0.1);
   AreaSet(Span(main, 1), 1, 0.1);
   CAreaGrid grid(*m_doc, web);
-  grid.SetMessageSink(Sink());
   grid.AttachView(&view);
   ASSERT_EQ(grid.GetNumberRows(), 4);
   grid.GotoCell(2, 2);

@@ -100,8 +100,6 @@ TEST_F(GlChangeGridTest, StationNumberFixesThePointAndF10TogglesTheFixAlone) {
 TEST_F(GlChangeGridTest, SpanNumberBeyondTheRouteIsStoredWithoutAMessage) {
   CGlChange* point = Point(main, 1, L"1", L"3");
   CGlChangeGrid grid(*m_doc, web);
-  std::vector<std::wstring> shown;
-  grid.SetMessageSink([&shown](const std::wstring& text, bool) { shown.push_back(text); });
   grid.AttachView(&view);
   ASSERT_TRUE(grid.ApplyEditedValue(kGlColSpan, 0, 1, true, L"5", false));
   EXPECT_EQ(L"5", point->GetSubAttribute(L"glspannum"));

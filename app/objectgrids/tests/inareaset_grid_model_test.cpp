@@ -127,7 +127,6 @@ TEST_F(InareasetGridModelTest, EditMarksAndChoices) {
   StoredSet(1, 0.5);
   const int32_t second = StoredSet(2, 0.5);
   auto model = Open();
-  model->SetMessageSink(Sink());
   EXPECT_TRUE(model->SetCellDouble(0, kColArea, 0.5 + 5e-6, true));
   EXPECT_FALSE(model->RowAt(0)->IsEdit());
   EXPECT_TRUE(model->SetCellDouble(0, kColArea, 0.6, true));

@@ -93,25 +93,17 @@ TEST_F(InareasetGridTest, RowsFollowTheFreeSetsAndTheDeleteRule) {
 // the entries of a Japanese and a German desktop: each stored whole or refused naming the column,
 // the old value kept.
 TEST_F(InareasetGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal) {
-  CScriptedMessageOutput out;
-  CMessageOutputScope outScope(out);
   for (const int32_t disposal : {0, 1, 2})
     for (const auto mode : {CInareasetGridModel::kInArea, CInareasetGridModel::kOutArea}) {
       SCOPED_TRACE(testing::Message() << "disposal type " << disposal << ", mode " << mode);
       CInareasetGrid grid(77, disposal, mode, Store());
       grid.SetAreaSetList(list);
-      std::vector<std::wstring> shown;
-      grid.SetMessageSink([&shown](const std::wstring& text, bool) { shown.push_back(text); });
       grid.AttachView(&view);
       ASSERT_GE(grid.GetNumberRows(), 1);
-      const dw::test::TypedNumberHost host{[&] {
-                                             shown.clear();
-                                             out.shownTexts.clear();
-                                           },
+      const dw::test::TypedNumberHost host{[&] { shown.clear(); },
                                            [&] {
                                              std::wstring all;
-                                             for (const auto& text : shown) all += text + L"\n";
-                                             for (const auto& text : out.shownTexts) all += text + L"\n";
+                                             for (const auto& line : shown) all += line.first + L"\n";
                                              return all;
                                            },
                                            [&grid](int col) { return grid.QuickGetText(col, -1); },

@@ -24,7 +24,6 @@ class InflowGridModelTest : public ObjectGridTest {
   std::unique_ptr<CInflowGridModel> Open(int32_t disposal) {
     SetWebMode(disposal, 0);
     auto model = std::make_unique<CInflowGridModel>(*m_doc, web, this);
-    model->SetMessageSink(Sink());
     model->Setup(true);
     return model;
   }

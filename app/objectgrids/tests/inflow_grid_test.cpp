@@ -20,7 +20,6 @@ class InflowGridTest : public ObjectGridTest {
 TEST_F(InflowGridTest, MountainSheetOfAStormWeb) {
   SetWebMode(2, 0);
   CInflowGrid grid(*m_doc, web);
-  grid.SetMessageSink(Sink());
   grid.AttachView(&view);
   EXPECT_EQ(grid.GetNumberSheets(), 3);
   grid.OnTabSelected(kSheetMountInq);
@@ -52,7 +51,6 @@ TEST_F(InflowGridTest, MountainSheetOfAStormWeb) {
 TEST_F(InflowGridTest, TheEmptyRowTakesAKnownRouteNumberAndNothingElse) {
   SetWebMode(0, 0);
   CInflowGrid grid(*m_doc, web);
-  grid.SetMessageSink(Sink());
   grid.AttachView(&view);
   grid.OnTabSelected(kSheetFixInq);
   const int routeCol = 1;

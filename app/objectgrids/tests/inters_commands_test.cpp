@@ -44,7 +44,6 @@ class IntersCommands : public ObjectGridTest {
   }
   CIntersGridModel& Model() {
     m_model = std::make_unique<CIntersGridModel>(*m_doc, web, this);
-    m_model->SetMessageSink(Sink());
     m_model->Setup();
     return *m_model;
   }

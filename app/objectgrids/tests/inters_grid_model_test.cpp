@@ -45,7 +45,6 @@ class IntersModel : public ObjectGridTest {
   }
   CIntersGridModel& Model(bool slave = false) {
     m_model = std::make_unique<CIntersGridModel>(*m_doc, web, this);
-    m_model->SetMessageSink(Sink());
     m_model->SetSlaveMode(slave);
     m_model->Setup();
     return *m_model;

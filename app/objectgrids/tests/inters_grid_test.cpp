@@ -311,7 +311,6 @@ TEST_F(IntersGridTest, RefreshInSlaveModeRecomputesTheSewerHeightsBeforeShowingT
 TEST_F(IntersGridTest, ANewRowWhoseCrossingIsRefusedLeavesTheStoreAsItWas) {
   Crossing(main, Facility(L"1"), 1, L"1", L"3");
   CIntersGrid grid(*m_doc, web);
-  grid.SetMessageSink(Sink());
   grid.AttachView(&view);
   auto* defaults = new CObDefManager;
   for (int32_t kind = 0; kind < objectdata::kRecordTypeCount; ++kind)

@@ -43,7 +43,6 @@ class LateralGridTest : public ObjectGridTest {
   }
   void Open(CLateralGrid& grid) {
     grid.SetSettings(&settings);
-    grid.SetMessageSink(Sink());
     grid.AttachView(&view);
   }
   uint32_t Back(CLateralGrid& grid, int col, long row) {

@@ -9,6 +9,7 @@
 
 #include "app/document/tests/network_fixture.h"
 #include "app/objectgrids/objectgrid_common.h"
+#include "base/app/user_interface.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_web.h"
@@ -18,6 +19,21 @@
 namespace dw::objectgrids::test {
 
 using doc::test::Add;
+
+// The message pane as the grids reach it (the process's message output): each line with
+// whether the information beep came first.
+class CPaneLines : public IMessageOutput {
+ public:
+  std::vector<std::pair<std::wstring, bool>> lines;
+  void ShowMessage(const std::wstring& text) override {
+    lines.emplace_back(text, m_beeped);
+    m_beeped = false;
+  }
+  void Beep() override { m_beeped = true; }
+
+ private:
+  bool m_beeped = false;
+};
 
 class ObjectGridTest : public doc::test::NetworkTest {
  protected:
@@ -51,10 +67,9 @@ class ObjectGridTest : public doc::test::NetworkTest {
     return record != nullptr ? record->GetSubAttribute(key) : L"<gone>";
   }
   // What the message pane got.
-  std::vector<std::pair<std::wstring, bool>> shown;
-  MessageSink Sink() {
-    return [this](const std::wstring& text, bool beep) { shown.emplace_back(text, beep); };
-  }
+  CPaneLines pane;
+  CMessageOutputScope paneScope{pane};
+  std::vector<std::pair<std::wstring, bool>>& shown = pane.lines;
 
   dw::test::CEnglishScope english;
   int32_t web = 0;

@@ -91,7 +91,6 @@ class PipesecGridTest : public doc::test::NetworkTest {
   }
   void Open(CPipesecGrid3& grid) {
     grid.SetSettings(&m_settings);
-    grid.SetMessageSink([this](const std::wstring& text, bool) { m_pane.push_back(text); });
     grid.SetDialogs(&m_dialogs);
     grid.AttachView(&m_view);
   }
@@ -111,7 +110,10 @@ class PipesecGridTest : public doc::test::NetworkTest {
   shell::CHxSettings m_settings;
   dw::test::FakeUGView m_view;
   CScriptedPipesecDialogs m_dialogs;
-  std::vector<std::wstring> m_pane;
+  // The message pane as the grid reaches it.
+  CScriptedMessageOutput m_paneOutput;
+  CMessageOutputScope m_paneScope{m_paneOutput};
+  std::vector<std::wstring>& m_pane = m_paneOutput.shownTexts;
   int32_t m_classes = 0;
 };
 
@@ -524,18 +526,14 @@ TEST_F(PipesecGridTest, EveryNumberColumnTakesATypedNumberWholeOrNamesItsRefusal
   CPipesecGrid3 grid(*m_doc);
   Open(grid);
   ASSERT_EQ(1, grid.GetNumberRows());
-  CScriptedMessageOutput out;
-  CMessageOutputScope outScope(out);
   const dw::test::TypedNumberHost host{[&] {
                                          m_pane.clear();
                                          m_ui.shownMessages.clear();
-                                         out.shownTexts.clear();
                                        },
                                        [&] {
                                          std::wstring all;
                                          for (const auto& line : m_pane) all += line + L"\n";
                                          for (const auto& shown : m_ui.shownMessages) all += shown.text + L"\n";
-                                         for (const auto& text : out.shownTexts) all += text + L"\n";
                                          return all;
                                        },
                                        [&grid](int col) { return grid.QuickGetText(col, -1); },

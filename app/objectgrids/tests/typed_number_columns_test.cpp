@@ -24,14 +24,10 @@ class ObjectGridTypedNumbersTest : public ObjectGridTest {
   ObjectGridTypedNumbersTest() { Ratiosets({L"Residential", L"", L"Commercial"}); }
   // The message pane's lines since the last clear; a row shown again from its record.
   dw::test::TypedNumberHost Host(CZunGridX& grid) {
-    return {[this] {
-              shown.clear();
-              m_out.shownTexts.clear();
-            },
+    return {[this] { shown.clear(); },
             [this] {
               std::wstring all;
               for (const auto& line : shown) all += line.first + L"\n";
-              for (const auto& text : m_out.shownTexts) all += text + L"\n";
               return all;
             },
             [&grid](int col) { return grid.QuickGetText(col, -1); },
@@ -40,8 +36,6 @@ class ObjectGridTypedNumbersTest : public ObjectGridTest {
             }};
   }
   dw::test::FakeUGView view;
-  dw::CScriptedMessageOutput m_out;
-  dw::CMessageOutputScope m_outScope{m_out};
 };
 
 TEST_F(ObjectGridTypedNumbersTest, AreaGridInEveryWebMode) {
@@ -51,7 +45,6 @@ TEST_F(ObjectGridTypedNumbersTest, AreaGridInEveryWebMode) {
     SCOPED_TRACE(testing::Message() << "disposal type " << disposal);
     SetWebMode(disposal, 1);
     CAreaGrid grid(*m_doc, web);
-    grid.SetMessageSink(Sink());
     grid.AttachView(&view);
     ASSERT_GE(grid.GetNumberRows(), 1);
     ASSERT_TRUE(grid.RowHasObject(0));
@@ -64,7 +57,6 @@ TEST_F(ObjectGridTypedNumbersTest, InflowGridOnEverySheet) {
   for (const int32_t disposal : {0, 2}) {
     SetWebMode(disposal, 0);
     CInflowGrid grid(*m_doc, web);
-    grid.SetMessageSink(Sink());
     grid.AttachView(&view);
     for (int sheet = 0; sheet < grid.GetNumberSheets(); ++sheet) {
       SCOPED_TRACE(testing::Message() << "disposal type " << disposal << ", sheet " << sheet);
@@ -105,7 +97,6 @@ TEST_F(ObjectGridTypedNumbersTest, HouseConnectionGroundChangeAndCrossingGrids) 
       SCOPED_TRACE("house connections");
       CLateralGrid grid(*m_doc, web);
       grid.SetSettings(&settings);
-      grid.SetMessageSink(Sink());
       grid.AttachView(&view);
       ASSERT_TRUE(grid.RowHasObject(0));
       EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, Host(grid)), 2);
@@ -114,7 +105,6 @@ TEST_F(ObjectGridTypedNumbersTest, HouseConnectionGroundChangeAndCrossingGrids) 
       SCOPED_TRACE("ground changes");
       CGlChangeGrid grid(*m_doc, web);
       grid.SetSettings(&settings);
-      grid.SetMessageSink(Sink());
       grid.AttachView(&view);
       ASSERT_TRUE(grid.RowHasObject(0));
       EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, Host(grid)), 2);
@@ -123,7 +113,6 @@ TEST_F(ObjectGridTypedNumbersTest, HouseConnectionGroundChangeAndCrossingGrids) 
       SCOPED_TRACE("crossings");
       CIntersGrid grid(*m_doc, web);
       grid.SetSettings(&settings);
-      grid.SetMessageSink(Sink());
       grid.AttachView(&view);
       ASSERT_TRUE(grid.RowHasObject(0));
       EXPECT_GE(dw::test::TypeEveryEntryIntoEveryNumberColumn(grid, 0, Host(grid)), 2);

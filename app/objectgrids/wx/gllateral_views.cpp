@@ -63,7 +63,6 @@ bool CPointGridView<Grid>::OnCreate(wxDocument* doc, long flags) {
   if (document != nullptr && document->GetViewCore() != nullptr) {
     auto grid = std::make_unique<Grid>(*document->GetViewCore(), document->GetViewCurrentWebId());
     grid->Model().SetSender(this);
-    grid->SetMessageSink(PaneSink());
     SetGrid(std::move(grid), m_objectKind);
   }
   return CHxGridView::OnCreate(doc, flags);

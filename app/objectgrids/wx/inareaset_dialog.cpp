@@ -65,7 +65,6 @@ bool CDlgInareaset::OnInitDialog() {
 
 bool CAreaSetDialogs::Run(int32_t ownerId, int32_t disposalType, int mode, std::vector<CHxAreaSet*>& list) {
   CDlgInareaset dialog(ownerId, disposalType, mode, m_store, m_parent);
-  if (m_sink) dialog.Grid().SetMessageSink(m_sink);
   dialog.SetAreaSetList(list);
   if (dialog.ShowModal() != wxID_OK) return false;
   dialog.GetAreaSetList(list);

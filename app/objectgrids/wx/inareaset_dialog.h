@@ -47,8 +47,7 @@ class CDlgInareaset : public CDlgParentGrid {
 // Opens dialog 822 modally over the parent for either kind of owner.
 class CAreaSetDialogs : public IInareasetDialog, public IAreaSetDialog {
  public:
-  CAreaSetDialogs(wxWindow* parent, const CObjectManager& store, MessageSink sink = {})
-      : m_parent(parent), m_store(store), m_sink(std::move(sink)) {}
+  CAreaSetDialogs(wxWindow* parent, const CObjectManager& store) : m_parent(parent), m_store(store) {}
   bool EditInareasets(int32_t areaInqId, int32_t disposalType, std::vector<CHxAreaSet*>& list) override;
   bool EditAreaSets(doc::CHxDoc& doc, int32_t outflowId, int32_t disposalType, int32_t mode,
                     std::vector<std::unique_ptr<CHxOutareaset>>& sets) override;
@@ -57,7 +56,6 @@ class CAreaSetDialogs : public IInareasetDialog, public IAreaSetDialog {
   bool Run(int32_t ownerId, int32_t disposalType, int mode, std::vector<CHxAreaSet*>& list);
   wxWindow* m_parent;
   const CObjectManager& m_store;
-  MessageSink m_sink;
 };
 
 }  // namespace dw::objectgrids

@@ -37,7 +37,6 @@ bool CIntersView::OnCreate(wxDocument* doc, long flags) {
   if (document != nullptr && document->GetViewCore() != nullptr) {
     auto grid = std::make_unique<CIntersGrid>(*document->GetViewCore(), document->GetViewCurrentWebId());
     grid->Model().SetSender(this);
-    grid->SetMessageSink(PaneSink());
     grid->SetBreakPointListener([this](const CSpan& span) { MarkDesignRow(span); });
     SetGrid(std::move(grid), kCrossingObjects);
   }

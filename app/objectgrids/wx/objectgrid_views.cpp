@@ -1,7 +1,5 @@
 #include "app/objectgrids/wx/objectgrid_views.h"
 
-#include <wx/utils.h>
-
 #include "app/document/doc_network.h"
 #include "app/objectgrids/area_grid.h"
 #include "app/objectgrids/inflow_grid.h"
@@ -10,9 +8,6 @@
 #include "app/objectgrids/wx/inareaset_dialog.h"
 #include "app/objectgrids/wx/inters_view.h"
 #include "app/objectgrids/wx/pipesec_view.h"
-#include "app/workbench/frame/frame_panes.h"
-#include "app/workbench/frame/main_frame.h"
-#include "app/shell/model/frame_rules.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CAreaView, CHxGridView);
 wxIMPLEMENT_DYNAMIC_CLASS(CInflowView, CHxGridView);
@@ -45,14 +40,6 @@ void RegisterObjectGridViews() {
   RegisterGlLateralViews();
 }
 
-dw::objectgrids::MessageSink CObjectGridView::PaneSink() {
-  return [this](const std::wstring& text, bool beep) {
-    if (beep) wxBell();
-    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetMessagePane() != nullptr)
-      dw::shell::AddMessagePaneLine(frame->GetMessagePane(), text);
-  };
-}
-
 int32_t CObjectGridView::GetCurrentRouteId() { return GetGrid() ? static_cast<int32_t>(GridCurrentRouteId()) : 0; }
 
 bool CObjectGridView::GotoRouteRow(int32_t routeId) { return GetGrid() && GridSelectRowOfRoute(routeId); }
@@ -68,7 +55,6 @@ bool CAreaView::OnCreate(wxDocument* doc, long flags) {
   if (dw::doc::CHxDoc* core = CoreOf(doc, &web)) {
     auto grid = std::make_unique<CAreaGrid>(*core, web);
     grid->Model().SetSender(this);
-    grid->SetMessageSink(PaneSink());
     SetGrid(std::move(grid), kAreaSetObjects);
   }
   return CHxGridView::OnCreate(doc, flags);
@@ -109,9 +95,7 @@ bool CInflowView::OnCreate(wxDocument* doc, long flags) {
     core->Network().GetWebDisposalType(web, disposal);
     auto grid = std::make_unique<CInflowGrid>(*core, web);
     grid->Model().SetSender(this);
-    grid->SetMessageSink(PaneSink());
-    m_areaSetDialogs = std::make_unique<dw::objectgrids::CAreaSetDialogs>(GetFrame(), *core->GetObjectManager(),
-                                                                            PaneSink());
+    m_areaSetDialogs = std::make_unique<dw::objectgrids::CAreaSetDialogs>(GetFrame(), *core->GetObjectManager());
     grid->SetAreaSetDialog(m_areaSetDialogs.get());
     SetGrid(std::move(grid), kInflowObjects, dw::objectgrids::InflowSheetCount(disposal));
   }

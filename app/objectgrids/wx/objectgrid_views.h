@@ -28,8 +28,6 @@ class CObjectGridView : public CHxGridView {
   bool GotoRouteRow(int32_t routeId) override;
 
  protected:
-  // The message pane of the main window, with the information beep when asked.
-  dw::objectgrids::MessageSink PaneSink();
   virtual long GridCurrentRouteId() = 0;
   virtual bool GridSelectRowOfRoute(long routeId) = 0;
 };

@@ -192,11 +192,6 @@ bool CPipesecView::OnCreate(wxDocument* doc, long flags) {
   m_core = document != nullptr ? document->GetViewCore() : nullptr;
   if (m_core != nullptr) {
     auto grid = std::make_unique<CPipesecGrid3>(*m_core);
-    grid->SetMessageSink([this](const std::wstring& text, bool beep) {
-      if (beep) wxBell();
-      if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetMessagePane() != nullptr)
-        dw::shell::AddMessagePaneLine(frame->GetMessagePane(), text);
-    });
     // The visible columns of each shape's set as the program's column settings say.
     grid->SetColumnFilter(PipesecColumnShown);
     SetGrid(std::move(grid));

@@ -19,9 +19,6 @@
 #include "app/outputs/wx/layer_dialog.h"
 #include "app/outputs/wx/section_printout.h"
 #include "app/outputs/wx/ravid_view.h"
-#include "app/workbench/frame/frame_panes.h"
-#include "app/workbench/frame/main_frame.h"
-#include "app/shell/model/frame_rules.h"
 #include "app/shell/model/hx_settings.h"
 #include "app/shell/model/shell_services.h"
 #include "app/shell/model/shell_strings.h"
@@ -113,30 +110,19 @@ class CPlotlibSpooler : public dw::outputs::ISectionSpooler {
   }
 };
 
-// The main window's message pane as the program starter reports to it.
+// The message pane (the process's message output) as the program starter reports to it.
 class CSectionOutputPane : public dw::shell::IOutputPane {
  public:
-  explicit CSectionOutputPane(COutputWnd* pane) : m_pane(pane) {}
-  void Beep() override { wxBell(); }
-  void AppendText(const std::wstring& text) override { dw::shell::AddMessagePaneLine(m_pane, text); }
+  void Beep() override { dw::GetMessageOutput().Beep(); }
+  void AppendText(const std::wstring& text) override { dw::GetMessageOutput().ShowMessage(text); }
   // The program starter's texts are the shell's, as in the main window's own pane.
   intptr_t AppendResourceText(uint32_t id) override {
-    dw::shell::AddMessagePaneLine(m_pane, dw::shell::LoadShellString(id));
+    AppendText(dw::shell::LoadShellString(id));
     return 1;
   }
-
- private:
-  COutputWnd* m_pane;
 };
 
-COutputWnd* SectionMessagePane() {
-  CMainFrame* frame = GetMainFrame();
-  return frame ? frame->GetMessagePane() : nullptr;
-}
-
-void SayInMessagePane(const std::wstring& text) {
-  if (COutputWnd* pane = SectionMessagePane()) dw::shell::AddMessagePaneLine(pane, text);
-}
+void SayInMessagePane(const std::wstring& text) { dw::GetMessageOutput().ShowMessage(text); }
 
 }  // namespace
 
@@ -276,9 +262,8 @@ bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstrin
   const std::wstring cad = pages.Support(CSupportFilePathParam::PATH_ACAD);
   const dw::outputs::SectionExportResult result =
       dw::outputs::WriteSectionOutputFiles(pages, request, cad, [](const std::wstring& program, const std::wstring& file) {
-        COutputWnd* messages = SectionMessagePane();
-        CSectionOutputPane pane(messages);
-        dw::shell::LaunchExternalProgram(program, file, messages ? &pane : nullptr,
+        CSectionOutputPane pane;
+        dw::shell::LaunchExternalProgram(program, file, &pane,
                                          [](const std::vector<std::wstring>& argv) {
                                            return dw::shell::IsExecutableProgram(argv.front()) &&
                                                   dw::platform::shell::StartProgram(argv);

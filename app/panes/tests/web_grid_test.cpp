@@ -37,7 +37,7 @@ class WebGridTest : public dw::doc::test::NetworkTest {
   void Open(bool fullMode = true) {
     m_grid.SetSettings(&m_gridSettings);
     m_grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
-    m_grid.SetDocument(m_doc.get(), &m_grid, &m_window);
+    m_grid.SetDocument(m_doc.get(), &m_grid);
     m_grid.SetFullMode(fullMode);
     m_grid.AttachView(&m_view);
   }
@@ -63,6 +63,9 @@ class WebGridTest : public dw::doc::test::NetworkTest {
   dw::test::CEnglishScope m_english;
   dw::shell::CHxSettings m_gridSettings;
   dw::test::FakeUGView m_view;
+  // The message pane as the grid reaches it.
+  dw::CScriptedMessageOutput m_out;
+  dw::CMessageOutputScope m_outScope{m_out};
   dw::CWebGrid m_grid;
   int32_t m_web = 0, m_main = 0, m_branch = 0;
 };
@@ -106,14 +109,28 @@ TEST_F(WebGridTest, RefusedEntriesLeaveTheRecordsAndSayWhy) {
                         Case{WebGridRow::kPlannedGl, L"1e999", 2141}, Case{WebGridRow::kExistingGl, L"", 0},
                         Case{WebGridRow::kSpanCount, L"0", 2454}, Case{WebGridRow::kSpanCount, L"-2", 2454}}) {
     SCOPED_TRACE(c.text);
+    const std::size_t lines = m_out.shownTexts.size();
+    const int32_t beeps = m_out.beeps;
     EXPECT_FALSE(Type(c.row, c.text));
     EXPECT_EQ(m_grid.LastRefusal(), c.message);
+    // A refusal with a message is one line of the message pane with its beep; an empty entry
+    // says nothing.
+    const std::size_t said = c.message != 0 ? 1 : 0;
+    ASSERT_EQ(m_out.shownTexts.size(), lines + said);
+    EXPECT_EQ(m_out.beeps, beeps + static_cast<int32_t>(said));
+    if (said != 0) EXPECT_EQ(m_out.shownTexts.back(), m_grid.GetRefusalText());
   }
   EXPECT_EQ(first->GetSubAttribute(L"oldgl"), L"12.5");
   EXPECT_EQ(Net().Spans(m_branch).size(), 1u);
   EXPECT_EQ(Shown(WebGridRow::kSpanCount), L"1");
-  ASSERT_FALSE(m_window.lines.empty());
-  EXPECT_EQ(m_window.lines.back().text, L"Enter a value greater than 0 for the number of spans.");
+  ASSERT_FALSE(m_out.shownTexts.empty());
+  EXPECT_EQ(m_out.shownTexts.back(), L"Enter a value greater than 0 for the number of spans.");
+  // Not reported (a clear of several cells gathers the refusals itself): the text is kept for
+  // the caller and the pane gets no line of the grid's own.
+  m_out.shownTexts.clear();
+  EXPECT_FALSE(m_grid.SetCellText(0, Row(WebGridRow::kRouteLength), L"-4", false));
+  EXPECT_TRUE(m_out.shownTexts.empty());
+  EXPECT_EQ(m_grid.GetRefusalText(), L"Route length: enter a value of 0 or more; the value is left as it was.");
 }
 
 // A negative length is refused naming the row and the range; fewer spans ask first, and No keeps
@@ -124,8 +141,8 @@ TEST_F(WebGridTest, ANegativeLengthIsRefusedAndFewerSpansAskFirst) {
   Open();
   ASSERT_TRUE(m_grid.LoadRoute(m_branch));
   EXPECT_FALSE(Type(WebGridRow::kRouteLength, L"-4"));
-  ASSERT_FALSE(m_window.lines.empty());
-  EXPECT_EQ(m_window.lines.back().text, L"Route length: enter a value of 0 or more; the value is left as it was.");
+  ASSERT_FALSE(m_out.shownTexts.empty());
+  EXPECT_EQ(m_out.shownTexts.back(), L"Route length: enter a value of 0 or more; the value is left as it was.");
   EXPECT_DOUBLE_EQ(SpanRecord(Net().Spans(m_branch).front())->GetSubAttributeDouble(L"splength", 0), 15.0);
 
   ASSERT_TRUE(m_grid.LoadRoute(m_main));

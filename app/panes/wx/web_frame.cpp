@@ -480,7 +480,7 @@ CWebView::CWebView(wxWindow* parent, CTreePane& pane) : wxPanel(parent, wxID_ANY
   grid->AddGrowableCol(1);
   sizer->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
   m_grid = std::make_unique<CWebGrid>();
-  m_grid->SetDocument(&pane.Document(), this, nullptr);
+  m_grid->SetDocument(&pane.Document(), this);
   m_grid->SetFullMode(pane.FullMode());
   // The headings are measured in the grid's font as the window draws them (the window runs the
   // grid's setup while it is being made, so the view stands in for it until then).

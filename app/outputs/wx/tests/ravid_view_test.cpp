@@ -79,6 +79,9 @@ class RavidViewWindow : public ::testing::Test {
     frame = CreateDrainWrightMainFrame(settings);
     wxTheApp->SetTopWindow(frame);
     frame->Show();
+    // The view's lines reach the pane as in the program: through the message output over it.
+    paneOutput = std::make_unique<CPaneMessageOutput>(frame->GetMessagePane());
+    paneScope = std::make_unique<dw::CMessageOutputScope>(*paneOutput);
     views = new CSDMVTemplate(&manager, 32826, CLASSINFO(CDataViewTestDoc), CLASSINFO(CRavidFrame),
                               CLASSINFO(CRavidView));
     doc = dynamic_cast<CDataViewTestDoc*>(views->CreateNewDocument());
@@ -146,6 +149,8 @@ class RavidViewWindow : public ::testing::Test {
     return view->IsFormatListReady();
   }
   void Close() {
+    paneScope.reset();
+    paneOutput.reset();
     if (frame) {
       frame->GetDocumentTabs()->DeleteAllPages();
       frame->Destroy();
@@ -162,6 +167,8 @@ class RavidViewWindow : public ::testing::Test {
   dw::test::CEnglishScope english;
   dw::shell::CHxSettings settings;
   CMainFrame* frame = nullptr;
+  std::unique_ptr<CPaneMessageOutput> paneOutput;
+  std::unique_ptr<dw::CMessageOutputScope> paneScope;
   wxDocManager manager{0, false};
   CSDMVTemplate* views = nullptr;
   CDataViewTestDoc* doc = nullptr;

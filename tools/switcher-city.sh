@@ -11,7 +11,9 @@
 # time the window took to answer all the while (the window manager's ping, answered by the
 # toolkit's event loop: tools/x-answer-probe.c, built here) with the answers over 0.2 s. The
 # exported file and the imported project of each project and turn are kept in the out folder
-# (<out>/<turn>-<project name>.csv and .hxx), to compare two builds' with cmp.
+# (<out>/<turn>-<project name>.csv and .hxx), to compare two builds' with cmp; each answer over
+# 0.2 s is listed in <out>/late-answers.txt with when it was asked (the monotonic clock, which
+# `perf record -k CLOCK_MONOTONIC -p <pid>` samples on).
 # Needs an X server of its own, xdotool and a C compiler with the X headers:
 #
 #   tools/own-display.sh tools/switcher-city.sh <dwswitcher> <out folder> <turns> <project>...
@@ -73,7 +75,7 @@ fill() {
 measure() {
   local name=$1 c0 t0 c1 answers
   shift
-  "$probe_dir/x-answer-probe" "$window" 3600 200 50 >"$probe_dir/answers.txt" &
+  "$probe_dir/x-answer-probe" "$window" 3600 200 50 >"$probe_dir/answers.txt" 2>>"$out/late-answers.txt" &
   local probe=$!
   c0=$(cpu_ticks)
   t0=$(now_seconds)

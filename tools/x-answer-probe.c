@@ -92,7 +92,12 @@ int main(int argc, char** argv) {
     ++answered;
     total += took;
     if (took > longest) longest = took;
-    if (took > limit) ++over;
+    if (took > limit) {
+      ++over;
+      /* When, on the monotonic clock (perf record -k CLOCK_MONOTONIC samples on it), to find
+       * what the program did meanwhile. */
+      fprintf(stderr, "an answer after %.1f ms, asked at %.3f s\n", took, sent / 1000.0);
+    }
     struct timespec pause = {0, (long)(gap * 1e6)};
     nanosleep(&pause, NULL);
   }

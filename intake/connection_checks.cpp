@@ -374,7 +374,9 @@ bool CCsvImport::NodeConnectChk() {
   dw::IdList webs;
   if (!m_pStore->GetWebIdList(webs)) return true;
   m_spanIndex.Build(*m_pStore);
+  std::size_t done = 0;
   for (int32_t webId : webs) {
+    ShowLineProgress(done++, webs.size());
     dw::IdList ends;
     if (!m_pStore->GetFlowEndNodeIdList(webId, ends)) continue;
     if (is_multinode(webId)) {

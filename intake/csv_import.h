@@ -217,8 +217,9 @@ class CCsvImport {
   void SoundBeep() const;
   void InitProgre();
   bool StepProgre();
-  // Moves the bar within its step as `done` of the kind's `lines` are read (a cancel is acted upon
-  // at the next step); EndProgress fills it when the import has ended.
+  // Moves the bar within its step as `done` of the step's `lines` are read, or of its webs gone
+  // through by a check after the lines (a cancel is acted upon at the next step), and lets the
+  // window repaint; EndProgress fills it when the import has ended.
   void ShowLineProgress(std::size_t done, std::size_t lines);
   void EndProgress();
 

@@ -103,7 +103,9 @@ bool CCsvImport::DisposalChange() {
     return styleKinds.emplace(style, element).first->second;
   };
 
+  std::size_t done = 0;
   for (int32_t webId : webs) {
+    ShowLineProgress(done++, webs.size());
     const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
     if (web == nullptr) continue;
     const Group group = GroupOf(web->GetDisposalType());
@@ -167,7 +169,9 @@ bool CCsvImport::AreasetChange() {
     setsHeld = m_network.AreaSetsOfSpan(*m_pStore, ObjectIdOf(*span));
     return setsHeld.empty() ? nullptr : &setsHeld;
   };
+  std::size_t done = 0;
   for (int32_t webId : webs) {
+    ShowLineProgress(done++, webs.size());
     const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
     if (web == nullptr || web->GetSubAttributeInt(L"wbareasetflg", 0) != 0) continue;
     dw::IdList routes;

@@ -408,7 +408,9 @@ bool CCsvImport::WebPositionChk() {
   CDwintakeResourceOverride guard;
   dw::IdList webs;
   if (!m_pStore->GetWebIdList(webs)) return true;
+  std::size_t done = 0;
   for (int32_t webId : webs) {
+    ShowLineProgress(done++, webs.size());
     dw::RecordPtrList<CSpan> spans;
     if (!m_pStore->GetSpanObjectListFromWeb(webId, spans)) continue;
     for (CSpan* span : spans) {

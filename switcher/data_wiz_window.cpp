@@ -264,9 +264,15 @@ void CDataWizPage::Load() {
     case sw::kPageWebsel:
     case sw::kPageWebselSingle: {
       const sw::WebListPage& list = m_id == sw::kPageWebsel ? w.websel : w.webselSingle;
-      m_webs->Clear();
-      for (const std::wstring& name : list.names) m_webs->Append(dw::ToWx(name));
+      // Every web's name put in at once, with the list frozen: a city's thousands of webs put in
+      // one at a time each laid the list out again.
+      wxArrayString names;
+      names.reserve(list.names.size());
+      for (const std::wstring& name : list.names) names.push_back(dw::ToWx(name));
+      m_webs->Freeze();
+      m_webs->Set(names);
       for (int32_t i : list.selected) m_webs->SetSelection(i);
+      m_webs->Thaw();
       break;
     }
     default:

@@ -7,13 +7,23 @@
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
+ *
+ * SIGTERM or SIGINT ends it before its seconds are over, with the figures of the answers so far
+ * (a script that measures a step of no known length stops it when the step is over).
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/select.h>
 #include <time.h>
+
+static volatile sig_atomic_t stopped = 0;
+static void stop(int signal_number) {
+  (void)signal_number;
+  stopped = 1;
+}
 
 static double now_ms(void) {
   struct timespec t;
@@ -27,6 +37,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Window window = (Window)strtoul(argv[1], NULL, 0);
+  signal(SIGTERM, stop);
+  signal(SIGINT, stop);
   const double seconds = atof(argv[2]);
   const double limit = argc > 3 ? atof(argv[3]) : 200.0;
   const double gap = argc > 4 ? atof(argv[4]) : 50.0;
@@ -43,7 +55,7 @@ int main(int argc, char** argv) {
   const double end = now_ms() + seconds * 1000.0;
   long serial = 0, over = 0, answered = 0;
   double longest = 0.0, total = 0.0;
-  while (now_ms() < end) {
+  while (now_ms() < end && !stopped) {
     XEvent event = {0};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -80,7 +92,12 @@ int main(int argc, char** argv) {
     ++answered;
     total += took;
     if (took > longest) longest = took;
-    if (took > limit) ++over;
+    if (took > limit) {
+      ++over;
+      /* When, on the monotonic clock (perf record -k CLOCK_MONOTONIC samples on it), to find
+       * what the program did meanwhile. */
+      fprintf(stderr, "an answer after %.1f ms, asked at %.3f s\n", took, sent / 1000.0);
+    }
     struct timespec pause = {0, (long)(gap * 1e6)};
     nanosleep(&pause, NULL);
   }

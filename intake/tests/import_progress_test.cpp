@@ -54,6 +54,26 @@ TEST_F(ImportProgressTest, TheWebLinesMoveTheBarForwardAndTheEndFillsIt) {
   EXPECT_GE(within.size(), 50u);
 }
 
+// The checks after the lines go through every web (flow ends, disposal types, area sets): at a
+// city's size each takes seconds, and the bar moves within its step web by web.
+TEST_F(ImportProgressTest, TheChecksAfterTheLinesMoveTheBarWebByWeb) {
+  std::wstring text = kProgressKeys;
+  for (int32_t w = 1; w <= 300; ++w)
+    text += dw::FormatW(L"101,2,\"W%d\",\"1\",\"0\",1,10.0,\"A%d\",\"B%d\"\n", w, w, w);
+  ASSERT_EQ(Run(WriteText("webs.csv", text + L"3,order,webname,routenum,spno,mholeno,fxinq\n")), 0);
+  const std::vector<int32_t>& at = ui.progressPositions;
+  for (std::size_t i = 1; i < at.size(); ++i) EXPECT_LE(at[i - 1], at[i]) << i;
+  // The flow ends' step and the disposal types' step, each after the step of the lines.
+  const int32_t step = ui.progressUpper / 14;
+  for (const int32_t first : {3, 4}) {
+    SCOPED_TRACE(first);
+    std::vector<int32_t> within;
+    for (int32_t position : at)
+      if (position > first * step && position < (first + 1) * step) within.push_back(position);
+    EXPECT_GE(within.size(), 50u);
+  }
+}
+
 TEST_F(ImportProgressTest, ACancelIsLoggedAsACancelAndLeavesTheProject) {
   const std::vector<std::string> before = StoreRecordLines(store);
   ui.cancelAtPosition = 0;  // the first step after the web kind's lines sees it

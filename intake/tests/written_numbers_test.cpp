@@ -88,7 +88,8 @@ class WrittenNumbers : public ::testing::Test {
     owner.ReSetDefManager(new CObDefManager);
   }
   void SetUp() override {
-    m_out = fs::path(DW_TEST_OUT) / "written_numbers";
+    // A folder of the test's own: the tests of this suite run side by side in CTest.
+    m_out = fs::path(DW_TEST_OUT) / "written_numbers" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(m_out);
   }
 

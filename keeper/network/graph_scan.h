@@ -80,13 +80,6 @@ inline bool WalkChain(const std::vector<CSpan*>& spans, int32_t start, bool upwa
 }
 
 
-// The spans of every route, each in store order: one pass for a call that walks many routes.
-inline std::unordered_map<int32_t, std::vector<CSpan*>> SpansByRoute(const CObjectDataBase<CSpan>& spans) {
-  std::unordered_map<int32_t, std::vector<CSpan*>> result;
-  for (CSpan* span : spans) result[RefId(span->GetRouteId())].push_back(span);
-  return result;
-}
-
 // The route's spans (given in store order) walked up from its bottom node, lowest first; the
 // walk of GetSortSpanInRoute.
 inline bool WalkUpFromBottom(const std::vector<CSpan*>& spans, std::vector<CSpan*>& walked) {

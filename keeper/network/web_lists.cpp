@@ -1,9 +1,9 @@
 // The spans and nodes of one web route by route, and the ground-level change points that lie
 // on one span.
 //
-// A web's lists walk every route's chain; asking the store for each route's spans separately
-// rescans every span once per route, so the spans are grouped by route in one pass per call and
-// each chain is walked from its group (the same walk GetSortSpanInRoute makes). The points of a
+// A web's lists walk every route's chain, each from the route's own spans in stored order (the
+// index of spans by route; the same walk GetSortSpanInRoute makes): a web costs its own spans,
+// not a pass over the store's, which a loop over every web of a city would make quadratic. The points of a
 // span are found in one pass over the points, with the route's chain put in flow order once for
 // all the points placed by distance.
 #include <span>
@@ -34,10 +34,9 @@ void SetFlag(CGlChange* point, int32_t flag, bool on) {
 template <class RouteList>
 bool ChainsOf(const CObjectDataBase<CSpan>& spanDb, const RouteList& routes,
               std::vector<std::vector<CSpan*>>& chains) {
-  auto byRoute = dw::graph::SpansByRoute(spanDb);
   for (const CRoute* route : routes) {
     std::vector<CSpan*> walked;
-    if (!dw::graph::WalkUpFromBottom(byRoute[IdOf(route)], walked)) return false;
+    if (!dw::graph::WalkUpFromBottom(dw::graph::SpansOfRoute<CSpan>(spanDb, IdOf(route)), walked)) return false;
     chains.push_back(std::move(walked));
   }
   return true;

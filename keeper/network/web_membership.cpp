@@ -15,16 +15,17 @@ int32_t CObjectManager::GetNextObjectId() const noexcept { return m_nObjectId + 
 
 bool CObjectManager::SpansWithoutRoute() const {
   // The counts that move with every record added, removed or read again and every reference
-  // changed; while a transaction is open they are not kept (an abort puts the begin back).
+  // changed. An abort puts the records of the begin back without moving them: it forgets the
+  // answer kept (AbortTransaction), so that within a transaction, where an import asks it once
+  // a web, the answer is kept too.
   SpanRouteCheck now;
   now.spanShape = m_dbSpan.GetShapeChanges();
   now.spanRebuilds = m_dbSpan.GetRebuilds();
   now.routeShape = m_dbRoute.GetShapeChanges();
   now.routeRebuilds = m_dbRoute.GetRebuilds();
   now.references = dw::ReferenceChangeCount();
-  const bool keepable = m_dbSpan.GetDepth() == 0 && m_dbRoute.GetDepth() == 0;
   const SpanRouteCheck& kept = m_spanRouteCheck;
-  if (keepable && kept.valid && kept.spanShape == now.spanShape && kept.spanRebuilds == now.spanRebuilds &&
+  if (kept.valid && kept.spanShape == now.spanShape && kept.spanRebuilds == now.spanRebuilds &&
       kept.routeShape == now.routeShape && kept.routeRebuilds == now.routeRebuilds && kept.references == now.references)
     return kept.spansWithoutRoute;
   // Every span names a route held when the spans of the held routes are all the spans (a route
@@ -32,7 +33,7 @@ bool CObjectManager::SpansWithoutRoute() const {
   std::size_t withRoute = 0;
   for (const CRoute* route : m_dbRoute) withRoute += m_dbSpan.CountReferencing(dw::kSpanRoute, dw::ObjectIdOf(*route));
   now.spansWithoutRoute = withRoute != m_dbSpan.GetCount();
-  now.valid = keepable;
+  now.valid = true;
   // Reading the indexes may have read the references noted since: the counts are taken after.
   now.references = dw::ReferenceChangeCount();
   m_spanRouteCheck = now;

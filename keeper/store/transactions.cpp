@@ -49,4 +49,7 @@ void CObjectManager::AbortTransaction() {
     m_listSavedObjectId.pop_front();
   }
   for (int32_t kind : dw::kStorePassOrder) At(m_containers, kind).TransactionAbort();
+  // The records of the begin are back in place of those the answer was worked out from, and no
+  // count it was kept with has moved.
+  m_spanRouteCheck.valid = false;
 }

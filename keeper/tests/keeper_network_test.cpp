@@ -70,6 +70,36 @@ TEST_F(KeeperNetwork, SpansOfAWebFollowEveryChangeOfTheirRoutes) {
   EXPECT_TRUE(spansOf(1, false).empty());
 }
 
+// Within a transaction the check is kept as well (an import asks it once a web), and an abort,
+// which puts the records of the begin back without moving any count, is followed: a span that
+// named a held route only inside the transaction names the missing one again after it.
+TEST_F(KeeperNetwork, SpansOfAWebFollowATransactionAndItsAbort) {
+  const int32_t route = IdOf(store.CreateRoute(1, 0, none));
+  const int32_t held = IdOf(store.CreateSpanNoarea(10, 11, route, none));
+  const int32_t lost = IdOf(store.CreateSpanNoarea(11, 12, 999, none));
+  const auto spansOf = [&](bool expectAnswer) {
+    IdList ids;
+    EXPECT_EQ(expectAnswer, store.GetSpanFromWeb(1, ids));
+    return ids;
+  };
+  spansOf(false);
+  store.BeginTransaction();
+  store.GetSpanObjectOriginal(lost)->SetRouteId(static_cast<uint32_t>(route));
+  EXPECT_EQ(Ids({held, lost}), spansOf(true));
+  EXPECT_EQ(Ids({held, lost}), spansOf(true)) << "asked again within the transaction";
+  store.AbortTransaction();
+  EXPECT_EQ(store.GetSpanObjectOriginal(lost)->GetRouteId(), 999u);
+  spansOf(false);
+  // And the other way: the damage made inside the transaction is gone with its abort.
+  store.GetSpanObjectOriginal(lost)->SetRouteId(static_cast<uint32_t>(route));
+  spansOf(true);
+  store.BeginTransaction();
+  store.GetSpanObjectOriginal(held)->SetRouteId(999);
+  spansOf(false);
+  store.AbortTransaction();
+  EXPECT_EQ(Ids({held, lost}), spansOf(true));
+}
+
 TEST_F(KeeperNetwork, RoutesFlowingIntoARoute) {
   const int32_t outlet = IdOf(store.CreateRoute(1, 0, none));
   const int32_t a = IdOf(store.CreateRoute(1, outlet, {CKeyValue(L"floworder", L"3")}));

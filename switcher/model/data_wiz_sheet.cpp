@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
@@ -285,9 +286,18 @@ bool CDataWizard::FinishOfHxfsel() {
 
 bool CDataWizard::FinishOfWebsel() {
   dw::IdList ids;
+  // Each chosen name stands for the first web of that name in stored order, as the store's look-up
+  // by name finds it; the names are read once, not once for each web chosen (every web of a city
+  // chosen read the names of all of them for each).
+  std::unordered_map<std::wstring, int32_t> byName;
+  if (m_sheet.store && !websel.selected.empty()) {
+    byName.reserve(m_sheet.store->GetWebDb().GetCount());
+    for (const CWeb* web : m_sheet.store->GetWebDb()) byName.emplace(web->GetSubAttribute(L"webname"), ObjectIdOf(*web));
+  }
   for (int32_t index : websel.selected) {
     if (index < 0 || index >= static_cast<int32_t>(websel.names.size()) || !m_sheet.store) continue;
-    if (const int32_t id = m_sheet.store->GetWebIdFormName(websel.names[index]); id != 0) ids.push_back(id);
+    const auto found = byName.find(websel.names[index]);
+    if (found != byName.end() && found->second != 0) ids.push_back(found->second);
   }
   if (ids.empty()) {
     Warn(LoadSwitcherString(IDS_NO_WEB_SELECTED));

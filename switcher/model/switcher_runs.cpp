@@ -3,7 +3,11 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <ctime>
+#include <functional>
+#include <future>
+#include <memory>
 #include <system_error>
 
 #include "base/app/user_interface.h"
@@ -28,6 +32,14 @@ namespace dw::switcher {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Runs the file step on a thread of its own while the progress window answers and repaints (it
+// keeps the other windows disabled meanwhile); the step's answer.
+bool WhileAnswering(dw::IProgress& progress, const std::function<bool()>& step) {
+  std::future<bool> done = std::async(std::launch::async, step);
+  while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) progress.PeekAndPump();
+  return done.get();
+}
 
 // The importer's and the exporter's calls of each kind, as the kind table names them.
 void SelectImport(CCsvImport& i, int32_t kind, bool remove, const std::wstring& file) {
@@ -288,15 +300,24 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, 
   std::error_code ec;
   const bool existed = fs::exists(project, ec);
   const std::wstring shown = dw::TextFromPath(project);
+  // One progress window for the whole rewrite: the write moves its bar, and the file steps that
+  // have no progress of their own (the backup's copy, the new file made whole on the disk), each
+  // hundreds of megabytes at a city's size, run while it answers and repaints. It closes before
+  // any message of the rewrite is shown.
+  std::unique_ptr<dw::IProgress> progress = dw::CreateWriteProgress(shown);
+  auto fail = [&](const std::wstring& text) {
+    progress.reset();
+    ShowError(text);
+    return false;
+  };
   if (existed) {
     // The backup is the earlier project as it was; a backup that can't be made stops the
     // rewrite, so that no project is ever replaced without its copy.
     // It is a new regular file at its own name, never written through a link standing there.
     const fs::path backup = UnusedBackupPathOf(project, clock());
-    if (std::wstring reason; !dw::CopyFileReplacing(project, backup, reason, dw::CopyAs::Backup, opened)) {
-      ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, dw::TextFromPath(backup)) + L"\n" + reason);
-      return false;
-    }
+    std::wstring reason;
+    if (!WhileAnswering(*progress, [&] { return dw::CopyFileReplacing(project, backup, reason, dw::CopyAs::Backup, opened); }))
+      return fail(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, dw::TextFromPath(backup)) + L"\n" + reason);
   }
   const int32_t version = ProjectDataVersion(project);
   // The header names the data version the file is written in (a project read as version 16 and
@@ -308,28 +329,25 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, 
   std::wstring message;
   // The project the person chose: a link of theirs at its name is rewritten through.
   file.ExpectOpened(opened);
-  if (!file.Open(project, message, dw::CAtomicFile::AtName::FollowLink)) {
-    ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
-    return false;
-  }
+  if (!file.Open(project, message, dw::CAtomicFile::AtName::FollowLink))
+    return fail(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
   std::wstring errorText;
+  dw::StringArray warnings;
   bool written = false;
   try {
     dw::CEncodedWriter writer(ProjectSink(file), version, shown);
-    written = dw::WritePipeObject(store, writer, errorText, version);
+    written = dw::WritePipeObject(store, writer, errorText, warnings, version, *progress);
   } catch (const dw::CFileWriteError& e) {
     errorText = e.Description();
   }
   if (!written) {
     file.Discard();
     if (!file.WriteFailure().empty()) errorText += L"\n" + file.WriteFailure();
-    ShowError(errorText.empty() ? FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) : errorText);
-    return false;
+    return fail(errorText.empty() ? FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) : errorText);
   }
-  if (!file.Commit(message)) {
-    ShowError(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
-    return false;
-  }
+  if (!WhileAnswering(*progress, [&] { return file.Commit(message); }))
+    return fail(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, shown) + L"\n" + message);
+  progress.reset();
   if (!file.RulesNotKept().empty() && m_log) m_log->ShowMessage(file.RulesNotKept());
   return true;
 }

@@ -208,6 +208,25 @@ TEST_F(SwitcherWizard, TheWebPageHandsOverTheSelectedIdsInListOrder) {
                                       store.GetWebIdFormName(L"Ｃ管網")}));
 }
 
+// A name the store holds twice (a web made after the read) stands for the first web of that
+// name in stored order, as the store's look-up by name finds it.
+TEST_F(SwitcherWizard, AWebNameHeldTwiceStandsForTheFirstWebOfThatName) {
+  CDataWizard wizard(sheet, false);
+  wizard.hxfsel.file = dw::TextFromPath(project);
+  ASSERT_EQ(wizard.Next(), kPageObjsel);
+  const int32_t first = store.GetWebIdFormName(L"B web");
+  ASSERT_NE(first, 0);
+  ASSERT_NE(store.CreateWeb(0, {CKeyValue(L"webname", L"B web")}), nullptr);
+  wizard.objsel.kinds[kKindWeb] = true;
+  ASSERT_EQ(wizard.Next(), kPageCsvsel);
+  wizard.csvsel.files[kKindWeb] = L"web.csv";
+  ASSERT_EQ(wizard.Next(), kPageWebsel);
+  ASSERT_EQ(wizard.websel.names, (std::vector<std::wstring>{L"A web", L"B web", L"B web", L"Ｃ管網"}));
+  wizard.websel.selected = {1, 2, 3};
+  ASSERT_TRUE(wizard.Finish());
+  EXPECT_EQ(sheet.webIds, (dw::IdList{first, first, store.GetWebIdFormName(L"Ｃ管網")}));
+}
+
 TEST_F(SwitcherWizard, TheImportModePageOffersTheMunicipalFileWhenTheOptionSaysSo) {
   sheet.mode = kModeCsvImport;
   {

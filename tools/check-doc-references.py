@@ -283,7 +283,7 @@ def check_libraries_and_figure(root, libraries, programs):
 # ---- The document's areas: each class's map in the architecture page names the files of its members ----
 
 def defining_files(class_name):
-    pattern = re.compile(r"^(?:[\w:<>,*&\[\] ]+?[ *&])?(?:\w+::)*" + class_name + r"::(?:~?\w+|operator\S*)\s*\(", re.M)
+    pattern = re.compile(r"^(?:[\w:<>,*&\[\]][\w:<>,*&\[\] ]*?[ *&])?(?:\w+::)*" + class_name + r"::(?:~?\w+|operator\S*)\s*\(", re.M)
     found = set()
     for path in sources:
         if path.endswith(".cpp") and "/tests/" not in path and pattern.search(source_text(path)):

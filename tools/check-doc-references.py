@@ -286,7 +286,8 @@ def defining_files(class_name):
     pattern = re.compile(r"^(?:[\w:<>,*&\[\]][\w:<>,*&\[\] ]*?[ *&])?(?:\w+::)*" + class_name + r"::(?:~?\w+|operator\S*)\s*\(", re.M)
     found = set()
     for path in sources:
-        if path.endswith(".cpp") and "/tests/" not in path and pattern.search(source_text(path)):
+        if path.endswith(".cpp") and "/tests/" not in path and class_name + "::" in source_text(path) \
+                and pattern.search(source_text(path)):
             found.add(os.path.relpath(path, root))
     return found
 
@@ -320,9 +321,10 @@ def check_area_map(root):
             if not os.path.exists(os.path.join(root, path)):
                 problems.append(f"{rel}: {path}, listed for {name}, does not exist")
     for name, files in sorted(listed.items()):
-        for path in sorted(defining_files(name) - files):
+        defining = defining_files(name)
+        for path in sorted(defining - files):
             problems.append(f"{rel}: {path} defines members of {name} and is not in its row of the area map")
-        for path in sorted(files - defining_files(name)):
+        for path in sorted(files - defining):
             if os.path.exists(os.path.join(root, path)):
                 problems.append(f"{rel}: {path}, listed for {name}, defines none of its members")
 

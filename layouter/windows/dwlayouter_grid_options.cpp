@@ -1,3 +1,4 @@
+// The editing grid's column-options command, which opens the column-options dialog on its columns.
 #include <wx/window.h>
 
 #include <cstddef>

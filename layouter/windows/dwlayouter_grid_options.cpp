@@ -1,4 +1,4 @@
-// The editing grid's column-options command, which opens the column-options dialog on its columns.
+// The editing grid's column-options command: the dialog on a copy of its columns, edits dropped.
 #include <wx/window.h>
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The pipe-section editor's application object over the catalogue editors' shared start-up.
 #include "conduit/dwconduit_app.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// The group information dialog of pipe-section groups and the dialog that names a group.
 #include "conduit/group_dialog.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The pipe-section editor's frame: menu, toolbar, status bar and the catalogue grid.
 #include "conduit/main_frame.h"
 
 #include <filesystem>

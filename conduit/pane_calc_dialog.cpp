@@ -1,3 +1,4 @@
+// The percolation ratio dialog: K = aH + b with b = cW + d, computed or typed.
 #include "conduit/pane_calc_dialog.h"
 
 #include <optional>

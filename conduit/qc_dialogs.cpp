@@ -1,3 +1,4 @@
+// The pipe-section editor's dialog bases: idle command-state updates and the grid-command routing.
 #include "conduit/qc_dialogs.h"
 
 #include <wx/menu.h>

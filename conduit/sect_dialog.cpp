@@ -1,3 +1,4 @@
+// The Pipe Class dialog: a new class or the current tab's, on its own copy.
 #include "conduit/sect_dialog.h"
 
 #include <wx/button.h>

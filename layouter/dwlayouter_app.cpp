@@ -1,3 +1,4 @@
+// The format editor's application object: its start-up in order and the settings saved at exit.
 #include "layouter/dwlayouter_app.h"
 
 #include <cstdlib>

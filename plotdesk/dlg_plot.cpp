@@ -1,3 +1,4 @@
+// The plot manager's window: the plot file list, the output printer and the File and Help menus.
 #include "plotdesk/dlg_plot.h"
 
 #include <wx/app.h>

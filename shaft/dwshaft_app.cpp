@@ -1,3 +1,4 @@
+// The manhole editor's application object over the catalogue editors' shared start-up.
 #include "shaft/dwshaft_app.h"
 
 #include <cwchar>

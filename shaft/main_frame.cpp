@@ -1,3 +1,4 @@
+// The manhole editor's frame: menu, toolbar, status bar and the manhole grid.
 #include "shaft/main_frame.h"
 
 #include <algorithm>

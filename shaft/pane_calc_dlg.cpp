@@ -1,3 +1,4 @@
+// The infiltration calculator dialog over its headless form.
 #include "shaft/pane_calc_dlg.h"
 
 #include <wx/button.h>

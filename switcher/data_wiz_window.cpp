@@ -1,3 +1,4 @@
+// The data manager wizard's windows over its headless pages.
 #include "switcher/data_wiz_window.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The data manager's application object: start-up, settings at exit, help, About and SIGTERM.
 #include "switcher/dwswitcher_app.h"
 
 #include <filesystem>

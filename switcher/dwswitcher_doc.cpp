@@ -1,3 +1,5 @@
+// The data manager's document: the running command's store and the Read data and Write data
+// commands.
 #include "switcher/dwswitcher_doc.h"
 
 #include <wx/toplevel.h>

@@ -1,3 +1,4 @@
+// The data manager's message log, with Clear Message and Output Log.
 #include "switcher/dwswitcher_view.h"
 
 #include <wx/filedlg.h>

@@ -1,3 +1,4 @@
+// The data manager's main window: menus, toolbar, status bar and the message log.
 #include "switcher/main_frame.h"
 
 #include <wx/accel.h>

@@ -1,3 +1,4 @@
+// The viewer's frame: menu, toolbar with page menus, the view and the status bar's panes.
 #include "viewer/main_frame.h"
 
 #include <algorithm>

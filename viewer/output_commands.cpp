@@ -1,3 +1,4 @@
+// The viewer's output commands on its frame: file output, plot, print, preview and their settings.
 #include "viewer/output_commands.h"
 
 #include <wx/menu.h>

@@ -1,3 +1,4 @@
+// The viewer's output dialogs: Output File, Parameter settings for drawing and the print size.
 #include "viewer/output_dialogs.h"
 
 #include <cwchar>

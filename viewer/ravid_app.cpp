@@ -1,3 +1,5 @@
+// The viewer's application object: start-up in its order, settings at exit, File/Open, About and
+// Help.
 #include "viewer/ravid_app.h"
 
 #include <cstdlib>

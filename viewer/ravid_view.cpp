@@ -1,3 +1,5 @@
+// The viewer's view: one page in an off-screen image, with the toolkit's events mapped onto its
+// rules.
 #include "viewer/ravid_view.h"
 
 #include <algorithm>

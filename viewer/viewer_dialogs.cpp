@@ -1,3 +1,4 @@
+// The viewer's page number and file settings dialogs.
 #include "viewer/viewer_dialogs.h"
 
 #include <cwchar>

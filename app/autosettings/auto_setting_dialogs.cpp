@@ -1,3 +1,5 @@
+// The automatic range-data settings' windows: a web's list of settings, one setting's name,
+// criterion and ground level, and the run.
 #include "app/autosettings/auto_setting_dialogs.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The dialog of one automatic range-data setting's rules, over the rules grid; OK hands the edited
+// rules back.
 #include "app/autosettings/auto_setting_rules_dialog.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The calculation and calculation-message dialogs without a window: what they show and enable, what
+// their OK writes.
 #include "app/calcdialogs/calc_forms.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The string table of the calculation, warning and longitudinal-design dialogs in both languages,
+// and its look-ups.
 #include "app/calcdialogs/calc_strings.h"
 
 namespace dw::calcdlg {

@@ -1,3 +1,5 @@
+// The small longitudinal-design dialogs without a window: maximum step, split spans, drop pipes and
+// batch route settings.
 #include "app/calcdialogs/design_forms.h"
 
 #include <cwctype>

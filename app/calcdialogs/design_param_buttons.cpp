@@ -1,3 +1,5 @@
+// The design-parameter dialog's buttons: each reads the web's rows, opens its sub-dialog and writes
+// the rows back on OK.
 #include "app/calcdialogs/design_param_buttons.h"
 
 #include <list>

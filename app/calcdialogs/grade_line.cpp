@@ -1,3 +1,5 @@
+// The hydraulic grade line command: its start rows read from the web, written back on OK, and the
+// calculation run.
 #include "app/calcdialogs/grade_line.h"
 
 #include "app/document/doc_calc.h"

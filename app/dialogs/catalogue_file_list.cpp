@@ -1,3 +1,5 @@
+// One catalogue list of the new-project dialog without a window: its files, and its rows by file or
+// by entry.
 #include "app/dialogs/catalogue_file_list.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The pages behind the initial-value dialog's property grid: rows built from a defaults record and
+// written back to it.
 #include "app/dialogs/default_value_pages.h"
 
 #include "app/dialogs/dialog_strings.h"

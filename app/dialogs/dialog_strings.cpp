@@ -1,3 +1,4 @@
+// The string table of the project, web and catalogue dialogs in both languages, and its look-up.
 #include "app/dialogs/dialog_strings.h"
 
 namespace dw::dialogs {

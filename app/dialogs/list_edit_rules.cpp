@@ -1,3 +1,5 @@
+// The list dialog's rules without a window: add, delete, delete all, up and down, with their enable
+// rules.
 #include "app/dialogs/list_edit_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The project and web dialogs' rules without a window: enabled controls and how values reach the
+// edited copy.
 #include "app/dialogs/project_dialog_rules.h"
 
 #include "entities/network/hx_project.h"

@@ -1,3 +1,5 @@
+// The auto-save of the open project: its private folder and file names, the store's snapshot and
+// the worker that writes it.
 #include "app/document/auto_save.h"
 
 #include <fcntl.h>

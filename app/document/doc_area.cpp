@@ -1,3 +1,5 @@
+// What every area of the project document shares: the store, the views, the modified mark and the
+// message pane.
 #include "app/document/doc_area.h"
 
 #include "app/document/hx_doc.h"

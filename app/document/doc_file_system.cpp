@@ -1,3 +1,5 @@
+// The real file-system calls of the document's saves, behind the seam that tests replace to make a
+// step fail.
 #include "app/document/doc_file_system.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The project document's string table in both languages, and its look-ups.
 #include "app/document/doc_strings.h"
 
 namespace dw::doc {

@@ -1,3 +1,5 @@
+// The output options of a flow-report layout: its settings in the layout and project records, and
+// the format workbooks.
 #include "app/document/flow_report_option.h"
 
 #include <cwctype>

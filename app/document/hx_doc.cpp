@@ -1,3 +1,5 @@
+// The open project without the toolkit: its store, state and areas, open, save and close, locks and
+// auto-save runs.
 #include "app/document/hx_doc.h"
 
 #include <fcntl.h>

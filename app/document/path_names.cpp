@@ -1,3 +1,5 @@
+// File names as texts: folder, stem and extension of a path text, another extension, a folder
+// joined with a name.
 #include "app/document/path_names.h"
 
 namespace dw::doc {

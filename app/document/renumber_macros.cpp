@@ -1,3 +1,5 @@
+// The macros of a manhole's new number in the manhole-number transfer, resolved as the profile
+// pages resolve them.
 #include "app/document/renumber_macros.h"
 
 #include <memory>

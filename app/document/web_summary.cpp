@@ -1,3 +1,5 @@
+// The cached route count of a web and whether a route has a span, as the command states ask at
+// every update.
 #include "app/document/web_summary.h"
 
 #include "keeper/store/object_container.h"

@@ -1,3 +1,5 @@
+// Why this account may not write a file it has read, in words a person can act on (bits, ACL, read-
+// only mount).
 #include "app/document/write_refusal.h"
 
 #include <fcntl.h>

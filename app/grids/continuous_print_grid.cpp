@@ -1,3 +1,5 @@
+// The multiple-output grid: one row per flow-report layout with its cover, workbook and settings
+// buttons.
 #include "app/grids/continuous_print_grid.h"
 
 #include <algorithm>

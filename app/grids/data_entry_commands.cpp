@@ -1,3 +1,4 @@
+// The data-entry commands and the enable states of the web-dependent commands, without the toolkit.
 #include "app/grids/data_entry_commands.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The string table of the manhole, outflow, parameter and catalogue grids in both languages, and
+// its look-up.
 #include "app/grids/data_grid_strings.h"
 
 namespace dw {

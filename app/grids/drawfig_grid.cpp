@@ -1,3 +1,5 @@
+// The longitudinal section's digit grid: a wider item column and a digit count that wraps round as
+// the spin does.
 #include "app/grids/drawfig_grid.h"
 
 #include <cwchar>

@@ -1,3 +1,5 @@
+// A grid view's stored layout (column widths and row heights per sheet in the registry) and when a
+// notice closes its frame.
 #include "app/grids/grid_layout.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The string table of the grid base's Edit and search commands and the Fix and Lock commands, and
+// its look-up.
 #include "app/grids/grid_strings.h"
 
 namespace dw {

@@ -1,3 +1,5 @@
+// The data views' decisions without a toolkit: which ribbon context category a view shows when
+// activated or left.
 #include "app/grids/grid_view_rules.h"
 
 namespace dw {

@@ -1,3 +1,5 @@
+// The main program's grid base: a row's object, the editing rules, how a typed value reaches the
+// object, row creation.
 #include "app/grids/hx_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The grid popup menu resource of the main program, its sub-menus by index in the interface's
+// language.
 #include "app/grids/hx_grid_menu.h"
 
 namespace dw {

@@ -1,3 +1,5 @@
+// The string table of the section-group, digit, auto-layout-area and page-layout grids in both
+// languages.
 #include "app/grids/layout_grid_strings.h"
 
 #include "base/text/format.h"

@@ -1,3 +1,5 @@
+// The manhole catalogue's dialog grid: one manhole copy per row, its 32 columns and the duplicate-
+// code check.
 #include "app/grids/manhole_grid.h"
 
 #include <algorithm>

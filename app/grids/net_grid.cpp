@@ -1,3 +1,5 @@
+// What the route, span and longitudinal-design grids share: the document and web, the row index and
+// the message pane.
 #include "app/grids/net_grid.h"
 
 #include <algorithm>

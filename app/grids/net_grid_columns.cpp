@@ -1,3 +1,5 @@
+// The column tables of the route, span and longitudinal-design views: defaults and the visible
+// columns of a setting.
 #include "app/grids/net_grid_columns.h"
 
 namespace dw {

@@ -1,3 +1,4 @@
+// The string table of the route and longitudinal-design grids in both languages, and its look-up.
 #include "app/grids/net_grid_strings.h"
 
 namespace dw {

@@ -1,3 +1,4 @@
+// The spans meeting one manhole in the end-point manhole and pipe-length reduction dialogs.
 #include "app/grids/node_end_grid.h"
 
 #include "app/document/doc_network.h"

@@ -1,3 +1,5 @@
+// The manhole data view's grid: one row per span of the web with its upstream manhole and ground
+// levels.
 #include "app/grids/node_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The outflow data view's grid: a web's regional and fixed outflows on two sheets, created and
+// deleted by the grid.
 #include "app/grids/outq_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The dialog grids of the minimum covers of the spans and of the grade line's starting water
+// levels.
 #include "app/grids/param_grids.h"
 
 #include <algorithm>

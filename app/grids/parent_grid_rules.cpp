@@ -1,3 +1,5 @@
+// The rules of a dialog hosting one grid: the sizes it keeps, when columns fit its width, keys left
+// to the editor.
 #include "app/grids/parent_grid_rules.h"
 
 #include <string>

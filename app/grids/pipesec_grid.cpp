@@ -1,3 +1,5 @@
+// One pipe-section size's automatic hydraulic values (area, wetted perimeter, gradients) and its
+// dialog grid.
 #include "app/grids/pipesec_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The areas of an automatic page layout: one row per web and optional range of its routes.
 #include "app/grids/profile_area_grid.h"
 
 #include <algorithm>

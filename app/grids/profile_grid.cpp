@@ -1,3 +1,5 @@
+// The longitudinal design grid of one web, span by span: design inputs with their fix flags and the
+// results.
 #include "app/grids/profile_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The longitudinal layout dialog's page-layout grid: one row per layout row of the page, edited in
+// place.
 #include "app/grids/profile_layout_grid.h"
 
 #include <algorithm>

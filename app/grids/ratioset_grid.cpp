@@ -1,3 +1,5 @@
+// The coefficient-set view's grid: one row per set, its number kept unique and followed by what
+// refers to it.
 #include "app/grids/ratioset_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The renumbering tools' number format ("*-###"): parsing, padding and the numbers it makes.
 #include "app/grids/renumber_format.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The grid of the three number-transfer dialogs: current numbers, the Target check and the new
+// numbers.
 #include "app/grids/renumber_grid.h"
 
 #include <algorithm>

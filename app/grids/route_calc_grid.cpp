@@ -1,3 +1,4 @@
+// The route calculation dialog's grid: one row per route with how the design calculates it.
 #include "app/grids/route_calc_grid.h"
 
 #include "app/grids/setting_grid_strings.h"

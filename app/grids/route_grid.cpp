@@ -1,3 +1,5 @@
+// The route grid of one web: number, destination, class, first span's ground levels and the rest,
+// building the tree.
 #include "app/grids/route_grid.h"
 
 #include <algorithm>

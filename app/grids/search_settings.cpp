@@ -1,3 +1,5 @@
+// The grids' shared search settings, the replace dialog's history rule and the port that opens that
+// dialog.
 #include "app/grids/search_settings.h"
 
 #include <algorithm>

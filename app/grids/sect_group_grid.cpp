@@ -1,3 +1,4 @@
+// The range rows of one pipe-section group in the section-group dialog.
 #include "app/grids/sect_group_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The string table of the design-setting grids (route calculation, span division, drop pipes) in
+// both languages.
 #include "app/grids/setting_grid_strings.h"
 
 namespace dw {

@@ -1,3 +1,5 @@
+// The output ranges of the flow report and the quantity ledger: a web and an optional range of its
+// routes a row.
 #include "app/grids/sheet_area_grids.h"
 
 #include <algorithm>

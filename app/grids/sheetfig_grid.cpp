@@ -1,3 +1,4 @@
+// The calculation sheet's digit grid: a fixed list of items with their decimals and rounding rules.
 #include "app/grids/sheetfig_grid.h"
 
 #include <cwchar>

@@ -1,3 +1,5 @@
+// The span grid of one web: attribute, step, length, ground levels, areas, existing pipe, and the
+// rules of typed values.
 #include "app/grids/span_grid.h"
 
 #include <algorithm>

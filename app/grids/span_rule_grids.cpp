@@ -1,3 +1,5 @@
+// The span-division and drop-pipe rule tables of the longitudinal design, each sorted by main-pipe
+// diameter.
 #include "app/grids/span_rule_grids.h"
 
 #include "app/grids/setting_grid_strings.h"

@@ -1,3 +1,4 @@
+// The grid of the DXF figures a web's longitudinal section places at spans.
 #include "app/grids/spdxfin_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Divide Span's question: the proposed distance, the range a typed distance must lie in and its
+// check.
 #include "app/grids/split_distance.h"
 
 #include <cmath>

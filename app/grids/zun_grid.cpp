@@ -1,3 +1,5 @@
+// The layers between the grid base and the concrete grids: grids in a view, data-entry views and
+// their column tables.
 #include "app/grids/zun_grid.h"
 
 #include <algorithm>

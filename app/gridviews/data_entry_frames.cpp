@@ -1,3 +1,5 @@
+// The data-entry commands on the program's template and main window: bring a web's view forward or
+// open one.
 #include "app/gridviews/data_entry_frames.h"
 
 #include <wx/aui/auibook.h>

@@ -1,3 +1,4 @@
+// The splitting-distance dialog of Divide Span.
 #include "app/gridviews/divide_span_dialog.h"
 
 #include <wx/sizer.h>

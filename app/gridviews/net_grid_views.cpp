@@ -1,3 +1,5 @@
+// The route, span and longitudinal-design data views over their grids, and the ports their grids
+// ask through.
 #include "app/gridviews/net_grid_views.h"
 
 #include <wx/docview.h>

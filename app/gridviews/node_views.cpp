@@ -1,3 +1,4 @@
+// The manhole and outflow data views over the node and outflow grids.
 #include "app/gridviews/node_views.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The coefficient-set data view over its grid, refreshed on every notice.
 #include "app/gridviews/ratioset_view.h"
 
 #include <wx/docview.h>

@@ -1,3 +1,5 @@
+// The span-figure list dialog (Graphic Data): the web's figure entries on one grid under its
+// toolbar.
 #include "app/gridviews/spdxfin_list_dialog.h"
 
 #include <wx/artprov.h>

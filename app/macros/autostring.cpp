@@ -1,3 +1,5 @@
+// Auto string macro definitions: the leader texts with placeholders and decimals of one object
+// kind, read and written.
 #include "app/macros/autostring.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// The rules of the per-kind auto string editors without a window: the working copy, restore, the OK
+// check.
 #include "app/macros/autostring_editor_model.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// The auto string macro settings' rules without a window: definitions per kind, the name lists,
+// New, Edit, Delete.
 #include "app/macros/autostring_settings.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The macro pick lists' rules without a window: sort by heading, column widths and replacing an
+// edit's selection.
 #include "app/macros/macro_pick_list.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The string table of the auto string macro definitions and their dialogs in both languages, with
+// the defaults.
 #include "app/macros/macro_settings_strings.h"
 
 namespace dw::macros {

@@ -1,3 +1,5 @@
+// Adding a flow-calculation method and the project's common flow-calculation parameters, without a
+// window.
 #include "app/methods/add_common_forms.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The area rows of a flow-calculation method in a dialog grid, in its three forms.
 #include "app/methods/calc_area_grid.h"
 
 #include <algorithm>

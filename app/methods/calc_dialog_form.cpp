@@ -1,3 +1,5 @@
+// What every flow-calculation method editor shares without a window: the name, the coefficient set,
+// flow arrival.
 #include "app/methods/calc_dialog_form.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The calculated digit setting's grid: digits and rounding mode of each item.
 #include "app/methods/calc_fig_grid.h"
 
 #include <cwctype>

@@ -1,3 +1,4 @@
+// The flow-calculation method list's grid: one row per method, renames followed, add and delete.
 #include "app/methods/calc_list_grid.h"
 
 #include <algorithm>

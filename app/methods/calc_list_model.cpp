@@ -1,3 +1,5 @@
+// The flow-calculation method list without a window: every method as a row, where it is used,
+// renames, deletes, OK.
 #include "app/methods/calc_list_model.h"
 
 #include <algorithm>

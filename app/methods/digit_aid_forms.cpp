@@ -1,3 +1,4 @@
+// The calculated digits and the subsidy auto settings dialogs without a window.
 #include "app/methods/digit_aid_forms.h"
 
 #include <cwctype>

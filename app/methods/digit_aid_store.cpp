@@ -1,3 +1,5 @@
+// The web's digit record and subsidy criteria as the longitudinal parameters' buttons read and
+// write them.
 #include "app/methods/digit_aid_store.h"
 
 #include "app/methods/calc_area_grid.h"

@@ -1,3 +1,4 @@
+// The sanitary, agricultural and combined method editors without a window, each on a working copy.
 #include "app/methods/method_editor_forms.h"
 
 #include "app/methods/method_strings.h"

@@ -1,3 +1,5 @@
+// The string table of the method editors, the add dialog, the common parameters and the velocity
+// dialogs.
 #include "app/methods/method_strings.h"
 
 namespace dw::methods {

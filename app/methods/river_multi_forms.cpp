@@ -1,3 +1,4 @@
+// The river flow and combined flow storm editors without a window, with their per-area rows.
 #include "app/methods/river_multi_forms.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The closed-formula storm method editors without a window: rational methods 1-3, experimental and
+// linear.
 #include "app/methods/storm_formula_form.h"
 
 #include "app/methods/calc_list_model.h"

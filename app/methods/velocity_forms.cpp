@@ -1,3 +1,5 @@
+// The assumed flow velocity and route velocity mode sub-dialogs of a storm editor, without a
+// window.
 #include "app/methods/velocity_forms.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The area and household grid on the data-entry grid layer, over its headless model.
 #include "app/objectgrids/area_grid.h"
 
 #include <algorithm>

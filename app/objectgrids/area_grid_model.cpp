@@ -1,3 +1,5 @@
+// The area and household grid's rules: column sets, coefficient sets, rows, and the writers of
+// typed values.
 #include "app/objectgrids/area_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The ground-level change point grid on the data-entry grid layer, over its headless model.
 #include "app/objectgrids/glchange_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The ground-level change point grid's rules: rows per route, columns, colours and the placement
+// check.
 #include "app/objectgrids/glchange_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The string table of the ground-level change point and house-connection views.
 #include "app/objectgrids/gllateral_strings.h"
 
 #include "app/objectgrids/objectgrid_common.h"

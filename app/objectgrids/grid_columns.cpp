@@ -1,3 +1,4 @@
+// The object grids' columns on the grid layer, and one value shown in a cell by its column's kind.
 #include "app/objectgrids/grid_columns.h"
 
 #include "entities/base/hx_object.h"

@@ -1,3 +1,4 @@
+// The out-of-area area-set dialog's grid on the dialog grid layer, over its headless model.
 #include "app/objectgrids/inareaset_grid.h"
 
 #include "app/objectgrids/grid_columns.h"

@@ -1,3 +1,5 @@
+// The out-of-area area-set dialog's rules over the list of wrappers its caller hands in and takes
+// back.
 #include "app/objectgrids/inareaset_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The external inflow grid on the data-entry grid layer, one sheet per inflow kind.
 #include "app/objectgrids/inflow_grid.h"
 
 #include <algorithm>

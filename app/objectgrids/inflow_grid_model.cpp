@@ -1,3 +1,5 @@
+// The external inflow grid's rules: sheets, column sets, rows, writers with their checks, the
+// mountain flow length.
 #include "app/objectgrids/inflow_grid_model.h"
 
 #include <algorithm>

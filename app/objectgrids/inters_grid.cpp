@@ -1,3 +1,4 @@
+// The underground-facility grid on the data-entry grid layer, with the span's break-point mark.
 #include "app/objectgrids/inters_grid.h"
 
 #include <algorithm>

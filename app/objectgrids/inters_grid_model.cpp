@@ -1,3 +1,5 @@
+// The underground-facility grid's rules: one row per crossing, its columns, colours and placement
+// checks.
 #include "app/objectgrids/inters_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The string table of the underground-facility view.
 #include "app/objectgrids/inters_strings.h"
 
 #include "app/objectgrids/objectgrid_common.h"

@@ -1,3 +1,4 @@
+// The house-connection grid on the data-entry grid layer, over its headless model.
 #include "app/objectgrids/lateral_grid.h"
 
 #include <string>

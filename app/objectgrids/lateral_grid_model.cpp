@@ -1,3 +1,5 @@
+// The house-connection grid's rules: one row per connection with its coordinate unit, columns and
+// colours.
 #include "app/objectgrids/lateral_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// What the object grids share: the project's coefficient-set list, the refusal sink and small text
+// helpers.
 #include "app/objectgrids/objectgrid_common.h"
 
 #include "app/objectgrids/objectgrid_strings.h"

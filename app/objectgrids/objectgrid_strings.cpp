@@ -1,3 +1,4 @@
+// The string table of the area, inflow and area-set grids: refusals, column headings, sheet names.
 #include "app/objectgrids/objectgrid_strings.h"
 
 #include <utility>

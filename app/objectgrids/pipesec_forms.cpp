@@ -1,3 +1,4 @@
+// The pipe-class and section-group dialogs' rules without their windows.
 #include "app/objectgrids/pipesec_forms.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The pipe-section database view's grid: the whole catalogue, one class shown at a time, duplicate
+// codes.
 #include "app/objectgrids/pipesec_grid3.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The string table of the pipe-section code selection dialog.
 #include "app/objectgrids/pipesec_select_strings.h"
 
 namespace dw::objectgrids {

@@ -1,3 +1,4 @@
+// The string table of the pipe-section database view, its dialogs and the manhole database dialog.
 #include "app/objectgrids/pipesec_strings.h"
 
 #include "app/objectgrids/objectgrid_common.h"

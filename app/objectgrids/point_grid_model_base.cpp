@@ -1,3 +1,5 @@
+// What the models of the grids of points along routes share: the web, notices, refusals and each
+// route's spans.
 #include "app/objectgrids/point_grid_model_base.h"
 
 #include "app/document/doc_network.h"

@@ -1,3 +1,4 @@
+// The check-box rules of the extraction condition dialogs, without their windows.
 #include "app/outputdialogs/extraction_rules.h"
 
 namespace dw::outdlg {

@@ -1,3 +1,4 @@
+// The string table of the flow report, quantity ledger, multiple output and digit setting dialogs.
 #include "app/outputdialogs/flow_report_strings.h"
 
 namespace dw::outdlg {

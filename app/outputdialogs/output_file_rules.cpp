@@ -1,3 +1,5 @@
+// The drawing output file dialog's rules without its window: base name, enabled controls, what OK
+// refuses.
 #include "app/outputdialogs/output_file_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The string table of the extraction condition, percolation and drawing output file dialogs.
 #include "app/outputdialogs/output_strings.h"
 
 namespace dw::outdlg {

@@ -1,3 +1,5 @@
+// The specific infiltration capacity of an infiltration pipe and of an infiltration inlet, without
+// windows.
 #include "app/outputdialogs/percolation_calc.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Drawing the laid-out route tree on a drawing device, for the printer, the preview and a PDF file.
 #include "app/panes/route_tree_draw.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The flow tree of one web without a window: each route under the route it flows into, in inflow
+// order.
 #include "app/panes/route_tree_model.h"
 
 #include <algorithm>

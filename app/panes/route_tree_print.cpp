@@ -1,3 +1,5 @@
+// The printed route tree without a device: boxes and connectors laid out so that none straddles a
+// page, then paged.
 #include "app/panes/route_tree_print.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The route tree's queries answered from the open project, and the route records the tree is built
+// from.
 #include "app/panes/web_doc_queries.h"
 
 #include "app/document/doc_network.h"

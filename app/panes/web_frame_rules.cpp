@@ -1,3 +1,5 @@
+// The web frame's and its drop target's decisions without a window: route commands, keys, what may
+// drop where.
 #include "app/panes/web_frame_rules.h"
 
 #include "app/panes/web_frame_strings.h"

@@ -1,3 +1,4 @@
+// The string table of the web frame and its web view in both languages.
 #include "app/panes/web_frame_strings.h"
 
 namespace dw {

@@ -1,3 +1,4 @@
+// The web view's route summary: nine rows over the route selected in the route tree.
 #include "app/panes/web_grid.h"
 
 #include <algorithm>

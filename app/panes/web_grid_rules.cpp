@@ -1,3 +1,5 @@
+// How the web view's route summary takes an entered value: which rows apply it, how a number reads,
+// the refusals.
 #include "app/panes/web_grid_rules.h"
 
 #include <climits>

@@ -1,3 +1,5 @@
+// The web setting dialogs without their windows: what they show, how controls enable, what OK
+// writes.
 #include "app/panes/web_settings_forms.h"
 
 #include <algorithm>

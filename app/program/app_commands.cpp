@@ -1,3 +1,5 @@
+// The application commands that open views onto the open project, and the ids the main window
+// enables.
 #include "app/program/app_commands.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The toolkit side of the command-state query: what a command-update event stands for.
 #include "app/program/cmd_ui_info.h"
 
 #include <wx/event.h>

@@ -1,3 +1,4 @@
+// The Import and Export Conversion File commands over the current web.
 #include "app/program/conversion_commands.h"
 
 #include <wx/aui/auibook.h>

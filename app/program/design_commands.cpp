@@ -1,3 +1,4 @@
+// The longitudinal-design and assist commands that run a document operation on the current web.
 #include "app/program/design_commands.h"
 
 #include <wx/event.h>

@@ -1,3 +1,4 @@
+// Hands an opened or saved project to the desktop's recent-file list through GTK's recent manager.
 #include "app/program/desktop_recent_files.h"
 
 #include <gtk/gtk.h>

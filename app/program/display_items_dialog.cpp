@@ -1,3 +1,4 @@
+// The Grid View Display Item Settings dialog and the runoff analysis file dialog.
 #include "app/program/display_items_dialog.h"
 
 #include <wx/button.h>

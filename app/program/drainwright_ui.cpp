@@ -1,3 +1,5 @@
+// DrainWright's user interface: the suite's windows plus the calculation's breakpoint and go-on
+// questions.
 #include "app/program/drainwright_ui.h"
 
 #include "solver/stepreview/wx/step_review_windows.h"

@@ -1,3 +1,5 @@
+// The exchange windows the program lends its commands: Clone Web's copier and the conversion-set
+// dialog.
 #include "app/program/exchange_windows.h"
 
 #include "app/exchange/wx/import_windows.h"

@@ -1,3 +1,5 @@
+// DrainWright's application object: start-up and shutdown in the program's order, settings and
+// services.
 #include "app/program/hx_app.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The main program's document manager: the project file prompt for both encodings, and the
+// template.
 #include "app/program/hx_doc_manager.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The toolkit's document of the main program, a thin wxDocument over the headless project document.
 #include "app/document/doc_files.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_network.h"

@@ -1,3 +1,4 @@
+// The Edit Flow Calculation Method command over the open project.
 #include "app/program/method_list_command.h"
 
 #include "app/document/hx_doc.h"

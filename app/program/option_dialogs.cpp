@@ -1,3 +1,4 @@
+// The Preferences sheet with its four pages, and the File Read/Save and Grid Behavior dialogs.
 #include "app/program/option_dialogs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The support-file grid and the Preferences page and File Management dialog that host it.
 #include "app/program/option_file_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The commands whose windows belong to other parts of the program, reached through ports.
 #include "app/program/port_commands.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The Edit Project Information and Edit Web Information commands over the open project.
 #include "app/program/project_info_command.h"
 
 #include "app/dialogs/dialog_strings.h"

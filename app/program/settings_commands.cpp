@@ -1,3 +1,4 @@
+// The commands of the program's settings and of its runoff-analysis files.
 #include "app/program/settings_commands.h"
 
 #include <wx/utils.h>

@@ -1,3 +1,4 @@
+// The calculation-sheet and output commands as the document runs them, with the windows they lend.
 #include "app/program/sheet_commands.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The project tree's shared image list, made from the program's own images.
 #include "app/program/tree_image_list.h"
 
 #include <wx/bitmap.h>

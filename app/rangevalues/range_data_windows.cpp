@@ -1,3 +1,5 @@
+// The range-data windows the document's commands open: the range-value editor and the automatic
+// settings.
 #include "app/rangevalues/range_data_windows.h"
 
 #include <wx/app.h>

@@ -1,3 +1,4 @@
+// The range-value editor's dialogs over the group grid and the range grid.
 #include "app/rangevalues/range_value_dialogs.h"
 
 #include <vector>

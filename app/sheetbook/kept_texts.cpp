@@ -1,3 +1,5 @@
+// The texts a code-page flow-volume table could not hold, taken into the workbook in place of the
+// table's.
 #include "app/sheetbook/kept_texts.h"
 
 #include <utility>

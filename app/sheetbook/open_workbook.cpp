@@ -1,3 +1,4 @@
+// Whether a spreadsheet program holds a workbook open (its lock file), and a free name beside it.
 #include "app/sheetbook/open_workbook.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// Reading the layout file of a laid-out flow report, quantity ledger or cover sheet.
 #include "app/sheetbook/sheet_layout.h"
 
 #include <filesystem>

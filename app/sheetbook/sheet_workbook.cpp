@@ -1,3 +1,5 @@
+// The workbook of a flow report, quantity ledger or cover sheet, laid out from its flow-volume
+// table.
 #include "app/sheetbook/sheet_workbook.h"
 
 #include <sys/statvfs.h>

@@ -1,3 +1,4 @@
+// The Auto layout dialog: a layout group's profile areas, direction, options and route filter.
 #include "app/shelldialogs/auto_layout_dialog.h"
 
 #include <wx/checkbox.h>

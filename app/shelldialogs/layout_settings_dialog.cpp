@@ -1,3 +1,5 @@
+// The Longitudinal Layout settings dialog: each disposal type's format file, with Edit to start the
+// editor.
 #include "app/shelldialogs/layout_settings_dialog.h"
 
 #include <wx/button.h>

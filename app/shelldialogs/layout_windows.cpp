@@ -1,3 +1,4 @@
+// The layout windows the document's layout commands open: Select Layout and Longitudinal layout.
 #include "app/shelldialogs/layout_windows.h"
 
 #include <wx/app.h>

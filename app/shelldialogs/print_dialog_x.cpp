@@ -1,3 +1,4 @@
+// The print and print-setup dialog with its Printing Method group (by scale or by view).
 #include "app/shelldialogs/print_dialog_x.h"
 
 #include <wx/button.h>

@@ -1,3 +1,5 @@
+// The Longitudinal layout dialog: a layout group's page-layout rows over the output page, and its
+// options.
 #include "app/shelldialogs/profile_layout_dialog.h"
 
 #include <wx/app.h>

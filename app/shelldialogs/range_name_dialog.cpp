@@ -1,3 +1,4 @@
+// The Layout Name Settings dialog: a new name, neither empty nor repeated.
 #include "app/shelldialogs/range_name_dialog.h"
 
 #include <wx/sizer.h>

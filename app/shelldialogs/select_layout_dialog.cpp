@@ -1,3 +1,4 @@
+// The Select Layout dialog: the named layouts of one kind with Add, Delete, Clone and Rename.
 #include "app/shelldialogs/select_layout_dialog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The string table of the shell's own dialogs: Select Layout, copy and range-data windows.
 #include "app/shelldialogs/shell_dialog_strings.h"
 
 #include "base/app/module.h"

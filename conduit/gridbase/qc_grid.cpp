@@ -1,3 +1,4 @@
+// The catalogue editors' grid base: the grid control, its in-cell editor, tabs and row rules.
 #include "conduit/gridbase/qc_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// One open pipe-section catalogue: its store, a new catalogue's contents, open and save.
 #include "conduit/model/conduit_doc.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pipe-section editor's string table in both languages.
 #include "conduit/model/conduit_strings.h"
 
 namespace dw::conduit {

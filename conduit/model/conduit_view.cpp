@@ -1,3 +1,4 @@
+// The pipe-section editor's view commands without a window, with hooks for its dialogs.
 #include "conduit/model/conduit_view.h"
 
 #include <memory>

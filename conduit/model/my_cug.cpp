@@ -1,3 +1,5 @@
+// The pipe-section catalogue grid: a tab per pipe class, a row per size, cells written into the
+// records.
 #include "conduit/model/my_cug.h"
 
 #include <algorithm>

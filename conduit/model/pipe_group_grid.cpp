@@ -1,3 +1,4 @@
+// The group dialog's grid: a sheet per live group, a row per range.
 #include "conduit/model/pipe_group_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pipe-section editor's value classes: editable copies of the catalogue's records.
 #include "conduit/model/qc_records.h"
 
 #include <cwchar>

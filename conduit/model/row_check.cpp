@@ -1,3 +1,4 @@
+// The hydraulic values of one catalogue size from its pipe class, through the section calculators.
 #include "conduit/model/row_check.h"
 
 #include <memory>

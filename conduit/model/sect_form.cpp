@@ -1,3 +1,5 @@
+// The pipe-class dialog's rules without a window: shown values, bounds, storing, keyword and folder
+// checks.
 #include "conduit/model/sect_form.h"
 
 #include <cwchar>

@@ -1,3 +1,5 @@
+// The bands dialog and band option dialogs without a window: the band geometry and the common
+// options.
 #include "layouter/model/belt_dialog_model.h"
 
 #include <algorithm>

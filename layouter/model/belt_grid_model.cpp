@@ -1,3 +1,4 @@
+// The bands grid's records without a window: one band copy per row, the band kinds and their types.
 #include "layouter/model/belt_grid_model.h"
 
 #include <algorithm>

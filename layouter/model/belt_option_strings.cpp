@@ -1,3 +1,4 @@
+// The string table of the band display-format dialogs: captions, list items and control labels.
 #include "layouter/model/belt_option_strings.h"
 
 namespace dw::layouter {

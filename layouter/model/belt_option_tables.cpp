@@ -1,3 +1,5 @@
+// The band kinds' display-format dialogs as tables: template, caption, options and the form of
+// their values.
 #include "layouter/model/belt_option_tables.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// The simple band editor without a window: the sample's geometry, hit test, frame lines and values.
 #include "layouter/model/belt_simple_model.h"
 
 #include <algorithm>

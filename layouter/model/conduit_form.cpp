@@ -1,3 +1,4 @@
+// The Display Conduits band's and range-value item's options as a form.
 #include "layouter/model/conduit_form.h"
 
 #include <array>

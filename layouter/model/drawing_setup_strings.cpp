@@ -1,3 +1,4 @@
+// The texts and control ids of the entire-drawing dialog and the drawing setup sheet's four pages.
 #include "layouter/model/drawing_setup_strings.h"
 
 namespace dw::layouter {

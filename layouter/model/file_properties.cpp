@@ -1,3 +1,4 @@
+// What the properties pane shows for a format file or the format folder, without a window.
 #include "layouter/model/file_properties.h"
 
 #include <fcntl.h>

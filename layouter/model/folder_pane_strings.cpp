@@ -1,3 +1,4 @@
+// The string table of the format-folder pane, the properties pane and the Open and Save As dialogs.
 #include "layouter/model/folder_pane_strings.h"
 
 namespace dw::layouter {

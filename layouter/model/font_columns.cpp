@@ -1,3 +1,4 @@
+// The five font columns the font, range-value and inserted-text grids share, without a window.
 #include "layouter/model/font_columns.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The font setup's records without a window: the font grid's rows and the vector-font scales.
 #include "layouter/model/font_dialog_model.h"
 
 #include "base/app/range_check.h"

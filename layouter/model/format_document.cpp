@@ -1,3 +1,5 @@
+// The format editor's document without the toolkit: one format file's store, open checks, new and
+// save.
 #include "layouter/model/format_document.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The format folder as the editor deals with it: the file dialogs' requests and the pane's list and
+// commands.
 #include "layouter/model/format_folder.h"
 
 #include <algorithm>

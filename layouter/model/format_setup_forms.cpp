@@ -1,3 +1,5 @@
+// The format's small setup dialogs as option-form tables: paper, datum line, elevation scale, route
+// table.
 #include "layouter/model/format_setup_forms.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The entire-drawing dialog without the toolkit: frames, title, scale bar, datum offset and
+// margins.
 #include "layouter/model/general_draw_model.h"
 
 #include <tuple>

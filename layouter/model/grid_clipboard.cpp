@@ -1,3 +1,4 @@
+// The editing grid's typed clipboard without a window: the blocks a copy puts and a paste reads.
 #include "layouter/model/grid_clipboard.h"
 
 #include <cmath>

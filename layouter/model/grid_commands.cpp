@@ -1,3 +1,4 @@
+// The format editor grids' Edit command set without a window: keys, popup menus and command texts.
 #include "layouter/model/grid_commands.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Find and replace over an editing grid's cells without a window, and the remembered find state.
 #include "layouter/model/grid_find.h"
 
 #include <algorithm>

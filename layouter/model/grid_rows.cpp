@@ -1,3 +1,4 @@
+// The editing grid's row operations without a window: row order, line moves and deletions.
 #include "layouter/model/grid_rows.h"
 
 #include <algorithm>

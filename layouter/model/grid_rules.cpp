@@ -1,3 +1,4 @@
+// The editing grid's rules without a window: value kinds, typing filter, parsing, editable cells.
 #include "layouter/model/grid_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The inserted-figure and inserted-text grids' records without a window.
 #include "layouter/model/insert_grid_models.h"
 
 #include <cmath>

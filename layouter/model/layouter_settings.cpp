@@ -1,3 +1,4 @@
+// The format editor's settings and start-up rules without the toolkit, and their registry sections.
 #include "layouter/model/layouter_settings.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// The format editor's own string table in both languages, and its look-ups.
 #include "layouter/model/layouter_strings.h"
 
 #include "layouter/model/belt_option_strings.h"

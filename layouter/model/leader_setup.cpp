@@ -1,3 +1,5 @@
+// The leader setup sheet without the toolkit: its five pages as option-form tables over format
+// copies.
 #include "layouter/model/leader_setup.h"
 
 #include <cmath>

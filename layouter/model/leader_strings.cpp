@@ -1,3 +1,4 @@
+// The string table of the leader setup sheet and its text and section dialogs.
 #include "layouter/model/leader_strings.h"
 
 namespace dw::layouter {

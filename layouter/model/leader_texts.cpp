@@ -1,3 +1,4 @@
+// The upward and downward leader text dialogs without the toolkit.
 #include "layouter/model/leader_texts.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The information bands' format text without a window: macro kinds, text history and the picker's
+// rows.
 #include "layouter/model/macro_picker_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// COptionForm: a display-format dialog's values as a table of fields, checks and enabling rules.
 #include "layouter/model/option_form.h"
 
 #include <algorithm>

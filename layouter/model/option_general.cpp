@@ -1,3 +1,4 @@
+// The options sheet's values and rules without the toolkit: pages, initial values, range checks.
 #include "layouter/model/option_general.h"
 
 #include <cwctype>

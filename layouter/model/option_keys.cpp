@@ -1,3 +1,4 @@
+// The attribute keys of band and range-value item copies, reached by name.
 #include "layouter/model/option_keys.h"
 
 #include "layouter/model/drawing_setup_keys.h"

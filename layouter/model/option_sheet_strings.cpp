@@ -1,3 +1,4 @@
+// The string table of the options sheet and of the grids' column-options dialog.
 #include "layouter/model/option_sheet_strings.h"
 
 namespace dw::layouter {

@@ -1,3 +1,4 @@
+// The drawing setup sheet without the toolkit: four pages over copies of the working format.
 #include "layouter/model/other_draw_model.h"
 
 #include <cwctype>

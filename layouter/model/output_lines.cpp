@@ -1,3 +1,4 @@
+// The output pane's lines without the list box: the line limit, joins, selection and widest extent.
 #include "layouter/model/output_lines.h"
 
 namespace dw::layouter {

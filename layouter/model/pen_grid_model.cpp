@@ -1,3 +1,4 @@
+// The pen grid's rows without a window: the pen tree's current items and their value columns.
 #include "layouter/model/pen_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The preview's page without a window: the sample project laid out on one page with the open
+// format.
 #include "layouter/model/preview_build.h"
 
 #include <cwctype>

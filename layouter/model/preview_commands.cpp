@@ -1,3 +1,4 @@
+// The preview's zoom commands, the toolbar button size and the Inquiry command's mail link.
 #include "layouter/model/preview_commands.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The preview view's state without a window: page builder, zoom and pan, and the refresh rule.
 #include "layouter/model/preview_controller.h"
 
 #include "drawing/page/draw_page.h"

@@ -1,3 +1,4 @@
+// The string table of the font columns, the range-value grid and the range values dialogs.
 #include "layouter/model/record_grid_strings.h"
 
 namespace dw::layouter {

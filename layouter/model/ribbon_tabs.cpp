@@ -1,3 +1,4 @@
+// Which ribbon tab the frame remembers at closing.
 #include "layouter/model/ribbon_tabs.h"
 
 namespace dw::layouter {

@@ -1,3 +1,4 @@
+// The route-number format group as a form, wherever it is stored.
 #include "layouter/model/route_number_form.h"
 
 #include <map>

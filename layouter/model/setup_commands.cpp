@@ -1,3 +1,4 @@
+// The preview's setup commands without the toolkit: copies for each dialog, written back after OK.
 #include "layouter/model/setup_commands.h"
 
 #include <map>

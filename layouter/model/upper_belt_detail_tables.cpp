@@ -1,3 +1,4 @@
+// The two detail dialogs of a range-value item as option-form tables.
 #include "layouter/model/upper_belt_detail_tables.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The range-value grid's records without a window: one item per row, the 12 kinds and their types.
 #include "layouter/model/upper_belt_grid_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The Bands settings dialog: paper and scales, the common band geometry and the bands grid.
 #include "layouter/windows/dlg_belt.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The simple band editor: frame lines chosen on a drawn sample, heights and the three text groups.
 #include "layouter/windows/dlg_belt_edit_simple.h"
 
 #include <cairo.h>

@@ -1,3 +1,4 @@
+// The band option dialog bases, with the placement options most value bands share.
 #include "layouter/windows/dlg_belt_option.h"
 
 #include <wx/msgdlg.h>

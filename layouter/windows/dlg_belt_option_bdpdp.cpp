@@ -1,3 +1,4 @@
+// The Display Conduits options dialog with its route-number detail.
 #include "layouter/windows/dlg_belt_option_bdpdp.h"
 
 #include "layouter/model/belt_option_strings.h"

@@ -1,3 +1,4 @@
+// The route-number format dialog and its custom line-break dialog.
 #include "layouter/windows/dlg_belt_option_bdrnmr.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The band display-format dialogs built from their tables, and the controls of a table.
 #include "layouter/windows/dlg_belt_option_form.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The manhole and span information bands' format text dialog, and the macro picker.
 #include "layouter/windows/dlg_belt_option_macro.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The modeless find and replace dialog of the format editor's grids.
 #include "layouter/windows/dlg_edit_replace.h"
 
 #include <wx/button.h>

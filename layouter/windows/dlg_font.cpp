@@ -1,3 +1,4 @@
+// The Font setting dialog: the font grid beside the vector-font scales and the AutoCAD mode.
 #include "layouter/windows/dlg_font.h"
 
 #include <wx/radiobut.h>

@@ -1,3 +1,5 @@
+// The format's own setup dialogs built from their option-form tables: paper, datum line, elevation,
+// route table.
 #include "layouter/windows/dlg_format_form.h"
 
 #include <memory>

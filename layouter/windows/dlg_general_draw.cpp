@@ -1,3 +1,5 @@
+// The entire-drawing dialog and its entries to the route table, inserted figures and texts, and
+// other settings.
 #include "layouter/windows/dlg_general_draw.h"
 
 #include <wx/checkbox.h>

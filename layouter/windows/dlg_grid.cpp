@@ -1,3 +1,4 @@
+// The dialogs that host one editing grid, with or without a toolbar.
 #include "layouter/windows/dlg_grid.h"
 
 #include <wx/menu.h>

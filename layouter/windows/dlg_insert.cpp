@@ -1,3 +1,4 @@
+// The inserted-figure and inserted-text dialogs of the entire-drawing dialog.
 #include "layouter/windows/dlg_insert.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The leader setup sheet with its five pages over the headless leader model.
 #include "layouter/windows/dlg_leader.h"
 
 #include <wx/bookctrl.h>

@@ -1,3 +1,5 @@
+// The dialogs the leader setup sheet opens: upward, downward and middle leader texts, and the
+// section dialog.
 #include "layouter/windows/dlg_leader_text.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// The format editor's Preferences sheet with its System, Grid and File and folder pages.
 #include "layouter/windows/dlg_opt_general.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,4 @@
+// The grids' column-options dialog: columns, decimals, fit to window and the read-only colour.
 #include "layouter/windows/dlg_opt_grid.h"
 
 #include <wx/button.h>

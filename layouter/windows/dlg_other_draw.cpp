@@ -1,3 +1,4 @@
+// The drawing setup sheet of the entire-drawing dialog with its four pages.
 #include "layouter/windows/dlg_other_draw.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,4 @@
+// The Pen settings dialog: the pen grid in one of three views.
 #include "layouter/windows/dlg_pen.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,4 @@
+// The range values dialog over the range-value grid, with its style and detail commands.
 #include "layouter/windows/dlg_upper_belt.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,5 @@
+// The format editor's document manager: the recent list and the format folder's Open and Save As
+// dialogs.
 #include "layouter/windows/dwl_doc_manager.h"
 
 #include <algorithm>

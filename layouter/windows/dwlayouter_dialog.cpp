@@ -1,3 +1,4 @@
+// The bases of the format editor's dialogs and property sheets.
 #include "layouter/windows/dwlayouter_dialog.h"
 
 #include <wx/toolbar.h>

@@ -1,3 +1,5 @@
+// The format editor's toolkit document over the format store: open, save with backup, the title's
+// mark.
 #include "layouter/windows/dwlayouter_doc.h"
 
 #include <sys/stat.h>

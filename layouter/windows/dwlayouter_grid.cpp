@@ -1,3 +1,5 @@
+// The editing grid every record grid of the format editor derives from, with its validated edit
+// cycle.
 #include "layouter/windows/dwlayouter_grid.h"
 
 #include <wx/utils.h>

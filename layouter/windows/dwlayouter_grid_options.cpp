@@ -1,3 +1,4 @@
+// The editing grid's column-options command: the dialog on a copy of its columns, edits dropped.
 #include <wx/window.h>
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The preview of a format document: the sample project drawn with the open format, with its
+// commands.
 #include "layouter/windows/dwlayouter_view.h"
 
 #include <algorithm>

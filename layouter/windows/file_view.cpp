@@ -1,3 +1,4 @@
+// The format-file pane: the format folder's files in a tree under a small toolbar.
 #include "layouter/windows/file_view.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The font columns' picker of fixed-width faces with their sizes and styles.
 #include "layouter/windows/font_picker.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The bands grid of the bands dialog over its model.
 #include "layouter/windows/grid_belt.h"
 
 #include "base/text/format.h"

@@ -1,3 +1,4 @@
+// The font grid of the font dialog over its model.
 #include "layouter/windows/grid_font.h"
 
 #include <wx/window.h>

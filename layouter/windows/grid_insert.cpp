@@ -1,3 +1,4 @@
+// The inserted-figure and inserted-text grids over their models.
 #include "layouter/windows/grid_insert.h"
 
 #include <wx/window.h>

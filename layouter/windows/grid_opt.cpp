@@ -1,3 +1,4 @@
+// The column-options dialog's list: one row per column of the grid being set up.
 #include "layouter/windows/grid_opt.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pen grid of the pen dialog over its model.
 #include "layouter/windows/grid_pen.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The range-value grid of the range values dialog over its model.
 #include "layouter/windows/grid_upper_belt.h"
 
 #include <algorithm>

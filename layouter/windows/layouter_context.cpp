@@ -1,3 +1,5 @@
+// What every window of the format editor asks of its application: settings, profile name, support
+// paths.
 #include "layouter/windows/layouter_context.h"
 
 namespace dw::layouter {

@@ -1,3 +1,5 @@
+// The format editor's main window: the ribbon, the three docking panes, the document tabs and the
+// status bar.
 #include "layouter/windows/main_frame.h"
 
 #include <sys/stat.h>

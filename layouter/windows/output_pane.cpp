@@ -1,3 +1,4 @@
+// The format editor's output pane and the events through which the others write into it.
 #include "layouter/windows/output_pane.h"
 
 #include <wx/app.h>

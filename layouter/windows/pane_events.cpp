@@ -1,3 +1,4 @@
+// The requests between the format editor's panes, passed on by the main frame.
 #include "layouter/windows/pane_events.h"
 
 #include <utility>

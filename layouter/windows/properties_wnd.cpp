@@ -1,3 +1,4 @@
+// The properties pane: a format file's or the folder's properties in a read-only property grid.
 #include "layouter/windows/properties_wnd.h"
 
 #include <string>

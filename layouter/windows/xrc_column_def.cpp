@@ -1,3 +1,4 @@
+// One column of an editing grid as a derived grid defines it, and the width its options edit.
 #include "layouter/windows/xrc_column_def.h"
 
 #include "base/registry/reg_value.h"

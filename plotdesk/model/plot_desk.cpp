@@ -1,3 +1,4 @@
+// The plot manager's work without its window: the plot files, the printer and Plot out.
 #include "plotdesk/model/plot_desk.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The plot manager's string table in both languages.
 #include "plotdesk/model/plotdesk_strings.h"
 
 namespace dw::plotdesk {

@@ -1,3 +1,4 @@
+// The specific infiltration capacity of an infiltration inlet by the formulas of five inlet types.
 #include "shaft/model/infiltration.h"
 
 #include <algorithm>

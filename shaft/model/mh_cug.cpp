@@ -1,3 +1,4 @@
+// The manhole catalogue grid: one row per manhole type, one column per stored value.
 #include "shaft/model/mh_cug.h"
 
 #include <algorithm>

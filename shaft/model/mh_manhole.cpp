@@ -1,3 +1,4 @@
+// The manhole editor's copy of one manhole type and the table tying its fields to record keys.
 #include "shaft/model/mh_manhole.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// One open manhole catalogue: its store, a new catalogue, open and save.
 #include "shaft/model/shaft_doc.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The manhole editor's string table in both languages.
 #include "shaft/model/shaft_strings.h"
 
 namespace dw::shaft {

@@ -85,6 +85,8 @@ class CProfileSim {
   void GetDrawbelttxIDList(dw::IdList& out) const { out = m_drawbelttxIDList; }
 
   // The design scan of the web; the log path may be empty (no log file).
+  // Called by: CDocCalc::CalcProfile, mode 0 (app/document/hx_doc_calc.cpp), the command
+  // Longitudinal Design > Calculation (kCommandCalculate, app/program/design_commands.cpp).
   int32_t CalcScan(CObjectManager* store, int32_t webId, const std::wstring& logPath);
 
   // Hooks; an empty function puts the default back (the design modes; the span state's pieces,
@@ -482,6 +484,8 @@ class CProfileSim {
   // The reverse invert calculation: the routes flowing into the start route, downstream first,
   // each span hung under the span it flows into with its section and gradient kept. 0 done,
   // 1 stopped on an error, -1 cancelled.
+  // Called by: CDocCalc::CalcProfile, mode 1 (app/document/hx_doc_calc.cpp), the command Pipe
+  // Bottom Inverse Calculation (kCommandReverseCalculate, app/program/design_commands.cpp).
   int32_t CalcScanReverse(CObjectManager* store, int32_t webId, int32_t startRouteId, const std::wstring& logPath);
   // The engine's current span under its lower span: 0 done (or nothing to do), 1 failed.
   int32_t DesignLowest();
@@ -507,6 +511,8 @@ class CProfileSim {
   // from the pipe's bottom down from one below it. False, clearance 0, when the span, the
   // record or a level along the span cannot be had. Nothing is reported; the engine's own
   // store and span state are left as they were.
+  // Called by: CDocCalc::GetClearance (app/document/hx_doc_calc_profile.cpp) and the properties
+  // pane's crossing items (app/workbench/panes/property_sets.cpp).
   bool get_rikaku(CObjectManager* store, int32_t spanId, int32_t objectId, bool crossing, double& clearance);
   // The same for any crossing record or house connection, whether the span lists it or not,
   // with the obstacle's rows and columns counted.
@@ -585,17 +591,24 @@ class CProfileSim {
   // been computed in this run (otherwise the route is passed over). A non-zero option gives a
   // span free-surface levels whenever the water below it runs free. 0 done, 1 stopped on an
   // error, -1 cancelled.
+  // Called by: the hydraulic grade line dialog's Calculation (EngineGradeLineCalc and
+  // EditGradeLine, app/calcdialogs/grade_line.cpp), opened by its command in
+  // app/program/design_commands.cpp.
   int32_t CalcMW2(CObjectManager* store, int32_t webId, int32_t option);
   // The older form for the start route and the routes above it, with the start level (used when
   // useLevel is set, else the outlet crown) given by the caller. Results as CalcMW2.
+  // Called by: the engine's tests only (solver/tests/grade_line_test.cpp); no program runs it.
   int32_t CalcMW(CObjectManager* store, int32_t webId, int32_t startRouteId, double startLevel, int32_t useLevel,
                  int32_t option);
   // Re-balances the stored span after the edited value; 1 matched and written, 0 when the span
   // cannot be loaded or matched.
+  // Called by: CDocCalc::MatchSpanHeight (app/document/hx_doc_calc_levels.cpp), after a design
+  // value typed into the longitudinal design grid (app/grids/profile_grid.cpp).
   int32_t MatchSpanHeight(CObjectManager* store, int32_t spanId, CSpanCale::EDITITEM item, int32_t glMode);
   // Records one construction number of every span with a section as a band text of the web:
   // 1 retaining wall, 2 timbering, 3 foundation by section, 4 foundation by cover (any other
   // kind picks nothing); the new texts' ids in the band-text list. 1 done, 0 failed or cancelled.
+  // Called by: the engine's tests only (solver/tests/span_bands_test.cpp); no program runs it.
   int32_t BeltStringScan(CObjectManager* store, int32_t webId, int32_t type);
 
  protected:

@@ -72,6 +72,9 @@ class CProSimEx {
   // without a section 2415. A route's average (kind 0) is the plain mean of its span figures,
   // rounded by the calculation digits (rounding 0), the drawing digits (1) or not at all; every
   // other kind gives the largest span figure. A route without spans answers false.
+  // Called by: the drawing page's depth and cover queries (drawing/page/page_queries.cpp), the
+  // depth bands (drawing/bands/drawers/point_level_bands.cpp, drawing/bands/objects/belt_depth.cpp,
+  // belt_dep_bands.cpp) and, for a route, the automatic layout (drawing/page/page_auto_layout.cpp).
   bool GetSpanDepth(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
                     int32_t ground, double* result, int32_t sub);
   bool GetSpanCover(CObjectManager* store, int32_t spanId, int32_t kind, int32_t rounding, bool usePoints,
@@ -119,11 +122,15 @@ class CProSimEx {
   // place stay and restart the interval. Plan positions only with set_vpipeout or set_slave.
   // A failed set-up is reported and answers true with nothing created; a cancel, or an interval
   // that is not above 0, answers false.
+  // Called by: CDocNetwork::AutoCreateGlChange (app/document/hx_doc_renumber.cpp), the command
+  // of automatic change points (kCommandAutoGlChange, app/program/design_commands.cpp).
   bool CreateGlchangeInterval(CObjectManager* store, int32_t webId, const dw::IdList& routeIds, double interval,
                               int32_t type, int32_t direction, int32_t outputMode, dw::IMessageOutput* output);
   // Gives the change points along the routes the station numbers prefix + n + suffix from
   // `first`; a point whose number is fixed keeps it and uses up its n. The optional list gets a
   // header and one line per renumbered point (the caller's output chooses the encoding).
+  // Called by: CDocNetwork::RenumberGlChange (app/document/hx_doc_renumber.cpp), the station
+  // number transfer (kCommandRenumberGlChange, app/program/design_commands.cpp).
   bool GlchangeReNumber(CObjectManager* store, int32_t webId, const dw::IdList& routeIds, const wchar_t* prefix,
                         int32_t first, const wchar_t* suffix, int32_t direction, dw::ITextOutput* list,
                         int32_t outputMode, dw::IMessageOutput* output);
@@ -134,6 +141,10 @@ class CProSimEx {
   // wraps each call in a store transaction and aborts it on false, since a refusal after the
   // first write leaves the store as far as the operation got. On true the caller deletes the
   // route lDelRouteID and the spans of lstDelSpan itself.
+  //
+  // Called by: CDocNetwork::DivideSpan, ConnectSpan, DivideRoute and ConnectRoute
+  // (app/document/hx_doc_divide.cpp), which the route and span grids' Divide and Connect commands
+  // run (app/grids/net_grid.cpp, app/grids/route_grid.cpp).
   //
   // Divides the span `distance` from its upper end into two at a new node (2565 unless the
   // distance lies strictly inside the span).
@@ -158,6 +169,8 @@ class CProSimEx {
   // before stay), kRangeCancelled when the run did not start or was cancelled. Deleted texts stay
   // deleted whatever the result: the caller wraps the call in a store transaction and aborts it
   // unless the result is kRangeDone (the engine opens none).
+  // Called by: IRangeDataPorts::ScanAutoSetting (app/document/hx_doc_auto_range.cpp), the run of
+  // an automatic range-data setting (Auto-setting Range Data).
   int32_t AutokukanScan(CObjectManager* store, int32_t webId, const wchar_t* ruleGroup, int32_t runMode,
                         const wchar_t* textGroup, int32_t outputMode, dw::IMessageOutput* output);
 
@@ -166,6 +179,8 @@ class CProSimEx {
   // 4 by covering; any other type visits the spans and creates nothing. False at the first
   // failure (reported) or a cancel; texts created before stay, so the caller wraps the call in a
   // store transaction and aborts it on false (the engine opens none).
+  // Called by: the engine's tests only (solver/tests/editing_band_texts_test.cpp); no program
+  // runs it.
   bool BeltStringScan(CObjectManager* store, int32_t webId, int32_t type);
 
   void set_vpipeout() noexcept { m_bVpipeOut = true; }
@@ -234,6 +249,8 @@ class CProSimEx {
   // by minimum covering, gathers what the spans above impose and resets its tallies. Records
   // written stay whatever the result; the upper conditions left are those of the last span
   // treated. The arguments after the log path as InitError.
+  // Called by: the engine's tests only (solver/tests/editing_calc_scan_test.cpp); no program
+  // runs it.
   int32_t CalcScan(CObjectManager* store, int32_t webId, const std::wstring& logPath, const bool* displaySwitches,
                    const bool* breakSwitches, int32_t outputMode, dw::IMessageOutput* output);
   // Loads the web's attached objects for the per-span lists the drawing asks for; false, without

@@ -1,3 +1,5 @@
+// The data manager's wizard without the toolkit: the sheet of choices, its eight pages and their
+// sequence.
 #include "switcher/model/data_wiz_sheet.h"
 
 #include <algorithm>

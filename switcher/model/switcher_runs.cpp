@@ -1,3 +1,4 @@
+// The data manager's import and export runs without the toolkit, with the backup and the saved log.
 #include "switcher/model/switcher_runs.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The data manager's start-up rules without the toolkit: command line, settings, installation
+// check.
 #include "switcher/model/switcher_settings.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// The data manager's own string table in both languages.
 #include "switcher/model/switcher_strings.h"
 
 namespace dw::switcher {

@@ -1,3 +1,4 @@
+// The viewer's value-digits dialog and its format file dialog.
 #include "viewer/dialogs/fig_form_dialogs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The viewer's page layout dialog with its re-layout confirmation and additional-distance choice.
 #include "viewer/dialogs/layout_dialogs.h"
 
 #include <optional>

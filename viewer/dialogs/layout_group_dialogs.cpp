@@ -1,3 +1,4 @@
+// The viewer's layout-group dialog and the dialog naming a new group.
 #include "viewer/dialogs/layout_group_dialogs.h"
 
 #include <wx/button.h>

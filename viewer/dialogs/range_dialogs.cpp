@@ -1,3 +1,4 @@
+// The viewer's range placement dialog and its target conditions dialog.
 #include "viewer/dialogs/range_dialogs.h"
 
 #include <tuple>

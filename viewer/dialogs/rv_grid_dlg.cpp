@@ -1,3 +1,4 @@
+// The base of the viewer's dialogs that host one table grid.
 #include "viewer/dialogs/rv_grid_dlg.h"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+// Band settings of older formats moved onto each band and range-value item after a project is read.
 #include "viewer/model/band_migration.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// The viewer's value-digits grid: the 28 value kinds of a network's drawing-figure record.
 #include "viewer/model/draw_fig_grid.h"
 
 #include <iterator>

@@ -1,3 +1,5 @@
+// The format file dialog's work: a project's six drawing-format paths, picked and written back on
+// OK.
 #include "viewer/model/draw_form_model.h"
 
 #include "base/files/path_chooser.h"

@@ -1,3 +1,4 @@
+// The viewer's page-layout grid: one row per page-layout row of a layout group, edited in place.
 #include "viewer/model/draw_layout_grid.h"
 
 #include <algorithm>

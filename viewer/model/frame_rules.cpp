@@ -1,3 +1,5 @@
+// The viewer's frame rules without the toolkit: page menus, status panes, page check, support-
+// folder move.
 #include "viewer/model/frame_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The viewer's layout dialog's work without its window: the group's rows, the page commands and OK.
 #include "viewer/model/layout_dialog_model.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// The captions and control texts of the viewer's layout dialogs in both languages.
 #include "viewer/model/layout_dialog_strings.h"
 
 namespace dw::viewer {

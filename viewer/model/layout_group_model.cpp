@@ -1,3 +1,4 @@
+// The viewer's layout-group dialog's work without its window: list, New, Delete and OK.
 #include "viewer/model/layout_group_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The viewer's Output File dialog's rules without its window, and which page goes to which file.
 #include "viewer/model/output_file_sel.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The viewer's output runs without a window: DXF, HPGL, SFC, P21 and BFO files of a page range.
 #include "viewer/model/output_runs.h"
 
 #include <sys/stat.h>

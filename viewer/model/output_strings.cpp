@@ -1,3 +1,4 @@
+// The texts of the viewer's file export, plotting, plotter choice and printing in both languages.
 #include "viewer/model/output_strings.h"
 
 namespace dw::viewer {

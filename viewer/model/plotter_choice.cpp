@@ -1,3 +1,5 @@
+// The drawing parameter dialog's work: plotter makers and models, and the active plotter stored on
+// OK.
 #include "viewer/model/plotter_choice.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// The viewer's print size without a window: a magnification or as displayed, and the print job.
 #include "viewer/model/print_size.h"
 
 #include <cwctype>

@@ -1,3 +1,4 @@
+// The automatic layout's range grid: a layout group's profile areas, saved in one transaction.
 #include "viewer/model/range_grid.h"
 
 #include <algorithm>

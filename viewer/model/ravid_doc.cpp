@@ -1,3 +1,5 @@
+// The viewer's document: the open project's store, its current web and layout group, and the pages
+// built.
 #include "viewer/model/ravid_doc.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The viewer's start-up rules without the toolkit: command line, installation check and settings.
 #include "viewer/model/ravid_settings.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// The viewer's own string table in both languages, and its look-ups.
 #include "viewer/model/ravid_strings.h"
 
 #include "viewer/model/layout_dialog_strings.h"

@@ -1,3 +1,4 @@
+// The viewer's display rules over the shared zoom-and-pan model: keys, wheel, mouse modes and fit.
 #include "viewer/model/ravid_view_model.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The viewer's table-driven grids: the base over the grid control and the dialog grid with its
+// rules.
 #include "viewer/model/rv_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The automatic range placement's target conditions as the target dialog edits them.
 #include "viewer/model/seek_target.h"
 
 namespace dw::viewer {

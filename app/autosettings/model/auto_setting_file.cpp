@@ -1,3 +1,5 @@
+// Export and import of the automatic range-data settings as a private-profile file, with the limits
+// the file can hold.
 #include "app/autosettings/model/auto_setting_file.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The rules of one automatic range-data setting as a grid without a window: limits or pipe classes
+// and their texts.
 #include "app/autosettings/model/auto_setting_rules_grid.h"
 
 #include <algorithm>

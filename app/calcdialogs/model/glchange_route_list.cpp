@@ -1,3 +1,5 @@
+// The route lists of the two change-point dialogs: a range of route numbers resolved to ordered
+// route ids.
 #include "app/calcdialogs/model/glchange_route_list.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The rules of the number transfer dialogs: the routes taking part, their order, the number format
+// and the preview.
 #include "app/calcdialogs/model/renumber_transfer.h"
 
 #include <algorithm>

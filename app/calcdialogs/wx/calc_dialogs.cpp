@@ -1,3 +1,5 @@
+// The calculation windows over their headless forms: calculation, warnings, maximum step and
+// ground-level interpolation.
 #include "app/calcdialogs/wx/calc_dialogs.h"
 
 #include <wx/button.h>

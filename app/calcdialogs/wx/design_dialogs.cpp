@@ -1,3 +1,5 @@
+// The longitudinal-design windows: the parameter hub, route settings, minimum covers, split spans,
+// drop pipes, grade line.
 #include "app/calcdialogs/wx/design_dialogs.h"
 
 #include <map>

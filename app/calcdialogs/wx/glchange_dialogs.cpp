@@ -1,3 +1,5 @@
+// The change-point windows: automatic creation at an interval along routes, and the station number
+// transfer.
 #include "app/calcdialogs/wx/glchange_dialogs.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The number transfer windows for manhole numbers and for route or extra numbers, with their
+// preview grid.
 #include "app/calcdialogs/wx/renumber_dialogs.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The base of the dialogs that host one grid: its Edit commands and the grid's kept column widths
+// and row heights.
 #include "app/dialogs/wx/dlg_parent_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The grids' modeless Replace dialog: search and replacement texts with their histories, direction
+// and options.
 #include "app/dialogs/wx/edit_replace_dialog.h"
 
 #include <wx/app.h>

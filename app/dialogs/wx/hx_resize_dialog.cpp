@@ -1,3 +1,5 @@
+// The base of the main program's dialogs over the suite's resizable dialog: registry key, position
+// and toolbars.
 #include "app/dialogs/wx/hx_resize_dialog.h"
 
 #include <algorithm>

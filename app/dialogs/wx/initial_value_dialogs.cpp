@@ -1,3 +1,5 @@
+// The initial-value dialog's property grid over its pages, and the list dialog in which a list of
+// files is edited.
 #include "app/dialogs/wx/initial_value_dialogs.h"
 
 #include <wx/button.h>

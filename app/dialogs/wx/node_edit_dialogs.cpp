@@ -1,3 +1,5 @@
+// The manhole edits' windows: pipe-length reduction at a manhole and the end-point manhole, and
+// their port.
 #include "app/dialogs/wx/node_edit_dialogs.h"
 
 #include <wx/checkbox.h>

@@ -1,3 +1,5 @@
+// The New Project and Edit Project Information dialogs, each on a copy of the project wrapper and
+// its defaults.
 #include "app/dialogs/wx/project_dialogs.h"
 
 #include <algorithm>

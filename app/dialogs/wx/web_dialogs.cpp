@@ -1,3 +1,5 @@
+// The New Web and Edit Web Information dialogs on a copy of the web wrapper, and the project
+// explorer's settings.
 #include "app/dialogs/wx/web_dialogs.h"
 
 #include <wx/button.h>

@@ -1,3 +1,5 @@
+// The conversion sets of the conversion-file commands, read from the system setting file for the
+// set dialog.
 #include "app/exchange/model/conversion_sets.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Clone Web: the copy dialog's rules, and one web with what hangs on it copied into a new web of
+// the same store.
 #include "app/exchange/model/copy_web.h"
 
 #include <algorithm>

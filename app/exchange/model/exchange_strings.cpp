@@ -1,3 +1,5 @@
+// The string table of the project import, Clone Web, the web export and their dialogs in both
+// languages.
 #include "app/exchange/model/exchange_strings.h"
 
 namespace dw::exchange {

@@ -1,3 +1,5 @@
+// Export Data: one web, optionally with the catalogues, written to a file of its own that the
+// import reads back.
 #include "app/exchange/model/export_web.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The document's exchange port as the import and export workers serve it.
 #include "app/exchange/model/import_exchange.h"
 
 #include "app/exchange/model/import_manipulate.h"

@@ -1,3 +1,5 @@
+// Import Data: the entry and mode dialogs, the source opened beside the project, and the copy steps
+// in their order.
 #include "app/exchange/model/import_manipulate.h"
 
 #include "app/exchange/model/exchange_strings.h"

@@ -1,3 +1,4 @@
+// The append-route grid: one row per range of source routes hung into a destination web.
 #include "app/exchange/model/import_route_grid.h"
 
 #include <algorithm>

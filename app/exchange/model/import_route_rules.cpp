@@ -1,3 +1,5 @@
+// The append-route rows' rules without a window: typed route numbers, chosen webs and each row's
+// checks.
 #include "app/exchange/model/import_route_rules.h"
 
 #include "app/exchange/model/exchange_strings.h"

@@ -1,3 +1,4 @@
+// The conversion-set dialog of the conversion-file commands and the Output Data List dialog.
 #include "app/exchange/wx/file_command_dialogs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The import's dialogs: entry, project-DB choice, web choice and calculation-parameter choice.
 #include "app/exchange/wx/import_dialogs.h"
 
 #include <wx/button.h>

@@ -1,3 +1,5 @@
+// The Append Route dialog: ranges of source routes on a grid under its toolbar, with the project-DB
+// option.
 #include "app/exchange/wx/import_route_dialog.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,5 @@
+// The program's side of the import and export: their dialogs run over the main window, and the
+// exchange port.
 #include "app/exchange/wx/import_windows.h"
 
 #include <wx/app.h>

@@ -1,3 +1,5 @@
+// The windows of Clone Web and of the web export: the copy dialog, the web selection and the save
+// dialog.
 #include "app/exchange/wx/web_copy_dialogs.h"
 
 #include <wx/app.h>

@@ -1,3 +1,4 @@
+// The per-kind editor windows of one auto string macro definition.
 #include "app/macros/wx/autostring_editor_dialogs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The auto string macro settings dialog: per kind the named definitions, with New, Edit and Delete.
 #include "app/macros/wx/autostring_settings_dialog.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The macro pick dialogs (format edit and crossing macro edit) and the macro edit control.
 #include "app/macros/wx/macro_pick_dialogs.h"
 
 #include <wx/button.h>

@@ -1,3 +1,5 @@
+// The assumed flow velocity dialog: one velocity each for main and branch lines, or a grid of
+// areas.
 #include "app/methods/wx/areasupve_dialog.h"
 
 #include <wx/button.h>

@@ -1,3 +1,5 @@
+// The flow-calculation method list dialog: the method grid under its toolbar, the common parameters
+// and OK.
 #include "app/methods/wx/calc_list_dialog.h"
 
 #include <wx/button.h>

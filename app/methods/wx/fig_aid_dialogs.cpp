@@ -1,3 +1,4 @@
+// The calculated digits and subsidy auto settings windows over their headless forms.
 #include "app/methods/wx/fig_aid_dialogs.h"
 
 #include <wx/checkbox.h>

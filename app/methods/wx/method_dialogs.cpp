@@ -1,3 +1,5 @@
+// The method editors' windows, the add dialog, the common parameters and the route velocity mode
+// dialog.
 #include "app/methods/wx/method_dialogs.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The storm method editors' windows: the closed-formula editors, the river flow and the combined
+// flow editors.
 #include "app/methods/wx/storm_dialogs.h"
 
 #include <wx/artprov.h>

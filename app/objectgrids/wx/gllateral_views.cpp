@@ -1,3 +1,4 @@
+// The ground-level change point and house-connection views over their grids.
 #include "app/objectgrids/wx/gllateral_views.h"
 
 #include <memory>

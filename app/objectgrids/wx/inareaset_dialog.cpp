@@ -1,3 +1,4 @@
+// The area-set dialog over its grid and toolbar, and the port that opens it.
 #include "app/objectgrids/wx/inareaset_dialog.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,4 @@
+// The underground-facility view over the crossings of the current web.
 #include "app/objectgrids/wx/inters_view.h"
 
 #include "app/document/hx_doc.h"

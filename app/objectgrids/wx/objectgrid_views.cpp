@@ -1,3 +1,4 @@
+// The area and household view and the external inflow view over their grids.
 #include "app/objectgrids/wx/objectgrid_views.h"
 
 #include "app/document/doc_network.h"

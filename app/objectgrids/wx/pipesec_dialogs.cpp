@@ -1,3 +1,5 @@
+// The pipe-section database's windows: pipe class, section groups, the manhole database, and their
+// ports.
 #include "app/objectgrids/wx/pipesec_dialogs.h"
 
 #include <wx/app.h>

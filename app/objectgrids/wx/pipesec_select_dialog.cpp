@@ -1,3 +1,5 @@
+// The pipe-section code selection dialog: the classes of a catalogue and the sizes of the chosen
+// one.
 #include "app/objectgrids/wx/pipesec_select_dialog.h"
 
 #include <wx/app.h>

@@ -1,3 +1,5 @@
+// The pipe-section database view over its grid, with the class box and the automatic-calculation
+// switch.
 #include "app/objectgrids/wx/pipesec_view.h"
 
 #include <wx/docview.h>

@@ -1,3 +1,4 @@
+// The flow report and quantity ledger output dialogs with their ranges, conditions and settings.
 #include "app/outputdialogs/wx/flow_report_dialogs.h"
 
 #include <wx/app.h>

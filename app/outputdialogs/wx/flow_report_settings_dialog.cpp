@@ -1,3 +1,4 @@
+// The flow report output settings dialog: one option set of a flow-report layout.
 #include "app/outputdialogs/wx/flow_report_settings_dialog.h"
 
 #include <wx/button.h>

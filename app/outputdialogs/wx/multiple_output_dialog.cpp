@@ -1,3 +1,4 @@
+// The multiple output dialog: the flow-report layouts to output in one go.
 #include "app/outputdialogs/wx/multiple_output_dialog.h"
 
 #include <wx/button.h>

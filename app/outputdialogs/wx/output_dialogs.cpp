@@ -1,3 +1,5 @@
+// The extraction condition, percolation calculator and drawing output file windows over their
+// rules.
 #include "app/outputdialogs/wx/output_dialogs.h"
 
 #include <algorithm>

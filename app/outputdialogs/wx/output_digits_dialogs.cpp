@@ -1,3 +1,4 @@
+// The longitudinal and calculation-sheet digit setting dialogs of a web.
 #include "app/outputdialogs/wx/output_digits_dialogs.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// The Layer Setting dialog: DXF layer, colour and line type of every pen item before a DXF export.
 #include "app/outputs/wx/layer_dialog.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// The dialog that asks the page at which the normal section view opens.
 #include "app/outputs/wx/page_dialog.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// The Plot settings dialog: the plotter makers and models of the system setting file.
 #include "app/outputs/wx/plot_settings_dialog.h"
 
 #include <wx/app.h>

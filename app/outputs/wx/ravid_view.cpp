@@ -1,3 +1,5 @@
+// The longitudinal-section view in a tab of the main window: one page with zoom, pan, paging, boxes
+// and panes.
 #include "app/outputs/wx/ravid_view.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Printing and previewing the section view's pages through the toolkit's printout.
 #include "app/outputs/wx/section_printout.h"
 
 #include <algorithm>

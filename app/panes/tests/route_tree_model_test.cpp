@@ -1,3 +1,5 @@
+// Tests of the web's flow tree: routes under their destinations, empty webs, deletions and visible-
+// item walks.
 #include <gtest/gtest.h>
 
 #include <string>

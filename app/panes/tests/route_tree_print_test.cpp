@@ -1,3 +1,4 @@
+// Tests of the printed route tree's layout: connectors, siblings, page borders and empty pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of the web frame's rules: route commands, keys, drops within a disposal type, New Route's
+// number.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,3 +1,5 @@
+// Tests of the web view's route summary rules: whole finite numbers, edits refused or accepted by
+// row.
 #include <gtest/gtest.h>
 
 #include <string>

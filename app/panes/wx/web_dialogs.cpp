@@ -1,3 +1,5 @@
+// The web setting windows over their forms: export selection, bottom level and main-line auto
+// settings.
 #include "app/panes/wx/web_dialogs.h"
 
 #include <wx/checkbox.h>

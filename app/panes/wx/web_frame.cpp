@@ -1,3 +1,5 @@
+// The web frame's windows: the route tree pane, its drag and drop, the web view and the printed
+// tree.
 #include "app/panes/wx/web_frame.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The web frame and view as the program's template makes them for Data Entry/Web.
 #include "app/panes/wx/web_frame_view.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// The Edit, Fix and Refresh commands that reach the web view's grid, and their states.
 #include "app/panes/wx/web_grid_commands.h"
 
 #include <wx/event.h>

@@ -1,3 +1,4 @@
+// The Windows dialog: the main frame's open document windows with Activate, Save and Close Window.
 #include "app/panes/wx/windows_dialog.h"
 
 #include <wx/aui/auibook.h>

@@ -1,3 +1,4 @@
+// The range-value editor's grids without windows: a web's groups and one group's ranges.
 #include "app/rangevalues/model/range_value_grids.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The decisions of the application commands over small ports: formats after a project change,
+// section views.
 #include "app/shell/model/app_command_rules.h"
 
 #include <cstring>

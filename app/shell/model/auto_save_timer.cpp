@@ -1,3 +1,4 @@
+// The main frame's auto-save timer as decisions over a timer port.
 #include "app/shell/model/auto_save_timer.h"
 
 #include "app/shell/model/frame_strings.h"

@@ -1,3 +1,5 @@
+// NotifyObjectChange: a view's report of a changed network object turned into one message to the
+// main frame.
 #include "app/shell/model/change_notify.h"
 
 #include "app/shell/model/frame_strings.h"

@@ -1,3 +1,5 @@
+// The document windows' decisions without the toolkit: current web and route, title, closing with a
+// web.
 #include "app/shell/model/child_frame_rules.h"
 
 #include "app/shell/model/frame_strings.h"

@@ -1,3 +1,4 @@
+// The main program's command line and what its mode decides.
 #include "app/shell/model/command_line.h"
 
 #include <cwctype>

@@ -1,3 +1,4 @@
+// The application's named context menus, asked for by name.
 #include "app/shell/model/context_menus.h"
 
 #include "app/shell/model/shell_strings.h"

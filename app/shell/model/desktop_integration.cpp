@@ -1,3 +1,4 @@
+// The main program's desktop entry with its start tasks, and its shared-MIME package.
 #include "app/shell/model/desktop_integration.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// What the shell's services ask of the open project, and the stand-in while there is none.
 #include "app/shell/model/document_port.h"
 
 namespace dw::shell {

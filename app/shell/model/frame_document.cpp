@@ -1,3 +1,4 @@
+// The project document as the main frame sees it: the port the frame talks to it through.
 #include "app/shell/model/frame_document.h"
 
 namespace dw::shell {

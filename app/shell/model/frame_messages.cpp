@@ -1,3 +1,4 @@
+// What the main frame does with each private message, without the toolkit.
 #include "app/shell/model/frame_messages.h"
 
 #include "app/shell/model/auto_save_timer.h"

@@ -1,3 +1,5 @@
+// Small rules of the main frame without the toolkit: message pane lines, jumps, ribbon memory,
+// placement.
 #include "app/shell/model/frame_rules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The string table of the main frame, its panes, its project tree and its change messages.
 #include "app/shell/model/frame_strings.h"
 
 #include <vector>

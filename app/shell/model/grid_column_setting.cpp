@@ -1,3 +1,5 @@
+// The grid views' column settings: which columns a person sees and in which order, kept in the
+// registry.
 #include "app/shell/model/grid_column_setting.h"
 
 #include <mutex>

@@ -1,3 +1,4 @@
+// The grid view display item settings without the toolkit: shown and offered columns per grid kind.
 #include "app/shell/model/grid_display_items.h"
 
 #include <algorithm>

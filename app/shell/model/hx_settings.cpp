@@ -1,3 +1,5 @@
+// The main program's user settings without the toolkit: values, defaults, load checks and registry
+// layout.
 #include "app/shell/model/hx_settings.h"
 
 #include <cstdlib>

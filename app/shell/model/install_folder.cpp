@@ -1,3 +1,4 @@
+// Where the installed support set lies when no install folder is recorded: beside the program.
 #include "app/shell/model/install_folder.h"
 
 #include "base/support/install_folder.h"

@@ -1,3 +1,5 @@
+// The name dialog of a new layout or range-data setting and the print setup's printing method, as
+// rules.
 #include "app/shell/model/layout_name_rules.h"
 
 #include <algorithm>

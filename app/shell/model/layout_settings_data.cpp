@@ -1,3 +1,5 @@
+// The drawing-format files of the four disposal types as the layout settings carry them, and the
+// format editor.
 #include "app/shell/model/layout_settings_data.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The project defaults and the web drop-pipe defaults the main program keeps, copied and compared.
 #include "app/shell/model/ob_default_project.h"
 
 namespace dw::shell {

@@ -1,3 +1,5 @@
+// The object definitions loaded at start and kept until exit: defaults file, project defaults,
+// catalogue lists.
 #include "app/shell/model/object_definitions.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The Preferences sheet and its single-page dialogs without the toolkit: values, restore, range
+// checks, OK.
 #include "app/shell/model/option_rules.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The main frame's project tree without the toolkit: the project, its webs, the current item and
+// its decisions.
 #include "app/shell/model/project_tree_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What the main program tells the desktop's recent-file list about a project opened or saved.
 #include "app/shell/model/recent_files.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// In-place sorts of record lists by a numeric attribute, and the command-state query's rule.
 #include "app/shell/model/record_sort.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The main frame's command vocabulary and ribbon layout in one table, shared by the classic menus.
 #include "app/shell/model/ribbon_layout.h"
 
 #include <algorithm>

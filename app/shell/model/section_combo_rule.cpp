@@ -1,3 +1,5 @@
+// The search of the pipe-section view's pipe-class combo box: the next match without case, wrapping
+// round.
 #include "app/shell/model/section_combo_rule.h"
 
 #include <cwctype>

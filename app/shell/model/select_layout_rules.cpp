@@ -1,3 +1,5 @@
+// The Select Layout dialog without the toolkit: the named layouts of one kind and the edits applied
+// after OK.
 #include "app/shell/model/select_layout_rules.h"
 
 #include <algorithm>

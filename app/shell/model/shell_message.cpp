@@ -1,3 +1,5 @@
+// The private messages from the program's windows to the main frame, and the sink they are sent
+// through.
 #include "app/shell/model/shell_message.h"
 
 #include <atomic>

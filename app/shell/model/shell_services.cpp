@@ -1,3 +1,5 @@
+// The small services every window calls: external programs, the message pane, the help file,
+// support paths.
 #include "app/shell/model/shell_services.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The main program's own string table in both languages, and its look-up.
 #include "app/shell/model/shell_strings.h"
 
 namespace dw::shell {

@@ -1,3 +1,4 @@
+// Which project the main program opens at start: crash recovery first, then auto open.
 #include "app/shell/model/start_file.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The support-file grid and File Management page without the toolkit: entries, path checks, sizes,
+// folders.
 #include "app/shell/model/support_file_rules.h"
 
 #include <unistd.h>

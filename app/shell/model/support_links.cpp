@@ -1,3 +1,4 @@
+// The support commands' mail and web addresses, opened only when they are one.
 #include "app/shell/model/support_links.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The frame and view pairs of the program's document template by the command that opens each.
 #include "app/shell/model/template_pairs.h"
 
 #include <algorithm>

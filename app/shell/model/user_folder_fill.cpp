@@ -1,3 +1,4 @@
+// Filling the user folder from the installed support set when its support files are missing.
 #include "app/shell/model/user_folder_fill.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The main frame's visual styles: the ribbon art and colour scheme each maps to.
 #include "app/shell/model/visual_style.h"
 
 namespace dw::shell {

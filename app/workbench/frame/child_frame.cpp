@@ -1,3 +1,5 @@
+// The data view's window, a tab of the main frame, keeping the document's current web and route in
+// step.
 #include "app/workbench/frame/child_frame.h"
 
 #include <wx/aui/auibook.h>

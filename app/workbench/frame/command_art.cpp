@@ -1,3 +1,5 @@
+// The command images of the ribbon, toolbars and menus: a tile in the group's colour with the
+// label's initials.
 #include "app/workbench/frame/command_art.h"
 
 #include <cmath>

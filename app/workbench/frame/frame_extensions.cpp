@@ -1,3 +1,5 @@
+// The shell's toolkit classes beyond the frame: the pipe-class combo box and two property pane
+// items.
 #include "app/workbench/frame/frame_extensions.h"
 
 #include <wx/filedlg.h>

@@ -1,3 +1,4 @@
+// The two panes the main frame builds itself: the project tree pane and the message pane.
 #include "app/workbench/frame/frame_panes.h"
 
 #include <wx/app.h>

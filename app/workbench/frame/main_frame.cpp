@@ -1,3 +1,5 @@
+// DrainWright's main window: the document tabs, the panes, the ribbon or classic menus and the
+// messages.
 #include "app/workbench/frame/main_frame.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A ribbon panel whose every size leaves room for its caption.
 #include "app/workbench/frame/ribbon_panel.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The project explorer's tree: each item's object kind, an index from object id to items, expanded
+// ids.
 #include "app/workbench/panes/explorer_tree.h"
 
 #include <algorithm>

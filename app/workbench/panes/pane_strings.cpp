@@ -1,3 +1,4 @@
+// The string table of the project explorer, the properties pane and their messages.
 #include "app/workbench/panes/pane_strings.h"
 
 #include "app/shell/model/frame_strings.h"

@@ -1,3 +1,5 @@
+// What the properties pane shows for the chosen object without the toolkit, with its derived
+// figures.
 #include "app/workbench/panes/property_sets.h"
 
 #include <algorithm>

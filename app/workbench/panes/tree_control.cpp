@@ -1,3 +1,4 @@
+// The project explorer's tree control as its rules see it, and the tree in memory the tests use.
 #include "app/workbench/panes/tree_control.h"
 
 #include <algorithm>

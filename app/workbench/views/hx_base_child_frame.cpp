@@ -1,3 +1,5 @@
+// The window of every data view: its title from the view, and the view's state kept before it
+// closes.
 #include "app/workbench/views/hx_base_child_frame.h"
 
 #include <wx/aui/auibook.h>

@@ -1,3 +1,5 @@
+// The view bases of the data views: the web shown, the grid layout's id and the ribbon context
+// category.
 #include "app/workbench/views/hx_base_view.h"
 
 #include <memory>

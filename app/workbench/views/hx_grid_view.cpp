@@ -1,3 +1,4 @@
+// The data view that hosts one grid: its window, the Edit commands and closing with its web.
 #include "app/workbench/views/hx_grid_view.h"
 
 #include <wx/sizer.h>

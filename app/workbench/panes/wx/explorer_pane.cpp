@@ -1,3 +1,4 @@
+// The project explorer and properties panes of the main frame over their headless rules.
 #include "app/workbench/panes/wx/explorer_pane.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,4 @@
+// The properties pane's property grid, filled from the explorer's selection; it writes nothing.
 #include <algorithm>
 
 #include <wx/propgrid/propgrid.h>

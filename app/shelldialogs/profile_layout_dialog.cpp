@@ -306,7 +306,7 @@ bool CDlgProfileLayout::CheckPageRange() {
   return true;
 }
 
-bool CDlgProfileLayout::CheckLayout(int32_t first, int32_t last) {
+bool CDlgProfileLayout::CheckLayout(int32_t first, int32_t last, bool refill) {
   int32_t a = first, b = last;
   if (last < 0) {
     int32_t highest = -1;
@@ -326,7 +326,7 @@ bool CDlgProfileLayout::CheckLayout(int32_t first, int32_t last) {
   m_page.SetLayoutDat(std::move(rows));
   CProfileDrawPage::set_support(m_supportFolder.c_str());
   const bool ok = m_page.CheckProfileLayout(&m_store, a, b, 0);
-  m_grid->LoadRows(true);
+  if (refill) m_grid->LoadRows(true);
   return ok;
 }
 
@@ -441,9 +441,14 @@ void CDlgProfileLayout::OnAdditionalDistance() { m_grid->EditAdditionalDistance(
 
 void CDlgProfileLayout::SaveAndClose(int result) {
   if (!ReadPages()) return;
-  CheckLayout(1, -1);
-  // A refused validation or a failed save keeps the dialog open with the rows as edited.
-  if (!SaveLayout()) return;
+  // The rows are stored from the page: the grid, emptied by the check, is filled again only for
+  // a dialog that stays open. A refused validation or a failed save keeps it open with the rows
+  // as edited.
+  CheckLayout(1, -1, false);
+  if (!SaveLayout()) {
+    if (m_grid->GetNumberRows() != m_page.GetLayoutSize()) m_grid->LoadRows(true);
+    return;
+  }
   SaveGridLayout();
   EndModal(result);
 }

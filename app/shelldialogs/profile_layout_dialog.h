@@ -97,8 +97,9 @@ class CDlgProfileLayout : public CDlgParentGrid {
   void SetFormatFolder(const std::wstring& folder) { m_options.SetFormatFolder(folder); }
 
   // Sorts the page's rows by page and start position (orders 1, 2, ... in that order) and
-  // recomputes the pages from first to last (last below 0: up to the highest page).
-  bool CheckLayout(int32_t first, int32_t last);
+  // recomputes the pages from first to last (last below 0: up to the highest page); the grid
+  // shows the rows again unless `refill` is false (it is then left empty).
+  bool CheckLayout(int32_t first, int32_t last, bool refill = true);
   // Validates the grid and writes the rows as the group's records, replacing the stored ones in
   // one store transaction (a failure leaves the stored rows as they were); false with a message.
   bool SaveLayout();

@@ -189,11 +189,14 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
 
 TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) {
   dw::CUserInterfaceScope scope(m_ui);
+  long filledBeforeOk = -1, filledAfterOk = -1;
   ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
     dw::CProfileLayoutGrid& grid = *d->LayoutGrid();
     TypeRow(grid);
     grid.ApplyEditedValue(grid.FindColumn(dw::IDS_LG_ADD_DIST), 0, 1, true, L"12.5", true);
+    filledBeforeOk = grid.RowsFilled();
     ClickId(d, wxID_OK);
+    filledAfterOk = grid.RowsFilled();
   });
   CLayoutWindows windows(NoSupportFiles, nullptr);
   m_doc->Layouts().SetLayoutPorts(&windows);
@@ -201,6 +204,9 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   m_doc->Layouts().SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   ASSERT_EQ(1u, StoredRows(m_group));
+  // The rows go to the store from the page: the closing dialog's grid is not filled again (a
+  // project of thousands of rows would wait for it).
+  EXPECT_EQ(filledBeforeOk, filledAfterOk);
   // Saved rows are a change of the project: closing it asks to save them.
   EXPECT_TRUE(m_doc->IsModified());
   dw::IdList ids;

@@ -267,7 +267,10 @@ bool CDocSheets::GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang) {
     area->SetSareaendrouteid(last);
     area->SetSareaendroute(m_doc.Network().GetRoutenum(last));
     area->SetExData(id);
-    const auto before = std::find_if(list.begin(), list.end(), [&](const CHxSheetArea* other) {
+    // The list is kept in order; the store lists a layout's areas mostly in order already, and
+    // such an area goes to the end without a walk of the list.
+    const bool atEnd = list.empty() || list.back()->GetOrder() < area->GetOrder();
+    const auto before = atEnd ? list.end() : std::find_if(list.begin(), list.end(), [&](const CHxSheetArea* other) {
       return other->GetOrder() >= area->GetOrder();
     });
     list.insert(before, area.release());

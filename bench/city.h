@@ -136,4 +136,22 @@ inline City BuildCity(int32_t spans) {
   return city;
 }
 
+// One layout area a web, in the web's order, each the whole web (no range of routes), in the
+// output layout group "OUTPROFILE" (made when the project has none): the areas the Auto layout
+// dialog shows and the automatic layout of every web lays out. Answers the group's id.
+inline int32_t AddLayoutAreas(CObjectManager& store) {
+  int32_t group = 0;
+  if (const CProfilearang* kept = store.GetProfilearangObjectFromName(L"OUTPROFILE"))
+    group = static_cast<int32_t>(kept->GetObjectId());
+  else
+    store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}, &group);
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  int32_t order = 0;
+  for (const int32_t web : webs)
+    store.CreateProfilearea(group, {CKeyValue(L"order", std::to_wstring(++order)), CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                    CKeyValue(L"pareastrouteid", L"0"), CKeyValue(L"pareaendrouteid", L"0")});
+  return group;
+}
+
 }  // namespace dw::bench::city

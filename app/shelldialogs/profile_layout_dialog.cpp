@@ -21,6 +21,7 @@
 #include "app/dialogs/wx/dialog_texts.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_network.h"
+#include "app/document/doc_sheets.h"
 #include "app/document/layout_ports.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_layout_grid.h"

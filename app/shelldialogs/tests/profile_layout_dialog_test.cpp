@@ -239,6 +239,32 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   EXPECT_EQ(1, m_doc->GetLayoutState());
 }
 
+// OK moves one progress window through the stored rows' deletion and the new rows' writing, one
+// step a row, to the end.
+TEST_F(ProfileLayoutWindows, StoringTheRowsMovesAProgressWindowThroughTheOldRowsAndTheNew) {
+  dw::CUserInterfaceScope scope(m_ui);
+  CLayoutWindows windows(NoSupportFiles, nullptr);
+  const auto okWith = [&](int newRows) {
+    ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
+      for (int i = 0; i < newRows; ++i) TypeRow(*d->LayoutGrid());
+      ClickId(d, wxID_OK);
+    });
+    m_ui.progressPositions.clear();
+    m_doc->Layouts().SetLayoutPorts(&windows);
+    m_doc->Layouts().EditProfileLayout();
+    m_doc->Layouts().SetLayoutPorts(nullptr);
+    EXPECT_TRUE(driver.Acted());
+  };
+  okWith(2);
+  EXPECT_EQ(2, m_ui.progressUpper);
+  EXPECT_EQ((std::vector<int32_t>{1, 2}), m_ui.progressPositions);
+  // Two stored rows go and three are written.
+  okWith(1);
+  ASSERT_EQ(3u, StoredRows(m_group));
+  EXPECT_EQ(5, m_ui.progressUpper);
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5}), m_ui.progressPositions);
+}
+
 TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredRows) {
   dw::CUserInterfaceScope scope(m_ui);
   // Two stored rows: the layout the failed saves must leave in place.

@@ -3,17 +3,26 @@
  * another for a number of seconds and prints the longest wait for an answer and how many waits
  * were longer than a limit. A program busy in one event answers when that event is over, so the
  * longest wait is the longest time the window did not answer its events. Built by the measuring
- * script that uses it (tools/explorer-hover.sh):
+ * scripts that use it (tools/explorer-hover.sh, tools/city-outputs.sh):
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
+ *
+ * SIGTERM ends it early with the same line; a wait still running then counts as it stands.
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/select.h>
 #include <time.h>
+
+static volatile sig_atomic_t stopped = 0;
+static void stop(int signal_number) {
+  (void)signal_number;
+  stopped = 1;
+}
 
 static double now_ms(void) {
   struct timespec t;
@@ -40,10 +49,11 @@ int main(int argc, char** argv) {
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
   const int fd = ConnectionNumber(display);
+  signal(SIGTERM, stop);
   const double end = now_ms() + seconds * 1000.0;
   long serial = 0, over = 0, answered = 0;
   double longest = 0.0, total = 0.0;
-  while (now_ms() < end) {
+  while (now_ms() < end && !stopped) {
     XEvent event = {0};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
             (Atom)reply.xclient.data.l[0] == ping && reply.xclient.data.l[1] == serial)
           got = 1;
       }
-      if (got) break;
+      if (got || stopped) break;
       if (now_ms() - sent > 60000.0) break; /* the program is gone or never answers */
       fd_set ready;
       FD_ZERO(&ready);
@@ -73,6 +83,11 @@ int main(int argc, char** argv) {
       select(fd + 1, &ready, NULL, NULL, &wait);
     }
     const double took = now_ms() - sent;
+    if (!got && stopped) {
+      if (took > longest) longest = took;
+      if (took > limit) ++over;
+      break;
+    }
     if (!got) {
       printf("no answer within 60 s\n");
       return 1;

@@ -45,7 +45,7 @@
 // to the smallest; with --out each laid-out project is written there to be compared.
 //
 // --city writes the whole city of each size (bench/city.h: webs of mixed shapes, one layout area
-// and one flow-report row a web), laid out automatically with its rows stored.
+// and one flow-report row a web), designed, laid out automatically with its rows stored.
 //
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
 // removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
@@ -621,8 +621,9 @@ bool WebsScaling(const std::vector<int>& sizes, int turns, const fs::path& out) 
   return true;
 }
 
-// The whole city of each size (bench/city.h) with one layout area and one flow-report row a web,
-// its layout group laid out automatically and the rows stored as the layout dialog stores them,
+// The whole city of each size (bench/city.h), every web designed, with one layout area and one
+// flow-report row a web, its layout group laid out automatically and the rows stored as the
+// layout dialog stores them,
 // written to the file (with "-<spans>" before the extension when there are several sizes): the
 // projects the measuring scripts take to the started program (tools/city-outputs.sh).
 bool WriteCities(const std::vector<int>& sizes, const fs::path& file) {
@@ -630,6 +631,14 @@ bool WriteCities(const std::vector<int>& sizes, const fs::path& file) {
     dw::bench::city::City city = dw::bench::city::BuildCity(spans);
     Project p;
     p.store = std::move(city.store.store);
+    // Every web designed, as the flow report needs.
+    dw::IdList webs;
+    p.store->GetWebIdList(webs);
+    CProfileSim engine;
+    for (const int32_t web : webs)
+      if (engine.CalcScan(p.store.get(), web, L"") != 0) return Fail("the design of web " + std::to_string(web) + " stopped");
+    p.store->BeginTransaction();
+    p.store->CommitTransaction();
     dw::bench::city::UseShippedForms(*p.store);
     p.group = dw::bench::city::AddLayoutAreas(*p.store);
     dw::bench::city::AddFlowReportRows(*p.store);

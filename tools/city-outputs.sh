@@ -142,11 +142,17 @@ xdotool windowfocus --sync "$dialog"
 seen=""
 profiler=""
 if [ -n "${CITY_OUTPUTS_PERF:-}" ]; then
-  perf record -q -F 1000 --call-graph dwarf,32768 -o "$CITY_OUTPUTS_PERF" -p "$pid" 2>/dev/null &
+  perf record -q -F 1000 --call-graph dwarf,16384 -o "$CITY_OUTPUTS_PERF" -p "$pid" 2>/dev/null &
   profiler=$!
   sleep 1
 fi
 probe_start
+# The names of the windows shown until the step is at rest (a progress window among them).
+( while kill -0 "$pid" 2>/dev/null; do
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do xdotool getwindowname "$w" 2>/dev/null; done
+    sleep 0.05
+  done ) >"$work/names.txt" &
+watcher=$!
 start=$(now_seconds)
 if [ "$step" = layout ]; then
   # The dialog shows the group's highest page as the end of its page range, and OK refuses a
@@ -172,6 +178,9 @@ watch_until gone_now
 gone=$(now_seconds)
 rest_moment 30
 probe_stop
+kill "$watcher" 2>/dev/null
+wait "$watcher" 2>/dev/null
+seen=$(sort -u "$work/names.txt" | paste -sd '|')
 if [ -n "$profiler" ]; then
   kill -INT "$profiler"
   wait "$profiler" 2>/dev/null

@@ -136,4 +136,54 @@ inline City BuildCity(int32_t spans) {
   return city;
 }
 
+// One layout area a web, in the web's order, each the whole web (no range of routes), in the
+// output layout group "OUTPROFILE" (made when the project has none): the areas the Auto layout
+// dialog shows and the automatic layout of every web lays out. Answers the group's id.
+inline int32_t AddLayoutAreas(CObjectManager& store) {
+  int32_t group = 0;
+  if (const CProfilearang* kept = store.GetProfilearangObjectFromName(L"OUTPROFILE"))
+    group = static_cast<int32_t>(kept->GetObjectId());
+  else
+    store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}, &group);
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  int32_t order = 0;
+  for (const int32_t web : webs)
+    store.CreateProfilearea(group, {CKeyValue(L"order", std::to_wstring(++order)), CKeyValue(L"pareawebid", std::to_wstring(web)),
+                                    CKeyValue(L"pareastrouteid", L"0"), CKeyValue(L"pareaendrouteid", L"0")});
+  return group;
+}
+
+// One flow-report row a web, in the web's order, each the whole web, in the default flow-report
+// layout "DEFSHEET" (made when the project has none), the project's current one: the rows the
+// Output Flow Report dialog shows and the report of every web writes. Answers the layout's id.
+inline int32_t AddFlowReportRows(CObjectManager& store) {
+  int32_t layout = 0;
+  dw::IdList layouts;
+  store.GetSheetarangIdList(layouts);
+  for (const int32_t id : layouts)
+    if (const CSheetarang* kept = store.GetSheetarangObjectOriginal(id); kept != nullptr && kept->GetSubAttribute(L"sarangname") == L"DEFSHEET")
+      layout = id;
+  if (layout == 0)
+    layout = dw::branched::IdOf(
+        store.CreateSheetarang(dw::KeyValueArray{CKeyValue(L"sarangname", L"DEFSHEET"), CKeyValue(L"sarangtype", L"0")}));
+  store.GetProjectObjectOriginal()->WriteSubAttribute(L"cursarangname", L"DEFSHEET");
+  dw::IdList webs;
+  store.GetWebIdList(webs);
+  int32_t order = 0;
+  for (const int32_t web : webs)
+    dw::branched::Made(store.CreateSheetarea(
+        layout, dw::KeyValueArray{CKeyValue(L"order", std::to_wstring(++order)), CKeyValue(L"sareawebid", std::to_wstring(web)),
+                                  CKeyValue(L"sareastrouteid", L"0"), CKeyValue(L"sareaendrouteid", L"0")}));
+  return layout;
+}
+
+// The storm webs' drawing format and flow-report form the shipped ones, by their bare names (the
+// program finds them in its form and format folders).
+inline void UseShippedForms(CObjectManager& store) {
+  CProject* project = store.GetProjectObjectOriginal();
+  project->WriteSubAttribute(L"drawformr", L"sample.hxd");
+  project->WriteSubAttribute(L"sheetformr", L"flow_storm.xls");
+}
+
 }  // namespace dw::bench::city

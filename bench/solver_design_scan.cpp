@@ -21,13 +21,15 @@
 // scans it and prints the messages the run showed and the scan's time.
 //
 //   dw_bench_solver_design_scan --city=<spans>[,<spans>...] [--write=<file.hxx>] [--designed=<file.hxx>]
+//                               [--layout-areas]
 //
 // builds the city of that many spans (bench/city.h) for each size in turn, designs every web of
 // it once (one engine, as the program designs them one after the other), then designs its
 // 8-span web alone again, and prints the CPU time of each; --write saves the city before the
 // design (for the measuring scripts), --designed after it (to compare the results of two
 // builds with cmp); a size's file names take the size before the extension when several sizes
-// are given. Any other arguments run the benchmarks.
+// are given. --layout-areas gives the city one layout area a web (bench/city.h AddLayoutAreas),
+// for the automatic layout of every web. Any other arguments run the benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -391,11 +393,15 @@ bool Save(CObjectManager& store, const std::string& file) {
   return false;
 }
 
+// The city's extras a command line asks for, added after it is built.
+bool g_layoutAreas = false;
+
 int DesignCities(const std::vector<int32_t>& sizes, const std::string& write, const std::string& designed) {
   dw::SetUiLanguage(dw::Language::English);
   for (const int32_t spans : sizes) {
     dw::bench::city::City city = dw::bench::city::BuildCity(spans);
     CObjectManager& store = *city.store.store;
+    if (g_layoutAreas) dw::bench::city::AddLayoutAreas(store);
     if (!write.empty() && !Save(store, SizedName(write, spans, sizes.size() > 1))) return 1;
     dw::IdList webs;
     store.GetWebIdList(webs);
@@ -439,6 +445,7 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--write=", 8) == 0) write = argv[i] + 8;
     else if (std::strncmp(argv[i], "--spans=", 8) == 0) spans = std::atoi(argv[i] + 8);
     else if (std::strcmp(argv[i], "--tree") == 0) tree = true;
+    else if (std::strcmp(argv[i], "--layout-areas") == 0) g_layoutAreas = true;
   }
   if (!cities.empty()) return DesignCities(cities, write, designed);
   if (!write.empty()) {

@@ -20,6 +20,7 @@
 //                                   [--check-every=K]
 //   dw_bench_viewer_section_project --scaling [--sizes=8000,20000] [--turns=N]
 //   dw_bench_viewer_section_project --webs [--sizes=800,1600,3200,6400] [--turns=N] [--out=<folder>]
+//   dw_bench_viewer_section_project --city=10000,100000 --write=<file.hxx>
 //
 // Where a size follows one eight times smaller, the pages of both are then built again in turns
 // on the same core ("turns" line): a whole pass of the smaller web, then the next eighth of the
@@ -42,6 +43,9 @@
 // one route of 10 spans and then of one span (800, 1,600, 3,200 and 6,400 webs unless --sizes
 // gives the numbers), the rows stored, in turns (--turns=N, medians), with the ratio of each size
 // to the smallest; with --out each laid-out project is written there to be compared.
+//
+// --city writes the whole city of each size (bench/city.h: webs of mixed shapes, one layout area
+// and one flow-report row a web), designed, laid out automatically with its rows stored.
 //
 // --out keeps the projects and pages in the folder (one sub-folder a size; a scratch folder,
 // removed at the end, otherwise). --check-every=K writes the DXF of every K-th page (with --dxf
@@ -67,6 +71,7 @@
 #include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "solver/tests/branched_storm_web.h"
+#include "bench/city.h"
 #include "bench/run_figures.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
@@ -218,6 +223,8 @@ struct Options {
   bool scaling = false;
   bool webs = false;
   bool sizesGiven = false;
+  std::vector<int> city;
+  fs::path write;
   int turns = 5;
 };
 
@@ -614,6 +621,42 @@ bool WebsScaling(const std::vector<int>& sizes, int turns, const fs::path& out) 
   return true;
 }
 
+// The whole city of each size (bench/city.h), every web designed, with one layout area and one
+// flow-report row a web, its layout group laid out automatically and the rows stored as the
+// layout dialog stores them,
+// written to the file (with "-<spans>" before the extension when there are several sizes): the
+// projects the measuring scripts take to the started program (tools/city-outputs.sh).
+bool WriteCities(const std::vector<int>& sizes, const fs::path& file) {
+  for (const int spans : sizes) {
+    dw::bench::city::City city = dw::bench::city::BuildCity(spans);
+    Project p;
+    p.store = std::move(city.store.store);
+    // Every web designed, as the flow report needs.
+    dw::IdList webs;
+    p.store->GetWebIdList(webs);
+    CProfileSim engine;
+    for (const int32_t web : webs)
+      if (engine.CalcScan(p.store.get(), web, L"") != 0) return Fail("the design of web " + std::to_string(web) + " stopped");
+    p.store->BeginTransaction();
+    p.store->CommitTransaction();
+    dw::bench::city::UseShippedForms(*p.store);
+    p.group = dw::bench::city::AddLayoutAreas(*p.store);
+    dw::bench::city::AddFlowReportRows(*p.store);
+    p.f.spans = city.spans;
+    double ms = 0, storeMs = 0;
+    if (!LayOutAndStore(p, ms, storeMs)) return false;
+    fs::path out = file;
+    if (sizes.size() > 1) out.replace_filename(file.stem().string() + "-" + std::to_string(spans) + file.extension().string());
+    std::wstring error;
+    if (!dw::SavePipeDataFile(*p.store, dw::TextFromPath(out), 16, error))
+      return Fail(out.string() + " was not written: " + ToUtf8(error));
+    std::printf("%s: %d webs, %d spans, %d layout rows (laid out and stored in %.0f ms CPU)\n", out.string().c_str(),
+                city.webs, city.spans, p.f.rows, ms);
+    std::fflush(stdout);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -630,11 +673,14 @@ int main(int argc, char** argv) {
     else if (option == "--scaling") options.scaling = true;
     else if (option == "--webs") options.webs = true;
     else if (option.rfind("--turns=", 0) == 0) options.turns = std::max(1, std::atoi(option.c_str() + 8));
+    else if (option.rfind("--city=", 0) == 0) options.city = ParseSizes(option.substr(7));
+    else if (option.rfind("--write=", 0) == 0) options.write = option.substr(8);
     else {
       std::fprintf(stderr, "usage: %s [--sizes=1000,8000,64000] [--route] [--out=<folder>] [--dxf] [--check-every=K]\n"
                    "       %s --scaling [--sizes=8000,20000] [--turns=N]\n"
-                   "       %s --webs [--sizes=800,1600,3200,6400] [--turns=N] [--out=<folder>]\n",
-                   argv[0], argv[0], argv[0]);
+                   "       %s --webs [--sizes=800,1600,3200,6400] [--turns=N] [--out=<folder>]\n"
+                   "       %s --city=10000,100000 --write=<file.hxx>\n",
+                   argv[0], argv[0], argv[0], argv[0]);
       return 2;
     }
   }
@@ -650,6 +696,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   dw::SetUiLanguage(dw::Language::English);
+  if (!options.city.empty()) {
+    if (options.write.empty()) {
+      std::fprintf(stderr, "--city needs --write=<file.hxx>\n");
+      return 2;
+    }
+    dw::CScriptedMessageOutput pane;
+    dw::CMessageOutputScope paneScope(pane);
+    dw::CScriptedUserInterface ui;
+    dw::CUserInterfaceScope uiScope(ui);
+    if (WriteCities(options.city, options.write)) return 0;
+    std::fprintf(stderr, "%s\n", LastMessages(pane, ui).c_str());
+    return 1;
+  }
   if (options.webs) {
     // --sizes gives the numbers of webs here.
     const std::vector<int> webs = options.sizesGiven ? options.sizes : std::vector<int>{800, 1600, 3200, 6400};

@@ -90,6 +90,7 @@ bool CQtableOut::OnFileOutput() {
   CDwflowtableResourceOverride guard;
   uint32_t prevRouteId = 0;
   uint32_t pageWebId = m_webId;
+  m_routesDone = 0;
   for (auto it = m_outRouteIdList.begin(); it != m_outRouteIdList.end(); ++it) {
     const int32_t routeId = *it;
     const uint32_t nextRouteId = std::next(it) != m_outRouteIdList.end() ? static_cast<uint32_t>(*std::next(it)) : 0;
@@ -135,6 +136,7 @@ bool CQtableOut::OnFileOutput() {
       ++i;
     }
     prevRouteId = static_cast<uint32_t>(routeId);
+    RouteWritten();
   }
   return true;
 }

@@ -31,6 +31,10 @@
 class CObjectManager;
 class CSpanCale;
 
+namespace dw {
+class IProgress;
+}
+
 class CQtableOut {
  public:
   // The area totals of one span: what the span and everything upstream of it receive, by ratio
@@ -105,6 +109,12 @@ class CQtableOut {
   void SetIsMainSub(bool on) { m_isMainSub = on; }
   void set_support(const std::wstring& folder) { m_supportPath = folder; }
   void set_vdrainout(bool on) { m_viewerOut = on; }
+  // A window the run moves after each route it has written (its position the routes done) and
+  // pumps, so that a long table leaves the program answering; not owned, null for none. The
+  // run never asks it whether to go on.
+  void SetProgress(dw::IProgress* progress) { m_progress = progress; }
+  // The records (non-empty lines) the last run wrote.
+  std::size_t RecordsWritten() const { return m_recordsDone; }
 
   // The CSV-plus layout (kind 0 flow report, 1 quantity ledger). False, with the reason shown
   // in an error box (none for unsuitable settings), when the table could not be written whole;
@@ -449,6 +459,8 @@ class CQtableOut {
   void CountLines(std::string_view bytes);
   std::vector<LostText> m_lostTexts;
   std::size_t m_recordsDone = 0;  // the non-empty lines ended so far
+  dw::IProgress* m_progress = nullptr;
+  int32_t m_routesDone = 0;  // the routes the run has written, for the progress window
   std::size_t m_linesDone = 0;    // the lines ended so far
   bool m_lineHasText = false;
   dw::CAtomicFile m_file;
@@ -574,4 +586,6 @@ class CQtableOut {
   // UNICODESCALAR mode unless raw.
   bool PutField(int colId, const std::wstring& value, bool raw);
   void ClearWorkData();
+  // After each route written: the progress window moved and pumped.
+  void RouteWritten();
 };

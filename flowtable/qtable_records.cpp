@@ -25,6 +25,7 @@ namespace {
 
 bool CQtableOut::output_record() {
   uint32_t pageWebId = m_webId;
+  m_routesDone = 0;
   for (auto route = m_outRouteIdList.begin(); route != m_outRouteIdList.end(); ++route) {
     const int32_t routeId = *route;
     const int32_t nextRouteId = std::next(route) != m_outRouteIdList.end() ? *std::next(route) : 0;
@@ -52,6 +53,7 @@ bool CQtableOut::output_record() {
       if (!output_record_main(lastSpan)) return false;
       if (!m_spanUnit) break;
     }
+    RouteWritten();
   }
   return true;
 }

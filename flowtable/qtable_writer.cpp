@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "base/app/user_interface.h"
 #include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "base/numeric/compare.h"
@@ -357,6 +358,13 @@ bool CQtableOut::OnPostRecordOutput2(bool noFlowTo) {
   WriteString(lower != nullptr ? lower->GetSubAttribute(L"ndcommentf") : std::wstring(), 908);
   PutNewLine();
   return true;
+}
+
+void CQtableOut::RouteWritten() {
+  ++m_routesDone;
+  if (m_progress == nullptr) return;
+  m_progress->SetPos(m_routesDone);
+  m_progress->PeekAndPump();
 }
 
 // ---- the CSV-plus run ----

@@ -3,13 +3,14 @@
  * another for a number of seconds and prints the longest wait for an answer and how many waits
  * were longer than a limit. A program busy in one event answers when that event is over, so the
  * longest wait is the longest time the window did not answer its events. Built by the measuring
- * script that uses it (tools/explorer-hover.sh):
+ * scripts that use it (tools/explorer-hover.sh, tools/city-outputs.sh, tools/switcher-city.sh):
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
  *
  * SIGTERM or SIGINT ends it before its seconds are over, with the figures of the answers so far
- * (a script that measures a step of no known length stops it when the step is over).
+ * (a script that measures a step of no known length stops it when the step is over); a wait
+ * still running then counts as it stands.
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
             (Atom)reply.xclient.data.l[0] == ping && reply.xclient.data.l[1] == serial)
           got = 1;
       }
-      if (got) break;
+      if (got || stopped) break;
       if (now_ms() - sent > 60000.0) break; /* the program is gone or never answers */
       fd_set ready;
       FD_ZERO(&ready);
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
       select(fd + 1, &ready, NULL, NULL, &wait);
     }
     const double took = now_ms() - sent;
+    if (!got && stopped) {
+      if (took > longest) longest = took;
+      if (took > limit) ++over;
+      break;
+    }
     if (!got) {
       printf("no answer within 60 s\n");
       return 1;

@@ -13,6 +13,10 @@
 #include "app/document/layout_ports.h"
 #include "app/document/range_data_ports.h"
 
+namespace dw {
+class IProgress;
+}
+
 namespace dw::doc {
 
 class CDocLayouts : public CDocArea {
@@ -36,7 +40,9 @@ class CDocLayouts : public CDocArea {
   // Loads the current group into the page; the group id, or 0.
   int32_t LoadProfileLayout(CProfileDrawPage& page);
   // Writes the page's rows as new rows of the group (the group's old rows stay).
-  bool SaveProfileLayout(CProfileDrawPage& page, int32_t groupId);
+  // With a progress window (not owned) it is moved to `position` + the rows written after each
+  // row, and pumped.
+  bool SaveProfileLayout(CProfileDrawPage& page, int32_t groupId, IProgress* progress = nullptr, int32_t position = 0);
   // A copy of the row in the group (its own group for 0); the new id, or 0.
   int32_t CopyLayoutRow(const CProfilelayout& row, int32_t groupId);
   void DeleteLayoutGroups(const IdList& groupIds);

@@ -16,6 +16,8 @@
 
 namespace dw::doc {
 
+class CSheetProgress;
+
 class CDocSheets : public CDocArea {
  public:
   explicit CDocSheets(CHxDoc& doc) : CDocArea(doc) {}
@@ -109,9 +111,9 @@ class CDocSheets : public CDocArea {
   // names what was written) and the file the spreadsheet program opens (m_sheetToOpen). The table
   // is read through `writtenTable`, the descriptor its writer kept (taken over; -1 for none), never
   // by the CSV's name again. False when the workbook could not be written, or was not to be
-  // (nothing is then to be opened).
+  // (nothing is then to be opened). With a progress window the table's reads move it.
   bool LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                           int writtenTable, int32_t webId);
+                           int writtenTable, int32_t webId, CSheetProgress* progress = nullptr);
   // Before a workbook that a spreadsheet program shows (its lock beside it) is written again: the
   // person chooses to write it under a free name beside it (the default; the pane names it), to
   // replace it, or to write nothing (false; the pane says so). `path` is then the name to write.

@@ -219,6 +219,7 @@ constexpr StringResource kStrings[] = {
     {IDS_SHEET_LAYOUT_UNUSABLE, L"計算書のレイアウト %1 を使えません (%2)。CSV だけを書き出しました。",
      L"The sheet layout %1 can't be used (%2). Only the CSV was written."},
     {IDS_SHEET_BOOK_FAILED, L"計算書のブック %1 を書き出せませんでした (%2)。", L"The calculation sheet workbook %1 could not be written (%2)."},
+    {IDS_SHEET_PROGRESS, L"流量表を出力しています", L"Writing the flow report"},
     {IDS_WORKBOOK_HELD_TITLE, L"表計算プログラムで開いているブック", L"Workbook open in the spreadsheet program"},
     {IDS_WORKBOOK_HELD_QUESTION, L"%1 は表計算プログラムで開かれています。", L"%1 is open in the spreadsheet program."},
     {IDS_WORKBOOK_HELD_BY,

@@ -122,6 +122,7 @@ enum : uint32_t {
   IDS_SHEET_BOOK_WRITTEN = 10007,        // %1 the workbook
   IDS_SHEET_LAYOUT_UNUSABLE = 10008,     // %1 the layout file, %2 what is wrong
   IDS_SHEET_BOOK_FAILED = 10009,         // %1 the workbook, %2 why
+  IDS_SHEET_PROGRESS = 10120,            // the progress window of a flow report
   // A workbook a spreadsheet program shows, about to be written again.
   IDS_WORKBOOK_HELD_TITLE = 10090,
   IDS_WORKBOOK_HELD_QUESTION = 10091,    // %1 the workbook

@@ -11,6 +11,7 @@
 
 #include "app/document/doc_strings.h"
 #include "app/document/doc_layouts.h"
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
@@ -163,13 +164,17 @@ int32_t CDocLayouts::LoadProfileLayout(CProfileDrawPage& page) {
   return page.LoadProfileLayout(m_pObjectManager.get(), id) != 0 ? id : 0;
 }
 
-bool CDocLayouts::SaveProfileLayout(CProfileDrawPage& page, int32_t groupId) {
+bool CDocLayouts::SaveProfileLayout(CProfileDrawPage& page, int32_t groupId, IProgress* progress, int32_t position) {
   if (m_pObjectManager == nullptr) return false;
   for (int i = 0; i < page.GetLayoutSize(); ++i) {
     const CProfileLayoutDat* row = page.GetLayoutDat(i);
     if (row == nullptr) return false;
     if (m_pObjectManager->CreateProfilelayout(groupId, LayoutRowValues(*row, row->GetOrder(), true)) == nullptr)
       return false;
+    if (progress != nullptr) {
+      progress->SetPos(position + i + 1);
+      progress->PeekAndPump();
+    }
   }
   return true;
 }

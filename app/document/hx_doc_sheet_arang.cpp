@@ -5,6 +5,8 @@
 // also its clean-up: areas whose web or routes vanished are deleted, the rest numbered 1, 2, ...
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/document/doc_network.h"
 #include "app/document/doc_sheets.h"
@@ -267,7 +269,10 @@ bool CDocSheets::GetSheetAreaList(int32_t arrangementId, CHxSheetArang& arang) {
     area->SetSareaendrouteid(last);
     area->SetSareaendroute(m_doc.Network().GetRoutenum(last));
     area->SetExData(id);
-    const auto before = std::find_if(list.begin(), list.end(), [&](const CHxSheetArea* other) {
+    // The list is kept in order; the store lists a layout's areas mostly in order already, and
+    // such an area goes to the end without a walk of the list.
+    const bool atEnd = list.empty() || list.back()->GetOrder() < area->GetOrder();
+    const auto before = atEnd ? list.end() : std::find_if(list.begin(), list.end(), [&](const CHxSheetArea* other) {
       return other->GetOrder() >= area->GetOrder();
     });
     list.insert(before, area.release());
@@ -339,21 +344,42 @@ int32_t CDocSheets::GetSheetArangWebId(int32_t arrangementId) const {
 
 // ---- profile areas of a layout group ----
 
+namespace {
+
+// Areas by their order. Equal orders keep the store's listing only as far as an exchange sort's
+// swaps allow (each area compared with every one after it, swapped when that one's order is
+// lower): a group whose orders are all different has one sorted order, which any sort finds;
+// with a repeated order the exchange sort itself decides, as it always did.
+void SortAreasByOrder(std::vector<std::pair<int32_t, int32_t>>& areas) {
+  std::vector<int32_t> orders;
+  orders.reserve(areas.size());
+  for (const auto& area : areas) orders.push_back(area.first);
+  std::sort(orders.begin(), orders.end());
+  if (std::adjacent_find(orders.begin(), orders.end()) == orders.end()) {
+    std::sort(areas.begin(), areas.end());
+    return;
+  }
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    for (std::size_t j = i + 1; j < areas.size(); ++j)
+      if (areas[j].first < areas[i].first) std::swap(areas[i], areas[j]);
+}
+
+}  // namespace
+
 bool CDocSheets::GetProfileAreaList(int32_t groupId, std::vector<std::unique_ptr<CHxProfileArea>>& list) {
   if (m_pObjectManager == nullptr) return false;
   IdList listed;
   m_pObjectManager->GetProfileareaIdList(groupId, listed);
   if (listed.empty()) return false;
-  std::vector<int32_t> ids(listed.begin(), listed.end());
-  const auto orderOf = [&](int32_t id) {
+  // Each area's order read once, beside its id.
+  std::vector<std::pair<int32_t, int32_t>> ordered;
+  ordered.reserve(listed.size());
+  for (const int32_t id : listed) {
     const CProfilearea* record = m_pObjectManager->GetProfileareaObjectOriginal(id);
-    return record != nullptr ? record->GetSubAttributeInt(L"order", 0) : 0;
-  };
-  // An exchange sort: equal orders keep the store's listing only as far as the swaps allow.
-  for (std::size_t i = 0; i < ids.size(); ++i)
-    for (std::size_t j = i + 1; j < ids.size(); ++j)
-      if (orderOf(ids[j]) < orderOf(ids[i])) std::swap(ids[i], ids[j]);
-  for (const int32_t id : ids) {
+    ordered.emplace_back(record != nullptr ? record->GetSubAttributeInt(L"order", 0) : 0, id);
+  }
+  SortAreasByOrder(ordered);
+  for (const auto& [order, id] : ordered) {
     const CProfilearea* record = m_pObjectManager->GetProfileareaObjectOriginal(id);
     if (record == nullptr) continue;
     const int32_t webId = record->GetSubAttributeInt(L"pareawebid", 0);

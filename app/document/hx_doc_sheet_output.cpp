@@ -81,6 +81,72 @@ std::wstring FormInFolder(const std::wstring& stored, const std::wstring& folder
 
 }  // namespace
 
+// The one progress window of a flow report over its three passes, each a third of the bar: the
+// table written a route at a time, the whole table read back by the check before the workbook,
+// and its records read again into the workbook's rows. The window is made at the first move and
+// closed before a question (a later move makes a new one). It offers no Cancel: neither writer
+// can stop half-way.
+class CSheetProgress final : public IProgress {
+ public:
+  static constexpr int32_t kPart = 1000;
+
+  explicit CSheetProgress(std::size_t routes) : m_routes(std::max<std::size_t>(routes, 1)) {}
+
+  // The table writer's positions are the routes it has written.
+  void SetRange(int32_t, int32_t) override {}
+  void SetPos(int32_t routes) override { Move(Scaled(static_cast<std::size_t>(std::max(routes, 0)), m_routes)); }
+  void SetText(const std::wstring&) override {}
+  void PeekAndPump() override {
+    if (m_window) m_window->PeekAndPump();
+  }
+  bool IsContinue() const override { return true; }
+
+  // Once the table is written: the records each read of it meets.
+  void SetRecords(std::size_t records) { m_records = std::max<std::size_t>(records, 1); }
+  // A read of the table (pass 1 the check, 2 the workbook's), each record moving the bar.
+  sheetbook::RecordVisitor Counting(int pass, const sheetbook::RecordVisitor& visit) {
+    auto seen = std::make_shared<std::size_t>(0);
+    return [this, pass, seen, visit](const sheetbook::TableRecord& record) {
+      Move(pass * kPart + Scaled(++*seen, m_records));
+      PeekAndPump();
+      return visit(record);
+    };
+  }
+  sheetbook::TableRecords Counted(sheetbook::TableRecords records) {
+    return [this, records = std::move(records)](const sheetbook::TableColumns* columns,
+                                                const sheetbook::RecordVisitor& visit, std::wstring& error) {
+      return records(columns, Counting(2, visit), error);
+    };
+  }
+  void Close() { m_window.reset(); }
+  // The workbook is written: the bar at its end.
+  void Finish() { Move(3 * kPart); }
+
+ private:
+  static int32_t Scaled(std::size_t done, std::size_t whole) {
+    return static_cast<int32_t>(std::min(done, whole) * kPart / whole);
+  }
+  void Move(int32_t position) {
+    if (!m_window) {
+      m_window = GetUserInterface().CreateProgress(LoadDocString(IDS_SHEET_PROGRESS));
+      m_window->OfferNoCancel();
+      m_window->SetRange(0, 3 * kPart);
+      m_shown = -1;
+    }
+    // A read that starts again (the workbook's page record, then its rows) never moves it back.
+    m_position = std::max(m_position, position);
+    if (m_position == m_shown) return;
+    m_shown = m_position;
+    m_window->SetPos(m_position);
+  }
+
+  std::unique_ptr<IProgress> m_window;
+  std::size_t m_routes;
+  std::size_t m_records = 1;
+  int32_t m_position = 0;
+  int32_t m_shown = -1;
+};
+
 std::wstring SheetOutputNameComponent(const std::wstring& name) {
   if (name == L"." || name == L"..") return {};
   std::wstring component = name;
@@ -305,7 +371,7 @@ bool CDocSheets::ResolveHeldWorkbook(std::wstring& path) {
 }
 
 bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                                     int writtenTable, int32_t webId) {
+                                     int writtenTable, int32_t webId, CSheetProgress* progress) {
   // What was written, whatever has been put at the CSV's name since (another file, a link).
   const auto table = std::make_shared<const sheetbook::CWrittenTable>(writtenTable, csv);
   m_sheetToOpen = form;
@@ -315,7 +381,13 @@ bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstrin
   sheetbook::SheetLayout layout;
   std::wstring error;
   // The table is checked whole here and read again, a record at a time, as the workbook is written.
-  if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !sheetbook::CheckFlowTable(*table, error)) {
+  const sheetbook::TableColumns none;
+  const auto check = [&] {
+    if (progress == nullptr) return sheetbook::CheckFlowTable(*table, error);
+    return sheetbook::VisitFlowTable(*table, &none, progress->Counting(1, [](const sheetbook::TableRecord&) { return true; }),
+                                     error);
+  };
+  if (!sheetbook::ReadSheetLayout(layoutPath, layout, error) || !check()) {
     Line(FormatDocString(IDS_SHEET_LAYOUT_UNUSABLE, layoutPath, error), true);
     return true;
   }
@@ -327,15 +399,21 @@ bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstrin
   std::wstring workbook = WithExtension(form, L".xlsx");
   // Neither a workbook that failed nor one not written is opened: the form is no stand-in.
   m_sheetToOpen.clear();
+  // The question about a held workbook comes without the progress window over it.
+  sheetbook::SpreadsheetHolder holder;
+  if (progress != nullptr && sheetbook::FindSpreadsheetHolder(PathFromText(workbook), holder)) progress->Close();
   if (!ResolveHeldWorkbook(workbook)) return false;
+  sheetbook::TableRecords records = CsvRecordsWithKeptTexts(sheetbook::FlowTableFile(table));
+  if (progress != nullptr) records = progress->Counted(std::move(records));
   const bool written = sheetbook::WriteSheetWorkbook(
-      layout, CsvRecordsWithKeptTexts(sheetbook::FlowTableFile(table)), GetUiLanguage() == Language::Japanese,
+      layout, records, GetUiLanguage() == Language::Japanese,
       [digits](const std::wstring& stem) { return digits != nullptr ? digits->GetSubAttributeInt(L"sf" + stem + L"fig", 0) : 0; },
       workbook, error);
   if (!written) {
     Line(FormatDocString(IDS_SHEET_BOOK_FAILED, workbook, error), true);
     return false;
   }
+  if (progress != nullptr) progress->Finish();
   Line(FormatDocString(IDS_SHEET_BOOK_WRITTEN, workbook), false);
   m_sheetToOpen = workbook;
   return true;
@@ -366,10 +444,14 @@ bool CDocSheets::OutputFlowReport(const std::wstring& formPath, bool filtered, c
   const std::wstring csv = CsvBesideWorkbook(formPath);
   bool written = false;
   int table = -1;
+  // A report of a whole city takes a while: the window moves through the table and the workbook.
+  CSheetProgress progress(routes.size());
   {
     CQtableOut writer(m_pObjectManager.get(), csv, routes, unicode);
     if (m_pSheetPorts != nullptr) writer.set_support(m_pSheetPorts->GetSupportPath(kSupportFolder));
+    writer.SetProgress(&progress);
     written = filter != nullptr ? writer.output_csvplus(0, unicode, arang) : writer.Output(unicode, arang);
+    progress.SetRecords(writer.RecordsWritten());
     if (written) KeepCsvTexts(csv, writer.TakeLostTexts());
     table = writer.TakeWrittenTable();
   }
@@ -377,7 +459,7 @@ bool CDocSheets::OutputFlowReport(const std::wstring& formPath, bool filtered, c
     if (table >= 0) ::close(table);
     return false;
   }
-  return LayOutSheetWorkbook(formPath, layoutForm, csv, table, web);
+  return LayOutSheetWorkbook(formPath, layoutForm, csv, table, web, &progress);
 }
 
 bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {

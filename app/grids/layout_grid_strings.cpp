@@ -63,6 +63,7 @@ constexpr StringResource kLayoutGridStrings[] = {
     {IDS_LG_DELETE_ROWS_FAILED, L"縦断レイアウトデータの削除に失敗しました。", L"Failed to delete longitudinal layout data."},
     {IDS_LG_SAVE_CHANGES, L"レイアウトの変更を保存しますか？", L"Save changes to layout?"},
     {IDS_LG_PAGE_RANGE, L"ページ番号は0から1000の範囲で入力してください。", L"Enter a page number from 0 to 1000."},
+    {IDS_LG_STORING_ROWS, L"縦断レイアウトデータを保存しています", L"Storing the longitudinal layout rows"},
 };
 
 }  // namespace

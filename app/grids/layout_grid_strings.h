@@ -67,6 +67,7 @@ enum : uint32_t {
   IDS_LG_DELETE_ROWS_FAILED = 2451,
   IDS_LG_SAVE_CHANGES = 4017,
   IDS_LG_PAGE_RANGE = 9745,          // a page box outside 0..1000
+  IDS_LG_STORING_ROWS = 9747,        // the progress window of storing the rows
 };
 
 ModuleHandle GetLayoutGridModuleHandle();

@@ -105,6 +105,7 @@ void CProfileLayoutGrid::LoadRows(bool clear) {
   }
   RedrawAll();
   m_ready = true;
+  m_rowsFilled += count;
 }
 
 bool CProfileLayoutGrid::Refuse(const std::wstring& text, bool interactive) {
@@ -514,9 +515,12 @@ bool CProfileLayoutGrid::ValidateRows(std::wstring* message) {
     const CRoute* route = store->GetRouteObjectOriginal(static_cast<int32_t>(span->GetRouteId()));
     return route != nullptr && route->GetWebId() == webId;
   };
+  // The page's rows, which the grid shows when it is filled; a grid emptied while the page was
+  // checked is filled again only to show a failing row.
+  const long count = m_page != nullptr ? m_page->GetLayoutSize() : 0;
   bool valid = true;
-  for (long row = 0; row < GetNumberRows() && valid; ++row) {
-    const CProfileLayoutDat* object = RowData(row);
+  for (long row = 0; row < count && valid; ++row) {
+    const CProfileLayoutDat* object = m_page->GetLayoutDat(static_cast<int>(row));
     if (object == nullptr) continue;
     int failing = 0;
     uint32_t text = 0;
@@ -532,6 +536,7 @@ bool CProfileLayoutGrid::ValidateRows(std::wstring* message) {
     }
     if (failing != 0) {
       if (message != nullptr) *message = LoadLayoutGridString(text);
+      if (GetNumberRows() != count || RowData(row) != object) LoadRows(true);
       GotoCell(FindColumn(failing), row);
       valid = false;
     }

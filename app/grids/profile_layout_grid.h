@@ -42,8 +42,11 @@ class CProfileLayoutGrid : public CZunDlgGrid {
 
   // Fills the grid from the page's rows in the page's order (clearing first when asked).
   void LoadRows(bool clear);
-  // The dialog's check before storing: false with the message and the failing cell current.
+  // The dialog's check of the page's rows before storing: false with the message and the failing
+  // cell current (the grid filled again first when it does not show the page's rows).
   bool ValidateRows(std::wstring* message);
+  // How many rows LoadRows has filled since the grid was made.
+  long RowsFilled() const { return m_rowsFilled; }
   // Additional distances of consecutive pages over the selected rows (all rows when one row is
   // selected and the question is answered Yes), at the store's drawing-format scale.
   void EditAdditionalDistance(CObjectManager* store);
@@ -88,6 +91,7 @@ class CProfileLayoutGrid : public CZunDlgGrid {
   bool m_fixAction = true;
   bool m_fixChecked = false;
   bool m_ready = false;
+  long m_rowsFilled = 0;
 };
 
 }  // namespace dw

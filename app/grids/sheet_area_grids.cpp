@@ -29,6 +29,14 @@ CSheetRangeGrid::CSheetRangeGrid() {
   SetTextLookup([](int id) { return LoadSettingGridString(static_cast<uint32_t>(id)); });
 }
 
+void CSheetRangeGrid::SetWebs(const KeyValueArray* webs) {
+  m_webs = webs;
+  m_webIndex.clear();
+  if (webs == nullptr) return;
+  for (std::size_t i = 0; i < webs->size(); ++i)
+    m_webIndex.emplace(static_cast<int32_t>(std::wcstol((*webs)[i].GetKey().c_str(), nullptr, 10)), i);
+}
+
 std::list<CHxSheetArea*> CSheetRangeGrid::TakeRows() {
   for (long r = 0; r < GetNumberRows(); ++r) SetCellParam(-1, r, 0);
   std::list<CHxSheetArea*> rows;
@@ -91,12 +99,8 @@ bool CSheetRangeGrid::UpdateCellValue(int col, long row, bool) {
   switch (HeadingOf(col)) {
     case IDS_SG_ORDER: QuickSetNumber(col, row, area->GetOrder()); break;
     case IDS_SG_WEB_NAME:
-      if (m_webs != nullptr)
-        for (const CKeyValue& web : *m_webs)
-          if (std::wcstol(web.GetKey().c_str(), nullptr, 10) == area->GetSareawebid()) {
-            QuickSetText(col, row, web.GetValue());
-            break;
-          }
+      if (const auto found = m_webIndex.find(area->GetSareawebid()); m_webs != nullptr && found != m_webIndex.end())
+        QuickSetText(col, row, (*m_webs)[found->second].GetValue());
       break;
     case IDS_SG_LOWER_ROUTE: QuickSetText(col, row, area->GetSareastroute()); break;
     case IDS_SG_UPPER_ROUTE: QuickSetText(col, row, area->GetSareaendroute()); break;

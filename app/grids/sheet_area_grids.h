@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/grids/zun_grid.h"
@@ -28,8 +29,8 @@ class CSheetRangeGrid : public CZunDlgGrid {
  public:
   CSheetRangeGrid();
   // The webs of the project (key: the web id as text, value: its name) and the document that
-  // finds routes; set before setup.
-  void SetWebs(const KeyValueArray* webs) { m_webs = webs; }
+  // finds routes; set before setup, the list filled (it is indexed by id when set).
+  void SetWebs(const KeyValueArray* webs);
   void SetDocument(const doc::CHxDoc* doc) { m_doc = doc; }
   // The host's rows (borrowed) and the rows made here; the host takes them back after a
   // successful ValidateRows, and owns the rows made here from then on.
@@ -64,6 +65,7 @@ class CSheetRangeGrid : public CZunDlgGrid {
   std::vector<RouteRangeRow> ListedRanges() const;
 
   const KeyValueArray* m_webs = nullptr;
+  std::unordered_map<int32_t, std::size_t> m_webIndex;  // a web's id to its first place in m_webs
   const doc::CHxDoc* m_doc = nullptr;
   std::list<CHxSheetArea*> m_rows;
   std::vector<std::unique_ptr<CHxSheetArea>> m_made;

@@ -55,6 +55,18 @@ namespace {
 constexpr const wchar_t* kDefaultGroup = L"OUTPROFILE";
 constexpr const wchar_t* kCheckGroup = L"CHKPROFILE";
 
+// The window takes no input while it lives (the work under a progress window lets events run).
+class DisabledWhile {
+ public:
+  explicit DisabledWhile(wxWindow* window) : m_window(window) { m_window->Disable(); }
+  ~DisabledWhile() { m_window->Enable(); }
+  DisabledWhile(const DisabledWhile&) = delete;
+  DisabledWhile& operator=(const DisabledWhile&) = delete;
+
+ private:
+  wxWindow* m_window;
+};
+
 void Warn(const std::wstring& text, wxDialog* dialog, dw::MsgIcon icon = dw::MsgIcon::Warning) {
   dw::GetUserInterface().MessageBox(text, dialog->GetTitle().ToStdWstring(), dw::MsgButtons::Ok, icon,
                                     dw::MsgResult::Ok);
@@ -309,7 +321,7 @@ bool CDlgProfileLayout::CheckPageRange() {
   return true;
 }
 
-bool CDlgProfileLayout::CheckLayout(int32_t first, int32_t last) {
+bool CDlgProfileLayout::CheckLayout(int32_t first, int32_t last, bool refill) {
   int32_t a = first, b = last;
   if (last < 0) {
     int32_t highest = -1;
@@ -329,13 +341,14 @@ bool CDlgProfileLayout::CheckLayout(int32_t first, int32_t last) {
   m_page.SetLayoutDat(std::move(rows));
   CProfileDrawPage::set_support(m_supportFolder.c_str());
   const bool ok = m_page.CheckProfileLayout(&m_store, a, b, 0);
-  m_grid->LoadRows(true);
+  if (refill) m_grid->LoadRows(true);
   return ok;
 }
 
-bool CDlgProfileLayout::SaveLayout() {
+bool CDlgProfileLayout::SaveLayout(std::unique_ptr<dw::IProgress> progress) {
   std::wstring message;
   if (!m_grid->ValidateRows(&message)) {
+    progress.reset();  // a message comes without the progress window over it
     Warn(message, this, dw::MsgIcon::None);
     if (wxWindow* window = GetGridWindow()) window->SetFocus();
     return false;
@@ -345,20 +358,30 @@ bool CDlgProfileLayout::SaveLayout() {
   m_store.BeginTransaction();
   dw::IdList ids;
   m_store.GetProfilelayoutIdList(m_groupId, ids);
+  int32_t done = 0;
+  if (progress) progress->SetRange(0, static_cast<int32_t>(ids.size()) + m_page.GetLayoutSize());
   for (const int32_t id : ids) {
     if (!m_store.DeleteProfilelayoutObject(id)) {
       m_store.AbortTransaction();
+      progress.reset();
       Warn(LoadLayoutGridString(dw::IDS_LG_DELETE_ROWS_FAILED), this, dw::MsgIcon::Error);
       return false;
     }
+    if (progress) {
+      progress->SetPos(++done);
+      progress->PeekAndPump();
+    }
   }
-  const bool written = m_rowWriter ? m_rowWriter(m_page, m_groupId) : m_doc.Layouts().SaveProfileLayout(m_page, m_groupId);
+  const bool written = m_rowWriter ? m_rowWriter(m_page, m_groupId)
+                                   : m_doc.Layouts().SaveProfileLayout(m_page, m_groupId, progress.get(), done);
   if (!written) {
     m_store.AbortTransaction();
+    progress.reset();
     Warn(LoadLayoutGridString(dw::IDS_LG_CREATE_ROWS_FAILED), this, dw::MsgIcon::Error);
     return false;
   }
   m_store.CommitTransaction();
+  progress.reset();
   m_savedRows = m_page.GetLayoutSize();
   m_options.WriteToProject(m_store);
   // The saved rows are a change of the project that closing it must ask about.
@@ -444,9 +467,26 @@ void CDlgProfileLayout::OnAdditionalDistance() { m_grid->EditAdditionalDistance(
 
 void CDlgProfileLayout::SaveAndClose(int result) {
   if (!ReadPages()) return;
-  CheckLayout(1, -1);
-  // A refused validation or a failed save keeps the dialog open with the rows as edited.
-  if (!SaveLayout()) return;
+  // A whole city's layout has tens of thousands of rows: a progress window moves while they are
+  // checked, deleted from the store and written again (it goes before any message), and the
+  // dialog takes no input meanwhile.
+  bool saved = false;
+  {
+    const DisabledWhile busy(this);
+    std::unique_ptr<dw::IProgress> progress =
+        dw::GetUserInterface().CreateProgress(LoadLayoutGridString(dw::IDS_LG_STORING_ROWS));
+    progress->OfferNoCancel();
+    // The rows are stored from the page: the grid, emptied by the check, is filled again only
+    // for a dialog that stays open. A refused validation or a failed save keeps it open with the
+    // rows as edited.
+    CheckLayout(1, -1, false);
+    progress->PeekAndPump();
+    saved = SaveLayout(std::move(progress));
+  }
+  if (!saved) {
+    if (m_grid->GetNumberRows() != m_page.GetLayoutSize()) m_grid->LoadRows(true);
+    return;
+  }
   SaveGridLayout();
   EndModal(result);
 }

@@ -7,12 +7,14 @@
 // dialog (828) and the justification question (826) belong here too.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/dialogs/wx/dlg_parent_grid.h"
 #include "app/dialogs/wx/hx_resize_dialog.h"
 #include "app/shell/model/layout_settings_data.h"
+#include "base/app/user_interface.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
 
@@ -97,11 +99,14 @@ class CDlgProfileLayout : public CDlgParentGrid {
   void SetFormatFolder(const std::wstring& folder) { m_options.SetFormatFolder(folder); }
 
   // Sorts the page's rows by page and start position (orders 1, 2, ... in that order) and
-  // recomputes the pages from first to last (last below 0: up to the highest page).
-  bool CheckLayout(int32_t first, int32_t last);
+  // recomputes the pages from first to last (last below 0: up to the highest page); the grid
+  // shows the rows again unless `refill` is false (it is then left empty).
+  bool CheckLayout(int32_t first, int32_t last, bool refill = true);
   // Validates the grid and writes the rows as the group's records, replacing the stored ones in
   // one store transaction (a failure leaves the stored rows as they were); false with a message.
-  bool SaveLayout();
+  // A progress window given moves through the deletions and the writes and is closed before
+  // any message.
+  bool SaveLayout(std::unique_ptr<dw::IProgress> progress = nullptr);
   void FillLayoutBox(const std::wstring& name);
   // The commands, callable by the tests as the buttons call them.
   void OnUpdatePages();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/numeric/compare.h"
 #include "drawing/drawing_module.h"
@@ -89,6 +91,40 @@ CProfileLayoutDat* RowOfPage(LayoutRows& rows, size_t index, int page, LayoutMes
   }
   return row->GetPage() == page ? row : nullptr;
 }
+
+// The indexes of the rows page by page, each page's in the rows' order, for a walk of pages
+// that looks at each page's own rows instead of every row at every page (a whole city's layout
+// has thousands of both). Null when a row has no page: the walk then goes over every row at
+// each page, as it tells such a row at each page (106).
+class CRowsByPage {
+ public:
+  explicit CRowsByPage(const LayoutRows& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const CProfileLayoutDat* row = rows[i].get();
+      if (row == nullptr) continue;
+      if (row->GetPage() < 1) {
+        m_every.resize(rows.size());
+        for (size_t k = 0; k < rows.size(); ++k) m_every[k] = k;
+        m_byPage.clear();
+        m_indexed = false;
+        return;
+      }
+      m_byPage[row->GetPage()].push_back(i);
+    }
+  }
+  // The indexes to look at for the page.
+  const std::vector<size_t>& Of(int page) const {
+    if (!m_indexed) return m_every;
+    const auto found = m_byPage.find(page);
+    return found != m_byPage.end() ? found->second : m_none;
+  }
+
+ private:
+  std::unordered_map<int, std::vector<size_t>> m_byPage;
+  std::vector<size_t> m_every;
+  const std::vector<size_t> m_none;
+  bool m_indexed = true;
+};
 
 }  // namespace
 
@@ -415,9 +451,10 @@ bool ReflowRows(const CObjectManager& store, const PaperFrame& frame, LayoutRows
 bool PositionPages(const CObjectManager& store, const PaperFrame& frame, LayoutRows& rows, int firstPage,
                    int lastPage, bool keepFixedDatum, bool reportMissingSpan, LayoutMessages& messages) {
   const int last = lastPage == 0 ? firstPage : lastPage;
+  const CRowsByPage byPage(rows);
   for (int page = firstPage; page <= last; ++page) {
     double cursor[2] = {frame.left, frame.left};
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (const size_t i : byPage.Of(page)) {
       CProfileLayoutDat* onPage = RowOfPage(rows, i, page, messages);
       if (onPage == nullptr) continue;
       CProfileLayoutDat& row = *onPage;
@@ -440,12 +477,13 @@ bool PositionPages(const CObjectManager& store, const PaperFrame& frame, LayoutR
 bool CheckPages(const CObjectManager& store, const PaperFrame& frame, LayoutRows& rows, int firstPage, int lastPage,
                 bool stopAtExcess, bool reportMissingSpan, LayoutMessages& messages) {
   bool inside = true;
+  const CRowsByPage byPage(rows);
   for (int page = firstPage; page <= lastPage; ++page) {
     struct Extent {
       bool any = false;
       double least = 0, greatest = 0;
     } tiers[2];
-    for (size_t i = 0; i < rows.size(); ++i) {
+    for (const size_t i : byPage.Of(page)) {
       CProfileLayoutDat* onPage = RowOfPage(rows, i, page, messages);
       if (onPage == nullptr) continue;
       CProfileLayoutDat& row = *onPage;

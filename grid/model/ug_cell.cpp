@@ -6,6 +6,17 @@
 
 namespace dw {
 
+const std::wstring& CUGSharedText::Empty() {
+  static const std::wstring empty;
+  return empty;
+}
+
+void CUGSharedText::Set(std::wstring text) {
+  // The same text again keeps the buffer the other cells share.
+  if (text == Get()) return;
+  m_text = text.empty() ? nullptr : std::make_shared<const std::wstring>(std::move(text));
+}
+
 void CUGCell::SetText(std::wstring text) {
   m_text = std::move(text);
   m_hasNumber = false;

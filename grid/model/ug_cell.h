@@ -3,7 +3,9 @@
 // decimals), how it behaves (cell type and its extension, read-only, label text of a drop list)
 // and the caller's parameter, which travels with its row through inserts, deletes, sorts and
 // moves. The model stores a cell only where it differs from its column default.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace dw {
@@ -51,6 +53,22 @@ inline constexpr std::uint32_t kUGSysButtonText = UGSysColor(18);
 // Horizontal alignment of a cell's text.
 enum : int { UG_ALIGNLEFT = 1, UG_ALIGNRIGHT = 2, UG_ALIGNCENTER = 4 };
 
+// A long text that many cells hold alike, a drop list's entries above all: a copy of a cell
+// shares its buffer, which is never changed in place (a new text takes a buffer of its own), so
+// a column's rows copied from its default hold the list once, however many rows there are.
+class CUGSharedText {
+ public:
+  const std::wstring& Get() const { return m_text ? *m_text : Empty(); }
+  void Set(std::wstring text);
+  // The buffer the text lives in (null for an empty text): cells that share it answer the same.
+  const void* Buffer() const { return m_text.get(); }
+  bool operator==(const CUGSharedText& other) const { return m_text == other.m_text || Get() == other.Get(); }
+
+ private:
+  static const std::wstring& Empty();
+  std::shared_ptr<const std::wstring> m_text;
+};
+
 class CUGCell {
  public:
   // The parameter is pointer-wide: the grids keep the address of a row's object in the row
@@ -75,9 +93,10 @@ class CUGCell {
   long GetCellTypeEx() const { return m_cellTypeEx; }
   void SetCellTypeEx(long ex) { m_cellTypeEx = ex; }
 
-  // Drop-list entries, each followed by "\n".
-  const std::wstring& GetLabelText() const { return m_label; }
-  void SetLabelText(std::wstring label) { m_label = std::move(label); }
+  // Drop-list entries, each followed by "\n". Copies of the cell share them (see CUGSharedText).
+  const std::wstring& GetLabelText() const { return m_label.Get(); }
+  void SetLabelText(std::wstring label) { m_label.Set(std::move(label)); }
+  const void* GetLabelBuffer() const { return m_label.Buffer(); }
 
   Param GetParam() const { return m_param; }
   void SetParam(Param param) { m_param = param; }
@@ -102,7 +121,7 @@ class CUGCell {
 
  private:
   std::wstring m_text;
-  std::wstring m_label;
+  CUGSharedText m_label;
   double m_number = 0;
   Param m_param = 0;
   long m_cellTypeEx = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <set>
 
 namespace dw {
 
@@ -425,10 +426,14 @@ bool CUGCtrl::ValidCell(int col, long row) const {
   return row < GetNumberRows();
 }
 
+const CUGCell& CUGCtrl::ColDefaultOf(int col) const {
+  auto it = S().colDefaults.find(col);
+  return it != S().colDefaults.end() ? it->second : col < 0 ? m_headingDefault : m_gridDefault;
+}
+
 int CUGCtrl::GetColDefault(int col, CUGCell* cell) const {
   if (col < -S().shCols || col >= S().cols) return UG_ERROR;
-  auto it = S().colDefaults.find(col);
-  *cell = it != S().colDefaults.end() ? it->second : col < 0 ? m_headingDefault : m_gridDefault;
+  *cell = ColDefaultOf(col);
   return UG_SUCCESS;
 }
 int CUGCtrl::SetColDefault(int col, const CUGCell* cell) {
@@ -473,9 +478,22 @@ int CUGCtrl::GetCell(int col, long row, CUGCell* cell) const {
 CUGCell* CUGCtrl::EditCell(int col, long row) {
   if (!ValidCell(col, row)) return nullptr;
   if (row < 0) return &S().headings.try_emplace({col, row}, m_headingDefault).first->second;
-  CUGCell def;
-  GetColDefault(col, &def);
-  return Mem().EditCell(col, row, def);
+  return Mem().EditCell(col, row, ColDefaultOf(col));
+}
+
+std::size_t CUGCtrl::HeldLabelBytes() const {
+  std::set<const void*> seen;
+  std::size_t bytes = 0;
+  const auto count = [&](const CUGCell& cell) {
+    if (cell.GetLabelBuffer() != nullptr && seen.insert(cell.GetLabelBuffer()).second)
+      bytes += cell.GetLabelText().size() * sizeof(wchar_t);
+  };
+  count(m_gridDefault);
+  count(m_headingDefault);
+  for (const auto& [col, cell] : S().colDefaults) count(cell);
+  for (const auto& [at, cell] : S().headings) count(cell);
+  Mem().ForEachStoredCell(count);
+  return bytes;
 }
 
 int CUGCtrl::SetCell(int col, long row, const CUGCell* cell) {

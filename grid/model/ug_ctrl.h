@@ -301,6 +301,9 @@ class CUGCtrl {
   // The cell as GetCell would copy it (stored, else the heading's or the column's default),
   // read in place; null outside the grid. Valid until the grid changes.
   const CUGCell* PeekCell(int col, long row) const;
+  // The bytes of the drop-list texts the current sheet's cells, column defaults and headings
+  // hold, each shared buffer counted once: what the lists cost beside the cells.
+  std::size_t HeldLabelBytes() const;
   // Cell types added by the host get indices from 100; the control keeps no ownership.
   int AddCellType(CUGCellType* type);
   CUGCellType* GetCellType(int index) const;
@@ -531,6 +534,8 @@ class CUGCtrl {
   bool ValidCell(int col, long row) const;
   void ShiftRowHeights(long row, int by);
   CUGCell* EditCell(int col, long row);
+  // The column's default in place (a heading column's or the grid's when it has none of its own).
+  const CUGCell& ColDefaultOf(int col) const;
   void Redraw(int col1, long row1, int col2, long row2);
   void EnsureVisible(long row);
   bool NextEnumerated(int* col, long* row);

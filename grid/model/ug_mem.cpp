@@ -105,4 +105,10 @@ std::size_t CUGMem::StoredCellCount() const {
   return n;
 }
 
+void CUGMem::ForEachStoredCell(const std::function<void(const CUGCell&)>& visit) const {
+  for (auto& r : m_rows)
+    if (r)
+      for (auto& [c, cell] : *r) visit(cell);
+}
+
 }  // namespace dw

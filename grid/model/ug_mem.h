@@ -55,6 +55,8 @@ class CUGMem {
 
   // Number of cells stored (not counting defaults): what the grid costs beyond its rows.
   std::size_t StoredCellCount() const;
+  // Every stored cell, row by row.
+  void ForEachStoredCell(const std::function<void(const CUGCell&)>& visit) const;
 
  private:
   using Row = std::unique_ptr<std::map<int, CUGCell>>;

@@ -50,6 +50,67 @@ TEST(UGModel, UntouchedCellsCostNothing) {
   EXPECT_EQ(g.GetCell(0, 20000, &cell), dw::UG_ERROR);
 }
 
+// A drop list copied from its column default into every row is held once; a row given a list of
+// its own holds that one beside it, and the others keep reading, sorting and comparing theirs.
+TEST(UGModel, ADropListCopiedIntoEveryRowIsHeldOnce) {
+  std::wstring names;
+  for (int i = 0; i < 500; ++i) names += L"Web " + std::to_wstring(i) + L"\n";
+  const std::size_t listBytes = names.size() * sizeof(wchar_t);
+  CUGCtrl g;
+  g.SetNumberCols(3);
+  g.SetNumberRows(2000);
+  CUGCell def;
+  def.SetCellType(dw::UGCT_DROPLIST);
+  def.SetLabelText(names);
+  g.SetColDefault(1, &def);
+  for (long r = 0; r < g.GetNumberRows(); ++r) {
+    CUGCell cell;
+    g.GetColDefault(1, &cell);
+    g.SetCell(1, r, &cell);
+    g.QuickSetText(1, r, L"Web " + std::to_wstring(r % 500));
+  }
+  EXPECT_EQ(g.HeldLabelBytes(), listBytes);
+  CUGCell read;
+  ASSERT_EQ(g.GetCell(1, 1999, &read), dw::UG_SUCCESS);
+  EXPECT_EQ(read.GetLabelText(), names);
+  EXPECT_EQ(read.GetText(), L"Web 499");
+  // A choice from the entries (the control alone takes no object's answer).
+  g.ChooseDropListEntry(1, 1999, 7);
+  EXPECT_EQ(g.QuickGetText(1, 1999), L"Web 7");
+  // One row's own list: that row reads it, the rest keep the column's.
+  g.QuickSetLabelText(1, 5, L"A\nB\n");
+  EXPECT_EQ(g.HeldLabelBytes(), listBytes + 4 * sizeof(wchar_t));
+  ASSERT_EQ(g.GetCell(1, 5, &read), dw::UG_SUCCESS);
+  EXPECT_EQ(read.GetLabelText(), L"A\nB\n");
+  ASSERT_EQ(g.GetCell(1, 6, &read), dw::UG_SUCCESS);
+  EXPECT_EQ(read.GetLabelText(), names);
+  // The same list set again keeps sharing; cells compare by what they hold, not where.
+  g.QuickSetLabelText(1, 6, names);
+  EXPECT_EQ(g.HeldLabelBytes(), listBytes + 4 * sizeof(wchar_t));
+  CUGCell apart;
+  apart.SetCellType(dw::UGCT_DROPLIST);
+  apart.SetLabelText(std::wstring(names));
+  CUGCell copied = def;
+  EXPECT_EQ(copied, def);
+  EXPECT_EQ(apart, def);
+  apart.SetLabelText(L"A\n");
+  EXPECT_NE(apart, def);
+  // A sort moves whole rows: each keeps its list and text.
+  g.SortBy(1, dw::UG_SORT_DESCENDING);
+  long own = 0;
+  for (long r = 0; r < g.GetNumberRows(); ++r) {
+    ASSERT_EQ(g.GetCell(1, r, &read), dw::UG_SUCCESS);
+    if (read.GetLabelText() == L"A\nB\n") {
+      ++own;
+      EXPECT_EQ(read.GetText(), L"Web 5");
+    } else {
+      EXPECT_EQ(read.GetLabelText(), names) << r;
+    }
+  }
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(g.HeldLabelBytes(), listBytes + 4 * sizeof(wchar_t));
+}
+
 TEST(UGModel, HeadingsAcceptOneTopRowAndOneOrTwoSideColumns) {
   CUGCtrl g;
   EXPECT_EQ(g.SetTH_NumberRows(1), dw::UG_SUCCESS);

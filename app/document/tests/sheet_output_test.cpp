@@ -451,6 +451,34 @@ TEST_F(SheetOutput, AReportOverSeveralWebsHasEachWebsRowsUnderItsOwnName) {
     }
   }
 }
+// A report moves one progress window forward through its three passes, each a third of the bar:
+// the table a route at a time, the check of the whole table and the workbook's rows, to the end.
+// Route unit and span unit (the table's two writers).
+TEST_F(SheetOutput, AReportMovesItsProgressWindowThroughTheTableAndTheWorkbook) {
+  CUserInterfaceScope scope(ui);
+  const fs::path form = folder / "forms" / "report.xls";
+  fs::copy_file(fs::path(DW_SUPPORT_DIR) / "sheet" / "flow_storm.dwsheet", folder / "forms" / "report.dwsheet");
+  CDataSheetFilter filter;
+  for (const bool filtered : {true, false}) {
+    SCOPED_TRACE(filtered ? "with a filter" : "without a filter");
+    ui.progressPositions.clear();
+    ui.progressUpper = 0;
+    ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), filtered, filtered ? &filter : nullptr, Arrangement()));
+    ASSERT_TRUE(fs::exists(folder / "forms" / "report.xlsx"));
+    const std::vector<int32_t>& at = ui.progressPositions;
+    const int32_t upper = ui.progressUpper;
+    ASSERT_GT(upper, 0);
+    ASSERT_FALSE(at.empty());
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << testing::PrintToString(at);
+    EXPECT_EQ(at.back(), upper);
+    // The table's two routes each move it within the first third; both reads move it on.
+    EXPECT_EQ(std::count_if(at.begin(), at.end(), [&](int32_t p) { return p > 0 && p <= upper / 3; }), 2)
+        << testing::PrintToString(at);
+    EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&](int32_t p) { return p > upper / 3 && p <= 2 * upper / 3; }));
+    EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&](int32_t p) { return p > 2 * upper / 3 && p < upper; }));
+  }
+}
+
 // A laid-out workbook that the spreadsheet program shows (its lock beside it) is written again
 // only after a question that names it and its holder: under a free name by default (the pane
 // names it, the open workbook stays byte for byte and the new one is opened), replaced, or not

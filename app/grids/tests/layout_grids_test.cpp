@@ -366,6 +366,44 @@ TEST_F(LayoutGridTest, RowsAreInsertedIntoAndDeletedFromThePageAndARefusalKeepsG
   EXPECT_EQ(1, m_page->GetLayoutDat(0)->GetPage());
 }
 
+// The web names' drop list belongs to its column: a page of many rows over many webs holds it
+// once, and every row still opens it, takes a choice from it and copies the name it shows.
+TEST_F(LayoutGridTest, TheWebListIsHeldOnceWhateverTheRows) {
+  for (int i = 0; i < 300; ++i) m_webs.push_back(CKeyValue(std::to_wstring(100000 + i), L"Web " + std::to_wstring(i)));
+  std::vector<std::wstring> names;
+  for (const CKeyValue& web : m_webs) names.push_back(web.GetValueRef());
+  std::size_t listBytes = 0;
+  for (const std::wstring& name : names) listBytes += (name.size() + 1) * sizeof(wchar_t);
+  const auto heldWith = [&](int rows) {
+    m_page = std::make_unique<CProfileDrawPage>(&Store());
+    for (int r = 0; r < rows; ++r) AddRow(r + 1, 1, 2, 100);
+    dw::CProfileLayoutGrid grid;
+    Attach(grid);
+    EXPECT_EQ(rows, grid.GetNumberRows());
+    return grid.HeldLabelBytes();
+  };
+  const std::size_t one = heldWith(1);
+  EXPECT_GE(one, listBytes);  // the web list and the two short fixed lists
+  EXPECT_LT(one, listBytes + 1000);
+  EXPECT_EQ(one, heldWith(250));
+
+  dw::CProfileLayoutGrid grid;
+  Attach(grid);
+  const int webCol = Col(grid, dw::IDS_LG_WEB_NAME);
+  const long last = grid.GetNumberRows() - 1;
+  ASSERT_TRUE(grid.OpenDropList(webCol, last));
+  EXPECT_EQ(names, m_view.dropList);
+  EXPECT_EQ(0, m_view.dropListCurrent);  // the row's web, W1
+  EXPECT_TRUE(grid.ChooseDropListEntry(webCol, last, 1));
+  EXPECT_EQ(static_cast<uint32_t>(m_web2), grid.RowData(last)->GetWebID());
+  EXPECT_EQ(static_cast<uint32_t>(m_web), grid.RowData(last - 1)->GetWebID());
+  EXPECT_EQ(L"W2", grid.QuickGetText(webCol, last));
+  EXPECT_EQ(L"W1", grid.QuickGetText(webCol, last - 1));
+  grid.SelectRange(webCol, last - 1, webCol, last);
+  EXPECT_EQ(L"W1\nW2\n", grid.CopySelectedText());
+  EXPECT_EQ(one, grid.HeldLabelBytes());
+}
+
 // ---- auto-layout areas
 
 class ProfileAreaGridTest : public LayoutGridTest {
@@ -462,6 +500,30 @@ TEST_F(ProfileAreaGridTest, AWebListedTwiceIsRefusedAtTheSecondRow) {
   EXPECT_TRUE(grid.ValidateRows(&message)) << message;
   EXPECT_TRUE(grid.SetCellListIndex(grid.FindColumn(dw::IDS_LG_WEB_NAME), 1, 1, true));
   EXPECT_TRUE(grid.ValidateRows(&message)) << message;
+}
+
+// The auto layout's rows, one a web of a city, hold the web list once.
+TEST_F(ProfileAreaGridTest, TheWebListIsHeldOnceWhateverTheRows) {
+  for (int i = 0; i < 300; ++i) m_webs.push_back(CKeyValue(std::to_wstring(100000 + i), L"Web " + std::to_wstring(i)));
+  std::size_t listBytes = 0;
+  for (const CKeyValue& web : m_webs) listBytes += (web.GetValueRef().size() + 1) * sizeof(wchar_t);
+  std::size_t held[2] = {};
+  for (const int rows : {1, 250}) {
+    m_areas.clear();
+    for (int r = 0; r < rows; ++r) Area(r + 1, r + 1);
+    dw::CProfileAreaGrid grid;
+    Attach(grid);
+    ASSERT_EQ(rows, grid.GetNumberRows());
+    held[rows == 1 ? 0 : 1] = grid.HeldLabelBytes();
+    const int webCol = grid.FindColumn(dw::IDS_LG_WEB_NAME);
+    EXPECT_TRUE(grid.ChooseDropListEntry(webCol, rows - 1, 1));
+    EXPECT_EQ(m_web2, m_areas.back()->GetPareawebid());
+    EXPECT_EQ(L"W2", grid.QuickGetText(webCol, rows - 1));
+    if (rows > 1) EXPECT_EQ(L"W1", grid.QuickGetText(webCol, 0));
+  }
+  EXPECT_GE(held[0], listBytes);
+  EXPECT_LT(held[0], listBytes + 1000);
+  EXPECT_EQ(held[0], held[1]);
 }
 
 TEST_F(ProfileAreaGridTest, DeletedStoredAreasStayNegatedAndNewOnesGo) {

@@ -189,11 +189,14 @@ TEST_F(ProfileLayoutWindows, GroupSwitchAsksForUnsavedRowsAndCancelRestoresTheCu
 
 TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) {
   dw::CUserInterfaceScope scope(m_ui);
+  long filledBeforeOk = -1, filledAfterOk = -1;
   ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
     dw::CProfileLayoutGrid& grid = *d->LayoutGrid();
     TypeRow(grid);
     grid.ApplyEditedValue(grid.FindColumn(dw::IDS_LG_ADD_DIST), 0, 1, true, L"12.5", true);
+    filledBeforeOk = grid.RowsFilled();
     ClickId(d, wxID_OK);
+    filledAfterOk = grid.RowsFilled();
   });
   CLayoutWindows windows(NoSupportFiles, nullptr);
   m_doc->Layouts().SetLayoutPorts(&windows);
@@ -201,6 +204,9 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   m_doc->Layouts().SetLayoutPorts(nullptr);
   ASSERT_TRUE(driver.Acted());
   ASSERT_EQ(1u, StoredRows(m_group));
+  // The rows go to the store from the page: the closing dialog's grid is not filled again (a
+  // project of thousands of rows would wait for it).
+  EXPECT_EQ(filledBeforeOk, filledAfterOk);
   // Saved rows are a change of the project: closing it asks to save them.
   EXPECT_TRUE(m_doc->IsModified());
   dw::IdList ids;
@@ -231,6 +237,32 @@ TEST_F(ProfileLayoutWindows, OkThroughTheProgramsWindowsSavesTheRowsOfTheGroup) 
   m_doc->Layouts().SetLayoutPorts(nullptr);
   EXPECT_EQ(0u, StoredRows(m_group));
   EXPECT_EQ(1, m_doc->GetLayoutState());
+}
+
+// OK moves one progress window through the stored rows' deletion and the new rows' writing, one
+// step a row, to the end.
+TEST_F(ProfileLayoutWindows, StoringTheRowsMovesAProgressWindowThroughTheOldRowsAndTheNew) {
+  dw::CUserInterfaceScope scope(m_ui);
+  CLayoutWindows windows(NoSupportFiles, nullptr);
+  const auto okWith = [&](int newRows) {
+    ModalDriver<CDlgProfileLayout> driver([&](CDlgProfileLayout* d) {
+      for (int i = 0; i < newRows; ++i) TypeRow(*d->LayoutGrid());
+      ClickId(d, wxID_OK);
+    });
+    m_ui.progressPositions.clear();
+    m_doc->Layouts().SetLayoutPorts(&windows);
+    m_doc->Layouts().EditProfileLayout();
+    m_doc->Layouts().SetLayoutPorts(nullptr);
+    EXPECT_TRUE(driver.Acted());
+  };
+  okWith(2);
+  EXPECT_EQ(2, m_ui.progressUpper);
+  EXPECT_EQ((std::vector<int32_t>{1, 2}), m_ui.progressPositions);
+  // Two stored rows go and three are written.
+  okWith(1);
+  ASSERT_EQ(3u, StoredRows(m_group));
+  EXPECT_EQ(5, m_ui.progressUpper);
+  EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5}), m_ui.progressPositions);
 }
 
 TEST_F(ProfileLayoutWindows, ARefusedOrFailedSaveKeepsTheDialogOpenAndTheStoredRows) {

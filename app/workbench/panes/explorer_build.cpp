@@ -179,6 +179,75 @@ void CProjectExplorerModel::BuildTree(doc::CHxDoc* document, int32_t mode, bool 
   m_host.SetWaitCursor(false);
 }
 
+bool CProjectExplorerModel::RebuildWebItems(uint32_t webId) {
+  ITreeControl& tree = Control();
+  CObjectManager* store = m_doc != nullptr ? m_doc->GetObjectManager() : nullptr;
+  if (m_building || !tree.HasWindow() || store == nullptr) return false;
+  CWeb* web = store->GetWebObjectOriginal(static_cast<int32_t>(webId));
+  const TreeItem webItem = m_tree.FindItemById(webId);
+  if (web == nullptr || webItem == kNoItem || m_tree.GetItemKind(webItem) != kKindWeb) return false;
+  ForgetHover();  // the web's items are made again
+  m_building = true;
+  m_tree.SetBusy(true);
+  m_buildSpans = 0;
+  if (const int32_t spans = m_doc->Network().GetSpanCount(static_cast<int32_t>(webId));
+      spans > static_cast<int32_t>(kProgressSpans)) {
+    m_buildProgress = GetUserInterface().CreateProgress(LoadPaneString(IDS_BUILDING_TREE));
+    m_buildProgress->OfferNoCancel();
+    m_buildProgress->SetRange(0, spans);
+    m_buildProgress->PeekAndPump();
+  }
+  const TreeItem selected = tree.GetSelectedItem();
+  const uint32_t selectedId = selected == kNoItem ? 0 : tree.GetItemData(selected);
+  // The selection is in the branch when the web is one of its ancestors (or the item itself).
+  bool selectedWithin = false;
+  for (TreeItem at = selected; at != kNoItem && !selectedWithin; at = tree.GetParentItem(at)) selectedWithin = at == webItem;
+  if (selectedWithin && selected != webItem) tree.SelectItem(webItem);
+  const bool wasExpanded = tree.IsExpanded(webItem);
+  for (TreeItem child = tree.GetChildItem(webItem); child != kNoItem;) {
+    const TreeItem next = tree.GetNextSiblingItem(child);
+    tree.DeleteItem(child);
+    child = next;
+  }
+  GatherCrossings(*m_doc);
+  const int32_t disposal = web->GetDisposalType();
+  RecordPtrList<CRoute> routes;
+  store->GetRouteObjectListFromWeb(static_cast<int32_t>(webId), routes, true, true);
+  for (CRoute* route : routes) InsertRouteItem(*m_doc, route, disposal, webId, webItem, m_mode, true);
+  bool webShown = true;
+  if (m_mode != 1) {
+    if (tree.ItemHasChildren(webItem)) {
+      // The web stays open as it was shown; its branch takes the expansion the person made.
+      if (wasExpanded) tree.Expand(webItem); else ExpandOrRestore(webItem, webId, true);
+    } else if (m_mode != 0) {
+      // A mode that shows only the webs with its objects: this one has none left.
+      tree.DeleteItem(webItem);
+      webShown = false;
+    }
+  }
+  if (selectedWithin && webShown && selectedId != 0) {
+    if (const TreeItem again = m_tree.FindItemById(selectedId, webItem); again != kNoItem) tree.SelectItem(again);
+  }
+  m_buildProgress.reset();
+  m_crossingsGathered = false;
+  m_flowEnds.clear();
+  m_crossingsBySpanId.clear();
+  m_crossingsBySpanNo.clear();
+  m_tree.SetBusy(false);
+  m_building = false;
+  // What came while the progress window let the events run, as after a whole rebuild.
+  if (m_rebuildAgain) {
+    const PendingRebuild again = *m_rebuildAgain;
+    m_rebuildAgain.reset();
+    RebuildTree(again.document, again.mode, again.focus, again.keepExpansion);
+  } else {
+    const std::vector<shell::CShellMessage> held = std::move(m_heldMessages);
+    m_heldMessages.clear();
+    for (const shell::CShellMessage& message : held) OnShellMessage(message);
+  }
+  return true;
+}
+
 bool CProjectExplorerModel::IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uint32_t nodeId) {
   if (!m_crossingsGathered) return document.Network().IsFlowEndNode(static_cast<int32_t>(webId), static_cast<int32_t>(nodeId));
   auto [entry, isNew] = m_flowEnds.try_emplace(webId, 0);

@@ -152,6 +152,8 @@ intptr_t CProjectExplorerModel::OnShellMessage(const shell::CShellMessage& messa
       return OnSectionCatalogueChanged();
     case WM_CALCULATION_DONE:
       if (!tree.HasWindow()) return 0;
+      // A calculation that names its web changed that web's items only.
+      if (id != 0 && RebuildWebItems(id)) return 1;
       RebuildTree(m_doc, m_mode, false, true);
       return 1;
     case WM_OBJECT_SELECTED: {

@@ -126,6 +126,12 @@ class CProjectExplorerModel {
 
   // ---- building (rebuild, inserts) ----
   void RebuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion);
+  // One web's branch built again from the store (its routes, their spans and what lies on them,
+  // with their states), the rest of the tree left as it is: what a change confined to one web
+  // (its calculation, say) asks of the explorer, at the cost of that web. The expansion the
+  // person made and the selection are kept as a whole rebuild keeps them. False, and nothing
+  // changed, when the web has no item (or the tree is being built).
+  bool RebuildWebItems(uint32_t webId);
   // How many times the tree was built from a project (for the tests).
   uint64_t ProjectBuilds() const noexcept { return m_projectBuilds; }
   TreeItem InsertProjectItem(const CProject* project, bool select, bool focus);

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 // project view's first web, the toolbar's route button.
 constexpr int kExplorerRootX = 96, kExplorerRootY = 368;
 constexpr int kExplorerTreeTop = 340, kExplorerTreeBottom = 432;
+// Where the tree's rows end on the right: its scroll bar stands beside them from here.
+constexpr int kExplorerRowsRight = 226;
 // The explorer's second line (the first web) and where its label starts.
 constexpr int kExplorerWebY = 390, kExplorerWebLabelX = 110;
 constexpr int kFirstWebX = 98, kFirstWebY = 191;
@@ -48,7 +50,7 @@ class FindRun {
     std::vector<int> lines;
     for (int y = kExplorerTreeTop; y <= kExplorerTreeBottom; ++y) {
       int run = 0;
-      for (int x = 4; x < 228; ++x) {
+      for (int x = 4; x < kExplorerRowsRight; ++x) {
         run = SelectionBlue(shot, m_main.x + x, m_main.y + y) ? run + 1 : 0;
         if (run >= 20) {
           lines.push_back(y);
@@ -63,7 +65,7 @@ class FindRun {
   int LabelEnd(const wxImage& shot, int fromX, int y) const {
     int end = -1;
     for (int row = y - 5; row <= y + 5; ++row) {
-      for (int x = fromX; x < 228; ++x) {
+      for (int x = fromX; x < kExplorerRowsRight; ++x) {
         const int px = m_main.x + x, py = m_main.y + row;
         if (shot.GetRed(px, py) < 240 || shot.GetGreen(px, py) < 240 || shot.GetBlue(px, py) < 240) end = std::max(end, x);
       }

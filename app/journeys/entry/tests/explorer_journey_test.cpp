@@ -21,6 +21,8 @@ constexpr int kExplorerRootX = 96, kExplorerRootY = 368;
 // The explorer's list of display modes and its tree's lines (top and bottom).
 constexpr int kModeListX = 120, kModeListY = 295;
 constexpr int kExplorerTreeTop = 340, kExplorerTreeBottom = 432;
+// Where the tree's rows end on the right: its scroll bar stands beside them from here.
+constexpr int kExplorerRowsRight = 226;
 // The project tree's second web.
 constexpr int kSecondWebX = 98, kSecondWebY = 214;
 // The route tree of the web view: its first route's line.
@@ -50,7 +52,7 @@ class ExplorerRun {
   int LabelEnd(const wxImage& shot, int fromX, int y) const {
     int end = -1;
     for (int row = y - 5; row <= y + 5; ++row) {
-      for (int x = fromX; x < 228; ++x) {
+      for (int x = fromX; x < kExplorerRowsRight; ++x) {
         const int px = m_main.x + x, py = m_main.y + row;
         if (shot.GetRed(px, py) < 240 || shot.GetGreen(px, py) < 240 || shot.GetBlue(px, py) < 240) end = std::max(end, x);
       }
@@ -86,7 +88,7 @@ class ExplorerRun {
     int widest = 0;
     for (int y = kExplorerTreeTop; y <= kExplorerTreeBottom; ++y) {
       int run = 0;
-      for (int x = 4; x < 228; ++x) {
+      for (int x = 4; x < kExplorerRowsRight; ++x) {
         const int px = m_main.x + x, py = m_main.y + y;
         const bool blue = shot.GetBlue(px, py) > 180 && shot.GetRed(px, py) < 100 && shot.GetGreen(px, py) < 170;
         run = blue ? run + 1 : 0;

@@ -100,6 +100,62 @@ TEST_F(ExplorerBuildTest, KeepExpansionRestoresThePersonsItemsAndTheSelection) {
   EXPECT_EQ(m_control.GetSelectedItem(), Item(r2));
 }
 
+// A calculation that names its web builds that web's branch again from the store: the branch
+// comes out as a whole rebuild would make it (a route added, a span's check failing now), with
+// the person's expansion and the selection kept, while the other web's items stay the very same
+// items. One that names no web, or not a web, rebuilds the whole tree.
+TEST_F(ExplorerBuildTest, ACalculationOfOneWebBuildsThatWebsBranchAgainOnly) {
+  const int32_t north = Net().Web(L"North");
+  const int32_t r1 = Net().Route(north, L"1", {3.0, 4.0});
+  const int32_t r2 = Net().Route(north, L"2", {5.0}, r1);
+  const int32_t south = Net().Web(L"South");
+  const int32_t s1 = Net().Route(south, L"A", {6.0, 7.0});
+  Rebuild(0);
+  m_control.UserExpand(Item(r1), false);
+  m_control.UserExpand(Item(r2), true);
+  const int32_t selectedSpan = Net().Spans(r2)[0];
+  m_control.SelectItem(Item(selectedSpan));
+  const std::vector<TreeItem> southItems = {Item(south), Item(s1), Item(Net().Spans(s1)[0]), Item(Net().Spans(s1)[1])};
+  const uint64_t builds = m_explorer.ProjectBuilds();
+
+  const int32_t r3 = Net().Route(north, L"3", {2.0}, r1);
+  SpanRecord(Net().Spans(r1)[1])->WriteSubAttribute(L"splength", L"0.000005");
+  const auto calculated = [&](uint32_t id) {
+    shell::CShellMessage message(shell::WM_CALCULATION_DONE);
+    message.objectId = id;
+    return m_explorer.OnShellMessage(message);
+  };
+  EXPECT_EQ(calculated(static_cast<uint32_t>(north)), 1);
+  EXPECT_EQ(m_explorer.ProjectBuilds(), builds) << "the whole tree was built again";
+  ASSERT_NE(Item(r3), kNoItem) << m_control.Dump();
+  EXPECT_EQ(m_control.GetItemOverlay(Item(Net().Spans(r1)[1])), 1);
+  EXPECT_FALSE(m_control.IsExpanded(Item(r1)));
+  EXPECT_TRUE(m_control.IsExpanded(Item(r2)));
+  EXPECT_TRUE(m_control.IsExpanded(Item(north)));
+  EXPECT_EQ(m_control.GetSelectedItem(), Item(selectedSpan));
+  EXPECT_EQ((std::vector<TreeItem>{Item(south), Item(s1), Item(Net().Spans(s1)[0]), Item(Net().Spans(s1)[1])}), southItems);
+  // The same tree as a whole rebuild that keeps the expansion.
+  const std::wstring branchBuilt = m_control.Dump();
+  const TreeItem shortSpan = Item(Net().Spans(r1)[1]);
+  CMemoryTreeControl whole;
+  CRecordingHost host;
+  CProjectExplorerModel wholeExplorer(whole, host);
+  wholeExplorer.SetDocument(m_doc.get());
+  wholeExplorer.RebuildTree(m_doc.get(), 0, false, false);
+  EXPECT_EQ(whole.Dump(), branchBuilt);
+  EXPECT_EQ(whole.Count(), m_control.Count());
+  EXPECT_EQ(m_control.GetItemOverlay(shortSpan), 1);
+
+  for (const uint32_t id : {0u, static_cast<uint32_t>(r1), 987654u}) {
+    SCOPED_TRACE(id);
+    const uint64_t before = m_explorer.ProjectBuilds();
+    EXPECT_EQ(calculated(id), 1);
+    EXPECT_EQ(m_explorer.ProjectBuilds(), before + 1);
+    EXPECT_EQ(m_control.Dump(), branchBuilt);
+    EXPECT_EQ(m_control.GetSelectedItem(), Item(selectedSpan));
+  }
+}
+
 TEST_F(ExplorerBuildTest, SpanLengthCheckDiffersBetweenInsertionAndRecheck) {
   const int32_t web = Net().Web(L"W");
   const int32_t route = Net().Route(web, L"R", {1.0});

@@ -11,6 +11,8 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
+#include <gtk/gtk.h>
+
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/model/context_menus.h"
@@ -118,9 +120,21 @@ class CExplorerTreeCtrl::CItemData : public wxTreeItemData {
   int32_t overlay = 0;
 };
 
+CExplorerTreeWindow::CExplorerTreeWindow(wxWindow* parent, wxWindowID id, long style)
+    : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style) {
+  // GTK's overlay scroll bars fade in and out over the rows as the pointer moves over the window,
+  // and every step of a fade repaints the whole tree, whose paint walks every expanded item (a
+  // city's tree holds every span): the tree's scroll bars stand beside its rows instead.
+  if (GtkWidget* widget = GetHandle(); widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget))
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+  Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    if (m_onPaint) m_onPaint(GetUpdateRegion().GetBox());
+    event.Skip();
+  });
+}
+
 CExplorerTreeCtrl::CExplorerTreeCtrl(wxWindow* parent, wxWindowID id)
-    : m_window(new wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
-                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN)) {
+    : m_window(new CExplorerTreeWindow(parent, id, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN)) {
   m_window->Bind(wxEVT_TREE_DELETE_ITEM, &CExplorerTreeCtrl::OnDeleteItem, this);
   m_window->Bind(wxEVT_TREE_ITEM_EXPANDED, &CExplorerTreeCtrl::OnExpanded, this);
   m_window->Bind(wxEVT_TREE_ITEM_COLLAPSED, &CExplorerTreeCtrl::OnCollapsed, this);

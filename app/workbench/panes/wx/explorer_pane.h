@@ -37,13 +37,21 @@ inline constexpr int kPropertiesPaneId = ToolkitCommandId(33035);
 // overlay).
 std::unique_ptr<wxImageList> CreateExplorerImageList();
 
+// The toolkit's tree as the explorer makes it: GTK's scroll bars beside its rows, and a seam for
+// the tests, told the bounding box of each area the tree paints when set.
+class CExplorerTreeWindow : public wxTreeCtrl {
+ public:
+  CExplorerTreeWindow(wxWindow* parent, wxWindowID id, long style);
+  std::function<void(const wxRect&)> m_onPaint;
+};
+
 // The toolkit's tree behind the rules' tree-control port: the port's calls go to the window,
 // the window's deletions and the person's expanding come back to the port's listener.
 class CExplorerTreeCtrl : public dw::panes::ITreeControl {
  public:
   CExplorerTreeCtrl(wxWindow* parent, wxWindowID id);
 
-  wxTreeCtrl* Window() const { return m_window; }
+  CExplorerTreeWindow* Window() const { return m_window; }
   dw::panes::TreeItem GetRootItem() const override { return ToItem(m_window->GetRootItem()); }
   dw::panes::TreeItem InsertItem(dw::panes::TreeItem parent, dw::panes::TreeItem after, const std::wstring& text,
                                  int32_t image) override;
@@ -81,7 +89,7 @@ class CExplorerTreeCtrl : public dw::panes::ITreeControl {
   void OnExpanded(wxTreeEvent& event);
   void OnCollapsed(wxTreeEvent& event);
 
-  wxTreeCtrl* m_window;
+  CExplorerTreeWindow* m_window;
   int m_programmatic = 0;
 };
 

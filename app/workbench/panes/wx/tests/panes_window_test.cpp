@@ -8,6 +8,9 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <gtk/gtk.h>
 
 #include "widgets/tests/clipped_controls.h"
 #include "app/document/tests/network_fixture.h"
@@ -26,6 +29,12 @@ DW_GUI_TEST_ENVIRONMENT(wxApp);
 namespace {
 
 using namespace dw::panes;
+
+// The tree's paint seam cleared as the test's record goes.
+struct Unhooked {
+  CExplorerTreeWindow* window;
+  ~Unhooked() { window->m_onPaint = nullptr; }
+};
 
 class PanesWindow : public dw::doc::test::NetworkTest {
  protected:
@@ -256,6 +265,69 @@ TEST_F(PanesWindow, PropertyNamesAreNotCutAtTheMainWindowsPaneWidth) {
   }
   frame->Destroy();
   dw::test::Pump();
+}
+
+// The real pointer going down the tree's rows and up again paints none of them: no repaint the
+// explorer asks for, no scroll-bar indicator fading in and out over the rows (the tree's paint
+// walks every expanded item, so each paint costs the whole tree). On an item's button and off it
+// again the tree paints that item's line only.
+TEST_F(PanesWindow, ThePointerOverTheRowsPaintsNoneOfThem) {
+  BuildProject();
+  for (const wchar_t* name : {L"East", L"West", L"Upper", L"Lower", L"Inner", L"Outer"}) Net().Route(Net().Web(name), L"1", {20.0});
+  m_explorer->RebuildTree(0, false, false);
+  CExplorerTreeCtrl* tree = m_explorer->GetTree();
+  CExplorerTreeWindow* window = tree->Window();
+  dw::test::Pump(100);
+  GtkWidget* scrolled = window->GetHandle();
+  ASSERT_TRUE(GTK_IS_SCROLLED_WINDOW(scrolled));
+  EXPECT_FALSE(gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled)));
+  std::vector<std::pair<TreeItem, wxPoint>> labels;
+  for (TreeItem item = tree->GetRootItem(); item != kNoItem; item = tree->GetNextVisibleItem(item)) {
+    wxRect rect;
+    if (!window->GetBoundingRect(CExplorerTreeCtrl::ToId(item), rect, true)) continue;
+    if (!window->GetClientRect().Contains(rect)) break;
+    labels.emplace_back(item, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+  }
+  ASSERT_GE(labels.size(), 6u) << "too few lines shown";
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(window->ClientToScreen(labels.front().second));
+  dw::test::Pump(200);
+  std::vector<wxRect> painted;
+  const Unhooked unhooked{window};
+  window->m_onPaint = [&](const wxRect& box) { painted.push_back(box); };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t at = 0; at < labels.size(); ++at) {
+      const wxPoint point = labels[pass == 0 ? at : labels.size() - 1 - at].second;
+      pointer.MouseMove(window->ClientToScreen(point));
+      dw::test::Pump(40);
+      pointer.MouseMove(window->ClientToScreen(point + wxPoint(3, 1)));
+      dw::test::Pump(40);
+    }
+  }
+  EXPECT_EQ(painted.size(), 0u) << "first painted: " << painted.front().y << " + " << painted.front().height;
+
+  // Onto the button of the first route and off it again.
+  const TreeItem branch = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(m_route));
+  const auto found = std::find_if(labels.begin(), labels.end(), [&](const auto& label) { return label.first == branch; });
+  ASSERT_NE(found, labels.end());
+  wxPoint button(-1, found->second.y);
+  for (int x = 0; x < found->second.x && button.x < 0; ++x) {
+    int flags = 0;
+    if (window->HitTest(wxPoint(x, button.y), flags).IsOk() && (flags & wxTREE_HITTEST_ONITEMBUTTON) != 0) button.x = x;
+  }
+  ASSERT_GE(button.x, 0) << "no button on the route's line";
+  wxRect line;
+  ASSERT_TRUE(window->GetBoundingRect(CExplorerTreeCtrl::ToId(branch), line, false));
+  painted.clear();
+  pointer.MouseMove(window->ClientToScreen(button));
+  dw::test::Pump(60);
+  pointer.MouseMove(window->ClientToScreen(found->second));
+  dw::test::Pump(60);
+  ASSERT_FALSE(painted.empty()) << "the button's highlight was not painted";
+  for (const wxRect& box : painted) {
+    EXPECT_GE(box.y, line.y);
+    EXPECT_LE(box.GetBottom(), line.GetBottom());
+  }
 }
 
 // The toolbar's tips come from the panes' table in the language the pane is made in.

@@ -218,7 +218,7 @@ TEST(BeltGrid, TheKindChangeTakesTheTemplatesDisplayFormatAndItsTitleRule) {
   grid.SetTitle(0, L"mine");
   ASSERT_TRUE(grid.SetKindPosition(0, 32));
   EXPECT_EQ(grid.Band(0)->GetDbdtltext(), L"mine");
-  EXPECT_FALSE(grid.SetKindPosition(0, 36));
+  EXPECT_FALSE(grid.SetKindPosition(0, ly::kBeltKindCount));  // past the list's end
 }
 
 TEST(BeltGrid, TheSameTitleAgainLeavesTheModifiedFlagClear) {

@@ -80,6 +80,18 @@ std::vector<uint32_t> CModule::RepeatedIds() const {
   return repeated;
 }
 
+std::vector<uint32_t> CModule::Ids() const {
+  std::vector<uint32_t> ids;
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& table : m_tables)
+      for (const StringResource& s : table) ids.push_back(s.id);
+  }
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
 Language GetUiLanguage() { return g_language.load(); }
 
 Language DesktopLanguage() {
@@ -124,6 +136,12 @@ std::wstring LoadResString(uint32_t id) {
   std::wstring s;
   LoadResString(id, s);
   return s;
+}
+
+std::vector<ModuleHandle> AttachedModules() {
+  Chain& c = TheChain();
+  std::lock_guard lock(c.mutex);
+  return {c.modules.begin(), c.modules.end()};
 }
 
 std::wstring LoadResString(ModuleHandle module, uint32_t id) {

@@ -42,6 +42,8 @@ class CModule {
   // The ids that stand more than once in the module's tables, each once in ascending order. A
   // table kept by hand can repeat one, and only its first text would ever be found.
   std::vector<uint32_t> RepeatedIds() const;
+  // Every id of the module's tables, each once in ascending order.
+  std::vector<uint32_t> Ids() const;
 
  private:
   std::string m_name;
@@ -85,5 +87,9 @@ std::wstring LoadResString(uint32_t id);
 
 // Loads a string from one module only, in the current language.
 std::wstring LoadResString(ModuleHandle module, uint32_t id);
+
+// The modules attached now, in the order the chain tries them after the current one (the
+// libraries loaded and the tables they made; a check of whose text a lookup gives walks them).
+std::vector<ModuleHandle> AttachedModules();
 
 }  // namespace dw

@@ -7,7 +7,6 @@
 
 #include "base/app/dwbase_module.h"
 #include "base/app/module.h"
-#include "base/app/resource_override.h"
 #include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "platform/text/codepage.h"
@@ -46,8 +45,7 @@ const StringResource kInputFileStrings[] = {
 std::wstring InputString(uint32_t id) {
   static const bool registered = AddDwbaseStrings(kInputFileStrings);
   (void)registered;
-  ZUResourceOverride guard(GetDwbaseModuleHandle());
-  return LoadResString(id);
+  return LoadResString(GetDwbaseModuleHandle(), id);
 }
 
 }  // namespace

@@ -228,9 +228,11 @@ bool CSupportFilePath::SelectFile(PathID id, std::wstring& path, void*, bool wit
   ZUResourceOverride guard(GetDwbaseModuleHandle());
   const CSupportFilePathParam* row = GetSupportFilePathParam(id);
   if (!row) return false;
-  const std::wstring name = row->GetName().empty() ? dw::LoadResString(dw::support_detail::kIdSupportFile) : row->GetName();
+  const dw::ModuleHandle module = GetDwbaseModuleHandle();
+  const std::wstring name =
+      row->GetName().empty() ? dw::LoadResString(module, dw::support_detail::kIdSupportFile) : row->GetName();
   const std::wstring title =
-      dw::InsertMessageArgs(dw::LoadResString(dw::support_detail::kIdSelection), name.c_str(), nullptr);
+      dw::InsertMessageArgs(dw::LoadResString(module, dw::support_detail::kIdSelection), name.c_str(), nullptr);
   std::wstring chosen;
   if (row->IsFolder()) {
     if (withShellManager) {
@@ -281,7 +283,7 @@ bool CSupportFilePath::ChangePath(const std::wstring& oldFolder, const std::wstr
   if (!missing.empty()) {
     dw::support_detail::EnsureSupportStrings();
     ZUResourceOverride guard(GetDwbaseModuleHandle());
-    std::wstring text = dw::LoadResString(dw::support_detail::kIdNotChanged);
+    std::wstring text = dw::LoadResString(GetDwbaseModuleHandle(), dw::support_detail::kIdNotChanged);
     for (const std::wstring& name : missing) text += L"\n" + name;
     dw::ShowMessage(text, L"", MB_OK);
   }

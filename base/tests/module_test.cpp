@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace dw {
 namespace {
@@ -37,6 +39,27 @@ TEST(Module, DetachedModuleIsNoLongerCurrent) {
   m.reset();
   EXPECT_EQ(GetInstanceHandle(), GetResourceHandle());
   EXPECT_EQ(L"", LoadResString(101));
+}
+
+// What a check of whose text a lookup gives walks: the modules attached now, and each one's ids
+// over all its tables.
+TEST(Module, AttachedModulesAndTheirIds) {
+  auto first = std::make_unique<CModule>("first", kFirst);
+  CModule second("second", kSecond);
+  second.AddStrings(kFirst);
+  EXPECT_EQ(first->Ids(), (std::vector<uint32_t>{100, 101}));
+  EXPECT_EQ(second.Ids(), (std::vector<uint32_t>{100, 101, 200}));  // each once, in order
+  EXPECT_TRUE(CModule("empty").Ids().empty());
+  const auto attached = [] { return AttachedModules(); };
+  const auto holds = [](const std::vector<ModuleHandle>& modules, ModuleHandle m) {
+    return std::find(modules.begin(), modules.end(), m) != modules.end();
+  };
+  EXPECT_TRUE(holds(attached(), first.get()));
+  EXPECT_TRUE(holds(attached(), &second));
+  const ModuleHandle gone = first.get();
+  first.reset();
+  EXPECT_FALSE(holds(attached(), gone));
+  EXPECT_TRUE(holds(attached(), &second));
 }
 
 class CShape : public CObject {

@@ -90,6 +90,8 @@ std::vector<int> UnregisteredBeltDrawers(BeltTable table) {
   return missing;
 }
 
+int BeltTypeCount() { return kBeltTypes; }
+
 const BeltTypeRow* FindBeltTypeRow(int type) {
   return InRange(type) ? &TypeRows()[static_cast<size_t>(type)] : nullptr;
 }

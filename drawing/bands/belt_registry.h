@@ -52,7 +52,9 @@ struct BeltTypeRow {
   bool drawn = true;
   bool ownSecond = false;
 };
-// The row of a type 0 to 49; null for any other value.
+// The number of band types with a row: the types 0 to BeltTypeCount() - 1.
+int BeltTypeCount();
+// The row of a type 0 to BeltTypeCount() - 1; null for any other value.
 const BeltTypeRow* FindBeltTypeRow(int type);
 
 // Registers at load time: a static object in the defining file.

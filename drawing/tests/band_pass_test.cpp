@@ -152,7 +152,8 @@ TEST_F(BandPassTest, FailuresStopThePassWithTheTypesMessageOrSilently) {
     const wchar_t* message;  // null: no message
   };
   const Case cases[] = {
-      {30, 0, nullptr}, {30, 1, nullptr}, {30, 2, nullptr}, {-3, 0, nullptr}, {50, 2, nullptr},
+      {30, 0, nullptr}, {30, 1, nullptr}, {30, 2, nullptr}, {-3, 0, nullptr},
+      {dw::drawing::BeltTypeCount(), 2, nullptr},  // the first type past the last
       {7, 0, L"ERR(129)"}, {47, 0, nullptr}, {13, 1, L"ERR(135)"},
       // A failing band object reports its type's message and leaves nothing on the page.
       {5, 2, L"ERR(127)"},

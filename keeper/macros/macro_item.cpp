@@ -2,7 +2,7 @@
 
 #include "base/app/module.h"
 #include "keeper/macros/macro_strings.h"
-#include "keeper/store/keeper_resource_override.h"
+#include "keeper/store/keeper_module.h"
 #include "keeper/store/object_manager.h"
 
 DW_IMPLEMENT_DYNCREATE(XRCMacroItem, dw::CObject)
@@ -69,9 +69,8 @@ std::wstring XRCMacroItem::GetMacroFromAttrib(const std::wstring& attrib) {
 
 std::wstring XRCMacroItem::GetDescFromRes(uint32_t descId) {
   dw::RegisterMacroStrings();
-  CDwkeeperResourceOverride guard;
   // Only the library's own table: another module's string of the same id is not a description.
-  return dw::LoadResString(dw::GetResourceHandle(), descId);
+  return dw::LoadResString(&dw::GetKeeperModule(), descId);
 }
 
 const CPipeObject* XRCMacroItem::GetPipeObject(const CObjectManager* manager) const {

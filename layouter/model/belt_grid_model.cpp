@@ -10,9 +10,6 @@ namespace dw::layouter {
 
 namespace {
 
-constexpr int32_t kBeltKinds[kBeltKindCount] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                               12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                                               24, 25, 26, 27, 32, 42, 43, 44, 45, 46, 47, 48};
 constexpr int32_t kSlopeDistanceKind = 42;
 constexpr int32_t kSegmentDataKind = 45;
 constexpr int32_t kWaterLevelKind = 46;
@@ -20,11 +17,12 @@ constexpr int32_t kWaterLevelKind = 46;
 }  // namespace
 
 int32_t BeltKindOfPosition(int32_t position) {
-  return position >= 0 && position < kBeltKindCount ? kBeltKinds[position] : -1;
+  return position >= 0 && position < kBeltKindCount ? kBeltKinds[position].type : -1;
 }
 
 int32_t BeltPositionOfKind(int32_t kind) {
-  const auto found = std::find(std::begin(kBeltKinds), std::end(kBeltKinds), kind);
+  const auto found =
+      std::find_if(std::begin(kBeltKinds), std::end(kBeltKinds), [kind](const BeltKind& k) { return k.type == kind; });
   return found == std::end(kBeltKinds) ? -1 : static_cast<int32_t>(found - std::begin(kBeltKinds));
 }
 

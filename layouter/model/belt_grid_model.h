@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "entities/format/hx_drawbeltdat.h"
+#include "layouter/model/belt_kinds.h"
 #include "layouter/model/grid_rows.h"
 
 namespace dw::layouter {
 
-constexpr int32_t kBeltKindCount = 36;
-// The "dbdtype" at a position of the "Item" list: 0..27 the same, then 32 and 42 to 48; -1
+// The "dbdtype" at a position of the "Item" list (the rows of layouter/model/belt_kinds.h); -1
 // outside the list.
 int32_t BeltKindOfPosition(int32_t position);
-// The list position of a kind; -1 for the kinds the list does not offer (28-31, 33-41, others).
+// The list position of a kind; -1 for the kinds the list does not offer.
 int32_t BeltPositionOfKind(int32_t kind);
 // The captions of the "Item" list in the running language, in list order.
 std::vector<std::wstring> BeltKindCaptions();

@@ -1,6 +1,7 @@
 // The format editor's own string table in both languages, and its look-ups.
 #include "layouter/model/layouter_strings.h"
 
+#include "layouter/model/belt_kinds.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/drawing_setup_strings.h"
 #include "layouter/model/folder_pane_strings.h"
@@ -146,18 +147,6 @@ constexpr StringResource kLayouterStrings[] = {
      L"縦断図書式ファイル (*.hxd;*.hxdx)|*.hxd;*.hxdx|すべてのファイル (*.*)|*.*",
      L"Longitudinal Section Format File (*.hxd;*.hxdx)|*.hxd;*.hxdx|All Files (*.*)|*.*"},
     {IDS_FIND_FAILED_CAPTION, L"検索失敗", L"Faild to find"},
-    {IDS_BELT_KIND_ITEMS,
-     L"空白\n管渠表示\n路線番号\n管径\n勾配\n測点\n路線距離\nマンホール間距離\n追加距離\n管延長\n計画地盤高\n"
-     L"現況地盤高\n土被り\n管底高\n管頂高\n管中心高\n高い側の管頂\n基礎高\n管底深\n掘削深\nマンホール深\n"
-     L"管底段差\n段差\n流速\n流量\n流出量\n水深\n管種\nマンホール番号\n斜距離\nスパン番号\n単独／補助\n"
-     L"区間データ文字列\n水位解析\nマンホール情報\nスパン情報\n",
-     L"Blank\nDisplay Conduits\nRoute number\nPipe diameter\nSlope\nStation\nRoute distance\n"
-     L"Distance between the manhole\nAdditional distance\nPipe length\nPlanning Ground Level\n"
-     L"Existing Ground Level\nCover\nBottom Level\nTop Level\nCenter Level\nHigh-side tube top\nBase Level\n"
-     L"Depth of Bottom\nDepth of Excavation\nDepth of Manhole\nPipe bottom difference\nStep\nFlow velocity\n"
-     L"Amount of flow\nRunoff\nWater depth\nPipe type\nManhole number\nSlope distance\nSpan number\n"
-     L"Non-subsidized / Subsidized\nString of segment data\nAnalysis of water level\nManhole information\n"
-     L"Span information\n"},
     {IDS_INPUT_ONE_OR_MORE, L"1以上を入力してください。", L"Please input 1 or more."},
     {IDS_STRING_NOT_FOUND, L"文字列 '%1' は見つかりませんでした。", L"String '%1' not found."},
     {IDS_ITEMS_NOT_CLEARED, L"値をクリアできなかった項目があります。", L"There are items that could not be cleared value."},
@@ -266,6 +255,8 @@ ModuleHandle GetLayouterModuleHandle() {
   static CModule module("dwlayouter", kLayouterStrings);
   static const bool withOptionTexts = (module.AddStrings(BeltOptionStringTable()), true);
   (void)withOptionTexts;
+  static const bool withBeltKindTexts = (module.AddStrings(BeltKindStringTable()), true);
+  (void)withBeltKindTexts;
   static const bool withRecordGridTexts = (module.AddStrings(RecordGridStringTable()), true);
   (void)withRecordGridTexts;
   static const bool withFolderPaneTexts = (module.AddStrings(FolderPaneStringTable()), true);

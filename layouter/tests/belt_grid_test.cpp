@@ -1,11 +1,16 @@
-// The bands grid's records: the "Item" list against "dbdtype", the kind change from the
-// template band, and rows added, inserted, deleted and moved with the order kept, through the
-// band grid that uses the row operations.
+// The bands grid's records: the "Item" list against "dbdtype" and the band types the drawing
+// draws, the kind change from the template band, and rows added, inserted, deleted and moved with
+// the order kept, through the band grid that uses the row operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "drawing/bands/belt_registry.h"
 #include "layouter/model/belt_grid_model.h"
 #include "layouter/model/grid_rows.h"
 #include "layouter/model/layouter_strings.h"
@@ -58,23 +63,109 @@ ly::CBeltGridModel SixBands() {
   return grid;
 }
 
-TEST(BeltGrid, PositionsAndKindsAsOneTable) {
-  const int32_t kinds[ly::kBeltKindCount] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                                             18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32, 42, 43, 44, 45, 46, 47, 48};
-  for (int32_t position = 0; position < ly::kBeltKindCount; ++position) {
-    EXPECT_EQ(ly::BeltKindOfPosition(position), kinds[position]);
-    EXPECT_EQ(ly::BeltPositionOfKind(kinds[position]), position);
+// What is wrong with a kinds list against the band types the drawing draws: a drawn type the
+// list neither offers nor leaves out on purpose, a type offered twice or both offered and left
+// out, an offered type the drawing does not draw, and a name missing in one language or holding
+// the drop list's separator.
+std::vector<std::string> BeltKindFaults(std::span<const ly::BeltKind> kinds, std::span<const int32_t> notOffered,
+                                        const std::vector<int32_t>& drawnTypes) {
+  std::vector<std::string> faults;
+  const auto offered = [&](int32_t type) {
+    return std::count_if(kinds.begin(), kinds.end(), [type](const ly::BeltKind& k) { return k.type == type; });
+  };
+  const auto leftOut = [&](int32_t type) { return std::count(notOffered.begin(), notOffered.end(), type); };
+  const auto drawn = [&](int32_t type) { return std::count(drawnTypes.begin(), drawnTypes.end(), type) != 0; };
+  for (int32_t type : drawnTypes) {
+    if (offered(type) + leftOut(type) == 0)
+      faults.push_back("type " + std::to_string(type) + " is drawn but neither offered nor listed as not offered");
+    if (offered(type) + leftOut(type) > 1)
+      faults.push_back("type " + std::to_string(type) + " stands more than once in the list and the types left out");
   }
-  for (int32_t unlisted : {28, 29, 30, 31, 33, 38, 41, 49, -1}) EXPECT_EQ(ly::BeltPositionOfKind(unlisted), -1);
-  EXPECT_EQ(ly::BeltKindOfPosition(36), -1);
+  for (const ly::BeltKind& kind : kinds) {
+    const std::string type = "type " + std::to_string(kind.type);
+    if (!drawn(kind.type)) faults.push_back(type + " is offered but the drawing does not draw it");
+    for (const auto& [name, language] : {std::pair{kind.japanese, "Japanese"}, std::pair{kind.english, "English"}}) {
+      if (name == nullptr || *name == L'\0') faults.push_back(type + " has no " + language + " name");
+      else if (std::wstring_view(name).find(L'\n') != std::wstring_view::npos)
+        faults.push_back(type + " has a line break in its " + language + " name");
+    }
+  }
+  for (int32_t type : notOffered)
+    if (!drawn(type)) faults.push_back("type " + std::to_string(type) + " is left out but the drawing does not draw it");
+  return faults;
+}
+
+// The band types the drawing's registry has a drawer for.
+std::vector<int32_t> DrawnBeltTypes() {
+  std::vector<int32_t> types;
+  for (int type = 0; type < dw::drawing::BeltTypeCount(); ++type)
+    if (dw::drawing::FindBeltTypeRow(type)->drawn) types.push_back(type);
+  return types;
+}
+
+std::string Joined(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& f : faults) text += f + "\n";
+  return text;
+}
+
+TEST(BeltGrid, EveryDrawnBandTypeIsOfferedWithBothNamesOrLeftOutOnPurpose) {
+  const std::vector<int32_t> drawn = DrawnBeltTypes();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(Joined(BeltKindFaults(ly::kBeltKinds, ly::kBeltTypesNotOffered, drawn)), "");
+
+  // The check itself, on the product's list against a changed drawing and on changed lists.
+  std::vector<int32_t> withNewType = drawn;
+  withNewType.push_back(dw::drawing::BeltTypeCount());
+  const std::string newType = "type " + std::to_string(dw::drawing::BeltTypeCount());
+  std::vector<ly::BeltKind> noEnglish(std::begin(ly::kBeltKinds), std::end(ly::kBeltKinds));
+  noEnglish[29].english = L"";
+  std::vector<ly::BeltKind> noJapanese(std::begin(ly::kBeltKinds), std::end(ly::kBeltKinds));
+  noJapanese[3].japanese = nullptr;
+  std::vector<ly::BeltKind> undrawn(std::begin(ly::kBeltKinds), std::end(ly::kBeltKinds));
+  undrawn.push_back({30, L"x", L"x"});
+  const std::vector<int32_t> shortLeftOut = {33, 34, 35, 36, 37, 39, 40, 41};
+  struct Case {
+    const char* what;
+    std::span<const ly::BeltKind> kinds;
+    std::span<const int32_t> notOffered;
+    const std::vector<int32_t>& drawn;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {"a type the drawing gains", ly::kBeltKinds, ly::kBeltTypesNotOffered, withNewType,
+       newType + " is drawn but neither offered nor listed as not offered"},
+      {"an English name removed", noEnglish, ly::kBeltTypesNotOffered, drawn, "type 42 has no English name"},
+      {"a Japanese name removed", noJapanese, ly::kBeltTypesNotOffered, drawn, "type 3 has no Japanese name"},
+      {"a type dropped from those left out", ly::kBeltKinds, shortLeftOut, drawn,
+       "type 38 is drawn but neither offered nor listed as not offered"},
+      {"a type offered that draws nothing", undrawn, ly::kBeltTypesNotOffered, drawn,
+       "type 30 is offered but the drawing does not draw it"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Joined(BeltKindFaults(c.kinds, c.notOffered, c.drawn)), c.fault + "\n") << c.what;
+  }
+}
+
+TEST(BeltGrid, TheItemListShowsTheKindsInTheirOrderInBothLanguages) {
+  for (int32_t position = 0; position < ly::kBeltKindCount; ++position) {
+    EXPECT_EQ(ly::BeltKindOfPosition(position), ly::kBeltKinds[position].type);
+    EXPECT_EQ(ly::BeltPositionOfKind(ly::kBeltKinds[position].type), position);
+  }
+  for (int32_t unlisted : ly::kBeltTypesNotOffered) EXPECT_EQ(ly::BeltPositionOfKind(unlisted), -1);
+  for (int32_t unlisted : {28, 31, 49, -1}) EXPECT_EQ(ly::BeltPositionOfKind(unlisted), -1);
+  EXPECT_EQ(ly::BeltKindOfPosition(ly::kBeltKindCount), -1);
+  EXPECT_EQ(ly::BeltKindOfPosition(-1), -1);
   for (bool english : {false, true}) {
     std::unique_ptr<dw::test::CEnglishScope> scope;
     if (english) scope = std::make_unique<dw::test::CEnglishScope>();
-    EXPECT_EQ(ly::BeltKindCaptions().size(), static_cast<size_t>(ly::kBeltKindCount));
+    const std::vector<std::wstring> captions = ly::BeltKindCaptions();
+    ASSERT_EQ(captions.size(), static_cast<size_t>(ly::kBeltKindCount)) << english;
+    for (int32_t position = 0; position < ly::kBeltKindCount; ++position)
+      EXPECT_EQ(captions[position], english ? ly::kBeltKinds[position].english : ly::kBeltKinds[position].japanese);
+    EXPECT_EQ(captions[29], english ? L"Slope distance" : L"斜距離");
+    EXPECT_EQ(captions[35], english ? L"Span information" : L"スパン情報");
   }
-  dw::test::CEnglishScope english;
-  EXPECT_EQ(ly::BeltKindCaptions()[29], L"Slope distance");
-  EXPECT_EQ(ly::BeltKindCaptions()[35], L"Span information");
 }
 
 TEST(BeltGrid, AStoredUnlistedKindShowsBlankInTheCopyWithoutSettingTheModifiedFlag) {
@@ -127,7 +218,7 @@ TEST(BeltGrid, TheKindChangeTakesTheTemplatesDisplayFormatAndItsTitleRule) {
   grid.SetTitle(0, L"mine");
   ASSERT_TRUE(grid.SetKindPosition(0, 32));
   EXPECT_EQ(grid.Band(0)->GetDbdtltext(), L"mine");
-  EXPECT_FALSE(grid.SetKindPosition(0, 36));
+  EXPECT_FALSE(grid.SetKindPosition(0, ly::kBeltKindCount));  // past the list's end
 }
 
 TEST(BeltGrid, TheSameTitleAgainLeavesTheModifiedFlagClear) {

@@ -1,12 +1,11 @@
 // Ids repeat between the libraries' string tables (2510 is the grid layer's "Cell", the web
 // frame's "Cell" and the calculation's "Successfully completed computation of %1"). Every
 // library's lookup answers from its own table whichever other tables are loaded and whichever
-// module the resource chain tries first; the grid layer's Fix command reads as its own label
-// after a calculation has run.
+// module the resource chain tries first (test_support/module_lookup.h); the grid layer's Fix
+// command reads as its own label after a calculation has run.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,29 +14,31 @@
 #include "app/grids/grid_strings.h"
 #include "app/grids/hx_grid.h"
 #include "app/grids/layout_grid_strings.h"
+#include "app/grids/manhole_grid.h"
 #include "app/grids/net_grid_strings.h"
 #include "app/grids/setting_grid_strings.h"
 #include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/panes/web_grid.h"
+#include "app/shell/model/shell_strings.h"
 #include "base/app/module.h"
 #include "base/app/resource_override.h"
+#include "drawing/drawing_module.h"
+#include "flowtable/flowtable_module.h"
 #include "grid/tests/fake_view.h"
+#include "keeper/files/xml/file_strings.h"
+#include "keeper/store/keeper_module.h"
 #include "records/base/records_module.h"
 #include "solver/solver_module.h"
+#include "test_support/module_lookup.h"
+#include "widgets/app/dwwidgets_module.h"
 
 namespace {
 
-using Lookup = std::function<std::wstring(uint32_t)>;
+using dw::test::ModuleLookup;
 
-struct LibraryLookup {
-  std::string name;
-  dw::ModuleHandle module;  // the table the lookup must answer from
-  Lookup lookup;
-};
-
-std::vector<LibraryLookup> Libraries() {
+std::vector<ModuleLookup> Libraries() {
   static dw::CWebGrid webGrid;
   static dw::CZunGridX layerGrid;  // a grid that names no table of its own
   return {
@@ -50,79 +51,34 @@ std::vector<LibraryLookup> Libraries() {
       {"layout grids", dw::GetLayoutGridModuleHandle(), dw::LoadLayoutGridString},
       {"setting grids", dw::GetSettingGridModuleHandle(), dw::LoadSettingGridString},
       {"network grids", dw::GetNetGridModuleHandle(), dw::LoadNetGridString},
+      {"manhole grid", dw::GetManholeGridModuleHandle(), dw::LoadManholeGridString},
       {"document", dw::doc::GetDocModuleHandle(), dw::doc::LoadDocString},
+      {"shell", dw::shell::GetShellModuleHandle(), dw::shell::LoadShellString},
+      {"dwwidgets", GetDwwidgetsModuleHandle(), dw::LoadWidgetsString},
+      {"dwflowtable", GetDwflowtableModuleHandle(), dw::flowtable::LoadFlowtableString},
+      {"dwdrawing", GetDwdrawingModuleHandle(), dw::drawing::LoadDrawingString},
       {"dwsolver", GetDwsolverModuleHandle(), dw::solver::LoadSolverString},
+      {"dwkeeper", &dw::GetKeeperModule(), dw::xml::LoadFileString},
       {"dwrecords", GetDwrecordsModuleHandle(), dw::LoadRecordsString},
   };
 }
 
-// The ids of each module that at least one other module of the list also holds.
-std::map<dw::ModuleHandle, std::vector<uint32_t>> SharedIds(const std::vector<LibraryLookup>& libraries) {
-  std::vector<dw::ModuleHandle> modules;
-  for (const LibraryLookup& l : libraries)
-    if (std::find(modules.begin(), modules.end(), l.module) == modules.end()) modules.push_back(l.module);
-  std::map<dw::ModuleHandle, std::vector<uint32_t>> shared;
-  std::wstring text;
-  for (uint32_t id = 1; id <= 0xFFFF; ++id) {
-    std::vector<dw::ModuleHandle> holders;
-    for (dw::ModuleHandle m : modules)
-      if (m->FindString(id, dw::Language::Japanese, text)) holders.push_back(m);
-    if (holders.size() < 2) continue;
-    for (dw::ModuleHandle m : holders) shared[m].push_back(id);
-  }
-  return shared;
-}
-
-// Each case where the lookup gave another text than its own table's for a shared id, with the
-// module current at the time and the language. Every module of the list is tried as the
-// current resource module, and none.
-std::vector<std::string> ForeignAnswers(const LibraryLookup& library, const std::vector<LibraryLookup>& libraries,
-                                        const std::vector<uint32_t>& ids) {
-  std::vector<dw::ModuleHandle> currents = {nullptr};
-  for (const LibraryLookup& l : libraries) currents.push_back(l.module);
-  std::vector<std::string> found;
-  const dw::Language before = dw::GetUiLanguage();
-  for (const dw::Language language : {dw::Language::Japanese, dw::Language::English}) {
-    dw::SetUiLanguage(language);
-    for (dw::ModuleHandle current : currents) {
-      ZUResourceOverride guard(current);
-      for (uint32_t id : ids) {
-        std::wstring own;
-        library.module->FindString(id, language, own);
-        if (library.lookup(id) == own) continue;
-        found.push_back(library.name + " id " + std::to_string(id) + " with " +
-                        (current ? current->Name() : std::string("no module")) + " current" +
-                        (language == dw::Language::English ? " (English)" : " (Japanese)"));
-      }
-    }
-  }
-  dw::SetUiLanguage(before);
-  return found;
-}
-
 TEST(ModuleLookup, EachLibraryAnswersSharedIdsFromItsOwnTable) {
-  const std::vector<LibraryLookup> libraries = Libraries();
-  const auto shared = SharedIds(libraries);
+  const std::vector<ModuleLookup> libraries = Libraries();
   // The collision that was seen: the grid layer's, the web frame's and the solver's 2510.
   for (dw::ModuleHandle m : {dw::GetGridModuleHandle(), dw::GetWebFrameModuleHandle(), GetDwsolverModuleHandle()}) {
-    ASSERT_TRUE(shared.count(m)) << m->Name();
-    const auto& ids = shared.at(m);
+    const std::vector<uint32_t> ids = dw::test::IdsSharedWithOtherModules(m);
     EXPECT_NE(std::find(ids.begin(), ids.end(), 2510u), ids.end()) << m->Name();
   }
-  for (const LibraryLookup& library : libraries) {
-    const auto ids = shared.find(library.module);
-    if (ids == shared.end()) continue;
-    for (const std::string& answer : ForeignAnswers(library, libraries, ids->second)) ADD_FAILURE() << answer;
-  }
+  for (const std::string& answer : dw::test::ForeignAnswersOfSharedIds(libraries)) ADD_FAILURE() << answer;
 }
 
 // The check itself: a lookup through the resource chain answers a shared id from whichever
 // module is current, and is caught.
 TEST(ModuleLookup, AChainLookupIsCaughtAnsweringFromAnotherTable) {
-  const std::vector<LibraryLookup> libraries = Libraries();
-  const LibraryLookup chain{"grids through the chain", dw::GetGridModuleHandle(),
-                            [](uint32_t id) { return dw::LoadResString(id); }};
-  const std::vector<std::string> answers = ForeignAnswers(chain, libraries, {2510u});
+  const ModuleLookup chain{"grids through the chain", dw::GetGridModuleHandle(),
+                           [](uint32_t id) { return dw::LoadResString(id); }};
+  const std::vector<std::string> answers = dw::test::ForeignAnswers(chain, {2510u});
   ASSERT_FALSE(answers.empty());
   bool solverCaught = false;
   for (const std::string& a : answers) solverCaught = solverCaught || a.find("dwsolver current") != std::string::npos;

@@ -154,7 +154,7 @@ struct ChainLookup {
   std::string file;
   size_t line = 0;
   std::string text;
-  bool underOverride = false;  // a resource override of the function points the chain first
+  bool underOverride = false;  // a confirmation box under its caller's resource override
 };
 
 std::vector<ChainLookup> ChainLookupsInCode(const std::filesystem::path& sourceRoot) {
@@ -190,10 +190,9 @@ std::vector<ChainLookup> ChainLookupsInCode(const std::filesystem::path& sourceR
           // cast of the id in the argument is a lookup like any other.
           const bool declaration = line.compare(0, 13, "std::wstring ") == 0 || line.compare(0, 5, "bool ") == 0;
           if (namesModule || declaration) continue;
-          ChainLookup lookup{std::filesystem::relative(entry.path(), sourceRoot).string(), i + 1, line, false};
-          for (size_t k = functionStart; k <= i && !lookup.underOverride; ++k)
-            lookup.underOverride = lines[k].find("ResourceOverride guard") != std::string::npos;
-          found.push_back(std::move(lookup));
+          // A resource override does not make it the library's own: the chain goes on to every
+          // other library when the current one lacks the id.
+          found.push_back({std::filesystem::relative(entry.path(), sourceRoot).string(), i + 1, line, false});
         }
       }
     }
@@ -202,9 +201,9 @@ std::vector<ChainLookup> ChainLookupsInCode(const std::filesystem::path& sourceR
 }
 
 // Ids repeat between libraries (2059 is a drawing-format pen in dwrecords and another text
-// elsewhere; dwemit and dwintake number their messages alike). Every lookup that could meet such
-// an id names its library, or runs under the resource override of the library whose ids the
-// caller passes. The list of repeated ids goes to the test's output.
+// elsewhere; dwemit and dwintake number their messages alike). Every lookup names its library;
+// only a confirmation box, which takes its caller's ids, runs under its caller's resource
+// override. The list of repeated ids goes to the test's output.
 TEST(ModuleStrings, IdsOfSeveralLibrariesAreLookedUpInTheirOwn) {
   const auto several = IdsOfSeveralLibraries();
   std::ostringstream list;

@@ -1,13 +1,14 @@
 // The grid views in the main window: the stored layout written when the window closes and
 // read when it opens, the notices that close the window, the Edit commands and their states
 // reaching the grid through the main window, 0x59E, the document's tag in the grid's
-// clipboard blocks, the ribbon context tab following the active view, and a picture of a grid
-// view with its context tab in both languages.
+// clipboard blocks, the ribbon context tab following the active view, the ribbon's Fix button
+// after a calculation, and a picture of a grid view with its context tab in both languages.
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibook.h>
 #include <wx/docview.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 
 #include <cstring>
 #include <fstream>
@@ -26,10 +27,12 @@
 #include "app/workbench/views/hx_grid_view.h"
 #include "entities/network/hx_web.h"
 #include "grid/ug_window.h"
+#include "solver/solver_module.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/tests/gui_harness.h"
+#include "widgets/tests/ribbon_bars.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
 
@@ -331,6 +334,48 @@ TEST_F(HxGridView, ContextTabFollowsTheActiveView) {
   const int active = frame->GetActiveCategory();
   ASSERT_GE(active, 0);
   EXPECT_EQ(frame->GetCategoryContextId(static_cast<size_t>(active)), kRouteContext);
+}
+
+// 2510 is the grid layer's "Cell" and the calculation's "Successfully completed computation of
+// %1": after a calculation, with the solver's texts loaded and its module current as the
+// calculation leaves it, the ribbon's Fix button of a grid view still reads the grid's own label,
+// for a cell that cannot be fixed (the layer's "Cell") and for one that can (its column heading).
+TEST_F(HxGridView, TheRibbonsFixButtonReadsItsOwnLabelAfterACalculation) {
+  struct Case {
+    dw::Language language;
+    const wchar_t* cell;     // the heading column: nothing to fix
+    const wchar_t* heading;  // the ground-level column, its heading with its unit
+  };
+  const Case cases[] = {{dw::Language::English, L"Fix Cell", L"Fix Existing GL [m]"},
+                        {dw::Language::Japanese, L"セルを固定", L"現況地盤高 [m]を固定"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language == dw::Language::English ? "English" : "Japanese");
+    Open(c.language);
+    ASSERT_NE(frame->GetRibbonBar(), nullptr);
+    CRouteTestView* view = OpenRoutes();
+    ASSERT_NE(view, nullptr);
+    wxRibbonButtonBar* bar = RibbonButtonBarWith(frame->GetRibbonBar(), ToolkitCommandId(dw::kHxCmdFix));
+    ASSERT_NE(bar, nullptr);
+    const auto label = [&](int col) {
+      view->GetGrid()->GotoCell(col, 1);
+      wxUpdateUIEvent event(ToolkitCommandId(dw::kHxCmdFix));
+      event.SetEventObject(bar);
+      frame->ProcessWindowEvent(event);
+      return frame->GetRibbonButtonText(bar, dw::kHxCmdFix);
+    };
+    {
+      CDwsolverResourceOverride calculation;
+      ASSERT_FALSE(dw::solver::LoadSolverString(2510).empty());
+      EXPECT_EQ(label(0), c.cell);
+      EXPECT_EQ(label(1), c.heading);
+    }
+    dw::solver::LoadSolverString(2510);  // after it, the solver's table stays loaded
+    EXPECT_EQ(label(0), c.cell);
+    dw::test::Pump(30);  // the ribbon laid out again with the new text
+    TearDown();
+    frame = nullptr;
+    doc = nullptr;
+  }
 }
 
 TEST_F(HxGridView, PictureOfAGridViewWithItsContextTab) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grids/web_name_index.h"
 #include "app/grids/zun_grid.h"
 #include "drawing/entities/layout_dat.h"
 #include "keeper/store/store_types.h"
@@ -34,7 +35,10 @@ class CProfileLayoutGrid : public CZunDlgGrid {
   // Set by the dialog before setup: the page whose rows are edited, the webs (key: id as
   // text, value: name) and the document for route and span look-ups.
   void SetPage(CProfileDrawPage* page) { m_page = page; }
-  void SetWebList(KeyValueArray webs) { m_webs = std::move(webs); }
+  void SetWebList(KeyValueArray webs) {
+    m_webs = std::move(webs);
+    m_webNames.Index(m_webs);
+  }
   void SetDocument(doc::CHxDoc* doc) { m_doc = doc; }
   void SetTemplateRow(const CProfileLayoutDat& row) { m_template = row; }
   void SetAddDistanceDialog(AddDistanceDialog dialog) { m_addDistanceDialog = std::move(dialog); }
@@ -81,6 +85,7 @@ class CProfileLayoutGrid : public CZunDlgGrid {
 
   CProfileDrawPage* m_page = nullptr;
   KeyValueArray m_webs;
+  CWebNameIndex m_webNames;  // over m_webs
   doc::CHxDoc* m_doc = nullptr;
   CProfileLayoutDat m_template;
   AddDistanceDialog m_addDistanceDialog;

@@ -7,9 +7,13 @@
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
+ *
+ * SIGTERM ends it early with the same line over the answers so far (a script that measures a
+ * step until the program is at rest starts it with a long time and ends it then).
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/select.h>
@@ -19,6 +23,12 @@ static double now_ms(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+static volatile sig_atomic_t stopped = 0;
+static void stop(int signal_number) {
+  (void)signal_number;
+  stopped = 1;
 }
 
 int main(int argc, char** argv) {
@@ -41,9 +51,10 @@ int main(int argc, char** argv) {
   const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
   const int fd = ConnectionNumber(display);
   const double end = now_ms() + seconds * 1000.0;
+  signal(SIGTERM, stop);
   long serial = 0, over = 0, answered = 0;
   double longest = 0.0, total = 0.0;
-  while (now_ms() < end) {
+  while (now_ms() < end && !stopped) {
     XEvent event = {0};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -56,7 +67,7 @@ int main(int argc, char** argv) {
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
     int got = 0;
-    while (!got) {
+    while (!got && !stopped) {
       while (!got && XPending(display) > 0) {
         XEvent reply;
         XNextEvent(display, &reply);
@@ -73,6 +84,12 @@ int main(int argc, char** argv) {
       select(fd + 1, &ready, NULL, NULL, &wait);
     }
     const double took = now_ms() - sent;
+    if (!got && stopped) {
+      /* ended while waiting: the wait so far counts as the longest when it is */
+      if (took > longest) longest = took;
+      if (took > limit) ++over;
+      break;
+    }
     if (!got) {
       printf("no answer within 60 s\n");
       return 1;
@@ -81,6 +98,7 @@ int main(int argc, char** argv) {
     total += took;
     if (took > longest) longest = took;
     if (took > limit) ++over;
+    if (stopped) break;
     struct timespec pause = {0, (long)(gap * 1e6)};
     nanosleep(&pause, NULL);
   }

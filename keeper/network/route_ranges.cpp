@@ -1,5 +1,8 @@
 #include "keeper/network/route_ranges.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace dw {
 
 namespace {
@@ -9,14 +12,19 @@ bool Whole(const RouteRangeRow& row) { return row.lowerRouteId == 0 && row.upper
 }  // namespace
 
 RepeatedRange FindRepeatedRange(const std::vector<RouteRangeRow>& rows) {
-  for (size_t r = 1; r < rows.size(); ++r) {
-    for (size_t e = 0; e < r; ++e) {
+  // Each row against the earlier rows of its own web only, the earliest first: a list of a
+  // city's webs, one row a web, costs one look-up a row.
+  std::unordered_map<int32_t, std::vector<size_t>> earlierOfWeb;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const RouteRangeRow& b = rows[r];
+    if (b.webId == 0) continue;
+    std::vector<size_t>& earlier = earlierOfWeb[b.webId];
+    for (const size_t e : earlier) {
       const RouteRangeRow& a = rows[e];
-      const RouteRangeRow& b = rows[r];
-      if (a.webId != b.webId || a.webId == 0) continue;
       const bool same = a.lowerRouteId == b.lowerRouteId && a.upperRouteId == b.upperRouteId;
       if (same || Whole(a) || Whole(b)) return {static_cast<long>(r), static_cast<long>(e)};
     }
+    earlier.push_back(r);
   }
   return {};
 }

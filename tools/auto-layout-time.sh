@@ -16,8 +16,8 @@
 #
 #   tools/own-display.sh tools/auto-layout-time.sh build/release/bin/DrainWright <project> [<saved copy>]
 #
-# The city with one layout area a web: dw_bench_solver_design_scan --city=10000,100000
-# --layout-areas --write=/tmp/city-areas.hxx. The buttons are clicked where they stand in their
+# The city with one layout area a web, its group the current layout: dw_bench_solver_design_scan
+# --city=10000,100000 --layout-areas --write=/tmp/city-areas.hxx. The buttons are clicked where they stand in their
 # dialogs (the dialogs keep their layout at any size of project; found with the journeys'
 # dw_controls_probe): AUTO_LAYOUT_AT and AREA_OK_AT and LAYOUT_OK_AT give other places, as
 # "x,y" from the dialog's top left corner.
@@ -30,9 +30,9 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/started-program.sh"
 savedCopy=${3:-}
-autoLayoutAt=${AUTO_LAYOUT_AT:-70,62}
-areaOkAt=${AREA_OK_AT:--130,-24}
-layoutOkAt=${LAYOUT_OK_AT:--130,-24}
+autoLayoutAt=${AUTO_LAYOUT_AT:-81,67}
+areaOkAt=${AREA_OK_AT:--142,-25}
+layoutOkAt=${LAYOUT_OK_AT:--142,-25}
 
 work=$(mktemp -d)
 cp "$2" "$work/project.hxx" || exit 1
@@ -107,18 +107,48 @@ wait_gone() {
   exit 1
 }
 
+# The open is over when the frame alone shows and three seconds in a row took less than a tenth
+# of a second of CPU each (as tools/explorer-hover.sh waits: a city open and idle still takes a
+# tick now and then, so no two seconds without any).
+wait_open() {
+  local last now quiet=0 area shown hz
+  hz=$(getconf CLK_TCK)
+  last=$(cpu_ticks)
+  for _ in $(seq 1 900); do
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || { echo "$0: the program ended" >&2; cat "$dir/stderr.txt" >&2; exit 1; }
+    now=$(cpu_ticks)
+    window=$(largest)
+    area=0
+    [ -n "$window" ] && area=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {split($2, d, "x"); print d[1] * d[2]}')
+    shown=$(xdotool search --onlyvisible --name '.' 2>/dev/null | wc -l)
+    if [ "${area:-0}" -ge $((640 * 480)) ] && [ "$shown" -eq 1 ] && [ $((now - last)) -lt $((hz / 10)) ]; then
+      quiet=$((quiet + 1))
+    else
+      quiet=0
+    fi
+    last=$now
+    [ "$quiet" -ge 3 ] && return 0
+  done
+  echo "$0: the open did not come to rest in fifteen minutes" >&2
+  list_windows
+  exit 1
+}
+
 start_program "$1" -classic "$work/project.hxx"
-wait_frame
+wait_open
 frameWindow=$window
 printf 'open: at rest, %.1f s CPU, peak resident %d MB\n' "$(cpu_seconds)" $(($(peak_kb) / 1024))
 
-# Longitudinal section drawing > Layout (the keys of the auto-layout journey).
+# Longitudinal section drawing > Layout: F10 opens File, Left four times reaches the section
+# menu; in a project without layout rows its second and third items are off, which the keys pass
+# over, and Layout is the second item they reach (MENU_KEYS gives others).
 xdotool windowfocus --sync "$frameWindow"
 step_begin
-xdotool key --delay 30 F10 Left Left Left Left Down Down Down Down Return
+xdotool key --delay 30 ${MENU_KEYS:-F10 Left Left Left Left Down Down Return}
 wait_shown "Longitudinal layout"
 layoutDialog=$dialog
-step_end "layout dialog shown (the keys sent 30 ms apart: 0.27 s of it)" "$shown"
+step_end "layout dialog shown (the keys sent 30 ms apart: 0.24 s of it)" "$shown"
 
 step_begin
 click_in "$layoutDialog" "$autoLayoutAt"

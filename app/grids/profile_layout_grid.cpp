@@ -97,6 +97,7 @@ void CProfileLayoutGrid::LoadRows(bool clear) {
   const long count = m_page != nullptr ? m_page->GetLayoutSize() : 0;
   SetNumberRows(count);
   for (long r = 0; r < count; ++r) {
+    if (m_rowLoadStep) m_rowLoadStep(r, count);
     SetCellParam(-1, r, reinterpret_cast<CUGCell::Param>(m_page->GetLayoutDat(static_cast<int>(r))));
     ApplyColDefaultsToRow(r);
     RefreshRow(r, 0, false, {}, true);

@@ -46,6 +46,10 @@ class CProfileLayoutGrid : public CZunDlgGrid {
 
   // Fills the grid from the page's rows in the page's order (clearing first when asked).
   void LoadRows(bool clear);
+  // Told before each row LoadRows fills (its index and the rows' count): a caller with a
+  // progress window moves it. Empty: nothing told.
+  using RowLoadStep = std::function<void(long row, long rows)>;
+  void SetRowLoadStep(RowLoadStep step) { m_rowLoadStep = std::move(step); }
   // The dialog's check before storing: false with the message and the failing cell current.
   bool ValidateRows(std::wstring* message);
   // Additional distances of consecutive pages over the selected rows (all rows when one row is
@@ -89,6 +93,7 @@ class CProfileLayoutGrid : public CZunDlgGrid {
   doc::CHxDoc* m_doc = nullptr;
   CProfileLayoutDat m_template;
   AddDistanceDialog m_addDistanceDialog;
+  RowLoadStep m_rowLoadStep;
   int32_t m_addMode = 0;
   bool m_fixAction = true;
   bool m_fixChecked = false;

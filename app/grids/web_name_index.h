@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "keeper/store/store_types.h"
+#include "records/base/key_value.h"
 
 namespace dw {
 

@@ -3,13 +3,14 @@
  * another for a number of seconds and prints the longest wait for an answer and how many waits
  * were longer than a limit. A program busy in one event answers when that event is over, so the
  * longest wait is the longest time the window did not answer its events. Built by the measuring
- * script that uses it (tools/explorer-hover.sh):
+ * scripts that use it (tools/explorer-hover.sh, tools/city-outputs.sh, tools/switcher-city.sh):
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
  *
- * SIGTERM ends it early with the same line over the answers so far (a script that measures a
- * step until the program is at rest starts it with a long time and ends it then).
+ * SIGTERM or SIGINT ends it before its seconds are over, with the figures of the answers so far
+ * (a script that measures a step of no known length stops it when the step is over); a wait
+ * still running then counts as it stands.
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,16 +20,16 @@
 #include <sys/select.h>
 #include <time.h>
 
-static double now_ms(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
 static volatile sig_atomic_t stopped = 0;
 static void stop(int signal_number) {
   (void)signal_number;
   stopped = 1;
+}
+
+static double now_ms(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
 int main(int argc, char** argv) {
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Window window = (Window)strtoul(argv[1], NULL, 0);
+  signal(SIGTERM, stop);
+  signal(SIGINT, stop);
   const double seconds = atof(argv[2]);
   const double limit = argc > 3 ? atof(argv[3]) : 200.0;
   const double gap = argc > 4 ? atof(argv[4]) : 50.0;
@@ -51,7 +54,6 @@ int main(int argc, char** argv) {
   const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
   const int fd = ConnectionNumber(display);
   const double end = now_ms() + seconds * 1000.0;
-  signal(SIGTERM, stop);
   long serial = 0, over = 0, answered = 0;
   double longest = 0.0, total = 0.0;
   while (now_ms() < end && !stopped) {
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
     int got = 0;
-    while (!got && !stopped) {
+    while (!got) {
       while (!got && XPending(display) > 0) {
         XEvent reply;
         XNextEvent(display, &reply);
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
             (Atom)reply.xclient.data.l[0] == ping && reply.xclient.data.l[1] == serial)
           got = 1;
       }
-      if (got) break;
+      if (got || stopped) break;
       if (now_ms() - sent > 60000.0) break; /* the program is gone or never answers */
       fd_set ready;
       FD_ZERO(&ready);
@@ -85,7 +87,6 @@ int main(int argc, char** argv) {
     }
     const double took = now_ms() - sent;
     if (!got && stopped) {
-      /* ended while waiting: the wait so far counts as the longest when it is */
       if (took > longest) longest = took;
       if (took > limit) ++over;
       break;
@@ -97,8 +98,12 @@ int main(int argc, char** argv) {
     ++answered;
     total += took;
     if (took > longest) longest = took;
-    if (took > limit) ++over;
-    if (stopped) break;
+    if (took > limit) {
+      ++over;
+      /* When, on the monotonic clock (perf record -k CLOCK_MONOTONIC samples on it), to find
+       * what the program did meanwhile. */
+      fprintf(stderr, "an answer after %.1f ms, asked at %.3f s\n", took, sent / 1000.0);
+    }
     struct timespec pause = {0, (long)(gap * 1e6)};
     nanosleep(&pause, NULL);
   }

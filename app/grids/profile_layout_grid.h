@@ -43,13 +43,13 @@ class CProfileLayoutGrid : public CZunDlgGrid {
   void SetTemplateRow(const CProfileLayoutDat& row) { m_template = row; }
   void SetAddDistanceDialog(AddDistanceDialog dialog) { m_addDistanceDialog = std::move(dialog); }
   int32_t GetAddDistanceMode() const { return m_addMode; }
-
-  // Fills the grid from the page's rows in the page's order (clearing first when asked).
-  void LoadRows(bool clear);
   // Told before each row LoadRows fills (its index and the rows' count): a caller with a
   // progress window moves it. Empty: nothing told.
   using RowLoadStep = std::function<void(long row, long rows)>;
   void SetRowLoadStep(RowLoadStep step) { m_rowLoadStep = std::move(step); }
+
+  // Fills the grid from the page's rows in the page's order (clearing first when asked).
+  void LoadRows(bool clear);
   // The dialog's check before storing: false with the message and the failing cell current.
   bool ValidateRows(std::wstring* message);
   // Additional distances of consecutive pages over the selected rows (all rows when one row is

@@ -12,8 +12,8 @@ bool Whole(const RouteRangeRow& row) { return row.lowerRouteId == 0 && row.upper
 }  // namespace
 
 RepeatedRange FindRepeatedRange(const std::vector<RouteRangeRow>& rows) {
-  // Each row against the earlier rows of its own web only, the earliest first: a list of a
-  // city's webs, one row a web, costs one look-up a row.
+  // Each row is held only against the earlier rows of its own web, in their order: a list of a
+  // whole city's webs, one row a web, costs one look-up a row.
   std::unordered_map<int32_t, std::vector<size_t>> earlierOfWeb;
   for (size_t r = 0; r < rows.size(); ++r) {
     const RouteRangeRow& b = rows[r];

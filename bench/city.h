@@ -137,14 +137,21 @@ inline City BuildCity(int32_t spans) {
 }
 
 // One layout area a web, in the web's order, each the whole web (no range of routes), in the
-// output layout group "OUTPROFILE" (made when the project has none): the areas the Auto layout
-// dialog shows and the automatic layout of every web lays out. Answers the group's id.
+// output layout group "OUTPROFILE" (made when the project has none), the project's current
+// layout, and the shipped sample longitudinal format ("sample.hxd", found in the program's form
+// folder) named for webs of every disposal: the areas the Auto layout dialog shows and the
+// automatic layout of every web lays out. Answers the group's id.
 inline int32_t AddLayoutAreas(CObjectManager& store) {
   int32_t group = 0;
   if (const CProfilearang* kept = store.GetProfilearangObjectFromName(L"OUTPROFILE"))
     group = static_cast<int32_t>(kept->GetObjectId());
   else
     store.CreateProfilearang({CKeyValue(L"parangname", L"OUTPROFILE")}, &group);
+  if (CProject* project = store.GetProjectObjectOriginal()) {
+    project->WriteSubAttribute(L"curparangname", L"OUTPROFILE");
+    for (const wchar_t* key : {L"drawforms", L"drawformv", L"drawformr", L"drawformc", L"drawformvs", L"drawformvv"})
+      project->WriteSubAttribute(key, L"sample.hxd");
+  }
   dw::IdList webs;
   store.GetWebIdList(webs);
   int32_t order = 0;

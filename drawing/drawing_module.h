@@ -36,6 +36,7 @@ enum : uint32_t {
   IDS_BUILD_SPAN_NOT_SET_UP = 252,    // %1: the failed span's calculation method
   IDS_BUILD_BAND_NO_KIND = 253,       // %1: the band's order, %2: its title, %3: its type
   IDS_BUILD_BAND_NOT_DRAWN = 254,     // %1: the band's order, %2: its title
+  IDS_LAYING_OUT = 266,               // the progress window of an automatic layout
   IDS_SXF_REFUSED = 270,              // %1: how many entities were not written, %2: the output path
   IDS_SXF_WRITE_FAILED = 271,         // %1: the output path
   IDS_SXF_LAYER_TOO_LONG = 272,       // %1: the layer name

@@ -139,11 +139,7 @@ bool CProfileAreaGrid::UpdateCellValue(int col, long row, bool) {
   switch (column->heading) {
     case IDS_LG_ORDER: QuickSetNumber(col, row, area->GetOrder()); break;
     case IDS_LG_WEB_NAME: {
-      std::wstring name;
-      const std::wstring key = std::to_wstring(area->GetPareawebid());
-      for (const CKeyValue& web : m_webs)
-        if (web.GetKeyRef() == key) name = web.GetValueRef();
-      QuickSetText(col, row, name);
+      QuickSetText(col, row, m_webNames.NameOf(std::to_wstring(area->GetPareawebid())));
       break;
     }
     case IDS_LG_LOWER_ROUTE: QuickSetText(col, row, area->GetPareastroute()); break;

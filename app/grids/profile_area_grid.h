@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grids/web_name_index.h"
 #include "app/grids/zun_grid.h"
 #include "entities/network/hx_project.h"
 #include "keeper/network/route_ranges.h"
@@ -26,7 +27,10 @@ class CProfileAreaGrid : public CZunDlgGrid {
   // Set before setup: the template of new rows, the webs (key: id as text, value: name), the
   // rows in display order (the dialog's objects, not owned) and the document.
   void SetTemplateArea(const CHxProfileArea& area) { m_template.Copy(area); }
-  void SetWebList(KeyValueArray webs) { m_webs = std::move(webs); }
+  void SetWebList(KeyValueArray webs) {
+    m_webs = std::move(webs);
+    m_webNames.Index(m_webs);
+  }
   void SetRows(std::vector<CHxProfileArea*> rows) { m_rows = std::move(rows); }
   void SetDocument(doc::CHxDoc* doc) { m_doc = doc; }
   // The rows in display order: the dialog's with stored areas deleted here at a negative id,
@@ -57,6 +61,7 @@ class CProfileAreaGrid : public CZunDlgGrid {
 
   CHxProfileArea m_template;
   KeyValueArray m_webs;
+  CWebNameIndex m_webNames;  // over m_webs
   std::vector<CHxProfileArea*> m_rows;
   std::vector<std::unique_ptr<CHxProfileArea>> m_made;
   doc::CHxDoc* m_doc = nullptr;

@@ -99,6 +99,7 @@ void CProfileLayoutGrid::LoadRows(bool clear) {
   const long count = m_page != nullptr ? m_page->GetLayoutSize() : 0;
   SetNumberRows(count);
   for (long r = 0; r < count; ++r) {
+    if (m_rowLoadStep) m_rowLoadStep(r, count);
     SetCellParam(-1, r, reinterpret_cast<CUGCell::Param>(m_page->GetLayoutDat(static_cast<int>(r))));
     ApplyColDefaultsToRow(r);
     RefreshRow(r, 0, false, {}, true);
@@ -388,11 +389,7 @@ bool CProfileLayoutGrid::UpdateCellValue(int col, long row, bool) {
     case IDS_LG_ORDER: QuickSetNumber(col, row, object->GetOrder()); break;
     case IDS_LG_PAGE: QuickSetNumber(col, row, object->GetPage()); break;
     case IDS_LG_WEB_NAME: {
-      std::wstring name;
-      const std::wstring key = std::to_wstring(object->GetWebID());
-      for (const CKeyValue& web : m_webs)
-        if (web.GetKeyRef() == key) name = web.GetValueRef();
-      QuickSetText(col, row, name);
+      QuickSetText(col, row, m_webNames.NameOf(std::to_wstring(object->GetWebID())));
       break;
     }
     case IDS_LG_DIRECTION: SetDropListByIndex(col, row, static_cast<int>(object->GetDir())); break;

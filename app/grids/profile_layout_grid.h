@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grids/web_name_index.h"
 #include "app/grids/zun_grid.h"
 #include "drawing/entities/layout_dat.h"
 #include "keeper/store/store_types.h"
@@ -34,11 +35,18 @@ class CProfileLayoutGrid : public CZunDlgGrid {
   // Set by the dialog before setup: the page whose rows are edited, the webs (key: id as
   // text, value: name) and the document for route and span look-ups.
   void SetPage(CProfileDrawPage* page) { m_page = page; }
-  void SetWebList(KeyValueArray webs) { m_webs = std::move(webs); }
+  void SetWebList(KeyValueArray webs) {
+    m_webs = std::move(webs);
+    m_webNames.Index(m_webs);
+  }
   void SetDocument(doc::CHxDoc* doc) { m_doc = doc; }
   void SetTemplateRow(const CProfileLayoutDat& row) { m_template = row; }
   void SetAddDistanceDialog(AddDistanceDialog dialog) { m_addDistanceDialog = std::move(dialog); }
   int32_t GetAddDistanceMode() const { return m_addMode; }
+  // Told before each row LoadRows fills (its index and the rows' count): a caller with a
+  // progress window moves it. Empty: nothing told.
+  using RowLoadStep = std::function<void(long row, long rows)>;
+  void SetRowLoadStep(RowLoadStep step) { m_rowLoadStep = std::move(step); }
 
   // Fills the grid from the page's rows in the page's order (clearing first when asked).
   void LoadRows(bool clear);
@@ -84,9 +92,11 @@ class CProfileLayoutGrid : public CZunDlgGrid {
 
   CProfileDrawPage* m_page = nullptr;
   KeyValueArray m_webs;
+  CWebNameIndex m_webNames;  // over m_webs
   doc::CHxDoc* m_doc = nullptr;
   CProfileLayoutDat m_template;
   AddDistanceDialog m_addDistanceDialog;
+  RowLoadStep m_rowLoadStep;
   int32_t m_addMode = 0;
   bool m_fixAction = true;
   bool m_fixChecked = false;

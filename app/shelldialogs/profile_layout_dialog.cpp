@@ -35,6 +35,7 @@
 #include "base/files/message_box.h"
 #include "base/text/format.h"
 #include "base/text/number_text.h"
+#include "drawing/drawing_module.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
@@ -543,15 +544,45 @@ void CDlgProfileLayout::OnAutoLayout() {
   if (gpObDefManager != nullptr && gpObDefManager->GetDefValue(L"profilearea", defaults)) templateArea.Initialize(defaults);
   dw::KeyValueArray webs;
   m_doc.Network().GetWebNameList(webs);
-  const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [this](const _DRAWLAYOUTOPTION& asked) {
+  // A layout of many areas (a city's webs) shows its progress, area by area, until the grid
+  // shows the rows it made.
+  std::unique_ptr<dw::IProgress> progress;
+  const bool laidOut = RunAutomaticLayout(m_doc, m_groupId, templateArea, webs, this, [&](const _DRAWLAYOUTOPTION& asked) {
     _DRAWLAYOUTOPTION options = asked;
     if (!ConfirmAppend(options)) return 0;  // nothing laid out; the areas go back as they were
     m_grid->SetNumberRows(0);  // the grid holds the rows the layout replaces or appends to
     CProfileDrawPage::set_support(m_supportFolder.c_str());
-    return m_autoLayouter ? m_autoLayouter(m_page, m_groupId, options)
-                          : m_page.CreateProfileLayout(&m_store, m_groupId, options);
+    dw::IdList areas;
+    m_store.GetProfileareaIdList(m_groupId, areas);
+    if (areas.size() > kProgressAreas) {
+      progress = dw::GetUserInterface().CreateProgress(dw::drawing::LoadDrawingString(dw::drawing::IDS_LAYING_OUT));
+      // A layout stopped half-way would leave a part of the webs laid out: it goes to its end.
+      progress->OfferNoCancel();
+      progress->SetRange(0, static_cast<int32_t>(areas.size()));
+      progress->SetText(dw::drawing::LoadDrawingString(dw::drawing::IDS_LAYING_OUT));
+      progress->PeekAndPump();
+    }
+    m_page.SetLayoutProgress(progress.get());
+    const int result = m_autoLayouter ? m_autoLayouter(m_page, m_groupId, options)
+                                      : m_page.CreateProfileLayout(&m_store, m_groupId, options);
+    m_page.SetLayoutProgress(nullptr);
+    return result;
   });
-  if (laidOut) m_grid->LoadRows(true);
+  if (laidOut) {
+    // The rows go in without a redraw of each cell: the grid is drawn once, when they all are in.
+    // The progress window, shown for a layout of many areas, goes on moving over the rows.
+    if (progress) {
+      m_grid->SetRowLoadStep([&progress](long row, long rows) {
+        if (row == 0) progress->SetRange(0, static_cast<int32_t>(rows));
+        progress->SetPos(static_cast<int32_t>(row));
+        progress->PeekAndPump();
+      });
+    }
+    m_grid->SetPaintMode(false);
+    m_grid->LoadRows(true);
+    m_grid->SetPaintMode(true);
+    m_grid->SetRowLoadStep(nullptr);
+  }
 }
 
 void CDlgProfileLayout::OnLayoutSettings() {

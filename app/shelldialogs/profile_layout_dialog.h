@@ -5,6 +5,7 @@
 // datum-line fix. The rows are edited in the page and reach the store only when saved (OK,
 // "Longitudinal section view", Yes to "Save changes to layout?"). The additional-distance
 // dialog (828) and the justification question (826) belong here too.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,6 +80,8 @@ class CDlgProfileLayout : public CDlgParentGrid {
   // Runs the layout settings (933) on the options; true for OK with the options as edited.
   using OptionsDialog = std::function<bool(dw::shell::CProfileLayoutOptionData& options)>;
   static constexpr uint32_t kMaxPage = 1000;
+  // An automatic layout of more areas than this shows a progress window.
+  static constexpr std::size_t kProgressAreas = 200;
 
   // The support folder names the folder the page's layout checks read their formats from.
   CDlgProfileLayout(CObjectManager& store, int32_t groupId, dw::doc::CHxDoc& doc, CProfileDrawPage& page,

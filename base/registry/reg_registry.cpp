@@ -27,6 +27,7 @@ void CRegistry::Initialize() {
   m_hRootKey = nullptr;
   m_strSubKey.clear();
   ClearEntryList(m_entryList);
+  ForgetIndex();
 }
 
 void CRegistry::Copy(const CRegistry& other) {
@@ -39,6 +40,7 @@ void CRegistry::Copy(const CRegistry& other) {
 
 bool CRegistry::Load() {
   if (!IsKeyValid()) return false;
+  ForgetIndex();
   return Load(m_hRootKey, m_strSubKey, m_entryList, KEY_READ);
 }
 
@@ -138,16 +140,28 @@ bool CRegistry::EnumKey(HKEY root, const std::wstring& subKey, std::vector<std::
 void CRegistry::ClearEntryList(EntryList& list) { list.clear(); }
 
 CRegEntry* CRegistry::GetAt(const std::wstring& name) const {
-  for (const auto& entry : m_entryList) {
-    if (entry->GetEntryName() == name) return entry.get();
+  // A short list is walked; a long one is looked up by name.
+  constexpr size_t kWalked = 32;
+  if (m_entryList.size() <= kWalked && !m_indexed) {
+    for (const auto& entry : m_entryList) {
+      if (entry->GetEntryName() == name) return entry.get();
+    }
+    return nullptr;
   }
-  return nullptr;
+  if (!m_indexed) {
+    m_index.reserve(m_entryList.size());
+    for (size_t i = 0; i < m_entryList.size(); ++i) m_index.emplace(m_entryList[i]->GetEntryName(), i);
+    m_indexed = true;
+  }
+  const auto it = m_index.find(name);
+  return it != m_index.end() ? m_entryList[it->second].get() : nullptr;
 }
 
 void CRegistry::RemoveAt(const std::wstring& name) {
   for (auto it = m_entryList.begin(); it != m_entryList.end(); ++it) {
     if ((*it)->GetEntryName() == name) {
       m_entryList.erase(it);
+      ForgetIndex();
       return;
     }
   }
@@ -185,4 +199,5 @@ void CRegistry::SetEntryList(const EntryList& list) {
   EntryList copies;
   for (const auto& entry : list) copies.push_back(std::make_unique<CRegEntry>(*entry));
   m_entryList = std::move(copies);
+  ForgetIndex();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/app/runtime_class.h"
@@ -77,11 +78,15 @@ class CRegistry : public dw::CObject {
       entry->Set(name, value);
     } else {
       m_entryList.push_back(std::make_unique<CRegEntry>(name, value));
+      if (m_indexed) m_index.emplace(name, m_entryList.size() - 1);
     }
   }
   // Removes and deletes the first entry of that name; nothing when there is none.
   void RemoveAt(const std::wstring& name);
-  void ClearEntryList() { ClearEntryList(m_entryList); }
+  void ClearEntryList() {
+    ClearEntryList(m_entryList);
+    ForgetIndex();
+  }
 
   HKEY GetRootKey() const { return m_hRootKey; }
   void SetRootKey(HKEY root) { m_hRootKey = root; }
@@ -103,8 +108,18 @@ class CRegistry : public dw::CObject {
   void SetEntryList(const EntryList& list);
 
  private:
+  void ForgetIndex() {
+    m_index.clear();
+    m_indexed = false;
+  }
+
   HKEY m_hRootKey = nullptr;
   HKEY m_hKey = nullptr;
   std::wstring m_strSubKey;
   EntryList m_entryList;
+  // The entries by name (each name at its first entry), made by the first look-up of a long list
+  // (a grid dialog keeps a value for each of its rows) and forgotten when the list changes other
+  // than by an entry appended.
+  mutable std::unordered_map<std::wstring, size_t> m_index;
+  mutable bool m_indexed = false;
 };

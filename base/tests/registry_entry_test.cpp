@@ -380,6 +380,55 @@ TEST_F(RegistryKey, SaveAndLoadAWholeKeyThroughTheFile) {
   EXPECT_TRUE(list[1]->IsBinary());
 }
 
+// A dialog keeps a value for each of its grid's rows: a key of thousands of entries finds each by
+// its exact name through every change of the list (set, removed, reloaded, copied, cleared).
+TEST_F(RegistryKey, ALongListOfEntriesIsFoundByNameThroughItsChanges) {
+  CRegistry rows;
+  rows.SetRootKey(HKEY_CURRENT_USER);
+  rows.SetSubKey(L"Software\\KELDMARROW\\DrainWright\\DialogData\\CDlgRows");
+  const auto name = [](int r) { return L"Row" + std::to_wstring(r); };
+  const auto height = [&](const CRegistry& from, int r) {
+    uint32_t value = 0;
+    return from.GetEntry(name(r), value) ? static_cast<int>(value) : -1;
+  };
+  for (int r = 0; r < 3000; ++r) rows.SetEntry(name(r), static_cast<uint32_t>(r + 10));
+  EXPECT_EQ(3000, rows.GetEntryNum());
+  EXPECT_EQ(10, height(rows, 0));
+  EXPECT_EQ(3009, height(rows, 2999));
+  EXPECT_EQ(nullptr, rows.GetAt(L"row5"));  // exact, as a short list
+  rows.SetEntry(name(7), static_cast<uint32_t>(1));  // a change, not a second entry
+  EXPECT_EQ(3000, rows.GetEntryNum());
+  EXPECT_EQ(1, height(rows, 7));
+  rows.SetEntry(L"Added", static_cast<uint32_t>(5));  // appended after the look-ups began
+  uint32_t added = 0;
+  EXPECT_TRUE(rows.GetEntry(L"Added", added));
+  EXPECT_EQ(5u, added);
+  rows.RemoveAt(name(100));
+  EXPECT_EQ(-1, height(rows, 100));
+  EXPECT_EQ(111, height(rows, 101));  // the entries after a removed one move up and are still found
+  EXPECT_EQ(3009, height(rows, 2999));
+  ASSERT_TRUE(rows.Save());
+
+  CRegistry loaded;
+  loaded.SetRootKey(HKEY_CURRENT_USER);
+  loaded.SetSubKey(rows.GetSubKey());
+  loaded.SetEntry(L"Stale", static_cast<uint32_t>(1));
+  for (int r = 0; r < 40; ++r) loaded.SetEntry(L"Old" + std::to_wstring(r), static_cast<uint32_t>(r));
+  EXPECT_NE(nullptr, loaded.GetAt(L"Old39"));
+  ASSERT_TRUE(loaded.Load());  // the list as the key holds it, the old entries gone
+  EXPECT_EQ(nullptr, loaded.GetAt(L"Old39"));
+  EXPECT_EQ(1, height(loaded, 7));
+  EXPECT_EQ(-1, height(loaded, 100));
+  EXPECT_EQ(2509, height(loaded, 2499));
+  CRegistry copied(loaded);
+  EXPECT_EQ(2509, height(copied, 2499));
+  copied.ClearEntryList();
+  EXPECT_EQ(-1, height(copied, 2499));
+  copied.SetEntry(name(2499), static_cast<uint32_t>(3));
+  EXPECT_EQ(3, height(copied, 2499));
+  EXPECT_EQ(2509, height(loaded, 2499));
+}
+
 TEST_F(RegistryKey, MissingKeysEmptyListsAndDeletion) {
   CRegistry missing;
   missing.SetRootKey(HKEY_CURRENT_USER);

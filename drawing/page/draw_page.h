@@ -260,6 +260,9 @@ class CProfileDrawPage {
   void InitProgre();
   // 1 to go on, 0 once the person cancelled.
   int StepProgre();
+  // The progress window an automatic layout moves, one step an area (its range the group's
+  // areas); the caller shows it and keeps it. Null: none.
+  void SetLayoutProgress(dw::IProgress* progress) { m_layoutProgress = progress; }
 
   // ---- flags and file names
   bool IsVPipeOut() const { return m_bVPipeOut; }
@@ -1207,6 +1210,7 @@ class CProfileDrawPage {
   double m_dPageMaxGl = 0.0, m_dPageMaxGlDl = 0.0;
   bool m_bProgressDlgDisp = true;
   std::unique_ptr<dw::IProgress> m_pDlgProgress;
+  dw::IProgress* m_layoutProgress = nullptr;
   // The memory device context texts are measured on while a build runs (null outside one).
   std::unique_ptr<dw::platform::device::CDC> m_pBuildDC;
   int m_nProgressPos = 1, m_nProgressMax = 1;

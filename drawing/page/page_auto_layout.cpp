@@ -231,7 +231,12 @@ int CProfileDrawPage::CreateProfileLayout(CObjectManager* store, int32_t groupId
   dw::drawing::LayoutPass pass(*store, frame, m_arLayoutDat, static_cast<uint32_t>(groupId), options.nDir, startPage,
                                startOrder, &messages);
   const bool keepWhole = options.bNoSplitRoute == 1;
+  int32_t areasDone = 0;
   for (int32_t areaId : areas) {
+    if (m_layoutProgress != nullptr) {
+      m_layoutProgress->SetPos(areasDone++);
+      m_layoutProgress->PeekAndPump();
+    }
     const CProfilearea* area = store->GetProfileareaObjectOriginal(areaId);
     if (area == nullptr) continue;
     dw::IdList routes;

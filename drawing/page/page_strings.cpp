@@ -139,6 +139,7 @@ const dw::StringResource kPageStrings[] = {
     {263, L"合流", L"combined"},
     {264, L"真空式汚水", L"vacuum sanitary"},
     {265, L"真空式集落排水", L"vacuum agricultural"},
+    {266, L"縦断図のレイアウトを作成しています.....", L"Laying out the longitudinal sections....."},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -452,14 +453,36 @@ Status QueryValue(Key key, std::wstring_view name, uint32_t* type, std::vector<u
 
 namespace {
 
-// One value write: into the tree, with whether it changed anything.
+// The values of the keys a batch writes into, by folded name, each name at its first value (the
+// one a look-up finds): a batch of thousands of values into one key (a grid's row heights) finds
+// each in one step, not by walking the key's values. Made for a key at its first write.
+class BatchValueIndex {
+ public:
+  detail::Value* Find(Node& node, std::wstring_view name) {
+    auto [at, made] = m_keys.try_emplace(&node);
+    if (made)
+      for (size_t i = 0; i < node.values.size(); ++i) at->second.emplace(detail::FoldName(node.values[i].name), i);
+    const auto it = at->second.find(detail::FoldName(name));
+    return it != at->second.end() ? &node.values[it->second] : nullptr;
+  }
+  void Added(Node& node) {
+    m_keys[&node].emplace(detail::FoldName(node.values.back().name), node.values.size() - 1);
+  }
+
+ private:
+  std::unordered_map<const Node*, std::unordered_map<std::wstring, size_t>> m_keys;
+};
+
+// One value write: into the tree, with whether it changed anything (through the batch's index
+// when there is one).
 Status PutValue(Node& tree, const std::vector<std::wstring>& names, std::wstring_view name, uint32_t type,
-                std::span<const uint8_t> data, bool& changed) {
+                std::span<const uint8_t> data, bool& changed, BatchValueIndex* index = nullptr) {
   Node* node = detail::Find(tree, names);
   if (!node) return Status::NotFound;
-  detail::Value* value = node->FindValue(name);
+  detail::Value* value = index != nullptr ? index->Find(*node, name) : node->FindValue(name);
   if (!value) {
     node->values.push_back({std::wstring(name), type, std::vector<uint8_t>(data.begin(), data.end())});
+    if (index != nullptr) index->Added(*node);
     changed = true;
   } else if (value->type != type || !std::equal(value->data.begin(), value->data.end(), data.begin(), data.end())) {
     value->type = type;
@@ -515,9 +538,10 @@ Status WriteBatch::Apply() {
     // A write whose key went missing meanwhile fails alone: the others are still saved.
     Status failed = Status::Ok;
     const Status status = store.Modify([&](Node& tree, bool& changed) {
+      BatchValueIndex index;
       for (const PendingWrite& w : writes) {
         if (w.root != root) continue;
-        const Status one = PutValue(tree, w.names, w.name, w.type, w.data, changed);
+        const Status one = PutValue(tree, w.names, w.name, w.type, w.data, changed, &index);
         if (one != Status::Ok && failed == Status::Ok) failed = one;
       }
       return Status::Ok;

@@ -336,6 +336,44 @@ TEST(RegistryStore, BatchWritesItsValuesTogether) {
   EXPECT_EQ(std::string::npos, after.find("Gone"));
 }
 
+// A batch of thousands of values into one key (a grid dialog's rows): each name, in whatever
+// case, changes the one value the key holds of it, and a new one comes after the others.
+TEST(RegistryStore, ABatchOfManyValuesFindsEachOfThemByName) {
+  dw::test::ScopedConfigHome home;
+  OpenedKey key;
+  ASSERT_EQ(reg::Status::Ok, reg::CreateKey(reg::CurrentUser(), L"Software\\Rows", reg::kAllAccess, key.key));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"Kept", reg::kTypeDword, reg::DwordBytes(1)));
+  ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"Row5", reg::kTypeDword, reg::DwordBytes(1)));
+  {
+    reg::WriteBatch batch;
+    for (int i = 0; i < 3000; ++i)
+      ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, Numbered(L"Row", i), reg::kTypeDword,
+                                               reg::DwordBytes(static_cast<uint32_t>(i))));
+    ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"ROW7", reg::kTypeDword, reg::DwordBytes(70)));
+    ASSERT_EQ(reg::Status::Ok, reg::SetValue(key.key, L"row2999", reg::kTypeDword, reg::DwordBytes(29990)));
+  }
+  std::vector<std::wstring> names;
+  for (uint32_t index = 0;; ++index) {
+    std::wstring name;
+    if (reg::EnumValue(key.key, index, name, nullptr, nullptr) != reg::Status::Ok) break;
+    names.push_back(name);
+  }
+  ASSERT_EQ(3001u, names.size());  // "Row5" written once more, no second value of any name
+  EXPECT_EQ(L"Kept", names[0]);
+  EXPECT_EQ(L"Row5", names[1]);
+  EXPECT_EQ(Numbered(L"Row", 0), names[2]);
+  EXPECT_EQ(Numbered(L"Row", 2999), names.back());
+  const auto dword = [&](const std::wstring& name) {
+    std::vector<uint8_t> data;
+    if (reg::QueryValue(key.key, name, nullptr, &data) != reg::Status::Ok || data.size() != 4) return -1;
+    return static_cast<int>(data[0] | data[1] << 8 | data[2] << 16);
+  };
+  EXPECT_EQ(5, dword(L"Row5"));
+  EXPECT_EQ(70, dword(Numbered(L"Row", 7)));
+  EXPECT_EQ(29990, dword(Numbered(L"Row", 2999)));
+  EXPECT_EQ(1, dword(L"Kept"));
+}
+
 // A key very many levels deep, as a damaged or hostile file may hold one: it reads, its parents are
 // not written again each with its full path (each key once), and the tree is released without
 // running out of stack.

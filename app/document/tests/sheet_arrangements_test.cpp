@@ -282,6 +282,24 @@ TEST_F(SheetArrangements, ProfileAreasAreReadByOrderCleanedAndWrittenBack) {
   IdList ids;
   Store().GetProfileareaIdList(group, ids);
   EXPECT_EQ(ids.size(), 2u);
+
+  // Repeated orders come in the order they always did: each area against every later one,
+  // swapped when the later one's order is lower (b d c a from a2 b1 c2 d1, not a stable b d a c).
+  const int32_t other = m_doc->Layouts().CreateLayoutGroup(L"H");
+  const auto inOther = [&](int32_t order) {
+    KeyValueArray values(4);
+    values[0].SetInt(L"order", order);
+    values[1].SetInt(L"pareawebid", m_web);
+    values[2].SetInt(L"pareastrouteid", 0);
+    values[3].SetInt(L"pareaendrouteid", 0);
+    return dw::test::IdOf(Store().CreateProfilearea(other, values));
+  };
+  const int32_t a = inOther(2), b = inOther(1), c = inOther(2), d = inOther(1);
+  std::vector<std::unique_ptr<CHxProfileArea>> tied;
+  ASSERT_TRUE(m_doc->Sheets().GetProfileAreaList(other, tied));
+  std::vector<int32_t> read;
+  for (const auto& t : tied) read.push_back(t->GetID());
+  EXPECT_EQ(read, (std::vector<int32_t>{b, d, c, a}));
 }
 
 TEST_F(SheetArrangements, CopyNamesStayOneComponentInsideTheOutputFolder) {

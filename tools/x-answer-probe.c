@@ -2,18 +2,26 @@
  * (_NET_WM_PING, which the toolkit answers from its event loop, on the root window) one after
  * another for a number of seconds and prints the longest wait for an answer and how many waits
  * were longer than a limit. A program busy in one event answers when that event is over, so the
- * longest wait is the longest time the window did not answer its events. Built by the measuring
- * script that uses it (tools/explorer-hover.sh):
+ * longest wait is the longest time the window did not answer its events. A SIGTERM ends the run
+ * early (a wait then under way is not counted) and the figures so far are printed. Built by the
+ * measuring scripts that use it (tools/explorer-hover.sh, tools/calc-time.sh):
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
  */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/select.h>
 #include <time.h>
+
+static volatile sig_atomic_t stopped = 0;
+static void stop(int signal_number) {
+  (void)signal_number;
+  stopped = 1;
+}
 
 static double now_ms(void) {
   struct timespec t;
@@ -35,6 +43,9 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%s: no X server\n", argv[0]);
     return 1;
   }
+  struct sigaction action = {0};
+  action.sa_handler = stop;
+  sigaction(SIGTERM, &action, NULL);
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -43,7 +54,7 @@ int main(int argc, char** argv) {
   const double end = now_ms() + seconds * 1000.0;
   long serial = 0, over = 0, answered = 0;
   double longest = 0.0, total = 0.0;
-  while (now_ms() < end) {
+  while (!stopped && now_ms() < end) {
     XEvent event = {0};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -56,7 +67,7 @@ int main(int argc, char** argv) {
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
     int got = 0;
-    while (!got) {
+    while (!got && !stopped) {
       while (!got && XPending(display) > 0) {
         XEvent reply;
         XNextEvent(display, &reply);
@@ -73,6 +84,7 @@ int main(int argc, char** argv) {
       select(fd + 1, &ready, NULL, NULL, &wait);
     }
     const double took = now_ms() - sent;
+    if (!got && stopped) break;
     if (!got) {
       printf("no answer within 60 s\n");
       return 1;

@@ -304,6 +304,9 @@ bool CProjectExplorerModel::SameItems(const CProjectExplorerModel& aside, TreeIt
   if (source.GetItemData(from) != tree.GetItemData(to) || aside.m_tree.GetItemKind(from) != m_tree.GetItemKind(to) ||
       source.GetItemImage(from) != tree.GetItemImage(to))
     return false;
+  // The toolkit's tree lays the whole tree out at once at each item collapsed: the branch is
+  // put in anew instead, its items collapsed from the start, and laid out once.
+  if (!source.IsExpanded(from) && tree.IsExpanded(to)) return false;
   TreeItem child = tree.GetChildItem(to);
   for (TreeItem each = source.GetChildItem(from); each != kNoItem; each = source.GetNextSiblingItem(each)) {
     if (child == kNoItem || !SameItems(aside, each, child)) return false;
@@ -323,11 +326,7 @@ void CProjectExplorerModel::TakeStates(const CProjectExplorerModel& aside, TreeI
     TakeStates(aside, each, child);
     child = tree.GetNextSiblingItem(child);
   }
-  if (source.IsExpanded(from) && !tree.IsExpanded(to)) {
-    tree.Expand(to);
-  } else if (!source.IsExpanded(from) && tree.IsExpanded(to)) {
-    tree.Collapse(to);
-  }
+  if (source.IsExpanded(from) && !tree.IsExpanded(to)) tree.Expand(to);
 }
 
 TreeItem CProjectExplorerModel::CopyFrom(const CProjectExplorerModel& aside, TreeItem from, TreeItem parent,

@@ -252,9 +252,10 @@ class CProjectExplorerModel {
   // leaves the web out.
   TreeItem InsertWebBranch(doc::CHxDoc& document, CWeb& web, TreeItem parent);
   // Whether the tree's branch at `to` carries the same items as `aside`'s at `from`: the same
-  // objects, kinds and images, their children in the same order.
+  // objects, kinds and images, their children in the same order, none expanded that `aside`
+  // shows collapsed.
   bool SameItems(const CProjectExplorerModel& aside, TreeItem from, TreeItem to) const;
-  // `aside`'s texts, marks and expansion set on the tree's own items of the same branch.
+  // `aside`'s texts, marks and expansions set on the tree's own items of the same branch.
   void TakeStates(const CProjectExplorerModel& aside, TreeItem from, TreeItem to);
   // `aside`'s branch copied under `parent` after `after`.
   TreeItem CopyFrom(const CProjectExplorerModel& aside, TreeItem from, TreeItem parent, TreeItem after);

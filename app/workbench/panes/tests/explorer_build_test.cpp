@@ -331,8 +331,10 @@ TEST_F(ExplorerCalculatedTest, OnlyTheDesignedWebIsMadeAgainAndAsARebuildWouldMa
   const std::vector<int32_t>& spans = Net().Spans(main);
   // One calculation after the project's edit: the designed web's branch shown as a whole rebuild
   // that keeps the expansion shows it, every item of the other webs the very item it was, shown
-  // as it was, and the selection where it was. With `kept`, the web's own items are its old ones.
-  const auto calculate = [&](int32_t mode, bool kept, const std::function<void()>& edit) {
+  // as it was, and the selection where it was. The web's own items are its old ones (kept) or
+  // new ones (replaced).
+  enum class Items { kept, replaced, either };
+  const auto calculate = [&](int32_t mode, Items items, const std::function<void()>& edit) {
     m_control.SelectItem(Item(spans[0]));
     edit();
     const std::vector<TreeItem> outside = ItemsOutside(Item(web));
@@ -346,11 +348,8 @@ TEST_F(ExplorerCalculatedTest, OnlyTheDesignedWebIsMadeAgainAndAsARebuildWouldMa
     EXPECT_EQ(ItemsOutside(Item(web)), outside) << m_control.Dump();
     EXPECT_EQ(Shown(Item(last)), lastShown);
     EXPECT_EQ(m_control.GetNextSiblingItem(Item(web)), Item(last));
-    if (kept) {
-      EXPECT_EQ(ItemsOutside(kNoItem), all);
-    } else {
-      EXPECT_GT(Item(web), *std::max_element(outside.begin(), outside.end()));
-    }
+    if (items == Items::kept) EXPECT_EQ(ItemsOutside(kNoItem), all);
+    if (items == Items::replaced) EXPECT_GT(Item(web), *std::max_element(outside.begin(), outside.end()));
     EXPECT_EQ(m_control.GetSelectedItem(), Item(spans[0]));
     const std::wstring refreshed = Shown(Item(web));
     m_explorer.RebuildTree(m_doc.get(), mode, false, true);
@@ -363,15 +362,16 @@ TEST_F(ExplorerCalculatedTest, OnlyTheDesignedWebIsMadeAgainAndAsARebuildWouldMa
     // The person's own expansion in the designed web.
     if (Item(branch) != kNoItem) m_control.UserExpand(Item(branch), false);
     if (Item(web) != kNoItem) m_control.UserExpand(Item(web), true);
-    // A run that renumbers a manhole and finds a span failing its length check (or passing it
-    // again) changes texts and marks only; one that adds a route, the web's items.
-    calculate(mode, true, [&] {
+    // The first run after the rebuild closes the items the program opened and the person did
+    // not; a run that renumbers a manhole and finds a span failing its length check (or passing
+    // it again) changes texts and marks only; one that adds a route, the web's items.
+    calculate(mode, Items::either, [] {});
+    calculate(mode, Items::kept, [&] {
       const auto node = static_cast<int32_t>(SpanRecord(spans[1])->GetUpperNodeId());
       Store().GetNodeObjectOriginal(node)->WriteSubAttribute(L"mholeno", FormatW(L"MH-%d", mode));
       SpanRecord(spans[2])->WriteSubAttribute(L"splength", mode % 2 == 0 ? L"0" : L"5.000");
-      if (Item(main) != kNoItem) m_control.UserExpand(Item(main), mode % 2 == 0);
     });
-    calculate(mode, false, [&] {
+    calculate(mode, Items::replaced, [&] {
       added = Net().Route(web, FormatW(L"N%d", mode), {1.0}, main);
       Net().Crossing(added, {{L"ipspannum", L"1"}, {L"ipindist", L"0.5"}});
       Net().Lateral(added, {{L"laspannum", L"1"}, {L"laindist", L"0.5"}});

@@ -230,10 +230,23 @@ bool CProjectExplorerModel::BuildWebItems(doc::CHxDoc& document, uint32_t webId)
   aside.m_mode = m_mode;
   aside.m_bSpansByOrder = m_bSpansByOrder;
   aside.m_tree.SetExpandedIds(m_tree.ExpandedIds());
+  // A large web's progress window moves span by span through the build aside, then through the
+  // copy into the tree.
+  IdList spans;
+  store.GetSpanFromWeb(static_cast<int32_t>(webId), spans);
+  if (spans.size() > kProgressSpans) {
+    aside.m_buildProgress = GetUserInterface().CreateProgress(LoadPaneString(IDS_BUILDING_TREE));
+    aside.m_buildProgress->OfferNoCancel();
+    aside.m_buildProgress->SetRange(0, static_cast<int32_t>(std::min<size_t>(2 * spans.size(), INT32_MAX)));
+    aside.m_buildProgress->PeekAndPump();
+  }
   const TreeItem asideRoot = aside.Insert(kNoItem, std::wstring(), kImageProject, 0, kKindProject);
   const TreeItem built = aside.InsertWebBranch(document, *web, asideRoot);
+  m_buildProgress = std::move(aside.m_buildProgress);
+  m_buildSpans = aside.m_buildSpans;
   if (built != kNoItem && SameItems(aside, built, oldItem)) {
     TakeStates(aside, built, oldItem);
+    m_buildProgress.reset();
     m_host.SetWaitCursor(false);
     return true;
   }
@@ -250,6 +263,7 @@ bool CProjectExplorerModel::BuildWebItems(doc::CHxDoc& document, uint32_t webId)
   const TreeItem before = tree.GetPrevSiblingItem(oldItem);
   tree.DeleteItem(oldItem);
   if (built != kNoItem) CopyFrom(aside, built, root, before == kNoItem ? kInsertFirst : before);
+  m_buildProgress.reset();
   if (selectedId != 0) {
     if (const TreeItem again = m_tree.FindItemById(selectedId); again != kNoItem) tree.SelectItem(again);
   }
@@ -269,19 +283,10 @@ TreeItem CProjectExplorerModel::InsertWebBranch(doc::CHxDoc& document, CWeb& web
   if (webItem == kNoItem) return kNoItem;
   m_tree.SetBusy(true);
   m_buildSpans = 0;
-  IdList spans;
-  store.GetSpanFromWeb(key, spans);
-  if (spans.size() > kProgressSpans) {
-    m_buildProgress = GetUserInterface().CreateProgress(LoadPaneString(IDS_BUILDING_TREE));
-    m_buildProgress->OfferNoCancel();
-    m_buildProgress->SetRange(0, static_cast<int32_t>(std::min<size_t>(spans.size(), INT32_MAX)));
-    m_buildProgress->PeekAndPump();
-  }
   GatherCrossings(document, key);
   RecordPtrList<CRoute> routes;
   store.GetRouteObjectListFromWeb(key, routes, true, true);
   for (CRoute* route : routes) InsertRouteItem(document, route, disposal, web.GetObjectId(), webItem, m_mode, true);
-  m_buildProgress.reset();
   m_crossingsGathered = false;
   m_flowEnds.clear();
   m_crossingsBySpanId.clear();
@@ -335,6 +340,7 @@ TreeItem CProjectExplorerModel::CopyFrom(const CProjectExplorerModel& aside, Tre
   const TreeItem copy = Insert(parent, source.GetItemText(from), source.GetItemImage(from), source.GetItemData(from),
                                aside.m_tree.GetItemKind(from), after);
   if (copy == kNoItem) return kNoItem;
+  if (aside.m_tree.GetItemKind(from) == kKindSpan) StepBuildProgress();
   if (const int32_t overlay = source.GetItemOverlay(from); overlay != 0) Control().SetItemOverlay(copy, overlay);
   for (TreeItem each = source.GetChildItem(from); each != kNoItem; each = source.GetNextSiblingItem(each))
     CopyFrom(aside, each, copy, kInsertLast);

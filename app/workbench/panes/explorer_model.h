@@ -249,7 +249,7 @@ class CProjectExplorerModel {
   bool BuildWebItems(doc::CHxDoc& document, uint32_t webId);
   bool CanBuildWebAlone(doc::CHxDoc& document, uint32_t webId) const;
   // The web's branch as a rebuild makes it, last under `parent`; kNoItem when the display mode
-  // leaves the web out.
+  // leaves the web out. The progress window, if any, is the caller's.
   TreeItem InsertWebBranch(doc::CHxDoc& document, CWeb& web, TreeItem parent);
   // Whether the tree's branch at `to` carries the same items as `aside`'s at `from`: the same
   // objects, kinds and images, their children in the same order, none expanded that `aside`

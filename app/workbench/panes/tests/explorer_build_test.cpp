@@ -431,7 +431,8 @@ TEST_F(ExplorerCalculatedTest, TheProgressWindowCountsTheDesignedWebsSpans) {
   Calculated(small);
   EXPECT_TRUE(ui.positions.empty());
   EXPECT_EQ(ui.upper, 0);
-  // The large web's bar moves span by span through it; a rename that comes meanwhile waits.
+  // The large web's bar moves span by span through its build and its copy into the tree; a
+  // rename that comes meanwhile waits.
   ui.pumpToRunAt = 500;
   intptr_t answer = -1;
   ui.atPump = [&] {
@@ -442,10 +443,10 @@ TEST_F(ExplorerCalculatedTest, TheProgressWindowCountsTheDesignedWebsSpans) {
   };
   Calculated(big);
   EXPECT_EQ(answer, 0);
-  EXPECT_EQ(ui.upper, 1010);
+  EXPECT_EQ(ui.upper, 2020);
   EXPECT_EQ(ui.offeringCancel, 0);
-  ASSERT_EQ(ui.positions.size(), 1010u);
-  EXPECT_EQ(ui.positions.back(), 1010);
+  ASSERT_EQ(ui.positions.size(), 2020u);
+  for (size_t i = 0; i < ui.positions.size(); ++i) ASSERT_EQ(ui.positions[i], static_cast<int32_t>(i) + 1);
   EXPECT_EQ(m_control.Count(), 3u + 101u + 1u + 1012u * 3u);
   EXPECT_EQ(Text(small), L"Renamed");
 }

@@ -3,12 +3,17 @@
 # look on the project over a fresh user folder, opens Longitudinal design > Calculation from the
 # menu bar's keys and prints the seconds until the dialog is shown; then presses Calculate (the
 # dialog's default button) and prints the seconds until the dialog is gone and until the program
-# comes to rest (its CPU time last busy; the message pane has taken the run's last line by then).
-# Needs an X server (DISPLAY) and xdotool; run it on one of its own:
+# comes to rest (its CPU time last busy; the message pane has taken the run's last line by then),
+# with the longest time the main window did not answer from the key to rest (the window
+# manager's ping, tools/x-answer-probe.c, built here). Needs an X server (DISPLAY) and xdotool;
+# run it on one of its own:
 #
-#   tools/own-display.sh tools/calc-time.sh build/release/bin/DrainWright <project> [open-only]
+#   tools/own-display.sh tools/calc-time.sh build/release/bin/DrainWright <project> [open-only | <kept>]
 #
-# With "open-only" the dialog is cancelled instead of calculated. The projects are written by
+# With "open-only" the dialog is cancelled instead of calculated. With a file name the program
+# works on a copy of the project, saves it (Ctrl+S) once at rest and the saved file is kept under
+# that name, so that two builds' designs can be compared (they differ in the run's and the save's
+# date and time only). The projects are written by
 # dw_bench_solver_design_scan --write=<file.hxx> --spans=N; the scan's own time beside it is
 # BM_DesignScanBranched there (or the release DrainWright's run without its windows).
 set -u
@@ -19,7 +24,15 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
 fi
 project=$(realpath "$2")
 openOnly=${3:-}
+kept=""
+[ -n "$openOnly" ] && [ "$openOnly" != open-only ] && kept=$openOnly
 . "$(dirname "$0")/started-program.sh"
+work=$(mktemp -d)
+cc -O2 -o "$work/x-answer-probe" "$(dirname "$0")/x-answer-probe.c" -lX11 || exit 1
+if [ -n "$kept" ]; then
+  cp "$project" "$work/$(basename "$project")"
+  project="$work/$(basename "$project")"
+fi
 
 # The id of the shown window with exactly this name, or nothing.
 named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
@@ -32,6 +45,7 @@ frame() {
 }
 
 start_program "$1" -classic "$project"
+trap 'stop_program; rm -rf "$dir" "$work"' EXIT
 frame
 xdotool windowfocus --sync "$window"
 start=$(now_seconds)
@@ -56,6 +70,8 @@ if [ "$openOnly" = open-only ]; then
 fi
 
 xdotool windowfocus --sync "$dialog"
+"$work/x-answer-probe" "$window" 3600 200 20 >"$work/answers.txt" &
+probe=$!
 start=$(now_seconds)
 xdotool key Return
 gone=""
@@ -66,8 +82,21 @@ for _ in $(seq 1 60000); do
 done
 [ -n "$gone" ] || { echo "$0: the calculation dialog stayed" >&2; exit 1; }
 rest_moment 30
-printf 'Calculate: dialog gone after %.2f s, program at rest after %.2f s\n' \
-  "$(echo "$gone - $start" | bc -l)" "$(echo "$rest - $start" | bc -l)"
+kill -TERM "$probe"
+wait "$probe"
+printf 'Calculate: dialog gone after %.2f s, program at rest after %.2f s; the main window: %s\n' \
+  "$(echo "$gone - $start" | bc -l)" "$(echo "$rest - $start" | bc -l)" "$(cat "$work/answers.txt")"
 list_windows
+if [ -n "$kept" ]; then
+  stamp=$(stat -c %i "$project")
+  xdotool windowfocus --sync "$window" key ctrl+s
+  # The save replaces the file by a new one: another inode at the name.
+  for _ in $(seq 1 6000); do
+    [ -e "$project" ] && [ "$(stat -c %i "$project")" != "$stamp" ] && break
+    sleep 0.05
+  done
+  settle
+  cp "$project" "$kept"
+fi
 stop_program
 exit 0

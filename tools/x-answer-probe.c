@@ -3,7 +3,8 @@
  * another for a number of seconds and prints the longest wait for an answer and how many waits
  * were longer than a limit. A program busy in one event answers when that event is over, so the
  * longest wait is the longest time the window did not answer its events. Built by the measuring
- * scripts that use it (tools/explorer-hover.sh, tools/city-outputs.sh, tools/switcher-city.sh):
+ * scripts that use it (tools/explorer-hover.sh, tools/city-outputs.sh, tools/switcher-city.sh,
+ * tools/calc-time.sh):
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%s: no X server\n", argv[0]);
     return 1;
   }
+  struct sigaction action = {0};
+  action.sa_handler = stop;
+  sigaction(SIGTERM, &action, NULL);
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -69,7 +73,7 @@ int main(int argc, char** argv) {
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
     int got = 0;
-    while (!got) {
+    while (!got && !stopped) {
       while (!got && XPending(display) > 0) {
         XEvent reply;
         XNextEvent(display, &reply);

@@ -302,6 +302,9 @@ bool CDocFiles::OnOpenDocument(const std::wstring& path) {
   InitAfterOpen();
   IdList webs;
   m_curWebId = m_pObjectManager->GetWebIdList(webs) && !webs.empty() ? webs.front() : 0;
+  // Within the open: the first design of a web would otherwise pay for indexing every area set
+  // of the project.
+  m_pObjectManager->PrepareReferenceIndexes();
   if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
   m_bModified = false;
   m_readOnly = false;

@@ -877,10 +877,9 @@ namespace {
 // The open project as the shell's services ask about it (webs, current web, routes).
 class CProjectShellDocument : public dw::shell::IShellDocument {
  public:
-  std::vector<int32_t> GetWebIdList() const override {
-    dw::IdList ids;
-    if (CObjectManager* store = Store()) store->GetWebIdList(ids);
-    return {ids.begin(), ids.end()};
+  bool HasWebs() const override {
+    const CObjectManager* store = Store();
+    return store != nullptr && store->GetWebDb().GetCount() > 0;
   }
   int32_t GetCurrentWebId() const override {
     CHxDocument* doc = GetProjectDocument();

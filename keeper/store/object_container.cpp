@@ -185,6 +185,10 @@ const CReferenceIndex::EntryList& CObjectContainer::RecordsReferencing(int slot,
   return m_references ? m_references->Records(m_live, slot, key) : kNone;
 }
 
+void CObjectContainer::PrepareReferenceIndex() const {
+  if (m_references) m_references->Records(m_live, 0, 0);
+}
+
 uint64_t CObjectContainer::ReferenceVersion(int slot, int32_t key) const {
   return m_references ? m_references->Version(m_live, slot, key) : 0;
 }

@@ -106,6 +106,9 @@ class CObjectContainer {
   // The live records whose reference `slot` is `key`, in stored order (nothing without an index);
   // valid until the container or a reference next changes.
   const CReferenceIndex::EntryList& RecordsReferencing(int slot, int32_t key) const;
+  // Builds the index now when it is stale (a read, a clearing, a renumbering left it so), as the
+  // next question would.
+  void PrepareReferenceIndex() const;
   // See CReferenceIndex::Order (entries of RecordsReferencing only).
   uint32_t ReferenceOrder(const CReferenceIndex::Entry& entry) const noexcept { return m_references->Order(entry); }
   // Removes the record of an entry of RecordsReferencing (while nothing has changed since, the

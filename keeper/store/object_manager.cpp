@@ -30,6 +30,10 @@ void CObjectManager::Initialize() {
   m_routeChains.Clear();
 }
 
+void CObjectManager::PrepareReferenceIndexes() const {
+  for (const dw::CObjectContainer* container : m_containers) container->PrepareReferenceIndex();
+}
+
 std::string CObjectManager::CheckIndexes() const {
   for (const dw::CObjectContainer* container : m_containers) {
     const std::string difference = container->CheckReferenceIndex();

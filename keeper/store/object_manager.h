@@ -178,6 +178,9 @@ class CObjectManager : public dw::CObject {
   // route chains): an empty text when each agrees with a fresh walk of the records, else the
   // first difference. Tests run it after every operation.
   std::string CheckIndexes() const;
+  // Every container's index by reference built now where it is stale: the first question of a
+  // kind after an open would otherwise rebuild the index over the whole project.
+  void PrepareReferenceIndexes() const;
   // The counter plus one, without changing it.
   int32_t GetNextObjectId() const noexcept;
 

@@ -5,7 +5,7 @@ namespace dw::shell {
 
 bool ProjectHasWebs(const IDocumentPort& port) {
   const IShellDocument* doc = port.GetDocument();
-  return doc && !doc->GetWebIdList().empty();
+  return doc && doc->HasWebs();
 }
 
 bool IsWebSelected(const IDocumentPort& port, const IProjectTreeSelection* tree) {

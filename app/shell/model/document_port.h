@@ -1,6 +1,6 @@
 #pragma once
-// What the shell's services ask of the open project: whether there is one, its webs, its
-// current web and that web's routes. The project document answers through this port; until it
+// What the shell's services ask of the open project: whether there is one, whether it has webs,
+// its current web and that web's routes. The project document answers through this port; until it
 // exists, CNoDocumentPort stands in and reports no document, so every web command stays off.
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,9 @@ namespace dw::shell {
 class IShellDocument {
  public:
   virtual ~IShellDocument() = default;
-  virtual std::vector<int32_t> GetWebIdList() const = 0;
+  // Whether the store holds a web: asked at every update of the commands' states, so answered
+  // without listing the webs (a city has thousands).
+  virtual bool HasWebs() const = 0;
   virtual int32_t GetCurrentWebId() const = 0;
   virtual int32_t GetRouteCount(int32_t webId) const = 0;
 };

@@ -226,7 +226,7 @@ TEST(PlotSettings, ActivePlotterAsAnOutsideReaderSeesItAndTheMacroFileBackup) {
 class CRoutesDocument : public IShellDocument, public IDocumentPort, public IProjectTreeSelection {
  public:
   int32_t routes = 0;
-  std::vector<int32_t> GetWebIdList() const override { return {4}; }
+  bool HasWebs() const override { return true; }
   int32_t GetCurrentWebId() const override { return 4; }
   int32_t GetRouteCount(int32_t) const override { return routes; }
   IShellDocument* GetDocument() const override { return const_cast<CRoutesDocument*>(this); }

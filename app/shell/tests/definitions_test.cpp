@@ -218,7 +218,7 @@ class FakeDocument : public IShellDocument {
   std::vector<int32_t> webs;
   int32_t current = 0;
   int32_t routes = 0;
-  std::vector<int32_t> GetWebIdList() const override { return webs; }
+  bool HasWebs() const override { return !webs.empty(); }
   int32_t GetCurrentWebId() const override { return current; }
   int32_t GetRouteCount(int32_t webId) const override { return webId == current ? routes : 0; }
 };

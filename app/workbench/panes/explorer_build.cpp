@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "app/document/doc_network.h"
@@ -81,8 +82,23 @@ void CProjectExplorerModel::RebuildTree(doc::CHxDoc* document, int32_t mode, boo
     m_rebuildAgain = PendingRebuild{document, mode, focus, keepExpansion};
     return;
   }
+  RunBuild([&] { BuildTree(document, mode, focus, keepExpansion); });
+}
+
+void CProjectExplorerModel::RefreshWebItems(doc::CHxDoc* document, uint32_t webId) {
+  ForgetHover();  // the web's items are made again
+  if (m_building) {
+    m_rebuildAgain = PendingRebuild{document, m_mode, false, true};
+    return;
+  }
+  RunBuild([&] {
+    if (document == nullptr || !BuildWebItems(*document, webId)) BuildTree(document, m_mode, false, true);
+  });
+}
+
+void CProjectExplorerModel::RunBuild(const std::function<void()>& build) {
   m_building = true;
-  BuildTree(document, mode, focus, keepExpansion);
+  build();
   while (m_rebuildAgain) {
     const PendingRebuild again = *m_rebuildAgain;
     m_rebuildAgain.reset();
@@ -179,73 +195,157 @@ void CProjectExplorerModel::BuildTree(doc::CHxDoc* document, int32_t mode, bool 
   m_host.SetWaitCursor(false);
 }
 
-bool CProjectExplorerModel::RebuildWebItems(uint32_t webId) {
+bool CProjectExplorerModel::CanBuildWebAlone(doc::CHxDoc& document, uint32_t webId) const {
+  const ITreeControl& tree = Control();
+  CObjectManager* store = document.GetObjectManager();
+  const TreeItem root = tree.GetRootItem();
+  if (!tree.HasWindow() || store == nullptr || root == kNoItem || webId == 0) return false;
+  if (store->GetWebObjectOriginal(static_cast<int32_t>(webId)) == nullptr) return false;
+  const TreeItem item = m_tree.FindItemById(webId);
+  if (item == kNoItem || m_tree.GetItemKind(item) != kKindWeb || tree.GetParentItem(item) != root) return false;
+  // A rebuild numbers a web without an "order" by its place among the webs shown, which only
+  // the whole tree knows.
+  for (const CWeb* web : store->GetWebDb())
+    if (web->GetSubAttributeInt(L"order", 0) == 0) return false;
+  return true;
+}
+
+bool CProjectExplorerModel::BuildWebItems(doc::CHxDoc& document, uint32_t webId) {
+  if (!CanBuildWebAlone(document, webId)) return false;
   ITreeControl& tree = Control();
-  CObjectManager* store = m_doc != nullptr ? m_doc->GetObjectManager() : nullptr;
-  if (m_building || !tree.HasWindow() || store == nullptr) return false;
-  CWeb* web = store->GetWebObjectOriginal(static_cast<int32_t>(webId));
-  const TreeItem webItem = m_tree.FindItemById(webId);
-  if (web == nullptr || webItem == kNoItem || m_tree.GetItemKind(webItem) != kKindWeb) return false;
-  ForgetHover();  // the web's items are made again
-  m_building = true;
-  m_tree.SetBusy(true);
-  m_buildSpans = 0;
-  if (const int32_t spans = m_doc->Network().GetSpanCount(static_cast<int32_t>(webId));
-      spans > static_cast<int32_t>(kProgressSpans)) {
-    m_buildProgress = GetUserInterface().CreateProgress(LoadPaneString(IDS_BUILDING_TREE));
-    m_buildProgress->OfferNoCancel();
-    m_buildProgress->SetRange(0, spans);
-    m_buildProgress->PeekAndPump();
+  CObjectManager& store = *document.GetObjectManager();
+  CWeb* web = store.GetWebObjectOriginal(static_cast<int32_t>(webId));
+  const TreeItem root = tree.GetRootItem();
+  const TreeItem oldItem = m_tree.FindItemById(webId);
+  m_host.SetWaitCursor(true);
+  ++m_webBuilds;
+  // The branch is built aside as a rebuild would build it. Where it holds the same items as the
+  // tree's branch, only what differs (texts, marks, expansion) is set on the tree's own items:
+  // the toolkit's tree lays every row of the tree out again after an item is put in or taken
+  // out, which a city's hundreds of thousands of rows make felt.
+  CMemoryTreeControl asideControl;
+  IExplorerHost asideHost;
+  CProjectExplorerModel aside(asideControl, asideHost);
+  aside.m_doc = &document;
+  aside.m_mode = m_mode;
+  aside.m_bSpansByOrder = m_bSpansByOrder;
+  aside.m_tree.SetExpandedIds(m_tree.ExpandedIds());
+  // A large web's progress window moves span by span through the build aside, then through the
+  // copy into the tree.
+  IdList spans;
+  store.GetSpanFromWeb(static_cast<int32_t>(webId), spans);
+  if (spans.size() > kProgressSpans) {
+    aside.m_buildProgress = GetUserInterface().CreateProgress(LoadPaneString(IDS_BUILDING_TREE));
+    aside.m_buildProgress->OfferNoCancel();
+    aside.m_buildProgress->SetRange(0, static_cast<int32_t>(std::min<size_t>(2 * spans.size(), INT32_MAX)));
+    aside.m_buildProgress->PeekAndPump();
   }
-  const TreeItem selected = tree.GetSelectedItem();
-  const uint32_t selectedId = selected == kNoItem ? 0 : tree.GetItemData(selected);
-  // The selection is in the branch when the web is one of its ancestors (or the item itself).
-  bool selectedWithin = false;
-  for (TreeItem at = selected; at != kNoItem && !selectedWithin; at = tree.GetParentItem(at)) selectedWithin = at == webItem;
-  if (selectedWithin && selected != webItem) tree.SelectItem(webItem);
-  const bool wasExpanded = tree.IsExpanded(webItem);
-  for (TreeItem child = tree.GetChildItem(webItem); child != kNoItem;) {
-    const TreeItem next = tree.GetNextSiblingItem(child);
-    tree.DeleteItem(child);
-    child = next;
+  const TreeItem asideRoot = aside.Insert(kNoItem, std::wstring(), kImageProject, 0, kKindProject);
+  const TreeItem built = aside.InsertWebBranch(document, *web, asideRoot);
+  m_buildProgress = std::move(aside.m_buildProgress);
+  m_buildSpans = aside.m_buildSpans;
+  if (built != kNoItem && SameItems(aside, built, oldItem)) {
+    TakeStates(aside, built, oldItem);
+    m_buildProgress.reset();
+    m_host.SetWaitCursor(false);
+    return true;
   }
-  GatherCrossings(*m_doc);
-  const int32_t disposal = web->GetDisposalType();
-  RecordPtrList<CRoute> routes;
-  store->GetRouteObjectListFromWeb(static_cast<int32_t>(webId), routes, true, true);
-  for (CRoute* route : routes) InsertRouteItem(*m_doc, route, disposal, webId, webItem, m_mode, true);
-  bool webShown = true;
-  if (m_mode != 1) {
-    if (tree.ItemHasChildren(webItem)) {
-      // The web stays open as it was shown; its branch takes the expansion the person made.
-      if (wasExpanded) tree.Expand(webItem); else ExpandOrRestore(webItem, webId, true);
-    } else if (m_mode != 0) {
-      // A mode that shows only the webs with its objects: this one has none left.
-      tree.DeleteItem(webItem);
-      webShown = false;
+  // The selected item, when it lies in the branch, is found again by its id as a rebuild finds it.
+  uint32_t selectedId = 0;
+  if (const TreeItem selected = tree.GetSelectedItem(); selected != kNoItem) {
+    for (TreeItem at = selected; at != kNoItem && at != root; at = tree.GetParentItem(at)) {
+      if (at == oldItem) {
+        selectedId = tree.GetItemData(selected);
+        break;
+      }
     }
   }
-  if (selectedWithin && webShown && selectedId != 0) {
-    if (const TreeItem again = m_tree.FindItemById(selectedId, webItem); again != kNoItem) tree.SelectItem(again);
-  }
+  const TreeItem before = tree.GetPrevSiblingItem(oldItem);
+  tree.DeleteItem(oldItem);
+  if (built != kNoItem) CopyFrom(aside, built, root, before == kNoItem ? kInsertFirst : before);
   m_buildProgress.reset();
+  if (selectedId != 0) {
+    if (const TreeItem again = m_tree.FindItemById(selectedId); again != kNoItem) tree.SelectItem(again);
+  }
+  m_host.SetWaitCursor(false);
+  return true;
+}
+
+TreeItem CProjectExplorerModel::InsertWebBranch(doc::CHxDoc& document, CWeb& web, TreeItem parent) {
+  CObjectManager& store = *document.GetObjectManager();
+  const auto key = static_cast<int32_t>(web.GetObjectId());
+  IdList objects;
+  if (m_mode == 4 && !store.GetIntPosIdListFromWeb(key, objects)) return kNoItem;
+  if (m_mode == 5 && !store.GetLateralIdListFromWeb(key, objects)) return kNoItem;
+  if (m_mode == 6 && !store.GetGlChangeIdListFromWeb(key, objects)) return kNoItem;
+  const int32_t disposal = web.GetDisposalType();
+  const TreeItem webItem = InsertWebItem(&web, disposal, parent, false, false);
+  if (webItem == kNoItem) return kNoItem;
+  m_tree.SetBusy(true);
+  m_buildSpans = 0;
+  GatherCrossings(document, key);
+  RecordPtrList<CRoute> routes;
+  store.GetRouteObjectListFromWeb(key, routes, true, true);
+  for (CRoute* route : routes) InsertRouteItem(document, route, disposal, web.GetObjectId(), webItem, m_mode, true);
   m_crossingsGathered = false;
   m_flowEnds.clear();
   m_crossingsBySpanId.clear();
   m_crossingsBySpanNo.clear();
   m_tree.SetBusy(false);
-  m_building = false;
-  // What came while the progress window let the events run, as after a whole rebuild.
-  if (m_rebuildAgain) {
-    const PendingRebuild again = *m_rebuildAgain;
-    m_rebuildAgain.reset();
-    RebuildTree(again.document, again.mode, again.focus, again.keepExpansion);
-  } else {
-    const std::vector<shell::CShellMessage> held = std::move(m_heldMessages);
-    m_heldMessages.clear();
-    for (const shell::CShellMessage& message : held) OnShellMessage(message);
+  if (m_mode != 1) {
+    if (Control().ItemHasChildren(webItem)) {
+      ExpandOrRestore(webItem, web.GetObjectId(), true);
+    } else if (m_mode != 0) {
+      Control().DeleteItem(webItem);
+      return kNoItem;
+    }
   }
-  return true;
+  return webItem;
+}
+
+bool CProjectExplorerModel::SameItems(const CProjectExplorerModel& aside, TreeItem from, TreeItem to) const {
+  const ITreeControl& source = aside.Control();
+  const ITreeControl& tree = Control();
+  if (source.GetItemData(from) != tree.GetItemData(to) || aside.m_tree.GetItemKind(from) != m_tree.GetItemKind(to) ||
+      source.GetItemImage(from) != tree.GetItemImage(to))
+    return false;
+  // The toolkit's tree lays the whole tree out at once at each item collapsed: the branch is
+  // put in anew instead, its items collapsed from the start, and laid out once.
+  if (!source.IsExpanded(from) && tree.IsExpanded(to)) return false;
+  TreeItem child = tree.GetChildItem(to);
+  for (TreeItem each = source.GetChildItem(from); each != kNoItem; each = source.GetNextSiblingItem(each)) {
+    if (child == kNoItem || !SameItems(aside, each, child)) return false;
+    child = tree.GetNextSiblingItem(child);
+  }
+  return child == kNoItem;
+}
+
+void CProjectExplorerModel::TakeStates(const CProjectExplorerModel& aside, TreeItem from, TreeItem to) {
+  const ITreeControl& source = aside.Control();
+  ITreeControl& tree = Control();
+  if (const std::wstring text = source.GetItemText(from); text != tree.GetItemText(to)) tree.SetItemText(to, text);
+  if (const int32_t overlay = source.GetItemOverlay(from); overlay != tree.GetItemOverlay(to))
+    tree.SetItemOverlay(to, overlay);
+  TreeItem child = tree.GetChildItem(to);
+  for (TreeItem each = source.GetChildItem(from); each != kNoItem; each = source.GetNextSiblingItem(each)) {
+    TakeStates(aside, each, child);
+    child = tree.GetNextSiblingItem(child);
+  }
+  if (source.IsExpanded(from) && !tree.IsExpanded(to)) tree.Expand(to);
+}
+
+TreeItem CProjectExplorerModel::CopyFrom(const CProjectExplorerModel& aside, TreeItem from, TreeItem parent,
+                                         TreeItem after) {
+  const ITreeControl& source = aside.Control();
+  const TreeItem copy = Insert(parent, source.GetItemText(from), source.GetItemImage(from), source.GetItemData(from),
+                               aside.m_tree.GetItemKind(from), after);
+  if (copy == kNoItem) return kNoItem;
+  if (aside.m_tree.GetItemKind(from) == kKindSpan) StepBuildProgress();
+  if (const int32_t overlay = source.GetItemOverlay(from); overlay != 0) Control().SetItemOverlay(copy, overlay);
+  for (TreeItem each = source.GetChildItem(from); each != kNoItem; each = source.GetNextSiblingItem(each))
+    CopyFrom(aside, each, copy, kInsertLast);
+  if (source.IsExpanded(from)) Control().Expand(copy);
+  return copy;
 }
 
 bool CProjectExplorerModel::IsFlowEnd(doc::CHxDoc& document, uint32_t webId, uint32_t nodeId) {
@@ -263,18 +363,34 @@ void CProjectExplorerModel::StepBuildProgress() {
   m_buildProgress->PeekAndPump();
 }
 
-void CProjectExplorerModel::GatherCrossings(doc::CHxDoc& document) {
+void CProjectExplorerModel::GatherCrossings(doc::CHxDoc& document, int32_t webId) {
   m_crossingsBySpanId.clear();
   m_crossingsBySpanNo.clear();
   CObjectManager& store = *document.GetObjectManager();
   RecordPtrList<CIntPos> all;
   store.GetIntPosObjectListAll(all);
+  // For one web, a point is placed only when it can come to lie on the web's spans: on one of
+  // its routes, or bound to one of its spans (the placing by distance walks the route).
+  std::unordered_set<int32_t> webRoutes;
+  if (webId != 0) {
+    IdList routes;
+    store.GetRouteIdList(webId, routes);
+    webRoutes.insert(routes.begin(), routes.end());
+  }
+  const auto onWeb = [&](const CIntPos& point) {
+    if (webId == 0) return true;
+    for (const uint32_t linked : {point.GetObj1Id(), point.GetObj2Id()})
+      if (webRoutes.count(static_cast<int32_t>(linked)) != 0) return true;
+    const CSpan* bound = store.GetSpanObjectOriginal(point.GetSubAttributeInt(L"ipspanid", 0));
+    return bound != nullptr && webRoutes.count(static_cast<int32_t>(bound->GetRouteId())) != 0;
+  };
   size_t order = 0;
   // The same placing as the document's per-span list: bound to a span, by span number (an
   // outside number means the last span), or by distance along the route.
   std::unordered_map<int32_t, int32_t> spanCounts;
   for (CIntPos* point : all) {
     ++order;
+    if (!onWeb(*point)) continue;
     const auto first = static_cast<int32_t>(point->GetObj1Id());
     const auto second = static_cast<int32_t>(point->GetObj2Id());
     int32_t route = 0;
@@ -328,13 +444,13 @@ TreeItem CProjectExplorerModel::InsertProjectItem(const CProject* project, bool 
 }
 
 TreeItem CProjectExplorerModel::InsertWebItem(const CWeb* web, int32_t disposalType, TreeItem parent, bool select,
-                                              bool focus) {
+                                              bool focus, TreeItem after) {
   if (!Control().HasWindow() || web == nullptr) return kNoItem;
   if (parent == kNoItem) parent = Control().GetRootItem();
   if (parent == kNoItem) return kNoItem;
   const int32_t image = disposalType < 0 ? kImageWeb : LevelImage(kImageWeb, disposalType);
   const TreeItem item =
-      Insert(parent, Or(web->GetSubAttribute(L"webname"), 2825), image, web->GetObjectId(), kKindWeb);
+      Insert(parent, Or(web->GetSubAttribute(L"webname"), 2825), image, web->GetObjectId(), kKindWeb, after);
   if (item != kNoItem && select) Control().SelectItem(item);
   if (item != kNoItem && focus && m_host.MayTakeFocus()) m_host.ActivatePane();
   return item;

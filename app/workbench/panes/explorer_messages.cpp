@@ -151,10 +151,9 @@ intptr_t CProjectExplorerModel::OnShellMessage(const shell::CShellMessage& messa
     case WM_SECTION_CATALOGUE_CHANGED:
       return OnSectionCatalogueChanged();
     case WM_CALCULATION_DONE:
+      // A calculation designs the document's current web: its branch alone is made again.
       if (!tree.HasWindow()) return 0;
-      // A calculation that names its web changed that web's items only.
-      if (id != 0 && RebuildWebItems(id)) return 1;
-      RebuildTree(m_doc, m_mode, false, true);
+      RefreshWebItems(m_doc, m_doc != nullptr ? static_cast<uint32_t>(m_doc->GetCurWebId()) : 0);
       return 1;
     case WM_OBJECT_SELECTED: {
       if (!m_bLinkView || message.sender == m_handle) return 0;

@@ -126,16 +126,18 @@ class CProjectExplorerModel {
 
   // ---- building (rebuild, inserts) ----
   void RebuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion);
-  // One web's branch built again from the store (its routes, their spans and what lies on them,
-  // with their states), the rest of the tree left as it is: what a change confined to one web
-  // (its calculation, say) asks of the explorer, at the cost of that web. The expansion the
-  // person made and the selection are kept as a whole rebuild keeps them. False, and nothing
-  // changed, when the web has no item (or the tree is being built).
-  bool RebuildWebItems(uint32_t webId);
-  // How many times the tree was built from a project (for the tests).
+  // The web's branch made again from the store in its place, the rest of the tree left as it
+  // is: a calculation changes one web. Its expansion is kept and its selected item found again;
+  // a tree the branch cannot be placed in alone (no item of the web, a web not yet numbered, a
+  // rebuild under way) is rebuilt whole instead, expansion kept.
+  void RefreshWebItems(doc::CHxDoc* document, uint32_t webId);
+  // How many times the tree was built from a project, and one web's branch in its place (for
+  // the tests).
   uint64_t ProjectBuilds() const noexcept { return m_projectBuilds; }
+  uint64_t WebBuilds() const noexcept { return m_webBuilds; }
   TreeItem InsertProjectItem(const CProject* project, bool select, bool focus);
-  TreeItem InsertWebItem(const CWeb* web, int32_t disposalType, TreeItem parent, bool select, bool focus);
+  TreeItem InsertWebItem(const CWeb* web, int32_t disposalType, TreeItem parent, bool select, bool focus,
+                         TreeItem after = kInsertLast);
   TreeItem InsertRouteItem(doc::CHxDoc& document, CRoute* route, int32_t disposalType, uint32_t webId, TreeItem webItem,
                            int32_t mode, bool keepExpansion);
   // The house connections and change points of the route walked, placed on its spans in one pass
@@ -232,16 +234,33 @@ class CProjectExplorerModel {
   void Repaint() {}
 
   // The crossings of the whole store by the span they lie on, gathered once per rebuild (the
-  // document's per-span list walks every crossing of the store). Entries keep the store's order.
+  // document's per-span list walks every crossing of the store); with a web, only those that can
+  // lie on its spans. Entries keep the store's order.
   struct CrossingOnSpan {
     size_t order;
     CInters* facility;
     CIntPos* point;
   };
-  void GatherCrossings(doc::CHxDoc& document);
+  void GatherCrossings(doc::CHxDoc& document, int32_t webId = 0);
   std::vector<CrossingOnSpan> CrossingsOf(const CSpan& span) const;
   // The rebuild itself; RebuildTree runs it once more when a rebuild was asked for during it.
   void BuildTree(doc::CHxDoc* document, int32_t mode, bool focus, bool keepExpansion);
+  // One web's branch in its place; false, the tree untouched, when it cannot be done alone.
+  bool BuildWebItems(doc::CHxDoc& document, uint32_t webId);
+  bool CanBuildWebAlone(doc::CHxDoc& document, uint32_t webId) const;
+  // The web's branch as a rebuild makes it, last under `parent`; kNoItem when the display mode
+  // leaves the web out. The progress window, if any, is the caller's.
+  TreeItem InsertWebBranch(doc::CHxDoc& document, CWeb& web, TreeItem parent);
+  // Whether the tree's branch at `to` carries the same items as `aside`'s at `from`: the same
+  // objects, kinds and images, their children in the same order, none expanded that `aside`
+  // shows collapsed.
+  bool SameItems(const CProjectExplorerModel& aside, TreeItem from, TreeItem to) const;
+  // `aside`'s texts, marks and expansions set on the tree's own items of the same branch.
+  void TakeStates(const CProjectExplorerModel& aside, TreeItem from, TreeItem to);
+  // `aside`'s branch copied under `parent` after `after`.
+  TreeItem CopyFrom(const CProjectExplorerModel& aside, TreeItem from, TreeItem parent, TreeItem after);
+  // Runs a build with the messages that come meanwhile held, then any rebuild asked for meanwhile.
+  void RunBuild(const std::function<void()>& build);
   struct PendingRebuild {
     doc::CHxDoc* document;
     int32_t mode;
@@ -250,6 +269,7 @@ class CProjectExplorerModel {
   };
   bool m_building = false;
   uint64_t m_projectBuilds = 0;
+  uint64_t m_webBuilds = 0;
   std::optional<PendingRebuild> m_rebuildAgain;
   std::vector<shell::CShellMessage> m_heldMessages;
   // The progress window of a rebuild of a large project, moved span by span.

@@ -35,6 +35,7 @@ class CProjectExplorerTree : public ITreeListener {
   bool IsExpandedId(uint32_t id) const;
   const std::list<uint32_t>& ExpandedIds() const { return m_expandedIds; }
   void ClearExpandedIds() { m_expandedIds.clear(); }
+  void SetExpandedIds(const std::list<uint32_t>& ids) { m_expandedIds = ids; }
   bool IsBusy() const { return m_busy; }
   void SetBusy(bool busy) { m_busy = busy; }
 

@@ -1,5 +1,6 @@
 // The explorer's rebuild: display modes, web numbering, labels, and the checks with their
 // overlays.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -98,62 +99,6 @@ TEST_F(ExplorerBuildTest, KeepExpansionRestoresThePersonsItemsAndTheSelection) {
   EXPECT_FALSE(m_control.IsExpanded(Item(r1)));
   EXPECT_FALSE(m_control.IsExpanded(Item(Net().Spans(r1)[0])));
   EXPECT_EQ(m_control.GetSelectedItem(), Item(r2));
-}
-
-// A calculation that names its web builds that web's branch again from the store: the branch
-// comes out as a whole rebuild would make it (a route added, a span's check failing now), with
-// the person's expansion and the selection kept, while the other web's items stay the very same
-// items. One that names no web, or not a web, rebuilds the whole tree.
-TEST_F(ExplorerBuildTest, ACalculationOfOneWebBuildsThatWebsBranchAgainOnly) {
-  const int32_t north = Net().Web(L"North");
-  const int32_t r1 = Net().Route(north, L"1", {3.0, 4.0});
-  const int32_t r2 = Net().Route(north, L"2", {5.0}, r1);
-  const int32_t south = Net().Web(L"South");
-  const int32_t s1 = Net().Route(south, L"A", {6.0, 7.0});
-  Rebuild(0);
-  m_control.UserExpand(Item(r1), false);
-  m_control.UserExpand(Item(r2), true);
-  const int32_t selectedSpan = Net().Spans(r2)[0];
-  m_control.SelectItem(Item(selectedSpan));
-  const std::vector<TreeItem> southItems = {Item(south), Item(s1), Item(Net().Spans(s1)[0]), Item(Net().Spans(s1)[1])};
-  const uint64_t builds = m_explorer.ProjectBuilds();
-
-  const int32_t r3 = Net().Route(north, L"3", {2.0}, r1);
-  SpanRecord(Net().Spans(r1)[1])->WriteSubAttribute(L"splength", L"0.000005");
-  const auto calculated = [&](uint32_t id) {
-    shell::CShellMessage message(shell::WM_CALCULATION_DONE);
-    message.objectId = id;
-    return m_explorer.OnShellMessage(message);
-  };
-  EXPECT_EQ(calculated(static_cast<uint32_t>(north)), 1);
-  EXPECT_EQ(m_explorer.ProjectBuilds(), builds) << "the whole tree was built again";
-  ASSERT_NE(Item(r3), kNoItem) << m_control.Dump();
-  EXPECT_EQ(m_control.GetItemOverlay(Item(Net().Spans(r1)[1])), 1);
-  EXPECT_FALSE(m_control.IsExpanded(Item(r1)));
-  EXPECT_TRUE(m_control.IsExpanded(Item(r2)));
-  EXPECT_TRUE(m_control.IsExpanded(Item(north)));
-  EXPECT_EQ(m_control.GetSelectedItem(), Item(selectedSpan));
-  EXPECT_EQ((std::vector<TreeItem>{Item(south), Item(s1), Item(Net().Spans(s1)[0]), Item(Net().Spans(s1)[1])}), southItems);
-  // The same tree as a whole rebuild that keeps the expansion.
-  const std::wstring branchBuilt = m_control.Dump();
-  const TreeItem shortSpan = Item(Net().Spans(r1)[1]);
-  CMemoryTreeControl whole;
-  CRecordingHost host;
-  CProjectExplorerModel wholeExplorer(whole, host);
-  wholeExplorer.SetDocument(m_doc.get());
-  wholeExplorer.RebuildTree(m_doc.get(), 0, false, false);
-  EXPECT_EQ(whole.Dump(), branchBuilt);
-  EXPECT_EQ(whole.Count(), m_control.Count());
-  EXPECT_EQ(m_control.GetItemOverlay(shortSpan), 1);
-
-  for (const uint32_t id : {0u, static_cast<uint32_t>(r1), 987654u}) {
-    SCOPED_TRACE(id);
-    const uint64_t before = m_explorer.ProjectBuilds();
-    EXPECT_EQ(calculated(id), 1);
-    EXPECT_EQ(m_explorer.ProjectBuilds(), before + 1);
-    EXPECT_EQ(m_control.Dump(), branchBuilt);
-    EXPECT_EQ(m_control.GetSelectedItem(), Item(selectedSpan));
-  }
 }
 
 TEST_F(ExplorerBuildTest, SpanLengthCheckDiffersBetweenInsertionAndRecheck) {
@@ -331,6 +276,179 @@ TEST_F(ExplorerBuildTest, ALargeRebuildMovesItsProgressAndHoldsWhatCameMeanwhile
   // message was handled after the last rebuild.
   EXPECT_EQ(m_control.Count(), 2u + 101u + 1010u * 3u);
   EXPECT_EQ(Text(web), L"Renamed");
+}
+
+// The end of a calculation: the designed web's branch is made again in its place and every other
+// item is left as it was.
+class ExplorerCalculatedTest : public ExplorerBuildTest {
+ protected:
+  intptr_t Calculated(int32_t webId) {
+    m_doc->SetCurWebId(webId);
+    return m_explorer.OnShellMessage(shell::CShellMessage(shell::WM_CALCULATION_DONE));
+  }
+  // The item and its branch as lines: each item's text, image and overlay, "+" expanded, "*"
+  // selected.
+  std::wstring Shown(TreeItem item) const {
+    std::wstring out;
+    const std::function<void(TreeItem, size_t)> line = [&](TreeItem at, size_t depth) {
+      out += std::wstring(depth * 2, L' ') + m_control.GetItemText(at) +
+             FormatW(L" %d/%d", m_control.GetItemImage(at), m_control.GetItemOverlay(at)) +
+             (m_control.IsExpanded(at) ? L" +" : L"") + (m_control.GetSelectedItem() == at ? L" *" : L"") + L"\n";
+      for (TreeItem c = m_control.GetChildItem(at); c != kNoItem; c = m_control.GetNextSiblingItem(c)) line(c, depth + 1);
+    };
+    if (item != kNoItem) line(item, 0);
+    return out;
+  }
+  // The items outside the branch, in pre-order (the tree's handles are never reused).
+  std::vector<TreeItem> ItemsOutside(TreeItem branch) const {
+    std::vector<TreeItem> items;
+    const std::function<void(TreeItem)> walk = [&](TreeItem at) {
+      for (; at != kNoItem; at = m_control.GetNextSiblingItem(at)) {
+        if (at == branch) continue;
+        items.push_back(at);
+        walk(m_control.GetChildItem(at));
+      }
+    };
+    walk(m_control.GetRootItem());
+    return items;
+  }
+};
+
+TEST_F(ExplorerCalculatedTest, OnlyTheDesignedWebIsMadeAgainAndAsARebuildWouldMakeIt) {
+  const int32_t first = Net().Web(L"First");
+  const int32_t firstRoute = Net().Route(first, L"F1", {1.0, 2.0});
+  const int32_t web = Net().Web(L"Designed");
+  const int32_t main = Net().Route(web, L"M", {3.0, 4.0, 5.0});
+  const int32_t branch = Net().Route(web, L"B", {2.0, 2.0}, main);
+  const int32_t last = Net().Web(L"Last");
+  const int32_t lastRoute = Net().Route(last, L"L1", {5.0});
+  // Something of every kind in each web, so that every mode shows all three.
+  for (const int32_t route : {firstRoute, main, branch, lastRoute}) {
+    Net().Crossing(route, {{L"ipspannum", L"1"}, {L"ipindist", L"0.5"}, {L"ipouttext", L"Gas"}});
+    Net().Lateral(route, {{L"laspannum", L"1"}, {L"laindist", L"0.5"}, {L"laouttext", L"House"}});
+    Net().GlChange(route, {{L"glspannum", L"1"}, {L"glindist", L"0.5"}, {L"glouttext", L"Step"}});
+  }
+  const std::vector<int32_t>& spans = Net().Spans(main);
+  // One calculation after the project's edit: the designed web's branch shown as a whole rebuild
+  // that keeps the expansion shows it, every item of the other webs the very item it was, shown
+  // as it was, and the selection where it was. The web's own items are its old ones (kept) or
+  // new ones (replaced).
+  enum class Items { kept, replaced, either };
+  const auto calculate = [&](int32_t mode, Items items, const std::function<void()>& edit) {
+    m_control.SelectItem(Item(spans[0]));
+    edit();
+    const std::vector<TreeItem> outside = ItemsOutside(Item(web));
+    const std::vector<TreeItem> all = ItemsOutside(kNoItem);
+    const std::wstring lastShown = Shown(Item(last));
+    const uint64_t wholeBuilds = m_explorer.ProjectBuilds();
+    const uint64_t webBuilds = m_explorer.WebBuilds();
+    EXPECT_EQ(Calculated(web), 1);
+    EXPECT_EQ(m_explorer.ProjectBuilds(), wholeBuilds);
+    EXPECT_EQ(m_explorer.WebBuilds(), webBuilds + 1);
+    EXPECT_EQ(ItemsOutside(Item(web)), outside) << m_control.Dump();
+    EXPECT_EQ(Shown(Item(last)), lastShown);
+    EXPECT_EQ(m_control.GetNextSiblingItem(Item(web)), Item(last));
+    if (items == Items::kept) EXPECT_EQ(ItemsOutside(kNoItem), all);
+    if (items == Items::replaced) EXPECT_GT(Item(web), *std::max_element(outside.begin(), outside.end()));
+    EXPECT_EQ(m_control.GetSelectedItem(), Item(spans[0]));
+    const std::wstring refreshed = Shown(Item(web));
+    m_explorer.RebuildTree(m_doc.get(), mode, false, true);
+    EXPECT_EQ(refreshed, Shown(Item(web)));
+  };
+  int32_t added = 0;
+  for (const int32_t mode : {0, 1, 2, 3, 4, 5, 6, 7}) {
+    SCOPED_TRACE(mode);
+    Rebuild(mode);
+    // The person's own expansion in the designed web.
+    if (Item(branch) != kNoItem) m_control.UserExpand(Item(branch), false);
+    if (Item(web) != kNoItem) m_control.UserExpand(Item(web), true);
+    // The first run after the rebuild closes the items the program opened and the person did
+    // not; a run that renumbers a manhole and finds a span failing its length check (or passing
+    // it again) changes texts and marks only; one that adds a route, the web's items.
+    calculate(mode, Items::either, [] {});
+    calculate(mode, Items::kept, [&] {
+      const auto node = static_cast<int32_t>(SpanRecord(spans[1])->GetUpperNodeId());
+      Store().GetNodeObjectOriginal(node)->WriteSubAttribute(L"mholeno", FormatW(L"MH-%d", mode));
+      SpanRecord(spans[2])->WriteSubAttribute(L"splength", mode % 2 == 0 ? L"0" : L"5.000");
+    });
+    calculate(mode, Items::replaced, [&] {
+      added = Net().Route(web, FormatW(L"N%d", mode), {1.0}, main);
+      Net().Crossing(added, {{L"ipspannum", L"1"}, {L"ipindist", L"0.5"}});
+      Net().Lateral(added, {{L"laspannum", L"1"}, {L"laindist", L"0.5"}});
+      Net().GlChange(added, {{L"glspannum", L"1"}, {L"glindist", L"0.5"}});
+    });
+    EXPECT_NE(Item(added), kNoItem);
+  }
+}
+
+TEST_F(ExplorerCalculatedTest, TheWholeTreeIsRebuiltWhereTheWebCannotBePlacedAlone) {
+  const int32_t first = Net().Web(L"First");
+  Net().Route(first, L"F1", {1.0});
+  const int32_t web = Net().Web(L"Designed");
+  const int32_t route = Net().Route(web, L"R", {2.0, 3.0});
+  Rebuild(4);
+  ASSERT_EQ(Item(web), kNoItem);
+  // Not in the tree: the web gains a crossing in the run and a rebuild places it.
+  Net().Crossing(route, {{L"ipspannum", L"2"}, {L"ipindist", L"1.0"}, {L"ipouttext", L"Water"}});
+  uint64_t wholeBuilds = m_explorer.ProjectBuilds();
+  EXPECT_EQ(Calculated(web), 1);
+  EXPECT_EQ(m_explorer.ProjectBuilds(), wholeBuilds + 1);
+  EXPECT_EQ(Children(Item(Net().Spans(route)[1])), std::vector<std::wstring>{L"Water"});
+  // Its last crossing gone, the web leaves the crossings' tree without a rebuild.
+  RecordPtrList<CIntPos> crossings;
+  Store().GetIntPosObjectListFromWeb(web, crossings);
+  ASSERT_EQ(crossings.size(), 1u);
+  Store().DeleteIntPosObject(static_cast<int32_t>(crossings.front()->GetObjectId()));
+  wholeBuilds = m_explorer.ProjectBuilds();
+  Calculated(web);
+  EXPECT_EQ(m_explorer.ProjectBuilds(), wholeBuilds);
+  EXPECT_EQ(Item(web), kNoItem) << m_control.Dump();
+  // A web that was never numbered takes its number from its place among the webs shown (those
+  // without a number first), which only a whole rebuild knows.
+  Rebuild(0);
+  const int32_t added = Net().Web(L"Added");
+  Store().GetWebObjectOriginal(added)->DeleteSubAttribute(L"order");
+  Calculated(web);
+  EXPECT_EQ(m_explorer.ProjectBuilds(), wholeBuilds + 2);
+  EXPECT_EQ(Store().GetWebObjectOriginal(added)->GetSubAttribute(L"order"), L"1");
+  // No current web: the same.
+  Calculated(0);
+  EXPECT_EQ(m_explorer.ProjectBuilds(), wholeBuilds + 3);
+}
+
+TEST_F(ExplorerCalculatedTest, TheProgressWindowCountsTheDesignedWebsSpans) {
+  const int32_t big = Net().Web(L"Big");
+  for (int i = 0; i < 101; ++i) Net().Route(big, FormatW(L"%d", i + 1), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  const int32_t small = Net().Web(L"Small");
+  Net().Route(small, L"S", {1.0, 1.0});
+  CPumpingUserInterface ui;
+  const CUserInterfaceScope scope(ui);
+  Rebuild(0);
+  ui.positions.clear();
+  ui.upper = 0;
+  ui.pumps = 0;
+  // A web of two spans in a project of a thousand shows none.
+  Calculated(small);
+  EXPECT_TRUE(ui.positions.empty());
+  EXPECT_EQ(ui.upper, 0);
+  // The large web's bar moves span by span through its build and its copy into the tree; a
+  // rename that comes meanwhile waits.
+  ui.pumpToRunAt = 500;
+  intptr_t answer = -1;
+  ui.atPump = [&] {
+    shell::CShellMessage renamed(shell::WM_WEB_TEXT);
+    renamed.objectId = static_cast<uint32_t>(small);
+    renamed.text = L"Renamed";
+    answer = m_explorer.OnShellMessage(renamed);
+  };
+  Calculated(big);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(ui.upper, 2020);
+  EXPECT_EQ(ui.offeringCancel, 0);
+  ASSERT_EQ(ui.positions.size(), 2020u);
+  for (size_t i = 0; i < ui.positions.size(); ++i) ASSERT_EQ(ui.positions[i], static_cast<int32_t>(i) + 1);
+  EXPECT_EQ(m_control.Count(), 3u + 101u + 1u + 1012u * 3u);
+  EXPECT_EQ(Text(small), L"Renamed");
 }
 
 TEST(ExplorerOverlay, FirstFailedCheckDecidesOverlayAndMessage) {

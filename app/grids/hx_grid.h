@@ -85,7 +85,8 @@ struct HxPreparedValue {
 
 class CHxGrid : public CUGCtrl {
  public:
-  // Measures a text in the grid font: width and height, without margins.
+  // Measures a text in the grid font: width and height, without margins; a text of several lines
+  // is as wide as its widest line (as the toolkit measures it).
   using TextMeasure = std::function<std::pair<int, int>(const std::wstring&)>;
 
   CHxGrid();
@@ -214,6 +215,10 @@ class CHxGrid : public CUGCtrl {
   void RenumberRowNumberColumn(long firstRow, bool downward);
   void ShiftRowOrders(int lowestOrder, int delta, const void* skip);
   std::pair<int, int> MeasureCellText(const std::wstring& text, int marginClass) const;
+  // The width of the widest of the texts with the margins, 0 for none: one measure of the texts
+  // as the lines of one text, which the toolkit measures line by line in one drawing context (a
+  // list of every web's names, measured text by text, made a new context for each).
+  int WidestCellText(const std::vector<std::wstring>& texts, int marginClass) const;
   int AutoFitColumns();
   // Widens the column whose heading shows the sort arrow to its heading text and the arrow
   // (setting a sort column does).

@@ -148,6 +148,19 @@ std::pair<int, int> CHxGrid::MeasureCellText(const std::wstring& text, int margi
   return {size.first + 2 * margin.first, size.second + 2 * margin.second};
 }
 
+int CHxGrid::WidestCellText(const std::vector<std::wstring>& texts, int marginClass) const {
+  if (texts.empty()) return 0;
+  std::size_t length = texts.size();
+  for (const std::wstring& text : texts) length += text.size();
+  std::wstring lines;
+  lines.reserve(length);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) lines += L'\n';
+    lines += texts[i];
+  }
+  return MeasureCellText(lines, marginClass).first;
+}
+
 // One pass over the cells row by row (a row's cells are kept together, so a column-by-column
 // walk would fetch every row once per column), each text read where it is kept and copied only
 // when it has blanks to trim; the window is redrawn once at the end, not per row.

@@ -51,7 +51,10 @@ void CProfileAreaGrid::OnSetup() {
   // The web names are half as wide again as the widest of them.
   if (const int webCol = FindColumn(IDS_LG_WEB_NAME); webCol >= 0) {
     int widest = GetColWidth(webCol);
-    for (const CKeyValue& web : m_webs) widest = std::max(widest, MeasureCellText(web.GetValueRef(), 3).first);
+    std::vector<std::wstring> names;
+    names.reserve(m_webs.size());
+    for (const CKeyValue& web : m_webs) names.push_back(web.GetValueRef());
+    widest = std::max(widest, WidestCellText(names, 3));
     SetColWidth(webCol, widest * 3 / 2);
   }
   SetNumberRows(static_cast<long>(m_rows.size()));

@@ -80,7 +80,10 @@ void CProfileLayoutGrid::OnSetup() {
   // The web names are as wide as the widest of them, with room for the drop button.
   if (const int webCol = FindColumn(IDS_LG_WEB_NAME); webCol >= 0) {
     int widest = GetColWidth(webCol);
-    for (const CKeyValue& web : m_webs) widest = std::max(widest, MeasureCellText(web.GetValueRef(), 3).first);
+    std::vector<std::wstring> names;
+    names.reserve(m_webs.size());
+    for (const CKeyValue& web : m_webs) names.push_back(web.GetValueRef());
+    widest = std::max(widest, WidestCellText(names, 3));
     SetColWidth(webCol, widest + 100);
   }
   // The two fixed lists keep room for their drop button beside the widest entry.

@@ -67,9 +67,8 @@ void ZunSetupDefault(CZunGrid& grid, _COLATTRIBUTE& column, int col, const std::
     // entry is whole beside it.
     constexpr int kDropButtonRoom = 18;
     int widest = grid.GetColWidth(col);
-    for (const std::wstring& e : column.entryList) {
-      widest = std::max(widest, grid.MeasureCellText(e, 3).first + kDropButtonRoom);
-    }
+    if (!column.entryList.empty())
+      widest = std::max(widest, grid.WidestCellText(column.entryList, 3) + kDropButtonRoom);
     if (widest > grid.GetColWidth(col)) grid.SetColWidth(col, widest);
   }
   if (button) {

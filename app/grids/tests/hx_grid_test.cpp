@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/grids/hx_grid.h"
+#include "test_support/char_cell_measure.h"
 #include "app/grids/hx_grid_menu.h"
 #include "base/app/user_interface.h"
 #include "base/tests/locale_helper.h"
@@ -369,7 +370,7 @@ TEST_F(HxGridFixture, EscKeepsALockedHighlight) {
 }
 
 TEST_F(HxGridFixture, ColumnsGrowToTheirWidestTextAndNeverShrink) {
-  grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 10, 14); });
+  grid.SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 10); });
   grid.SetNumberCols(4);
   grid.SetNumberRows(2);
   CUGCell list;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/document/tests/network_fixture.h"
+#include "test_support/char_cell_measure.h"
 #include "app/grids/layout_grid_strings.h"
 #include "app/grids/profile_area_grid.h"
 #include "app/grids/profile_layout_grid.h"
@@ -61,7 +62,7 @@ class LayoutGridTest : public dw::doc::test::NetworkTest {
   }
   void Attach(dw::CProfileLayoutGrid& grid) {
     grid.SetSettings(&m_settings);
-    grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    grid.SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 7); });
     grid.SetPage(m_page.get());
     grid.SetWebList(m_webs);
     grid.SetDocument(m_doc.get());
@@ -410,7 +411,7 @@ class ProfileAreaGridTest : public LayoutGridTest {
  protected:
   void Attach(dw::CProfileAreaGrid& grid) {
     grid.SetSettings(&m_settings);
-    grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    grid.SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 7); });
     grid.SetWebList(m_webs);
     grid.SetDocument(m_doc.get());
     grid.SetTemplateArea(CHxProfileArea());

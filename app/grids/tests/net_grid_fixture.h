@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/document/doc_files.h"
+#include "test_support/char_cell_measure.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/net_grid.h"
@@ -27,7 +28,7 @@ class NetGridTest : public doc::test::NetworkTest {
   template <class Grid>
   void Attach(Grid& grid, int32_t webId, const shell::CHxSettings* settings = nullptr) {
     grid.SetSettings(settings ? settings : &m_gridSettings);
-    grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    grid.SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 7); });
     NetGridPorts ports;
     ports.doc = m_doc.get();
     ports.webId = webId;

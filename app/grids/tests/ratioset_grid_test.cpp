@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/grids/ratioset_grid.h"
+#include "test_support/char_cell_measure.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/app/user_interface.h"
 #include "grid/tests/typed_number_columns.h"
@@ -42,7 +43,7 @@ class RatiosetGridTest : public NetGridTest {
   void Open() {
     m_grid = std::make_unique<CRatiosetGrid>();
     m_grid->SetSettings(&m_gridSettings);
-    m_grid->SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    m_grid->SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 7); });
     m_grid->SetDocument(m_doc.get(), this);
     m_grid->SetClipboard(&m_clipboard);
     m_grid->AttachView(&m_view);

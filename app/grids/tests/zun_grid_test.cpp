@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/grids/grid_key_codes.h"
+#include "test_support/char_cell_measure.h"
 #include "app/grids/tests/zun_test_column.h"
 #include "app/grids/zun_grid.h"
 #include "grid/tests/fake_view.h"
@@ -40,7 +41,7 @@ class RecordGrid : public dw::CZunGridX {
   explicit RecordGrid(const dw::shell::CHxSettings* settings = nullptr) {
     SetSettings(settings);
     SetTextLookup(ZunTestText);
-    SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 7); });
     SetSheetColumns(0, {ZunColumn(2070, 0, 0, dw::UGCELLDATA_NUMBER, 0, 0),
                         ZunColumn(2012, 3301, 0, dw::UGCELLDATA_NUMBER, 3, 2),
                         ZunColumn(2100, 0, 0, dw::UGCELLDATA_STRING, 0, 1),
@@ -168,7 +169,7 @@ TEST(ZunDlgGrid, ADropListColumnShowsItsWidestEntryBesideTheButton) {
     void GetDropListEntries(int, std::wstring* entries) override { *entries = L"short\nthe widest entry\n"; }
   } grid;
   grid.SetTextLookup(ZunTestText);
-  grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 10, 14); });
+  grid.SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 10); });
   grid.SetColumns({ZunColumn(2100, 0, 0, dw::UGCELLDATA_NUMBER, 2, 0), ZunColumn(2101, 0, dw::UGCT_DROPLIST, 1, 0, 0)}, 1);
   dw::test::FakeUGView view;
   grid.AttachView(&view);

@@ -94,8 +94,7 @@ bool CDlgContinuousPrint::OnInitDialog() {
   // button).
   const auto atLeast = [&grid](uint32_t heading, const std::vector<std::wstring>& texts, int margin) {
     const int col = grid.ColumnOf(heading);
-    int widest = 0;
-    for (const std::wstring& text : texts) widest = std::max(widest, grid.MeasureCellText(text, 0).first);
+    const int widest = grid.WidestCellText(texts, 0);
     if (col >= 0 && grid.GetColWidth(col) < widest + margin) grid.SetColWidth(col, widest + margin);
   };
   atLeast(CGridContinuousPrint::IDS_CP_LAYOUT_NAME, grid.GetShownNames(), 32);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/document/doc_strings.h"
+#include "test_support/char_cell_measure.h"
 #include "app/grids/data_grid_strings.h"
 #include "app/grids/grid_strings.h"
 #include "app/grids/hx_grid.h"
@@ -90,7 +91,7 @@ TEST(ModuleLookup, AChainLookupIsCaughtAnsweringFromAnotherTable) {
 class RowGrid : public dw::CZunGridX {
  public:
   RowGrid() {
-    SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 7); });
     SetSheetColumns(0, {dw::test::ZunColumn(2070, 0, 0, dw::UGCELLDATA_NUMBER, 0, 0),
                         dw::test::ZunColumn(2012, 0, 0, dw::UGCELLDATA_NUMBER, 3, 0)});
   }

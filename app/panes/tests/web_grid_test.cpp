@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/document/doc_network.h"
+#include "test_support/char_cell_measure.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/grids/hx_grid.h"
 #include "app/panes/web_grid.h"
@@ -36,7 +37,7 @@ class WebGridTest : public dw::doc::test::NetworkTest {
   }
   void Open(bool fullMode = true) {
     m_grid.SetSettings(&m_gridSettings);
-    m_grid.SetTextMeasure([](const std::wstring& t) { return std::make_pair(static_cast<int>(t.size()) * 7, 14); });
+    m_grid.SetTextMeasure([](const std::wstring& t) { return dw::test::CharCellMeasure(t, 7); });
     m_grid.SetDocument(m_doc.get(), &m_grid);
     m_grid.SetFullMode(fullMode);
     m_grid.AttachView(&m_view);

@@ -110,6 +110,28 @@ TEST(ZunGridWindow, HeadingsAreMeasuredInTheWindowsFont) {
   EXPECT_TRUE(host.window->BitmapOf(grid.GetHeadingBitmap()).IsOk());  // the fixable mark
 }
 
+// A drop list's names measured at once, as the lines of one text, give the width the widest of
+// them has measured on its own, in the window's font: Japanese, accented and narrow names, one
+// empty, the widest neither first nor last.
+TEST(ZunGridWindow, TheWidestOfManyTextsIsTheWidestMeasuredOnItsOwn) {
+  ZunWindowGrid grid(kZunEnglish);
+  ZunWindowHost host;
+  host.Show(grid);
+  const std::vector<std::wstring> names = {L"iii", L"", L"北幹線第二系統", L"WWWWWWWWW", L"Talstraße", L"ll"};
+  for (const int margin : {0, 3}) {
+    SCOPED_TRACE(margin);
+    int widest = 0, widestAt = -1;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const int width = grid.MeasureCellText(names[i], margin).first;
+      if (width > widest) widest = width, widestAt = static_cast<int>(i);
+    }
+    ASSERT_GT(widestAt, 0);
+    ASSERT_LT(widestAt, static_cast<int>(names.size()) - 1);
+    EXPECT_EQ(grid.WidestCellText(names, margin), widest);
+  }
+  EXPECT_EQ(grid.WidestCellText({}, 3), 0);
+}
+
 // An input-order column as the span grid has: held at 60 at most, but its heading with the sort
 // arrow beside it stands whole in either language.
 class ZunOrderedGrid : public ZunWindowGrid {

@@ -10,32 +10,7 @@
 #include <vector>
 
 #include "intake/tests/web_fixture.h"
-
-namespace {
-// Counts the allocations of the thread while a test looks.
-thread_local bool g_counting = false;
-thread_local long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_counting) ++g_allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-// Every form that the test program's other code may call, so that no block taken by one
-// allocator is given back to another (the sanitizer reports such a mismatch).
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "test_support/counted_allocations.h"
 
 namespace dw::test {
 namespace {
@@ -84,12 +59,11 @@ class WebPassesCostTest : public WebTest {
   // The blocks one run of the pass takes, after a first run has made what it makes.
   long Allocations(const std::function<bool()>& pass) {
     EXPECT_TRUE(pass());
-    g_allocations = 0;
-    g_counting = true;
+    dw::test::CountedAllocations counted;
     const bool done = pass();
-    g_counting = false;
+    counted.Stop();
     EXPECT_TRUE(done);
-    return g_allocations;
+    return counted.Count();
   }
 
   int m_webs = 0;

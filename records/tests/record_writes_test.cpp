@@ -12,47 +12,22 @@
 #include <vector>
 
 #include "base/text/format.h"
+#include "test_support/counted_allocations.h"
 #include "records/base/attribute_map.h"
 #include "records/base/key_value.h"
 #include "records/base/pipe_object.h"
 #include "records/kinds/record_classes.h"
 
-namespace {
-// Counts the allocations of the thread while a test looks.
-thread_local bool g_counting = false;
-thread_local int g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_counting) ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (g_counting) ++g_allocations;
-  return std::malloc(size == 0 ? 1 : size);
-}
-// Every form that the test program's other code may call, so that no block taken by one
-// allocator is given back to another (the sanitizer reports such a mismatch).
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
+// The blocks a test's steps take, as a count that fits the tests' ints.
 class AllocationCount {
  public:
-  AllocationCount() {
-    g_allocations = 0;
-    g_counting = true;
-  }
-  ~AllocationCount() { g_counting = false; }
-  int Count() const { return g_allocations; }
+  int Count() const { return static_cast<int>(m_counted.Count()); }
+
+ private:
+  dw::test::CountedAllocations m_counted;
 };
 
 TEST(RecordNumberWriters, TextsAreThoseOfPrintfInTheCLocale) {

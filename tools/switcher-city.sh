@@ -7,9 +7,10 @@
 #    (Ctrl+A) and Finish ("export": until at rest, the file written);
 #  - Read data: keyed CSV, the web kind (update only, as the wizard starts), the exported file,
 #    a copy of the project, Finish ("import": until at rest, the project rewritten).
-# Each step gives its wall time from the key to rest, the program's CPU over it, and the longest
-# time the window took to answer all the while (the window manager's ping, answered by the
-# toolkit's event loop: tools/x-answer-probe.c, built here) with the answers over 0.2 s. The
+# Each step gives its wall time from the key to rest, the program's CPU over it, its peak resident
+# size so far (VmHWM), and the longest time the window took to answer all the while (the window
+# manager's ping, answered by the toolkit's event loop: tools/x-answer-probe.c, built here) with
+# the answers over 0.2 s. The
 # exported file and the imported project of each project and turn are kept in the out folder
 # (<out>/<turn>-<project name>.csv and .hxx), to compare two builds' with cmp; each answer over
 # 0.2 s is listed in <out>/late-answers.txt with when it was asked (the monotonic clock, which
@@ -85,8 +86,8 @@ measure() {
   kill -TERM "$probe" 2>/dev/null
   wait "$probe" 2>/dev/null
   answers=$(cat "$probe_dir/answers.txt")
-  printf '  %-8s %6.2f s to rest, %6.2f s CPU; window: %s\n' "$name" "$(echo "$rest - $t0" | bc -l)" \
-    "$(echo "($c1 - $c0) / $hz" | bc -l)" "$answers"
+  printf '  %-8s %6.2f s to rest, %6.2f s CPU, peak resident %d MB; window: %s\n' "$name" "$(echo "$rest - $t0" | bc -l)" \
+    "$(echo "($c1 - $c0) / $hz" | bc -l)" "$(($(peak_kb) / 1024))" "$answers"
 }
 
 run_project() {

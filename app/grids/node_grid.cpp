@@ -187,8 +187,8 @@ bool CNodeGrid::SetObjectOrder(long, CUGCell::Param object, int order) {
   return true;
 }
 
-bool CNodeGrid::Refuse(bool interactive) {
-  m_refusalText = LoadDataGridString(IDS_DG_INVALID_INPUT);
+bool CNodeGrid::Refuse(bool interactive, const std::wstring& text) {
+  m_refusalText = text.empty() ? LoadDataGridString(IDS_DG_INVALID_INPUT) : text;
   if (interactive) {
     GetMessageOutput().Beep();
     GetMessageOutput().ShowMessage(m_refusalText);

@@ -117,7 +117,9 @@ class CNodeGrid : public CZunGridX {
     CHxSpan spanWrapper;
   };
   void RebuildInflowIndex();
-  bool Refuse(bool interactive);
+  // The grid's refusal: the text given (a reason after the column's heading), or "invalid
+  // input" without one; a line of the message pane when interactive. Always false.
+  bool Refuse(bool interactive, const std::wstring& text = {});
   void IndexSpan(const CSpan& span, bool add);
   void RepaintFixed(int col, long row);
   // The row of a record (param of column 0 or of the row heading): the index is rebuilt when it

@@ -40,7 +40,7 @@ BeltDepFactory FindBeltDepClass(int type);
 // drawer, the first table's entry. Null when none is registered.
 BeltDrawer FindBeltDrawer(BeltTable table, int type);
 
-// The band types 0 to 48 that the table would call a drawer for but that have none registered
+// The band types (0 to BeltTypeCount() - 1) that the table would call a drawer for but that have none registered
 // (types 28 to 31 have no drawer in either table and are not listed).
 std::vector<int> UnregisteredBeltDrawers(BeltTable table);
 

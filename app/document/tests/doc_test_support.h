@@ -20,11 +20,14 @@
 #include "app/document/doc_ports.h"
 #include "app/document/hx_doc.h"
 #include "app/document/tests/recording_window.h"
+#include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
+#include "test_support/language_scope.h"
+#include "test_support/scoped_env.h"
 #include "test_support/scratch_folder.h"
 
 namespace dw::doc::test {
@@ -149,6 +152,25 @@ inline void InstallEmptyDefaults(const std::vector<std::pair<std::wstring, CAttr
   }
   CObjectManager().ReSetDefManager(defaults);
 }
+
+// A document the test opens from files it writes, with what the document reaches beyond them:
+// a cache folder of the test's own (where auto-save copies go), the recording settings and
+// window, the scripted questions and answers, English texts. The document is made by the test.
+class DocumentOverFiles : public ::testing::Test {
+ protected:
+  // The cache folder (XDG_CACHE_HOME) at the folder given, for the test's whole run.
+  void UseCache(const fs::path& cache) {
+    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+  }
+
+  std::unique_ptr<dw::test::ScopedEnv> m_cache;
+  CRecordingSettings m_settings;
+  CRecordingWindow m_window;
+  CScriptedUserInterface m_ui;
+  CUserInterfaceScope m_uiScope{m_ui};
+  dw::test::CEnglishScope m_english;
+  std::unique_ptr<CHxDoc> m_doc;
+};
 
 // A document over an empty store the test fills, with every kind's defaults installed.
 class DocOverStore : public ::testing::Test {

@@ -16,13 +16,13 @@
 namespace dw::doc::test {
 namespace {
 
-class Export : public ::testing::Test {
+class Export : public DocumentOverFiles {
  protected:
   void SetUp() override {
     m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path cache = dw::test::FreshFolder(m_folder.string() + ".cache");
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    UseCache(cache);
     // A project with a drawing format of 3 pens, 2 fonts, 2 bands and a range item, at ids far
     // from their export numbers.
     CObjectManager store;
@@ -42,13 +42,6 @@ class Export : public ::testing::Test {
 
   fs::path m_folder;
   fs::path m_project;
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CScriptedUserInterface m_ui;
-  CUserInterfaceScope m_uiScope{m_ui};
-  dw::test::CEnglishScope m_english;
-  std::unique_ptr<CHxDoc> m_doc;
 };
 
 TEST_F(Export, RecordsAreNumberedFromOneKindAfterKind) {

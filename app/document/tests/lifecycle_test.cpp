@@ -11,13 +11,13 @@
 namespace dw::doc::test {
 namespace {
 
-class Lifecycle : public ::testing::Test {
+class Lifecycle : public DocumentOverFiles {
  protected:
   void SetUp() override {
     m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path cache = dw::test::FreshFolder(m_folder.string() + ".cache");
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    UseCache(cache);
     m_file = m_folder / "p.hxx";
     WriteFixture(m_file, 16, 11);
     m_doc = std::make_unique<CHxDoc>(m_settings, &m_window);
@@ -26,13 +26,6 @@ class Lifecycle : public ::testing::Test {
 
   fs::path m_folder;
   fs::path m_file;
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CScriptedUserInterface m_ui;
-  CUserInterfaceScope m_uiScope{m_ui};
-  dw::test::CEnglishScope m_english;
-  std::unique_ptr<CHxDoc> m_doc;
 };
 
 TEST_F(Lifecycle, SaveQuestionAnswers) {

@@ -58,13 +58,13 @@ void WriteLargeFixture(const fs::path& file, int spans) {
   ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(file), 16, error)) << U8(error);
 }
 
-class SaveSteps : public ::testing::Test {
+class SaveSteps : public DocumentOverFiles {
  protected:
   void SetUp() override {
     m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path cache = dw::test::FreshFolder(m_folder.string() + ".cache");
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    UseCache(cache);
     m_settings.autoSave = false;
   }
 
@@ -122,13 +122,6 @@ class SaveSteps : public ::testing::Test {
   }
 
   fs::path m_folder;
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CScriptedUserInterface m_ui;
-  CUserInterfaceScope m_uiScope{m_ui};
-  dw::test::CEnglishScope m_english;
-  std::unique_ptr<CHxDoc> m_doc;
   std::string m_z, m_a, m_b;
 };
 

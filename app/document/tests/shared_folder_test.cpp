@@ -36,7 +36,7 @@ std::string HostName() {
   return host;
 }
 
-class SharedFolder : public ::testing::Test {
+class SharedFolder : public DocumentOverFiles {
  protected:
   void SetUp() override {
     m_folder = fs::path(DW_TEST_OUT) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -48,7 +48,7 @@ class SharedFolder : public ::testing::Test {
     fs::remove_all(cache, ignored);
     fs::create_directories(cache);
     ::chmod(cache.c_str(), 01777);
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    UseCache(cache);
     m_settings.autoSave = false;
   }
   bool Accounts() {
@@ -86,13 +86,6 @@ class SharedFolder : public ::testing::Test {
   }
 
   fs::path m_folder;
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CScriptedUserInterface m_ui;
-  CUserInterfaceScope m_uiScope{m_ui};
-  dw::test::CEnglishScope m_english;
-  std::unique_ptr<CHxDoc> m_doc;
   std::optional<dw::test::AccountPair> m_accounts;
   std::string m_why;
 };

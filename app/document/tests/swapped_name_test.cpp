@@ -19,11 +19,11 @@ namespace {
 using dw::test::Swap;
 using dw::test::SwapScene;
 
-class SwappedName : public ::testing::Test {
+class SwappedName : public DocumentOverFiles {
  protected:
   void SetUp() override {
     const fs::path cache = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "swapped-name.cache");
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    UseCache(cache);
     m_settings.autoSave = false;
   }
   // The project written at the scene's name and opened from it (through `open`, the name itself
@@ -39,13 +39,6 @@ class SwappedName : public ::testing::Test {
   }
   bool Save(const SwapScene& scene) { return m_doc->Files().SaveProjectFile(TextFromPath(scene.name), true); }
 
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CScriptedUserInterface m_ui;
-  CUserInterfaceScope m_uiScope{m_ui};
-  dw::test::CEnglishScope m_english;
-  std::unique_ptr<CHxDoc> m_doc;
 };
 
 TEST_F(SwappedName, TheSaveAsksNamingWhatStandsThereAndNeverWritesThroughIt) {

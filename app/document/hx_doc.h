@@ -183,8 +183,6 @@ class CHxDoc {
   void SetOutputDialogs(IDocOutputDialogs* dialogs) noexcept { m_pOutputDialogs = dialogs; }
   // The views' port (the main frame's notices go through it); null when none was set.
   IDocViews* GetViewPorts() const noexcept { return m_pViews; }
-  // The main window's port (the message pane); null when the document has none.
-  IDocWindow* GetWindowPort() const noexcept { return m_pWindow; }
 
   // ---- change notices, current web and route (hx_doc_notify.cpp) ----
   // To the visible frames showing the web (type 1) or the route's web (type 2): 0x504/0x505 for

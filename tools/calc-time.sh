@@ -3,7 +3,8 @@
 # look on the project over a fresh user folder, opens Longitudinal design > Calculation from the
 # menu bar's keys and prints the seconds until the dialog is shown; then presses Calculate (the
 # dialog's default button) and prints the seconds until the dialog is gone and until the program
-# comes to rest (its CPU time last busy; the message pane has taken the run's last line by then),
+# comes to rest (its CPU time last busy; the message pane has taken the run's last line by then)
+# with the program's CPU time from the key to rest (the two seconds of rest in it add nothing),
 # with the longest time the main window did not answer from the key to rest (the window
 # manager's ping, tools/x-answer-probe.c, built here). Needs an X server (DISPLAY) and xdotool;
 # run it on one of its own:
@@ -73,6 +74,7 @@ xdotool windowfocus --sync "$dialog"
 "$work/x-answer-probe" "$window" 3600 200 20 >"$work/answers.txt" &
 probe=$!
 start=$(now_seconds)
+startCpu=$(cpu_seconds)
 xdotool key Return
 gone=""
 for _ in $(seq 1 60000); do
@@ -82,10 +84,12 @@ for _ in $(seq 1 60000); do
 done
 [ -n "$gone" ] || { echo "$0: the calculation dialog stayed" >&2; exit 1; }
 rest_moment 30
+restCpu=$(cpu_seconds)
 kill -TERM "$probe"
 wait "$probe"
-printf 'Calculate: dialog gone after %.2f s, program at rest after %.2f s; the main window: %s\n' \
-  "$(echo "$gone - $start" | bc -l)" "$(echo "$rest - $start" | bc -l)" "$(cat "$work/answers.txt")"
+printf 'Calculate: dialog gone after %.2f s, program at rest after %.2f s (its CPU %.2f s); the main window: %s\n' \
+  "$(echo "$gone - $start" | bc -l)" "$(echo "$rest - $start" | bc -l)" "$(echo "$restCpu - $startCpu" | bc -l)" \
+  "$(cat "$work/answers.txt")"
 list_windows
 if [ -n "$kept" ]; then
   stamp=$(stat -c %i "$project")

@@ -186,9 +186,15 @@ void CDocCalc::ApplyCalcResult(const CCalcResultIds& results) {
   spans.reserve(sequence.size());
   for (const int32_t id : sequence)
     if (CSpan* span = store.GetSpanObjectOriginal(id)) spans.push_back(span);
+  // An order that stays as it was is not written again (a map's write makes it its own); its
+  // record's views still hear of it, as the run changed its other values.
+  const auto writeOrder = [](CPipeObject& record, int32_t order) {
+    const std::wstring text = FormatW(L"%d", order);
+    if (record.GetSubAttribute(L"order") != text) record.WriteSubAttribute(L"order", text);
+  };
   int32_t counter = 0;
   for (CSpan* span : spans) {
-    span->WriteSubAttribute(L"order", FormatW(L"%d", ++counter));
+    writeOrder(*span, ++counter);
     const CHxSpan wrapper(span);
     UpdateViews(nullptr, kHintChanged | kHintSpan, &wrapper);
   }
@@ -197,7 +203,7 @@ void CDocCalc::ApplyCalcResult(const CCalcResultIds& results) {
     ++counter;
     CNode* node = store.GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId()));
     if (node == nullptr) continue;
-    node->WriteSubAttribute(L"order", FormatW(L"%d", counter));
+    writeOrder(*node, counter);
     const CHxNode wrapper(node);
     UpdateViews(nullptr, kHintChanged | kHintNode, &wrapper);
   }
@@ -210,7 +216,7 @@ void CDocCalc::ApplyCalcResult(const CCalcResultIds& results) {
     m_doc.Network().GetAreaSetListOfWeb(webId, sets, true);
     counter = 0;
     for (CAreaSet* set : sets) {
-      set->WriteSubAttribute(L"order", FormatW(L"%d", ++counter));
+      writeOrder(*set, ++counter);
       const CHxAreaSet wrapper(set);
       UpdateViews(nullptr, kHintChanged | kHintAreaSet, &wrapper);
     }

@@ -58,8 +58,8 @@ int32_t LevelImage(int32_t level, int32_t disposalType) {
 CProjectExplorerModel::CProjectExplorerModel(ITreeControl& control, IExplorerHost& host) : m_tree(control), m_host(host) {}
 
 TreeItem CProjectExplorerModel::Insert(TreeItem parent, const std::wstring& text, int32_t image, uint32_t id,
-                                       int32_t kind, TreeItem after) {
-  const TreeItem item = Control().InsertItem(parent, after, text, image);
+                                       int32_t kind, TreeItem after, int32_t overlay) {
+  const TreeItem item = Control().InsertItem(parent, after, text, image, overlay);
   if (item == kNoItem) return kNoItem;
   m_tree.SetItemObject(item, id, kind);
   return item;
@@ -338,10 +338,9 @@ TreeItem CProjectExplorerModel::CopyFrom(const CProjectExplorerModel& aside, Tre
                                          TreeItem after) {
   const ITreeControl& source = aside.Control();
   const TreeItem copy = Insert(parent, source.GetItemText(from), source.GetItemImage(from), source.GetItemData(from),
-                               aside.m_tree.GetItemKind(from), after);
+                               aside.m_tree.GetItemKind(from), after, source.GetItemOverlay(from));
   if (copy == kNoItem) return kNoItem;
   if (aside.m_tree.GetItemKind(from) == kKindSpan) StepBuildProgress();
-  if (const int32_t overlay = source.GetItemOverlay(from); overlay != 0) Control().SetItemOverlay(copy, overlay);
   for (TreeItem each = source.GetChildItem(from); each != kNoItem; each = source.GetNextSiblingItem(each))
     CopyFrom(aside, each, copy, kInsertLast);
   if (source.IsExpanded(from)) Control().Expand(copy);
@@ -692,9 +691,8 @@ TreeItem CProjectExplorerModel::CopyBranch(TreeItem item, TreeItem newParent, Tr
   std::wstring text = tree.GetItemText(item);
   if (text.size() > kCopyTextLimit) text.resize(kCopyTextLimit);
   const TreeItem copy = Insert(newParent, text, tree.GetItemImage(item), tree.GetItemData(item),
-                               m_tree.GetItemKind(item), after);
+                               m_tree.GetItemKind(item), after, tree.GetItemOverlay(item));
   if (copy == kNoItem) return kNoItem;
-  tree.SetItemOverlay(copy, tree.GetItemOverlay(item));
   for (TreeItem child = tree.GetChildItem(item); child != kNoItem; child = tree.GetNextSiblingItem(child)) {
     CopyBranch(child, copy, kInsertLast);
   }

@@ -214,7 +214,7 @@ class CProjectExplorerModel {
   uint64_t m_hoverTips = 0;
   const ITreeControl& Control() const { return m_tree.Control(); }
   TreeItem Insert(TreeItem parent, const std::wstring& text, int32_t image, uint32_t id, int32_t kind,
-                  TreeItem after = kInsertLast);
+                  TreeItem after = kInsertLast, int32_t overlay = 0);
   void ExpandOrRestore(TreeItem item, uint32_t id, bool keepExpansion);
   void ShowStatusOfSelected(TreeItem item, int32_t kind, CPipeObject* record);
   void RefreshSpanChildren(TreeItem spanItem);

@@ -18,7 +18,8 @@ const std::vector<TreeItem>& CMemoryTreeControl::SiblingsOf(TreeItem parent) con
   return parent == kNoItem ? m_top : m_nodes.at(parent).children;
 }
 
-TreeItem CMemoryTreeControl::InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image) {
+TreeItem CMemoryTreeControl::InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image,
+                                        int32_t overlay) {
   if (parent != kNoItem && Find(parent) == nullptr) return kNoItem;
   std::vector<TreeItem>& siblings = SiblingsOf(parent);
   auto where = siblings.end();
@@ -35,6 +36,7 @@ TreeItem CMemoryTreeControl::InsertItem(TreeItem parent, TreeItem after, const s
   node.parent = parent;
   node.text = text;
   node.image = image;
+  node.overlay = overlay;
   return item;
 }
 

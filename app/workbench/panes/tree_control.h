@@ -34,8 +34,13 @@ class ITreeControl {
   virtual bool HasWindow() const { return true; }
   // The first item at the top level; kNoItem when the tree is empty.
   virtual TreeItem GetRootItem() const = 0;
-  // parent kNoItem: at the top level.
-  virtual TreeItem InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image) = 0;
+  // parent kNoItem: at the top level. The overlay (1 to 4, 0 for none) is the item's from the
+  // start: the toolkit's tree measures an item again at each image set after it is in.
+  virtual TreeItem InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image,
+                              int32_t overlay) = 0;
+  TreeItem InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image) {
+    return InsertItem(parent, after, text, image, 0);
+  }
   virtual void DeleteItem(TreeItem item) = 0;
   virtual void DeleteAllItems() = 0;
   virtual TreeItem GetParentItem(TreeItem item) const = 0;
@@ -68,7 +73,9 @@ class ITreeControl {
 class CMemoryTreeControl : public ITreeControl {
  public:
   TreeItem GetRootItem() const override { return m_top.empty() ? kNoItem : m_top.front(); }
-  TreeItem InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image) override;
+  using ITreeControl::InsertItem;
+  TreeItem InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image,
+                      int32_t overlay) override;
   void DeleteItem(TreeItem item) override;
   void DeleteAllItems() override;
   TreeItem GetParentItem(TreeItem item) const override;

@@ -140,15 +140,24 @@ CExplorerTreeCtrl::CExplorerTreeCtrl(wxWindow* parent, wxWindowID id)
   m_window->Bind(wxEVT_TREE_ITEM_COLLAPSED, &CExplorerTreeCtrl::OnCollapsed, this);
 }
 
+namespace {
+
+// The tree's image list holds each image with its four overlays after it.
+int ShownImage(int32_t image, int32_t overlay) { return image * 5 + (overlay >= 1 && overlay <= 4 ? overlay : 0); }
+
+}  // namespace
+
 CExplorerTreeCtrl::CItemData* CExplorerTreeCtrl::DataOf(TreeItem item) const {
   return item == kNoItem ? nullptr : static_cast<CItemData*>(m_window->GetItemData(ToId(item)));
 }
 
-TreeItem CExplorerTreeCtrl::InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image) {
+TreeItem CExplorerTreeCtrl::InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image,
+                                       int32_t overlay) {
   auto* data = new CItemData;
   data->image = image;
+  data->overlay = overlay;
   wxTreeItemId id;
-  const int shown = image * 5;
+  const int shown = ShownImage(image, overlay);
   // Every label shortened, wherever it goes: the root (the project's name) too.
   const wxString label = dw::ToWx(dw::ShownText(text));
   if (parent == kNoItem) {
@@ -246,7 +255,7 @@ void CExplorerTreeCtrl::SetItemOverlay(TreeItem item, int32_t overlay) {
   CItemData* data = DataOf(item);
   if (data == nullptr) return;
   data->overlay = overlay;
-  const int shown = data->image * 5 + (overlay >= 1 && overlay <= 4 ? overlay : 0);
+  const int shown = ShownImage(data->image, overlay);
   // The toolkit's tree measures and redraws the item's line for every image set, the same one
   // too: a rebuilt tree's items without an overlay already show theirs.
   for (const wxTreeItemIcon which : {wxTreeItemIcon_Normal, wxTreeItemIcon_Selected})

@@ -53,8 +53,9 @@ class CExplorerTreeCtrl : public dw::panes::ITreeControl {
 
   CExplorerTreeWindow* Window() const { return m_window; }
   dw::panes::TreeItem GetRootItem() const override { return ToItem(m_window->GetRootItem()); }
+  using ITreeControl::InsertItem;
   dw::panes::TreeItem InsertItem(dw::panes::TreeItem parent, dw::panes::TreeItem after, const std::wstring& text,
-                                 int32_t image) override;
+                                 int32_t image, int32_t overlay) override;
   void DeleteItem(dw::panes::TreeItem item) override;
   void DeleteAllItems() override;
   dw::panes::TreeItem GetParentItem(dw::panes::TreeItem item) const override;

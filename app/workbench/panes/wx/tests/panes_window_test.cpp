@@ -95,11 +95,24 @@ TEST_F(PanesWindow, TheTreeShowsTheProjectWithOverlaysAndCommandsStayWithThePane
       EXPECT_EQ(tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(firstSpan), which), plain + overlay)
           << "overlay " << overlay << ", image " << which;
   }
+  const TreeItem route = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(m_route));
+  ASSERT_NE(route, kNoItem);
+  // An item put in with its overlay shows it in both images from the start, as one given the
+  // overlay afterwards does (a branch copied in after a calculation is put in so).
+  for (const int32_t overlay : {0, 1, 2, 3, 4}) {
+    const TreeItem added = tree->InsertItem(route, kInsertLast, L"added", kImageSpan, overlay);
+    ASSERT_NE(added, kNoItem);
+    EXPECT_EQ(tree->GetItemOverlay(added), overlay);
+    EXPECT_EQ(tree->GetItemImage(added), kImageSpan);
+    for (const wxTreeItemIcon which : {wxTreeItemIcon_Normal, wxTreeItemIcon_Selected})
+      EXPECT_EQ(tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(added), which), kImageSpan * 5 + overlay)
+          << "overlay " << overlay << ", image " << which;
+    tree->DeleteItem(added);
+  }
   // Deleting through the window keeps the index honest.
   tree->DeleteItem(shortSpan);
   EXPECT_EQ(m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(Net().Spans(m_route)[1])), kNoItem);
 
-  const TreeItem route = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(m_route));
   tree->SelectItem(route);
   EXPECT_FALSE(m_explorer->IsCommandEnabled(33156));  // Up on the first route
   EXPECT_TRUE(m_explorer->IsCommandEnabled(33157));

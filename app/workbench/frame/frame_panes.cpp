@@ -11,6 +11,9 @@
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "app/workbench/frame/main_frame.h"
@@ -36,6 +39,7 @@ COutputWnd::COutputWnd(wxWindow* parent) : CXRDockablePane(parent, kMessagePaneI
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_tabs, 1, wxEXPAND);
   SetSizer(sizer);
+  FixRows();
   m_list->Bind(wxEVT_LISTBOX_DCLICK, &COutputWnd::OnDoubleClick, this);
   m_list->Bind(wxEVT_KEY_DOWN, &COutputWnd::OnKeyDown, this);
   m_list->Bind(wxEVT_CONTEXT_MENU, &COutputWnd::OnContextMenu, this);
@@ -82,16 +86,88 @@ intptr_t CProjectWnd::OnShellMessage(const dw::shell::CShellMessage& message) {
   return frame != nullptr && frame->SelectProjectPaneItem(message.objectId) ? 1 : 0;
 }
 
-void COutputWnd::Append(const std::wstring& text) { m_list->Append(dw::ToWx(text)); }
+void COutputWnd::FixRows() {
+  GtkTreeView* view = m_list->m_treeview;
+  GtkTreeViewColumn* column = view != nullptr ? gtk_tree_view_get_column(view, 0) : nullptr;
+  if (column == nullptr) return;
+  gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
+  gtk_tree_view_column_set_fixed_width(column, 1);
+  gtk_tree_view_set_fixed_height_mode(view, TRUE);
+}
+
+void COutputWnd::LinesAdded(const wxArrayString& lines) {
+  GtkTreeView* view = m_list->m_treeview;
+  if (view == nullptr || lines.empty()) return;
+  // One layout in the list's own font measures every line; a line's width never changes.
+  PangoLayout* layout = gtk_widget_create_pango_layout(GTK_WIDGET(view), nullptr);
+  for (const wxString& line : lines) {
+    const wxScopedCharBuffer bytes = line.utf8_str();
+    pango_layout_set_text(layout, bytes.data(), static_cast<int>(bytes.length()));
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    m_lineWidths.push_back(width);
+  }
+  g_object_unref(layout);
+}
+
+void COutputWnd::FitColumn() {
+  GtkTreeView* view = m_list->m_treeview;
+  GtkTreeViewColumn* column = view != nullptr ? gtk_tree_view_get_column(view, 0) : nullptr;
+  if (column == nullptr) return;
+  // Lines put in some other way than through this pane are measured afresh.
+  if (m_lineWidths.size() != m_list->GetCount()) {
+    m_lineWidths.clear();
+    LinesAdded(m_list->GetStrings());
+  }
+  const int widest = m_lineWidths.empty() ? 0 : *std::max_element(m_lineWidths.begin(), m_lineWidths.end());
+  // The text's cell keeps its padding on both sides, the row its separator.
+  int padding = 0;
+  if (GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column))) {
+    int xpad = 0;
+    gtk_cell_renderer_get_padding(GTK_CELL_RENDERER(cells->data), &xpad, nullptr);
+    padding = 2 * xpad;
+    g_list_free(cells);
+  }
+  int separator = 0;
+  gtk_widget_style_get(GTK_WIDGET(view), "horizontal-separator", &separator, nullptr);
+  const int width = std::max(1, widest + padding + separator + 2);
+  if (width == m_columnWidth) return;
+  m_columnWidth = width;
+  gtk_tree_view_column_set_fixed_width(column, width);
+}
+
+void COutputWnd::Append(const std::wstring& text) {
+  const wxString line = dw::ToWx(text);
+  m_list->Append(line);
+  LinesAdded(wxArrayString(1, &line));
+  FitColumn();
+}
+
+void COutputWnd::DeleteFirst() {
+  if (m_list->IsEmpty()) return;
+  m_list->Delete(0);
+  if (!m_lineWidths.empty()) m_lineWidths.pop_front();
+  FitColumn();
+}
+
+void COutputWnd::Clear() {
+  m_list->Clear();
+  m_lineWidths.clear();
+  FitColumn();
+}
 
 void COutputWnd::DeleteFirstLines(int32_t count) {
   if (count <= 0) return;
   if (count >= GetCount()) {
-    m_list->Clear();
+    Clear();
     return;
   }
-  wxWindowUpdateLocker frozen(m_list);
-  for (int32_t i = 0; i < count; ++i) m_list->Delete(0);
+  {
+    wxWindowUpdateLocker frozen(m_list);
+    for (int32_t i = 0; i < count; ++i) m_list->Delete(0);
+  }
+  m_lineWidths.erase(m_lineWidths.begin(), m_lineWidths.begin() + std::min<size_t>(count, m_lineWidths.size()));
+  FitColumn();
 }
 
 void COutputWnd::AppendLines(const std::vector<std::wstring>& texts, size_t from) {
@@ -100,6 +176,8 @@ void COutputWnd::AppendLines(const std::vector<std::wstring>& texts, size_t from
   lines.reserve(texts.size() - from);
   for (size_t i = from; i < texts.size(); ++i) lines.push_back(dw::ToWx(texts[i]));
   m_list->Append(lines);
+  LinesAdded(lines);
+  FitColumn();
 }
 
 void CPaneMessageOutput::ShowMessage(const std::wstring& text) {

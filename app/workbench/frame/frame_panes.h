@@ -5,6 +5,8 @@
 #include <wx/menu.h>
 #include <wx/weakref.h>
 
+#include <deque>
+
 class wxNotebook;
 
 #include "app/shell/model/frame_messages.h"
@@ -40,7 +42,7 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
   wxNotebook* GetTabs() const { return m_tabs; }
 
   int32_t GetCount() const override { return static_cast<int32_t>(m_list->GetCount()); }
-  void DeleteFirst() override { m_list->Delete(0); }
+  void DeleteFirst() override;
   void Append(const std::wstring& text) override;
   // A run's lines in one step each way: the list is frozen while rows go, and takes the new
   // ones as one insertion.
@@ -49,7 +51,7 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
   void SelectLast() override;
   void ClearSelection() override { m_list->SetSelection(wxNOT_FOUND); }
   dw::shell::IMessageLineList* List() override { return this; }
-  void Clear() override { m_list->Clear(); }
+  void Clear() override;
 
   // A line longer than the pane is wide can be read whole elsewhere: Ctrl+C (or Ctrl+Insert)
   // and the context menu's Copy put the chosen line on the clipboard. False when no line is
@@ -62,8 +64,16 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
   void OnDoubleClick(wxCommandEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
+  // The list's rows are of one height and its column as wide as its widest line, both set here:
+  // the toolkit's list would measure every row again at each change, and a run puts up to the
+  // pane's whole limit of lines in at a time, several times a second.
+  void FixRows();
+  void LinesAdded(const wxArrayString& lines);
+  void FitColumn();
   wxNotebook* m_tabs;
   wxListBox* m_list;
+  std::deque<int> m_lineWidths;  // each line's width in pixels, in the list's order
+  int m_columnWidth = 0;
 };
 
 // The process's message output while a message pane lives: each text a line of the pane.

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 
+#include <gtk/gtk.h>
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -501,6 +502,58 @@ TEST_F(MainFrame, ARunsBatchesLeaveThePaneAsItsTextsOneByOne) {
     EXPECT_EQ(one.first, batch.first) << old << " old lines, " << texts << " texts";
     EXPECT_EQ(one.second, batch.second) << old << " old lines, " << texts << " texts";
   }
+}
+
+// The list's rows are of one height and its one column as wide as its widest line: a line wider
+// than the pane can be scrolled to whole, and the column follows the lines as they come and go.
+TEST_F(MainFrame, TheMessagePanesColumnIsAsWideAsItsWidestLine) {
+  Open(false);
+  COutputWnd* pane = frame->GetMessagePane();
+  GtkTreeView* view = pane->GetList()->m_treeview;
+  ASSERT_NE(view, nullptr);
+  GtkTreeViewColumn* column = gtk_tree_view_get_column(view, 0);
+  ASSERT_NE(column, nullptr);
+  EXPECT_TRUE(gtk_tree_view_get_fixed_height_mode(view));
+  // What the list's own text cell asks for a line, measured by the toolkit.
+  GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column));
+  ASSERT_NE(cells, nullptr);
+  GtkCellRenderer* cell = GTK_CELL_RENDERER(cells->data);
+  g_list_free(cells);
+  const auto asked = [&](const std::wstring& line) {
+    g_object_set(cell, "text", wxString(line).utf8_str().data(), nullptr);
+    int least = 0;
+    int natural = 0;
+    gtk_cell_renderer_get_preferred_width(cell, GTK_WIDGET(view), &least, &natural);
+    return natural;
+  };
+  const std::wstring shortLine = L"[12]Route number [1(3)] : Notice:short";
+  const std::wstring longLine = L"[13]Route number [1(4)] : Warning message:" + std::wstring(300, L'長');
+  pane->Clear();
+  pane->Append(shortLine);
+  const int narrow = gtk_tree_view_column_get_fixed_width(column);
+  EXPECT_GE(narrow, asked(shortLine));
+  pane->AppendLines({L"skipped", longLine, shortLine}, 1);
+  const int wide = gtk_tree_view_column_get_fixed_width(column);
+  EXPECT_GE(wide, asked(longLine));
+  EXPECT_LT(wide, asked(longLine) + 40);
+  // The pane scrolls across the whole of the long line.
+  frame->SetClientSize(600, 700);
+  frame->Show();
+  dw::test::Pump(200);
+  GtkAdjustment* across = gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(view));
+  ASSERT_NE(across, nullptr);
+  EXPECT_GE(gtk_adjustment_get_upper(across), wide);
+  // The long line gone from the front, the column is the short lines' again.
+  pane->DeleteFirstLines(2);
+  EXPECT_EQ(gtk_tree_view_column_get_fixed_width(column), narrow);
+  pane->Append(longLine);
+  pane->DeleteFirst();
+  EXPECT_EQ(gtk_tree_view_column_get_fixed_width(column), wide);
+  // Lines put in past the pane are measured all the same.
+  pane->Clear();
+  pane->GetList()->Append(wxString(longLine));
+  pane->Append(shortLine);
+  EXPECT_EQ(gtk_tree_view_column_get_fixed_width(column), wide);
 }
 
 TEST_F(MainFrame, SendsRunAtOnceAndPostsFromAnotherThreadWaitForTheQueue) {

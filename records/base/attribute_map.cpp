@@ -574,13 +574,14 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
 
   // Whether a sealed copy holds this block's values: no index, every value a byte a character
-  // and the texts within a sealed block's limit.
+  // and shorter than the length that marks the shared text, the texts within a sealed block's
+  // limit.
   bool Sealable() const noexcept {
     if (!Small()) return false;
     std::size_t bytes = 0;
     for (uint32_t i = 0, count = Count(); i < count; ++i) {
       const Entry e = EntryAt(i);
-      if ((e.length & kWideBit) != 0) return false;
+      if ((e.length & kWideBit) != 0 || (!IsShared(e) && e.length >= kSealedShared)) return false;
       bytes += ValueBytes(e);
     }
     return bytes <= kSealedRoomLimit;

@@ -460,7 +460,8 @@ TEST(RecordMap, TheSharedZeroBehavesAsAnyOtherValue) {
 
 // A map whose texts take at most 254 bytes holds its attributes in 4-byte entries behind a
 // 12-byte head; each way across that limit rebuilds it, and the smallest blocks (no attribute,
-// empty values only) are copied and given back their room like any other.
+// empty values only) are copied and given back their room like any other, as are maps at the
+// limit of a sealed one.
 TEST(RecordMap, MapsAcrossTheTinyRoomKeepEveryValue) {
   const auto text = [](std::size_t n, wchar_t c) { return std::wstring(n, c); };
   struct Case {
@@ -477,6 +478,11 @@ TEST(RecordMap, MapsAcrossTheTinyRoomKeepEveryValue) {
       {"a wide text near the limit", 0, {{L"w", L"\u4eba" + text(60, L'x')}, {L"n", L"7"}}},
       {"a wide text past the limit", 0, {{L"n", L"7"}, {L"w", L"\u4eba" + text(70, L'x')}, {L"n", L"8"}}},
       {"the shared zero beside long texts", 0, {{L"z", L"0.0000000000000"}, {L"a", text(250, L'a')}, {L"z", L"1"}}},
+      // Given back their room, maps of narrow texts of 255 bytes at most are sealed: a length of
+      // 255 bytes is not the mark of the shared text.
+      {"one text of 255 bytes", 0, {{L"a", text(255, L'a')}}},
+      {"texts of 255 bytes in all", 0, {{L"a", text(200, L'a')}, {L"z", L"0.0000000000000"}, {L"b", text(55, L'b')}}},
+      {"texts of 256 bytes in all", 0, {{L"a", text(200, L'a')}, {L"b", text(56, L'b')}}},
   };
   for (const Case& c : cases) {
     dw::CAttributeMap map;

@@ -301,7 +301,9 @@ struct CAttributeMap::Data : attribute_block::Head {
   bool Sealed() const noexcept { return tiny == kSealedBlock; }
   // A sealed block's text bytes, the one byte behind its head.
   uint8_t& SealedUsed() noexcept { return *reinterpret_cast<uint8_t*>(static_cast<Head*>(this) + 1); }
-  uint8_t SealedUsed() const noexcept { return *reinterpret_cast<const uint8_t*>(static_cast<const Head*>(this) + 1); }
+  uint8_t SealedUsed() const noexcept {
+    return *reinterpret_cast<const uint8_t*>(static_cast<const Head*>(this) + 1);
+  }
   unsigned char* SealedEntries() noexcept { return reinterpret_cast<unsigned char*>(this) + kSealedHeadBytes; }
   const unsigned char* SealedEntries() const noexcept { return attribute_block::SealedEntriesOf(*this); }
   SmallTail& ShortTail() noexcept { return *reinterpret_cast<SmallTail*>(static_cast<Head*>(this) + 1); }
@@ -325,8 +327,14 @@ struct CAttributeMap::Data : attribute_block::Head {
     if (Sealed()) return static_cast<uint32_t>(kSealedHeadBytes + smallCount * kSealedEntryBytes);
     return Tiny() ? TinierTail().textStart : Small() ? ShortTail().textStart : LongTail().textStart;
   }
-  uint32_t Room() const noexcept { return Sealed() ? SealedUsed() : Tiny() ? TinierTail().room : Small() ? ShortTail().room : LongTail().room; }
-  uint32_t Used() const noexcept { return Sealed() ? SealedUsed() : Tiny() ? TinierTail().used : Small() ? ShortTail().used : LongTail().used; }
+  uint32_t Room() const noexcept {
+    if (Sealed()) return SealedUsed();
+    return Tiny() ? TinierTail().room : Small() ? ShortTail().room : LongTail().room;
+  }
+  uint32_t Used() const noexcept {
+    if (Sealed()) return SealedUsed();
+    return Tiny() ? TinierTail().used : Small() ? ShortTail().used : LongTail().used;
+  }
   // A small block's room is within 16 bits, and so is what is taken of it. (Never on a sealed
   // block, nor SetGarbage and SetEntry: nothing is written into one.)
   void SetUsed(std::size_t n) noexcept {

@@ -204,7 +204,8 @@ inline const unsigned char* SealedEntriesOf(const Head& head) noexcept {
 
 // The position of the name's entry in a sealed block, with where its characters lie and how many
 // they are; kNotFound when the block has no such name.
-inline std::size_t FindSealed(const Head& head, uint32_t name, const unsigned char*& chars, std::size_t& length) noexcept {
+inline std::size_t FindSealed(const Head& head, uint32_t name, const unsigned char*& chars,
+                              std::size_t& length) noexcept {
   if (name > kSmallNameLimit) return kNotFound;
   const unsigned char* e = SealedEntriesOf(head);
   const unsigned char* text = e + std::size_t{head.smallCount} * kSealedEntryBytes;
@@ -369,7 +370,8 @@ class CAttributeMap {
       if (head.tiny == attribute_block::kSealedBlock) {
         const unsigned char* chars = nullptr;
         std::size_t length = 0;
-        if (attribute_block::FindSealed(head, name.id, chars, length) == attribute_block::kNotFound) return std::nullopt;
+        if (attribute_block::FindSealed(head, name.id, chars, length) == attribute_block::kNotFound)
+          return std::nullopt;
         return CAttributeValue(chars, length, false);
       }
       const attribute_block::TinyEntry* e = attribute_block::FindTinyEntry(head, name.id);

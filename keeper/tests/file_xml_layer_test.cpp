@@ -1,5 +1,6 @@
 // The parser layer under the data-file readers: encodings, the refusal of document type
 // declarations and external entities, parse messages, and the byte writer and atomic save.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -255,6 +257,21 @@ TEST_F(ProjectFileXmlLayer, PathsAreLocalFilesOnly) {
   EXPECT_EQ(fs::path("/a/b/c.xml"), AbsolutePathFromText(L"\\a\\b\\c.xml"));
   EXPECT_EQ(L"/tmp/管渠.xml", TextFromPath(PathFromText(L"/tmp/管渠.xml")));
   EXPECT_FALSE(Parse(p).ok);
+}
+
+// The platform's start leaves libcurl's global state unstarted: the process's global start of
+// libcurl, which Xerces's network accessor calls, is this library's stand-in and not libcurl's
+// own (that one starts the TLS and SSH libraries, and OpenSSL's, which no reader uses).
+TEST(ProjectFileXercesPlatform, StartsNoNetworkLibrary) {
+  ASSERT_TRUE(EnsureXercesPlatform());
+  for (const char* name : {"curl_global_init", "curl_global_cleanup"}) {
+    void* function = dlsym(RTLD_DEFAULT, name);
+    ASSERT_NE(nullptr, function) << name;
+    Dl_info info{};
+    ASSERT_NE(0, dladdr(function, &info)) << name;
+    ASSERT_NE(nullptr, info.dli_fname) << name;
+    EXPECT_NE(nullptr, std::strstr(info.dli_fname, "libdwkeeper")) << name << " is " << info.dli_fname << "'s";
+  }
 }
 
 TEST(ProjectFileEncodedWriter, BytesByDataVersion) {

@@ -99,6 +99,12 @@ using attribute_block::TinyEntry;
 using attribute_block::kTinyRoomLimit;
 using attribute_block::kTinySharedOffset;
 using attribute_block::kTinyWideBit;
+using attribute_block::kTinyBlock;
+using attribute_block::kSealedBlock;
+using attribute_block::kSealedEntryBytes;
+using attribute_block::kSealedHeadBytes;
+using attribute_block::kSealedRoomLimit;
+using attribute_block::kSealedShared;
 using attribute_block::kNotFound;
 using attribute_block::kWideBit;
 using attribute_block::SlotOf;
@@ -288,9 +294,18 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
 
   // A block without an index holds small entries (IsSmallBlock), tiny ones while its room is
-  // within kTinyRoomLimit (every place and length then fits a byte).
+  // within kTinyRoomLimit (every place and length then fits a byte), or is sealed (attribute_map.h:
+  // only ShrinkToFit makes one, and Own rebuilds one before anything is written).
   bool Small() const noexcept { return indexBits == 0; }
-  bool Tiny() const noexcept { return tiny != 0; }
+  bool Tiny() const noexcept { return tiny == kTinyBlock; }
+  bool Sealed() const noexcept { return tiny == kSealedBlock; }
+  // A sealed block's text bytes, the one byte behind its head.
+  uint8_t& SealedUsed() noexcept { return *reinterpret_cast<uint8_t*>(static_cast<Head*>(this) + 1); }
+  uint8_t SealedUsed() const noexcept {
+    return *reinterpret_cast<const uint8_t*>(static_cast<const Head*>(this) + 1);
+  }
+  unsigned char* SealedEntries() noexcept { return reinterpret_cast<unsigned char*>(this) + kSealedHeadBytes; }
+  const unsigned char* SealedEntries() const noexcept { return attribute_block::SealedEntriesOf(*this); }
   SmallTail& ShortTail() noexcept { return *reinterpret_cast<SmallTail*>(static_cast<Head*>(this) + 1); }
   const SmallTail& ShortTail() const noexcept { return attribute_block::SmallTailOf(*this); }
   TinyTail& TinierTail() noexcept { return *reinterpret_cast<TinyTail*>(static_cast<Head*>(this) + 1); }
@@ -309,11 +324,19 @@ struct CAttributeMap::Data : attribute_block::Head {
   uint32_t Capacity() const noexcept { return Small() ? smallCapacity : LongTail().capacity; }
   uint32_t IndexSize() const noexcept { return Small() ? 0 : uint32_t{1} << indexBits; }
   uint32_t TextStart() const noexcept {
+    if (Sealed()) return static_cast<uint32_t>(kSealedHeadBytes + smallCount * kSealedEntryBytes);
     return Tiny() ? TinierTail().textStart : Small() ? ShortTail().textStart : LongTail().textStart;
   }
-  uint32_t Room() const noexcept { return Tiny() ? TinierTail().room : Small() ? ShortTail().room : LongTail().room; }
-  uint32_t Used() const noexcept { return Tiny() ? TinierTail().used : Small() ? ShortTail().used : LongTail().used; }
-  // A small block's room is within 16 bits, and so is what is taken of it.
+  uint32_t Room() const noexcept {
+    if (Sealed()) return SealedUsed();
+    return Tiny() ? TinierTail().room : Small() ? ShortTail().room : LongTail().room;
+  }
+  uint32_t Used() const noexcept {
+    if (Sealed()) return SealedUsed();
+    return Tiny() ? TinierTail().used : Small() ? ShortTail().used : LongTail().used;
+  }
+  // A small block's room is within 16 bits, and so is what is taken of it. (Never on a sealed
+  // block, nor SetGarbage and SetEntry: nothing is written into one.)
   void SetUsed(std::size_t n) noexcept {
     if (Tiny()) {
       TinierTail().used = static_cast<uint8_t>(n);
@@ -324,6 +347,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     }
   }
   uint32_t Garbage() const noexcept {
+    if (Sealed()) return 0;
     return Tiny() ? TinierTail().garbage : Small() ? ShortTail().garbage : LongTail().garbage;
   }
   void SetGarbage(std::size_t n) noexcept {
@@ -337,10 +361,12 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
   void AddGarbage(std::size_t n) noexcept { SetGarbage(Garbage() + n); }
 
-  std::size_t EntryBytes() const noexcept { return EntryBytes(Small(), Tiny()); }
-  unsigned char* EntryArea() noexcept { return reinterpret_cast<unsigned char*>(this) + HeadBytes(Small(), Tiny()); }
+  std::size_t EntryBytes() const noexcept { return Sealed() ? kSealedEntryBytes : EntryBytes(Small(), Tiny()); }
+  unsigned char* EntryArea() noexcept {
+    return reinterpret_cast<unsigned char*>(this) + (Sealed() ? kSealedHeadBytes : HeadBytes(Small(), Tiny()));
+  }
   const unsigned char* EntryArea() const noexcept {
-    return reinterpret_cast<const unsigned char*>(this) + HeadBytes(Small(), Tiny());
+    return reinterpret_cast<const unsigned char*>(this) + (Sealed() ? kSealedHeadBytes : HeadBytes(Small(), Tiny()));
   }
   Entry* Entries() noexcept { return reinterpret_cast<Entry*>(reinterpret_cast<unsigned char*>(this) + kIndexedHeadBytes); }
   const Entry* Entries() const noexcept { return attribute_block::EntriesOf(*this); }
@@ -358,6 +384,16 @@ struct CAttributeMap::Data : attribute_block::Head {
   // The entry at position i whatever the block's kind of entries, its length with kWideBit.
   Entry EntryAt(std::size_t i) const noexcept {
     if (!Small()) return Entries()[i];
+    if (Sealed()) {
+      // The place is the sum of the lengths before the entry.
+      const unsigned char* e = SealedEntries();
+      uint32_t offset = 0;
+      for (std::size_t k = 0; k < i; ++k, e += kSealedEntryBytes)
+        if (e[2] != kSealedShared) offset += e[2];
+      const uint32_t name = uint32_t{e[0]} | uint32_t{e[1]} << 8;
+      if (e[2] == kSealedShared) return Entry{name, kSharedOffset, static_cast<uint32_t>(kSharedTextLength)};
+      return Entry{name, offset, e[2]};
+    }
     if (Tiny()) {
       const TinyEntry& t = TinyEntries()[i];
       return Entry{uint32_t{t.name} & ~uint32_t{kTinyWideBit}, IsShared(t) ? kSharedOffset : t.offset,
@@ -369,6 +405,10 @@ struct CAttributeMap::Data : attribute_block::Head {
   }
   uint32_t NameOf(std::size_t i) const noexcept {
     if (!Small()) return Entries()[i].name;
+    if (Sealed()) {
+      const unsigned char* e = SealedEntries() + i * kSealedEntryBytes;
+      return uint32_t{e[0]} | uint32_t{e[1]} << 8;
+    }
     return Tiny() ? TinyEntries()[i].name & ~kTinyWideBit : SmallEntries()[i].name;
   }
   // Stores the entry at position i; in a small block its name, offset and length fit (the
@@ -501,7 +541,7 @@ struct CAttributeMap::Data : attribute_block::Head {
       // aligned in every block); an index of the same size is copied too. This is the copy a
       // write to a shared record takes, and the growth of a record being filled.
       Data* d = Make(entries, Used() + extraRoom, namesFit);
-      if (d->Small() == Small() && d->Tiny() == Tiny()) {
+      if (d->Small() == Small() && d->Tiny() == Tiny() && !Sealed()) {
         std::memcpy(d->EntryArea(), EntryArea(), Count() * EntryBytes());
       } else {
         for (uint32_t i = 0, count = Count(); i < count; ++i) d->SetEntry(i, EntryAt(i));
@@ -538,6 +578,48 @@ struct CAttributeMap::Data : attribute_block::Head {
     }
     d->SetCount(Count());
     d->RebuildIndex();
+    return d;
+  }
+
+  // Whether a sealed copy holds this block's values: no index, every value a byte a character
+  // and shorter than the length that marks the shared text, the texts within a sealed block's
+  // limit.
+  bool Sealable() const noexcept {
+    if (!Small()) return false;
+    std::size_t bytes = 0;
+    for (uint32_t i = 0, count = Count(); i < count; ++i) {
+      const Entry e = EntryAt(i);
+      if ((e.length & kWideBit) != 0 || (!IsShared(e) && e.length >= kSealedShared)) return false;
+      bytes += ValueBytes(e);
+    }
+    return bytes <= kSealedRoomLimit;
+  }
+
+  // The sealed copy (Sealable): the entries in order, the texts one after another.
+  Data* SealedCopy() const {
+    const uint32_t count = Count();
+    const std::size_t bytes = PackedBytes();
+    void* block = ::operator new(kSealedHeadBytes + count * kSealedEntryBytes + bytes);
+    Data* d = new (block) Data;
+    d->smallCount = static_cast<uint8_t>(count);
+    d->smallCapacity = static_cast<uint8_t>(count);
+    d->tiny = kSealedBlock;
+    d->SealedUsed() = static_cast<uint8_t>(bytes);
+    unsigned char* entry = d->SealedEntries();
+    unsigned char* text = entry + count * kSealedEntryBytes;
+    for (uint32_t i = 0; i < count; ++i, entry += kSealedEntryBytes) {
+      const Entry e = EntryAt(i);
+      entry[0] = static_cast<unsigned char>(e.name & 0xFF);
+      entry[1] = static_cast<unsigned char>(e.name >> 8);
+      if (IsShared(e)) {
+        entry[2] = kSealedShared;
+        continue;
+      }
+      const std::size_t length = CharBytes(e);
+      entry[2] = static_cast<unsigned char>(length);
+      std::memcpy(text, CharsOf(e), length);
+      text += length;
+    }
     return d;
   }
 
@@ -789,8 +871,10 @@ CAttributeMap::Data& CAttributeMap::Own(std::size_t moreTextBytes, bool addsEntr
   const bool entriesFull = addsEntry && d.Count() >= d.Capacity();
   const bool textFull = d.Used() + moreTextBytes > d.Room();
   const bool kindFull = wideName && d.Small();
-  if (!shared && !entriesFull && !textFull && !kindFull) return *m_data;
-  if (!shared && !entriesFull && !kindFull && d.PackInPlace(moreTextBytes)) return *m_data;
+  // A sealed block takes no write: it is rebuilt, with the room the write needs.
+  const bool sealed = d.Sealed();
+  if (!shared && !entriesFull && !textFull && !kindFull && !sealed) return *m_data;
+  if (!shared && !entriesFull && !kindFull && !sealed && d.PackInPlace(moreTextBytes)) return *m_data;
   // Growing doubles what is short, so that filling a map costs linear time in all; a map of fewer
   // attributes than a small block holds grows to that many at most, so that it stays small.
   uint32_t capacity = entriesFull ? std::max<uint32_t>(4, d.Capacity() * 2) : d.Capacity();
@@ -903,7 +987,11 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     }
     const bool own = d->refs.load(std::memory_order_acquire) == 1;
     // The block's kind of entries is looked at once, and the entry read and written as it lies.
-    if (d->Tiny()) {
+    if (d->Sealed()) {
+      // The same value changes nothing; any other is written into the block Own rebuilds.
+      i = d->Find(name.id);
+      if (i != kNotFound && d->Value(d->EntryAt(i)) == CAttributeValue(text, length, wide)) return;
+    } else if (d->Tiny()) {
       if (const TinyEntry* found = attribute_block::FindTinyEntry(*d, name.id)) {
         TinyEntry& e = const_cast<TinyEntry&>(*found);  // (written only when the block is the map's own)
         if (d->WriteOver(e, text, length, wide, own)) return;
@@ -922,7 +1010,7 @@ void CAttributeMap::SetValue(CAttributeName name, const void* text, std::size_t 
     // A storage of this map's own with room for the text (and the entry) takes it as it is; a
     // small block only while the text stays within its limit and the name fits its entries.
     const std::size_t at = wide ? AlignUp(d->Used(), alignof(wchar_t)) : d->Used();
-    if (own && (i != kNotFound || d->Count() < d->Capacity()) && at + bytes <= d->Room() &&
+    if (own && !d->Sealed() && (i != kNotFound || d->Count() < d->Capacity()) && at + bytes <= d->Room() &&
         (i != kNotFound || !d->Small() || name.id <= kSmallNameLimit)) {
       d->Append(i, name.id, text, bytes, stored);
       return;
@@ -1033,9 +1121,13 @@ void CAttributeMap::ShrinkToFit() {
   // Room of a sixteenth or less is left: packing again would cost more than it gives back. (An
   // eighth kept a placed change point's 20 bytes of replaced texts in its block of 209, the
   // allocator's 224 instead of 192, over a web's 100,000 of them.)
+  // A sealed block has none. A block that can be sealed is, whatever its waste: the seal takes a
+  // byte of every entry and of the head, and the room before an aligned text.
+  if (d.Sealed()) return;
+  const bool seal = d.Sealable();
   const std::size_t waste = (d.Capacity() - d.Count()) * d.EntryBytes() + (d.Room() - d.Used()) + d.Garbage();
-  if (waste * 16 <= d.BlockSize()) return;
-  Data* own = d.Rebuilt(d.Count(), 0);
+  if (!seal && waste * 16 <= d.BlockSize()) return;
+  Data* own = seal ? d.SealedCopy() : d.Rebuilt(d.Count(), 0);
   Release();
   m_data = own;
 }

@@ -16,7 +16,8 @@
 //    is below U+0100 (numbers, flags, most names) and four otherwise. A map of up to
 //    twenty-four attributes has no index and holds its attributes in 6 bytes each instead of 12, behind a
 //    head of 16 bytes instead of 32, and in 4 bytes each behind a head of 12 while its texts take at
-//    most 254 bytes.
+//    most 254 bytes. A map given back its room (ShrinkToFit) whose values are narrow and take at most
+//    255 bytes is sealed: 3 bytes an attribute behind a head of 9, its texts one after another.
 //
 // Values are handed out as CAttributeValue views into the storage: a view stays valid until the
 // map it came from is next changed (or destroyed), like a pointer into a container.
@@ -92,7 +93,8 @@ struct Head {
                               // small ones (compared in a row)
   uint8_t smallCount = 0;     // without an index: the attributes
   uint8_t smallCapacity = 0;  // without an index: the room for attributes
-  uint8_t tiny = 0;           // without an index: 1 when the entries are tiny ones (TinyEntry)
+  uint8_t tiny = 0;           // without an index: kTinyBlock when the entries are tiny ones
+                              // (TinyEntry), kSealedBlock when the block is sealed (below)
 };
 // The rest of the head of a block without an index.
 struct SmallTail {
@@ -180,6 +182,51 @@ inline const unsigned char* TinyTextOf(const unsigned char* textArea, const Tiny
   return e.offset == kTinySharedOffset ? reinterpret_cast<const unsigned char*>(kSharedText) : textArea + e.offset;
 }
 
+inline constexpr uint8_t kTinyBlock = 1;
+inline constexpr uint8_t kSealedBlock = 2;
+
+// A sealed block: the form a map without an index takes when it is given back its room
+// (ShrinkToFit) while every value is stored a byte a character and the texts take at most
+// kSealedRoomLimit bytes; a web's placed change point, whose fourteen or fifteen values the page
+// set-up has written, then takes 119 bytes or so (the allocator's 128) where its tiny entries took
+// 137 (160). Behind the head comes one byte, the text bytes, then an entry of 3 bytes an attribute
+// (the name's id, low byte first, and the length, kSealedShared for the shared text) and the texts
+// in the order of the entries, with nothing between them: a value's place is the sum of the
+// lengths before it. Nothing is written into a sealed block: a change rebuilds it first.
+inline constexpr std::size_t kSealedHeadBytes = sizeof(Head) + 1;
+inline constexpr std::size_t kSealedEntryBytes = 3;
+inline constexpr uint8_t kSealedShared = 0xFF;
+inline constexpr uint32_t kSealedRoomLimit = 255;
+
+inline const unsigned char* SealedEntriesOf(const Head& head) noexcept {
+  return reinterpret_cast<const unsigned char*>(&head) + kSealedHeadBytes;
+}
+
+// The position of the name's entry in a sealed block, with where its characters lie and how many
+// they are; kNotFound when the block has no such name.
+inline std::size_t FindSealed(const Head& head, uint32_t name, const unsigned char*& chars,
+                              std::size_t& length) noexcept {
+  if (name > kSmallNameLimit) return kNotFound;
+  const unsigned char* e = SealedEntriesOf(head);
+  const unsigned char* text = e + std::size_t{head.smallCount} * kSealedEntryBytes;
+  const auto low = static_cast<unsigned char>(name & 0xFF);
+  const auto high = static_cast<unsigned char>(name >> 8);
+  for (std::size_t i = 0, count = head.smallCount; i < count; ++i, e += kSealedEntryBytes) {
+    if (e[0] == low && e[1] == high) {
+      if (e[2] == kSealedShared) {
+        chars = reinterpret_cast<const unsigned char*>(kSharedText);
+        length = kSharedTextLength;
+      } else {
+        chars = text;
+        length = e[2];
+      }
+      return i;
+    }
+    if (e[2] != kSealedShared) text += e[2];
+  }
+  return kNotFound;
+}
+
 inline const Entry* EntriesOf(const Head& head) noexcept {
   return reinterpret_cast<const Entry*>(reinterpret_cast<const unsigned char*>(&head) + kIndexedHeadBytes);
 }
@@ -234,6 +281,11 @@ inline const TinyEntry* FindTinyEntry(const Head& head, uint32_t name) noexcept 
 
 // The position of the name's entry in a block without an index, or kNotFound.
 inline std::size_t FindSmall(const Head& head, uint32_t name) noexcept {
+  if (head.tiny == kSealedBlock) {
+    const unsigned char* chars = nullptr;
+    std::size_t length = 0;
+    return FindSealed(head, name, chars, length);
+  }
   if (head.tiny != 0) {
     const TinyEntry* e = FindTinyEntry(head, name);
     return e != nullptr ? static_cast<std::size_t>(e - TinyEntriesOf(head)) : kNotFound;
@@ -315,6 +367,13 @@ class CAttributeMap {
     const auto& head = *reinterpret_cast<const attribute_block::Head*>(m_data);
     const auto* block = reinterpret_cast<const unsigned char*>(&head);
     if (head.indexBits == 0 && head.tiny != 0) {
+      if (head.tiny == attribute_block::kSealedBlock) {
+        const unsigned char* chars = nullptr;
+        std::size_t length = 0;
+        if (attribute_block::FindSealed(head, name.id, chars, length) == attribute_block::kNotFound)
+          return std::nullopt;
+        return CAttributeValue(chars, length, false);
+      }
       const attribute_block::TinyEntry* e = attribute_block::FindTinyEntry(head, name.id);
       if (e == nullptr) return std::nullopt;
       return CAttributeValue(attribute_block::TinyTextOf(block + attribute_block::TinyTailOf(head).textStart, *e),

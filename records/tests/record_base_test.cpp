@@ -460,7 +460,8 @@ TEST(RecordMap, TheSharedZeroBehavesAsAnyOtherValue) {
 
 // A map whose texts take at most 254 bytes holds its attributes in 4-byte entries behind a
 // 12-byte head; each way across that limit rebuilds it, and the smallest blocks (no attribute,
-// empty values only) are copied and given back their room like any other.
+// empty values only) are copied and given back their room like any other, as are maps at the
+// limit of a sealed one.
 TEST(RecordMap, MapsAcrossTheTinyRoomKeepEveryValue) {
   const auto text = [](std::size_t n, wchar_t c) { return std::wstring(n, c); };
   struct Case {
@@ -477,6 +478,11 @@ TEST(RecordMap, MapsAcrossTheTinyRoomKeepEveryValue) {
       {"a wide text near the limit", 0, {{L"w", L"\u4eba" + text(60, L'x')}, {L"n", L"7"}}},
       {"a wide text past the limit", 0, {{L"n", L"7"}, {L"w", L"\u4eba" + text(70, L'x')}, {L"n", L"8"}}},
       {"the shared zero beside long texts", 0, {{L"z", L"0.0000000000000"}, {L"a", text(250, L'a')}, {L"z", L"1"}}},
+      // Given back their room, maps of narrow texts of 255 bytes at most are sealed: a length of
+      // 255 bytes is not the mark of the shared text.
+      {"one text of 255 bytes", 0, {{L"a", text(255, L'a')}}},
+      {"texts of 255 bytes in all", 0, {{L"a", text(200, L'a')}, {L"z", L"0.0000000000000"}, {L"b", text(55, L'b')}}},
+      {"texts of 256 bytes in all", 0, {{L"a", text(200, L'a')}, {L"b", text(56, L'b')}}},
   };
   for (const Case& c : cases) {
     dw::CAttributeMap map;
@@ -496,6 +502,72 @@ TEST(RecordMap, MapsAcrossTheTinyRoomKeepEveryValue) {
         map = copy;
       }
     }
+  }
+}
+
+// A map of narrow values given back its room is sealed: its values lie one after another, each
+// place the sum of the lengths before it. Every change to such a map (on its own storage and on a
+// copy sharing it, by SetAt, over it with AssignOverlaid, after a Reserve) gives what it gives on
+// any other map, the copy keeps the values it had, and the map given back its room again holds
+// them too.
+TEST(RecordMap, ASealedMapTakesEveryChangeAsAnyOther) {
+  const std::wstring zero = L"0.0000000000000";
+  const std::vector<std::pair<std::wstring, std::wstring>> start = {
+      {L"a", L"1"}, {L"b", zero}, {L"c", L""}, {L"d", L"12.5000000000000"}, {L"e", zero}, {L"f", L"No.3+4.50"},
+      {L"g", L"x"}};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::wstring, std::wstring>> writes;
+    const wchar_t* removed;  // removed after the writes (null: none)
+  };
+  const Case cases[] = {
+      {"the same texts again", {{L"d", L"12.5000000000000"}, {L"b", zero}}, nullptr},
+      {"a text of the same length in its place", {{L"d", L"13.7500000000000"}}, nullptr},
+      {"a longer and a shorter text", {{L"a", L"12345"}, {L"f", L"No.1"}}, nullptr},
+      {"an empty text over a text, a text over an empty one", {{L"g", L""}, {L"c", L"filled"}}, nullptr},
+      {"the shared zero over a number and a number over it", {{L"a", zero}, {L"b", L"7"}}, nullptr},
+      {"a wide text", {{L"c", L"\u4eba\u5b54"}}, nullptr},
+      {"a new name", {{L"h", L"8"}}, nullptr},
+      {"a text past the room a sealed map holds", {{L"g", std::wstring(300, L'y')}}, nullptr},
+      {"the first one removed", {}, L"a"},
+      {"a middle one removed", {}, L"d"},
+      {"the last one removed after a write", {{L"f", L"No.2"}}, L"g"},
+  };
+  const auto sealedMap = [&start] {
+    dw::CAttributeMap map;
+    for (const auto& [name, value] : start) map.SetAt(name, value);
+    map.ShrinkToFit();
+    return map;
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::wstring, std::wstring>> expected = start;
+    dw::CAttributeMap own = sealedMap();
+    const dw::CAttributeMap sealed = sealedMap();
+    dw::CAttributeMap copy = sealed;
+    dw::CAttributeMap reserved = sealedMap();
+    reserved.Reserve(start.size() + 2, reserved.TextBytes() + 64);
+    std::vector<std::pair<std::wstring, std::wstring>> unused;
+    WriteAndExpect(own, c.writes, expected);
+    WriteAndExpect(copy, c.writes, unused);
+    WriteAndExpect(reserved, c.writes, unused);
+    std::vector<dw::CAttributeMap::Write> writes;
+    for (const auto& [name, value] : c.writes) writes.push_back({dw::InternAttributeName(name), value});
+    dw::CAttributeMap overlaid;
+    overlaid.AssignOverlaid(sealed, writes.data(), writes.size());
+    if (c.removed != nullptr) {
+      for (dw::CAttributeMap* map : {&own, &copy, &reserved, &overlaid}) EXPECT_TRUE(map->RemoveKey(c.removed)) << c.what;
+      expected.erase(std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == c.removed; }));
+    }
+    const std::string what = c.what;
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(own, expected, what + ", own"));
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(copy, expected, what + ", a copy"));
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(reserved, expected, what + ", reserved"));
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(overlaid, expected, what + ", overlaid"));
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(sealed, start, what + ", the map copied"));
+    EXPECT_FALSE(own.Lookup(L"missing")) << c.what;
+    own.ShrinkToFit();
+    ASSERT_NO_FATAL_FAILURE(ExpectHolds(own, expected, what + ", given back its room again"));
+    EXPECT_EQ(own, copy) << c.what;
   }
 }
 
@@ -547,6 +619,17 @@ TEST(RecordMap, NamesBeyondSixteenBitsAreNotConfusedWithSmallEntries) {
     small.ShrinkToFit();
     overlaid.ShrinkToFit();
     check(*small.Lookup(beyond[0]) == L"beyond0" && *overlaid.Lookup(beyond[2]) == L"beyond2", 8);
+    // A map sealed as it is given back its room finds none of them, and takes one.
+    dw::CAttributeMap sealed;
+    sealed.SetAt(L"first", L"1");
+    sealed.SetAt(L"second", L"2");
+    sealed.ShrinkToFit();
+    for (const dw::CAttributeName& name : beyond) check(!sealed.Lookup(name), 10);
+    dw::CAttributeMap grown = sealed;
+    grown.SetAt(beyond[0], L"b");
+    check(grown.size() == 3 && *grown.Lookup(beyond[0]) == L"b" && *grown.Lookup(L"second") == L"2" &&
+              sealed.size() == 2 && !sealed.Lookup(beyond[0]),
+          11);
     // A map of small names only, made in this process, stays small-entry sized and correct.
     dw::CAttributeMap plain;
     plain.SetAt(L"first", L"x");

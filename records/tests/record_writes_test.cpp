@@ -25,6 +25,7 @@ namespace {
 class AllocationCount {
  public:
   int Count() const { return static_cast<int>(m_counted.Count()); }
+  std::size_t Largest() const { return m_counted.Largest(); }
 
  private:
   dw::test::CountedAllocations m_counted;
@@ -158,6 +159,67 @@ TEST(RecordNumberWriters, ARecordMadeFromPairsHasRoomForTheWritesAfter) {
     EXPECT_EQ(0, count.Count()) << c.what;
     EXPECT_EQ(L"-2.5000000000000", span.GetSubAttribute(L"p4")) << c.what;
   }
+}
+
+// A web's change point as the reader and the page set-up leave it (its span, its distance and its
+// level written in, the last two with thirteen decimals; the longest texts such a web gives) is
+// given back its room in one block within the allocator's class of 128 bytes, a web's 130,000 of
+// them 4 MB below the class of 160 that they took with their room given back before. The next
+// write takes a block with room again; a copy taken before it keeps the values it had.
+TEST(RecordMap, APlacedChangePointGivenBackItsRoomFitsABlockOf128Bytes) {
+  const std::wstring zero = L"0.0000000000000";
+  std::vector<std::pair<std::wstring, std::wstring>> values = {
+      {L"glrouteid", L"0"},   {L"glspannum", L"20"},   {L"glindist", L"28.641"},
+      {L"gldist", zero},      {L"glhilevel", L"0"},    {L"glinhi", zero},
+      {L"glelev", L"39.815"}, {L"gltype", L"0"},       {L"glgap", zero},
+      {L"glouttext", L""},    {L"glstationno", L"No.1300+12.34"}, {L"glfixflg", L"0"},
+      {L"glspanid", L"0"},    {L"glglid", L"0"},       {L"gldistdir", L"0"}};
+  dw::CAttributeMap point;
+  point.Reserve(values.size(), 40);
+  for (const auto& [name, value] : values) point.SetAt(name, value);
+  point.ShrinkToFit();
+  const std::pair<std::wstring, std::wstring> placed[] = {
+      {L"glspanid", L"26012"}, {L"gldist", L"28.6410000000000"}, {L"glelev", L"39.8150000000000"}};
+  for (const auto& [name, value] : placed) {
+    point.SetAt(name, value);
+    for (auto& v : values)
+      if (v.first == name) v.second = value;
+  }
+  const auto holds = [&values](const dw::CAttributeMap& map) {
+    ASSERT_EQ(values.size(), map.size());
+    std::size_t i = 0;
+    for (const auto& [name, value] : map) {
+      EXPECT_EQ(values[i].first, name);
+      EXPECT_EQ(values[i].second, value.str()) << values[i].first;
+      ++i;
+    }
+  };
+  {
+    AllocationCount count;
+    point.ShrinkToFit();
+    EXPECT_EQ(1, count.Count());
+    EXPECT_LE(count.Largest(), 128u);
+  }
+  ASSERT_NO_FATAL_FAILURE(holds(point));
+  {
+    AllocationCount count;
+    point.ShrinkToFit();  // given back already
+    EXPECT_EQ(0, count.Count());
+  }
+  const dw::CAttributeMap before = point;
+  point.SetAt(L"gldist", L"3.2500000000000");
+  point.SetAt(L"glelev", L"38.1000000000000");
+  {
+    AllocationCount count;
+    point.SetAt(L"gldist", L"3.5000000000000");
+    point.SetAt(L"glouttext", L"B");
+    EXPECT_EQ(0, count.Count());
+  }
+  ASSERT_NO_FATAL_FAILURE(holds(before));
+  EXPECT_EQ(L"3.5000000000000", point.Lookup(L"gldist")->str());
+  EXPECT_EQ(L"38.1000000000000", point.Lookup(L"glelev")->str());
+  EXPECT_EQ(L"B", point.Lookup(L"glouttext")->str());
+  EXPECT_EQ(L"26012", point.Lookup(L"glspanid")->str());
 }
 
 TEST(RecordMap, EveryAttributeOfAHugeRecordIsFoundByTheIndex) {

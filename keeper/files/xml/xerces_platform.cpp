@@ -6,6 +6,20 @@
 
 #include "keeper/files/xml/xml_text.h"
 
+// Xerces makes its network accessor as its platform starts, and that accessor starts libcurl's
+// process-wide state there and then: the TLS library and the SSH one, and through the SSH one
+// OpenSSL's crypto library with its configuration, some 1.7 MB of code brought in and run in every
+// program that reads a file. The readers never fetch anything (a document type is refused, and
+// every entity resolves to nothing: safe_sax_parser.cpp, sax_handler.cpp), so the start is left
+// to libcurl: these two stand in for its global start and end, and libcurl starts itself at the
+// first handle a process makes when no start was asked for. This library comes before libcurl in
+// every program's search order (the programs link it, libcurl comes through Xerces only), so the
+// accessor's calls reach these.
+extern "C" {
+__attribute__((visibility("default"))) int curl_global_init(long) { return 0; }
+__attribute__((visibility("default"))) void curl_global_cleanup() {}
+}
+
 namespace dw::xml {
 namespace {
 

@@ -263,6 +263,37 @@ class CMainFrame::CTimerPort : public IAutoSaveTimerPort {
   wxTimer m_timer;
 };
 
+namespace {
+
+// A button bar laid out again (a button renamed, a context tab shown, then the ribbon realized)
+// makes its layouts anew but chooses among them only at its next size event: with fewer layouts
+// than before, a paint before that event reads past them (the toolkit's bar crashes there). Each
+// bar is given its own size again at once, so it chooses among the new layouts before anything
+// paints it.
+void RefitRibbonButtonBars(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(child)) {
+      wxSizeEvent size(bar->GetSize(), bar->GetId());
+      size.SetEventObject(bar);
+      bar->GetEventHandler()->ProcessEvent(size);
+    }
+    RefitRibbonButtonBars(child);
+  }
+}
+
+// The frame's ribbon: every realize of it, whoever asks, ends with its bars refitted.
+class CFrameRibbonBar : public wxRibbonBar {
+ public:
+  using wxRibbonBar::wxRibbonBar;
+  bool Realize() override {
+    const bool done = wxRibbonBar::Realize();
+    RefitRibbonButtonBars(this);
+    return done;
+  }
+};
+
+}  // namespace
+
 CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
     : wxFrame(nullptr, wxID_ANY, wxT("DRAIN WRIGHT")),
       m_settings(settings),
@@ -418,8 +449,8 @@ bool CMainFrame::CreateRibbon() {
   m_aui.AddPane(m_compactBar, wxAuiPaneInfo().Name(wxT("compactBar")).ToolbarPane().Top().Row(0).Layer(10)
                                   .Gripper(false).Dockable(false).Floatable(false).Movable(false));
 
-  m_ribbon = new wxRibbonBar(this, ToolkitCommandId(kBarId), wxDefaultPosition, wxDefaultSize,
-                             wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+  m_ribbon = new CFrameRibbonBar(this, ToolkitCommandId(kBarId), wxDefaultPosition, wxDefaultSize,
+                                 wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
                                  wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS);
   for (size_t c = 0; c < layout.categories.size(); ++c) {
     const RibbonCategory& category = layout.categories[c];

@@ -492,7 +492,7 @@ struct CAttributeMap::Data : attribute_block::Head {
     if (small) {
       d->smallCapacity = static_cast<uint8_t>(capacity);
       if (tinyEntries) {
-        d->tiny = 1;
+        d->tiny = kTinyBlock;
         TinyTail& tail = *new (&d->TinierTail()) TinyTail;
         tail.textStart = static_cast<uint8_t>(textStart);
         tail.room = static_cast<uint8_t>(room);

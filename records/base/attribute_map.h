@@ -286,7 +286,7 @@ inline std::size_t FindSmall(const Head& head, uint32_t name) noexcept {
     std::size_t length = 0;
     return FindSealed(head, name, chars, length);
   }
-  if (head.tiny != 0) {
+  if (head.tiny == kTinyBlock) {
     const TinyEntry* e = FindTinyEntry(head, name);
     return e != nullptr ? static_cast<std::size_t>(e - TinyEntriesOf(head)) : kNotFound;
   }

@@ -93,6 +93,17 @@ void COutputWnd::FixRows() {
   gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
   gtk_tree_view_column_set_fixed_width(column, 1);
   gtk_tree_view_set_fixed_height_mode(view, TRUE);
+  // Beside its widest line the column holds the text cell's padding on both sides and the row's
+  // separator.
+  if (GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column))) {
+    int xpad = 0;
+    gtk_cell_renderer_get_padding(GTK_CELL_RENDERER(cells->data), &xpad, nullptr);
+    m_columnPadding = 2 * xpad;
+    g_list_free(cells);
+  }
+  int separator = 0;
+  gtk_widget_style_get(GTK_WIDGET(view), "horizontal-separator", &separator, nullptr);
+  m_columnPadding += separator + 2;
 }
 
 void COutputWnd::LinesAdded(const wxArrayString& lines) {
@@ -120,17 +131,7 @@ void COutputWnd::FitColumn() {
     LinesAdded(m_list->GetStrings());
   }
   const int widest = m_lineWidths.empty() ? 0 : *std::max_element(m_lineWidths.begin(), m_lineWidths.end());
-  // The text's cell keeps its padding on both sides, the row its separator.
-  int padding = 0;
-  if (GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column))) {
-    int xpad = 0;
-    gtk_cell_renderer_get_padding(GTK_CELL_RENDERER(cells->data), &xpad, nullptr);
-    padding = 2 * xpad;
-    g_list_free(cells);
-  }
-  int separator = 0;
-  gtk_widget_style_get(GTK_WIDGET(view), "horizontal-separator", &separator, nullptr);
-  const int width = std::max(1, widest + padding + separator + 2);
+  const int width = std::max(1, widest + m_columnPadding);
   if (width == m_columnWidth) return;
   m_columnWidth = width;
   gtk_tree_view_column_set_fixed_width(column, width);

@@ -74,6 +74,7 @@ class COutputWnd : public CXRDockablePane, public dw::shell::IMessageLineList, p
   wxListBox* m_list;
   std::deque<int> m_lineWidths;  // each line's width in pixels, in the list's order
   int m_columnWidth = 0;
+  int m_columnPadding = 0;  // the column's width beside its widest line
 };
 
 // The process's message output while a message pane lives: each text a line of the pane.

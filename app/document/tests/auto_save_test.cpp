@@ -24,13 +24,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class AutoSave : public ::testing::Test {
+class AutoSave : public DocumentSurroundings {
  protected:
   void SetUp() override {
     m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     m_cacheDir = dw::test::FreshFolder(m_folder.string() + ".cache");
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", m_cacheDir.string());
+    UseCache(m_cacheDir);
   }
   fs::path Folder() {
     std::wstring message;
@@ -62,12 +62,6 @@ class AutoSave : public ::testing::Test {
 
   fs::path m_folder;
   fs::path m_cacheDir;
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CScriptedUserInterface m_ui;
-  CUserInterfaceScope m_uiScope{m_ui};
-  dw::test::CEnglishScope m_english;
 };
 
 TEST_F(AutoSave, FolderIsPrivateAndRefusedWhenNotOurs) {

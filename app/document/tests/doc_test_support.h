@@ -153,10 +153,10 @@ inline void InstallEmptyDefaults(const std::vector<std::pair<std::wstring, CAttr
   CObjectManager().ReSetDefManager(defaults);
 }
 
-// A document the test opens from files it writes, with what the document reaches beyond them:
-// a cache folder of the test's own (where auto-save copies go), the recording settings and
-// window, the scripted questions and answers, English texts. The document is made by the test.
-class DocumentOverFiles : public ::testing::Test {
+// What a document reaches beyond its files: a cache folder of the test's own (where auto-save
+// copies go), the recording settings and window, the scripted questions and answers, English
+// texts.
+class DocumentSurroundings : public ::testing::Test {
  protected:
   // The cache folder (XDG_CACHE_HOME) at the folder given, for the test's whole run.
   void UseCache(const fs::path& cache) {
@@ -169,6 +169,12 @@ class DocumentOverFiles : public ::testing::Test {
   CScriptedUserInterface m_ui;
   CUserInterfaceScope m_uiScope{m_ui};
   dw::test::CEnglishScope m_english;
+};
+
+// A document the test opens from files it writes, amid those surroundings; the document is made
+// by the test.
+class DocumentOverFiles : public DocumentSurroundings {
+ protected:
   std::unique_ptr<CHxDoc> m_doc;
 };
 

@@ -63,13 +63,13 @@ class CScriptedNewDocument : public INewDocumentPort {
   }
 };
 
-class NewProject : public ::testing::Test {
+class NewProject : public DocumentSurroundings {
  protected:
   void SetUp() override {
     m_folder = dw::test::FreshFolder(fs::path(DW_TEST_OUT) /
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path cache = dw::test::FreshFolder(m_folder.string() + ".cache");
-    m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", cache.string());
+    UseCache(cache);
     InstallDefaults({});
     m_port.defaultsFile = Write("projectdef.txt", [](CObjectManager& store) {
       Add<CRaitoSet>(store, 1)->WriteSubAttribute(L"rtnumber", L"1");
@@ -179,12 +179,6 @@ class NewProject : public ::testing::Test {
   }
 
   fs::path m_folder;
-  std::unique_ptr<dw::test::ScopedEnv> m_cache;
-  CRecordingSettings m_settings;
-  CRecordingWindow m_window;
-  CScriptedUserInterface m_ui;
-  CUserInterfaceScope m_uiScope{m_ui};
-  dw::test::CEnglishScope m_english;
   CScriptedNewDocument m_port;
   CHxDoc m_doc{m_settings, &m_window};
 };

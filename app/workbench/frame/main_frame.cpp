@@ -281,6 +281,26 @@ void RefitRibbonButtonBars(wxWindow* window) {
   }
 }
 
+// A button bar of the frame's ribbon: before the toolkit's bar paints or looks for the button
+// under the pointer, the layout it last chose is kept within the layouts it now holds (the
+// toolkit does not clamp it when it makes fewer anew; the next size event chooses again).
+class CFrameButtonBar : public wxRibbonButtonBar {
+ public:
+  explicit CFrameButtonBar(wxWindow* parent) : wxRibbonButtonBar(parent) {
+    Bind(wxEVT_PAINT, &CFrameButtonBar::KeepLayoutWithin<wxPaintEvent>, this);
+    for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+      Bind(type, &CFrameButtonBar::KeepLayoutWithin<wxMouseEvent>, this);
+  }
+
+ private:
+  template <class Event>
+  void KeepLayoutWithin(Event& event) {
+    const int count = static_cast<int>(m_layouts.GetCount());
+    if (count > 0 && m_current_layout >= count) m_current_layout = count - 1;
+    event.Skip();
+  }
+};
+
 // The frame's ribbon: every realize of it, whoever asks, ends with its bars refitted.
 class CFrameRibbonBar : public wxRibbonBar {
  public:
@@ -465,7 +485,7 @@ bool CMainFrame::CreateRibbon() {
                                                    : CommandBitmap(panel.elements.front().id,
                                                                    english.categories[c].panels[p].elements.front().label, 32);
       auto* ribbonPanel = new CCaptionedRibbonPanel(page, dw::ToWx(panel.caption), icon);
-      auto* bar = new wxRibbonButtonBar(ribbonPanel);
+      auto* bar = new CFrameButtonBar(ribbonPanel);
       for (size_t k = 0; k < panel.elements.size(); ++k) {
         const RibbonElement& e = panel.elements[k];
         const std::wstring& englishLabel = english.categories[c].panels[p].elements[k].label;

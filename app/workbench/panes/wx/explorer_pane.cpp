@@ -11,7 +11,6 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
-#include <gtk/gtk.h>
 
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/hx_doc.h"
@@ -113,28 +112,8 @@ std::unique_ptr<wxImageList> CreateExplorerImageList() {
 
 // ---- the tree ----
 
-class CExplorerTreeCtrl::CItemData : public wxTreeItemData {
- public:
-  uint32_t id = 0;
-  int32_t image = 0;
-  int32_t overlay = 0;
-};
-
-CExplorerTreeWindow::CExplorerTreeWindow(wxWindow* parent, wxWindowID id, long style)
-    : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style) {
-  // GTK's overlay scroll bars fade in and out over the rows as the pointer moves over the window,
-  // and every step of a fade repaints the whole tree, whose paint walks every expanded item (a
-  // city's tree holds every span): the tree's scroll bars stand beside its rows instead.
-  if (GtkWidget* widget = GetHandle(); widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget))
-    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
-  Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-    if (m_onPaint) m_onPaint(GetUpdateRegion().GetBox());
-    event.Skip();
-  });
-}
-
 CExplorerTreeCtrl::CExplorerTreeCtrl(wxWindow* parent, wxWindowID id)
-    : m_window(new CExplorerTreeWindow(parent, id, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN)) {
+    : m_window(new CExplorerTreeWindow(parent, id, wxBORDER_SUNKEN)) {
   m_window->Bind(wxEVT_TREE_DELETE_ITEM, &CExplorerTreeCtrl::OnDeleteItem, this);
   m_window->Bind(wxEVT_TREE_ITEM_EXPANDED, &CExplorerTreeCtrl::OnExpanded, this);
   m_window->Bind(wxEVT_TREE_ITEM_COLLAPSED, &CExplorerTreeCtrl::OnCollapsed, this);
@@ -147,39 +126,21 @@ int ShownImage(int32_t image, int32_t overlay) { return image * 5 + (overlay >= 
 
 }  // namespace
 
-CExplorerTreeCtrl::CItemData* CExplorerTreeCtrl::DataOf(TreeItem item) const {
-  return item == kNoItem ? nullptr : static_cast<CItemData*>(m_window->GetItemData(ToId(item)));
-}
-
 TreeItem CExplorerTreeCtrl::InsertItem(TreeItem parent, TreeItem after, const std::wstring& text, int32_t image,
                                        int32_t overlay) {
-  auto* data = new CItemData;
-  data->image = image;
-  data->overlay = overlay;
-  wxTreeItemId id;
+  const CExplorerTreeWindow::ItemValues values{0, image, overlay};
   const int shown = ShownImage(image, overlay);
   // Every label shortened, wherever it goes: the root (the project's name) too.
   const wxString label = dw::ToWx(dw::ShownText(text));
-  if (parent == kNoItem) {
-    if (m_window->GetRootItem().IsOk()) {
-      delete data;
-      return kNoItem;
-    }
-    id = m_window->AddRoot(label, shown, shown, data);
-  } else if (after == kInsertLast) {
-    id = m_window->AppendItem(ToId(parent), label, shown, shown, data);
-  } else if (after == kInsertFirst) {
-    id = m_window->PrependItem(ToId(parent), label, shown, shown, data);
-  } else {
-    id = m_window->InsertItem(ToId(parent), ToId(after), label, shown, shown, data);
-  }
-  return ToItem(id);
+  if (parent == kNoItem) return m_window->AddRoot(label, shown, values);
+  if (after == kInsertLast) return m_window->InsertItem(parent, 0, true, label, shown, values);
+  return m_window->InsertItem(parent, after == kInsertFirst ? 0 : after, false, label, shown, values);
 }
 
 void CExplorerTreeCtrl::DeleteItem(TreeItem item) {
   if (item == kNoItem) return;
   ++m_programmatic;
-  m_window->Delete(ToId(item));
+  m_window->Delete(item);
   --m_programmatic;
 }
 
@@ -189,23 +150,13 @@ void CExplorerTreeCtrl::DeleteAllItems() {
   --m_programmatic;
 }
 
-TreeItem CExplorerTreeCtrl::GetParentItem(TreeItem item) const {
-  return item ? ToItem(m_window->GetItemParent(ToId(item))) : kNoItem;
-}
+TreeItem CExplorerTreeCtrl::GetParentItem(TreeItem item) const { return m_window->GetItemParent(item); }
 
-TreeItem CExplorerTreeCtrl::GetChildItem(TreeItem item) const {
-  if (item == kNoItem) return kNoItem;
-  wxTreeItemIdValue cookie;
-  return ToItem(m_window->GetFirstChild(ToId(item), cookie));
-}
+TreeItem CExplorerTreeCtrl::GetChildItem(TreeItem item) const { return m_window->GetFirstChild(item); }
 
-TreeItem CExplorerTreeCtrl::GetNextSiblingItem(TreeItem item) const {
-  return item ? ToItem(m_window->GetNextSibling(ToId(item))) : kNoItem;
-}
+TreeItem CExplorerTreeCtrl::GetNextSiblingItem(TreeItem item) const { return m_window->GetNextSibling(item); }
 
-TreeItem CExplorerTreeCtrl::GetPrevSiblingItem(TreeItem item) const {
-  return item ? ToItem(m_window->GetPrevSibling(ToId(item))) : kNoItem;
-}
+TreeItem CExplorerTreeCtrl::GetPrevSiblingItem(TreeItem item) const { return m_window->GetPrevSibling(item); }
 
 TreeItem CExplorerTreeCtrl::GetNextVisibleItem(TreeItem item) const {
   // By the items' expansion, not by what the window has scrolled into view.
@@ -217,80 +168,70 @@ TreeItem CExplorerTreeCtrl::GetNextVisibleItem(TreeItem item) const {
   return kNoItem;
 }
 
-bool CExplorerTreeCtrl::ItemHasChildren(TreeItem item) const {
-  return item && m_window->GetChildrenCount(ToId(item), false) > 0;
-}
+bool CExplorerTreeCtrl::ItemHasChildren(TreeItem item) const { return m_window->ItemHasChildren(item); }
 
 std::wstring CExplorerTreeCtrl::GetItemText(TreeItem item) const {
-  return item ? dw::FromWx(m_window->GetItemText(ToId(item))) : std::wstring();
+  return item ? dw::FromWx(m_window->GetItemText(item)) : std::wstring();
 }
 
 void CExplorerTreeCtrl::SetItemText(TreeItem item, const std::wstring& text) {
-  if (item) m_window->SetItemText(ToId(item), dw::ToWx(dw::ShownText(text)));
+  if (item) m_window->SetItemText(item, dw::ToWx(dw::ShownText(text)));
 }
 
 int32_t CExplorerTreeCtrl::GetItemImage(TreeItem item) const {
-  const CItemData* data = DataOf(item);
-  return data ? data->image : -1;
+  const CExplorerTreeWindow::ItemValues* values = m_window->Values(item);
+  return values ? values->image : -1;
 }
 
 uint32_t CExplorerTreeCtrl::GetItemData(TreeItem item) const {
-  const CItemData* data = DataOf(item);
-  return data ? data->id : 0;
+  const CExplorerTreeWindow::ItemValues* values = m_window->Values(item);
+  return values ? values->id : 0;
 }
 
 bool CExplorerTreeCtrl::SetItemData(TreeItem item, uint32_t value) {
-  CItemData* data = DataOf(item);
-  if (data == nullptr) return false;
-  data->id = value;
+  CExplorerTreeWindow::ItemValues* values = m_window->Values(item);
+  if (values == nullptr) return false;
+  values->id = value;
   return true;
 }
 
 int32_t CExplorerTreeCtrl::GetItemOverlay(TreeItem item) const {
-  const CItemData* data = DataOf(item);
-  return data ? data->overlay : 0;
+  const CExplorerTreeWindow::ItemValues* values = m_window->Values(item);
+  return values ? values->overlay : 0;
 }
 
 void CExplorerTreeCtrl::SetItemOverlay(TreeItem item, int32_t overlay) {
-  CItemData* data = DataOf(item);
-  if (data == nullptr) return;
-  data->overlay = overlay;
-  const int shown = ShownImage(data->image, overlay);
-  // The toolkit's tree measures and redraws the item's line for every image set, the same one
-  // too: a rebuilt tree's items without an overlay already show theirs.
-  for (const wxTreeItemIcon which : {wxTreeItemIcon_Normal, wxTreeItemIcon_Selected})
-    if (m_window->GetItemImage(ToId(item), which) != shown) m_window->SetItemImage(ToId(item), shown, which);
+  CExplorerTreeWindow::ItemValues* values = m_window->Values(item);
+  if (values == nullptr) return;
+  values->overlay = overlay;
+  m_window->SetItemImage(item, ShownImage(values->image, overlay));
 }
 
 void CExplorerTreeCtrl::Expand(TreeItem item) {
   if (!ItemHasChildren(item)) return;
   ++m_programmatic;
-  m_window->Expand(ToId(item));
+  m_window->Expand(item);
   --m_programmatic;
 }
 
 void CExplorerTreeCtrl::Collapse(TreeItem item) {
   if (!ItemHasChildren(item)) return;
   ++m_programmatic;
-  m_window->Collapse(ToId(item));
+  m_window->Collapse(item);
   --m_programmatic;
 }
 
-bool CExplorerTreeCtrl::IsExpanded(TreeItem item) const { return item && m_window->IsExpanded(ToId(item)); }
+bool CExplorerTreeCtrl::IsExpanded(TreeItem item) const { return m_window->IsExpanded(item); }
 
 bool CExplorerTreeCtrl::SelectItem(TreeItem item) {
   ++m_programmatic;
-  if (item == kNoItem) {
-    m_window->UnselectAll();
-  } else {
-    m_window->SelectItem(ToId(item));
-  }
+  m_window->SelectItem(item);
   --m_programmatic;
   return true;
 }
 
 void CExplorerTreeCtrl::EnsureVisible(TreeItem item) {
-  if (item != kNoItem) m_window->EnsureVisible(ToId(item));
+  m_window->EnsureVisible(item);
 }
 
 void CExplorerTreeCtrl::OnDeleteItem(wxTreeEvent& event) {
@@ -371,7 +312,7 @@ CProjectExplorerPane::CProjectExplorerPane(wxWindow* parent, dw::shell::CHxSetti
 CProjectExplorerPane::~CProjectExplorerPane() {
   // The tree window goes first, while the pane and the port its events reach still live.
   m_model.reset();
-  wxTreeCtrl* window = m_tree->Window();
+  CExplorerTreeWindow* window = m_tree->Window();
   window->SetImageList(nullptr);
   delete window;
 }
@@ -443,7 +384,7 @@ void CProjectExplorerPane::OnSelChanged(wxTreeEvent& event) {
 
 void CProjectExplorerPane::OnToolTip(wxTreeEvent& event) {
   m_model->SetDocument(Document());
-  wxTreeCtrl* window = m_tree->Window();
+  CExplorerTreeWindow* window = m_tree->Window();
   std::wstring text;
   if (!m_model->HoverTip(CExplorerTreeCtrl::ToItem(event.GetItem()), text)) {
     // Still over the item whose tip was given last: the same tip again (the toolkit shows a tip

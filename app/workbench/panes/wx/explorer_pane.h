@@ -10,6 +10,8 @@
 
 #include <wx/treectrl.h>
 
+#include "app/workbench/panes/wx/explorer_tree_window.h"
+
 #include "app/shell/model/frame_messages.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "app/workbench/panes/explorer_model.h"
@@ -37,22 +39,14 @@ inline constexpr int kPropertiesPaneId = ToolkitCommandId(33035);
 // overlay).
 std::unique_ptr<wxImageList> CreateExplorerImageList();
 
-// The toolkit's tree as the explorer makes it: GTK's scroll bars beside its rows, and a seam for
-// the tests, told the bounding box of each area the tree paints when set.
-class CExplorerTreeWindow : public wxTreeCtrl {
- public:
-  CExplorerTreeWindow(wxWindow* parent, wxWindowID id, long style);
-  std::function<void(const wxRect&)> m_onPaint;
-};
-
-// The toolkit's tree behind the rules' tree-control port: the port's calls go to the window,
-// the window's deletions and the person's expanding come back to the port's listener.
+// The explorer's tree window behind the rules' tree-control port: the port's calls go to the
+// window, the window's deletions and the person's expanding come back to the port's listener.
 class CExplorerTreeCtrl : public dw::panes::ITreeControl {
  public:
   CExplorerTreeCtrl(wxWindow* parent, wxWindowID id);
 
   CExplorerTreeWindow* Window() const { return m_window; }
-  dw::panes::TreeItem GetRootItem() const override { return ToItem(m_window->GetRootItem()); }
+  dw::panes::TreeItem GetRootItem() const override { return m_window->GetRootItem(); }
   using ITreeControl::InsertItem;
   dw::panes::TreeItem InsertItem(dw::panes::TreeItem parent, dw::panes::TreeItem after, const std::wstring& text,
                                  int32_t image, int32_t overlay) override;
@@ -75,17 +69,14 @@ class CExplorerTreeCtrl : public dw::panes::ITreeControl {
   void Collapse(dw::panes::TreeItem item) override;
   bool IsExpanded(dw::panes::TreeItem item) const override;
   bool SelectItem(dw::panes::TreeItem item) override;
-  dw::panes::TreeItem GetSelectedItem() const override { return ToItem(m_window->GetSelection()); }
+  dw::panes::TreeItem GetSelectedItem() const override { return m_window->GetSelection(); }
   void EnsureVisible(dw::panes::TreeItem item) override;
 
   static dw::panes::TreeItem ToItem(const wxTreeItemId& id) { return reinterpret_cast<uintptr_t>(id.GetID()); }
-  static wxTreeItemId ToId(dw::panes::TreeItem item) { return wxTreeItemId(reinterpret_cast<void*>(item)); }
   // Whether the program itself is changing the tree (the pane ignores those events).
   bool IsProgrammatic() const { return m_programmatic > 0; }
 
  private:
-  class CItemData;
-  CItemData* DataOf(dw::panes::TreeItem item) const;
   void OnDeleteItem(wxTreeEvent& event);
   void OnExpanded(wxTreeEvent& event);
   void OnCollapsed(wxTreeEvent& event);

@@ -82,31 +82,27 @@ TEST_F(PanesWindow, TheTreeShowsTheProjectWithOverlaysAndCommandsStayWithThePane
   const TreeItem shortSpan = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(Net().Spans(m_route)[1]));
   ASSERT_NE(shortSpan, kNoItem);
   EXPECT_EQ(tree->GetItemOverlay(shortSpan), 1);
-  EXPECT_EQ(tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(shortSpan)), kImageSpan * 5 + 1 + 5);
-  // An overlay set and cleared again shows in both of the item's images; the plain one comes back.
+  EXPECT_EQ(tree->Window()->GetItemImage(shortSpan), kImageSpan * 5 + 1 + 5);
+  // An overlay set and cleared again shows in the item's picture; the plain one comes back.
   const TreeItem firstSpan = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(Net().Spans(m_route)[0]));
   ASSERT_NE(firstSpan, kNoItem);
   tree->SetItemOverlay(firstSpan, 0);
-  const int plain = tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(firstSpan));
+  const int plain = tree->Window()->GetItemImage(firstSpan);
   EXPECT_EQ(plain % 5, 0);
   for (const int32_t overlay : {3, 3, 0, 0, 2}) {
     tree->SetItemOverlay(firstSpan, overlay);
-    for (const wxTreeItemIcon which : {wxTreeItemIcon_Normal, wxTreeItemIcon_Selected})
-      EXPECT_EQ(tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(firstSpan), which), plain + overlay)
-          << "overlay " << overlay << ", image " << which;
+    EXPECT_EQ(tree->Window()->GetItemImage(firstSpan), plain + overlay) << "overlay " << overlay;
   }
   const TreeItem route = m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(m_route));
   ASSERT_NE(route, kNoItem);
-  // An item put in with its overlay shows it in both images from the start, as one given the
-  // overlay afterwards does (a branch copied in after a calculation is put in so).
+  // An item put in with its overlay shows it from the start, as one given the overlay afterwards
+  // does (a branch copied in after a calculation is put in so).
   for (const int32_t overlay : {0, 1, 2, 3, 4}) {
     const TreeItem added = tree->InsertItem(route, kInsertLast, L"added", kImageSpan, overlay);
     ASSERT_NE(added, kNoItem);
     EXPECT_EQ(tree->GetItemOverlay(added), overlay);
     EXPECT_EQ(tree->GetItemImage(added), kImageSpan);
-    for (const wxTreeItemIcon which : {wxTreeItemIcon_Normal, wxTreeItemIcon_Selected})
-      EXPECT_EQ(tree->Window()->GetItemImage(CExplorerTreeCtrl::ToId(added), which), kImageSpan * 5 + overlay)
-          << "overlay " << overlay << ", image " << which;
+    EXPECT_EQ(tree->Window()->GetItemImage(added), kImageSpan * 5 + overlay) << "overlay " << overlay;
     tree->DeleteItem(added);
   }
   // Deleting through the window keeps the index honest.
@@ -297,7 +293,7 @@ TEST_F(PanesWindow, ThePointerOverTheRowsPaintsNoneOfThem) {
   std::vector<std::pair<TreeItem, wxPoint>> labels;
   for (TreeItem item = tree->GetRootItem(); item != kNoItem; item = tree->GetNextVisibleItem(item)) {
     wxRect rect;
-    if (!window->GetBoundingRect(CExplorerTreeCtrl::ToId(item), rect, true)) continue;
+    if (!window->GetBoundingRect(item, rect, true)) continue;
     if (!window->GetClientRect().Contains(rect)) break;
     labels.emplace_back(item, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
   }
@@ -326,11 +322,11 @@ TEST_F(PanesWindow, ThePointerOverTheRowsPaintsNoneOfThem) {
   wxPoint button(-1, found->second.y);
   for (int x = 0; x < found->second.x && button.x < 0; ++x) {
     int flags = 0;
-    if (window->HitTest(wxPoint(x, button.y), flags).IsOk() && (flags & wxTREE_HITTEST_ONITEMBUTTON) != 0) button.x = x;
+    if (window->HitTest(wxPoint(x, button.y), flags) != 0 && (flags & wxTREE_HITTEST_ONITEMBUTTON) != 0) button.x = x;
   }
   ASSERT_GE(button.x, 0) << "no button on the route's line";
   wxRect line;
-  ASSERT_TRUE(window->GetBoundingRect(CExplorerTreeCtrl::ToId(branch), line, false));
+  ASSERT_TRUE(window->GetBoundingRect(branch, line, false));
   painted.clear();
   pointer.MouseMove(window->ClientToScreen(button));
   dw::test::Pump(60);

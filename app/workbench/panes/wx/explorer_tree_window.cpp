@@ -1,0 +1,895 @@
+// The project explorer's tree window: lines counted by branch, painted by line number.
+#include "app/workbench/panes/wx/explorer_tree_window.h"
+
+#include <algorithm>
+
+#include <wx/dcclient.h>
+#include <wx/fontutil.h>
+#include <wx/imaglist.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+#include <wx/time.h>
+#include <wx/treectrl.h>
+
+#include <gtk/gtk.h>
+
+namespace {
+
+// The toolkit's tree on this desktop: a level's indent, the expander's centre to the picture, the
+// picture to the label, the first line's top and the scroll step.
+constexpr int kIndent = 15;
+constexpr int kSpacing = 18;
+constexpr int kImageMargin = 4;
+constexpr int kTopMargin = 2;
+constexpr int kScrollUnit = 10;
+constexpr int kButtonSize = 9;
+// Typed letters within this many milliseconds go on looking for the same label.
+constexpr long kFindPrefixDelay = 500;
+
+}  // namespace
+
+struct CExplorerTreeWindow::Node {
+  Node* parent = nullptr;
+  Node* first = nullptr;
+  Node* last = nullptr;
+  Node* next = nullptr;
+  Node* prev = nullptr;
+  wxString text;
+  ItemValues values;
+  int image = -1;
+  int level = 0;
+  int textWidth = 0;
+  int textHeight = 0;
+  size_t lines = 1;  // the lines the branch takes: the item's own and, open, its children's
+  size_t children = 0;
+  bool expanded = false;
+};
+
+CExplorerTreeWindow::CExplorerTreeWindow(wxWindow* parent, wxWindowID id, long style)
+    : wxScrolled<wxWindow>(parent, id, wxDefaultPosition, wxDefaultSize, style | wxHSCROLL | wxVSCROLL) {
+  m_measure = gtk_widget_create_pango_layout(GetHandle(), nullptr);
+  // The colours and font of a list, as the toolkit's tree takes them.
+  SetOwnForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
+  SetOwnBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+  SetOwnFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+  pango_layout_set_font_description(static_cast<PangoLayout*>(m_measure), GetFont().GetNativeFontInfo()->description);
+  m_lineHeight = GetCharHeight() + 4 + 2;
+  // GTK's overlay scroll bars fade in and out over the rows as the pointer moves over the window,
+  // every step of a fade repainting what is in view: the scroll bars stand beside the rows.
+  if (GtkWidget* widget = GetHandle(); widget != nullptr && GTK_IS_SCROLLED_WINDOW(widget))
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+  SetScrollRate(kScrollUnit, kScrollUnit);
+
+  Bind(wxEVT_PAINT, &CExplorerTreeWindow::OnPaint, this);
+  Bind(wxEVT_MOTION, &CExplorerTreeWindow::OnMouse, this);
+  Bind(wxEVT_LEFT_DOWN, &CExplorerTreeWindow::OnMouse, this);
+  Bind(wxEVT_LEFT_DCLICK, &CExplorerTreeWindow::OnMouse, this);
+  Bind(wxEVT_RIGHT_DOWN, &CExplorerTreeWindow::OnMouse, this);
+  Bind(wxEVT_LEAVE_WINDOW, &CExplorerTreeWindow::OnLeave, this);
+  Bind(wxEVT_KEY_DOWN, &CExplorerTreeWindow::OnKeyDown, this);
+  Bind(wxEVT_CHAR, &CExplorerTreeWindow::OnChar, this);
+  Bind(wxEVT_SET_FOCUS, &CExplorerTreeWindow::OnFocus, this);
+  Bind(wxEVT_KILL_FOCUS, &CExplorerTreeWindow::OnFocus, this);
+}
+
+CExplorerTreeWindow::~CExplorerTreeWindow() {
+  // The items go without their deletion events: whoever listened is going too.
+  for (Node* node = m_root; node != nullptr;) {
+    if (node->first != nullptr) {
+      node = node->first;
+      continue;
+    }
+    Node* parent = node->parent;
+    if (parent != nullptr) {
+      parent->first = node->next;
+      if (parent->first == nullptr) parent->last = nullptr;
+    }
+    delete node;
+    node = parent;
+  }
+  if (m_measure != nullptr) g_object_unref(m_measure);
+}
+
+void CExplorerTreeWindow::SetImageList(wxImageList* images) {
+  m_images = images;
+  m_imageWidth = m_imageHeight = 0;
+  if (m_images != nullptr && m_images->GetImageCount() > 0) m_images->GetSize(0, m_imageWidth, m_imageHeight);
+  // A line is as high as the font's characters with a margin, or the pictures, and two pixels.
+  int height = GetCharHeight() + 4;
+  height = std::max(height, m_imageHeight);
+  m_lineHeight = height < 30 ? height + 2 : height + height / 10;
+  m_widestStale = true;  // every label stands after the picture
+  MarkChanged();
+}
+
+bool CExplorerTreeWindow::SetFont(const wxFont& font) {
+  if (!wxScrolled<wxWindow>::SetFont(font)) return false;
+  if (m_measure == nullptr) return true;  // made in the constructor, which measures nothing yet
+  pango_layout_set_font_description(static_cast<PangoLayout*>(m_measure), GetFont().GetNativeFontInfo()->description);
+  SetImageList(m_images);  // the widest found again by a walk after the labels are measured
+  for (Node* node = m_root; node != nullptr;) {
+    Measure(*node);
+    if (node->first != nullptr) {
+      node = node->first;
+      continue;
+    }
+    while (node != nullptr && node->next == nullptr) node = node->parent;
+    if (node != nullptr) node = node->next;
+  }
+  return true;
+}
+
+// ---- items ----
+
+CExplorerTreeWindow::Node* CExplorerTreeWindow::NewNode(Node* parent, const wxString& text, int image,
+                                                          const ItemValues& values) {
+  auto* node = new Node;
+  node->parent = parent;
+  node->text = text;
+  node->image = image;
+  node->values = values;
+  node->level = parent == nullptr ? 0 : parent->level + 1;
+  ++m_items;
+  Measure(*node);
+  CountEdge(*node);
+  return node;
+}
+
+void CExplorerTreeWindow::Measure(Node& node) {
+  auto* layout = static_cast<PangoLayout*>(m_measure);
+  const wxScopedCharBuffer utf8 = node.text.utf8_str();
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+  pango_layout_get_pixel_size(layout, &node.textWidth, &node.textHeight);
+  // A label taller than the lines (another script's font) makes every line as high.
+  int height = std::max(m_imageHeight, node.textHeight + 2);
+  height = height < 30 ? height + 2 : height + height / 10;
+  if (height > m_lineHeight) {
+    m_lineHeight = height;
+    MarkChanged();
+  }
+}
+
+void CExplorerTreeWindow::CountEdge(const Node& node) {
+  const int edge = RightEdge(node);
+  if (edge > m_widest) {
+    m_widest = edge;
+    m_widestCount = 1;
+    m_scrollbarsStale = true;
+  } else if (edge == m_widest) {
+    ++m_widestCount;
+  }
+}
+
+void CExplorerTreeWindow::UncountEdge(const Node& node) {
+  if (RightEdge(node) != m_widest || m_widestCount == 0) return;
+  if (--m_widestCount == 0) {
+    m_widestStale = true;
+    m_scrollbarsStale = true;
+  }
+}
+
+int CExplorerTreeWindow::ItemX(const Node& node) const { return node.level * kIndent + kIndent + kSpacing; }
+
+int CExplorerTreeWindow::RightEdge(const Node& node) const {
+  const int image = m_images != nullptr ? m_imageWidth + kImageMargin : 0;
+  return ItemX(node) + image + node.textWidth + 2;
+}
+
+ExplorerTreeItem CExplorerTreeWindow::AddRoot(const wxString& text, int image, const ItemValues& values) {
+  if (m_root != nullptr) return 0;
+  m_root = NewNode(nullptr, text, image, values);
+  // The root stands chosen from the start, as in the toolkit's tree (no event: nobody chose it).
+  m_selected = m_root;
+  m_clearedOnPurpose = false;
+  MarkChanged();
+  return Item(m_root);
+}
+
+ExplorerTreeItem CExplorerTreeWindow::InsertItem(ExplorerTreeItem parentItem, ExplorerTreeItem afterItem, bool last,
+                                                 const wxString& text, int image, const ItemValues& values) {
+  Node* parent = NodeOf(parentItem);
+  if (parent == nullptr) return 0;
+  Node* after = last ? parent->last : NodeOf(afterItem);
+  if (after != nullptr && after->parent != parent) return 0;
+  Node* node = NewNode(parent, text, image, values);
+  node->prev = after;
+  node->next = after != nullptr ? after->next : parent->first;
+  (node->prev != nullptr ? node->prev->next : parent->first) = node;
+  (node->next != nullptr ? node->next->prev : parent->last) = node;
+  ++parent->children;
+  AddLines(node, 1);
+  if (parent->expanded && IsOpen(parent)) {
+    MarkChanged();
+  } else if (parent->first == node) {
+    RefreshLineOf(parent);  // its expander comes
+  }
+  return Item(node);
+}
+
+namespace {
+
+template <typename Node>
+bool IsWithin(const Node* node, const Node* branch) {
+  for (; node != nullptr; node = node->parent)
+    if (node == branch) return true;
+  return false;
+}
+
+}  // namespace
+
+void CExplorerTreeWindow::Delete(ExplorerTreeItem item) {
+  Node* node = NodeOf(item);
+  if (node == nullptr) return;
+  Node* parent = node->parent;
+  // A chosen item that goes hands the choice on once idle: to the next sibling, else the parent.
+  Node* heir = node->next != nullptr ? node->next : parent;
+  if (IsWithin(m_selected, node)) {
+    m_selected = nullptr;
+    m_selectAtIdle = heir;
+  }
+  if (IsWithin(m_selectAtIdle, node)) m_selectAtIdle = heir;
+  if (IsWithin(m_underMouse, node)) m_underMouse = nullptr;
+  if (IsWithin(m_hovered, node)) m_hovered = nullptr;
+  const bool shown = parent == nullptr || (parent->expanded && IsOpen(parent));
+  AddLines(node, -static_cast<ptrdiff_t>(node->lines));
+  if (parent != nullptr) {
+    (node->prev != nullptr ? node->prev->next : parent->first) = node->next;
+    (node->next != nullptr ? node->next->prev : parent->last) = node->prev;
+    --parent->children;
+  } else {
+    m_root = nullptr;
+  }
+  DeleteBranch(node);
+  if (m_root == nullptr) {
+    m_widest = 0;
+    m_widestCount = 0;
+    m_widestStale = false;
+    m_selected = m_selectAtIdle = nullptr;
+  }
+  if (shown) {
+    MarkChanged();
+  } else if (parent != nullptr && parent->first == nullptr) {
+    RefreshLineOf(parent);  // its expander goes
+  }
+}
+
+void CExplorerTreeWindow::DeleteBranch(Node* node) {
+  // Children before their parent; each item still readable while its event is handled.
+  for (Node* child = node->first; child != nullptr;) {
+    Node* next = child->next;
+    DeleteBranch(child);
+    child = next;
+  }
+  UncountEdge(*node);
+  wxTreeEvent event = MakeEvent(wxEVT_TREE_DELETE_ITEM, node);
+  SendTreeEvent(event);
+  if (m_cachedNode == node) m_cachedNode = nullptr;
+  --m_items;
+  delete node;
+}
+
+void CExplorerTreeWindow::DeleteAllItems() {
+  if (m_root != nullptr) Delete(Item(m_root));
+}
+
+ExplorerTreeItem CExplorerTreeWindow::GetItemParent(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr ? Item(node->parent) : 0;
+}
+
+ExplorerTreeItem CExplorerTreeWindow::GetFirstChild(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr ? Item(node->first) : 0;
+}
+
+ExplorerTreeItem CExplorerTreeWindow::GetNextSibling(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr ? Item(node->next) : 0;
+}
+
+ExplorerTreeItem CExplorerTreeWindow::GetPrevSibling(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr ? Item(node->prev) : 0;
+}
+
+bool CExplorerTreeWindow::ItemHasChildren(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr && node->first != nullptr;
+}
+
+size_t CExplorerTreeWindow::GetChildrenCount(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr ? node->children : 0;
+}
+
+wxString CExplorerTreeWindow::GetItemText(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr ? node->text : wxString();
+}
+
+void CExplorerTreeWindow::SetItemText(ExplorerTreeItem item, const wxString& text) {
+  Node* node = NodeOf(item);
+  if (node == nullptr || node->text == text) return;
+  UncountEdge(*node);
+  node->text = text;
+  Measure(*node);
+  CountEdge(*node);
+  RefreshLineOf(node);
+}
+
+int CExplorerTreeWindow::GetItemImage(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr ? node->image : -1;
+}
+
+void CExplorerTreeWindow::SetItemImage(ExplorerTreeItem item, int image) {
+  Node* node = NodeOf(item);
+  if (node == nullptr || node->image == image) return;
+  node->image = image;
+  RefreshLineOf(node);
+}
+
+CExplorerTreeWindow::ItemValues* CExplorerTreeWindow::Values(ExplorerTreeItem item) const {
+  Node* node = NodeOf(item);
+  return node != nullptr ? &node->values : nullptr;
+}
+
+// ---- expansion and choice ----
+
+wxTreeEvent CExplorerTreeWindow::MakeEvent(wxEventType type, const Node* node) const {
+  wxTreeEvent event(type, GetId());
+  event.SetEventObject(const_cast<CExplorerTreeWindow*>(this));
+  event.SetItem(wxTreeItemId(const_cast<Node*>(node)));
+  return event;
+}
+
+bool CExplorerTreeWindow::SendTreeEvent(wxTreeEvent& event) { return GetEventHandler()->ProcessEvent(event); }
+
+void CExplorerTreeWindow::Expand(ExplorerTreeItem item) {
+  Node* node = NodeOf(item);
+  if (node == nullptr || node->first == nullptr || node->expanded) return;
+  wxTreeEvent event = MakeEvent(wxEVT_TREE_ITEM_EXPANDING, node);
+  if (SendTreeEvent(event) && !event.IsAllowed()) return;
+  node->expanded = true;
+  size_t lines = 1;
+  for (const Node* child = node->first; child != nullptr; child = child->next) lines += child->lines;
+  const ptrdiff_t delta = static_cast<ptrdiff_t>(lines) - static_cast<ptrdiff_t>(node->lines);
+  node->lines = lines;
+  AddLines(node, delta);
+  if (IsOpen(node)) MarkChanged();
+  event.SetEventType(wxEVT_TREE_ITEM_EXPANDED);
+  SendTreeEvent(event);
+}
+
+void CExplorerTreeWindow::Collapse(ExplorerTreeItem item) {
+  Node* node = NodeOf(item);
+  if (node == nullptr || !node->expanded) return;
+  wxTreeEvent event = MakeEvent(wxEVT_TREE_ITEM_COLLAPSING, node);
+  if (SendTreeEvent(event) && !event.IsAllowed()) return;
+  // A choice inside the closed branch goes to the closed item once idle.
+  if (m_selected != node && IsWithin(m_selected, node)) {
+    m_selected = nullptr;
+    m_selectAtIdle = node;
+  }
+  if (m_selectAtIdle != node && IsWithin(m_selectAtIdle, node)) m_selectAtIdle = node;
+  node->expanded = false;
+  AddLines(node, 1 - static_cast<ptrdiff_t>(node->lines));
+  node->lines = 1;
+  if (IsOpen(node)) MarkChanged();
+  event.SetEventType(wxEVT_TREE_ITEM_COLLAPSED);
+  SendTreeEvent(event);
+}
+
+void CExplorerTreeWindow::Toggle(ExplorerTreeItem item) {
+  if (IsExpanded(item)) {
+    Collapse(item);
+  } else {
+    Expand(item);
+  }
+}
+
+bool CExplorerTreeWindow::IsExpanded(ExplorerTreeItem item) const {
+  const Node* node = NodeOf(item);
+  return node != nullptr && node->expanded;
+}
+
+void CExplorerTreeWindow::SelectItem(ExplorerTreeItem item) {
+  if (item != 0) {
+    ChooseItem(NodeOf(item));
+    return;
+  }
+  // Nothing chosen, and nothing chosen for it once idle either.
+  Node* old = m_selected;
+  m_selected = m_selectAtIdle = nullptr;
+  m_clearedOnPurpose = true;
+  RefreshLineOf(old);
+}
+
+void CExplorerTreeWindow::ChooseItem(Node* node) {
+  m_selectAtIdle = nullptr;
+  if (node == nullptr || node == m_selected) return;
+  wxTreeEvent event = MakeEvent(wxEVT_TREE_SEL_CHANGING, node);
+  event.SetOldItem(wxTreeItemId(m_selected));
+  if (SendTreeEvent(event) && !event.IsAllowed()) return;
+  for (Node* parent = node->parent; parent != nullptr; parent = parent->parent) Expand(Item(parent));
+  Node* old = m_selected;
+  m_selected = node;
+  m_clearedOnPurpose = false;
+  RefreshLineOf(old);
+  RefreshLineOf(node);
+  EnsureVisible(Item(node));
+  event.SetEventType(wxEVT_TREE_SEL_CHANGED);
+  SendTreeEvent(event);
+}
+
+void CExplorerTreeWindow::EnsureVisible(ExplorerTreeItem item) {
+  Node* node = NodeOf(item);
+  if (node == nullptr) return;
+  for (Node* parent = node->parent; parent != nullptr; parent = parent->parent) Expand(Item(parent));
+  ScrollTo(*node);
+}
+
+void CExplorerTreeWindow::ScrollTo(const Node& node) {
+  FitScrollbars();
+  int itemY = LineTop(node);
+  int startX = 0, startY = 0;
+  GetViewStart(&startX, &startY);
+  const int clientHeight = GetClientSize().y;
+  const int itemHeight = m_lineHeight + 2;
+  if (itemY + itemHeight > startY * kScrollUnit + clientHeight) {
+    // Below the view: scrolled up just far enough to show it whole.
+    itemY += itemHeight - clientHeight;
+  } else if (itemY > startY * kScrollUnit) {
+    return;  // in view already
+  }
+  Scroll(-1, std::max(0, itemY / kScrollUnit));
+}
+
+// ---- lines ----
+
+bool CExplorerTreeWindow::IsOpen(const Node* node) const {
+  for (const Node* parent = node->parent; parent != nullptr; parent = parent->parent)
+    if (!parent->expanded) return false;
+  return true;
+}
+
+void CExplorerTreeWindow::MarkChanged() {
+  m_scrollbarsStale = true;
+  m_cachedNode = nullptr;
+  // Once until the paint: a project's build puts in every item one after another.
+  if (!m_refreshPending) {
+    m_refreshPending = true;
+    Refresh();
+  }
+}
+
+void CExplorerTreeWindow::AddLines(Node* node, ptrdiff_t delta) {
+  m_cachedNode = nullptr;
+  for (Node* parent = node->parent; parent != nullptr && parent->expanded; parent = parent->parent)
+    parent->lines = static_cast<size_t>(static_cast<ptrdiff_t>(parent->lines) + delta);
+}
+
+CExplorerTreeWindow::Node* CExplorerTreeWindow::NextOpen(Node* node) {
+  if (node->expanded && node->first != nullptr) return node->first;
+  while (node != nullptr && node->next == nullptr) node = node->parent;
+  return node != nullptr ? node->next : nullptr;
+}
+
+CExplorerTreeWindow::Node* CExplorerTreeWindow::PrevOpen(Node* node) {
+  if (node->prev == nullptr) return node->parent;
+  node = node->prev;
+  while (node->expanded && node->last != nullptr) node = node->last;
+  return node;
+}
+
+size_t CExplorerTreeWindow::LineOf(const Node& node) const {
+  if (&node == m_cachedNode) return m_cachedLine;
+  size_t line = 0;
+  if (node.parent == nullptr) {
+    line = 0;
+  } else if (node.prev != nullptr && node.prev == m_cachedNode) {
+    // The next sibling of the line found last: siblings are mostly asked for in order.
+    line = m_cachedLine + node.prev->lines;
+  } else {
+    line = LineOf(*node.parent) + 1;
+    for (const Node* sibling = node.parent->first; sibling != &node; sibling = sibling->next) line += sibling->lines;
+  }
+  m_cachedNode = &node;
+  m_cachedLine = line;
+  return line;
+}
+
+CExplorerTreeWindow::Node* CExplorerTreeWindow::NodeAtLine(size_t line) const {
+  if (m_root == nullptr || line >= m_root->lines) return nullptr;
+  Node* node = nullptr;
+  if (m_cachedNode != nullptr && line >= m_cachedLine && line - m_cachedLine < 64) {
+    // Near the line found last (the pointer moves a line or two): counted on from there.
+    node = const_cast<Node*>(m_cachedNode);
+    for (size_t at = m_cachedLine; at < line && node != nullptr; ++at) node = NextOpen(node);
+  } else {
+    // Down the branches, each sibling before the line skipped whole.
+    node = m_root;
+    for (size_t left = line; left > 0;) {
+      --left;  // the item's own line
+      Node* child = node->first;
+      while (child != nullptr && left >= child->lines) {
+        left -= child->lines;
+        child = child->next;
+      }
+      if (child == nullptr) return nullptr;
+      node = child;
+    }
+  }
+  if (node != nullptr) {
+    m_cachedNode = node;
+    m_cachedLine = line;
+  }
+  return node;
+}
+
+size_t CExplorerTreeWindow::OpenLineCount() const { return m_root != nullptr ? m_root->lines : 0; }
+
+int CExplorerTreeWindow::LineTop(const Node& node) const {
+  return kTopMargin + static_cast<int>(LineOf(node)) * m_lineHeight;
+}
+
+void CExplorerTreeWindow::FitScrollbars() {
+  m_scrollbarsStale = false;
+  if (m_widestStale) {
+    // The last of the widest items went: the widest of those left, a walk of the whole tree.
+    m_widestStale = false;
+    m_widest = 0;
+    m_widestCount = 0;
+    for (const Node* node = m_root; node != nullptr;) {
+      CountEdge(*node);
+      if (node->first != nullptr) {
+        node = node->first;
+        continue;
+      }
+      while (node != nullptr && node->next == nullptr) node = node->parent;
+      if (node != nullptr) node = node->next;
+    }
+  }
+  if (m_root == nullptr) {
+    SetScrollbars(0, 0, 0, 0);
+    return;
+  }
+  // One more scroll unit and two pixels beyond the last line and the widest label.
+  const int width = m_widest + kScrollUnit + 2;
+  const int height = kTopMargin + static_cast<int>(OpenLineCount()) * m_lineHeight + kScrollUnit + 2;
+  int x = 0, y = 0;
+  GetViewStart(&x, &y);
+  int unitsX = 0, unitsY = 0;
+  GetScrollPixelsPerUnit(&unitsX, &unitsY);
+  const wxSize now = GetVirtualSize();
+  if (unitsX == kScrollUnit && now.x / kScrollUnit == width / kScrollUnit && now.y / kScrollUnit == height / kScrollUnit)
+    return;
+  SetScrollbars(kScrollUnit, kScrollUnit, width / kScrollUnit, height / kScrollUnit, x, y, true);
+  Refresh();
+}
+
+void CExplorerTreeWindow::RefreshLineOf(const Node* node) {
+  if (node == nullptr || IsFrozen() || !IsOpen(node)) return;
+  if (m_refreshPending) return;  // the whole window is to be painted anyway
+  int y = 0;
+  CalcScrolledPosition(0, LineTop(*node), nullptr, &y);
+  const wxRect line(0, y, GetClientSize().x, m_lineHeight);
+  if (line.Intersects(GetClientRect())) RefreshRect(line);
+}
+
+bool CExplorerTreeWindow::GetBoundingRect(ExplorerTreeItem item, wxRect& rect, bool textOnly) const {
+  const Node* node = NodeOf(item);
+  if (node == nullptr || !IsOpen(node)) return false;
+  if (textOnly) {
+    const int image = m_images != nullptr ? m_imageWidth + kImageMargin : 0;
+    rect.x = ItemX(*node) + image;
+    rect.width = node->textWidth + 2;
+  } else {
+    rect.x = 0;
+    rect.width = GetClientSize().x;
+  }
+  rect.y = LineTop(*node);
+  rect.height = m_lineHeight;
+  rect.SetTopLeft(CalcScrolledPosition(rect.GetTopLeft()));
+  return true;
+}
+
+ExplorerTreeItem CExplorerTreeWindow::HitTest(const wxPoint& point, int& flags) const {
+  flags = 0;
+  const wxSize size = GetSize();
+  if (point.x < 0) flags |= wxTREE_HITTEST_TOLEFT;
+  if (point.x > size.x) flags |= wxTREE_HITTEST_TORIGHT;
+  if (point.y < 0) flags |= wxTREE_HITTEST_ABOVE;
+  if (point.y > size.y) flags |= wxTREE_HITTEST_BELOW;
+  if (flags != 0) return 0;
+  const wxPoint at = CalcUnscrolledPosition(point);
+  const Node* found = at.y < kTopMargin ? nullptr : NodeAtLine(static_cast<size_t>((at.y - kTopMargin) / m_lineHeight));
+  if (found == nullptr) {
+    flags = wxTREE_HITTEST_NOWHERE;
+    return 0;
+  }
+  const Node& node = *found;
+  const int middle = LineTop(node) + m_lineHeight / 2;
+  flags |= at.y < middle ? static_cast<int>(wxTREE_HITTEST_ONITEMUPPERPART) : static_cast<int>(wxTREE_HITTEST_ONITEMLOWERPART);
+  const int itemX = ItemX(node);
+  const int cross = itemX - kSpacing;
+  if (node.first != nullptr && at.x > cross - 6 && at.x < cross + 6 && at.y > middle - 6 && at.y < middle + 6) {
+    flags |= wxTREE_HITTEST_ONITEMBUTTON;
+  } else if (at.x >= itemX && at.x <= RightEdge(node)) {
+    const bool onPicture = m_images != nullptr && at.x <= itemX + m_imageWidth + 1;
+    flags |= onPicture ? static_cast<int>(wxTREE_HITTEST_ONITEMICON) : static_cast<int>(wxTREE_HITTEST_ONITEMLABEL);
+  } else {
+    flags |= at.x < itemX ? static_cast<int>(wxTREE_HITTEST_ONITEMINDENT) : static_cast<int>(wxTREE_HITTEST_ONITEMRIGHT);
+  }
+  return Item(&node);
+}
+
+wxSize CExplorerTreeWindow::DoGetBestSize() const {
+  // As the toolkit's tree guesses it: the labels down the last children, without the walk of
+  // every item.
+  wxSize size;
+  for (const Node* node = m_root; node != nullptr && IsOpen(node); node = node->expanded ? node->last : nullptr) {
+    wxRect rect;
+    if (GetBoundingRect(Item(node), rect, true)) size.IncTo(wxSize(rect.GetRight() + 1, rect.GetBottom() + 1));
+  }
+  if (size.x == 0 || size.y == 0) return wxScrolled<wxWindow>::DoGetBestSize();
+  size.IncBy(4, 4);
+  const wxSize border = GetWindowBorderSize();
+  size.IncBy(border);
+  if (const int dx = (size.x - border.x) % kScrollUnit) size.x += kScrollUnit - dx;
+  if (const int dy = (size.y - border.y) % kScrollUnit) size.y += kScrollUnit - dy;
+  return size;
+}
+
+void CExplorerTreeWindow::OnInternalIdle() {
+  wxScrolled<wxWindow>::OnInternalIdle();
+  // Nothing chosen (the choice was deleted or closed away): the heir, else the root.
+  if (m_selected == nullptr && m_root != nullptr && !m_clearedOnPurpose)
+    ChooseItem(m_selectAtIdle != nullptr ? m_selectAtIdle : m_root);
+  if (m_scrollbarsStale && !IsFrozen()) FitScrollbars();
+}
+
+// ---- painting ----
+
+void CExplorerTreeWindow::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  PrepareDC(dc);
+  const wxRect box = GetUpdateRegion().GetBox();
+  m_refreshPending = false;  // what was to be painted is painted now (what is covered, when uncovered)
+  if (m_onPaint) m_onPaint(box);
+  if (m_root == nullptr) return;
+  dc.SetFont(GetFont());
+  int top = 0;
+  CalcUnscrolledPosition(0, box.y, nullptr, &top);
+  const int bottom = top + box.height;
+  const int first = std::max(0, (top - kTopMargin) / m_lineHeight);
+  const int last = (bottom - kTopMargin) / m_lineHeight;
+  size_t painted = 0;
+  Node* node = NodeAtLine(static_cast<size_t>(first));
+  for (int line = first; line <= last && node != nullptr; ++line, node = NextOpen(node)) {
+    PaintLine(dc, *node, kTopMargin + line * m_lineHeight);
+    ++painted;
+  }
+  if (m_onLinesPainted) m_onLinesPainted(painted);
+}
+
+void CExplorerTreeWindow::PaintLine(wxDC& dc, const Node& node, int top) {
+  const int itemX = ItemX(node);
+  const int middle = top + m_lineHeight / 2;
+  const int image = m_images != nullptr ? m_imageWidth + kImageMargin : 0;
+  const bool selected = &node == m_selected;
+  if (selected) {
+    // The selection box around the label (the picture left on the background).
+    const wxRect box(itemX + image - 3, top, node.textWidth + 6, m_lineHeight);
+    int flags = wxCONTROL_SELECTED;
+    if (m_hasFocus) flags |= wxCONTROL_FOCUSED | wxCONTROL_CURRENT;
+    wxRendererNative::Get().DrawItemSelectionRect(this, dc, box, flags);
+  }
+  if (m_images != nullptr && node.image >= 0 && node.image < m_images->GetImageCount()) {
+    m_images->Draw(node.image, dc, itemX, top + std::max(0, (m_lineHeight - m_imageHeight) / 2), wxIMAGELIST_DRAW_TRANSPARENT);
+  }
+  wxColour text = GetForegroundColour();
+  if (selected)
+    text = wxSystemSettings::GetColour(m_hasFocus ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT);
+  dc.SetTextForeground(text);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc.DrawText(node.text, itemX + image, top + std::max(0, (m_lineHeight - node.textHeight) / 2));
+  if (node.first != nullptr) {
+    int flags = node.expanded ? static_cast<int>(wxCONTROL_EXPANDED) : 0;
+    if (&node == m_underMouse) flags |= wxCONTROL_CURRENT;
+    const int cross = itemX - kSpacing;
+    wxRendererNative::Get().DrawTreeItemButton(
+        this, dc, wxRect(cross - kButtonSize / 2, middle - kButtonSize / 2, kButtonSize, kButtonSize), flags);
+  }
+}
+
+// ---- the pointer and the keys ----
+
+void CExplorerTreeWindow::OnMouse(wxMouseEvent& event) {
+  if (event.LeftDown()) SetFocus();
+  if (m_root == nullptr) {
+    event.Skip();
+    return;
+  }
+  int flags = 0;
+  Node* hit = NodeOf(HitTest(event.GetPosition(), flags));
+  // The expander under the pointer is drawn lit: its line painted as the pointer comes and goes.
+  Node* button = hit != nullptr && (flags & wxTREE_HITTEST_ONITEMBUTTON) != 0 && !event.LeftIsDown() ? hit : nullptr;
+  if (button != m_underMouse) {
+    Node* old = m_underMouse;
+    m_underMouse = button;
+    RefreshLineOf(old);
+    RefreshLineOf(button);
+  }
+  // The item's tip, asked for as the pointer comes onto another item.
+  if (hit != nullptr && hit != m_hovered) {
+    m_hovered = hit;
+    wxTreeEvent tip = MakeEvent(wxEVT_TREE_ITEM_GETTOOLTIP, hit);
+    if (SendTreeEvent(tip) && tip.IsAllowed()) {
+      if (tip.GetToolTip().empty()) {
+        UnsetToolTip();
+      } else if (GetToolTipText() != tip.GetToolTip()) {
+        SetToolTip(tip.GetToolTip());
+      }
+    }
+  }
+  if (event.Moving() || event.Dragging()) {
+    event.Skip();
+    return;
+  }
+  if (hit == nullptr) {
+    event.Skip();
+    return;
+  }
+  const wxPoint point = event.GetPosition();
+  if (event.LeftDown()) {
+    if ((flags & wxTREE_HITTEST_ONITEMBUTTON) != 0) {
+      Toggle(Item(hit));
+      return;
+    }
+    ChooseItem(hit);
+  } else if (event.LeftDClick()) {
+    if ((flags & wxTREE_HITTEST_ONITEMBUTTON) != 0) return;  // the two clicks have toggled it twice
+    ChooseItem(hit);
+    wxTreeEvent activated = MakeEvent(wxEVT_TREE_ITEM_ACTIVATED, hit);
+    activated.SetPoint(point);
+    // Nobody took the double click: it opens or closes the item.
+    if (!SendTreeEvent(activated) && hit->first != nullptr) Toggle(Item(hit));
+  } else if (event.RightDown()) {
+    ChooseItem(hit);
+    wxTreeEvent click = MakeEvent(wxEVT_TREE_ITEM_RIGHT_CLICK, hit);
+    click.SetPoint(point);
+    event.Skip(!SendTreeEvent(click));
+    wxTreeEvent menu = MakeEvent(wxEVT_TREE_ITEM_MENU, hit);
+    menu.SetPoint(point);
+    SendTreeEvent(menu);
+  }
+}
+
+void CExplorerTreeWindow::OnLeave(wxMouseEvent& event) {
+  m_hovered = nullptr;
+  if (m_underMouse != nullptr) {
+    Node* old = m_underMouse;
+    m_underMouse = nullptr;
+    RefreshLineOf(old);
+  }
+  event.Skip();
+}
+
+void CExplorerTreeWindow::OnKeyDown(wxKeyEvent& event) {
+  wxTreeEvent key = MakeEvent(wxEVT_TREE_KEY_DOWN, nullptr);
+  key.SetKeyEvent(event);
+  if (SendTreeEvent(key)) return;
+  event.Skip();
+}
+
+void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
+  if (m_selected == nullptr) {
+    event.Skip();
+    return;
+  }
+  Node* current = m_selected;
+  // The open item `count` lines down (up: negative), or the last (the first) there is.
+  const auto step = [](Node* node, int count) {
+    for (; count > 0; --count)
+      if (Node* next = NextOpen(node)) node = next;
+    for (; count < 0; ++count)
+      if (Node* prev = PrevOpen(node)) node = prev;
+    return node;
+  };
+  const int page = std::max(1, GetClientSize().y / m_lineHeight - 1);
+  switch (const int key = event.GetKeyCode()) {
+    case '+':
+    case WXK_ADD:
+    case WXK_NUMPAD_ADD: Expand(Item(current)); break;
+    case '*':
+    case WXK_MULTIPLY:
+    case WXK_NUMPAD_MULTIPLY:
+      if (!current->expanded) {
+        // The whole branch opened.
+        for (Node* node = current; node != nullptr;) {
+          Expand(Item(node));
+          if (node->first != nullptr) {
+            node = node->first;
+            continue;
+          }
+          while (node != nullptr && node != current && node->next == nullptr) node = node->parent;
+          node = node == nullptr || node == current ? nullptr : node->next;
+        }
+        break;
+      }
+      Collapse(Item(current));
+      break;
+    case '-':
+    case WXK_SUBTRACT:
+    case WXK_NUMPAD_SUBTRACT: Collapse(Item(current)); break;
+    case WXK_MENU: {
+      wxRect label;
+      GetBoundingRect(Item(current), label, true);
+      wxTreeEvent menu = MakeEvent(wxEVT_TREE_ITEM_MENU, current);
+      menu.SetPoint(wxPoint(label.x, label.y + label.height / 2));
+      SendTreeEvent(menu);
+      break;
+    }
+    case ' ':
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+      if (!event.HasModifiers()) {
+        wxTreeEvent activated = MakeEvent(wxEVT_TREE_ITEM_ACTIVATED, current);
+        SendTreeEvent(activated);
+      }
+      event.Skip();
+      break;
+    case WXK_UP: ChooseItem(step(current, -1)); break;
+    case WXK_DOWN: ChooseItem(step(current, 1)); break;
+    case WXK_PAGEUP: ChooseItem(step(current, -page)); break;
+    case WXK_PAGEDOWN: ChooseItem(step(current, page)); break;
+    case WXK_LEFT:
+      if (current->parent != nullptr) ChooseItem(current->parent);
+      break;
+    case WXK_RIGHT:
+      Expand(Item(current));
+      ChooseItem(step(current, 1));
+      break;
+    case WXK_HOME: ChooseItem(m_root); break;
+    case WXK_END: {
+      Node* last = m_root;
+      while (last->expanded && last->last != nullptr) last = last->last;
+      ChooseItem(last);
+      break;
+    }
+    default: {
+      const bool letter = (key >= '0' && key <= '9') || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
+      if (event.HasModifiers() || !letter) {
+        event.Skip();
+        break;
+      }
+      // The next label starting with what was typed (case aside), from the one after the choice
+      // for a first letter, round to the top.
+      const long long now = wxGetLocalTimeMillis().GetValue();
+      if (now - m_findTypedAt > kFindPrefixDelay) m_findPrefix.clear();
+      m_findTypedAt = now;
+      m_findPrefix += wxString(static_cast<wxChar>(key)).Lower();
+      const wxString& prefix = m_findPrefix;
+      const auto next = [](Node* node) -> Node* {
+        if (node->first != nullptr) return node->first;
+        while (node != nullptr && node->next == nullptr) node = node->parent;
+        return node != nullptr ? node->next : nullptr;
+      };
+      Node* start = prefix.length() == 1 ? next(current) : current;
+      Node* found = nullptr;
+      for (Node* node = start; node != nullptr && found == nullptr; node = next(node))
+        if (node->text.Lower().StartsWith(prefix)) found = node;
+      for (Node* node = m_root; node != nullptr && node != start && found == nullptr; node = next(node))
+        if (node->text.Lower().StartsWith(prefix)) found = node;
+      if (found != nullptr) ChooseItem(found);
+      break;
+    }
+  }
+}
+
+void CExplorerTreeWindow::OnFocus(wxFocusEvent& event) {
+  m_hasFocus = event.GetEventType() == wxEVT_SET_FOCUS;
+  RefreshLineOf(m_selected);
+  event.Skip();
+}

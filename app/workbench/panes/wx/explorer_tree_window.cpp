@@ -437,12 +437,11 @@ void CExplorerTreeWindow::ScrollTo(const Node& node) {
   const int clientHeight = GetClientSize().y;
   const int itemHeight = m_lineHeight + 2;
   if (itemY + itemHeight > startY * kScrollUnit + clientHeight) {
-    // Below the view: scrolled up just far enough to show it whole.
-    itemY += itemHeight - clientHeight;
-  } else if (itemY > startY * kScrollUnit) {
-    return;  // in view already
+    // Below the view: scrolled up just far enough to show it whole (the step rounded up).
+    Scroll(-1, (itemY + itemHeight - clientHeight + kScrollUnit - 1) / kScrollUnit);
+  } else if (itemY < startY * kScrollUnit) {
+    Scroll(-1, itemY / kScrollUnit);  // above: it becomes the top line
   }
-  Scroll(-1, std::max(0, itemY / kScrollUnit));
 }
 
 // ---- lines ----

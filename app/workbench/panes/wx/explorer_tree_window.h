@@ -86,8 +86,10 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   std::function<void(const wxRect&)> m_onPaint;
   std::function<void(size_t)> m_onLinesPainted;
 
- protected:
+ // The choice made where none is, and the scroll range fitted to the lines (once idle).
   void OnInternalIdle() override;
+
+ protected:
   wxSize DoGetBestSize() const override;
 
  private:

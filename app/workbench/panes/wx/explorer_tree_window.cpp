@@ -38,7 +38,7 @@ struct CExplorerTreeWindow::Node {
   ItemValues values;
   int image = -1;
   int level = 0;
-  int textWidth = 0;
+  int textWidth = -1;  // not measured yet: an item's label is measured when it first shows
   int textHeight = 0;
   size_t lines = 1;  // the lines the branch takes: the item's own and, open, its children's
   size_t children = 0;
@@ -107,15 +107,8 @@ bool CExplorerTreeWindow::SetFont(const wxFont& font) {
   if (m_measure == nullptr) return true;  // made in the constructor, which measures nothing yet
   pango_layout_set_font_description(static_cast<PangoLayout*>(m_measure), GetFont().GetNativeFontInfo()->description);
   SetImageList(m_images);  // the widest found again by a walk after the labels are measured
-  for (Node* node = m_root; node != nullptr;) {
-    Measure(*node);
-    if (node->first != nullptr) {
-      node = node->first;
-      continue;
-    }
-    while (node != nullptr && node->next == nullptr) node = node->parent;
-    if (node != nullptr) node = node->next;
-  }
+  for (Node* node = m_root; node != nullptr; node = NextInTree(node, false))
+    if (node->textWidth >= 0) Measure(*node);
   return true;
 }
 
@@ -130,8 +123,6 @@ CExplorerTreeWindow::Node* CExplorerTreeWindow::NewNode(Node* parent, const wxSt
   node->values = values;
   node->level = parent == nullptr ? 0 : parent->level + 1;
   ++m_items;
-  Measure(*node);
-  CountEdge(*node);
   return node;
 }
 
@@ -149,6 +140,25 @@ void CExplorerTreeWindow::Measure(Node& node) {
   }
 }
 
+void CExplorerTreeWindow::MeasureShown(Node& node) {
+  if (node.textWidth >= 0) return;
+  Measure(node);
+  CountEdge(node);
+}
+
+void CExplorerTreeWindow::MeasureOpenBranch(Node& branch) {
+  // The lines the branch shows, below it: each label measured once, as it first shows.
+  for (Node* node = branch.first; node != nullptr;) {
+    MeasureShown(*node);
+    if (node->expanded && node->first != nullptr) {
+      node = node->first;
+      continue;
+    }
+    while (node != &branch && node->next == nullptr) node = node->parent;
+    node = node == &branch ? nullptr : node->next;
+  }
+}
+
 void CExplorerTreeWindow::CountEdge(const Node& node) {
   const int edge = RightEdge(node);
   if (edge > m_widest) {
@@ -161,7 +171,7 @@ void CExplorerTreeWindow::CountEdge(const Node& node) {
 }
 
 void CExplorerTreeWindow::UncountEdge(const Node& node) {
-  if (RightEdge(node) != m_widest || m_widestCount == 0) return;
+  if (node.textWidth < 0 || RightEdge(node) != m_widest || m_widestCount == 0) return;
   if (--m_widestCount == 0) {
     m_widestStale = true;
     m_scrollbarsStale = true;
@@ -178,6 +188,7 @@ int CExplorerTreeWindow::RightEdge(const Node& node) const {
 ExplorerTreeItem CExplorerTreeWindow::AddRoot(const wxString& text, int image, const ItemValues& values) {
   if (m_root != nullptr) return 0;
   m_root = NewNode(nullptr, text, image, values);
+  MeasureShown(*m_root);
   // The root stands chosen from the start, as in the toolkit's tree (no event: nobody chose it).
   m_selected = m_root;
   m_clearedOnPurpose = false;
@@ -199,6 +210,7 @@ ExplorerTreeItem CExplorerTreeWindow::InsertItem(ExplorerTreeItem parentItem, Ex
   ++parent->children;
   AddLines(node, 1);
   if (parent->expanded && IsOpen(parent)) {
+    MeasureShown(*node);
     MarkChanged();
   } else if (parent->first == node) {
     RefreshLineOf(parent);  // its expander comes
@@ -310,10 +322,13 @@ wxString CExplorerTreeWindow::GetItemText(ExplorerTreeItem item) const {
 void CExplorerTreeWindow::SetItemText(ExplorerTreeItem item, const wxString& text) {
   Node* node = NodeOf(item);
   if (node == nullptr || node->text == text) return;
+  const bool measured = node->textWidth >= 0;
   UncountEdge(*node);
   node->text = text;
-  Measure(*node);
-  CountEdge(*node);
+  if (measured) {
+    Measure(*node);
+    CountEdge(*node);
+  }
   RefreshLineOf(node);
 }
 
@@ -356,7 +371,10 @@ void CExplorerTreeWindow::Expand(ExplorerTreeItem item) {
   const ptrdiff_t delta = static_cast<ptrdiff_t>(lines) - static_cast<ptrdiff_t>(node->lines);
   node->lines = lines;
   AddLines(node, delta);
-  if (IsOpen(node)) MarkChanged();
+  if (IsOpen(node)) {
+    MeasureOpenBranch(*node);
+    MarkChanged();
+  }
   event.SetEventType(wxEVT_TREE_ITEM_EXPANDED);
   SendTreeEvent(event);
 }
@@ -468,8 +486,8 @@ void CExplorerTreeWindow::AddLines(Node* node, ptrdiff_t delta) {
     parent->lines = static_cast<size_t>(static_cast<ptrdiff_t>(parent->lines) + delta);
 }
 
-CExplorerTreeWindow::Node* CExplorerTreeWindow::NextOpen(Node* node) {
-  if (node->expanded && node->first != nullptr) return node->first;
+CExplorerTreeWindow::Node* CExplorerTreeWindow::NextInTree(Node* node, bool openOnly) {
+  if (node->first != nullptr && (node->expanded || !openOnly)) return node->first;
   while (node != nullptr && node->next == nullptr) node = node->parent;
   return node != nullptr ? node->next : nullptr;
 }
@@ -504,7 +522,7 @@ CExplorerTreeWindow::Node* CExplorerTreeWindow::NodeAtLine(size_t line) const {
   if (m_cachedNode != nullptr && line >= m_cachedLine && line - m_cachedLine < 64) {
     // Near the line found last (the pointer moves a line or two): counted on from there.
     node = const_cast<Node*>(m_cachedNode);
-    for (size_t at = m_cachedLine; at < line && node != nullptr; ++at) node = NextOpen(node);
+    for (size_t at = m_cachedLine; at < line && node != nullptr; ++at) node = NextInTree(node);
   } else {
     // Down the branches, each sibling before the line skipped whole.
     node = m_root;
@@ -539,15 +557,8 @@ void CExplorerTreeWindow::FitScrollbars() {
     m_widestStale = false;
     m_widest = 0;
     m_widestCount = 0;
-    for (const Node* node = m_root; node != nullptr;) {
-      CountEdge(*node);
-      if (node->first != nullptr) {
-        node = node->first;
-        continue;
-      }
-      while (node != nullptr && node->next == nullptr) node = node->parent;
-      if (node != nullptr) node = node->next;
-    }
+    for (Node* node = m_root; node != nullptr; node = NextInTree(node, false))
+      if (node->textWidth >= 0) CountEdge(*node);
   }
   if (m_root == nullptr) {
     SetScrollbars(0, 0, 0, 0);
@@ -665,7 +676,7 @@ void CExplorerTreeWindow::OnPaint(wxPaintEvent&) {
   const int last = (bottom - kTopMargin) / m_lineHeight;
   size_t painted = 0;
   Node* node = NodeAtLine(static_cast<size_t>(first));
-  for (int line = first; line <= last && node != nullptr; ++line, node = NextOpen(node)) {
+  for (int line = first; line <= last && node != nullptr; ++line, node = NextInTree(node)) {
     PaintLine(dc, *node, kTopMargin + line * m_lineHeight);
     ++painted;
   }
@@ -791,7 +802,7 @@ void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
   // The open item `count` lines down (up: negative), or the last (the first) there is.
   const auto step = [](Node* node, int count) {
     for (; count > 0; --count)
-      if (Node* next = NextOpen(node)) node = next;
+      if (Node* next = NextInTree(node)) node = next;
     for (; count < 0; ++count)
       if (Node* prev = PrevOpen(node)) node = prev;
     return node;
@@ -870,16 +881,11 @@ void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
       m_findTypedAt = now;
       m_findPrefix += wxString(static_cast<wxChar>(key)).Lower();
       const wxString& prefix = m_findPrefix;
-      const auto next = [](Node* node) -> Node* {
-        if (node->first != nullptr) return node->first;
-        while (node != nullptr && node->next == nullptr) node = node->parent;
-        return node != nullptr ? node->next : nullptr;
-      };
-      Node* start = prefix.length() == 1 ? next(current) : current;
+      Node* start = prefix.length() == 1 ? NextInTree(current, false) : current;
       Node* found = nullptr;
-      for (Node* node = start; node != nullptr && found == nullptr; node = next(node))
+      for (Node* node = start; node != nullptr && found == nullptr; node = NextInTree(node, false))
         if (node->text.Lower().StartsWith(prefix)) found = node;
-      for (Node* node = m_root; node != nullptr && node != start && found == nullptr; node = next(node))
+      for (Node* node = m_root; node != nullptr && node != start && found == nullptr; node = NextInTree(node, false))
         if (node->text.Lower().StartsWith(prefix)) found = node;
       if (found != nullptr) ChooseItem(found);
       break;

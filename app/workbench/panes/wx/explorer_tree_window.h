@@ -2,8 +2,9 @@
 // The project explorer's tree window. A city's project puts every web, route and span in the
 // explorer, a hundred thousand lines and more, all of them open: each item knows how many lines
 // its branch takes, so that the window finds a line's item and an item's line by skipping whole
-// branches, a paint costs the lines in view, and a change costs the items it changes (their labels
-// measured as they come) and the counts of their parents.
+// branches, a paint costs the lines in view, and a change costs the items it changes and the
+// counts of their parents. A label is measured when its item first shows (put in under an open
+// item, or its branch opened), as the toolkit's tree measures only what is open.
 //
 // It looks and answers as the toolkit's own tree does on this desktop: the same line height,
 // indent, expander and selection box, the same keys and clicks, and the toolkit's tree events
@@ -100,12 +101,18 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
 
   Node* NewNode(Node* parent, const wxString& text, int image, const ItemValues& values);
   void Measure(Node& node);
+  // The item's label measured if it was not (it shows now), and the open lines below an item
+  // that has just opened.
+  void MeasureShown(Node& node);
+  void MeasureOpenBranch(Node& branch);
   int RightEdge(const Node& node) const;
   int ItemX(const Node& node) const;
   // An open item's line (0 the root's), and the item on a line (null past the last).
   size_t LineOf(const Node& node) const;
   Node* NodeAtLine(size_t line) const;
-  static Node* NextOpen(Node* node);
+  // The item after this one in the tree's order: the next open one, or (`openOnly` false) the
+  // next one whatever is closed.
+  static Node* NextInTree(Node* node, bool openOnly = true);
   static Node* PrevOpen(Node* node);
   // The item's branch grew or shrank by `delta` lines: its open parents' counts follow.
   void AddLines(Node* node, ptrdiff_t delta);
@@ -139,8 +146,8 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   int m_lineHeight = 10;
   int m_imageWidth = 0, m_imageHeight = 0;
   size_t m_items = 0;
-  // The widest item's right edge, how many items reach it, and whether the last of those went (a
-  // walk finds the widest again).
+  // The widest right edge of the items that have shown, how many reach it, and whether the last
+  // of those went (a walk finds the widest again).
   int m_widest = 0;
   size_t m_widestCount = 0;
   bool m_widestStale = false;

@@ -127,6 +127,23 @@ class ExplorerTreeWindow : public ::testing::Test {
     return {};
   }
 
+  // project > W1 > 1 > span 1, span 2 and project > W2 > A, W2 closed.
+  struct Small {
+    Item root, w1, r1, s1, s2, w2, r2;
+  };
+  Small SmallTree() {
+    Small t{};
+    t.root = Add(0, L"project");
+    t.w1 = Add(t.root, L"W1");
+    t.r1 = Add(t.w1, L"1");
+    t.s1 = Add(t.r1, L"span 1");
+    t.s2 = Add(t.r1, L"span 2");
+    t.w2 = Add(t.root, L"W2");
+    t.r2 = Add(t.w2, L"A");
+    for (const Item open : {t.root, t.w1, t.r1}) m_tree->Expand(open);
+    return t;
+  }
+
   wxFrame* m_frame = nullptr;
   CExplorerTreeWindow* m_tree = nullptr;
   std::unique_ptr<wxImageList> m_images;
@@ -215,8 +232,9 @@ TEST_F(ExplorerTreeWindow, APaintDrawsTheLinesInViewWhateverTheTreesSize) {
   EXPECT_EQ(painted[60u].back(), painted[60000u].back());
 }
 
-// The horizontal range covers the widest label; it stays while another as wide is left and
-// narrows when the last of them goes or is renamed shorter.
+// The horizontal range covers the widest label shown; it stays while another as wide is left and
+// narrows when the last of them goes or is renamed shorter; a label under a closed branch counts
+// once its branch opens, measured as it shows.
 TEST_F(ExplorerTreeWindow, TheHorizontalRangeFollowsTheWidestLabelLeft) {
   const Item root = Add(0, L"project");
   // Wider than the window, so that the range is the labels' and not the window's.
@@ -242,22 +260,22 @@ TEST_F(ExplorerTreeWindow, TheHorizontalRangeFollowsTheWidestLabelLeft) {
   ASSERT_TRUE(m_tree->GetBoundingRect(b, box, true));
   EXPECT_GE(narrow, box.GetRight());
   m_tree->SetItemText(c, wide + L" and longer than any other in the tree");
-  EXPECT_GT(width(), widest);
+  const int longer = width();
+  EXPECT_GT(longer, widest);
+  const Item hidden = Add(b, wide + L" and longer still, under a closed web, but shown at last");
+  EXPECT_EQ(width(), longer) << "a label not shown yet";
+  m_tree->Expand(b);
+  ASSERT_TRUE(m_tree->GetBoundingRect(hidden, box, true));
+  EXPECT_GT(box.width, m_tree->GetTextExtent(wide).x);
+  EXPECT_GE(width(), box.GetRight());
+  EXPECT_GT(width(), longer);
 }
 
 // Deleting the chosen item hands the choice to its next sibling (else its parent) once idle, with
 // the selection event; closing a branch with the choice inside hands it to the closed item; a
 // deletion tells of every item of the branch; no choice on purpose stays none.
 TEST_F(ExplorerTreeWindow, TheChoiceMovesAsTheToolkitsTreeMovesIt) {
-  const Item root = Add(0, L"project");
-  const Item w1 = Add(root, L"W1");
-  const Item r1 = Add(w1, L"1");
-  const Item s1 = Add(r1, L"span 1");
-  const Item s2 = Add(r1, L"span 2");
-  const Item w2 = Add(root, L"W2");
-  m_tree->Expand(root);
-  m_tree->Expand(w1);
-  m_tree->Expand(r1);
+  const auto [root, w1, r1, s1, s2, w2, r2] = SmallTree();
   EXPECT_EQ(m_tree->GetSelection(), root) << "the root stands chosen from the start";
   m_tree->SelectItem(s1);
   EXPECT_EQ(m_chosen, std::vector<Item>{s1});
@@ -273,6 +291,7 @@ TEST_F(ExplorerTreeWindow, TheChoiceMovesAsTheToolkitsTreeMovesIt) {
   m_deleted.clear();
   m_tree->Delete(w1);
   EXPECT_EQ(m_deleted, (std::vector<Item>{s2, r1, w1}));
+  EXPECT_EQ(m_tree->GetSelection(), Item{0});
   dw::test::Pump();
   EXPECT_EQ(m_tree->GetSelection(), w2);
   m_tree->SelectItem(0);
@@ -284,15 +303,7 @@ TEST_F(ExplorerTreeWindow, TheChoiceMovesAsTheToolkitsTreeMovesIt) {
 // The keys move the choice over the open lines, open and close; a click chooses, a click on the
 // expander opens or closes without choosing, a double click activates.
 TEST_F(ExplorerTreeWindow, KeysAndClicksAreTheToolkitTrees) {
-  const Item root = Add(0, L"project");
-  const Item w1 = Add(root, L"W1");
-  const Item r1 = Add(w1, L"1");
-  const Item s1 = Add(r1, L"span 1");
-  const Item w2 = Add(root, L"W2");
-  const Item r2 = Add(w2, L"A");
-  m_tree->Expand(root);
-  m_tree->Expand(w1);
-  m_tree->Expand(r1);
+  const auto [root, w1, r1, s1, s2, w2, r2] = SmallTree();
   struct Case {
     int key;
     Item chosen;
@@ -300,8 +311,9 @@ TEST_F(ExplorerTreeWindow, KeysAndClicksAreTheToolkitTrees) {
   };
   const Case cases[] = {
       {WXK_DOWN, w1, "down"},       {WXK_DOWN, r1, "down"},         {WXK_DOWN, s1, "down"},
-      {WXK_DOWN, w2, "down"},       {WXK_DOWN, w2, "down at the end"}, {WXK_RIGHT, r2, "right opens and goes in"},
-      {WXK_LEFT, w2, "left"},       {'-', w2, "minus closes"},      {WXK_UP, s1, "up into the open branch"},
+      {WXK_DOWN, s2, "down"},       {WXK_DOWN, w2, "down"},         {WXK_DOWN, w2, "down at the end"},
+      {WXK_RIGHT, r2, "right opens and goes in"}, {WXK_LEFT, w2, "left"}, {'-', w2, "minus closes"},
+      {WXK_UP, s2, "up into the open branch"},
       {WXK_HOME, root, "home"},     {WXK_END, w2, "end"},           {'+', w2, "plus opens"},
       {WXK_END, r2, "end again"},   {WXK_PAGEUP, root, "page up"},
   };

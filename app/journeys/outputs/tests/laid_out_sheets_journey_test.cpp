@@ -399,8 +399,10 @@ TEST(SpreadsheetProgramJourney, LibreOfficeCalcShowsTheWorkbookAndIsClosedAgain)
       if (w.id != main.id && w.title.find("DrainWright") == std::string::npos) shown.push_back(w);
     return shown;
   };
-  for (int attempt = 0; attempt < 10 && !officeWindows().empty(); ++attempt) {
+  // The windows are listed once a round: one may go between two lists.
+  for (int attempt = 0; attempt < 10; ++attempt) {
     const std::vector<ShownWindow> before = officeWindows();
+    if (before.empty()) break;
     const ShownWindow front = before.back();
     j.Focus(front);
     j.Keys(front.title.find("LibreOffice Calc") != std::string::npos ? "ctrl+q" : "Escape");

@@ -11,7 +11,6 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
-
 #include "app/dialogs/wx/web_dialogs.h"
 #include "app/document/hx_doc.h"
 #include "app/shell/model/context_menus.h"

@@ -148,15 +148,8 @@ void CExplorerTreeWindow::MeasureShown(Node& node) {
 
 void CExplorerTreeWindow::MeasureOpenBranch(Node& branch) {
   // The lines the branch shows, below it: each label measured once, as it first shows.
-  for (Node* node = branch.first; node != nullptr;) {
+  for (Node* node = NextInBranch(&branch, branch); node != nullptr; node = NextInBranch(node, branch))
     MeasureShown(*node);
-    if (node->expanded && node->first != nullptr) {
-      node = node->first;
-      continue;
-    }
-    while (node != &branch && node->next == nullptr) node = node->parent;
-    node = node == &branch ? nullptr : node->next;
-  }
 }
 
 void CExplorerTreeWindow::CountEdge(const Node& node) {
@@ -180,10 +173,11 @@ void CExplorerTreeWindow::UncountEdge(const Node& node) {
 
 int CExplorerTreeWindow::ItemX(const Node& node) const { return node.level * kIndent + kIndent + kSpacing; }
 
-int CExplorerTreeWindow::RightEdge(const Node& node) const {
-  const int image = m_images != nullptr ? m_imageWidth + kImageMargin : 0;
-  return ItemX(node) + image + node.textWidth + 2;
+int CExplorerTreeWindow::LabelX(const Node& node) const {
+  return ItemX(node) + (m_images != nullptr ? m_imageWidth + kImageMargin : 0);
 }
+
+int CExplorerTreeWindow::RightEdge(const Node& node) const { return LabelX(node) + node.textWidth + 2; }
 
 ExplorerTreeItem CExplorerTreeWindow::AddRoot(const wxString& text, int image, const ItemValues& values) {
   if (m_root != nullptr) return 0;
@@ -492,6 +486,13 @@ CExplorerTreeWindow::Node* CExplorerTreeWindow::NextInTree(Node* node, bool open
   return node != nullptr ? node->next : nullptr;
 }
 
+CExplorerTreeWindow::Node* CExplorerTreeWindow::NextInBranch(Node* node, const Node& branch, bool openOnly) {
+  // The tree's order keeps a branch's items together after it: the first item past them stands
+  // no deeper than the branch.
+  Node* next = NextInTree(node, openOnly);
+  return next != nullptr && next->level > branch.level ? next : nullptr;
+}
+
 CExplorerTreeWindow::Node* CExplorerTreeWindow::PrevOpen(Node* node) {
   if (node->prev == nullptr) return node->parent;
   node = node->prev;
@@ -591,8 +592,7 @@ bool CExplorerTreeWindow::GetBoundingRect(ExplorerTreeItem item, wxRect& rect, b
   const Node* node = NodeOf(item);
   if (node == nullptr || !IsOpen(node)) return false;
   if (textOnly) {
-    const int image = m_images != nullptr ? m_imageWidth + kImageMargin : 0;
-    rect.x = ItemX(*node) + image;
+    rect.x = LabelX(*node);
     rect.width = node->textWidth + 2;
   } else {
     rect.x = 0;
@@ -685,12 +685,12 @@ void CExplorerTreeWindow::OnPaint(wxPaintEvent&) {
 
 void CExplorerTreeWindow::PaintLine(wxDC& dc, const Node& node, int top) {
   const int itemX = ItemX(node);
+  const int labelX = LabelX(node);
   const int middle = top + m_lineHeight / 2;
-  const int image = m_images != nullptr ? m_imageWidth + kImageMargin : 0;
   const bool selected = &node == m_selected;
   if (selected) {
     // The selection box around the label (the picture left on the background).
-    const wxRect box(itemX + image - 3, top, node.textWidth + 6, m_lineHeight);
+    const wxRect box(labelX - 3, top, node.textWidth + 6, m_lineHeight);
     int flags = wxCONTROL_SELECTED;
     if (m_hasFocus) flags |= wxCONTROL_FOCUSED | wxCONTROL_CURRENT;
     wxRendererNative::Get().DrawItemSelectionRect(this, dc, box, flags);
@@ -703,7 +703,7 @@ void CExplorerTreeWindow::PaintLine(wxDC& dc, const Node& node, int top) {
     text = wxSystemSettings::GetColour(m_hasFocus ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT);
   dc.SetTextForeground(text);
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  dc.DrawText(node.text, itemX + image, top + std::max(0, (m_lineHeight - node.textHeight) / 2));
+  dc.DrawText(node.text, labelX, top + std::max(0, (m_lineHeight - node.textHeight) / 2));
   if (node.first != nullptr) {
     int flags = node.expanded ? static_cast<int>(wxCONTROL_EXPANDED) : 0;
     if (&node == m_underMouse) flags |= wxCONTROL_CURRENT;
@@ -817,15 +817,7 @@ void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
     case WXK_NUMPAD_MULTIPLY:
       if (!current->expanded) {
         // The whole branch opened.
-        for (Node* node = current; node != nullptr;) {
-          Expand(Item(node));
-          if (node->first != nullptr) {
-            node = node->first;
-            continue;
-          }
-          while (node != nullptr && node != current && node->next == nullptr) node = node->parent;
-          node = node == nullptr || node == current ? nullptr : node->next;
-        }
+        for (Node* node = current; node != nullptr; node = NextInBranch(node, *current, false)) Expand(Item(node));
         break;
       }
       Collapse(Item(current));

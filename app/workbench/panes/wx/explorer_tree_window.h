@@ -107,12 +107,15 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   void MeasureOpenBranch(Node& branch);
   int RightEdge(const Node& node) const;
   int ItemX(const Node& node) const;
+  int LabelX(const Node& node) const;  // where the label starts, after the picture
   // An open item's line (0 the root's), and the item on a line (null past the last).
   size_t LineOf(const Node& node) const;
   Node* NodeAtLine(size_t line) const;
   // The item after this one in the tree's order: the next open one, or (`openOnly` false) the
   // next one whatever is closed.
   static Node* NextInTree(Node* node, bool openOnly = true);
+  // The same within `branch`: null past its last item.
+  static Node* NextInBranch(Node* node, const Node& branch, bool openOnly = true);
   static Node* PrevOpen(Node* node);
   // The item's branch grew or shrank by `delta` lines: its open parents' counts follow.
   void AddLines(Node* node, ptrdiff_t delta);

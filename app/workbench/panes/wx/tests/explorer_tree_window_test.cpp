@@ -43,7 +43,7 @@ class ExplorerTreeWindow : public ::testing::Test {
     m_frame->Destroy();
     dw::test::Pump();
   }
-  static Item Of(const wxTreeItemId& id) { return reinterpret_cast<Item>(id.GetID()); }
+  static Item Of(const wxTreeItemId& id) { return CExplorerTreeCtrl::ToItem(id); }
 
   Item Add(Item parent, const wxString& text, bool last = true, Item after = 0) {
     if (parent == 0) return m_tree->AddRoot(text, 0, {});
@@ -324,6 +324,17 @@ TEST_F(ExplorerTreeWindow, KeysAndClicksAreTheToolkitTrees) {
   EXPECT_TRUE(m_tree->IsExpanded(w2));
   Char(WXK_RETURN);
   EXPECT_EQ(m_activated, std::vector<Item>{root});
+  // The star opens the chosen item's whole branch and nothing past it; again, it closes the item.
+  for (const Item item : {w2, r1, w1}) m_tree->Collapse(item);
+  m_tree->SelectItem(w1);
+  Char('*');
+  EXPECT_TRUE(m_tree->IsExpanded(w1) && m_tree->IsExpanded(r1)) << "star";
+  EXPECT_FALSE(m_tree->IsExpanded(w2)) << "star: the next web is not in the branch";
+  EXPECT_EQ(m_tree->OpenLineCount(), 6u) << "star";
+  Char('*');
+  EXPECT_FALSE(m_tree->IsExpanded(w1)) << "star again";
+  EXPECT_TRUE(m_tree->IsExpanded(r1)) << "star again closes the item only";
+  for (const Item item : {w1, w2}) m_tree->Expand(item);
 
   dw::test::Pump();
   Mouse(wxEVT_LEFT_DOWN, LabelMiddle(s1));

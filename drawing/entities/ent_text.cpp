@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "drawing/drawing_module.h"
 
@@ -69,7 +70,13 @@ void CProfileEntText::Set(const CProfileEntPos& pos, const std::wstring& text, d
   dw::LOGFONTW lf{};
   if (font.GetLogFont(&lf, 1.0) == 0) {
     lf = dw::LOGFONTW{};
-    lf.lfHeight = static_cast<int32_t>(std::trunc(font.GetDftsize()));
+    // The size as the font's integer height, held within that integer's range (a figure file's
+    // text may be of any height, or none that is a number: no height then).
+    const double size = std::trunc(font.GetDftsize());
+    lf.lfHeight = !(size == size) ? 0
+                  : size >= static_cast<double>(INT32_MAX) ? INT32_MAX
+                  : size <= static_cast<double>(INT32_MIN) ? INT32_MIN
+                                                            : static_cast<int32_t>(size);
   }
   if (font.GetDftname().empty() && font.GetDftvtr() == 0)
     dw::SetFaceName(lf, dw::drawing::LoadDrawingString(dw::drawing::IDS_DEFAULT_FACE));

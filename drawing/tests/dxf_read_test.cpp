@@ -175,6 +175,22 @@ TEST(DxfRead, TextSizeFollowsTheFormatsMode) {
   }
 }
 
+// A text the file may hold (below the limit) grows past a font's integer height on a drawing of a
+// large scale: it is placed with the greatest height a font takes, never an integer overflowed.
+TEST(DxfRead, TextScaledPastAFontsHeightIsPlaced) {
+  const fs::path file = WriteDxf("tallscaled.dxf", {DXF_ENTITIES, {0, "TEXT"}, {1, "T"}, {10, "1"}, {20, "2"},
+                                                    {40, "5e8"}, DXF_END});
+  CDxfControl reader;
+  ASSERT_TRUE(reader.LoadDxfFile(PathOf(file).c_str()));
+  for (const double scale : {1.0, 1000.0}) {
+    DxfEntityArray e;
+    reader.ConvertToEntities(e, CProfileFontDat(), 0, 0, scale, 0);
+    const auto* text = As<CProfileEntText>(e, 0);
+    ASSERT_NE(nullptr, text) << scale;
+    EXPECT_NEAR(5e8 * scale, text->GetDrawFont().GetDftsize(), 1.0) << scale;
+  }
+}
+
 TEST(DxfRead, CoincidentVerticesWithABulgeArePassedOver) {
   const fs::path file = WriteDxf(
       "bulge.dxf", {DXF_ENTITIES, {0, "POLYLINE"}, {66, "1"}, {70, "0"}, {40, "3.5"},

@@ -81,6 +81,8 @@ TEST_F(ProjectFileReader, ControlCharactersInValuesSurvive) {
   ASSERT_TRUE(Read(store, DataFile("small.v13.xml"))) << U8(m_message);
   EXPECT_EQ(L"a<b & \"c\">\t行1\n行2\r", store.GetSpanDb().GetHead()->GetSubAttribute(L"spmemo"));
   EXPECT_EQ(L"MH-01'x", store.GetManHoleDb().GetHead()->GetSubAttribute(L"mhcode"));
+  // Characters code page 932 lacks come back from their references, one beyond 16 bits too.
+  EXPECT_EQ(L"café \U00020B9Fる", store.GetWebDb().GetHead()->GetSubAttribute(L"webmemo"));
   CObjectManager utf16;
   ASSERT_TRUE(Read(utf16, DataFile("small.v16.xml")));
   EXPECT_EQ(L"café \U00020B9Fる", utf16.GetWebDb().GetHead()->GetSubAttribute(L"webmemo"));

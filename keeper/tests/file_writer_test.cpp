@@ -41,15 +41,10 @@ TEST_F(ProjectFileWriter, SmallProjectMatchesGoldenFiles) {
     const std::string bytes = WrittenBytes(store, version, nullptr, &warnings);
     EXPECT_EQ(ReadWholeFile(DataFile(version == 16 ? "small.v16.xml" : "small.v13.xml")), bytes) << "data version " << version;
     EXPECT_EQ(9, store.GetProfileObject().GetMaxObjectId());
-    if (version == 16) {
-      EXPECT_TRUE(warnings.empty());
-    } else {
-      // One value holds characters code page 932 lacks: written converted, one warning, the
-      // record keeps its value.
-      ASSERT_EQ(1u, warnings.size());
-      EXPECT_NE(std::wstring::npos, warnings[0].find(L"caf? ?る"));
-      EXPECT_EQ(L"café \U00020B9Fる", store.GetWebDb().GetHead()->GetSubAttribute(L"webmemo"));
-    }
+    // One value holds characters code page 932 lacks: version 13 writes them as character
+    // references, so nothing is converted and nothing is warned of.
+    EXPECT_TRUE(warnings.empty()) << "data version " << version;
+    EXPECT_EQ(L"café \U00020B9Fる", store.GetWebDb().GetHead()->GetSubAttribute(L"webmemo"));
   }
 }
 
@@ -124,12 +119,13 @@ TEST_F(ProjectFileWriter, KindsFollowTheWriterOrder) {
 
 TEST_F(ProjectFileWriter, WarningsAreThoseOfThisWriteOnly) {
   CObjectManager store;
-  Add<CNode>(store, 1)->WriteSubAttribute(L"nodename", L"é");
+  Add<CNode>(store, 1)->WriteSubAttribute(L"nodename", L"bell\x07");  // a character XML cannot hold
   StringArray warnings;
   WrittenBytes(store, 13, nullptr, &warnings);
   EXPECT_EQ(1u, warnings.size());
   WrittenBytes(store, 13, nullptr, &warnings);
   EXPECT_EQ(1u, warnings.size());
+  store.GetNodeDb().GetHead()->WriteSubAttribute(L"nodename", L"bell");
   WrittenBytes(store, 16, nullptr, &warnings);
   EXPECT_TRUE(warnings.empty());
 }

@@ -80,6 +80,30 @@ TEST(FormatDocument, TheNameSetsDataVersionAndEncoding) {
   }
 }
 
+// A German engineer's texts in a format of code page 932 (".hxd") and of UTF-16 (".hxdx"): ü, Ü
+// and ß, which code page 932 lacks, read back whole from both.
+TEST(FormatDocument, TextsOutsideCodePage932ReadBackWhole) {
+  dw::layouter::test::ReadShippedDefaults();
+  const fs::path dir = dw::test::ScratchFolder(DW_TEST_OUT);
+  const std::wstring title = L"\u00dcberdeckung Stra\u00dfe S\u00fcd 土被り";
+  for (const char* name : {"german.hxd", "german.hxdx"}) {
+    CFormatDocument doc;
+    ASSERT_TRUE(doc.NewFormat());
+    CPipeObject* format = doc.GetDrawformdatDb().GetHead();
+    ASSERT_NE(format, nullptr);
+    format->WriteSubAttribute(L"dbdatext1", title);
+    std::wstring message;
+    ASSERT_TRUE(doc.SaveFormat(dw::TextFromPath(dir / name), false, message)) << name;
+    CFormatDocument back;
+    ASSERT_TRUE(back.ReadFormatFile(dw::TextFromPath(dir / name), message)) << name;
+    ASSERT_NE(back.GetDrawformdatDb().GetHead(), nullptr);
+    EXPECT_EQ(back.GetDrawformdatDb().GetHead()->GetSubAttribute(L"dbdatext1"), title) << name;
+  }
+  // The code page 932 file holds the references, not a '?' in their place.
+  const std::string bytes = FileBytes(dir / "german.hxd");
+  EXPECT_NE(bytes.find("&#220;berdeckung Stra&#223;e S&#252;d"), std::string::npos);
+}
+
 TEST(FormatDocument, OpenRefusesOtherIntentionsAndFilesWithoutAFormat) {
   dw::layouter::test::ReadShippedDefaults();
   dw::test::CEnglishScope english;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <iterator>
 #include <filesystem>
 #include <system_error>
 
@@ -134,9 +135,16 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   }
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnInquiry(); }, ToolkitCommandId(ID_HELP_MAILTO));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onHelp) onHelp(); }, ToolkitCommandId(ID_HELP_INDEX));
-  // F1 asks for the help, as the Help command does.
-  wxAcceleratorEntry helpKey(wxACCEL_NORMAL, WXK_F1, ToolkitCommandId(ID_HELP_INDEX));
-  SetAcceleratorTable(wxAcceleratorTable(1, &helpKey));
+  // F1 asks for the help, as the Help command does; the file keys are the desktop's usual ones
+  // (the help names Ctrl+S for the save).
+  wxAcceleratorEntry keys[] = {
+      {wxACCEL_NORMAL, WXK_F1, ToolkitCommandId(ID_HELP_INDEX)},
+      {wxACCEL_CTRL, 'N', wxID_NEW},
+      {wxACCEL_CTRL, 'O', wxID_OPEN},
+      {wxACCEL_CTRL, 'S', wxID_SAVE},
+      {wxACCEL_CTRL, 'P', wxID_PRINT},
+  };
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (onAbout) onAbout(); }, ToolkitCommandId(ID_APP_ABOUT));
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
   Bind(wxEVT_MENU, [this](wxCommandEvent& e) {

@@ -92,9 +92,27 @@ std::wstring ReplaceNonXml(std::wstring_view text) {
   return out;
 }
 
-// Appends the text escaped for an attribute value in double quotes.
-void AppendEscaped(std::wstring& out, std::wstring_view text) {
+// Whether code page 932 has a form of its own for the character, one that reads back as it.
+bool HasCp932Form(wchar_t c) {
+  if (static_cast<uint32_t>(c) < 0x80) return true;
+  const std::wstring_view one(&c, 1);
+  std::size_t unmappable = 0;
+  const std::string bytes = dw::platform::text::ToCp932(one, &unmappable);
+  return unmappable == 0 && dw::platform::text::FromCp932(bytes) == one;
+}
+
+// Appends the text escaped for an attribute value in double quotes. In a file of code page 932
+// (referOutsideCp932) a character the code page cannot hold is written as a character reference
+// ("&#252;" for ü): any XML reader gives the character back, where the code page's replacement
+// would have put '?' in its place.
+void AppendEscaped(std::wstring& out, std::wstring_view text, bool referOutsideCp932 = false) {
   for (wchar_t c : text) {
+    if (referOutsideCp932 && dw::IsXmlChar(c) && !HasCp932Form(c)) {
+      out += L"&#";
+      out += std::to_wstring(static_cast<uint32_t>(c));
+      out += L';';
+      continue;
+    }
     switch (c) {
       case L'&': out += L"&amp;"; break;
       case L'<': out += L"&lt;"; break;
@@ -152,18 +170,6 @@ std::wstring CPipeObject::MarkToString(std::wstring_view text) {
   return out;
 }
 
-bool CPipeObject::CheckOutputString(std::wstring& text) const {
-  if (text.empty() || IsAscii(text)) return true;  // ASCII is the same in code page 932
-  std::wstring converted = dw::platform::text::FromCp932(dw::platform::text::ToCp932(text));
-  if (converted.empty()) converted = L"???";  // the conversion failed as a whole
-  if (converted == text) return true;
-  if (GetDisplayDialogFlg()) return true;
-  dw::AddFileOutErrorString(
-      FormatMessageText(dw::LoadRecordsString(dw::IDS_FILEOUT_CONVERT), {std::wstring_view(text), converted}));
-  text = std::move(converted);
-  return false;
-}
-
 namespace {
 
 // One attribute as it is written: its name and the value after the checks.
@@ -200,11 +206,8 @@ bool CPipeObject::StoreSubAttribute(dw::ITextOutput& file, int32_t dataVersion, 
       dw::AddFileOutErrorString(
           FormatMessageText(dw::LoadRecordsString(dw::IDS_FILEOUT_XML_CHARACTER), {name, out.checked}));
     }
-    if (codePage932 && !IsAscii(out.Value())) {
-      if (!out.changed) out.checked = value;
-      out.changed = true;
-      CheckOutputString(out.checked);
-    }
+    // Below version 14 a character the code page lacks is written as a reference (write), so
+    // nothing of the value is lost and nothing needs converting.
     return true;
   };
 
@@ -214,7 +217,7 @@ bool CPipeObject::StoreSubAttribute(dw::ITextOutput& file, int32_t dataVersion, 
     line.assign(L"\t\t<");
     AppendEscaped(line, *a.name);
     line += L" contents = \"";
-    AppendEscaped(line, a.Value());
+    AppendEscaped(line, a.Value(), codePage932);
     line += L"\"/>\n";
     file.WriteString(line);
   };

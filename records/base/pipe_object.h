@@ -161,9 +161,6 @@ class CPipeObject : public dw::CObject {
   virtual std::wstring GetMainAttributeString() const;
   // Writes the attribute lines; false only when a write failed.
   bool StoreSubAttribute(dw::ITextOutput& file, int32_t dataVersion, bool sorted) const;
-  // Code page 932 check of a value written below data version 14: false, a message listed and
-  // the text replaced by its converted form when the code page can't hold it.
-  bool CheckOutputString(std::wstring& text) const;
 
  private:
   // WriteSubAttributeDouble's general cases: a value that is not finite, a negative count, a

@@ -158,46 +158,39 @@ TEST_F(RecordOutput, NamesThatAreNotXmlNamesAreLeftOutAndListed) {
   EXPECT_TRUE(node.IsSubAttribute(L"a>b"));  // the record keeps it
 }
 
-TEST_F(RecordOutput, CodePage932CheckBelowVersion14) {
-  CNode node(1);
-  const std::wstring value = L"管渠\u00e9\u20ac1";  // é and € have no code page 932 form
-  node.WriteSubAttribute(L"ndname", value);
-  node.WriteSubAttribute(L"ndkana", L"ｱｲｳ①");  // half-width kana and circled digits do
-
-  bool ok = false;
-  std::wstring text = Write(node, 13, false, &ok);
-  EXPECT_TRUE(ok);
-  EXPECT_NE(std::wstring::npos, text.find(L"<ndname contents = \"管渠??1\"/>"));
-  EXPECT_NE(std::wstring::npos, text.find(L"<ndkana contents = \"ｱｲｳ①\"/>"));
-  auto messages = Messages();
-  ASSERT_EQ(1u, messages.size());
-  EXPECT_EQ(L"The letter which I cannot convert is included. I convert \"管渠é€1\" into \"管渠??1\" and output it.",
-            messages[0]);
-  EXPECT_EQ(value, node.GetSubAttribute(L"ndname"));
-
-  // The message follows the program's language.
-  ClearFileOutErrorString();
-  dw::SetUiLanguage(dw::Language::Japanese);
-  Write(node, 12);
-  messages = Messages();
-  ASSERT_EQ(1u, messages.size());
-  EXPECT_EQ(L"変換できない文字が含まれています。\"管渠é€1\"を\"管渠??1\"に変換して出力します。", messages[0]);
-
-  // From version 14 the files are UTF-16: nothing is converted or listed.
-  for (int32_t version : {14, 16}) {
+TEST_F(RecordOutput, CharactersOutsideCodePage932AreReferredToBelowVersion14) {
+  // Below version 14 the file is code page 932: a character it lacks is written as a character
+  // reference, so that the value reads back whole; what the code page holds is written as it is.
+  struct Case {
+    const wchar_t* value;
+    const wchar_t* written;         // below version 14
+    const wchar_t* written16 = nullptr;  // from version 14, where not the value itself
+  };
+  const Case cases[] = {
+      {L"管渠\u00e9\u20ac1", L"管渠&#233;&#8364;1"},            // é and € have no code page 932 form
+      {L"\u00dcberdeckung", L"&#220;berdeckung"},                // Ü
+      {L"Schacht S\u00fcd", L"Schacht S&#252;d"},                // ü
+      {L"Bachstra\u00dfe & Co", L"Bachstra&#223;e &amp; Co", L"Bachstra\u00dfe &amp; Co"},  // ß, an ampersand
+      {L"ｱｲｳ①", L"ｱｲｳ①"},                                      // half-width kana and circled digits
+      {L"\U0001F600", L"&#128512;"},                             // beyond the 16-bit plane
+  };
+  for (const Case& c : cases) {
     ClearFileOutErrorString();
-    text = Write(node, version);
-    EXPECT_NE(std::wstring::npos, text.find(L"<ndname contents = \"管渠é€1\"/>")) << version;
-    EXPECT_TRUE(Messages().empty()) << version;
+    CNode node(1);
+    node.WriteSubAttribute(L"ndname", c.value);
+    bool ok = false;
+    const std::wstring text = Write(node, 13, false, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_NE(std::wstring::npos, text.find(L"<ndname contents = \"" + std::wstring(c.written) + L"\"/>")) << text;
+    EXPECT_TRUE(Messages().empty()) << c.written;
+    EXPECT_EQ(c.value, node.GetSubAttribute(L"ndname"));
+    // From version 14 the files are UTF-16: every character as it is.
+    for (int32_t version : {14, 16}) {
+      const std::wstring expected = c.written16 ? c.written16 : c.value;
+      EXPECT_NE(std::wstring::npos, Write(node, version).find(L"<ndname contents = \"" + expected + L"\"/>"))
+          << version;
+    }
   }
-
-  // With the display-dialog flag set the check neither converts nor lists.
-  ClearFileOutErrorString();
-  SetDisplayDialogFlg(true);
-  EXPECT_TRUE(GetDisplayDialogFlg());
-  text = Write(node, 13);
-  EXPECT_NE(std::wstring::npos, text.find(L"<ndname contents = \"管渠é€1\"/>"));
-  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(RecordOutput, NameOutsideCodePage932IsLeftOutBelowVersion14) {
@@ -264,7 +257,7 @@ TEST_F(RecordOutput, WriteFailuresAreListedAndReported) {
 
 TEST_F(RecordOutput, MessageListAccumulatesUntilCleared) {
   CNode node(1);
-  node.WriteSubAttribute(L"n", L"\u00e9");
+  node.WriteSubAttribute(L"n", L"bell\x07");  // a character XML cannot hold: listed at each write
   Write(node, 13);
   Write(node, 13);
   std::vector<std::wstring> list{L"old 1", L"old 2", L"old 3"};
@@ -284,7 +277,7 @@ TEST_F(RecordOutput, MessageListStaysWholeWhenThreadsWriteAtOnce) {
   for (int t = 0; t < kThreads; ++t) {
     writers.emplace_back([&, t] {
       CNode node(static_cast<uint32_t>(t));
-      node.WriteSubAttribute(L"ndname", L"thread" + std::to_wstring(t) + L"\u00e9");
+      node.WriteSubAttribute(L"ndname", L"thread" + std::to_wstring(t) + L"\x07");
       while (!go.load()) std::this_thread::yield();
       for (int i = 0; i < kRecords; ++i) {
         dw::CStringTextOutput out;
@@ -303,7 +296,7 @@ TEST_F(RecordOutput, MessageListStaysWholeWhenThreadsWriteAtOnce) {
   ASSERT_EQ(static_cast<size_t>(kThreads), perText.size());
   for (const auto& [text, count] : perText) {
     EXPECT_EQ(kRecords, count);
-    EXPECT_NE(std::wstring::npos, text.find(L"\u00e9\" into \"thread")) << dw::platform::text::ToUtf8(text);
+    EXPECT_NE(std::wstring::npos, text.find(L"?\" is written.")) << dw::platform::text::ToUtf8(text);
   }
 }
 

@@ -26,8 +26,8 @@ fs::path ShaftScratch(const char* name) { return dw::test::FreshFolder(fs::path(
 CMhManhole DistinctManhole() {
   CMhManhole m;
   m.SetMhcode(L"1号");
-  m.SetMhname(L"組立マンホール");
-  m.mhmaker = L"Maker & Co <x>";
+  m.SetMhname(L"Schacht S\u00fcd 組立");  // ü has no code page 932 form: the file refers to it
+  m.mhmaker = L"Maker & Co <x> \u00dcberdeckung Stra\u00dfe";
   m.mhcomment = L"a \"comment\"";
   double next = 0.125;
   const MhField* fields = MhFields();
@@ -199,6 +199,8 @@ TEST_F(ShaftDocTest, EveryValueSurvivesCreateSaveOpenAndRead) {
             "a \"comment\"\n");
   EXPECT_EQ(dw::test::CommandOutput("xmllint --xpath 'string(//manhole[2]/mhheight/@contents)' '" + file + ".utf8'"),
             "1.1250000000000\n");
+  EXPECT_EQ(dw::test::CommandOutput("xmllint --xpath 'string(//manhole[2]/mhname/@contents)' '" + file + ".utf8'"),
+            "Schacht S\u00fcd 組立\n");
 }
 
 // The catalogue shipped in the support set is a file of this release: it opens in dwshaft, its

@@ -53,9 +53,9 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_DISPOSAL_FIRST + 4, L"汚水(真空)", L"Sewage (vacuum)"},
     {IDS_DISPOSAL_FIRST + 5, L"農集排(真空)", L"Agricultural sewer (Vacuum flow)"},
     {IDS_SAVE_FILTER,
-     L"DRAIN WRIGHT Ver.16 形式ファイル (*.hxx)|*.hxx|DRAIN WRIGHT ファイル (*.hxf)|*.hxf|KELD Marrow Pro ファイル (*.kdp)|*.kdp|"
+     L"DRAIN WRIGHT Ver.14 形式ファイル (*.hxx)|*.hxx|DRAIN WRIGHT ファイル (*.hxf)|*.hxf|KELD Marrow Pro ファイル (*.kdp)|*.kdp|"
      L"すべてのファイル (*.*)|*.*||",
-     L"DRAIN WRIGHT Ver.16 Format File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|KELD Marrow Pro File (*.kdp)|*.kdp|"
+     L"DRAIN WRIGHT Ver.14 Format File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|KELD Marrow Pro File (*.kdp)|*.kdp|"
      L"All Files (*.*)|*.*||"},
     {IDS_VALUE_QUICK_VIEW, L"Quick View File", nullptr},
     {IDS_VALUE_USER_PATH_WRITTEN, L"user_path", nullptr},

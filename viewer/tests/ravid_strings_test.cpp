@@ -13,6 +13,7 @@
 #include "sectionview/profile_view_rules.h"
 #include "sectionview/section_output_strings.h"
 #include "solver/solver_module.h"
+#include "test_support/language_scope.h"
 #include "test_support/module_lookup.h"
 #include "viewer/model/ravid_strings.h"
 #include "widgets/app/dwwidgets_module.h"
@@ -35,6 +36,14 @@ TEST(RavidStrings, EachLinkedLibraryAnswersSharedIdsFromItsOwnTable) {
   EXPECT_FALSE(dw::test::IdsSharedWithOtherModules(dw::viewer::GetRavidModuleHandle()).empty())
       << "Ravid shares no id, so nothing was tried";
   for (const std::string& answer : dw::test::ForeignAnswersOfSharedIds(libraries)) ADD_FAILURE() << answer;
+}
+
+// The Save As filter names the project file as the program has always named it.
+TEST(RavidStrings, TheSaveFilterIsTheProgramsOwn) {
+  dw::test::CEnglishScope english;
+  EXPECT_EQ(dw::viewer::LoadRavidString(dw::viewer::IDS_SAVE_FILTER),
+            L"DRAIN WRIGHT Ver.14 Format File (*.hxx)|*.hxx|DRAIN WRIGHT File (*.hxf)|*.hxf|KELD Marrow Pro File "
+            L"(*.kdp)|*.kdp|All Files (*.*)|*.*||");
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+// The harness reads Xlib's own headers whole: it comes before the block below takes their names away.
+#include "grid/ug_window.h"
+#include "widgets/tests/gui_harness.h"
+
 #include <X11/Xlib.h>
 #ifndef Bool
 #define Bool int
@@ -26,8 +30,6 @@
 #undef None
 #undef Success
 
-#include "grid/ug_window.h"
-#include "widgets/tests/gui_harness.h"
 
 namespace {
 

@@ -305,6 +305,17 @@ TEST(LayouterJourney, AFormatNameTheOtherEngineerSwappedIsNeverSavedThrough) {
   j.Focus(refusal);
   j.Keys("Return");
   EXPECT_TRUE(Closed(j, refusal)) << j.WindowTitles();
+  // Ctrl+S is the same save: refused the same way, the link and the decoy as they were.
+  j.Focus(main);
+  j.Keys("ctrl+s");
+  const ShownWindow keyRefusal =
+      j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && j.Refresh(w); }, 30s);
+  ASSERT_TRUE(keyRefusal) << "Ctrl+S did not reach the save; " << j.WindowTitles();
+  EXPECT_NE(j.MessageBoxText(keyRefusal).find("sample.hxd は開いたときのファイルではなくなっています"), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(format));
+  j.Focus(keyRefusal);
+  j.Keys("Return");
+  EXPECT_TRUE(Closed(j, keyRefusal)) << j.WindowTitles();
   // Ended as the desktop does: the close question for the unsaved format answered No.
   j.Signal(SIGTERM);
   const auto deadline = std::chrono::steady_clock::now() + 60s;

@@ -151,36 +151,6 @@ std::time_t SystemClock() { return std::time(nullptr); }
 // How long a save waits for another save of the same file to end (a large project on a slow disk).
 constexpr int kReplaceLockWaitMs = 30000;
 
-// The first character of the store's values that code page 932 does not give back as itself
-// (one it lacks, or holds only as a look-alike), or 0. Only values outside ASCII are looked at,
-// and each character is tried once: a project is mostly ASCII and a few kanji over and over.
-char32_t FirstValueCharacterOutsideCp932(const CObjectManager& store) {
-  std::vector<uint8_t> known(0x10000, 0);  // 0 not tried, 1 kept, 2 lost
-  auto lost = [&](wchar_t c) {
-    const auto code = static_cast<uint32_t>(c);
-    if (code < 0x80) return false;
-    if (code < known.size() && known[code] != 0) return known[code] == 2;
-    const std::wstring_view one(&c, 1);
-    const bool isLost = platform::text::FromCp932(platform::text::ToCp932(one)) != one;
-    if (code < known.size()) known[code] = isLost ? 2 : 1;
-    return isLost;
-  };
-  for (int32_t kind = 0; kind < objectdata::kObjectTypeCount; ++kind) {
-    const CObjectContainer* container = store.GetContainer(kind);
-    if (container == nullptr) continue;
-    for (const auto& record : container->GetObjectList()) {
-      const CAttributeMap& values = record->GetSubAttribute();
-      for (std::size_t i = 0; i < values.size(); ++i) {
-        const CAttributeValue value = values.ValueAt(i);
-        for (std::size_t k = 0; k < value.size(); ++k) {
-          if (lost(value[k])) return static_cast<char32_t>(value[k]);
-        }
-      }
-    }
-  }
-  return 0;
-}
-
 // Removes a file that holds nothing (an auto-save name reserved but never written).
 void RemoveIfEmpty(const std::wstring& file) {
   if (file.empty()) return;
@@ -667,14 +637,10 @@ void CDocFiles::WriteActiveWeb() {
 bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   if (m_pObjectManager == nullptr) return false;
   const int32_t dataVersion = DataVersionForPath(path);
-  // A code-page save that would turn a value's character into '?' is refused before anything
-  // is written; what else the writer meets it checks as it encodes.
-  char32_t lost = dataVersion == kCodePageDataVersion ? FirstValueCharacterOutsideCp932(*m_pObjectManager) : 0;
-  if (lost != 0) {
-    Fail(FormatDocString(IDS_NOT_CP932, std::wstring(1, static_cast<wchar_t>(lost)),
-                         FormatW(L"U+%04X", static_cast<unsigned>(lost))));
-    return false;
-  }
+  // A code-page save writes a value's character that the code page lacks as a character
+  // reference (the records' writer), so no value loses one; what else the writer meets it
+  // checks as it encodes, and a character lost there refuses the save (below).
+  char32_t lost = 0;
   const fs::path target = AbsolutePathFromText(path);
   std::error_code sameError;
   const bool ownFile = !m_stampedFile.empty() && (m_stampedFile == target || fs::equivalent(m_stampedFile, target, sameError));

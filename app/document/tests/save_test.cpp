@@ -113,32 +113,24 @@ TEST_F(Save, DateAndTimeComeFromOneReadingOfTheClock) {
   EXPECT_EQ(L"00 00", CDocFiles::FormatLocalTime(first + 1, L"%H %M"));
 }
 
-TEST_F(Save, CodePageSaveRefusesCharactersItWouldLose) {
+// A German engineer's project saved in the code-page form (".hxf", the name Save As proposes):
+// characters the code page lacks, and those it holds only as a look-alike, are kept as character
+// references and come back whole when the file is opened again.
+TEST_F(Save, CodePageSaveKeepsCharactersTheCodePageLacks) {
   auto doc = Opened("wide.hxx", 16);
-  const fs::path old = m_folder / "wide.hxf";
-  WriteWholeFile(old, "earlier bytes");
+  const fs::path file = m_folder / "Bachstra\u00dfe S\u00fcd.hxf";
+  const std::wstring name = L"Bachstra\u00dfe S\u00fcd Caf\u00e9 \U00020B9F \u301C \u2212 本線";
   CPipeObject* project = doc->GetObjectManager()->GetProjectObjectOriginal();
-  project->WriteSubAttribute(L"prjname", L"Caf\u00e9 \U00020B9F");
+  project->WriteSubAttribute(L"prjname", name);
   doc->SetModifiedFlag();
-  EXPECT_FALSE(doc->Files().SaveProjectFile(TextFromPath(old), true));
-  ASSERT_EQ(1u, m_ui.shownMessages.size());
-  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"\"\u00e9\" (U+00E9)"));
-  EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L".hxx"));
-  EXPECT_EQ("earlier bytes", ReadWholeFile(old));
-  EXPECT_EQ((std::vector<std::string>{"wide.hxf", "wide.hxx"}), Listing(m_folder));
-  EXPECT_TRUE(doc->IsModified());
-  // A character the code page holds only as a look-alike would change too: refused as well.
-  for (const wchar_t* text : {L"\u301C", L"\u2212"}) {
-    m_ui.shownMessages.clear();
-    project->WriteSubAttribute(L"prjname", text);
-    if (platform::text::FromCp932(platform::text::ToCp932(text)) == text) continue;  // this iconv keeps it
-    EXPECT_FALSE(doc->Files().SaveProjectFile(TextFromPath(old), true));
-    ASSERT_EQ(1u, m_ui.shownMessages.size());
-    EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(text));
-  }
-  EXPECT_EQ("earlier bytes", ReadWholeFile(old));
-  // The same project keeps every character in the Unicode form.
-  EXPECT_TRUE(doc->Files().SaveProjectFile(TextFromPath(m_folder / "wide2.hxx"), true));
+  EXPECT_TRUE(doc->Files().SaveProjectFile(TextFromPath(file), true));
+  EXPECT_TRUE(m_ui.shownMessages.empty()) << (m_ui.shownMessages.empty() ? "" : U8(m_ui.shownMessages[0].text));
+  EXPECT_EQ(13, HeaderOf(file).GetDataver());
+  EXPECT_TRUE(XmllintAccepts(file, 13));
+  EXPECT_NE(std::string::npos, ReadWholeFile(file).find("Bachstra&#223;e S&#252;d"));
+  auto back = std::make_unique<CHxDoc>(m_settings, &m_window);
+  ASSERT_TRUE(back->Files().OnOpenDocument(TextFromPath(file)));
+  EXPECT_EQ(name, back->GetObjectManager()->GetProjectObjectOriginal()->GetSubAttribute(L"prjname"));
 }
 
 TEST_F(Save, LaterSaveKeepsTheOldBytesAsBakAndLeavesNoTmp) {

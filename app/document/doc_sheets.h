@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/document/doc_area.h"
+#include "app/document/doc_strings.h"
 #include "app/document/hx_doc.h"
 #include "app/document/sheet_ports.h"
 #include "app/sheetbook/kept_texts.h"
@@ -112,8 +113,10 @@ class CDocSheets : public CDocArea {
   // is read through `writtenTable`, the descriptor its writer kept (taken over; -1 for none), never
   // by the CSV's name again. False when the workbook could not be written, or was not to be
   // (nothing is then to be opened). With a progress window the table's reads move it.
+  // `writtenLine` names what the CSV holds in the pane's line (the flow report's by default).
   bool LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                           int writtenTable, int32_t webId, CSheetProgress* progress = nullptr);
+                           int writtenTable, int32_t webId, CSheetProgress* progress = nullptr,
+                           uint32_t writtenLine = IDS_SHEET_TABLE_WRITTEN);
   // Before a workbook that a spreadsheet program shows (its lock beside it) is written again: the
   // person chooses to write it under a free name beside it (the default; the pane names it), to
   // replace it, or to write nothing (false; the pane says so). `path` is then the name to write.

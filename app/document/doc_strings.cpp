@@ -215,6 +215,7 @@ constexpr StringResource kStrings[] = {
      L"*** The import stopped part-way. The settings it changed before the stop stay in the project."},
     {IDS_PAGE_NOT_BUILT, L"%1ページを作成できませんでした。", L"Page %1 could not be built."},
     {IDS_SHEET_TABLE_WRITTEN, L"流量表を書き出しました: %1", L"Flow report written: %1"},
+    {IDS_LEDGER_TABLE_WRITTEN, L"数量帳票を書き出しました: %1", L"Quantity ledger written: %1"},
     {IDS_SHEET_BOOK_WRITTEN, L"計算書のブックを書き出しました: %1", L"Calculation sheet workbook written: %1"},
     {IDS_SHEET_LAYOUT_UNUSABLE, L"計算書のレイアウト %1 を使えません (%2)。CSV だけを書き出しました。",
      L"The sheet layout %1 can't be used (%2). Only the CSV was written."},

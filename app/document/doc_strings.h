@@ -119,6 +119,7 @@ enum : uint32_t {
   IDS_IMPORT_LEFT_CHANGES = 10004,
   IDS_PAGE_NOT_BUILT = 10005,            // %1 the page (where and why follow)
   IDS_SHEET_TABLE_WRITTEN = 10006,       // %1 the CSV
+  IDS_LEDGER_TABLE_WRITTEN = 10011,      // %1 the CSV
   IDS_SHEET_BOOK_WRITTEN = 10007,        // %1 the workbook
   IDS_SHEET_LAYOUT_UNUSABLE = 10008,     // %1 the layout file, %2 what is wrong
   IDS_SHEET_BOOK_FAILED = 10009,         // %1 the workbook, %2 why

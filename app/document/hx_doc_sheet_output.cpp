@@ -371,11 +371,12 @@ bool CDocSheets::ResolveHeldWorkbook(std::wstring& path) {
 }
 
 bool CDocSheets::LayOutSheetWorkbook(const std::wstring& form, const std::wstring& layoutForm, const std::wstring& csv,
-                                     int writtenTable, int32_t webId, CSheetProgress* progress) {
+                                     int writtenTable, int32_t webId, CSheetProgress* progress,
+                                     uint32_t writtenLine) {
   // What was written, whatever has been put at the CSV's name since (another file, a link).
   const auto table = std::make_shared<const sheetbook::CWrittenTable>(writtenTable, csv);
   m_sheetToOpen = form;
-  Line(FormatDocString(IDS_SHEET_TABLE_WRITTEN, csv), false);
+  Line(FormatDocString(writtenLine, csv), false);
   const std::wstring layoutPath = sheetbook::LayoutOfForm(layoutForm.empty() ? form : layoutForm);
   if (layoutPath.empty()) return true;  // a form of the office's own: its macros read the CSV
   sheetbook::SheetLayout layout;
@@ -512,7 +513,7 @@ bool CDocSheets::OutputQuantityLedger(std::wstring& formPath) {
     if (table >= 0) ::close(table);
     return false;
   }
-  return LayOutSheetWorkbook(chosen, {}, csv, table, web);
+  return LayOutSheetWorkbook(chosen, {}, csv, table, web, nullptr, IDS_LEDGER_TABLE_WRITTEN);
 }
 
 int32_t CDocSheets::EditFlowReportAreas(std::wstring& coverPath, CDataSheetFilter& filter, CSheetarang*& arang) {

@@ -764,10 +764,14 @@ TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {
   EXPECT_TRUE(ports.launched.empty());
   EXPECT_FALSE(fs::exists(folder / "forms" / "ledger.csv"));
 
-  // Chosen: the CSV beside it, "volcform" kept, the spreadsheet started on the workbook.
+  // Chosen: the CSV beside it, "volcform" kept, the spreadsheet started on the workbook; the
+  // pane's line names the ledger, not the flow report.
   ports.workbook = (folder / "forms" / "ledger.xls").wstring();
+  window.lines.clear();
   EXPECT_TRUE(doc->Sheets().OutputQuantityLedgerCommand());
   EXPECT_TRUE(fs::exists(folder / "forms" / "ledger.csv"));
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines()[0], L"Quantity ledger written: " + (folder / "forms" / "ledger.csv").wstring());
   EXPECT_EQ(store->GetProjectObjectOriginal()->GetSubAttribute(L"volcform"), ports.workbook);
   ASSERT_EQ(ports.launched.size(), 1u);
   EXPECT_EQ(ports.launched[0].second, ports.workbook);

@@ -166,5 +166,21 @@ TEST_F(LaterKinds, TrunkLineFollowsTheGreatestLossFirstOnTies) {
   EXPECT_FALSE(store.GetRouteBySphst(Web(L"empty"), none2));
 }
 
+// The path by total loss goes by each route's total accumulated loss ("sphfdt"), not by its
+// accumulated dynamic lift loss ("sphdt") alone.
+TEST_F(LaterKinds, TrunkLineByTotalLossFollowsTheTotalAccumulatedLoss) {
+  const int32_t web = Web();
+  const int32_t main = Route(web, 0);
+  const int32_t lifted = Route(web, main);
+  const int32_t rubbing = Route(web, main);
+  const int32_t top = Node();
+  Span(top, Node(), main, {CKeyValue(L"sphfdt", L"9")});
+  Span(Node(), top, lifted, {CKeyValue(L"sphdt", L"8"), CKeyValue(L"sphfdt", L"2")});
+  Span(Node(), top, rubbing, {CKeyValue(L"sphdt", L"1"), CKeyValue(L"sphfdt", L"6")});
+  IdList line;
+  ASSERT_TRUE(store.GetRouteBySphdt(web, line));
+  EXPECT_EQ(Ids({main, rubbing}), line);
+}
+
 }  // namespace
 }  // namespace dw::test

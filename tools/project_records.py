@@ -5,8 +5,9 @@ The file is turned into UTF-8 by iconv (from UTF-16 when it starts with a byte-o
 code page 932 otherwise), its declaration dropped and the rest read by Python's XML parser. Every
 element under the data root but the file header ("profile") is a record: its line holds its
 element name, its XML attributes (id and owner ids) and its values sorted by name. A value that is
-a decimal number is written in its shortest exact form (Decimal, normalised), so that "0.0" and
-"0.0000000000000" read alike; every other value stands as it is. An empty value is left out: the
+a decimal number in ASCII digits is written in its shortest exact form (Decimal, normalised), so
+that "0.0" and "0.0000000000000" read alike; every other value stands as it is, character for
+character (a full-width "２" is not the number 2). An empty value is left out: the
 programs read an empty value as none (a record without the value reads it as empty text). The lines are sorted, so two dumps
 of the same records compare equal line by line whatever the order of the file.
 
@@ -21,7 +22,8 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-NUMBER = re.compile(r"^[+-]?(\d+\.?\d*|\.\d+)$")
+# ASCII digits only: Python's \d and Decimal also take full-width digits ("２" would dump as 2).
+NUMBER = re.compile(r"^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)$", re.ASCII)
 
 
 def canonical(value: str) -> str:

@@ -2,9 +2,15 @@
 // lookups by number and name, proposals of new and unique names, and the renames with what they
 // carry over to the routes that flow into a renamed route and whom they tell.
 //
-// A route number is unique in its web (compared exactly), is never the web's flow-end name and
-// never the destination of the downmost route below it; a destination that names no route of the
-// web is allowed: the route waits ("rtstate" 0) until a route of that number appears.
+// A route number is unique in its web, is never the web's flow-end name and never the destination
+// of the downmost route below it; a destination that names no route of the web is allowed: the
+// route waits ("rtstate" 0) until a route of that number appears.
+//
+// Numbers and names are compared as a person reads them (dw::SameTypedName): a full-width "２"
+// typed through an input method is route 2, whether the number was stored from a typed ASCII
+// text or read from an older file that holds the full-width form. A typed route number is stored
+// in its plain form; a web name is kept as typed (it is free text, shown as written), though a
+// web whose name reads the same is a duplicate. Stored texts are left as they are.
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,6 +19,7 @@
 #include "app/document/doc_strings.h"
 #include "app/document/doc_network.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "entities/network/hx_project.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_web.h"
@@ -31,7 +38,7 @@ int32_t CDocNetwork::FindRouteIdByRoutenum(int32_t webId, const std::wstring& nu
   m_pObjectManager->GetRouteIdList(webId, routes);
   for (const int32_t id : routes) {
     if (excluded != 0 && id == excluded) continue;
-    if (GetRoutenum(id) == number) {
+    if (SameTypedName(GetRoutenum(id), number)) {
       routeId = id;
       return 1;
     }
@@ -46,7 +53,7 @@ int32_t CDocNetwork::FindWebIdByName(const std::wstring& name, int32_t& webId, i
   for (const int32_t id : webs) {
     if (excluded != 0 && id == excluded) continue;
     const CWeb* web = m_pObjectManager->GetWebObjectOriginal(id);
-    if (web != nullptr && web->GetSubAttribute(L"webname") == name) {
+    if (web != nullptr && SameTypedName(web->GetSubAttribute(L"webname"), name)) {
       webId = id;
       return 1;
     }
@@ -69,7 +76,7 @@ bool CDocNetwork::IsDownmostConnectnum(int32_t webId, int32_t routeId, const std
   m_pObjectManager->GetConnectRouteLowerAll(routeId, routes, chain);
   if (chain.empty()) return false;
   const CRoute* downmost = m_pObjectManager->GetRouteObjectOriginal(chain.back());
-  return downmost != nullptr && downmost->GetSubAttribute(L"connectnum") == number;
+  return downmost != nullptr && SameTypedName(downmost->GetSubAttribute(L"connectnum"), number);
 }
 
 int32_t CDocNetwork::CheckRoutenum(int32_t webId, int32_t routeId, const std::wstring* number) const {
@@ -80,8 +87,9 @@ int32_t CDocNetwork::CheckRoutenum(int32_t webId, int32_t routeId, const std::ws
   int32_t other = 0;
   if (FindRouteIdByRoutenum(webId, tested, other, routeId) != 0) return IDS_DUPLICATE_ROUTENUM;
   const CWeb* web = m_pObjectManager->GetWebObjectOriginal(webId);
-  if (web != nullptr && web->GetSubAttribute(L"wbendrname") == tested) return IDS_RESERVED_FLOW_END;
-  if (route != nullptr && route->GetSubAttribute(L"connectnum") == tested) return IDS_ROUTENUM_IS_CONNECTNUM;
+  if (web != nullptr && SameTypedName(web->GetSubAttribute(L"wbendrname"), tested)) return IDS_RESERVED_FLOW_END;
+  if (route != nullptr && SameTypedName(route->GetSubAttribute(L"connectnum"), tested))
+    return IDS_ROUTENUM_IS_CONNECTNUM;
   if (IsDownmostConnectnum(webId, routeId, tested)) return IDS_DOWNMOST_CONNECTNUM;
   return 0;
 }
@@ -98,20 +106,21 @@ class CDocNetwork::CRoutenumIndex {
   int32_t WebId() const noexcept { return m_webId; }
   void Drop() noexcept { m_built = false; }
 
-  // How many routes of the web other than the route carry the number.
+  // How many routes of the web other than the route carry the number (read plain).
   std::size_t Others(int32_t routeId, const std::wstring& number) {
     Build();
-    const auto it = m_numbers.find(number);
+    const auto it = m_numbers.find(PlainTypedName(number));
     if (it == m_numbers.end()) return 0;
     const CRoute* route = m_members.count(routeId) != 0 ? m_store.GetRouteObjectOriginal(routeId) : nullptr;
-    const bool own = route != nullptr && route->GetSubAttribute(L"routenum") == number;
+    const bool own = route != nullptr && SameTypedName(route->GetSubAttribute(L"routenum"), number);
     return it->second - (own ? 1 : 0);
   }
 
   void Renamed(int32_t routeId, const std::wstring& before, const std::wstring& after) {
-    if (!m_built || before == after || m_members.count(routeId) == 0) return;
-    if (const auto it = m_numbers.find(before); it != m_numbers.end() && --it->second == 0) m_numbers.erase(it);
-    ++m_numbers[after];
+    const std::wstring from = PlainTypedName(before), to = PlainTypedName(after);
+    if (!m_built || from == to || m_members.count(routeId) == 0) return;
+    if (const auto it = m_numbers.find(from); it != m_numbers.end() && --it->second == 0) m_numbers.erase(it);
+    ++m_numbers[to];
   }
 
   // The bottom of the chain below the route among the web's routes (0 when the route flows
@@ -149,7 +158,7 @@ class CDocNetwork::CRoutenumIndex {
     Build();
     static const std::vector<std::size_t> kNone;
     const auto inflows = m_inflows.find(routeId);
-    const auto waiting = m_waiting.find(number);
+    const auto waiting = m_waiting.find(PlainTypedName(number));
     const std::vector<std::size_t>& a = inflows != m_inflows.end() ? inflows->second : kNone;
     const std::vector<std::size_t>& b = waiting != m_waiting.end() ? waiting->second : kNone;
     std::vector<std::size_t> merged;
@@ -179,7 +188,7 @@ class CDocNetwork::CRoutenumIndex {
     for (const int32_t id : ids) {
       if (!m_members.insert(id).second) continue;
       const CRoute* route = m_store.GetRouteObjectOriginal(id);
-      ++m_numbers[route != nullptr ? route->GetSubAttribute(L"routenum") : std::wstring()];
+      ++m_numbers[route != nullptr ? PlainTypedName(route->GetSubAttribute(L"routenum")) : std::wstring()];
     }
     RecordPtrList<CRoute> routes;
     m_store.GetRouteObjectListFromWeb(m_webId, routes, true, false);
@@ -189,7 +198,7 @@ class CDocNetwork::CRoutenumIndex {
       if (route->GetConnectId() != 0)
         m_inflows[static_cast<int32_t>(route->GetConnectId())].push_back(at);
       else
-        m_waiting[route->GetSubAttribute(L"connectnum")].push_back(at);
+        m_waiting[PlainTypedName(route->GetSubAttribute(L"connectnum"))].push_back(at);
     }
   }
 
@@ -198,9 +207,9 @@ class CDocNetwork::CRoutenumIndex {
   bool m_built = false;
   std::vector<CRoute*> m_routes;
   std::unordered_set<int32_t> m_members;
-  std::unordered_map<std::wstring, std::size_t> m_numbers;
+  std::unordered_map<std::wstring, std::size_t> m_numbers;  // by plain number
   std::unordered_map<int32_t, std::vector<std::size_t>> m_inflows;        // by the route flowed into
-  std::unordered_map<std::wstring, std::vector<std::size_t>> m_waiting;  // unconnected, by destination
+  std::unordered_map<std::wstring, std::vector<std::size_t>> m_waiting;  // unconnected, by plain destination
   std::unordered_map<int32_t, int32_t> m_bottom;                         // found chain bottoms
 };
 
@@ -209,13 +218,14 @@ int32_t CDocNetwork::CheckRoutenum(CRoutenumIndex& index, int32_t routeId, const
   if (number.empty()) return IDS_ENTER_ROUTENUM;
   if (index.Others(routeId, number) != 0) return IDS_DUPLICATE_ROUTENUM;
   const CWeb* web = m_pObjectManager->GetWebObjectOriginal(index.WebId());
-  if (web != nullptr && web->GetSubAttribute(L"wbendrname") == number) return IDS_RESERVED_FLOW_END;
-  if (route != nullptr && route->GetSubAttribute(L"connectnum") == number) return IDS_ROUTENUM_IS_CONNECTNUM;
+  if (web != nullptr && SameTypedName(web->GetSubAttribute(L"wbendrname"), number)) return IDS_RESERVED_FLOW_END;
+  if (route != nullptr && SameTypedName(route->GetSubAttribute(L"connectnum"), number))
+    return IDS_ROUTENUM_IS_CONNECTNUM;
   int32_t downmost = 0;
   if (!index.Downmost(routeId, downmost)) {
     if (IsDownmostConnectnum(index.WebId(), routeId, number)) return IDS_DOWNMOST_CONNECTNUM;
   } else if (const CRoute* bottom = downmost != 0 ? m_pObjectManager->GetRouteObjectOriginal(downmost) : nullptr;
-             bottom != nullptr && bottom->GetSubAttribute(L"connectnum") == number) {
+             bottom != nullptr && SameTypedName(bottom->GetSubAttribute(L"connectnum"), number)) {
     return IDS_DOWNMOST_CONNECTNUM;
   }
   return 0;
@@ -225,11 +235,11 @@ int32_t CDocNetwork::CheckConnectnum(int32_t routeId, const std::wstring* number
   const std::wstring own = GetRoutenum(routeId);
   const std::wstring tested = number != nullptr ? *number : own;
   if (tested.empty()) return IDS_ENTER_CONNECTNUM;
-  if (tested == own) return IDS_ROUTENUM_IS_CONNECTNUM;
+  if (SameTypedName(tested, own)) return IDS_ROUTENUM_IS_CONNECTNUM;
   IdList upper;
   GetUpperRouteIdList(routeId, upper);
   for (const int32_t id : upper)
-    if (GetRoutenum(id) == tested) return IDS_UPSTREAM_CONNECTION;
+    if (SameTypedName(GetRoutenum(id), tested)) return IDS_UPSTREAM_CONNECTION;
   return 0;
 }
 
@@ -244,7 +254,7 @@ bool CDocNetwork::MakeUniqueRoutenum(int32_t webId, int32_t routeId, std::wstrin
   for (;;) {
     while (CheckRoutenum(webId, routeId, &number) != 0) number = FormatW(L"%ls(%d)", start.c_str(), counter++);
     const bool upstreamHasIt =
-        std::any_of(upper.begin(), upper.end(), [&](int32_t id) { return GetRoutenum(id) == number; });
+        std::any_of(upper.begin(), upper.end(), [&](int32_t id) { return SameTypedName(GetRoutenum(id), number); });
     if (!upstreamHasIt) break;
     number = FormatW(L"%ls(%d)", start.c_str(), counter++);
   }
@@ -262,12 +272,12 @@ std::wstring CDocNetwork::GetNewRoutenum(int32_t webId, const std::wstring* base
   RecordPtrList<CRoute> routes;
   if (m_pObjectManager != nullptr) m_pObjectManager->GetRouteObjectListFromWeb(webId, routes, true, false);
   for (const CRoute* route : routes) {
-    used.insert(route->GetSubAttribute(L"routenum"));
-    if (route->GetSubAttribute(L"rtstate") == L"0") used.insert(route->GetSubAttribute(L"connectnum"));
+    used.insert(PlainTypedName(route->GetSubAttribute(L"routenum")));
+    if (route->GetSubAttribute(L"rtstate") == L"0") used.insert(PlainTypedName(route->GetSubAttribute(L"connectnum")));
   }
   for (int32_t candidate = static_cast<int32_t>(routes.size()) + 1;; ++candidate) {
     std::wstring text = FormatW(L"%d", candidate);
-    if (used.count(text) == 0 && text != reserved) return text;
+    if (used.count(text) == 0 && !SameTypedName(text, reserved)) return text;
   }
 }
 
@@ -283,8 +293,9 @@ void CDocNetwork::MakeCopyName(const std::set<std::wstring>& taken, std::wstring
   }
 }
 
+// A typed number: stored in its plain form.
 int32_t CDocNetwork::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames) {
-  return ChangeRoutenum(sender, route, number, notifyFrames, nullptr);
+  return ChangeRoutenum(sender, route, PlainTypedName(number), notifyFrames, nullptr);
 }
 
 int32_t CDocNetwork::ChangeRoutenum(const void* sender, CHxRoute& route, const std::wstring& number, bool notifyFrames,
@@ -341,13 +352,13 @@ void CDocNetwork::UpdateConnectedRoutenum(const void* sender, const CHxRoute& ro
 bool CDocNetwork::PassRoutenumOn(const void* sender, const CHxRoute& route, const std::wstring& number, CRoute* other) {
   const std::wstring destination = other->GetSubAttribute(L"connectnum");
   if (static_cast<int32_t>(other->GetConnectId()) == route.id()) {
-    if (destination == number) return false;
+    if (destination == number) return false;  // the inflow carries the new text as it is
     other->WriteSubAttribute(L"connectnum", number);
     const CHxRoute wrapper(other);
     UpdateViews(sender, kHintChanged | kHintRoute, &wrapper);
     return false;
   }
-  if (other->GetConnectId() != 0 || other->GetSubAttributeInt(L"rtstate", 0) != 0 || destination != number)
+  if (other->GetConnectId() != 0 || other->GetSubAttributeInt(L"rtstate", 0) != 0 || !SameTypedName(destination, number))
     return false;
   // A refused link may still have set the connection: either way the web has changed.
   if (LinkRoute(*m_pObjectManager, other, route.id(), route.GetWebid())) {
@@ -380,7 +391,7 @@ void CDocNetwork::LinkWaitingRoutes(const CHxRoute& route) {
   m_pObjectManager->GetRouteObjectListFromWeb(webId, routes, true, false);
   for (CRoute* other : routes) {
     if (static_cast<int32_t>(other->GetObjectId()) == route.id() || other->GetConnectId() != 0 ||
-        other->GetSubAttribute(L"connectnum") != route.GetRoutenum())
+        !SameTypedName(other->GetSubAttribute(L"connectnum"), route.GetRoutenum()))
       continue;
     if (!LinkRoute(*m_pObjectManager, other, route.id(), webId)) continue;
     const CHxRoute wrapper(other);

@@ -490,6 +490,11 @@ bool CHxGrid::StoreCellValue(int col, long row, const HxPreparedValue& v) {
   else if (v.target == kHxValueList) SetDropListByIndex(col, row, v.index);
   else if (v.target == kHxValueCheck) QuickSetBool(col, row, v.check);
   else QuickSetText(col, row, v.text);
+  // A text is shown as its object now holds it (a typed route number in its plain form), as an
+  // edit ends.
+  if (v.target != kHxValueInt && v.target != kHxValueReal && v.target != kHxValueList && v.target != kHxValueCheck &&
+      RowHasObject(row))
+    UpdateCellValue(col, row, false);
   RedrawCell(col, row);
   return true;
 }

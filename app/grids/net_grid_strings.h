@@ -55,6 +55,8 @@ enum : uint32_t {
   IDS_NET_SPAN_NAMED = 9372,           // %1 the route number, %2 the span number
   IDS_NET_LIST_SEPARATOR = 9373,
   IDS_NET_SPAN_DELETE_CAPTION = 9374,
+  // A destination that names no route yet: the route waits for it.
+  IDS_NET_ROUTE_WAITS = 9375,          // %1 the route number, %2 the destination
 };
 
 ModuleHandle GetNetGridModuleHandle();

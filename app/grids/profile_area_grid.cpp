@@ -10,6 +10,7 @@
 #include "keeper/network/route_ranges.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
+#include "base/text/number_text.h"
 
 namespace dw {
 
@@ -100,16 +101,18 @@ int CProfileAreaGrid::DeleteRowObject(long row) {
 bool CProfileAreaGrid::SetCellText(int col, long row, const std::wstring& text, bool) {
   CHxProfileArea* area = RowArea(row);
   if (area == nullptr || (col != m_lowerCol && col != m_upperCol)) return true;
-  // A number the row's web does not have is kept with id -1 for the validation to refuse.
+  // Kept in its plain form; a number the row's web does not have is kept with id -1 for the
+  // validation to refuse.
+  const std::wstring number = PlainTypedName(text);
   int32_t routeId = 0;
-  if (!text.empty() &&
-      (m_doc == nullptr || m_doc->Network().FindRouteIdByRoutenum(area->GetPareawebid(), text, routeId, 0) == 0))
+  if (!number.empty() &&
+      (m_doc == nullptr || m_doc->Network().FindRouteIdByRoutenum(area->GetPareawebid(), number, routeId, 0) == 0))
     routeId = -1;
   if (col == m_lowerCol) {
-    area->SetPareastroute(text);
+    area->SetPareastroute(number);
     area->SetPareastrouteid(routeId);
   } else {
-    area->SetPareaendroute(text);
+    area->SetPareaendroute(number);
     area->SetPareaendrouteid(routeId);
   }
   return true;

@@ -14,6 +14,7 @@
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
 #include "records/kinds/span.h"
+#include "base/text/number_text.h"
 
 namespace dw {
 
@@ -293,10 +294,13 @@ bool CProfileLayoutGrid::SetCellText(int col, long row, const std::wstring& text
   if (object == nullptr || column == nullptr) return true;
   if (column->heading != IDS_LG_FIRST_ROUTE && column->heading != IDS_LG_LAST_ROUTE) return true;
   const bool first = column->heading == IDS_LG_FIRST_ROUTE;
-  // A number the row's web does not have is refused before it reaches the row.
-  if (FindRoute(*object, text) == 0)
-    return Refuse(LoadLayoutGridString(first ? IDS_LG_NO_START_ROUTE : IDS_LG_NO_END_ROUTE), interactive);
-  ApplyRoute(*object, first, text);
+  // The typed number in its plain form; one the row's web does not have is refused, with what
+  // was typed, before it reaches the row.
+  const std::wstring number = PlainTypedName(text);
+  if (FindRoute(*object, number) == 0)
+    return Refuse(LoadLayoutGridString(first ? IDS_LG_NO_START_ROUTE : IDS_LG_NO_END_ROUTE) + L" (" + text + L")",
+                  interactive);
+  ApplyRoute(*object, first, number);
   ShowCell(first ? IDS_LG_FIRST_SPAN : IDS_LG_LAST_SPAN, row);
   RedrawAll();
   return true;

@@ -9,7 +9,9 @@
 #include "app/grids/net_grid_columns.h"
 #include "app/grids/net_grid_strings.h"
 #include "base/files/message_box.h"
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
+#include "base/text/number_text.h"
 #include "entities/network/hx_span.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/store/object_manager.h"
@@ -287,10 +289,21 @@ bool CRouteGrid::SetCellText(int col, long row, const std::wstring& text, bool r
   CRoute* route = RouteOfRow(row);
   if (route == nullptr) return true;
   switch (HeadingOfColumn(col)) {
-    case kHdRoutenum:
-      return text == route->GetSubAttribute(L"routenum") || ChangeRouteNumber(row, route, text, report);
-    case kHdConnect:
-      return text == route->GetSubAttribute(L"connectnum") || ChangeConnectNumber(row, route, text, report);
+    // A typed number is taken in its plain form (full-width digits and letters as ASCII).
+    case kHdRoutenum: {
+      const std::wstring number = PlainTypedName(text);
+      return number == route->GetSubAttribute(L"routenum") || ChangeRouteNumber(row, route, number, report);
+    }
+    case kHdConnect: {
+      const std::wstring number = PlainTypedName(text);
+      if (number == route->GetSubAttribute(L"connectnum")) return true;
+      if (!ChangeConnectNumber(row, route, number, report)) return false;
+      // A destination no route carries yet is taken: the route waits for it, and the pane says so.
+      if (report && route->GetSubAttribute(L"rtstate") == L"0")
+        GetMessageOutput().ShowMessage(InsertMessageArgs(LoadNetGridString(IDS_NET_ROUTE_WAITS),
+                                                         route->GetSubAttribute(L"routenum").c_str(), number.c_str()));
+      return true;
+    }
     case kHdSubnum:
     case kHdComment: {
       const wchar_t* key = HeadingOfColumn(col) == kHdSubnum ? L"subnum" : L"comment";
@@ -428,7 +441,7 @@ bool CRouteGrid::ChangeRouteNumber(long row, CRoute* route, const std::wstring& 
   const int connectCol = ColumnOfHeading(kHdConnect);
   for (long r = 0; r < GetNumberRows(); ++r) {
     CRoute* other = RouteOfRow(r);
-    if (r == row || other == nullptr || other->GetSubAttribute(L"connectnum") != old) continue;
+    if (r == row || other == nullptr || !SameTypedName(other->GetSubAttribute(L"connectnum"), old)) continue;
     if (linkRoute) {
       other->WriteSubAttribute(L"connectnum", number);
     } else {
@@ -456,9 +469,9 @@ bool CRouteGrid::ChangeConnectNumber(long row, CRoute* route, const std::wstring
   CRoute* target = nullptr;
   for (long r = 0; r < GetNumberRows() && target == nullptr; ++r) {
     CRoute* other = RouteOfRow(r);
-    if (r != row && other != nullptr && other->GetSubAttribute(L"routenum") == number) target = other;
+    if (r != row && other != nullptr && SameTypedName(other->GetSubAttribute(L"routenum"), number)) target = other;
   }
-  const bool connected = target != nullptr || number == FlowEndName();
+  const bool connected = target != nullptr || SameTypedName(number, FlowEndName());
   const int32_t flowEndCount = FlowEndCount();
   const int32_t ownOrder = FloworderOf(route);
   const int32_t targetId = RouteId(target);
@@ -509,7 +522,7 @@ void CRouteGrid::ConnectWaitingRoutes(long row, int32_t routeId, const std::wstr
   std::vector<Waiting> waiting;
   for (long r = 0; r < GetNumberRows(); ++r) {
     CRoute* other = RouteOfRow(r);
-    if (r == row || other == nullptr || other->GetSubAttribute(L"connectnum") != number ||
+    if (r == row || other == nullptr || !SameTypedName(other->GetSubAttribute(L"connectnum"), number) ||
         other->GetSubAttribute(L"rtstate") != L"0")
       continue;
     waiting.push_back({r, other, FloworderOf(other)});

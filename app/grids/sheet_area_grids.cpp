@@ -9,6 +9,7 @@
 #include "keeper/network/route_ranges.h"
 #include "keeper/store/object_manager.h"
 #include "records/kinds/record_classes.h"
+#include "base/text/number_text.h"
 
 namespace dw {
 
@@ -113,18 +114,20 @@ bool CSheetRangeGrid::SetCellText(int col, long row, const std::wstring& text, b
   CHxSheetArea* area = RowData(row);
   const int heading = HeadingOf(col);
   if (area == nullptr || (heading != IDS_SG_LOWER_ROUTE && heading != IDS_SG_UPPER_ROUTE)) return true;
-  // Kept as typed; a number the row's web does not have is told by ValidateRows.
+  // Kept in its plain form; a number the row's web does not have is told by ValidateRows.
+  const std::wstring number = PlainTypedName(text);
   int32_t routeId = 0;
-  if (!text.empty()) {
+  if (!number.empty()) {
     routeId = -1;
     int32_t found = 0;
-    if (m_doc != nullptr && m_doc->Network().FindRouteIdByRoutenum(area->GetSareawebid(), text, found, 0) != 0) routeId = found;
+    if (m_doc != nullptr && m_doc->Network().FindRouteIdByRoutenum(area->GetSareawebid(), number, found, 0) != 0)
+      routeId = found;
   }
   if (heading == IDS_SG_LOWER_ROUTE) {
-    area->SetSareastroute(text);
+    area->SetSareastroute(number);
     area->SetSareastrouteid(routeId);
   } else {
-    area->SetSareaendroute(text);
+    area->SetSareaendroute(number);
     area->SetSareaendrouteid(routeId);
   }
   return true;

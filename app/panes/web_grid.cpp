@@ -13,6 +13,7 @@
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
 #include "base/files/message_box.h"
+#include "base/text/number_text.h"
 #include "entities/flow/hx_inflow.h"
 #include "entities/network/hx_route.h"
 #include "entities/network/hx_span.h"
@@ -334,7 +335,13 @@ bool CWebGrid::SetCellText(int col, long row, const std::wstring& text, bool rep
   const WebGridEditDecision decision = DecideWebGridEdit(which, text, QuickGetText(col, row), false);
   switch (decision.action) {
     case WebGridEditDecision::kAccept: return true;
-    case WebGridEditDecision::kRefuse: return Refuse(decision.message, report);
+    case WebGridEditDecision::kRefuse:
+      // A text that is no number is refused naming the row it was typed into.
+      if (decision.message == kIdsWebGridInvalidForRow)
+        return Refuse(decision.message, report,
+                      InsertMessageArgs(LoadNetGridString(IDS_NET_INVALID_FOR_COLUMN),
+                                        LoadNetGridString(kWebGridHeadings[row]).c_str(), nullptr));
+      return Refuse(decision.message, report);
     default: break;
   }
   if (!Apply(which, decision, text, report)) return false;
@@ -446,7 +453,9 @@ bool CWebGrid::ApplySpanCount(int32_t count, bool report) {
   return done;
 }
 
-bool CWebGrid::ApplyDestination(const std::wstring& text, bool report) {
+bool CWebGrid::ApplyDestination(const std::wstring& typed, bool report) {
+  // The destination as the person reads it: full-width digits and letters as ASCII.
+  const std::wstring text = PlainTypedName(typed);
   const int32_t routeId = ShownRouteId();
   const auto webId = static_cast<int32_t>(m_route->GetWebId());
   const auto former = static_cast<int32_t>(m_route->GetConnectId());

@@ -4,21 +4,18 @@
 
 #include <climits>
 #include <cmath>
-#include <cwctype>
 
-#include "base/text/format.h"
+#include "base/text/number_text.h"
 
 namespace dw {
 
 bool ReadWebGridNumber(const std::wstring& text, double& value) {
-  const wchar_t* begin = text.c_str();
-  while (*begin != 0 && std::iswspace(static_cast<wint_t>(*begin))) ++begin;
-  if (*begin == 0) return false;
-  wchar_t* end = nullptr;
-  const double read = WcstodC(begin, &end);
-  if (end == begin) return false;
-  while (*end != 0 && std::iswspace(static_cast<wint_t>(*end))) ++end;
-  if (*end != 0 || !std::isfinite(read)) return false;
+  // The one rule for typed numbers: full-width digits and point read as ASCII, no exponent, no
+  // comma; a blank text is no number here.
+  double read = 0;
+  std::wstring plain;
+  if (!ReadTypedNumber(text, false, plain) || plain.empty() || !zun_strtod(plain.c_str(), read) || !std::isfinite(read))
+    return false;
   value = read;
   return true;
 }
@@ -36,7 +33,8 @@ WebGridEditDecision DecideWebGridEdit(WebGridRow row, const std::wstring& text, 
   switch (row) {
     case WebGridRow::kRoutenum:
     case WebGridRow::kConnectnum:
-      decision.action = WebGridEditDecision::kApplyText;
+      // A number that reads as the one shown (full-width digits and letters as ASCII) is no change.
+      if (PlainTypedName(text) != current) decision.action = WebGridEditDecision::kApplyText;
       return decision;
     case WebGridRow::kClass:
     case WebGridRow::kAttribute:
@@ -46,11 +44,11 @@ WebGridEditDecision DecideWebGridEdit(WebGridRow row, const std::wstring& text, 
       decision.action = WebGridEditDecision::kRefuse;
       // A count reads whole, like every number of the grid, and is a whole number of spans.
       if (!ReadWebGridNumber(text, read)) {
-        decision.message = kIdsWebGridInvalidValue;
+        decision.message = kIdsWebGridInvalidForRow;
       } else if (read < 1) {
         decision.message = kIdsWebGridSpanCount;
       } else if (read != std::trunc(read) || read > INT32_MAX) {
-        decision.message = kIdsWebGridInvalidValue;
+        decision.message = kIdsWebGridInvalidForRow;
       }
       if (decision.message != 0) return decision;
       decision.action = WebGridEditDecision::kApplyInt;
@@ -60,7 +58,7 @@ WebGridEditDecision DecideWebGridEdit(WebGridRow row, const std::wstring& text, 
     default:
       if (!ReadWebGridNumber(text, decision.number)) {
         decision.action = WebGridEditDecision::kRefuse;
-        decision.message = kIdsWebGridInvalidValue;
+        decision.message = kIdsWebGridInvalidForRow;
         return decision;
       }
       decision.action = WebGridEditDecision::kApplyDouble;

@@ -13,9 +13,10 @@ enum class WebGridRow { kRoutenum, kConnectnum, kClass, kAttribute, kExistingGl,
 constexpr int32_t kIdsWebGridInvalidValue = 2141;  // "Input value is invalid."
 constexpr int32_t kIdsWebGridSpanCount = 2454;     // "Enter a value greater than 0 for the number of spans."
 constexpr int32_t kIdsWebGridBelowZero = 4103;     // "<row>: enter a value of 0 or more; ..." (a length or an area)
+constexpr int32_t kIdsWebGridInvalidForRow = 2954;  // "Invalid input value for <row>." (a text that is no number)
 
-// A number typed into the grid: the whole text, surrounding blanks aside, must read as a finite
-// number in the C locale.
+// A number typed into the grid, read by the rule of every typed number (dw::ReadTypedNumber):
+// blanks at the ends dropped, full-width digits, point and signs as ASCII, no exponent, no comma.
 bool ReadWebGridNumber(const std::wstring& text, double& value);
 
 struct WebGridEditDecision {

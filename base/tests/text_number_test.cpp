@@ -223,4 +223,33 @@ TEST(TextNumber, TypedNumberReadsTheSameInEveryLocale) {
   std::setlocale(LC_ALL, "C");
 }
 
+// A typed name reads full-width digits and Latin letters as ASCII and keeps every other
+// character: case, kana, kanji, full-width punctuation and blanks stay as typed.
+TEST(TypedName, FoldsOnlyDigitsAndLatinLetters) {
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* plain;
+  };
+  const Case cases[] = {
+      {L"\uFF12", L"2"},                                  // ２
+      {L"\uFF10\uFF19", L"09"},                           // ０９
+      {L"\uFF21\uFF3A\uFF41\uFF5A", L"AZaz"},             // ＡＺａｚ: case kept
+      {L"1\uFF12a\uFF22", L"12aB"},                       // mixed widths
+      {L"\u5317\u7CFB\u7D71\uFF11", L"\u5317\u7CFB\u7D71" L"1"},  // 北系統１
+      {L"\u30A2\uFF71", L"\u30A2\uFF71"},                 // katakana, full and half width
+      {L"\uFF08\uFF11\uFF09", L"\uFF08" L"1" L"\uFF09"},    // （１）: brackets kept
+      {L"\uFF0D\uFF0E\u3000", L"\uFF0D\uFF0E\u3000"},      // －．and the ideographic space
+      {L"\uFF0F\uFF20\uFF3B\uFF40\uFF5B", L"\uFF0F\uFF20\uFF3B\uFF40\uFF5B"},  // the neighbours of the folded ranges
+      {L"", L""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dw::PlainTypedName(c.typed), c.plain) << testing::PrintToString(std::wstring(c.typed));
+    EXPECT_TRUE(dw::SameTypedName(c.typed, c.plain));
+  }
+  EXPECT_TRUE(dw::SameTypedName(L"\uFF13\uFF22", L"3\uFF22"));
+  EXPECT_FALSE(dw::SameTypedName(L"12A", L"12a"));
+  EXPECT_FALSE(dw::SameTypedName(L"\uFF12", L"2 "));
+  EXPECT_FALSE(dw::SameTypedName(L"\uFF12", L"\uFF13"));
+}
+
 }  // namespace

@@ -84,9 +84,17 @@ namespace {
 
 bool IsTypedBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == 0x00A0 || c == 0x3000; }
 
+// Full-width digits and Latin letters as their ASCII forms; the character itself otherwise.
+wchar_t PlainTypedChar(wchar_t c) {
+  if (c >= 0xFF10 && c <= 0xFF19) return static_cast<wchar_t>(L'0' + (c - 0xFF10));
+  if (c >= 0xFF21 && c <= 0xFF3A) return static_cast<wchar_t>(L'A' + (c - 0xFF21));
+  if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<wchar_t>(L'a' + (c - 0xFF41));
+  return c;
+}
+
 // The ASCII character a typed one stands for in a number; the character itself otherwise.
 wchar_t PlainNumberChar(wchar_t c) {
-  if (c >= 0xFF10 && c <= 0xFF19) return static_cast<wchar_t>(L'0' + (c - 0xFF10));  // full-width digits
+  if (c >= 0xFF10 && c <= 0xFF19) return PlainTypedChar(c);  // full-width digits
   switch (c) {
     case 0xFF0E: return L'.';   // full-width full stop
     case 0xFF0B: return L'+';   // full-width plus
@@ -152,6 +160,19 @@ std::optional<double> TypedFieldReal(const std::wstring& typed) {
   double value = 0;
   if (!ReadTypedNumber(typed, false, plain) || plain.empty() || !zun_strtod(plain.c_str(), value)) return {};
   return value;
+}
+
+std::wstring PlainTypedName(std::wstring_view typed) {
+  std::wstring plain(typed);
+  for (wchar_t& c : plain) c = PlainTypedChar(c);
+  return plain;
+}
+
+bool SameTypedName(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (PlainTypedChar(a[i]) != PlainTypedChar(b[i])) return false;
+  return true;
 }
 
 }  // namespace dw

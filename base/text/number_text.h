@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Standard wide-text-to-double conversion (leading white space, sign, digits, point, exponent,
 // "inf"/"nan" texts). False when the value is infinite (an infinity text or an overflow) or
@@ -48,5 +49,12 @@ bool ReadTypedReal(const std::wstring& typed, double& value);
 // number. Nothing when the text is none.
 std::optional<int32_t> TypedFieldInt(const std::wstring& typed);
 std::optional<double> TypedFieldReal(const std::wstring& typed);
+
+// A name a person types to point at an object (a route number, a manhole number, a web or group
+// name), read as the number rule reads digits: full-width digits and full-width Latin letters
+// become their ASCII forms; every other character (kana, kanji, full-width punctuation, blanks)
+// stays as typed. Two names point at the same object when their plain forms are equal.
+std::wstring PlainTypedName(std::wstring_view typed);
+bool SameTypedName(std::wstring_view a, std::wstring_view b);
 
 }  // namespace dw

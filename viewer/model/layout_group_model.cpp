@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/text/number_text.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_strings.h"
@@ -59,7 +60,17 @@ void CPaRangModel::Init() {
 
 CPaRangModel::NewResult CPaRangModel::New(const std::wstring* name) {
   if (!name) return NewResult::kCancelled;
-  if (*name == kCheckGroupName || FirstGroupNamed(*name) != 0) {
+  // A name that reads as another group's (full-width digits and letters as ASCII) is in use; the
+  // new group keeps the name as typed.
+  bool taken = SameTypedName(*name, kCheckGroupName);
+  dw::IdList groups;
+  if (!taken && m_store->GetProfilearangIdList(groups)) {
+    taken = std::any_of(groups.begin(), groups.end(), [this, name](int32_t id) {
+      const CProfilearang* g = m_store->GetProfilearangObjectOriginal(id);
+      return g != nullptr && SameTypedName(g->GetSubAttribute(L"parangname"), *name);
+    });
+  }
+  if (taken) {
     Tell(IDS_GROUP_NAME_IN_USE);
     return NewResult::kRefused;
   }

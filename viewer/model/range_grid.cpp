@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/app/user_interface.h"
+#include "base/text/number_text.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/network/route_ranges.h"
 #include "records/kinds/record_classes.h"
@@ -26,6 +27,16 @@ constexpr RvGridColumn kRangeColumns[] = {
 static_assert(std::size(kRangeColumns) == kRangeColCount);
 
 std::wstring RangeInt(int32_t v) { return std::to_wstring(v); }
+
+int32_t RangeRouteOfTyped(const CObjectManager* store, int32_t webId, const std::wstring& typed) {
+  IdList routes;
+  if (store == nullptr || !store->GetRouteIdList(webId, routes)) return 0;
+  for (const int32_t id : routes) {
+    const CRoute* route = store->GetRouteObjectOriginal(id);
+    if (route != nullptr && SameTypedName(route->GetSubAttribute(L"routenum"), typed)) return id;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -159,11 +170,20 @@ bool CDrawLayoutRangeGrid::StoreText(int col, long row, const std::wstring& text
   if (col != kRangeColDownRoute && col != kRangeColUpRoute) return true;
   int32_t route = 0;
   if (!text.empty()) {
-    route = m_store ? m_store->GetRouteIdFromRouteNum(text, a->GetSubAttributeInt(L"pareawebid", 0)) : 0;
-    // A route the network does not hold stays in the cell only; the area keeps its route.
-    if (route <= 0) return true;
+    // The route whose number reads as typed (full-width digits and letters as ASCII); one the
+    // web does not hold is refused, naming the column and the text, and the area keeps its route.
+    route = RangeRouteOfTyped(m_store, a->GetSubAttributeInt(L"pareawebid", 0), text);
+    if (route <= 0) {
+      std::wstring message = Text(IDS_GRID_NO_SUCH_ROUTE);
+      if (const auto at = message.find(L"%1"); at != std::wstring::npos) message.replace(at, 2, QuickGetText(col, -1));
+      if (const auto at = message.find(L"%2"); at != std::wstring::npos) message.replace(at, 2, text);
+      GetUserInterface().MessageBox(message, std::wstring(), MsgButtons::Ok, MsgIcon::Warning, MsgResult::Ok);
+      return false;
+    }
   }
   a->WriteSubAttribute(col == kRangeColDownRoute ? L"pareastrouteid" : L"pareaendrouteid", RangeInt(route));
+  // The cell shows the route's number as the network holds it.
+  RefreshCell(col, row, 0);
   return true;
 }
 

@@ -238,6 +238,8 @@ constexpr StringResource kRavidStrings[] = {
      L"%1: \"%2\" is not a number. The value was not changed."},
     {IDS_GRID_NUMBER_REFUSED, L"%1: %2 はこの欄に入力できません。値は変更されていません。",
      L"%1: %2 cannot be taken in this column. The value was not changed."},
+    {IDS_GRID_NO_SUCH_ROUTE, L"%1: 路線番号「%2」の路線はこの管網にありません。値は変更されていません。",
+     L"%1: the web has no route numbered \"%2\". The value was not changed."},
     {IDS_FIG_ROUNDING_LIST, L"四捨五入\n切り捨て\n切り上げ\n丸めない\n", L"Round off\nRound down\nRound up\nNot round\n"},
     {1074, L"四捨五入", L"Round off"},
     {1075, L"切り捨て", L"Round down"},

@@ -191,6 +191,7 @@ enum : uint32_t {
   IDS_LAYOUT_CREATE_FAILED = 1105,
   IDS_GRID_NOT_A_NUMBER = 13220,  // %1 the column, %2 the typed text
   IDS_GRID_NUMBER_REFUSED = 13221,  // %1 the column, %2 the number
+  IDS_GRID_NO_SUCH_ROUTE = 13222,   // %1 the column, %2 the typed route number
 };
 
 // The program's module, made on first use.

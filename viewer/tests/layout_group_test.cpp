@@ -69,11 +69,12 @@ TEST_F(LayoutGroupTest, NewCopiesTheCurrentRowsBecomesCurrentAndTakenNamesAreRef
   const int32_t out = Group(L"OUTPROFILE");
   ASSERT_GT(Rows(out), 0u);
   const size_t groupsBefore = model.Names().size();
-  for (const wchar_t* taken : {L"CHKPROFILE", L"OUTPROFILE"}) {
+  // A name typed full-width (or partly) reads as the group it spells.
+  for (const wchar_t* taken : {L"CHKPROFILE", L"OUTPROFILE", L"ＯＵＴＰＲＯＦＩＬＥ", L"OUTＰROFILE", L"ＣＨＫPROFILE"}) {
     const std::wstring name = taken;
-    EXPECT_EQ(model.New(&name), CPaRangModel::NewResult::kRefused);
+    EXPECT_EQ(model.New(&name), CPaRangModel::NewResult::kRefused) << testing::PrintToString(name);
   }
-  EXPECT_EQ(warned, (std::vector<uint32_t>{IDS_GROUP_NAME_IN_USE, IDS_GROUP_NAME_IN_USE}));
+  EXPECT_EQ(warned, std::vector<uint32_t>(5, IDS_GROUP_NAME_IN_USE));
   EXPECT_EQ(model.Names().size(), groupsBefore);
   EXPECT_EQ(model.New(nullptr), CPaRangModel::NewResult::kCancelled);
 

@@ -23,6 +23,7 @@
 #include "viewer/model/print_size.h"
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_view_model.h"
+#include "viewer/model/ravid_strings.h"
 #include "viewer/tests/viewer_fixture.h"
 
 namespace dw::viewer::test {

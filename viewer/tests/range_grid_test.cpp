@@ -201,12 +201,17 @@ TEST_F(RangeGridTest, SavedAreasReadBackByXmllintAndARefusedSaveKeepsTheFile) {
 
 TEST_F(RangeGridTest, TheLastRowStaysANetworkChangeEmptiesTheRoutesAnUnknownRouteIsNotStored) {
   Open();
-  // An unknown route stays in its cell; the area keeps its route.
+  // An unknown route is refused in a warning naming the column and the text; the cell shows the
+  // area's route again and the area keeps it.
   grid.GotoCell(kRangeColDownRoute, 0);
   ASSERT_EQ(grid.StartEdit(), UG_SUCCESS);
-  ASSERT_TRUE(grid.FinishEdit(L"NOSUCH", false));
-  EXPECT_EQ(grid.QuickGetText(kRangeColDownRoute, 0), L"NOSUCH");
+  grid.FinishEdit(L"NOSUCH", false);
+  EXPECT_EQ(grid.QuickGetText(kRangeColDownRoute, 0), RouteNum(route1));
   EXPECT_EQ(grid.AreaOf(0)->GetSubAttributeInt(L"pareastrouteid", 0), route1);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown().back(), grid.QuickGetText(kRangeColDownRoute, -1) +
+                                L": the web has no route numbered \"NOSUCH\". The value was not changed.");
+  if (grid.IsEditing()) EXPECT_EQ(grid.CancelEdit(), UG_SUCCESS);
   // An empty text clears the bound.
   ASSERT_TRUE(grid.SetCellValue(kRangeColDownRoute, 0, 1, grid.GetRowKey(0), L""));
   EXPECT_EQ(grid.AreaOf(0)->GetSubAttributeInt(L"pareastrouteid", -1), 0);
@@ -235,6 +240,33 @@ TEST_F(RangeGridTest, TheLastRowStaysANetworkChangeEmptiesTheRoutesAnUnknownRout
   again.DeleteSelectedRows();
   EXPECT_EQ(again.GetNumberRows(), 1);
   EXPECT_EQ(again.QuickGetText(kRangeColOrder, 0), L"1");
+}
+
+// A route number typed through an input method names the route whose number reads the same; the
+// cell then shows the number as the network holds it.
+TEST_F(RangeGridTest, FullWidthRouteNumbersNameTheirRoutes) {
+  const std::wstring number = RouteNum(route2);
+  std::wstring full;
+  for (const wchar_t c : number) {
+    if (c >= L'0' && c <= L'9') full.push_back(static_cast<wchar_t>(0xFF10 + (c - L'0')));
+    else if (c >= L'A' && c <= L'Z') full.push_back(static_cast<wchar_t>(0xFF21 + (c - L'A')));
+    else full.push_back(c);
+  }
+  ASSERT_NE(full, number) << "the fixture's route number has a digit or a capital to widen";
+  Open();
+  for (const std::wstring& typed : {full, number}) {
+    SCOPED_TRACE(testing::PrintToString(typed));
+    ui.shownMessages.clear();
+    ASSERT_TRUE(grid.SetCellValue(kRangeColDownRoute, 0, 1, grid.GetRowKey(0), L""));
+    ASSERT_TRUE(grid.SetCellValue(kRangeColDownRoute, 0, 1, grid.GetRowKey(0), typed));
+    EXPECT_EQ(grid.AreaOf(0)->GetSubAttributeInt(L"pareastrouteid", 0), route2);
+    EXPECT_EQ(grid.QuickGetText(kRangeColDownRoute, 0), number);
+    EXPECT_TRUE(ui.shownMessages.empty());
+  }
+  // A widened number no route carries is refused and the area keeps its route.
+  EXPECT_FALSE(grid.SetCellValue(kRangeColDownRoute, 0, 1, grid.GetRowKey(0), full + L"\uFF19"));
+  EXPECT_EQ(grid.AreaOf(0)->GetSubAttributeInt(L"pareastrouteid", 0), route2);
+  EXPECT_EQ(Shown().size(), 1u);
 }
 
 TEST(RvTargets, PairsKeepOneAndTheTripleKeepsOneOrTwo) {

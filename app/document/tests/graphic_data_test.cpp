@@ -10,6 +10,7 @@
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
+#include "app/document/exchange_ports.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/document/tests/sheet_ports_fake.h"
 #include "base/app/user_interface.h"

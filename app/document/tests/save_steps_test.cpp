@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "app/document/doc_files.h"
+#include "app/document/doc_strings.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "keeper/files/atomic_file.h"

@@ -178,7 +178,17 @@ TEST_F(LayoutGridTest, RoutesDirectionAndWebChangesKeepTheRowConsistent) {
   EXPECT_TRUE(grid.ApplyEditedValue(firstRoute, 0, 1, true, L"R1", true));
   EXPECT_EQ(3, row.GetStSpanNum());  // lower to upper: the last span
   EXPECT_FALSE(grid.ApplyEditedValue(firstRoute, 0, 1, true, L"X9", true));
-  EXPECT_EQ(L"The starting route number does not exist in the web.", LastMessage());
+  EXPECT_EQ(L"The starting route number does not exist in the web. (X9)", LastMessage());
+  EXPECT_EQ(L"R1", row.GetStRouteName());
+  // What an input method commits names the route whose number reads the same, stored plain.
+  for (const wchar_t* typed : {L"Ｒ２", L"R２"}) {
+    EXPECT_TRUE(grid.ApplyEditedValue(firstRoute, 0, 1, true, typed, true)) << typed;
+    EXPECT_EQ(L"R2", row.GetStRouteName());
+    EXPECT_EQ(static_cast<uint32_t>(m_r2), row.GetStRouteID());
+    EXPECT_TRUE(grid.ApplyEditedValue(firstRoute, 0, 1, true, L"R1", true));
+  }
+  EXPECT_FALSE(grid.ApplyEditedValue(firstRoute, 0, 1, true, L"Ｒ３", true));
+  EXPECT_EQ(L"The starting route number does not exist in the web. (Ｒ３)", LastMessage());
   EXPECT_EQ(L"R1", row.GetStRouteName());
 
   // Another web resets the row to the template, keeping order and page.
@@ -475,6 +485,43 @@ TEST_F(ProfileAreaGridTest, RouteRangesAreValidatedAtTheFailingCell) {
   EXPECT_EQ(L"", row.GetPareaendroute());
   EXPECT_EQ(6, row.GetID());
   EXPECT_EQ(L"W2", grid.QuickGetText(grid.FindColumn(dw::IDS_LG_WEB_NAME), 1));
+}
+
+// The automatic layout's range typed through an input method: full-width and mixed numbers name
+// the route whose number reads the same and are kept plain; a number naming no route is kept for
+// the validation to refuse, naming the column's fault.
+TEST_F(ProfileAreaGridTest, RouteRangesTypedFullWidthNameTheirRoutes) {
+  struct Case {
+    const wchar_t* lower;
+    const wchar_t* upper;
+    const wchar_t* keptLower;
+    const wchar_t* keptUpper;
+    bool valid;
+  };
+  const Case cases[] = {
+      {L"R1", L"R2", L"R1", L"R2", true},       {L"Ｒ１", L"Ｒ２", L"R1", L"R2", true},
+      {L"R１", L"Ｒ2", L"R1", L"R2", true},       {L"Ｒ１", L"Ｒ３", L"R1", L"R3", false},
+      {L"ｒ１", L"", L"r1", L"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.lower) + L"-" + c.upper));
+    m_areas.clear();
+    Area(6, 1);
+    dw::CProfileAreaGrid grid;
+    Attach(grid);
+    const int lower = grid.FindColumn(dw::IDS_LG_LOWER_ROUTE), upper = grid.FindColumn(dw::IDS_LG_UPPER_ROUTE);
+    EXPECT_TRUE(grid.ApplyEditedValue(lower, 0, 1, true, c.lower, true));
+    EXPECT_TRUE(grid.ApplyEditedValue(upper, 0, 1, true, c.upper, true));
+    const CHxProfileArea& row = *m_areas[0];
+    EXPECT_EQ(c.keptLower, row.GetPareastroute());
+    EXPECT_EQ(c.keptUpper, row.GetPareaendroute());
+    std::wstring message;
+    EXPECT_EQ(c.valid, grid.ValidateRows(&message)) << testing::PrintToString(message);
+    if (c.valid) {
+      EXPECT_EQ(m_r1, row.GetPareastrouteid());
+      EXPECT_EQ(m_r2, row.GetPareaendrouteid());
+    }
+  }
 }
 
 // A web laid out twice (a row added for a web that a stored area already covers) is refused at

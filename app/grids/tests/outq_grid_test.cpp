@@ -89,12 +89,20 @@ TEST_F(OutqGridTest, TypedValuesAndTheirRefusals) {
     std::wstring message;
   };
   for (const Case& c : {Case{L"", L"Enter the route number."},
-                        Case{L"77", L"The specified route number ( 77 ) does not exist."}}) {
+                        Case{L"77", L"The specified route number ( 77 ) does not exist."},
+                        Case{L"７７", L"The specified route number ( ７７ ) does not exist."}}) {
     m_out.shownTexts.clear();
     EXPECT_FALSE(m_grid->SetCellText(route, 0, c.text, true));
     EXPECT_EQ(std::vector<std::wstring>{c.message}, m_out.shownTexts);
   }
   EXPECT_EQ(static_cast<uint32_t>(m_route), static_cast<COutq*>(m_grid->GetRowRecord(0))->GetRouteId());
+  // A route typed full-width names the route whose number reads the same.
+  const int32_t twelve = Net().Route(m_web, L"12", {5});
+  m_out.shownTexts.clear();
+  EXPECT_TRUE(m_grid->SetCellText(route, 0, L"１２", true));
+  EXPECT_TRUE(m_out.shownTexts.empty());
+  EXPECT_EQ(static_cast<uint32_t>(twelve), static_cast<COutq*>(m_grid->GetRowRecord(0))->GetRouteId());
+  EXPECT_TRUE(m_grid->SetCellText(route, 0, L"1", true));
 
   const int reference = m_grid->FindColumn(1, IDS_DG_PIPE_REFERENCE);
   EXPECT_TRUE(m_grid->SetCellListIndex(reference, 0, 0, true));
@@ -135,13 +143,13 @@ TEST_F(OutqGridTest, ThePlaceholderRowMakesItsOutflowOnTheTypedRouteOnly) {
     };
     const Case cases[] = {{L"9", false, {L"The specified route number ( 9 ) does not exist."}},
                           {L"  ", true, {}},  // nothing typed: nothing made, nothing said
-                          {L"2", true, {}}};
+                          {L"２", true, {}}};  // as an input method commits it
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "typed '" << std::string(c.typed, c.typed + wcslen(c.typed)) << "'");
       m_out.shownTexts.clear();
       EXPECT_EQ(c.taken, m_grid->OnEditFinish(route, 0, nullptr, c.typed, false) != 0);
       EXPECT_EQ(c.shown, m_out.shownTexts);
-      if (c.typed == std::wstring(L"2")) break;
+      if (c.typed == std::wstring(L"２")) break;
       EXPECT_FALSE(m_grid->RowHasObject(0));
     }
     RecordPtrList<CAreaOutq> areas;

@@ -440,3 +440,81 @@ TEST_F(RouteGridTest, CutRowChangeRefreshAndPopupFollowTheWeb) {
 }
 
 }  // namespace
+
+namespace {
+
+// What an input method commits in the number and destination columns: full-width digits and
+// letters name the route whose number reads the same, are stored in ASCII, and a destination no
+// route carries yet leaves the route waiting with a line that says so.
+TEST_F(RouteGridTest, FullWidthNumbersTypedOrPastedNameTheRoute) {
+  const int32_t third = Net().Route(m_web, L"3", {5}, m_main, L"1");
+  dw::CUGFakeClipboard clipboard;
+  m_grid.SetClipboard(&clipboard);
+  Open();
+  const long row = RowOf(third);
+  struct Case {
+    const wchar_t* typed;
+    bool pasted;
+    int32_t destination;  // 0: waiting
+    const wchar_t* stored;
+  };
+  const Case cases[] = {
+      {L"２", false, m_branch, L"2"},  {L"１", true, m_main, L"1"},
+      {L"2", false, m_branch, L"2"},   {L"Ａ1", false, 0, L"A1"},
+      {L"ｂ２", true, 0, L"b2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.typed)));
+    m_out.shownTexts.clear();
+    if (c.pasted) {
+      clipboard.SetText(std::wstring(c.typed) + L"\n");
+      m_grid.ClearSelections();
+      m_grid.GotoCell(kRtConnect, row);
+      ASSERT_TRUE(m_grid.PasteFromClipboard());
+    } else {
+      ASSERT_TRUE(m_grid.OnEditFinish(kRtConnect, row, nullptr, c.typed, false));
+    }
+    EXPECT_EQ(RouteRecord(third)->GetConnectId(), static_cast<uint32_t>(c.destination));
+    EXPECT_EQ(Attr(third, L"connectnum"), c.stored);
+    EXPECT_EQ(Attr(third, L"rtstate"), c.destination != 0 ? L"1" : L"0");
+    EXPECT_EQ(m_grid.QuickGetText(kRtConnect, row), c.stored);
+    if (c.destination == 0) {
+      EXPECT_EQ(LastLine(), L"Route 3 waits for its destination route " + std::wstring(c.stored) +
+                                L", which does not exist yet: it connects when route " + c.stored + L" is made.");
+    } else {
+      EXPECT_TRUE(m_out.shownTexts.empty()) << testing::PrintToString(LastLine());
+    }
+  }
+  ASSERT_TRUE(m_grid.OnEditFinish(kRtConnect, row, nullptr, L"２", false));
+  EXPECT_EQ(RouteRecord(third)->GetConnectId(), static_cast<uint32_t>(m_branch));
+  EXPECT_EQ(SavedAttribute("route", third, "connectnum"), "2\n");
+  EXPECT_EQ(SavedAttribute("route", third, "rtstate"), "1\n");
+}
+
+TEST_F(RouteGridTest, AFullWidthRouteNumberBesideTheSameNumberIsADuplicate) {
+  const int32_t third = Net().Route(m_web, L"3", {5}, m_main, L"1");
+  const int32_t upstream = Net().Route(m_web, L"4", {5}, third, L"3");
+  Open();
+  const long row = RowOf(third);
+  for (const wchar_t* taken : {L"2", L"２", L"１"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(taken)));
+    m_out.shownTexts.clear();
+    EXPECT_FALSE(Type(kRtNumber, row, taken));
+    EXPECT_EQ(Attr(third, L"routenum"), L"3");
+    EXPECT_FALSE(m_out.shownTexts.empty());
+  }
+  // The route number read plain, and the routes flowing into it follow the stored form.
+  ASSERT_TRUE(m_grid.OnEditFinish(kRtNumber, RowOf(third), nullptr, L"３Ａ", false));
+  EXPECT_EQ(Attr(third, L"routenum"), L"3A");
+  EXPECT_EQ(Attr(upstream, L"connectnum"), L"3A");
+  EXPECT_EQ(m_grid.QuickGetText(kRtNumber, RowOf(third)), L"3A");
+  // A route waiting for a full-width number connects when a route takes it typed either way.
+  ASSERT_TRUE(Type(kRtConnect, RowOf(upstream), L"９"));
+  EXPECT_EQ(Attr(upstream, L"rtstate"), L"0");
+  ASSERT_TRUE(Type(kRtNumber, RowOf(third), L"9"));
+  EXPECT_EQ(RouteRecord(upstream)->GetConnectId(), static_cast<uint32_t>(third));
+  EXPECT_EQ(Attr(upstream, L"rtstate"), L"1");
+  EXPECT_EQ(SavedAttribute("route", third, "routenum"), "9\n");
+}
+
+}  // namespace

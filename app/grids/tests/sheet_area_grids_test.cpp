@@ -72,6 +72,9 @@ TEST_F(SheetAreaGridTest, RoutesAreCheckedAgainstTheRowsWeb) {
       {L"", L"", L"ok", -1},           {L"1", L"2", L"ok", -1},      {L"1", L"", L"ok", -1},
       {L"", L"2", upperOnly, 2},       {L"7", L"", lower, 2},        {L"99", L"2", lower, 2},
       {L"1", L"7", upper, 3},          {L"2", L"99", upper, 3},
+      // What an input method commits: full-width and mixed numbers name the routes.
+      {L"１", L"２", L"ok", -1},         {L"１", L"2", L"ok", -1},     {L"１", L"７", upper, 3},
+      {L"９９", L"２", lower, 2},
   };
   const CHxSheetArea* area = grid.GetRows().front();
   for (const Case& c : cases) {
@@ -82,10 +85,11 @@ TEST_F(SheetAreaGridTest, RoutesAreCheckedAgainstTheRowsWeb) {
       EXPECT_EQ(c.col, grid.GetCurrentCol());
     }
   }
-  // The last case as stored: a number of the web, and one it does not have.
-  EXPECT_EQ(m_west2, area->GetSareastrouteid());
-  EXPECT_EQ(-1, area->GetSareaendrouteid());
-  EXPECT_EQ(L"99", area->GetSareaendroute());
+  // The last case as stored, in its plain form: a number the web does not have, and one it has.
+  EXPECT_EQ(-1, area->GetSareastrouteid());
+  EXPECT_EQ(L"99", area->GetSareastroute());
+  EXPECT_EQ(m_west2, area->GetSareaendrouteid());
+  EXPECT_EQ(L"2", area->GetSareaendroute());
   // A route of the other web is -1 as well.
   Check(grid, 0, L"7", L"");
   EXPECT_EQ(-1, area->GetSareastrouteid());

@@ -138,6 +138,39 @@ TEST_F(InflowGridModelTest, WritersRefuseBadValues) {
   EXPECT_EQ(model->CellText(0, 0, kColPipeReference), L"Reference");
 }
 
+// The inflow's route typed through an input method: full-width and mixed numbers name the route
+// whose number reads the same, for a row's route and for a new row on a typed route; a number
+// naming no route is refused with what was typed.
+TEST_F(InflowGridModelTest, FullWidthRouteNumbersNameTheRoute) {
+  const int32_t twelve = Net().Route(web, L"12", {5}, branch);
+  AreaInq(main);
+  auto model = Open(2);
+  struct Case {
+    const wchar_t* typed;
+    int32_t route;  // 0: refused
+  };
+  const Case cases[] = {{L"2", branch}, {L"２", branch}, {L"１２", twelve}, {L"1２", twelve}, {L"３", 0}, {L"１２a", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.typed)));
+    ASSERT_TRUE(model->SetCellText(0, 0, kColInflowRoute, L"1"));
+    shown.clear();
+    EXPECT_EQ(model->SetCellText(0, 0, kColInflowRoute, c.typed), c.route != 0);
+    EXPECT_EQ(model->GetRouteOfRow(0, 0), c.route != 0 ? c.route : main);
+    const long rows = model->GetRowCount(kSheetAreaInq);
+    const long made = model->CreateRowOnTypedRoute(kSheetAreaInq, c.typed);
+    if (c.route != 0) {
+      ASSERT_EQ(made, rows);
+      EXPECT_EQ(model->GetRouteOfRow(kSheetAreaInq, made), c.route);
+      EXPECT_TRUE(shown.empty());
+    } else {
+      EXPECT_EQ(made, -1);
+      EXPECT_EQ(model->GetRowCount(kSheetAreaInq), rows);
+      ASSERT_EQ(shown.size(), 2u);
+      EXPECT_EQ(shown[0].first, L"The specified route number ( " + std::wstring(c.typed) + L" ) does not exist.");
+    }
+  }
+}
+
 TEST_F(InflowGridModelTest, MountainFlowLengthFollowsAreaAndGradient) {
   double length = -1;
   EXPECT_TRUE(MountainFlowLength(1, 0, &length));

@@ -246,7 +246,11 @@ TEST_F(IntersModel, RouteNumberAndLeaderString) {
   EXPECT_EQ(L"The specified route number ( 9 ) does not exist.", model.GetLastMessage());
   EXPECT_FALSE(model.SetCellText(0, kColItRoute, L"", true));
   EXPECT_EQ(L"Enter the route number.", model.GetLastMessage());
-  EXPECT_TRUE(model.SetCellText(0, kColItRoute, L"2", false));
+  // As an input method commits it: full-width digits name the route that reads the same.
+  EXPECT_FALSE(model.SetCellText(0, kColItRoute, L"９", true));
+  EXPECT_EQ(L"The specified route number ( ９ ) does not exist.", model.GetLastMessage());
+  EXPECT_EQ(main, model.RouteOfRow(0));
+  EXPECT_TRUE(model.SetCellText(0, kColItRoute, L"２", false));
   EXPECT_EQ(branch, model.RouteOfRow(0));
   EXPECT_EQ(L"2", model.CellText(0, kColItRoute));
   EXPECT_EQ(std::to_wstring(Span(branch, 0)), PointAttr(id, L"ipspanid"));

@@ -106,8 +106,9 @@ TEST_F(WebGridTest, RefusedEntriesLeaveTheRecordsAndSayWhy) {
     const wchar_t* text;
     int32_t message;
   };
-  for (const Case& c : {Case{WebGridRow::kExistingGl, L"abc", 2141}, Case{WebGridRow::kExistingGl, L"nan", 2141},
-                        Case{WebGridRow::kPlannedGl, L"1e999", 2141}, Case{WebGridRow::kExistingGl, L"", 0},
+  for (const Case& c : {Case{WebGridRow::kExistingGl, L"abc", 2954}, Case{WebGridRow::kExistingGl, L"nan", 2954},
+                        Case{WebGridRow::kPlannedGl, L"1e999", 2954}, Case{WebGridRow::kExistingGl, L"4.8e1", 2954},
+                        Case{WebGridRow::kExistingGl, L"１６，５５", 2954}, Case{WebGridRow::kExistingGl, L"", 0},
                         Case{WebGridRow::kSpanCount, L"0", 2454}, Case{WebGridRow::kSpanCount, L"-2", 2454}}) {
     SCOPED_TRACE(c.text);
     const std::size_t lines = m_out.shownTexts.size();
@@ -132,6 +133,45 @@ TEST_F(WebGridTest, RefusedEntriesLeaveTheRecordsAndSayWhy) {
   EXPECT_FALSE(m_grid.SetCellText(0, Row(WebGridRow::kRouteLength), L"-4", false));
   EXPECT_TRUE(m_out.shownTexts.empty());
   EXPECT_EQ(m_grid.GetRefusalText(), L"Route length: enter a value of 0 or more; the value is left as it was.");
+}
+
+// What an input method commits reads as the number it shows; a text that is no number names the
+// row it was typed into and leaves the record as it was.
+TEST_F(WebGridTest, FullWidthNumbersReadWholeAndRefusalsNameTheRow) {
+  Open();
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  CSpan* first = SpanRecord(Net().Spans(m_branch).front());
+  ASSERT_TRUE(Type(WebGridRow::kExistingGl, L"１６．５５"));
+  EXPECT_EQ(first->GetSubAttributeDouble(L"oldgl", 0), 16.55);
+  ASSERT_TRUE(Type(WebGridRow::kPlannedGl, L"−２．５"));
+  EXPECT_EQ(first->GetSubAttributeDouble(L"newgl", 0), -2.5);
+
+  EXPECT_FALSE(Type(WebGridRow::kExistingGl, L"4.8e1"));
+  EXPECT_EQ(first->GetSubAttributeDouble(L"oldgl", 0), 16.55);
+  ASSERT_FALSE(m_out.shownTexts.empty());
+  EXPECT_EQ(m_out.shownTexts.back(), L"Invalid input value for " + m_grid.QuickGetText(-1, Row(WebGridRow::kExistingGl)) + L".");
+  EXPECT_FALSE(Type(WebGridRow::kRouteLength, L"１８。２"));
+  EXPECT_EQ(m_out.shownTexts.back(), L"Invalid input value for " + m_grid.QuickGetText(-1, Row(WebGridRow::kRouteLength)) + L".");
+  EXPECT_EQ(SpanRecord(Net().Spans(m_branch).front())->GetSubAttribute(L"splength").substr(0, 2), L"15");
+}
+
+// The route number and destination rows take what an input method commits as the route it names.
+TEST_F(WebGridTest, FullWidthRouteNumbersNameTheRouteAndAreStoredPlain) {
+  Open();
+  const int32_t third = Net().Route(m_web, L"3", {5}, m_main, L"1");
+  ASSERT_TRUE(m_grid.LoadRoute(third));
+  ASSERT_TRUE(Type(WebGridRow::kConnectnum, L"２"));
+  EXPECT_EQ(RouteRecord(third)->GetConnectId(), static_cast<uint32_t>(m_branch));
+  EXPECT_EQ(RouteRecord(third)->GetSubAttribute(L"connectnum"), L"2");
+  // The same route again, typed either way, changes nothing.
+  EXPECT_TRUE(Type(WebGridRow::kConnectnum, L"2"));
+  EXPECT_EQ(RouteRecord(third)->GetConnectId(), static_cast<uint32_t>(m_branch));
+
+  // Renamed to a number that reads as the branch's: refused, the number kept.
+  EXPECT_FALSE(Type(WebGridRow::kRoutenum, L"１"));
+  EXPECT_EQ(RouteRecord(third)->GetSubAttribute(L"routenum"), L"3");
+  ASSERT_TRUE(Type(WebGridRow::kRoutenum, L"３Ａ"));
+  EXPECT_EQ(RouteRecord(third)->GetSubAttribute(L"routenum"), L"3A");
 }
 
 // A negative length is refused naming the row and the range; fewer spans ask first, and No keeps

@@ -414,7 +414,13 @@ void CTreePane::OnEndLabelEdit(wxTreeEvent& event) {
     return;
   }
   m_doc.SetModifiedFlag();
-  m_model.SetLabel(id, text);
+  // A number typed full-width is stored in its plain form: the item shows what was stored.
+  const std::wstring stored = m_doc.Network().GetRoutenum(id);
+  if (stored != text) {
+    event.Veto();
+    m_tree->SetItemText(event.GetItem(), stored);
+  }
+  m_model.SetLabel(id, stored);
   if (m_onRename) m_onRename();
 }
 

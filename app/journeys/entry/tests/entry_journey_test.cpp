@@ -702,4 +702,62 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
       << "the chosen folder was not kept";
 }
 
+// The route (and attribute) of the route numbered `route` in the saved project, read by xmllint:
+// "connectnum" its destination number, "connectid" the number of the route it flows into (empty
+// when none), "count" how many routes carry the number.
+std::string SavedRoute(const fs::path& file, const std::string& route, const std::string& what) {
+  const std::string at = "//route[routenum/@contents='" + route + "']";
+  const std::string query = what == "count"       ? "count(" + at + ")"
+                            : what == "connectid" ? "string(//route[@id=" + at + "/@connectid]/routenum/@contents)"
+                                                  : "string(" + at + "/" + what + "/@contents)";
+  std::string out = Journey::Run("xmllint --xpath \"" + query + "\" '" + file.string() + "' 2>&1");
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+// Route numbers typed full-width in the started program's route grid (as an input method
+// commits them): a destination "１" connects route 2-1 to route 1, a route number "２" beside
+// route 2 is refused as a duplicate with the pane saying so, "３" renames the route to 3; Save As
+// writes the numbers in ASCII and the connection, as xmllint reads them back.
+TEST(EntryJourney, FullWidthRouteNumbersConnectAndRenameRoutesInTheRouteGrid) {
+  Entry e("two_webs.hxx", Journey::Japanese, "fullwidth_routes");
+  Journey& j = e.J();
+  ASSERT_TRUE(e.Main()) << j.WindowTitles();
+  e.Press(kRouteGrid);
+  ASSERT_EQ(e.CellOnceItShows(1, "1"), "1");
+  // The first web's routes in their order: 1, 1-1, 1-2, 2, 2-1.
+  j.Keys("Down Down Down Down");
+  e.Column(1);
+  ASSERT_EQ(e.CellSettled("2-1"), "2-1");
+  e.Column(2);
+  j.Type("\uFF11");
+  j.Keys("Return");
+  e.Column(2);
+  EXPECT_EQ(e.CellSettled("1"), "1") << "the destination was not taken in its plain form";
+
+  e.Column(1);
+  j.Type("\uFF12");
+  j.Keys("Return");
+  EXPECT_NE(PaneLineWith(j, "路線番号が重複"), "") << "a full-width duplicate of route 2 was taken without a word";
+  j.Keys("Escape");
+  e.Column(1);
+  EXPECT_EQ(e.CellSettled("2-1"), "2-1") << "the refused number changed the route";
+  j.Type("\uFF13");
+  j.Keys("Return");
+  e.Column(1);
+  EXPECT_EQ(e.CellSettled("3"), "3");
+  j.Screenshot("fullwidth_routes");
+
+  const fs::path saved = e.Dir() / "fullwidth_routes.hxx";
+  ASSERT_TRUE(e.SaveAs(saved)) << j.WindowTitles();
+  EXPECT_EQ(SavedRoute(saved, "3", "connectnum"), "1");
+  EXPECT_EQ(SavedRoute(saved, "3", "connectid"), "1") << "route 3 does not flow into route 1";
+  EXPECT_EQ(SavedRoute(saved, "2", "count"), "1");
+  EXPECT_EQ(SavedRoute(saved, "\uFF12", "count"), "0");
+  EXPECT_EQ(SavedRoute(saved, "2-1", "count"), "0");
+  EXPECT_TRUE(j.Alive()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
+}
+
 }  // namespace entry_journey_test

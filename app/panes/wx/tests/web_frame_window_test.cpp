@@ -707,10 +707,16 @@ TEST_F(WebFrameWindow, LabelEditsRenameTheWebAndItsRoutes) {
   EXPECT_TRUE(edit(m_four, L"4-B"));
   EXPECT_EQ(L"4-B", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
   EXPECT_EQ(L"4-B", pane.Model().FindRoute(m_four)->label);
-  // Another route's number is taken.
+  // Another route's number is taken, typed either way.
   EXPECT_FALSE(edit(m_four, L"2"));
+  EXPECT_FALSE(edit(m_four, L"２"));
   EXPECT_EQ(L"4-B", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
   EXPECT_TRUE(m_doc->IsModified());
+  // A number typed full-width is stored plain, and the item shows what was stored.
+  edit(m_four, L"４Ｃ");
+  EXPECT_EQ(L"4C", RouteRecord(m_four)->GetSubAttribute(L"routenum"));
+  EXPECT_EQ(L"4C", pane.Model().FindRoute(m_four)->label);
+  EXPECT_EQ(L"4C", pane.Tree()->GetItemText(pane.ItemOf(m_four)).ToStdWstring());
 
   // A name past the shown length: the tree shows it shortened, the web keeps it whole, and it is
   // not edited in place (the edit would start from the shortened text); a short one is.

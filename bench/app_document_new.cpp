@@ -60,15 +60,15 @@ void InstallDefaults() {
   CObjectManager().ReSetDefManager(defaults);
 }
 
-// 50 webs x routes x 10 spans of a release-15 file: each route flows into the one before it,
-// no span has its derived covers.
-void BuildOldProject(CObjectManager& store, int32_t routes) {
+// Webs x routes x 10 spans of a release-15 file: each route flows into the one before it, no
+// span has its derived covers.
+void BuildOldProject(CObjectManager& store, int32_t routes, int32_t webs = 50) {
   CFileProfile profile;
   profile.SetVersion(L"15.0.0");
   store.SetProfileObject(profile);
   Add<CProject>(store, 1);
   int32_t id = 2;
-  for (int32_t w = 0; w < 50; ++w) {
+  for (int32_t w = 0; w < webs; ++w) {
     const int32_t web = id++;
     Add<CWeb>(store, web, 1u);
     int32_t previous = 0;
@@ -108,6 +108,26 @@ void BM_InitAfterOpen(benchmark::State& state) {
     doc.Files().InitAfterOpen();
   }
   state.counters["spans"] = 500.0 * static_cast<double>(state.range(0));
+}
+
+// A city's shape: many small webs (two routes of 10 spans each), 640 and 6,400 webs for some
+// 12,800 and 128,000 spans. Each web's settings and routes are found once per web: the time a
+// span should stay flat from the one size to the other.
+void BM_InitAfterOpenOfManyWebs(benchmark::State& state) {
+  InstallDefaults();
+  CQuietSettings settings;
+  CHxDoc doc(settings, nullptr);
+  const auto webs = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = std::make_unique<CObjectManager>();
+    BuildOldProject(*store, 2, webs);
+    doc.SetObjectManager(std::move(store));
+    state.ResumeTiming();
+    doc.Files().InitAfterOpen();
+  }
+  state.counters["webs"] = static_cast<double>(webs);
+  state.counters["spans"] = 20.0 * static_cast<double>(webs);
 }
 
 struct Scratch {
@@ -180,4 +200,5 @@ void BM_NewProject(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_InitAfterOpen)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitAfterOpenOfManyWebs)->Arg(640)->Arg(6400)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_NewProject)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -238,10 +238,10 @@ bool CObjectManager::GetRaitoSetObjectListFromWeb(dw::RecordPtrList<const CRaito
   return AppendRecords(MatchingDependants(m_dbRaitoSet, AnyOf<CRaitoSet>()), records);
 }
 
+// From the kind's index by web, in store order.
 #define DW_WEB_SETTINGS_LIST(Kind)                                                                           \
   bool CObjectManager::Get##Kind##IdList(int32_t webId, dw::IdList& ids) const {                            \
-    return AppendDependantIds(MatchingDependants(m_db##Kind, [webId](const C##Kind& r) { return RefId(r.GetWebId()) == webId; }), \
-                     false, ids);                                                                            \
+    return AppendOwnedIds(m_db##Kind, webId, false, ids);                                                    \
   }
 DW_WEB_SETTINGS_LIST(Calcfig)
 DW_WEB_SETTINGS_LIST(Drawfig)

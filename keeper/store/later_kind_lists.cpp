@@ -160,16 +160,17 @@ bool CObjectManager::GetVjointObjectListFromWeb(int32_t webId, dw::RecordPtrList
   return appended;
 }
 
+// The web's routes from the routes' index by web, in store order.
 void CObjectManager::GetRouteObjectArrayFromWeb(int32_t webId, std::vector<CRoute*>& routes) {
   routes.clear();
-  for (CRoute* route : m_dbRoute)
-    if (RefId(route->GetWebId()) == webId) routes.push_back(route);
+  for (const dw::CReferenceIndex::Entry& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, webId))
+    routes.push_back(static_cast<CRoute*>(entry.record));
 }
 
 int32_t CObjectManager::GetRouteObjectArrayFromWeb(uint32_t webId, std::vector<const CRoute*>& routes) const {
   std::vector<const CRoute*>().swap(routes);
-  for (const CRoute* route : m_dbRoute)
-    if (route->GetWebId() == webId) routes.push_back(route);
+  for (const dw::CReferenceIndex::Entry& entry : m_dbRoute.RecordsReferencing(dw::kRouteWeb, RefId(webId)))
+    routes.push_back(static_cast<const CRoute*>(entry.record));
   return static_cast<int32_t>(routes.size());
 }
 

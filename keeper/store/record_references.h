@@ -78,6 +78,18 @@ DW_KEEPER_OWNER_REFERENCE(CInareaset, GetAreaInqId)
 DW_KEEPER_OWNER_REFERENCE(COutareaset, GetAreaOutqId)
 // By the object they belong to.
 DW_KEEPER_OWNER_REFERENCE(CGeometry, GetGmobjId)
+// By web: the per-web settings, asked for each web as a project opens (a city's thousands).
+DW_KEEPER_OWNER_REFERENCE(CCalcfig, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CDrawfig, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CSheetfig, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CSpdxfin, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CDrawbelttx, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CRetainauto, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CTimberauto, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CFounsecauto, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CFouncovauto, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CDivideSpanRec, GetWebId)
+DW_KEEPER_OWNER_REFERENCE(CSubSecRec, GetWebId)
 DW_KEEPER_OWNER_REFERENCE(CAttuser, GetAboxId)
 #undef DW_KEEPER_OWNER_REFERENCE
 

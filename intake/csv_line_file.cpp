@@ -148,6 +148,13 @@ std::size_t CCsvLineFile::LinesWithCode(int32_t code) {
   return count;
 }
 
+std::size_t CCsvLineFile::FirstLineWithNul() const noexcept {
+  const std::size_t at = m_lines.bytes.find('\0');
+  if (at == std::string::npos) return 0;
+  return static_cast<std::size_t>(std::upper_bound(m_lines.starts.begin(), m_lines.starts.end(), at) -
+                                  m_lines.starts.begin());
+}
+
 void CCsvLineFile::Load() {
   // Read in one piece at the size the file had when opened (a file that grew since is read on
   // to its end), so that a large file is not copied again and again as its text grows.

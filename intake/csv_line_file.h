@@ -69,6 +69,12 @@ class CCsvLineFile {
   std::size_t LinesWithCode(int32_t code);
   // The number of lines, once the file has been read (0 before).
   std::size_t LineCount() const noexcept { return m_lines.starts.empty() ? 0 : m_lines.starts.size() - 1; }
+  // What the file's bytes are, once it has been read: their count, the first line (from 1) that
+  // holds a NUL byte (0: none; a UTF-16 or binary file holds them, a text file never does), and
+  // whether the file ends inside a line (its last byte no line feed: a file cut short).
+  std::size_t ByteCount() const noexcept { return m_lines.bytes.size(); }
+  std::size_t FirstLineWithNul() const noexcept;
+  bool EndsInsideLine() const noexcept { return !m_lines.bytes.empty() && m_lines.bytes.back() != '\n'; }
 
  private:
   [[noreturn]] void Fail(int error) const;

@@ -174,6 +174,8 @@ TEST_F(FixedFlowImportTest, TheDeleteStepKeepsWhatTheFileNamedInEveryWeb) {
   for (int32_t gone : {first, third, inStorm}) EXPECT_TRUE(Has(DeletedIds(), gone)) << gone;
 }
 
+// A kind that ends before its first line takes nothing: its delete step does not run, and a run
+// that took nothing else is refused.
 TEST_F(FixedFlowImportTest, AKindThatEndsEarlyDeletesNothing) {
   struct Case {
     std::wstring file;
@@ -186,7 +188,8 @@ TEST_F(FixedFlowImportTest, AKindThatEndsEarlyDeletesNothing) {
   FixInq(route, 1);
   FixInq(stormRoute, 1);
   for (const Case& c : cases) {
-    ASSERT_EQ(Import(c.file, Mode(1, 0, true)), 0);
+    ASSERT_EQ(Import(c.file, Mode(1, 0, true)), -1);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
     EXPECT_EQ(Count(Message(c.message)), 1u);
     EXPECT_EQ(FixInqsOf(web).size(), 1u);
     EXPECT_EQ(FixInqsOf(stormWeb).size(), 1u);

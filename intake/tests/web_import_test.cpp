@@ -89,10 +89,14 @@ TEST_F(WebImportTest, ALineWithoutConnectionKeepsTheMatchingOfTheLinesBefore) {
   EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"2")), 1);
 }
 
+// Update only over webs the project lacks takes no line: each web is named once, and the run is
+// refused saying that no web was updated, before anything is written.
 TEST_F(WebImportTest, UpdateOnlyWithAnUnknownWebCreatesNothing) {
   Web(2, {CKeyValue(L"webname", L"既存")});
-  ASSERT_EQ(Import("web_unknown_web.csv", true), 0);
-  EXPECT_EQ(Count(Text(IDS_WEB_NOT_UPDATED, L"未登録")), 2);
+  ASSERT_EQ(Import("web_unknown_web.csv", true), -1);
+  EXPECT_EQ(Count(Text(IDS_WEB_NOT_UPDATED, L"未登録")), 1);
+  EXPECT_EQ(Count(Text(IDS_UPDATE_ONLY_NO_WEB, L"未登録")), 1);
+  EXPECT_EQ(Count(Text(IDS_IMPORT_DONE)), 0);
   EXPECT_EQ(Webs(), 1u);
   EXPECT_EQ(Routes(), 0u);
   EXPECT_EQ(Spans(), 0u);

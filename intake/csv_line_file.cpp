@@ -125,7 +125,10 @@ const std::wstring* CCsvLineFile::NextLine() {
     m_stripped.append(raw.substr(start));
     raw = m_stripped;
   }
-  dw::platform::text::FromCp932(raw, m_line);
+  if (m_lines.utf8)
+    m_line = dw::platform::text::FromUtf8(raw);
+  else
+    dw::platform::text::FromCp932(raw, m_line);
   return &m_line;
 }
 
@@ -174,7 +177,8 @@ void CCsvLineFile::Load() {
   // does (a lone carriage return included: it makes an empty line).
   std::vector<std::size_t> starts;
   starts.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
-  std::size_t from = 0;
+  const bool utf8 = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  std::size_t from = utf8 ? 3 : 0;
   while (from < bytes.size()) {
     starts.push_back(from);
     const std::size_t end = bytes.find('\n', from);
@@ -183,6 +187,7 @@ void CCsvLineFile::Load() {
   starts.push_back(from);  // where a line after the last would start
   m_lines.bytes = std::move(bytes);
   m_lines.starts = std::move(starts);
+  m_lines.utf8 = utf8;
   m_loaded = true;
   m_next = 0;
   ++m_reading;

@@ -1,7 +1,9 @@
 #pragma once
 // CCsvLineFile: the input stream of a keyed-CSV file, read line by line. Lines are split at the
 // line feed, a carriage return is dropped wherever it stands, and each line is decoded from code
-// page 932 (the encoding the exporter writes). Read failures raise CCsvReadError.
+// page 932 (the encoding the exporter writes), or from UTF-8 when the file begins with its
+// byte-order mark (as the exporter writes a file holding characters code page 932 lacks; the
+// mark is no part of the first line). Read failures raise CCsvReadError.
 //
 // An import reads its file several times (the key line, the records, the flow-end lines): the
 // first line asked for reads the whole file and finds where every line starts, and every later
@@ -99,6 +101,7 @@ class CCsvLineFile {
   struct Lines {
     std::string bytes;
     std::vector<std::size_t> starts;
+    bool utf8 = false;
   };
   Lines m_lines;
   std::wstring m_line;  // the line NextLine gave last, decoded

@@ -182,7 +182,11 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   } else if (!upperMhole.empty() && !lowerMhole.empty()) {
     matching = kManholes;
   } else if (matching == kNoMatching) {
-    if (!m_bUpdateOnly || spanNo.empty()) {
+    // A route that drains into the web's flow end has no destination to name: in a file whose
+    // key line gives destinations (as every written file does) its empty one is that flow end, and
+    // the line is matched by its span number like the lines that name one.
+    const bool namesDestinations = m_keyIndex.Find(m_arrayKey, L"connectid", m_arrayKey.size()) < m_arrayKey.size();
+    if (spanNo.empty() || (!m_bUpdateOnly && !namesDestinations)) {
       m_file.Close();
       SendMess(IDS_NO_CONNECTION, 1);
       return false;

@@ -197,6 +197,24 @@ TEST_F(FixedFlowImportTest, AKindThatEndsEarlyDeletesNothing) {
   }
 }
 
+// A file of the key line alone with the delete box ticked deletes every fixed inflow of every web:
+// a run that takes something. With no fixed inflow left to delete it takes nothing and is
+// refused, naming the file as one of key lines only.
+TEST_F(FixedFlowImportTest, AKeyLineAloneWithTheDeleteBoxDeletesEveryObjectOrIsRefusedWhenNoneIsLeft) {
+  const int32_t first = FixInq(route, 1);
+  const int32_t storm = FixInq(stormRoute, 1);
+  ASSERT_EQ(Import(kFixKeys, Mode(1, 0, true)), 0);
+  EXPECT_TRUE(FixInqsOf(web).empty());
+  EXPECT_TRUE(FixInqsOf(stormWeb).empty());
+  for (int32_t gone : {first, storm}) EXPECT_TRUE(Has(DeletedIds(), gone)) << gone;
+  EXPECT_EQ(log.shownTexts.back(), Message(IDS_IMPORT_DONE));
+
+  EXPECT_EQ(Import(kFixKeys, Mode(1, 0, true)), -1);
+  CDwintakeResourceOverride guard;
+  EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_FILE_NO_DATA), {TextFromPath(folder / "kind.csv"), L"103"})), 1u);
+  EXPECT_EQ(Count(Message(IDS_IMPORT_DONE)), 0u);
+}
+
 TEST_F(FixedFlowImportTest, FixedOutflowsAreReadInTheLegacyLayout) {
   const std::wstring keys = L"5,order,webname,routenum,spno,mholeno,oqoutq,oqsecrecname,oqinv,oqsecdefflg,oqouttext\n";
   const auto outflow = [](CCsvImport& importer) {

@@ -183,6 +183,10 @@ class CCsvExport {
   bool WebExport2(int32_t webId, int32_t routeId, int32_t spanId);
   bool WebLastNodeExport(int32_t webId, int32_t nodeId);
   bool WebLastNodeExport2(int32_t webId, int32_t nodeId);
+  // The route number of the route this one drains into: the destination the store links it to
+  // (a route held only by that link, as the programs connect them, has no "connectnum"), else
+  // its "connectnum" (the web's flow-end name, or a destination not in the store).
+  std::wstring RouteConnection(const CRoute& route) const;
   bool WriteWebCSV(dw::emit::CCsvTextFile& file, uint32_t code, const CWeb* web, const CRoute* route,
                    const CSpan* span, const CNode* upper, const CNode* lower,
                    const std::vector<const CPipeObject*>* areaSets) const;

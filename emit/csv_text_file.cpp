@@ -7,9 +7,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "base/files/path_text.h"
+#include "base/text/format.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/xml/file_strings.h"
 #include "platform/files/file_rules.h"
@@ -21,6 +24,8 @@ namespace dw::emit {
 namespace {
 
 constexpr std::size_t kMaxErrorText = 1024;
+// The byte-order mark of a UTF-8 file.
+constexpr char kCsvUtf8Mark[3] = {'\xEF', '\xBB', '\xBF'};
 
 std::wstring Clip(std::wstring text) {
   if (text.size() > kMaxErrorText) text.resize(kMaxErrorText);
@@ -149,8 +154,8 @@ bool CCsvTextFile::Open(const std::filesystem::path& path, OpenMode mode, CCsvSt
   if (m_file != nullptr) return false;
   std::filesystem::path staged;
   if (!staging.Stage(path, mode == OpenMode::Create, staged, m_openFailure)) return false;
-  // The new file is this export's own; it is only ever appended to.
-  const int fd = ::open(staged.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  // The new file is this export's own; it is only ever appended to (and read back when it turns UTF-8).
+  const int fd = ::open(staged.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     m_openFailure = SystemReason(path, errno);
     return false;
@@ -162,6 +167,37 @@ bool CCsvTextFile::Open(const std::filesystem::path& path, OpenMode mode, CCsvSt
     return false;
   }
   m_path = path;
+  m_staged = staged;
+  // A file appended to goes on in the encoding it is in.
+  m_utf8 = false;
+  if (mode == OpenMode::Append) {
+    char mark[3] = {};
+    m_utf8 = ::pread(fd, mark, sizeof mark, 0) == 3 && std::memcmp(mark, kCsvUtf8Mark, 3) == 0;
+  }
+  return true;
+}
+
+bool CCsvTextFile::RewriteAsUtf8() {
+  std::fflush(m_file);
+  const int fd = fileno(m_file);
+  std::string earlier;
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail("The file cannot be read back", errno);
+    if (got == 0) break;
+    earlier.append(buffer, static_cast<std::size_t>(got));
+    at += got;
+  }
+  std::size_t invalid = 0;
+  const std::wstring text = dw::platform::text::FromCp932(earlier, &invalid);
+  if (invalid != 0) return false;
+  const std::string rewritten = std::string(kCsvUtf8Mark, 3) + dw::platform::text::ToUtf8(text);
+  if (::ftruncate(fd, 0) != 0) Fail("The file cannot be written", errno);
+  if (std::fwrite(rewritten.data(), 1, rewritten.size(), m_file) != rewritten.size() || std::fflush(m_file) != 0)
+    Fail("The file cannot be written", errno);
+  m_utf8 = true;
   return true;
 }
 
@@ -186,8 +222,24 @@ void CCsvTextFile::Write(std::wstring_view text) {
     source = expanded;
   }
   std::size_t unmappable = 0;
-  m_bytes = dw::platform::text::ToCp932(source, &unmappable);
-  if (unmappable != 0) Fail("A character cannot be written in code page 932", 0);
+  if (!m_utf8) m_bytes = dw::platform::text::ToCp932(source, &unmappable);
+  if (unmappable != 0 && !RewriteAsUtf8()) {
+    // The file is another's text, appended to: the character is named, with its line.
+    std::wstring character;
+    for (const wchar_t c : source) {
+      std::size_t lacking = 0;
+      dw::platform::text::ToCp932(std::wstring_view(&c, 1), &lacking);
+      if (lacking != 0) {
+        character = std::wstring(1, c) + dw::platform::text::FromUtf8(dw::FormatA(" (U+%04X)", static_cast<unsigned>(c)));
+        break;
+      }
+    }
+    std::wstring line(source.substr(0, std::min<std::size_t>(source.size(), 80)));
+    while (!line.empty() && (line.back() == L'\n' || line.back() == L'\r')) line.pop_back();
+    throw CCsvFileError(L"The character " + character + L" cannot be written in the file's encoding (code page 932), "
+                        L"in the line \"" + line + L"\" (" + TextFromPath(m_path) + L")");
+  }
+  if (m_utf8) m_bytes = dw::platform::text::ToUtf8(source);
   if (!m_bytes.empty() && std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file) != m_bytes.size())
     Fail("The file cannot be written", errno);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // CCsvTextFile: the text stream that keyed-CSV files are written through. Texts are encoded as
 // code page 932 (no byte-order mark) and every line feed goes to disk as CR LF, so a file is
-// byte for byte what the tools on the engineers' machines read and write. A piece is encoded
-// whole before any of it is written: a character that code page 932 cannot hold writes nothing
-// of the piece and raises CCsvFileError, as a failed write does. The reader of these files
-// (the importer) reads them back through the same encoding.
+// byte for byte what the tools on the engineers' machines read and write. A file that must hold
+// a character code page 932 has no form for (ä, ö, ü, ß, é...) is written as UTF-8 with its
+// byte-order mark instead, whole: what was written of it before is rewritten so, and the pieces
+// after follow in UTF-8, so every character the person typed is kept. The reader of these files
+// (the importer) knows either by the mark. A piece is encoded whole before any of it is written;
+// a failed write raises CCsvFileError.
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -72,9 +74,13 @@ class CCsvTextFile {
   const std::wstring& OpenFailure() const noexcept { return m_openFailure; }
   bool IsOpen() const noexcept { return m_file != nullptr; }
 
-  // Writes the text: code page 932, "\n" as CR LF. Throws CCsvFileError when a character has
-  // no code page 932 form (nothing of the text is written) or the write fails.
+  // Writes the text: code page 932 (UTF-8 once the file holds a character code page 932 lacks),
+  // "\n" as CR LF. Throws CCsvFileError when the write fails, or when a character has no form in
+  // the file's encoding (an appended file that is no code page 932 text): the message names the
+  // character and the line it stands in, and nothing of the text is written.
   void Write(std::wstring_view text);
+  // Whether the file is written as UTF-8.
+  bool IsUtf8() const noexcept { return m_utf8; }
 
   // Flushes and closes; throws CCsvFileError when the data could not be written. Closing a
   // closed file does nothing.
@@ -82,9 +88,13 @@ class CCsvTextFile {
 
  private:
   [[noreturn]] void Fail(const char* what, int error) const;
+  // Rewrites what the file holds as UTF-8 with its mark; false when it is no code page 932 text.
+  bool RewriteAsUtf8();
 
   std::FILE* m_file = nullptr;
   std::filesystem::path m_path;
+  std::filesystem::path m_staged;  // the new file written
+  bool m_utf8 = false;
   std::string m_bytes;  // the encoded piece, kept to reuse its room
   std::wstring m_openFailure;
 };

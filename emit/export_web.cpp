@@ -80,6 +80,18 @@ const WebColumn kColumns[] = {
 };
 constexpr int32_t kColumnCount = static_cast<int32_t>(std::size(kColumns));
 static_assert(kColumnCount == 52);
+// The route's destination: written from the route it drains into, not from an attribute.
+const WebColumn& kConnectColumn = kColumns[3];
+
+// A text column's value as the current layout writes it: quoted, a quote doubled.
+void AppendQuotedWebText(std::wstring& line, const std::wstring& text) {
+  line += L",\"";
+  for (const wchar_t c : text) {
+    if (c == L'"') line += L'"';
+    line += c;
+  }
+  line += L'"';
+}
 
 // The coordinate columns, written only for the calling application 1.
 const WebColumn kCoordinates[] = {
@@ -130,6 +142,12 @@ bool CCsvExport::WebHeaderExport() {
   });
 }
 
+std::wstring CCsvExport::RouteConnection(const CRoute& route) const {
+  if (const uint32_t into = route.GetConnectId(); into != 0)
+    if (const CRoute* destination = m_pStore->GetRouteObjectOriginal(Id(into))) return destination->GetSubAttribute(L"routenum");
+  return route.GetSubAttribute(L"connectnum");
+}
+
 bool CCsvExport::WriteWebCSV(CCsvTextFile& file, uint32_t code, const CWeb* web, const CRoute* route,
                              const CSpan* span, const CNode* upper, const CNode* lower,
                              const std::vector<const CPipeObject*>* areaSets) const {
@@ -146,6 +164,9 @@ bool CCsvExport::WriteWebCSV(CCsvTextFile& file, uint32_t code, const CWeb* web,
       if (key == L"oldgl") column = {L"ndoldgl", upper, 2, -1};
     } else if (c.legacy == Legacy::Time) {
       line += dw::FormatW(L",%.*f", c.decimals, TimeOfFlow(*web, span));
+      continue;
+    } else if (&c == &kConnectColumn && route != nullptr) {
+      AppendQuotedWebText(line, RouteConnection(*route));
       continue;
     }
     line += CreateCSVStr(column);
@@ -198,6 +219,10 @@ bool CCsvExport::WebExport(int32_t webId, int32_t routeId, int32_t spanId) {
     out.Int(web->GetDisposalType());
     auto write = [&](const WebColumn& c) {
       const CPipeObject* record = records.Of(c.src);
+      if (&c == &kConnectColumn) {
+        out.Text(RouteConnection(*route));
+        return;
+      }
       switch (c.legacy) {
         case Legacy::Text: out.Text(record, c.attr); break;
         case Legacy::Zero: out.Zero(record, c.attr); break;

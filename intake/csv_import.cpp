@@ -6,6 +6,7 @@
 
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
+#include "base/text/format.h"
 #include "intake/import_values.h"
 #include "intake/intake_module.h"
 
@@ -36,10 +37,75 @@ void CCsvImport::SendMess(uint32_t id, int32_t beep) const {
 
 void CCsvImport::SendImportDone() const {
   CDwintakeResourceOverride guard;
-  if (m_linesNotTaken == 0)
+  if (m_linesNotTaken == 0 && m_linesShort == 0)
     SendMess(IDS_IMPORT_DONE, 0);
-  else
+  else if (m_linesShort == 0)
     SendMess(FormatMessage2(LoadIntakeString(IDS_IMPORT_DONE_NOT_ALL), IntText(m_linesNotTaken)), 1);
+  else
+    SendMess(FormatMarkers(LoadIntakeString(IDS_IMPORT_DONE_PART),
+                           {IntText(m_linesTaken), IntText(m_linesNotTaken), IntText(m_linesShort)}),
+             1);
+}
+
+// ---- what a run took ----------------------------------------------------------------------
+
+void CCsvImport::NoteFileFault(const std::wstring& fileName, int32_t code, bool keyFound) {
+  FileFaultNote& note = m_fileFaults[fileName];
+  FileFault fault = keyFound ? FileFault::NoDataLine : FileFault::NoKeyLine;
+  std::size_t nulLine = 0;
+  if (m_file.IsOpen() && m_file.ByteCount() == 0) {
+    fault = FileFault::Empty;
+  } else if (m_file.IsOpen() && (nulLine = m_file.FirstLineWithNul()) != 0) {
+    fault = FileFault::NulBytes;
+  }
+  if (fault > note.fault) {
+    note.fault = fault;
+    note.line = nulLine;
+    note.codes.clear();
+  }
+  note.lines = m_file.LineCount();
+  if (fault == note.fault && std::find(note.codes.begin(), note.codes.end(), code) == note.codes.end())
+    note.codes.push_back(code);
+}
+
+bool CCsvImport::RefusedAsEmpty() {
+  if (m_linesTaken != 0 || !m_newObjs.Empty() || !m_delObjs.Empty() || !m_chObjs.Empty()) return false;
+  CDwintakeResourceOverride guard;
+  SendMess(L"", 0);
+  if (m_bUpdateOnly && !m_websNotFound.empty()) {
+    // An update-only import of webs the project lacks: said before anything is written.
+    std::wstring names;
+    for (std::size_t i = 0; i < m_websNotFound.size() && i < 5; ++i) names += (i ? L", " : L"") + m_websNotFound[i];
+    if (m_websNotFound.size() > 5) names += dw::FormatW(L", ... (%zu in all)", m_websNotFound.size());
+    SendMess(FormatMessage2(LoadIntakeString(IDS_UPDATE_ONLY_NO_WEB), names), 1);
+    return true;
+  }
+  bool said = false;
+  for (const auto& [file, note] : m_fileFaults) {
+    std::wstring codes;
+    for (int32_t code : note.codes) codes += (codes.empty() ? L"" : L" / ") + IntText(code);
+    switch (note.fault) {
+      case FileFault::Empty:
+        SendMess(FormatMarkers(LoadIntakeString(IDS_FILE_EMPTY), {file}), 1);
+        break;
+      case FileFault::NulBytes:
+        SendMess(FormatMarkers(LoadIntakeString(IDS_FILE_NUL), {file, IntText(static_cast<int32_t>(note.line))}), 1);
+        break;
+      case FileFault::NoDataLine:
+        SendMess(FormatMarkers(LoadIntakeString(IDS_FILE_NO_DATA), {file, codes}), 1);
+        break;
+      case FileFault::NoKeyLine:
+        SendMess(FormatMarkers(LoadIntakeString(IDS_FILE_NO_KEY),
+                               {file, codes, IntText(static_cast<int32_t>(note.lines))}),
+                 1);
+        break;
+      case FileFault::None:
+        continue;
+    }
+    said = true;
+  }
+  if (!said || m_linesNotTaken != 0) SendMess(FormatMessage2(LoadIntakeString(IDS_NOTHING_TAKEN), IntText(m_linesNotTaken)), 1);
+  return true;
 }
 
 void CCsvImport::LineNotTaken() {
@@ -167,13 +233,25 @@ bool CCsvImport::LineValuesInRange(const std::wstring& fileName) {
   return true;
 }
 
-void CCsvImport::NoteShortLine(const std::wstring& fileName) const {
-  if (m_recordFields >= m_arrayKey.size()) return;
+bool CCsvImport::NoteShortLine(const std::wstring& fileName) const {
+  if (m_recordFields >= m_arrayKey.size()) return false;
   CDwintakeResourceOverride guard;
   SendMess(FormatMarkers(LoadIntakeString(IDS_SHORT_LINE),
                          {fileName, IntText(static_cast<int32_t>(m_recordLine)), IntText(static_cast<int32_t>(m_recordFields)),
                           IntText(static_cast<int32_t>(m_arrayKey.size()))}),
            1);
+  return true;
+}
+
+bool CCsvImport::CutAtTheEnd(const std::wstring& fileName, std::size_t fields) {
+  if (m_recordFields >= fields || !m_file.EndsInsideLine() || m_file.Position() < m_file.LineCount()) return false;
+  CDwintakeResourceOverride guard;
+  ++m_linesNotTaken;
+  SendMess(FormatMarkers(LoadIntakeString(IDS_CUT_LINE),
+                         {fileName, IntText(static_cast<int32_t>(m_recordLine)), IntText(static_cast<int32_t>(m_recordFields)),
+                          IntText(static_cast<int32_t>(fields))}),
+           1);
+  return true;
 }
 
 // ---- the record lists ---------------------------------------------------------------------
@@ -222,6 +300,10 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
   m_network.Reset();
   m_ratioSets.clear();
   m_linesNotTaken = 0;
+  m_linesTaken = 0;
+  m_linesShort = 0;
+  m_fileFaults.clear();
+  m_websNotFound.clear();
   m_bLegacyLayout = legacy;
   m_nProgreMax = m_nCallApp == 1 ? 15 : 14;
   InitProgre();
@@ -235,6 +317,8 @@ int32_t CCsvImport::ImportCSV(CObjectManager& store, bool legacy) {
     // The web kind advances the progress itself; every later kind advances it once, run or not.
     if (ok && slot >= kAreaInq && !StepProgre()) ok = false, cancelled = true;
   }
+  // A run that took nothing is refused with the reason of each file, before anything is written.
+  if (ok && RefusedAsEmpty()) ok = false;
   if (!ok) {
     m_file.Close();
     SendMess(L"", 0);
@@ -300,6 +384,7 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
   SendMess(FormatMessage2(LoadIntakeString(IDS_LOADING_FILE), name), 0);
 
   if (GetKeyData(keyCode) <= 0) {
+    NoteFileFault(name, keyCode, false);
     m_file.Close();
     SendMess(IDS_NO_KEY, 0);
     return true;
@@ -314,27 +399,37 @@ bool CCsvImport::RunKind(int32_t slot, int32_t keyCode, int32_t dataCode, uint32
   m_handledIds.clear();
   m_network.Reset();  // an earlier kind may have reshaped the network
 
-  for (;;) {
+  for (std::size_t lines = 0;; ++lines) {
     const int32_t read = legacy ? ReadCsvData(dataCode) : ReadCsvData2(dataCode);
     switch (read) {
       case -1:
         m_file.Close();
         return false;
       case 0:
+        // The line is not taken, nor the rest of the file.
+        ++m_linesNotTaken;
         m_file.Close();
         SendMess(IDS_KEY_COUNT, 1);
         return true;
       case 2:
+        if (lines == 0) NoteFileFault(name, dataCode, true);
         m_file.Close();
         if (m_slots[slot].remove && deleteStep) return deleteStep();
         return true;
-      default:
-        NoteShortLine(name);
+      default: {
+        if (CutAtTheEnd(name, m_arrayKey.size())) break;
+        const bool isShort = NoteShortLine(name);
+        const int32_t notTaken = m_linesNotTaken;
         if (!LineValuesInRange(name) || !handle()) {
           m_file.Close();
           return false;
         }
+        if (m_linesNotTaken == notTaken) {
+          ++m_linesTaken;
+          if (isShort) ++m_linesShort;
+        }
         break;
+      }
     }
   }
 }

@@ -188,8 +188,35 @@ class CCsvImport {
   std::size_t m_recordLine = 0;
   std::size_t m_recordFields = 0;
   // Names the current data line when it has fewer fields than its key line: its missing values
-  // are read as empty, and the log says so.
-  void NoteShortLine(const std::wstring& fileName) const;
+  // are read as empty, and the log says so. True for such a line.
+  bool NoteShortLine(const std::wstring& fileName) const;
+  // True, with the line named and counted as not taken, when the current data line is the file's
+  // last, the file ends inside it and it has fewer fields than `fields`: a file cut short, whose
+  // last value may be cut too.
+  bool CutAtTheEnd(const std::wstring& fileName, std::size_t fields);
+
+  // ---- what a run took ----
+  // A run that takes nothing (no data line applied, no record made, changed or deleted) is
+  // refused: the project is not written. Why each file gave nothing is noted while it is open,
+  // the strongest reason of a file kept: an empty file, one holding NUL bytes (UTF-16 or
+  // binary), one with key lines but no data line, one without a key line of the kinds read.
+  enum class FileFault { None, NoKeyLine, NoDataLine, NulBytes, Empty };
+  struct FileFaultNote {
+    FileFault fault = FileFault::None;
+    std::size_t line = 0;           // the NUL byte's line
+    std::size_t lines = 0;          // the file's lines
+    std::vector<int32_t> codes;     // the key or data codes looked for in vain
+  };
+  // Notes the fault of the open file `fileName` when it gives no line for the code: `keyFound`
+  // says whether its key line was there.
+  void NoteFileFault(const std::wstring& fileName, int32_t code, bool keyFound);
+  // True when the run has taken nothing: the refusal's reasons are then in the log.
+  bool RefusedAsEmpty();
+  int32_t m_linesTaken = 0;  // data lines applied
+  int32_t m_linesShort = 0;  // of them, lines short of their key line's fields
+  std::map<std::wstring, FileFaultNote> m_fileFaults;
+  // The webs an update-only import named that the project lacks, each said once.
+  std::vector<std::wstring> m_websNotFound;
 
   // ---- log and progress ----
   // The data lines of the run passed over with a word (no web or span for them, a short ledger
@@ -489,8 +516,17 @@ class CCsvImport {
 
   // ---- the SIMA survey file (sima_import.cpp) ----
   bool SimaRavidImport();
-  // Applies the current H01 line to the route.
+  // Applies the current H01 line to the route; false (reported) stops the import. A point
+  // written counts as a line taken; one passed over (no distance or level, beyond the route) is
+  // named as not taken.
   bool UpdateSimaRoute(int32_t routeId);
+  // The field of the current line at `index` read whole into `plain` by the typed-number rules;
+  // false, with file, line, column and text in the log, when it is no number or (`attribute`
+  // given) lies outside that attribute's range. An empty field gives an empty `plain`.
+  bool SimaNumber(int32_t index, const wchar_t* attribute, bool whole, std::wstring& plain);
+  // The reason a file of one table (SIMA, the ledger) gave nothing: empty, NUL bytes, or else
+  // `otherwise` with the file's name.
+  void SayWhyNothingWasRead(const std::wstring& fileName, uint32_t otherwise);
   // The next line split at commas, each field trimmed: the field count, 0 at the end of the
   // file, -1 after a read error (reported).
   int32_t ReadFileData();

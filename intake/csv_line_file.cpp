@@ -125,7 +125,10 @@ const std::wstring* CCsvLineFile::NextLine() {
     m_stripped.append(raw.substr(start));
     raw = m_stripped;
   }
-  dw::platform::text::FromCp932(raw, m_line);
+  if (m_lines.utf8)
+    m_line = dw::platform::text::FromUtf8(raw);
+  else
+    dw::platform::text::FromCp932(raw, m_line);
   return &m_line;
 }
 
@@ -148,6 +151,13 @@ std::size_t CCsvLineFile::LinesWithCode(int32_t code) {
   return count;
 }
 
+std::size_t CCsvLineFile::FirstLineWithNul() const noexcept {
+  const std::size_t at = m_lines.bytes.find('\0');
+  if (at == std::string::npos) return 0;
+  return static_cast<std::size_t>(std::upper_bound(m_lines.starts.begin(), m_lines.starts.end(), at) -
+                                  m_lines.starts.begin());
+}
+
 void CCsvLineFile::Load() {
   // Read in one piece at the size the file had when opened (a file that grew since is read on
   // to its end), so that a large file is not copied again and again as its text grows.
@@ -167,7 +177,8 @@ void CCsvLineFile::Load() {
   // does (a lone carriage return included: it makes an empty line).
   std::vector<std::size_t> starts;
   starts.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 2);
-  std::size_t from = 0;
+  const bool utf8 = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  std::size_t from = utf8 ? 3 : 0;
   while (from < bytes.size()) {
     starts.push_back(from);
     const std::size_t end = bytes.find('\n', from);
@@ -176,6 +187,7 @@ void CCsvLineFile::Load() {
   starts.push_back(from);  // where a line after the last would start
   m_lines.bytes = std::move(bytes);
   m_lines.starts = std::move(starts);
+  m_lines.utf8 = utf8;
   m_loaded = true;
   m_next = 0;
   ++m_reading;

@@ -1,7 +1,9 @@
 #pragma once
 // CCsvLineFile: the input stream of a keyed-CSV file, read line by line. Lines are split at the
 // line feed, a carriage return is dropped wherever it stands, and each line is decoded from code
-// page 932 (the encoding the exporter writes). Read failures raise CCsvReadError.
+// page 932 (the encoding the exporter writes), or from UTF-8 when the file begins with its
+// byte-order mark (as the exporter writes a file holding characters code page 932 lacks; the
+// mark is no part of the first line). Read failures raise CCsvReadError.
 //
 // An import reads its file several times (the key line, the records, the flow-end lines): the
 // first line asked for reads the whole file and finds where every line starts, and every later
@@ -69,6 +71,12 @@ class CCsvLineFile {
   std::size_t LinesWithCode(int32_t code);
   // The number of lines, once the file has been read (0 before).
   std::size_t LineCount() const noexcept { return m_lines.starts.empty() ? 0 : m_lines.starts.size() - 1; }
+  // What the file's bytes are, once it has been read: their count, the first line (from 1) that
+  // holds a NUL byte (0: none; a UTF-16 or binary file holds them, a text file never does), and
+  // whether the file ends inside a line (its last byte no line feed: a file cut short).
+  std::size_t ByteCount() const noexcept { return m_lines.bytes.size(); }
+  std::size_t FirstLineWithNul() const noexcept;
+  bool EndsInsideLine() const noexcept { return !m_lines.bytes.empty() && m_lines.bytes.back() != '\n'; }
 
  private:
   [[noreturn]] void Fail(int error) const;
@@ -93,6 +101,7 @@ class CCsvLineFile {
   struct Lines {
     std::string bytes;
     std::vector<std::size_t> starts;
+    bool utf8 = false;
   };
   Lines m_lines;
   std::wstring m_line;  // the line NextLine gave last, decoded

@@ -17,6 +17,7 @@ namespace dw::intake {
 class CIdOrderList {
  public:
   bool Contains(int32_t id) const { return m_where.Find(id) != nullptr; }
+  bool Empty() const { return m_ids.size() == m_holes; }
   // Appends the id unless it is in the list already.
   void Add(int32_t id) {
     if (!m_where.FindOrAdd(id, [&] { return m_ids.size(); }).second) return;

@@ -132,6 +132,19 @@ enum : uint32_t {
   IDS_IMPORT_CANCELLED = 311,
   IDS_LINE_NOT_TAKEN = 312,  // %1 file, %2 line
   IDS_SHORT_LINE = 313,  // %1 file, %2 line, %3 fields it has, %4 fields of its key line
+  // A run that takes nothing is refused with the reason of each file (%1 the file).
+  IDS_FILE_EMPTY = 314,
+  IDS_FILE_NUL = 315,          // %2 line
+  IDS_FILE_NO_KEY = 316,       // %2 the codes looked for, %3 the file's lines
+  IDS_FILE_NO_DATA = 317,      // %2 the codes looked for
+  IDS_NOTHING_TAKEN = 318,     // %1 the lines not taken
+  IDS_UPDATE_ONLY_NO_WEB = 319,  // %1 the webs named
+  IDS_CUT_LINE = 320,          // %2 line, %3 fields it has, %4 fields it needs
+  IDS_IMPORT_DONE_PART = 321,  // %1 lines taken, %2 not taken, %3 taken short of their keys
+  IDS_SIMA_NO_POINT = 322,
+  IDS_SIMA_NO_LEVEL = 323,     // %2 line, %3 column
+  IDS_LEDGER_NO_STRETCH = 324,
+  IDS_SIMA_EXTRA_FIELD = 325,  // %2 line, %3 column, %4 its text
   // The network checks and the disposal-type step.
   IDS_MOUNT_DELETE_FAILED = 34,
   IDS_BAD_MHOLE_CONNECTION = 58,

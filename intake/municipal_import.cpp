@@ -22,6 +22,8 @@ int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
   m_pStore = &store;
   m_network.Reset();
   m_linesNotTaken = 0;
+  m_linesTaken = 0;
+  m_linesShort = 0;
   SendMess(IDS_IMPORT_START, 0);
   BeginRun();
   const auto aborted = [&]() {
@@ -59,6 +61,12 @@ int32_t CCsvImport::ImportNagasaki(CObjectManager& store) {
     }
     if (!naga_CreateRoutespan(webId, running)) return aborted();
     ++running;
+    ++m_linesTaken;
+  }
+  // A ledger without a stretch makes nothing: refused with what it held instead.
+  if (m_linesTaken == 0) {
+    SayWhyNothingWasRead(m_strNagasakiFile, IDS_LEDGER_NO_STRETCH);
+    return aborted();
   }
   m_file.Close();
   if (!naga_Joint(webId)) return aborted();
@@ -137,11 +145,17 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
              1);
     return false;
   }
-  const double upperGround = ReadNumber(GetFileData(3));
-  const double lowerGround = ReadNumber(GetFileData(4));
-  const double upperInvert = ReadNumber(GetFileData(6));
-  const double lowerInvert = ReadNumber(GetFileData(7));
-  const std::wstring upperLevel = NumberText(upperGround);
+  // An empty level is no level of 0: what it would give (the ground, the invert, the depth made
+  // of both, their fixed flags) is left unset, as the ledger does not know it.
+  const std::wstring upperGroundText = GetFileData(3);
+  const std::wstring lowerGroundText = GetFileData(4);
+  const std::wstring upperInvertText = GetFileData(6);
+  const std::wstring lowerInvertText = GetFileData(7);
+  const double upperGround = ReadNumber(upperGroundText);
+  const double lowerGround = ReadNumber(lowerGroundText);
+  const double upperInvert = ReadNumber(upperInvertText);
+  const double lowerInvert = ReadNumber(lowerInvertText);
+  const std::wstring upperLevel = upperGroundText.empty() ? std::wstring() : NumberText(upperGround);
 
   CRoute* route = m_pStore->CreateRoute(webId, 0,
                                         {CKeyValue(L"order", order), CKeyValue(L"routenum", number),
@@ -156,19 +170,27 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
   dw::KeyValueArray upperPairs{CKeyValue(L"order", order), CKeyValue(L"mholeno", number),
                                CKeyValue(L"ndstationno", number), CKeyValue(L"manholecode", code)};
   if (!code.empty()) upperPairs.emplace_back(L"mholefixflg", L"1");
-  upperPairs.emplace_back(L"ndnewgl", upperLevel);
-  upperPairs.emplace_back(L"ndoldgl", upperLevel);
-  upperPairs.emplace_back(L"mholedepth", NumberText(upperGround - upperInvert));
-  upperPairs.emplace_back(L"ndfixdepthflg", L"1");
+  if (!upperLevel.empty()) {
+    upperPairs.emplace_back(L"ndnewgl", upperLevel);
+    upperPairs.emplace_back(L"ndoldgl", upperLevel);
+  }
+  if (!upperGroundText.empty() && !upperInvertText.empty()) {
+    upperPairs.emplace_back(L"mholedepth", NumberText(upperGround - upperInvert));
+    upperPairs.emplace_back(L"ndfixdepthflg", L"1");
+  }
   CNode* upper = m_pStore->CreateNode(upperPairs);
   if (upper == nullptr) {
     SendMess(IDS_NODE_FAILED, 1);
     return false;
   }
   AddNewObj(ObjectIdOf(*upper));
-  CNode* lower = m_pStore->CreateNode({CKeyValue(L"ndnewgl", NumberText(lowerGround)),
-                                       CKeyValue(L"ndoldgl", NumberText(lowerGround)),
-                                       CKeyValue(L"mholedepth", NumberText(lowerGround - lowerInvert))});
+  dw::KeyValueArray lowerPairs;
+  if (!lowerGroundText.empty()) {
+    lowerPairs.emplace_back(L"ndnewgl", NumberText(lowerGround));
+    lowerPairs.emplace_back(L"ndoldgl", NumberText(lowerGround));
+    if (!lowerInvertText.empty()) lowerPairs.emplace_back(L"mholedepth", NumberText(lowerGround - lowerInvert));
+  }
+  CNode* lower = m_pStore->CreateNode(lowerPairs);
   if (lower == nullptr) {
     SendMess(IDS_NODE_FAILED, 1);
     return false;
@@ -176,19 +198,24 @@ bool CCsvImport::naga_CreateRoutespan(int32_t webId, int32_t running) {
   AddNewObj(ObjectIdOf(*lower));
 
   const std::wstring section = GetFileData(5);
-  dw::KeyValueArray spanPairs{CKeyValue(L"order", order),
-                              CKeyValue(L"spno", L"1"),
-                              CKeyValue(L"splength", NumberTextOf(GetFileData(2))),
-                              CKeyValue(L"newgl", upperLevel),
-                              CKeyValue(L"oldgl", upperLevel),
-                              CKeyValue(L"newglfixflg", L"1"),
-                              CKeyValue(L"oldglfixflg", L"1"),
-                              CKeyValue(L"spsecrecname", section)};
+  dw::KeyValueArray spanPairs{CKeyValue(L"order", order), CKeyValue(L"spno", L"1")};
+  if (!GetFileData(2).empty()) spanPairs.emplace_back(L"splength", NumberTextOf(GetFileData(2)));
+  if (!upperLevel.empty()) {
+    spanPairs.emplace_back(L"newgl", upperLevel);
+    spanPairs.emplace_back(L"oldgl", upperLevel);
+    spanPairs.emplace_back(L"newglfixflg", L"1");
+    spanPairs.emplace_back(L"oldglfixflg", L"1");
+  }
+  spanPairs.emplace_back(L"spsecrecname", section);
   if (!section.empty()) spanPairs.emplace_back(L"secrecfixflg", L"1");
-  spanPairs.emplace_back(L"uppercentinv", NumberText(upperInvert));
-  spanPairs.emplace_back(L"upperinvfixflg", L"1");
-  spanPairs.emplace_back(L"lowercentinv", NumberText(lowerInvert));
-  spanPairs.emplace_back(L"lowerinvfixflg", L"1");
+  if (!upperInvertText.empty()) {
+    spanPairs.emplace_back(L"uppercentinv", NumberText(upperInvert));
+    spanPairs.emplace_back(L"upperinvfixflg", L"1");
+  }
+  if (!lowerInvertText.empty()) {
+    spanPairs.emplace_back(L"lowercentinv", NumberText(lowerInvert));
+    spanPairs.emplace_back(L"lowerinvfixflg", L"1");
+  }
   spanPairs.emplace_back(L"calcstylename", project->GetSubAttribute(CalcStyleKey(disposalType)));
   CSpan* span = m_pStore->CreateSpan(ObjectIdOf(*upper), ObjectIdOf(*lower), ObjectIdOf(*route), spanPairs);
   if (span == nullptr) {
@@ -225,9 +252,13 @@ bool CCsvImport::naga_Joint(int32_t webId) {
       const CNode* end = m_pStore->GetNodeObjectOriginal(endId);
       CNode* joint = m_pStore->GetNodeObjectOriginal(jointId);
       if (end == nullptr || joint == nullptr) return false;
-      const double endGround = ReadNumber(end->GetSubAttribute(L"ndnewgl"));
-      const double jointGround = ReadNumber(joint->GetSubAttribute(L"ndnewgl"));
-      if (endGround != jointGround) {
+      // A ground the ledger left empty makes no step and no depth at the joint.
+      const std::wstring endText = end->GetSubAttribute(L"ndnewgl");
+      const std::wstring jointText = joint->GetSubAttribute(L"ndnewgl");
+      const bool bothKnown = !endText.empty() && !jointText.empty();
+      const double endGround = ReadNumber(endText);
+      const double jointGround = ReadNumber(jointText);
+      if (bothKnown && endGround != jointGround) {
         CGlChange* point = m_pStore->CreateGlChange(
             routeId, {CKeyValue(L"glspannum", L"1"), CKeyValue(L"order", IntText(running++)),
                       CKeyValue(L"glindist", span->GetSubAttribute(L"splength")), CKeyValue(L"glhilevel", L"1"),
@@ -238,7 +269,7 @@ bool CCsvImport::naga_Joint(int32_t webId) {
         }
         AddNewObj(ObjectIdOf(*point));
       }
-      if (endGround > jointGround)
+      if (bothKnown && endGround > jointGround && !intoSpan->GetSubAttribute(L"uppercentinv").empty())
         joint->WriteSubAttribute(
             L"mholedepth", NumberText(endGround - ReadNumber(intoSpan->GetSubAttribute(L"uppercentinv"))).c_str());
       span->SetLowerNodeId(static_cast<uint32_t>(jointId));

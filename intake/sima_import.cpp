@@ -25,12 +25,18 @@ std::wstring SimaTrimmed(const std::wstring& text) {
 // The change-point type that records which ground level a set mode wrote.
 const wchar_t* SimaGroundType(int32_t setMode) { return setMode == 0 ? L"0" : setMode == 1 ? L"1" : L"2"; }
 
+// The fields of a point line: H01, name, distance, two levels, type.
+constexpr std::size_t kSimaPointFields = 6;
+
 }  // namespace
 
 int32_t CCsvImport::ImportSIMA(CObjectManager& store) {
   CDwintakeResourceOverride guard;
   m_pStore = &store;
   m_network.Reset();
+  m_linesNotTaken = 0;
+  m_linesTaken = 0;
+  m_linesShort = 0;
   SendMess(IDS_IMPORT_START, 0);
   if (!m_strHxfName.empty()) SendMess(FormatMessage2(LoadIntakeString(IDS_PROJECT_FILE), m_strHxfName), 0);
   BeginRun();
@@ -41,10 +47,25 @@ int32_t CCsvImport::ImportSIMA(CObjectManager& store) {
     AbortRun();
     return -1;
   }
+  m_file.Close();
   CommitRun();
   SendMess(L"", 0);
-  SendMess(IDS_IMPORT_DONE, 0);
+  SendImportDone();
   return 0;
+}
+
+void CCsvImport::SayWhyNothingWasRead(const std::wstring& fileName, uint32_t otherwise) {
+  CDwintakeResourceOverride guard;
+  SendMess(L"", 0);
+  if (m_file.IsOpen() && m_file.ByteCount() == 0) {
+    SendMess(FormatMarkers(LoadIntakeString(IDS_FILE_EMPTY), {fileName}), 1);
+  } else if (const std::size_t nul = m_file.IsOpen() ? m_file.FirstLineWithNul() : 0; nul != 0) {
+    SendMess(FormatMarkers(LoadIntakeString(IDS_FILE_NUL), {fileName, IntText(static_cast<int32_t>(nul))}), 1);
+  } else if (m_linesNotTaken != 0) {
+    SendMess(FormatMessage2(LoadIntakeString(IDS_NOTHING_TAKEN), IntText(m_linesNotTaken)), 1);
+  } else {
+    SendMess(FormatMarkers(LoadIntakeString(otherwise), {fileName}), 1);
+  }
 }
 
 int32_t CCsvImport::ReadFileData() {
@@ -65,6 +86,8 @@ int32_t CCsvImport::ReadFileData() {
     if (comma == std::wstring::npos) break;
     start = comma + 1;
   }
+  m_recordLine = m_file.Position();
+  m_recordFields = m_arrayData.size();
   return static_cast<int32_t>(m_arrayData.size());
 }
 
@@ -76,20 +99,15 @@ bool CCsvImport::SimaRavidImport() {
     SendMess(error, 0);
     return false;
   }
+  m_kindFileName = m_strSimaFile;
   SendMess(L"", 0);
   SendMess(IDS_SIMA_START, 0);
   SendMess(FormatMessage2(LoadIntakeString(IDS_LOADING_FILE), m_strSimaFile), 0);
   int32_t routeId = 0;
   for (;;) {
     const int32_t fields = ReadFileData();
-    if (fields < 0) {
-      m_file.Close();
-      return false;
-    }
-    if (fields == 0) {
-      m_file.Close();
-      return true;
-    }
+    if (fields < 0) return false;
+    if (fields == 0) break;
     const std::wstring record = GetFileData(0);
     if (record == L"H00") {
       const std::wstring number = m_nSimaSeekmode != 0 ? IntText(ReadInt(GetFileData(1))) : GetFileData(2);
@@ -99,21 +117,43 @@ bool CCsvImport::SimaRavidImport() {
         continue;
       }
       SendMess(FormatMessage2(LoadIntakeString(IDS_ROUTE_RENUMBERED), number), 0);
-      if (!GetSortGlchange(routeId)) {
-        m_file.Close();
-        return false;
-      }
+      if (!GetSortGlchange(routeId)) return false;
     } else if (routeId == 0) {
       continue;
     } else if (record == L"H01") {
-      if (!UpdateSimaRoute(routeId)) {
-        m_file.Close();
-        return false;
-      }
+      // A point cut short by the file's end may hold a cut level: it is not taken.
+      if (CutAtTheEnd(m_strSimaFile, kSimaPointFields)) continue;
+      if (!UpdateSimaRoute(routeId)) return false;
     } else if (record == L"H99") {
       routeId = 0;
     }
   }
+  // A file that wrote no point is refused, with what it held instead.
+  if (m_linesTaken == 0) {
+    SayWhyNothingWasRead(m_strSimaFile, IDS_SIMA_NO_POINT);
+    return false;
+  }
+  return true;
+}
+
+bool CCsvImport::SimaNumber(int32_t index, const wchar_t* attribute, bool whole, std::wstring& plain) {
+  plain.clear();
+  const std::wstring text = GetFileData(index);
+  if (text.empty()) return true;
+  const std::wstring line = IntText(static_cast<int32_t>(m_recordLine));
+  if (!ReadFileNumber(text, whole, plain)) {
+    SendMess(FormatMarkers(LoadIntakeString(IDS_NOT_A_NUMBER), {m_strSimaFile, line, IntText(index + 1), attribute, text}),
+             1);
+    return false;
+  }
+  const dw::ValueRange* range = dw::StoredNumberRange(attribute);
+  const double value = dw::WcstodC(plain.c_str(), nullptr);
+  if (range == nullptr || (std::isfinite(value) && range->Holds(value))) return true;
+  SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
+                         {m_strSimaFile, line, IntText(index + 1), attribute, text, dw::RangeBoundText(range->least),
+                          dw::RangeBoundText(range->most)}),
+           1);
+  return false;
 }
 
 bool CCsvImport::UpdateSimaRoute(int32_t routeId) {
@@ -121,30 +161,40 @@ bool CCsvImport::UpdateSimaRoute(int32_t routeId) {
   dw::IdList spans;
   if (!m_pStore->GetSortSpanInRoute(routeId, spans, false)) return false;
   const std::wstring name = GetFileData(1);
-  const std::wstring distanceText = GetFileData(2);
-  if (distanceText.empty()) {
-    SendMess(IDS_SIMA_NO_DISTANCE, 2);
-    return true;
-  }
-  const double distance = ReadNumber(distanceText);
-  const std::wstring first = GetFileData(3);
-  const std::wstring second = GetFileData(4);
-  const int32_t type = ReadInt(GetFileData(5));
-  if (m_nSimaTargetType != 0 && m_nSimaTargetType != type) return true;
-  // The distance and the level taken must lie within the ranges of what they become; the point is
-  // named by its line and the field by its column (from 1).
-  const int32_t levelIndex = m_nSimaGlSetValue == 0 ? 3 : 4;
-  for (const auto& [index, attribute] : {std::pair<int32_t, const wchar_t*>{2, L"glindist"}, {levelIndex, L"ndnewgl"}}) {
-    const std::wstring& text = index == 2 ? distanceText : (index == 3 ? first : second);
-    const dw::ValueRange& range = *dw::StoredNumberRange(attribute);
-    if (text.empty() || (std::isfinite(dw::WcstodC(text.c_str(), nullptr)) && range.Holds(ReadNumber(text)))) continue;
-    SendMess(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
-                           {m_strSimaFile, IntText(static_cast<int32_t>(m_file.Position())), IntText(index + 1),
-                            attribute, text, dw::RangeBoundText(range.least), dw::RangeBoundText(range.most)}),
+  // A point has six fields: a seventh that holds something is a number written with a decimal
+  // comma ("45,100"), whose parts would be read as two levels.
+  for (std::size_t i = kSimaPointFields; i < m_arrayData.size(); ++i) {
+    if (m_arrayData[i].empty()) continue;
+    SendMess(FormatMarkers(LoadIntakeString(IDS_SIMA_EXTRA_FIELD),
+                           {m_strSimaFile, IntText(static_cast<int32_t>(m_recordLine)), IntText(static_cast<int32_t>(i + 1)),
+                            m_arrayData[i]}),
              1);
     return false;
   }
-  const std::wstring value = NumberTextOf(m_nSimaGlSetValue == 0 ? first : second);
+  // Every number is read whole ("6x0" is no 6) and within the range of what it becomes; the point
+  // is named by its line and the field by its column (from 1).
+  const int32_t levelIndex = m_nSimaGlSetValue == 0 ? 3 : 4;
+  std::wstring distanceText, level, typeText;
+  if (!SimaNumber(2, L"glindist", false, distanceText) || !SimaNumber(levelIndex, L"ndnewgl", false, level) ||
+      !SimaNumber(5, L"type", true, typeText))
+    return false;
+  if (distanceText.empty()) {
+    SendMess(IDS_SIMA_NO_DISTANCE, 2);
+    LineNotTaken();
+    return true;
+  }
+  const int32_t type = typeText.empty() ? 0 : ReadInt(typeText);
+  if (m_nSimaTargetType != 0 && m_nSimaTargetType != type) return true;
+  // An empty level is no level of 0: the point is passed over and the stored ground stays.
+  if (level.empty()) {
+    SendMess(FormatMarkers(LoadIntakeString(IDS_SIMA_NO_LEVEL),
+                           {m_strSimaFile, IntText(static_cast<int32_t>(m_recordLine)), IntText(levelIndex + 1)}),
+             1);
+    ++m_linesNotTaken;
+    return true;
+  }
+  const double distance = dw::WcstodC(distanceText.c_str(), nullptr);
+  const std::wstring value = NumberTextOf(level);
   const bool station = !name.empty() && m_bSimaPointName;
   const bool existing = m_nSimaGlSetMode != 0;
   const bool design = m_nSimaGlSetMode != 1;
@@ -166,6 +216,7 @@ bool CCsvImport::UpdateSimaRoute(int32_t routeId) {
       r -= length;
       continue;
     }
+    ++m_linesTaken;
     if (r < nodeTolerance) {
       if (CNode* node = m_pStore->GetNodeObjectOriginal(static_cast<int32_t>(span->GetUpperNodeId()))) setNode(*node);
       if (existing) span->WriteSubAttribute(L"oldgl", value.c_str());
@@ -203,13 +254,17 @@ bool CCsvImport::UpdateSimaRoute(int32_t routeId) {
     if (m_nCallApp == 1 && !PlaceGlchange(*created)) return false;
     return true;
   }
-  // At the route's end: only the web's flow-end node takes the point.
-  if (last == nullptr || !(r < nodeTolerance)) return true;
+  // At the route's end: only the web's flow-end node takes the point; one beyond the route, or
+  // at an end that flows on into another route, is passed over.
   const CRoute* route = m_pStore->GetRouteObjectOriginal(routeId);
   int32_t endNode = 0;
-  if (route == nullptr || !m_pStore->GetFlowEndNodeId(static_cast<int32_t>(route->GetWebId()), endNode) ||
-      endNode != static_cast<int32_t>(last->GetLowerNodeId()))
+  if (last == nullptr || !(r < nodeTolerance) || route == nullptr ||
+      !m_pStore->GetFlowEndNodeId(static_cast<int32_t>(route->GetWebId()), endNode) ||
+      endNode != static_cast<int32_t>(last->GetLowerNodeId())) {
+    LineNotTaken();
     return true;
+  }
   if (CNode* node = m_pStore->GetNodeObjectOriginal(endNode)) setNode(*node);
+  ++m_linesTaken;
   return true;
 }

@@ -55,6 +55,7 @@ bool CCsvImport::WebImport(bool legacy) {
   SendMess(IDS_ROUTE_START, 0);
   SendMess(Format(IDS_LOADING_FILE, name), 0);
   if (GetKeyData(kWebKeyCode) <= 0) {
+    NoteFileFault(name, kWebKeyCode, false);
     m_file.Close();
     SendMess(IDS_NO_KEY, 0);
     return true;
@@ -101,13 +102,28 @@ bool CCsvImport::WebImport(bool legacy) {
       SendMess(IDS_KEY_COUNT, 1);
       return false;
     }
-    if (read == 2) break;
-    NoteShortLine(name);
+    if (read == 2) {
+      if (done == 0) NoteFileFault(name, kWebDataCode, true);
+      break;
+    }
+    if (CutAtTheEnd(name, m_arrayKey.size())) continue;
+    const bool isShort = NoteShortLine(name);
     if (!LineValuesInRange(name)) {
       m_file.Close();
       return false;
     }
+    const int32_t notTaken = m_linesNotTaken;
     if (!ImportWebLine(matching, manholesChecked)) return false;
+    if (m_linesNotTaken == notTaken) {
+      ++m_linesTaken;
+      if (isShort) ++m_linesShort;
+    }
+  }
+  // An update-only run of webs the project lacks, or that took no line, goes no further: the
+  // checks below would only walk the webs it left as they were.
+  if (m_bUpdateOnly && m_linesTaken == 0) {
+    m_file.Close();
+    return true;
   }
 
   // The end of the file: the flow-end node lines are still read from it.
@@ -166,7 +182,11 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
   } else if (!upperMhole.empty() && !lowerMhole.empty()) {
     matching = kManholes;
   } else if (matching == kNoMatching) {
-    if (!m_bUpdateOnly || spanNo.empty()) {
+    // A route that drains into the web's flow end has no destination to name: in a file whose
+    // key line gives destinations (as every written file does) its empty one is that flow end, and
+    // the line is matched by its span number like the lines that name one.
+    const bool namesDestinations = m_keyIndex.Find(m_arrayKey, L"connectid", m_arrayKey.size()) < m_arrayKey.size();
+    if (spanNo.empty() || (!m_bUpdateOnly && !namesDestinations)) {
       m_file.Close();
       SendMess(IDS_NO_CONNECTION, 1);
       return false;
@@ -190,7 +210,12 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
       return false;
     }
     if (m_bUpdateOnly) {
-      SendMess(Format(IDS_WEB_NOT_UPDATED, webName), 0);
+      // Said once for each web: a city's file names its webs on every line.
+      ++m_linesNotTaken;
+      if (std::find(m_websNotFound.begin(), m_websNotFound.end(), webName) == m_websNotFound.end()) {
+        m_websNotFound.push_back(webName);
+        SendMess(Format(IDS_WEB_NOT_UPDATED, webName), 1);
+      }
       return true;
     }
     webId = CreateWeb();
@@ -209,7 +234,8 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
     m_handledIds.insert(routeId);
   } else {
     if (m_bUpdateOnly) {
-      SendMess(Format(IDS_ROUTE_NOT_UPDATED, routeNum), 0);
+      ++m_linesNotTaken;
+      SendMess(Format(IDS_ROUTE_NOT_UPDATED, routeNum), 1);
       return true;
     }
     routeId = CreateRoute(webId);
@@ -235,7 +261,8 @@ bool CCsvImport::ImportWebLine(int32_t& matching, bool& manholesChecked) {
     return true;
   }
   if (m_bUpdateOnly) {
-    SendMess(Format(IDS_SPAN_NOT_UPDATED, routeNum, spanLabel), 0);
+    ++m_linesNotTaken;
+    SendMess(Format(IDS_SPAN_NOT_UPDATED, routeNum, spanLabel), 1);
     return true;
   }
   spanId = CreateSpan(webId, routeId, matching);

@@ -93,19 +93,51 @@ TEST_F(FixedInflowFile, DoubleLineEndLeavesAnEmptyLineAfterEveryLine) {
   EXPECT_EQ("12.340,1,\"\"\r\n\r\n", bytes.substr(bytes.size() - 15));
 }
 
-TEST_F(FixedInflowFile, ACharacterCodePage932CannotHoldFailsThePass) {
-  store.GetFixInqDb().GetHead()->WriteSubAttribute(L"fxouttext", L"a\u0101b");  // ā has no code page 932 form
-  dw::test::WriteWholeFile(folder / "fix.csv", "the earlier export\r\n");
-  EXPECT_EQ(-1, Export(false));
-  ASSERT_GE(log.shownTexts.size(), 4u);
-  const size_t n = log.shownTexts.size();
-  EXPECT_NE(std::wstring::npos, log.shownTexts[n - 5].find(L"code page 932"));
-  EXPECT_EQ(L"*** CSVファイルの処理に失敗しました。", log.shownTexts[n - 4]);
-  EXPECT_EQ(L"*** 固定流入量レコードの出力に失敗しました。", log.shownTexts[n - 3]);
-  EXPECT_EQ(L"*** エラーによりエクスポートを中断しました。 ***", log.shownTexts[n - 1]);
-  // The failed export replaced nothing: the earlier file is whole, and nothing is left beside it.
-  EXPECT_EQ("the earlier export\r\n", Bytes("fix.csv"));
-  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+// A text that code page 932 has no form for (ä, ß, ā) is kept: the whole file, its caption and
+// the lines written before the text included, is UTF-8 behind its byte-order mark, and the same
+// lines as in code page 932 otherwise. Both layouts.
+TEST_F(FixedInflowFile, ACharacterCodePage932LacksMakesTheWholeFileUtf8) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    store.GetFixInqDb().GetHead()->WriteSubAttribute(L"fxouttext", L"");
+    ASSERT_EQ(0, Export(legacy));
+    const std::wstring plain = platform::text::FromCp932(Bytes("fix.csv"));
+    store.GetFixInqDb().GetHead()->WriteSubAttribute(L"fxouttext", L"Bachstraße Süd ā");
+    ASSERT_EQ(0, Export(legacy));
+    const std::string bytes = Bytes("fix.csv");
+    ASSERT_EQ(0u, bytes.rfind("\xEF\xBB\xBF", 0));
+    std::size_t invalid = 0;
+    const std::wstring text = platform::text::FromUtf8(bytes.substr(3), &invalid);
+    EXPECT_EQ(0u, invalid);
+    const std::wstring written = legacy ? L", Bachstraße Süd ā\r\n" : L",\"Bachstraße Süd ā\"\r\n";
+    ASSERT_TRUE(plain.ends_with(legacy ? L", \r\n" : L",\"\"\r\n")) << platform::text::ToUtf8(plain);
+    EXPECT_EQ(text, plain.substr(0, plain.size() - (legacy ? 4 : 5)) + written);
+  }
+}
+
+// A file continued by the export that is no code page 932 text cannot be rewritten as UTF-8: a
+// character it cannot hold refuses the piece, naming the character and the line, and writes
+// nothing of it.
+TEST(CsvTextFileEncoding, ACharacterTheContinuedFileCannotHoldIsNamedWithItsLine) {
+  const std::filesystem::path folder = ScratchFolder(DW_TEST_OUT);
+  const std::filesystem::path csv = folder / "other.csv";
+  const std::string earlier("\x81\x7F earlier\r\n", 11);  // no code page 932 pair
+  WriteWholeFile(csv, earlier);
+  emit::CCsvStaging staging;
+  emit::CCsvTextFile file;
+  ASSERT_TRUE(file.Open(csv, emit::CCsvTextFile::OpenMode::Append, staging));
+  try {
+    file.Write(L"101,0,\"Müllerweg\"\n");
+    FAIL() << "written";
+  } catch (const emit::CCsvFileError& error) {
+    EXPECT_NE(std::wstring::npos, error.What().find(L"ü (U+00FC)")) << platform::text::ToUtf8(error.What());
+    EXPECT_NE(std::wstring::npos, error.What().find(L"101,0,\"Müllerweg\"")) << platform::text::ToUtf8(error.What());
+  }
+  file.Write(L"plain\n");
+  file.Close();
+  std::wstring message;
+  ASSERT_TRUE(staging.CommitAll(message));
+  EXPECT_EQ(earlier + "plain\r\n", ReadWholeFile(csv));
 }
 
 // Whatever stands at a CSV's name is replaced by the written file, never written through, in

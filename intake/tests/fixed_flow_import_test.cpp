@@ -174,6 +174,8 @@ TEST_F(FixedFlowImportTest, TheDeleteStepKeepsWhatTheFileNamedInEveryWeb) {
   for (int32_t gone : {first, third, inStorm}) EXPECT_TRUE(Has(DeletedIds(), gone)) << gone;
 }
 
+// A kind that ends before its first line takes nothing: its delete step does not run, and a run
+// that took nothing else is refused.
 TEST_F(FixedFlowImportTest, AKindThatEndsEarlyDeletesNothing) {
   struct Case {
     std::wstring file;
@@ -186,12 +188,31 @@ TEST_F(FixedFlowImportTest, AKindThatEndsEarlyDeletesNothing) {
   FixInq(route, 1);
   FixInq(stormRoute, 1);
   for (const Case& c : cases) {
-    ASSERT_EQ(Import(c.file, Mode(1, 0, true)), 0);
+    ASSERT_EQ(Import(c.file, Mode(1, 0, true)), -1);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
     EXPECT_EQ(Count(Message(c.message)), 1u);
     EXPECT_EQ(FixInqsOf(web).size(), 1u);
     EXPECT_EQ(FixInqsOf(stormWeb).size(), 1u);
     EXPECT_TRUE(DeletedIds().empty());
   }
+}
+
+// A file of the key line alone with the delete box ticked deletes every fixed inflow of every web:
+// a run that takes something. With no fixed inflow left to delete it takes nothing and is
+// refused, naming the file as one of key lines only.
+TEST_F(FixedFlowImportTest, AKeyLineAloneWithTheDeleteBoxDeletesEveryObjectOrIsRefusedWhenNoneIsLeft) {
+  const int32_t first = FixInq(route, 1);
+  const int32_t storm = FixInq(stormRoute, 1);
+  ASSERT_EQ(Import(kFixKeys, Mode(1, 0, true)), 0);
+  EXPECT_TRUE(FixInqsOf(web).empty());
+  EXPECT_TRUE(FixInqsOf(stormWeb).empty());
+  for (int32_t gone : {first, storm}) EXPECT_TRUE(Has(DeletedIds(), gone)) << gone;
+  EXPECT_EQ(log.shownTexts.back(), Message(IDS_IMPORT_DONE));
+
+  EXPECT_EQ(Import(kFixKeys, Mode(1, 0, true)), -1);
+  CDwintakeResourceOverride guard;
+  EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_FILE_NO_DATA), {TextFromPath(folder / "kind.csv"), L"103"})), 1u);
+  EXPECT_EQ(Count(Message(IDS_IMPORT_DONE)), 0u);
 }
 
 TEST_F(FixedFlowImportTest, FixedOutflowsAreReadInTheLegacyLayout) {

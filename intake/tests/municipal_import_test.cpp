@@ -182,6 +182,73 @@ TEST_F(MunicipalImportTest, FullWidthNumbersAreReadAndAShortLineIsNamed) {
   EXPECT_EQ(Count(Message(IDS_IMPORT_DONE)), 0u);
 }
 
+// An empty ground or invert is no level of 0: the manhole gets no ground and no fixed depth made of
+// it, the span no ground or invert of it; the joint below makes no step to 0 and keeps its depth.
+// What the line does give is taken.
+TEST_F(MunicipalImportTest, AnEmptyGroundOrInvertIsLeftUnset) {
+  const std::filesystem::path file =
+      WriteText("empty_grounds.csv", L"h\r\n1,2,30,,,HP250,9.0,,,,1\r\n2,,40,10.0,9.6,,8.5,8.2,,,\r\n");
+  CCsvImport reader;
+  reader.SetOutputhandle(&log);
+  reader.set_Nagasakicsv(TextFromPath(file));
+  ASSERT_EQ(reader.ImportNagasaki(store), 0);
+  const CSpan* span1 = FirstSpan(RouteNamed(L"1"));
+  const CNode* top = store.GetNodeObjectOriginal(static_cast<int32_t>(span1->GetUpperNodeId()));
+  for (const wchar_t* key : {L"ndnewgl", L"ndoldgl", L"mholedepth", L"ndfixdepthflg"}) EXPECT_EQ(Attr(top, key), L"") << key;
+  for (const wchar_t* key : {L"newgl", L"oldgl", L"newglfixflg", L"lowercentinv", L"lowerinvfixflg"})
+    EXPECT_EQ(Attr(span1, key), L"") << key;
+  EXPECT_EQ(Attr(span1, L"uppercentinv"), L"9.0000000000000");
+  EXPECT_EQ(Attr(span1, L"splength"), L"30.0000000000000");
+  // Route 1's end takes route 2's top, whose ground and depth are route 2's own.
+  const CNode* joint = store.GetNodeObjectOriginal(static_cast<int32_t>(FirstSpan(RouteNamed(L"2"))->GetUpperNodeId()));
+  EXPECT_EQ(span1->GetLowerNodeId(), static_cast<uint32_t>(ObjectIdOf(*joint)));
+  EXPECT_EQ(Attr(joint, L"ndnewgl"), L"10.0000000000000");
+  EXPECT_EQ(Attr(joint, L"mholedepth"), L"1.5000000000000");
+  IdList points;
+  EXPECT_FALSE(store.GetGlChangeIdList(ObjectIdOf(*RouteNamed(L"1")), points));
+  for (const CNode* node : store.GetNodeDb()) {
+    if (node->GetSubAttribute(L"mholedepth").empty()) continue;
+    EXPECT_GT(Number(node, L"mholedepth"), 0.0) << dw::platform::text::ToUtf8(Attr(node, L"mholeno"));
+  }
+}
+
+// A ledger that holds no stretch (empty, a heading alone, NUL bytes of a UTF-16 file, lines
+// without a route number) makes nothing: the run is refused with the reason and the project
+// stays as it was.
+TEST_F(MunicipalImportTest, ALedgerWithoutAStretchIsRefused) {
+  const std::vector<std::string> before = StoreRecordLines(store);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    uint32_t message;
+    const wchar_t* line;  // of the NUL byte
+  };
+  const std::string utf16("\xFF\xFE" "1\0,\0" "2\0,\0" "3\0\r\0\n\0", 14);
+  const Case cases[] = {
+      {"empty.csv", "", IDS_FILE_EMPTY, nullptr},
+      {"heading.csv", "h1,h2,h3\r\n", IDS_LEDGER_NO_STRETCH, nullptr},
+      {"unnumbered.csv", "h\r\n,2,20,11,10,,9,8,,,\r\n", IDS_LEDGER_NO_STRETCH, nullptr},
+      {"utf16.csv", utf16, IDS_FILE_NUL, L"1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.shownTexts.clear();
+    const std::filesystem::path file = folder / c.name;
+    WriteWholeFile(file, c.bytes);
+    CCsvImport reader;
+    reader.SetOutputhandle(&log);
+    reader.set_Nagasakicsv(TextFromPath(file));
+    EXPECT_EQ(reader.ImportNagasaki(store), -1);
+    CDwintakeResourceOverride guard;
+    const std::wstring named = c.line ? FormatMarkers(LoadIntakeString(c.message), {TextFromPath(file), c.line})
+                                      : FormatMarkers(LoadIntakeString(c.message), {TextFromPath(file)});
+    EXPECT_EQ(Count(named), 1u);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_DONE)), 0u);
+    EXPECT_EQ(StoreRecordLines(store), before);
+  }
+}
+
 // Route numbers found by the index made for the joints: a connection number given to two routes
 // joins to the first of them, as the lookup of one number does, and the index holds the web's
 // routes only.

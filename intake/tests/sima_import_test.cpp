@@ -131,35 +131,73 @@ TEST_F(SimaImportTest, AMissingFileFailsTheImport) {
   EXPECT_EQ(Count(Message(IDS_IMPORT_ABORTED)), 1u);
 }
 
-// A survey point whose distance or level lies outside the range of what it becomes (a level of
-// 1e308, "inf", a distance beyond the limit) stops the import at its line, named with the file, the
-// column, its text and the range, and the points written before it are taken back.
-TEST_F(SimaImportTest, ANumberOutsideItsRangeStopsTheImportAndLeavesTheProject) {
+// A survey point's distance, level or type is read whole by the rules of a typed number: "6x0" is
+// no 6, "1e308" and "inf" no number, "45,100" no 45 (its comma makes a seventh field); a number
+// beyond the limit lies outside its range. Each stops the import at its line, named with the file,
+// the line, the column and its text (and the range), and the points written before it are taken
+// back: the surveyed ground stays as it was.
+TEST_F(SimaImportTest, ANumberNotReadWholeOrOutsideItsRangeStopsTheImportAndLeavesTheProject) {
   struct Case {
     const wchar_t* point;  // line 3 of the file, after a good point
+    uint32_t message;      // IDS_NOT_A_NUMBER, IDS_OUT_OF_RANGE or IDS_SIMA_EXTRA_FIELD
     const wchar_t* column;
     const wchar_t* attribute;
     const wchar_t* text;
-    double least;
   };
   const Case cases[] = {
-      {L"H01,B,20,1e308,8,1\n", L"4", L"ndnewgl", L"1e308", -kStoredNumberLimit},
-      {L"H01,B,20,inf,8,1\n", L"4", L"ndnewgl", L"inf", -kStoredNumberLimit},
-      {L"H01,B,1e13,11,8,1\n", L"3", L"glindist", L"1e13", -kStoredNumberLimit},
+      {L"H01,B,20,6x0,8,1\n", IDS_NOT_A_NUMBER, L"4", L"ndnewgl", L"6x0"},
+      {L"H01,B,6x0,11,8,1\n", IDS_NOT_A_NUMBER, L"3", L"glindist", L"6x0"},
+      {L"H01,B,20,11,8,1x\n", IDS_NOT_A_NUMBER, L"6", L"type", L"1x"},
+      {L"H01,B,20,1e308,8,1\n", IDS_NOT_A_NUMBER, L"4", L"ndnewgl", L"1e308"},
+      {L"H01,B,20,inf,8,1\n", IDS_NOT_A_NUMBER, L"4", L"ndnewgl", L"inf"},
+      {L"H01,B,20,45,100,9.8,1\n", IDS_SIMA_EXTRA_FIELD, L"7", nullptr, L"1"},
+      {L"H01,B,20,10000000000000,8,1\n", IDS_OUT_OF_RANGE, L"4", L"ndnewgl", L"10000000000000"},
+      {L"H01,B,10000000000000,11,8,1\n", IDS_OUT_OF_RANGE, L"3", L"glindist", L"10000000000000"},
   };
+  // A surveyed route: its grounds as they stand.
+  store.GetNodeObjectOriginal(n2)->WriteSubAttribute(L"ndnewgl", L"12.5000000000000");
+  store.GetSpanObjectOriginal(s1)->WriteSubAttribute(L"oldgl", L"12.0000000000000");
   const std::vector<std::string> before = StoreRecordLines(store);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.point);
     const std::filesystem::path file = Inline(std::wstring(L"H01,A,0,10,9,1\n") + c.point);
     EXPECT_EQ(Sima(file), -1);
     CDwintakeResourceOverride guard;
-    EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_OUT_OF_RANGE),
-                                  {TextFromPath(file), L"3", c.column, c.attribute, c.text, RangeBoundText(c.least),
-                                   RangeBoundText(kStoredNumberLimit)})),
-              1u);
+    const std::wstring file_ = TextFromPath(file);
+    const std::wstring named =
+        c.message == IDS_OUT_OF_RANGE
+            ? FormatMarkers(LoadIntakeString(c.message), {file_, L"3", c.column, c.attribute, c.text,
+                                                          RangeBoundText(-kStoredNumberLimit),
+                                                          RangeBoundText(kStoredNumberLimit)})
+        : c.message == IDS_SIMA_EXTRA_FIELD ? FormatMarkers(LoadIntakeString(c.message), {file_, L"3", c.column, c.text})
+                                            : FormatMarkers(LoadIntakeString(c.message), {file_, L"3", c.column, c.attribute, c.text});
+    EXPECT_EQ(Count(named), 1u);
     EXPECT_EQ(Count(Message(IDS_IMPORT_ROLLED_BACK)), 1u);
+    EXPECT_EQ(Count(Message(IDS_IMPORT_DONE)), 0u);
     EXPECT_EQ(StoreRecordLines(store), before);
   }
+}
+
+// An empty level is no level of 0: the point is named by its line and column and passed over,
+// the stored ground of the node, the span and the change point stays, and the log's last line says
+// that not every line was taken.
+TEST_F(SimaImportTest, AnEmptyLevelLeavesTheStoredGround) {
+  const int32_t near = IdOf(store.CreateGlChange(
+      route7, {{L"glspannum", L"1"}, {L"glindist", L"30"}, {L"gldist", L"30"}, {L"glinhi", L"11.2500000000000"}}));
+  store.GetNodeObjectOriginal(n1)->WriteSubAttribute(L"ndoldgl", L"12.5000000000000");
+  store.GetNodeObjectOriginal(n1)->WriteSubAttribute(L"ndnewgl", L"12.4000000000000");
+  store.GetSpanObjectOriginal(s1)->WriteSubAttribute(L"oldgl", L"12.5000000000000");
+  const std::filesystem::path file = Inline(L"H01,A,0,,9,1\nH01,B,30,,,1\nH01,C,50,10.5,10.4,1\nH01,D,60\n");
+  ASSERT_EQ(Sima(file), 0);
+  EXPECT_EQ(Levels(n1), L"12.4000000000000/12.5000000000000");
+  EXPECT_EQ(Attr(store.GetSpanObjectOriginal(s1), L"oldgl"), L"12.5000000000000");
+  EXPECT_EQ(Attr(store.GetGlChangeObjectOriginal(near), L"glinhi"), L"11.2500000000000");
+  EXPECT_EQ(Levels(n2), L"10.5000000000000/10.5000000000000");
+  EXPECT_EQ(NewIds().size(), 0u);  // no change point at 60 of 0 m
+  CDwintakeResourceOverride guard;
+  for (const wchar_t* line : {L"2", L"3", L"5"})
+    EXPECT_EQ(Count(FormatMarkers(LoadIntakeString(IDS_SIMA_NO_LEVEL), {TextFromPath(file), line, L"4"})), 1u) << line;
+  EXPECT_EQ(log.shownTexts.back(), Message(IDS_IMPORT_DONE_NOT_ALL, L"3"));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ class VjointImportTest : public RouteObjectTest {
 };
 
 TEST_F(VjointImportTest, OnlyCallingCodeOneReadsJointsAndPlacesThemAcrossTheSpan) {
-  ASSERT_EQ(Import(kVjointKeys + JointLine(L"4", L"1", L"10", L"9", L"2", L"3", L"1", L"n1,n2"), Mode(1, 0)), 0);
+  // Other calling codes read no joint: a run of joints alone takes nothing and is refused.
+  ASSERT_EQ(Import(kVjointKeys + JointLine(L"4", L"1", L"10", L"9", L"2", L"3", L"1", L"n1,n2"), Mode(1, 0)), -1);
   EXPECT_TRUE(JointsOf(route).empty());
 
   ASSERT_EQ(Import(kVjointKeys + JointLine(L"4", L"1", L"10", L"9", L"2", L"3", L"1", L"n1,n2"), Mode(1)), 0);

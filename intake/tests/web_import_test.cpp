@@ -77,6 +77,35 @@ TEST_F(WebImportTest, AFirstLineWithoutConnectionOrManholePairStopsTheImport) {
   EXPECT_EQ(Webs(), 0u);
 }
 
+// A file that names no destination at all (no "connectid" column) and no manhole pair stops at
+// its first line; in a file that names destinations, a route with an empty one drains into the
+// web's flow end (a web whose flow end has no name writes it so), matched by span numbers, and the
+// routes after it join it by its number.
+TEST_F(WebImportTest, AnEmptyDestinationInAFileThatNamesThemIsTheFlowEnd) {
+  const std::filesystem::path file =
+      WriteText("flow_end_first.csv",
+                L"1,disposaltype,webname,routenum,connectid,spno,uppermholeno,lowermholeno\n"
+                L"101,2,\"雨水\",\"1\",\"\",1,\"\",\"\"\n"
+                L"101,2,\"雨水\",\"1\",\"\",2,\"\",\"\"\n"
+                L"101,2,\"雨水\",\"2\",\"1\",1,\"\",\"\"\n");
+  importer.SetImportMode(1);
+  importer.ImportWeb();
+  importer.SetWebCsv(TextFromPath(file));
+  ASSERT_EQ(importer.ImportCSV(store, false), 0);
+  EXPECT_EQ(Count(Text(IDS_NO_CONNECTION)), 0);
+  const int32_t web = store.GetWebIdFormName(L"雨水");
+  const CRoute* one = store.GetRouteObjectOriginal(store.GetRouteIdFromRouteNum(L"1", web));
+  const CRoute* two = store.GetRouteObjectOriginal(store.GetRouteIdFromRouteNum(L"2", web));
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(one->GetConnectId(), 0u);
+  EXPECT_EQ(Attr(one, L"rtstate"), L"1");
+  EXPECT_EQ(two->GetConnectId(), static_cast<uint32_t>(ObjectIdOf(*one)));
+  dw::IdList spans;
+  ASSERT_TRUE(store.GetSortSpanInRoute(ObjectIdOf(*one), spans, false));
+  EXPECT_EQ(spans.size(), 2u);
+}
+
 TEST_F(WebImportTest, ALineWithoutConnectionKeepsTheMatchingOfTheLinesBefore) {
   ASSERT_EQ(Import("web_inherited_matching.csv"), 0);
   EXPECT_EQ(Count(Text(IDS_NO_CONNECTION)), 0);
@@ -89,10 +118,14 @@ TEST_F(WebImportTest, ALineWithoutConnectionKeepsTheMatchingOfTheLinesBefore) {
   EXPECT_EQ(Count(Text(IDS_NEW_SPAN, L"1", L"2")), 1);
 }
 
+// Update only over webs the project lacks takes no line: each web is named once, and the run is
+// refused saying that no web was updated, before anything is written.
 TEST_F(WebImportTest, UpdateOnlyWithAnUnknownWebCreatesNothing) {
   Web(2, {CKeyValue(L"webname", L"既存")});
-  ASSERT_EQ(Import("web_unknown_web.csv", true), 0);
-  EXPECT_EQ(Count(Text(IDS_WEB_NOT_UPDATED, L"未登録")), 2);
+  ASSERT_EQ(Import("web_unknown_web.csv", true), -1);
+  EXPECT_EQ(Count(Text(IDS_WEB_NOT_UPDATED, L"未登録")), 1);
+  EXPECT_EQ(Count(Text(IDS_UPDATE_ONLY_NO_WEB, L"未登録")), 1);
+  EXPECT_EQ(Count(Text(IDS_IMPORT_DONE)), 0);
   EXPECT_EQ(Webs(), 1u);
   EXPECT_EQ(Routes(), 0u);
   EXPECT_EQ(Spans(), 0u);

@@ -4,7 +4,8 @@
 // without a coefficient set, a sanitary web's households), is exported by the export run and read
 // back by the import run into the same project, with and without the deletion boxes; the project
 // read again is compared record by record with the one written. A web file with a malformed
-// number, a full-width one and a short line is read line by line, each named.
+// number, a full-width one and a short line is read line by line, each named, and the log's end
+// counts the short line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -326,7 +327,10 @@ TEST_F(SwitcherRoundTrip, AMalformedNumberAFullWidthOneAndAShortLineAreEachNamed
   csv = writeCsv(keys + wide + shortLine);
   ASSERT_TRUE(ReadData(project, csv, false)) << Logged();
   EXPECT_EQ(named(dw::intake::IDS_SHORT_LINE, {file, L"3", L"6", L"9"}), 1) << Logged();
-  EXPECT_EQ(log.shownTexts.back(), IntakeText(dw::intake::IDS_IMPORT_DONE)) << Logged();
+  // Taken, and counted at the end: the import is not called a success over it.
+  EXPECT_EQ(log.shownTexts.back(),
+            dw::intake::FormatMarkers(IntakeText(dw::intake::IDS_IMPORT_DONE_PART), {L"2", L"0", L"1"}))
+      << Logged();
   CObjectManager read;
   std::wstring message;
   ASSERT_TRUE(dw::CreatePipeObjectFromFile(read, dw::TextFromPath(project), message, false));

@@ -5,6 +5,7 @@
 // through the store. In the English and in the Japanese program, whose log tells the import's
 // success in its language. Links someone planted at the backup's names, to a file of theirs in
 // another folder or pointing nowhere, are replaced by the one backup and change nothing there.
+// A survey that gives nothing, or a malformed level, is refused and leaves the project.
 #include <ctime>
 #include <fstream>
 
@@ -158,6 +159,58 @@ void ReadSurvey(Journey::Language language) {
   EXPECT_EQ(attr(point, L"glinhi"), "10.3000000000000");
   EXPECT_EQ(attr(point, L"glstationno"), "No.1+10");
   owner.ReSetDefManager(new CObDefManager);
+}
+
+// Read data of a survey that holds nothing to take (an empty file), then of one whose level reads
+// "6x0", in the started program: each is refused in the log, naming the file (and the line and
+// column), with no "completed successfully"; the project stays byte for byte, with no backup.
+TEST(SwitcherSimaJourney, ASurveyThatGivesNothingOrAMalformedLevelIsRefusedAndTheProjectStays) {
+  const fs::path work = fs::path(DW_TEST_OUT) / "refused";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  const fs::path project = work / "net.hxx";
+  {
+    std::wstring error;
+    ASSERT_TRUE(dw::switcher::test::SaveBuiltProject(project, {L"本線"}, 16, error))
+        << dw::platform::text::ToUtf8(error);
+  }
+  const std::string before = dw::test::ReadWholeFile(project);
+  const fs::path empty = work / "empty.sim";
+  const fs::path malformed = work / "malformed.sim";
+  dw::test::WriteWholeFile(empty, "");
+  dw::test::WriteWholeFile(malformed, "G00,01,survey\r\nH00,001,1,main\r\nH01,No.0,0,10.000,9.500,1\r\n"
+                                      "H01,No.1,25,6x0,9.700,1\r\nH99\r\n");
+  Journey j("dwswitcher", {}, Journey::English, "refused", {}, Journey::AccessibilityBus);
+  const ShownWindow main = j.WaitForMainWindow(120s);
+  ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+  for (const fs::path& survey : {empty, malformed}) {
+    SCOPED_TRACE(survey.filename().string());
+    j.Focus(main);
+    j.Keys("alt+f");
+    j.Keys("r");
+    ASSERT_TRUE(j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s)) << j.WindowTitles();
+    OpenFileTypes(j);
+    j.Keys("Up Return");
+    Next(j);
+    FillFirstField(j, survey.string());
+    Next(j);
+    Next(j);
+    FillFirstField(j, project.string());
+    Next(j);
+    ClickWebRow(j, 0);
+    Next(j);  // Finish
+    ASSERT_TRUE(WizardGone(j, 30s)) << j.WindowTitles();
+  }
+  const std::string log = SavedLog(j, main, work / "import.log");
+  EXPECT_EQ(Count(log, ImportStarted(j)), 2u) << log;
+  EXPECT_EQ(Count(log, ImportCompleted(j)), 0u) << log;
+  EXPECT_EQ(Count(log, "*** " + empty.string() + " is empty; nothing is imported."), 1u) << log;
+  EXPECT_EQ(Count(log, "*** " + malformed.string() + ", line 4, column 4 (ndnewgl): \"6x0\" is no number"), 1u) << log;
+  EXPECT_EQ(Count(log, "The project is left as it was before the import."), 2u) << log;
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s));
+  EXPECT_EQ(dw::test::ReadWholeFile(project), before);
+  for (const auto& entry : fs::directory_iterator(work)) EXPECT_NE(entry.path().extension(), ".bak") << entry.path();
 }
 
 TEST(SwitcherSimaJourney, SurveyLevelsGoIntoTheWebAndTheProjectKeepsItsUtf16) {

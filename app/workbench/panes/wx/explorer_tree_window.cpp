@@ -793,7 +793,7 @@ void CExplorerTreeWindow::OnMouse(wxMouseEvent& event) {
     RefreshLineOf(old);
     RefreshLineOf(button);
   }
-  if (askTip && hit != nullptr) AskToolTip(*hit);
+  if (askTip && hit != nullptr) AskToolTip(*hit, event.Moving() || event.Dragging());
   if (!(event.LeftDown() || event.RightDown() || event.LeftDClick())) {
     event.Skip();
     return;
@@ -830,7 +830,7 @@ void CExplorerTreeWindow::OnMouse(wxMouseEvent& event) {
   }
 }
 
-void CExplorerTreeWindow::AskToolTip(Node& node) {
+void CExplorerTreeWindow::AskToolTip(Node& node, bool moving) {
   wxTreeEvent tip = MakeEvent(wxEVT_TREE_ITEM_GETTOOLTIP, &node);
   if (!SendTreeEvent(tip)) {
     // Nobody answers: the whole label of an item cut by the window's edge, as the toolkit's tree
@@ -841,11 +841,14 @@ void CExplorerTreeWindow::AskToolTip(Node& node) {
       tip.Veto();
     }
   }
-  // Set again even when it is the same text: GTK asks the window for its tip anew at each setting.
-  if (tip.IsAllowed()) {
+  // A click, a wheel step or the pointer's coming hides GTK's tip: the tip is set again even when
+  // it is the same text, as GTK asks the window for its tip anew at each setting. A move keeps
+  // the tip up, and the same text is not set again (each setting costs GTK a look at where the
+  // pointer is).
+  if (!tip.IsAllowed()) {
+    if (GetToolTip() != nullptr) UnsetToolTip();
+  } else if (!moving || GetToolTip() == nullptr || GetToolTipText() != tip.GetToolTip()) {
     SetToolTip(tip.GetToolTip());
-  } else {
-    UnsetToolTip();
   }
 }
 

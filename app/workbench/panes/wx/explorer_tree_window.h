@@ -150,7 +150,8 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   // The lines down the open branches (each with its line number) that run through the view.
   void PaintBranchLines(wxDC& dc, const std::vector<std::pair<const Node*, size_t>>& branches);
   void OnMouse(wxMouseEvent& event);
-  void AskToolTip(Node& node);
+  // The item's tip asked for and set (`moving`: at a move of the pointer).
+  void AskToolTip(Node& node, bool moving);
   void OnKeyDown(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);
   // The first item whose label starts with the prefix (lower case), as the toolkit's tree's

@@ -11,7 +11,6 @@
 #include <wx/frame.h>
 #include <wx/treectrl.h>  // the generic tree on this desktop
 #include <wx/imaglist.h>
-#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
@@ -326,8 +325,6 @@ TEST_F(TreeBesideToolkit, TheShownTipFollowsTheItemUnderThePointer) {
   for (int web = 1; web <= 6; ++web) webs.push_back(Add(static_cast<int>(root), wxString::Format(L"W%d", web)));
   Expand(root);
   dw::test::Pump();
-  wxToolTip::Enable(true);
-  wxToolTip::SetDelay(100);
   const auto tipOf = [](const wxString& label) { return "the tip of " + label.ToStdString(); };
   m_ours->Bind(wxEVT_TREE_ITEM_GETTOOLTIP, [&](wxTreeEvent& event) {
     event.SetToolTip(tipOf(m_ours->GetItemText(CExplorerTreeCtrl::ToItem(event.GetItem()))));

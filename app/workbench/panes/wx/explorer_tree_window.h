@@ -106,8 +106,6 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
 
   Node* NewNode(Node* parent, const wxString& text, int image, const ItemValues& values);
   void Measure(Node& node);
-  // The item's label measured if it was not (it shows now), and the open lines below an item
-  // that has just opened.
   // The item's line comes into view or goes (its branch opened or closed, the item put in or
   // deleted): its right edge counted or no longer; a label is measured when it first shows.
   void ShowLine(Node& node);

@@ -61,11 +61,14 @@ CExplorerTreeWindow::CExplorerTreeWindow(wxWindow* parent, wxWindowID id, long s
   SetScrollRate(kScrollUnit, kScrollUnit);
 
   Bind(wxEVT_PAINT, &CExplorerTreeWindow::OnPaint, this);
-  Bind(wxEVT_MOTION, &CExplorerTreeWindow::OnMouse, this);
-  Bind(wxEVT_LEFT_DOWN, &CExplorerTreeWindow::OnMouse, this);
-  Bind(wxEVT_LEFT_DCLICK, &CExplorerTreeWindow::OnMouse, this);
-  Bind(wxEVT_RIGHT_DOWN, &CExplorerTreeWindow::OnMouse, this);
-  Bind(wxEVT_LEAVE_WINDOW, &CExplorerTreeWindow::OnLeave, this);
+  // Every event of the pointer, clicks, wheel, coming and going among them: each asks the item's
+  // tip again, as the toolkit's tree does.
+  for (const wxEventType type :
+       {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK,
+        wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_RIGHT_DCLICK, wxEVT_AUX1_DOWN, wxEVT_AUX1_UP, wxEVT_AUX1_DCLICK,
+        wxEVT_AUX2_DOWN, wxEVT_AUX2_UP, wxEVT_AUX2_DCLICK, wxEVT_MOTION, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW,
+        wxEVT_MOUSEWHEEL, wxEVT_MAGNIFY})
+    Bind(wxEventTypeTag<wxMouseEvent>(type), &CExplorerTreeWindow::OnMouse, this);
   Bind(wxEVT_KEY_DOWN, &CExplorerTreeWindow::OnKeyDown, this);
   Bind(wxEVT_CHAR, &CExplorerTreeWindow::OnChar, this);
   Bind(wxEVT_SET_FOCUS, &CExplorerTreeWindow::OnFocus, this);
@@ -98,7 +101,7 @@ void CExplorerTreeWindow::SetImageList(wxImageList* images) {
   int height = GetCharHeight() + 4;
   height = std::max(height, m_imageHeight);
   m_lineHeight = height < 30 ? height + 2 : height + height / 10;
-  m_widestStale = true;  // every label stands after the picture
+  m_edgesStale = true;  // every label stands after the picture
   MarkChanged();
 }
 
@@ -140,35 +143,45 @@ void CExplorerTreeWindow::Measure(Node& node) {
   }
 }
 
-void CExplorerTreeWindow::MeasureShown(Node& node) {
-  if (node.textWidth >= 0) return;
-  Measure(node);
+void CExplorerTreeWindow::ShowLine(Node& node) {
+  if (node.textWidth < 0) Measure(node);
   CountEdge(node);
 }
 
-void CExplorerTreeWindow::MeasureOpenBranch(Node& branch) {
+void CExplorerTreeWindow::HideLine(const Node& node) { UncountEdge(node); }
+
+void CExplorerTreeWindow::ShowOpenBranch(Node& branch) {
   // The lines the branch shows, below it: each label measured once, as it first shows.
-  for (Node* node = NextInBranch(&branch, branch); node != nullptr; node = NextInBranch(node, branch))
-    MeasureShown(*node);
+  for (Node* node = NextInBranch(&branch, branch); node != nullptr; node = NextInBranch(node, branch)) ShowLine(*node);
+}
+
+void CExplorerTreeWindow::HideOpenBranch(const Node& branch) {
+  auto* top = const_cast<Node*>(&branch);
+  for (Node* node = NextInBranch(top, branch); node != nullptr; node = NextInBranch(node, branch)) HideLine(*node);
 }
 
 void CExplorerTreeWindow::CountEdge(const Node& node) {
-  const int edge = RightEdge(node);
-  if (edge > m_widest) {
-    m_widest = edge;
-    m_widestCount = 1;
+  if (m_edgesStale || node.textWidth < 0) return;  // counted by the walk to come
+  const auto edge = static_cast<size_t>(std::max(0, RightEdge(node)));
+  if (edge >= m_edges.size()) m_edges.resize(edge + 1, 0);
+  ++m_edges[edge];
+  if (static_cast<int>(edge) > m_widest) {
+    m_widest = static_cast<int>(edge);
     m_scrollbarsStale = true;
-  } else if (edge == m_widest) {
-    ++m_widestCount;
   }
 }
 
 void CExplorerTreeWindow::UncountEdge(const Node& node) {
-  if (node.textWidth < 0 || RightEdge(node) != m_widest || m_widestCount == 0) return;
-  if (--m_widestCount == 0) {
-    m_widestStale = true;
-    m_scrollbarsStale = true;
-  }
+  if (m_edgesStale || node.textWidth < 0) return;
+  const auto edge = static_cast<size_t>(std::max(0, RightEdge(node)));
+  if (edge >= m_edges.size() || m_edges[edge] == 0) return;
+  --m_edges[edge];
+  if (static_cast<int>(edge) != m_widest || m_edges[edge] > 0) return;
+  // The last of the widest lines went: the next edge down that a line reaches.
+  size_t widest = edge;
+  while (widest > 0 && m_edges[widest] == 0) --widest;
+  m_widest = static_cast<int>(widest);
+  m_scrollbarsStale = true;
 }
 
 int CExplorerTreeWindow::ItemX(const Node& node) const { return node.level * kIndent + kIndent + kSpacing; }
@@ -182,7 +195,7 @@ int CExplorerTreeWindow::RightEdge(const Node& node) const { return LabelX(node)
 ExplorerTreeItem CExplorerTreeWindow::AddRoot(const wxString& text, int image, const ItemValues& values) {
   if (m_root != nullptr) return 0;
   m_root = NewNode(nullptr, text, image, values);
-  MeasureShown(*m_root);
+  ShowLine(*m_root);
   // The root stands chosen from the start, as in the toolkit's tree (no event: nobody chose it).
   m_selected = m_root;
   m_clearedOnPurpose = false;
@@ -204,7 +217,7 @@ ExplorerTreeItem CExplorerTreeWindow::InsertItem(ExplorerTreeItem parentItem, Ex
   ++parent->children;
   AddLines(node, 1);
   if (parent->expanded && IsOpen(parent)) {
-    MeasureShown(*node);
+    ShowLine(*node);
     MarkChanged();
   } else if (parent->first == node) {
     RefreshLineOf(parent);  // its expander comes
@@ -235,8 +248,12 @@ void CExplorerTreeWindow::Delete(ExplorerTreeItem item) {
   }
   if (IsWithin(m_selectAtIdle, node)) m_selectAtIdle = heir;
   if (IsWithin(m_underMouse, node)) m_underMouse = nullptr;
-  if (IsWithin(m_hovered, node)) m_hovered = nullptr;
   const bool shown = parent == nullptr || (parent->expanded && IsOpen(parent));
+  if (shown) {
+    // Its open lines leave the range.
+    HideLine(*node);
+    HideOpenBranch(*node);
+  }
   AddLines(node, -static_cast<ptrdiff_t>(node->lines));
   if (parent != nullptr) {
     (node->prev != nullptr ? node->prev->next : parent->first) = node->next;
@@ -247,9 +264,9 @@ void CExplorerTreeWindow::Delete(ExplorerTreeItem item) {
   }
   DeleteBranch(node);
   if (m_root == nullptr) {
+    m_edges.clear();
     m_widest = 0;
-    m_widestCount = 0;
-    m_widestStale = false;
+    m_edgesStale = false;
     m_selected = m_selectAtIdle = nullptr;
   }
   if (shown) {
@@ -266,7 +283,6 @@ void CExplorerTreeWindow::DeleteBranch(Node* node) {
     DeleteBranch(child);
     child = next;
   }
-  UncountEdge(*node);
   wxTreeEvent event = MakeEvent(wxEVT_TREE_DELETE_ITEM, node);
   SendTreeEvent(event);
   if (m_cachedNode == node) m_cachedNode = nullptr;
@@ -316,12 +332,14 @@ wxString CExplorerTreeWindow::GetItemText(ExplorerTreeItem item) const {
 void CExplorerTreeWindow::SetItemText(ExplorerTreeItem item, const wxString& text) {
   Node* node = NodeOf(item);
   if (node == nullptr || node->text == text) return;
-  const bool measured = node->textWidth >= 0;
-  UncountEdge(*node);
-  node->text = text;
-  if (measured) {
+  if (node->textWidth >= 0 && IsOpen(node)) {
+    HideLine(*node);
+    node->text = text;
     Measure(*node);
-    CountEdge(*node);
+    ShowLine(*node);
+  } else {
+    node->text = text;
+    node->textWidth = -1;  // measured when it shows
   }
   RefreshLineOf(node);
 }
@@ -366,7 +384,7 @@ void CExplorerTreeWindow::Expand(ExplorerTreeItem item) {
   node->lines = lines;
   AddLines(node, delta);
   if (IsOpen(node)) {
-    MeasureOpenBranch(*node);
+    ShowOpenBranch(*node);
     MarkChanged();
   }
   event.SetEventType(wxEVT_TREE_ITEM_EXPANDED);
@@ -384,6 +402,8 @@ void CExplorerTreeWindow::Collapse(ExplorerTreeItem item) {
     m_selectAtIdle = node;
   }
   if (m_selectAtIdle != node && IsWithin(m_selectAtIdle, node)) m_selectAtIdle = node;
+  // The lines it showed leave the range, which shrinks when they were the widest.
+  if (IsOpen(node)) HideOpenBranch(*node);
   node->expanded = false;
   AddLines(node, 1 - static_cast<ptrdiff_t>(node->lines));
   node->lines = 1;
@@ -553,13 +573,12 @@ int CExplorerTreeWindow::LineTop(const Node& node) const {
 
 void CExplorerTreeWindow::FitScrollbars() {
   m_scrollbarsStale = false;
-  if (m_widestStale) {
-    // The last of the widest items went: the widest of those left, a walk of the whole tree.
-    m_widestStale = false;
+  if (m_edgesStale) {
+    // Every edge moved: the open lines counted again.
+    m_edgesStale = false;
+    m_edges.clear();
     m_widest = 0;
-    m_widestCount = 0;
-    for (Node* node = m_root; node != nullptr; node = NextInTree(node, false))
-      if (node->textWidth >= 0) CountEdge(*node);
+    for (Node* node = m_root; node != nullptr; node = NextInTree(node)) ShowLine(*node);
   }
   if (m_root == nullptr) {
     SetScrollbars(0, 0, 0, 0);
@@ -612,11 +631,15 @@ ExplorerTreeItem CExplorerTreeWindow::HitTest(const wxPoint& point, int& flags) 
   if (point.y < 0) flags |= wxTREE_HITTEST_ABOVE;
   if (point.y > size.y) flags |= wxTREE_HITTEST_BELOW;
   if (flags != 0) return 0;
-  const wxPoint at = CalcUnscrolledPosition(point);
-  const Node* found = at.y < kTopMargin ? nullptr : NodeAtLine(static_cast<size_t>((at.y - kTopMargin) / m_lineHeight));
+  return Item(HitNode(CalcUnscrolledPosition(point), flags));
+}
+
+CExplorerTreeWindow::Node* CExplorerTreeWindow::HitNode(const wxPoint& at, int& flags) const {
+  flags = 0;
+  Node* found = at.y < kTopMargin ? nullptr : NodeAtLine(static_cast<size_t>((at.y - kTopMargin) / m_lineHeight));
   if (found == nullptr) {
     flags = wxTREE_HITTEST_NOWHERE;
-    return 0;
+    return nullptr;
   }
   const Node& node = *found;
   const int middle = LineTop(node) + m_lineHeight / 2;
@@ -631,7 +654,7 @@ ExplorerTreeItem CExplorerTreeWindow::HitTest(const wxPoint& point, int& flags) 
   } else {
     flags |= at.x < itemX ? static_cast<int>(wxTREE_HITTEST_ONITEMINDENT) : static_cast<int>(wxTREE_HITTEST_ONITEMRIGHT);
   }
-  return Item(&node);
+  return found;
 }
 
 wxSize CExplorerTreeWindow::DoGetBestSize() const {
@@ -676,11 +699,36 @@ void CExplorerTreeWindow::OnPaint(wxPaintEvent&) {
   const int last = (bottom - kTopMargin) / m_lineHeight;
   size_t painted = 0;
   Node* node = NodeAtLine(static_cast<size_t>(first));
+  // The open branches whose connecting lines run down the painted lines: the first line's parents,
+  // and each painted item that is open.
+  std::vector<std::pair<const Node*, size_t>> branches;
+  if (node != nullptr)
+    for (const Node* parent = node->parent; parent != nullptr; parent = parent->parent)
+      branches.emplace_back(parent, LineOf(*parent));
   for (int line = first; line <= last && node != nullptr; ++line, node = NextInTree(node)) {
     PaintLine(dc, *node, kTopMargin + line * m_lineHeight);
+    if (node->expanded && node->first != nullptr) branches.emplace_back(node, static_cast<size_t>(line));
     ++painted;
   }
+  PaintBranchLines(dc, branches);
   if (m_onLinesPainted) m_onLinesPainted(painted);
+}
+
+void CExplorerTreeWindow::PaintBranchLines(wxDC& dc, const std::vector<std::pair<const Node*, size_t>>& branches) {
+  // As the toolkit's tree draws them: down each open branch from below its expander to the
+  // middle of its last child, each in one stroke from the top of the view at the highest (the
+  // dots fall where the toolkit's fall).
+  dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), 1, wxPENSTYLE_DOT));
+  int viewTop = 0;
+  CalcUnscrolledPosition(0, 0, nullptr, &viewTop);
+  const int viewBottom = viewTop + GetClientSize().y;
+  for (const auto& [branch, line] : branches) {
+    const size_t lastLine = line + branch->lines - branch->last->lines;
+    const int from = std::max(kTopMargin + static_cast<int>(line) * m_lineHeight + m_lineHeight / 2 + 5, viewTop);
+    const int to = std::min(kTopMargin + static_cast<int>(lastLine) * m_lineHeight + m_lineHeight / 2, viewBottom);
+    const int x = branch->level * kIndent + kIndent;
+    if (from < to) dc.DrawLine(x, from, x, to);
+  }
 }
 
 void CExplorerTreeWindow::PaintLine(wxDC& dc, const Node& node, int top) {
@@ -704,6 +752,7 @@ void CExplorerTreeWindow::PaintLine(wxDC& dc, const Node& node, int top) {
   dc.SetTextForeground(text);
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc.DrawText(node.text, labelX, top + std::max(0, (m_lineHeight - node.textHeight) / 2));
+  PaintConnectingLines(dc, node, top);
   if (node.first != nullptr) {
     int flags = node.expanded ? static_cast<int>(wxCONTROL_EXPANDED) : 0;
     if (&node == m_underMouse) flags |= wxCONTROL_CURRENT;
@@ -713,16 +762,29 @@ void CExplorerTreeWindow::PaintLine(wxDC& dc, const Node& node, int top) {
   }
 }
 
+void CExplorerTreeWindow::PaintConnectingLines(wxDC& dc, const Node& node, int top) {
+  // The toolkit's tree draws a dotted line from each item's expander column (the root's from the
+  // left edge) to its picture; the lines down the open branches come after the lines are painted.
+  dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), 1, wxPENSTYLE_DOT));
+  const int middle = top + m_lineHeight / 2;
+  const int x = node.level * kIndent + kIndent;
+  dc.DrawLine(x > kIndent ? x - kIndent : 3, middle, x + kSpacing, middle);
+}
+
 // ---- the pointer and the keys ----
 
 void CExplorerTreeWindow::OnMouse(wxMouseEvent& event) {
-  if (event.LeftDown()) SetFocus();
   if (m_root == nullptr) {
     event.Skip();
     return;
   }
   int flags = 0;
-  Node* hit = NodeOf(HitTest(event.GetPosition(), flags));
+  const wxPoint point = event.GetPosition();
+  Node* hit = HitNode(CalcUnscrolledPosition(point), flags);
+  // The item's tip, asked for at every event of the pointer but on the lit expander, as the
+  // toolkit's tree asks it: GTK shows the tip a move, a click or a wheel step sets, so that it
+  // comes back after a click and follows a jump of the pointer to another item.
+  const bool askTip = hit != m_underMouse;
   // The expander under the pointer is drawn lit: its line painted as the pointer comes and goes.
   Node* button = hit != nullptr && (flags & wxTREE_HITTEST_ONITEMBUTTON) != 0 && !event.LeftIsDown() ? hit : nullptr;
   if (button != m_underMouse) {
@@ -731,27 +793,19 @@ void CExplorerTreeWindow::OnMouse(wxMouseEvent& event) {
     RefreshLineOf(old);
     RefreshLineOf(button);
   }
-  // The item's tip, asked for as the pointer comes onto another item.
-  if (hit != nullptr && hit != m_hovered) {
-    m_hovered = hit;
-    wxTreeEvent tip = MakeEvent(wxEVT_TREE_ITEM_GETTOOLTIP, hit);
-    if (SendTreeEvent(tip) && tip.IsAllowed()) {
-      if (tip.GetToolTip().empty()) {
-        UnsetToolTip();
-      } else if (GetToolTipText() != tip.GetToolTip()) {
-        SetToolTip(tip.GetToolTip());
-      }
-    }
-  }
-  if (event.Moving() || event.Dragging()) {
+  if (askTip && hit != nullptr) AskToolTip(*hit, event.Moving() || event.Dragging());
+  if (!(event.LeftDown() || event.RightDown() || event.LeftDClick())) {
     event.Skip();
     return;
+  }
+  if (event.LeftDown()) {
+    SetFocus();
+    event.Skip();
   }
   if (hit == nullptr) {
     event.Skip();
     return;
   }
-  const wxPoint point = event.GetPosition();
   if (event.LeftDown()) {
     if ((flags & wxTREE_HITTEST_ONITEMBUTTON) != 0) {
       Toggle(Item(hit));
@@ -776,14 +830,26 @@ void CExplorerTreeWindow::OnMouse(wxMouseEvent& event) {
   }
 }
 
-void CExplorerTreeWindow::OnLeave(wxMouseEvent& event) {
-  m_hovered = nullptr;
-  if (m_underMouse != nullptr) {
-    Node* old = m_underMouse;
-    m_underMouse = nullptr;
-    RefreshLineOf(old);
+void CExplorerTreeWindow::AskToolTip(Node& node, bool moving) {
+  wxTreeEvent tip = MakeEvent(wxEVT_TREE_ITEM_GETTOOLTIP, &node);
+  if (!SendTreeEvent(tip)) {
+    // Nobody answers: the whole label of an item cut by the window's edge, as the toolkit's tree
+    // tells it, else none.
+    if (RightEdge(node) > GetClientSize().x) {
+      tip.SetLabel(node.text);
+    } else {
+      tip.Veto();
+    }
   }
-  event.Skip();
+  // A click, a wheel step or the pointer's coming hides GTK's tip: the tip is set again even when
+  // it is the same text, as GTK asks the window for its tip anew at each setting. A move keeps
+  // the tip up, and the same text is not set again (each setting costs GTK a look at where the
+  // pointer is).
+  if (!tip.IsAllowed()) {
+    if (GetToolTip() != nullptr) UnsetToolTip();
+  } else if (!moving || GetToolTip() == nullptr || GetToolTipText() != tip.GetToolTip()) {
+    SetToolTip(tip.GetToolTip());
+  }
 }
 
 void CExplorerTreeWindow::OnKeyDown(wxKeyEvent& event) {
@@ -799,22 +865,13 @@ void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
     return;
   }
   Node* current = m_selected;
-  // The open item `count` lines down (up: negative), or the last (the first) there is.
-  const auto step = [](Node* node, int count) {
-    for (; count > 0; --count)
-      if (Node* next = NextInTree(node)) node = next;
-    for (; count < 0; ++count)
-      if (Node* prev = PrevOpen(node)) node = prev;
-    return node;
-  };
-  const int page = std::max(1, GetClientSize().y / m_lineHeight - 1);
+  // The keys of the toolkit's tree: Page Up and Down, and whatever else it leaves, go on to the
+  // window's scrolling, which moves the view and not the choice.
   switch (const int key = event.GetKeyCode()) {
     case '+':
-    case WXK_ADD:
-    case WXK_NUMPAD_ADD: Expand(Item(current)); break;
+    case WXK_ADD: Expand(Item(current)); break;
     case '*':
     case WXK_MULTIPLY:
-    case WXK_NUMPAD_MULTIPLY:
       if (!current->expanded) {
         // The whole branch opened.
         for (Node* node = current; node != nullptr; node = NextInBranch(node, *current, false)) Expand(Item(node));
@@ -823,8 +880,7 @@ void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
       Collapse(Item(current));
       break;
     case '-':
-    case WXK_SUBTRACT:
-    case WXK_NUMPAD_SUBTRACT: Collapse(Item(current)); break;
+    case WXK_SUBTRACT: Collapse(Item(current)); break;
     case WXK_MENU: {
       wxRect label;
       GetBoundingRect(Item(current), label, true);
@@ -835,23 +891,35 @@ void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
     }
     case ' ':
     case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
       if (!event.HasModifiers()) {
         wxTreeEvent activated = MakeEvent(wxEVT_TREE_ITEM_ACTIVATED, current);
         SendTreeEvent(activated);
       }
       event.Skip();
       break;
-    case WXK_UP: ChooseItem(step(current, -1)); break;
-    case WXK_DOWN: ChooseItem(step(current, 1)); break;
-    case WXK_PAGEUP: ChooseItem(step(current, -page)); break;
-    case WXK_PAGEDOWN: ChooseItem(step(current, page)); break;
+    case WXK_UP:
+      if (Node* prev = PrevOpen(current)) ChooseItem(prev);
+      break;
+    case WXK_DOWN:
+      if (Node* next = NextInTree(current)) ChooseItem(next);
+      break;
     case WXK_LEFT:
-      if (current->parent != nullptr) ChooseItem(current->parent);
+      // An open item closes; a closed one (or one without children) gives the choice to its parent.
+      if (current->expanded) {
+        Collapse(Item(current));
+      } else if (current->parent != nullptr) {
+        ChooseItem(current->parent);
+      }
       break;
     case WXK_RIGHT:
-      Expand(Item(current));
-      ChooseItem(step(current, 1));
+      // A closed item opens; an open one gives the choice to its first child.
+      if (current->first != nullptr) {
+        if (current->expanded) {
+          ChooseItem(current->first);
+        } else {
+          Expand(Item(current));
+        }
+      }
       break;
     case WXK_HOME: ChooseItem(m_root); break;
     case WXK_END: {
@@ -861,28 +929,42 @@ void CExplorerTreeWindow::OnChar(wxKeyEvent& event) {
       break;
     }
     default: {
-      const bool letter = (key >= '0' && key <= '9') || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
+      const bool letter =
+          (key >= '0' && key <= '9') || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z') || key == '_';
       if (event.HasModifiers() || !letter) {
         event.Skip();
         break;
       }
-      // The next label starting with what was typed (case aside), from the one after the choice
-      // for a first letter, round to the top.
+      // The letters typed within half a second look for a label starting with them (case aside);
+      // a letter that finds nothing is not kept, and the same letter typed again steps to the
+      // next label starting with it.
       const long long now = wxGetLocalTimeMillis().GetValue();
       if (now - m_findTypedAt > kFindPrefixDelay) m_findPrefix.clear();
       m_findTypedAt = now;
-      m_findPrefix += wxString(static_cast<wxChar>(key)).Lower();
-      const wxString& prefix = m_findPrefix;
-      Node* start = prefix.length() == 1 ? NextInTree(current, false) : current;
+      const wxString typed = wxString(static_cast<wxChar>(key)).Lower();
       Node* found = nullptr;
-      for (Node* node = start; node != nullptr && found == nullptr; node = NextInTree(node, false))
-        if (node->text.Lower().StartsWith(prefix)) found = node;
-      for (Node* node = m_root; node != nullptr && node != start && found == nullptr; node = NextInTree(node, false))
-        if (node->text.Lower().StartsWith(prefix)) found = node;
+      if (m_findPrefix.length() == 1 && m_findPrefix == typed) {
+        found = FindLabel(current, typed);
+      } else {
+        found = FindLabel(current, m_findPrefix + typed);
+        if (found != nullptr) m_findPrefix += typed;
+      }
       if (found != nullptr) ChooseItem(found);
       break;
     }
   }
+}
+
+CExplorerTreeWindow::Node* CExplorerTreeWindow::FindLabel(Node* from, const wxString& prefix) const {
+  // From the item after the choice for one letter (so that the same letter steps on), from the
+  // choice itself for more; every item, open or not, round to the top and up to the choice.
+  const auto starts = [&prefix](const Node* node) { return node->text.Lower().StartsWith(prefix); };
+  Node* node = prefix.length() == 1 ? NextInTree(from, false) : from;
+  for (; node != nullptr; node = NextInTree(node, false))
+    if (starts(node)) return node;
+  for (node = m_root; node != nullptr && node != from; node = NextInTree(node, false))
+    if (starts(node)) return node;
+  return nullptr;
 }
 
 void CExplorerTreeWindow::OnFocus(wxFocusEvent& event) {

@@ -4,14 +4,19 @@
 // its branch takes, so that the window finds a line's item and an item's line by skipping whole
 // branches, a paint costs the lines in view, and a change costs the items it changes and the
 // counts of their parents. A label is measured when its item first shows (put in under an open
-// item, or its branch opened), as the toolkit's tree measures only what is open.
+// item, or its branch opened), as the toolkit's tree measures only what is open, and the
+// horizontal range covers the widest of the open lines: the right edges of the open lines are
+// counted by pixel, so that a branch that opens or closes costs the lines it shows or hides.
 //
 // It looks and answers as the toolkit's own tree does on this desktop: the same line height,
-// indent, expander and selection box, the same keys and clicks, and the toolkit's tree events
-// (selection, expansion, deletion, activation, context menu, tooltip) sent to its handlers.
+// indent, expander, dotted connecting lines and selection box, the same keys, clicks and tips,
+// and the toolkit's tree events (selection, expansion, deletion, activation, context menu,
+// tooltip) sent to its handlers.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/scrolwin.h>
 #include <wx/treebase.h>
@@ -101,10 +106,13 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
 
   Node* NewNode(Node* parent, const wxString& text, int image, const ItemValues& values);
   void Measure(Node& node);
-  // The item's label measured if it was not (it shows now), and the open lines below an item
-  // that has just opened.
-  void MeasureShown(Node& node);
-  void MeasureOpenBranch(Node& branch);
+  // The item's line comes into view or goes (its branch opened or closed, the item put in or
+  // deleted): its right edge counted or no longer; a label is measured when it first shows.
+  void ShowLine(Node& node);
+  void HideLine(const Node& node);
+  // The same for the open lines below an open item.
+  void ShowOpenBranch(Node& branch);
+  void HideOpenBranch(const Node& branch);
   int RightEdge(const Node& node) const;
   int ItemX(const Node& node) const;
   int LabelX(const Node& node) const;  // where the label starts, after the picture
@@ -121,6 +129,8 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   void AddLines(Node* node, ptrdiff_t delta);
   void CountEdge(const Node& node);
   void UncountEdge(const Node& node);
+  // The item on the line at the point of the whole area (unscrolled), without the window's bounds.
+  Node* HitNode(const wxPoint& at, int& flags) const;
   void FitScrollbars();
   void DeleteBranch(Node* node);
   bool IsOpen(const Node* node) const;
@@ -134,26 +144,32 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
 
   void OnPaint(wxPaintEvent& event);
   void PaintLine(wxDC& dc, const Node& node, int top);
+  void PaintConnectingLines(wxDC& dc, const Node& node, int top);
+  // The lines down the open branches (each with its line number) that run through the view.
+  void PaintBranchLines(wxDC& dc, const std::vector<std::pair<const Node*, size_t>>& branches);
   void OnMouse(wxMouseEvent& event);
-  void OnLeave(wxMouseEvent& event);
+  // The item's tip asked for and set (`moving`: at a move of the pointer).
+  void AskToolTip(Node& node, bool moving);
   void OnKeyDown(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);
+  // The first item whose label starts with the prefix (lower case), as the toolkit's tree's
+  // type-ahead finds it from the choice.
+  Node* FindLabel(Node* from, const wxString& prefix) const;
   void OnFocus(wxFocusEvent& event);
 
   Node* m_root = nullptr;
   Node* m_selected = nullptr;
   Node* m_selectAtIdle = nullptr;  // to select once idle when nothing is (a deleted or closed selection's heir)
   Node* m_underMouse = nullptr;    // the item whose expander the pointer is on
-  Node* m_hovered = nullptr;       // the item whose tooltip was asked for last
   wxImageList* m_images = nullptr;
   int m_lineHeight = 10;
   int m_imageWidth = 0, m_imageHeight = 0;
   size_t m_items = 0;
-  // The widest right edge of the items that have shown, how many reach it, and whether the last
-  // of those went (a walk finds the widest again).
+  // How many open lines end at each right edge (a pixel), the widest of them, and whether every
+  // edge moved (the pictures or the font changed: counted again by a walk of the open lines).
+  std::vector<uint32_t> m_edges;
   int m_widest = 0;
-  size_t m_widestCount = 0;
-  bool m_widestStale = false;
+  bool m_edgesStale = false;
   // The line found last: the next sibling's or a nearby line is found from it.
   mutable const Node* m_cachedNode = nullptr;
   mutable size_t m_cachedLine = 0;
@@ -161,7 +177,7 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   bool m_hasFocus = false;
   bool m_clearedOnPurpose = false;  // nothing selected because the program said so
   bool m_refreshPending = false;    // the whole window is to be painted
-  wxString m_findPrefix;            // the letters typed to find a label, and when the last came
+  wxString m_findPrefix;            // the letters that found a label, and when the last letter came
   long long m_findTypedAt = 0;
   void* m_measure = nullptr;        // the text layout labels are measured with
 };

@@ -1,8 +1,8 @@
 // The explorer's tree window against a plain count of its lines: after any run of insertions,
 // deletions, openings and closings each open item stands on its line (its box, the hit test of
 // its middle, the scroll range all agree with the count), a paint draws the lines in view only,
-// whatever the tree's size, the horizontal range follows the widest label left, and the keys,
-// clicks and the choice's moves when its item goes or closes are the toolkit tree's.
+// whatever the tree's size, the horizontal range follows the widest open label, and the clicks and
+// the choice's moves when its item goes or closes are the toolkit tree's.
 #include <map>
 #include <random>
 #include <vector>
@@ -90,6 +90,16 @@ class ExplorerTreeWindow : public ::testing::Test {
     }
     int unitX = 0, unitY = 0;
     m_tree->GetScrollPixelsPerUnit(&unitX, &unitY);
+    // The horizontal range: the widest open label, a scroll unit and two pixels beyond, in whole units.
+    int widest = 0;
+    for (const Item item : open) {
+      wxRect label;
+      if (m_tree->GetBoundingRect(item, label, true)) widest = std::max(widest, label.GetRight() + 1);
+    }
+    if (!open.empty() && unitX > 0) {
+      EXPECT_EQ(m_tree->GetVirtualSize().x, std::max(m_tree->GetClientSize().x, (widest + unitX + 2) / unitX * unitX))
+          << after << ": the horizontal range";
+    }
     if (!open.empty()) {
       m_tree->OnInternalIdle();
       EXPECT_GE(m_tree->GetVirtualSize().y, first.y + static_cast<int>(open.size()) * first.height) << after;
@@ -157,12 +167,14 @@ TEST_F(ExplorerTreeWindow, EveryOpenItemStandsOnItsLineAfterAnyChanges) {
   const Item root = Add(0, L"project");
   std::vector<Item> items{root};
   for (int web = 0; web < 12; ++web) {
-    const Item w = Add(root, wxString::Format(L"W%d", web));
+    // Labels of many widths, some wider than the window: the range follows the widest open one.
+    const Item w = Add(root, wxString::Format(L"W%d %s", web, wxString(L'w', static_cast<size_t>(web * 9))));
     items.push_back(w);
     for (int route = 0; route < 3; ++route) {
       const Item r = Add(w, wxString::Format(L"%d", route + 1));
       items.push_back(r);
-      for (int span = 0; span < 6; ++span) items.push_back(Add(r, wxString::Format(L"span %d", span)));
+      for (int span = 0; span < 6; ++span)
+        items.push_back(Add(r, wxString::Format(L"span %d %s", span, wxString(L's', static_cast<size_t>((web * 7 + span * 13) % 70)))));
       m_tree->Expand(r);
     }
     if (web % 3 != 0) m_tree->Expand(w);
@@ -300,32 +312,16 @@ TEST_F(ExplorerTreeWindow, TheChoiceMovesAsTheToolkitsTreeMovesIt) {
   EXPECT_EQ(m_chosen, std::vector<Item>{w2});
 }
 
-// The keys move the choice over the open lines, open and close; a click chooses, a click on the
-// expander opens or closes without choosing, a double click activates.
-TEST_F(ExplorerTreeWindow, KeysAndClicksAreTheToolkitTrees) {
+// The star opens the chosen item's whole branch and nothing past it, and again closes the item
+// alone; a click chooses, a click on the expander opens or closes without choosing, a double
+// click activates. (The other keys, the tips and the range are held against the toolkit's own
+// tree in tree_beside_toolkit_test.cpp.)
+TEST_F(ExplorerTreeWindow, TheStarKeyAndTheClicks) {
   const auto [root, w1, r1, s1, s2, w2, r2] = SmallTree();
-  struct Case {
-    int key;
-    Item chosen;
-    const char* what;
-  };
-  const Case cases[] = {
-      {WXK_DOWN, w1, "down"},       {WXK_DOWN, r1, "down"},         {WXK_DOWN, s1, "down"},
-      {WXK_DOWN, s2, "down"},       {WXK_DOWN, w2, "down"},         {WXK_DOWN, w2, "down at the end"},
-      {WXK_RIGHT, r2, "right opens and goes in"}, {WXK_LEFT, w2, "left"}, {'-', w2, "minus closes"},
-      {WXK_UP, s2, "up into the open branch"},
-      {WXK_HOME, root, "home"},     {WXK_END, w2, "end"},           {'+', w2, "plus opens"},
-      {WXK_END, r2, "end again"},   {WXK_PAGEUP, root, "page up"},
-  };
-  for (const Case& c : cases) {
-    Char(c.key);
-    EXPECT_EQ(m_tree->GetSelection(), c.chosen) << c.what;
-  }
-  EXPECT_TRUE(m_tree->IsExpanded(w2));
+  m_tree->SelectItem(w2);
   Char(WXK_RETURN);
-  EXPECT_EQ(m_activated, std::vector<Item>{root});
-  // The star opens the chosen item's whole branch and nothing past it; again, it closes the item.
-  for (const Item item : {w2, r1, w1}) m_tree->Collapse(item);
+  EXPECT_EQ(m_activated, std::vector<Item>{w2});
+  for (const Item item : {r1, w1}) m_tree->Collapse(item);
   m_tree->SelectItem(w1);
   Char('*');
   EXPECT_TRUE(m_tree->IsExpanded(w1) && m_tree->IsExpanded(r1)) << "star";
@@ -348,7 +344,7 @@ TEST_F(ExplorerTreeWindow, KeysAndClicksAreTheToolkitTrees) {
   EXPECT_EQ(m_tree->GetSelection(), w1) << "the expander chooses nothing";
   Mouse(wxEVT_LEFT_DCLICK, LabelMiddle(r2));
   EXPECT_EQ(m_tree->GetSelection(), r2);
-  EXPECT_EQ(m_activated, (std::vector<Item>{root, r2}));
+  EXPECT_EQ(m_activated, (std::vector<Item>{w2, r2}));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // project with its overlays precomposed, the toolbar's commands stay with the pane, the
 // properties pane fills its read-only grid; a screenshot of both panes in each language, with
 // the mode list in that language and no label cut.
+#include <functional>
+#include <map>
+#include <string>
+
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -368,6 +372,88 @@ TEST_F(PanesWindow, TheTreePopupIsTheMenuTheApplicationRegistered) {
     EXPECT_NE(menu->FindItem(ToolkitCommandId(command)), nullptr) << command;
   }
   EXPECT_EQ(m_explorer->CreateItemMenu(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The text of GTK's tip window while one is up (empty when none).
+std::string PaneTipShown() {
+  std::string shown;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* at = windows; at != nullptr; at = at->next) {
+    GtkWindow* window = GTK_WINDOW(at->data);
+    if (!gtk_widget_get_visible(GTK_WIDGET(window)) || gtk_window_get_type_hint(window) != GDK_WINDOW_TYPE_HINT_TOOLTIP)
+      continue;
+    std::function<void(GtkWidget*)> find = [&](GtkWidget* widget) {
+      if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) shown += gtk_label_get_text(GTK_LABEL(widget));
+      if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* child = children; child != nullptr; child = child->next) find(GTK_WIDGET(child->data));
+        g_list_free(children);
+      }
+    };
+    find(GTK_WIDGET(window));
+  }
+  g_list_free(windows);
+  return shown;
+}
+
+// The explorer's tips on the screen, the pointer moved by the window system over the webs of a
+// project: each jump of the pointer, one item or several at once, from outside the tree too,
+// shows the tip of the web it lands on, and after a click the tip comes back with the next move.
+TEST_F(PanesWindow, TheTipShownIsTheWebsUnderThePointer) {
+  const wchar_t* names[] = {L"North", L"South", L"East", L"West", L"Upper", L"Lower"};
+  std::map<std::wstring, int32_t> webs;
+  for (const wchar_t* name : names) {
+    webs[name] = Net().Web(name);
+    Net().Route(webs[name], L"1", {20.0});
+  }
+  m_explorer->RebuildTree(0, false, false);
+  CExplorerTreeCtrl* tree = m_explorer->GetTree();
+  CExplorerTreeWindow* window = tree->Window();
+  for (const wchar_t* name : names) tree->Collapse(m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(webs[name])));
+  dw::test::Pump(100);
+  const auto point = [&](const wchar_t* name) {
+    wxRect label;
+    EXPECT_TRUE(window->GetBoundingRect(m_explorer->Model().Tree().FindItemById(static_cast<uint32_t>(webs[name])), label, true));
+    return window->ClientToScreen(wxPoint(label.x + label.width / 2, label.y + label.height / 2));
+  };
+  wxUIActionSimulator pointer;
+  // Waits for a tip naming the web (at most 2 s); answers what is shown.
+  const auto tipNaming = [](const wxString& name) {
+    const std::string wanted = name.utf8_string();
+    for (int round = 0; round < 100 && PaneTipShown().find(wanted) == std::string::npos; ++round) dw::test::Pump(20);
+    return PaneTipShown();
+  };
+  const auto expectTip = [&](const wchar_t* name, const std::string& what) {
+    const std::string shown = tipNaming(name);
+    EXPECT_NE(shown.find(wxString(name).utf8_string()), std::string::npos) << what << ": shown \"" << shown << "\"";
+    for (const wchar_t* other : names)
+      if (wxString(other) != name)
+        EXPECT_EQ(shown.find(wxString(other).utf8_string()), std::string::npos) << what << ": " << wxString(other) << "'s tip";
+  };
+  pointer.MouseMove(point(L"North"));
+  dw::test::Pump(60);
+  pointer.MouseMove(point(L"North") + wxPoint(2, 0));
+  expectTip(L"North", "resting on North");
+  pointer.MouseMove(point(L"South"));
+  expectTip(L"South", "one line down");
+  pointer.MouseMove(point(L"Upper"));
+  expectTip(L"Upper", "three lines down at once");
+  pointer.MouseClick();
+  dw::test::Pump(100);
+  pointer.MouseMove(point(L"Upper") + wxPoint(3, 0));
+  expectTip(L"Upper", "after a click");
+  pointer.MouseMove(point(L"East"));
+  expectTip(L"East", "two lines up at once");
+  pointer.MouseMove(m_properties->GetScreenRect().GetTopLeft() + wxPoint(40, 40));
+  for (int round = 0; round < 50 && !PaneTipShown().empty(); ++round) dw::test::Pump(20);
+  pointer.MouseMove(point(L"Lower"));
+  expectTip(L"Lower", "from outside the tree onto Lower");
+  pointer.MouseMove(m_properties->GetScreenRect().GetTopLeft() + wxPoint(40, 40));
+  for (int round = 0; round < 50 && !PaneTipShown().empty(); ++round) dw::test::Pump(20);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ std::vector<std::string> CsvValues(const std::string& bytes) {
   return lines;
 }
 
-std::string Differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+std::string CarriedDifferences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
   std::string text;
   for (const std::string& line : got)
     if (std::find(want.begin(), want.end(), line) == want.end()) text += "+ " + line + "\n";
@@ -217,7 +217,7 @@ class CarriedWebs : public dw::switcher::test::SwitcherTest {
       return dw::intake::LoadIntakeString(dw::intake::IDS_IMPORT_DONE);
     }()) << Logged();
     const std::vector<std::string> carried = LinesOf(fresh);
-    EXPECT_EQ(carried, expected) << Differences(carried, expected);
+    EXPECT_EQ(carried, expected) << CarriedDifferences(carried, expected);
     const fs::path again = WriteData(fresh, "again.csv");
     EXPECT_EQ(CsvValues(dw::test::ReadWholeFile(again)), CsvValues(dw::test::ReadWholeFile(csv)));
   }

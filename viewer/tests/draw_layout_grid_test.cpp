@@ -14,6 +14,7 @@
 #include "platform/text/codepage.h"
 #include "records/kinds/record_classes.h"
 #include "viewer/model/draw_layout_grid.h"
+#include "viewer/model/ravid_strings.h"
 #include "viewer/tests/viewer_fixture.h"
 
 namespace dw::viewer::test {

@@ -16,6 +16,8 @@
 #include <string>
 
 #include "base/files/path_text.h"
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_writer.h"
 #include "platform/text/codepage.h"
 #include "test_support/command_output.h"
 #include "viewer/model/output_runs.h"

@@ -2,7 +2,8 @@
 // three-page profile project: F7 opens the confirmation view; File > Print Setup chooses "Print by
 // view", which the open view takes; File > Print then asks the program's own print dialog (the
 // one with the printing method, not the toolkit's), opened on the view's method. A cancelled
-// Print keeps the method: the next Print opens on it again.
+// Print keeps the method: the next Print opens on it again. File > Print Preview, closed, gives
+// the keyboard back to the main window: Ctrl+S, typed without a click, saves the project.
 #include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/journey.h"
 
@@ -66,9 +67,34 @@ TEST(PrintJourney, PrintAsksTheProgramsDialogOnTheViewsMethod) {
     j.WaitForQuiet();
   }
   EXPECT_TRUE(j.Alive()) << j.Stderr();
+  {
+    // File > Print Preview, closed by its Close button; then Ctrl+S, typed with no click on any
+    // window: the keyboard is the main window's again, and the project (changed by the check
+    // layout the confirmation view made) is written.
+    SCOPED_TRACE("Ctrl+S after Print Preview");
+    ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Print Preview"));
+    const ShownWindow preview = j.WaitForWindow("Print Preview", 30s);
+    ASSERT_TRUE(preview) << j.WindowTitles();
+    j.WaitForQuiet();
+    j.Screenshot("print_preview");
+    ASSERT_TRUE(j.ClickControl("push button", "Close", "Print Preview", 30s));
+    ASSERT_TRUE(j.WaitUntilClosed(preview)) << j.WindowTitles();
+    j.WaitForQuiet();
+    const fs::path project = folder / "profile3.hxx";
+    const fs::file_time_type before = fs::last_write_time(project);
+    const std::string held = dw::test::ReadWholeFile(project);
+    j.Keys("ctrl+s");
+    EXPECT_TRUE(j.WaitForFileWritten(project, before, 60s))
+        << "Ctrl+S after the preview wrote nothing; windows: " << j.WindowTitles();
+    j.WaitForQuiet();
+    j.Screenshot("saved_after_preview");
+    EXPECT_NE(dw::test::ReadWholeFile(project), held) << "the check layout is not in the file";
+    EXPECT_EQ(j.Windows().size(), 1u) << "a question stands after Ctrl+S: " << j.WindowTitles();
+  }
   ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Exit"));
-  // The confirmation view rebuilt its check layout: the save question, answered No.
+  // Saved: Exit asks nothing (a question would be answered No).
   if (const ShownWindow box = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.width < 900; }, 10s)) {
+    ADD_FAILURE() << "Exit asked after the save: " << box.title;
     j.Focus(box);
     j.Keys("n");
   }

@@ -74,7 +74,13 @@ void CPrintDialogX::SetPages(int32_t pageCount, int32_t shownPage) {
 
 void CPrintDialogX::ShowPrinterName() {
   const wxString name = m_printData.GetPrinterName();
-  m_printerName->SetLabel(name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name);
+  wxString shown = name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name;
+  // The pages chosen with the printer, when not every page: what OK will print.
+  if (!m_setupOnly && m_pages.shownPageOnly)
+    shown += DialogText(L" \u2014 現在のページ", L" \u2014 current page");
+  else if (!m_setupOnly && !m_pages.allPages)
+    shown += dw::FormatW(DialogText(L" \u2014 ページ %d～%d", L" \u2014 pages %d to %d"), m_pages.first, m_pages.last);
+  m_printerName->SetLabel(shown);
 }
 
 void CPrintDialogX::EnableScale() {
@@ -119,6 +125,8 @@ void CPrintDialogX::ChoosePrinter() {
     }
   }
   ShowPrinterName();
+  // The printer line may have grown (the pages after the name): the dialog takes its width.
+  if (wxSizer* sizer = GetSizer()) sizer->SetSizeHints(this);
   Layout();
   // With the printer chosen the next step is OK: Return goes on with the print (the keyboard
   // would otherwise stay on this button, and Return open the chooser again).

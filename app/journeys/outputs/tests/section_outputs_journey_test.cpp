@@ -351,6 +351,8 @@ for name in sys.argv[1:]:
     ASSERT_TRUE(j.PressUntilGone(desktop, "alt+p")) << "the desktop's Print did not end its dialog";
     j.WaitForQuiet();
     j.Screenshot("print-after-printer");
+    // The program's dialog says what its OK prints.
+    EXPECT_TRUE(dw::test::outputs::ControlOf(j, print.title, "dwprinter \u2014 pages 2 to 3", "label", 20s));
     ASSERT_TRUE(PressOk(j, j.Refresh(print)));
     ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
     ASSERT_TRUE(cups.WaitForCompletedJobs(6, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();

@@ -22,6 +22,7 @@
 #include "viewer/model/ravid_view_model.h"
 #include "viewer/output_dialogs.h"
 #include "viewer/ravid_view.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/printout_device.h"
 #include "widgets/app/raw_printer_choice.h"
 #include "widgets/app/toolkit_command_ids.h"
@@ -347,6 +348,8 @@ void CRavidOutputCommands::OnPrintPreview() {
     return;
   }
   auto* frame = new wxPreviewFrame(preview, &m_frame, CommandText(ID_PRINT_PREVIEW).AfterFirst('\n'));
+  // Closed, it gives the keyboard back to the main window (its keys work again without a click).
+  dw::GiveKeyboardBackWhenClosed(frame, &m_frame);
   frame->Initialize();
   frame->Show();
 }

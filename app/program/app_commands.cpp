@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <wx/aui/auibook.h>
+#include <wx/cmndata.h>
 #include <wx/docview.h>
 
 #include "app/document/doc_catalogues.h"
@@ -184,12 +185,19 @@ bool RunPrintSetup(PrintMethodChoice& choice, wxWindow* parent, IPrintSetupFrame
   return true;
 }
 
-bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer) {
-  CPrintDialogX dialog(false, method.byScaling, method.scale, parent, printer);
+bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMethodChoice& method, wxPrintDialogData& job) {
+  CPrintDialogX dialog(false, method.byScaling, method.scale, parent, job.GetPrintData());
+  dialog.SetPages(job.GetMaxPage(), job.GetFromPage());
   if (dialog.ShowModal() != wxID_OK) return false;
   method.byScaling = dialog.GetPrintMethod() == 0;
   method.scale = dialog.GetScale();
-  printer = dialog.GetPrintData();
+  job.SetPrintData(dialog.GetPrintData());
+  // The pages the desktop's dialog chose with the printer.
+  const CPrintDialogX::PageChoice& pages = dialog.GetPageChoice();
+  job.SetAllPages(pages.allPages);
+  job.SetSelection(pages.shownPageOnly);
+  job.SetFromPage(pages.first);
+  job.SetToPage(pages.last);
   kept = method;
   return true;
 }
@@ -236,8 +244,8 @@ std::set<int32_t> MainWindowApplicationCommands() {
 
 void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choice, CObDefaultProject* defaults) {
   g_sectionViewDefaults = defaults;
-  CRavidView::SetPrintChooser([&choice](wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer) {
-    return RunSectionPrintDialog(choice, parent, method, printer);
+  CRavidView::SetPrintChooser([&choice](wxWindow* parent, PrintMethodChoice& method, wxPrintDialogData& job) {
+    return RunSectionPrintDialog(choice, parent, method, job);
   });
   auto bind = [&application](int32_t command, std::function<void()> handler, std::function<bool()> enabled) {
     application.Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, ToolkitCommandId(command));

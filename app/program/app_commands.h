@@ -17,7 +17,7 @@ class CObDefaultProject;
 }
 class wxEvtHandler;
 class wxWindow;
-class wxPrintData;
+class wxPrintDialogData;
 
 inline constexpr int32_t kCommandPrintSetup = 57606;
 inline constexpr int32_t kCommandCoefficientSets = 32788;
@@ -36,10 +36,11 @@ class CFramePrintTargets : public dw::shell::IPrintSetupFrames {
 // and hands them to the first open view that takes them. True on OK.
 bool RunPrintSetup(PrintMethodChoice& choice, wxWindow* parent, dw::shell::IPrintSetupFrames& frames);
 
-// Print of a section view: the print dialog seeded with the view's method and the printer
-// data; OK hands the method, scale and printer back and keeps the method as the choice the next
-// view opens with. True on OK.
-bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer);
+// Print of a section view: the print dialog seeded with the view's method and the job (its
+// printer data, its maximum page the view's page count, its from page the view's page); OK
+// hands the method, scale, printer and the pages chosen back and keeps the method as the choice
+// the next view opens with. True on OK.
+bool RunSectionPrintDialog(PrintMethodChoice& kept, wxWindow* parent, PrintMethodChoice& method, wxPrintDialogData& job);
 
 // Opens the command's data view on the open project: an open one (on the current web) is
 // brought forward, else a new frame is made from the command's pair and updated once; a failed

@@ -71,7 +71,11 @@ class CDocumentProjectInfo : public IProjectInfoPort {
     project = dialog.GetProject();
     return true;
   }
-  void WriteProject(const CHxProject& project) override { project.flush(); }
+  // The views are told: a section page shows the project's texts.
+  void WriteProject(const CHxProject& project) override {
+    project.flush();
+    m_doc.BroadcastHint(nullptr, dw::doc::kHintProject | dw::doc::kHintChanged, &project);
+  }
   void RenameProject(const std::wstring& name) override { m_doc.Network().SetProjectName(name, true); }
   bool LayoutWeb(int32_t& webId, int32_t& disposalType) override {
     dw::IdList webs;
@@ -117,7 +121,11 @@ class CDocumentWebInfo : public IWebInfoPort {
     web = dialog.GetWeb();
     return true;
   }
-  void WriteWeb(const CHxWeb& web) override { web.flush(); }
+  // The views are told: a section page shows the web's texts (its designer, its areas).
+  void WriteWeb(const CHxWeb& web) override {
+    web.flush();
+    m_doc.BroadcastHint(nullptr, dw::doc::kHintWeb | dw::doc::kHintChanged, &web);
+  }
   void RenameWeb(const std::wstring& name) override {
     m_doc.Network().RenameWeb(m_webId, name, true, true);
     // The tree shows the new name now, whether or not the document's notices reach the window,

@@ -16,6 +16,8 @@
 #include "widgets/app/raw_printer_choice.h"
 #include "widgets/controls/number_field.h"
 
+#include <algorithm>
+
 using dw::dialogs::DialogText;
 
 CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t scale, wxWindow* parent,
@@ -64,9 +66,21 @@ CPrintDialogX::CPrintDialogX(bool printSetupOnly, bool printByScaling, int32_t s
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
+void CPrintDialogX::SetPages(int32_t pageCount, int32_t shownPage) {
+  m_pageCount = std::max<int32_t>(1, pageCount);
+  m_shownPage = std::clamp<int32_t>(shownPage, 1, m_pageCount);
+  m_pages = PageChoice{true, false, 1, m_pageCount};
+}
+
 void CPrintDialogX::ShowPrinterName() {
   const wxString name = m_printData.GetPrinterName();
-  m_printerName->SetLabel(name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name);
+  wxString shown = name.empty() ? wxString(DialogText(L"(既定のプリンタ)", L"(Default printer)")) : name;
+  // The pages chosen with the printer, when not every page: what OK will print.
+  if (!m_setupOnly && m_pages.shownPageOnly)
+    shown += DialogText(L" \u2014 現在のページ", L" \u2014 current page");
+  else if (!m_setupOnly && !m_pages.allPages)
+    shown += dw::FormatW(DialogText(L" \u2014 ページ %d～%d", L" \u2014 pages %d to %d"), m_pages.first, m_pages.last);
+  m_printerName->SetLabel(shown);
 }
 
 void CPrintDialogX::EnableScale() {
@@ -88,7 +102,7 @@ void CPrintDialogX::ChoosePrinter() {
     // The desktop's print dialog, asked for the printer only: the toolkit's own dialog without a
     // printout has no print job to show and answers nothing.
     dw::RawPrinterChoice chosen;
-    if (dw::ChooseRawPrinter(this, DialogText(L"プリンタの選択", L"Select Printer"), 1, 1, chosen)) {
+    if (dw::ChooseRawPrinter(this, DialogText(L"プリンタの選択", L"Select Printer"), m_pageCount, m_shownPage, chosen)) {
       if (!chosen.file.empty() && chosen.fileFormat != "pdf") {
         // Print to File writes the pages as PDF; another format is refused, the printer kept.
         dw::GetUserInterface().MessageBox(
@@ -100,11 +114,19 @@ void CPrintDialogX::ChoosePrinter() {
         m_printData.SetPrinterName(chosen.printer);
         m_printData.SetPrintMode(chosen.file.empty() ? wxPRINT_MODE_PRINTER : wxPRINT_MODE_FILE);
         m_printData.SetFilename(chosen.file);
+        // The pages chosen there: the current page, the first range typed, or every page.
+        m_pages = PageChoice{};
+        m_pages.shownPageOnly = chosen.selection;
+        m_pages.allPages = !chosen.selection && !chosen.pageRange;
+        m_pages.first = chosen.selection ? m_shownPage : chosen.pageRange ? chosen.fromPage : 1;
+        m_pages.last = chosen.selection ? m_shownPage : chosen.pageRange ? chosen.toPage : m_pageCount;
         chosenPrinter = true;
       }
     }
   }
   ShowPrinterName();
+  // The printer line may have grown (the pages after the name): the dialog takes its width.
+  if (wxSizer* sizer = GetSizer()) sizer->SetSizeHints(this);
   Layout();
   // With the printer chosen the next step is OK: Return goes on with the print (the keyboard
   // would otherwise stay on this button, and Return open the chooser again).

@@ -31,6 +31,17 @@ class CPrintDialogX : public wxDialog {
   int32_t GetPrintMethod() const { return m_method; }
   int32_t GetScale() const { return m_scale; }
   const wxPrintData& GetPrintData() const { return m_printData; }
+  // The pages of the job the print dialog is asked for (not for print setup): the desktop's
+  // dialog behind Printer... offers them, the shown page as its current page.
+  void SetPages(int32_t pageCount, int32_t shownPage);
+  // The pages chosen there: every page until a printer was chosen with a range or the current
+  // page (first and last are 1-based and within the pages).
+  struct PageChoice {
+    bool allPages = true;
+    bool shownPageOnly = false;
+    int32_t first = 1, last = 1;
+  };
+  const PageChoice& GetPageChoice() const { return m_pages; }
 
   // The printer button's work: the toolkit's dialog on the kept printer data.
   void ChoosePrinter();
@@ -50,4 +61,6 @@ class CPrintDialogX : public wxDialog {
   int32_t m_scale = 100;
   bool m_setupOnly = false;
   wxPrintData m_printData;
+  int32_t m_pageCount = 1, m_shownPage = 1;
+  PageChoice m_pages;
 };

@@ -514,25 +514,37 @@ std::vector<std::wstring> CDlgProfileLayout::WebsAlreadyLaidOut() const {
   return names;
 }
 
-// With "Append Existing Layout" ticked, a web the layout already shows would come again after
-// the existing rows, on new pages: the user says whether to append it again, replace the rows
-// or leave the layout as it is. False for the last.
+// With "Append Existing Layout" ticked over a group that is laid out already, the new rows would
+// come after the existing ones, on new pages (a web the layout shows would come twice): the user
+// says whether to append, replace the rows or leave the layout as it is, replacing being what
+// Return answers (a second run of the same areas means a new layout far more often than a
+// second copy). False for the last.
 bool CDlgProfileLayout::ConfirmAppend(_DRAWLAYOUTOPTION& options) {
-  if (options.bAppend == 0) return true;
+  if (options.bAppend == 0 || m_page.GetLayoutSize() == 0) return true;
   const std::vector<std::wstring> webs = WebsAlreadyLaidOut();
-  if (webs.empty()) return true;
-  std::wstring names;
-  for (const std::wstring& name : webs) names += (names.empty() ? L"" : L", ") + name;
-  const std::wstring text = dw::InsertMessageArgs(
-      DialogText(L"このレイアウトには既にネットワーク「%1」が配置されています。既存の行の後に、新しいページとして"
-                 L"もう一度追加しますか?\n\nはい: もう一度追加する\nいいえ: 既存のレイアウトを置き換える\n"
-                 L"キャンセル: レイアウトをそのままにする",
-                 L"The layout already shows web \"%1\". Append it again after the existing rows, on new pages?\n\n"
-                 L"Yes: append it again\nNo: replace the existing layout\nCancel: leave the layout as it is"),
-      names.c_str(), nullptr);
+  std::wstring text;
+  if (!webs.empty()) {
+    std::wstring names;
+    for (const std::wstring& name : webs) names += (names.empty() ? L"" : L", ") + name;
+    text = dw::InsertMessageArgs(
+        DialogText(L"このレイアウトには既にネットワーク「%1」が配置されています。既存の行の後に、新しいページとして"
+                   L"もう一度追加しますか?\n\nはい: もう一度追加する\nいいえ: 既存のレイアウトを置き換える\n"
+                   L"キャンセル: レイアウトをそのままにする",
+                   L"The layout already shows web \"%1\". Append it again after the existing rows, on new pages?\n\n"
+                   L"Yes: append it again\nNo: replace the existing layout\nCancel: leave the layout as it is"),
+        names.c_str(), nullptr);
+  } else {
+    const std::wstring pages = dw::FormatW(L"%d", std::max(1, m_page.GetMaxPage(0)));
+    text = dw::InsertMessageArgs(
+        DialogText(L"このレイアウトには既に %1 ページあります。新しい行を既存の行の後に、新しいページとして追加しますか?"
+                   L"\n\nはい: 追加する\nいいえ: 既存のレイアウトを置き換える\nキャンセル: レイアウトをそのままにする",
+                   L"The layout already has %1 pages. Append the new rows after the existing ones, on new pages?\n\n"
+                   L"Yes: append them\nNo: replace the existing layout\nCancel: leave the layout as it is"),
+        pages.c_str(), nullptr);
+  }
   const dw::MsgResult answer = dw::GetUserInterface().MessageBox(text, GetTitle().ToStdWstring(),
                                                                  dw::MsgButtons::YesNoCancel, dw::MsgIcon::Question,
-                                                                 dw::MsgResult::Cancel);
+                                                                 dw::MsgResult::No);
   if (answer == dw::MsgResult::Cancel) return false;
   if (answer == dw::MsgResult::No) options.bAppend = 0;
   return true;

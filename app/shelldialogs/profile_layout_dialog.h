@@ -135,7 +135,8 @@ class CDlgProfileLayout : public CDlgParentGrid {
  private:
   // The names of the webs of the group's profile areas the page's rows already show.
   std::vector<std::wstring> WebsAlreadyLaidOut() const;
-  // Asks before a web the layout shows is appended again; false when the user leaves it.
+  // Asks before rows are appended to a group laid out already (replace is the answer offered);
+  // false when the user leaves the layout as it is.
   bool ConfirmAppend(_DRAWLAYOUTOPTION& options);
   // The start and end page from their boxes; false (with the range message) outside 0..1000.
   bool ReadPages();

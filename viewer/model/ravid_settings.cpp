@@ -146,9 +146,12 @@ bool ReadInstallPaths(const std::wstring& profileName, const fs::path& programFo
   }
   if (!found) {
     // A build tree or a copied installation: the support set beside the program stands in for
-    // the install and the user data folder (nothing is written into it).
+    // the install folder, and for the user data folder until the person has one of their own
+    // (the main program fills it at its first start; the formats dwlayouter edits and the main
+    // program draws with are there). Nothing is written into the install folder.
     folders.install = InstallFolderBesideProgram(programFolder);
-    folders.user = folders.install;
+    folders.user = folders.install.empty() ? std::wstring()
+                                           : CSupportFilePath::SuiteUserDataFolderOr(profileName, folders.install);
     if (folders.install.empty()) {
       folders = InstallFolders{};
       ShowInstallMessage(LoadRavidString(IDS_REGISTRY_KEY_MISSING) + L"\nHKLM\\" + keyPath);

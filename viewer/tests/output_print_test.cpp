@@ -22,6 +22,7 @@
 #include "viewer/model/plotter_choice.h"
 #include "viewer/model/print_size.h"
 #include "viewer/model/ravid_doc.h"
+#include "viewer/model/ravid_strings.h"
 #include "viewer/model/ravid_view_model.h"
 #include "viewer/model/ravid_strings.h"
 #include "viewer/tests/viewer_fixture.h"

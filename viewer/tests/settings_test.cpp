@@ -143,9 +143,24 @@ TEST_F(RavidInstall, AnInstallForAllUsersLeavesEachPersonTheirOwnUserDataFolder)
 
 TEST_F(RavidInstall, SupportSetBesideTheProgramStandsInForTheKey) {
   fs::create_directories(folder / "share" / "drainwright" / "support");
+  dw::test::ScopedEnv config("XDG_CONFIG_HOME", (folder / "config").c_str());
+  dw::test::ScopedEnv documents("XDG_DOCUMENTS_DIR", (folder / "docs").c_str());
   InstallFolders folders;
   ASSERT_TRUE(ReadInstallPaths(kProfile, folder / "bin", folders));
+  EXPECT_EQ(folders.install, dw::TextFromPath(folder / "share" / "drainwright"));
   EXPECT_EQ(folders.support, dw::TextFromPath(folder / "share" / "drainwright" / "support"));
+  // Once the main program has filled the person's own folder, its support set (the formats
+  // dwlayouter edits and the main program draws with) is the one, as in an installation.
+  const fs::path own = folder / "docs" / "KELDMARROW" / "DRAIN WRIGHT" / "19.0.0";
+  fs::create_directories(own / "support");
+  ASSERT_TRUE(ReadInstallPaths(kProfile, folder / "bin", folders));
+  EXPECT_EQ(folders.install, dw::TextFromPath(folder / "share" / "drainwright"));
+  EXPECT_EQ(folders.user, dw::TextFromPath(own));
+  EXPECT_EQ(folders.support, dw::TextFromPath(own / "support"));
+  RavidSettings settings;
+  ASSERT_TRUE(LoadSettings(kProfile, folders, dw::TextFromPath(folder / "docs"), settings));
+  EXPECT_EQ(settings.quickViewFile, dw::TextFromPath(own / "support" / "zudata_view.hxd"));
+  EXPECT_TRUE(ui.shownMessages.empty());
 }
 
 TEST_F(RavidInstall, MainProgramMustStandBesideThisOne) {

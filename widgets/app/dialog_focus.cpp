@@ -122,6 +122,23 @@ void GiveKeyboardBack(wxTopLevelWindow* owner, wxWindow* focus, bool activate) {
   }
 }
 
+void GiveKeyboardBackWhenClosed(wxTopLevelWindow* window, wxWindow* fallback) {
+  if (!window) return;
+  wxWindow* had = wxWindow::FindFocus();
+  if (had && wxGetTopLevelParent(had) == window) had = nullptr;
+  wxWeakRef<wxWindow> focus(had ? had : fallback);
+  wxWeakRef<wxTopLevelWindow> owner(focus ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(focus.get())) : nullptr);
+  if (!owner && wxTheApp) owner = dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow());
+  window->Bind(wxEVT_CLOSE_WINDOW, [owner, focus](wxCloseEvent& event) {
+    event.Skip();
+    // After the window's own close has run: it has given the other windows back their input.
+    if (wxTheApp)
+      wxTheApp->CallAfter([owner, focus] {
+        if (owner) GiveKeyboardBack(owner.get(), focus.get(), true);
+      });
+  });
+}
+
 void ReturnKeyboardAfterDialogs() {
   static CReturnKeyboardHook hook;
   static const bool registered = (hook.Register(), true);

@@ -17,6 +17,11 @@ void ReturnKeyboardAfterDialogs();
 // owner has it); with `activate`, the owner is made the active window first, at once.
 void GiveKeyboardBack(wxTopLevelWindow* owner, wxWindow* focus, bool activate);
 
+// When `window` (a modeless window that shuts out the program's other windows while it shows,
+// such as a print preview) closes, the keyboard goes back to the control that had it as this
+// was called (else `fallback`), in its top-level window, made the active one again.
+void GiveKeyboardBackWhenClosed(wxTopLevelWindow* window, wxWindow* fallback = nullptr);
+
 // Return (or the keypad's Enter) typed in a one-line edit of `dialog` that does not take Return
 // itself presses the dialog's default button, when it has an enabled one: true when it did (the
 // key is then used up); without a default, its OK button. A dialog's character hook calls it; the desktop's own entries would

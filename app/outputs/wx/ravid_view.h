@@ -29,6 +29,7 @@ class wxChoice;
 class wxSpinCtrl;
 class wxStaticText;
 class wxPrintData;
+class wxPrintDialogData;
 class wxStatusBar;
 class wxKeyEvent;
 class wxMouseEvent;
@@ -207,15 +208,22 @@ class CRavidView : public CHxBaseView,
   bool BuildPageForOutput(int32_t page);
   // The frame's title := the view's name (normal or confirmation view).
   void ShowViewName();
-  // The print dialog of every section view: seeded with the view's printing method and the
-  // printer data, it hands back the method, scale and printer chosen; false on Cancel. The
-  // program lends its own dialog (which also keeps the choice for the next view); without one
-  // the toolkit's print dialog asks and the view keeps its method.
-  using PrintChooser = std::function<bool(wxWindow* parent, PrintMethodChoice& method, wxPrintData& printer)>;
+  // The print dialog of every section view: seeded with the view's printing method and the job
+  // (its printer data; its pages 1 to the maximum page, the view's page as the from page), it
+  // hands back the method, scale, printer and the pages chosen (all pages, the selection for
+  // the view's page only, or from to); false on Cancel. The program lends its own dialog (which
+  // also keeps the choice for the next view); without one the toolkit's print dialog asks and
+  // the view keeps its method.
+  using PrintChooser = std::function<bool(wxWindow* parent, PrintMethodChoice& method, wxPrintDialogData& job)>;
   static void SetPrintChooser(PrintChooser chooser);
-  // The print dialog's part of Print: the chooser seeded with this view's method; on OK the view
-  // prints by the method chosen. False on Cancel or without a chooser.
-  bool ChoosePrintMethod(wxPrintData& printer);
+  // The print dialog's part of Print: the chooser seeded with this view's method and pages; on OK
+  // the view prints by the method chosen. False on Cancel or without a chooser.
+  bool ChoosePrintMethod(wxPrintDialogData& job);
+  // The pages a chosen job names, first to last, within the view's pages.
+  void ChosenPages(const wxPrintDialogData& job, int32_t& first, int32_t& last) const;
+  // The page run held for page changes ends: the next build reads the store afresh (an output
+  // job's first build, which must see every change made since the view's last build).
+  void DropHeldPageRun() { DropPageRun(); }
   // Print (57607) through the print dialog, and Print Preview (57609). With a print data naming
   // a file, Print writes it without a dialog.
   bool OnFilePrint(bool prompt = true, wxPrintData* data = nullptr);

@@ -6,6 +6,7 @@
 #include <wx/printdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
 #include "platform/text/codepage.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/printout_device.h"
 #include "plotlib/plotlib.h"
 #include "widgets/app/raw_printer_choice.h"
@@ -360,13 +362,26 @@ CRavidView::PrintChooser& LentPrintChooser() {
 
 void CRavidView::SetPrintChooser(PrintChooser chooser) { LentPrintChooser() = std::move(chooser); }
 
-bool CRavidView::ChoosePrintMethod(wxPrintData& printer) {
+bool CRavidView::ChoosePrintMethod(wxPrintDialogData& job) {
   const PrintChooser& chooser = LentPrintChooser();
   if (!chooser) return false;
   PrintMethodChoice method{m_printByScaling, m_printScale};
-  if (!chooser(RavidFrame(), method, printer)) return false;
+  if (!chooser(RavidFrame(), method, job)) return false;
   SetPrintMethod(method.byScaling, method.scale);
   return true;
+}
+
+void CRavidView::ChosenPages(const wxPrintDialogData& job, int32_t& first, int32_t& last) const {
+  first = 1;
+  last = m_pageCount;
+  if (job.GetSelection()) {
+    first = last = m_currentPage;
+  } else if (!job.GetAllPages()) {
+    first = job.GetFromPage();
+    last = std::max(job.GetToPage(), job.GetFromPage());
+  }
+  first = std::clamp<int32_t>(first, 1, std::max(1, m_pageCount));
+  last = std::clamp<int32_t>(last, first, std::max(1, m_pageCount));
 }
 
 wxPrintData CRavidView::FormatPaper(wxPrintData data) const {
@@ -385,17 +400,25 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
   dialogData.SetMaxPage(m_pageCount);
   dialogData.EnablePrintToFile(false);
   dialogData.EnableSelection(false);
-  // The program's print dialog chooses the printing method and the printer; the job then runs
-  // without the toolkit's dialog.
+  CRavidPrintout printout(*this);
+  // The program's print dialog chooses the printing method, the printer and the pages; the job
+  // then runs without the toolkit's dialog, over the pages chosen only.
   if (prompt && LentPrintChooser()) {
-    wxPrintData printerData = dialogData.GetPrintData();
-    if (!ChoosePrintMethod(printerData)) return false;
+    wxPrintDialogData job(dialogData);
+    job.SetAllPages(true);
+    job.SetSelection(false);
+    job.SetFromPage(m_currentPage);
+    job.SetToPage(m_currentPage);
+    if (!ChoosePrintMethod(job)) return false;
+    const wxPrintData printerData = job.GetPrintData();
     dialogData.SetPrintData(printerData);
+    int32_t first = 1, last = m_pageCount;
+    ChosenPages(job, first, last);
+    printout.PrintPages(first, last);
     prompt = false;
-    // "Print to File" in the desktop's dialog: every page into the PDF it named, on the paper of
+    // "Print to File" in the desktop's dialog: the pages into the PDF it named, on the paper of
     // the page's format, and the message pane says where (or that it could not).
     if (printerData.GetPrintMode() == wxPRINT_MODE_FILE && !printerData.GetFilename().empty()) {
-      CRavidPrintout printout(*this);
       const bool printed = PrintToPdf(printout, printerData.GetFilename().ToStdWstring());
       const std::wstring file = printerData.GetFilename().ToStdWstring();
       SayInMessagePane(dw::InsertMessageArgs(
@@ -405,7 +428,6 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     }
   }
   wxPrinter printer(&dialogData);
-  CRavidPrintout printout(*this);
   const bool printed = printer.Print(RavidFrame(), &printout, prompt);
   if (!data) lastChoice = printer.GetPrintDialogData();
   if (m_model) m_model->Render(true);
@@ -421,6 +443,10 @@ void CRavidView::OnFilePrintPreview() {
     return;
   }
   auto* frame = new wxPreviewFrame(preview, RavidFrame(), wxString(LoadOutputsString(IDS_PV_MENU_PRINT_PREVIEW).c_str()));
+  // The preview shuts out the program's other windows while it shows; when it closes, the
+  // keyboard goes back to the main window, to the control that had it (the view's drawing
+  // area), so that its keys (Ctrl+S) work again without a click.
+  dw::GiveKeyboardBackWhenClosed(frame, RavidFrame() ? RavidFrame()->GetCanvas() : nullptr);
   frame->Initialize();
   frame->Show();
 }

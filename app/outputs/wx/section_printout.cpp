@@ -18,21 +18,28 @@ CRavidPrintout::CRavidPrintout(CRavidView& view)
       m_view(view) {}
 
 void CRavidPrintout::PlotPages(int32_t first, int32_t last) {
+  PrintPages(first, last);
   m_plot = true;
+}
+
+void CRavidPrintout::PrintPages(int32_t first, int32_t last) {
+  m_ranged = true;
   m_first = std::max<int32_t>(1, first);
   m_last = std::min<int32_t>(last, m_view.GetPageCount());
 }
 
 bool CRavidPrintout::HasPage(int page) {
-  return page >= 1 && page <= m_view.GetPageCount() && (!m_plot || (page >= m_first && page <= m_last));
+  return page >= 1 && page <= m_view.GetPageCount() && (!m_ranged || (page >= m_first && page <= m_last));
 }
 
 void CRavidPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
   *minPage = *pageFrom = 1;
   *maxPage = *pageTo = m_view.GetPageCount();
-  if (m_plot) {
-    *pageFrom = m_first;
-    *pageTo = m_last;
+  // A range is the whole job: the toolkit's printer then prints it as "all pages" (a from-to
+  // narrower than the minimum and maximum would become a page range of its print settings).
+  if (m_ranged) {
+    *minPage = *pageFrom = m_first;
+    *maxPage = *pageTo = m_last;
   }
 }
 
@@ -54,15 +61,18 @@ void CRavidPrintout::OnBeginPrinting() {
                   : dw::outputs::PlanSectionPrint(Metrics(), m_view.IsPrintByScaling(), m_view.GetPrintScale(),
                                                   model ? model->GetVisibleRegion() : dw::outputs::CRect());
   if (CProfileDrawPage* page = m_view.GetDrawPage()) page->SetProgressDlgDisp(false);
+  // The job's pages are drawn from the store as it is now, not from answers a run of page
+  // changes kept.
+  m_view.DropHeldPageRun();
   m_begun = true;
 }
 
 bool CRavidPrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
-  if (m_view.GetDocumentPage() != page) {
-    ++m_builds;
-    if (!m_view.BuildPageForOutput(page)) return false;
-  }
+  // The page the view holds is built again too: it was drawn before whatever changed since, and
+  // a change that sent no notice (or one still queued) would print on it as it was.
+  ++m_builds;
+  if (!m_view.BuildPageForOutput(page)) return false;
   // The frame is named after the view while it prints.
   m_view.ShowViewName();
   dw::CPrintoutDevice printer(*this);

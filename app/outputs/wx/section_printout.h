@@ -1,7 +1,8 @@
 #pragma once
 // Printing the section view through the toolkit: Print (57607) and Print Preview (57609) run
-// this printout over the view's pages. A page other than the document's current one is built
-// for its turn; at the end the document's page is the view's again. The page's progress window
+// this printout over the view's pages. Every page is built for its turn from the project as it
+// stands (the page the view shows may predate a change that sent the view no notice); at the end
+// the document's page is the view's again. The page's progress window
 // stays hidden during the job.
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,9 @@ class CRavidPrintout : public wxPrintout {
   // A plot written into a file: the pages first to last (of the view's), each whole and at full
   // size, whatever the view's printing method.
   void PlotPages(int32_t first, int32_t last);
+  // A print of the pages first to last only (of the view's), by the view's printing method. The
+  // job knows no other page: the toolkit's printer counts and numbers the pages from first.
+  void PrintPages(int32_t first, int32_t last);
   bool HasPage(int page) override;
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
   void OnBeginPrinting() override;
@@ -34,5 +38,6 @@ class CRavidPrintout : public wxPrintout {
   int32_t m_builds = 0;
   bool m_begun = false;
   bool m_plot = false;
+  bool m_ranged = false;  // PlotPages or PrintPages: the job is m_first to m_last
   int32_t m_first = 0, m_last = 0;
 };

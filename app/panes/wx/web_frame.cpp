@@ -19,6 +19,7 @@
 #include "app/panes/route_tree_draw.h"
 #include "app/panes/web_frame_strings.h"
 #include "app/panes/wx/web_grid_commands.h"
+#include "widgets/app/dialog_focus.h"
 #include "widgets/app/printout_device.h"
 #include "widgets/app/toolkit_command_ids.h"
 #include "base/app/module.h"
@@ -712,6 +713,8 @@ wxPrintPreview* CWebView::PreviewTree(wxWindow* frameParent) {
     return nullptr;
   }
   auto* frame = new wxPreviewFrame(preview, frameParent, LoadWebFrameString(IDS_WF_PRINT_TITLE));
+  // Closed, it gives the keyboard back to the main window (its keys work again without a click).
+  dw::GiveKeyboardBackWhenClosed(frame, this);
   frame->Initialize();
   frame->Show();
   return preview;

@@ -25,6 +25,7 @@
 #include "widgets/tests/gui_harness.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -279,7 +280,8 @@ TEST_F(AutoLayoutWindows, ARowAddedForALaidOutWebIsRefusedAndNothingPilesUp) {
 
 // OK with "Append Existing Layout" as offered over a layout that already shows the web: the
 // user is asked, and each answer does what it says (Cancel lays nothing out and keeps the rows,
-// No replaces them, Yes appends); a layout without rows of the web asks nothing.
+// No replaces them, Yes appends), Return (the answer the box offers) replacing them; a layout
+// without rows asks nothing.
 TEST_F(AutoLayoutWindows, AppendingAWebTheLayoutShowsIsAskedFirst) {
   dw::CUserInterfaceScope scope(m_ui);
   CDlgProfileLayout layout(Store(), m_group, *m_doc, m_doc->Layouts().GetOutputPage(), CProfileLayoutDat(), L"", nullptr);
@@ -303,14 +305,18 @@ TEST_F(AutoLayoutWindows, AppendingAWebTheLayoutShowsIsAskedFirst) {
   TypeLayoutRowForAutoLayout(*layout.LayoutGrid());
   ASSERT_EQ(1, m_doc->Layouts().GetOutputPage().GetLayoutSize());
   struct Case {
-    dw::MsgResult answer;
-    std::vector<int> appends;  // the layouts run so far
+    std::optional<dw::MsgResult> answer;  // none: the box's own answer (Return)
+    std::vector<int> appends;             // the layouts run so far
   };
-  const Case cases[] = {{dw::MsgResult::Cancel, {1}}, {dw::MsgResult::No, {1, 0}}, {dw::MsgResult::Yes, {1, 0, 1}}};
+  const Case cases[] = {{dw::MsgResult::Cancel, {1}},
+                        {dw::MsgResult::No, {1, 0}},
+                        {dw::MsgResult::Yes, {1, 0, 1}},
+                        {std::nullopt, {1, 0, 1, 0}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.answer));
+    SCOPED_TRACE(c.answer ? static_cast<int>(*c.answer) : -1);
     m_ui.shownMessages.clear();
-    m_ui.messageAnswers = {c.answer};
+    m_ui.messageAnswers.clear();
+    if (c.answer) m_ui.messageAnswers = {*c.answer};
     run();
     ASSERT_EQ(1u, m_ui.shownMessages.size());
     EXPECT_EQ(L"The layout already shows web \"W1\". Append it again after the existing rows, on new pages?\n\n"

@@ -9,7 +9,10 @@
 //    checks; the continuing page 2 is shown (Ctrl+Right) and pictured in English and Japanese;
 //  - the designed shipped sample, the format editor's sample and the high pass project: every
 //    page written as DXF and held to the project the same way;
-//  - the two-web project: the status bar's web pane follows the page shown across the webs.
+//  - the two-web project: the status bar's web pane follows the page shown across the webs;
+//  - the quick check draws with the check format of the person's own folder (the one the main
+//    program filled at its first start, which the format editor edits and the main program
+//    draws with): a band title changed there is on the page Ravid writes.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -264,6 +267,50 @@ TEST(RavidContinuingPagesJourney, TheStatusBarsWebPaneFollowsThePageShownAcrossT
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   }
+}
+
+// DrainWright's first start fills the person's folder from the shipped support set; the check
+// format there gets a band title of its own ("Planned GL" becomes "Resurveyed GL", as a save of
+// the format editor leaves it). Ravid's quick check of the shipped sample, started over the same
+// user folder, draws with that format: its DXF page carries the new title and not the old one.
+TEST(RavidContinuingPagesJourney, TheQuickCheckDrawsWithTheCheckFormatOfThePersonsFolder) {
+  std::map<std::string, std::string> person;
+  fs::path own;
+  {
+    Journey first("DrainWright", {}, Journey::English, "first-start");
+    ASSERT_TRUE(first.WaitForMainWindow()) << first.WindowTitles() << "\n" << first.Stderr();
+    first.WaitForQuiet();
+    person = first.SameUserFolder();
+    own = dw::test::FindFileBelow(first.Home(), "zudata_view.hxd");
+    first.Signal(SIGTERM);
+    EXPECT_TRUE(first.WaitForExit(30s)) << first.WindowTitles();
+  }
+  ASSERT_FALSE(own.empty()) << "the first start filled no support folder of the person's";
+  ASSERT_NE(own.string().find("/KELDMARROW/DRAIN WRIGHT/"), std::string::npos) << own;
+  {
+    std::string format = dw::test::ReadWholeFile(own);
+    const std::string title = "\\nPlanned GL\"";
+    const std::size_t at = format.find(title);
+    ASSERT_NE(at, std::string::npos) << "no \"Planned GL\" band title in " << own;
+    format.replace(at, title.size(), "\\nResurveyed GL\"");
+    std::ofstream(own, std::ios::binary | std::ios::trunc) << format;
+  }
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-quick-own-format");
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/sample/sample.hxx", folder / "sample.hxx",
+                fs::copy_options::overwrite_existing);
+  Journey j("Ravid", {"/q", (folder / "sample.hxx").string()}, Journey::English, "quick-own-format", person,
+            Journey::AccessibilityBus);
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.WindowTitles() << "\n" << j.Stderr();
+  j.WaitForQuiet();
+  j.Screenshot("own-format");
+  ASSERT_NO_FATAL_FAILURE(dw::test::OutputEveryPageAsDxfByMouse(j, folder / "out"));
+  const std::vector<fs::path> pages = dw::test::WrittenPages(j, folder / "out", 1, 120s);
+  ASSERT_FALSE(pages.empty()) << "no DXF page written";
+  const std::string dxf = dw::test::ReadWholeFile(pages.front());
+  EXPECT_NE(dxf.find("Resurveyed GL"), std::string::npos) << "the person's band title is not on " << pages.front();
+  EXPECT_EQ(dxf.find("Planned GL"), std::string::npos) << "the shipped band title is on " << pages.front();
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
 }
 
 }  // namespace ravid_continuing_pages_journey_test

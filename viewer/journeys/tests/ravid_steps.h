@@ -18,13 +18,37 @@ namespace dw::test {
 // given. The dialog's fields and its OK are found by their labels on the accessibility bus (the
 // journey starts Ravid with Journey::AccessibilityBus; the labels are the English program's).
 // Fails the test, naming the step, when the dialog does not come or does not go.
+inline void FillOutputDialogWithEveryPage(Journey& j, const std::filesystem::path& folder, const std::string& picture);
+
 inline void OutputEveryPageAsDxf(Journey& j, const std::filesystem::path& folder, const std::string& picture = {}) {
-  using namespace std::chrono_literals;
   j.Focus(j.Largest());
   j.Keys("F10 Down Down Down Down Right");
   j.WaitForQuiet();
   if (!picture.empty()) j.Screenshot(picture + "-menu");
   j.Keys("Return");
+  FillOutputDialogWithEveryPage(j, folder, picture);
+}
+
+// The same by the mouse, the menus found by their labels on the accessibility bus (File >
+// Output > DXF...): for a window whose File menu has items off (the quick check's Save), which
+// the keys' count would step over.
+inline void OutputEveryPageAsDxfByMouse(Journey& j, const std::filesystem::path& folder) {
+  using namespace std::chrono_literals;
+  ASSERT_TRUE(j.ClickControl("menu", "File", "", 30s));
+  j.WaitForQuiet();
+  // The pointer over Output opens its submenu.
+  const ShownControl output = j.WaitForControl("menu", "Output", "", 30s);
+  ASSERT_TRUE(output) << "no File > Output; " << j.WindowTitles();
+  j.MoveTo(ShownWindow{}, output.x + output.width / 2, output.y + output.height / 2);
+  j.WaitForQuiet();
+  ASSERT_TRUE(j.ClickControl("menu item", "DXF...", "", 30s));
+  FillOutputDialogWithEveryPage(j, folder, {});
+}
+
+// The output-file dialog that File > Output > DXF opens, filled for every page into `folder`
+// under the base name "page", and its OK (see OutputEveryPageAsDxf).
+inline void FillOutputDialogWithEveryPage(Journey& j, const std::filesystem::path& folder, const std::string& picture) {
+  using namespace std::chrono_literals;
   ShownWindow output = j.WaitForWindow("Output File", 30s);
   ASSERT_TRUE(output) << "File > Output > DXF opened no output dialog; " << j.WindowTitles();
   j.WaitForQuiet();

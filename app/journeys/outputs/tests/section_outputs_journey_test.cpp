@@ -14,7 +14,8 @@
 // exchange files name themselves and carry the DXF's texts; the DXF pages replace links planted at
 // their names and change nothing where the links pointed. The normal view's Export > HPGL
 // writes every page as an HPGL file, which hp2xx draws with its lettering upright where the same
-// view printed at 100 % puts the words.
+// view printed at 100 % puts the words. Pages 2-3 chosen in the desktop's dialog (behind the
+// program's Printer...) print those two pages only, on the format's A3.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,7 @@
 #include "app/journeys/outputs/tests/section_text_comparer.h"
 #include "test_support/exchange_file_checker.h"
 #include "test_support/gui/view_print_comparer.h"
+#include "test_support/desktop_print_dialog.h"
 #include "test_support/own_print_scheduler.h"
 
 namespace section_outputs_journey_test {
@@ -317,6 +319,64 @@ for name in sys.argv[1:]:
       EXPECT_GT(glyphs.words, 50) << glyphs.text;
       EXPECT_GE(glyphs.upright * 10, glyphs.words * 9) << glyphs.text;
     }
+  }
+  {
+    // Pages 2-3 of the normal view's three: the program's dialog, its Printer... the desktop's
+    // dialog, where the page printer (the default queue) stands chosen and "Pages:" gets 2-3;
+    // Print there, OK in the program's dialog. The job holds those two pages, on the format's A3.
+    SCOPED_TRACE("pages 2-3 through the desktop's dialog");
+    main = j.Largest();
+    const int x = main.width * 3 / 5, y = main.height / 2;
+    j.Focus(main);
+    j.Click(main, x, y, 3);
+    ASSERT_TRUE(dw::test::outputs::PressMenuItem(j, "Print..."));
+    const ShownWindow print = j.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+    ASSERT_TRUE(print) << "no print dialog; " << j.WindowTitles();
+    ASSERT_TRUE(dw::test::outputs::Press(j, print.title, "Printer..."));
+    const ShownWindow desktop = dw::test::DesktopPrintDialog(j, {print, main});
+    ASSERT_TRUE(desktop) << "no print dialog of the desktop; " << j.WindowTitles();
+    j.WaitForQuiet();
+    const dw::test::ShownControl pages =
+        dw::test::outputs::ControlOf(j, desktop.title, "Pages:", "radio button");
+    ASSERT_TRUE(pages);
+    j.Click(pages);
+    const dw::test::ShownControl range = dw::test::outputs::ControlRightOf(j, desktop.title, pages);
+    ASSERT_TRUE(range);
+    j.Click(range);
+    j.Keys("ctrl+a");
+    j.Type("2-3");
+    j.WaitForQuiet();
+    j.Screenshot("desktop-pages-2-3");
+    // Print stays off until the dialog has the scheduler's printers.
+    ASSERT_TRUE(j.PressUntilGone(desktop, "alt+p")) << "the desktop's Print did not end its dialog";
+    j.WaitForQuiet();
+    j.Screenshot("print-after-printer");
+    // The program's dialog says what its OK prints.
+    EXPECT_TRUE(dw::test::outputs::ControlOf(j, print.title, "dwprinter \u2014 pages 2 to 3", "label", 20s));
+    ASSERT_TRUE(PressOk(j, j.Refresh(print)));
+    ASSERT_TRUE(OnlyTheMainWindow(j, 60s)) << j.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(6, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+    const std::vector<fs::path> all = cups.KeptDocuments();
+    ASSERT_EQ(all.size(), 6u) << cups.Ask("lpstat -W all -o");
+    const fs::path ranged = dw::test::PrintedPdf(all[5], work / "printed-pages-2-3.pdf");
+    ASSERT_FALSE(ranged.empty()) << dw::test::ReadWholeFile(all[5]).substr(0, 40);
+    const std::string rangedInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + ranged.string() + "' 2>&1");
+    EXPECT_NE(rangedInfo.find("Pages:           2"), std::string::npos) << rangedInfo;
+    for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
+      EXPECT_NE(rangedInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << rangedInfo;
+    // Its pages are the section's pages 2 and 3: each reads as that page of the three-page job
+    // printed by the same method before.
+    const fs::path every = work / "printed-normal.pdf";
+    for (const int page : {1, 2}) {
+      const auto text = [](const fs::path& pdf, int p) {
+        return Journey::Run("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" +
+                            pdf.string() + "' - 2>&1");
+      };
+      EXPECT_EQ(text(ranged, page), text(every, page + 1)) << "printed page " << page;
+      EXPECT_NE(text(ranged, page), text(every, 1)) << "printed page " << page << " is the section's page 1";
+    }
+    const std::string jobs = cups.Ask("lpstat -W completed -o");
+    EXPECT_NE(jobs.find("dwprinter-6 "), std::string::npos) << "the job is not the page printer's: " << jobs;
   }
   // The confirmation layout is a change of the project: the end of the session asks, No keeps
   // the file as it was.

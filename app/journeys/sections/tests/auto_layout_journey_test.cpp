@@ -168,6 +168,31 @@ void AutoLayoutAgainIsCancelledThenRefused(Journey& j, const ShownWindow& layout
   j.WaitForQuiet();
 }
 
+// Automatic layout once more over the laid-out group, its area as the dialog shows it and "Append
+// Existing Layout" as offered: OK asks first, naming the web the layout shows, and Return (the
+// answer the box offers) replaces the rows, so the group keeps one layout of the web.
+void AutoLayoutAgainAsksAndReturnReplaces(Journey& j, const ShownWindow& layout) {
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "Automatic layout"));
+  ShownWindow area = j.WaitForWindow("Auto layout", 30s);
+  ASSERT_TRUE(area) << "no auto-layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  area = j.Refresh(area);
+  const std::vector<ShownWindow> before = j.Windows();
+  ASSERT_TRUE(dw::test::outputs::Press(j, area.title, "OK"));
+  const ShownWindow box = j.WaitForNewWindow(before, 30s);
+  ASSERT_TRUE(box) << "a second layout over the laid-out group asked nothing; windows: " << j.WindowTitles();
+  j.Screenshot("auto-layout-again-asked");
+  const std::string text = j.MessageBoxText(box);
+  EXPECT_NE(text.find("The layout already shows web \"汚水\""), std::string::npos) << text;
+  EXPECT_NE(text.find("No: replace the existing layout"), std::string::npos) << text;
+  j.Focus(box);
+  j.Keys("Return");
+  ASSERT_TRUE(j.WaitUntilClosed(box));
+  ASSERT_TRUE(j.WaitUntilGone("Auto layout", 60s)) << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("auto-layout-again-replaced");
+}
+
 // The layout dialog's "Longitudinal section view": the rows saved, the view of the group opened;
 // then the end, the project saved by Yes to the question; the saved file's bytes.
 std::string ViewAndSave(Journey& j, const ShownWindow& layout, const fs::path& project) {
@@ -193,7 +218,9 @@ std::string ViewAndSave(Journey& j, const ShownWindow& layout, const fs::path& p
 // behind; once the format is set in the layout dialog's Setting, the next automatic layout (Add,
 // OK, "Append" as offered) makes each page once: the saved group holds as many rows as the
 // first try's, over one area. After the first try, a cancelled run and a run with the web
-// added again (refused) leave the rows and the area as they were.
+// added again (refused) leave the rows and the area as they were; a run of the same area asks
+// whether to append or replace, and Return replaces (the saved group holds the one layout, as
+// many rows as the older project's single layout).
 TEST(AutoLayoutJourney, TheShippedSampleLaysOutAtTheFirstTryAndAFailedLayoutLeavesNothingBehind) {
   const fs::path folder = fs::path(DW_TEST_OUT) / "auto-layout-sample";
   fs::remove_all(folder);
@@ -211,6 +238,7 @@ TEST(AutoLayoutJourney, TheShippedSampleLaysOutAtTheFirstTryAndAFailedLayoutLeav
     ASSERT_TRUE(layout);
     ASSERT_NO_FATAL_FAILURE(AutoLayoutOfTheFirstWeb(j, layout, "sample-laid-out"));
     ASSERT_NO_FATAL_FAILURE(AutoLayoutAgainIsCancelledThenRefused(j, layout));
+    ASSERT_NO_FATAL_FAILURE(AutoLayoutAgainAsksAndReturnReplaces(j, layout));
     const std::string saved = ViewAndSave(j, layout, project);
     firstTry = dw::test::LayoutGroupRows(saved, "OUTPROFILE");
     EXPECT_GT(firstTry, 0) << "the first automatic layout of the shipped sample made no rows";

@@ -555,7 +555,10 @@ TEST_F(AppCommandWindows, PrintSetupReachesTheSectionViewBeforeTheWebViewAndCanc
 TEST_F(AppCommandWindows, SectionPrintDialogOpensOnTheViewsMethodAndKeepsTheChoiceOnOk) {
   PrintMethodChoice kept{true, 100};
   PrintMethodChoice method{false, 30};
-  wxPrintData printer;
+  wxPrintDialogData printer;
+  printer.SetMaxPage(3);
+  printer.SetFromPage(2);
+  printer.SetAllPages(false);
   bool seededByView = false, setupOnly = true;
   wxString seededScale;
   auto answer = [&](int button) {
@@ -588,6 +591,11 @@ TEST_F(AppCommandWindows, SectionPrintDialogOpensOnTheViewsMethodAndKeepsTheChoi
   EXPECT_EQ(method.scale, 60);
   EXPECT_TRUE(kept.byScaling);
   EXPECT_EQ(kept.scale, 60);
+  // No printer was chosen, so no pages either: the job is every page.
+  EXPECT_TRUE(printer.GetAllPages());
+  EXPECT_FALSE(printer.GetSelection());
+  EXPECT_EQ(printer.GetFromPage(), 1);
+  EXPECT_EQ(printer.GetToPage(), 3);
 }
 
 TEST_F(AppCommandWindows, SectionViewsComeForwardAndANormalViewWithoutAFormatAsksFirst) {

@@ -45,6 +45,7 @@
 #include "platform/spool/spool.h"
 #include "plotlib/plotlib.h"
 #include "plotlib/tests/spool_fixture.h"
+#include "test_support/command_output.h"
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
@@ -580,7 +581,7 @@ TEST_F(SectionExportView, PrintAsksTheLentDialogSeededWithTheViewsMethodAndKeeps
   std::vector<PrintMethodChoice> seeds;
   PrintMethodChoice answer{true, 40};
   bool ok = false;
-  CRavidView::SetPrintChooser([&](wxWindow* parent, PrintMethodChoice& method, wxPrintData&) {
+  CRavidView::SetPrintChooser([&](wxWindow* parent, PrintMethodChoice& method, wxPrintDialogData&) {
     EXPECT_NE(parent, nullptr);
     seeds.push_back(method);
     if (ok) method = answer;
@@ -590,7 +591,7 @@ TEST_F(SectionExportView, PrintAsksTheLentDialogSeededWithTheViewsMethodAndKeeps
   EXPECT_FALSE(view->IsPrintByScaling());
   EXPECT_EQ(view->GetPrintScale(), 30);
   ok = true;
-  wxPrintData printer;
+  wxPrintDialogData printer;
   EXPECT_TRUE(view->ChoosePrintMethod(printer));
   EXPECT_TRUE(view->IsPrintByScaling());
   EXPECT_EQ(view->GetPrintScale(), 40);
@@ -635,6 +636,106 @@ TEST_F(SectionExportView, ThePrintoutWritesEveryPageIntoAPdfOfThePapersSize) {
     const std::string shown = dw::test::ReadWholeFile(words);
     EXPECT_NE(shown.find("PROFILE No.1"), std::string::npos) << "page " << p << ": " << shown;
     EXPECT_NE(shown.find("Designer: Tanaka"), std::string::npos) << "page " << p;
+  }
+}
+
+// The pages of a PDF the printout wrote, as pdfinfo counts them; -1 when it cannot read it.
+int PrintedPageCount(const fs::path& pdf) {
+  const std::string info = dw::test::CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+  const size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// The program's print dialog as the person answers it: "Print to File" into `pdf`, with the
+// pages of the desktop's dialog (every page, the current page, or from to). The seed it was
+// given is kept.
+struct PrintToFileAnswer {
+  bool allPages = true, shownPageOnly = false;
+  int from = 1, to = 1;
+  int seededMaxPage = 0, seededFromPage = 0;
+};
+void LendPrintToFile(const fs::path& pdf, PrintToFileAnswer& answer) {
+  CRavidView::SetPrintChooser([pdf, &answer](wxWindow*, PrintMethodChoice&, wxPrintDialogData& job) {
+    answer.seededMaxPage = job.GetMaxPage();
+    answer.seededFromPage = job.GetFromPage();
+    wxPrintData printer = job.GetPrintData();
+    printer.SetPrintMode(wxPRINT_MODE_FILE);
+    printer.SetFilename(pdf.string());
+    job.SetPrintData(printer);
+    job.SetAllPages(answer.allPages);
+    job.SetSelection(answer.shownPageOnly);
+    job.SetFromPage(answer.from);
+    job.SetToPage(answer.to);
+    return true;
+  });
+}
+
+// Print prints the pages the dialog handed back and no other, on the format's paper: every
+// page, a range, a range past the last page (cut at it), the page the view shows. The view and
+// the document stay on their page.
+TEST_F(SectionExportView, PrintPrintsThePagesTheDialogChoseOnTheFormatsPaper) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->GoToPage(2));
+  int32_t width = 0, height = 0;
+  ASSERT_TRUE(view->PageSource()->GetPaperSize(width, height));
+  char size[64];
+  std::snprintf(size, sizeof size, "Page size:       %.2f x %.2f pts", width * 72.0 / 254, height * 72.0 / 254);
+  struct Case {
+    const char* what;
+    PrintToFileAnswer answer;
+    int pages;
+  };
+  const Case cases[] = {
+      {"every page", {true, false, 1, 1}, 3},
+      {"pages 2 to 3", {false, false, 2, 3}, 2},
+      {"pages 3 to 9 of 3", {false, false, 3, 9}, 1},
+      {"the current page", {false, true, 1, 1}, 1},
+  };
+  int n = 0;
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path pdf = folder / ("printed" + std::to_string(++n) + ".pdf");
+    LendPrintToFile(pdf, c.answer);
+    const bool printed = view->OnFilePrint();
+    CRavidView::SetPrintChooser(nullptr);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(c.answer.seededMaxPage, 3) << "the dialog is offered the view's pages";
+    EXPECT_EQ(c.answer.seededFromPage, 2) << "and the page the view shows";
+    EXPECT_EQ(PrintedPageCount(pdf), c.pages);
+    const std::string info = dw::test::CommandOutput("pdfinfo '" + pdf.string() + "' 2>&1");
+    EXPECT_NE(info.find(size), std::string::npos) << size << "\n" << info;
+    EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 2);
+    EXPECT_EQ(view->GetCurrentPage(), 2);
+  }
+}
+
+// A print right after a change the view was told nothing of (the web's designer written into
+// its record): every page shows the new name, the page the view had drawn before the change
+// among them.
+TEST_F(SectionExportView, APrintAfterAChangeShowsTheNewTextOnEveryPage) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  // Paging holds the run of page builds that a change without notice would not end.
+  ASSERT_TRUE(view->GoToPage(2));
+  ASSERT_TRUE(view->GoToPage(1));
+  CWeb* web = doc->core.GetObjectManager()->GetWebObjectOriginal(doc->web);
+  ASSERT_NE(web, nullptr);
+  web->WriteSubAttribute(L"personname", L"Suzuki");
+  const fs::path pdf = folder / "after-change.pdf";
+  PrintToFileAnswer answer;
+  LendPrintToFile(pdf, answer);
+  const bool printed = view->OnFilePrint();
+  CRavidView::SetPrintChooser(nullptr);
+  ASSERT_TRUE(printed);
+  ASSERT_EQ(PrintedPageCount(pdf), 3);
+  for (int p = 1; p <= 3; ++p) {
+    const std::string shown = dw::test::CommandOutput("pdftotext -f " + std::to_string(p) + " -l " +
+                                                      std::to_string(p) + " '" + pdf.string() + "' - 2>&1");
+    EXPECT_NE(shown.find("Designer: Suzuki"), std::string::npos) << "page " << p << ": " << shown;
+    EXPECT_EQ(shown.find("Tanaka"), std::string::npos) << "page " << p;
   }
 }
 

@@ -259,8 +259,10 @@ CProjectExplorerPane::CProjectExplorerPane(wxWindow* parent, dw::shell::CHxSetti
   sizer->Add(m_mode, 0, wxEXPAND);
 
   m_toolBar = new wxToolBar(this, kToolBarId, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+  // The bar shows pictures only; each tool's label is its tip, which the desktop's overflow menu
+  // shows for the tools a narrow pane has no room for.
   const auto tool = [this](int32_t command, const wxArtID& art, const std::wstring& tip, wxItemKind kind = wxITEM_NORMAL) {
-    m_toolBar->AddTool(ToolkitCommandId(command), wxString(), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(16, 16)),
+    m_toolBar->AddTool(ToolkitCommandId(command), dw::ToWx(tip), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(16, 16)),
                        dw::ToWx(tip), kind);
   };
   tool(ID_EXPLORER_OPEN, wxART_GO_FORWARD, LoadPaneString(IDS_TIP_OPEN_VIEW));

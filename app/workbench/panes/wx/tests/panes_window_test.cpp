@@ -354,6 +354,14 @@ TEST_F(PanesWindow, ToolbarTipsSpeakTheLanguageOfThePane) {
     ASSERT_NE(nullptr, tools);
     EXPECT_EQ(tools->GetToolByPos(0)->GetShortHelp(),
               language == dw::Language::Japanese ? wxString(L"ビューを開く") : wxString(L"Open View"));
+    // Every tool is named in the bar's overflow menu, where a narrow pane puts the tools it has
+    // no room for (Find among them beside a long project name).
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i) {
+      const wxToolBarToolBase* each = tools->GetToolByPos(static_cast<int>(i));
+      if (each->IsSeparator()) continue;
+      EXPECT_FALSE(each->GetLabel().empty()) << i;
+      EXPECT_EQ(each->GetLabel(), each->GetShortHelp()) << i;
+    }
     pane->Destroy();
   }
 }

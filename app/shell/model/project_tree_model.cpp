@@ -169,6 +169,17 @@ bool CProjectTreeController::CanEditLabel(IFrameDocument* document) const {
 bool CProjectTreeController::OnEndLabelEdit(IFrameDocument* document, const std::wstring& text) {
   if (!CanEditLabel(document)) return false;
   const TreeItemRef current = m_tree.Current();
+  // A web and the project need a name: an emptied label gives the old one back, and the
+  // message pane says so.
+  if (text.empty()) {
+    const ProjectTreeWeb* web = current.IsWeb() ? m_tree.FindWeb(current.webId) : nullptr;
+    const std::wstring kept = current.IsWeb() ? (web != nullptr ? web->text : std::wstring()) : m_tree.RootText();
+    dw::GetMessageOutput().Beep();
+    CShellMessage line(WM_OUTPUT_TEXT);
+    line.text = FormatFrameString(LoadFrameString(current.IsWeb() ? IDS_WEB_NAME_EMPTY : IDS_PROJECT_NAME_EMPTY), {kept});
+    SendToMainFrame(line);
+    return false;
+  }
   if (current.IsWeb()) {
     if (!document->RenameWeb(static_cast<int32_t>(current.webId), text)) return false;
     m_tree.SetWebText(current.webId, text);

@@ -83,6 +83,7 @@ B 33013 Clone
 B 32777 Delete
 P Input-Output
 B 32778 Data Import
+B 32779 Export Data
 B 32781 Import Conversion File
 B 32782 Export Conversion File
 B 32867 Output Data List
@@ -96,6 +97,10 @@ B 57609 Print Preview
 B 57606 Print Setup
 P System
 B 33220 Option
+B 32774 Open/Save Settings
+B 32869 Grid Settings
+B 32837 Grid Display Items
+B 32831 File Manager
 B 32992 Auto string macro settings
 P Help
 B 57666 Help
@@ -534,6 +539,7 @@ constexpr const wchar_t* kJapanese[][2] = {
     {L"Delete", L"削除"},
     {L"Input-Output", L"入出力"},
     {L"Data Import", L"データ取込"},
+    {L"Export Data", L"データ書出"},
     {L"Import Conversion File", L"変換ファイル取込"},
     {L"Export Conversion File", L"変換ファイル出力"},
     {L"Output Data List", L"データリスト出力"},
@@ -546,6 +552,10 @@ constexpr const wchar_t* kJapanese[][2] = {
     {L"Print Setup", L"プリンタの設定"},
     {L"System", L"システム"},
     {L"Option", L"オプション"},
+    {L"Open/Save Settings", L"ファイル読込/保存設定"},
+    {L"Grid Settings", L"グリッド動作設定"},
+    {L"Grid Display Items", L"グリッド表示項目"},
+    {L"File Manager", L"ファイル管理"},
     {L"Auto string macro settings", L"自動文字列マクロの設定"},
     {L"About", L"バージョン情報"},
     {L"KELDMARROW Web Site", L"KELDMARROW Webサイト"},

@@ -303,7 +303,7 @@ TEST_F(OptionDialogs, DisplayItemsNameViewsAndHeadingsInTheLanguageShown) {
         auto* box = static_cast<wxListBox*>(d->FindWindow(list));
         for (unsigned i = 0; i < box->GetCount(); ++i) shown.push_back(box->GetString(i).ToStdWstring());
       }
-      ClickId(d, wxID_CANCEL);
+      dw::test::ClickId(d, wxID_CANCEL);
     });
     EXPECT_EQ(2u, views.size());
     EXPECT_NE(views.end(), std::find(views.begin(), views.end(), std::wstring(L"Route View")));

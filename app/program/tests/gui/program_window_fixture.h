@@ -16,6 +16,7 @@
 #include "test_support/config_home.h"
 #include "test_support/language_scope.h"
 #include "test_support/scoped_env.h"
+#include "test_support/scratch_folder.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/tests/gui_harness.h"
 

@@ -6,6 +6,7 @@
 #include "app/program/hx_document.h"
 #include "app/shell/model/change_notify.h"
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -33,6 +34,7 @@
 #include "app/workbench/views/hx_base_child_frame.h"
 #include "app/workbench/views/hx_base_view.h"
 #include "base/files/path_text.h"
+#include "base/text/format.h"
 #include "keeper/files/project_lock.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/app_core.h"
@@ -370,11 +372,19 @@ void CHxDocument::CFrameDocument::SetProjectName(const std::wstring& name) {
 }
 
 // The copy lands whole or not at all; the new web joins the tree (selected, so current) and the
-// explorer through the core's web-added message.
+// explorer through the core's web-added message, at their end, and so it is the last web of the
+// project's order too (the record copied carries its source's place).
 void CHxDocument::CFrameDocument::CopyWeb(int32_t webId) {
   CObjectManager& store = GetStore();
   store.BeginTransaction();
-  if (m_owner.Core().Network().CopyWeb(webId) != 0) {
+  if (const int32_t copy = m_owner.Core().Network().CopyWeb(webId); copy != 0) {
+    long long last = 0;
+    dw::IdList webs;
+    store.GetWebIdList(webs);
+    for (const int32_t id : webs)
+      if (const CWeb* web = store.GetWebObjectOriginal(id); web != nullptr && id != copy)
+        last = std::max(last, dw::WcstollC(web->GetSubAttribute(L"order").c_str(), nullptr, 10));
+    if (CWeb* web = store.GetWebObjectOriginal(copy)) web->WriteSubAttribute(L"order", std::to_wstring(last + 1));
     store.CommitTransaction();
     return;
   }

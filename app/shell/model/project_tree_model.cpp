@@ -62,7 +62,10 @@ void CProjectTreeModel::SetProjectRootItem(const std::wstring& name, uint32_t pr
     m_hasRoot = true;
     m_rootText = name;
     m_rootId = projectId;
+    // Selected as a click selects it: the root is the current item too (its name may be edited
+    // at once, in a project without webs as in any).
     m_selected = TreeItemRef::Root();
+    m_current = TreeItemRef::Root();
   }
   ++m_revision;
 }

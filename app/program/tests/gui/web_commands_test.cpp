@@ -224,7 +224,12 @@ TEST_F(WebCommands, CopyRenameAndDeleteChangeTheProjectAsTheTreeShowsIt) {
   // current web and the title's) and in the explorer, with the source's route.
   ASSERT_TRUE(Choose(L"South"));
   Command(kCopy);
+  // From the project view's keys: the view keeps them for the next one.
+  m_frame->GetProjectTree()->SetFocus();
+  dw::test::Pump(50);
+  ASSERT_EQ(wxWindow::FindFocus(), m_frame->GetProjectTree());
   Command(kPaste);
+  EXPECT_EQ(wxWindow::FindFocus(), m_frame->GetProjectTree()) << "the paste took the keys from the project view";
   EXPECT_TRUE(doc->IsModified());
   const int32_t copy = doc->Core().GetCurWebId();
   EXPECT_NE(copy, south);

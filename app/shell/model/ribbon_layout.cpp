@@ -83,10 +83,10 @@ B 33013 Clone
 B 32777 Delete
 P Input-Output
 B 32778 Data Import
-B 32779 Export Data
 B 32781 Import Conversion File
 B 32782 Export Conversion File
 B 32867 Output Data List
+B 32779 Export Data
 P Runoff analysis
 B 33008 Export to Analysis Software
 B 33010 Water Elevation Profile
@@ -96,11 +96,11 @@ B 57607 Print
 B 57609 Print Preview
 B 57606 Print Setup
 P System
-B 33220 Option
-B 32774 Open/Save Settings
-B 32869 Grid Settings
-B 32837 Grid Display Items
-B 32831 File Manager
+M 33220 Option
+- 32774 Open/Save Settings
+- 32869 Grid Settings
+- 32837 Grid Display Items
+- 32831 File Manager
 B 32992 Auto string macro settings
 P Help
 B 57666 Help

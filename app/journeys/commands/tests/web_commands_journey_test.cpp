@@ -5,7 +5,7 @@
 // Project > Delete asks again and Yes deletes it, as the context menu's Delete does for another;
 // File > Save writes what the tree shows, the webs numbered 1, 2 in order.
 // Then System > Export Data writes one web to a ".hxw" file, and System > Data Import brings it
-// into another project with its routes.
+// into another project with its routes; System > Option holds the single settings dialogs.
 #include "app/journeys/outputs/tests/dialog_steps.h"
 #include "app/journeys/tests/pane_steps.h"
 #include "test_support/journey.h"
@@ -299,6 +299,38 @@ TEST(WebCommandsJourney, ExportDataWritesOneWebThatDataImportBringsIntoAnotherPr
   ASSERT_TRUE(ChooseFromMenuBar(j, "File", "Exit"));
   ASSERT_TRUE(j.WaitForExit(30s)) << j.WindowTitles();
   EXPECT_TRUE(j.ExitedNormally()) << "status " << j.Status() << "\n" << j.Stderr();
+}
+
+// The single settings dialogs under System > Option: File Read/Save Settings and Grid Behavior
+// Settings each open from their item and close with Cancel.
+TEST(WebCommandsJourney, TheSingleSettingsDialogsOpenFromTheSystemMenu) {
+  const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/settings_files");
+  const fs::path project = WriteProject(folder / "harbour.hxx", L"Harbour", {{L"North", {L"1"}}});
+  TreeRun run(project, "settings");
+  Journey& j = run.J();
+  ASSERT_TRUE(run.Main()) << j.WindowTitles() << "\n" << j.Stderr();
+  j.WaitForQuiet();
+  const struct {
+    const char* item;
+    const char* title;
+  } dialogs[] = {{"Open/Save Settings", "File Read/Save Settings"}, {"Grid Settings", "Grid Behavior Settings"}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.item);
+    ASSERT_TRUE(dw::test::outputs::Press(j, "", "System", "menu"));
+    // Option is a submenu (Preferences first): chosen, the arrow key opens it.
+    ASSERT_TRUE(dw::test::outputs::Press(j, "", "Option", "menu"));
+    j.Keys("Right");
+    j.WaitForQuiet();
+    ASSERT_TRUE(PressMenuItem(j, d.item));
+    const ShownWindow dialog = j.WaitForWindow(d.title, 20s);
+    ASSERT_TRUE(dialog) << "no dialog; windows: " << j.WindowTitles();
+    j.WaitForQuiet();
+    ASSERT_TRUE(j.ClickControl("push button", "Cancel", dialog.title, 30s));
+    EXPECT_TRUE(j.WaitUntilClosed(dialog)) << j.WindowTitles();
+    j.WaitForQuiet();
+  }
+  j.Signal(SIGTERM);
+  EXPECT_TRUE(j.WaitForExit(30s));
 }
 
 }  // namespace web_commands_journey_test

@@ -4,7 +4,8 @@
 // then a run over a project of three webs: the copy takes a name no web has and joins the tree,
 // the explorer and the file; a rename reaches the record, the title and the explorer, and a taken
 // or empty name is refused with the reason in the message pane; a delete asks for a web with
-// routes, goes only on Yes, and numbers the webs left 1, 2, ... in their former order.
+// routes, goes only on Yes, and numbers the webs left 1, 2, ... in their former order. And a
+// crossing without a text of its own is named by its facility's type.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,9 +22,11 @@
 #include "app/program/hx_doc_manager.h"
 #include "app/program/hx_document.h"
 #include "app/program/tests/gui/program_window_fixture.h"
+#include "app/shell/model/change_notify.h"
 #include "app/workbench/frame/frame_panes.h"
 #include "app/workbench/panes/wx/explorer_pane.h"
 #include "base/files/path_text.h"
+#include "entities/network/hx_points.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
@@ -319,6 +322,37 @@ TEST_F(WebCommands, CopyRenameAndDeleteChangeTheProjectAsTheTreeShowsIt) {
   for (const int32_t id : savedWebs) names.push_back(saved.GetWebObjectOriginal(id)->GetSubAttribute(L"webname"));
   EXPECT_EQ(names, TreeWebs());
   EXPECT_EQ(saved.GetProjectObjectOriginal()->GetSubAttribute(L"prjname"), L"Harbour East");
+}
+
+// A crossing whose own text is empty is named by its facility's type wherever the main window
+// names it (the explorer, its messages): the document finds the facility of the crossing.
+TEST_F(WebCommands, ACrossingIsNamedByItsFacilitysType) {
+  const fs::path file = m_folder / "crossing.hxx";
+  {
+    CObjectManager store;
+    dw::doc::test::BuildTwoWebProject(store, 16, 11);
+    for (const int32_t web : {102, 107}) ASSERT_TRUE(store.DeleteWebObject(web));
+    dw::doc::test::CNetworkBuilder net(store);
+    const int32_t route = net.Route(net.Web(L"North"), L"1", {10});
+    CIntPos* crossing = net.Crossing(route, {{L"ipspannum", L"1"}, {L"ipindist", L"4.000"}});
+    store.GetIntersObjectOriginal(static_cast<int32_t>(crossing->GetObj2Id()))->WriteSubAttribute(L"ittype", L"2");
+    std::wstring error;
+    ASSERT_TRUE(SavePipeDataFile(store, dw::TextFromPath(file), 16, error)) << U8(error);
+  }
+  CHxDocument* doc = Open(file);
+  ASSERT_NE(doc, nullptr);
+  const CPipeObject* crossing = nullptr;
+  for (const auto& record : doc->Core().GetObjectManager()->GetContainer(objectdata::INTPOS)->GetObjectList())
+    crossing = record.get();
+  ASSERT_NE(crossing, nullptr);
+  dw::shell::IFrameDocument* document = dw::shell::GetCurrentFrameDocument();
+  ASSERT_TRUE(document->HasOperation(dw::shell::DocOperation::ResolveIntPosSpan));
+  const CPipeObject* facility = document->ResolveIntPosSpan(*crossing);
+  ASSERT_NE(facility, nullptr);
+  EXPECT_EQ(facility->GetSubAttribute(L"ittype"), L"2");
+  const std::wstring type = CHxInters::GetIttypeString(2);
+  ASSERT_FALSE(type.empty());
+  EXPECT_EQ(dw::shell::ChangeDisplayText(*dw::shell::FindChangeKind(dw::shell::NOTIFY_INTPOS), crossing, document), type);
 }
 
 }  // namespace web_commands_test

@@ -230,9 +230,11 @@ std::set<int32_t> ApplicationCommandIds() {
 }
 
 std::set<int32_t> MainWindowApplicationCommands() {
-  // The project document's: New Project, New Web, Open, Save, Save As, Close Project, the two
-  // range-data and the two layout commands; then End Point Manhole and the data-entry views.
-  std::set<int32_t> ids = {32832, 32776, 32833, 32834, 32835, 32964, 32999, 33000, 32851, 32995, kEndPointManholeCommand};
+  // The project document's: New Project, New Web, Delete Web, Open, Save, Save As, Close
+  // Project, the two range-data and the two layout commands; then End Point Manhole and the
+  // data-entry views.
+  std::set<int32_t> ids = {32832, 32776, 32777, 32833, 32834, 32835, 32964,
+                           32999, 33000, 32851, 32995, kEndPointManholeCommand};
   for (int32_t id = dw::kFirstDataEntryCommand; id <= dw::kLastDataEntryCommand; ++id) ids.insert(id);
   ids.merge(ApplicationCommandIds());
   ids.merge(ConversionCommandIds());

@@ -6,6 +6,7 @@
 #include "app/program/hx_document.h"
 #include "app/shell/model/change_notify.h"
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -22,6 +23,7 @@
 #include "app/workbench/frame/frame_panes.h"
 #include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/frame_rules.h"
+#include "app/shell/model/frame_strings.h"
 #include "app/workbench/frame/shell_events.h"
 #include "app/program/hx_doc_manager.h"
 #include "app/shell/model/document_port.h"
@@ -32,6 +34,7 @@
 #include "app/workbench/views/hx_base_child_frame.h"
 #include "app/workbench/views/hx_base_view.h"
 #include "base/files/path_text.h"
+#include "base/text/format.h"
 #include "keeper/files/project_lock.h"
 #include "keeper/store/object_manager.h"
 #include "widgets/app/app_core.h"
@@ -75,6 +78,7 @@ std::wstring g_versionText;
 constexpr int32_t kCommandNewProject = 32832;
 constexpr int32_t kCommandNewWeb = 32776;
 constexpr int32_t kCommandWebFrame = 32794;
+constexpr int32_t kCommandDeleteWeb = 32777;
 const CHxProject* g_projectTemplate = nullptr;
 dw::shell::CObDefaultProject* g_projectDefaults = nullptr;
 struct PendingNewProject {
@@ -182,14 +186,13 @@ class CHxDocument::CWindow : public dw::doc::IDocWindow {
 };
 
 // The document as the main frame sees it. The core shows its own auto-save notice, so the
-// frame's copy of the state stays 0.
+// frame's copy of the state stays 0. Every operation the frame asks for is the core's: the web
+// rename refuses a name another web has (string 2482 in the message pane), the copy takes a
+// name no web has, and the tree's delete asks its question from the web's route count.
 class CHxDocument::CFrameDocument : public dw::shell::IFrameDocument {
  public:
   explicit CFrameDocument(CHxDocument& owner) : m_owner(owner) {}
-  bool HasOperation(dw::shell::DocOperation operation) const override {
-    return operation == dw::shell::DocOperation::SetCurrentWeb || operation == dw::shell::DocOperation::SetCurrentRoute ||
-           operation == dw::shell::DocOperation::AutoSave;
-  }
+  bool HasOperation(dw::shell::DocOperation) const override { return true; }
   CObjectManager& GetStore() override { return *m_owner.Core().GetObjectManager(); }
   std::wstring GetPathName() const override { return dw::FromWx(m_owner.GetFilename()); }
   int32_t GetCurrentWebId() const override { return m_owner.Core().GetCurWebId(); }
@@ -201,13 +204,13 @@ class CHxDocument::CFrameDocument : public dw::shell::IFrameDocument {
   void SetModifiedFlag(bool modified) override { m_owner.Core().SetModifiedFlag(modified); }
   void SetCurrentWeb(int32_t webId, const void*, bool) override { m_owner.Core().SetCurWebId(webId); }
   void SetCurrentRoute(int32_t routeId, const void*, bool) override { m_currentRoute = routeId; }
-  bool RenameWeb(int32_t, const std::wstring&) override { return false; }
-  void SetProjectName(const std::wstring&) override {}
-  int32_t GetRouteCount(int32_t) override { return 0; }
-  void CopyWeb(int32_t) override {}
+  bool RenameWeb(int32_t webId, const std::wstring& name) override;
+  void SetProjectName(const std::wstring& name) override;
+  int32_t GetRouteCount(int32_t webId) override { return m_owner.Core().Network().GetRouteCount(webId); }
+  void CopyWeb(int32_t webId) override;
   // Only a web's deletion is announced this way (the project tree's Delete Web).
   void NotifyObjectFrames(int32_t webId, uint32_t code) override;
-  const CPipeObject* ResolveIntPosSpan(const CPipeObject&) override { return nullptr; }
+  const CPipeObject* ResolveIntPosSpan(const CPipeObject& crossing) override;
   // Each auto-save also looks at the project's lock, as a save does.
   void AutoSave(const std::wstring& fileName) override {
     m_owner.Core().Files().AutoSave(fileName);
@@ -347,6 +350,60 @@ class CHxDocument::CFrames : public dw::doc::IWebFrames {
 
 void CHxDocument::CFrameDocument::NotifyObjectFrames(int32_t webId, uint32_t code) {
   if (code == dw::doc::kHintDeleting && m_owner.m_frames) m_owner.m_frames->WebDeleted(webId);
+}
+
+// The tree keeps the new label itself while its edit ends, so the main frame is not sent the
+// name then; the project explorer hears of it once the edit is over.
+bool CHxDocument::CFrameDocument::RenameWeb(int32_t webId, const std::wstring& name) {
+  if (m_owner.Core().Network().RenameWeb(webId, name, false, true) == 0) return false;
+  dw::shell::CShellMessage renamed(dw::shell::WM_WEB_TEXT);
+  renamed.objectId = static_cast<uint32_t>(webId);
+  renamed.text = name;
+  dw::shell::PostToMainFrame(renamed);
+  return true;
+}
+
+void CHxDocument::CFrameDocument::SetProjectName(const std::wstring& name) {
+  m_owner.Core().Network().SetProjectName(name, false);
+  dw::shell::CShellMessage renamed(dw::shell::WM_PROJECT_TEXT);
+  renamed.objectId = static_cast<uint32_t>(m_owner.Core().GetProjectId());
+  renamed.text = name;
+  dw::shell::PostToMainFrame(renamed);
+}
+
+// The copy lands whole or not at all; the new web joins the tree (selected, so current) and the
+// explorer through the core's web-added message, at their end, and so it is the last web of the
+// project's order too (the record copied carries its source's place).
+void CHxDocument::CFrameDocument::CopyWeb(int32_t webId) {
+  CObjectManager& store = GetStore();
+  store.BeginTransaction();
+  if (const int32_t copy = m_owner.Core().Network().CopyWeb(webId); copy != 0) {
+    long long last = 0;
+    dw::IdList webs;
+    store.GetWebIdList(webs);
+    for (const int32_t id : webs)
+      if (const CWeb* web = store.GetWebObjectOriginal(id); web != nullptr && id != copy)
+        last = std::max(last, dw::WcstollC(web->GetSubAttribute(L"order").c_str(), nullptr, 10));
+    if (CWeb* web = store.GetWebObjectOriginal(copy)) web->WriteSubAttribute(L"order", std::to_wstring(last + 1));
+    store.CommitTransaction();
+    return;
+  }
+  store.AbortTransaction();
+  const CWeb* web = store.GetWebObjectOriginal(webId);
+  m_owner.m_window->AppendMessageLine(
+      dw::shell::FormatFrameString(dw::shell::LoadFrameString(dw::shell::IDS_WEB_NOT_COPIED),
+                                   {web != nullptr ? web->GetSubAttribute(L"webname") : std::wstring()}),
+      true);
+}
+
+// A crossing's facility is the one of its two objects that is no route (the crossing itself
+// is only read).
+const CPipeObject* CHxDocument::CFrameDocument::ResolveIntPosSpan(const CPipeObject& crossing) {
+  const auto* point = dynamic_cast<const CIntPos*>(&crossing);
+  if (point == nullptr) return nullptr;
+  int32_t facility = 0;
+  m_owner.Core().Network().ResolveIntPosSpan(const_cast<CIntPos*>(point), nullptr, &facility, nullptr);
+  return facility != 0 ? GetStore().GetIntersObjectOriginal(facility) : nullptr;
 }
 
 // What new project, new web and the save of a never-saved project take from the program: the
@@ -751,11 +808,12 @@ dw::doc::WebSummary CurrentWebSummary() {
 
 }  // namespace
 
-bool WebWithSpansSelected() {
+bool WebSelected() {
   CMainFrame* frame = GetMainFrame();
-  if (!frame || !frame->GetTreeModel().Selected().IsWeb()) return false;
-  return CurrentWebSummary().hasSpans;
+  return frame != nullptr && frame->GetTreeModel().Selected().IsWeb();
 }
+
+bool WebWithSpansSelected() { return WebSelected() && CurrentWebSummary().hasSpans; }
 
 namespace {
 
@@ -804,6 +862,18 @@ void BindDocumentCommands(wxEvtHandler& application) {
       wxEVT_UPDATE_UI,
       [](wxUpdateUIEvent& event) { event.Enable(DocumentProgramSettings().m_bMasterMode && ProjectIsOpen()); },
       ToolkitCommandId(kCommandNewWeb));
+  // Delete Web: the main window deletes the web selected in its tree (asking first when the web
+  // has routes), as the tree's own Delete does.
+  application.Bind(
+      wxEVT_MENU,
+      [](wxCommandEvent&) {
+        if (CMainFrame* frame = GetMainFrame(); frame && ProjectIsOpen()) frame->DeleteCurrentWeb();
+      },
+      ToolkitCommandId(kCommandDeleteWeb));
+  application.Bind(
+      wxEVT_UPDATE_UI,
+      [](wxUpdateUIEvent& event) { event.Enable(DocumentProgramSettings().m_bMasterMode && ProjectIsOpen() && WebSelected()); },
+      ToolkitCommandId(kCommandDeleteWeb));
   application.Bind(wxEVT_MENU, [](wxCommandEvent&) { OnFileOpen(); }, ToolkitCommandId(kCommandOpen));
   application.Bind(
       wxEVT_MENU, [](wxCommandEvent&) { if (CHxDocument* doc = GetProjectDocument()) doc->Save(); },

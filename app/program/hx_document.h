@@ -130,6 +130,8 @@ void SetNewProjectSources(const CHxProject* projectTemplate, dw::shell::CObDefau
 // The open project document, or null.
 CHxDocument* GetProjectDocument();
 
+// A web (not the project) is selected in the main window's tree.
+bool WebSelected();
 // A web is selected in the main window's tree and the project's current web has a span.
 bool WebWithSpansSelected();
 
@@ -146,8 +148,8 @@ void SetLayoutWindows(dw::doc::ILayoutPorts* windows);
 dw::doc::ILayoutPorts* GetLayoutWindows();
 
 // Binds the commands the document answers for now (Open 32833, Save 32834, Save As 32835,
-// Close Project 32964, Range Data 32999, Auto-setting Range Data 33000) and their update rules
-// on the application.
+// Close Project 32964, Delete Web 32777, Range Data 32999, Auto-setting Range Data 33000) and
+// their update rules on the application.
 void BindDocumentCommands(wxEvtHandler& application);
 
 // Closes the project document (asking to save it) when the main window is asked to close; a

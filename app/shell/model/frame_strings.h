@@ -47,6 +47,11 @@ enum : uint32_t {
   IDS_TITLE_READ_ONLY = 9312,
   // Our own: the message pane's context menu command that copies the chosen line.
   IDS_MESSAGE_COPY = 9313,
+  // Our own: a web or the project renamed in the tree to nothing keeps its name (%1).
+  IDS_WEB_NAME_EMPTY = 9314,
+  IDS_PROJECT_NAME_EMPTY = 9315,
+  // Our own: the store refused to copy a web (%1 its name); nothing was changed.
+  IDS_WEB_NOT_COPIED = 9316,
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,
   IDS_WINDOW_MANAGER = 33025,

@@ -62,7 +62,10 @@ void CProjectTreeModel::SetProjectRootItem(const std::wstring& name, uint32_t pr
     m_hasRoot = true;
     m_rootText = name;
     m_rootId = projectId;
+    // Selected as a click selects it: the root is the current item too (its name may be edited
+    // at once, in a project without webs as in any).
     m_selected = TreeItemRef::Root();
+    m_current = TreeItemRef::Root();
   }
   ++m_revision;
 }
@@ -169,6 +172,17 @@ bool CProjectTreeController::CanEditLabel(IFrameDocument* document) const {
 bool CProjectTreeController::OnEndLabelEdit(IFrameDocument* document, const std::wstring& text) {
   if (!CanEditLabel(document)) return false;
   const TreeItemRef current = m_tree.Current();
+  // A web and the project need a name: an emptied label gives the old one back, and the
+  // message pane says so.
+  if (text.empty()) {
+    const ProjectTreeWeb* web = current.IsWeb() ? m_tree.FindWeb(current.webId) : nullptr;
+    const std::wstring kept = current.IsWeb() ? (web != nullptr ? web->text : std::wstring()) : m_tree.RootText();
+    dw::GetMessageOutput().Beep();
+    CShellMessage line(WM_OUTPUT_TEXT);
+    line.text = FormatFrameString(LoadFrameString(current.IsWeb() ? IDS_WEB_NAME_EMPTY : IDS_PROJECT_NAME_EMPTY), {kept});
+    SendToMainFrame(line);
+    return false;
+  }
   if (current.IsWeb()) {
     if (!document->RenameWeb(static_cast<int32_t>(current.webId), text)) return false;
     m_tree.SetWebText(current.webId, text);

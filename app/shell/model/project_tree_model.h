@@ -65,7 +65,7 @@ class CProjectTreeModel {
   // Counts every change, so a view knows when to show the model again.
   uint64_t Revision() const { return m_revision; }
 
-  // The root's text only when it exists, else inserts it (selected). Then the title.
+  // The root's text only when it exists, else inserts it (selected and current). Then the title.
   void SetProjectRootItem(const std::wstring& name, uint32_t projectId);
   // A web item at the end under the root (nothing without a root).
   bool InsertWeb(uint32_t webId, const std::wstring& name, int32_t disposalType);

@@ -86,6 +86,7 @@ B 32778 Data Import
 B 32781 Import Conversion File
 B 32782 Export Conversion File
 B 32867 Output Data List
+B 32779 Export Data
 P Runoff analysis
 B 33008 Export to Analysis Software
 B 33010 Water Elevation Profile
@@ -95,7 +96,11 @@ B 57607 Print
 B 57609 Print Preview
 B 57606 Print Setup
 P System
-B 33220 Option
+M 33220 Option
+- 32774 Open/Save Settings
+- 32869 Grid Settings
+- 32837 Grid Display Items
+- 32831 File Manager
 B 32992 Auto string macro settings
 P Help
 B 57666 Help
@@ -534,6 +539,7 @@ constexpr const wchar_t* kJapanese[][2] = {
     {L"Delete", L"削除"},
     {L"Input-Output", L"入出力"},
     {L"Data Import", L"データ取込"},
+    {L"Export Data", L"データ書出"},
     {L"Import Conversion File", L"変換ファイル取込"},
     {L"Export Conversion File", L"変換ファイル出力"},
     {L"Output Data List", L"データリスト出力"},
@@ -546,6 +552,10 @@ constexpr const wchar_t* kJapanese[][2] = {
     {L"Print Setup", L"プリンタの設定"},
     {L"System", L"システム"},
     {L"Option", L"オプション"},
+    {L"Open/Save Settings", L"ファイル読込/保存設定"},
+    {L"Grid Settings", L"グリッド動作設定"},
+    {L"Grid Display Items", L"グリッド表示項目"},
+    {L"File Manager", L"ファイル管理"},
     {L"Auto string macro settings", L"自動文字列マクロの設定"},
     {L"About", L"バージョン情報"},
     {L"KELDMARROW Web Site", L"KELDMARROW Webサイト"},

@@ -139,6 +139,47 @@ TEST_F(ProjectTree, ARenameToATakenNameKeepsLabelAndTitle) {
   EXPECT_TRUE(sink.sent.empty());  // neither sends 0x503 or 0x504
 }
 
+// An emptied label, the project's or a web's, is given back: the document is not asked, the
+// name stays in the tree and the title, and the message pane says what was kept (with a beep).
+// The project's root is current as soon as it shows, so its name can be edited in a project
+// without webs.
+TEST_F(ProjectTree, AnEmptiedLabelKeepsTheNameAndSaysSo) {
+  dw::CScriptedMessageOutput output;
+  dw::CMessageOutputScope outputScope(output);
+  store.CreateProject({CKeyValue(L"prjname", L"Town")});
+  controller.RebuildProjectTree(&document, &frame);
+  EXPECT_TRUE(tree.Current().IsRoot());
+  ASSERT_TRUE(controller.CanEditLabel(&document));
+  const int32_t a = AddWeb(L"North");
+  controller.RebuildProjectTree(&document, &frame);
+  document.calls.clear();
+  const struct {
+    bool web;
+    const wchar_t* said;
+    const wchar_t* title;
+  } cases[] = {
+      {true, L"Enter a name for the web: the web keeps the name \u201cNorth\u201d.", L"Town (North) - DRAIN WRIGHT"},
+      {false, L"Enter a name for the project: the project keeps the name \u201cTown\u201d.", L"Town - DRAIN WRIGHT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.web ? "web" : "project");
+    controller.OnSelectionChanged(&document, c.web ? TreeItemRef::Web(static_cast<uint32_t>(a)) : TreeItemRef::Root(),
+                                  &frame);
+    document.calls.clear();
+    sink.sent.clear();
+    const int beeps = output.beeps;
+    EXPECT_FALSE(controller.OnEndLabelEdit(&document, L""));
+    EXPECT_EQ(output.beeps, beeps + 1);
+    ASSERT_EQ(sink.sent.size(), 1u);
+    EXPECT_EQ(sink.sent[0].id, WM_OUTPUT_TEXT);
+    EXPECT_EQ(sink.sent[0].text, c.said);
+    EXPECT_TRUE(document.calls.empty());
+    EXPECT_EQ(tree.FindWeb(static_cast<uint32_t>(a))->text, L"North");
+    EXPECT_EQ(tree.RootText(), L"Town");
+    EXPECT_EQ(tree.FrameTitle(), c.title);
+  }
+}
+
 TEST_F(ProjectTree, DeleteOnTheRootOnlyBeeps) {
   dw::CScriptedMessageOutput output;
   dw::CMessageOutputScope outputScope(output);

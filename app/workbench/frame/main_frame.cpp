@@ -1118,8 +1118,20 @@ bool CMainFrame::HandleFrameCommand(int32_t id) {
   IFrameDocument* document = GetCurrentFrameDocument();
   switch (id) {
     case ID_WEB_COPY: m_treeController.CopyWeb(document); return true;
-    case ID_WEB_PASTE: m_treeController.PasteWeb(document); return true;
-    case ID_WEB_DELETE: DeleteCurrentWeb(); return true;
+    case ID_WEB_PASTE:
+    case ID_WEB_DELETE: {
+      // The project view keeps the keys it had: the explorer, told of the web added or gone,
+      // takes the focus for its own pane, and the next key (a second Ctrl+V, F2) belongs here.
+      wxWindow* had = wxWindow::FindFocus();
+      if (id == ID_WEB_PASTE) {
+        m_treeController.PasteWeb(document);
+      } else {
+        DeleteCurrentWeb();
+      }
+      CTreeCtrlX* tree = GetProjectTree();
+      if (tree != nullptr && had == tree && wxWindow::FindFocus() != tree) tree->SetFocus();
+      return true;
+    }
     case ID_HELP_MAILTO: SendSupportMail(); return true;
     case ID_HELP_WEB: OpenSupportAddress(m_settings.m_strWebUrl); return true;
     case ID_HELP_FAQ: OpenSupportAddress(m_settings.m_strFaqUrl); return true;

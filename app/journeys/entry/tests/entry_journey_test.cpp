@@ -607,8 +607,8 @@ TEST(EntryJourney, ABrowseButtonOpensTheToolkitsDialogAndTakesTheChosenFolderOrF
   Journey& j = e.J();
   ASSERT_TRUE(e.Main()) << j.WindowTitles();
   j.Focus(e.Main());
-  // System > Option.
-  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Return");
+  // System > Option > Option (the single settings dialogs follow it in its submenu).
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Right Return");
   const ShownWindow options = e.Box(15s);
   ASSERT_TRUE(options) << j.WindowTitles();
   j.WaitForQuiet();

@@ -166,7 +166,7 @@ TEST(JapaneseOutputsJourney, TheFlowReportInBothUnitsItsCoverTheLedgerAndTheAnal
   // システム > 解析ソフトへ出力 (the menu skips Import Conversion File, disabled on a web with
   // routes): the save dialog takes the workbook's whole path.
   j.Focus(main);
-  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down");
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down Down");
   j.WaitForQuiet();
   j.Screenshot("tool_menu");
   j.Keys("Return");

@@ -219,7 +219,7 @@ TEST(SheetJourney, FlowReportsTheCoverTheLedgerAndTheAnalysisExportOfAFreshUserF
   const fs::path analysis = dir / "analysis";
   fs::create_directories(analysis);
   j.Focus(main);
-  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down");
+  j.Keys("F10 Right Right Right Right Right Right Right Right Right Down Down Down Down Down Down Down");
   j.WaitForQuiet();
   j.Screenshot("tool_menu");
   j.Keys("Return");

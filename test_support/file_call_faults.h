@@ -1,0 +1,121 @@
+#pragma once
+// Making chosen system calls of a piece of work fail, as a failing disk, a share or a file system
+// without some feature would make them fail. The work runs in a child process traced at its system
+// calls (ptrace): a call the fault picks is turned, as it begins, into no call at all, and it
+// returns the fault's error instead. What the work returns (a text of its own: a message, what it
+// saw) comes back to the test, which judges it and the files the work left.
+// Only the thread that runs the work is traced (the calls of threads it starts are untouched).
+//
+//   const FaultRun run = RunWithFailingCall([&] { return Save(); }, {SYS_fchmod, EIO});
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+
+namespace dw::test {
+
+struct CallFault {
+  long number;  // the system call (SYS_fchmod...)
+  int error;    // the errno it returns
+  // Which of its calls fail (given the child and its registers at the call's start); null: every one.
+  std::function<bool(pid_t, const user_regs_struct&)> picks;
+};
+
+struct FaultRun {
+  bool traced = false;  // the tracing worked (a system may forbid it)
+  int failed = 0;       // the calls made to fail
+  bool ended = false;   // the work ran to its end
+  std::string said;     // what the work returned
+};
+
+// A fault's pick: the call's first argument is a descriptor of a folder.
+inline bool OnFolderDescriptor(pid_t pid, const user_regs_struct& regs) {
+  const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(static_cast<long>(regs.rdi));
+  struct stat st {};
+  return ::stat(link.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Runs `work` in a child with the calls of `fault` failing.
+inline FaultRun RunWithFailingCall(const std::function<std::string()>& work, const CallFault& fault) {
+  FaultRun run;
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) return run;
+  const pid_t child = ::fork();
+  if (child < 0) return run;
+  if (child == 0) {
+    ::close(pipe[0]);
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(3);
+    ::raise(SIGSTOP);
+    const std::string said = work();
+    // Told only after the work: the writes below are not the work's.
+    std::size_t done = 0;
+    while (done < said.size()) {
+      const ssize_t put = ::write(pipe[1], said.data() + done, said.size() - done);
+      if (put <= 0) break;
+      done += static_cast<std::size_t>(put);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    ::close(pipe[0]);
+    return run;
+  }
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+  run.traced = true;
+  bool entering = true;
+  bool failing = false;  // the call now under way is one made to fail
+  int signal = 0;
+  std::string said;
+  for (;;) {
+    if (::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(static_cast<long>(signal))) != 0) break;
+    signal = 0;
+    if (::waitpid(child, &status, 0) != child) break;
+    if (WIFEXITED(status) || WIFSIGNALED(status)) {
+      run.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      break;
+    }
+    if (!WIFSTOPPED(status)) continue;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      signal = WSTOPSIG(status) == SIGSTOP ? 0 : WSTOPSIG(status);
+      continue;
+    }
+    user_regs_struct regs {};
+    if (::ptrace(PTRACE_GETREGS, child, nullptr, &regs) != 0) break;
+    if (entering) {
+      failing = static_cast<long>(regs.orig_rax) == fault.number && (!fault.picks || fault.picks(child, regs));
+      if (failing) {
+        regs.orig_rax = static_cast<unsigned long long>(-1);  // no call is made
+        ::ptrace(PTRACE_SETREGS, child, nullptr, &regs);
+        ++run.failed;
+      }
+    } else if (failing) {
+      regs.rax = static_cast<unsigned long long>(-static_cast<long long>(fault.error));
+      ::ptrace(PTRACE_SETREGS, child, nullptr, &regs);
+      failing = false;
+    }
+    entering = !entering;
+  }
+  if (!run.ended && !WIFEXITED(status) && !WIFSIGNALED(status)) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  char block[4096];
+  for (ssize_t got; (got = ::read(pipe[0], block, sizeof block)) > 0;) said.append(block, static_cast<std::size_t>(got));
+  ::close(pipe[0]);
+  run.said = std::move(said);
+  return run;
+}
+
+}  // namespace dw::test

@@ -88,16 +88,16 @@ class CPendingBackup {
   CPendingBackup& operator=(const CPendingBackup&) = delete;
   ~CPendingBackup() { Drop(); }
 
-  // Readies the bytes the project was read from (the descriptor `read` holds: never what stands at
-  // the name `old` by now) for `bak`; false with the system's account when it can't. Where no
-  // descriptor is held (none could be opened), `old` itself, only while it is the file read.
-  bool Ready(const OpenedFile& read, const fs::path& old, const fs::path& bak, std::wstring& message) {
+  // Readies the bytes of the open file `held` (CheckedName::BackupFd: the file read, or the file
+  // the check found at the name `old`; never what stands there by now) for `bak`; false with the
+  // system's account when it can't. Without a descriptor (-1), `old` itself, only while it is the
+  // file read.
+  bool Ready(int held, const OpenedFile& read, const fs::path& old, const fs::path& bak, std::wstring& message) {
     Drop();
     m_bak = bak;
     const fs::path link = HiddenSaveName(bak, "link");
     ::unlink(link.c_str());
-    const int held = read.HeldFd();
-    if (held < 0) return Copy(read, old, bak, message);
+    if (held < 0) return Copy(-1, read, old, bak, message);
     const std::string self = "/proc/self/fd/" + std::to_string(held);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       m_link = link;
@@ -112,7 +112,7 @@ class CPendingBackup {
       message = DocErrorText(error);
       return false;
     }
-    return Copy(read, old, bak, message);
+    return Copy(held, read, old, bak, message);
   }
   bool IsReady() const noexcept { return !m_link.empty() || m_copy != nullptr; }
 
@@ -147,11 +147,11 @@ class CPendingBackup {
  private:
   // Copies the old file's bytes to a temporary file beside the ".bak", flushed and named. The copy
   // takes the ".bak"'s own name: a link standing there is replaced, never written through.
-  bool Copy(const OpenedFile& read, const fs::path& from, const fs::path& to, std::wstring& message) {
+  bool Copy(int held, const OpenedFile& read, const fs::path& from, const fs::path& to, std::wstring& message) {
     auto out = std::make_unique<CAtomicFile>();
     if (!out->Open(to, message, CAtomicFile::AtName::Replace)) return false;
-    const bool copied = read.HeldFd() >= 0 ? CopyDescriptorInto(read.HeldFd(), from, *out, message)
-                                           : CopyBytesInto(from, *out, message, CopyAs::Backup, &read);
+    const bool copied = held >= 0 ? CopyDescriptorInto(held, from, *out, message)
+                                  : CopyBytesInto(from, *out, message, CopyAs::Backup, &read);
     if (!copied || !out->Prepare(message)) return false;
     m_copy = std::move(out);
     return true;
@@ -738,7 +738,10 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   }
   // What stands at the project's name now: a link or another kind put there since it was read is
   // never written through; with the person's Yes a regular file takes the name in its place.
-  const NameNow nameNow = ownFile ? LookAtName(m_opened) : NameNow{};
+  // The file there is opened for the check (a network client then asks its server afresh) and
+  // held for the backup: what the check saw is what the backup copies.
+  const CheckedName checked = ownFile ? CheckedName::Of(m_opened) : CheckedName{};
+  const NameNow& nameNow = checked.now;
   const bool plantedName = nameNow.state == NameNow::State::Link || nameNow.state == NameNow::State::OtherKind;
   bool confirmedName = false;
   if (const LockFinding lockFound = InspectLock(target); lockFound.readError != 0) {
@@ -752,7 +755,8 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     if (!confirm(FormatDocString(IDS_NAME_NOT_OPENED, path, nameNow.words))) return false;
     confirmedName = true;
   } else if (ownFile && m_stamp.valid &&
-             (locked == CReplaceLock::Result::Busy || FileStamp::Of(target) != m_stamp ||
+             (locked == CReplaceLock::Result::Busy ||
+              (m_opened.valid ? checked.stamp : FileStamp::Of(target)) != m_stamp ||
               nameNow.state == NameNow::State::OtherFile)) {
     if (!confirm(FormatDocString(IDS_CHANGED_ON_DISK, path))) return false;
     confirmedName = true;
@@ -814,13 +818,15 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     }
     CPendingBackup pending;
     std::error_code targetError;
-    // The file replaced is backed up only when it is a file of the project's (never what a planted
-    // link names).
-    if (saved && backup && !plantedName && fs::exists(target, targetError)) {
+    // The backup of the project's own file holds the bytes read (checked.BackupFd), whatever stands
+    // at its name now: never what a link put there names, nor another file put there. A file
+    // another name (a Save As) replaces is copied as it stands.
+    const int backupFd = ownFile ? checked.BackupFd(m_opened) : -1;
+    if (saved && backup && (plantedName ? backupFd >= 0 : fs::exists(target, targetError))) {
       // The file the save replaces is the one a link names (the atomic file's target).
       if (const int fault = fileSystem.Fault(FsStep::Backup)) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
-      } else if (!pending.Ready(m_opened, file.Target(), bak, reason)) {
+      } else if (!pending.Ready(backupFd, m_opened, file.Target(), bak, reason)) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
       }
     }

@@ -194,6 +194,43 @@ NameNow LookAtName(const OpenedFile& opened) {
   return now;
 }
 
+CheckedName CheckedName::Of(const OpenedFile& read) {
+  CheckedName checked;
+  if (!read.valid) return checked;
+  checked.now = LookAtName(read);
+  if (checked.now.state != NameNow::State::Opened && checked.now.state != NameNow::State::OtherFile) return checked;
+  // The file the name holds, at the end of the person's own link: never a link put there since.
+  const std::filesystem::path at = read.throughLink ? ResolveTarget(read.name) : read.name;
+  const int fd = ::open(at.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    // A file this account may replace but not read: its stamp by name, still asked afresh.
+    checked.stamp = FileStamp::Of(at);
+    return checked;
+  }
+  checked.file = std::make_shared<const CHeldDescriptor>(fd);
+  checked.stamp = FileStamp::OfDescriptor(fd);
+  // Another file taken the name between the look and the open.
+  if (checked.now.state == NameNow::State::Opened && checked.stamp.valid &&
+      (checked.stamp.device != read.device || checked.stamp.inode != read.inode)) {
+    checked.now.state = NameNow::State::OtherFile;
+    checked.now.words = xml::LoadFileString(xml::kIdsNowAnotherFile);
+  }
+  return checked;
+}
+
+bool CheckedName::Changed(const OpenedFile& read) const {
+  if (!read.valid) return false;
+  if (now.state == NameNow::State::OtherFile) return true;
+  return now.state == NameNow::State::Opened && read.stamp.valid && stamp != read.stamp;
+}
+
+int CheckedName::BackupFd(const OpenedFile& read) const {
+  if (read.HeldFd() >= 0) return read.HeldFd();
+  // Nothing held (the file could not be opened at the read): the file the check opened, only
+  // while it is the file read.
+  return file != nullptr && now.state == NameNow::State::Opened ? file->Fd() : -1;
+}
+
 std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now) {
   return xml::FormatFileString(xml::kIdsNameNotOpened, {TextFromPath(opened.name), now.words});
 }
@@ -610,16 +647,16 @@ bool CopyDescriptorInto(int in, const std::filesystem::path& shown, CAtomicFile&
   return true;
 }
 
-bool CopyReadFileReplacing(const OpenedFile& read, const std::filesystem::path& from, const std::filesystem::path& to,
-                           std::wstring& message) {
-  if (read.HeldFd() < 0) return CopyFileReplacing(from, to, message, CopyAs::Backup, &read);
+bool CopyBackupReplacing(int fd, const OpenedFile& read, const std::filesystem::path& from, const std::filesystem::path& to,
+                         std::wstring& message) {
+  if (fd < 0) return CopyFileReplacing(from, to, message, CopyAs::Backup, &read);
   CAtomicFile out;
   std::wstring reason;
   if (!out.Open(to, reason, CAtomicFile::AtName::Replace)) {
     message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(to), reason});
     return false;
   }
-  if (!CopyDescriptorInto(read.HeldFd(), from, out, message, CopyAs::Backup)) return false;
+  if (!CopyDescriptorInto(fd, from, out, message, CopyAs::Backup)) return false;
   if (!out.Commit(reason)) {
     message = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(to), reason});
     return false;

@@ -106,6 +106,29 @@ struct NameNow {
 };
 NameNow LookAtName(const OpenedFile& opened);
 
+// What a save finds at the name of the file a document was read from, just before it writes:
+// what stands there, and the regular file there opened (never through a link other than the
+// person's own, never waited on) with its stamp taken from that descriptor, so that the check asks
+// the file afresh (a network client revalidates at an open) and a backup copies what the check saw,
+// never what the name holds a moment later.
+struct CheckedName {
+  NameNow now;
+  FileStamp stamp;  // of the file opened at the name; not valid when none could be
+  std::shared_ptr<const CHeldDescriptor> file;
+
+  static CheckedName Of(const OpenedFile& read);
+  // Whether another program changed the file since it was read: another regular file at the name
+  // (a save renamed over it), or the file read with another stamp.
+  bool Changed(const OpenedFile& read) const;
+  // The descriptor a backup of the save copies: the file read, held since the read, whatever the
+  // name holds now. A file put at the name (on a share whose server follows links, a link planted
+  // there shows as the file it names) never becomes the backup; the person was told that saving
+  // over another program's change loses it. Where nothing is held, the file the check opened while
+  // it is the file read; else -1 (the caller then copies by name only while the name holds the
+  // file read).
+  int BackupFd(const OpenedFile& read) const;
+};
+
 // The message a save gives when the name does not hold the opened file any more (names it and
 // what stands there now).
 std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now);
@@ -273,11 +296,11 @@ bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wst
 bool CopyDescriptorInto(int fd, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message,
                         CopyAs as = CopyAs::Backup);
 
-// The backup of a document's file at a save: the bytes it read (`read`'s held descriptor) copied
-// to `to` as CopyFileReplacing does. Where no descriptor is held, `from` is copied by name as
-// CopyFileReplacing does with `read` expected.
-bool CopyReadFileReplacing(const OpenedFile& read, const std::filesystem::path& from, const std::filesystem::path& to,
-                           std::wstring& message);
+// The backup of a document's file at a save: the file of `fd` (CheckedName::BackupFd) copied to
+// `to` as CopyFileReplacing does; `from` names it in a message. Where there is no descriptor
+// (-1), `from` is copied by name as CopyFileReplacing does with `read` expected.
+bool CopyBackupReplacing(int fd, const OpenedFile& read, const std::filesystem::path& from, const std::filesystem::path& to,
+                         std::wstring& message);
 
 // Copies the regular file `from` to the name `to` through a new file renamed over it
 // (AtName::Replace): a link or other kind at `to` is replaced, the file it named untouched. False

@@ -151,16 +151,20 @@ bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVers
   // says so; from the check to the rename the file is locked against the saves of the others.
   CReplaceLock replaceLock;
   bool confirmedOther = false;
-  if (save.opened != nullptr && save.opened->valid && save.confirm &&
-      std::filesystem::absolute(target).lexically_normal() == save.opened->name) {
-    CReplaceLock::Result locked = replaceLock.Take(target, 0);
-    if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, kSaveLockWaitMs);
-    const NameNow now = LookAtName(*save.opened);
-    const bool changed = now.state == NameNow::State::OtherFile ||
-                         (now.state == NameNow::State::Opened &&
-                          (locked == CReplaceLock::Result::Busy ||
-                           (save.opened->stamp.valid && FileStamp::Of(target) != save.opened->stamp)));
-    if (changed) {
+  const bool ownName = save.opened != nullptr && save.opened->valid &&
+                       std::filesystem::absolute(target).lexically_normal() == save.opened->name;
+  // What stands at the name as the check sees it, opened: the backup copies that (or the bytes read).
+  CheckedName checked;
+  if (ownName) {
+    CReplaceLock::Result locked = CReplaceLock::Result::NoFile;
+    if (save.confirm) {
+      locked = replaceLock.Take(target, 0);
+      if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, kSaveLockWaitMs);
+    }
+    checked = CheckedName::Of(*save.opened);
+    const bool changed = checked.Changed(*save.opened) ||
+                         (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened);
+    if (changed && save.confirm) {
       if (!save.confirm(xml::FormatFileString(xml::kIdsChangedOnDisk, {TextFromPath(target)}))) {
         errorText.clear();
         if (warnings) warnings->clear();
@@ -198,9 +202,10 @@ bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVers
   if (!save.backup.empty() && std::filesystem::exists(target, ec)) {
     // The new file stands whole: only now is the old one copied, so that a save that cannot
     // happen leaves no copy behind.
-    // The bytes read (the descriptor held since the read), never what stands at the name now.
-    if (!(save.opened != nullptr ? CopyReadFileReplacing(*save.opened, target, save.backup, errorText)
-                                 : CopyFileReplacing(target, save.backup, errorText))) {
+    // The bytes the check saw (the file read, or the one the person said to save over), from a
+    // descriptor, never what stands at the name by now.
+    if (!(ownName ? CopyBackupReplacing(checked.BackupFd(*save.opened), *save.opened, target, save.backup, errorText)
+                  : CopyFileReplacing(target, save.backup, errorText, CopyAs::Backup, save.opened))) {
       out.Discard();
       return false;
     }

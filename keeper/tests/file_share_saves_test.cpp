@@ -334,8 +334,8 @@ TEST(DocumentChangeCheck, AnotherProgramsSaveOfTheFileIsAskedAboutAndNothingOfIt
 }
 
 // A file put at the document's name after the read (on a share whose server follows links, a
-// link planted there shows as the file it names: here that file itself is given the name), the
-// person told and saving over it: the backup holds the bytes that were read, with their rules,
+// link planted there shows as the file it names: here that very file is given the name), the
+// person asked and saving over it: the backup holds the bytes that were read, with their rules,
 // never the file standing there, which stays as it was under its own name.
 TEST(DocumentBackup, TheBackupHoldsTheBytesReadNeverTheFileStandingAtTheName) {
   CEnglishScope english;
@@ -355,14 +355,14 @@ TEST(DocumentBackup, TheBackupHoldsTheBytesReadNeverTheFileStandingAtTheName) {
   fs::create_hard_link(secret, share / ".planted");
   fs::rename(share / ".planted", target);
 
-  bool asked = false;
+  int asked = 0;
   DocumentSave save;
   save.opened = &opened;
   save.backup = bak;
-  save.confirm = [&](const std::wstring&) { return asked = true; };
+  save.confirm = [&](const std::wstring&) { return ++asked > 0; };
   std::wstring error;
   ASSERT_TRUE(SavePipeDataFile(store, TextFromPath(target), 16, error, save)) << U8(error);
-  EXPECT_TRUE(asked);
+  EXPECT_EQ(1, asked);
   EXPECT_TRUE(read == ReadWholeFile(bak)) << "the backup holds " << ReadWholeFile(bak).substr(0, 40);
   EXPECT_EQ(0664u, StatAt(bak).st_mode & 07777);
   EXPECT_NE(StatAt(secret).st_ino, StatAt(bak).st_ino);

@@ -193,13 +193,18 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, bool backup, std
   // the check to the rename the file is locked against the saves of the others.
   CReplaceLock replaceLock;
   bool confirmedOther = false;
-  if (m_opened.valid && m_confirm && fs::absolute(target).lexically_normal() == m_opened.name) {
-    CReplaceLock::Result locked = replaceLock.Take(target, 0);
-    if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, 30000);
-    const NameNow now = LookAtName(m_opened);
-    if (now.state == NameNow::State::OtherFile ||
-        (now.state == NameNow::State::Opened &&
-         (locked == CReplaceLock::Result::Busy || (m_opened.stamp.valid && FileStamp::Of(target) != m_opened.stamp)))) {
+  const bool ownName = m_opened.valid && fs::absolute(target).lexically_normal() == m_opened.name;
+  // What stands at the name as the check sees it, opened: the backup copies that (or the bytes read).
+  CheckedName checked;
+  if (ownName) {
+    CReplaceLock::Result locked = CReplaceLock::Result::NoFile;
+    if (m_confirm) {
+      locked = replaceLock.Take(target, 0);
+      if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, 30000);
+    }
+    checked = CheckedName::Of(m_opened);
+    if (m_confirm && (checked.Changed(m_opened) ||
+                      (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened))) {
       if (!m_confirm(xml::FormatFileString(xml::kIdsChangedOnDisk, {TextFromPath(target)}))) {
         message.clear();
         return false;
@@ -216,11 +221,14 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, bool backup, std
   std::error_code ec;
   if (backup && fs::exists(target, ec)) {
     // A failed copy does not stop the save (the format itself is still written safely) but is
-    // told. The backup holds the bytes that were read (from the descriptor held since the read,
-    // never what stands at the name now), with their rules, and is a new regular file at its
-    // name, never written through a link standing there.
+    // told. The backup holds the bytes the check saw (the file read, or the one the person said to
+    // save over), from a descriptor, never what stands at the name by now, with their rules, and is
+    // a new regular file at its name, never written through a link standing there.
     const fs::path bak(target.native() + ".bak");
-    if (std::wstring reason; !CopyReadFileReplacing(m_opened, target, bak, reason)) warnings.push_back(reason);
+    std::wstring reason;
+    const bool copied = ownName ? CopyBackupReplacing(checked.BackupFd(m_opened), m_opened, target, bak, reason)
+                                : CopyFileReplacing(target, bak, reason, CopyAs::Backup, &m_opened);
+    if (!copied) warnings.push_back(reason);
   }
   CEncodedWriter writer(file, dataVersion, path);
   bool written = false;

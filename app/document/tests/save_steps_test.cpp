@@ -18,6 +18,7 @@
 #include <thread>
 #include <tuple>
 
+#include "app/document/doc_strings.h"
 #include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
@@ -88,13 +89,18 @@ class SaveSteps : public DocumentOverFiles {
   fs::path Target() const { return m_folder / "p.hxx"; }
   fs::path Bak() const { return m_folder / "p.bak"; }
 
-  // The files before each save: the project A and its backup Z, nothing else. Written anew,
-  // the project is a file changed since the document saved it: the save's question whether to
-  // replace it is answered Yes.
+  // The files before each save: the project A and its backup Z, nothing else. A is the
+  // document's own save (the file it holds, whose bytes its backup keeps); the store then holds B
+  // again, which the next save writes. A question a save asks is answered Yes.
   void Reset() {
     for (const auto& entry : fs::directory_iterator(m_folder)) fs::remove(entry.path());
-    WriteWholeFile(Target(), m_a);
+    m_ui.messageAnswers.assign(1, MsgResult::Yes);
+    Project()->WriteSubAttribute(L"prjname", L"版A");
+    ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), false));
+    ASSERT_TRUE(m_a == ReadWholeFile(Target())) << "the document's save of A wrote other bytes";
     WriteWholeFile(Bak(), m_z);
+    Project()->WriteSubAttribute(L"prjname", L"版B");
+    m_doc->SetModifiedFlag();
     m_ui.messageAnswers.assign(1, MsgResult::Yes);
     m_ui.shownMessages.clear();
   }
@@ -423,13 +429,15 @@ TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
   EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"p.hxx has been changed by another program"));
   EXPECT_EQ(theirs, ReadWholeFile(Target()));
   EXPECT_TRUE(m_doc->IsModified());
-  // Yes saves, the other program's file kept as the backup; the next save asks nothing again.
+  // Yes saves over it (as the question says, its changes are lost), the backup the bytes the
+  // document read (its own save before), never the file put at its name; the next save asks
+  // nothing again.
   m_ui.shownMessages.clear();
   m_ui.messageAnswers = {MsgResult::Yes};
   EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(m_b, ReadWholeFile(Target()));
-  EXPECT_EQ(theirs, ReadWholeFile(Bak()));
+  EXPECT_EQ(m_b, ReadWholeFile(Bak()));
   m_ui.shownMessages.clear();
   EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_TRUE(m_ui.shownMessages.empty());

@@ -12,15 +12,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "keeper/files/atomic_file.h"
+#include "keeper/files/project_reader.h"
 #include "keeper/files/file_stamp.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/tests/file_test_support.h"
 #include "test_support/file_acl.h"
 #include "test_support/file_call_faults.h"
+#include "test_support/other_accounts.h"
+#include "platform/files/whole_file.h"
 
 namespace dw::filetest {
 namespace {
@@ -369,6 +373,56 @@ TEST(DocumentBackup, TheBackupHoldsTheBytesReadNeverTheFileStandingAtTheName) {
   EXPECT_EQ("the private file's bytes\n", ReadWholeFile(secret));
   EXPECT_EQ(0600u, StatAt(secret).st_mode & 07777);
   EXPECT_TRUE(WrittenBytes(store, 16) == ReadWholeFile(target)) << "not saved";
+}
+
+// ---- a project the other engineer may not read ----
+
+// The other engineer opening a project whose mode keeps them out is told whose it is and what of
+// its mode keeps them out, not only the system's "Permission denied": one saved 0600 (the group
+// kept out as well), one of a group the reader is not in.
+TEST(ReadRefusals, AFileTheModeKeepsFromTheReaderNamesItsOwnerAndWhatKeepsThemOut) {
+  std::string why;
+  const std::optional<test::AccountPair> accounts = test::SharedAccounts(&why);
+  if (!accounts) GTEST_SKIP() << "two accounts: " << why;
+  CEnglishScope english;
+  CObjectManager store;
+  BuildSmallProject(store, 16);
+  const fs::path folder = OutDir("read-refusals");
+  ::chmod(folder.c_str(), 0755);
+  struct Case {
+    const char* what;
+    unsigned mode;
+    gid_t group;
+    std::string told;
+  };
+  const std::string owner = accounts->first.name;
+  const Case cases[] = {
+      {"saved 0600", 0600, accounts->sharedGid,
+       "belongs to the account " + owner + ", and its mode 0600 keeps its group (" + accounts->sharedGroup +
+           ") and every other account out. Ask " + owner + " to let the group read it."},
+      {"0640 of the owner's own group", 0640, accounts->first.gid,
+       "belongs to the account " + owner + " and the group " + owner + ", and its mode 0640 lets only them read it; "
+       "this account is not in the group " + owner + "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path project = folder / (std::to_string(c.mode) + ".hxx");
+    WriteProjectAt(store, project);
+    ASSERT_EQ(0, ::chown(project.c_str(), accounts->first.uid, c.group));
+    ASSERT_EQ(0, ::chmod(project.c_str(), c.mode));
+    // Where the reader writes down what it was told: a folder it may write.
+    const fs::path told = OutDir("read-refusals-told") / "told.txt";
+    ::chmod(told.parent_path().c_str(), 0777);
+    ASSERT_TRUE(test::AsAccountInChild(accounts->second, [&] {
+      CObjectManager read;
+      std::wstring message;
+      if (CreatePipeObjectFromFile(read, TextFromPath(project), message, false)) return false;
+      return platform::files::ReplaceWholeFile(told, U8(message)) == 0;
+    }));
+    const std::string message = ReadWholeFile(told);
+    EXPECT_NE(std::string::npos, message.find("Permission denied")) << message;
+    EXPECT_NE(std::string::npos, message.find(project.string() + " " + c.told)) << message;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,25 @@ inline bool OnFolderDescriptor(pid_t pid, const user_regs_struct& regs) {
   const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(static_cast<long>(regs.rdi));
   struct stat st {};
   return ::stat(link.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A text of the child's memory at `address` (a path a call was given), up to its NUL.
+inline std::string ChildText(pid_t pid, unsigned long long address) {
+  std::string text(4096, '\0');
+  iovec local{text.data(), text.size()};
+  iovec remote{reinterpret_cast<void*>(address), text.size()};
+  const ssize_t got = ::process_vm_readv(pid, &local, 1, &remote, 1, 0);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+  return text;
+}
+
+// A fault's pick for linkat: the new name ends with `tail`.
+inline std::function<bool(pid_t, const user_regs_struct&)> LinkNamed(const std::string& tail) {
+  return [tail](pid_t pid, const user_regs_struct& regs) {
+    const std::string name = ChildText(pid, regs.r10);
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+  };
 }
 
 // Runs `work` in a child with the calls of `fault` failing.

@@ -27,6 +27,7 @@
 #include "test_support/lock_lines.h"
 #include "test_support/scoped_env.h"
 #include "platform/files/hidden_files.h"
+#include "test_support/file_call_faults.h"
 #include "test_support/file_call_kills.h"
 
 namespace dw::doc::test {
@@ -257,6 +258,51 @@ TEST_F(SaveSteps, KilledAtAnyMomentKeepsProjectAndBackupWhole) {
   // Both ends were reached: kills before the rename and after it.
   EXPECT_GT(outcomes["old"], 0);
   EXPECT_GT(outcomes["new"], 0);
+}
+
+// The backup's second name made with a real link call that fails: a file system without second
+// names (EXDEV, EPERM) has the bytes read copied instead, silently; a failing one (EIO, ENOSPC) is
+// told, the project saved and the ".bak" left the version before.
+TEST_F(SaveSteps, ABackupLinkThatFailsIsCopiedWhereNoLinksAreAndToldWhereTheDiskFails) {
+  MakeVersions(10);
+  struct Case {
+    const char* what;
+    int error;
+    bool told;
+  };
+  const Case cases[] = {
+      {"no second names here", EXDEV, false},
+      {"links refused", EPERM, false},
+      {"a failing disk", EIO, true},
+      {"a full disk", ENOSPC, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    m_window.lines.clear();
+    const dw::test::FaultRun run = dw::test::RunWithFailingCall(
+        [&] {
+          const bool saved = m_doc->Files().SaveProjectFile(TextFromPath(Target()), true);
+          std::string said = saved ? "saved" : "refused";
+          for (const auto& line : m_window.lines) said += "\n" + U8(line.text);
+          return said;
+        },
+        {SYS_linkat, c.error, dw::test::LinkNamed(".link")});
+    if (!run.traced) GTEST_SKIP() << "this system does not let a process trace its child";
+    ASSERT_EQ(1, run.failed) << run.said;
+    EXPECT_EQ(0u, run.said.rfind("saved", 0)) << run.said;
+    EXPECT_TRUE(m_b == ReadWholeFile(Target())) << "not saved";
+    const std::string reason = std::strerror(c.error);
+    if (c.told) {
+      EXPECT_NE(std::string::npos, run.said.find(Bak().string())) << run.said;
+      EXPECT_NE(std::string::npos, run.said.find(reason)) << run.said;
+      EXPECT_TRUE(m_z == ReadWholeFile(Bak())) << "the backup is not the version before";
+    } else {
+      EXPECT_EQ("saved", run.said);
+      EXPECT_TRUE(m_a == ReadWholeFile(Bak())) << "the backup is not the file read";
+    }
+    EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+  }
 }
 
 TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {

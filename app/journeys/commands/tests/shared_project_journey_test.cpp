@@ -166,14 +166,14 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   EXPECT_NE(asked.find("plan.hxx has been changed by another program since it was read"), std::string::npos) << asked;
   ASSERT_TRUE(first.Answer(question, "n", 10s));
   EXPECT_EQ(theirs, dw::test::ReadWholeFile(plan));
-  // Yes saves over it (the question said its changes go); the backup holds the bytes the first
-  // one read, never the file put at the name.
+  // Yes saves over it; the other program wrote into the very file the first one read, so the
+  // backup (of the file read, from the descriptor held since the read) holds its bytes.
   question = SaveUntilAsked(first, main);
   ASSERT_TRUE(question) << first.WindowTitles();
   ASSERT_TRUE(first.Answer(question, "y", 10s));
   ASSERT_TRUE(first.WaitForFileChanged(plan, theirs, 30s));
   EXPECT_TRUE(first.WaitForPath(work / "plan.bak", true, 10s));
-  EXPECT_TRUE(original == dw::test::ReadWholeFile(work / "plan.bak")) << "the backup is not the file read";
+  EXPECT_EQ(theirs, dw::test::ReadWholeFile(work / "plan.bak"));
   EXPECT_TRUE(End(first));
   EXPECT_TRUE(first.WaitForPath(lock, false, 10s)) << "the lock stayed after the end";
 }

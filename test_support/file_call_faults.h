@@ -4,7 +4,7 @@
 // calls (ptrace): a call the fault picks is turned, as it begins, into no call at all, and it
 // returns the fault's error instead. What the work returns (a text of its own: a message, what it
 // saw) comes back to the test, which judges it and the files the work left.
-// Only the thread that runs the work is traced (the calls of threads it starts are untouched).
+// Every thread of the work is traced, the threads it starts included.
 //
 //   const FaultRun run = RunWithFailingCall([&] { return Save(); }, {SYS_fchmod, EIO});
 #include <fcntl.h>
@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace dw::test {
@@ -42,6 +43,14 @@ inline bool OnFolderDescriptor(pid_t pid, const user_regs_struct& regs) {
   const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(static_cast<long>(regs.rdi));
   struct stat st {};
   return ::stat(link.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A fault's pick: the call's first argument is a descriptor of a file with bytes in it (a file
+// being saved, not a lock made empty before its line is written).
+inline bool OnFileWithBytes(pid_t pid, const user_regs_struct& regs) {
+  const std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(static_cast<long>(regs.rdi));
+  struct stat st {};
+  return ::stat(link.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
 // A text of the child's memory at `address` (a path a call was given), up to its NUL.
@@ -92,45 +101,61 @@ inline FaultRun RunWithFailingCall(const std::function<std::string()>& work, con
     ::close(pipe[0]);
     return run;
   }
-  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+           reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACECLONE));
   run.traced = true;
-  bool entering = true;
-  bool failing = false;  // the call now under way is one made to fail
-  int signal = 0;
-  std::string said;
-  for (;;) {
-    if (::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(static_cast<long>(signal))) != 0) break;
-    signal = 0;
-    if (::waitpid(child, &status, 0) != child) break;
+  // Each thread of the work is traced on its own: whether it is inside a call, and whether that
+  // call is one made to fail.
+  struct ThreadState {
+    bool inside = false;
+    bool failing = false;
+  };
+  std::map<pid_t, ThreadState> threads{{child, {}}};
+  bool childEnded = false;
+  if (::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) != 0) childEnded = true;
+  while (!childEnded) {
+    const pid_t tid = ::waitpid(-1, &status, __WALL);
+    if (tid < 0) break;
     if (WIFEXITED(status) || WIFSIGNALED(status)) {
-      run.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      break;
-    }
-    if (!WIFSTOPPED(status)) continue;
-    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-      signal = WSTOPSIG(status) == SIGSTOP ? 0 : WSTOPSIG(status);
+      if (tid == child) {
+        run.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        childEnded = true;
+      }
+      threads.erase(tid);
       continue;
     }
-    user_regs_struct regs {};
-    if (::ptrace(PTRACE_GETREGS, child, nullptr, &regs) != 0) break;
-    if (entering) {
-      failing = static_cast<long>(regs.orig_rax) == fault.number && (!fault.picks || fault.picks(child, regs));
-      if (failing) {
-        regs.orig_rax = static_cast<unsigned long long>(-1);  // no call is made
-        ::ptrace(PTRACE_SETREGS, child, nullptr, &regs);
-        ++run.failed;
+    if (!WIFSTOPPED(status)) continue;
+    int signal = 0;
+    ThreadState& state = threads[tid];
+    if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+      user_regs_struct regs {};
+      if (::ptrace(PTRACE_GETREGS, tid, nullptr, &regs) == 0) {
+        if (!state.inside) {
+          state.failing = static_cast<long>(regs.orig_rax) == fault.number && (!fault.picks || fault.picks(tid, regs));
+          if (state.failing) {
+            regs.orig_rax = static_cast<unsigned long long>(-1);  // no call is made
+            ::ptrace(PTRACE_SETREGS, tid, nullptr, &regs);
+            ++run.failed;
+          }
+        } else if (state.failing) {
+          regs.rax = static_cast<unsigned long long>(-static_cast<long long>(fault.error));
+          ::ptrace(PTRACE_SETREGS, tid, nullptr, &regs);
+          state.failing = false;
+        }
       }
-    } else if (failing) {
-      regs.rax = static_cast<unsigned long long>(-static_cast<long long>(fault.error));
-      ::ptrace(PTRACE_SETREGS, child, nullptr, &regs);
-      failing = false;
+      state.inside = !state.inside;
+    } else if ((status >> 8) == (SIGTRAP | (PTRACE_EVENT_CLONE << 8))) {
+      // A thread started: it is traced from its first stop on.
+    } else if (WSTOPSIG(status) != SIGSTOP && WSTOPSIG(status) != SIGTRAP) {
+      signal = WSTOPSIG(status);
     }
-    entering = !entering;
+    ::ptrace(PTRACE_SYSCALL, tid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
   }
-  if (!run.ended && !WIFEXITED(status) && !WIFSIGNALED(status)) {
+  if (!childEnded) {
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
   }
+  std::string said;
   char block[4096];
   for (ssize_t got; (got = ::read(pipe[0], block, sizeof block)) > 0;) said.append(block, static_cast<std::size_t>(got));
   ::close(pipe[0]);

@@ -66,6 +66,8 @@ struct RuleFault {
 test::FaultRun SaveWithFault(CObjectManager& store, const fs::path& target, const test::CallFault& fault) {
   return test::RunWithFailingCall(
       [&] {
+        // The usual umask: a new file is made open to the group and others until given its mode.
+        ::umask(022);
         OpenedFile opened = OpenedFile::Of(target);
         StringArray notices;
         DocumentSave save;

@@ -49,11 +49,11 @@ constexpr gid_t kOtherGroup = 100;  // a group the new file does not get without
 
 // ---- the replaced file's rules at a failing step ----
 
-enum class Original { Private0600, WithAcl };
+enum class RulesOriginal { Private0600, WithAcl };
 
 struct RuleFault {
   const char* what;
-  Original original;
+  RulesOriginal original;
   long call;
   int error;
   bool folderOnly;     // only the call on the folder's descriptor fails
@@ -89,39 +89,39 @@ TEST(SaveRulesFaults, ANewFileNeverEndsMoreOpenThanTheOneItReplacesAndTheSaveNam
   const fs::path root = OutDir("rules-faults");
   const bool acls = test::AclsWork(root);
   const std::vector<RuleFault> faults = {
-      {"fchmod fails (EIO)", Original::Private0600, SYS_fchmod, EIO, false,
+      {"fchmod fails (EIO)", RulesOriginal::Private0600, SYS_fchmod, EIO, false,
        "the mode 0600 could not be given to the new file (Input/output error), which has the mode 0644; the new "
        "file's mode 0644 would be more open than the 0600 it may have, so it did not replace the file",
        false},
-      {"fchmod fails (EPERM)", Original::Private0600, SYS_fchmod, EPERM, false, "the mode 0600 could not be given",
+      {"fchmod fails (EPERM)", RulesOriginal::Private0600, SYS_fchmod, EPERM, false, "the mode 0600 could not be given",
        false},
       // The ACL holds the mode's bits: given, the file is as closed as the original whatever fchmod does.
-      {"fchmod fails (EIO)", Original::WithAcl, SYS_fchmod, EIO, false, nullptr, true},
-      {"fchown fails", Original::Private0600, SYS_fchown, EPERM, false,
+      {"fchmod fails (EIO)", RulesOriginal::WithAcl, SYS_fchmod, EIO, false, nullptr, true},
+      {"fchown fails", RulesOriginal::Private0600, SYS_fchown, EPERM, false,
        "plan.hxx was saved, but could not keep every rule of the file it replaced: the group users could not be "
        "given to the new file (Operation not permitted), so the new file's group has no access to it.",
        true},
-      {"fchown fails", Original::WithAcl, SYS_fchown, EPERM, false, "the group users could not be given", true},
-      {"fsetxattr fails", Original::WithAcl, SYS_fsetxattr, EIO, false,
+      {"fchown fails", RulesOriginal::WithAcl, SYS_fchown, EPERM, false, "the group users could not be given", true},
+      {"fsetxattr fails", RulesOriginal::WithAcl, SYS_fsetxattr, EIO, false,
        "the access ACL could not be given to the new file (Input/output error), so only its owner may use it", true},
-      {"the folder's fsync fails", Original::Private0600, SYS_fsync, EIO, true,
+      {"the folder's fsync fails", RulesOriginal::Private0600, SYS_fsync, EIO, true,
        "could not be written to the disk (Input/output error): after a crash or a power cut the earlier file may "
        "stand there again",
        true},
-      {"the folder's fsync fails", Original::WithAcl, SYS_fsync, EIO, true,
+      {"the folder's fsync fails", RulesOriginal::WithAcl, SYS_fsync, EIO, true,
        "could not be written to the disk (Input/output error)", true},
   };
   int round = 0;
   for (const RuleFault& f : faults) {
-    SCOPED_TRACE(std::string(f.what) + (f.original == Original::WithAcl ? ", an original with an ACL" : ", a 0600 original"));
-    if (f.original == Original::WithAcl && !acls) continue;
+    SCOPED_TRACE(std::string(f.what) + (f.original == RulesOriginal::WithAcl ? ", an original with an ACL" : ", a 0600 original"));
+    if (f.original == RulesOriginal::WithAcl && !acls) continue;
     const fs::path folder = root / std::to_string(round++);
     fs::create_directories(folder);
     const fs::path target = folder / "plan.hxx";
     WriteProjectAt(store, target);
     ASSERT_EQ(0, ::chown(target.c_str(), static_cast<uid_t>(-1), kOtherGroup));
     ASSERT_EQ(0, ::chmod(target.c_str(), 0600));
-    if (f.original == Original::WithAcl) ASSERT_TRUE(test::SetAcl(target, {{AclTag::NamedUser, 6, kOtherUser}}, 0660));
+    if (f.original == RulesOriginal::WithAcl) ASSERT_TRUE(test::SetAcl(target, {{AclTag::NamedUser, 6, kOtherUser}}, 0660));
     const std::string bytesBefore = ReadWholeFile(target);
     const struct stat before = StatAt(target);
     const int namedBefore = test::NamedUserAccess(target, kOtherUser);

@@ -305,6 +305,57 @@ TEST_F(SaveSteps, ABackupLinkThatFailsIsCopiedWhereNoLinksAreAndToldWhereTheDisk
   }
 }
 
+// What a save could not keep of the replaced file's rules, and a folder it could not flush, is
+// said in the pane once the project is saved; a mode it could not give to a 0600 project stops
+// the save before the rename, the project and its backup as they were and as private.
+TEST_F(SaveSteps, ARuleTheNewFileCouldNotKeepIsSaidAndAModeItCouldNotGiveStopsTheSave) {
+  MakeVersions(10);
+  struct Case {
+    const char* what;
+    long call;
+    bool folderOnly;
+    bool saved;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"its group refused", SYS_fchown, false, true,
+       "p.hxx was saved, but could not keep every rule of the file it replaced: the group users could not be given "
+       "to the new file (Input/output error), so the new file's group has no access to it."},
+      {"its folder not flushed", SYS_fsync, true, true, "could not be written to the disk (Input/output error)"},
+      {"its mode refused", SYS_fchmod, false, false, "the mode 0600 could not be given to the new file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    ASSERT_EQ(0, ::chown(Target().c_str(), static_cast<uid_t>(-1), 100));
+    ASSERT_EQ(0, ::chmod(Target().c_str(), 0600));
+    m_window.lines.clear();
+    m_ui.shownMessages.clear();
+    dw::test::CallFault fault{c.call, EIO, nullptr};
+    if (c.folderOnly) fault.picks = dw::test::OnFolderDescriptor;
+    const dw::test::FaultRun run = dw::test::RunWithFailingCall(
+        [&] {
+          ::umask(022);
+          const bool saved = m_doc->Files().SaveProjectFile(TextFromPath(Target()), true);
+          std::string said = saved ? "saved" : "refused";
+          for (const auto& line : m_window.lines) said += "\n" + U8(line.text);
+          for (const auto& shown : m_ui.shownMessages) said += "\n" + U8(shown.text);
+          return said;
+        },
+        fault);
+    if (!run.traced) GTEST_SKIP() << "this system does not let a process trace its child";
+    ASSERT_GE(run.failed, 1) << run.said;
+    EXPECT_EQ(0u, run.said.rfind(c.saved ? "saved" : "refused", 0)) << run.said;
+    EXPECT_NE(std::string::npos, run.said.find(c.said)) << run.said;
+    EXPECT_TRUE((c.saved ? m_b : m_a) == ReadWholeFile(Target()));
+    EXPECT_TRUE((c.saved ? m_a : m_z) == ReadWholeFile(Bak()));
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(Target().c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+    EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+  }
+}
+
 TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
   MakeVersions(40);
   struct Case {

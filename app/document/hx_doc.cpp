@@ -76,8 +76,9 @@ class CSeamedOutput : public IByteOutput {
 };
 
 // The old file on its way to the ".bak". It is made ready under a hidden name beside the ".bak"
-// before the save replaces the file (a second name of the old file's bytes, or a copy of them
-// where the file system has no second names or the old file is on another one), and takes the
+// before the save replaces the file (a second name of the file the project was read from, made
+// from the descriptor held on it, or a copy of its bytes where the file system has no second names
+// or the file is on another one), and takes the
 // ".bak"'s name only once the new file stands. Until then the ".bak" holds the version before:
 // a save that fails or is killed at any step keeps it, and what a killed one leaves under the
 // hidden name the next save sweeps away.
@@ -88,10 +89,9 @@ class CPendingBackup {
   CPendingBackup& operator=(const CPendingBackup&) = delete;
   ~CPendingBackup() { Drop(); }
 
-  // Readies the bytes of the open file `held` (CheckedName::BackupFd: the file read, or the file
-  // the check found at the name `old`; never what stands there by now) for `bak`; false with the
-  // system's account when it can't. Without a descriptor (-1), `old` itself, only while it is the
-  // file read.
+  // Readies the bytes of the open file `held` (CheckedName::BackupFd: the file read, never what
+  // stands at the name `old` by now) for `bak`; false with the system's account when it can't.
+  // Without a descriptor (-1), `old` itself, only while it is the file read.
   bool Ready(int held, const OpenedFile& read, const fs::path& old, const fs::path& bak, std::wstring& message) {
     Drop();
     m_bak = bak;

@@ -118,11 +118,12 @@ bool CCsvStaging::CommitAll(std::wstring& message) {
     int error = 0;
     const int fd = ::open(staged.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     // A CSV that replaces an earlier one keeps its group, ACL and mode; a new one has the folder's.
-    if (fd >= 0) {
-      dw::platform::files::GiveRules(fd, dw::platform::files::RulesAt(target, false),
-                                     dw::platform::files::RulesUse::Replacing);
-    }
-    if (fd < 0 || ::fsync(fd) != 0) error = errno;
+    // One that would end more open than the CSV it replaces does not take its place.
+    if (fd >= 0 && dw::platform::files::GiveRules(fd, dw::platform::files::RulesAt(target, false),
+                                                  dw::platform::files::RulesUse::Replacing)
+                       .moreOpen)
+      error = EPERM;
+    if (error == 0 && (fd < 0 || ::fsync(fd) != 0)) error = errno;
     if (fd >= 0) ::close(fd);
     struct stat st {};
     if (error == 0 && ::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) &&

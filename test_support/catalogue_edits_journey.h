@@ -2,10 +2,12 @@
 // Edits one after another in a catalogue editor's grid, as a person types them: the started
 // editor, a cell reached by a click on its row's input order and the arrow keys, its text typed
 // key by key and ended with Enter; the title's mark of unsaved changes; the saved catalogue read
-// back by xmllint (an outside reader of its code page 932 XML).
+// back by xmllint (an outside reader of its code page 932 XML); another program's write of the
+// open catalogue asked about at Ctrl+S, nothing of it lost without a Yes.
 // Header-only, over the journey driver (windowed journey test programs only).
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -125,6 +127,78 @@ inline std::filesystem::path RunCatalogueEdits(const CatalogueEditsCase& c, Jour
   j.Keys("ctrl+s");
   if (!j.WaitForFileWritten(file, before, 30s)) {
     ADD_FAILURE() << "Ctrl+S wrote nothing; " << j.WindowTitles();
+    return {};
+  }
+  EXPECT_EQ(WaitForModifiedMark(j, main, false).find('*'), std::string::npos) << j.WindowTitles();
+  EXPECT_TRUE(j.Quit("alt+f x")) << j.WindowTitles() << j.Stderr();
+  return file;
+}
+
+// How another program writes the catalogue while the editor has it open: its own save renamed
+// over the name (as every editor of the suite saves), or its bytes rewritten in the same file.
+enum class OtherWrite { RenamedOver, RewrittenInPlace };
+
+// The started editor on a copy of the shipped catalogue: an edit typed into a cell, then another
+// program writes the file (one digit of it changed, the size kept); Ctrl+S asks, naming the file,
+// before it writes; No leaves the other program's file byte for byte and the edit unsaved (the
+// title's mark); Ctrl+S again, answered Yes, saves the edit over it. The saved file.
+inline std::filesystem::path RunSaveOverAnotherProgramsWrite(const CatalogueEditsCase& c, OtherWrite how,
+                                                             Journey::Language language) {
+  using namespace std::chrono_literals;
+  namespace fs = std::filesystem;
+  const bool en = language == Journey::English;
+  const std::string name = std::string(how == OtherWrite::RenamedOver ? "renamed" : "rewritten") + (en ? "_en" : "_ja");
+  const fs::path work = fs::path(DW_TEST_OUT) / ("other_" + name);
+  fs::remove_all(work);
+  fs::create_directories(work);
+  const fs::path file = work / (std::string("shared.") + c.extension);
+  fs::copy_file(fs::path(DW_SOURCE_DIR) / (std::string("support/standard.") + c.extension), file);
+  Journey j(c.program, {file.string()}, language, "other_" + name);
+  const ShownWindow main = j.WaitForMainWindow(120s);
+  if (!main) {
+    ADD_FAILURE() << "no main window; " << j.WindowTitles() << j.Stderr();
+    return {};
+  }
+  TypeIntoCatalogueCell(j, main, c.edits[0].row, c.edits[0].rights, c.edits[0].text);
+  WaitForModifiedMark(j, main, true);
+
+  // The other program's save: the first digit of a value changed, nothing else.
+  std::string theirs = ReadWholeFile(file);
+  const std::size_t value = theirs.find("contents = \"", theirs.find("<pipedata>"));
+  const std::size_t digit = theirs.find_first_of("0123456789", value);
+  if (value == std::string::npos || digit == std::string::npos) {
+    ADD_FAILURE() << "no value in the shipped catalogue";
+    return {};
+  }
+  theirs[digit] = theirs[digit] == '9' ? '8' : '9';
+  if (how == OtherWrite::RenamedOver) {
+    WriteWholeFile(work / ".theirs.tmp", theirs);
+    fs::rename(work / ".theirs.tmp", file);
+  } else {
+    std::FILE* out = std::fopen(file.c_str(), "r+b");
+    if (out == nullptr || std::fwrite(theirs.data(), 1, theirs.size(), out) != theirs.size() || std::fclose(out) != 0) {
+      ADD_FAILURE() << "the other program's write failed";
+      return {};
+    }
+  }
+
+  const std::string changed = en ? "has been changed by another program since it was read" : "別のプログラムで変更されています";
+  j.Focus(main);
+  j.Keys("ctrl+s");
+  std::string asked = AnswerBox(j, main, "n");
+  EXPECT_NE(asked.find(changed), std::string::npos) << asked;
+  EXPECT_NE(asked.find(file.filename().string()), std::string::npos) << asked;
+  j.Screenshot("asked");
+  EXPECT_TRUE(theirs == ReadWholeFile(file)) << "No did not keep the other program's file";
+  EXPECT_NE(WaitForModifiedMark(j, main, true, 5s).find("* - "), std::string::npos) << j.WindowTitles();
+  EXPECT_EQ(1u, j.Windows().size()) << "a message after the No: " << j.WindowTitles();
+
+  j.Focus(main);
+  j.Keys("ctrl+s");
+  asked = AnswerBox(j, main, "y");
+  EXPECT_NE(asked.find(changed), std::string::npos) << asked;
+  if (!j.WaitForFileChanged(file, theirs, 30s)) {
+    ADD_FAILURE() << "Yes wrote nothing; " << j.WindowTitles();
     return {};
   }
   EXPECT_EQ(WaitForModifiedMark(j, main, false).find('*'), std::string::npos) << j.WindowTitles();

@@ -146,6 +146,9 @@ struct DocumentSteps {
   std::function<bool(const std::filesystem::path&)> open;
   std::function<bool(const std::filesystem::path&)> save;
   std::function<std::wstring()> said;
+  // The program asks before it saves over another regular file put at the name (as over a file
+  // another program changed), the question answered No, rather than refusing.
+  bool asksOverAnotherFile = false;
 };
 
 inline void ExpectSavedOnlyToTheOpenedFile(const std::filesystem::path& root, const DocumentSteps& steps) {
@@ -159,8 +162,13 @@ inline void ExpectSavedOnlyToTheOpenedFile(const std::filesystem::path& root, co
     const std::vector<std::string> listed = SwapScene::Listing(scene.folder);
     EXPECT_FALSE(steps.save(scene.name));
     const std::wstring said = steps.said();
-    EXPECT_NE(std::wstring::npos, said.find(scene.Words(swap))) << platform::text::ToUtf8(said);
-    EXPECT_NE(std::wstring::npos, said.find(L"is no longer the file that was opened")) << platform::text::ToUtf8(said);
+    if (swap == Swap::OtherFile && steps.asksOverAnotherFile) {
+      EXPECT_NE(std::wstring::npos, said.find(L"has been changed by another program since it was read"))
+          << platform::text::ToUtf8(said);
+    } else {
+      EXPECT_NE(std::wstring::npos, said.find(scene.Words(swap))) << platform::text::ToUtf8(said);
+      EXPECT_NE(std::wstring::npos, said.find(L"is no longer the file that was opened")) << platform::text::ToUtf8(said);
+    }
     scene.ExpectDecoyUntouched();
     scene.ExpectSwapStands(swap);
     // Nothing made in the document's folder (a backup of the decoy, a copy).

@@ -76,8 +76,9 @@ class CSeamedOutput : public IByteOutput {
 };
 
 // The old file on its way to the ".bak". It is made ready under a hidden name beside the ".bak"
-// before the save replaces the file (a second name of the old file's bytes, or a copy of them
-// where the file system has no second names or the old file is on another one), and takes the
+// before the save replaces the file (a second name of the file the project was read from, made
+// from the descriptor held on it, or a copy of its bytes where the file system has no second names
+// or the file is on another one), and takes the
 // ".bak"'s name only once the new file stands. Until then the ".bak" holds the version before:
 // a save that fails or is killed at any step keeps it, and what a killed one leaves under the
 // hidden name the next save sweeps away.
@@ -88,17 +89,30 @@ class CPendingBackup {
   CPendingBackup& operator=(const CPendingBackup&) = delete;
   ~CPendingBackup() { Drop(); }
 
-  // Readies the old file's bytes for `bak`; false with the system's account when it can't.
-  bool Ready(const fs::path& old, const fs::path& bak, std::wstring& message) {
+  // Readies the bytes of the open file `held` (CheckedName::BackupFd: the file read, never what
+  // stands at the name `old` by now) for `bak`; false with the system's account when it can't.
+  // Without a descriptor (-1), `old` itself, only while it is the file read.
+  bool Ready(int held, const OpenedFile& read, const fs::path& old, const fs::path& bak, std::wstring& message) {
     Drop();
     m_bak = bak;
     const fs::path link = HiddenSaveName(bak, "link");
     ::unlink(link.c_str());
-    if (::linkat(AT_FDCWD, old.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (held < 0) return Copy(-1, read, old, bak, message);
+    const std::string self = "/proc/self/fd/" + std::to_string(held);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       m_link = link;
       return true;
     }
-    return Copy(old, bak, message);
+    // No second name here (the file system has none, the file read no longer has a name of its
+    // own, no /proc): a copy of the bytes held. Any other failure (a failing disk, a full one) is
+    // told: the ".bak" stays as it was.
+    const int error = errno;
+    if (error != EPERM && error != EXDEV && error != EMLINK && error != ENOTSUP && error != EOPNOTSUPP &&
+        error != ENOSYS && error != ENOENT && error != EACCES) {
+      message = DocErrorText(error);
+      return false;
+    }
+    return Copy(held, read, old, bak, message);
   }
   bool IsReady() const noexcept { return !m_link.empty() || m_copy != nullptr; }
 
@@ -133,10 +147,12 @@ class CPendingBackup {
  private:
   // Copies the old file's bytes to a temporary file beside the ".bak", flushed and named. The copy
   // takes the ".bak"'s own name: a link standing there is replaced, never written through.
-  bool Copy(const fs::path& from, const fs::path& to, std::wstring& message) {
+  bool Copy(int held, const OpenedFile& read, const fs::path& from, const fs::path& to, std::wstring& message) {
     auto out = std::make_unique<CAtomicFile>();
     if (!out->Open(to, message, CAtomicFile::AtName::Replace)) return false;
-    if (!CopyBytesInto(from, *out, message) || !out->Prepare(message)) return false;
+    const bool copied = held >= 0 ? CopyDescriptorInto(held, from, *out, message)
+                                  : CopyBytesInto(from, *out, message, CopyAs::Backup, &read);
+    if (!copied || !out->Prepare(message)) return false;
     m_copy = std::move(out);
     return true;
   }
@@ -279,7 +295,9 @@ bool CDocFiles::OnOpenDocument(const std::wstring& path) {
   m_bModified = false;
   m_readOnly = false;
   m_stampedFile = AbsolutePathFromText(path);
-  m_stamp = FileStamp::Of(m_stampedFile);
+  // The stamp of the file as it was opened for the read (taken before it): a change made while it
+  // was read is a change the save asks about.
+  m_stamp = opened.stamp.valid ? opened.stamp : FileStamp::Of(m_stampedFile);
   m_opened = std::move(opened);
   m_settings.SetAutoSaveFileName(GetAutoSaveFileName(path, false));
   m_settings.SetCurrentProject(path);
@@ -652,7 +670,8 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   }
   // The project's folder removed (or renamed) while it was open: nothing to save into, and no
   // other program's change to ask about.
-  if (std::error_code folderError; ownFile && !fs::is_directory(target.parent_path(), folderError)) {
+  if (std::error_code folderError;
+      ownFile && (!fs::is_directory(target.parent_path(), folderError) || m_opened.FolderReplaced())) {
     Fail(FormatDocString(IDS_FOLDER_GONE, path, TextFromPath(target.parent_path())));
     return false;
   }
@@ -685,7 +704,10 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   }
   // What stands at the project's name now: a link or another kind put there since it was read is
   // never written through; with the person's Yes a regular file takes the name in its place.
-  const NameNow nameNow = ownFile ? LookAtName(m_opened) : NameNow{};
+  // The file there is opened for the check (a network client then asks its server afresh) and
+  // held for the backup: what the check saw is what the backup copies.
+  const CheckedName checked = ownFile ? CheckedName::Of(m_opened) : CheckedName{};
+  const NameNow& nameNow = checked.now;
   const bool plantedName = nameNow.state == NameNow::State::Link || nameNow.state == NameNow::State::OtherKind;
   bool confirmedName = false;
   if (const LockFinding lockFound = InspectLock(target); lockFound.readError != 0) {
@@ -699,7 +721,8 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     if (!confirm(FormatDocString(IDS_NAME_NOT_OPENED, path, nameNow.words))) return false;
     confirmedName = true;
   } else if (ownFile && m_stamp.valid &&
-             (locked == CReplaceLock::Result::Busy || FileStamp::Of(target) != m_stamp ||
+             (locked == CReplaceLock::Result::Busy ||
+              (m_opened.valid ? checked.stamp : FileStamp::Of(target)) != m_stamp ||
               nameNow.state == NameNow::State::OtherFile)) {
     if (!confirm(FormatDocString(IDS_CHANGED_ON_DISK, path))) return false;
     confirmedName = true;
@@ -758,23 +781,21 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
         saved = file.Prepare(reason);
       }
       if (!saved) error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
-      if (saved && !file.RulesNotKept().empty()) warnings.push_back(file.RulesNotKept());
     }
     CPendingBackup pending;
     std::error_code targetError;
-    // The file replaced is backed up only when it is a file of the project's (never what a planted
-    // link names).
-    if (saved && backup && !plantedName && fs::exists(target, targetError)) {
+    // The backup of the project's own file holds the bytes read (checked.BackupFd), whatever stands
+    // at its name now: never what a link put there names, nor another file put there. A file
+    // another name (a Save As) replaces is copied as it stands.
+    const int backupFd = ownFile ? checked.BackupFd(m_opened) : -1;
+    if (saved && backup && (plantedName ? backupFd >= 0 : fs::exists(target, targetError))) {
       // The file the save replaces is the one a link names (the atomic file's target).
       if (const int fault = fileSystem.Fault(FsStep::Backup)) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
-      } else if (!pending.Ready(file.Target(), bak, reason)) {
+      } else if (!pending.Ready(backupFd, m_opened, file.Target(), bak, reason)) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
       }
     }
-    // The new file's stamp, taken before it takes the project's name: what another program
-    // writes after the rename is a change the next save asks about.
-    if (saved) written = FileStamp::Of(file.TemporaryPath());
     if (saved) {
       if (const int fault = fileSystem.Fault(FsStep::Replace)) {
         reason = DocErrorText(fault);
@@ -783,6 +804,11 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
         saved = file.Replace(reason);
       }
       replaceLock.Release();
+      // The new file's stamp, from the descriptor on it, taken after the rename: what another
+      // program writes from then on is a change the next save asks about.
+      if (saved) written = file.Saved().stamp;
+      // What the new file could not keep of the old one's rules, and a folder not flushed.
+      if (saved && !file.RulesNotKept().empty()) warnings.push_back(file.RulesNotKept());
       if (!saved) {
         error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
         pending.Drop();

@@ -89,10 +89,16 @@ bool CPrivateWorkFolder::MoveTo(const fs::path& target) {
   }
   // A file that replaces another keeps that one's group, ACL and mode; a new one keeps what the
   // folder gave it when the library made it.
+  // One that would end more open than the file it replaces does not take its place.
   if (const int fd = ::openat(m_fd, m_leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
-    dw::platform::files::GiveRules(fd, dw::platform::files::RulesAt(target, false),
-                                   dw::platform::files::RulesUse::Replacing);
+    const bool moreOpen = dw::platform::files::GiveRules(fd, dw::platform::files::RulesAt(target, false),
+                                                         dw::platform::files::RulesUse::Replacing)
+                              .moreOpen;
     ::close(fd);
+    if (moreOpen) {
+      m_error = EPERM;
+      return false;
+    }
   }
   if (::renameat(m_fd, m_leaf.c_str(), AT_FDCWD, target.c_str()) != 0) {
     m_error = errno;

@@ -273,13 +273,16 @@ bool CDwconduitDoc::SaveCatalogue(const std::wstring& path, std::wstring& messag
   dw::DocumentSave save;
   save.opened = &m_opened;
   save.notices = &m_saveNotices;
+  // Another program's save of the catalogue since it was read is not lost without the person's word.
+  save.confirm = dw::AskThePerson(std::wstring());
   return dw::SavePipeDataFile(*m_store, path, kCatalogueDataVersion, message, save);
 }
 
 bool CDwconduitDoc::OnSaveDocument(const std::wstring& path) {
   std::wstring message;
   if (!SaveCatalogue(path, message)) {
-    ShowDocError(message);
+    // An empty message: the person chose not to save over another program's change.
+    if (!message.empty()) ShowDocError(message);
     return false;
   }
   for (const std::wstring& notice : m_saveNotices) ShowDocError(notice);

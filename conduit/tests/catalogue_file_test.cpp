@@ -146,7 +146,8 @@ TEST_F(ConduitDocTest, ASaveGoesOnlyToTheFileThatWasOpened) {
          doc->SetModifiedFlag();
          return doc->OnSaveDocument(TextFromPath(name));
        },
-       [&] { return ui.boxes.empty() ? std::wstring() : ui.boxes.back().text; }});
+       [&] { return ui.boxes.empty() ? std::wstring() : ui.boxes.back().text; },
+       true});
 }
 
 }  // namespace

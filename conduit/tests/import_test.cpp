@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/codepage.h"
 #include "base/files/path_text.h"
 #include "conduit/tests/view_fixture.h"
 #include "records/base/pipe_object.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/text/codepage.h"
 #include "conduit/model/sect_form.h"
 #include "conduit/tests/conduit_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/text/codepage.h"
 #include "base/files/path_text.h"
 #include "base/registry/reg_value.h"
 #include "conduit/model/conduit_startup.h"

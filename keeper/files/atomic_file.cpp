@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cwchar>
+#include <iterator>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -86,6 +89,32 @@ bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
+CHeldDescriptor::~CHeldDescriptor() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+namespace {
+
+// The identity of a folder: its device, inode and birth time (0 where none is kept).
+bool FolderIdentity(const std::filesystem::path& folder, dev_t& device, ino_t& inode, int64_t& bornNs) {
+  struct statx st {};
+  if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_TYPE | STATX_INO | STATX_BTIME, &st) != 0 || !S_ISDIR(st.stx_mode))
+    return false;
+  device = makedev(st.stx_dev_major, st.stx_dev_minor);
+  inode = static_cast<ino_t>(st.stx_ino);
+  bornNs = (st.stx_mask & STATX_BTIME) != 0
+               ? static_cast<int64_t>(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec
+               : 0;
+  return true;
+}
+
+// The identity of the folder of `file` into `opened`.
+void NoteFolder(OpenedFile& opened, const std::filesystem::path& file) {
+  opened.folderKnown = FolderIdentity(FolderOf(file), opened.folderDevice, opened.folderInode, opened.folderBornNs);
+}
+
+}  // namespace
+
 OpenedFile OpenedFile::Of(const std::filesystem::path& name) {
   OpenedFile opened;
   opened.name = std::filesystem::absolute(name).lexically_normal();
@@ -98,7 +127,30 @@ OpenedFile OpenedFile::Of(const std::filesystem::path& name) {
   opened.valid = true;
   opened.device = st.st_dev;
   opened.inode = st.st_ino;
+  NoteFolder(opened, opened.resolved);
+  // Held from here: the bytes read are the ones a backup copies. Only the regular file looked at
+  // is held (never through a link put at its name meanwhile, never waited on).
+  const int fd = ::open(opened.resolved.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat held {};
+  if (fd >= 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_dev == st.st_dev &&
+      held.st_ino == st.st_ino) {
+    opened.held = std::make_shared<const CHeldDescriptor>(fd);
+    opened.stamp = FileStamp::OfDescriptor(fd);
+  } else {
+    if (fd >= 0) ::close(fd);
+    // A file this account may not read (the read then fails and says why).
+    opened.stamp = FileStamp::Of(opened.resolved);
+  }
   return opened;
+}
+
+bool OpenedFile::FolderReplaced() const {
+  if (!folderKnown) return false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  int64_t bornNs = 0;
+  if (!FolderIdentity(FolderOf(resolved), device, inode, bornNs)) return true;
+  return device != folderDevice || inode != folderInode || (bornNs != 0 && folderBornNs != 0 && bornNs != folderBornNs);
 }
 
 NameNow LookAtName(const OpenedFile& opened) {
@@ -140,6 +192,43 @@ NameNow LookAtName(const OpenedFile& opened) {
   if (opened.throughLink || at.st_dev != opened.device || at.st_ino != opened.inode)
     return kind(at, NameNow::State::OtherFile);
   return now;
+}
+
+CheckedName CheckedName::Of(const OpenedFile& read) {
+  CheckedName checked;
+  if (!read.valid) return checked;
+  checked.now = LookAtName(read);
+  if (checked.now.state != NameNow::State::Opened && checked.now.state != NameNow::State::OtherFile) return checked;
+  // The file the name holds, at the end of the person's own link: never a link put there since.
+  const std::filesystem::path at = read.throughLink ? ResolveTarget(read.name) : read.name;
+  const int fd = ::open(at.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    // A file this account may replace but not read: its stamp by name, still asked afresh.
+    checked.stamp = FileStamp::Of(at);
+    return checked;
+  }
+  checked.file = std::make_shared<const CHeldDescriptor>(fd);
+  checked.stamp = FileStamp::OfDescriptor(fd);
+  // Another file taken the name between the look and the open.
+  if (checked.now.state == NameNow::State::Opened && checked.stamp.valid &&
+      (checked.stamp.device != read.device || checked.stamp.inode != read.inode)) {
+    checked.now.state = NameNow::State::OtherFile;
+    checked.now.words = xml::LoadFileString(xml::kIdsNowAnotherFile);
+  }
+  return checked;
+}
+
+bool CheckedName::Changed(const OpenedFile& read) const {
+  if (!read.valid) return false;
+  if (now.state == NameNow::State::OtherFile) return true;
+  return now.state == NameNow::State::Opened && read.stamp.valid && stamp != read.stamp;
+}
+
+int CheckedName::BackupFd(const OpenedFile& read) const {
+  if (read.HeldFd() >= 0) return read.HeldFd();
+  // Nothing held (the file could not be opened at the read): the file the check opened, only
+  // while it is the file read.
+  return file != nullptr && now.state == NameNow::State::Opened ? file->Fd() : -1;
 }
 
 std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now) {
@@ -354,6 +443,55 @@ void CAtomicFile::WriteBytes(std::string_view bytes) {
   m_buffer.append(bytes);
 }
 
+namespace {
+
+std::wstring ModeText(unsigned mode) {
+  wchar_t text[16];
+  std::swprintf(text, std::size(text), L"%04o", mode & 07777u);
+  return text;
+}
+
+// What of the rules the new file could not keep, each in a clause of its own.
+std::wstring RuleClauses(const platform::files::RulesKept& kept, const platform::files::FileRules& rules) {
+  std::wstring text;
+  auto add = [&](const std::wstring& clause) {
+    if (!text.empty()) text += xml::LoadFileString(xml::kIdsRuleSeparator);
+    text += clause;
+  };
+  if (kept.groupError != 0)
+    add(xml::FormatFileString(xml::kIdsRuleGroupLost, {platform::text::FromUtf8(platform::files::GroupNameOf(rules.group)),
+                                                       SystemText(kept.groupError)}));
+  if (kept.aclError != 0) add(xml::FormatFileString(xml::kIdsRuleAclLost, {SystemText(kept.aclError)}));
+  if (kept.modeError != 0)
+    add(xml::FormatFileString(xml::kIdsRuleModeLost, {ModeText(kept.wanted), SystemText(kept.modeError), ModeText(kept.mode)}));
+  return text;
+}
+
+}  // namespace
+
+bool CAtomicFile::GiveReplacedRules(std::wstring& message) {
+  // A copy takes its original's rules; a file that replaces another keeps the group, ACL and mode
+  // of the one it replaces; a new file has what the folder and the umask gave it. (Those of a
+  // regular file only: a named pipe's or a socket's say nothing of what it may hold. The target is
+  // the file a followed link named at Open: a link put at it since has no rules of its own, and
+  // gives none of what it names.)
+  const bool copy = m_copyRules.valid;
+  const platform::files::FileRules rules = copy ? m_copyRules : platform::files::RulesAt(m_target, false);
+  if (!rules.valid) return true;
+  const platform::files::RulesKept kept =
+      platform::files::GiveRules(m_fd, rules, copy ? platform::files::RulesUse::Copy : platform::files::RulesUse::Replacing);
+  if (kept.moreOpen) {
+    // Never more open than the file it replaces (or copies): it does not take the name.
+    std::wstring clauses = RuleClauses(kept, rules);
+    if (clauses.empty()) clauses = SystemText(EPERM);
+    message = xml::FormatFileString(xml::kIdsRulesRefused, {clauses, ModeText(kept.mode), ModeText(kept.wanted)});
+    return false;
+  }
+  if (!copy && !kept.Whole())
+    m_rulesNotKept = xml::FormatFileString(xml::kIdsRulesNotKept, {TextFromPath(m_name), RuleClauses(kept, rules)});
+  return true;
+}
+
 bool CAtomicFile::Prepare(std::wstring& message) {
   if (m_prepared) return true;
   if (m_fd < 0) {
@@ -371,20 +509,9 @@ bool CAtomicFile::Prepare(std::wstring& message) {
   } catch (const CFileWriteError& e) {
     return fail(e.Description());
   }
-  // A copy takes its original's rules; a file that replaces another keeps the group, ACL and mode
-  // of the one it replaces; a new file has what the folder and the umask gave it. (Those of a
-  // regular file only: a named pipe's or a socket's say nothing of what it may hold.)
-  if (m_copyRules.valid) {
-    platform::files::GiveRules(m_fd, m_copyRules, platform::files::RulesUse::Copy);
-  } else if (const platform::files::FileRules rules = platform::files::RulesAt(m_target, false); rules.valid) {
-    // (The target is the file a followed link named at Open: a link put at it since has no rules
-    // of its own, and gives none of what it names.)
-    const platform::files::RulesKept kept = platform::files::GiveRules(m_fd, rules, platform::files::RulesUse::Replacing);
-    if (!kept.Whole()) {
-      m_rulesNotKept = xml::FormatFileString(
-          xml::kIdsRulesNotKept,
-          {TextFromPath(m_name), platform::text::FromUtf8(platform::files::RulesNotKeptText(kept, rules))});
-    }
+  if (!GiveReplacedRules(message)) {
+    Discard();
+    return false;
   }
   struct stat made {};
   if (::fstat(m_fd, &made) == 0) {
@@ -400,6 +527,9 @@ bool CAtomicFile::Prepare(std::wstring& message) {
   if (m_form == Temporary::Unnamed) {
     if (const int error = LinkUnnamed(); error != 0) return fail(SystemText(error));
   }
+  // Kept open for reading: after the rename the saved file is held as a read one is (its
+  // backup at the next save, its stamp taken after the rename).
+  m_readBack = OpenForReadingBack();
   const int fd = m_fd;
   m_fd = -1;
   if (::close(fd) != 0) return fail(SystemText(errno));
@@ -420,12 +550,37 @@ bool CAtomicFile::Replace(std::wstring& message) {
   m_temporary.clear();
   m_prepared = false;
   m_saved.valid = m_saved.inode != 0;
-  // Make the rename itself durable.
+  // Make the rename itself durable. The new file stands at the name either way; a folder that
+  // could not be flushed is told (after a crash the earlier file may stand there again).
+  int syncError = 0;
   const int dir = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
+  if (dir < 0) {
+    syncError = errno;
+  } else {
+    int synced;
+    do {
+      synced = ::fsync(dir);
+    } while (synced != 0 && errno == EINTR);
+    // A folder that can't be flushed by itself (some file systems refuse fsync on one) has
+    // nothing to flush that the file's own fsync did not.
+    if (synced != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) syncError = errno;
     ::close(dir);
   }
+  if (syncError != 0) {
+    const std::wstring told = xml::FormatFileString(xml::kIdsFolderNotFlushed,
+                                                    {TextFromPath(m_name), TextFromPath(FolderOf(m_target)), SystemText(syncError)});
+    m_rulesNotKept = m_rulesNotKept.empty() ? told : m_rulesNotKept + L"\n" + told;
+  }
+  // The saved file's stamp after the rename (which changes its change time on most file systems),
+  // from the descriptor on it: what another program writes from now on is a change.
+  if (m_readBack >= 0) {
+    m_saved.held = std::make_shared<const CHeldDescriptor>(m_readBack);
+    m_saved.stamp = FileStamp::OfDescriptor(m_readBack);
+    m_readBack = -1;
+  } else {
+    m_saved.stamp = FileStamp::Of(m_target);
+  }
+  NoteFolder(m_saved, m_target);
   return true;
 }
 
@@ -459,28 +614,54 @@ bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wst
     ::close(in);
     return false;
   }
+  const bool copied = CopyDescriptorInto(in, from, out, message, as);
+  ::close(in);
+  return copied;
+}
+
+bool CopyDescriptorInto(int in, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message, CopyAs as) {
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    message = xml::FormatFileString(xml::kIdsNotRegularAtName, {TextFromPath(shown), KindText(st)});
+    return false;
+  }
   // The rules of the very file read, taken from its descriptor.
   if (as == CopyAs::Backup) out.CopyRulesOf(platform::files::RulesOf(in));
   std::string block(1u << 20, '\0');
-  bool copied = true;
   try {
-    for (;;) {
-      const ssize_t n = ::read(in, block.data(), block.size());
+    for (off_t at = 0;;) {
+      const ssize_t n = ::pread(in, block.data(), block.size(), at);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        message = xml::FormatFileString(xml::kIdsFileReadError, {TextFromPath(from), SystemText(errno)});
-        copied = false;
-        break;
+        message = xml::FormatFileString(xml::kIdsFileReadError, {TextFromPath(shown), SystemText(errno)});
+        return false;
       }
       if (n == 0) break;
       out.WriteBytes(std::string_view(block.data(), static_cast<std::size_t>(n)));
+      at += n;
     }
   } catch (const CFileWriteError& error) {
     message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(out.Target()), error.Description()});
-    copied = false;
+    return false;
   }
-  ::close(in);
-  return copied;
+  return true;
+}
+
+bool CopyBackupReplacing(int fd, const OpenedFile& read, const std::filesystem::path& from, const std::filesystem::path& to,
+                         std::wstring& message) {
+  if (fd < 0) return CopyFileReplacing(from, to, message, CopyAs::Backup, &read);
+  CAtomicFile out;
+  std::wstring reason;
+  if (!out.Open(to, reason, CAtomicFile::AtName::Replace)) {
+    message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(to), reason});
+    return false;
+  }
+  if (!CopyDescriptorInto(fd, from, out, message, CopyAs::Backup)) return false;
+  if (!out.Commit(reason)) {
+    message = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(to), reason});
+    return false;
+  }
+  return true;
 }
 
 bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& message,
@@ -510,6 +691,10 @@ int CAtomicFile::OpenForReadingBack() const {
 }
 
 void CAtomicFile::Discard() noexcept {
+  if (m_readBack >= 0) {
+    ::close(m_readBack);
+    m_readBack = -1;
+  }
   if (m_fd >= 0) {
     ::close(m_fd);  // an unnamed file goes with its last descriptor
     m_fd = -1;

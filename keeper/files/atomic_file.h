@@ -32,10 +32,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/file_stamp.h"
 #include "keeper/files/file_names.h"
 #include "platform/files/file_rules.h"
 
@@ -46,6 +48,25 @@ namespace dw {
 // named then) and the file's device and inode. A save of the document
 // checks the name against it first (LookAtName): a link planted at the name after the open, or
 // another file put there, is never written through.
+//
+// It holds the file open for reading from then on (the copies of one OpenedFile share the
+// descriptor): a backup made at a later save is of the bytes that were read, from that
+// descriptor, never of whatever stands at the name by then (a link planted there, on a share
+// whose server follows links, would have the backup copy the file it names). Its stamp, taken from
+// that descriptor, is what the save's check compares with the file at the name (FileStamp). The
+// folder's identity tells a folder removed and made again since.
+class CHeldDescriptor {
+ public:
+  explicit CHeldDescriptor(int fd) noexcept : m_fd(fd) {}
+  ~CHeldDescriptor();
+  CHeldDescriptor(const CHeldDescriptor&) = delete;
+  CHeldDescriptor& operator=(const CHeldDescriptor&) = delete;
+  int Fd() const noexcept { return m_fd; }
+
+ private:
+  int m_fd;
+};
+
 struct OpenedFile {
   std::filesystem::path name;      // as opened, absolute
   std::filesystem::path resolved;  // the file the name's link chain named (the name itself without a link)
@@ -53,9 +74,21 @@ struct OpenedFile {
   bool throughLink = false;
   dev_t device = 0;
   ino_t inode = 0;
+  FileStamp stamp;                 // the file as it was read
+  bool folderKnown = false;        // the folder's identity below was read
+  dev_t folderDevice = 0;
+  ino_t folderInode = 0;
+  int64_t folderBornNs = 0;        // its birth time where the file system keeps one (else 0): a new
+                                   // folder may get the inode number of one removed
+  std::shared_ptr<const CHeldDescriptor> held;  // the file read, open for reading; null when it could not be opened
 
   // What stands at `name` now; not valid when no regular file is there.
   static OpenedFile Of(const std::filesystem::path& name);
+  // The descriptor held on the file read, or -1.
+  int HeldFd() const noexcept { return held != nullptr ? held->Fd() : -1; }
+  // Whether the folder of the file read has been removed since (or removed and another made at its
+  // name); false when it stands, or was not known.
+  bool FolderReplaced() const;
 };
 
 // What stands at an opened file's name now, as a save sees it.
@@ -72,6 +105,29 @@ struct NameNow {
   bool Saveable() const noexcept { return state == State::Opened || state == State::Missing; }
 };
 NameNow LookAtName(const OpenedFile& opened);
+
+// What a save finds at the name of the file a document was read from, just before it writes:
+// what stands there, and the regular file there opened (never through a link other than the
+// person's own, never waited on) with its stamp taken from that descriptor, so that the check asks
+// the file afresh (a network client revalidates at an open) and a backup copies what the check saw,
+// never what the name holds a moment later.
+struct CheckedName {
+  NameNow now;
+  FileStamp stamp;  // of the file opened at the name; not valid when none could be
+  std::shared_ptr<const CHeldDescriptor> file;
+
+  static CheckedName Of(const OpenedFile& read);
+  // Whether another program changed the file since it was read: another regular file at the name
+  // (a save renamed over it), or the file read with another stamp.
+  bool Changed(const OpenedFile& read) const;
+  // The descriptor a backup of the save copies: the file read, held since the read, whatever the
+  // name holds now. A file put at the name (on a share whose server follows links, a link planted
+  // there shows as the file it names) never becomes the backup; the person was told that saving
+  // over another program's change loses it. Where nothing is held, the file the check opened while
+  // it is the file read; else -1 (the caller then copies by name only while the name holds the
+  // file read).
+  int BackupFd(const OpenedFile& read) const;
+};
 
 // The message a save gives when the name does not hold the opened file any more (names it and
 // what stands there now).
@@ -118,11 +174,14 @@ class CAtomicFile : public IByteOutput {
   // The new file is a copy of the file these rules are of (a backup): it takes them, never more
   // open than they (platform::files::RulesUse::Copy). Set before Prepare.
   void CopyRulesOf(const platform::files::FileRules& rules) { m_copyRules = rules; }
-  // After Prepare: what of the replaced file's group and ACL the new file could not keep (a
-  // message for the save's warnings); empty when it kept them all.
+  // After Prepare: what of the replaced file's group and ACL the new file could not keep, and how
+  // it was narrowed instead (a message for the save's warnings); after Replace also a folder that
+  // could not be flushed to the disk. Empty when all was kept. A mode that could not be given, or
+  // a file that could not be narrowed to be no more open than the one it replaces, fails Prepare
+  // instead: the target is then untouched.
   const std::wstring& RulesNotKept() const noexcept { return m_rulesNotKept; }
   // After Replace: the file now at the name the save was opened with, as a later save of the
-  // document expects it.
+  // document expects it (held open, its stamp taken after the rename).
   const OpenedFile& Saved() const noexcept { return m_saved; }
   bool IsOpen() const noexcept { return m_fd >= 0; }
   // The form Open chose (meaningful while open).
@@ -166,6 +225,10 @@ class CAtomicFile : public IByteOutput {
   // Gives the unnamed file a hidden name beside the target (in m_temporary); errno value or 0.
   int LinkUnnamed();
 
+  // The new file's rules from those of the file it replaces (the replaced file's, or the copied
+  // one's); false with the message when it would be more open than that file.
+  bool GiveReplacedRules(std::wstring& message);
+
   std::filesystem::path m_name;  // as given to Open
   std::filesystem::path m_target;
   std::filesystem::path m_temporary;
@@ -173,6 +236,7 @@ class CAtomicFile : public IByteOutput {
   platform::files::FileRules m_copyRules;
   std::wstring m_rulesNotKept;
   OpenedFile m_saved;
+  int m_readBack = -1;  // from Prepare to Replace: the new file open for reading (Saved's descriptor)
   AtName m_atName = AtName::Replace;
   int m_fd = -1;
   Temporary m_form = Temporary::Unnamed;
@@ -225,6 +289,18 @@ enum class CopyAs {
 // `from` when it can't be read; throws nothing.
 bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wstring& message,
                    CopyAs as = CopyAs::Backup, const OpenedFile* expected = nullptr);
+
+// Copies the bytes of the open regular file `fd` (from its start; the descriptor's offset is left
+// as it was) into `out` (opened); `shown` names it in a message. A backup takes the rules of
+// that file. False with a message; throws nothing.
+bool CopyDescriptorInto(int fd, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message,
+                        CopyAs as = CopyAs::Backup);
+
+// The backup of a document's file at a save: the file of `fd` (CheckedName::BackupFd) copied to
+// `to` as CopyFileReplacing does; `from` names it in a message. Where there is no descriptor
+// (-1), `from` is copied by name as CopyFileReplacing does with `read` expected.
+bool CopyBackupReplacing(int fd, const OpenedFile& read, const std::filesystem::path& from, const std::filesystem::path& to,
+                         std::wstring& message);
 
 // Copies the regular file `from` to the name `to` through a new file renamed over it
 // (AtName::Replace): a link or other kind at `to` is replaced, the file it named untouched. False

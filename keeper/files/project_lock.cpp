@@ -606,16 +606,4 @@ void CProjectLock::Release() noexcept {
   m_line.clear();
 }
 
-FileStamp FileStamp::Of(const fs::path& file) {
-  struct stat st {};
-  FileStamp stamp;
-  if (::stat(file.c_str(), &st) != 0) return stamp;
-  stamp.valid = true;
-  stamp.device = st.st_dev;
-  stamp.inode = st.st_ino;
-  stamp.size = static_cast<int64_t>(st.st_size);
-  stamp.changedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return stamp;
-}
-
 }  // namespace dw

@@ -32,8 +32,8 @@
 // A stale lock the folder's rules keep (a sticky folder and another account's lock, a folder
 // this account may not write) is told as stale, with why it stays.
 //
-// The stamp of a file (its identity, size and time of change) taken when it was read shows at
-// the save whether someone else wrote it since.
+// The stamp of a file (keeper/files/file_stamp.h) taken when it was read shows at the save
+// whether someone else wrote it since.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -41,6 +41,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "keeper/files/file_stamp.h"
 
 namespace dw {
 
@@ -171,18 +173,6 @@ class CProjectLock {
   std::string m_line;
   std::filesystem::path m_project;  // the project taken for, kept while another has its lock
   std::wstring m_program;
-};
-
-// A file's identity and state when it was read or written; empty (!valid) for a missing file.
-struct FileStamp {
-  bool valid = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  int64_t size = 0;
-  int64_t changedNs = 0;  // the time of the last change of the file's content (mtime)
-
-  static FileStamp Of(const std::filesystem::path& file);
-  bool operator==(const FileStamp&) const = default;
 };
 
 }  // namespace dw

@@ -141,13 +141,43 @@ bool ExportAllPipeObject(CObjectManager& store, CEncodedWriter& file, std::wstri
 
 namespace {
 
+// How long a save waits for another program's save of the same file to end.
+constexpr int kSaveLockWaitMs = 30000;
+
 bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
                StringArray* warnings, PipeDataWrite what, const DocumentSave& save) {
   const std::filesystem::path target = AbsolutePathFromText(path);
+  // Another program's save of the same file since it was read is replaced only when the person
+  // says so; from the check to the rename the file is locked against the saves of the others.
+  CReplaceLock replaceLock;
+  bool confirmedOther = false;
+  const bool ownName = save.opened != nullptr && save.opened->valid &&
+                       std::filesystem::absolute(target).lexically_normal() == save.opened->name;
+  // What stands at the name as the check sees it, opened: the backup copies that (or the bytes read).
+  CheckedName checked;
+  if (ownName) {
+    CReplaceLock::Result locked = CReplaceLock::Result::NoFile;
+    if (save.confirm) {
+      locked = replaceLock.Take(target, 0);
+      if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, kSaveLockWaitMs);
+    }
+    checked = CheckedName::Of(*save.opened);
+    const bool changed = checked.Changed(*save.opened) ||
+                         (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened);
+    if (changed && save.confirm) {
+      if (!save.confirm(xml::FormatFileString(xml::kIdsChangedOnDisk, {TextFromPath(target)}))) {
+        errorText.clear();
+        if (warnings) warnings->clear();
+        return false;
+      }
+      confirmedOther = true;
+    }
+  }
   CAtomicFile out;
   std::wstring message;
-  // The person's own file: a link of theirs at its name is saved through.
-  out.ExpectOpened(save.opened);
+  // The person's own file: a link of theirs at its name is saved through. Another file the person
+  // said to save over takes the new file in its place.
+  out.ExpectOpened(confirmedOther ? nullptr : save.opened);
   if (!out.Open(target, message, CAtomicFile::AtName::FollowLink)) {
     errorText = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), message});
     if (warnings) warnings->clear();
@@ -172,7 +202,10 @@ bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVers
   if (!save.backup.empty() && std::filesystem::exists(target, ec)) {
     // The new file stands whole: only now is the old one copied, so that a save that cannot
     // happen leaves no copy behind.
-    if (!CopyFileReplacing(target, save.backup, errorText, CopyAs::Backup, save.opened)) {
+    // The bytes the check saw (the file read, or the one the person said to save over), from a
+    // descriptor, never what stands at the name by now.
+    if (!(ownName ? CopyBackupReplacing(checked.BackupFd(*save.opened), *save.opened, target, save.backup, errorText)
+                  : CopyFileReplacing(target, save.backup, errorText, CopyAs::Backup, save.opened))) {
       out.Discard();
       return false;
     }
@@ -196,6 +229,13 @@ bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t d
 bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
                       const DocumentSave& save) {
   return SaveStore(store, path, dataVersion, errorText, nullptr, PipeDataWrite::Whole, save);
+}
+
+std::function<bool(const std::wstring& question)> AskThePerson(const std::wstring& caption) {
+  return [caption](const std::wstring& question) {
+    return GetUserInterface().MessageBox(question, caption, MsgButtons::YesNo, MsgIcon::Warning, MsgResult::No) ==
+           MsgResult::Yes;
+  };
 }
 
 }  // namespace dw

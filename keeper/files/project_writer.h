@@ -21,6 +21,7 @@
 // cancelled save leaves the earlier file as it was.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,8 +82,19 @@ struct DocumentSave {
   std::filesystem::path backup;
   // What the saved file could not keep of the replaced one's group and ACL; may be null.
   StringArray* notices = nullptr;
+  // Set (with `opened`): a save to the name the document was read from first checks, just before
+  // it writes, that the file there is still the one read and unchanged (its stamp, revalidated as
+  // FileStamp is; another file renamed over it, or another save of it still under way after a
+  // wait, counts as a change) and, when it is not, asks this the question of a file changed by
+  // another program (kIdsChangedOnDisk). No leaves the file as it stands and fails the save with
+  // an empty errorText; Yes saves over it. Empty: no check.
+  std::function<bool(const std::wstring& question)> confirm;
 };
 bool SavePipeDataFile(CObjectManager& store, const std::wstring& path, int32_t dataVersion, std::wstring& errorText,
                       const DocumentSave& save);
+
+// The person's answer to a save's question (DocumentSave::confirm): a warning with Yes and No, No
+// the default, under `caption`.
+std::function<bool(const std::wstring& question)> AskThePerson(const std::wstring& caption);
 
 }  // namespace dw

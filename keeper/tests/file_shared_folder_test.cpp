@@ -365,8 +365,13 @@ TEST(SharedFolderRules, ASaveThatCannotKeepTheGroupSaysSo) {
     return std::fclose(out) == 0;
   }));
   EXPECT_EQ("new\n", ReadWholeFile(target));
+  // The new file is the saver's group's: that group gets nothing the old one's group had.
+  EXPECT_EQ(0604u, StatOf(target).st_mode & 07777);
   const std::string text = ReadWholeFile(told);
-  EXPECT_NE(std::string::npos, text.find("plan.hxx was saved, but could not keep the group root")) << text;
+  EXPECT_NE(std::string::npos, text.find("plan.hxx was saved, but could not keep every rule of the file it replaced: the "
+                                         "group root could not be given to the new file (Operation not permitted), so the "
+                                         "new file's group has no access to it."))
+      << text;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
 #include "keeper/files/ob_def_manager.h"
+#include "keeper/files/xml/file_strings.h"
 #include "layouter/model/layouter_strings.h"
 #include "platform/ini/profile.h"
 #include "records/base/file_profile.h"
@@ -187,19 +188,47 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, bool backup, std
   const int32_t dataVersion = DataVersionForPath(path);
   StampProfile(dataVersion);
   const fs::path target = AbsolutePathFromText(path);
+  // Another program's save of the format since it was read (another dwlayouter's, a rename over
+  // it) is replaced only when the person says so: asked as DrainWright asks about a project. From
+  // the check to the rename the file is locked against the saves of the others.
+  CReplaceLock replaceLock;
+  bool confirmedOther = false;
+  const bool ownName = m_opened.valid && fs::absolute(target).lexically_normal() == m_opened.name;
+  // What stands at the name as the check sees it, opened: the backup copies that (or the bytes read).
+  CheckedName checked;
+  if (ownName) {
+    CReplaceLock::Result locked = CReplaceLock::Result::NoFile;
+    if (m_confirm) {
+      locked = replaceLock.Take(target, 0);
+      if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, 30000);
+    }
+    checked = CheckedName::Of(m_opened);
+    if (m_confirm && (checked.Changed(m_opened) ||
+                      (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened))) {
+      if (!m_confirm(xml::FormatFileString(xml::kIdsChangedOnDisk, {TextFromPath(target)}))) {
+        message.clear();
+        return false;
+      }
+      confirmedOther = true;
+    }
+  }
   CAtomicFile file;
   // The format the person opened: a link of theirs at its name is saved through; anything else
-  // put at its name since it was read refuses the save, named.
-  file.ExpectOpened(&m_opened);
+  // put at its name since it was read refuses the save, named (a file the person said to save
+  // over takes the new file in its place).
+  file.ExpectOpened(confirmedOther ? nullptr : &m_opened);
   if (!file.Open(target, message, CAtomicFile::AtName::FollowLink)) return false;
   std::error_code ec;
   if (backup && fs::exists(target, ec)) {
     // A failed copy does not stop the save (the format itself is still written safely) but is
-    // told. The backup holds the bytes of the file that was opened, with its rules, and is a new
-    // regular file at its name, never written through a link standing there.
+    // told. The backup holds the bytes the check saw (the file read, or the one the person said to
+    // save over), from a descriptor, never what stands at the name by now, with their rules, and is
+    // a new regular file at its name, never written through a link standing there.
     const fs::path bak(target.native() + ".bak");
-    if (std::wstring reason; !CopyFileReplacing(target, bak, reason, CopyAs::Backup, &m_opened))
-      warnings.push_back(reason);
+    std::wstring reason;
+    const bool copied = ownName ? CopyBackupReplacing(checked.BackupFd(m_opened), m_opened, target, bak, reason)
+                                : CopyFileReplacing(target, bak, reason, CopyAs::Backup, &m_opened);
+    if (!copied) warnings.push_back(reason);
   }
   CEncodedWriter writer(file, dataVersion, path);
   bool written = false;
@@ -226,7 +255,8 @@ bool CFormatDocument::SaveFormat(const std::wstring& path, bool backup, std::wst
   const bool saved = WriteFormatFile(path, backup, message, warnings);
   for (const std::wstring& warning : warnings) Post(warning, false, true);
   if (!saved) {
-    Post(LoadLayouterString(IDS_STORE_ERROR), false, false);
+    // An empty message: the person chose not to save over another program's change.
+    Post(LoadLayouterString(message.empty() ? IDS_STORE_CANCELLED : IDS_STORE_ERROR), false, false);
     return false;
   }
   Post(LoadLayouterString(IDS_STORE_OK), false, false);

@@ -89,6 +89,9 @@ class CFormatDocument : public CObjectManager {
   bool WriteFormatFile(const std::wstring& path, bool backup, std::wstring& message,
                        std::vector<std::wstring>& warnings);
   bool SaveFormat(const std::wstring& path, bool backup, std::wstring& message);
+  // The person's answer when a save finds the format changed by another program since it was read
+  // (or another file at its name): true saves over it. Unset: no such check.
+  void SetChangeQuestion(std::function<bool(const std::wstring& question)> confirm) { m_confirm = std::move(confirm); }
 
   // ---- temporary copies for the preview: a new empty file "dfd..." in a folder of the user's
   // own (0700) under base; the path is kept and removed when the document closes. Empty when
@@ -113,6 +116,7 @@ class CFormatDocument : public CObjectManager {
   std::vector<std::wstring> m_temporaryFiles;
   // The format file read last (or saved last): a save goes to that very file.
   dw::OpenedFile m_opened;
+  std::function<bool(const std::wstring& question)> m_confirm;
 };
 
 }  // namespace dw::layouter

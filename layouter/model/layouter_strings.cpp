@@ -76,6 +76,7 @@ constexpr StringResource kLayouterStrings[] = {
     {IDS_STORING, L"'%1' を保存しています", L"Storing '%1'"},
     {IDS_STORE_OK, L" ......保存しました。", L" ......Store successfully."},
     {IDS_STORE_ERROR, L" ......保存中にエラーが発生しました。", L" ......An error occurred during storing."},
+    {IDS_STORE_CANCELLED, L" ......保存しませんでした。", L" ......Not stored."},
     {IDS_LAYOUT_BUILD_FAILED, L"縦断図データのレイアウト作成に失敗しました。",
      L"Failed to build the layout of longitudinal section data."},
     {IDS_PAGE_BUILD_FAILED, L"縦断図の作図データの作成に失敗しました。",

@@ -58,6 +58,7 @@ enum : uint32_t {
   IDS_STORING = 4051,
   IDS_STORE_OK = 4052,
   IDS_STORE_ERROR = 4053,
+  IDS_STORE_CANCELLED = 4054,  // not saved over another program's change, as the person chose
   IDS_LAYOUT_BUILD_FAILED = 4056,
   IDS_PAGE_BUILD_FAILED = 4057,
   IDS_PAGE_BUILD_FAILED_FOR = 4070,  // %1 the format file, %2 what stopped the page

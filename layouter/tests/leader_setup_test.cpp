@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "layouter/model/layouter_strings.h"
 #include "base/app/user_interface.h"
 #include "layouter/model/format_document.h"
 #include "layouter/model/leader_setup.h"

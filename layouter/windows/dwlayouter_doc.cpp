@@ -15,6 +15,7 @@
 #include "base/app/user_interface.h"
 #include "base/files/path_text.h"
 #include "keeper/files/atomic_file.h"
+#include "keeper/files/project_writer.h"
 #include "layouter/model/folder_pane_strings.h"
 #include "layouter/model/layouter_strings.h"
 #include "layouter/windows/dwl_doc_manager.h"
@@ -55,6 +56,8 @@ std::function<ReadOnlyAnswer(const std::wstring&)>& CDwlayouterDoc::ReadOnlyQues
 
 CDwlayouterDoc::CDwlayouterDoc() {
   m_format.SetOutputSink(PostOutputMessage);
+  // Another program's save of the format since it was read is not lost without the person's word.
+  m_format.SetChangeQuestion(dw::AskThePerson(std::wstring()));
 }
 
 CDwlayouterDoc::~CDwlayouterDoc() = default;
@@ -110,7 +113,8 @@ bool CDwlayouterDoc::OnSaveDocument(const wxString& path) {
   std::wstring message;
   m_format.SetClosing(GetLayouterContext().settings.closing);
   if (!m_format.SaveFormat(FromWx(path), GetLayouterContext().settings.createBackup, message)) {
-    ShowDocumentError(message);
+    // An empty message: the person chose not to save over another program's change.
+    if (!message.empty()) ShowDocumentError(message);
     return false;
   }
   SetDocumentSaved(true);

@@ -151,10 +151,11 @@ class CBfoFile {
   int End() {
     Record(kTagEnd, {});
     // A drawing that replaces an earlier one keeps its group, ACL and mode.
-    if (std::fflush(m_file) == 0) {
-      platform::files::GiveRules(::fileno(m_file), platform::files::RulesAt(m_path, false),
-                                 platform::files::RulesUse::Replacing);
-    }
+    // One that would end more open than the drawing it replaces does not take its place.
+    if (std::fflush(m_file) == 0 && platform::files::GiveRules(::fileno(m_file), platform::files::RulesAt(m_path, false),
+                                                               platform::files::RulesUse::Replacing)
+                                        .moreOpen)
+      m_failed = true;
     const bool flushed = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;

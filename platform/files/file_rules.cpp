@@ -15,23 +15,31 @@ namespace dw::platform::files {
 namespace {
 
 constexpr const char* kAccessAcl = "system.posix_acl_access";
+// The ACL an NFSv4 server keeps, shown by the client where it shows no POSIX ACL.
+constexpr const char* kNfs4Acl = "system.nfs4_acl";
 
 // Errors that say the file system has no ACLs (or none here): nothing to keep then.
-bool NoAcls(int error) { return error == ENOTSUP || error == ENODATA; }
+bool NoAcls(int error) { return error == ENOTSUP || error == EOPNOTSUPP || error == ENODATA; }
 
+// Reads the file's access ACL through `get(name, value, size)`: the POSIX one, else (where the
+// file system has no POSIX ACLs) the NFSv4 one.
 template <typename Get>
 void ReadAcl(FileRules& rules, Get get) {
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    const ssize_t size = get(nullptr, 0);
-    if (size <= 0) return;  // none (ENODATA), or none this file system keeps
-    std::vector<char> value(static_cast<std::size_t>(size));
-    const ssize_t got = get(value.data(), value.size());
-    if (got >= 0) {
-      rules.hasAcl = true;
-      rules.acl.assign(value.data(), static_cast<std::size_t>(got));
-      return;
+  for (const char* name : {kAccessAcl, kNfs4Acl}) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      const ssize_t size = get(name, nullptr, 0);
+      if (size < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP)) break;  // none of this kind here: the next
+      if (size <= 0) return;  // none (ENODATA)
+      std::vector<char> value(static_cast<std::size_t>(size));
+      const ssize_t got = get(name, value.data(), value.size());
+      if (got >= 0) {
+        rules.hasAcl = true;
+        rules.aclName = name;
+        rules.acl.assign(value.data(), static_cast<std::size_t>(got));
+        return;
+      }
+      if (errno != ERANGE) return;  // grown between the two calls: asked again
     }
-    if (errno != ERANGE) return;  // grown between the two calls: asked again
   }
 }
 
@@ -45,10 +53,6 @@ FileRules FromStat(const struct stat& st) {
   return rules;
 }
 
-std::string GroupName(gid_t gid) {
-  if (const group* g = ::getgrgid(gid)) return g->gr_name;
-  return std::to_string(gid);
-}
 
 }  // namespace
 
@@ -56,7 +60,8 @@ FileRules RulesOf(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return {};
   FileRules rules = FromStat(st);
-  if (rules.valid) ReadAcl(rules, [&](char* value, std::size_t size) { return ::fgetxattr(fd, kAccessAcl, value, size); });
+  if (rules.valid)
+    ReadAcl(rules, [&](const char* name, char* value, std::size_t size) { return ::fgetxattr(fd, name, value, size); });
   return rules;
 }
 
@@ -72,20 +77,21 @@ FileRules RulesAt(const std::filesystem::path& path, bool followLink) {
   if ((followLink ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return {};
   FileRules rules = FromStat(st);
   if (rules.valid) {
-    ReadAcl(rules, [&](char* value, std::size_t size) {
-      return followLink ? ::getxattr(path.c_str(), kAccessAcl, value, size)
-                        : ::lgetxattr(path.c_str(), kAccessAcl, value, size);
+    ReadAcl(rules, [&](const char* name, char* value, std::size_t size) {
+      return followLink ? ::getxattr(path.c_str(), name, value, size) : ::lgetxattr(path.c_str(), name, value, size);
     });
   }
   return rules;
 }
 
 RulesKept GiveRules(int fd, const FileRules& rules, RulesUse use) {
+  (void)use;  // both uses keep the same rules, and narrow alike
   RulesKept kept;
   if (!rules.valid) return kept;
   struct stat made {};
   if (::fstat(fd, &made) != 0) {
-    kept.groupError = kept.aclError = errno;
+    kept.groupError = kept.aclError = kept.modeError = errno;
+    kept.moreOpen = true;
     return kept;
   }
   // The superuser saving an engineer's file leaves it the engineer's.
@@ -93,30 +99,44 @@ RulesKept GiveRules(int fd, const FileRules& rules, RulesUse use) {
   if (made.st_gid != rules.group || (owner != static_cast<uid_t>(-1) && made.st_uid != owner)) {
     if (::fchown(fd, owner, rules.group) != 0) kept.groupError = errno;
   }
+  bool strayAcl = false;  // an ACL the file has and the rules do not give it
   if (rules.hasAcl) {
-    if (::fsetxattr(fd, kAccessAcl, rules.acl.data(), rules.acl.size(), 0) != 0) kept.aclError = errno;
+    const char* name = rules.aclName.empty() ? kAccessAcl : rules.aclName.c_str();
+    if (::fsetxattr(fd, name, rules.acl.data(), rules.acl.size(), 0) != 0) {
+      kept.aclError = errno;
+      strayAcl = ::fgetxattr(fd, name, nullptr, 0) > 0;
+    }
   } else if (::fremovexattr(fd, kAccessAcl) != 0 && !NoAcls(errno)) {
     // The folder's default ACL gave the new file entries its original did not have.
     kept.aclError = errno;
+    strayAcl = true;
   }
   unsigned mode = rules.mode;
-  // A copy that could not take its original's group must not open itself to the saver's group,
-  // and one whose ACL could not be set must not open to anyone else the ACL would have kept out.
-  if (use == RulesUse::Copy && (kept.groupError != 0 || kept.aclError != 0)) mode &= ~07070u;
-  if (use == RulesUse::Copy && kept.aclError != 0) mode &= ~0007u;
-  // The ACL's mask follows the group bits: with the ACL set, the mode changes nothing else.
-  if (::fchmod(fd, mode) != 0 && kept.groupError == 0) kept.groupError = errno;
+  // A file that could not take the group must not open itself to the saver's group, and one whose
+  // ACL could not be set must not open to anyone else the ACL would have kept out (with an ACL
+  // left on it, the group bits are its mask: no named entry then gives anything).
+  if (kept.groupError != 0 || kept.aclError != 0) mode &= ~07070u;
+  if (kept.aclError != 0) mode &= ~0007u;
+  kept.wanted = mode;
+  const int chmodResult = ::fchmod(fd, mode);
+  const int chmodError = chmodResult == 0 ? 0 : errno;
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) {
+    kept.modeError = chmodError != 0 ? chmodError : errno;
+    kept.moreOpen = true;
+    return kept;
+  }
+  kept.mode = now.st_mode & 07777;
+  if (chmodError != 0 && kept.mode != mode) kept.modeError = chmodError;
+  // More open: a permission the wanted mode does not give, or (the mode not given) an ACL left
+  // whose mask is not narrowed.
+  kept.moreOpen = (kept.mode & 0777u & ~mode) != 0 || (strayAcl && chmodError != 0);
   return kept;
 }
 
-std::string RulesNotKeptText(const RulesKept& kept, const FileRules& rules) {
-  std::string text;
-  if (kept.groupError != 0) text = "the group " + GroupName(rules.group) + ": " + std::strerror(kept.groupError);
-  if (kept.aclError != 0) {
-    if (!text.empty()) text += "; ";
-    text += std::string("the access ACL: ") + std::strerror(kept.aclError);
-  }
-  return text;
+std::string GroupNameOf(gid_t gid) {
+  if (const group* g = ::getgrgid(gid)) return g->gr_name;
+  return std::to_string(gid);
 }
 
 }  // namespace dw::platform::files

@@ -58,7 +58,8 @@ int Replace(const std::filesystem::path& target, std::string_view bytes, unsigne
     if (n > 0) done += static_cast<std::size_t>(n);
   }
   // The replaced file's group, ACL and mode; a new file keeps what the folder and the umask gave.
-  if (error == 0) GiveRules(fd, rules, RulesUse::Replacing);
+  // One that would end more open than the file it replaces does not take its place.
+  if (error == 0 && GiveRules(fd, rules, RulesUse::Replacing).moreOpen) error = EPERM;
   if (error == 0 && modeAsGiven && ::fchmod(fd, mode & 07777) != 0) error = errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
@@ -140,7 +141,12 @@ std::FILE* OpenNewFileAt(const std::filesystem::path& target) {
     delete log;
     return nullptr;
   }
-  GiveRules(log->fd, rules, RulesUse::Replacing);
+  if (GiveRules(log->fd, rules, RulesUse::Replacing).moreOpen) {
+    // More open than the log it would replace: it does not take its place.
+    NewLog::Close(log);
+    errno = EPERM;
+    return nullptr;
+  }
   const cookie_io_functions_t functions{nullptr, &NewLog::Write, nullptr, &NewLog::Close};
   std::FILE* stream = ::fopencookie(log, "wb", functions);
   if (stream == nullptr) {

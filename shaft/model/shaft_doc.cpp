@@ -139,13 +139,16 @@ bool CDwshaftDoc::SaveCatalogue(const std::wstring& path, std::wstring& message)
   dw::DocumentSave save;
   save.opened = &m_opened;
   save.notices = &m_saveNotices;
+  // Another program's save of the catalogue since it was read is not lost without the person's word.
+  save.confirm = dw::AskThePerson(std::wstring());
   return dw::SavePipeDataFile(*m_store, path, kManholeDataVersion, message, save);
 }
 
 bool CDwshaftDoc::OnSaveDocument(const std::wstring& path) {
   std::wstring message;
   if (!SaveCatalogue(path, message)) {
-    ShowShaftError(message);
+    // An empty message: the person chose not to save over another program's change.
+    if (!message.empty()) ShowShaftError(message);
     return false;
   }
   for (const std::wstring& notice : m_saveNotices) ShowShaftError(notice);

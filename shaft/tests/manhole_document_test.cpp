@@ -343,7 +343,8 @@ TEST_F(ShaftDocTest, ASaveGoesOnlyToTheFileThatWasOpened) {
          doc->SetModifiedFlag();
          return doc->OnSaveDocument(TextFromPath(name));
        },
-       [&] { return ui.boxes.empty() ? std::wstring() : ui.boxes.back().text; }});
+       [&] { return ui.boxes.empty() ? std::wstring() : ui.boxes.back().text; },
+       true});
 }
 
 }  // namespace

@@ -317,7 +317,11 @@ bool CSwitcherRun::WriteProject(CObjectManager& store, const fs::path& project, 
     // It is a new regular file at its own name, never written through a link standing there.
     const fs::path backup = UnusedBackupPathOf(project, clock());
     std::wstring reason;
-    if (!WhileAnswering(*progress, [&] { return dw::CopyFileReplacing(project, backup, reason, dw::CopyAs::Backup, opened); }))
+    // The bytes read (the descriptor held since the read), never what stands at the name now.
+    if (!WhileAnswering(*progress, [&] {
+          return opened != nullptr ? dw::CopyBackupReplacing(opened->HeldFd(), *opened, project, backup, reason)
+                                   : dw::CopyFileReplacing(project, backup, reason, dw::CopyAs::Backup);
+        }))
       return fail(FormatSwitcherString(IDS_PROJECT_NOT_WRITTEN, dw::TextFromPath(backup)) + L"\n" + reason);
   }
   const int32_t version = ProjectDataVersion(project);

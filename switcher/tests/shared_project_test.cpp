@@ -2,6 +2,7 @@
 // wizard read it: it asks first, and No leaves the project as the other program left it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "switcher/model/switcher_runs.h"
 #include "switcher/tests/switcher_fixture.h"
 #include "test_support/account_work.h"
+#include "test_support/file_call_faults.h"
 #include "test_support/other_accounts.h"
 #include "test_support/swapped_names.h"
 
@@ -249,6 +251,36 @@ TEST_F(SharedProject, TheProjectIsWrittenOnlyIntoTheFileThatWasRead) {
   EXPECT_TRUE(fs::is_symlink(scene.name));
   EXPECT_NE(before, dw::FileStamp::Of(real));
   EXPECT_EQ(scene.decoyBytes, dw::test::ReadWholeFile(scene.decoy));
+}
+
+// A 0600 project whose new file can't be given its mode (the write's fchmod failing): the
+// rewrite stops before it replaces the project, which stays as it was and as private; the
+// person is told which rule could not be kept, and the log that the project was not saved, never
+// that the import ended well.
+TEST_F(SharedProject, AProjectWhoseModeCannotBeKeptIsNotReplacedAndTheLogSaysWhy) {
+  ::chmod(project.c_str(), 0600);
+  const std::string before = dw::test::ReadWholeFile(project);
+  const dw::test::FaultRun run = dw::test::RunWithFailingCall(
+      [&] {
+        // The usual umask: a new file is made open to the group and others until given its mode.
+        ::umask(022);
+        CDataWizSheet sheet = Read();
+        std::string said = Run(sheet) ? "written" : "not written";
+        for (const auto& shown : ui.shownMessages) said += "\n" + dw::platform::text::ToUtf8(shown.text);
+        for (const std::wstring& text : log.shownTexts) said += "\n" + dw::platform::text::ToUtf8(text);
+        return said;
+      },
+      {SYS_fchmod, EIO, dw::test::OnFileWithBytes});
+  if (!run.traced) GTEST_SKIP() << "this system does not let a process trace its child";
+  ASSERT_GE(run.failed, 1);
+  EXPECT_EQ(0u, run.said.rfind("not written", 0)) << run.said;
+  EXPECT_NE(std::string::npos, run.said.find("the mode 0600 could not be given")) << run.said;
+  EXPECT_NE(std::string::npos, run.said.find("has not been saved")) << run.said;
+  EXPECT_EQ(std::string::npos, run.said.find("terminated successfully")) << run.said;
+  EXPECT_TRUE(before == dw::test::ReadWholeFile(project)) << "the project was replaced";
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(project.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 07777);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "switcher/model/switcher_settings.h"
 #include "switcher/model/switcher_runs.h"
 #include "switcher/model/switcher_settings.h"
 #include "switcher/tests/switcher_fixture.h"

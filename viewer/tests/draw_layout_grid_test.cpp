@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/model/ravid_strings.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_reader.h"

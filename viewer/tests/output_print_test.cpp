@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/model/ravid_strings.h"
 #include "base/files/path_text.h"
 #include "drawing/page/draw_page.h"
 #include "platform/ini/profile.h"

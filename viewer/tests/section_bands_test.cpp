@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+#include "drawing/page/draw_page.h"
+#include "keeper/files/project_writer.h"
 #include "base/files/path_text.h"
 #include "drawing/page/draw_page.h"
 #include "keeper/files/project_writer.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/document/exchange_ports.h"
 #include "app/document/doc_layouts.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"

@@ -18,6 +18,7 @@
 #include <thread>
 #include <tuple>
 
+#include "app/document/doc_strings.h"
 #include "app/document/doc_files.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/doc_test_support.h"
@@ -27,6 +28,7 @@
 #include "test_support/lock_lines.h"
 #include "test_support/scoped_env.h"
 #include "platform/files/hidden_files.h"
+#include "test_support/file_call_faults.h"
 #include "test_support/file_call_kills.h"
 
 namespace dw::doc::test {
@@ -89,13 +91,18 @@ class SaveSteps : public DocumentOverFiles {
   fs::path Target() const { return m_folder / "p.hxx"; }
   fs::path Bak() const { return m_folder / "p.bak"; }
 
-  // The files before each save: the project A and its backup Z, nothing else. Written anew,
-  // the project is a file changed since the document saved it: the save's question whether to
-  // replace it is answered Yes.
+  // The files before each save: the project A and its backup Z, nothing else. A is the
+  // document's own save (the file it holds, whose bytes its backup keeps); the store then holds B
+  // again, which the next save writes. A question a save asks is answered Yes.
   void Reset() {
     for (const auto& entry : fs::directory_iterator(m_folder)) fs::remove(entry.path());
-    WriteWholeFile(Target(), m_a);
+    m_ui.messageAnswers.assign(1, MsgResult::Yes);
+    Project()->WriteSubAttribute(L"prjname", L"版A");
+    ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), false));
+    ASSERT_TRUE(m_a == ReadWholeFile(Target())) << "the document's save of A wrote other bytes";
     WriteWholeFile(Bak(), m_z);
+    Project()->WriteSubAttribute(L"prjname", L"版B");
+    m_doc->SetModifiedFlag();
     m_ui.messageAnswers.assign(1, MsgResult::Yes);
     m_ui.shownMessages.clear();
   }
@@ -252,6 +259,102 @@ TEST_F(SaveSteps, KilledAtAnyMomentKeepsProjectAndBackupWhole) {
   // Both ends were reached: kills before the rename and after it.
   EXPECT_GT(outcomes["old"], 0);
   EXPECT_GT(outcomes["new"], 0);
+}
+
+// The backup's second name made with a real link call that fails: a file system without second
+// names (EXDEV, EPERM) has the bytes read copied instead, silently; a failing one (EIO, ENOSPC) is
+// told, the project saved and the ".bak" left the version before.
+TEST_F(SaveSteps, ABackupLinkThatFailsIsCopiedWhereNoLinksAreAndToldWhereTheDiskFails) {
+  MakeVersions(10);
+  struct Case {
+    const char* what;
+    int error;
+    bool told;
+  };
+  const Case cases[] = {
+      {"no second names here", EXDEV, false},
+      {"links refused", EPERM, false},
+      {"a failing disk", EIO, true},
+      {"a full disk", ENOSPC, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    m_window.lines.clear();
+    const dw::test::FaultRun run = dw::test::RunWithFailingCall(
+        [&] {
+          const bool saved = m_doc->Files().SaveProjectFile(TextFromPath(Target()), true);
+          std::string said = saved ? "saved" : "refused";
+          for (const auto& line : m_window.lines) said += "\n" + U8(line.text);
+          return said;
+        },
+        {SYS_linkat, c.error, dw::test::LinkNamed(".link")});
+    if (!run.traced) GTEST_SKIP() << "this system does not let a process trace its child";
+    ASSERT_EQ(1, run.failed) << run.said;
+    EXPECT_EQ(0u, run.said.rfind("saved", 0)) << run.said;
+    EXPECT_TRUE(m_b == ReadWholeFile(Target())) << "not saved";
+    const std::string reason = std::strerror(c.error);
+    if (c.told) {
+      EXPECT_NE(std::string::npos, run.said.find(Bak().string())) << run.said;
+      EXPECT_NE(std::string::npos, run.said.find(reason)) << run.said;
+      EXPECT_TRUE(m_z == ReadWholeFile(Bak())) << "the backup is not the version before";
+    } else {
+      EXPECT_EQ("saved", run.said);
+      EXPECT_TRUE(m_a == ReadWholeFile(Bak())) << "the backup is not the file read";
+    }
+    EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+  }
+}
+
+// What a save could not keep of the replaced file's rules, and a folder it could not flush, is
+// said in the pane once the project is saved; a mode it could not give to a 0600 project stops
+// the save before the rename, the project and its backup as they were and as private.
+TEST_F(SaveSteps, ARuleTheNewFileCouldNotKeepIsSaidAndAModeItCouldNotGiveStopsTheSave) {
+  MakeVersions(10);
+  struct Case {
+    const char* what;
+    long call;
+    bool folderOnly;
+    bool saved;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"its group refused", SYS_fchown, false, true,
+       "p.hxx was saved, but could not keep every rule of the file it replaced: the group users could not be given "
+       "to the new file (Input/output error), so the new file's group has no access to it."},
+      {"its folder not flushed", SYS_fsync, true, true, "could not be written to the disk (Input/output error)"},
+      {"its mode refused", SYS_fchmod, false, false, "the mode 0600 could not be given to the new file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    ASSERT_EQ(0, ::chown(Target().c_str(), static_cast<uid_t>(-1), 100));
+    ASSERT_EQ(0, ::chmod(Target().c_str(), 0600));
+    m_window.lines.clear();
+    m_ui.shownMessages.clear();
+    dw::test::CallFault fault{c.call, EIO, nullptr};
+    if (c.folderOnly) fault.picks = dw::test::OnFolderDescriptor;
+    const dw::test::FaultRun run = dw::test::RunWithFailingCall(
+        [&] {
+          ::umask(022);
+          const bool saved = m_doc->Files().SaveProjectFile(TextFromPath(Target()), true);
+          std::string said = saved ? "saved" : "refused";
+          for (const auto& line : m_window.lines) said += "\n" + U8(line.text);
+          for (const auto& shown : m_ui.shownMessages) said += "\n" + U8(shown.text);
+          return said;
+        },
+        fault);
+    if (!run.traced) GTEST_SKIP() << "this system does not let a process trace its child";
+    ASSERT_GE(run.failed, 1) << run.said;
+    EXPECT_EQ(0u, run.said.rfind(c.saved ? "saved" : "refused", 0)) << run.said;
+    EXPECT_NE(std::string::npos, run.said.find(c.said)) << run.said;
+    EXPECT_TRUE((c.saved ? m_b : m_a) == ReadWholeFile(Target()));
+    EXPECT_TRUE((c.saved ? m_a : m_z) == ReadWholeFile(Bak()));
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(Target().c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+    EXPECT_EQ((std::vector<std::string>{"p.bak", "p.hxx"}), Listing(m_folder));
+  }
 }
 
 TEST_F(SaveSteps, EachFailingStepKeepsProjectAndBackup) {
@@ -424,13 +527,15 @@ TEST_F(SaveSteps, ASaveOverSomeoneElsesChangeAsksFirst) {
   EXPECT_NE(std::wstring::npos, m_ui.shownMessages[0].text.find(L"p.hxx has been changed by another program"));
   EXPECT_EQ(theirs, ReadWholeFile(Target()));
   EXPECT_TRUE(m_doc->IsModified());
-  // Yes saves, the other program's file kept as the backup; the next save asks nothing again.
+  // Yes saves over it (as the question says, its changes are lost), the backup the bytes the
+  // document read (its own save before), never the file put at its name; the next save asks
+  // nothing again.
   m_ui.shownMessages.clear();
   m_ui.messageAnswers = {MsgResult::Yes};
   EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_EQ(1u, m_ui.shownMessages.size());
   EXPECT_EQ(m_b, ReadWholeFile(Target()));
-  EXPECT_EQ(theirs, ReadWholeFile(Bak()));
+  EXPECT_EQ(m_b, ReadWholeFile(Bak()));
   m_ui.shownMessages.clear();
   EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_TRUE(m_ui.shownMessages.empty());

@@ -136,31 +136,39 @@ TEST_F(SharedFolder, WhatIsNoFileIsNamedAtOnceBeforeAnyQuestionOfALock) {
   fs::remove_all(sockets);
 }
 
-// The project's folder removed, or renamed, while the project was open: the save says so and
-// asks nothing about a change by another program; nothing is made anywhere.
+// The project's folder removed, renamed, or removed and another made at its name while the
+// project was open: the save says so and asks nothing about a change by another program; nothing
+// is made anywhere.
 TEST_F(SharedFolder, AProjectWhoseFolderWentAwayIsToldSoAtItsSave) {
-  for (const bool renamed : {false, true}) {
-    SCOPED_TRACE(renamed ? "renamed" : "removed");
+  enum class Gone { Removed, Renamed, MadeAgain };
+  for (const Gone gone : {Gone::Removed, Gone::Renamed, Gone::MadeAgain}) {
+    SCOPED_TRACE(gone == Gone::Removed ? "removed" : gone == Gone::Renamed ? "renamed" : "removed and made again");
     const fs::path folder = m_folder / "work";
     fs::create_directories(folder);
     const fs::path project = folder / "p.hxx";
     WriteFixture(project, 16, 11);
     ASSERT_TRUE(Open(project));
     Shown();
-    if (renamed) {
+    if (gone == Gone::Renamed) {
       fs::rename(folder, m_folder / "moved");
     } else {
       fs::remove_all(folder);
     }
+    if (gone == Gone::MadeAgain) fs::create_directories(folder);
     m_doc->SetModifiedFlag();
     m_ui.messageAnswers = {MsgResult::Yes};
     EXPECT_FALSE(m_doc->Files().SaveProjectFile(TextFromPath(project), true));
     EXPECT_EQ("tell: " + project.string() + " cannot be saved: its folder " + folder.string() +
                   " was removed or renamed after the project was opened. Use Save As to save it to another folder.\n",
               Shown());
-    EXPECT_FALSE(fs::exists(folder));
+    if (gone == Gone::MadeAgain) {
+      EXPECT_TRUE(fs::is_empty(folder));
+    } else {
+      EXPECT_FALSE(fs::exists(folder));
+    }
     EXPECT_TRUE(m_doc->IsModified());
     fs::remove_all(m_folder / "moved");
+    fs::remove_all(folder);
   }
 }
 

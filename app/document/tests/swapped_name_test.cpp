@@ -47,6 +47,7 @@ TEST_F(SwappedName, TheSaveAsksNamingWhatStandsThereAndNeverWritesThroughIt) {
       SCOPED_TRACE(std::string(dw::test::SwapText(swap)) + (answer == MsgResult::Yes ? ", Yes" : ", No"));
       SwapScene scene(fs::path(DW_TEST_OUT) / "swapped", "plan.hxx");
       Open(scene);
+      const std::string read = ReadWholeFile(scene.name);
       scene.Put(swap);
       m_ui.shownMessages.clear();
       m_ui.messageAnswers = {answer};
@@ -67,9 +68,9 @@ TEST_F(SwappedName, TheSaveAsksNamingWhatStandsThereAndNeverWritesThroughIt) {
         scene.ExpectSwapStands(swap);
         continue;
       }
-      // The project stands as a regular file at its name, read back whole. What a planted link
-      // names never becomes the backup; a file put at the name and replaced on Yes is kept as the
-      // backup (the changes it held are not lost), as itself, no more open than it was.
+      // The project stands as a regular file at its name, read back whole. The backup holds the
+      // bytes the document read: never what a planted link names, nor the file put at the name
+      // (on a share whose server follows links, a link planted there shows as such a file).
       struct stat st {};
       ASSERT_EQ(0, ::lstat(scene.name.c_str(), &st));
       EXPECT_TRUE(S_ISREG(st.st_mode));
@@ -77,13 +78,11 @@ TEST_F(SwappedName, TheSaveAsksNamingWhatStandsThereAndNeverWritesThroughIt) {
       std::wstring error;
       EXPECT_TRUE(CreatePipeObjectFromFile(back, TextFromPath(scene.name), error, false)) << U8(error);
       const fs::path bak = scene.folder / "plan.bak";
-      if (swap != Swap::OtherFile && fs::exists(bak)) EXPECT_NE(scene.decoyBytes, ReadWholeFile(bak));
-      if (swap == Swap::OtherFile) {
-        struct stat b {}, d {};
-        ASSERT_EQ(0, ::stat(bak.c_str(), &b));
-        ASSERT_EQ(0, ::stat(scene.decoy.c_str(), &d));
-        EXPECT_EQ(d.st_ino, b.st_ino);
-      }
+      EXPECT_TRUE(read == ReadWholeFile(bak)) << "the backup holds " << ReadWholeFile(bak).substr(0, 40);
+      struct stat b {}, d {};
+      ASSERT_EQ(0, ::stat(bak.c_str(), &b));
+      ASSERT_EQ(0, ::stat(scene.decoy.c_str(), &d));
+      EXPECT_NE(d.st_ino, b.st_ino);
     }
   }
 }

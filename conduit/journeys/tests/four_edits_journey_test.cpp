@@ -4,7 +4,8 @@
 // so that the editor moves between the locked columns and the others), then a row inserted
 // through Edit > Insert Row and typed into, and a letter typed between the digits of a number
 // cell, which a message answers at Return, the cell keeping its value. The title marks the unsaved changes until
-// Ctrl+S; xmllint reads every value back from the saved file as it was typed.
+// Ctrl+S; xmllint reads every value back from the saved file as it was typed. Another program's
+// write of the open catalogue is asked about at Ctrl+S: No keeps it, Yes saves the edit over it.
 #include <cmath>
 
 #include "test_support/catalogue_edits_journey.h"
@@ -17,21 +18,23 @@ namespace fs = std::filesystem;
 // The cells to the right of a row's input order.
 constexpr int kCode = 1, kInnerDiameter = 2, kNominalDiameter = 3, kThickness = 4;
 
+// The catalogue copied from the shipped one, and what is typed into it.
+const dw::test::CatalogueEditsCase kPipes{"dwconduit",
+                                         "hxs",
+                                         "管渠断面",
+                                         "標準.hxs",
+                                         {{1, kCode, "XYZ"}, {0, kInnerDiameter, "0.21"}, {2, kCode, "PQR"}, {2, kThickness, "0.043"}},
+                                         {{2, kCode, "HP320"}, {2, kInnerDiameter, "0.32"}},
+                                         kNominalDiameter,
+                                         "0.2",
+                                         "2",
+                                         "Nominal diameter",
+                                         "呼び径"};
+
 TEST(ConduitFourEditsJourney, EditsOneAfterAnotherAreSavedAsTyped) {
-  const dw::test::CatalogueEditsCase pipes{"dwconduit",
-                                           "hxs",
-                                           "管渠断面",
-                                           "標準.hxs",
-                                           {{1, kCode, "XYZ"}, {0, kInnerDiameter, "0.21"}, {2, kCode, "PQR"}, {2, kThickness, "0.043"}},
-                                           {{2, kCode, "HP320"}, {2, kInnerDiameter, "0.32"}},
-                                           kNominalDiameter,
-                                           "0.2",
-                                           "2",
-                                           "Nominal diameter",
-                                           "呼び径"};
   for (Journey::Language language : {Journey::English, Journey::Japanese}) {
     SCOPED_TRACE(language == Journey::English ? "en" : "ja");
-    const fs::path file = dw::test::RunCatalogueEdits(pipes, language);
+    const fs::path file = dw::test::RunCatalogueEdits(kPipes, language);
     ASSERT_FALSE(file.empty());
     const auto value = [&](const std::string& xpath) { return dw::test::SavedCatalogueValue(file, xpath); };
     const auto number = [&](const std::string& xpath) { return dw::test::SavedCatalogueNumber(file, xpath); };
@@ -50,6 +53,19 @@ TEST(ConduitFourEditsJourney, EditsOneAfterAnotherAreSavedAsTyped) {
     EXPECT_DOUBLE_EQ(number(pipe("XYZ") + "/pedia/@contents"), 0.25);
     EXPECT_DOUBLE_EQ(number(pipe("PQR") + "/pedia/@contents"), 0.3);
     EXPECT_EQ(value("//section[sekeyword/@contents='HP']/sename/@contents"), "ヒューム管");
+  }
+}
+
+// Another program writes the open catalogue (its save renamed over it; its bytes rewritten in
+// the file): Ctrl+S asks before it writes, No keeps the other's file and the edit unsaved, Yes
+// saves the edit.
+TEST(ConduitFourEditsJourney, AnotherProgramsWriteOfTheOpenCatalogueIsAskedAboutAndNothingLostWithoutAYes) {
+  for (const auto [how, language] : {std::pair{dw::test::OtherWrite::RenamedOver, Journey::English},
+                                     std::pair{dw::test::OtherWrite::RewrittenInPlace, Journey::Japanese}}) {
+    SCOPED_TRACE(how == dw::test::OtherWrite::RenamedOver ? "renamed over it" : "rewritten in place");
+    const fs::path file = dw::test::RunSaveOverAnotherProgramsWrite(kPipes, how, language);
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(dw::test::SavedCatalogueValue(file, "count(//pipe[pename/@contents='XYZ'])"), "1");
   }
 }
 

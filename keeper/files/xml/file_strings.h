@@ -41,7 +41,20 @@ inline constexpr uint32_t kIdsFileReadError = 9141;            // "%s: %s" a rea
 inline constexpr uint32_t kIdsNameNotOpened = 9142;
 inline constexpr uint32_t kIdsNowLinkTo = 9143;       // "a symbolic link to %s"
 inline constexpr uint32_t kIdsNowAnotherFile = 9144;  // "another file"
-inline constexpr uint32_t kIdsRulesNotKept = 9145;    // the file saved, what of its group and ACL it lost
+inline constexpr uint32_t kIdsRulesNotKept = 9145;    // the file saved, the clauses of what of its rules it lost
+inline constexpr uint32_t kIdsRuleGroupLost = 9146;   // the group, the reason
+inline constexpr uint32_t kIdsRuleAclLost = 9147;     // the reason
+inline constexpr uint32_t kIdsRuleModeLost = 9148;    // the mode wanted, the reason, the mode it has
+inline constexpr uint32_t kIdsRulesRefused = 9149;    // the clauses, the new file's mode, the most it may have
+inline constexpr uint32_t kIdsFolderNotFlushed = 9150;  // the file saved, its folder, the reason
+inline constexpr uint32_t kIdsRuleSeparator = 9151;   // between two clauses
+// The question every editor asks before it saves over a file another program changed since it
+// was read (the file).
+inline constexpr uint32_t kIdsChangedOnDisk = 9152;
+// A file this account may not read: the file, its owner, its mode, its group, its owner again.
+inline constexpr uint32_t kIdsReadDeniedByMode = 9153;
+// ... whose group may read it: the file, its owner, its group, its mode, its group again.
+inline constexpr uint32_t kIdsReadDeniedNotInGroup = 9154;
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).

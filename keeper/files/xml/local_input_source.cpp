@@ -6,15 +6,22 @@
 
 #include <xercesc/util/BinInputStream.hpp>
 
+#include <grp.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "base/files/input_file.h"
 #include "base/files/path_text.h"
+#include "keeper/files/project_lock.h"
+#include "keeper/files/xml/file_strings.h"
 #include "keeper/files/xml/xml_text.h"
+#include "platform/files/file_rules.h"
 #include "platform/text/codepage.h"
 #include "platform/text/cp932_chunks.h"
 
@@ -127,6 +134,28 @@ bool IsShiftJisName(std::string_view name) {
   return std::find(std::begin(kNames), std::end(kNames), lower) != std::end(kNames);
 }
 
+// Why this account may not read the file at `path` as far as its mode tells (whose it is, and
+// that the mode keeps this account's group or every other account out); empty where the mode
+// would let it (an ACL, or the folder, refuses).
+std::wstring ReadDeniedByModeText(const std::filesystem::path& path, const std::wstring& shown) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid == ::geteuid()) return {};
+  if ((st.st_mode & S_IROTH) != 0) return {};
+  bool inGroup = st.st_gid == ::getegid();
+  if (!inGroup) {
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    for (int i = 0; i < count; ++i) inGroup = inGroup || groups[static_cast<std::size_t>(i)] == st.st_gid;
+  }
+  wchar_t mode[16];
+  std::swprintf(mode, std::size(mode), L"%04o", static_cast<unsigned>(st.st_mode & 07777));
+  const std::wstring owner = AccountNameOf(st.st_uid);
+  const std::wstring group = platform::text::FromUtf8(platform::files::GroupNameOf(st.st_gid));
+  if ((st.st_mode & S_IRGRP) == 0) return FormatFileString(kIdsReadDeniedByMode, {shown, owner, mode, group, owner});
+  if (!inGroup) return FormatFileString(kIdsReadDeniedNotInGroup, {shown, owner, group, mode, group});
+  return {};
+}
+
 }  // namespace
 
 SourceEncoding SniffEncoding(const unsigned char* bytes, std::size_t size) {
@@ -160,6 +189,11 @@ CLocalFileInputSource::CLocalFileInputSource(const std::filesystem::path& path)
   if (m_fd < 0) {
     m_openErrno = input.error;
     m_openMessage = std::move(input.message);
+    // "Permission denied" alone tells the other engineer nothing to act on: whose the file is,
+    // and what of its mode keeps this account out.
+    if (m_openErrno == EACCES) {
+      if (const std::wstring why = ReadDeniedByModeText(m_path, m_displayName); !why.empty()) m_openMessage += L"\n" + why;
+    }
     return;
   }
   struct stat st {};

@@ -6,12 +6,14 @@
 // naming the file) saves the format, and started again on the saved file both dialogs show what
 // was typed; there the bands grid's Ctrl+D and Ctrl+U move the band and Ctrl+F opens the search,
 // which speaks Japanese and finds a band's title. The save's backup replaces a link someone
-// planted at its name and leaves the file the link named as it was.
+// planted at its name and leaves the file the link named as it was. Another program's write of
+// the open format is asked about at the save: No keeps it, Yes saves over it.
 //
 // The ribbon and the dialogs' grids are driven by clicks at the places they stand on the screen
 // (the program lays them out the same on every start at 1280x1024); the dialogs' OK and Cancel
 // are found by their labels on the accessibility bus.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 
@@ -334,6 +336,75 @@ TEST(LayouterJourney, AFormatNameTheOtherEngineerSwappedIsNeverSavedThrough) {
   ASSERT_EQ(0, ::stat(decoy.c_str(), &kept));
   EXPECT_EQ(0600u, kept.st_mode & 07777);
   EXPECT_EQ(engineer1.uid, kept.st_uid);
+}
+
+// Another program writes the open format (its save renamed over the name; its bytes rewritten in
+// the file, the size kept): the ribbon's Save asks, naming the file, before it writes; No keeps
+// the other's file byte for byte; Save again, answered Yes, saves over it, and its backup is the
+// file this editor read, never the file the other's save put at the name.
+TEST(LayouterJourney, AnotherProgramsWriteOfTheOpenFormatIsAskedAboutAndNothingLostWithoutAYes) {
+  for (const bool renamed : {true, false}) {
+    SCOPED_TRACE(renamed ? "renamed over it" : "rewritten in place");
+    const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / (renamed ? "other_renamed" : "other_rewritten"));
+    const fs::path format = work / "sample.hxd";
+    // Without one of its attributes the open converts it: the format is changed from the start.
+    std::string bytes = dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd");
+    const std::string marker = "<dsidgcin contents = \"0\"/>";
+    const std::size_t at = bytes.find(marker, bytes.find("<drawsecinfodat"));
+    ASSERT_NE(at, std::string::npos);
+    bytes.erase(at, marker.size());
+    dw::test::WriteWholeFile(format, bytes);
+    Journey j("dwlayouter", {format.string()}, Journey::Japanese, renamed ? "other_renamed" : "other_rewritten");
+    const ShownWindow main = j.WaitForMainWindow(120s);
+    ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+    ASSERT_TRUE(j.WaitForWindow("sample.hxd*", 30s)) << "the open converted nothing; " << j.WindowTitles();
+
+    // The other program's save: the first digit of a value changed, nothing else.
+    std::string theirs = bytes;
+    const std::size_t digit = theirs.find_first_of("0123456789", theirs.find("contents = \"", theirs.find("<pipedata>")));
+    ASSERT_NE(digit, std::string::npos);
+    theirs[digit] = theirs[digit] == '9' ? '8' : '9';
+    if (renamed) {
+      dw::test::WriteWholeFile(work / ".theirs.tmp", theirs);
+      fs::rename(work / ".theirs.tmp", format);
+    } else {
+      std::FILE* out = std::fopen(format.c_str(), "r+b");
+      ASSERT_NE(out, nullptr);
+      ASSERT_EQ(theirs.size(), std::fwrite(theirs.data(), 1, theirs.size(), out));
+      ASSERT_EQ(0, std::fclose(out));
+    }
+
+    auto saveUntilAsked = [&] {
+      j.Focus(main);
+      j.Click(main, kHomeTab[0], kHomeTab[1]);
+      j.Click(main, kSaveButton[0], kSaveButton[1]);
+      return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && j.Refresh(w); }, 30s);
+    };
+    ShownWindow question = saveUntilAsked();
+    ASSERT_TRUE(question) << "the save over another program's write asked nothing; " << j.WindowTitles();
+    j.Screenshot("asked");
+    std::string text = j.MessageBoxText(question);
+    EXPECT_NE(text.find("sample.hxd は読み込んだ後に別のプログラムで変更されています"), std::string::npos) << text;
+    ASSERT_TRUE(j.Answer(question, "n", 10s));
+    EXPECT_TRUE(theirs == dw::test::ReadWholeFile(format)) << "No did not keep the other program's file";
+    EXPECT_TRUE(Alone(j)) << "a message after the No: " << j.WindowTitles();
+
+    question = saveUntilAsked();
+    ASSERT_TRUE(question) << j.WindowTitles();
+    text = j.MessageBoxText(question);
+    EXPECT_NE(text.find("別のプログラムで変更されています"), std::string::npos) << text;
+    ASSERT_TRUE(j.Answer(question, "y", 10s));
+    ASSERT_TRUE(j.WaitForFileChanged(format, theirs, 30s)) << j.WindowTitles();
+    EXPECT_TRUE(j.WaitForWindow("sample.hxd - ", 30s)) << "still marked changed: " << j.WindowTitles();
+    // The backup holds the file read: as it was read where the other program's save took the name
+    // (never that save's file), with the other's bytes where they were written into it.
+    if (fs::exists(work / "sample.hxd.bak"))
+      EXPECT_TRUE((renamed ? bytes : theirs) == dw::test::ReadWholeFile(work / "sample.hxd.bak")) << "the backup is not the file read";
+    j.Focus(main);
+    j.Click(main, kHomeTab[0], kHomeTab[1]);
+    j.Click(main, kExitButton[0], kExitButton[1]);
+    EXPECT_TRUE(j.WaitForExit(60s)) << j.WindowTitles();
+  }
 }
 
 }  // namespace layouter_journey_test

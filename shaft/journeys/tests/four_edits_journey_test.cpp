@@ -4,7 +4,8 @@
 // that the editor moves between the locked columns and the others), then a row added through
 // Edit > Insert Row and typed into, and a letter typed between the digits of a number cell,
 // which a message answers at Return, the cell keeping its value. The title marks the unsaved changes until Ctrl+S;
-// xmllint reads every value back from the saved file as it was typed.
+// xmllint reads every value back from the saved file as it was typed. Another program's write of
+// the open catalogue is asked about at Ctrl+S: No keeps it, Yes saves the edit over it.
 #include <cmath>
 
 #include "test_support/catalogue_edits_journey.h"
@@ -17,21 +18,23 @@ namespace fs = std::filesystem;
 // The cells to the right of a row's input order.
 constexpr int kCode = 1, kVerticalSize = 3, kWidth = 4;
 
+// The catalogue copied from the shipped one, and what is typed into it.
+const dw::test::CatalogueEditsCase kManholes{"dwshaft",
+                                            "hxm",
+                                            "マンホール台帳",
+                                            "標準.hxm",
+                                            {{1, kCode, "XYZ"}, {0, kVerticalSize, "0.95"}, {2, kCode, "PQR"}, {2, kVerticalSize, "1.35"}},
+                                            {{2, kCode, "ABC"}, {2, kVerticalSize, "2.25"}},
+                                            kWidth,
+                                            "1.1",
+                                            "5",
+                                            "Width",
+                                            "横寸法"};
+
 TEST(ShaftFourEditsJourney, EditsOneAfterAnotherAreSavedAsTyped) {
-  const dw::test::CatalogueEditsCase manholes{"dwshaft",
-                                              "hxm",
-                                              "マンホール台帳",
-                                              "標準.hxm",
-                                              {{1, kCode, "XYZ"}, {0, kVerticalSize, "0.95"}, {2, kCode, "PQR"}, {2, kVerticalSize, "1.35"}},
-                                              {{2, kCode, "ABC"}, {2, kVerticalSize, "2.25"}},
-                                              kWidth,
-                                              "1.1",
-                                              "5",
-                                              "Width",
-                                              "横寸法"};
   for (Journey::Language language : {Journey::English, Journey::Japanese}) {
     SCOPED_TRACE(language == Journey::English ? "en" : "ja");
-    const fs::path file = dw::test::RunCatalogueEdits(manholes, language);
+    const fs::path file = dw::test::RunCatalogueEdits(kManholes, language);
     ASSERT_FALSE(file.empty());
     const auto value = [&](const std::string& xpath) { return dw::test::SavedCatalogueValue(file, xpath); };
     const auto number = [&](const std::string& xpath) { return dw::test::SavedCatalogueNumber(file, xpath); };
@@ -48,6 +51,19 @@ TEST(ShaftFourEditsJourney, EditsOneAfterAnotherAreSavedAsTyped) {
     EXPECT_EQ(value("//manhole[order/@contents='1']/mhcode/@contents"), "1号");
     EXPECT_EQ(value("//manhole[order/@contents='4']/mhname/@contents"), "3号マンホール");
     EXPECT_DOUBLE_EQ(number("//manhole[order/@contents='2']/mhheight/@contents"), 1.2);
+  }
+}
+
+// Another program writes the open catalogue (its save renamed over it; its bytes rewritten in
+// the file): Ctrl+S asks before it writes, No keeps the other's file and the edit unsaved, Yes
+// saves the edit.
+TEST(ShaftFourEditsJourney, AnotherProgramsWriteOfTheOpenCatalogueIsAskedAboutAndNothingLostWithoutAYes) {
+  for (const auto [how, language] : {std::pair{dw::test::OtherWrite::RenamedOver, Journey::English},
+                                     std::pair{dw::test::OtherWrite::RewrittenInPlace, Journey::Japanese}}) {
+    SCOPED_TRACE(how == dw::test::OtherWrite::RenamedOver ? "renamed over it" : "rewritten in place");
+    const fs::path file = dw::test::RunSaveOverAnotherProgramsWrite(kManholes, how, language);
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(dw::test::SavedCatalogueValue(file, "count(//manhole[mhcode/@contents='XYZ'])"), "1");
   }
 }
 

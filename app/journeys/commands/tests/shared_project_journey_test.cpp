@@ -166,7 +166,8 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
   EXPECT_NE(asked.find("plan.hxx has been changed by another program since it was read"), std::string::npos) << asked;
   ASSERT_TRUE(first.Answer(question, "n", 10s));
   EXPECT_EQ(theirs, dw::test::ReadWholeFile(plan));
-  // Yes saves; the other program's file is the backup.
+  // Yes saves over it; the other program wrote into the very file the first one read, so the
+  // backup (of the file read, from the descriptor held since the read) holds its bytes.
   question = SaveUntilAsked(first, main);
   ASSERT_TRUE(question) << first.WindowTitles();
   ASSERT_TRUE(first.Answer(question, "y", 10s));

@@ -607,6 +607,18 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
     const wxPoint at = m_grid->CalcUnscrolledPosition(event.GetPosition());
     ShowHintAt(m_grid->XToCol(at.x), m_grid->YToRow(at.y));
   });
+  // The window's place on the screen may have changed since the input method was told where
+  // the cell is (it keeps the place on the screen): told again when the cells take the keyboard,
+  // and when the window's size moves the cells.
+  m_grid->GetGridWindow()->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    m_imArea = wxRect();
+    PlaceInputMethod();
+  });
+  m_grid->GetGridWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    CallAfter([this] { PlaceInputMethod(); });
+  });
   m_grid->Bind(wxEVT_GRID_RANGE_SELECTING, &CUGWindow::OnRangeSelect, this);
   m_grid->Bind(wxEVT_GRID_RANGE_SELECTED, &CUGWindow::OnRangeSelect, this);
   m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CUGWindow::OnRightClick, this);
@@ -918,10 +930,59 @@ void CUGWindow::SyncCursor() {
   const long row = m_ctrl.GetCurrentRow();
   const int col = m_ctrl.GetCurrentCol();
   if (m_syncing || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols() || row < 0 || col < 0) return;
-  if (m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == col) return;
-  m_syncing = true;
-  m_grid->SetGridCursor(static_cast<int>(row), col);
-  m_syncing = false;
+  if (m_grid->GetGridCursorRow() != row || m_grid->GetGridCursorCol() != col) {
+    m_syncing = true;
+    m_grid->SetGridCursor(static_cast<int>(row), col);
+    m_syncing = false;
+  }
+  PlaceInputMethod();
+}
+
+// ---- Input method
+
+void CUGWindow::LeavingCell(int, long) { ResetInputMethod(); }
+
+void CUGWindow::ResetInputMethod() {
+#ifdef __WXGTK__
+  // The cells' window takes the keys while no editor is open: the composition of a cell's first
+  // keys lives in its context.
+  if (GtkIMContext* context = m_grid->GetGridWindow()->m_imContext) gtk_im_context_reset(context);
+  if (m_table->Editor()->IsCreated()) {
+    GtkWidget* text = m_table->Editor()->Text()->GetConnectWidget();
+    if (text && GTK_IS_TEXT_VIEW(text)) gtk_text_view_reset_im_context(GTK_TEXT_VIEW(text));
+  }
+#endif
+}
+
+void CUGWindow::PlaceInputMethod() {
+  const long row = m_ctrl.GetCurrentRow();
+  const int col = m_ctrl.GetCurrentCol();
+  if (row < 0 || col < 0 || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols()) return;
+  const int r = static_cast<int>(row);
+  // A cell of a locked row or column stands in a pane of its own, which scrolls with the cells
+  // only across (locked rows) or down (locked columns): its place is taken in that pane and
+  // carried over to the cells' window, whose context the keys go through.
+  const bool lockedRow = r < m_grid->GetNumberFrozenRows(), lockedCol = col < m_grid->GetNumberFrozenCols();
+  wxWindow* cells = m_grid->GetGridWindow();
+  wxWindow* pane = lockedRow && lockedCol ? m_grid->GetFrozenCornerGridWindow()
+                   : lockedRow            ? m_grid->GetFrozenRowGridWindow()
+                   : lockedCol            ? m_grid->GetFrozenColGridWindow()
+                                          : cells;
+  if (!pane) pane = cells;
+  const wxRect rect = m_grid->CellToRect(r, col);
+  wxPoint at = m_grid->CalcGridWindowScrolledPosition(rect.GetTopLeft(), m_grid->CellToGridWindow(r, col));
+  if (pane != cells) at = cells->ScreenToClient(pane->ClientToScreen(at));
+  // Where a caret would stand at the start of the cell's text: the candidates open below the
+  // cell, as they open below an entry's caret.
+  const wxRect area(at.x + 2, at.y, 1, std::max(rect.height, 1));
+  if (area == m_imArea) return;
+#ifdef __WXGTK__
+  GtkIMContext* context = cells->m_imContext;
+  if (!context) return;  // not realized yet: told when the window takes the keyboard
+  GdkRectangle place{area.x, area.y, area.width, area.height};
+  gtk_im_context_set_cursor_location(context, &place);
+#endif
+  m_imArea = area;
 }
 
 int CUGWindow::VisibleRows() const {
@@ -1007,6 +1068,7 @@ void CUGWindow::KeepKeyboardInEditor() {
 void CUGWindow::HideEditor() {
   // The editor may have closed already (a message shown while the edit was judged took the
   // focus from it): the keyboard comes back to the grid either way.
+  ResetInputMethod();
   if (m_grid->IsCellEditControlEnabled()) {
     m_closingEditor = true;
     m_grid->DisableCellEditControl();
@@ -1244,11 +1306,15 @@ void CUGWindow::SyncTopRow() {
   int x, y;
   m_grid->CalcUnscrolledPosition(0, 0, &x, &y);
   const int row = m_grid->YToRow(y);
-  if (row < 0 || row == m_ctrl.GetTopRow() || m_ctrl.SetTopRow(row) == UG_SUCCESS) return;
-  int unitX, unitY;
-  m_grid->GetScrollPixelsPerUnit(&unitX, &unitY);
-  const long top = m_ctrl.GetTopRow();
-  if (unitY > 0 && top < m_grid->GetNumberRows()) m_grid->Scroll(-1, m_grid->CellToRect(static_cast<int>(top), 0).y / unitY);
+  if (row >= 0 && row != m_ctrl.GetTopRow() && m_ctrl.SetTopRow(row) != UG_SUCCESS) {
+    int unitX, unitY;
+    m_grid->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const long top = m_ctrl.GetTopRow();
+    if (unitY > 0 && top < m_grid->GetNumberRows())
+      m_grid->Scroll(-1, m_grid->CellToRect(static_cast<int>(top), 0).y / unitY);
+  }
+  // The current cell moved with the cells.
+  PlaceInputMethod();
 }
 
 void CUGWindow::EndMouseCapture() {
@@ -1276,7 +1342,11 @@ void CUGWindow::OnEditorHidden(wxGridEvent& event) {
   // The editor closed on its own (a click elsewhere): the text goes through the control's
   // check, and a refused text opens it again.
   const std::wstring text = m_table->Editor()->Text()->GetValue().ToStdWstring();
-  if (!m_ctrl.FinishEdit(text, false)) CallAfter([this, text] { ShowEditor(m_ctrl.GetCurrentCol(), m_ctrl.GetCurrentRow(), text); });
+  // (A click elsewhere may end the refused edit before the editor opens again.)
+  if (!m_ctrl.FinishEdit(text, false))
+    CallAfter([this, text] {
+      if (m_ctrl.IsEditing()) ShowEditor(m_ctrl.GetCurrentCol(), m_ctrl.GetCurrentRow(), text);
+    });
 }
 
 }  // namespace dw

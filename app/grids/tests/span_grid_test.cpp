@@ -13,6 +13,7 @@
 #include "app/grids/span_grid.h"
 #include "app/grids/tests/net_grid_fixture.h"
 #include "base/files/message_box.h"
+#include "entities/network/hx_route.h"
 #include "grid/ug_clipboard.h"
 #include "solver/datalist/datalist_strings.h"
 
@@ -277,7 +278,7 @@ TEST_F(SpanGridTest, RowsAreFoundAfterInsertsDeletesSortsAndDirectWrites) {
   EXPECT_EQ(grid.QuickGetText(grid.ColumnOfHeading(2016), grid.RowOfRecord(last)), L"99.0000");
   EXPECT_TRUE(rowOk(last));
   // A record written into a row by hand is found there.
-  grid.SetCellParam(-1, 0, reinterpret_cast<CUGCell::Param>(made[1]));
+  grid.SetCellParam(-1, 0, reinterpret_cast<dw::CUGCell::Param>(made[1]));
   EXPECT_EQ(grid.RowOfRecord(made[1]), 0);
 }
 

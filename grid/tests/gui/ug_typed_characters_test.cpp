@@ -11,6 +11,10 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+// The harness brings Xlib's own headers and takes their short names away again: first, so that
+// the names defined below for the test extension's header are the last word.
+#include "widgets/tests/gui_harness.h"
+
 #include <X11/Xlib.h>
 #ifndef Bool
 #define Bool int
@@ -27,7 +31,6 @@
 #undef Success
 
 #include "grid/ug_window.h"
-#include "widgets/tests/gui_harness.h"
 
 namespace {
 

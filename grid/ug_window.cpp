@@ -615,6 +615,10 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
     m_imArea = wxRect();
     PlaceInputMethod();
   });
+  m_grid->GetGridWindow()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    event.Skip();
+    m_cellsDrawn = true;
+  });
   m_grid->GetGridWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     CallAfter([this] { PlaceInputMethod(); });
@@ -933,6 +937,11 @@ void CUGWindow::SyncCursor() {
   if (m_grid->GetGridCursorRow() != row || m_grid->GetGridCursorCol() != col) {
     m_syncing = true;
     m_grid->SetGridCursor(static_cast<int>(row), col);
+    // The cell the control moved to is shown (Enter in the last column goes on in the first
+    // column of the next row, scrolled out of sight to the left): the toolkit opens no editor
+    // on a cell out of sight, and the keys typed there would be lost. (Not before the cells were
+    // first drawn: the window's size is not yet its own, and the view would open scrolled.)
+    if (m_cellsDrawn) m_grid->MakeCellVisible(static_cast<int>(row), col);
     m_syncing = false;
   }
   PlaceInputMethod();
@@ -1024,6 +1033,8 @@ void CUGWindow::RefreshCells(int col1, long row1, int col2, long row2) {
 void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
   SyncShape();
   m_grid->SetGridCursor(static_cast<int>(row), col);
+  // The toolkit opens no editor on a cell out of sight.
+  m_grid->MakeCellVisible(static_cast<int>(row), col);
   m_grid->EnableCellEditControl(true);
   if (wxTextCtrl* edit = m_table->Editor()->IsCreated() ? m_table->Editor()->Text() : nullptr) {
 #ifdef __WXGTK__
@@ -1078,7 +1089,11 @@ void CUGWindow::HideEditor() {
 }
 
 void CUGWindow::ScrollToRow(long topRow) {
-  if (topRow >= 0 && topRow < m_grid->GetNumberRows()) m_grid->MakeCellVisible(static_cast<int>(topRow), 0);
+  // Down or up only: the current cell's column stays in sight (column 0 would scroll the view
+  // back to the grid's left edge, away from the cell the person works in).
+  const int col = m_cellsDrawn ? std::clamp(m_ctrl.GetCurrentCol(), 0, std::max(m_grid->GetNumberCols() - 1, 0)) : 0;
+  if (topRow >= 0 && topRow < m_grid->GetNumberRows() && m_grid->GetNumberCols() > 0)
+    m_grid->MakeCellVisible(static_cast<int>(topRow), col);
 }
 
 void CUGWindow::TabsChanged() {

@@ -145,6 +145,8 @@ class CUGWindow : public wxPanel, public IUGView {
   bool m_headingCursor = false;
   bool m_closingEditor = false;
   wxRect m_imArea;
+  // The cells have been drawn once: the window has its own size.
+  bool m_cellsDrawn = false;
   // The tabs are being rebuilt: the book's own page-change notices are not the user's.
   bool m_rebuildingTabs = false;
 };

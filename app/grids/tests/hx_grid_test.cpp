@@ -192,8 +192,9 @@ TEST_F(HxGridFixture, RefusedValueKeepsTheEditorOpenAndTheCell) {
 // next reach; a refused check box holds the cursor until a click too. A click with the editor's
 // text not yet judged still judges it first: refused, it holds the cursor once more.
 TEST_F(HxGridFixture, AClickAfterARefusalEndsTheRefusedEntryAndGoesToTheClickedCell) {
-  grid.SetNumberRows(3);
+  grid.SetNumberRows(0);
   for (long r = 0; r < 3; ++r) grid.AddObjectRow(true, -1);
+  ASSERT_EQ(grid.GetNumberRows(), 3);
   grid.QuickSetText(1, 0, L"27.50");
   grid.QuickSetText(1, 1, L"27.50");
   grid.GotoCell(1, 0);

@@ -364,11 +364,12 @@ class CUGTextEditor : public wxGridCellTextEditor {
         event.Skip();
         return;
       }
-      if (ctrl.FinishEdit(std::wstring(Text()->GetValue().ToStdWstring()), false)) {
+      const std::wstring text = Text()->GetValue().ToStdWstring();
+      if (ctrl.FinishEdit(text, false)) {
         wchar_t enter = L'\r';
         ctrl.OnCharDown(&enter, false);
       } else {
-        m_window.KeepKeyboardInEditor();
+        m_window.KeepKeyboardInEditor(text);
       }
       return;
     }
@@ -1068,7 +1069,9 @@ void CUGWindow::FocusEditorWhenShown(int tries) {
   });
 }
 
-void CUGWindow::KeepKeyboardInEditor() {
+void CUGWindow::KeepKeyboardInEditor(const std::wstring& refused) {
+  m_refusedText = refused;
+  m_refused = true;
   CallAfter([this] {
     if (!m_ctrl.IsEditing() || !m_table->Editor()->IsCreated() || !m_grid->IsCellEditControlShown()) return;
     wxTextCtrl* edit = m_table->Editor()->Text();
@@ -1080,6 +1083,8 @@ void CUGWindow::HideEditor() {
   // The editor may have closed already (a message shown while the edit was judged took the
   // focus from it): the keyboard comes back to the grid either way.
   ResetInputMethod();
+  m_refused = false;
+  m_refusedText.clear();
   if (m_grid->IsCellEditControlEnabled()) {
     m_closingEditor = true;
     m_grid->DisableCellEditControl();
@@ -1140,11 +1145,12 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
   // The editor hands Enter, Esc and Tab to the grid: they end the edit through the control.
   if (m_ctrl.IsEditing()) {
     if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.ShiftDown()) {
-      if (m_ctrl.FinishEdit(m_table->Editor()->Text()->GetValue().ToStdWstring(), false)) {
+      const std::wstring text = m_table->Editor()->Text()->GetValue().ToStdWstring();
+      if (m_ctrl.FinishEdit(text, false)) {
         wchar_t enter = L'\r';
         m_ctrl.OnCharDown(&enter, false);
       } else {
-        KeepKeyboardInEditor();
+        KeepKeyboardInEditor(text);
       }
       return;
     }
@@ -1357,11 +1363,17 @@ void CUGWindow::OnEditorHidden(wxGridEvent& event) {
   // The editor closed on its own (a click elsewhere): the text goes through the control's
   // check, and a refused text opens it again.
   const std::wstring text = m_table->Editor()->Text()->GetValue().ToStdWstring();
-  // (A click elsewhere may end the refused edit before the editor opens again.)
-  if (!m_ctrl.FinishEdit(text, false))
+  // A text refused already is not judged again (a second message for one entry); a new one is,
+  // and is kept as refused when it is. (A click elsewhere may end the refused edit before the
+  // editor opens again.)
+  const bool judgedAlready = m_refused && text == m_refusedText;
+  if (judgedAlready || !m_ctrl.FinishEdit(text, false)) {
+    m_refusedText = text;
+    m_refused = true;
     CallAfter([this, text] {
       if (m_ctrl.IsEditing()) ShowEditor(m_ctrl.GetCurrentCol(), m_ctrl.GetCurrentRow(), text);
     });
+  }
 }
 
 }  // namespace dw

@@ -82,8 +82,9 @@ class CUGWindow : public wxPanel, public IUGView {
   const CUGCell& ViewCell(int col, long row);
 
   // A refused text stays in the editor to be mended or given up with Escape: the keyboard goes
-  // back to it once the refusal's message has gone.
-  void KeepKeyboardInEditor();
+  // back to it once the refusal's message has gone. The editor closing on its own with that same
+  // text (the keyboard taken by a click elsewhere) does not have it judged and refused again.
+  void KeepKeyboardInEditor(const std::wstring& refused);
   // Where the input method is told the current cell stands, in the cells' window (the caret's
   // place at the cell's left edge, the cell's height); empty before it was told.
   wxRect InputMethodArea() const { return m_imArea; }
@@ -145,6 +146,9 @@ class CUGWindow : public wxPanel, public IUGView {
   bool m_headingCursor = false;
   bool m_closingEditor = false;
   wxRect m_imArea;
+  // The text of the open edit that was refused last (none: no refusal since the edit began).
+  std::wstring m_refusedText;
+  bool m_refused = false;
   // The cells have been drawn once: the window has its own size.
   bool m_cellsDrawn = false;
   // The tabs are being rebuilt: the book's own page-change notices are not the user's.

@@ -1,7 +1,8 @@
 // The grid base in the grid window, keys and clicks through the toolkit: Return in the last
 // column goes on in the next row's first editing column, which the view scrolls into sight so
 // that the keys typed next reach it; a click on another cell after a refused entry ends that
-// entry (the old value stays) and the keys typed next reach the cell clicked; and the input
+// entry (the old value stays, the refusal said once) and the keys typed next reach the cell
+// clicked; and the input
 // method is told where the current cell stands wherever the cursor goes.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/grids/hx_grid.h"
+#include "base/app/user_interface.h"
 #include "grid/ug_window.h"
 #include "widgets/tests/gui_harness.h"
 
@@ -140,6 +142,8 @@ TEST(HxGridWindow, ReturnInTheLastColumnGoesOnInTheNextRowInSight) {
 
 TEST(HxGridWindow, AClickAfterARefusalTakesTheKeysToTheClickedCell) {
   WideGridHost host;
+  dw::CScriptedMessageOutput pane;
+  dw::CMessageOutputScope paneScope(pane);
   wxUIActionSimulator sim;
   host.grid.GotoCell(1, 0);
   dw::test::Pump(50);
@@ -148,6 +152,7 @@ TEST(HxGridWindow, AClickAfterARefusalTakesTheKeysToTheClickedCell) {
   sim.Char(WXK_RETURN);
   dw::test::Pump(100);
   ASSERT_TRUE(host.grid.IsEditing()) << "32,5 was not refused";
+  EXPECT_EQ(pane.shownTexts.size(), 1u);
   // The other cell clicked with the mouse: the refused entry ends, the cell keeps its value.
   sim.MouseMove(host.OnScreen(1, 2));
   dw::test::Pump(50);
@@ -160,6 +165,7 @@ TEST(HxGridWindow, AClickAfterARefusalTakesTheKeysToTheClickedCell) {
   EXPECT_TRUE(InputMethodAtCurrentCell(host));
   dw::test::Pump(100);
   EXPECT_FALSE(host.grid.IsEditing()) << "the refused editor opened again";
+  EXPECT_EQ(pane.shownTexts.size(), 1u) << "the refused entry was judged again as it ended";
   // The keys go to the clicked cell.
   sim.Text("27.9");
   host.PumpUntil([&] { return host.grid.IsEditing() && host.Grid()->IsCellEditControlShown(); });

@@ -50,8 +50,6 @@
 #include "test_support/journey.h"
 #include "test_support/scratch_folder.h"
 
-extern char** environ;
-
 namespace dw::test {
 
 class RealInputMethod {

@@ -102,7 +102,7 @@ struct WideGridHost {
   }
 };
 
-std::pair<int, long> Current(const CHxGrid& grid) { return {grid.GetCurrentCol(), grid.GetCurrentRow()}; }
+std::pair<int, long> CursorOf(const CHxGrid& grid) { return {grid.GetCurrentCol(), grid.GetCurrentRow()}; }
 
 // The place the input method was given is the current cell's: the caret's place at its left
 // edge, the cell's height.
@@ -125,7 +125,7 @@ TEST(HxGridWindow, ReturnInTheLastColumnGoesOnInTheNextRowInSight) {
   EXPECT_FALSE(host.Grid()->IsVisible(0, 1, false));  // the view was scrolled to the right
   EXPECT_TRUE(InputMethodAtCurrentCell(host));
   sim.Char(WXK_RETURN);
-  ASSERT_TRUE(host.PumpUntil([&] { return Current(host.grid) == std::make_pair(1, 1L); }))
+  ASSERT_TRUE(host.PumpUntil([&] { return CursorOf(host.grid) == std::make_pair(1, 1L); }))
       << host.grid.GetCurrentCol() << " " << host.grid.GetCurrentRow();
   EXPECT_TRUE(host.PumpUntil([&] { return host.Grid()->IsVisible(1, 1, true); })) << "the next cell is out of sight";
   EXPECT_EQ(host.Grid()->GetGridCursorRow(), 1);
@@ -157,7 +157,7 @@ TEST(HxGridWindow, AClickAfterARefusalTakesTheKeysToTheClickedCell) {
   sim.MouseMove(host.OnScreen(1, 2));
   dw::test::Pump(50);
   sim.MouseClick();
-  ASSERT_TRUE(host.PumpUntil([&] { return Current(host.grid) == std::make_pair(1, 2L) && !host.grid.IsEditing(); }))
+  ASSERT_TRUE(host.PumpUntil([&] { return CursorOf(host.grid) == std::make_pair(1, 2L) && !host.grid.IsEditing(); }))
       << host.grid.GetCurrentCol() << " " << host.grid.GetCurrentRow() << " editing " << host.grid.IsEditing();
   EXPECT_EQ(host.grid.QuickGetText(1, 0), L"1.00");
   EXPECT_TRUE(host.grid.IsSelected(1, 2));

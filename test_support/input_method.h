@@ -22,12 +22,18 @@
 //     and `gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0` (hiragana: the
 //     engine's own default is Latin, which passes every key on; the engine reads it once, when it
 //     starts);
-//  3. `ibus-daemon --xim --replace --address=unix:tmpdir=/tmp` in a session of its own (setsid: it ends when the shell that
-//     started it ends), with PATH=/usr/bin:/bin so that the engine's script finds the system's
-//     python3 with gi, not another python first on the test's PATH;
-//  4. `ibus engine anthy`, asked again until `ibus engine` answers anthy, then a probe of its own
-//     (python3 with gi) types 8 until anthy composes ８: the engine answers its first keys only
-//     once its dictionary has loaded, which can take longer than a journey's step waits;
+//  3. `ibus-daemon --xim --replace --address=unix:tmpdir=/tmp` in a session of its own (setsid:
+//     it ends when the shell that started it ends), with PATH=/usr/bin:/bin so that the engine's
+//     script finds the system's python3 with gi, not another python first on the test's PATH;
+//  4. `ibus engine` asked until it answers anthy: the panel switches to the first preloaded
+//     engine as it starts, and `ibus engine anthy` sent at that moment cancels the panel's own
+//     switch, after which the panel ended at the first composition it drew
+//     (pango_attribute_copy: assertion 'attr != NULL' failed); `ibus engine anthy` is sent only
+//     when the panel has not switched within ten seconds. Then a probe of its own (python3 with
+//     gi) types 8 until anthy composes ８ (the engine answers its first keys only once its
+//     dictionary has loaded), and again in a context that leaves the drawing to the panel, until
+//     the panel's window is on the screen: an input method that cannot compose or draw is
+//     reported here, by Failure(), not as a journey's step waiting in vain;
 //  5. the program under test gets GTK_IM_MODULE=ibus QT_IM_MODULE=ibus XMODIFIERS=@im=ibus and
 //     IBUS_ADDRESS (its own HOME and XDG folders would not find the daemon's address file).
 // Everything it started ends with it: the daemon's session (its panel, engine and helpers) and the
@@ -96,8 +102,13 @@ class RealInputMethod {
     }
     // 3. The daemon, in a session of its own.
     if (!StartDaemon()) return;
-    // 4. anthy engaged.
-    const auto until = std::chrono::steady_clock::now() + Stretched(limit);
+    // 4. anthy engaged: the panel switches to the first engine preloaded as it starts. Asked for
+    // at the same moment, the two switches cancel one another, and the panel, its own switch
+    // cancelled, ended at the first composition it drew: the engine is asked for only when the
+    // panel has not switched to it by itself within a while.
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + Stretched(limit);
+    const auto askFrom = start + Stretched(std::chrono::seconds(10));
     std::string engine;
     while (std::chrono::steady_clock::now() < until) {
       if (!DaemonAlive()) {
@@ -106,7 +117,7 @@ class RealInputMethod {
       }
       if (m_address.empty()) m_address = Trimmed(Tool("ibus address 2>/dev/null"));
       if (!m_address.empty() && m_address.find("unix:") == 0) {
-        Tool("ibus engine anthy >/dev/null 2>&1");
+        if (std::chrono::steady_clock::now() >= askFrom) Tool("ibus engine anthy >/dev/null 2>&1");
         engine = Trimmed(Tool("ibus engine 2>/dev/null"));
         if (engine == "anthy") break;
       } else {
@@ -133,6 +144,11 @@ class RealInputMethod {
       m_failure = "anthy composes nothing (the probe said \"" + said + "\")";
       return;
     }
+    // 6. The panel draws: the probe composes again in a context that leaves the drawing to the
+    // panel (as the toolkit's windows of a program's own drawing do) and holds the composition
+    // until its window is on the screen. The panel's first window took longer than a journey's
+    // step waits too.
+    if (!PanelShows(until)) return;
     m_ready = true;
   }
 
@@ -249,14 +265,69 @@ class RealInputMethod {
     }
     return true;
   }
+  // Runs the probe in its panel mode until the panel's window shows (true) or `until` passes.
+  bool PanelShows(std::chrono::steady_clock::time_point until) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+      m_failure = "no connection to the X server for the panel's window";
+      return false;
+    }
+    const std::filesystem::path done = m_dir / "probe.done";
+    std::filesystem::remove(done);
+    std::map<std::string, std::string> env = m_env;
+    env["IBUS_ADDRESS"] = m_address;
+    std::vector<std::string> argv{"/usr/bin/python3", (m_dir / "probe.py").string(), "panel", done.string()};
+    std::vector<std::string> envText;
+    for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
+    std::vector<char*> av, ev;
+    for (std::string& a : argv) av.push_back(a.data());
+    av.push_back(nullptr);
+    for (std::string& e : envText) ev.push_back(e.data());
+    ev.push_back(nullptr);
+    pid_t probe = 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string said = (m_dir / "probe.txt").string();
+    posix_spawn_file_actions_addopen(&actions, 1, said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    const bool started = ::posix_spawn(&probe, argv[0].c_str(), &actions, nullptr, av.data(), ev.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    bool shown = false;
+    while (started && !shown && std::chrono::steady_clock::now() < until) {
+      shown = bool(CandidateWindow(display));
+      if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the panel's next draw
+    }
+    WriteWholeFile(done, "done");
+    if (started) {
+      int status = 0;
+      for (int i = 0; i < 100 && ::waitpid(probe, &status, WNOHANG) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the probe drops its composition and ends
+      if (::waitpid(probe, &status, WNOHANG) == 0) {
+        ::kill(probe, SIGKILL);
+        ::waitpid(probe, &status, 0);
+      }
+    }
+    // The composition dropped, the window goes.
+    while (shown && CandidateWindow(display) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the panel hides it
+    XCloseDisplay(display);
+    if (!shown)
+      m_failure = started ? "the panel showed no window for a composition (the probe said \"" +
+                                Trimmed(ReadWholeFile(m_dir / "probe.txt")) + "\")"
+                          : "could not start python3";
+    return shown;
+  }
   bool DaemonAlive() const {
     int status = 0;
     return m_daemonPid > 0 && ::waitpid(m_daemonPid, &status, WNOHANG) == 0;
   }
 
   // Types 8 into an input context of its own and prints "composed" once the engine shows ８ as
-  // its composition (within five seconds), then drops it.
-  static constexpr const char* kComposeProbe = R"(import gi
+  // its composition (within five seconds), then drops it. With the arguments "panel <file>" the
+  // context leaves the drawing of the composition to the panel and holds it until the file is
+  // there (a minute at most).
+  static constexpr const char* kComposeProbe = R"(import os, sys
+import gi
 gi.require_version('IBus', '1.0')
 from gi.repository import IBus, GLib
 IBus.init()
@@ -264,23 +335,47 @@ bus = IBus.Bus()
 if not bus.is_connected():
     print('no connection to ibus-daemon')
     raise SystemExit(0)
+panel = len(sys.argv) > 2 and sys.argv[1] == 'panel'
 context = bus.create_input_context('probe')
-context.set_capabilities(IBus.Capabilite.PREEDIT_TEXT | IBus.Capabilite.FOCUS)
+if panel:
+    context.set_capabilities(IBus.Capabilite.FOCUS)
+else:
+    context.set_capabilities(IBus.Capabilite.PREEDIT_TEXT | IBus.Capabilite.FOCUS)
 seen = []
 loop = GLib.MainLoop()
 def preedit(ctx, text, cursor, visible):
     if text.get_text() == '\uff18':
         seen.append(True)
         loop.quit()
-context.connect('update-preedit-text', preedit)
+def type_8():
+    context.process_key_event(IBus.KEY_8, 0, 0)
+    context.process_key_event(IBus.KEY_8, 0, IBus.ModifierType.RELEASE_MASK)
+def until_done():
+    if os.path.exists(sys.argv[2]):
+        loop.quit()
+        return False
+    return True
+def again():
+    # The panel may have come after the composition was shown: a new one is shown to it.
+    context.reset()
+    context.focus_in()
+    context.set_cursor_location(40, 40, 1, 20)
+    type_8()
+    return True
 context.focus_in()
-context.process_key_event(IBus.KEY_8, 0, 0)
-context.process_key_event(IBus.KEY_8, 0, IBus.ModifierType.RELEASE_MASK)
-GLib.timeout_add(5000, loop.quit)
+if panel:
+    context.set_cursor_location(40, 40, 1, 20)
+    GLib.timeout_add(50, until_done)
+    GLib.timeout_add(1000, again)
+    GLib.timeout_add(60000, loop.quit)
+else:
+    context.connect('update-preedit-text', preedit)
+    GLib.timeout_add(5000, loop.quit)
+type_8()
 loop.run()
 context.reset()
 context.focus_out()
-print('composed' if seen else 'nothing composed')
+print('composed' if seen or panel else 'nothing composed')
 )";
 
   std::filesystem::path m_dir;

@@ -3,7 +3,8 @@
 // grid's minimum step column: the composition of a cell's first keys and the candidates of its
 // conversion are drawn at the current cell (the input method's window, as the X server shows it,
 // stands at the cell's row and column), a composition not yet committed stays with its cell (a
-// click on the next row ends it there, and Return on the clicked cell stores nothing), and what
+// click on the next row ends it there, and Return on the clicked cell stores nothing: the file
+// saved then holds neither cell changed), and what
 // the input method then commits on the clicked cell is stored in that cell; Return in the last
 // column goes on in the next row, where a commit is stored too. Each value is read back from the
 // file Ctrl+S writes, with xmllint.
@@ -85,6 +86,11 @@ TEST(InputMethodJourney, CompositionsStayWithTheirCellAndAreDrawnThere) {
   j.Screenshot("clicked_away");
   j.Keys("Return");
   j.WaitForQuiet();
+  // Saved now: neither the cell composed on nor the cell clicked holds anything new.
+  ASSERT_TRUE(r.Save()) << "Ctrl+S wrote nothing";
+  EXPECT_EQ(Saved(project, "number(" + SpanOf("汚水", "1", "2") + "/minstep/@contents)"), "0");
+  EXPECT_EQ(Saved(project, "number(" + SpanOf("汚水", "1", "3") + "/minstep/@contents)"), "0")
+      << "the composition followed the click";
   // What the input method commits on that cell is that cell's: 12 composed and committed
   // (Return), then the edit ended (Return). (Return went on to the right, which may have scrolled
   // the columns: the keys take the cursor back to the minimum step column, the grid scrolled to

@@ -364,11 +364,12 @@ class CUGTextEditor : public wxGridCellTextEditor {
         event.Skip();
         return;
       }
-      if (ctrl.FinishEdit(std::wstring(Text()->GetValue().ToStdWstring()), false)) {
+      const std::wstring text = Text()->GetValue().ToStdWstring();
+      if (ctrl.FinishEdit(text, false)) {
         wchar_t enter = L'\r';
         ctrl.OnCharDown(&enter, false);
       } else {
-        m_window.KeepKeyboardInEditor();
+        m_window.KeepKeyboardInEditor(text);
       }
       return;
     }
@@ -606,6 +607,22 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
     if (!m_ctrl.GetHints()) return;
     const wxPoint at = m_grid->CalcUnscrolledPosition(event.GetPosition());
     ShowHintAt(m_grid->XToCol(at.x), m_grid->YToRow(at.y));
+  });
+  // The window's place on the screen may have changed since the input method was told where
+  // the cell is (it keeps the place on the screen): told again when the cells take the keyboard,
+  // and when the window's size moves the cells.
+  m_grid->GetGridWindow()->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    m_imArea = wxRect();
+    PlaceInputMethod();
+  });
+  m_grid->GetGridWindow()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    event.Skip();
+    m_cellsDrawn = true;
+  });
+  m_grid->GetGridWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    CallAfter([this] { PlaceInputMethod(); });
   });
   m_grid->Bind(wxEVT_GRID_RANGE_SELECTING, &CUGWindow::OnRangeSelect, this);
   m_grid->Bind(wxEVT_GRID_RANGE_SELECTED, &CUGWindow::OnRangeSelect, this);
@@ -918,10 +935,64 @@ void CUGWindow::SyncCursor() {
   const long row = m_ctrl.GetCurrentRow();
   const int col = m_ctrl.GetCurrentCol();
   if (m_syncing || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols() || row < 0 || col < 0) return;
-  if (m_grid->GetGridCursorRow() == row && m_grid->GetGridCursorCol() == col) return;
-  m_syncing = true;
-  m_grid->SetGridCursor(static_cast<int>(row), col);
-  m_syncing = false;
+  if (m_grid->GetGridCursorRow() != row || m_grid->GetGridCursorCol() != col) {
+    m_syncing = true;
+    m_grid->SetGridCursor(static_cast<int>(row), col);
+    // The cell the control moved to is shown (Enter in the last column goes on in the first
+    // column of the next row, scrolled out of sight to the left): the toolkit opens no editor
+    // on a cell out of sight, and the keys typed there would be lost. (Not before the cells were
+    // first drawn: the window's size is not yet its own, and the view would open scrolled.)
+    if (m_cellsDrawn) m_grid->MakeCellVisible(static_cast<int>(row), col);
+    m_syncing = false;
+  }
+  PlaceInputMethod();
+}
+
+// ---- Input method
+
+void CUGWindow::LeavingCell(int, long) { ResetInputMethod(); }
+
+void CUGWindow::ResetInputMethod() {
+#ifdef __WXGTK__
+  // The cells' window takes the keys while no editor is open: the composition of a cell's first
+  // keys lives in its context.
+  if (GtkIMContext* context = m_grid->GetGridWindow()->m_imContext) gtk_im_context_reset(context);
+  if (m_table->Editor()->IsCreated()) {
+    GtkWidget* text = m_table->Editor()->Text()->GetConnectWidget();
+    if (text && GTK_IS_TEXT_VIEW(text)) gtk_text_view_reset_im_context(GTK_TEXT_VIEW(text));
+  }
+#endif
+}
+
+void CUGWindow::PlaceInputMethod() {
+  const long row = m_ctrl.GetCurrentRow();
+  const int col = m_ctrl.GetCurrentCol();
+  if (row < 0 || col < 0 || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols()) return;
+  const int r = static_cast<int>(row);
+  // A cell of a locked row or column stands in a pane of its own, which scrolls with the cells
+  // only across (locked rows) or down (locked columns): its place is taken in that pane and
+  // carried over to the cells' window, whose context the keys go through.
+  const bool lockedRow = r < m_grid->GetNumberFrozenRows(), lockedCol = col < m_grid->GetNumberFrozenCols();
+  wxWindow* cells = m_grid->GetGridWindow();
+  wxWindow* pane = lockedRow && lockedCol ? m_grid->GetFrozenCornerGridWindow()
+                   : lockedRow            ? m_grid->GetFrozenRowGridWindow()
+                   : lockedCol            ? m_grid->GetFrozenColGridWindow()
+                                          : cells;
+  if (!pane) pane = cells;
+  const wxRect rect = m_grid->CellToRect(r, col);
+  wxPoint at = m_grid->CalcGridWindowScrolledPosition(rect.GetTopLeft(), m_grid->CellToGridWindow(r, col));
+  if (pane != cells) at = cells->ScreenToClient(pane->ClientToScreen(at));
+  // Where a caret would stand at the start of the cell's text: the candidates open below the
+  // cell, as they open below an entry's caret.
+  const wxRect area(at.x + 2, at.y, 1, std::max(rect.height, 1));
+  if (area == m_imArea) return;
+#ifdef __WXGTK__
+  GtkIMContext* context = cells->m_imContext;
+  if (!context) return;  // not realized yet: told when the window takes the keyboard
+  GdkRectangle place{area.x, area.y, area.width, area.height};
+  gtk_im_context_set_cursor_location(context, &place);
+#endif
+  m_imArea = area;
 }
 
 int CUGWindow::VisibleRows() const {
@@ -963,6 +1034,8 @@ void CUGWindow::RefreshCells(int col1, long row1, int col2, long row2) {
 void CUGWindow::ShowEditor(int col, long row, const std::wstring& text) {
   SyncShape();
   m_grid->SetGridCursor(static_cast<int>(row), col);
+  // The toolkit opens no editor on a cell out of sight.
+  m_grid->MakeCellVisible(static_cast<int>(row), col);
   m_grid->EnableCellEditControl(true);
   if (wxTextCtrl* edit = m_table->Editor()->IsCreated() ? m_table->Editor()->Text() : nullptr) {
 #ifdef __WXGTK__
@@ -996,7 +1069,9 @@ void CUGWindow::FocusEditorWhenShown(int tries) {
   });
 }
 
-void CUGWindow::KeepKeyboardInEditor() {
+void CUGWindow::KeepKeyboardInEditor(const std::wstring& refused) {
+  m_refusedText = refused;
+  m_refused = true;
   CallAfter([this] {
     if (!m_ctrl.IsEditing() || !m_table->Editor()->IsCreated() || !m_grid->IsCellEditControlShown()) return;
     wxTextCtrl* edit = m_table->Editor()->Text();
@@ -1007,6 +1082,9 @@ void CUGWindow::KeepKeyboardInEditor() {
 void CUGWindow::HideEditor() {
   // The editor may have closed already (a message shown while the edit was judged took the
   // focus from it): the keyboard comes back to the grid either way.
+  ResetInputMethod();
+  m_refused = false;
+  m_refusedText.clear();
   if (m_grid->IsCellEditControlEnabled()) {
     m_closingEditor = true;
     m_grid->DisableCellEditControl();
@@ -1016,7 +1094,11 @@ void CUGWindow::HideEditor() {
 }
 
 void CUGWindow::ScrollToRow(long topRow) {
-  if (topRow >= 0 && topRow < m_grid->GetNumberRows()) m_grid->MakeCellVisible(static_cast<int>(topRow), 0);
+  // Down or up only: the current cell's column stays in sight (column 0 would scroll the view
+  // back to the grid's left edge, away from the cell the person works in).
+  const int col = m_cellsDrawn ? std::clamp(m_ctrl.GetCurrentCol(), 0, std::max(m_grid->GetNumberCols() - 1, 0)) : 0;
+  if (topRow >= 0 && topRow < m_grid->GetNumberRows() && m_grid->GetNumberCols() > 0)
+    m_grid->MakeCellVisible(static_cast<int>(topRow), col);
 }
 
 void CUGWindow::TabsChanged() {
@@ -1063,11 +1145,12 @@ void CUGWindow::OnKey(wxKeyEvent& event) {
   // The editor hands Enter, Esc and Tab to the grid: they end the edit through the control.
   if (m_ctrl.IsEditing()) {
     if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && !event.ShiftDown()) {
-      if (m_ctrl.FinishEdit(m_table->Editor()->Text()->GetValue().ToStdWstring(), false)) {
+      const std::wstring text = m_table->Editor()->Text()->GetValue().ToStdWstring();
+      if (m_ctrl.FinishEdit(text, false)) {
         wchar_t enter = L'\r';
         m_ctrl.OnCharDown(&enter, false);
       } else {
-        KeepKeyboardInEditor();
+        KeepKeyboardInEditor(text);
       }
       return;
     }
@@ -1244,11 +1327,15 @@ void CUGWindow::SyncTopRow() {
   int x, y;
   m_grid->CalcUnscrolledPosition(0, 0, &x, &y);
   const int row = m_grid->YToRow(y);
-  if (row < 0 || row == m_ctrl.GetTopRow() || m_ctrl.SetTopRow(row) == UG_SUCCESS) return;
-  int unitX, unitY;
-  m_grid->GetScrollPixelsPerUnit(&unitX, &unitY);
-  const long top = m_ctrl.GetTopRow();
-  if (unitY > 0 && top < m_grid->GetNumberRows()) m_grid->Scroll(-1, m_grid->CellToRect(static_cast<int>(top), 0).y / unitY);
+  if (row >= 0 && row != m_ctrl.GetTopRow() && m_ctrl.SetTopRow(row) != UG_SUCCESS) {
+    int unitX, unitY;
+    m_grid->GetScrollPixelsPerUnit(&unitX, &unitY);
+    const long top = m_ctrl.GetTopRow();
+    if (unitY > 0 && top < m_grid->GetNumberRows())
+      m_grid->Scroll(-1, m_grid->CellToRect(static_cast<int>(top), 0).y / unitY);
+  }
+  // The current cell moved with the cells.
+  PlaceInputMethod();
 }
 
 void CUGWindow::EndMouseCapture() {
@@ -1276,7 +1363,17 @@ void CUGWindow::OnEditorHidden(wxGridEvent& event) {
   // The editor closed on its own (a click elsewhere): the text goes through the control's
   // check, and a refused text opens it again.
   const std::wstring text = m_table->Editor()->Text()->GetValue().ToStdWstring();
-  if (!m_ctrl.FinishEdit(text, false)) CallAfter([this, text] { ShowEditor(m_ctrl.GetCurrentCol(), m_ctrl.GetCurrentRow(), text); });
+  // A text refused already is not judged again (a second message for one entry); a new one is,
+  // and is kept as refused when it is. (A click elsewhere may end the refused edit before the
+  // editor opens again.)
+  const bool judgedAlready = m_refused && text == m_refusedText;
+  if (judgedAlready || !m_ctrl.FinishEdit(text, false)) {
+    m_refusedText = text;
+    m_refused = true;
+    CallAfter([this, text] {
+      if (m_ctrl.IsEditing()) ShowEditor(m_ctrl.GetCurrentCol(), m_ctrl.GetCurrentRow(), text);
+    });
+  }
 }
 
 }  // namespace dw

@@ -48,6 +48,9 @@ class CUGWindow : public wxPanel, public IUGView {
   bool ShowFindDialog(const std::wstring& title, int flags) override;
   void ShowMessage(const std::wstring& text) override;
   void EndMouseCapture() override;
+  // The input method's composition of the cell being left ends (committed or dropped, as the
+  // toolkit's entries end theirs when their caret moves), before the next cell is current.
+  void LeavingCell(int col, long row) override;
 
   // The open drop list, or null; the grid keeps the keyboard while it is open (Up, Down, Home,
   // End move in it, Enter chooses, Esc closes).
@@ -79,8 +82,12 @@ class CUGWindow : public wxPanel, public IUGView {
   const CUGCell& ViewCell(int col, long row);
 
   // A refused text stays in the editor to be mended or given up with Escape: the keyboard goes
-  // back to it once the refusal's message has gone.
-  void KeepKeyboardInEditor();
+  // back to it once the refusal's message has gone. The editor closing on its own with that same
+  // text (the keyboard taken by a click elsewhere) does not have it judged and refused again.
+  void KeepKeyboardInEditor(const std::wstring& refused);
+  // Where the input method is told the current cell stands, in the cells' window (the caret's
+  // place at the cell's left edge, the cell's height); empty before it was told.
+  wxRect InputMethodArea() const { return m_imArea; }
  private:
   void SyncShape();
   void SyncCursor();
@@ -115,6 +122,11 @@ class CUGWindow : public wxPanel, public IUGView {
   // Gives the open editor the keyboard once the desktop shows it (asked again at the next
   // pass of the event loop, at most `tries` times).
   void FocusEditorWhenShown(int tries);
+  // The input method hears where the current cell is, so that its composition and candidates
+  // are drawn at the cell (the first key of a cell reaches the cells' window, not an editor).
+  void PlaceInputMethod();
+  // The compositions of the cells' window and of the editor end.
+  void ResetInputMethod();
 
   CUGCtrl& m_ctrl;
   wxGrid* m_grid = nullptr;
@@ -133,6 +145,12 @@ class CUGWindow : public wxPanel, public IUGView {
   int m_headingDrag = 0;  // 1 the top heading's edge is being dragged, 2 the side heading's
   bool m_headingCursor = false;
   bool m_closingEditor = false;
+  wxRect m_imArea;
+  // The text of the open edit that was refused last (none: no refusal since the edit began).
+  std::wstring m_refusedText;
+  bool m_refused = false;
+  // The cells have been drawn once: the window has its own size.
+  bool m_cellsDrawn = false;
   // The tabs are being rebuilt: the book's own page-change notices are not the user's.
   bool m_rebuildingTabs = false;
 };

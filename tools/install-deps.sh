@@ -90,6 +90,11 @@ PACKAGES=(
   # the accessibility bus and its client library: journeys find the toolkit's native controls
   # (buttons, menus, fields) by role and label and click them where they stand
   at-spi2-core libatspi2.0-dev
+  # a real input method for the tests that type Japanese as a person does (test_support/
+  # input_method.h): IBus with its Japanese engine anthy, the toolkit's module that talks to it,
+  # the settings store it keeps its engines in (on the test's own session bus), and the system
+  # python3 with its gi bindings, in which the engine is written
+  ibus ibus-anthy ibus-gtk3 dconf-gsettings-backend dconf-service python3-gi gir1.2-ibus-1.0
 )
 
 # The headless LibreOffice that earlier versions of this script installed. It conflicts with the

@@ -361,6 +361,11 @@ int CHxGrid::OnCanMove(int, long, int, long) {
   if (!m_editAccepted) ReleaseMouseCapture();
   return m_editAccepted;
 }
+void CHxGrid::OnClickingAway(int, long, int, long) {
+  if (m_editAccepted) return;
+  if (IsEditing()) CancelEdit();
+  m_editAccepted = true;
+}
 int CHxGrid::OnCanViewMove(int, long, int, long) {
   if (!m_editAccepted) ReleaseMouseCapture();
   return m_editAccepted;

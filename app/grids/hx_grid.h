@@ -257,6 +257,10 @@ class CHxGrid : public CUGCtrl {
   void OnSetup() override;
   void OnSheetSetup(int sheet) override;
   int OnCanMove(int oldcol, long oldrow, int newcol, long newrow) override;
+  // A click on another cell after a refusal gives the refused entry up as Escape does (the cell
+  // keeps its old value), so that the click moves the cursor and what is typed next goes to
+  // the cell clicked.
+  void OnClickingAway(int oldcol, long oldrow, int newcol, long newrow) override;
   int OnCanViewMove(int oldcol, long oldrow, int newcol, long newrow) override;
   void OnColSizing(int col, int* width) override;
   void OnRowSizing(long row, int* height) override;

@@ -617,6 +617,12 @@ int CUGCtrl::SelectRange(int col1, long row1, int col2, long row2) {
 }
 void CUGCtrl::SelectClick(int col, long row, bool ctrl, bool shift) {
   if (!ValidCell(col, row) || row < 0 || col < 0) return;
+  if (!shift && (col != S().curCol || row != S().curRow)) {
+    OnClickingAway(S().curCol, S().curRow, col, row);
+    // The cursor goes first: a move refused keeps the cursor, and with it the highlight, where
+    // the keys still go.
+    if (GotoCell(col, row) != UG_SUCCESS) return;
+  }
   if (m_multiSelect == 0 || (!ctrl && !shift)) {
     m_blocks.assign(1, Block{col, col, row, row});
   } else if (shift && !m_blocks.empty()) {
@@ -633,7 +639,7 @@ void CUGCtrl::SelectClick(int col, long row, bool ctrl, bool shift) {
       b.col2 = std::max(S().cols - 1, 0);
     }
   }
-  if (!shift) GotoCell(col, row);
+  if (!shift) GotoCell(col, row);  // the cell clicked again: kept in view
   m_selectedAtCol = S().curCol;
   m_selectedAtRow = S().curRow;
   RedrawAll();
@@ -762,6 +768,7 @@ int CUGCtrl::GotoCell(int col, long row) {
   }
   if (!OnCanMove(oldCol, oldRow, col, row)) return UG_ERROR;
   if (m_editing && !FinishEdit(m_editText, false)) return UG_ERROR;
+  if (m_view) m_view->LeavingCell(oldCol, oldRow);
   S().curCol = col;
   S().curRow = row;
   EnsureVisible(row);

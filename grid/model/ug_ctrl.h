@@ -151,6 +151,10 @@ class IUGView {
   virtual void ShowMessage(const std::wstring& /*text*/) {}
   // Ends a drag over the cells: the mouse is no longer held by the grid.
   virtual void EndMouseCapture() {}
+  // The current cell is about to move (the move is allowed): what the view holds for the cell
+  // it leaves and that was not handed to the control yet (an input method's composition) ends
+  // now, before another cell is current and could receive it.
+  virtual void LeavingCell(int /*col*/, long /*row*/) {}
 };
 
 // One item of a popup menu: a command (id and text), a separator (id 0, no items) or a
@@ -338,7 +342,9 @@ class CUGCtrl {
   int GetMultiSelectMode() const { return m_multiSelect; }
   int ClearSelections();
   int SelectRange(int col1, long row1, int col2, long row2);
-  // A click on a cell as the selection takes it, with the modifier keys of the moment.
+  // A click on a cell as the selection takes it, with the modifier keys of the moment. A click
+  // that should move the cursor and cannot (OnCanMove refused) leaves the selection as it was:
+  // the highlight stays with the cell that keeps the keys.
   void SelectClick(int col, long row, bool ctrl, bool shift);
   bool IsSelected(int col, long row) const;
   bool HasSelection() const { return !m_blocks.empty(); }
@@ -470,6 +476,9 @@ class CUGCtrl {
   virtual void OnSetup() {}
   virtual void OnSheetSetup(int /*sheet*/) {}
   virtual int OnCanMove(int /*oldcol*/, long /*oldrow*/, int /*newcol*/, long /*newrow*/) { return true; }
+  // A click on another cell is about to move the cursor there: a control that holds the cursor
+  // (a refused edit) may give up what holds it first, so that the click is not lost on it.
+  virtual void OnClickingAway(int /*oldcol*/, long /*oldrow*/, int /*newcol*/, long /*newrow*/) {}
   virtual int OnCanViewMove(int /*oldcol*/, long /*oldrow*/, int /*newcol*/, long /*newrow*/) { return true; }
   virtual void OnColSizing(int /*col*/, int* /*width*/) {}
   virtual void OnRowSizing(long /*row*/, int* /*height*/) {}

@@ -38,6 +38,13 @@ class RecordingGrid : public CUGCtrl {
   int sortEvaluations = 0;
   std::vector<std::pair<long, long>> rowChanges;
   int OnCanMove(int, long, int, long) override { return allowMove; }
+  // A click on another cell may give up what holds the cursor.
+  bool giveWayToClicks = false;
+  std::vector<std::pair<int, long>> clicksAway;
+  void OnClickingAway(int, long, int newcol, long newrow) override {
+    clicksAway.emplace_back(newcol, newrow);
+    if (giveWayToClicks) allowMove = true;
+  }
   void OnRowChange(long oldrow, long newrow) override { rowChanges.emplace_back(oldrow, newrow); }
   int OnEditFinish(int, long, CGridEdit*, const std::wstring&, bool cancelled) override {
     return cancelled || acceptEdit;
@@ -208,6 +215,33 @@ TYPED_TEST_P(UGContract, RefusedMovesAndEditsKeepTheCell) {
   EXPECT_EQ(g.GetCurrentRow(), 5);
 }
 
+// A click the control refuses to follow leaves the cursor and the highlight together on the
+// cell that keeps the keys; a control that gives way to the click (its hook hears the click
+// before the move is asked) lets it move both. A click on the current cell asks nothing.
+TYPED_TEST_P(UGContract, ARefusedClickKeepsTheHighlightWithTheCursor) {
+  auto& g = this->m_grid;
+  g.SetMultiSelectMode(1);
+  g.SelectClick(1, 1, false, false);
+  ASSERT_TRUE(g.IsSelected(1, 1));
+  const std::size_t heard = g.clicksAway.size();
+  g.allowMove = false;
+  for (const bool ctrl : {false, true}) {
+    g.SelectClick(2, 3, ctrl, false);
+    EXPECT_EQ(std::make_pair(g.GetCurrentCol(), g.GetCurrentRow()), std::make_pair(1, 1L)) << ctrl;
+    EXPECT_FALSE(g.IsSelected(2, 3)) << ctrl;
+    EXPECT_TRUE(g.IsSelected(1, 1)) << ctrl;
+  }
+  EXPECT_EQ(g.clicksAway.size(), heard + 2);
+  g.SelectClick(1, 1, false, false);
+  EXPECT_EQ(g.clicksAway.size(), heard + 2);
+  g.giveWayToClicks = true;
+  g.SelectClick(2, 3, false, false);
+  EXPECT_EQ(std::make_pair(g.GetCurrentCol(), g.GetCurrentRow()), std::make_pair(2, 3L));
+  EXPECT_TRUE(g.IsSelected(2, 3));
+  EXPECT_FALSE(g.IsSelected(1, 1));
+  EXPECT_EQ(g.clicksAway.back(), std::make_pair(2, 3L));
+}
+
 TYPED_TEST_P(UGContract, CellControlsChangeTheirCellAndNotify) {
   RecordingGrid& g = this->m_grid;
   CZUNDropListType added;
@@ -308,7 +342,8 @@ TYPED_TEST_P(UGContract, FindGoesRoundTheGridOnceAndNamesWhatItMissed) {
 REGISTER_TYPED_TEST_SUITE_P(UGContract, RowEntriesCarryTheirCellsAndParamsThroughMovesInsertsAndDeletes,
                             NextCellWrapsRightAndAnswersPastTheLastRow, EnumerationVisitsEachSelectedCellOnce,
                             SelectionAsTextHasTabsAndLineBreaks, SortAsksTheGridAndParamsFollowTheirRows,
-                            RefusedMovesAndEditsKeepTheCell, CellControlsChangeTheirCellAndNotify,
+                            RefusedMovesAndEditsKeepTheCell, ARefusedClickKeepsTheHighlightWithTheCursor,
+                            CellControlsChangeTheirCellAndNotify,
                             FindGoesRoundTheGridOnceAndNamesWhatItMissed);
 
 }  // namespace dw::test

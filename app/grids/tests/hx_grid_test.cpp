@@ -50,8 +50,10 @@ class NumberGrid : public CHxGrid {
     if (value < 0) m_refusalText = L"negative";
     return value >= 0;
   }
-  bool SetCellDouble(int, long, double value, bool) override {
+  std::vector<long> realRows;  // the row of each value SetCellDouble was handed
+  bool SetCellDouble(int, long row, double value, bool) override {
     reals.push_back(value);
+    realRows.push_back(row);
     return true;
   }
   void EnableAddOnEnter() { m_addRowOnEnter = true; }
@@ -183,6 +185,50 @@ TEST_F(HxGridFixture, RefusedValueKeepsTheEditorOpenAndTheCell) {
   EXPECT_FALSE(grid.IsEditing());
   EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_SUCCESS);
   EXPECT_EQ(grid.SetTopRow(20), dw::UG_SUCCESS);
+}
+
+// After a refused entry a click on another cell gives the entry up as Escape does (the cell shows
+// its old value, nothing reached the object) and goes to the clicked cell, which the keys typed
+// next reach; a refused check box holds the cursor until a click too. A click with the editor's
+// text not yet judged still judges it first: refused, it holds the cursor once more.
+TEST_F(HxGridFixture, AClickAfterARefusalEndsTheRefusedEntryAndGoesToTheClickedCell) {
+  grid.SetNumberRows(0);
+  for (long r = 0; r < 3; ++r) grid.AddObjectRow(true, -1);
+  ASSERT_EQ(grid.GetNumberRows(), 3);
+  grid.QuickSetText(1, 0, L"27.50");
+  grid.QuickSetText(1, 1, L"27.50");
+  grid.GotoCell(1, 0);
+  dw::test::TypeIntoCell(grid, L"32,5");
+  EXPECT_FALSE(dw::test::CommitTypedCell(grid));
+  ASSERT_TRUE(grid.IsEditing());
+  grid.SelectClick(1, 1, false, false);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(std::make_pair(grid.GetCurrentCol(), grid.GetCurrentRow()), std::make_pair(1, 1L));
+  EXPECT_TRUE(grid.IsSelected(1, 1));
+  EXPECT_EQ(grid.QuickGetText(1, 0), L"27.50");
+  EXPECT_TRUE(grid.reals.empty());
+  dw::test::TypeIntoCell(grid, L"27.9");
+  EXPECT_TRUE(dw::test::CommitTypedCell(grid));
+  EXPECT_EQ(grid.reals, std::vector<double>{27.9});
+  EXPECT_EQ(grid.realRows, std::vector<long>{1});
+
+  // An edit whose text is refused by the click itself holds the cursor; the next click goes.
+  grid.GotoCell(1, 2);
+  dw::test::TypeIntoCell(grid, L"1,5");
+  grid.SelectClick(1, 0, false, false);
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(grid.GetCurrentRow(), 2);
+  EXPECT_FALSE(grid.IsSelected(1, 0));
+  grid.SelectClick(1, 0, false, false);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.GetCurrentRow(), 0);
+  EXPECT_EQ(grid.realRows, std::vector<long>{1});
+
+  // A negative integer refused without an open editor (the value handed over directly).
+  EXPECT_FALSE(grid.ApplyEditedValue(0, 0, 1, true, L"-4", false));
+  EXPECT_EQ(grid.GotoCell(0, 1), dw::UG_ERROR);
+  grid.SelectClick(0, 2, false, false);
+  EXPECT_EQ(grid.GetCurrentRow(), 2);
 }
 
 // Each key acts with exactly its modifiers; the keys of the edit commands pass to the window

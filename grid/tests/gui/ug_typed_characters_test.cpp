@@ -11,8 +11,8 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-// The harness reads Xlib's own headers whole: it comes before the block below takes their names away.
-#include "grid/ug_window.h"
+// The harness brings Xlib's own headers and takes their short names away again: first, so that
+// the names defined below for the test extension's header are the last word.
 #include "widgets/tests/gui_harness.h"
 
 #include <X11/Xlib.h>
@@ -30,6 +30,7 @@
 #undef None
 #undef Success
 
+#include "grid/ug_window.h"
 
 namespace {
 

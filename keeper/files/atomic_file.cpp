@@ -156,22 +156,20 @@ bool NameStillHoldsOpened(const OpenedFile& opened, const std::filesystem::path&
 
 namespace {
 
-// The part of a hidden name that stands for the visible one: at most this many bytes leave room
-// for the dot before it and ".<pid>.<10 characters>.tmp" after it within a file name.
-constexpr std::size_t kHiddenKeyBytes = 200;
-
-std::string HiddenKey(const std::filesystem::path& visible) {
-  return FitFileName(visible.filename().native(), kHiddenKeyBytes);
-}
+// The part of a hidden name that stands for the visible one: at most 200 bytes leave room for the
+// dot before it and ".<machine>-<pid>.<10 characters>.tmp" after it within a file name.
+std::string HiddenKey(const std::filesystem::path& visible) { return platform::files::HiddenKeyOf(visible); }
 
 }  // namespace
 
 std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag) {
-  return FolderOf(visible) / ("." + HiddenKey(visible) + "." + std::to_string(::getpid()) + "." + tag);
+  const std::string key = HiddenKey(visible);
+  platform::files::ReadyForHiddenEntries(FolderOf(visible), key);
+  return FolderOf(visible) / platform::files::HiddenEntryName(key, platform::files::HiddenMachine(), ::getpid(), tag);
 }
 
 int RemoveStaleHiddenFiles(const std::filesystem::path& visible) {
-  return platform::files::SweepHiddenLeftovers(FolderOf(visible));
+  return platform::files::SweepHiddenLeftovers(FolderOf(visible), HiddenKey(visible));
 }
 
 CReplaceLock::Result CReplaceLock::Take(const std::filesystem::path& target, int waitMs) {
@@ -257,8 +255,8 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
     return false;
   }
   const std::filesystem::path folder = FolderOf(m_target);
-  // What ended runs left in the folder goes before this run adds its own.
-  platform::files::ReadyForHiddenEntries(folder);
+  // What ended runs left for this file goes before this run adds its own.
+  platform::files::ReadyForHiddenEntries(folder, HiddenKey(m_target));
   int error = 0;
   bool opened = false;
   if (!m_namedOnly) {

@@ -401,9 +401,10 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
           break;
         }
         offerTakeOver = take.finding.state == LockState::Unverified;
-        spec.content = FormatDocString(!offerTakeOver                              ? IDS_PROJECT_IN_USE
-                                       : LockOfThisMachine(take.finding.holder) ? IDS_PROJECT_LOCK_UNCHECKED
-                                                                                : IDS_PROJECT_IN_USE_ELSEWHERE,
+        spec.content = FormatDocString(!offerTakeOver ? IDS_PROJECT_IN_USE
+                                       : MachineOfLock(take.finding.holder) == LockMachine::Other
+                                           ? IDS_PROJECT_IN_USE_ELSEWHERE
+                                           : IDS_PROJECT_LOCK_UNCHECKED,
                                        path, take.finding.holder.Describe());
         break;
       case LockTake::NotALock:
@@ -416,7 +417,10 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
                 ? FormatDocStringEach(IDS_STALE_KEPT_STICKY, {lockName, folder, take.finding.owner, take.folderOwner})
                 : FormatDocStringEach(IDS_STALE_KEPT_FOLDER,
                                       {lockName, folder, platform::text::FromUtf8(std::strerror(take.error))});
-        spec.content = FormatDocString(IDS_STALE_LOCK_KEPT, path, take.finding.holder.Describe(), why);
+        // A lock that can't be checked from here was judged ended only by the person's word.
+        spec.content = FormatDocString(take.finding.state == LockState::Unverified ? IDS_TAKEN_OVER_LOCK_KEPT
+                                                                                  : IDS_STALE_LOCK_KEPT,
+                                       path, take.finding.holder.Describe(), why);
         break;
       }
       default:

@@ -120,7 +120,10 @@ NameNow LookAtName(const OpenedFile& opened) {
       std::error_code ec;
       const std::filesystem::path points = std::filesystem::read_symlink(opened.name, ec);
       now.state = NameNow::State::Link;
-      now.words = xml::FormatFileString(xml::kIdsNowLinkTo, {TextFromPath(points)});
+      // A link whose target can't be read (a failing disk, a share that lost its server) is said
+      // as such, never as a link to nothing.
+      now.words = ec ? xml::FormatFileString(xml::kIdsNowLinkUnread, {SystemText(ec.value())})
+                     : xml::FormatFileString(xml::kIdsNowLinkTo, {TextFromPath(points)});
       // Where the link ends, when it is no regular file ("…, a named pipe (FIFO)").
       struct stat end {};
       if (::stat(opened.name.c_str(), &end) == 0 && !S_ISREG(end.st_mode)) now.words += L" (" + KindText(end) + L")";

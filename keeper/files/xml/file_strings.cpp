@@ -204,6 +204,7 @@ const StringResource kFileStrings[] = {
      L"%s is no longer the file that was opened; standing there now: %s. Nothing was written to it or through it."},
     {kIdsNowLinkTo, L"%s へのシンボリックリンク", L"symbolic link to %s"},
     {kIdsNowAnotherFile, L"別のファイル", L"another regular file"},
+    {kIdsNowLinkUnread, L"リンク先を読めないシンボリックリンク(%s)", L"symbolic link whose target could not be read (%s)"},
     {kIdsRulesNotKept, L"%s は保存しましたが、置き換えたファイルの%sを引き継げませんでした。",
      L"%s was saved, but could not keep %s of the file it replaced."},
     {kIdsRefusedAt, L"%s (%s 行目 %s 桁目): %s", L"%s, line %s, column %s: %s"},

@@ -41,6 +41,7 @@ inline constexpr uint32_t kIdsFileReadError = 9141;            // "%s: %s" a rea
 inline constexpr uint32_t kIdsNameNotOpened = 9142;
 inline constexpr uint32_t kIdsNowLinkTo = 9143;       // "a symbolic link to %s"
 inline constexpr uint32_t kIdsNowAnotherFile = 9144;  // "another file"
+inline constexpr uint32_t kIdsNowLinkUnread = 9158;   // "a symbolic link whose target could not be read (%s)"
 inline constexpr uint32_t kIdsRulesNotKept = 9145;    // the file saved, what of its group and ACL it lost
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 

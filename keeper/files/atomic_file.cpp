@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,6 +80,17 @@ std::wstring KindText(const struct stat& st) {
 }
 
 std::wstring ShownName(const std::filesystem::path& file) { return TextFromPath(file.filename()); }
+
+// Clears from `kept` what the file `fd` holds of `rules` after all: the group and mode where it
+// has both, the ACL where neither it nor the rules have one.
+void ForgetRulesItHolds(int fd, const platform::files::FileRules& rules, platform::files::RulesKept& kept) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return;
+  if (kept.groupError != 0 && made.st_gid == rules.group && (made.st_mode & 07777) == rules.mode) kept.groupError = 0;
+  if (kept.aclError != 0 && !rules.hasAcl && ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) < 0 &&
+      (errno == ENODATA || errno == ENOTSUP || errno == ENOSYS))
+    kept.aclError = 0;
+}
 
 bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
   return std::filesystem::absolute(a).lexically_normal() == std::filesystem::absolute(b).lexically_normal();
@@ -380,7 +392,11 @@ bool CAtomicFile::Prepare(std::wstring& message) {
   } else if (const platform::files::FileRules rules = platform::files::RulesAt(m_target, false); rules.valid) {
     // (The target is the file a followed link named at Open: a link put at it since has no rules
     // of its own, and gives none of what it names.)
-    const platform::files::RulesKept kept = platform::files::GiveRules(m_fd, rules, platform::files::RulesUse::Replacing);
+    platform::files::RulesKept kept = platform::files::GiveRules(m_fd, rules, platform::files::RulesUse::Replacing);
+    // A file system that keeps no modes or owners of its own (FAT: every file the same mode, the
+    // mount's owner and group) refuses the calls, yet the new file stands as the old one did:
+    // nothing was lost, and nothing is said.
+    if (!kept.Whole()) ForgetRulesItHolds(m_fd, rules, kept);
     if (!kept.Whole()) {
       m_rulesNotKept = xml::FormatFileString(
           xml::kIdsRulesNotKept,

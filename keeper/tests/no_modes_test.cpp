@@ -1,0 +1,191 @@
+// A file system that keeps no modes or owners (a FAT stick; some shares): the lock is taken and
+// the saves go ahead without a word about modes it can't hold, while a file system that does keep
+// them still has a replaced file's lost mode said. The real FAT through FUSE where it can be
+// mounted; the refusals themselves anywhere.
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "keeper/files/atomic_file.h"
+#include "keeper/files/project_lock.h"
+#include "platform/text/codepage.h"
+#include "test_support/language_scope.h"
+#include "test_support/refused_calls.h"
+#include "test_support/scratch_folder.h"
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string U8(const std::wstring& text) { return platform::text::ToUtf8(text); }
+
+// What a save over `file` said of its rules ("" when nothing), or why it failed ("failed: …").
+std::string SaveOver(const fs::path& file, const std::string& bytes) {
+  CAtomicFile out;
+  std::wstring message;
+  if (!out.Open(file, message)) return "failed: " + U8(message);
+  out.WriteBytes(bytes);
+  if (!out.Commit(message)) return "failed: " + U8(message);
+  return U8(out.RulesNotKept());
+}
+
+// Runs `work` in a child and returns what it wrote to its pipe (the child's own account of
+// what it saw; EXPECTs there would be lost).
+std::string InChild(const std::function<std::string()>& work) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    const std::string told = work();
+    (void)!::write(pipe[1], told.data(), told.size());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string told;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe[0]);
+  ::waitpid(child, nullptr, 0);
+  return told;
+}
+
+// The lock taken, its line readable, a save over a file and a backup copy, in a folder where
+// chmod is refused as a file system without modes refuses it. Where the file system does keep
+// modes (the scratch folder's), a 0600 file replaced by one the refusal left 0644 is more open
+// than before, and said; one whose mode the new file has anyway loses nothing, and is not.
+TEST(NoModes, TheLockAndTheSavesGoAheadWhereChmodIsRefused) {
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "no-modes");
+  for (const int refusal : {ENOSYS, EPERM}) {
+    SCOPED_TRACE(refusal);
+    const std::string told = InChild([&] {
+      if (!test::RefuseCalls({SYS_fchmod, SYS_fchmodat, SYS_chmod}, refusal)) return std::string("no filter");
+      ::umask(022);
+      const fs::path project = folder / ("plan-" + std::to_string(refusal) + ".hxx");
+      std::string out;
+      CProjectLock lock;
+      const LockTake take = lock.Take(project, L"DrainWright");
+      out += take ? "locked" : "not locked " + std::to_string(take.outcome) + " " + std::to_string(take.error);
+      struct stat st {};
+      out += ::stat(LockFileOf(project).c_str(), &st) == 0 ? " lock " + std::to_string(st.st_mode & 0777) : " no lock";
+      out += "\nnew: " + SaveOver(project, "first");
+      out += "\nover 0644: " + SaveOver(project, "second");
+      std::wstring message;
+      out += std::string("\nbackup: ") + (CopyFileReplacing(project, folder / "plan.bak", message) ? "made" : U8(message));
+      lock.Release();
+      out += fs::exists(LockFileOf(project)) ? "\nlock left" : "\nlock gone";
+      return out;
+    });
+    EXPECT_EQ(told, "locked lock 420\nnew: \nover 0644: \nbackup: made\nlock gone");
+  }
+  // A 0600 file the refusal can't give its mode to: the new file would be more open, and that is said.
+  const fs::path secret = folder / "secret.hxx";
+  test::WriteWholeFile(secret, "private");
+  ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+  const std::string told = InChild([&] {
+    if (!test::RefuseCalls({SYS_fchmod, SYS_fchmodat, SYS_chmod}, ENOSYS)) return std::string("no filter");
+    ::umask(022);
+    return SaveOver(secret, "saved");
+  });
+  EXPECT_NE(told.find("Function not implemented"), std::string::npos) << told;
+}
+
+// A link whose target can't be read (a failing disk, a share without its server) is said as such,
+// never as "a symbolic link to ." .
+TEST(NoModes, ALinkWhoseTargetCannotBeReadIsSaidSo) {
+  const test::CEnglishScope english;
+  const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "unread-link");
+  const fs::path project = folder / "plan.hxx";
+  test::WriteWholeFile(project, "read");
+  const OpenedFile opened = OpenedFile::Of(project);
+  fs::remove(project);
+  fs::create_symlink("elsewhere.hxx", project);
+  EXPECT_EQ(U8(LookAtName(opened).words), "symbolic link to elsewhere.hxx");
+  const std::string told = InChild([&] {
+    if (!test::RefuseCalls({SYS_readlink, SYS_readlinkat}, EIO)) return std::string("no filter");
+    const NameNow now = LookAtName(opened);
+    return std::to_string(static_cast<int>(now.state)) + " " + U8(NameNotOpenedText(opened, now));
+  });
+  EXPECT_EQ(told, std::to_string(static_cast<int>(NameNow::State::Link)) + " " + project.string() +
+                      " is no longer the file that was opened; standing there now: symbolic link whose target could "
+                      "not be read (Input/output error). Nothing was written to it or through it.");
+}
+
+// A real FAT file system (mkfs.vfat's image through fusefat: the kernel here has no vfat), mounted
+// for the test; skipped where it can't be.
+class FatStick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0 || std::system("command -v fusefat >/dev/null 2>&1") != 0 ||
+        std::system("command -v mkfs.vfat >/dev/null 2>&1 || test -x /usr/sbin/mkfs.vfat") != 0)
+      GTEST_SKIP() << "no fusefat, mkfs.vfat or /dev/fuse for root here";
+    m_folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "fat");
+    m_image = m_folder / "stick.img";
+    m_mount = m_folder / "stick";
+    fs::create_directories(m_mount);
+    const std::string make = "truncate -s 16M '" + m_image.string() + "' && PATH=$PATH:/usr/sbin mkfs.vfat '" +
+                             m_image.string() + "' >/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    ASSERT_EQ(std::system(("fusefat -o rw+ '" + m_image.string() + "' '" + m_mount.string() + "' >/dev/null").c_str()), 0);
+    // Mounted once the folder is the FUSE file system's.
+    constexpr long kFuseMagic = 0x65735546;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    struct statfs fsInfo {};
+    while (!(::statfs(m_mount.c_str(), &fsInfo) == 0 && fsInfo.f_type == kFuseMagic)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the FAT image did not mount";
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    m_mounted = true;
+  }
+  void TearDown() override {
+    if (m_mounted) (void)!std::system(("fusermount -u '" + m_mount.string() + "'").c_str());
+  }
+  fs::path m_folder, m_image, m_mount;
+  bool m_mounted = false;
+};
+
+TEST_F(FatStick, AProjectIsLockedAndSavedWithoutAWordAboutModes) {
+  const fs::path project = m_mount / "plan.hxx";
+  // The file system refuses what the lock and the saves would ask of a file system with modes.
+  test::WriteWholeFile(m_mount / "probe", "x");
+  ASSERT_NE(::chmod((m_mount / "probe").c_str(), 0644), 0);
+  EXPECT_EQ(SaveOver(project, "first"), "");
+  CProjectLock lock;
+  const LockTake take = lock.Take(project, L"DrainWright");
+  ASSERT_TRUE(take) << take.outcome << " " << take.error;
+  EXPECT_NE(test::ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","), std::string::npos);
+  // Another program is told of the holder.
+  const std::string other = InChild([&] {
+    CProjectLock theirs;
+    const LockTake found = theirs.Take(project, L"dwswitcher");
+    return std::to_string(found.outcome) + " " + std::to_string(static_cast<int>(found.finding.state));
+  });
+  EXPECT_EQ(other, std::to_string(LockTake::Held) + " " + std::to_string(static_cast<int>(LockState::Live)));
+  EXPECT_EQ(SaveOver(project, "second"), "");
+  EXPECT_EQ(test::ReadWholeFile(project), "second");
+  std::wstring message;
+  EXPECT_TRUE(CopyFileReplacing(project, m_mount / "plan.bak", message)) << U8(message);
+  EXPECT_EQ(test::ReadWholeFile(m_mount / "plan.bak"), "second");
+  lock.Release();
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(m_mount)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"plan.bak", "plan.hxx", "probe"})) << "no lock nor hidden file left";
+}
+
+}  // namespace
+}  // namespace dw

@@ -57,16 +57,21 @@ bool TakeLast(std::string_view& text, std::string_view& last) {
 // The later of a status's change times, in seconds.
 std::time_t ChangedAt(const struct stat& st) { return st.st_mtim.tv_sec > st.st_ctim.tv_sec ? st.st_mtim.tv_sec : st.st_ctim.tv_sec; }
 
-// The file a work folder holds: "work" and the visible name's extension (see CPrivateWorkFolder).
-bool IsWorkFileName(std::string_view name) { return name == "work" || name.starts_with("work."); }
+// The files a work folder holds: "work" and the visible name's extension (see CPrivateWorkFolder),
+// and the temporary files a writer working in it makes beside that one ("tmp." and random
+// characters, as the workbook library names them).
+bool IsWorkFileName(std::string_view name) {
+  return name == "work" || name.starts_with("work.") || name.starts_with("tmp.");
+}
 
-// Removes a work folder of an ended run: only a folder of this account's that holds nothing but
-// the writer's own file, each unchanged since `before` when that is given (not 0).
+// Removes a work folder of an ended run: only a folder of this account's, closed to others as the
+// writer makes it, that holds nothing but the writer's own files, each unchanged since `before`
+// when that is given (not 0).
 bool RemoveWorkFolder(const fs::path& folder, std::time_t before) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat own {};
-  DIR* dir = ::fstat(fd, &own) == 0 && own.st_uid == ::geteuid() ? ::fdopendir(fd) : nullptr;
+  DIR* dir = ::fstat(fd, &own) == 0 && own.st_uid == ::geteuid() && (own.st_mode & 077) == 0 ? ::fdopendir(fd) : nullptr;
   if (dir == nullptr) {
     ::close(fd);
     return false;

@@ -17,7 +17,8 @@
 //
 // A sweep removes an entry only when all of these hold: its name is of the rule, its key is the
 // name of a file the sweeping writer writes in that folder, it is of the kind its name says (a
-// file, or a folder holding nothing but the writer's own file; never a link or anything else),
+// file, or a folder closed to others holding nothing but the writer's own files; never a link or
+// anything else),
 // it belongs to this account, and either it is of this machine and its process has ended, or it
 // is of another machine and has not changed for a day (a second name of a file another machine
 // still holds under its first name stays: only its machine knows whether it is under way).

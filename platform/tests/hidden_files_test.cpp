@@ -119,7 +119,7 @@ TEST_F(HiddenFiles, TheSweepRemovesOnlyLeftoversOfItsOwnFileAccountAndMachine) {
   const long self = ::getpid(), parent = ::getppid();
   const std::string key = "plan.dxf";
   Make(key);
-  enum Make { File, Symlink, Folder, WorkWithItsFile, WorkWithPhoto, WorkWithFolder, SecondName, OnlyName };
+  enum Make { File, Symlink, Folder, WorkWithItsFile, WorkOpenToOthers, WorkWithPhoto, WorkWithFolder, SecondName, OnlyName };
   struct Case {
     const char* what;
     std::string name;
@@ -143,6 +143,7 @@ TEST_F(HiddenFiles, TheSweepRemovesOnlyLeftoversOfItsOwnFileAccountAndMachine) {
       {"a folder named as a temporary", Of(key, m_dead, "dir.tmp"), Folder, false, false},
       {"a link named as a second name", Of(key, m_dead, "link", "1111111111111111"), Symlink, false, false},
       {"a work folder with a photo in it", Of(key, m_dead, "c3d4.work"), WorkWithPhoto, false, false},
+      {"a work folder open to others", Of(key, m_dead, "a0b0.work"), WorkOpenToOthers, false, false},
       {"a work folder with a folder in it", Of(key, m_dead, "e5f6.work"), WorkWithFolder, false, false},
       {"another machine's temporary", Of(key, m_dead, "abcdefghij.tmp", kFar), File, false, true},
       {"another machine's live-looking temporary", Of(key, self, "abcdefghij.tmp", kFar), File, false, true},
@@ -159,10 +160,16 @@ TEST_F(HiddenFiles, TheSweepRemovesOnlyLeftoversOfItsOwnFileAccountAndMachine) {
         case Symlink: fs::create_symlink("/etc/hostname", path); break;
         case Folder: fs::create_directory(path); break;
         case WorkWithItsFile:
+        case WorkOpenToOthers:
         case WorkWithPhoto:
         case WorkWithFolder:
           fs::create_directory(path);
-          if (c.make == WorkWithItsFile) std::ofstream(path / "work.dxf") << "part";
+          fs::permissions(path, c.make == WorkOpenToOthers ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                                            : fs::perms::owner_all);
+          if (c.make == WorkWithItsFile || c.make == WorkOpenToOthers) {
+            std::ofstream(path / "work.dxf") << "part";
+            std::ofstream(path / "tmp.Ab12Cd34Ef") << "the writer's own temporary";
+          }
           if (c.make == WorkWithPhoto) std::ofstream(path / "holiday.jpg") << "photo";
           if (c.make == WorkWithFolder) fs::create_directory(path / "inner");
           break;
@@ -199,6 +206,7 @@ TEST_F(HiddenFiles, AnotherAccountsLeftoverStays) {
   const std::string folder = Of("plan.dxf", m_dead, "a1.work");
   Make(theirs);
   fs::create_directory(m_folder / folder);
+  fs::permissions(m_folder / folder, fs::perms::owner_all);
   std::ofstream(m_folder / folder / "work.dxf") << "part";
   ASSERT_EQ(::lchown((m_folder / theirs).c_str(), 4242, 4242), 0);
   ASSERT_EQ(::lchown((m_folder / folder / "work.dxf").c_str(), 4242, 4242), 0);
@@ -250,6 +258,7 @@ TEST_F(HiddenFiles, TheNextStartSweepsTheEntriesOfRunsThatEnded) {
     std::ofstream(HiddenEntryPath(m_folder, "plan.dxf", "abc", HiddenKind::Temporary)) << "part";
     const fs::path work = HiddenEntryPath(m_folder, "plan.sfc", "def", HiddenKind::WorkFolder);
     fs::create_directory(work);
+    fs::permissions(work, fs::perms::owner_all);
     std::ofstream(work / "work.sfc") << "part";
     (void)!::write(ready[1], "x", 1);
     ::pause();

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "switcher/model/switcher_runs.h"
+#include "switcher/model/switcher_settings.h"
 #include "switcher/tests/switcher_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/document/doc_calc.h"
+#include "app/document/doc_files.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/calc_fixture.h"
 #include "base/app/user_interface.h"

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/document/doc_layouts.h"
+#include "app/document/exchange_ports.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/tests/network_fixture.h"

@@ -18,6 +18,7 @@
 #include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
+#include "platform/sysinfo/machine_key.h"
 #include "test_support/account_work.h"
 #include "test_support/language_scope.h"
 #include "test_support/lock_lines.h"
@@ -356,6 +357,38 @@ TEST_F(SharedFolder, AStickyFolderRefusesTheSaveSayingWhyAndTellsTheStaleLockItK
                 "read-only or as a copy.",
             *told);
   EXPECT_EQ(line, ReadWholeFile(LockFileOf(project)));
+
+  // The other account's lock of another computer of this host's name: it can't be checked from
+  // here, and taken over on the person's word, the lock that stays is told as one the person took
+  // for ended, not as one whose program has ended.
+  const std::string far = other.name + "," + HostName() + ",77,2026-12-29 09:00,DrainWright,abc,12," +
+                          platform::sysinfo::MachineKeyOf("0123456789abcdef0123456789abcdef") + ";\n";
+  ASSERT_TRUE(dw::test::InChildAs(other, [&] {
+    WriteWholeFile(LockFileOf(project), far);
+    return std::string();
+  }));
+  const auto takenOver = dw::test::InChildAs(me, [&] {
+    enum : int32_t { kTakeOverAnswer = 3 };
+    m_ui.taskAnswers = {kTakeOverAnswer, kReadOnlyAnswer};
+    CProjectLock lock;
+    const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
+    std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only" : "other";
+    for (const auto& task : m_ui.shownTasks) out += "\n" + U8(task.content);
+    return out;
+  });
+  ASSERT_TRUE(takenOver);
+  const std::string holder = "DrainWright (" + other.name + "@" + HostName() + ", 2026-12-29 09:00)";
+  EXPECT_EQ("read-only\n" + project.string() + " is open in " + holder +
+                " on another computer. Whether that program still runs, or left the lock behind when it ended, cannot "
+                "be checked from here.\n\nTake over the lock only when you know that program has ended: while it runs, "
+                "both would change the same file.\n" +
+                project.string() + " was open in " + holder + ", which you took for ended. The lock it left cannot be "
+                "removed here: the folder " + m_folder.string() + " has the sticky bit and the lock " +
+                LockFileOf(project).string() + " belongs to the account " + other.name + ", so only " + other.name +
+                " or the folder's owner root may remove it. Ask one of them to remove it.\n\nThe project can be opened "
+                "read-only or as a copy.",
+            *takenOver);
+  EXPECT_EQ(far, ReadWholeFile(LockFileOf(project)));
 }
 
 }  // namespace shared_folder_test

@@ -3,7 +3,6 @@
 // them still has a replaced file's lost mode said. The real FAT through FUSE where it can be
 // mounted; the refusals themselves anywhere.
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,17 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/project_lock.h"
 #include "platform/text/codepage.h"
+#include "test_support/fat_image.h"
 #include "test_support/language_scope.h"
 #include "test_support/refused_calls.h"
 #include "test_support/scratch_folder.h"
@@ -125,37 +124,16 @@ TEST(NoModes, ALinkWhoseTargetCannotBeReadIsSaidSo) {
                       "not be read (Input/output error). Nothing was written to it or through it.");
 }
 
-// A real FAT file system (mkfs.vfat's image through fusefat: the kernel here has no vfat), mounted
-// for the test; skipped where it can't be.
+// A real FAT file system, mounted for the test; skipped where it can't be.
 class FatStick : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0 || std::system("command -v fusefat >/dev/null 2>&1") != 0 ||
-        std::system("command -v mkfs.vfat >/dev/null 2>&1 || test -x /usr/sbin/mkfs.vfat") != 0)
-      GTEST_SKIP() << "no fusefat, mkfs.vfat or /dev/fuse for root here";
-    m_folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "fat");
-    m_image = m_folder / "stick.img";
-    m_mount = m_folder / "stick";
-    fs::create_directories(m_mount);
-    const std::string make = "truncate -s 16M '" + m_image.string() + "' && PATH=$PATH:/usr/sbin mkfs.vfat '" +
-                             m_image.string() + "' >/dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    ASSERT_EQ(std::system(("fusefat -o rw+ '" + m_image.string() + "' '" + m_mount.string() + "' >/dev/null").c_str()), 0);
-    // Mounted once the folder is the FUSE file system's.
-    constexpr long kFuseMagic = 0x65735546;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    struct statfs fsInfo {};
-    while (!(::statfs(m_mount.c_str(), &fsInfo) == 0 && fsInfo.f_type == kFuseMagic)) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the FAT image did not mount";
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    m_mounted = true;
+    m_fat = std::make_unique<test::CFatImage>(test::FreshFolder(fs::path(DW_TEST_OUT) / "fat") / "stick");
+    if (!m_fat->Mounted()) GTEST_SKIP() << m_fat->Why();
+    m_mount = m_fat->Folder();
   }
-  void TearDown() override {
-    if (m_mounted) (void)!std::system(("fusermount -u '" + m_mount.string() + "'").c_str());
-  }
-  fs::path m_folder, m_image, m_mount;
-  bool m_mounted = false;
+  std::unique_ptr<test::CFatImage> m_fat;
+  fs::path m_mount;
 };
 
 TEST_F(FatStick, AProjectIsLockedAndSavedWithoutAWordAboutModes) {

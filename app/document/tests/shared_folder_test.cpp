@@ -20,6 +20,7 @@
 #include "base/app/user_interface.h"
 #include "platform/sysinfo/machine_key.h"
 #include "test_support/account_work.h"
+#include "test_support/fat_image.h"
 #include "test_support/language_scope.h"
 #include "test_support/lock_lines.h"
 #include "test_support/other_accounts.h"
@@ -389,6 +390,38 @@ TEST_F(SharedFolder, AStickyFolderRefusesTheSaveSayingWhyAndTellsTheStaleLockItK
                 "read-only or as a copy.",
             *takenOver);
   EXPECT_EQ(far, ReadWholeFile(LockFileOf(project)));
+}
+
+// A project on a FAT stick (no modes, no owners, no second names): it opens as the program's own,
+// locked, and its saves, with the ".bak" a copy where no second name can be made, say nothing of
+// modes or a group the stick can't hold.
+TEST_F(SharedFolder, AProjectOnAFatStickIsLockedAndSavedWithoutAWordAboutModes) {
+  const dw::test::CFatImage stick(m_folder / "stick");
+  if (!stick.Mounted()) GTEST_SKIP() << stick.Why();
+  const fs::path project = stick.Folder() / "plan.hxx";
+  WriteFixture(project, 16, 11);
+  CProjectLock lock;
+  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright"));
+  EXPECT_TRUE(m_ui.shownTasks.empty());
+  EXPECT_TRUE(lock.Holds());
+  ASSERT_TRUE(Open(project)) << Shown();
+  m_window.lines.clear();
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    m_doc->SetModifiedFlag();
+    EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(project), true));
+    EXPECT_EQ("", Shown());
+    for (const auto& line : m_window.lines) ADD_FAILURE() << "the pane said: " << U8(line.text);
+    m_window.lines.clear();
+  }
+  // Saved under a new name on the stick: locked there too, and still without a word.
+  const fs::path copy = stick.Folder() / "plan-2.hxx";
+  EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(copy), true));
+  EXPECT_EQ("", Shown());
+  for (const auto& line : m_window.lines) ADD_FAILURE() << "the pane said: " << U8(line.text);
+  EXPECT_EQ((std::vector<std::string>{".~lock.plan.hxx#", "plan-2.hxx", "plan.bak", "plan.hxx"}), Listing(stick.Folder()));
+  lock.Release();
+  m_doc.reset();
 }
 
 }  // namespace shared_folder_test

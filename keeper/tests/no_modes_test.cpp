@@ -30,21 +30,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string U8(const std::wstring& text) { return platform::text::ToUtf8(text); }
+std::string Utf8Of(const std::wstring& text) { return platform::text::ToUtf8(text); }
 
 // What a save over `file` said of its rules ("" when nothing), or why it failed ("failed: …").
-std::string SaveOver(const fs::path& file, const std::string& bytes) {
+std::string SaveOverName(const fs::path& file, const std::string& bytes) {
   CAtomicFile out;
   std::wstring message;
-  if (!out.Open(file, message)) return "failed: " + U8(message);
+  if (!out.Open(file, message)) return "failed: " + Utf8Of(message);
   out.WriteBytes(bytes);
-  if (!out.Commit(message)) return "failed: " + U8(message);
-  return U8(out.RulesNotKept());
+  if (!out.Commit(message)) return "failed: " + Utf8Of(message);
+  return Utf8Of(out.RulesNotKept());
 }
 
 // Runs `work` in a child and returns what it wrote to its pipe (the child's own account of
 // what it saw; EXPECTs there would be lost).
-std::string InChild(const std::function<std::string()>& work) {
+std::string InNoModesChild(const std::function<std::string()>& work) {
   int pipe[2];
   if (::pipe(pipe) != 0) return "no pipe";
   const pid_t child = ::fork();
@@ -71,7 +71,7 @@ TEST(NoModes, TheLockAndTheSavesGoAheadWhereChmodIsRefused) {
   const fs::path folder = test::FreshFolder(fs::path(DW_TEST_OUT) / "no-modes");
   for (const int refusal : {ENOSYS, EPERM}) {
     SCOPED_TRACE(refusal);
-    const std::string told = InChild([&] {
+    const std::string told = InNoModesChild([&] {
       if (!test::RefuseCalls({SYS_fchmod, SYS_fchmodat, SYS_chmod}, refusal)) return std::string("no filter");
       ::umask(022);
       const fs::path project = folder / ("plan-" + std::to_string(refusal) + ".hxx");
@@ -81,10 +81,10 @@ TEST(NoModes, TheLockAndTheSavesGoAheadWhereChmodIsRefused) {
       out += take ? "locked" : "not locked " + std::to_string(take.outcome) + " " + std::to_string(take.error);
       struct stat st {};
       out += ::stat(LockFileOf(project).c_str(), &st) == 0 ? " lock " + std::to_string(st.st_mode & 0777) : " no lock";
-      out += "\nnew: " + SaveOver(project, "first");
-      out += "\nover 0644: " + SaveOver(project, "second");
+      out += "\nnew: " + SaveOverName(project, "first");
+      out += "\nover 0644: " + SaveOverName(project, "second");
       std::wstring message;
-      out += std::string("\nbackup: ") + (CopyFileReplacing(project, folder / "plan.bak", message) ? "made" : U8(message));
+      out += std::string("\nbackup: ") + (CopyFileReplacing(project, folder / "plan.bak", message) ? "made" : Utf8Of(message));
       lock.Release();
       out += fs::exists(LockFileOf(project)) ? "\nlock left" : "\nlock gone";
       return out;
@@ -95,10 +95,10 @@ TEST(NoModes, TheLockAndTheSavesGoAheadWhereChmodIsRefused) {
   const fs::path secret = folder / "secret.hxx";
   test::WriteWholeFile(secret, "private");
   ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
-  const std::string told = InChild([&] {
+  const std::string told = InNoModesChild([&] {
     if (!test::RefuseCalls({SYS_fchmod, SYS_fchmodat, SYS_chmod}, ENOSYS)) return std::string("no filter");
     ::umask(022);
-    return SaveOver(secret, "saved");
+    return SaveOverName(secret, "saved");
   });
   EXPECT_NE(told.find("Function not implemented"), std::string::npos) << told;
 }
@@ -113,11 +113,11 @@ TEST(NoModes, ALinkWhoseTargetCannotBeReadIsSaidSo) {
   const OpenedFile opened = OpenedFile::Of(project);
   fs::remove(project);
   fs::create_symlink("elsewhere.hxx", project);
-  EXPECT_EQ(U8(LookAtName(opened).words), "symbolic link to elsewhere.hxx");
-  const std::string told = InChild([&] {
+  EXPECT_EQ(Utf8Of(LookAtName(opened).words), "symbolic link to elsewhere.hxx");
+  const std::string told = InNoModesChild([&] {
     if (!test::RefuseCalls({SYS_readlink, SYS_readlinkat}, EIO)) return std::string("no filter");
     const NameNow now = LookAtName(opened);
-    return std::to_string(static_cast<int>(now.state)) + " " + U8(NameNotOpenedText(opened, now));
+    return std::to_string(static_cast<int>(now.state)) + " " + Utf8Of(NameNotOpenedText(opened, now));
   });
   EXPECT_EQ(told, std::to_string(static_cast<int>(NameNow::State::Link)) + " " + project.string() +
                       " is no longer the file that was opened; standing there now: symbolic link whose target could "
@@ -141,22 +141,22 @@ TEST_F(FatStick, AProjectIsLockedAndSavedWithoutAWordAboutModes) {
   // The file system refuses what the lock and the saves would ask of a file system with modes.
   test::WriteWholeFile(m_mount / "probe", "x");
   ASSERT_NE(::chmod((m_mount / "probe").c_str(), 0644), 0);
-  EXPECT_EQ(SaveOver(project, "first"), "");
+  EXPECT_EQ(SaveOverName(project, "first"), "");
   CProjectLock lock;
   const LockTake take = lock.Take(project, L"DrainWright");
   ASSERT_TRUE(take) << take.outcome << " " << take.error;
   EXPECT_NE(test::ReadWholeFile(LockFileOf(project)).find("," + std::to_string(::getpid()) + ","), std::string::npos);
   // Another program is told of the holder.
-  const std::string other = InChild([&] {
+  const std::string other = InNoModesChild([&] {
     CProjectLock theirs;
     const LockTake found = theirs.Take(project, L"dwswitcher");
     return std::to_string(found.outcome) + " " + std::to_string(static_cast<int>(found.finding.state));
   });
   EXPECT_EQ(other, std::to_string(LockTake::Held) + " " + std::to_string(static_cast<int>(LockState::Live)));
-  EXPECT_EQ(SaveOver(project, "second"), "");
+  EXPECT_EQ(SaveOverName(project, "second"), "");
   EXPECT_EQ(test::ReadWholeFile(project), "second");
   std::wstring message;
-  EXPECT_TRUE(CopyFileReplacing(project, m_mount / "plan.bak", message)) << U8(message);
+  EXPECT_TRUE(CopyFileReplacing(project, m_mount / "plan.bak", message)) << Utf8Of(message);
   EXPECT_EQ(test::ReadWholeFile(m_mount / "plan.bak"), "second");
   lock.Release();
   std::vector<std::string> names;

@@ -41,15 +41,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kPort = 2222;
-constexpr const char* kHost = "pc1";  // both machines' host name
+constexpr int kSharePort = 2222;
+constexpr const char* kSharedHostName = "pc1";  // both machines' host name
 
-std::string Env(const char* name) {
+std::string RoleEnv(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
 
-bool WaitFor(const fs::path& file, std::chrono::seconds limit = 60s) {
+bool WaitForStep(const fs::path& file, std::chrono::seconds limit = 60s) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!fs::exists(file)) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -58,18 +58,18 @@ bool WaitFor(const fs::path& file, std::chrono::seconds limit = 60s) {
   return true;
 }
 
-void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
+void MarkStep(const fs::path& file) { std::ofstream(file) << "x"; }
 
-int Shell(const std::string& command) { return std::system(command.c_str()); }
+int RunShell(const std::string& command) { return std::system(command.c_str()); }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string ShellQuoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // What one machine does, in the order the two agree on; its account goes to <sync>/<role>.said.
 TEST(TwoMachinesRole, Run) {
-  const std::string role = Env("DW_TWO_MACHINES_ROLE");
+  const std::string role = RoleEnv("DW_TWO_MACHINES_ROLE");
   if (role.empty()) GTEST_SKIP() << "run by TwoMachines inside a machine's namespaces";
-  const fs::path share = Env("DW_TWO_MACHINES_SHARE");
-  const fs::path sync = Env("DW_TWO_MACHINES_SYNC");
+  const fs::path share = RoleEnv("DW_TWO_MACHINES_SHARE");
+  const fs::path sync = RoleEnv("DW_TWO_MACHINES_SYNC");
   const fs::path project = share / "plan.hxx";
   std::ofstream said(sync / (role + ".said"));
   auto save = [&](const std::string& bytes, bool commit, CAtomicFile& out) {
@@ -101,8 +101,8 @@ TEST(TwoMachinesRole, Run) {
     int status = 0;
     ::waitpid(ended, &status, 0);
     said << "a left a lock: " << (WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "yes" : "no") << "\n";
-    Touch(sync / "a-left");
-    if (!WaitFor(sync / "b-tried")) return;
+    MarkStep(sync / "a-left");
+    if (!WaitForStep(sync / "b-tried")) return;
     CProjectLock lock;
     const LockTake take = lock.Take(project, L"DrainWright");
     said << "a take of its own stale lock: " << (take ? "taken" : "not taken") << "\n";
@@ -119,8 +119,8 @@ TEST(TwoMachinesRole, Run) {
       std::ofstream told(sync / "a-saver.said");
       CAtomicFile mine;
       told << "a save: " << save("from a", false, mine) << "\n" << std::flush;
-      Touch(sync / "a-saving");
-      if (!WaitFor(sync / "b-saved")) ::_exit(1);
+      MarkStep(sync / "a-saving");
+      if (!WaitForStep(sync / "b-saved")) ::_exit(1);
       std::wstring message;
       told << "a save after b's: " << (mine.Commit(message) ? "saved" : "not saved") << "\n";
       told.close();
@@ -129,23 +129,23 @@ TEST(TwoMachinesRole, Run) {
     ::waitpid(saver, nullptr, 0);
     said << test::ReadWholeFile(sync / "a-saver.said");
     lock.Release();
-    Touch(sync / "a-done");
+    MarkStep(sync / "a-done");
   } else {
-    if (!WaitFor(sync / "a-left")) return;
+    if (!WaitForStep(sync / "a-left")) return;
     CProjectLock lock;
     const LockTake take = lock.Take(project, L"dwswitcher");
     said << "b take of a's lock: " << (take ? "taken" : "not taken") << ", "
          << (take.finding.state == LockState::Unverified ? "unverified" : "other state") << ", "
          << (MachineOfLock(take.finding.holder) == LockMachine::Other ? "another machine" : "not another machine") << ", host "
          << std::string(take.finding.holder.host.begin(), take.finding.holder.host.end()) << "\n";
-    Touch(sync / "b-tried");
-    if (!WaitFor(sync / "a-saving")) return;
-    const std::string machineA = Env("DW_TWO_MACHINES_OTHER");
+    MarkStep(sync / "b-tried");
+    if (!WaitForStep(sync / "a-saving")) return;
+    const std::string machineA = RoleEnv("DW_TWO_MACHINES_OTHER");
     said << "b sees a's hidden files: " << hiddenOf(machineA) << "\n";
     CAtomicFile mine;
     said << "b save while a's is under way: " << save("from b", true, mine) << "\n";
     said << "b leaves a's hidden files: " << hiddenOf(machineA) << "\n";
-    Touch(sync / "b-saved");
+    MarkStep(sync / "b-saved");
   }
 }
 
@@ -158,11 +158,11 @@ class TwoMachines : public ::testing::Test {
     m_work = test::FreshFolder(fs::path(DW_TEST_OUT) / "two-machines");
     for (const char* folder : {"export", "share", "sync", "keys", "a", "b"}) fs::create_directories(m_work / folder);
     ::chmod((m_work / "keys").c_str(), 0700);
-    ASSERT_EQ(Shell("ssh-keygen -q -t ed25519 -N '' -f " + Quoted(m_work / "keys" / "host") + " && ssh-keygen -q -t ed25519 -N '' -f " +
-                  Quoted(m_work / "keys" / "id") + " && cp " + Quoted(m_work / "keys" / "id.pub") + " " +
-                  Quoted(m_work / "keys" / "authorized_keys")),
+    ASSERT_EQ(RunShell("ssh-keygen -q -t ed25519 -N '' -f " + ShellQuoted(m_work / "keys" / "host") + " && ssh-keygen -q -t ed25519 -N '' -f " +
+                  ShellQuoted(m_work / "keys" / "id") + " && cp " + ShellQuoted(m_work / "keys" / "id.pub") + " " +
+                  ShellQuoted(m_work / "keys" / "authorized_keys")),
               0);
-    std::ofstream(m_work / "sshd_config") << "Port " << kPort << "\nListenAddress 127.0.0.1\nHostKey "
+    std::ofstream(m_work / "sshd_config") << "Port " << kSharePort << "\nListenAddress 127.0.0.1\nHostKey "
                                           << (m_work / "keys" / "host").string() << "\nPidFile "
                                           << (m_work / "sshd.pid").string() << "\nAuthorizedKeysFile "
                                           << (m_work / "keys" / "authorized_keys").string()
@@ -188,15 +188,15 @@ class TwoMachines : public ::testing::Test {
     }
     const fs::path own = m_work / role;
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(92);
-    if (::sethostname(kHost, std::char_traits<char>::length(kHost)) != 0) ::_exit(93);
+    if (::sethostname(kSharedHostName, std::char_traits<char>::length(kSharedHostName)) != 0) ::_exit(93);
     if (::mount("proc", "/proc", "proc", 0, nullptr) != 0) ::_exit(94);
     if (::mount((own / "machine-id").c_str(), "/etc/machine-id", nullptr, MS_BIND, nullptr) != 0) ::_exit(95);
     if (::mount((own / "boot_id").c_str(), "/proc/sys/kernel/random/boot_id", nullptr, MS_BIND, nullptr) != 0) ::_exit(96);
     const std::string mount = "sshfs -o IdentityFile=" + (m_work / "keys" / "id").string() +
                               ",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,port=" +
-                              std::to_string(kPort) + ",dir_cache=no root@127.0.0.1:" + (m_work / "export").string() +
-                              " " + Quoted(m_work / "share");
-    if (Shell(mount) != 0) ::_exit(97);
+                              std::to_string(kSharePort) + ",dir_cache=no root@127.0.0.1:" + (m_work / "export").string() +
+                              " " + ShellQuoted(m_work / "share");
+    if (RunShell(mount) != 0) ::_exit(97);
     const std::string other = role == "a" ? "b" : "a";
     ::setenv("DW_TWO_MACHINES_ROLE", role.c_str(), 1);
     ::setenv("DW_TWO_MACHINES_SHARE", (m_work / "share").c_str(), 1);
@@ -216,7 +216,7 @@ TEST_F(TwoMachines, ALockAndASaveOfTheSameHostNameOnTwoMachinesOverOneShare) {
   ASSERT_GE(world, 0);
   if (world == 0) {
     // The world's own network, with only its loopback: the share's traffic stays in it.
-    if (::unshare(CLONE_NEWNET) != 0 || Shell("ip link set lo up") != 0) ::_exit(80);
+    if (::unshare(CLONE_NEWNET) != 0 || RunShell("ip link set lo up") != 0) ::_exit(80);
     ::mkdir("/run/sshd", 0755);  // sshd's privilege separation wants it
     const pid_t server = ::fork();
     if (server == 0) {
@@ -229,7 +229,7 @@ TEST_F(TwoMachines, ALockAndASaveOfTheSameHostNameOnTwoMachinesOverOneShare) {
       const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in at{};
       at.sin_family = AF_INET;
-      at.sin_port = htons(kPort);
+      at.sin_port = htons(kSharePort);
       at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
       const bool up = ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
       ::close(fd);

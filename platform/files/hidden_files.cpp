@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kKeyBytes = 200;
-constexpr std::size_t kMachineDigits = 16;
+constexpr std::size_t kHiddenKeyBytes = 200;
+constexpr std::size_t kHiddenMachineDigits = 16;
 // How long another machine's entry stands unchanged before it is taken for a leftover.
 constexpr std::time_t kOtherMachineAge = 24 * 60 * 60;
 
@@ -41,7 +41,7 @@ bool AllDigits(std::string_view text) {
   return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool LowerHex(std::string_view text) {
+bool IsLowerHexDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
@@ -55,7 +55,7 @@ bool TakeLast(std::string_view& text, std::string_view& last) {
 }
 
 // The later of a status's change times, in seconds.
-std::time_t ChangedAt(const struct stat& st) { return st.st_mtim.tv_sec > st.st_ctim.tv_sec ? st.st_mtim.tv_sec : st.st_ctim.tv_sec; }
+std::time_t EntryChangedAt(const struct stat& st) { return st.st_mtim.tv_sec > st.st_ctim.tv_sec ? st.st_mtim.tv_sec : st.st_ctim.tv_sec; }
 
 // The files a work folder holds: "work" and the visible name's extension (see CPrivateWorkFolder),
 // and the temporary files a writer working in it makes beside that one ("tmp." and random
@@ -83,7 +83,7 @@ bool RemoveWorkFolder(const fs::path& folder, std::time_t before) {
     if (name == "." || name == "..") continue;
     struct stat st {};
     if (!IsWorkFileName(name) || ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid() || (before != 0 && ChangedAt(st) >= before)) {
+        st.st_uid != ::geteuid() || (before != 0 && EntryChangedAt(st) >= before)) {
       onlyOwn = false;
       break;
     }
@@ -102,14 +102,14 @@ bool RemoveWorkFolder(const fs::path& folder, std::time_t before) {
 // Removes one entry of the rule (its name read into `entry`) when it is a leftover: of this
 // account and of the kind its name says, of this machine with its process ended, or of another
 // machine unchanged for a day. Whether it was removed.
-bool RemoveLeftover(const fs::path& folder, const std::string& name, const HiddenEntry& entry, std::time_t now) {
+bool RemoveHiddenLeftover(const fs::path& folder, const std::string& name, const HiddenEntry& entry, std::time_t now) {
   const bool here = entry.machine == HiddenMachine();
   if (here && ProcessRuns(entry.pid)) return false;
   const fs::path path = folder / name;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return false;
   const std::time_t before = here ? 0 : now - kOtherMachineAge;
-  if (!here && ChangedAt(st) >= before) return false;
+  if (!here && EntryChangedAt(st) >= before) return false;
   if (entry.kind == HiddenKind::WorkFolder) return S_ISDIR(st.st_mode) && RemoveWorkFolder(path, before);
   // Only plain files: a folder or a link of that name is no writer's. Another machine's second
   // name of a file that still has its first stays: that machine's save may be under way.
@@ -130,7 +130,7 @@ bool ListHiddenEntries(const fs::path& folder, std::unordered_map<std::string, s
   return true;
 }
 
-fs::path FolderAt(const fs::path& folder) { return folder.empty() ? fs::path(".") : folder; }
+fs::path HiddenFolderAt(const fs::path& folder) { return folder.empty() ? fs::path(".") : folder; }
 
 // The account's folder of notes, beside its settings: "<DW_CONFIG_HOME>/hidden-notes" when that is
 // set (as the registry's files move with it), else "<XDG_STATE_HOME or ~/.local/state>/drainwright/
@@ -158,7 +158,7 @@ fs::path NotesFolder() {
 
 // What this process keeps of the folders it writes hidden entries into; a child made by fork
 // starts its own (its entries and notes go under its own id).
-struct RunState {
+struct HiddenRunState {
   pid_t of = 0;
   std::set<std::string> noted;
   // Per folder listed: the names of the rule not yet judged, by key.
@@ -167,22 +167,22 @@ struct RunState {
 
 std::mutex g_runMutex;
 
-RunState& Run() {
-  static RunState state;
+HiddenRunState& HiddenRun() {
+  static HiddenRunState state;
   if (state.of != ::getpid()) {
-    state = RunState{};
+    state = HiddenRunState{};
     state.of = ::getpid();
   }
   return state;
 }
 
-std::string FolderText(const fs::path& folder) {
+std::string HiddenFolderText(const fs::path& folder) {
   std::error_code error;
-  const fs::path absolute = fs::absolute(FolderAt(folder), error);
+  const fs::path absolute = fs::absolute(HiddenFolderAt(folder), error);
   return error ? std::string() : absolute.lexically_normal().string();
 }
 
-void NoteLocked(RunState& run, const std::string& line) {
+void NoteFolderLocked(HiddenRunState& run, const std::string& line) {
   if (line.empty() || line.find('\n') != std::string::npos) return;  // a name a note can't hold; swept at its writes only
   if (!run.noted.insert(line).second) return;
   const fs::path notes = NotesFolder();
@@ -201,14 +201,14 @@ void NoteLocked(RunState& run, const std::string& line) {
 
 std::string HiddenKeyOf(const fs::path& visible) {
   const std::string name = visible.filename().native();
-  if (name.size() <= kKeyBytes) return name;
+  if (name.size() <= kHiddenKeyBytes) return name;
   // FNV-1a over the whole name.
   uint64_t hash = 14695981039346656037ull;
   for (const unsigned char c : name) {
     hash ^= c;
     hash *= 1099511628211ull;
   }
-  std::size_t keep = kKeyBytes - 17;  // "~" and 16 hex digits
+  std::size_t keep = kHiddenKeyBytes - 17;  // "~" and 16 hex digits
   // Never in the middle of a character: a continuation byte (10xxxxxx) is not cut from its lead.
   while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
   static const char kHex[] = "0123456789abcdef";
@@ -218,7 +218,7 @@ std::string HiddenKeyOf(const fs::path& visible) {
 }
 
 const std::string& HiddenMachine() {
-  static const std::string machine = sysinfo::MachineKey().substr(0, kMachineDigits);
+  static const std::string machine = sysinfo::MachineKey().substr(0, kHiddenMachineDigits);
   return machine;
 }
 
@@ -259,7 +259,7 @@ bool ParseHiddenEntry(std::string_view name, HiddenEntry& entry) {
   // What is left is "<key>.<machine>-<pid>", the key not empty.
   if (!TakeLast(rest, owner) || rest.empty()) return false;
   const std::size_t dash = owner.find('-');
-  if (dash != kMachineDigits || !LowerHex(owner.substr(0, dash)) || !AllDigits(owner.substr(dash + 1))) return false;
+  if (dash != kHiddenMachineDigits || !IsLowerHexDigits(owner.substr(0, dash)) || !AllDigits(owner.substr(dash + 1))) return false;
   const long pid = std::stol(std::string(owner.substr(dash + 1)));
   if (pid <= 0) return false;
   entry.key = std::string(rest);
@@ -277,30 +277,30 @@ long HiddenEntryOwner(std::string_view name, HiddenKind* kind) {
 }
 
 int SweepHiddenLeftovers(const fs::path& folder, std::string_view key, std::time_t now) {
-  const fs::path at = FolderAt(folder);
+  const fs::path at = HiddenFolderAt(folder);
   std::unordered_map<std::string, std::vector<std::string>> byKey;
   if (!ListHiddenEntries(at, byKey)) return 0;
   int removed = 0;
   for (const std::string& name : byKey[std::string(key)]) {
     HiddenEntry entry;
-    if (ParseHiddenEntry(name, entry) && RemoveLeftover(at, name, entry, now)) ++removed;
+    if (ParseHiddenEntry(name, entry) && RemoveHiddenLeftover(at, name, entry, now)) ++removed;
   }
   return removed;
 }
 
 void NoteHiddenFolder(const fs::path& folder) {
-  const std::string line = FolderText(folder);
+  const std::string line = HiddenFolderText(folder);
   std::lock_guard<std::mutex> lock(g_runMutex);
-  NoteLocked(Run(), line);
+  NoteFolderLocked(HiddenRun(), line);
 }
 
 int ReadyForHiddenEntries(const fs::path& folder, std::string_view key) {
-  const std::string line = FolderText(folder);
+  const std::string line = HiddenFolderText(folder);
   if (line.empty()) return 0;
   std::vector<std::string> names;
   {
     std::lock_guard<std::mutex> lock(g_runMutex);
-    RunState& run = Run();
+    HiddenRunState& run = HiddenRun();
     auto listed = run.listed.find(line);
     if (listed == run.listed.end()) {
       listed = run.listed.emplace(line, std::unordered_map<std::string, std::vector<std::string>>{}).first;
@@ -311,13 +311,13 @@ int ReadyForHiddenEntries(const fs::path& folder, std::string_view key) {
       listed->second.erase(ofKey);
     }
     // Noted before the entry is made: a run killed right after making it has its note.
-    NoteLocked(run, line);
+    NoteFolderLocked(run, line);
   }
   int removed = 0;
   const std::time_t now = std::time(nullptr);
   for (const std::string& name : names) {
     HiddenEntry entry;
-    if (ParseHiddenEntry(name, entry) && RemoveLeftover(line, name, entry, now)) ++removed;
+    if (ParseHiddenEntry(name, entry) && RemoveHiddenLeftover(line, name, entry, now)) ++removed;
   }
   return removed;
 }
@@ -369,7 +369,7 @@ int SweepFoldersOfEndedRuns() {
         for (const std::string& name : names) {
           HiddenEntry entry;
           if (ParseHiddenEntry(name, entry) && entry.machine == HiddenMachine() && entry.pid == pid &&
-              RemoveLeftover(folder, name, entry, now))
+              RemoveHiddenLeftover(folder, name, entry, now))
             ++removed;
         }
     }

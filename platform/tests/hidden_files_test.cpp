@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Another machine's part of a name of the rule.
-const std::string kFar = "0123456789abcdef";
+const std::string kFarMachine = "0123456789abcdef";
 
 class HiddenFiles : public ::testing::Test {
  protected:
@@ -68,22 +68,22 @@ TEST_F(HiddenFiles, TheRuleReadsTheKeyMachineProcessAndKindOfEveryWritersName) {
     std::string key;
     HiddenKind kind;
   } cases[] = {
-      {"." "p.hxx." + kFar + "-123.abcdefghij.tmp", 123, "p.hxx", HiddenKind::Temporary},
-      {".p.bak." + kFar + "-123.link", 123, "p.bak", HiddenKind::Link},
-      {".plan.sfc." + kFar + "-77.0a1b2c3d4e.work", 77, "plan.sfc", HiddenKind::WorkFolder},
-      {".a.5.b." + kFar + "-456.w1.tmp", 456, "a.5.b", HiddenKind::Temporary},  // digits between dots of its own
+      {"." "p.hxx." + kFarMachine + "-123.abcdefghij.tmp", 123, "p.hxx", HiddenKind::Temporary},
+      {".p.bak." + kFarMachine + "-123.link", 123, "p.bak", HiddenKind::Link},
+      {".plan.sfc." + kFarMachine + "-77.0a1b2c3d4e.work", 77, "plan.sfc", HiddenKind::WorkFolder},
+      {".a.5.b." + kFarMachine + "-456.w1.tmp", 456, "a.5.b", HiddenKind::Temporary},  // digits between dots of its own
       // Of no rule: an earlier version's form (no machine), and a person's names like it.
       {".p.hxx.123.abcdefghij.tmp", 0, "", HiddenKind::Temporary},
       {".budget.2024.link", 0, "", HiddenKind::Temporary},
       {".thesis.tex.99999.draft.tmp", 0, "", HiddenKind::Temporary},
-      {".p.hxx." + kFar + "-123.tmp", 0, "", HiddenKind::Temporary},         // no tag
-      {"p.hxx." + kFar + "-123.abc.tmp", 0, "", HiddenKind::Temporary},      // not hidden
-      {"." + kFar + "-123.abc.tmp", 0, "", HiddenKind::Temporary},           // no key
-      {".p.bak." + kFar + "-123.links", 0, "", HiddenKind::Temporary},
-      {".p.bak." + kFar + "-x123.link", 0, "", HiddenKind::Temporary},
+      {".p.hxx." + kFarMachine + "-123.tmp", 0, "", HiddenKind::Temporary},         // no tag
+      {"p.hxx." + kFarMachine + "-123.abc.tmp", 0, "", HiddenKind::Temporary},      // not hidden
+      {"." + kFarMachine + "-123.abc.tmp", 0, "", HiddenKind::Temporary},           // no key
+      {".p.bak." + kFarMachine + "-123.links", 0, "", HiddenKind::Temporary},
+      {".p.bak." + kFarMachine + "-x123.link", 0, "", HiddenKind::Temporary},
       {".p.bak.0123456789ABCDEF-123.link", 0, "", HiddenKind::Temporary},    // not the machine's digits
       {".p.bak.0123456789abcde-123.link", 0, "", HiddenKind::Temporary},     // one digit short
-      {".p.hxx." + kFar + "-1234567890.abc.tmp", 0, "", HiddenKind::Temporary},  // more digits than an id has
+      {".p.hxx." + kFarMachine + "-1234567890.abc.tmp", 0, "", HiddenKind::Temporary},  // more digits than an id has
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +92,7 @@ TEST_F(HiddenFiles, TheRuleReadsTheKeyMachineProcessAndKindOfEveryWritersName) {
     EXPECT_EQ(HiddenEntryOwner(c.name), c.pid);
     if (c.pid == 0) continue;
     EXPECT_EQ(entry.key, c.key);
-    EXPECT_EQ(entry.machine, kFar);
+    EXPECT_EQ(entry.machine, kFarMachine);
     EXPECT_EQ(entry.kind, c.kind);
   }
   // What this process makes carries this machine and this process, and fits a file name for any
@@ -145,10 +145,10 @@ TEST_F(HiddenFiles, TheSweepRemovesOnlyLeftoversOfItsOwnFileAccountAndMachine) {
       {"a work folder with a photo in it", Of(key, m_dead, "c3d4.work"), WorkWithPhoto, false, false},
       {"a work folder open to others", Of(key, m_dead, "a0b0.work"), WorkOpenToOthers, false, false},
       {"a work folder with a folder in it", Of(key, m_dead, "e5f6.work"), WorkWithFolder, false, false},
-      {"another machine's temporary", Of(key, m_dead, "abcdefghij.tmp", kFar), File, false, true},
-      {"another machine's live-looking temporary", Of(key, self, "abcdefghij.tmp", kFar), File, false, true},
-      {"another machine's work folder", Of(key, m_dead, "a1b2.work", kFar), WorkWithItsFile, false, true},
-      {"another machine's only name of a file", Of(key, m_dead, "link", kFar), OnlyName, false, true},
+      {"another machine's temporary", Of(key, m_dead, "abcdefghij.tmp", kFarMachine), File, false, true},
+      {"another machine's live-looking temporary", Of(key, self, "abcdefghij.tmp", kFarMachine), File, false, true},
+      {"another machine's work folder", Of(key, m_dead, "a1b2.work", kFarMachine), WorkWithItsFile, false, true},
+      {"another machine's only name of a file", Of(key, m_dead, "link", kFarMachine), OnlyName, false, true},
       {"another machine's second name of a file still named", Of(key, m_dead, "link", "2222222222222222"), SecondName,
        false, false},
   };
@@ -270,7 +270,7 @@ TEST_F(HiddenFiles, TheNextStartSweepsTheEntriesOfRunsThatEnded) {
   ::close(ready[1]);
   const std::string another = Of("plan.dxf", m_dead, "zzz.tmp");
   Make(another);
-  const fs::path farNote = home / "hidden-notes" / (kFar + "-" + std::to_string(m_dead) + ".folders");
+  const fs::path farNote = home / "hidden-notes" / (kFarMachine + "-" + std::to_string(m_dead) + ".folders");
   std::ofstream(farNote) << m_folder.string() << "\n";
   const std::vector<std::string> left = {Of("plan.dxf", writer, "abc.tmp"), Of("plan.sfc", writer, "def.work"), another};
   auto sorted = [](std::vector<std::string> names) {

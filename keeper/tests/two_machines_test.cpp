@@ -268,10 +268,13 @@ TEST_F(TwoMachines, ALockAndASaveOfTheSameHostNameOnTwoMachinesOverOneShare) {
             "b sees a's hidden files: 1\n"
             "b save while a's is under way: saved\n"
             "b leaves a's hidden files: 1\n");
-  // What the share holds at the end: a's save, the last, and nothing hidden, no lock.
+  // What the share holds at the end: a's save, the last, and nothing hidden, no lock (beside what
+  // the network client keeps of a replaced file still open when its machine went, as NFS's
+  // ".nfs…": the client's own).
   EXPECT_EQ(test::ReadWholeFile(m_work / "export" / "plan.hxx"), "from a");
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(m_work / "export")) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(m_work / "export"))
+    if (!entry.path().filename().string().starts_with(".fuse_hidden")) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"plan.hxx"});
 }
 

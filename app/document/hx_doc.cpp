@@ -330,9 +330,25 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 
 void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product) {
   const LockTake take = lock.Take(AbsolutePathFromText(path), product);
-  if (take.outcome == LockTake::NotALock)
-    Line(FormatDocString(IDS_SAVED_WITHOUT_LOCK, path, TextFromPath(take.finding.file), LockNameKindText(take.finding.kind)),
-         true);
+  if (take) return;
+  const std::wstring lockName = TextFromPath(take.finding.file);
+  // Saved, but held by no lock here: said, with why (what stands at the lock's name, who holds
+  // it, or the system's reason).
+  switch (take.outcome) {
+    case LockTake::NotALock:
+      Line(FormatDocString(IDS_SAVED_WITHOUT_LOCK, path, lockName, LockNameKindText(take.finding.kind)), true);
+      break;
+    case LockTake::Held:
+      if (take.finding.readError != 0) {
+        Line(FormatDocString(IDS_SAVED_LOCK_NOT_MADE, path, lockName, DocErrorText(take.finding.readError)), true);
+      } else {
+        Line(FormatDocString(IDS_SAVED_LOCK_HELD, path, take.finding.holder.Describe()), true);
+      }
+      break;
+    default:
+      Line(FormatDocString(IDS_SAVED_LOCK_NOT_MADE, path, lockName, DocErrorText(take.error != 0 ? take.error : EIO)), true);
+      break;
+  }
 }
 
 void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -21,6 +22,7 @@
 #include "platform/sysinfo/machine_key.h"
 #include "test_support/account_work.h"
 #include "test_support/fat_image.h"
+#include "test_support/refused_calls.h"
 #include "test_support/language_scope.h"
 #include "test_support/lock_lines.h"
 #include "test_support/other_accounts.h"
@@ -390,6 +392,54 @@ TEST_F(SharedFolder, AStickyFolderRefusesTheSaveSayingWhyAndTellsTheStaleLockItK
                 "read-only or as a copy.",
             *takenOver);
   EXPECT_EQ(far, ReadWholeFile(LockFileOf(project)));
+}
+
+// Saved under a new name whose lock can't be had, the project says so, with why: the system's
+// reason when the lock can't be made (a failing disk), the holder when another program holds it.
+TEST_F(SharedFolder, ASaveUnderANameWhoseLockCannotBeHadSaysWhy) {
+  const dw::test::CEnglishScope english;
+  const fs::path project = m_folder / "p.hxx";
+  WriteFixture(project, 16, 11);
+  ASSERT_TRUE(Open(project)) << Shown();
+  const fs::path failing = m_folder / "failing.hxx";
+  const fs::path held = m_folder / "held.hxx";
+  WriteWholeFile(LockFileOf(held), "planner," + HostName() + "," + std::to_string(::getppid()) +
+                                       ",2026-12-29 09:00,DrainWright," + dw::test::BootIdHere() + "," +
+                                       dw::test::ProcessStartOf(::getppid()) + "," + platform::sysinfo::MachineKey() + ";\n");
+  int told[2];
+  ASSERT_EQ(0, ::pipe(told));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(told[0]);
+    std::string out;
+    auto saveAs = [&](const fs::path& to, bool refuseModes) {
+      m_window.lines.clear();
+      // (Saving over a name another program holds asks first: answered Yes.)
+      m_ui.messageAnswers.assign(1, MsgResult::Yes);
+      if (!m_doc->Files().SaveProjectFile(TextFromPath(to), false)) return std::string("not saved\n");
+      // The lock's mode is the first thing a failing disk refuses here; the save is done by then.
+      if (refuseModes && !dw::test::RefuseCalls({SYS_fchmod}, EIO)) return std::string("no filter\n");
+      CProjectLock lock;
+      m_doc->Files().TakeLockAfterSave(lock, TextFromPath(to), L"DrainWright");
+      std::string lines;
+      for (const auto& line : m_window.lines) lines += U8(line.text) + "\n";
+      return lines + (lock.Holds() ? "locked\n" : "not locked\n");
+    };
+    out += saveAs(held, false);
+    out += saveAs(failing, true);
+    (void)!::write(told[1], out.data(), out.size());
+    ::_exit(0);
+  }
+  ::close(told[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  ::close(told[0]);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(held.string() + " was saved but is not locked: it is open in DrainWright (planner@" + HostName() +
+                ", 2026-12-29 09:00).\nnot locked\n" + failing.string() + " was saved but is not locked: the lock " +
+                LockFileOf(failing).string() + " could not be made (Input/output error).\nnot locked\n",
+            said);
 }
 
 // A project on a FAT stick (no modes, no owners, no second names): it opens as the program's own,

@@ -46,7 +46,6 @@ std::wstring SystemReason(const std::filesystem::path& file, int error) {
 // A new hidden file beside `target`, made exclusively; its descriptor, or -1 with errno set.
 int MakeHiddenFile(const std::filesystem::path& target, std::filesystem::path& made) {
   static std::atomic<unsigned> serial{0};
-  dw::platform::files::ReadyForHiddenEntries(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::filesystem::path candidate = dw::HiddenSaveName(target, "csv" + std::to_string(serial++) + ".tmp");
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -64,6 +64,9 @@ enum : uint32_t {
   IDS_NO_LEDGER_FORMAT = 9228,      // the quantity ledger's workbook was not chosen
   IDS_LOCK_UNREADABLE = 9218,       // %1 the file, %2 the lock's name, %3 the system's reason, %4 its account
   IDS_STALE_LOCK_KEPT = 9219,       // %1 the file, %2 who held it, %3 why its lock stays
+  IDS_TAKEN_OVER_LOCK_KEPT = 9275,  // %1 the file, %2 who held it (another computer's), %3 why its lock stays
+  IDS_SAVED_LOCK_NOT_MADE = 9276,   // %1 the file, %2 the lock's name, %3 the system's reason
+  IDS_SAVED_LOCK_HELD = 9277,       // %1 the file, %2 who holds its lock
   IDS_SAVE_LOCK_UNREADABLE = 9220,  // %1 the file, %2 the lock's name, %3 the system's reason
   IDS_STALE_KEPT_STICKY = 9229,     // %1 the lock, %2 its folder, %3 the lock's account, %4 the folder's
   IDS_STALE_KEPT_FOLDER = 9232,     // %1 the lock, %2 its folder, %3 the system's reason

@@ -318,9 +318,25 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 
 void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product) {
   const LockTake take = lock.Take(AbsolutePathFromText(path), product);
-  if (take.outcome == LockTake::NotALock)
-    Line(FormatDocString(IDS_SAVED_WITHOUT_LOCK, path, TextFromPath(take.finding.file), LockNameKindText(take.finding.kind)),
-         true);
+  if (take) return;
+  const std::wstring lockName = TextFromPath(take.finding.file);
+  // Saved, but held by no lock here: said, with why (what stands at the lock's name, who holds
+  // it, or the system's reason).
+  switch (take.outcome) {
+    case LockTake::NotALock:
+      Line(FormatDocString(IDS_SAVED_WITHOUT_LOCK, path, lockName, LockNameKindText(take.finding.kind)), true);
+      break;
+    case LockTake::Held:
+      if (take.finding.readError != 0) {
+        Line(FormatDocString(IDS_SAVED_LOCK_NOT_MADE, path, lockName, DocErrorText(take.finding.readError)), true);
+      } else {
+        Line(FormatDocString(IDS_SAVED_LOCK_HELD, path, take.finding.holder.Describe()), true);
+      }
+      break;
+    default:
+      Line(FormatDocString(IDS_SAVED_LOCK_NOT_MADE, path, lockName, DocErrorText(take.error != 0 ? take.error : EIO)), true);
+      break;
+  }
 }
 
 void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime) {
@@ -389,9 +405,10 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
           break;
         }
         offerTakeOver = take.finding.state == LockState::Unverified;
-        spec.content = FormatDocString(!offerTakeOver                              ? IDS_PROJECT_IN_USE
-                                       : LockOfThisMachine(take.finding.holder) ? IDS_PROJECT_LOCK_UNCHECKED
-                                                                                : IDS_PROJECT_IN_USE_ELSEWHERE,
+        spec.content = FormatDocString(!offerTakeOver ? IDS_PROJECT_IN_USE
+                                       : MachineOfLock(take.finding.holder) == LockMachine::Other
+                                           ? IDS_PROJECT_IN_USE_ELSEWHERE
+                                           : IDS_PROJECT_LOCK_UNCHECKED,
                                        path, take.finding.holder.Describe());
         break;
       case LockTake::NotALock:
@@ -404,7 +421,10 @@ CDocFiles::OpenAs CDocFiles::AskHowToOpen(const std::wstring& path, CProjectLock
                 ? FormatDocStringEach(IDS_STALE_KEPT_STICKY, {lockName, folder, take.finding.owner, take.folderOwner})
                 : FormatDocStringEach(IDS_STALE_KEPT_FOLDER,
                                       {lockName, folder, platform::text::FromUtf8(std::strerror(take.error))});
-        spec.content = FormatDocString(IDS_STALE_LOCK_KEPT, path, take.finding.holder.Describe(), why);
+        // A lock that can't be checked from here was judged ended only by the person's word.
+        spec.content = FormatDocString(take.finding.state == LockState::Unverified ? IDS_TAKEN_OVER_LOCK_KEPT
+                                                                                  : IDS_STALE_LOCK_KEPT,
+                                       path, take.finding.holder.Describe(), why);
         break;
       }
       default:

@@ -46,15 +46,12 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-// The lock's host is this one: its name as the C library gives it, letter case aside, with or
-// without the domain.
+// The lock's host is this one: its whole name as the C library gives it, letter case aside
+// ("pc1.a" and "pc1.b" are two machines; the office program writes the name as it has it).
 bool IsThisHost(const std::string& host) {
   char name[256] = {};
   if (host.empty() || ::gethostname(name, sizeof name - 1) != 0) return false;
-  const std::string mine = Lowered(name);
-  const std::string theirs = Lowered(host);
-  auto shortName = [](const std::string& n) { return n.substr(0, n.find('.')); };
-  return theirs == mine || shortName(theirs) == shortName(mine);
+  return Lowered(host) == Lowered(name);
 }
 
 // The office program's processes go by these names (the main one, its launcher, the wrapper).

@@ -29,14 +29,15 @@ bool IsOwnClosedFolder(const struct stat& info) {
 CPrivateWorkFolder::CPrivateWorkFolder(const fs::path& target) {
   fs::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  // What ended runs left in the folder goes before this run adds its own.
-  platform::files::ReadyForHiddenEntries(folder);
+  // Named for the file it is on its way to: what ended runs left for that file goes before this
+  // run adds its own (HiddenEntryPath).
+  const std::string key = platform::files::HiddenKeyOf(target);
   int fd = -1;
   // A folder replaced between its making and its opening is not ours to use or to remove; a new
   // one is tried a few times.
   for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
     const fs::path made =
-        platform::files::HiddenEntryPath(folder, "dwwork", platform::files::RandomHiddenTag(), platform::files::HiddenKind::WorkFolder);
+        platform::files::HiddenEntryPath(folder, key, platform::files::RandomHiddenTag(), platform::files::HiddenKind::WorkFolder);
     if (::mkdir(made.c_str(), 0700) != 0) {
       m_error = errno;
       if (errno == EEXIST) continue;

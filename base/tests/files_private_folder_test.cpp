@@ -2,6 +2,7 @@
 // even when the folder's entry is swapped, the finished file replaces whatever stands at the
 // output's name without following it, and nothing is left behind; the user's folder below the
 // temporary folder is refused when it is not the user's own and closed.
+#include "platform/files/hidden_files.h"
 #include "base/files/private_folder.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,11 @@ TEST(PrivateWorkFolder, TheFileReplacesWhatStandsAtTheNameWithoutFollowingIt) {
       // The folder beside the target, the user's and closed to others.
       size_t folders = 0;
       for (const auto& entry : fs::directory_iterator(out)) {
-        if (entry.path().filename().string().rfind(".dwwork.", 0) != 0) continue;
+        dw::platform::files::HiddenEntry hidden;
+        if (!dw::platform::files::ParseHiddenEntry(entry.path().filename().string(), hidden) ||
+            hidden.kind != dw::platform::files::HiddenKind::WorkFolder)
+          continue;
+        EXPECT_EQ(hidden.key, target.filename().string()) << "named for the file it is on its way to";
         ++folders;
         struct stat info {};
         ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);

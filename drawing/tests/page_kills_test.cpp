@@ -2,6 +2,8 @@
 // the next start or the next page written there has swept it, and the page is the earlier one or
 // the new one, whole.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -60,12 +62,16 @@ TEST(PageKills, APageKilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrW
           const std::string page = ReadWholeFile(out);
           EXPECT_TRUE(page == "the earlier page" || page == whole) << at;
           if (!Hidden(folder).empty()) ++leftSome;
-          // The next start, or the next page written into the folder, sweeps what the run left.
+          // The next start, or the next run's write of the page, sweeps what the run left (a
+          // writer lists a folder once a run, and sweeps only what was left for its own files).
           if (call % 2 == 1) {
             dw::platform::files::SweepFoldersOfEndedRuns();
           } else {
-            ASSERT_EQ(1, WritePage(folder / "next.dxf", release14)) << at;
-            fs::remove(folder / "next.dxf");
+            const pid_t next = ::fork();
+            if (next == 0) ::_exit(WritePage(out, release14) == 1 ? 0 : 1);
+            int status = 0;
+            ASSERT_EQ(next, ::waitpid(next, &status, 0)) << at;
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << at;
           }
           EXPECT_EQ(Hidden(folder), std::vector<std::string>{}) << at;
           dw::test::WriteWholeFile(out, "the earlier page");

@@ -40,8 +40,7 @@ class CBodyFile {
     std::filesystem::path folder = output.parent_path();
     if (folder.empty()) folder = ".";
     namespace files = dw::platform::files;
-    files::ReadyForHiddenEntries(folder);
-    const std::string key = dw::FitFileName(output.filename().native(), 200);
+    const std::string key = files::HiddenKeyOf(output);
     for (int attempt = 0; attempt < 100; ++attempt) {
       const std::filesystem::path name = files::HiddenEntryPath(folder, key, files::RandomHiddenTag(), files::HiddenKind::Temporary);
       m_fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +83,17 @@ std::wstring KindText(const struct stat& st) {
 }
 
 std::wstring ShownName(const std::filesystem::path& file) { return TextFromPath(file.filename()); }
+
+// Clears from `kept` what the file `fd` holds of `rules` after all: the group and mode where it
+// has both, the ACL where neither it nor the rules have one.
+void ForgetRulesItHolds(int fd, const platform::files::FileRules& rules, platform::files::RulesKept& kept) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return;
+  if (kept.groupError != 0 && made.st_gid == rules.group && (made.st_mode & 07777) == rules.mode) kept.groupError = 0;
+  if (kept.aclError != 0 && !rules.hasAcl && ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) < 0 &&
+      (errno == ENODATA || errno == ENOTSUP || errno == ENOSYS))
+    kept.aclError = 0;
+}
 
 bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
   return std::filesystem::absolute(a).lexically_normal() == std::filesystem::absolute(b).lexically_normal();
@@ -172,7 +184,10 @@ NameNow LookAtName(const OpenedFile& opened) {
       std::error_code ec;
       const std::filesystem::path points = std::filesystem::read_symlink(opened.name, ec);
       now.state = NameNow::State::Link;
-      now.words = xml::FormatFileString(xml::kIdsNowLinkTo, {TextFromPath(points)});
+      // A link whose target can't be read (a failing disk, a share that lost its server) is said
+      // as such, never as a link to nothing.
+      now.words = ec ? xml::FormatFileString(xml::kIdsNowLinkUnread, {SystemText(ec.value())})
+                     : xml::FormatFileString(xml::kIdsNowLinkTo, {TextFromPath(points)});
       // Where the link ends, when it is no regular file ("…, a named pipe (FIFO)").
       struct stat end {};
       if (::stat(opened.name.c_str(), &end) == 0 && !S_ISREG(end.st_mode)) now.words += L" (" + KindText(end) + L")";
@@ -245,22 +260,20 @@ bool NameStillHoldsOpened(const OpenedFile& opened, const std::filesystem::path&
 
 namespace {
 
-// The part of a hidden name that stands for the visible one: at most this many bytes leave room
-// for the dot before it and ".<pid>.<10 characters>.tmp" after it within a file name.
-constexpr std::size_t kHiddenKeyBytes = 200;
-
-std::string HiddenKey(const std::filesystem::path& visible) {
-  return FitFileName(visible.filename().native(), kHiddenKeyBytes);
-}
+// The part of a hidden name that stands for the visible one: at most 200 bytes leave room for the
+// dot before it and ".<machine>-<pid>.<10 characters>.tmp" after it within a file name.
+std::string HiddenKey(const std::filesystem::path& visible) { return platform::files::HiddenKeyOf(visible); }
 
 }  // namespace
 
 std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag) {
-  return FolderOf(visible) / ("." + HiddenKey(visible) + "." + std::to_string(::getpid()) + "." + tag);
+  const std::string key = HiddenKey(visible);
+  platform::files::ReadyForHiddenEntries(FolderOf(visible), key);
+  return FolderOf(visible) / platform::files::HiddenEntryName(key, platform::files::HiddenMachine(), ::getpid(), tag);
 }
 
 int RemoveStaleHiddenFiles(const std::filesystem::path& visible) {
-  return platform::files::SweepHiddenLeftovers(FolderOf(visible));
+  return platform::files::SweepHiddenLeftovers(FolderOf(visible), HiddenKey(visible));
 }
 
 CReplaceLock::Result CReplaceLock::Take(const std::filesystem::path& target, int waitMs) {
@@ -346,8 +359,8 @@ bool CAtomicFile::Open(const std::filesystem::path& target, std::wstring& messag
     return false;
   }
   const std::filesystem::path folder = FolderOf(m_target);
-  // What ended runs left in the folder goes before this run adds its own.
-  platform::files::ReadyForHiddenEntries(folder);
+  // What ended runs left for this file goes before this run adds its own.
+  platform::files::ReadyForHiddenEntries(folder, HiddenKey(m_target));
   int error = 0;
   bool opened = false;
   if (!m_namedOnly) {
@@ -487,8 +500,13 @@ bool CAtomicFile::GiveReplacedRules(std::wstring& message) {
     message = xml::FormatFileString(xml::kIdsRulesRefused, {clauses, ModeText(kept.mode), ModeText(kept.wanted)});
     return false;
   }
-  if (!copy && !kept.Whole())
-    m_rulesNotKept = xml::FormatFileString(xml::kIdsRulesNotKept, {TextFromPath(m_name), RuleClauses(kept, rules)});
+  // A file system that keeps no modes or owners of its own (FAT: every file the same mode, the
+  // mount's owner and group) refuses the calls, yet the new file stands as the old one did:
+  // nothing was lost, and nothing is said.
+  platform::files::RulesKept told = kept;
+  if (!copy && !told.Whole()) ForgetRulesItHolds(m_fd, rules, told);
+  if (!copy && !told.Whole())
+    m_rulesNotKept = xml::FormatFileString(xml::kIdsRulesNotKept, {TextFromPath(m_name), RuleClauses(told, rules)});
   return true;
 }
 

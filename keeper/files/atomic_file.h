@@ -315,15 +315,17 @@ bool CopyFileReplacing(const std::filesystem::path& from, const std::filesystem:
 bool IsWriteProtected(const std::filesystem::path& file);
 
 // The hidden name beside `visible` that a save of this process uses for one of its steps:
-// ".<visible name>.<pid>.<tag>". Tags end in ".tmp" (a temporary file) or ".link" (a second name
-// of a file on its way to another name). A visible name too long to leave room for the rest is
-// shortened (FitFileName), so that every file the folder holds can be saved.
+// ".<visible name>.<machine>-<pid>.<tag>" (platform/files/hidden_files.h). Tags end in ".tmp" (a
+// temporary file) or are "link" (a second name of a file on its way to another name). A visible
+// name too long to leave room for the rest is shortened, so that every file the folder holds can
+// be saved. The folder is readied for the visible name first: what ended runs left for it goes.
 std::filesystem::path HiddenSaveName(const std::filesystem::path& visible, const std::string& tag);
 
-// Removes the hidden files and folders in the folder of `visible` that writers of ended processes
-// left behind (killed between two of their steps), those of the save of `visible` among them
+// Removes the hidden files and folders on their way to `visible` that writers of ended processes
+// left behind (killed between two of their steps), listing the folder now
 // (platform::files::SweepHiddenLeftovers: every writer's names follow one rule). Entries of live
-// processes, this one's included, stay. The number removed.
+// processes, this one's included, and of other machines younger than a day stay. The number
+// removed.
 int RemoveStaleHiddenFiles(const std::filesystem::path& visible);
 
 }  // namespace dw

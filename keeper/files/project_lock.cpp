@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "keeper/files/xml/file_strings.h"
+#include "platform/sysinfo/machine_key.h"
 #include "platform/text/codepage.h"
 
 namespace dw {
@@ -114,7 +115,7 @@ std::string LockField(std::string text) {
 std::string OwnLine(const std::wstring& program) {
   return LockField(LockUserName()) + "," + LockField(LockHostName()) + "," + std::to_string(::getpid()) + "," +
          LockField(LockNow()) + "," + LockField(platform::text::ToUtf8(program)) + "," + LockField(BootId()) + "," +
-         std::to_string(OwnStart()) + ";\n";
+         std::to_string(OwnStart()) + "," + platform::sysinfo::MachineKey() + ";\n";
 }
 
 LockNameKind KindOfMode(mode_t mode) {
@@ -202,6 +203,8 @@ bool ParseLockLine(std::string_view bytes, LockHolder& holder) {
   if (fields.size() > 5 && fields[5].size() <= 64 && fields[5].find_first_not_of("0123456789abcdefABCDEF-") == std::string::npos)
     holder.boot = fields[5];
   if (fields.size() > 6 && !ParseTicks(fields[6], holder.started)) holder.started = 0;
+  if (fields.size() > 7 && fields[7].size() == 32 && fields[7].find_first_not_of("0123456789abcdef") == std::string::npos)
+    holder.machine = fields[7];
   return true;
 }
 
@@ -218,9 +221,10 @@ std::wstring AccountName(uid_t uid) {
 
 bool LockProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
-// Whether a holder of this machine still runs; one of another machine can't be told.
+// Whether a holder of this machine still runs; one of another machine, or of a machine the lock
+// doesn't tell, can't be told.
 LockState StateOf(const LockHolder& holder) {
-  if (!LockOfThisMachine(holder)) return LockState::Unverified;
+  if (MachineOfLock(holder) != LockMachine::This) return LockState::Unverified;
   if (holder.pid <= 0) return LockState::Free;
   // The machine has started again since the lock was made: no process of it runs.
   if (!holder.boot.empty() && !BootId().empty() && holder.boot != BootId()) return LockState::Free;
@@ -277,8 +281,14 @@ int CreateLockFile(const fs::path& file, const std::string& line) {
     }
     return 0;
   };
-  // Everyone who may read the folder reads the holder's line, whatever the umask took away.
-  auto Readable = [](int fd) { return ::fchmod(fd, 0644) == 0 ? 0 : errno; };
+  // Everyone who may read the folder reads the holder's line, whatever the umask took away. A
+  // file system that keeps no modes (FAT: ENOSYS through FUSE, EPERM from the kernel's) has no
+  // umask to undo: its files are as readable as it makes them.
+  auto Readable = [](int fd) {
+    if (::fchmod(fd, 0644) == 0) return 0;
+    const int error = errno;
+    return error == ENOSYS || error == EPERM || error == EOPNOTSUPP ? 0 : error;
+  };
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (const int fd = ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0644); fd >= 0) {
     int error = Readable(fd);
@@ -392,7 +402,16 @@ class CTakeOverGuard {
 
 std::wstring AccountNameOf(uid_t uid) { return AccountName(uid); }
 
-bool LockOfThisMachine(const LockHolder& holder) { return platform::text::ToUtf8(holder.host) == LockHostName(); }
+LockMachine MachineOfLock(const LockHolder& holder) {
+  if (!holder.machine.empty())
+    return holder.machine == platform::sysinfo::MachineKey() ? LockMachine::This : LockMachine::Other;
+  // A boot id is drawn anew at every start of every machine: one that is this machine's present
+  // boot tells this machine whatever the host's name.
+  if (!holder.boot.empty() && !BootId().empty() && holder.boot == BootId()) return LockMachine::This;
+  return platform::text::ToUtf8(holder.host) == LockHostName() ? LockMachine::Unknown : LockMachine::Other;
+}
+
+bool LockOfThisMachine(const LockHolder& holder) { return MachineOfLock(holder) == LockMachine::This; }
 
 long ParseLockPid(std::string_view text) {
   if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos) return 0;

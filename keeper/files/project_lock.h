@@ -3,16 +3,20 @@
 //
 // A program that opens a project for writing leaves a lock file beside it, as office suites do:
 // ".~lock.<file name>#", one line of UTF-8
-//   "<user>,<host>,<process id>,<since>,<program>,<boot id>,<process start>;"
-// (a lock of an earlier version ends after the program: five fields, read as well). A second
-// program (another DrainWright, the data manager) that finds the lock of a live holder tells the
-// person who holds the project and offers what is safe; a lock whose process on this machine has
-// ended (or whose machine has started again since, or whose process id another process now has)
-// is stale and is taken over. A holder of another machine, or a lock of an earlier version that
-// names a running process (the id may be another program's now), can't be checked from here: it
-// is named, and the person may take the lock over. Any number of programs that take over one
-// stale lock at once leave one owner (see CProjectLock::Take). The lock only tells: the file itself stays
-// readable and writable to every program.
+//   "<user>,<host>,<process id>,<since>,<program>,<boot id>,<process start>,<machine>;"
+// <machine> is the machine's key (platform/sysinfo/machine_key.h: of its machine id), the host
+// name being only for people: two machines may share a host name (a default or cloned one). Locks
+// of earlier versions end after the program (five fields) or after the process start (seven),
+// and are read as well. A second program (another DrainWright, the data manager) that finds the
+// lock of a live holder tells the person who holds the project and offers what is safe; a lock
+// of this machine whose process has ended (or whose machine has started again since, or whose
+// process id another process now has) is stale and is taken over. A holder of another machine
+// can't be checked from here: it is named, and the person may take the lock over. A lock of an
+// earlier version is of this machine only when it names this machine's present boot; else,
+// with this host's name or of a running process (the id may be another program's now), it can't
+// be checked either and is told so. Any number of programs that take over one stale lock at once
+// leave one owner (see CProjectLock::Take). The lock only tells: the file itself stays readable
+// and writable to every program.
 //
 // The lock is the file the project is, not the name by which it was opened: a project opened
 // through a link, or through another path to its folder, has the lock beside the file itself. A
@@ -26,7 +30,8 @@
 // locked, and the person is told what stands there.
 //
 // The lock is made readable by everyone who may read the folder, whatever the umask: a lock the
-// other account cannot read would hide who holds the project. A lock that still can't be read
+// other account cannot read would hide who holds the project. A file system that keeps no modes
+// (a FAT stick) takes the lock as it makes files. A lock that still can't be read
 // (made so by an earlier version, or a failing disk) is told as such, with the reason and the
 // account it belongs to; it is never taken over, since whether its program runs can't be told.
 // A stale lock the folder's rules keep (a sticky folder and another account's lock, a folder
@@ -54,6 +59,7 @@ struct LockHolder {
   std::wstring program;  // the holding program's name
   std::string boot;      // the holder's machine's boot id; empty in a lock of an earlier version
   uint64_t started = 0;  // the holder's start, in clock ticks after the boot; 0 when not known
+  std::string machine;   // the holder's machine's key; empty in a lock of an earlier version
 
   // "DrainWright (user@host, since …)".
   std::wstring Describe() const;
@@ -92,7 +98,16 @@ LockFinding InspectLock(const std::filesystem::path& project);
 // when there is none, only a stale one or this process's own, or no lock file at all stands there.
 bool FindLiveHolder(const std::filesystem::path& project, LockHolder& holder);
 
-// Whether the holder is of this machine (its host name is this machine's).
+// Which machine a lock's holder runs on, as far as the lock tells.
+enum class LockMachine {
+  This,     // this machine (its key, or an earlier version's lock of this machine's present boot)
+  Other,    // another machine
+  Unknown,  // a lock of an earlier version with this host's name, of another boot or none:
+            // this machine before it started again, or another machine of the same name
+};
+LockMachine MachineOfLock(const LockHolder& holder);
+
+// Whether the holder is of this machine (MachineOfLock is This).
 bool LockOfThisMachine(const LockHolder& holder);
 
 // The name of the account `uid` (a lock's, a folder's), or its number where it has no name.

@@ -284,9 +284,9 @@ TEST_F(ProjectFileSaveFaults, KilledSaveLeavesNoFileBehind) {
 }
 
 // A file of any name the folder holds is saved, through a hidden name short enough for it in both
-// forms of the temporary file, and nothing hidden is left. What a save of an ended process left
-// under the shortened name, or under the whole name as an earlier version of the program named
-// it, is swept; a live process's file stays.
+// forms of the temporary file, and nothing hidden is left. What a save of an ended process of this
+// machine left under the shortened name is swept; a live process's file stays, and so does a name
+// of the form an earlier version used (no machine in it: it can't be told from a person's file).
 TEST_F(ProjectFileSaveFaults, LongNamesSaveAndTheirLeftoversAreSwept) {
   for (const std::size_t length : {200u, 220u, 255u}) {
     for (const bool named : {false, true}) {
@@ -310,15 +310,17 @@ TEST_F(ProjectFileSaveFaults, LongNamesSaveAndTheirLeftoversAreSwept) {
   const fs::path target = m_dir / std::string(220, 'm');
   // This process's hidden names, and the same of the ended one.
   const std::string own = HiddenSaveName(target, "abcdefghij.tmp").filename().string();
-  const std::string self = "." + std::to_string(::getpid()) + ".";
+  const std::string self = "-" + std::to_string(::getpid()) + ".";
   ASSERT_NE(std::string::npos, own.find(self));
   std::string left = own;
-  left.replace(own.find(self), self.size(), "." + std::to_string(ended) + ".");
-  const std::string whole = "." + target.filename().string() + "." + std::to_string(ended) + ".abcdefghij.tmp";
+  left.replace(own.find(self), self.size(), "-" + std::to_string(ended) + ".");
+  const std::string earlier = "." + target.filename().string().substr(0, 200) + "." + std::to_string(ended) + ".abcdefghij.tmp";
   ASSERT_LE(own.size(), 255u);
-  for (const std::string& name : {own, left, whole}) WriteWholeFile(m_dir / name, "left");
-  EXPECT_EQ(2, RemoveStaleHiddenFiles(target));
-  EXPECT_EQ(std::vector<std::string>{own}, Names());
+  for (const std::string& name : {own, left, earlier}) WriteWholeFile(m_dir / name, "left");
+  EXPECT_EQ(1, RemoveStaleHiddenFiles(target));
+  std::vector<std::string> kept{own, earlier};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, Names());
 }
 
 // The lock a save holds from its check to its rename: a second save waits for it, and once the

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "keeper/files/project_lock.h"
+#include "platform/sysinfo/machine_key.h"
 #include "platform/text/codepage.h"
 #include "test_support/lock_lines.h"
 #include "test_support/scratch_folder.h"
@@ -90,13 +91,20 @@ TEST(ProjectLockFile, AProcessIdIsOnlyDigitsWithinWhatAProcessIdCanBe) {
   }
 }
 
-// Locks of this machine: which are a live holder's and which are stale (and so taken over).
+// Locks that name this host: which are a live holder's of this machine, which are stale (and so
+// taken over) and which can't be checked from here (named, the person may take them over): only
+// a lock of this machine's key, or an earlier version's of this machine's present boot, is judged
+// by its process; a lock of another machine of the same host name never.
 TEST(ProjectLockFile, ALockOfThisMachineIsLiveOnlyWhileItsOwnProcessOfThisBootRuns) {
   const fs::path folder = test::ScratchFolder(DW_TEST_OUT);
   const fs::path project = folder / "here.hxx";
   const std::string host = HostName();
   const std::string boot = BootIdHere();
   ASSERT_FALSE(boot.empty());
+  const std::string here = "," + platform::sysinfo::MachineKey();
+  // Another machine's key: another machine id, of a machine cloned with this host's name.
+  const std::string there = "," + platform::sysinfo::MachineKeyOf("0123456789abcdef0123456789abcdef");
+  ASSERT_NE(here, there);
   const std::string parent = std::to_string(::getppid());
   const std::string parentStart = StartOf(::getppid());
   ASSERT_FALSE(parentStart.empty());
@@ -106,25 +114,39 @@ TEST(ProjectLockFile, ALockOfThisMachineIsLiveOnlyWhileItsOwnProcessOfThisBootRu
     LockState state;
   };
   const std::string ended = std::to_string(EndedProcess());
+  const std::string earlierBoot = "00000000-dead-beef-0000-000000000000";
   const Case cases[] = {
-      {"a running process of this boot", parent + ",2026-12-29 09:00,DrainWright," + boot + "," + parentStart, LockState::Live},
-      // Without the boot and the start the id may be another program's now (process 1 after a
-      // start of the machine): named, and offered to be taken over.
+      {"a running process of this boot", parent + ",2026-12-29 09:00,DrainWright," + boot + "," + parentStart + here,
+       LockState::Live},
+      {"an ended process", ended + ",2026-12-29 09:00,DrainWright," + boot + ",1" + here, LockState::Free},
+      {"process 1 of an earlier boot", "1,2026-12-29 09:00,DrainWright," + earlierBoot + ",5" + here, LockState::Free},
+      {"an id another process has now (another start)",
+       parent + ",2026-12-29 09:00,DrainWright," + boot + "," + std::to_string(std::stoull(parentStart) + 1) + here,
+       LockState::Free},
+      {"this process", std::to_string(::getpid()) + ",2026-12-29 09:00,DrainWright," + boot + "," + StartOf(::getpid()) + here,
+       LockState::Free},
+      // Another machine of this host's name: its process ids and boots say nothing here.
+      {"another machine's ended-looking process", ended + ",2026-12-29 09:00,DrainWright," + earlierBoot + ",1" + there,
+       LockState::Unverified},
+      {"another machine's live-looking process", parent + ",2026-12-29 09:00,DrainWright," + boot + "," + parentStart + there,
+       LockState::Unverified},
+      // A lock of the version before the machine's key: of this machine while it names this boot.
+      {"an ended process, lock of the version before", ended + ",2026-12-29 09:00,DrainWright," + boot + ",1",
+       LockState::Free},
+      {"a running process, lock of the version before", parent + ",2026-12-29 09:00,DrainWright," + boot + "," + parentStart,
+       LockState::Live},
+      {"an earlier boot, lock of the version before", ended + ",2026-12-29 09:00,DrainWright," + earlierBoot + ",1",
+       LockState::Unverified},
+      // Without the boot and the start the machine and the process can't be told (process 1 after
+      // a start of the machine): named, and offered to be taken over.
       {"a running process, lock of the earlier version", parent + ",2026-12-29 09:00,DrainWright", LockState::Unverified},
       {"process 1, lock of the earlier version", "1,2026-12-29 09:00,DrainWright", LockState::Unverified},
-      {"an ended process", ended + ",2026-12-29 09:00,DrainWright," + boot + ",1", LockState::Free},
-      {"an ended process, lock of the earlier version", ended + ",2026-12-29 09:00,DrainWright", LockState::Free},
-      {"process 1 of an earlier boot", "1,2026-12-29 09:00,DrainWright,00000000-dead-beef-0000-000000000000,5",
-       LockState::Free},
-      {"an id another process has now (another start)", parent + ",2026-12-29 09:00,DrainWright," + boot + "," +
-                                                            std::to_string(std::stoull(parentStart) + 1),
-       LockState::Free},
-      {"an id that would wrap to 1", "4294967297,2026-12-29 09:00,DrainWright", LockState::Free},
-      {"an id that would wrap to -1", "4294967295,2026-12-29 09:00,DrainWright", LockState::Free},
-      {"id 0", "0,2026-12-29 09:00,DrainWright", LockState::Free},
-      {"a negative id", "-1,2026-12-29 09:00,DrainWright", LockState::Free},
-      {"this process", std::to_string(::getpid()) + ",2026-12-29 09:00,DrainWright," + boot + "," + StartOf(::getpid()),
-       LockState::Free},
+      {"an ended process, lock of the earlier version", ended + ",2026-12-29 09:00,DrainWright", LockState::Unverified},
+      {"an id that would wrap to 1", "4294967297,2026-12-29 09:00,DrainWright," + boot + ",1" + here, LockState::Free},
+      {"an id that would wrap to -1", "4294967295,2026-12-29 09:00,DrainWright," + boot + ",1" + here, LockState::Free},
+      {"id 0", "0,2026-12-29 09:00,DrainWright," + boot + ",1" + here, LockState::Free},
+      {"a negative id", "-1,2026-12-29 09:00,DrainWright," + boot + ",1" + here, LockState::Free},
+      {"a machine's key of another form", ended + ",2026-12-29 09:00,DrainWright," + earlierBoot + ",1,XYZ", LockState::Unverified},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,10 +169,47 @@ TEST(ProjectLockFile, ALockOfThisMachineIsLiveOnlyWhileItsOwnProcessOfThisBootRu
       const std::string mine = test::ReadWholeFile(LockFileOf(project));
       EXPECT_NE(mine.find("," + host + "," + std::to_string(::getpid()) + ","), std::string::npos) << mine;
       EXPECT_NE(mine.find(",DrainWright," + boot + ","), std::string::npos) << mine;
+      EXPECT_NE(mine.find(here + ";\n"), std::string::npos) << mine;
       lock.Release();
       EXPECT_FALSE(fs::exists(LockFileOf(project)));
     }
   }
+}
+
+// The machine a lock names is its key: the host name is for people (two machines may share it,
+// one machine may be renamed); a lock without the key tells this machine only by its boot.
+TEST(ProjectLockFile, TheMachineOfALockIsItsKeyNotItsHostName) {
+  const std::string key = platform::sysinfo::MachineKey();
+  const std::string other = platform::sysinfo::MachineKeyOf("0123456789abcdef0123456789abcdef");
+  const std::wstring host = platform::text::FromUtf8(HostName());
+  struct Case {
+    const char* name;
+    std::wstring host;
+    std::string boot, machine;
+    LockMachine machineOf;
+  } const cases[] = {
+      {"this key, this host", host, BootIdHere(), key, LockMachine::This},
+      {"this key under another host name (renamed)", L"far-host", "abc", key, LockMachine::This},
+      {"another key under this host name (cloned)", host, BootIdHere(), other, LockMachine::Other},
+      {"another key, another host", L"far-host", "abc", other, LockMachine::Other},
+      {"no key, this boot", L"far-host", BootIdHere(), "", LockMachine::This},
+      {"no key, this host, another boot", host, "abc", "", LockMachine::Unknown},
+      {"no key, this host, no boot", host, "", "", LockMachine::Unknown},
+      {"no key, another host", L"far-host", "abc", "", LockMachine::Other},
+  };
+  for (const Case& c : cases) {
+    LockHolder holder;
+    holder.host = c.host;
+    holder.boot = c.boot;
+    holder.machine = c.machine;
+    EXPECT_EQ(MachineOfLock(holder), c.machineOf) << c.name;
+  }
+  // A renamed machine's stale lock is taken over as any of its own.
+  const fs::path project = test::FreshFolder(fs::path(DW_TEST_OUT) / "renamed") / "renamed.hxx";
+  test::WriteWholeFile(LockFileOf(project), "planner,old-name," + std::to_string(EndedProcess()) +
+                                                ",2026-12-29 09:00,DrainWright," + BootIdHere() + ",1," + key + ";\n");
+  CProjectLock lock;
+  EXPECT_TRUE(lock.Take(project, L"DrainWright"));
 }
 
 TEST(ProjectLockFile, AnotherMachinesLockIsTakenOverOnlyWhenThePersonSaysSo) {

@@ -84,13 +84,12 @@ class CBfoFile {
     std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    // A name too long to carry the rest within a file name stays out of the temporary one, which
-    // follows the writers' rule for hidden names (swept when a killed run leaves it).
-    const std::string visible = target.filename().native().size() <= 200 ? target.filename().native() : std::string("bfo");
+    // The temporary file follows the writers' rule for hidden names (swept when a killed run
+    // leaves it), its key the visible name.
+    const std::string visible = dw::platform::files::HiddenKeyOf(target);
     // Made with the mode a new file gets (the umask, the folder's default ACL), so that the umask
     // is never changed to learn it (another thread's file would get 0666 in that moment).
     namespace files = dw::platform::files;
-    files::ReadyForHiddenEntries(folder);
     std::string name;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -20,11 +20,9 @@ namespace {
 int MakeBeside(const std::filesystem::path& target, std::filesystem::path& made, unsigned mode) {
   static std::atomic<unsigned> serial{0};
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  // The visible name shortened where it must leave room for the rest within a file name.
-  std::string name = target.filename().native().substr(0, 200);
-  ReadyForHiddenEntries(folder);
+  const std::string key = HiddenKeyOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    made = folder / ("." + name + "." + std::to_string(::getpid()) + ".w" + std::to_string(serial++) + ".tmp");
+    made = HiddenEntryPath(folder, key, "w" + std::to_string(serial++), HiddenKind::Temporary);
     const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || (errno != EEXIST && errno != EINTR)) return fd;
   }

@@ -1,6 +1,7 @@
 // The data manager's import and export runs without the toolkit, with the backup and the saved log.
 #include "switcher/model/switcher_runs.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -270,14 +271,28 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
     confirmedOther = true;
   }
   // Held while it is written, so that a program opening it meanwhile is told (a holder the person
-  // has answered keeps its lock). What stands at the lock's name when it is no lock file is
-  // neither read nor written, and said.
+  // has answered keeps its lock). A lock that can't be had is said, with why: what stands at the
+  // lock's name when it is no lock file (neither read nor written), the system's reason (a full
+  // disk, a failing one), or a holder that came since the question.
   dw::CProjectLock lock;
-  if (const dw::LockTake take = lock.Take(project, L"dwswitcher"); take.outcome == dw::LockTake::NotALock && m_log) {
-    std::wstring text = FormatSwitcherString(IDS_PROJECT_NOT_LOCKED, shown, dw::TextFromPath(take.finding.file));
-    if (const std::size_t at = text.find(L"%3"); at != std::wstring::npos)
-      text.replace(at, 2, dw::LockNameKindText(take.finding.kind));
-    m_log->ShowMessage(text);
+  if (const dw::LockTake take = lock.Take(project, L"dwswitcher"); !take && m_log) {
+    auto withThird = [](std::wstring text, const std::wstring& third) {
+      if (const std::size_t at = text.find(L"%3"); at != std::wstring::npos) text.replace(at, 2, third);
+      return text;
+    };
+    const std::wstring lockName = dw::TextFromPath(take.finding.file);
+    if (take.outcome == dw::LockTake::NotALock) {
+      m_log->ShowMessage(withThird(FormatSwitcherString(IDS_PROJECT_NOT_LOCKED, shown, lockName),
+                                   dw::LockNameKindText(take.finding.kind)));
+    } else if (take.outcome == dw::LockTake::Held && take.finding.readError != 0) {
+      m_log->ShowMessage(withThird(FormatSwitcherString(IDS_PROJECT_LOCK_NOT_MADE, shown, lockName),
+                                   dw::platform::text::FromUtf8(std::strerror(take.finding.readError))));
+    } else if (take.outcome == dw::LockTake::Held) {
+      if (!asked) m_log->ShowMessage(FormatSwitcherString(IDS_PROJECT_LOCK_HELD_NOW, shown, take.finding.holder.Describe()));
+    } else {
+      m_log->ShowMessage(withThird(FormatSwitcherString(IDS_PROJECT_LOCK_NOT_MADE, shown, lockName),
+                                   dw::platform::text::FromUtf8(std::strerror(take.error != 0 ? take.error : EIO))));
+    }
   }
   if (WriteProject(store, project, confirmedOther ? nullptr : &sheet.hxfOpened)) return true;
   return Unsaved(project, importerLog);

@@ -94,6 +94,8 @@ enum : uint32_t {
   IDS_PROJECT_CHANGED,      // %1 the project
   IDS_PROJECT_NOT_LOCKED,   // %1 the project, %2 the lock's name, %3 what stands there
   IDS_PROJECT_LOCK_UNREADABLE,  // %1 the project, %2 the lock's name, %3 the system's reason
+  IDS_PROJECT_LOCK_NOT_MADE,    // %1 the project, %2 the lock's name, %3 the system's reason
+  IDS_PROJECT_LOCK_HELD_NOW,    // %1 the project, %2 who holds it
   IDS_PROMPT_HXF_LEDGER,
   IDS_LEDGER_REPLACES_PROJECT,  // %1 the project
   // Page captions.

@@ -4,6 +4,7 @@
 #include "switcher/model/switcher_runs.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -563,7 +564,7 @@ TEST_F(SwitcherRuns, WriteDataOnAFullDiskNamesTheReasonAndKeepsTheEarlierCsv) {
   EXPECT_NE(said->find("No space left on device (" + (disk / "web.csv").string() + ")"), std::string::npos) << *said;
   EXPECT_NE(said->find("Export aborted"), std::string::npos) << *said;
   EXPECT_NE(said->find("web.csv whole\n"), std::string::npos) << *said;
-  EXPECT_EQ(said->find("left: .dwwork"), std::string::npos) << *said;
+  EXPECT_EQ(said->find(".work\n"), std::string::npos) << "no work folder left: " << *said;
   EXPECT_EQ(said->find("left: fix.csv"), std::string::npos) << "the kind after the failure is not begun: " << *said;
 }
 
@@ -618,7 +619,7 @@ TEST_F(SwitcherRuns, WriteDataReplacesWhatStandsAtTheCsvsNameAndNeverWritesThrou
 }
 
 // Write data killed at each of its file calls: the CSV is the earlier one or the new one, whole,
-// and what the run left hidden beside it is gone after the next start or the next Write data.
+// and what the run left hidden beside it is gone after the next start or the next run's Write data.
 TEST_F(SwitcherRuns, WriteDataKilledAtEachFileCallLeavesNothingHiddenAfterTheNextStartOrWrite) {
   const fs::path project = WriteProject("net.hxx", {L"本線", L"支線"});
   std::wstring message;
@@ -661,8 +662,14 @@ TEST_F(SwitcherRuns, WriteDataKilledAtEachFileCallLeavesNothingHiddenAfterTheNex
         if (call % 2 == 1) {
           dw::platform::files::SweepFoldersOfEndedRuns();
         } else {
-          writeData(out / "next.csv");
-          fs::remove(out / "next.csv");
+          // The next run's write of the same file (a writer lists a folder once a run, and
+          // sweeps only what was left for the files it writes).
+          const pid_t next = ::fork();
+          if (next == 0) {
+            writeData(csv);
+            ::_exit(0);
+          }
+          ::waitpid(next, nullptr, 0);
         }
         EXPECT_EQ(hidden(), std::vector<std::string>{}) << at;
         dw::test::WriteWholeFile(csv, "the earlier list\r\n");

@@ -14,8 +14,11 @@
 #include "platform/text/codepage.h"
 #include "switcher/model/switcher_runs.h"
 #include "switcher/tests/switcher_fixture.h"
+#include "platform/sysinfo/machine_key.h"
 #include "test_support/account_work.h"
 #include "test_support/file_call_faults.h"
+#include "test_support/lock_lines.h"
+#include "test_support/refused_calls.h"
 #include "test_support/other_accounts.h"
 #include "test_support/swapped_names.h"
 
@@ -126,17 +129,64 @@ TEST_F(SharedProject, AProjectOpenElsewhereIsWrittenOnlyOnYes) {
   // The holder's lock stays the holder's.
   EXPECT_EQ(line, dw::test::ReadWholeFile(lock));
 
-  // A lock whose process has ended is stale: no question, and the run leaves no lock.
+  // A lock of this machine whose process has ended is stale: no question, and the run leaves no
+  // lock.
   const pid_t ended = ::fork();
   if (ended == 0) ::_exit(0);
   ::waitpid(ended, nullptr, 0);
-  dw::test::WriteWholeFile(lock, std::string("planner,") + host + "," + std::to_string(ended) +
-                                     ",2026-12-29 09:00,DrainWright;\n");
+  const std::string endedHere = std::string("planner,") + host + "," + std::to_string(ended) +
+                                ",2026-12-29 09:00,DrainWright," + dw::test::BootIdHere() + ",1," +
+                                dw::platform::sysinfo::MachineKey() + ";\n";
+  dw::test::WriteWholeFile(lock, endedHere);
   sheet = Read();
   ui.shownMessages.clear();
   EXPECT_TRUE(Run(sheet));
   EXPECT_TRUE(ui.shownMessages.empty());
   EXPECT_FALSE(fs::exists(lock));
+
+  // The same lock of another machine of this host's name (another machine id): its process id
+  // says nothing here, so it is asked about as a holder's, and the holder keeps its lock.
+  const std::string endedThere = std::string("planner,") + host + "," + std::to_string(ended) +
+                                 ",2026-12-29 09:00,DrainWright," + dw::test::BootIdHere() + ",1," +
+                                 dw::platform::sysinfo::MachineKeyOf("0123456789abcdef0123456789abcdef") + ";\n";
+  dw::test::WriteWholeFile(lock, endedThere);
+  sheet = Read();
+  ui.shownMessages.clear();
+  ui.messageAnswers = {dw::MsgResult::Yes};
+  EXPECT_TRUE(Run(sheet));
+  ASSERT_EQ(1u, ui.shownMessages.size());
+  EXPECT_NE(std::wstring::npos, ui.shownMessages[0].text.find(L"net.hxx is open in DrainWright (planner@"));
+  EXPECT_EQ(endedThere, dw::test::ReadWholeFile(lock));
+}
+
+// A lock that can't be made (a failing disk, a full one, a quota) is said in the log: the project
+// is written without it, never without a word.
+TEST_F(SharedProject, ALockThatCannotBeMadeIsSaidAndTheProjectIsWritten) {
+  CDataWizSheet sheet = Read();
+  int told[2];
+  ASSERT_EQ(0, ::pipe(told));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(told[0]);
+    // The lock's mode is the first thing it can't be given.
+    std::string out = dw::test::RefuseCalls({SYS_fchmod}, EIO) ? "" : "no filter\n";
+    out += Run(sheet) ? "written\n" : "not written\n";
+    for (const std::wstring& text : log.shownTexts) out += dw::platform::text::ToUtf8(text) + "\n";
+    (void)!::write(told[1], out.data(), out.size());
+    ::_exit(0);
+  }
+  ::close(told[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  ::close(told[0]);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(said.rfind("written\n", 0), 0u) << said;
+  EXPECT_NE(said.find("is written without a lock: the lock " + dw::LockFileOf(project).string() +
+                      " could not be made (Input/output error)."),
+            std::string::npos)
+      << said;
+  EXPECT_FALSE(fs::exists(dw::LockFileOf(project)));
 }
 
 // Whatever other than a lock file stands at the lock's name (a link to a file of the person's, a

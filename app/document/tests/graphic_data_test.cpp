@@ -9,6 +9,7 @@
 
 #include "app/document/exchange_ports.h"
 #include "app/document/doc_layouts.h"
+#include "app/document/exchange_ports.h"
 #include "app/document/doc_sheets.h"
 #include "app/document/doc_strings.h"
 #include "app/document/exchange_ports.h"

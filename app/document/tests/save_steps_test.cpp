@@ -29,6 +29,7 @@
 #include "test_support/scoped_env.h"
 #include "platform/files/hidden_files.h"
 #include "test_support/file_call_faults.h"
+#include "platform/sysinfo/machine_key.h"
 #include "test_support/file_call_kills.h"
 
 namespace dw::doc::test {
@@ -229,7 +230,10 @@ TEST_F(SaveSteps, KilledAtAnyMomentKeepsProjectAndBackupWhole) {
     const std::string pid = std::to_string(child);
     for (const std::string& name : Listing(m_folder)) {
       if (name == "p.hxx" || name == "p.bak") continue;
-      const bool ours = name.starts_with(".p.hxx." + pid + ".") || name == ".p.bak." + pid + ".link";
+      dw::platform::files::HiddenEntry hidden;
+      const bool ours = dw::platform::files::ParseHiddenEntry(name, hidden) && hidden.pid == child &&
+                        hidden.machine == dw::platform::files::HiddenMachine() &&
+                        (hidden.key == "p.hxx" || (hidden.key == "p.bak" && hidden.kind == dw::platform::files::HiddenKind::Link));
       EXPECT_TRUE(ours) << moment << ": " << name;
       leftBehind[name.ends_with(".link") ? "backup link" : "temporary file"]++;
     }
@@ -478,18 +482,24 @@ TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
   const std::string dead = std::to_string(ended);
   const std::string self = std::to_string(::getpid());
   const std::string parent = std::to_string(::getppid());
-  // Another file's of the folder goes too: every writer's hidden names follow one rule, and the
-  // save sweeps the folder of what ended runs left.
-  const std::vector<std::string> stale = {".p.hxx." + dead + ".abcdefghij.tmp", ".p.bak." + dead + ".link",
-                                          ".q.hxx." + dead + ".abcdefghij.tmp"};
-  const std::vector<std::string> live = {".p.hxx." + self + ".0123456789.tmp", ".p.bak." + parent + ".link"};
-  // Names of no writer's: no id, no hidden dot, no kind, a folder.
-  const std::vector<std::string> foreign = {".p.hxx.abcdefghij.tmp", ".p.bak." + dead + ".links",
-                                            "p.hxx." + dead + ".x.tmp"};
+  // What ended saves of this machine left for the project and its ".bak" goes; another file's of
+  // the folder stays for that file's writer, a live process's stays, and so does another
+  // machine's that is younger than a day.
+  auto of = [](const std::string& key, const std::string& pid, const std::string& tail,
+               const std::string& machine = dw::platform::files::HiddenMachine()) {
+    return dw::platform::files::HiddenEntryName(key, machine, std::stol(pid), tail);
+  };
+  const std::vector<std::string> stale = {of("p.hxx", dead, "abcdefghij.tmp"), of("p.bak", dead, "link")};
+  const std::vector<std::string> live = {of("p.hxx", self, "0123456789.tmp"), of("p.bak", parent, "link"),
+                                         of("q.hxx", dead, "abcdefghij.tmp"),
+                                         of("p.hxx", dead, "abcdefghij.tmp", "0123456789abcdef")};
+  // Names of no writer's: the earlier form without the machine, no id, no hidden dot, no kind.
+  const std::vector<std::string> foreign = {".p.hxx." + dead + ".abcdefghij.tmp", ".p.hxx.abcdefghij.tmp",
+                                            of("p.bak", dead, "links"), "p.hxx." + dead + ".x.tmp"};
   for (const auto& name : stale) WriteWholeFile(m_folder / name, "left");
   for (const auto& name : live) WriteWholeFile(m_folder / name, "in use");
   for (const auto& name : foreign) WriteWholeFile(m_folder / name, "other");
-  fs::create_directory(m_folder / (".p.hxx." + dead + ".folder.tmp"));
+  fs::create_directory(m_folder / of("p.hxx", dead, "folder.tmp"));
   // The ".bak" left as a second name of the project (by a save of an earlier version).
   fs::remove(Bak());
   fs::create_hard_link(Target(), Bak());
@@ -497,7 +507,7 @@ TEST_F(SaveSteps, NextSaveSweepsWhatEndedSavesLeft) {
   ASSERT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(Target()), true));
   EXPECT_EQ(m_b, ReadWholeFile(Target()));
   EXPECT_EQ(m_a, ReadWholeFile(Bak()));
-  std::vector<std::string> expected = {"p.bak", "p.hxx", ".p.hxx." + dead + ".folder.tmp"};
+  std::vector<std::string> expected = {"p.bak", "p.hxx", of("p.hxx", dead, "folder.tmp")};
   for (const auto& name : live) expected.push_back(name);
   for (const auto& name : foreign) expected.push_back(name);
   std::sort(expected.begin(), expected.end());
@@ -728,11 +738,18 @@ TEST_F(SaveSteps, AProjectHeldElsewhereIsOpenedAsThePersonChooses) {
     takenOver(words);
   }
   SetUiLanguage(dw::Language::English);
-  // A lock whose process has ended is stale: nothing is asked, and it is taken over.
+  // So is a lock of the earlier form whose process has ended: whether it is of this machine or of
+  // another of this host's name can't be told.
   const pid_t ended = ::fork();
   if (ended == 0) ::_exit(0);
   ::waitpid(ended, nullptr, 0);
   lockOf(host, ended);
+  takenOver(L"The lock is of an earlier version: whether it was made on this computer or on another of the same name");
+  // A lock of another machine of this host's name (another machine id) is another computer's.
+  lockOf(host, ended, ",abc,1," + dw::platform::sysinfo::MachineKeyOf("0123456789abcdef0123456789abcdef"));
+  takenOver(L"on another computer");
+  // A lock of this machine whose process has ended is stale: nothing is asked, and it is taken over.
+  lockOf(host, ended, "," + BootIdHere() + ",1," + dw::platform::sysinfo::MachineKey());
   m_ui.shownTasks.clear();
   CProjectLock own;
   EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(path, own, L"DrainWright"));

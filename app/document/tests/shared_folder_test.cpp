@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -18,7 +19,10 @@
 #include "app/document/doc_files.h"
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
+#include "platform/sysinfo/machine_key.h"
 #include "test_support/account_work.h"
+#include "test_support/fat_image.h"
+#include "test_support/refused_calls.h"
 #include "test_support/language_scope.h"
 #include "test_support/lock_lines.h"
 #include "test_support/other_accounts.h"
@@ -364,6 +368,118 @@ TEST_F(SharedFolder, AStickyFolderRefusesTheSaveSayingWhyAndTellsTheStaleLockItK
                 "read-only or as a copy.",
             *told);
   EXPECT_EQ(line, ReadWholeFile(LockFileOf(project)));
+
+  // The other account's lock of another computer of this host's name: it can't be checked from
+  // here, and taken over on the person's word, the lock that stays is told as one the person took
+  // for ended, not as one whose program has ended.
+  const std::string far = other.name + "," + HostName() + ",77,2026-12-29 09:00,DrainWright,abc,12," +
+                          platform::sysinfo::MachineKeyOf("0123456789abcdef0123456789abcdef") + ";\n";
+  ASSERT_TRUE(dw::test::InChildAs(other, [&] {
+    WriteWholeFile(LockFileOf(project), far);
+    return std::string();
+  }));
+  const auto takenOver = dw::test::InChildAs(me, [&] {
+    enum : int32_t { kTakeOverAnswer = 3 };
+    m_ui.taskAnswers = {kTakeOverAnswer, kReadOnlyAnswer};
+    CProjectLock lock;
+    const CDocFiles::OpenAs how = CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright");
+    std::string out = how == CDocFiles::OpenAs::ReadOnly ? "read-only" : "other";
+    for (const auto& task : m_ui.shownTasks) out += "\n" + U8(task.content);
+    return out;
+  });
+  ASSERT_TRUE(takenOver);
+  const std::string holder = "DrainWright (" + other.name + "@" + HostName() + ", 2026-12-29 09:00)";
+  EXPECT_EQ("read-only\n" + project.string() + " is open in " + holder +
+                " on another computer. Whether that program still runs, or left the lock behind when it ended, cannot "
+                "be checked from here.\n\nTake over the lock only when you know that program has ended: while it runs, "
+                "both would change the same file.\n" +
+                project.string() + " was open in " + holder + ", which you took for ended. The lock it left cannot be "
+                "removed here: the folder " + m_folder.string() + " has the sticky bit and the lock " +
+                LockFileOf(project).string() + " belongs to the account " + other.name + ", so only " + other.name +
+                " or the folder's owner root may remove it. Ask one of them to remove it.\n\nThe project can be opened "
+                "read-only or as a copy.",
+            *takenOver);
+  EXPECT_EQ(far, ReadWholeFile(LockFileOf(project)));
+}
+
+// Saved under a new name whose lock can't be had, the project says so, with why: the system's
+// reason when the lock can't be made (a failing disk), the holder when another program holds it.
+TEST_F(SharedFolder, ASaveUnderANameWhoseLockCannotBeHadSaysWhy) {
+  const dw::test::CEnglishScope english;
+  const fs::path project = m_folder / "p.hxx";
+  WriteFixture(project, 16, 11);
+  ASSERT_TRUE(Open(project)) << Shown();
+  const fs::path failing = m_folder / "failing.hxx";
+  const fs::path held = m_folder / "held.hxx";
+  WriteWholeFile(LockFileOf(held), "planner," + HostName() + "," + std::to_string(::getppid()) +
+                                       ",2026-12-29 09:00,DrainWright," + dw::test::BootIdHere() + "," +
+                                       dw::test::ProcessStartOf(::getppid()) + "," + platform::sysinfo::MachineKey() + ";\n");
+  int told[2];
+  ASSERT_EQ(0, ::pipe(told));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(told[0]);
+    std::string out;
+    auto saveAs = [&](const fs::path& to, bool refuseModes) {
+      m_window.lines.clear();
+      // (Saving over a name another program holds asks first: answered Yes.)
+      m_ui.messageAnswers.assign(1, MsgResult::Yes);
+      if (!m_doc->Files().SaveProjectFile(TextFromPath(to), false)) return std::string("not saved\n");
+      // The lock's mode is the first thing a failing disk refuses here; the save is done by then.
+      if (refuseModes && !dw::test::RefuseCalls({SYS_fchmod}, EIO)) return std::string("no filter\n");
+      CProjectLock lock;
+      m_doc->Files().TakeLockAfterSave(lock, TextFromPath(to), L"DrainWright");
+      std::string lines;
+      for (const auto& line : m_window.lines) lines += U8(line.text) + "\n";
+      return lines + (lock.Holds() ? "locked\n" : "not locked\n");
+    };
+    out += saveAs(held, false);
+    out += saveAs(failing, true);
+    (void)!::write(told[1], out.data(), out.size());
+    ::_exit(0);
+  }
+  ::close(told[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  ::close(told[0]);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(held.string() + " was saved but is not locked: it is open in DrainWright (planner@" + HostName() +
+                ", 2026-12-29 09:00).\nnot locked\n" + failing.string() + " was saved but is not locked: the lock " +
+                LockFileOf(failing).string() + " could not be made (Input/output error).\nnot locked\n",
+            said);
+}
+
+// A project on a FAT stick (no modes, no owners, no second names): it opens as the program's own,
+// locked, and its saves, with the ".bak" a copy where no second name can be made, say nothing of
+// modes or a group the stick can't hold.
+TEST_F(SharedFolder, AProjectOnAFatStickIsLockedAndSavedWithoutAWordAboutModes) {
+  const dw::test::CFatImage stick(m_folder / "stick");
+  if (!stick.Mounted()) GTEST_SKIP() << stick.Why();
+  const fs::path project = stick.Folder() / "plan.hxx";
+  WriteFixture(project, 16, 11);
+  CProjectLock lock;
+  EXPECT_EQ(CDocFiles::OpenAs::Own, CDocFiles::AskHowToOpen(TextFromPath(project), lock, L"DrainWright"));
+  EXPECT_TRUE(m_ui.shownTasks.empty());
+  EXPECT_TRUE(lock.Holds());
+  ASSERT_TRUE(Open(project)) << Shown();
+  m_window.lines.clear();
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    m_doc->SetModifiedFlag();
+    EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(project), true));
+    EXPECT_EQ("", Shown());
+    for (const auto& line : m_window.lines) ADD_FAILURE() << "the pane said: " << U8(line.text);
+    m_window.lines.clear();
+  }
+  // Saved under a new name on the stick: locked there too, and still without a word.
+  const fs::path copy = stick.Folder() / "plan-2.hxx";
+  EXPECT_TRUE(m_doc->Files().SaveProjectFile(TextFromPath(copy), true));
+  EXPECT_EQ("", Shown());
+  for (const auto& line : m_window.lines) ADD_FAILURE() << "the pane said: " << U8(line.text);
+  EXPECT_EQ((std::vector<std::string>{".~lock.plan.hxx#", "plan-2.hxx", "plan.bak", "plan.hxx"}), Listing(stick.Folder()));
+  lock.Release();
+  m_doc.reset();
 }
 
 }  // namespace shared_folder_test

@@ -2,6 +2,8 @@
 // beside the workbook, the range filter, multiple output into the private work folder, and
 // what a cancelled file dialog or an unorderable list leaves behind.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -289,7 +291,12 @@ TEST_F(SheetOutput, AFlowReportKilledAtEachFileCallLeavesNothingHiddenAfterTheNe
         if (call % 2 == 1) {
           dw::platform::files::SweepFoldersOfEndedRuns();
         } else {
-          ASSERT_TRUE(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement())) << at;
+          // The next run's report (a writer lists a folder once a run).
+          const pid_t next = ::fork();
+          if (next == 0) ::_exit(doc->Sheets().OutputFlowReport(form.wstring(), false, nullptr, Arrangement()) ? 0 : 1);
+          int status = 0;
+          ASSERT_EQ(next, ::waitpid(next, &status, 0)) << at;
+          ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << at;
         }
         EXPECT_EQ(hidden(), std::vector<std::string>{}) << at;
       });
@@ -733,8 +740,10 @@ TEST_F(SheetOutput, TheMultipleOutputsCopyReplacesALinkAtItsName) {
   EXPECT_EQ(dw::test::ReadWholeFile(decoy), "the person's own workbook");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out / "report_A.xls")));
   EXPECT_EQ(dw::test::ReadWholeFile(out / "report_A.xls"), "form");
-  for (const auto& entry : fs::directory_iterator(out))
-    EXPECT_NE(entry.path().filename().string().rfind(".dwwork.", 0), 0u) << "left: " << entry.path();
+  for (const auto& entry : fs::directory_iterator(out)) {
+    dw::platform::files::HiddenEntry hidden;
+    EXPECT_FALSE(dw::platform::files::ParseHiddenEntry(entry.path().filename().string(), hidden)) << "left: " << entry.path();
+  }
 }
 
 TEST_F(SheetOutput, ACancelledLedgerFileDialogSaysSoAndWritesAndStartsNothing) {

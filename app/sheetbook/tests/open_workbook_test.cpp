@@ -124,8 +124,8 @@ class OfficeStandIn {
 };
 
 // A lock left by an office program that has ended on this host holds nothing; one whose program
-// still runs, one of another host and one of an account this host does not know are held. The
-// lock itself is left where it is.
+// still runs, one of another host (a name that only begins or ends like this one's among them)
+// and one of an account this host does not know are held. The lock itself is left where it is.
 TEST(SpreadsheetLock, ALockWhoseProgramHasEndedHereIsStale) {
   const auto accounts = test::SharedAccounts();
   const fs::path dir = test::ScratchFolder(DW_TEST_OUT);
@@ -145,8 +145,13 @@ TEST(SpreadsheetLock, ALockWhoseProgramHasEndedHereIsStale) {
     bool held;
   } const cases[] = {
       {"this host, its program ended", user, host, false},
-      {"this host in capitals, with a domain", user, upperHost + ".example.org", false},
+      {"this host in capitals", user, upperHost, false},
       {"another host", user, "drafting-3", true},
+      {"another host of this one's name in another domain", user, host + ".example.org", true},
+      {"another host whose name is this one's without its end", user, host.substr(0, host.find('.')) == host
+                                                                      ? host.substr(0, host.size() - 1)
+                                                                      : host.substr(0, host.find('.')),
+       true},
       {"an account this host does not know", "nobody-of-this-host", host, true},
       {"no account", "", host, true},
   };

@@ -1,5 +1,6 @@
 // The layout files, the table reader and the workbook writer of the laid-out sheets. The
 // workbooks are read back by openpyxl (tools/check_sheet_workbook.py --dump), not by us.
+#include "platform/files/hidden_files.h"
 #include "app/sheetbook/sheet_workbook.h"
 
 #include <gtest/gtest.h>
@@ -337,8 +338,10 @@ TEST(SheetWorkbook, IsWrittenFromTheTablesFileAsItIsRead) {
                                   TextFromPath(book), error));
   EXPECT_EQ(error, L"line 5 of the table is not a list of column and value pairs");
   EXPECT_EQ(ReadAll(book), "the earlier workbook");
-  for (const auto& entry : fs::directory_iterator(dir))
-    EXPECT_NE(entry.path().filename().string().rfind(".dwwork", 0), 0u) << entry.path();
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    dw::platform::files::HiddenEntry hidden;
+    EXPECT_FALSE(dw::platform::files::ParseHiddenEntry(entry.path().filename().string(), hidden)) << entry.path();
+  }
 }
 
 // A report of many pages, printed to PDF by LibreOffice headless (a profile of the test's own):

@@ -228,6 +228,7 @@ const StringResource kFileStrings[] = {
     {kIdsReadDeniedNotInGroup,
      L"%s はアカウント %s とグループ %s のファイルで、そのモード %s は両者にしか読み込みを許していません。このアカウントはグループ %s に入っていません。",
      L"%s belongs to the account %s and the group %s, and its mode %s lets only them read it; this account is not in the group %s."},
+    {kIdsNowLinkUnread, L"リンク先を読めないシンボリックリンク(%s)", L"symbolic link whose target could not be read (%s)"},
     {kIdsRefusedAt, L"%s (%s 行目 %s 桁目): %s", L"%s, line %s, column %s: %s"},
     {kIdsUnknownElement, L"要素 <%s> はプロジェクトファイルのレコードではありません。ファイルは読み込みませんでした。",
      L"the element <%s> is no record of a project file; the file was not read."},

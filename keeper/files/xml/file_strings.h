@@ -55,6 +55,7 @@ inline constexpr uint32_t kIdsChangedOnDisk = 9152;
 inline constexpr uint32_t kIdsReadDeniedByMode = 9153;
 // ... whose group may read it: the file, its owner, its group, its mode, its group again.
 inline constexpr uint32_t kIdsReadDeniedNotInGroup = 9154;
+inline constexpr uint32_t kIdsNowLinkUnread = 9158;   // "a symbolic link whose target could not be read (%s)"
 inline constexpr uint32_t kIdsDataVersionTooNew = 10699;       // %s the file's data version
 
 // Adds the file part's table to dwkeeper's module (once; every lookup below does it first).

@@ -1,0 +1,135 @@
+#pragma once
+// A folder served over the network for tests of two machines: an sshd of the test's own serving
+// it by SFTP (internal-sftp -u 0000, so the clients' modes are kept) on the loopback of a network
+// of its own (a network namespace the test makes: the traffic stays there), and the line that
+// mounts it with sshfs from a machine made by the test (whose own network may be another: sshfs
+// is run inside the server's). Needs root, sshd, sshfs and /dev/fuse; Why() says what is missing.
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace dw::test {
+
+class CShareServer {
+ public:
+  static constexpr int kPort = 2222;
+
+  // Serves `folder/export`, with its keys and configuration in `folder`.
+  explicit CShareServer(const std::filesystem::path& folder) : m_folder(folder) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) {
+      m_why = "namespaces and mounts need root";
+      return;
+    }
+    for (const char* tool : {"/usr/sbin/sshd", "/usr/bin/sshfs", "/usr/bin/ssh-keygen", "/usr/bin/nsenter", "/dev/fuse"})
+      if (::access(tool, F_OK) != 0) {
+        m_why = std::string("no ") + tool + " here";
+        return;
+      }
+    fs::create_directories(folder / "export");
+    fs::create_directories(folder / "keys");
+    ::chmod((folder / "keys").c_str(), 0700);
+    const fs::path keys = folder / "keys";
+    const std::string make = "ssh-keygen -q -t ed25519 -N '' -f '" + (keys / "host").string() +
+                             "' && ssh-keygen -q -t ed25519 -N '' -f '" + (keys / "id").string() + "' && cp '" +
+                             (keys / "id.pub").string() + "' '" + (keys / "authorized_keys").string() + "'";
+    if (std::system(make.c_str()) != 0) {
+      m_why = "no keys could be made";
+      return;
+    }
+    std::ofstream(folder / "sshd_config") << "Port " << kPort << "\nListenAddress 127.0.0.1\nHostKey " << (keys / "host").string()
+                                          << "\nPidFile " << (folder / "sshd.pid").string() << "\nAuthorizedKeysFile "
+                                          << (keys / "authorized_keys").string()
+                                          << "\nPermitRootLogin yes\nPasswordAuthentication no\nStrictModes no\n"
+                                             "UsePAM no\nSubsystem sftp internal-sftp -u 0000\n";
+    ::mkdir("/run/sshd", 0755);  // sshd's privilege separation wants it
+    m_server = ::fork();
+    if (m_server == 0) {
+      // The server's own network, with only its loopback.
+      if (::unshare(CLONE_NEWNET) != 0 || std::system("ip link set lo up") != 0) ::_exit(80);
+      ::execl("/usr/sbin/sshd", "/usr/sbin/sshd", "-D", "-e", "-f", (folder / "sshd_config").c_str(), nullptr);
+      ::_exit(81);
+    }
+    // Serving once it takes a connection, asked from inside its network.
+    const pid_t knock = ::fork();
+    if (knock == 0) {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      for (;;) {
+        const int net = ::open(NetworkOf().c_str(), O_RDONLY | O_CLOEXEC);
+        if (net >= 0 && ::setns(net, CLONE_NEWNET) == 0) {
+          ::close(net);
+          for (;;) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in at{};
+            at.sin_family = AF_INET;
+            at.sin_port = htons(kPort);
+            at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const bool up = ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+            ::close(fd);
+            if (up) ::_exit(0);
+            if (std::chrono::steady_clock::now() > deadline) ::_exit(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+        }
+        if (net >= 0) ::close(net);
+        if (std::chrono::steady_clock::now() > deadline) ::_exit(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    int status = 0;
+    ::waitpid(knock, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      m_why = "the server did not start";
+      return;
+    }
+    m_serving = true;
+  }
+  ~CShareServer() {
+    if (m_server > 0) {
+      ::kill(m_server, SIGTERM);
+      ::waitpid(m_server, nullptr, 0);
+    }
+  }
+  CShareServer(const CShareServer&) = delete;
+  CShareServer& operator=(const CShareServer&) = delete;
+
+  bool Serving() const noexcept { return m_serving; }
+  const std::string& Why() const noexcept { return m_why; }
+  std::filesystem::path Export() const { return m_folder / "export"; }
+  // The server's network namespace, for nsenter.
+  std::string NetworkOf() const { return "/proc/" + std::to_string(m_server) + "/ns/net"; }
+
+  // The shell line that mounts the folder at `mountPoint` from inside the server's network (sshfs
+  // in the foreground of a job of its own, its process id written to `pidFile`), and waits until
+  // the mount stands.
+  std::string MountLine(const std::filesystem::path& mountPoint, const std::filesystem::path& pidFile) const {
+    const std::string at = "'" + mountPoint.string() + "'";
+    return "{ nsenter --net=" + NetworkOf() + " sshfs -f -o IdentityFile='" + (m_folder / "keys" / "id").string() +
+           "',StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,port=" + std::to_string(kPort) +
+           " root@127.0.0.1:'" + Export().string() + "' " + at + " & echo $! > '" + pidFile.string() +
+           "'; } && tries=0 && until mountpoint -q " + at + "; do tries=$((tries + 1)); [ $tries -gt 400 ] && exit 97; "
+           "sleep 0.05; done";
+  }
+
+ private:
+  std::filesystem::path m_folder;
+  pid_t m_server = -1;
+  bool m_serving = false;
+  std::string m_why;
+};
+
+}  // namespace dw::test

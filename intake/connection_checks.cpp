@@ -90,6 +90,8 @@ bool CCsvImport::RouteNumConnectChk() {
   if (!m_pStore->GetWebIdList(webs)) return true;
   m_spanIndex.Build(*m_pStore);
   for (int32_t webId : webs) {
+    // Within the step of the lines, which has moved the bar to its end.
+    KeepAnswering();
     const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
     if (web == nullptr) continue;
     std::wstring endName;
@@ -239,6 +241,8 @@ bool CCsvImport::MholeNoConnectChk() {
   if (!m_pStore->GetWebIdList(webs)) return true;
   m_spanIndex.Build(*m_pStore);
   for (int32_t webId : webs) {
+    // Within the step of the lines, which has moved the bar to its end.
+    KeepAnswering();
     const CWeb* web = m_pStore->GetWebObjectOriginal(webId);
     if (web == nullptr) continue;
     std::wstring endName;

@@ -2,6 +2,7 @@
 #include "intake/csv_import.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/app/user_interface.h"
@@ -139,11 +140,24 @@ bool CCsvImport::StepProgre() {
 
 void CCsvImport::ShowLineProgress(std::size_t done, std::size_t lines) {
   if (!m_pProgress || lines == 0) return;
-  // About a hundred times over the kind's lines: the bar within the step it is at.
+  // About a hundred times over the kind's lines: the bar within the step it is at; and at least
+  // every twentieth of a second, so that a slow stretch of lines never keeps the window from
+  // answering.
   const std::size_t every = std::max<std::size_t>(lines / kProgressParts, 1);
-  if (done % every != 0) return;
+  constexpr auto kPumpTime = std::chrono::milliseconds(50);
+  const auto now = std::chrono::steady_clock::now();
+  if (done % every != 0 && now - m_lastPump < kPumpTime) return;
+  m_lastPump = now;
   const auto part = static_cast<int32_t>(std::min<std::size_t>(done * kProgressParts / lines, kProgressParts - 1));
   m_pProgress->SetPos(std::min(m_nProgrePos, m_nProgreMax) * kProgressParts + part);
+  m_pProgress->PeekAndPump();
+}
+
+void CCsvImport::KeepAnswering() {
+  if (!m_pProgress) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - m_lastPump < std::chrono::milliseconds(50)) return;
+  m_lastPump = now;
   m_pProgress->PeekAndPump();
 }
 

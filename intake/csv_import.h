@@ -22,6 +22,7 @@
 // hold object ids: a record the import deleted is gone from the store and must not be reached
 // through a list.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -248,6 +249,9 @@ class CCsvImport {
   // through by a check after the lines (a cancel is acted upon at the next step), and lets the
   // window repaint; EndProgress fills it when the import has ended.
   void ShowLineProgress(std::size_t done, std::size_t lines);
+  // Lets the progress window answer and repaint when a twentieth of a second has passed since it
+  // last did, the bar where it is (a pass within a step whose bar is full).
+  void KeepAnswering();
   void EndProgress();
 
   // ---- the record lists ----
@@ -549,6 +553,7 @@ class CCsvImport {
 
   CObjectManager* m_pStore = nullptr;
   std::unique_ptr<dw::IProgress> m_pProgress;
+  std::chrono::steady_clock::time_point m_lastPump{};  // the window's last pump by ShowLineProgress
   int32_t m_nProgreMax = 1;
   int32_t m_nProgrePos = 1;
   int32_t m_nCallApp = 0;

@@ -73,8 +73,20 @@ void CNetworkIndex::Bind(CObjectManager& store) {
     Reset();
     m_store = &store;
   }
+  if (m_built && RestoredSinceMarks(store)) {
+    Reset();
+    m_store = &store;
+  }
   if (!m_built) Build(store);
   Sync(store);
+}
+
+bool CNetworkIndex::RestoredSinceMarks(CObjectManager& store) const {
+  const dw::CObjectContainer* containers[4] = {&store.GetWebDb(), &store.GetRouteDb(), &store.GetNodeDb(),
+                                               &store.GetSpanDb()};
+  for (int k = 0; k < 4; ++k)
+    if (containers[k]->GetRestores() != m_marks[k].restores) return true;
+  return false;
 }
 
 void CNetworkIndex::Build(CObjectManager& store) {
@@ -89,7 +101,8 @@ void CNetworkIndex::Build(CObjectManager& store) {
 void CNetworkIndex::MarkContainers(CObjectManager& store) {
   const dw::CObjectContainer* containers[4] = {&store.GetWebDb(), &store.GetRouteDb(), &store.GetNodeDb(),
                                                &store.GetSpanDb()};
-  for (int k = 0; k < 4; ++k) m_marks[k] = {containers[k]->GetShapeChanges(), containers[k]->GetRebuilds()};
+  for (int k = 0; k < 4; ++k)
+    m_marks[k] = {containers[k]->GetShapeChanges(), containers[k]->GetRebuilds(), containers[k]->GetRestores()};
 }
 
 bool CNetworkIndex::NewIdsOf(const dw::CObjectContainer& container, ContainerMark& mark, int32_t next,
@@ -98,7 +111,7 @@ bool CNetworkIndex::NewIdsOf(const dw::CObjectContainer& container, ContainerMar
   const uint64_t rebuilds = container.GetRebuilds();
   const uint64_t changes = shape - mark.shape;
   const bool rebuilt = rebuilds != mark.rebuilds;
-  mark = {shape, rebuilds};
+  mark = {shape, rebuilds, container.GetRestores()};
   if (changes == 0) return true;  // nothing added: none of the new ids is this kind's
   // Records are only ever appended, so those added since the mark are among the last `changes`
   // of the list (removals only make them fewer).

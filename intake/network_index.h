@@ -9,7 +9,8 @@
 // A changed key of an indexed record is taken in only when the writer says so (Touched). A hit
 // is checked against the store before it is returned; a stale one (a record deleted or re-keyed
 // behind the index's back) makes the index rebuild itself and answer again, so a lookup never
-// returns a record that does not match. Reset forgets everything, for steps that reshape the
+// returns a record that does not match. An abort that put records back (their keys as at the
+// begin, a rename within it undone) makes it rebuild too: a name it would miss has no hit to check. Reset forgets everything, for steps that reshape the
 // network wholesale.
 //
 // A route's spans, the spans leaving a node and a span's area sets are asked of the store's own
@@ -104,12 +105,16 @@ class CNetworkIndex {
   struct ContainerMark {
     uint64_t shape = 0;
     uint64_t rebuilds = 0;
+    uint64_t restores = 0;
   };
   // Adds the ids in [m_nextId, next) that may belong to the container to `candidates`; false
   // when only asking every id of the range finds them all.
   bool NewIdsOf(const dw::CObjectContainer& container, ContainerMark& mark, int32_t next,
                 std::vector<int32_t>& candidates);
   void MarkContainers(CObjectManager& store);
+  // Whether an abort put records of the four kinds back since the marks: their keys may read as
+  // they did before the transaction (a web renamed within it), which no lookup's check sees.
+  bool RestoredSinceMarks(CObjectManager& store) const;
 
   CObjectManager* m_store = nullptr;
   bool m_built = false;

@@ -293,7 +293,8 @@ int32_t CCsvImport::CreateWeb() {
     return 0;
   }
   const std::wstring& name = CsvField(L"webname");
-  if (name.empty() || m_pStore->GetWebIdFormName(name) != 0) return 0;
+  // The import's own index of webs by name (never a walk of every web for each new one).
+  if (name.empty() || !m_network.WebsNamed(*m_pStore, name).empty()) return 0;
   if (!NameCharactersHeld(name, IDS_BAD_NAME_CHARACTER)) return 0;
 
   dw::KeyValueArray pairs = {CKeyValue(L"webname", name)};

@@ -32,6 +32,7 @@ void CDwswitcherDoc::OnReadData(wxWindow* parent) {
   }
   if (finished) {
     sw::CSwitcherRun run(m_view, m_context.legacy, m_context.supportFolder, options);
+    if (m_view) run.logLinesBefore = static_cast<std::size_t>(m_view->GetItemCount());
     run.RunImport(sheet, store);
   }
   m_store.reset();
@@ -52,6 +53,7 @@ void CDwswitcherDoc::OnWriteData(wxWindow* parent) {
   if (finished) {
     sw::CSwitcherRun run(m_view, m_context.legacy, m_context.supportFolder,
                          sw::ReadSwitcherOptions(m_context.optionFile));
+    if (m_view) run.logLinesBefore = static_cast<std::size_t>(m_view->GetItemCount());
     run.RunExport(sheet, store);
   }
   m_store.reset();

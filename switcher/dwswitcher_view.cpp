@@ -27,7 +27,7 @@ wxString Wildcard(const std::wstring& filter) {
 
 CDwswitcherView::CDwswitcherView(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER | wxBORDER_NONE) {
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_NO_SORT_HEADER | wxBORDER_NONE) {
   InsertColumn(0, wxString(), wxLIST_FORMAT_LEFT);
   Bind(wxEVT_SIZE, &CDwswitcherView::OnSize, this);
   Bind(wxEVT_CONTEXT_MENU, &CDwswitcherView::OnContextMenu, this);
@@ -40,19 +40,36 @@ void CDwswitcherView::OnSize(wxSizeEvent& event) {
 }
 
 void CDwswitcherView::ShowMessage(const std::wstring& text) {
-  const long item = InsertItem(GetItemCount(), dw::ToWx(text));
-  EnsureVisible(item);
+  m_lines.push_back(text);
+  Appended();
+}
+
+void CDwswitcherView::ShowMessages(const std::vector<std::wstring>& texts) {
+  if (texts.empty()) return;
+  m_lines.insert(m_lines.end(), texts.begin(), texts.end());
+  Appended();
+}
+
+void CDwswitcherView::Appended() {
+  SetItemCount(static_cast<long>(m_lines.size()));
+  EnsureVisible(static_cast<long>(m_lines.size()) - 1);
+  Refresh();
+}
+
+wxString CDwswitcherView::OnGetItemText(long item, long) const {
+  if (item < 0 || static_cast<std::size_t>(item) >= m_lines.size()) return wxString();
+  return dw::ToWx(m_lines[static_cast<std::size_t>(item)]);
 }
 
 void CDwswitcherView::Beep() { wxBell(); }
 
-void CDwswitcherView::OnClearMessage() { DeleteAllItems(); }
-
-std::vector<std::wstring> CDwswitcherView::Lines() const {
-  std::vector<std::wstring> lines;
-  for (int i = 0; i < GetItemCount(); ++i) lines.push_back(dw::FromWx(GetItemText(i)));
-  return lines;
+void CDwswitcherView::OnClearMessage() {
+  m_lines.clear();
+  SetItemCount(0);
+  Refresh();
 }
+
+std::vector<std::wstring> CDwswitcherView::Lines() const { return m_lines; }
 
 void CDwswitcherView::OnOutputLog() {
   wxFileDialog dialog(this, dw::FileChooserTitle(wxString(), wxFD_SAVE), wxString(), wxString(), Wildcard(sw::LoadSwitcherString(sw::IDS_LOG_FILTER)),

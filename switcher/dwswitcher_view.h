@@ -1,7 +1,9 @@
 #pragma once
 // The message log of the data manager: a one-column report list in which the importer and the
 // exporter report, one item per line (an empty text is an empty line). Clear Message empties
-// it; Output Log saves it in code page 932 with CR LF line ends.
+// it; Output Log saves it in code page 932 with CR LF line ends. The list asks for the lines it
+// paints (a city's import writes a hundred thousand of them: an item made, measured and scrolled
+// to for each kept the window from answering for seconds).
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ class CDwswitcherView : public wxListCtrl, public dw::IMessageOutput {
 
   // Appends the text as the last line and scrolls it into view.
   void ShowMessage(const std::wstring& text) override;
+  // Appends the texts in their order and scrolls the last into view, once.
+  void ShowMessages(const std::vector<std::wstring>& texts) override;
   void Beep() override;
 
   void OnClearMessage();
@@ -23,6 +27,10 @@ class CDwswitcherView : public wxListCtrl, public dw::IMessageOutput {
   std::vector<std::wstring> Lines() const;
 
  private:
+  wxString OnGetItemText(long item, long column) const override;
+  void Appended();
   void OnSize(wxSizeEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
+
+  std::vector<std::wstring> m_lines;
 };

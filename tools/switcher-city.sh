@@ -21,6 +21,10 @@
 #
 # The projects are not changed (the import rewrites a copy). "At rest" is as tools/calc-time.sh
 # has it: no tenth of a second at 30 % of a core for two seconds.
+#
+# With NEW_PROJECT=<project> in the environment the import goes into a copy of that project (a
+# new one: its header and project record, no web) with "Web data update only" cleared, so that
+# every web, route and span of the file is made, as a whole city read into a new project is.
 set -u
 
 if [ $# -lt 4 ]; then
@@ -96,7 +100,7 @@ run_project() {
   csv="$out/$turn-$name.csv"
   project="$out/$turn-$name.hxx"
   rm -f "$csv" "$project"
-  cp "$source" "$project"
+  if [ -n "${NEW_PROJECT:-}" ]; then cp "$NEW_PROJECT" "$project"; else cp "$source" "$project"; fi
   start_program "$program"
   wait_frame
   echo "$name (turn $turn):"
@@ -122,7 +126,14 @@ run_project() {
   wait_wizard
   rest_moment 30
   keys Home alt+n        # keyed CSV, the first of the file types
-  keys space alt+n       # the web kind, update only
+  if [ -n "${NEW_PROJECT:-}" ]; then
+    # The web kind; past the other ten kinds and the ten deletions to "update only", cleared.
+    xdotool key space
+    for _ in $(seq 1 21); do xdotool key Tab; done
+    keys space alt+n
+  else
+    keys space alt+n     # the web kind, update only
+  fi
   xdotool key Right Tab
   fill "$csv"
   keys alt+n

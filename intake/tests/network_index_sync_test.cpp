@@ -2,6 +2,7 @@
 // built afresh from the records does: it takes in only the ids that the web, route, node and span
 // containers took in since it last looked, so random creates (most of them of other kinds),
 // deletes, renumbering and aborted or committed transactions must not leave it behind.
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -175,6 +176,53 @@ TEST_F(NetworkIndexSyncTest, IdsHandedOutAgainAfterAnAbortAreTakenIn) {
   // The store hands the aborted ids out again: the new span is found under its number.
   const int32_t again = Span(a, b, route, {CKeyValue(L"spno", L"2")});
   EXPECT_EQ(kept.SpanByNumber(store, route, 2), again);
+}
+
+// The import asks its index, not the store, whether a web of the line's name is there before it
+// makes one: the index must answer as the store's own look-up by name (exact text, the first
+// stored) after webs are renamed (the index told, as the importer tells it), deleted, made and
+// renamed within aborted transactions, and made again under an undone name.
+TEST_F(NetworkIndexSyncTest, WebsByNameAnswerAsTheStoresLookUpThroughRenamesDeletesAndAborts) {
+  CNetworkIndex kept;
+  const int32_t north = Web(L"north");
+  const int32_t south = Web(L"south");
+  const auto rename = [&](int32_t web, const wchar_t* name) {
+    store.GetWebObjectOriginal(web)->WriteSubAttribute(L"webname", name);
+    kept.Touched(store, web);
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> apply;
+  };
+  int32_t made = 0;
+  const Step steps[] = {
+      {"built", [] {}},
+      {"renamed, the index told", [&] { rename(north, L"east"); }},
+      {"renamed to the name another web had", [&] { rename(south, L"north"); }},
+      {"a second web of a name, stored later", [&] { made = Web(L"north"); }},
+      {"the first of two of a name deleted", [&] { EXPECT_TRUE(store.DeleteWebObject(south)); }},
+      {"made and renamed in an aborted transaction",
+       [&] {
+         store.BeginTransaction();
+         const int32_t undone = Web(L"west");
+         EXPECT_FALSE(kept.WebsNamed(store, L"west").empty());
+         rename(made, L"south");
+         EXPECT_EQ(kept.WebsNamed(store, L"south"), std::vector<int32_t>{made});
+         store.AbortTransaction();
+         EXPECT_EQ(store.GetWebObjectOriginal(undone), nullptr);
+       }},
+      {"a web of the undone name made again", [&] { Web(L"west"); }},
+      {"names that differ only in case and width", [&] { Web(L"North"); Web(L"ｎｏｒｔｈ"); }},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    for (const wchar_t* name : {L"north", L"south", L"east", L"west", L"North", L"ｎｏｒｔｈ", L"nobody"}) {
+      const std::vector<int32_t> named = kept.WebsNamed(store, name);
+      const int32_t first = store.GetWebIdFormName(name);
+      EXPECT_EQ(named.empty() ? 0 : named.front(), first) << step.name << ": " << Narrow(name);
+      EXPECT_EQ(named, CNetworkIndex().WebsNamed(store, name)) << step.name << ": " << Narrow(name);
+    }
+  }
 }
 
 }  // namespace

@@ -14,19 +14,20 @@ int32_t CObjectManager::IssueObjectId() noexcept { return ++m_nObjectId; }
 int32_t CObjectManager::GetNextObjectId() const noexcept { return m_nObjectId + 1; }
 
 bool CObjectManager::SpansWithoutRoute() const {
-  // The counts that move with every record added, removed or read again and every reference
-  // changed. An abort puts the records of the begin back without moving them: it forgets the
-  // answer kept (AbortTransaction), so that within a transaction, where an import asks it once
-  // a web, the answer is kept too.
+  // The counts that move with every record added, removed or read again and every span's route
+  // changed (another reference, such as a span's end nodes, leaves the answer: an import that
+  // joins each web's nodes between its questions, one a web, kept none). An abort puts the
+  // records of the begin back without moving them: it forgets the answer kept
+  // (AbortTransaction), so that within a transaction the answer is kept too.
   SpanRouteCheck now;
   now.spanShape = m_dbSpan.GetShapeChanges();
   now.spanRebuilds = m_dbSpan.GetRebuilds();
   now.routeShape = m_dbRoute.GetShapeChanges();
   now.routeRebuilds = m_dbRoute.GetRebuilds();
-  now.references = dw::ReferenceChangeCount();
+  now.spanRoutes = m_dbSpan.ReferenceSlotChanges(dw::kSpanRoute);
   const SpanRouteCheck& kept = m_spanRouteCheck;
   if (kept.valid && kept.spanShape == now.spanShape && kept.spanRebuilds == now.spanRebuilds &&
-      kept.routeShape == now.routeShape && kept.routeRebuilds == now.routeRebuilds && kept.references == now.references)
+      kept.routeShape == now.routeShape && kept.routeRebuilds == now.routeRebuilds && kept.spanRoutes == now.spanRoutes)
     return kept.spansWithoutRoute;
   // Every span names a route held when the spans of the held routes are all the spans (a route
   // id held twice counts its spans twice and sends the answer to the walk too).
@@ -34,8 +35,8 @@ bool CObjectManager::SpansWithoutRoute() const {
   for (const CRoute* route : m_dbRoute) withRoute += m_dbSpan.CountReferencing(dw::kSpanRoute, dw::ObjectIdOf(*route));
   now.spansWithoutRoute = withRoute != m_dbSpan.GetCount();
   now.valid = true;
-  // Reading the indexes may have read the references noted since: the counts are taken after.
-  now.references = dw::ReferenceChangeCount();
+  // Reading the indexes may have read the references noted since: the count is taken after.
+  now.spanRoutes = m_dbSpan.ReferenceSlotChanges(dw::kSpanRoute);
   m_spanRouteCheck = now;
   return now.spansWithoutRoute;
 }

@@ -72,6 +72,8 @@ class CEntryRun {
     std::memmove(static_cast<void*>(base + i), base + i + 1, (m_size - i - 1) * sizeof(Entry));
     --m_size;
   }
+  // Keeps the first `count` entries (count <= size()).
+  void truncate(std::size_t count) noexcept { m_size = static_cast<uint32_t>(count); }
   // Empties the run and gives its heap back.
   void clear() noexcept {
     FreeHeap();

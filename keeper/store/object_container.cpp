@@ -7,6 +7,7 @@
 
 #include "keeper/files/pipe_object_exception.h"
 #include "records/base/pipe_object.h"
+#include "records/base/reference_changes.h"
 
 namespace dw {
 
@@ -193,6 +194,10 @@ uint64_t CObjectContainer::ReferenceVersion(int slot, int32_t key) const {
   return m_references ? m_references->Version(m_live, slot, key) : 0;
 }
 
+uint64_t CObjectContainer::ReferenceSlotChanges(int slot) const {
+  return m_references ? m_references->SlotChanges(m_live, slot) : dw::ReferenceChangeCount();
+}
+
 std::string CObjectContainer::CheckReferenceIndex() const {
   return m_references ? m_references->Check(m_live) : std::string();
 }
@@ -276,6 +281,7 @@ void CObjectContainer::TransactionCommit() {
 void CObjectContainer::TransactionAbort() {
   if (m_depth <= 0) return;
   if (--m_depth == 0) {
+    ++m_restores;
     // Either way other records take the live places: the index is read again from them.
     if (m_references) m_references->Invalidate();
     m_backup.clear();

@@ -116,6 +116,8 @@ class CObjectContainer {
   bool RemoveReferenced(const CReferenceIndex::Entry& entry);
   // See CReferenceIndex::Version.
   uint64_t ReferenceVersion(int slot, int32_t key) const;
+  // See CReferenceIndex::SlotChanges; without an index, the count of every reference changed.
+  uint64_t ReferenceSlotChanges(int slot) const;
   // The debug check: an empty text when the index agrees with a fresh walk of the live records.
   std::string CheckReferenceIndex() const;
 
@@ -166,6 +168,9 @@ class CObjectContainer {
   // places of the lists, as they are only ever appended.
   uint64_t GetShapeChanges() const noexcept { return m_shapeChanges; }
   uint64_t GetRebuilds() const noexcept { return m_rebuilds; }
+  // The aborts that put the records of their begin back (their values too: a key written in
+  // place within the transaction reads as before, whether or not the list's shape changed).
+  uint64_t GetRestores() const noexcept { return m_restores; }
 
  private:
   using LivePosition = RecordList::iterator;
@@ -215,6 +220,7 @@ class CObjectContainer {
   uint64_t m_shapeChanges = 0;
   uint64_t m_shapeAtBegin = 0;
   uint64_t m_rebuilds = 0;  // the rebuildings and clearings among the shape changes
+  uint64_t m_restores = 0;
 };
 
 }  // namespace dw

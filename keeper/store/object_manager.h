@@ -1249,7 +1249,7 @@ class CObjectManager : public dw::CObject {
   struct SpanRouteCheck {
     bool valid = false;
     bool spansWithoutRoute = false;
-    uint64_t spanShape = 0, spanRebuilds = 0, routeShape = 0, routeRebuilds = 0, references = 0;
+    uint64_t spanShape = 0, spanRebuilds = 0, routeShape = 0, routeRebuilds = 0, spanRoutes = 0;
   };
   bool SpansWithoutRoute() const;
   mutable SpanRouteCheck m_spanRouteCheck;

@@ -97,7 +97,7 @@ uint32_t CReferenceIndex::PlaceOf(const CPipeObject* record) const {
 
 void CReferenceIndex::Drop(uint32_t place) {
   Item& item = m_items[place];
-  for (int s = 0; s < m_slots; ++s) Erase(s, item.keys[static_cast<std::size_t>(s)], item.record);
+  for (int s = 0; s < m_slots; ++s) Erase(s, item.keys[static_cast<std::size_t>(s)], item.record, item.order);
   item = Item{};
   m_freeItems.push_back(place);  // within the room reserved with the items
 }
@@ -145,38 +145,66 @@ void CReferenceIndex::ForgetDroppedAddresses() {
 }
 
 void CReferenceIndex::Insert(int slot, int32_t key, const Entry& entry, uint32_t order) {
+  ++m_slotChanges[static_cast<std::size_t>(slot)];
   Bucket& bucket = *m_buckets[static_cast<std::size_t>(slot)].FindOrAdd(key, [] { return Bucket(); }).first;
   bucket.version = m_nextVersion++;
   EntryList& entries = bucket.entries;
   // The entries' own items are indexed already; the new one's may not be yet.
-  const auto orderOf = [this](const Entry& e) { return m_items[e.item].order; };
-  if (entries.empty() || orderOf(entries.back()) < order) {
+  if (entries.empty() || OrderOf(entries.back()) < order) {
     entries.push_back(entry);
     return;
   }
+  // Within the run: the holes go first, so that the entries after it move once.
+  CloseHoles(bucket);
   auto at = std::lower_bound(entries.begin(), entries.end(), order,
-                             [&orderOf](const Entry& e, uint32_t o) { return orderOf(e) < o; });
+                             [this](const Entry& e, uint32_t o) { return m_items[e.item].order < o; });
   entries.insert(at, entry);
 }
 
-void CReferenceIndex::Erase(int slot, int32_t key, const CPipeObject* record) {
+void CReferenceIndex::CloseHoles(Bucket& bucket) noexcept {
+  if (bucket.holes == 0) return;
+  EntryList& entries = bucket.entries;
+  const Entry* kept = std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.record == nullptr; });
+  entries.truncate(static_cast<std::size_t>(kept - entries.begin()));
+  bucket.holes = 0;
+}
+
+void CReferenceIndex::Erase(int slot, int32_t key, const CPipeObject* record, uint32_t order) {
+  ++m_slotChanges[static_cast<std::size_t>(slot)];
   auto& buckets = m_buckets[static_cast<std::size_t>(slot)];
   Bucket* bucket = buckets.Find(key);
   if (bucket == nullptr) return;
   EntryList& entries = bucket->entries;
-  // Removals come mostly from the end (a division, an undone create) or in stored order.
-  for (auto e = entries.end(); e != entries.begin();) {
-    --e;
-    if (e->record == record) {
-      entries.erase(e);
-      break;
+  bool erased = false;
+  if (!entries.empty() && entries.back().record == record) {
+    // From the end (a division, an undone create): nothing moves; the holes before it go too.
+    entries.truncate(entries.size() - 1);
+    while (!entries.empty() && entries.back().record == nullptr) {
+      entries.truncate(entries.size() - 1);
+      --bucket->holes;
+    }
+    erased = true;
+  } else {
+    // The entries stand in order (holes too): the record's own is found by its order.
+    Entry* at = std::lower_bound(entries.begin(), entries.end(), order,
+                                 [this](const Entry& e, uint32_t o) { return OrderOf(e) < o; });
+    if (at == entries.end() || at->record != record) {
+      at = std::find_if(entries.begin(), entries.end(), [record](const Entry& e) { return e.record == record; });
+    }
+    if (at != entries.end()) {
+      at->record = nullptr;
+      at->item = order;
+      ++bucket->holes;
+      erased = true;
     }
   }
-  if (entries.empty()) {
+  if (!erased) return;
+  if (entries.size() == bucket->holes) {
     buckets.Erase(key);
-  } else {
-    bucket->version = m_nextVersion++;
+    return;
   }
+  if (bucket->holes * 2 > entries.size()) CloseHoles(*bucket);
+  bucket->version = m_nextVersion++;
 }
 
 void CReferenceIndex::Reread(CPipeObject* record, uint32_t place) {
@@ -203,7 +231,7 @@ void CReferenceIndex::Reread(CPipeObject* record, uint32_t place) {
   for (int s = 0; s < m_slots; ++s) {
     const auto i = static_cast<std::size_t>(s);
     if (keys[i] != item.keys[i]) {
-      Erase(s, item.keys[i], record);
+      Erase(s, item.keys[i], record, item.order);
       Insert(s, keys[i], Entry{item.id, place, record}, item.order);
     } else {
       // Its other reference moved: what is computed from this set (a chain of nodes) changes.
@@ -244,6 +272,7 @@ void CReferenceIndex::Rebuild(const RecordList& live) {
   }
   m_nextOrder = 0;
   m_stale = false;
+  for (auto& changes : m_slotChanges) ++changes;
   for (const auto& record : live) Added(record.get());
 }
 
@@ -270,8 +299,16 @@ const CReferenceIndex::EntryList& CReferenceIndex::Records(const RecordList& liv
   static const EntryList kNone;
   Refresh(live);
   if (slot < 0 || slot >= m_slots) return kNone;
-  const Bucket* bucket = m_buckets[static_cast<std::size_t>(slot)].Find(key);
-  return bucket == nullptr ? kNone : bucket->entries;
+  Bucket* bucket = m_buckets[static_cast<std::size_t>(slot)].Find(key);
+  if (bucket == nullptr) return kNone;
+  CloseHoles(*bucket);
+  return bucket->entries;
+}
+
+uint64_t CReferenceIndex::SlotChanges(const RecordList& live, int slot) {
+  Refresh(live);
+  if (slot < 0 || slot >= m_slots) return 0;
+  return m_slotChanges[static_cast<std::size_t>(slot)];
 }
 
 uint64_t CReferenceIndex::Version(const RecordList& live, int slot, int32_t key) {
@@ -289,12 +326,14 @@ std::string CReferenceIndex::Check(const RecordList& live) {
   for (int s = 0; s < m_slots; ++s) {
     std::unordered_map<int32_t, std::vector<const CPipeObject*>> walked;
     for (const auto& record : live) walked[m_reader(*record, s)].push_back(record.get());
-    const auto& buckets = m_buckets[static_cast<std::size_t>(s)];
+    auto& buckets = m_buckets[static_cast<std::size_t>(s)];
     if (walked.size() != buckets.Size())
       return FormatA("reference %d: %zu keys indexed, %zu in the records", s, buckets.Size(), walked.size());
     for (const auto& [key, records] : walked) {
-      const Bucket* bucket = buckets.Find(key);
+      Bucket* bucket = buckets.Find(key);
       if (bucket == nullptr) return FormatA("reference %d: key %d not indexed", s, key);
+      if (bucket->entries.back().record == nullptr) return FormatA("reference %d, key %d: ends in a hole", s, key);
+      CloseHoles(*bucket);
       const EntryList& entries = bucket->entries;
       if (entries.size() != records.size())
         return FormatA("reference %d, key %d: %zu indexed, %zu in the records", s, key, entries.size(), records.size());

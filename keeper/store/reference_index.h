@@ -76,14 +76,25 @@ class CReferenceIndex {
   // Changes whenever that set of records changes or one of them changes any of its references
   // (a cache of something computed from them, such as a route's chain, compares it).
   uint64_t Version(const RecordList& live, int slot, int32_t key);
+  // Changes whenever any record's reference `slot` changes or a record comes or goes (what is
+  // computed from that reference of every record, such as whether each span names a route,
+  // compares it; a change of another reference leaves it).
+  uint64_t SlotChanges(const RecordList& live, int slot);
   // Compares the index, brought up to date, with a fresh walk of the live list; an empty text
   // when they agree, else the first difference.
   std::string Check(const RecordList& live);
 
  private:
+  // A record removed from within a bucket leaves a hole where its entry stood (no entry moves):
+  // a record's references are mostly set after it is made, so the bucket of key 0 loses its
+  // entries from the front, one at a time, and closing each gap moved all the rest. A hole keeps
+  // its record's order in `item` (its record is null), so a search by order still holds, and the
+  // holes are closed at once when they are half the bucket or the entries are handed out. The
+  // last entry is never a hole.
   struct Bucket {
     EntryList entries;
     uint64_t version = 0;
+    uint32_t holes = 0;
   };
   struct Item {
     const CPipeObject* record;  // null: a free place
@@ -105,13 +116,19 @@ class CReferenceIndex {
   void ForgetDroppedAddresses();
   void Reread(CPipeObject* record, uint32_t place);
   void Insert(int slot, int32_t key, const Entry& entry, uint32_t order);
-  void Erase(int slot, int32_t key, const CPipeObject* record);
+  void Erase(int slot, int32_t key, const CPipeObject* record, uint32_t order);
+  // The order of an entry, a hole's included.
+  uint32_t OrderOf(const Entry& entry) const noexcept {
+    return entry.record == nullptr ? entry.item : m_items[entry.item].order;
+  }
+  static void CloseHoles(Bucket& bucket) noexcept;
 
   int m_slots;
   Reader m_reader;
   bool m_stale = true;
   uint64_t m_nextOrder = 0;  // past the items' 32 bits the index is rebuilt (renumbered from 0)
   uint64_t m_nextVersion = 1;
+  std::array<uint64_t, kMaxSlots> m_slotChanges{};
   uint64_t m_logPosition = 0;
   // What each live record was indexed under, in the order they were indexed (after a rebuild:
   // the stored order, which is the order removals mostly come in), with its free places.

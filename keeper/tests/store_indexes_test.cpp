@@ -295,6 +295,97 @@ TEST_F(StoreIndexes, ARouteChainFollowsItsSpans) {
   ExpectIndexesAgree("after the gap");
 }
 
+// A record whose reference is set after it was made leaves the bucket of its old key from the
+// front or the middle, not the end (an import makes its spans and then sets their routes): the
+// index leaves holes there instead of closing each gap, and its answers must still be the
+// records in stored order, whichever way the erases come, with or without a question between
+// them, and with records moved back into the middle of a bucket or deleted from it.
+TEST_F(StoreIndexes, ABucketKeepsStoredOrderThroughManyErasesFromItsFrontAndMiddle) {
+  BuildWeb(2, 150);
+  const int32_t a = m_routes[0];
+  const int32_t b = m_routes[1];
+  std::vector<int32_t> onA;
+  for (const CSpan* span : store.GetSpanDb())
+    if (static_cast<int32_t>(span->GetRouteId()) == a) onA.push_back(ObjectIdOf(*span));
+  ASSERT_EQ(onA.size(), 150u);
+  const auto move = [&](int32_t span, int32_t route) { store.GetSpanObjectOriginal(span)->SetRouteId(static_cast<uint32_t>(route)); };
+  const auto spansOf = [&](int32_t route) {
+    IdList walked;
+    for (const CSpan* span : store.GetSpanDb())
+      if (static_cast<int32_t>(span->GetRouteId()) == route) walked.push_back(ObjectIdOf(*span));
+    return walked;
+  };
+  const auto expectInOrder = [&](const std::string& when) {
+    for (const int32_t route : {a, b, 0}) {
+      IdList indexed;
+      store.GetSpanIdList(route, indexed);
+      ASSERT_EQ(spansOf(route), indexed) << when << ", route " << route;
+    }
+    ExpectIndexesAgree(when);
+  };
+  struct Pattern {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Pattern patterns[] = {
+      {"from the front one by one, only the other route asked between",
+       [&] {
+         for (std::size_t i = 0; i < 60; ++i) {
+           move(onA[i], b);
+           IdList other;
+           store.GetSpanIdList(b, other);  // refreshes the index: A's erase happens, A's bucket is not handed out
+         }
+       }},
+      {"every third from the middle, A asked after each tenth",
+       [&] {
+         for (std::size_t i = 61, n = 0; i < 140; i += 3, ++n) {
+           move(onA[i], b);
+           if (n % 10 == 9) {
+             IdList asked;
+             store.GetSpanIdList(a, asked);
+           }
+         }
+       }},
+      {"from the back, down into the holes",
+       [&] {
+         for (std::size_t i = onA.size(); i-- > 100;) {
+           move(onA[i], 0);
+           IdList asked;
+           store.GetSpanIdList(b, asked);
+         }
+       }},
+      {"moved back into the middle of their old route",
+       [&] {
+         for (std::size_t i = 0; i < 60; i += 7) {
+           move(onA[i], a);
+           IdList asked;
+           store.GetSpanIdList(0, asked);
+         }
+       }},
+      {"deleted from the front of the other route",
+       [&] {
+         const IdList onB = spansOf(b);
+         int n = 0;
+         for (const int32_t span : onB) {
+           if (n++ % 2 == 0) EXPECT_TRUE(store.DeleteSpanObjectOnly(span));
+         }
+       }},
+      {"moved within an aborted transaction",
+       [&] {
+         store.BeginTransaction();
+         for (const int32_t span : spansOf(a)) move(span, b);
+         IdList asked;
+         store.GetSpanIdList(b, asked);
+         store.AbortTransaction();
+       }},
+  };
+  expectInOrder("built");
+  for (const Pattern& pattern : patterns) {
+    pattern.apply();
+    expectInOrder(pattern.name);
+  }
+}
+
 // Room made in a kind's indexes for the records an import will make, while the index by reference
 // is stale (nothing asked yet: the room is made at its rebuild), once it is current, and for
 // fewer records than are then made, changes no answer: the area sets of each span are what a walk

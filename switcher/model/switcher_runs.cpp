@@ -27,6 +27,7 @@
 #include "platform/text/codepage.h"
 #include "records/base/file_profile.h"
 #include "records/base/text_output.h"
+#include "switcher/model/log_batches.h"
 #include "switcher/model/switcher_strings.h"
 
 namespace dw::switcher {
@@ -191,7 +192,19 @@ void CSwitcherRun::ShowError(const std::wstring& text) const {
   GetUserInterface().MessageBox(text, std::wstring(), MsgButtons::Ok, MsgIcon::Error, MsgResult::Ok);
 }
 
+// The run's lines go to the log window in batches (log_batches.h) until the run ends.
+struct CSwitcherRun::Batched {
+  Batched(dw::IMessageOutput*& log, std::size_t linesBefore) : log(log), window(log), batches(log, linesBefore) {
+    log = &batches;
+  }
+  ~Batched() { log = window; }
+  dw::IMessageOutput*& log;
+  dw::IMessageOutput* window;
+  CLogBatches batches;
+};
+
 bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
+  Batched batched(m_log, logLinesBefore);
   CHeldLastLine importerLog(m_log);
   // A run that ends before the project is written shows the importer's last line as it is.
   struct ReleaseAtEnd {
@@ -233,6 +246,8 @@ bool CSwitcherRun::RunImport(CDataWizSheet& sheet, CObjectManager& store) {
     default:
       return false;
   }
+  // The importer's counts and lines are all shown before any question about the project.
+  batched.batches.EndRun();
   if (result != 0) return false;
   const fs::path project = dw::AbsolutePathFromText(sheet.hxfPath);
   // Another program's work is never replaced unasked: a project open elsewhere, or changed
@@ -306,6 +321,7 @@ bool CSwitcherRun::Unsaved(const fs::path& project, CHeldLastLine& importerLog) 
 }
 
 void CSwitcherRun::RunExport(CDataWizSheet& sheet, CObjectManager& store) {
+  Batched batched(m_log, logLinesBefore);
   CCsvExport exporter;
   exporter.SetOutputhandle(m_log);
   ConfigureExport(exporter, sheet, m_options);

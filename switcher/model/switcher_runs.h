@@ -8,6 +8,7 @@
 // hour, minute and second of two digits each), then the store is written to a temporary file
 // in the project's folder, which replaces the project only when the whole write succeeded. A
 // failed import writes nothing and makes no backup.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -80,6 +81,9 @@ class CSwitcherRun {
 
   // The clock of the backup name (the local time unless replaced).
   std::function<ClockTime()> clock = LocalClockTime;
+  // The lines the log holds before the run, so that a line number in it names the line the log
+  // shows (a warning counted, CLogBatches).
+  std::size_t logLinesBefore = 0;
 
   // After the import wizard's Finish: the import of the sheet's mode, then the project written.
   // True when the project was written.
@@ -98,6 +102,7 @@ class CSwitcherRun {
   virtual dw::IByteOutput& ProjectSink(dw::IByteOutput& file) { return file; }
 
  private:
+  struct Batched;
   void ShowError(const std::wstring& text) const;
   // Logs that the import was not written to the project, in place of the importer's last line
   // (its success); false.

@@ -90,6 +90,8 @@ constexpr StringResource kStrings[] = {
     {IDS_PROMPT_OUTPUT_LOG, L"メッセージをファイルに出力します。\nログ出力", L"Output message to file.\nOutput log"},
     {IDS_FRAME_CAPTION, L"データマネージャー", L"Data manager"},
     {IDS_LOG_NOT_WRITTEN, L"ログファイル %1 に書き込めませんでした。", L"The log file %1 could not be written."},
+    {IDS_REPEATED_WARNING, L"%1：同じ行が %2 行あります。最初は %3 行目です。",
+     L"%1: %2 lines like this, the first at line %3."},
     {IDS_PROJECT_NOT_WRITTEN, L"ファイル %1 に書き込めませんでした。", L"The file %1 could not be written."},
     {IDS_IMPORT_NOT_SAVED, L"*** プロジェクト %1 に書き込めなかったため、インポートした内容は保存されていません。",
      L"*** The project %1 could not be written: what was imported has not been saved."},

@@ -88,6 +88,7 @@ enum : uint32_t {
   IDS_PROMPT_OUTPUT_LOG,
   IDS_FRAME_CAPTION,
   IDS_LOG_NOT_WRITTEN,
+  IDS_REPEATED_WARNING,     // %1 the warning, %2 how many lines, %3 the log line of the first
   IDS_PROJECT_NOT_WRITTEN,
   IDS_IMPORT_NOT_SAVED,
   IDS_PROJECT_HELD,         // %1 the project, %2 who holds it

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <sstream>
 
 #include "switcher/model/switcher_settings.h"
@@ -145,9 +146,13 @@ TEST_F(ShippedSamples, EveryRecordComesBackEqualFromTheKeyedCsvRoundTrip) {
     }
     const std::vector<std::string> after = Records(project);
     EXPECT_EQ(Difference(before, after), "") << Logged();
-    // No line tells of a fault (a kind the sample has none of says it found no key line).
+    // No line tells of a fault (a kind the sample has none of says it found no key line); the
+    // note, written for many nodes, is counted in a line of its own at the end.
+    const std::wstring counted = s.note ? std::wstring(s.note).substr(0, std::wcslen(s.note) - 1) + L": " : L"";
     for (const std::wstring& line : log.shownTexts) {
-      if (line.rfind(L"***", 0) != 0 || line.find(L"KEY") != std::wstring::npos || (s.note && line == s.note)) continue;
+      if (line.rfind(L"***", 0) != 0 || line.find(L"KEY") != std::wstring::npos || (s.note && line == s.note) ||
+          (s.note && line.rfind(counted, 0) == 0))
+        continue;
       ADD_FAILURE() << dw::platform::text::ToUtf8(line);
     }
     log.shownTexts.clear();

@@ -186,10 +186,15 @@ TEST(SwitcherJourney, AWebExportReadBackChangesOnlyWhatTheImportRulesChange) {
     const std::string log = SavedLog(j, main, work / "import.log");
     EXPECT_EQ(Count(log, ImportCompleted(j)), run.trips.size()) << log;
     EXPECT_EQ(Count(log, ImportStarted(j)), run.trips.size()) << log;
-    // The only notes: the fixture's section code is not in the user's catalogue (four spans).
+    // The only notes: the fixture's section code is not in the user's catalogue (four spans),
+    // shown three times in each import and then counted.
     EXPECT_EQ(Count(log, "***"), 4 * run.trips.size()) << log;
     EXPECT_EQ(Count(log, j.Say("*** 断面コード(φ250)が存在しません。", "*** Does not exist (φ250) cross-section code.")),
-              4 * run.trips.size())
+              3 * run.trips.size())
+        << log;
+    EXPECT_EQ(Count(log, j.Say("*** 断面コード(φ250)が存在しません：同じ行が 4 行あります。",
+                               "*** Does not exist (φ250) cross-section code: 4 lines like this, the first at line ")),
+              run.trips.size())
         << log;
     j.Signal(SIGTERM);
     EXPECT_TRUE(j.WaitForExit(30s));

@@ -113,7 +113,7 @@ declare -A allowed=(
   # windows.
   [app/program]="app $libraries wx"
   # The headless grid layers' windowed tests show them in the grid control's window.
-  [app/grids/tests/gui]="app/grids app/shell/model $app_core grid platform widgets test_support wx"
+  [app/grids/tests/gui]="app/grids app/shell/model $app_core grid base platform widgets test_support wx"
   # The section view's output windows are tested with the web frame's printing beside them.
   [app/outputs/wx/tests/outputs]="app/outputs/wx sectionview app/outputdialogs/wx app/outputdialogs app/panes/wx app/panes $app_views $libraries wx"
   # The layout dialogs' library holds the range-data windows as well: its tests open them.

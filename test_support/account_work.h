@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "test_support/child_work.h"
 #include "test_support/other_accounts.h"
 
 namespace dw::test {
@@ -28,36 +29,10 @@ namespace dw::test {
 // What `work` returned in a child running as `account`; nothing when the child could not take
 // the account or did not end of itself.
 inline std::optional<std::string> InChildAs(const Account& account, const std::function<std::string()>& work) {
-  int fds[2] = {-1, -1};
-  if (::pipe(fds) != 0) return std::nullopt;
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return std::nullopt;
-  }
-  if (child == 0) {
-    ::close(fds[0]);
-    if (::initgroups(account.name.c_str(), account.gid) != 0 || ::setresgid(account.gid, account.gid, account.gid) != 0 ||
-        ::setresuid(account.uid, account.uid, account.uid) != 0)
-      ::_exit(2);
-    const std::string said = work();
-    for (std::size_t done = 0; done < said.size();) {
-      const ssize_t put = ::write(fds[1], said.data() + done, said.size() - done);
-      if (put <= 0) ::_exit(3);
-      done += static_cast<std::size_t>(put);
-    }
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(got));
-  ::close(fds[0]);
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return said;
+  return InChild(work, [&account] {
+    return ::initgroups(account.name.c_str(), account.gid) == 0 && ::setresgid(account.gid, account.gid, account.gid) == 0 &&
+           ::setresuid(account.uid, account.uid, account.uid) == 0;
+  });
 }
 
 // The program and arguments of a Journey that runs `program` (a path, or a file name in the

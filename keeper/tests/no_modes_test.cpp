@@ -20,6 +20,7 @@
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/project_lock.h"
 #include "platform/text/codepage.h"
+#include "test_support/child_work.h"
 #include "test_support/fat_image.h"
 #include "test_support/language_scope.h"
 #include "test_support/refused_calls.h"
@@ -45,22 +46,7 @@ std::string SaveOverName(const fs::path& file, const std::string& bytes) {
 // Runs `work` in a child and returns what it wrote to its pipe (the child's own account of
 // what it saw; EXPECTs there would be lost).
 std::string InNoModesChild(const std::function<std::string()>& work) {
-  int pipe[2];
-  if (::pipe(pipe) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe[0]);
-    const std::string told = work();
-    (void)!::write(pipe[1], told.data(), told.size());
-    ::_exit(0);
-  }
-  ::close(pipe[1]);
-  std::string told;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe[0]);
-  ::waitpid(child, nullptr, 0);
-  return told;
+  return dw::test::InChild(work).value_or("the child did not end of itself");
 }
 
 // The lock taken, its line readable, a save over a file and a backup copy, in a folder where

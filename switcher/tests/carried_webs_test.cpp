@@ -102,15 +102,6 @@ std::vector<std::string> CsvValues(const std::string& bytes) {
   return lines;
 }
 
-std::string CarriedDifferences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-  std::string text;
-  for (const std::string& line : got)
-    if (std::find(want.begin(), want.end(), line) == want.end()) text += "+ " + line + "\n";
-  for (const std::string& line : want)
-    if (std::find(got.begin(), got.end(), line) == got.end()) text += "- " + line + "\n";
-  return text;
-}
-
 // Deletes every web of the store, and the area sets of the spans that went with them.
 void DropWebs(CObjectManager& s) {
   dw::IdList webs;
@@ -126,12 +117,7 @@ class CarriedWebs : public dw::switcher::test::SwitcherTest {
  protected:
   void SetUp() override {
     SwitcherTest::SetUp();
-    // The defaults the program reads at its start, from the shipped support set.
-    CObjectManager owner;
-    owner.ReSetDefManager(new CObDefManager);
-    std::wstring message;
-    ASSERT_TRUE(gpObDefManager->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message))
-        << Utf8(message);
+    ReadShippedDefaults();
   }
 
   static bool Read(CObjectManager& store, const fs::path& project) {
@@ -217,7 +203,7 @@ class CarriedWebs : public dw::switcher::test::SwitcherTest {
       return dw::intake::LoadIntakeString(dw::intake::IDS_IMPORT_DONE);
     }()) << Logged();
     const std::vector<std::string> carried = LinesOf(fresh);
-    EXPECT_EQ(carried, expected) << CarriedDifferences(carried, expected);
+    EXPECT_EQ(carried, expected) << dw::switcher::test::LineDifferences(carried, expected);
     const fs::path again = WriteData(fresh, "again.csv");
     EXPECT_EQ(CsvValues(dw::test::ReadWholeFile(again)), CsvValues(dw::test::ReadWholeFile(csv)));
   }

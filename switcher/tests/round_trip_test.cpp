@@ -34,16 +34,6 @@ dw::KeyValueArray Manhole(const std::wstring& number) {
           CKeyValue(L"ndoldgl", Number(12.5))};
 }
 
-// The lines of `got` and `want` that the other lacks, for a failure's account.
-std::string Differences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
-  std::string text;
-  for (const std::string& line : got)
-    if (std::find(want.begin(), want.end(), line) == want.end()) text += "+ " + line + "\n";
-  for (const std::string& line : want)
-    if (std::find(got.begin(), got.end(), line) == got.end()) text += "- " + line + "\n";
-  return text;
-}
-
 // The sanitary web "汚水": route 1 of three spans, route 2 of one, with what hangs on them.
 void BuildEveryKind(CObjectManager& s) {
   s.CreateProject({CKeyValue(L"defsv", L"汚水標準")});
@@ -242,7 +232,7 @@ TEST_F(SwitcherRoundTrip, EveryKindComesBackRecordByRecordWithAndWithoutTheDelet
     log.shownTexts.clear();
     ASSERT_TRUE(ReadData(project, csv, deletion)) << Logged();
     const std::vector<std::string> read = RecordsOf(project);
-    EXPECT_EQ(read, written) << Differences(read, written) << Logged();
+    EXPECT_EQ(read, written) << dw::switcher::test::LineDifferences(read, written) << Logged();
     // Nothing is made again, nothing deleted, and the log ends on the importer's success.
     for (const std::wstring& line : log.shownTexts) {
       EXPECT_NE(line.rfind(L"NEW ", 0), 0u) << dw::platform::text::ToUtf8(line);
@@ -277,7 +267,7 @@ TEST_F(SwitcherRoundTrip, EveryKindIsMadeAgainInAProjectWithoutTheWebs) {
   ASSERT_TRUE(dw::CreatePipeObjectFromFile(read, dw::TextFromPath(empty), message, false));
   const std::vector<std::string> got = CarriedRecords(read);
   const std::vector<std::string> want = CarriedRecords(source);
-  EXPECT_EQ(got, want) << Differences(got, want) << Logged();
+  EXPECT_EQ(got, want) << dw::switcher::test::LineDifferences(got, want) << Logged();
   EXPECT_EQ(read.GetIntersDb().GetCount(), 4u);  // "Main"'s three crossings make three
   EXPECT_EQ(log.shownTexts.back(), IntakeText(dw::intake::IDS_IMPORT_DONE)) << Logged();
 }

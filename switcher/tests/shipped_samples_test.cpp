@@ -71,12 +71,7 @@ class ShippedSamples : public dw::switcher::test::SwitcherTest {
  protected:
   void SetUp() override {
     SwitcherTest::SetUp();
-    // The defaults the program reads at its start, from the shipped support set.
-    CObjectManager owner;
-    owner.ReSetDefManager(new CObDefManager);
-    std::wstring message;
-    ASSERT_TRUE(gpObDefManager->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message))
-        << dw::platform::text::ToUtf8(message);
+    ReadShippedDefaults();
   }
 
   CDataWizSheet SheetOf(int32_t mode, const fs::path& project, const fs::path& batch) {

@@ -3,6 +3,7 @@
 // of a few webs with routes and spans written as a file, and a scripted person.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -89,6 +90,16 @@ class CScriptedChooser : public dw::IPathChooser {
   }
 };
 
+// The lines of `got` and `want` that the other lacks, for a failure's account.
+inline std::string LineDifferences(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+  std::string text;
+  for (const std::string& line : got)
+    if (std::find(want.begin(), want.end(), line) == want.end()) text += "+ " + line + "\n";
+  for (const std::string& line : want)
+    if (std::find(got.begin(), got.end(), line) == got.end()) text += "- " + line + "\n";
+  return text;
+}
+
 class SwitcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -114,6 +125,19 @@ class SwitcherTest : public ::testing::Test {
     EXPECT_TRUE(dw::SavePipeDataFile(source, dw::TextFromPath(path), version, error)) << dw::platform::text::ToUtf8(error);
     return path;
   }
+
+#ifdef DW_SUPPORT_DIR
+  // The defaults the program reads at its start, from the shipped support set (in place of the
+  // empty ones SetUp installs).
+  static void ReadShippedDefaults() {
+    CObjectManager owner;
+    owner.ReSetDefManager(new CObDefManager);
+    std::wstring message;
+    ASSERT_TRUE(gpObDefManager->ReadDefFile(dw::TextFromPath(std::filesystem::path(DW_SUPPORT_DIR) / "zudata_default.txt"),
+                                            message))
+        << dw::platform::text::ToUtf8(message);
+  }
+#endif
 
   // The texts of the message boxes shown so far.
   std::vector<std::wstring> Shown() const {

@@ -27,6 +27,7 @@
 #include "keeper/store/object_manager.h"
 #include "widgets/app/wx_text.h"
 #include "widgets/tests/gui_harness.h"
+#include "widgets/tests/shown_tip.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
 
@@ -386,28 +387,6 @@ TEST_F(PanesWindow, TheTreePopupIsTheMenuTheApplicationRegistered) {
 
 namespace {
 
-// The text of GTK's tip window while one is up (empty when none).
-std::string PaneTipShown() {
-  std::string shown;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* at = windows; at != nullptr; at = at->next) {
-    GtkWindow* window = GTK_WINDOW(at->data);
-    if (!gtk_widget_get_visible(GTK_WIDGET(window)) || gtk_window_get_type_hint(window) != GDK_WINDOW_TYPE_HINT_TOOLTIP)
-      continue;
-    std::function<void(GtkWidget*)> find = [&](GtkWidget* widget) {
-      if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) shown += gtk_label_get_text(GTK_LABEL(widget));
-      if (GTK_IS_CONTAINER(widget)) {
-        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-        for (GList* child = children; child != nullptr; child = child->next) find(GTK_WIDGET(child->data));
-        g_list_free(children);
-      }
-    };
-    find(GTK_WIDGET(window));
-  }
-  g_list_free(windows);
-  return shown;
-}
-
 // The explorer's tips on the screen, the pointer moved by the window system over the webs of a
 // project: each jump of the pointer, one item or several at once, from outside the tree too,
 // shows the tip of the web it lands on, and after a click the tip comes back with the next move.
@@ -432,8 +411,8 @@ TEST_F(PanesWindow, TheTipShownIsTheWebsUnderThePointer) {
   // Waits for a tip naming the web (at most 2 s); answers what is shown.
   const auto tipNaming = [](const wxString& name) {
     const std::string wanted = name.utf8_string();
-    for (int round = 0; round < 100 && PaneTipShown().find(wanted) == std::string::npos; ++round) dw::test::Pump(20);
-    return PaneTipShown();
+    for (int round = 0; round < 100 && dw::test::ShownTipText().find(wanted) == std::string::npos; ++round) dw::test::Pump(20);
+    return dw::test::ShownTipText();
   };
   const auto expectTip = [&](const wchar_t* name, const std::string& what) {
     const std::string shown = tipNaming(name);
@@ -457,11 +436,11 @@ TEST_F(PanesWindow, TheTipShownIsTheWebsUnderThePointer) {
   pointer.MouseMove(point(L"East"));
   expectTip(L"East", "two lines up at once");
   pointer.MouseMove(m_properties->GetScreenRect().GetTopLeft() + wxPoint(40, 40));
-  for (int round = 0; round < 50 && !PaneTipShown().empty(); ++round) dw::test::Pump(20);
+  for (int round = 0; round < 50 && !dw::test::ShownTipText().empty(); ++round) dw::test::Pump(20);
   pointer.MouseMove(point(L"Lower"));
   expectTip(L"Lower", "from outside the tree onto Lower");
   pointer.MouseMove(m_properties->GetScreenRect().GetTopLeft() + wxPoint(40, 40));
-  for (int round = 0; round < 50 && !PaneTipShown().empty(); ++round) dw::test::Pump(20);
+  for (int round = 0; round < 50 && !dw::test::ShownTipText().empty(); ++round) dw::test::Pump(20);
 }
 
 }  // namespace

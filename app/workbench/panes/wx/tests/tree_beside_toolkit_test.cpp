@@ -17,6 +17,7 @@
 
 #include "app/workbench/panes/wx/explorer_pane.h"
 #include "widgets/tests/gui_harness.h"  // with the window system's own calls
+#include "widgets/tests/shown_tip.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
 
@@ -294,28 +295,6 @@ TEST_F(TreeBesideToolkit, TheTipsAreAskedAndSetAsTheToolkitsTree) {
   }
 }
 
-// The text GTK's tip window shows (empty while none is up).
-std::string ShownTip() {
-  std::string shown;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* at = windows; at != nullptr; at = at->next) {
-    GtkWindow* window = GTK_WINDOW(at->data);
-    if (!gtk_widget_get_visible(GTK_WIDGET(window)) || gtk_window_get_type_hint(window) != GDK_WINDOW_TYPE_HINT_TOOLTIP)
-      continue;
-    std::function<void(GtkWidget*)> find = [&](GtkWidget* widget) {
-      if (GTK_IS_LABEL(widget) && gtk_widget_get_visible(widget)) shown += gtk_label_get_text(GTK_LABEL(widget));
-      if (GTK_IS_CONTAINER(widget)) {
-        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-        for (GList* child = children; child != nullptr; child = child->next) find(GTK_WIDGET(child->data));
-        g_list_free(children);
-      }
-    };
-    find(GTK_WIDGET(window));
-  }
-  g_list_free(windows);
-  return shown;
-}
-
 // The tip on the screen, the pointer moved by the window system: after one jump to another item
 // the tip shown is that item's, and after a click and after a wheel step the tip comes back
 // with the next move, in both trees alike.
@@ -334,8 +313,8 @@ TEST_F(TreeBesideToolkit, TheShownTipFollowsTheItemUnderThePointer) {
   wxUIActionSimulator pointer;
   // Waits for GTK's tip window to show the text (or for 2 s); answers what it shows.
   const auto waitFor = [](const std::string& text) {
-    for (int round = 0; round < 100 && ShownTip() != text; ++round) dw::test::Pump(20);
-    return ShownTip();
+    for (int round = 0; round < 100 && dw::test::ShownTipText() != text; ++round) dw::test::Pump(20);
+    return dw::test::ShownTipText();
   };
   for (wxWindow* tree : {static_cast<wxWindow*>(m_ours), static_cast<wxWindow*>(m_theirs)}) {
     SCOPED_TRACE(tree == m_ours ? "the explorer's tree" : "the toolkit's tree");
@@ -355,11 +334,11 @@ TEST_F(TreeBesideToolkit, TheShownTipFollowsTheItemUnderThePointer) {
     // Off the tree, then in one jump from outside onto W4.
     const wxPoint outside = tree->ClientToScreen(wxPoint(kTreeSize.x + 5, kTreeSize.y + 40));
     pointer.MouseMove(outside);
-    for (int round = 0; round < 50 && !ShownTip().empty(); ++round) dw::test::Pump(20);
+    for (int round = 0; round < 50 && !dw::test::ShownTipText().empty(); ++round) dw::test::Pump(20);
     pointer.MouseMove(screen(webs[3]));
     EXPECT_EQ(waitFor(tipOf(L"W4")), tipOf(L"W4")) << "one jump from outside onto W4";
     pointer.MouseMove(outside);
-    for (int round = 0; round < 50 && !ShownTip().empty(); ++round) dw::test::Pump(20);
+    for (int round = 0; round < 50 && !dw::test::ShownTipText().empty(); ++round) dw::test::Pump(20);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "switcher/tests/switcher_fixture.h"
 #include "platform/sysinfo/machine_key.h"
 #include "test_support/account_work.h"
+#include "test_support/child_work.h"
 #include "test_support/file_call_faults.h"
 #include "test_support/lock_lines.h"
 #include "test_support/refused_calls.h"
@@ -163,24 +164,13 @@ TEST_F(SharedProject, AProjectOpenElsewhereIsWrittenOnlyOnYes) {
 // is written without it, never without a word.
 TEST_F(SharedProject, ALockThatCannotBeMadeIsSaidAndTheProjectIsWritten) {
   CDataWizSheet sheet = Read();
-  int told[2];
-  ASSERT_EQ(0, ::pipe(told));
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(told[0]);
-    // The lock's mode is the first thing it can't be given.
-    std::string out = dw::test::RefuseCalls({SYS_fchmod}, EIO) ? "" : "no filter\n";
-    out += Run(sheet) ? "written\n" : "not written\n";
-    for (const std::wstring& text : log.shownTexts) out += dw::platform::text::ToUtf8(text) + "\n";
-    (void)!::write(told[1], out.data(), out.size());
-    ::_exit(0);
-  }
-  ::close(told[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-  ::close(told[0]);
-  ::waitpid(child, nullptr, 0);
+  const std::string said = dw::test::InChild([&] {
+                             // The lock's mode is the first thing it can't be given.
+                             std::string out = dw::test::RefuseCalls({SYS_fchmod}, EIO) ? "" : "no filter\n";
+                             out += Run(sheet) ? "written\n" : "not written\n";
+                             for (const std::wstring& text : log.shownTexts) out += dw::platform::text::ToUtf8(text) + "\n";
+                             return out;
+                           }).value_or("the child did not end of itself");
   EXPECT_EQ(said.rfind("written\n", 0), 0u) << said;
   EXPECT_NE(said.find("is written without a lock: the lock " + dw::LockFileOf(project).string() +
                       " could not be made (Input/output error)."),

@@ -20,6 +20,7 @@
 #include "app/document/tests/doc_test_support.h"
 #include "base/app/user_interface.h"
 #include "platform/sysinfo/machine_key.h"
+#include "test_support/child_work.h"
 #include "test_support/account_work.h"
 #include "test_support/fat_image.h"
 #include "test_support/refused_calls.h"
@@ -414,11 +415,7 @@ TEST_F(SharedFolder, ASaveUnderANameWhoseLockCannotBeHadSaysWhy) {
   WriteWholeFile(LockFileOf(held), "planner," + HostName() + "," + std::to_string(::getppid()) +
                                        ",2026-12-29 09:00,DrainWright," + dw::test::BootIdHere() + "," +
                                        dw::test::ProcessStartOf(::getppid()) + "," + platform::sysinfo::MachineKey() + ";\n");
-  int told[2];
-  ASSERT_EQ(0, ::pipe(told));
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(told[0]);
+  const std::string said = dw::test::InChild([&] {
     std::string out;
     auto saveAs = [&](const fs::path& to, bool refuseModes) {
       m_window.lines.clear();
@@ -435,15 +432,8 @@ TEST_F(SharedFolder, ASaveUnderANameWhoseLockCannotBeHadSaysWhy) {
     };
     out += saveAs(held, false);
     out += saveAs(failing, true);
-    (void)!::write(told[1], out.data(), out.size());
-    ::_exit(0);
-  }
-  ::close(told[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-  ::close(told[0]);
-  ::waitpid(child, nullptr, 0);
+    return out;
+  }).value_or("the child did not end of itself");
   EXPECT_EQ(held.string() + " was saved but is not locked: it is open in DrainWright (planner@" + HostName() +
                 ", 2026-12-29 09:00).\nnot locked\n" + failing.string() + " was saved but is not locked: the lock " +
                 LockFileOf(failing).string() + " could not be made (Input/output error).\nnot locked\n",

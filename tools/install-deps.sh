@@ -95,11 +95,14 @@ PACKAGES=(
   # the settings store it keeps its engines in (on the test's own session bus), and the system
   # python3 with its gi bindings, in which the engine is written
   ibus ibus-anthy ibus-gtk3 dconf-gsettings-backend dconf-service python3-gi gir1.2-ibus-1.0
-  # a folder two machines share over the network, for the tests of two engineers on two machines
-  # (keeper/tests, the two-machine journey): an SFTP server the test starts in its own network
-  # namespace and the FUSE client that mounts it; and a removable FAT stick, an image made with
-  # mkfs.vfat and mounted through FUSE (this kernel's own vfat may be missing)
-  openssh-server sshfs fusefat dosfstools
+  # the FUSE client of a folder two machines share over the network, for the tests of two
+  # engineers on two machines (keeper/tests, the two-machine journey), and a removable FAT stick,
+  # an image made with mkfs.vfat and mounted through FUSE (this kernel's own vfat may be
+  # missing). The SFTP server those tests start in a network namespace of their own is not
+  # installed here: Debian's openssh-server would also start an SSH service on the machine, which
+  # `make test` has no business doing; the tests run where `sshd` is installed and skip, saying
+  # so, where it is not.
+  sshfs fusefat dosfstools
 )
 
 # The headless LibreOffice that earlier versions of this script installed. It conflicts with the

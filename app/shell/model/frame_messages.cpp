@@ -102,6 +102,8 @@ intptr_t HandleFrameMessage(const CShellMessage& message, FrameMessageParts& par
         tree->SetWebText(message.objectId, message.text);
         RefreshTitle(parts);
       }
+      // The web's open windows name it in their tabs.
+      if (parts.webRenamed) parts.webRenamed(message.objectId);
       Relay(parts.explorer, message);
       return 1;
     case WM_WEB_DELETED:

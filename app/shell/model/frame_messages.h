@@ -63,6 +63,7 @@ struct FrameMessageParts {
   CAutoSaveTimer* autoSave = nullptr;
   const void* frame = nullptr;                   // the frame as a sender
   std::function<void(const std::wstring&)> setTitle;  // the frame's title
+  std::function<void(uint32_t)> webRenamed;           // the document windows of the web, renamed
 };
 
 // Handles one message at the frame; the message's result.

@@ -90,6 +90,7 @@ int32_t CChildFrame::GotoRouteRow(int32_t routeId) {
 }
 
 void CChildFrame::SetFrameTitle(const std::wstring& text) {
+  m_titleText = text;
   dw::shell::IChildFrameView* view = DataView();
   const int32_t webId = view ? view->GetWebId() : 0;
   std::wstring webName;
@@ -111,6 +112,15 @@ bool CChildFrame::CanShowOnTabs() { return DataView() != nullptr; }
 
 void CChildFrame::OnActivated() {
   dw::shell::OnChildFrameActivated(dw::shell::GetCurrentFrameDocument(), DataView(), this);
+}
+
+bool CChildFrame::OnWebRenamed(uint32_t webId) {
+  dw::shell::IChildFrameView* view = DataView();
+  if (!IsWebFrame() || view == nullptr || webId == 0 || static_cast<uint32_t>(view->GetWebId()) != webId ||
+      m_titleText.empty())
+    return false;
+  CChildFrame::SetFrameTitle(m_titleText);
+  return true;
 }
 
 bool CChildFrame::OnWebDeleted(uint32_t webId) {

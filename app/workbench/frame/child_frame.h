@@ -47,6 +47,8 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
   void OnActivated();
   // 0x506: closes the frame when its view shows the web; true when it did.
   bool OnWebDeleted(uint32_t webId);
+  // The web was renamed: a frame whose view shows it names it anew in its tab; true when it did.
+  bool OnWebRenamed(uint32_t webId);
   wxView* GetActiveView() const { return m_view; }
   // The view goes before the window: the window no longer reaches it.
   void DetachView() { m_view = nullptr; }
@@ -64,6 +66,7 @@ class CChildFrame : public wxPanel, public IDocViewFrame {
  private:
   wxView* m_view = nullptr;
   std::wstring m_title;
+  std::wstring m_titleText;  // the view's own part of the title, as last given
   int32_t m_closeRequested = 0;
   bool m_hidden = false;
 };

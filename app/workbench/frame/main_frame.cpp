@@ -361,6 +361,11 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   m_parts.autoSave = &m_autoSave;
   m_parts.frame = this;
   m_parts.setTitle = [this](const std::wstring& title) { SetTitle(dw::ToWx(dw::ShownText(title))); };
+  m_parts.webRenamed = [this](uint32_t webId) {
+    if (m_tabs == nullptr) return;
+    for (size_t page = 0; page < m_tabs->GetPageCount(); ++page)
+      if (auto* child = dynamic_cast<CChildFrame*>(m_tabs->GetPage(page))) child->OnWebRenamed(webId);
+  };
   m_treeController.SetSlaveMode(!settings.m_bMasterMode);
 
   Bind(DW_EVT_SHELL_MESSAGE, &CMainFrame::OnShellMessage, this);

@@ -716,6 +716,22 @@ TEST_F(MainFrame, ChildFramesAreTabsThatTitleThemselvesAndCloseWithTheirWeb) {
   noWeb->SetFrameTitle(L"Coefficient Set");
   EXPECT_EQ(noWeb->GetFrameTitle(), L"Coefficient Set");
 
+  // The web renamed (as the project view's label edit tells the main window): the tab of its
+  // window names it anew, the other windows keep their titles.
+  store.GetWebObjectOriginal(south)->WriteSubAttribute(L"webname", L"South 2");
+  CShellMessage renamed(WM_WEB_TEXT);
+  renamed.objectId = static_cast<uint32_t>(south);
+  renamed.text = L"South 2";
+  SendToMainFrame(renamed);
+  EXPECT_EQ(child->GetFrameTitle(), L"Route of Web(South 2)");
+  const int page = frame->GetDocumentTabs()->GetPageIndex(child);
+  ASSERT_NE(page, wxNOT_FOUND);
+  EXPECT_EQ(frame->GetDocumentTabs()->GetPageText(static_cast<size_t>(page)), wxString(L"Route of Web(South 2)"));
+  EXPECT_EQ(noWeb->GetFrameTitle(), L"Coefficient Set");
+  renamed.objectId = static_cast<uint32_t>(north);
+  SendToMainFrame(renamed);
+  EXPECT_EQ(child->GetFrameTitle(), L"Route of Web(South 2)");
+
   EXPECT_FALSE(child->OnWebDeleted(static_cast<uint32_t>(north)));
   EXPECT_EQ(frame->GetDocumentTabs()->GetPageCount(), 2u);
   EXPECT_TRUE(child->OnWebDeleted(static_cast<uint32_t>(south)));

@@ -14,8 +14,7 @@ void PutUnit(std::string& out, uint32_t unit) {
 
 void CEncodedWriter::RefuseRun(std::wstring_view run) {
   for (const wchar_t ch : run) {
-    const std::wstring_view one(&ch, 1);
-    if (platform::text::FromCp932(platform::text::ToCp932(one)) != one) {
+    if (!platform::text::KeptByCp932(std::wstring_view(&ch, 1))) {
       m_lost = static_cast<char32_t>(ch);
       break;
     }

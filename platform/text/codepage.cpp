@@ -114,6 +114,13 @@ bool IsCp932Representable(std::wstring_view text) {
   return bad == 0;
 }
 
+bool KeptByCp932(std::wstring_view text) {
+  if (IsAscii(text)) return true;
+  std::size_t bad = 0;
+  const std::string bytes = ToCp932(text, &bad);
+  return bad == 0 && FromCp932(bytes) == text;
+}
+
 namespace {
 
 // The decoding of code page 932 as tables, each entry what iconv gives for that code, asked once

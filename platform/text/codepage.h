@@ -18,6 +18,9 @@ std::string ToCp932(std::wstring_view text, std::size_t* unmappable = nullptr);
 
 // True when every character of the text has a code page 932 form.
 bool IsCp932Representable(std::wstring_view text);
+// True when the text encoded as code page 932 decodes as the same text: every character has a
+// form of its own there, not '?' nor a look-alike (U+301C comes back as U+FF5E).
+bool KeptByCp932(std::wstring_view text);
 
 // Decodes code page 932 bytes. An invalid or truncated sequence becomes U+FFFD; when given,
 // *invalid is set to the number of such places.

@@ -12,7 +12,6 @@
 #include "records/base/file_output.h"
 
 #include <algorithm>
-#include <atomic>
 #include <initializer_list>
 #include <mutex>
 #include <utility>
@@ -34,8 +33,6 @@ MessageList& TheMessages() {
   static MessageList* list = new MessageList;  // outlives every writer, also during exit
   return *list;
 }
-
-std::atomic<bool> g_displayDialog{false};
 
 // The description of a failed write is listed with at most 254 characters.
 constexpr std::size_t kMaxErrorDescription = 254;
@@ -92,22 +89,15 @@ std::wstring ReplaceNonXml(std::wstring_view text) {
   return out;
 }
 
-// Whether code page 932 has a form of its own for the character, one that reads back as it.
-bool HasCp932Form(wchar_t c) {
-  if (static_cast<uint32_t>(c) < 0x80) return true;
-  const std::wstring_view one(&c, 1);
-  std::size_t unmappable = 0;
-  const std::string bytes = dw::platform::text::ToCp932(one, &unmappable);
-  return unmappable == 0 && dw::platform::text::FromCp932(bytes) == one;
-}
-
 // Appends the text escaped for an attribute value in double quotes. In a file of code page 932
 // (referOutsideCp932) a character the code page cannot hold is written as a character reference
 // ("&#252;" for ü): any XML reader gives the character back, where the code page's replacement
 // would have put '?' in its place.
 void AppendEscaped(std::wstring& out, std::wstring_view text, bool referOutsideCp932 = false) {
+  // Most values the code page keeps whole: they are tried once, not character by character.
+  const bool refer = referOutsideCp932 && !dw::platform::text::KeptByCp932(text);
   for (wchar_t c : text) {
-    if (referOutsideCp932 && dw::IsXmlChar(c) && !HasCp932Form(c)) {
+    if (refer && dw::IsXmlChar(c) && !dw::platform::text::KeptByCp932(std::wstring_view(&c, 1))) {
       out += L"&#";
       out += std::to_wstring(static_cast<uint32_t>(c));
       out += L';';
@@ -143,10 +133,6 @@ void ClearFileOutErrorString() {
   std::lock_guard lock(list.mutex);
   list.messages.clear();
 }
-
-bool GetDisplayDialogFlg() { return g_displayDialog.load(); }
-
-void SetDisplayDialogFlg(bool display) { g_displayDialog.store(display); }
 
 namespace dw {
 

@@ -14,10 +14,6 @@ void GetFileOutErrorString(std::vector<std::wstring>& messages);
 // Empties the message list.
 void ClearFileOutErrorString();
 
-// While the flag is set, the code page check of values lists nothing and converts nothing.
-bool GetDisplayDialogFlg();
-void SetDisplayDialogFlg(bool display);
-
 namespace dw {
 
 // Appends one message to the list.

@@ -48,12 +48,10 @@ class RecordOutput : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearFileOutErrorString();
-    SetDisplayDialogFlg(false);
     dw::SetUiLanguage(dw::Language::English);
   }
   void TearDown() override {
     ClearFileOutErrorString();
-    SetDisplayDialogFlg(false);
     dw::SetUiLanguage(dw::Language::Japanese);
   }
 };

@@ -12,20 +12,36 @@ CProjectExplorerTree::~CProjectExplorerTree() { m_control.SetListener(nullptr); 
 
 bool CProjectExplorerTree::SetItemObject(TreeItem item, uint32_t id, int32_t kind) {
   if (!m_control.SetItemData(item, id)) return false;
-  if (const auto old = m_itemId.find(item); old != m_itemId.end()) {
-    std::vector<TreeItem>& items = m_idItems[old->second];
-    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+  const auto [at, added] = m_items.try_emplace(item, ItemObject{id, kind});
+  if (!added) {
+    Forget(at->second.id, item);
+    at->second = ItemObject{id, kind};
   }
-  m_itemKind[item] = kind;
   m_idKind[id] = kind;
-  m_itemId[item] = id;
-  m_idItems[id].push_back(item);
+  ItemsOfId& items = m_idItems[id];
+  (items.first == kNoItem ? items.first : items.more.emplace_back()) = item;
   return true;
 }
 
+void CProjectExplorerTree::Forget(uint32_t id, TreeItem item) {
+  const auto it = m_idItems.find(id);
+  if (it == m_idItems.end()) return;
+  ItemsOfId& items = it->second;
+  if (items.first == item) {
+    if (items.more.empty()) {
+      m_idItems.erase(it);
+      return;
+    }
+    items.first = items.more.front();
+    items.more.erase(items.more.begin());
+  } else {
+    items.more.erase(std::remove(items.more.begin(), items.more.end(), item), items.more.end());
+  }
+}
+
 int32_t CProjectExplorerTree::GetItemKind(TreeItem item) const {
-  const auto it = m_itemKind.find(item);
-  return it == m_itemKind.end() ? -1 : it->second;
+  const auto it = m_items.find(item);
+  return it == m_items.end() ? -1 : it->second.kind;
 }
 
 TreeItem CProjectExplorerTree::WalkFind(uint32_t id, TreeItem start) const {
@@ -43,10 +59,10 @@ TreeItem CProjectExplorerTree::FindItemById(uint32_t id, TreeItem start) const {
   const TreeItem root = m_control.GetRootItem();
   if (root == kNoItem) return kNoItem;
   const auto it = m_idItems.find(id);
-  const size_t count = it == m_idItems.end() ? 0 : it->second.size();
+  const size_t count = it == m_idItems.end() ? 0 : it->second.Count();
   // Every item's data is written through SetItemObject, so the index knows every carrier.
   if (count == 0) return kNoItem;
-  if (count == 1) return it->second.front();
+  if (count == 1) return it->second.first;
   return WalkFind(id, root);
 }
 
@@ -55,15 +71,15 @@ bool CProjectExplorerTree::IsExpandedId(uint32_t id) const {
 }
 
 void CProjectExplorerTree::OnTreeItemDeleted(TreeItem item) {
-  m_itemKind.erase(item);
-  if (const auto it = m_itemId.find(item); it != m_itemId.end()) {
-    auto items = m_idItems.find(it->second);
-    if (items != m_idItems.end()) {
-      items->second.erase(std::remove(items->second.begin(), items->second.end(), item), items->second.end());
-      if (items->second.empty()) m_idItems.erase(items);
-    }
-    m_itemId.erase(it);
+  if (const auto it = m_items.find(item); it != m_items.end()) {
+    Forget(it->second.id, item);
+    m_items.erase(it);
   }
+}
+
+void CProjectExplorerTree::OnAllTreeItemsDeleted() {
+  m_items.clear();
+  m_idItems.clear();
 }
 
 void CProjectExplorerTree::OnTreeItemExpanded(TreeItem item, bool expanded) {

@@ -40,16 +40,29 @@ class CProjectExplorerTree : public ITreeListener {
   void SetBusy(bool busy) { m_busy = busy; }
 
   void OnTreeItemDeleted(TreeItem item) override;
+  void OnAllTreeItemsDeleted() override;
   void OnTreeItemExpanded(TreeItem item, bool expanded) override;
 
  private:
   TreeItem WalkFind(uint32_t id, TreeItem start) const;
 
   ITreeControl& m_control;
-  std::unordered_map<TreeItem, int32_t> m_itemKind;
+  // An item's object and kind; the items of an id, the first held in place (a city's tree has a
+  // hundred thousand items, nearly every id on one of them: emptying the tree frees no list each).
+  struct ItemObject {
+    uint32_t id = 0;
+    int32_t kind = -1;
+  };
+  struct ItemsOfId {
+    TreeItem first = kNoItem;
+    std::vector<TreeItem> more;
+    size_t Count() const { return (first != kNoItem ? 1 : 0) + more.size(); }
+  };
+  void Forget(uint32_t id, TreeItem item);
+
+  std::unordered_map<TreeItem, ItemObject> m_items;
   std::unordered_map<uint32_t, int32_t> m_idKind;
-  std::unordered_map<TreeItem, uint32_t> m_itemId;
-  std::unordered_map<uint32_t, std::vector<TreeItem>> m_idItems;
+  std::unordered_map<uint32_t, ItemsOfId> m_idItems;
   std::list<uint32_t> m_expandedIds;
   bool m_busy = false;
 };

@@ -57,8 +57,13 @@ void CMemoryTreeControl::DeleteItem(TreeItem item) {
 }
 
 void CMemoryTreeControl::DeleteAllItems() {
+  // As the program's tree does: the items go without a notice each, the listener told once.
+  ITreeListener* listener = m_listener;
+  m_listener = nullptr;
   const std::vector<TreeItem> top = m_top;
   for (const TreeItem item : top) DeleteItem(item);
+  m_listener = listener;
+  if (m_listener != nullptr) m_listener->OnAllTreeItemsDeleted();
 }
 
 TreeItem CMemoryTreeControl::GetParentItem(TreeItem item) const {

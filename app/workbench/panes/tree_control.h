@@ -22,6 +22,8 @@ class ITreeListener {
  public:
   virtual ~ITreeListener() = default;
   virtual void OnTreeItemDeleted(TreeItem item) = 0;
+  // Every item went at once (the tree emptied): told once, with no notice per item.
+  virtual void OnAllTreeItemsDeleted() = 0;
   virtual void OnTreeItemExpanded(TreeItem item, bool expanded) = 0;
 };
 

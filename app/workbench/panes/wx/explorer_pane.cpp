@@ -144,9 +144,12 @@ void CExplorerTreeCtrl::DeleteItem(TreeItem item) {
 }
 
 void CExplorerTreeCtrl::DeleteAllItems() {
+  // The whole tree of a city is some hundred thousand items: they go without an event each (half
+  // a second of event dispatch at Close), and the listener forgets them all at once.
   ++m_programmatic;
-  m_window->DeleteAllItems();
+  m_window->DeleteAllItems(CExplorerTreeWindow::DeleteEvents::None);
   --m_programmatic;
+  if (m_listener != nullptr) m_listener->OnAllTreeItemsDeleted();
 }
 
 TreeItem CExplorerTreeCtrl::GetParentItem(TreeItem item) const { return m_window->GetItemParent(item); }

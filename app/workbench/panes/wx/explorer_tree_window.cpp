@@ -283,15 +283,20 @@ void CExplorerTreeWindow::DeleteBranch(Node* node) {
     DeleteBranch(child);
     child = next;
   }
-  wxTreeEvent event = MakeEvent(wxEVT_TREE_DELETE_ITEM, node);
-  SendTreeEvent(event);
+  if (m_deleteEvents) {
+    wxTreeEvent event = MakeEvent(wxEVT_TREE_DELETE_ITEM, node);
+    SendTreeEvent(event);
+  }
   if (m_cachedNode == node) m_cachedNode = nullptr;
   --m_items;
   delete node;
 }
 
-void CExplorerTreeWindow::DeleteAllItems() {
-  if (m_root != nullptr) Delete(Item(m_root));
+void CExplorerTreeWindow::DeleteAllItems(DeleteEvents events) {
+  if (m_root == nullptr) return;
+  m_deleteEvents = events == DeleteEvents::Each;
+  Delete(Item(m_root));
+  m_deleteEvents = true;
 }
 
 ExplorerTreeItem CExplorerTreeWindow::GetItemParent(ExplorerTreeItem item) const {

@@ -50,7 +50,10 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
                               const ItemValues& values);
   // Deletes the item and its branch, a deletion event for each (the children first).
   void Delete(ExplorerTreeItem item);
-  void DeleteAllItems();
+  // Whether the items deleted send their wxEVT_TREE_DELETE_ITEM, as the toolkit's tree does, or go
+  // quietly (their owner forgets them all at once).
+  enum class DeleteEvents { Each, None };
+  void DeleteAllItems(DeleteEvents events = DeleteEvents::Each);
 
   ExplorerTreeItem GetItemParent(ExplorerTreeItem item) const;
   ExplorerTreeItem GetFirstChild(ExplorerTreeItem item) const;
@@ -133,6 +136,7 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   Node* HitNode(const wxPoint& at, int& flags) const;
   void FitScrollbars();
   void DeleteBranch(Node* node);
+  bool m_deleteEvents = true;
   bool IsOpen(const Node* node) const;
   int LineTop(const Node& node) const;
   void RefreshLineOf(const Node* node);

@@ -312,6 +312,28 @@ TEST_F(ExplorerTreeWindow, TheChoiceMovesAsTheToolkitsTreeMovesIt) {
   EXPECT_EQ(m_chosen, std::vector<Item>{w2});
 }
 
+// Emptying the tree: each item's delete event as the toolkit's tree sends it, or none when the
+// owner forgets every item at once; the tree is empty and takes new items either way, and a
+// later delete sends its event again.
+TEST_F(ExplorerTreeWindow, EmptyingSendsADeleteEventEachOrNone) {
+  {
+    const auto [root, w1, r1, s1, s2, w2, r2] = SmallTree();
+    m_tree->DeleteAllItems();
+    EXPECT_EQ(m_deleted, (std::vector<Item>{s1, s2, r1, w1, r2, w2, root}));
+  }
+  m_deleted.clear();
+  {
+    SmallTree();
+    m_tree->DeleteAllItems(CExplorerTreeWindow::DeleteEvents::None);
+    EXPECT_TRUE(m_deleted.empty());
+    EXPECT_EQ(m_tree->GetRootItem(), Item{0});
+    EXPECT_EQ(m_tree->OpenLineCount(), 0u);
+  }
+  const auto [root, w1, r1, s1, s2, w2, r2] = SmallTree();
+  m_tree->Delete(s1);
+  EXPECT_EQ(m_deleted, std::vector<Item>{s1});
+}
+
 // The star opens the chosen item's whole branch and nothing past it, and again closes the item
 // alone; a click chooses, a click on the expander opens or closes without choosing, a double
 // click activates. (The other keys, the tips and the range are held against the toolkit's own

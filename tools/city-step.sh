@@ -12,6 +12,9 @@
 #   the section view   'F10 Left Left Left Left Down Down Return'  (Longitudinal section drawing > View)
 #   Close              'F10 Down Down Return'                      (File > Close)
 #   Save               'ctrl+s'
+#   the quantity ledger 'F10 Left Left Left Left Left Down Down Return @Output_Quantity_Ledger_Sheet Return'
+# A word @Name waits (at most a minute) until a window of that name is shown (underscores for
+# spaces) and gives it the keys that follow.
 # CITY_STEP_PERF=<file> records the step under perf (call graphs) into the file.
 set -u
 if [ $# -lt 3 ] || [ $# -gt 4 ]; then
@@ -52,7 +55,27 @@ probe=$!
 watcher=$!
 cpu_before=$(cpu_seconds)
 start=$(now_seconds)
-xdotool key --delay 30 $keys
+group=""
+send_group() { [ -n "$group" ] && xdotool key --delay 30 $group; group=""; }
+for word in $keys; do
+  case "$word" in
+    @*)
+      send_group
+      name=${word#@}
+      name=${name//_/ }
+      shown=""
+      for _ in $(seq 1 6000); do
+        shown=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1)
+        [ -n "$shown" ] && break
+        sleep 0.01
+      done
+      [ -n "$shown" ] || { echo "$0: no window \"$name\"" >&2; exit 1; }
+      xdotool windowfocus --sync "$shown"
+      ;;
+    *) group="$group $word" ;;
+  esac
+done
+send_group
 rest_moment 60
 kill -TERM "$probe" 2>/dev/null
 wait "$probe" 2>/dev/null

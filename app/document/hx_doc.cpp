@@ -248,6 +248,10 @@ bool CDocFiles::OnOpenDocument(const std::wstring& path) {
     Fail(error);
     return false;
   }
+  // A city's file: the numbering, the completions and the indexes after the read take a second
+  // and more; the loading window stays up through them and the program keeps answering.
+  std::unique_ptr<IProgress> loading = LoadingProgressAfterRead(path);
+  auto answering = std::make_unique<CKeepAnswering>(loading.get());
   const CFileProfile profile = store->GetProfileObject();
   if (profile.GetDataver() > kHighestDataVersion) {
     Fail(LoadDocString(IDS_DATA_VERSION_TOO_NEW));
@@ -284,13 +288,19 @@ bool CDocFiles::OnOpenDocument(const std::wstring& path) {
   m_pObjectManager = std::move(store);
   m_curWebId = 0;
   m_projectId = projectId;
+  KeepWindowAnswering(true);
   if (m_doc.Layouts().LoadProfileLayout() > 0) m_layoutState = 2;
+  KeepWindowAnswering(true);
   InitAfterOpen();
   IdList webs;
   m_curWebId = m_pObjectManager->GetWebIdList(webs) && !webs.empty() ? webs.front() : 0;
   // Within the open: the first design of a web would otherwise pay for indexing every area set
   // of the project.
   m_pObjectManager->PrepareReferenceIndexes();
+  KeepWindowAnswering(true);
+  // The explorer's build shows a window of its own.
+  answering.reset();
+  loading.reset();
   if (m_pWindow != nullptr) m_pWindow->RebuildProjectTree();
   m_bModified = false;
   m_readOnly = false;

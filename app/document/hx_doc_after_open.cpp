@@ -7,6 +7,7 @@
 
 #include "app/document/doc_files.h"
 #include "drawing/page/draw_page.h"
+#include "base/app/user_interface.h"
 #include "base/text/format.h"
 #include "entities/base/hx_object.h"
 #include "keeper/network/span_covers.h"
@@ -46,6 +47,7 @@ void CDocFiles::InitAfterOpen() {
   if (!store.GetWebIdList(webs) || webs.empty()) return;
   const int32_t release = store.GetProfileObject().GetMajarVersion();
   for (int32_t webId : webs) {
+    KeepWindowAnswering();
     IdList ids;
     if (!store.GetCalcfigIdList(webId, ids) || ids.empty()) store.CreateCalcfig(webId, KeyValueArray{});
     ids.clear();
@@ -61,6 +63,7 @@ void CDocFiles::InitAfterOpen() {
     std::vector<CRoute*> routes;
     store.GetRouteObjectArrayFromWeb(webId, routes);
     for (CRoute* route : routes) {
+      KeepWindowAnswering();
       if (HxReadInt(route->GetSubAttribute(L"rtstate")) == 0 && route->GetConnectId() != 0) {
         if (const CRoute* lower = store.GetRouteObjectOriginal(static_cast<int32_t>(route->GetConnectId()))) {
           route->WriteSubAttribute(L"rtstate", L"1");

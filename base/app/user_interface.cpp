@@ -274,4 +274,31 @@ std::unique_ptr<IProgress> CMessageBatchScope::CFlushingUserInterface::CreatePro
   return m_target.CreateProgress(title);
 }
 
+namespace {
+thread_local IProgress* g_answeringWindow = nullptr;
+thread_local std::chrono::steady_clock::time_point g_lastAnswer{};
+thread_local uint32_t g_answerCalls = 0;
+}  // namespace
+
+void KeepWindowAnswering(bool betweenSteps) {
+  if (g_answeringWindow == nullptr) return;
+  // The clock read once in 64 calls: items of a few microseconds each.
+  if (!betweenSteps && (++g_answerCalls & 63u) != 0) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - g_lastAnswer < std::chrono::milliseconds(50)) return;
+  g_lastAnswer = now;
+  g_answeringWindow->PeekAndPump();
+}
+
+CKeepAnswering::CKeepAnswering(IProgress* progress) : m_previous(g_answeringWindow), m_previousPump(g_lastAnswer) {
+  g_answeringWindow = progress;
+  g_lastAnswer = std::chrono::steady_clock::now();
+  if (progress != nullptr) progress->PeekAndPump();
+}
+
+CKeepAnswering::~CKeepAnswering() {
+  g_answeringWindow = m_previous;
+  g_lastAnswer = m_previousPump;
+}
+
 }  // namespace dw

@@ -250,4 +250,23 @@ class CMessageBatchScope : public IMessageOutput {
   std::chrono::steady_clock::time_point m_first;
 };
 
+// Long work on the main thread that has no progress of its own calls KeepWindowAnswering() between
+// its items (a record, a route): while a CKeepAnswering of this thread holds a progress window,
+// the window is pumped at most every 50 ms, so that the program answers the desktop and repaints;
+// with none it is a test of one pointer. The window stands open for the scope (its parent
+// disabled, as the progress window makes it), so the person cannot act on half-done work.
+// Between steps of their own (not items of a loop) the clock is read at every call: betweenSteps.
+void KeepWindowAnswering(bool betweenSteps = false);
+class CKeepAnswering {
+ public:
+  explicit CKeepAnswering(IProgress* progress);
+  ~CKeepAnswering();
+  CKeepAnswering(const CKeepAnswering&) = delete;
+  CKeepAnswering& operator=(const CKeepAnswering&) = delete;
+
+ private:
+  IProgress* m_previous;
+  std::chrono::steady_clock::time_point m_previousPump;
+};
+
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/app/user_interface.h"
 #include "drawing/drawing_module.h"
 #include "drawing/page/draw_page.h"
 #include "drawing/page/layout_engine.h"
@@ -21,6 +22,7 @@ int CProfileDrawPage::LoadProfileLayout(CObjectManager* store, int32_t groupId) 
   }
   CRouteSpanNumbers numbers(*store);
   for (int32_t id : ids) {
+    dw::KeepWindowAnswering();
     const CProfilelayout* record = store->GetProfilelayoutObjectOriginal(id);
     if (record == nullptr) continue;
     const int32_t start = record->GetSubAttributeInt(L"ploutstspid", 0);

@@ -648,6 +648,20 @@ int32_t CDuplicateWebDlg::DoModal() {
 
 namespace dw {
 
+std::unique_ptr<IProgress> LoadingProgressAfterRead(const std::wstring& path) {
+  xml::RegisterFileStrings();
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(AbsolutePathFromText(path), ec);
+  if (ec || static_cast<int64_t>(size) <= kProgressThreshold) return nullptr;
+  std::wstring shown = path;
+  zun_abbreviate_name(shown, 50, 1);
+  std::unique_ptr<IProgress> progress = GetUserInterface().CreateProgress(xml::FormatFileString(kIdsLoadingTitle, {shown}));
+  progress->OfferNoCancel();
+  progress->SetRange(0, 1);
+  progress->SetPos(1);
+  return progress;
+}
+
 bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge) {
   xml::RegisterFileStrings();
   std::error_code ec;

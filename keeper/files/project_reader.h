@@ -193,4 +193,10 @@ namespace dw {
 // the user interface names the first value concerned and how many there are.
 bool CreatePipeObjectFromFile(CObjectManager& store, const std::wstring& path, std::wstring& message, bool merge);
 
+// The read's own progress window ("Loading <file> ..."), for a file large enough that the read
+// shows one, without its Cancel: for the work an open does after the read (numbering, the
+// completions, the indexes), which the person sees as the loading going on. Null for a file the
+// read shows none for.
+std::unique_ptr<IProgress> LoadingProgressAfterRead(const std::wstring& path);
+
 }  // namespace dw

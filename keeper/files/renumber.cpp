@@ -3,6 +3,7 @@
 #include <array>
 #include <cwchar>
 
+#include "base/app/user_interface.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/store/kind_orders.h"
 #include "keeper/store/object_manager.h"
@@ -172,6 +173,7 @@ bool CRenumber::CreateUsedIdMap() {
     for (const auto& record : m_pObjectManager->GetContainer(kind)->GetObjectList()) {
       m_listObject.emplace_back(kind, record.get());
       m_mapId.emplace(dw::ObjectIdOf(*record), 0);
+      dw::KeepWindowAnswering();
     }
   }
   return true;
@@ -244,10 +246,12 @@ bool CRenumber::ReSetId(std::wstring& message) {
       m_changes.push_back({record, kind, static_cast<int16_t>(f), nullptr, MapId(value, oldId, field.name)});
     }
     for (const wchar_t* key : rule.subKeys) RenumberSubAtt(record, key);
+    dw::KeepWindowAnswering();
   }
 
   // Every change is known: apply them all.
   for (const Change& change : m_changes) {
+    dw::KeepWindowAnswering();
     if (change.field == -1) {
       change.record->SetObjectId(static_cast<uint32_t>(change.value));
     } else if (change.field >= 0) {

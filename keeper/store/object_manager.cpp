@@ -1,5 +1,7 @@
 #include "keeper/store/object_manager.h"
 
+#include "base/app/user_interface.h"
+
 #include "keeper/store/keeper_module.h"
 
 DW_IMPLEMENT_DYNCREATE(CObjectManager, dw::CObject)
@@ -31,7 +33,10 @@ void CObjectManager::Initialize() {
 }
 
 void CObjectManager::PrepareReferenceIndexes() const {
-  for (const dw::CObjectContainer* container : m_containers) container->PrepareReferenceIndex();
+  for (const dw::CObjectContainer* container : m_containers) {
+    container->PrepareReferenceIndex();
+    dw::KeepWindowAnswering(true);
+  }
 }
 
 std::string CObjectManager::CheckIndexes() const {

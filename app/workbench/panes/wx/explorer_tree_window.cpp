@@ -109,6 +109,7 @@ bool CExplorerTreeWindow::SetFont(const wxFont& font) {
   if (!wxScrolled<wxWindow>::SetFont(font)) return false;
   if (m_measure == nullptr) return true;  // made in the constructor, which measures nothing yet
   pango_layout_set_font_description(static_cast<PangoLayout*>(m_measure), GetFont().GetNativeFontInfo()->description);
+  m_labelSizes.clear();
   SetImageList(m_images);  // the widest found again by a walk after the labels are measured
   for (Node* node = m_root; node != nullptr; node = NextInTree(node, false))
     if (node->textWidth >= 0) Measure(*node);
@@ -130,10 +131,15 @@ CExplorerTreeWindow::Node* CExplorerTreeWindow::NewNode(Node* parent, const wxSt
 }
 
 void CExplorerTreeWindow::Measure(Node& node) {
-  auto* layout = static_cast<PangoLayout*>(m_measure);
   const wxScopedCharBuffer utf8 = node.text.utf8_str();
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
-  pango_layout_get_pixel_size(layout, &node.textWidth, &node.textHeight);
+  const auto [known, added] = m_labelSizes.try_emplace(std::string(utf8.data(), utf8.length()));
+  if (added) {
+    auto* layout = static_cast<PangoLayout*>(m_measure);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+    pango_layout_get_pixel_size(layout, &known->second.first, &known->second.second);
+  }
+  node.textWidth = known->second.first;
+  node.textHeight = known->second.second;
   // A label taller than the lines (another script's font) makes every line as high.
   int height = std::max(m_imageHeight, node.textHeight + 2);
   height = height < 30 ? height + 2 : height + height / 10;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -184,4 +185,7 @@ class CExplorerTreeWindow : public wxScrolled<wxWindow> {
   wxString m_findPrefix;            // the letters that found a label, and when the last letter came
   long long m_findTypedAt = 0;
   void* m_measure = nullptr;        // the text layout labels are measured with
+  // The size of each label text measured in the font: a city's tree shows a hundred thousand
+  // labels, most of them texts it shows many times over ("1", "2", a route's numbers).
+  std::unordered_map<std::string, std::pair<int, int>> m_labelSizes;
 };

@@ -286,14 +286,15 @@ void KeepWindowAnswering(bool betweenSteps) {
   if (!betweenSteps && (++g_answerCalls & 63u) != 0) return;
   const auto now = std::chrono::steady_clock::now();
   if (now - g_lastAnswer < std::chrono::milliseconds(50)) return;
-  g_lastAnswer = now;
   g_answeringWindow->PeekAndPump();
+  // From the end of the pump: a pump that took long leaves the work its 50 ms.
+  g_lastAnswer = std::chrono::steady_clock::now();
 }
 
 CKeepAnswering::CKeepAnswering(IProgress* progress) : m_previous(g_answeringWindow), m_previousPump(g_lastAnswer) {
   g_answeringWindow = progress;
-  g_lastAnswer = std::chrono::steady_clock::now();
   if (progress != nullptr) progress->PeekAndPump();
+  g_lastAnswer = std::chrono::steady_clock::now();
 }
 
 CKeepAnswering::~CKeepAnswering() {

@@ -3,8 +3,8 @@
 // A4, a decimal comma) with the English interface. DrainWright prints the profile project's
 // confirmation view through its own print dialog to the default queue of a print scheduler of the
 // test's own (its printer's paper A4), once with OK alone and once with the printer chosen in
-// the desktop's dialog behind Printer...: every page reaches the queue on the format's A3 sheet,
-// never on Letter or on the desktop's A4.
+// the desktop's dialog behind Printer..., and the normal view's three pages: every page reaches
+// the queue on the format's A3 sheet, never on Letter or on the desktop's A4.
 #include "app/journeys/outputs/tests/dialog_steps.h"
 #include "test_support/desktop_print_dialog.h"
 #include "test_support/own_print_scheduler.h"
@@ -106,6 +106,37 @@ TEST(PrintPaperJourney, APrintUnderAJapaneseOrGermanDesktopIsOnTheFormatsPaper) 
     EXPECT_NE(secondInfo.find("Pages:           2"), std::string::npos) << secondInfo;
     for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
       EXPECT_NE(secondInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << secondInfo;
+
+
+    // The normal view (Longitudinal section drawing > View of the classic menu bar, drawn with the
+    // shipped sample format, A3 landscape): its three pages on A3 as well.
+    j.Focus(j.Largest());
+    j.Keys("F10 Left Left Left Left Down Down Return");
+    j.WaitForQuiet();
+    j.Screenshot("normal");
+    main = j.Largest();
+    j.Focus(main);
+    j.Click(main, x, y);
+    j.Keys("Escape");
+    j.WaitForQuiet();
+    j.Click(main, x, y, 3);
+    j.WaitForQuiet();
+    ASSERT_TRUE(dw::test::outputs::PressMenuItem(j, desktop.menuItem)) << j.WindowTitles();
+    const ShownWindow normal = j.WaitFor([&](const ShownWindow& w) { return w.title == title; }, 30s);
+    ASSERT_TRUE(normal) << "no print dialog; " << j.WindowTitles();
+    j.WaitForQuiet();
+    ASSERT_TRUE(dw::test::outputs::Press(j, title, "OK")) << j.WindowTitles();
+    ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << j.WindowTitles();
+    ASSERT_TRUE(cups.WaitForCompletedJobs(3, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+    const std::vector<fs::path> three = cups.KeptDocuments();
+    ASSERT_EQ(three.size(), 3u) << cups.Ask("lpstat -W all -o");
+    const fs::path third = dw::test::PrintedPdf(three[2], work / "printed-normal.pdf");
+    ASSERT_FALSE(third.empty()) << dw::test::ReadWholeFile(three[2]).substr(0, 40);
+    const std::string thirdInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + third.string() + "' 2>&1");
+    EXPECT_NE(thirdInfo.find("Pages:           3"), std::string::npos) << thirdInfo;
+    for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)",
+                             "Page    3 size:  841.89 x 1190.55 pts (A3)"})
+      EXPECT_NE(thirdInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << thirdInfo;
 
     j.Signal(SIGTERM);
     const std::vector<ShownWindow> before = j.Windows();

@@ -374,6 +374,11 @@ int CHxGrid::OnCanViewMove(int, long, int, long) {
 bool CHxGrid::ApplyEditedValue(int col, long row, int kind, bool byText, const std::wstring& text, bool interactive) {
   if (kind != 1) return UpdateCellValue(col, row, byText);
   m_editAccepted = false;
+  struct Entered {
+    std::wstring& text;
+    Entered(std::wstring& kept, const std::wstring& entered) : text(kept) { text = entered; }
+    ~Entered() { text.clear(); }
+  } entered(m_enteredText, text);
   CUGCell cell;
   if (GetCell(col, row, &cell) != UG_SUCCESS) return false;
   bool real = false;

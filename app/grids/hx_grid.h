@@ -247,6 +247,9 @@ class CHxGrid : public CUGCtrl {
   int GetDropListTypeIndex() const { return m_dropListType; }
   int GetFirstEditingColumn() const { return m_firstEditCol; }
   const std::wstring& GetRefusalText() const { return m_refusalText; }
+  // The text being applied by ApplyEditedValue, as entered (typed or pasted); empty outside it.
+  // A refusal names it.
+  const std::wstring& GetEnteredText() const { return m_enteredText; }
   int GetNormalFont() const { return m_normalFont; }
   // The control's index of the heading bitmap (the mark of fixable columns), -1 before setup.
   int GetHeadingBitmap() const { return m_headingBitmap; }
@@ -445,6 +448,7 @@ class CHxGrid : public CUGCtrl {
   bool m_modified = false;
   bool m_editAccepted = true;
   bool m_highlightLocked = false;
+  std::wstring m_enteredText;
   // Edit commands.
   std::int32_t m_clipboardDocument = 0;
   std::int32_t m_clipboardKind = 0;

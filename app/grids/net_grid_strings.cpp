@@ -141,6 +141,8 @@ constexpr StringResource kNetGridStrings[] = {
     {IDS_NET_SPAN_DELETE_CAPTION, L"スパン削除の確認", L"Confirmation of span deletion"},
     {IDS_NET_ROUTE_WAITS, L"路線 %1 の接続先路線 %2 はまだありません。路線 %2 ができると接続します。",
      L"Route %1 waits for its destination route %2, which does not exist yet: it connects when route %2 is made."},
+    {IDS_NET_VALUE_REFUSED, L"%1: 「%2」は受け付けられませんでした。元の値のままです。",
+     L"%1: '%2' was not accepted; the value is left as it was."},
     {IDS_NET_MAKE_FLOW_END, L"路線 %1 を流末にしますか？", L"Are you sure you want to set route %1 as the end of the flow?"},
 };
 

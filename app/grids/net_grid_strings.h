@@ -57,6 +57,8 @@ enum : uint32_t {
   IDS_NET_SPAN_DELETE_CAPTION = 9374,
   // A destination that names no route yet: the route waits for it.
   IDS_NET_ROUTE_WAITS = 9375,          // %1 the route number, %2 the destination
+  // A value the document refused, named by its row or column and what was entered.
+  IDS_NET_VALUE_REFUSED = 9376,        // %1 the row or column, %2 the value entered
 };
 
 ModuleHandle GetNetGridModuleHandle();

@@ -219,6 +219,10 @@ bool CRouteGrid::UpdateCellValue(int col, long row, bool) {
 }
 
 bool CRouteGrid::Refuse(uint32_t id, const std::wstring& heading, bool report, const wchar_t* argument) {
+  // A value the project refused is named with what was entered, when it was entered in a cell.
+  if (id == IDS_NET_INVALID_FOR_COLUMN && !GetEnteredText().empty())
+    return RefuseEntry(InsertMessageArgs(LoadNetGridString(IDS_NET_VALUE_REFUSED), heading.c_str(), GetEnteredText().c_str()),
+                       report);
   return RefuseEntry(InsertMessageArgs(LoadNetGridString(id), argument ? argument : heading.c_str(), nullptr), report);
 }
 

@@ -336,11 +336,16 @@ bool CWebGrid::SetCellText(int col, long row, const std::wstring& text, bool rep
   switch (decision.action) {
     case WebGridEditDecision::kAccept: return true;
     case WebGridEditDecision::kRefuse:
-      // A text that is no number is refused naming the row it was typed into.
-      if (decision.message == kIdsWebGridInvalidForRow)
+      // A text that is no number (or no whole count) is refused naming the row it was typed
+      // into and what was typed.
+      if (decision.message == kIdsWebGridInvalidForRow) {
+        double read = 0;
+        const bool number = ReadWebGridNumber(text, read);
         return Refuse(decision.message, report,
-                      InsertMessageArgs(LoadNetGridString(IDS_NET_INVALID_FOR_COLUMN),
-                                        LoadNetGridString(kWebGridHeadings[row]).c_str(), nullptr));
+                      number ? RowRefusalText(IDS_NET_VALUE_REFUSED, which, text)
+                             : InsertMessageArgs(LoadGridString(IDS_GRID_NOT_A_NUMBER),
+                                                 LoadNetGridString(kWebGridHeadings[row]).c_str(), text.c_str()));
+      }
       return Refuse(decision.message, report);
     default: break;
   }
@@ -374,7 +379,20 @@ int CWebGrid::OnCellTypeNotify(long, int col, long row, long msg, long param) {
     }
   }
   if (!done) {
-    Refuse(kIdsWebGridInvalidValue, true);
+    // The entry chosen, as the list shows it.
+    CUGCell cell;
+    GetCell(col, row, &cell);
+    std::wstring entry = std::to_wstring(index);
+    const std::wstring labels = cell.GetLabelText();
+    for (size_t start = 0, n = 0; start < labels.size(); ++n) {
+      const size_t end = std::min(labels.find(L'\n', start), labels.size());
+      if (static_cast<int>(n) == index) {
+        entry = labels.substr(start, end - start);
+        break;
+      }
+      start = end + 1;
+    }
+    Refuse(kIdsWebGridInvalidValue, true, RowRefusalText(IDS_NET_VALUE_REFUSED, which, entry));
     Reload();
     return false;
   }
@@ -396,7 +414,7 @@ void CWebGrid::OnCharDown(wchar_t* vcKey, bool processed) {
 bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const std::wstring& text, bool report) {
   switch (decision.action) {
     case WebGridEditDecision::kApplyInt: return ApplySpanCount(decision.count, report);
-    case WebGridEditDecision::kApplyDouble: return ApplyDouble(row, decision.number, report);
+    case WebGridEditDecision::kApplyDouble: return ApplyDouble(row, decision.number, text, report);
     case WebGridEditDecision::kApplyText:
       if (row == WebGridRow::kRoutenum) {
         CHxRoute wrapper(m_route);
@@ -410,7 +428,12 @@ bool CWebGrid::Apply(WebGridRow row, const WebGridEditDecision& decision, const 
   }
 }
 
-bool CWebGrid::ApplyDouble(WebGridRow row, double value, bool report) {
+std::wstring CWebGrid::RowRefusalText(uint32_t id, WebGridRow row, const std::wstring& entered) const {
+  const std::wstring heading = LoadNetGridString(kWebGridHeadings[static_cast<int>(row)]);
+  return InsertMessageArgs(LoadNetGridString(id), heading.c_str(), entered.c_str());
+}
+
+bool CWebGrid::ApplyDouble(WebGridRow row, double value, const std::wstring& typed, bool report) {
   CSpan* first = FirstSpan();
   bool done = false;
   // Lengths and areas cannot be negative: refused naming the row and the range.
@@ -427,7 +450,7 @@ bool CWebGrid::ApplyDouble(WebGridRow row, double value, bool report) {
     if (row == WebGridRow::kArea)
       done = m_doc->Network().SetSpanArea(value, m_sender, static_cast<int32_t>(first->GetObjectId()), true) != 0;
   }
-  if (!done) return Refuse(kIdsWebGridInvalidValue, report);
+  if (!done) return Refuse(kIdsWebGridInvalidValue, report, RowRefusalText(IDS_NET_VALUE_REFUSED, row, typed));
   // The planned level follows the existing one unless it is fixed: both are shown as stored.
   Reload();
   return true;
@@ -464,7 +487,8 @@ bool CWebGrid::ApplyDestination(const std::wstring& typed, bool report) {
   if (m_doc->Network().FindRouteIdByRoutenum(webId, text, target, routeId) == 0) target = 0;
   // A text that is neither a route of the web nor its flow-end name leaves the route waiting
   // under the web's root with the text as its destination number.
-  if (!m_doc->Network().MoveRoute(webId, routeId, webId, target, &text, false)) return Refuse(kIdsWebGridInvalidValue, report);
+  if (!m_doc->Network().MoveRoute(webId, routeId, webId, target, &text, false))
+    return Refuse(kIdsWebGridInvalidValue, report, RowRefusalText(IDS_NET_VALUE_REFUSED, WebGridRow::kConnectnum, typed));
   // The routes left behind and those beside the route at its new place close up their inflow
   // order in the order the route tree shows them.
   const CRoute* moved = m_doc->GetObjectManager()->GetRouteObjectOriginal(routeId);

@@ -101,7 +101,10 @@ class CWebGrid : public CZunGrid {
   // own unless one is given) and, when reported, a line of the message pane. Always false.
   bool Refuse(int32_t message, bool report, const std::wstring& text = {});
   bool Apply(WebGridRow row, const WebGridEditDecision& decision, const std::wstring& text, bool report);
-  bool ApplyDouble(WebGridRow row, double value, bool report);
+  bool ApplyDouble(WebGridRow row, double value, const std::wstring& typed, bool report);
+  // The text of a refusal naming the row and what was entered (id: a text of the grid base
+  // or of the network grids with %1 the row, %2 the entry).
+  std::wstring RowRefusalText(uint32_t id, WebGridRow row, const std::wstring& entered) const;
   bool ApplySpanCount(int32_t count, bool report);
   bool ApplyDestination(const std::wstring& text, bool report);
   void MarkDocumentModified();

@@ -218,6 +218,7 @@ class CHxDocument::CFrameDocument : public dw::shell::IFrameDocument {
   }
   dw::doc::CHxDoc* GetCore() override { return &m_owner.Core(); }
   bool IsReadOnly() const override { return m_owner.Core().Files().IsReadOnly(); }
+  bool IsCopy() const override { return m_owner.m_openedAsCopy; }
 
  private:
   CHxDocument& m_owner;
@@ -237,10 +238,12 @@ class CHxDocument::CViews : public dw::doc::IDocViews {
     }
     CHxViewHint change(hint.Code(), object);
     m_owner.UpdateAllViews(from, &change);
+    RecordsChanged(hint.Code());
   }
   // The main frame, its project tree and its panes hear of the change.
   void NotifyObjectChange(const void* sender, uint32_t flags, const CPipeObject* record, int32_t extra) override {
     dw::shell::NotifyObjectChange(sender, flags, record, extra);
+    RecordsChanged(flags);
   }
   // The document's messages to the main frame: the record (valid during the send), the
   // object's id, the text and the extra value as the frame's message carries them.
@@ -253,6 +256,15 @@ class CHxDocument::CViews : public dw::doc::IDocViews {
     return dw::shell::SendToMainFrame(sent);
   }
   void CloseAllViews() override { m_owner.CloseAllViews(); }
+
+ private:
+  // What the property pane shows may be what changed (a selection changes no record).
+  static void RecordsChanged(uint32_t code) {
+    if ((code & dw::doc::kHintSelected) != 0) return;
+    if (CMainFrame* frame = GetMainFrame()) frame->RecordsChanged();
+  }
+
+ public:
   // The document's private messages to its views (0x531 catalogue changed, 0x534 calculated).
   void SendToViews(const void* sender, const dw::doc::CFrameMessage& message) override {
     for (wxView* view : m_owner.GetViewsVector()) {
@@ -594,6 +606,7 @@ bool CHxDocument::OnNewDocument() {
   auto* docTemplate = dynamic_cast<CSDMVTemplate*>(GetDocumentTemplate());
   const int32_t id = docTemplate ? docTemplate->GetCurrentID() : dw::doc::kProjectFrameFull;
   if (!m_core->Files().OnNewDocument(id)) return false;
+  m_openedAsCopy = false;
   SetDocumentSaved(false);
   ShowToFrame(m_core->GetObjectManager() != nullptr);
   // The panes were told of the new project while it was not yet the window's document (the
@@ -635,6 +648,7 @@ bool CHxDocument::OnOpenDocument(const wxString& file) {
   SetFilename(file, true);
   // A copy has no file of its own yet: Save asks where, as for a project never saved.
   SetDocumentSaved(how != dw::doc::CDocFiles::OpenAs::Copy);
+  m_openedAsCopy = how == dw::doc::CDocFiles::OpenAs::Copy;
   m_core->Files().SetReadOnly(how == dw::doc::CDocFiles::OpenAs::ReadOnly);
   if (how == dw::doc::CDocFiles::OpenAs::Own) {
     if (!heldHere) m_lock = std::move(lock);
@@ -669,6 +683,8 @@ bool CHxDocument::OnSaveDocument(const wxString& file) {
   }
   SetFilename(file, true);
   SetDocumentSaved(true);
+  // A copy saved under a name of its own is a project like any other.
+  m_openedAsCopy = false;
   if (CMainFrame* frame = GetMainFrame()) frame->RefreshReadOnly();
   m_core->Files().OnDocumentEvent(dw::doc::DocEvent::AfterSave);
   return true;
@@ -684,6 +700,7 @@ bool CHxDocument::OnCloseDocument() {
   WebSummaries().Forget();
   m_core->Files().OnCloseDocument();
   m_lock.Release();
+  m_openedAsCopy = false;
   ShowToFrame(false);
   if (CMainFrame* frame = GetMainFrame()) frame->RebuildProjectTree();
   return wxDocument::OnCloseDocument();

@@ -104,6 +104,8 @@ class CHxDocument : public wxDocument, public dw::IHxViewDocument {
   dw::CProjectLock m_lock;
   // A project file is being read (OnOpenDocument): the tree's rebuilds build no explorer.
   bool m_opening = false;
+  // Opened as a copy of a project another program holds, and not saved since: the title says so.
+  bool m_openedAsCopy = false;
   std::unique_ptr<CFrameDocument> m_frameDocument;
   std::unique_ptr<CViews> m_views;
   std::unique_ptr<CFrames> m_frames;

@@ -23,9 +23,13 @@ bool OpenHelpFile(const std::wstring& helpFile, const HelpViewerStart& start) {
   const HelpPage page = HelpPageFor(PathFromText(helpFile), GetUiLanguage());
   const HelpShown shown = helpFile.empty() ? HelpShown::PageMissing : ShowHelpPage(page, start ? start : StartHelpViewer);
   if (shown == HelpShown::Opened) return true;
-  const uint32_t id = shown == HelpShown::PageMissing ? widgets::IDS_HELP_NOT_FOUND : widgets::IDS_HELP_NOT_OPENED;
-  GetUserInterface().MessageBox(LoadWidgetsString(id) + L"\n" + TextFromPath(page.file), std::wstring(),
-                                MsgButtons::Ok, MsgIcon::None, MsgResult::Ok);
+  // A missing page is the installation's; an opener that cannot be started is named, with what
+  // to install.
+  std::wstring text = LoadWidgetsString(shown == HelpShown::PageMissing ? widgets::IDS_HELP_NOT_FOUND
+                                                                         : widgets::IDS_HELP_NOT_OPENED);
+  if (shown == HelpShown::ViewerNotStarted) text += L"\n" + LoadWidgetsString(widgets::IDS_HELP_NO_OPENER);
+  GetUserInterface().MessageBox(text + L"\n" + TextFromPath(page.file), std::wstring(), MsgButtons::Ok,
+                                shown == HelpShown::ViewerNotStarted ? MsgIcon::Warning : MsgIcon::None, MsgResult::Ok);
   return false;
 }
 

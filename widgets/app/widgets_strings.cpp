@@ -54,6 +54,10 @@ const StringResource kStrings[] = {
      L"Install a web browser, or set one as the desktop's default application for HTML pages."},
     {IDS_HELP_VIEWER_FAILED, L"ヘルプ ページを表示できません。xdg-open が終了コード %1 で終了しました。",
      L"The help page could not be shown: xdg-open ended with exit status %1."},
+    {IDS_HELP_NO_OPENER,
+     L"ヘルプ ページを開く xdg-open を起動できませんでした。インストールされていないか、検索パスにありません (xdg-utils)。",
+     L"xdg-open, the desktop's opener for the help page, could not be started: it is not installed or not on the "
+     L"search path (xdg-utils)."},
     {IDS_OVERWRITE_QUESTION, L"%1 は既に存在します。\n上書きしますか?", L"%1 already exists.\nDo you want to replace it?"},
 };
 

@@ -299,7 +299,10 @@ TEST_F(WidgetsAppShell, HelpThatCannotBeShownNamesThePage) {
   app.startable = false;
   app.WinHelp();
   ASSERT_EQ(2u, m_ui.shownMessages.size());
-  EXPECT_EQ(L"The help file could not be opened.\n" + page.lexically_normal().wstring(), m_ui.shownMessages[1].text);
+  EXPECT_EQ(L"The help file could not be opened.\nxdg-open, the desktop's opener for the help page, could not be "
+            L"started: it is not installed or not on the search path (xdg-utils).\n" +
+                page.lexically_normal().wstring(),
+            m_ui.shownMessages[1].text);
 }
 
 TEST(WidgetsAppDocManager, FilterIndexFollowsTheDefaultExtension) {

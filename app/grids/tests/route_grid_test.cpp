@@ -152,6 +152,19 @@ TEST_F(RouteGridTest, RefusedValuesLeaveTheRecordAsItWas) {
   }
 }
 
+// A value the project refuses (an area on a route whose first span has no area set) names the
+// column and what was typed, and stores nothing.
+TEST_F(RouteGridTest, AValueTheProjectRefusesNamesTheColumnAndWhatWasTyped) {
+  Open();
+  const int col = m_grid.ColumnOfHeading(2009);
+  ASSERT_GE(col, 0);
+  const long row = RowOf(m_branch);
+  EXPECT_FALSE(Type(col, row, L"5"));
+  EXPECT_EQ(LastLine(), dw::LoadNetGridString(2009) + L": '5' was not accepted; the value is left as it was.");
+  EXPECT_EQ(m_grid.GetRefusalText(), LastLine());
+  EXPECT_TRUE(m_grid.GetEnteredText().empty()) << "the entry is forgotten once applied";
+}
+
 TEST_F(RouteGridTest, DeleteWithUpstreamRoutesAsksYesNoOrCancel) {
   for (const MsgResult answer : {MsgResult::Cancel, MsgResult::No, MsgResult::Yes}) {
     SCOPED_TRACE(static_cast<int>(answer));

@@ -517,13 +517,13 @@ bool CRavidView::ShowBuiltPage(bool redraw, bool refit) {
   if (m_confirmation) {
     m_layoutText = Outputs(IDS_PV_CONFIRMATION_LAYOUT);
     SetFormatPane(Outputs(IDS_PV_CONFIRMATION_FORMAT), {});
-  } else if (!IsClassicLook()) {
+  } else {
+    // The view's own strip holds the format and layout boxes in both looks (the classic look has
+    // no ribbon, but the strip is the window's): they and the status line's panes are filled the
+    // same way.
     StartFormatListThread();
     m_layoutText = core->Layouts().GetCurrentParangName();
     FillLayoutBox(m_layoutText);
-  } else {
-    m_layoutText = ShownLayoutGroupName(core->Layouts().GetCurrentParangName());
-    SetFormatPane(Outputs(IDS_PV_CLASSIC_NO_FORMAT), {});
   }
   UpdatePagePane();
   UpdateLayoutPane(m_layoutText);

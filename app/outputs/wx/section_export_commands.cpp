@@ -394,8 +394,9 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
   if (!m_model || !m_page) return false;
   static wxPrintDialogData lastChoice;
   wxPrintDialogData dialogData(data ? wxPrintDialogData(*data) : lastChoice);
-  // Asked, the dialog opens on the paper of the page's format, in its orientation.
-  if (!data) dialogData.SetPrintData(FormatPaper(dialogData.GetPrintData()));
+  // The job is on the paper of the page's format, in its orientation, whatever printer data it
+  // starts from (the last job's, the caller's): never the toolkit's default paper.
+  dialogData.SetPrintData(FormatPaper(dialogData.GetPrintData()));
   dialogData.SetMinPage(1);
   dialogData.SetMaxPage(m_pageCount);
   dialogData.EnablePrintToFile(false);
@@ -410,7 +411,9 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     job.SetFromPage(m_currentPage);
     job.SetToPage(m_currentPage);
     if (!ChoosePrintMethod(job)) return false;
-    const wxPrintData printerData = job.GetPrintData();
+    // The printer and its settings as chosen, on the format's paper (a chooser that hands back
+    // the printer's own data brings its default paper with it).
+    const wxPrintData printerData = FormatPaper(job.GetPrintData());
     dialogData.SetPrintData(printerData);
     int32_t first = 1, last = m_pageCount;
     ChosenPages(job, first, last);

@@ -136,7 +136,7 @@ TEST_F(WebGridTest, RefusedEntriesLeaveTheRecordsAndSayWhy) {
 }
 
 // What an input method commits reads as the number it shows; a text that is no number names the
-// row it was typed into and leaves the record as it was.
+// row it was typed into and what was typed, and leaves the record as it was.
 TEST_F(WebGridTest, FullWidthNumbersReadWholeAndRefusalsNameTheRow) {
   Open();
   ASSERT_TRUE(m_grid.LoadRoute(m_branch));
@@ -149,10 +149,47 @@ TEST_F(WebGridTest, FullWidthNumbersReadWholeAndRefusalsNameTheRow) {
   EXPECT_FALSE(Type(WebGridRow::kExistingGl, L"4.8e1"));
   EXPECT_EQ(first->GetSubAttributeDouble(L"oldgl", 0), 16.55);
   ASSERT_FALSE(m_out.shownTexts.empty());
-  EXPECT_EQ(m_out.shownTexts.back(), L"Invalid input value for " + m_grid.QuickGetText(-1, Row(WebGridRow::kExistingGl)) + L".");
+  EXPECT_EQ(m_out.shownTexts.back(),
+            m_grid.QuickGetText(-1, Row(WebGridRow::kExistingGl)) + L": '4.8e1' is not a number; the value is left as it was.");
   EXPECT_FALSE(Type(WebGridRow::kRouteLength, L"１８。２"));
-  EXPECT_EQ(m_out.shownTexts.back(), L"Invalid input value for " + m_grid.QuickGetText(-1, Row(WebGridRow::kRouteLength)) + L".");
+  EXPECT_EQ(m_out.shownTexts.back(),
+            m_grid.QuickGetText(-1, Row(WebGridRow::kRouteLength)) + L": '１８。２' is not a number; the value is left as it was.");
   EXPECT_EQ(SpanRecord(Net().Spans(m_branch).front())->GetSubAttribute(L"splength").substr(0, 2), L"15");
+}
+
+// A value the document refuses says which row and what was entered, never only that the input was
+// invalid: a number (an area on a span without an area set), a count that is no whole number, a
+// destination the store cannot take and an entry of a list; nothing is stored.
+TEST_F(WebGridTest, ARefusalNamesTheRowAndWhatWasEntered) {
+  Open();
+  ASSERT_TRUE(m_grid.LoadRoute(m_branch));
+  const auto heading = [&](WebGridRow row) { return m_grid.QuickGetText(-1, Row(row)); };
+  const std::wstring area = Shown(WebGridRow::kArea);
+  struct Case {
+    WebGridRow row;
+    const wchar_t* typed;
+    const wchar_t* why;
+  };
+  for (const Case& c : {Case{WebGridRow::kArea, L"5", L"' was not accepted; the value is left as it was."},
+                        Case{WebGridRow::kSpanCount, L"2.5", L"' was not accepted; the value is left as it was."},
+                        Case{WebGridRow::kSpanCount, L"x", L"' is not a number; the value is left as it was."}}) {
+    SCOPED_TRACE(c.typed);
+    m_out.shownTexts.clear();
+    EXPECT_FALSE(Type(c.row, c.typed));
+    ASSERT_EQ(m_out.shownTexts.size(), 1u);
+    EXPECT_EQ(m_out.shownTexts.back(), heading(c.row) + L": '" + c.typed + c.why);
+    EXPECT_EQ(m_grid.GetRefusalText(), m_out.shownTexts.back());
+  }
+  EXPECT_EQ(Shown(WebGridRow::kArea), area);
+  EXPECT_EQ(Net().Spans(m_branch).size(), 1u);
+  // A list entry the route cannot take is named as the list shows it (an index beyond the list
+  // by its number).
+  m_out.shownTexts.clear();
+  const std::wstring type = RouteRecord(m_branch)->GetSubAttribute(L"rttype");
+  EXPECT_FALSE(m_grid.OnCellTypeNotify(0, 0, Row(WebGridRow::kClass), dw::UGCT_DROPLISTSELECT, 5));
+  ASSERT_FALSE(m_out.shownTexts.empty());
+  EXPECT_EQ(m_out.shownTexts.back(), heading(WebGridRow::kClass) + L": '5' was not accepted; the value is left as it was.");
+  EXPECT_EQ(RouteRecord(m_branch)->GetSubAttribute(L"rttype"), type);
 }
 
 // The route number and destination rows take what an input method commits as the route it names.

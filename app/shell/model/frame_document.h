@@ -69,6 +69,9 @@ class IFrameDocument {
   virtual dw::doc::CHxDoc* GetCore() { return nullptr; }
   // Whether the project is open read-only (a save over its file is refused).
   virtual bool IsReadOnly() const { return false; }
+  // Whether the project is a copy of another program's project, not saved yet (Save asks for a
+  // name).
+  virtual bool IsCopy() const { return false; }
 };
 
 // The current document: registered by the application while a project is open, else null.

@@ -13,6 +13,7 @@ constexpr StringResource kFrameStrings[] = {
     {IDS_TITLE_PROJECT, L"%1 - DRAIN WRIGHT", L"%1 - DRAIN WRIGHT"},
     {IDS_TITLE_PROJECT_WEB, L"%1 (%2) - DRAIN WRIGHT", L"%1 (%2) - DRAIN WRIGHT"},
     {IDS_TITLE_READ_ONLY, L"%1 [読み取り専用]", L"%1 [Read-Only]"},
+    {IDS_TITLE_COPY, L"%1 [コピー]", L"%1 [Copy]"},
     {IDS_CHILD_TITLE_OF_WEB, L"管網(%1)の%2", L"%2 of Web(%1)"},
     {IDS_CONFIRM_WEB_DELETE_CAPTION, L"管網削除の確認", L"Confirmation of web deletion"},
     {2461, L"ファイル", L"File"},

@@ -52,6 +52,9 @@ enum : uint32_t {
   IDS_PROJECT_NAME_EMPTY = 9315,
   // Our own: the store refused to copy a web (%1 its name); nothing was changed.
   IDS_WEB_NOT_COPIED = 9316,
+  // Our own: the project text of the title of a project opened as a copy of a project another
+  // program holds (%1 the project); it has no file of its own until it is saved.
+  IDS_TITLE_COPY = 9317,
   IDS_CONFIRM_WEB_DELETE = 4001,
   IDS_PANE_PROJECT = 32828,
   IDS_WINDOW_MANAGER = 33025,

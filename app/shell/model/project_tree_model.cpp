@@ -107,6 +107,7 @@ std::wstring CProjectTreeModel::FrameTitle(const std::optional<std::wstring>& pr
                                            const std::optional<std::wstring>& web) const {
   std::wstring projectText = project ? *project : m_rootText;
   if (m_readOnly) projectText = FormatFrameString(LoadFrameString(IDS_TITLE_READ_ONLY), {projectText});
+  if (m_copy) projectText = FormatFrameString(LoadFrameString(IDS_TITLE_COPY), {projectText});
   if (m_current.IsWeb()) {
     const ProjectTreeWeb* item = FindWeb(m_current.webId);
     const std::wstring webText = web ? *web : (item ? item->text : std::wstring());
@@ -130,6 +131,7 @@ void ClearRouteOfOtherWeb(IFrameDocument& document, int32_t webId, const void* s
 int32_t CProjectTreeController::RebuildProjectTree(IFrameDocument* document, const void* frame) {
   m_tree.Clear();
   m_tree.SetReadOnly(document != nullptr && document->IsReadOnly());
+  m_tree.SetCopy(document != nullptr && document->IsCopy());
   if (!document) return 0;
   CObjectManager& store = document->GetStore();
   if (const CProject* project = store.GetProjectObjectOriginal()) {

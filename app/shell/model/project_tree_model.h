@@ -79,16 +79,20 @@ class CProjectTreeModel {
   // The project shown is open read-only: the title says so.
   void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
   bool IsReadOnly() const { return m_readOnly; }
+  // The project shown is a copy not yet saved (another program holds its file): the title says so.
+  void SetCopy(bool copy) { m_copy = copy; }
+  bool IsCopy() const { return m_copy; }
 
   // The window title: string 104 "%1 (%2) - DRAIN WRIGHT" while a web is current, else 102;
   // a missing text is read from the root and from the current item. The project text of a
-  // project open read-only is "%1 [Read-Only]".
+  // project open read-only is "%1 [Read-Only]", of a copy "%1 [Copy]".
   std::wstring FrameTitle(const std::optional<std::wstring>& project = std::nullopt,
                           const std::optional<std::wstring>& web = std::nullopt) const;
 
  private:
   bool m_hasRoot = false;
   bool m_readOnly = false;
+  bool m_copy = false;
   std::wstring m_rootText;
   uint32_t m_rootId = 0;
   bool m_expanded = false;

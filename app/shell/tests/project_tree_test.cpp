@@ -52,25 +52,44 @@ TEST_F(ProjectTree, AProjectWithoutWebsShowsTheRootOnly) {
   EXPECT_EQ(document.currentWeb, 0);
 }
 
-// A project open read-only says so in the title, with or without a current web, in both
-// languages; the next project opened for writing does not.
-TEST_F(ProjectTree, TheTitleOfAProjectOpenReadOnlySaysSo) {
+// A project open read-only, or a copy of a project another program holds, says so in the
+// title, with or without a current web, in both languages; the next project opened for writing
+// (or the copy saved under a name of its own) does not.
+TEST_F(ProjectTree, TheTitleOfAProjectOpenReadOnlyOrAsACopySaysSo) {
   store.CreateProject({CKeyValue(L"prjname", L"Town")});
-  document.readOnly = true;
-  controller.RebuildProjectTree(&document, &frame);
-  EXPECT_EQ(tree.FrameTitle(), L"Town [Read-Only] - DRAIN WRIGHT");
-  AddWeb(L"North");
-  controller.RebuildProjectTree(&document, &frame);
-  EXPECT_EQ(tree.FrameTitle(), L"Town [Read-Only] (North) - DRAIN WRIGHT");
-  {
+  struct Case {
+    bool readOnly, copy;
+    const wchar_t* project;  // the title's project text
+    const wchar_t* japanese;
+  };
+  const Case cases[] = {{true, false, L"Town [Read-Only]", L"Town [読み取り専用]"},
+                        {false, true, L"Town [Copy]", L"Town [コピー]"},
+                        {false, false, L"Town", L"Town"}};
+  int32_t webs = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.project);
+    document.readOnly = c.readOnly;
+    document.copy = c.copy;
+    if (webs > 0) {
+      // What the frame does after a save: the marks are read again without a rebuild.
+      tree.SetReadOnly(c.readOnly);
+      tree.SetCopy(c.copy);
+    } else {
+      controller.RebuildProjectTree(&document, &frame);
+      EXPECT_EQ(tree.FrameTitle(), std::wstring(c.project) + L" - DRAIN WRIGHT");
+      AddWeb(L"North");
+      ++webs;
+      controller.RebuildProjectTree(&document, &frame);
+    }
+    EXPECT_EQ(tree.FrameTitle(), std::wstring(c.project) + L" (North) - DRAIN WRIGHT");
     const dw::Language previous = dw::GetUiLanguage();
     dw::SetUiLanguage(dw::Language::Japanese);
-    EXPECT_EQ(tree.FrameTitle(), L"Town [読み取り専用] (North) - DRAIN WRIGHT");
+    EXPECT_EQ(tree.FrameTitle(), std::wstring(c.japanese) + L" (North) - DRAIN WRIGHT");
     dw::SetUiLanguage(previous);
+    // A rebuild reads the marks from the document.
+    controller.RebuildProjectTree(&document, &frame);
+    EXPECT_EQ(tree.FrameTitle(), std::wstring(c.project) + L" (North) - DRAIN WRIGHT");
   }
-  document.readOnly = false;
-  controller.RebuildProjectTree(&document, &frame);
-  EXPECT_EQ(tree.FrameTitle(), L"Town (North) - DRAIN WRIGHT");
 }
 
 TEST_F(ProjectTree, ThreeWebsSelectTheFirstAndMakeItCurrent) {

@@ -92,6 +92,7 @@ class CFakeDocument : public shell::IFrameDocument {
   int32_t currentWeb = 0, currentRoute = 0, copySource = 0, autoSaveState = 0;
   bool modified = false;
   bool readOnly = false;
+  bool copy = false;
   std::vector<std::wstring> takenNames;
   std::map<int32_t, int32_t> routeCounts;
   const CPipeObject* facility = nullptr;
@@ -106,6 +107,7 @@ class CFakeDocument : public shell::IFrameDocument {
   CObjectManager& GetStore() override { return m_store; }
   std::wstring GetPathName() const override { return L"/data/town.hxp"; }
   bool IsReadOnly() const override { return readOnly; }
+  bool IsCopy() const override { return copy; }
   int32_t GetCurrentWebId() const override { return currentWeb; }
   int32_t GetCurrentRouteId() const override { return currentRoute; }
   int32_t GetCopySourceWebId() const override { return copySource; }

@@ -965,9 +965,14 @@ void CMainFrame::DeleteCurrentWeb() {
 
 void CMainFrame::StopAutoSaveTimer() { m_timerPort->Stop(); }
 
+void CMainFrame::RecordsChanged() {
+  if (m_propertiesPane != nullptr) m_propertiesPane->RecordsChanged();
+}
+
 void CMainFrame::RefreshReadOnly() {
   dw::shell::IFrameDocument* document = GetCurrentFrameDocument();
   m_tree.SetReadOnly(document != nullptr && document->IsReadOnly());
+  m_tree.SetCopy(document != nullptr && document->IsCopy());
   RefreshTitle();
 }
 

@@ -120,8 +120,10 @@ class CMainFrame : public wxFrame, public dw::shell::IShellMessageSink {
   // Refills the project tree from the current document (none: empty). With `explorer` false the
   // Project Explorer is only emptied (a project being opened is built into it once, at the end).
   void RebuildProjectTree(bool explorer = true);
-  // The title says again whether the project is open read-only (a Save As ends it).
+  // The title says again whether the project is open read-only or a copy (a Save As ends both).
   void RefreshReadOnly();
+  // The project's records changed: the property pane reads its object again.
+  void RecordsChanged();
   // Makes the web's item the tree's current and selected item, as a click on it would.
   void SelectTreeWeb(uint32_t webId);
   void DeleteCurrentWeb();

@@ -140,7 +140,8 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     EXPECT_TRUE(fs::exists(lock));
   }
 
-  // The third, a copy: its Save asks for a name, and the copy goes there.
+  // The third, a copy: its title says so, not the held project's; its Save asks for a name, and
+  // the copy goes there, after which the title is the saved project's.
   {
     Journey third("DrainWright", {plan.string()}, Journey::English, "third");
     const ShownWindow box = WaitForBox(third, 120s);
@@ -148,8 +149,10 @@ TEST(SharedProjectJourney, ASecondInstanceIsToldAndASaveOverAChangedFileAsks) {
     ASSERT_TRUE(third.Answer(box, kCopy, 10s));
     const ShownWindow thirdMain = dw::test::WaitForOwnMainWindow(third, 60s);
     ASSERT_TRUE(thirdMain) << third.WindowTitles();
+    EXPECT_TRUE(third.WaitForWindow("[Copy]", 20s)) << third.WindowTitles();
     const fs::path copy = work / "copy.hxx";
     ASSERT_TRUE(SaveCopyAs(third, thirdMain, copy)) << third.WindowTitles();
+    EXPECT_TRUE(third.WaitUntilGone("[Copy]", 20s)) << third.WindowTitles();
     EXPECT_TRUE(third.WaitForPath(work / ".~lock.copy.hxx#", true, 10s));
     EXPECT_EQ(original, dw::test::ReadWholeFile(plan));
     EXPECT_TRUE(End(third));

@@ -424,6 +424,59 @@ TEST_F(RavidViewWindow, PanesInJapanese) {
   EXPECT_TRUE(CanvasPicture(view, "ravid_normal_page1_ja").IsOk());
 }
 
+// The classic look has no ribbon, but the view's strip and status line are its own: the format
+// and layout boxes and the status line's panes are filled as in the ribbon look, never left empty
+// with "Cannot be obtained in classic mode".
+TEST_F(RavidViewWindow, TheClassicLookFillsTheFormatAndLayoutBoxesAsTheRibbonLookDoes) {
+  struct Shown {
+    std::vector<std::wstring> formats, layouts;
+    int format = -1, layout = -1;
+    std::wstring formatPane, layoutPane, statusFormat, statusLayout;
+  };
+  std::vector<Shown> looks;
+  for (const int32_t look : {0, 1}) {
+    SCOPED_TRACE(look);
+    Close();
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "form");
+    settings.m_nUiMode = look;
+    Load();
+    CRavidView* view = Open(false);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->CommandContext().classicLook, look != 0);
+    ASSERT_TRUE(WaitForList(view));
+    auto* ravidFrame = dynamic_cast<CRavidFrame*>(view->GetFrame());
+    Shown shown;
+    for (unsigned i = 0; i < ravidFrame->GetFormatBox()->GetCount(); ++i)
+      shown.formats.push_back(ravidFrame->GetFormatBox()->GetString(i).ToStdWstring());
+    for (unsigned i = 0; i < ravidFrame->GetLayoutBox()->GetCount(); ++i)
+      shown.layouts.push_back(ravidFrame->GetLayoutBox()->GetString(i).ToStdWstring());
+    shown.format = ravidFrame->GetFormatBox()->GetSelection();
+    shown.layout = ravidFrame->GetLayoutBox()->GetSelection();
+    EXPECT_TRUE(ravidFrame->GetFormatBox()->IsShown());
+    EXPECT_TRUE(ravidFrame->GetLayoutBox()->IsShown());
+    shown.formatPane = view->GetFormatText();
+    shown.layoutPane = view->GetLayoutText();
+    shown.statusLayout = ravidFrame->GetStatusBar()->GetStatusText(2).ToStdWstring();
+    shown.statusFormat = ravidFrame->GetStatusBar()->GetStatusText(3).ToStdWstring();
+    looks.push_back(shown);
+  }
+  ASSERT_EQ(looks.size(), 2u);
+  const Shown& ribbon = looks[0];
+  const Shown& classic = looks[1];
+  ASSERT_EQ(ribbon.formats.size(), 2u);
+  EXPECT_EQ(classic.formats, ribbon.formats);
+  EXPECT_EQ(classic.layouts, ribbon.layouts);
+  EXPECT_EQ(classic.format, 0);
+  EXPECT_EQ(classic.layout, ribbon.layout);
+  EXPECT_EQ(classic.formatPane, ribbon.formatPane);
+  EXPECT_EQ(classic.layoutPane, L"Default Layout");
+  EXPECT_EQ(classic.statusFormat, ribbon.statusFormat);
+  EXPECT_EQ(classic.statusLayout, L"Default Layout");
+  EXPECT_FALSE(classic.statusFormat.empty());
+  EXPECT_EQ(classic.statusFormat.find(L"classic"), std::wstring::npos) << classic.statusFormat;
+}
+
 TEST_F(RavidViewWindow, ConfirmationViewHasNoFormatBoxAndNoHpgl) {
   Load();
   CRavidView* view = Open(true);

@@ -173,6 +173,10 @@ class CPropertiesPane : public CXRDockablePane, public dw::shell::IPropertyPaneT
   void RefreshProperties() override;
   void ShowPane(bool show, bool delay, bool activate) override { CXRDockablePane::ShowPane(show, delay, activate); }
   int32_t GetKind() const { return m_kind; }
+  // The project's records changed (a grid or a dialog stored a value): the shown object's
+  // properties are read again once the change is over, the groups opened or closed and the
+  // scroll position as they were; several changes of one edit rebuild the grid once.
+  void RecordsChanged();
 
  private:
   void OnFocus(wxFocusEvent& event);
@@ -185,4 +189,5 @@ class CPropertiesPane : public CXRDockablePane, public dw::shell::IPropertyPaneT
   int32_t m_kind = -1;
   uint32_t m_objectId = 0;
   uint32_t m_parentId = 0;
+  bool m_refreshQueued = false;  // RecordsChanged waits for the change to end
 };

@@ -1,4 +1,5 @@
-// The properties pane's property grid, filled from the explorer's selection; it writes nothing.
+// The properties pane's property grid, filled from the explorer's selection and read again when
+// the records change; it writes nothing.
 #include <algorithm>
 
 #include <wx/propgrid/propgrid.h>
@@ -86,6 +87,19 @@ void CPropertiesPane::RefreshProperties() {
   // shows whole in its tooltip.
   if (!groups.empty()) FitNameColumn();
   m_grid->Refresh();
+}
+
+void CPropertiesPane::RecordsChanged() {
+  if (m_objectId == 0 || m_refreshQueued) return;
+  m_refreshQueued = true;
+  CallAfter([this] {
+    m_refreshQueued = false;
+    if (m_objectId == 0) return;
+    // The same object read again: what the person had opened, closed or scrolled to stays.
+    const wxString kept = m_grid->SaveEditableState(wxPropertyGrid::ExpandedState | wxPropertyGrid::ScrollPosState);
+    RefreshProperties();
+    m_grid->RestoreEditableState(kept, wxPropertyGrid::ExpandedState | wxPropertyGrid::ScrollPosState);
+  });
 }
 
 void CPropertiesPane::FitNameColumn() {

@@ -244,20 +244,12 @@ void CRavidOutputCommands::PlotToFile(const dw::outputs::SectionPlotRequest& req
   dw::outputs::PlotPageSpan(request, doc.GetCurrentPage(), doc.GetPageCount(), first, last);
   first = std::max<int32_t>(first, 1);
   last = std::min(last, doc.GetPageCount());
-  // On the paper of the drawing format, A3 landscape when it names none.
-  int32_t width = 0, height = 0;
-  if (!doc.GetPaperSize(width, height) || width <= 0 || height <= 0) {
-    width = 4200;  // 0.1 mm
-    height = 2970;
-  }
   bool written = false;
   {
-    wxBusyCursor busy;
     // The whole page at full size, as the plotter draws it.
     CRavidViewerPrintout printout(doc, m_frame.View()->Model(), vw::PrintSizeChoice{true, 100});
     printout.LimitPages(first, last);
-    written = first <= last &&
-              dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(request.file), width / 10.0, height / 10.0, 300);
+    written = first <= last && PrintoutToPdf(printout, request.file);
   }
   m_frame.View()->Model().Render(true);
   const std::wstring said = dw::outputs::PlotFileResultMessage(request.file, written, last - first + 1);
@@ -363,24 +355,23 @@ void CRavidOutputCommands::OnPrint() {
   m_frame.View()->Model().Render(true);
 }
 
+bool CRavidOutputCommands::PrintoutToPdf(CRavidViewerPrintout& printout, const std::wstring& file) {
+  // On the paper of the drawing format, A3 landscape when it names none.
+  int32_t width = 0, height = 0;
+  if (!m_frame.Document().GetPaperSize(width, height) || width <= 0 || height <= 0) {
+    width = 4200;  // 0.1 mm
+    height = 2970;
+  }
+  wxBusyCursor busy;
+  return dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(file), width / 10.0, height / 10.0, 300);
+}
+
 void CRavidOutputCommands::PrintToFile(CRavidViewerPrintout& printout, const dw::RawPrinterChoice& job, int32_t pages) {
   if (job.fileFormat != "pdf") {
     Warn(vw::FormatRavidString(vw::IDS_PRINT_ONLY_PDF, job.file));
     return;
   }
-  vw::CRavidDoc& doc = m_frame.Document();
-  // On the paper of the drawing format, A3 landscape when it names none.
-  int32_t width = 0, height = 0;
-  if (!doc.GetPaperSize(width, height) || width <= 0 || height <= 0) {
-    width = 4200;  // 0.1 mm
-    height = 2970;
-  }
-  bool written = false;
-  {
-    wxBusyCursor busy;
-    written = dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(job.file), width / 10.0, height / 10.0, 300);
-  }
-  if (!written) {
+  if (!PrintoutToPdf(printout, job.file)) {
     Warn(vw::FormatRavidString(vw::IDS_PRINT_TO_FILE_FAILED, job.file));
     return;
   }

@@ -111,6 +111,8 @@ class CRavidOutputCommands {
   // Print into the file the desktop's print dialog named (PDF only); the status line says what
   // was written, a box why nothing was.
   void PrintToFile(CRavidViewerPrintout& printout, const dw::RawPrinterChoice& job, int32_t pages);
+  // The printout's pages into a PDF on the drawing format's paper; false when it was not written.
+  bool PrintoutToPdf(CRavidViewerPrintout& printout, const std::wstring& file);
   // The paper of the drawing format in the print data, unless the person chose one.
   void TakeFormatPaper();
   // The image the outputs measure texts' outlines in, made when first asked for.

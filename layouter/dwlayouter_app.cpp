@@ -22,6 +22,7 @@
 #include "layouter/windows/dlg_format_form.h"
 #include "layouter/windows/dlg_general_draw.h"
 #include "layouter/windows/dlg_leader.h"
+#include "layouter/windows/dlg_opt_general.h"
 #include "layouter/windows/dlg_pen.h"
 #include "layouter/windows/dlg_upper_belt.h"
 #include "layouter/windows/dwl_doc_manager.h"
@@ -63,6 +64,12 @@ void CDwlayouterApp::InitModuleName() { SetModuleName(m_exePath); }
 bool CDwlayouterApp::InitModule() {
   ly::LayouterContext& context = ly::GetLayouterContext();
   context.settings = ly::LayouterSettings();
+  // The grids' font until the settings name one: the desktop's own (its icon-title font).
+  const ly::GridFontChoice desktopFont = ly::DesktopGridFont();
+  context.settings.gridFontName = desktopFont.face.substr(0, 31);
+  context.settings.gridFontSize = desktopFont.height;
+  context.settings.gridFontCharset = desktopFont.charset;
+  context.settings.gridFontWeight = desktopFont.weight;
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) {

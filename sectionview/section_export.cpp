@@ -224,6 +224,13 @@ std::wstring PlotPortMissingMessage(const std::wstring& printer) {
   return SectionOutputMessage(IDS_SO_PLOT_NO_PORT, printer);
 }
 
+std::wstring PlotSentMessage(const SectionPlotRequest& request, const SectionPlotResult& result) {
+  if (result.folderMissing || result.portMissing || result.jobsSent == 0) return {};
+  const std::wstring pages = std::to_wstring(result.pagesWritten);
+  const std::wstring jobs = std::to_wstring(result.jobsSent);
+  return FilledExportMessage(IDS_SO_PLOTTED_TO_PRINTER, {request.printer, pages, jobs});
+}
+
 std::wstring PlotFileRefusal(const SectionPlotRequest& request) {
   if (!request.fileFormat.empty() && request.fileFormat != "pdf")
     return SectionOutputMessage(IDS_SO_PLOT_FILE_FORMAT, request.file);

@@ -150,6 +150,10 @@ SectionPlotResult PlotSectionPages(ISectionOutputPages& pages, ISectionSpooler& 
                                    const std::function<void(const std::wstring&)>& report,
                                    const std::wstring& temporaryFolder = PlotTemporaryFolder());
 
+// What a plot sent: the pages and jobs that reached the printer. Empty when nothing reached it
+// (the run has said why already: no folder, no port, the sending failed).
+std::wstring PlotSentMessage(const SectionPlotRequest& request, const SectionPlotResult& result);
+
 // "The printer (%1) has no port to plot to; nothing was sent."
 std::wstring PlotPortMissingMessage(const std::wstring& printer);
 

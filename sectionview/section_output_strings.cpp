@@ -31,6 +31,8 @@ constexpr StringResource kSectionOutputStrings[] = {
      L"Only PDF can be plotted to %1: choose PDF as the output format. Nothing was plotted."},
     {IDS_SO_PLOTTED_TO_FILE, L"%1 に %2 ページを作図しました。", L"Plotted %2 page(s) to %1."},
     {IDS_SO_PLOT_FILE_FAILED, L"%1 に作図できませんでした。", L"Could not plot to %1."},
+    {IDS_SO_PLOTTED_TO_PRINTER, L"プリンタ(%1)へ %2 ページを作図しました（送信したジョブ：%3個）。",
+     L"Plotted %2 page(s) to the printer (%1); jobs sent: %3."},
     {IDS_SO_FILE_WRITTEN, L"%1ファイルを出力しました：%2", L"%1 file written: %2"},
     {IDS_SO_FILES_WRITTEN, L"%1ファイルを%2個、%3 に出力しました（%4 ～ %5）。",
      L"%2 %1 files written to %3 (%4 to %5)."},

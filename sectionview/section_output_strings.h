@@ -30,6 +30,7 @@ enum : uint32_t {
   IDS_SO_FILE_WRITE_FAILED = 12015,  // %1 the kind, %2 the file, %3 the count written
   IDS_SO_PAGE_BUILD_FAILED = 12016,  // %1 the kind, %2 the page, %3 the count written
   IDS_SO_NO_FILE_WRITTEN = 12017,    // %1 the kind
+  IDS_SO_PLOTTED_TO_PRINTER = 12018, // %1 the printer, %2 the pages, %3 the jobs sent
   // The layer settings dialog (3389).
   IDS_SO_LAYER_ORDER = 2070,
   IDS_SO_LAYER_ITEM = 3390,

@@ -14,6 +14,7 @@
 
 #include "switcher/model/switcher_strings.h"
 #include "widgets/app/dwwidgets_module.h"
+#include "widgets/app/text_wrap.h"
 #include "widgets/app/widgets_strings.h"
 #include "widgets/app/wx_text.h"
 
@@ -121,7 +122,7 @@ wxWizardPage* CDataWizPage::GetNext() const {
 void CDataWizPage::Build() {
   auto* top = new wxBoxSizer(wxVERTICAL);
   m_prompt = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-  top->Add(m_prompt, 0, wxEXPAND | wxALL, 6);
+  top->Add(m_prompt, 0, wxEXPAND | wxALL, kPromptBorder);
   // Rows of label, edit and browse button, their columns aligned.
   auto* rows = new wxFlexGridSizer(3, 4, 4);
   rows->AddGrowableCol(1);
@@ -223,7 +224,7 @@ void CDataWizPage::Build() {
 
 void CDataWizPage::Load() {
   sw::CDataWizard& w = m_owner->Model();
-  m_prompt->SetLabel(dw::ToWx(w.Prompt()));
+  ShowPrompt(w.Prompt());
   switch (m_id) {
     case sw::kPageImportmode:
       m_modeList->Clear();
@@ -280,6 +281,21 @@ void CDataWizPage::Load() {
       break;
   }
   Layout();
+}
+
+void CDataWizPage::ShowPrompt(const std::wstring& prompt) {
+  // Broken into lines that fit the page (its border taken off), in either language: a Japanese
+  // sentence has no spaces for the toolkit's own wrapping to break at.
+  int width = GetClientSize().x;
+  if (width <= 0) width = m_owner->GetPageSize().x;
+  width -= 2 * kPromptBorder;
+  const wxStaticText* label = m_prompt;
+  const std::wstring lines =
+      width > 0 ? dw::WrapText(prompt, width, [label](std::wstring_view piece) {
+        return static_cast<double>(label->GetTextExtent(dw::ToWx(std::wstring(piece))).x);
+      })
+                : prompt;
+  m_prompt->SetLabel(dw::ToWx(lines));
 }
 
 void CDataWizPage::Store() {

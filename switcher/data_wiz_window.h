@@ -52,6 +52,10 @@ class CDataWizPage : public wxWizardPage {
  private:
   void Build();
   void Browse(int32_t row);
+  // The page's prompt, its lines broken to the page's width.
+  void ShowPrompt(const std::wstring& prompt);
+
+  static constexpr int kPromptBorder = 6;
 
   CDataWizWindow* m_owner;
   int32_t m_id;

@@ -66,9 +66,12 @@ bool CRavidViewerPrintout::HasPage(int page) {
 void CRavidViewerPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
   *minPage = *pageFrom = 1;
   *maxPage = *pageTo = m_doc.GetPageCount();
+  // A range is the whole job: the toolkit's printer then prints it as "all pages" (a from-to
+  // narrower than the minimum and maximum would become a page range of its print settings, which
+  // the desktop's print system cuts from the job's pages once more).
   if (m_first != 0) {
-    *pageFrom = m_first;
-    *pageTo = m_last;
+    *minPage = *pageFrom = m_first;
+    *maxPage = *pageTo = m_last;
   }
 }
 
@@ -224,10 +227,11 @@ void CRavidOutputCommands::OnPlotOut() {
   CViewerPlotSpooler plotlib;
   vw::CRavidOutputTarget target(doc, OutputFiles(), Outlines());
   auto report = [this](const std::wstring& text) { Warn(text); };
-  if (temporaryFolder.empty())
-    vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report);
-  else
-    vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report, temporaryFolder);
+  const dw::outputs::SectionPlotResult result =
+      temporaryFolder.empty() ? vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report)
+                              : vw::PlotViewerPages(target, spooler ? *spooler : plotlib, request, report, temporaryFolder);
+  // The status line says what reached the printer (a box has said why nothing did).
+  m_frame.SetStatusText(dw::ToWx(dw::outputs::PlotSentMessage(request, result)), 0);
 }
 
 void CRavidOutputCommands::PlotToFile(const dw::outputs::SectionPlotRequest& request) {
@@ -240,20 +244,12 @@ void CRavidOutputCommands::PlotToFile(const dw::outputs::SectionPlotRequest& req
   dw::outputs::PlotPageSpan(request, doc.GetCurrentPage(), doc.GetPageCount(), first, last);
   first = std::max<int32_t>(first, 1);
   last = std::min(last, doc.GetPageCount());
-  // On the paper of the drawing format, A3 landscape when it names none.
-  int32_t width = 0, height = 0;
-  if (!doc.GetPaperSize(width, height) || width <= 0 || height <= 0) {
-    width = 4200;  // 0.1 mm
-    height = 2970;
-  }
   bool written = false;
   {
-    wxBusyCursor busy;
     // The whole page at full size, as the plotter draws it.
     CRavidViewerPrintout printout(doc, m_frame.View()->Model(), vw::PrintSizeChoice{true, 100});
     printout.LimitPages(first, last);
-    written = first <= last &&
-              dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(request.file), width / 10.0, height / 10.0, 300);
+    written = first <= last && PrintoutToPdf(printout, request.file);
   }
   m_frame.View()->Model().Render(true);
   const std::wstring said = dw::outputs::PlotFileResultMessage(request.file, written, last - first + 1);
@@ -323,17 +319,64 @@ void CRavidOutputCommands::OnPrint() {
   vw::PrintSizeChoice chosen;
   if (!doc.ArePagesReady() || !OnPrintSize(chosen)) return;
   TakeFormatPaper();
-  m_printData.SetMinPage(1);
-  m_printData.SetMaxPage(doc.GetPageCount());
-  m_printData.SetFromPage(1);
-  m_printData.SetToPage(doc.GetPageCount());
-  wxPrinter printer(&m_printData);
+  // The desktop's print dialog chooses the printer, the pages and the copies; the job then runs
+  // without the toolkit's own dialog, over the pages chosen only.
+  dw::RawPrinterChoice job;
+  if (choosePrinter) {
+    if (!choosePrinter(job)) return;
+  } else if (!dw::ChooseRawPrinter(&m_frame, CommandText(ID_PRINT).AfterFirst('\n'), doc.GetPageCount(),
+                                   doc.GetCurrentPage(), job)) {
+    return;
+  }
+  int32_t first = 1, last = 1;
+  dw::ChosenPageSpan(job, doc.GetCurrentPage(), doc.GetPageCount(), first, last);
   CRavidViewerPrintout printout(doc, m_frame.View()->Model(), chosen);
-  if (printer.Print(&m_frame, &printout, true)) {
-    m_printData = printer.GetPrintDialogData();
+  printout.LimitPages(first, last);
+  if (!job.file.empty()) {
+    // "Print to File": the pages into the PDF the dialog named, on the paper of the drawing
+    // format; the status line says where (a box, when it could not).
+    PrintToFile(printout, job, last - first + 1);
+    if (job.fileFormat == "pdf") KeepPrintSize(chosen);
+    m_frame.View()->Model().Render(true);
+    return;
+  }
+  wxPrintData data = m_printData.GetPrintData();
+  data.SetPrinterName(job.printer);
+  data.SetPrintMode(wxPRINT_MODE_PRINTER);
+  data.SetFilename(wxString());
+  data.SetNoCopies(static_cast<int>(std::max(1, job.copies)));
+  wxPrintDialogData dialogData(data);
+  dialogData.SetAllPages(true);
+  wxPrinter printer(&dialogData);
+  if (printer.Print(&m_frame, &printout, false)) {
+    m_printData.SetPrintData(data);
     KeepPrintSize(chosen);
   }
   m_frame.View()->Model().Render(true);
+}
+
+bool CRavidOutputCommands::PrintoutToPdf(CRavidViewerPrintout& printout, const std::wstring& file) {
+  // On the paper of the drawing format, A3 landscape when it names none.
+  int32_t width = 0, height = 0;
+  if (!m_frame.Document().GetPaperSize(width, height) || width <= 0 || height <= 0) {
+    width = 4200;  // 0.1 mm
+    height = 2970;
+  }
+  wxBusyCursor busy;
+  return dw::RunPrintoutToPdf(printout, dw::platform::text::ToUtf8(file), width / 10.0, height / 10.0, 300);
+}
+
+void CRavidOutputCommands::PrintToFile(CRavidViewerPrintout& printout, const dw::RawPrinterChoice& job, int32_t pages) {
+  if (job.fileFormat != "pdf") {
+    Warn(vw::FormatRavidString(vw::IDS_PRINT_ONLY_PDF, job.file));
+    return;
+  }
+  if (!PrintoutToPdf(printout, job.file)) {
+    Warn(vw::FormatRavidString(vw::IDS_PRINT_TO_FILE_FAILED, job.file));
+    return;
+  }
+  const std::wstring count = std::to_wstring(pages);
+  m_frame.SetStatusText(dw::ToWx(vw::FormatRavidString(vw::IDS_PRINTED_TO_FILE, job.file, count)), 0);
 }
 
 void CRavidOutputCommands::OnPrintPreview() {

@@ -20,6 +20,7 @@
 #include "viewer/model/print_size.h"
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_settings.h"
+#include "widgets/app/raw_printer_choice.h"
 
 class CMainFrame;
 class wxMenuBar;
@@ -34,7 +35,8 @@ class CRavidViewerPrintout : public wxPrintout {
  public:
   CRavidViewerPrintout(dw::viewer::CRavidDoc& doc, const dw::viewer::CRavidViewModel& model,
                        const dw::viewer::PrintSizeChoice& choice);
-  // Only the pages first to last (a plot written into a file).
+  // Only the pages first to last (a print or plot of a range): the job knows no other page, the
+  // toolkit's printer counts and numbers them from first.
   void LimitPages(int32_t first, int32_t last);
   bool HasPage(int page) override;
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
@@ -81,8 +83,9 @@ class CRavidOutputCommands {
   // Print Setup: the print size, then the toolkit's page setup (printer and paper). A paper
   // chosen here is the one every later Print starts with.
   void OnPrintSetup();
-  // Print: the print size, then the toolkit's print dialog with our printout, on the paper of the
-  // page's drawing format (size and orientation) unless Print Setup chose one.
+  // Print: the print size, then the desktop's print dialog (printer, pages, copies); the pages
+  // chosen print on the paper of the page's drawing format (size and orientation) unless Print
+  // Setup chose one. Print to File writes them into the PDF named.
   void OnPrint();
   void OnPrintPreview();
 
@@ -91,6 +94,7 @@ class CRavidOutputCommands {
   std::function<bool(dw::outputs::SectionPlotRequest&)> choosePlot;
   std::function<bool(dw::viewer::CPlotterChoice&)> choosePlotter;
   std::function<bool(dw::viewer::PrintSizeChoice&)> choosePrintSize;
+  std::function<bool(dw::RawPrinterChoice&)> choosePrinter;
   dw::outputs::ISectionSpooler* spooler = nullptr;
   dw::viewer::ViewerProgramStarter startProgram;
   std::wstring temporaryFolder;  // empty: the per-user plot folder
@@ -104,6 +108,11 @@ class CRavidOutputCommands {
   // full size, into a PDF; a box says what was written, or why nothing was.
   void PlotToFile(const dw::outputs::SectionPlotRequest& request);
   void KeepPrintSize(const dw::viewer::PrintSizeChoice& chosen);
+  // Print into the file the desktop's print dialog named (PDF only); the status line says what
+  // was written, a box why nothing was.
+  void PrintToFile(CRavidViewerPrintout& printout, const dw::RawPrinterChoice& job, int32_t pages);
+  // The printout's pages into a PDF on the drawing format's paper; false when it was not written.
+  bool PrintoutToPdf(CRavidViewerPrintout& printout, const std::wstring& file);
   // The paper of the drawing format in the print data, unless the person chose one.
   void TakeFormatPaper();
   // The image the outputs measure texts' outlines in, made when first asked for.

@@ -2,10 +2,10 @@
 #include "layouter/windows/dlg_belt.h"
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "base/app/user_interface.h"
 #include "base/text/number_text.h"
 #include "layouter/model/grid_rows.h"
 #include "layouter/model/layouter_strings.h"
@@ -155,6 +155,13 @@ void CDlgBelt::ShowFields(const BeltFormFields& fields) {
   m_linked->SetValue(fields.linkedToSection);
 }
 
+// A refusal in our own message box (its OK is our "OK", as every button of the suite's boxes),
+// over this dialog.
+void CDlgBelt::Refuse(const std::wstring& text) {
+  dw::GetUserInterface().MessageBox(text, GetTitle().ToStdWstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning,
+                                    dw::MsgResult::Ok);
+}
+
 bool CDlgBelt::ReadFields(BeltFormFields& fields, bool quiet) {
   fields.Read(m_copies.format);
   for (size_t i = 0; i < std::size(kBeltFields); ++i) {
@@ -165,8 +172,7 @@ bool CDlgBelt::ReadFields(BeltFormFields& fields, bool quiet) {
     if (!value) {
       m_fields[i].second->SetFocus();
       m_fields[i].second->SelectAll();
-      wxMessageBox(wxString(NamedFieldMessage(NumberFieldLabel(m_fields[i].second), LoadLayouterString(IDS_BELTS_NOT_A_NUMBER))),
-                   GetTitle(), wxOK | wxICON_WARNING, this);
+      Refuse(NamedFieldMessage(NumberFieldLabel(m_fields[i].second), LoadLayouterString(IDS_BELTS_NOT_A_NUMBER)));
       return false;
     }
     fields.*(kBeltFields[i].member) = *value;
@@ -182,7 +188,7 @@ void CDlgBelt::OnOK() {
   if (!ReadFields(fields)) return;
   if (const uint32_t refused = fields.FirstOutOfRange()) {
     if (wxTextCtrl* field = Field(refused)) field->SetFocus();
-    wxMessageBox(wxString(LoadLayouterString(IDS_BELTS_OUT_OF_RANGE)), GetTitle(), wxOK | wxICON_WARNING, this);
+    Refuse(LoadLayouterString(IDS_BELTS_OUT_OF_RANGE));
     return;
   }
   s_lastRow = std::max<int32_t>(static_cast<int32_t>(m_grid->GetCurrentRow()), 0);

@@ -41,6 +41,7 @@ class CDlgBelt : public CDlgTBGrid {
  private:
   // Reads the fields; false (with the offending control focused) when one does not parse.
   bool ReadFields(BeltFormFields& fields, bool quiet = false);
+  void Refuse(const std::wstring& text);
   void ShowFields(const BeltFormFields& fields);
 
   SetupCopies& m_copies;

@@ -1,9 +1,9 @@
 // The band option dialog bases, with the placement options most value bands share.
 #include "layouter/windows/dlg_belt_option.h"
 
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
+#include "base/app/user_interface.h"
 #include "layouter/model/belt_option_tables.h"
 #include "layouter/model/belt_option_strings.h"
 #include "layouter/model/layouter_strings.h"
@@ -31,8 +31,9 @@ bool CDlgBeltOption::OnInitDialog() {
 }
 
 std::function<void(wxWindow*, const std::wstring&)>& CDlgBeltOptionCommon0::MessageSink() {
-  static std::function<void(wxWindow*, const std::wstring&)> sink = [](wxWindow* parent, const std::wstring& text) {
-    wxMessageBox(wxString(text), wxString(), wxOK | wxICON_WARNING, parent);
+  static std::function<void(wxWindow*, const std::wstring&)> sink = [](wxWindow*, const std::wstring& text) {
+    // Our own box, over the modal dialog the refusal comes from: its OK carries no access key.
+    dw::GetUserInterface().MessageBox(text, std::wstring(), dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
   };
   return sink;
 }

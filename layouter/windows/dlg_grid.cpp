@@ -2,10 +2,10 @@
 #include "layouter/windows/dlg_grid.h"
 
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
+#include "base/app/user_interface.h"
 #include "base/registry/reg_types.h"
 #include "layouter/model/grid_commands.h"
 #include "layouter/model/layouter_strings.h"
@@ -114,7 +114,9 @@ CDlgTBGrid::CDlgTBGrid(uint32_t templateId, wxWindow* parent) : CDlgGrid(templat
       if (GetGridWindow()) GetGridWindow()->Refresh();
       if (warning.empty()) return;
       if (m_warn) m_warn(warning);
-      else wxMessageBox(wxString(warning), wxString(LoadLayouterString(IDS_FIND_FAILED_CAPTION)), wxOK | wxICON_WARNING, this);
+      else
+        dw::GetUserInterface().MessageBox(warning, LoadLayouterString(IDS_FIND_FAILED_CAPTION), dw::MsgButtons::Ok,
+                                          dw::MsgIcon::Warning, dw::MsgResult::Ok);
     });
   }
   Bind(DW_EVT_GRID_REPLACE_CLOSED, [this](wxCommandEvent&) {

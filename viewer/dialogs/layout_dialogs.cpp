@@ -172,8 +172,32 @@ void CRvDrawLayoutDlg::OnAutomatic() {
   std::optional<dw::drawing::ProfileAreaSnapshot> before;
   if (m_store) before.emplace(*m_store, m_model.GroupId());
   if (range.ShowModal() != wxID_OK) return;
-  if (!m_model.AutomaticPlacement(range.Options()) && before) before->Restore();
+  _DRAWLAYOUTOPTION options = range.Options();
+  if (options.bAppend != 0 && !ConfirmAppend(range, options)) {
+    Reloaded();
+    return;
+  }
+  if (!m_model.AutomaticPlacement(options) && before) before->Restore();
   Reloaded();
+}
+
+// With "Append" ticked over a group laid out already, the new rows would come after the existing
+// ones, on new pages (a web the layout shows would come twice): the person says whether to
+// append, replace the rows or leave the layout as it is, replacing being what Return answers (a
+// second run over the same areas means a new layout far more often than a second copy). False
+// for the last.
+bool CRvDrawLayoutDlg::ConfirmAppend(CRvDrawLayoutRangeDlg& range, _DRAWLAYOUTOPTION& options) {
+  std::vector<int32_t> webs;
+  for (const auto& area : range.Grid().Shown())
+    if (area) webs.push_back(area->GetSubAttributeInt(L"pareawebid", 0));
+  const std::wstring question = m_model.AppendQuestion(webs);
+  if (question.empty()) return true;
+  const dw::MsgResult answer = dw::GetUserInterface().MessageBox(question, GetTitle().ToStdWstring(),
+                                                                 dw::MsgButtons::YesNoCancel, dw::MsgIcon::Question,
+                                                                 dw::MsgResult::No);
+  if (answer == dw::MsgResult::Cancel) return false;
+  if (answer == dw::MsgResult::No) options.bAppend = 0;
+  return true;
 }
 
 void CRvDrawLayoutDlg::OnAdditionalDistance() {

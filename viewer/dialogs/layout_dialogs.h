@@ -11,6 +11,7 @@
 #include "viewer/model/layout_dialog_model.h"
 
 class CObjectManager;
+class CRvDrawLayoutRangeDlg;
 class wxRadioButton;
 class wxTextCtrl;
 
@@ -55,6 +56,9 @@ class CRvDrawLayoutDlg : public CRvGridParentDlg {
   bool TakePages();
   void BuildControls();
   void Reloaded();
+  // Asked before the placement appends to a group laid out already; false when the person
+  // leaves the layout as it is (a No clears the options' append).
+  bool ConfirmAppend(CRvDrawLayoutRangeDlg& range, _DRAWLAYOUTOPTION& options);
 
   CObjectManager* m_store = nullptr;
   dw::viewer::CRvDrawLayoutModel m_model;

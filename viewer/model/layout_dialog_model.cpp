@@ -1,6 +1,7 @@
 // The viewer's layout dialog's work without its window: the group's rows, the page commands and OK.
 #include "viewer/model/layout_dialog_model.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "drawing/page/draw_page.h"
 #include "records/kinds/record_classes.h"
 #include "records/kinds/span.h"
+#include "viewer/model/layout_dialog_strings.h"
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_strings.h"
 
@@ -112,6 +114,27 @@ bool CRvDrawLayoutModel::AutomaticPlacement(const _DRAWLAYOUTOPTION& options) {
   const bool laidOut = m_page->CreateProfileLayout(m_store, m_groupId, options) != 0;
   m_grid->ReloadRows();
   return laidOut;
+}
+
+std::wstring CRvDrawLayoutModel::AppendQuestion(const std::vector<int32_t>& areaWebs) const {
+  if (!m_page || m_page->GetLayoutSize() == 0) return {};
+  std::vector<int32_t> shown;
+  for (int i = 0; i < m_page->GetLayoutSize(); ++i)
+    if (const CProfileLayoutDat* row = m_page->GetLayoutDat(i)) shown.push_back(static_cast<int32_t>(row->GetWebID()));
+  std::vector<int32_t> named;
+  std::wstring names;
+  for (int32_t web : areaWebs) {
+    if (std::find(named.begin(), named.end(), web) != named.end()) continue;
+    named.push_back(web);
+    const CPipeObject* record = m_store ? m_store->GetWebObjectOriginal(web) : nullptr;
+    if (record == nullptr || std::find(shown.begin(), shown.end(), web) == shown.end()) continue;
+    names += (names.empty() ? L"" : L", ") + record->GetSubAttribute(L"webname");
+  }
+  if (!names.empty()) return FormatRavidString(IDS_DLG_RANGE_APPEND_WEBS, names);
+  int32_t pages = 1;
+  for (int i = 0; i < m_page->GetLayoutSize(); ++i)
+    if (const CProfileLayoutDat* row = m_page->GetLayoutDat(i)) pages = std::max<int32_t>(pages, row->GetPage());
+  return FormatRavidString(IDS_DLG_RANGE_APPEND_PAGES, std::to_wstring(pages));
 }
 
 uint32_t CRvDrawLayoutModel::WebOfSpan(uint32_t spanId) const {

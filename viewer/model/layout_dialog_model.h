@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "keeper/store/object_manager.h"
 #include "viewer/model/draw_layout_grid.h"
@@ -41,6 +42,11 @@ class CRvDrawLayoutModel {
   void PositionWithBreaks(int32_t noSplit);
   // True when the layout was made.
   bool AutomaticPlacement(const _DRAWLAYOUTOPTION& options);
+  // The question asked before an automatic placement appends rows to a group laid out already
+  // (Yes appends, No replaces the rows, Cancel lays nothing out): the webs of `areaWebs` (the
+  // placement's areas) that the rows show already, else the group's page count. Empty when the
+  // group has no rows.
+  std::wstring AppendQuestion(const std::vector<int32_t>& areaWebs) const;
 
   // OK: false keeps the dialog open (the cursor on the failing cell, or 1104/1105 told with the
   // store unchanged).

@@ -87,6 +87,17 @@ constexpr StringResource kLayoutDialogStrings[] = {
     {IDS_DLG_PARANG_SET_CURRENT, L"現在に設定", L"Current Setting"},
     {IDS_DLG_RANGNAME_TITLE, L"配置名設定", L"Layout name Setting"},
     {IDS_DLG_RANGNAME_LABEL, L"新しい配置名：", L"New layout name:"},
+    {IDS_DLG_RANGE_APPEND_WEBS,
+     L"このレイアウトには既にネットワーク「%1」が配置されています。既存の行の後に、新しいページとして"
+     L"もう一度追加しますか?\n\nはい: もう一度追加する\nいいえ: 既存のレイアウトを置き換える\n"
+     L"キャンセル: レイアウトをそのままにする",
+     L"The layout already shows web \"%1\". Append it again after the existing rows, on new pages?\n\n"
+     L"Yes: append it again\nNo: replace the existing layout\nCancel: leave the layout as it is"},
+    {IDS_DLG_RANGE_APPEND_PAGES,
+     L"このレイアウトには既に %1 ページあります。新しい行を既存の行の後に、新しいページとして追加しますか?"
+     L"\n\nはい: 追加する\nいいえ: 既存のレイアウトを置き換える\nキャンセル: レイアウトをそのままにする",
+     L"The layout already has %1 pages. Append the new rows after the existing ones, on new pages?\n\n"
+     L"Yes: append them\nNo: replace the existing layout\nCancel: leave the layout as it is"},
 };
 
 }  // namespace

@@ -100,6 +100,9 @@ enum : uint32_t {
   // 108
   IDS_DLG_RANGNAME_TITLE,
   IDS_DLG_RANGNAME_LABEL,
+  // The automatic placement over a group laid out already: %1 the webs it shows, or its pages.
+  IDS_DLG_RANGE_APPEND_WEBS,
+  IDS_DLG_RANGE_APPEND_PAGES,
   IDS_DLG_LAYOUT_TEXTS_END,
 };
 static_assert(IDS_DLG_LAYOUT_TEXTS_END <= 13999, "the layout dialogs' texts keep to 13900-13999");

@@ -85,6 +85,10 @@ constexpr StringResource kRavidOutputStrings[] = {
      L"These pages could not be built and were not written: %1"},
     {IDS_OUT_PAGE_NOT_BUILT_AT, L"%1ページ: %2", L"Page %1: %2"},
     {IDS_OUT_FILES_NOT_WRITTEN, L"次のファイルは書き込めませんでした: %1", L"These files could not be written: %1"},
+    {IDS_PRINT_ONLY_PDF, L"%1 には PDF だけを印刷できます。出力形式に PDF を選んでください。印刷しませんでした。",
+     L"Only PDF can be printed to %1: choose PDF as the output format. Nothing was printed."},
+    {IDS_PRINTED_TO_FILE, L"%1 に %2 ページを印刷しました。", L"Printed %2 page(s) to %1."},
+    {IDS_PRINT_TO_FILE_FAILED, L"%1 に印刷できませんでした。", L"Could not print to %1."},
 };
 
 }  // namespace

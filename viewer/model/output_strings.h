@@ -84,6 +84,10 @@ enum : uint32_t {
   IDS_OUT_PAGE_NOT_BUILT_AT,
   // A run whose writers left files unwritten: the files, then each one's reason.
   IDS_OUT_FILES_NOT_WRITTEN = 13395,
+  // Print to File: another format than PDF refused, the pages written, the file not written.
+  IDS_PRINT_ONLY_PDF,
+  IDS_PRINTED_TO_FILE,
+  IDS_PRINT_TO_FILE_FAILED,
 };
 
 // The outputs' table, registered with the program's module.

@@ -3,6 +3,7 @@
 // xmllint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -179,6 +180,41 @@ TEST_F(LayoutDialogTest, SavedRowsCarryTheTwelveAttributesAndARefusedCreateKeeps
   EXPECT_NE(total, "0");
   EXPECT_EQ(XmlQuery("xmllint --xpath 'string(//profilelayout/ploutaddleng[@contents=\"12.5000000000000\"]/@contents)' '" + file + "'"),
             "12.5000000000000");
+}
+
+// The question before a placement appends to the laid-out group: the webs of the placement's
+// areas that the rows show, each once, else the group's page count; none over a group without rows.
+TEST_F(LayoutDialogTest, TheAppendQuestionNamesTheWebsTheRowsShowElseThePages) {
+  SetUiLanguage(Language::English);
+  ASSERT_TRUE(model.Create(&store));
+  Attach();
+  ASSERT_GT(model.Page().GetLayoutSize(), 0);
+  const int32_t web = static_cast<int32_t>(model.Page().GetLayoutDat(0)->GetWebID());
+  const CPipeObject* record = store.GetWebObjectOriginal(web);
+  ASSERT_NE(record, nullptr);
+  const std::wstring name = record->GetSubAttribute(L"webname");
+  int32_t pages = 0;
+  for (int i = 0; i < model.Page().GetLayoutSize(); ++i)
+    pages = std::max<int32_t>(pages, model.Page().GetLayoutDat(i)->GetPage());
+  const std::wstring named = model.AppendQuestion({web, 999999, web});
+  EXPECT_EQ(named.rfind(L"The layout already shows web \"" + name + L"\". Append it again", 0), 0u) << named;
+  EXPECT_NE(named.find(L"No: replace the existing layout"), std::wstring::npos) << named;
+  for (const std::vector<int32_t>& others : {std::vector<int32_t>{}, std::vector<int32_t>{999999}}) {
+    const std::wstring counted = model.AppendQuestion(others);
+    EXPECT_EQ(counted.rfind(L"The layout already has " + std::to_wstring(pages) + L" pages.", 0), 0u) << counted;
+  }
+  SetUiLanguage(Language::Japanese);
+  EXPECT_NE(model.AppendQuestion({web}).find(L"ネットワーク「" + name + L"」"), std::wstring::npos);
+  SetUiLanguage(Language::English);
+  // Without rows nothing is asked.
+  CDrawLayoutGrid& grid = model.Grid();
+  grid.SelectRange(0, 0, 0, grid.GetNumberRows() - 1);
+  grid.DeleteSelectedRows();
+  ASSERT_TRUE(model.Ok());
+  CRvDrawLayoutModel emptied;
+  ASSERT_TRUE(emptied.Create(&store));
+  EXPECT_EQ(emptied.Page().GetLayoutSize(), 0);
+  EXPECT_EQ(emptied.AppendQuestion({web}), L"");
 }
 
 }  // namespace

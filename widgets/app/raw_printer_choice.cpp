@@ -83,4 +83,19 @@ bool ChooseRawPrinter(wxWindow* parent, const wxString& title, int32_t pageCount
   return chosen;
 }
 
+void ChosenPageSpan(const RawPrinterChoice& choice, int32_t shownPage, int32_t pageCount, int32_t& first,
+                    int32_t& last) {
+  const int32_t count = std::max(1, pageCount);
+  first = 1;
+  last = count;
+  if (choice.selection) {
+    first = last = shownPage;
+  } else if (choice.pageRange) {
+    first = choice.fromPage;
+    last = std::max(choice.toPage, choice.fromPage);
+  }
+  first = std::clamp<int32_t>(first, 1, count);
+  last = std::clamp<int32_t>(last, first, count);
+}
+
 }  // namespace dw

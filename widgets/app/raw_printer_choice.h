@@ -31,4 +31,9 @@ struct RawPrinterChoice {
 bool ChooseRawPrinter(wxWindow* parent, const wxString& title, int32_t pageCount, int32_t shownPage,
                       RawPrinterChoice& choice);
 
+// The pages the choice takes, first to last (1-based, within 1 .. pageCount): the shown page,
+// the range, or every page.
+void ChosenPageSpan(const RawPrinterChoice& choice, int32_t shownPage, int32_t pageCount, int32_t& first,
+                    int32_t& last);
+
 }  // namespace dw

@@ -307,7 +307,10 @@ void CRavidView::OnPlotOut() {
   }
   CPlotlibSpooler plotlib;
   CRavidOutputPages pages(*this, L"", L"");
-  dw::outputs::PlotSectionPages(pages, m_spooler ? *m_spooler : plotlib, request, m_memory.get(), SayInMessagePane);
+  const dw::outputs::SectionPlotResult result =
+      dw::outputs::PlotSectionPages(pages, m_spooler ? *m_spooler : plotlib, request, m_memory.get(), SayInMessagePane);
+  // What reached the printer (the run has said why when nothing did).
+  if (const std::wstring sent = dw::outputs::PlotSentMessage(request, result); !sent.empty()) SayInMessagePane(sent);
 }
 
 void CRavidView::PlotToFile(const dw::outputs::SectionPlotRequest& request) {

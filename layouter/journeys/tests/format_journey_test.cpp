@@ -40,10 +40,11 @@ constexpr int kBandButton[2] = {944, 73};
 constexpr int kSaveButton[2] = {139, 73};
 constexpr int kExitButton[2] = {1076, 73};
 constexpr int kFontSizeRow1[2] = {580, 170};
-constexpr int kBandTitleRow1[2] = {731, 191};
-constexpr int kBandTitleRow2[2] = {731, 212};
-constexpr int kBandUnitRow2[2] = {972, 212};
-constexpr int kBandUnitRow3[2] = {972, 233};
+// The bands grid's rows in the desktop's font (the grids' font of a first start), 25 pixels high.
+constexpr int kBandTitleRow1[2] = {731, 193};
+constexpr int kBandTitleRow2[2] = {731, 218};
+constexpr int kBandUnitRow2[2] = {972, 218};
+constexpr int kBandUnitRow3[2] = {972, 243};
 
 ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2], const int (&button)[2]) {
   j.Focus(main);

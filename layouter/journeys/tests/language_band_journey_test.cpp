@@ -1,7 +1,8 @@
 // dwlayouter started on a copy of the shipped sample format speaks the language of the desktop
 // (English under an English one, Japanese under a Japanese one) and of its own "Language"
 // setting (Japanese under an English desktop); the bands dialog's OK with only its bottom
-// margin changed (10.00 to 12.5) leaves the preview drawing every band value it drew before:
+// margin changed (10.00 to 12.5) leaves the preview drawing every band value it drew before (a
+// margin that is no number is refused first, in a box whose OK reads "OK" in both languages):
 // the preview's page written as DXF through Output DXF before the dialog and after its OK holds
 // the same texts, as ezdxf reads them; saved through the close question, the file holds the
 // new margin and the bands as shipped.
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "test_support/journey.h"
 
@@ -102,6 +105,34 @@ TEST(LayouterLanguageBandJourney, TheLanguageOfTheDesktopOrSettingAndTheBandsOkK
     EXPECT_EQ(bands.title, japanese ? "帯設定" : "Bands settings");
     j.Focus(bands);
     j.Click(main, ribbon.bottomMargin[0], ribbon.bottomMargin[1]);
+    {
+      // A margin that is no number is refused in a box of the program's own, whose OK carries
+      // no access key in either language ("OK", never the toolkit's "OK(O)"); Return ends it.
+      SCOPED_TRACE("the refusal's OK");
+      j.Keys("ctrl+a");
+      j.Type("x");
+      ASSERT_TRUE(j.ClickControl("push button", "OK", bands.title, 30s));
+      const ShownWindow refusal =
+          j.WaitFor([&](const ShownWindow& w) { return w.id != main.id && w.id != bands.id; }, 20s);
+      ASSERT_TRUE(refusal) << "\"x\" was refused without a word: " << j.WindowTitles();
+      j.WaitForQuiet();
+      // The box's buttons: those that stand inside it.
+      const ShownWindow box = j.Refresh(refusal);
+      std::vector<std::string> buttons;
+      for (const dw::test::ShownControl& c : j.Controls())
+        if (c.role == "push button" && c.x >= box.x && c.y >= box.y && c.x + c.width <= box.x + box.width &&
+            c.y + c.height <= box.y + box.height)
+          buttons.push_back(c.name);
+      EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+      j.Screenshot("bands_refused");
+      j.Focus(refusal);
+      j.Keys("Return");
+      ASSERT_TRUE(j.WaitUntilClosed(refusal)) << j.WindowTitles();
+      j.WaitForQuiet();
+      ASSERT_TRUE(j.Refresh(bands)) << "the refusal closed the bands dialog";
+      j.Focus(bands);
+      j.Click(main, ribbon.bottomMargin[0], ribbon.bottomMargin[1]);
+    }
     j.Keys("ctrl+a");
     j.Type("12.5");
     j.Screenshot("bands_typed");

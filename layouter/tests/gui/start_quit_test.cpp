@@ -2,7 +2,7 @@
 // argument) and ended as the desktop does it: on this test's own X server with scratch
 // settings, no installer's key and a fresh home, it must find the support set beside it, make
 // its application key, come up with its window and on SIGTERM close normally with its settings
-// written. A start that fails (no defaults file to read) writes no settings. Its desktop entry
+// written, the grids' font the desktop's own. A start that fails (no defaults file to read) writes no settings. Its desktop entry
 // passes the desktop's own validator.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +15,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <wx/font.h>
+#include <wx/settings.h>
 
 #include "base/registry/reg_types.h"
 #include "base/registry/reg_value.h"
@@ -115,6 +118,18 @@ TEST(Dwlayouter, StartsWithAFormatAndQuitsOnTerminateWithItsSettingsWritten) {
   bool backup = false;
   EXPECT_TRUE(zun_get_reg_bool(k, L"Create Backup", backup));
   reg::CloseKey(k);
+  // A first start's grids take the desktop's own font (its icon-title font, on this desktop the
+  // toolkit's interface font), written with the settings: never a blank face at size 9.
+  const wxFont desktop = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  ASSERT_TRUE(desktop.IsOk());
+  const std::wstring gridKey = dw::layouter::AppKeyPath(profile) + L"\\Grid Settings";
+  EXPECT_EQ(dw::test::StoredUserText(gridKey, L"Grid font name"), desktop.GetFaceName().ToStdWstring());
+  ASSERT_EQ(reg::OpenKey(HKEY_CURRENT_USER, gridKey, reg::kRead, k), reg::Status::Ok);
+  int32_t size = 0;
+  EXPECT_TRUE(zun_get_reg_int2(k, L"Grid font size", size));
+  reg::CloseKey(k);
+  EXPECT_EQ(size, desktop.GetPointSize());
+  EXPECT_FALSE(desktop.GetFaceName().empty());
   // The support set beside the program was copied into the new user folder (the documents
   // folder is the home folder here).
   bool copied = false;

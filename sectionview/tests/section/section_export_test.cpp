@@ -436,6 +436,37 @@ TEST_F(SectionExportTest, PlotFilesLiveInAFolderOfThisUserOnly) {
   EXPECT_EQ(said.size(), 1u);
 }
 
+// What a plot says at its end: the pages and jobs that reached the printer; nothing when none did
+// (the run has told why).
+TEST(SectionPlotSummary, SaysWhatReachedThePrinterAndNothingWhenNoneDid) {
+  SetUiLanguage(Language::English);
+  SectionPlotRequest request;
+  request.printer = L"plotter";
+  const struct {
+    int32_t pages, sent, failed;
+    bool port, folder;
+    const wchar_t* said;
+  } kCases[] = {{3, 6, 0, true, true, L"Plotted 3 page(s) to the printer (plotter); jobs sent: 6."},
+                {2, 1, 1, true, true, L"Plotted 2 page(s) to the printer (plotter); jobs sent: 1."},
+                {2, 0, 2, true, true, L""},
+                {2, 0, 0, false, true, L""},
+                {0, 0, 0, true, false, L""}};
+  for (const auto& c : kCases) {
+    SectionPlotResult result;
+    result.pagesWritten = c.pages;
+    result.jobsSent = c.sent;
+    result.jobsFailed = c.failed;
+    result.portMissing = !c.port;
+    result.folderMissing = !c.folder;
+    EXPECT_EQ(PlotSentMessage(request, result), c.said) << c.pages << " " << c.sent;
+  }
+  SetUiLanguage(Language::Japanese);
+  SectionPlotResult one;
+  one.pagesWritten = one.jobsSent = 1;
+  EXPECT_EQ(PlotSentMessage(request, one), L"プリンタ(plotter)へ 1 ページを作図しました（送信したジョブ：1個）。");
+  SetUiLanguage(Language::English);
+}
+
 TEST(SectionExportNames, PageFileNamesAndExtensions) {
   EXPECT_EQ(SectionPageFileName(L"/out", L"A", 3, L".dxf"), L"/out/A3.dxf");
   // A base name with dots (a project named by its file, "profile.hxx") still gets the page's

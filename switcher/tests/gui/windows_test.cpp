@@ -1,5 +1,5 @@
 // The data manager's windows: the log view, the main window with log lines and every wizard
-// page, in Japanese and in English, with screenshots; the wizard's buttons driven through the
+// page (each text whole at the wizard's size), in Japanese and in English, with screenshots; the wizard's buttons driven through the
 // toolkit reach the pages' rules.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "switcher/dwswitcher_view.h"
 #include "switcher/main_frame.h"
 #include "switcher/tests/switcher_fixture.h"
+#include "widgets/tests/clipped_controls.h"
 #include "widgets/tests/gui_harness.h"
 
 DW_GUI_TEST_ENVIRONMENT(wxApp);
@@ -86,6 +87,10 @@ TEST_F(SwitcherWindows, EveryWizardPageInBothLanguages) {
           page->Load();
           Pump(50);
           shot.push_back(model.Current());
+          // Every text of the page shows whole inside the page at the wizard's size (a prompt
+          // longer than the page is broken into lines, in Japanese too).
+          EXPECT_EQ(ClippedControls(page), std::vector<std::wstring>{})
+              << "page " << model.Current() << " in " << Suffix(lang);
           dw::test::SaveScreenshot(w, std::string("dwswitcher_") + (import ? "import" : "export") + "_page" +
                                          std::to_string(model.Current()) + "_" + Suffix(lang));
         };
@@ -115,6 +120,15 @@ TEST_F(SwitcherWindows, EveryWizardPageInBothLanguages) {
           take();
           model.Next();
           take();
+          // The municipal ledger's road: its file (135), then the project it builds (132).
+          while (model.Back() != sw::kStay) {
+          }
+          model.importmode.selection = 2;
+          model.Next();
+          take();
+          model.simasel.file = L"ledger.csv";
+          model.Next();
+          take();
         } else {
           model.Next();
           model.objsel.kinds[sw::kKindWeb] = true;
@@ -130,7 +144,7 @@ TEST_F(SwitcherWindows, EveryWizardPageInBothLanguages) {
       window->Destroy();
       Pump();
       if (import) {
-        EXPECT_EQ(shot, (std::vector<int32_t>{141, 135, 143, 146, 134, 136, 132}));
+        EXPECT_EQ(shot, (std::vector<int32_t>{141, 135, 143, 146, 134, 136, 132, 135, 132}));
       } else {
         EXPECT_EQ(shot, (std::vector<int32_t>{132, 134, 138}));
       }

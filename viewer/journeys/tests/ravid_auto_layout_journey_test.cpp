@@ -1,7 +1,8 @@
 // Ravid started on the designed three-page profile project: its layout dialog (Ctrl+A) tells a
 // letter typed into Page number and keeps the page number, then runs the automatic placement of the output group over the range dialog's areas (the first web, every
-// route of it), "Append" cleared; OK keeps the rows, File > Output > DXF writes every page, and the
-// section checker holds them against the project saved at the end.
+// route of it), "Append" cleared; placed again with "Append" ticked it asks, and Return replaces
+// the rows; OK keeps the rows, File > Output > DXF writes every page, and the section checker
+// holds them against the project saved at the end.
 #include <algorithm>
 
 #include "test_support/journey.h"
@@ -80,6 +81,32 @@ TEST(RavidAutoLayoutJourney, TheAutomaticPlacementOfAWebDrawsPagesThatHoldToTheP
   j.Screenshot("placed");
   // The layout dialog is on top again once the range dialog is gone, with the keyboard.
   EXPECT_EQ(j.Top().id, layout.id) << j.WindowTitles();
+  {
+    // The same area placed again, "Add to an existing layout" left as it opens (ticked): the
+    // group has rows, so the placement asks first, naming the web the rows show; Return answers
+    // its default, No, which replaces the rows (the saved group below keeps the placement's five).
+    SCOPED_TRACE("a second placement over the laid-out group");
+    ASSERT_TRUE(j.ClickControl("push button", "Automatic placement", layout.title, 30s));
+    const ShownWindow again = j.WaitForWindow("Range placement", 30s);
+    ASSERT_TRUE(again) << j.WindowTitles();
+    j.WaitForQuiet();
+    const std::vector<ShownWindow> beforeOk = j.Windows();
+    ASSERT_TRUE(j.ClickControl("push button", "OK", again.title, 30s));
+    const ShownWindow question = j.WaitForNewWindow(beforeOk, 30s);
+    ASSERT_TRUE(question) << "the placement over a laid-out group did not ask; " << j.WindowTitles();
+    j.WaitForQuiet();
+    const std::string asked = j.MessageBoxText(question);
+    EXPECT_NE(asked.find("The layout already shows web"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("No: replace the existing layout"), std::string::npos) << asked;
+    j.Screenshot("append-asked");
+    j.Focus(question);
+    j.Keys("Return");
+    ASSERT_TRUE(j.WaitUntilClosed(question)) << j.WindowTitles();
+    ASSERT_TRUE(j.WaitUntilGone("Range placement", 30s)) << j.WindowTitles();
+    j.WaitForQuiet();
+    layout = j.Refresh(layout);
+    ASSERT_TRUE(layout) << j.WindowTitles();
+  }
   // OK keeps the placed rows.
   j.Focus(layout);
   ASSERT_TRUE(j.ClickControl("push button", "OK", layout.title, 30s));

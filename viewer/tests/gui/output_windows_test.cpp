@@ -5,6 +5,7 @@
 // dialogs in Japanese and English.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -276,8 +277,23 @@ TEST_F(RavidOutputWindows, TheFramesCommandsPlotStoreThePlotterAndKeepThePrintSi
   };
   Command(32779);
   EXPECT_EQ(jobs.files.size(), 6u) << (ui.shownMessages.empty() ? std::string("no message") : dw::platform::text::ToUtf8(ui.shownMessages[0].text));
-
+  // The status line says what went where, not "Ready".
+  EXPECT_EQ(dw::FromWx(frame->GetStatusBar()->GetStatusText(0)), L"Plotted 3 page(s) to the printer (plotter); jobs sent: 6.");
   EXPECT_TRUE(fs::is_empty(folder / "run"));
+  // In Japanese, one copy of the range 2-3.
+  dw::SetUiLanguage(dw::Language::Japanese);
+  outputs.choosePlot = [](dw::outputs::SectionPlotRequest& request) {
+    request.printer = L"plotter";
+    request.pageRange = true;
+    request.fromPage = 2;
+    request.toPage = 3;
+    return true;
+  };
+  Command(32779);
+  EXPECT_EQ(jobs.files.size(), 8u);
+  EXPECT_EQ(dw::FromWx(frame->GetStatusBar()->GetStatusText(0)),
+            L"プリンタ(plotter)へ 2 ページを作図しました（送信したジョブ：2個）。");
+  dw::SetUiLanguage(dw::Language::English);
 
   outputs.choosePlotter = [](vw::CPlotterChoice& choice) {
     choice.SelectModel(0);
@@ -393,6 +409,71 @@ TEST_F(RavidOutputWindows, PlotOutToAFileWritesThePagesAskedForIntoThePdf) {
     EXPECT_NE(dw::test::CommandOutput("pdftotext '" + file.string() + "' -").find("PROFILE No.1"), std::string::npos);
   }
   EXPECT_TRUE(jobs.files.empty()) << "a plot into a file sends nothing";
+  EXPECT_EQ(doc.GetCurrentPage(), 2) << "the page shown stays";
+}
+
+// Print with the desktop's Print to File: the pages chosen there (every page, a range, the page
+// shown) go into the PDF named, on the drawing format's paper, and the status line says so;
+// another output format is refused in a box and writes nothing.
+TEST_F(RavidOutputWindows, PrintToAFileWritesThePagesChosenIntoThePdf) {
+  dw::SetUiLanguage(dw::Language::English);
+  OpenFrame(fs::path(DW_SUPPORT_SOURCE) / "hxsys.ini");
+  vw::CRavidDoc& doc = frame->Document();
+  ASSERT_EQ(doc.GetPageCount(), 3);
+  frame->GoToPage(2, true);
+  Pump(100);
+  int32_t width = 0, height = 0;
+  ASSERT_TRUE(doc.GetPaperSize(width, height));
+  CRavidOutputCommands& outputs = frame->Outputs();
+  outputs.choosePrintSize = [](vw::PrintSizeChoice&) { return true; };
+  const struct {
+    const char* name;
+    bool selection, range;
+    int32_t from, to;
+    const char* format;
+    int pages;  // in the PDF; 0: none written
+  } kCases[] = {{"all.pdf", false, false, 1, 1, "pdf", 3},
+                {"range.pdf", false, true, 2, 3, "pdf", 2},
+                {"beyond.pdf", false, true, 3, 9, "pdf", 1},
+                {"shown.pdf", true, false, 1, 1, "pdf", 1},
+                {"refused.ps", false, false, 1, 1, "ps", 0}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ui.shownMessages.clear();
+    frame->SetStatusText(wxString(), 0);
+    const fs::path file = folder / c.name;
+    outputs.choosePrinter = [&](dw::RawPrinterChoice& job) {
+      job.printer = L"Print to File";
+      job.selection = c.selection;
+      job.pageRange = c.range;
+      job.fromPage = c.from;
+      job.toPage = c.to;
+      job.file = dw::TextFromPath(file);
+      job.fileFormat = c.format;
+      return true;
+    };
+    Command(57607);
+    if (c.pages == 0) {
+      EXPECT_FALSE(fs::exists(file));
+      ASSERT_EQ(ui.shownMessages.size(), 1u);
+      EXPECT_NE(dw::platform::text::ToUtf8(ui.shownMessages[0].text).find("Only PDF"), std::string::npos);
+      continue;
+    }
+    EXPECT_TRUE(ui.shownMessages.empty());
+    EXPECT_EQ(dw::FromWx(frame->GetStatusBar()->GetStatusText(0)),
+              L"Printed " + std::to_wstring(c.pages) + L" page(s) to " + dw::TextFromPath(file) + L".");
+    const std::string info = dw::test::CommandOutput("pdfinfo -f 1 -l 9 '" + file.string() + "'");
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), c.pages) << info;
+    // The drawing format's paper, in points.
+    const std::size_t size = info.find("Page    1 size:");
+    ASSERT_NE(size, std::string::npos) << info;
+    double w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(info.c_str() + size, "Page    1 size: %lf x %lf", &w, &h), 2) << info;
+    EXPECT_NEAR(w, width / 10.0 * 72 / 25.4, 1) << info;
+    EXPECT_NEAR(h, height / 10.0 * 72 / 25.4, 1) << info;
+  }
   EXPECT_EQ(doc.GetCurrentPage(), 2) << "the page shown stays";
 }
 

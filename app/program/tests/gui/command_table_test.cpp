@@ -21,7 +21,9 @@
 #include "app/calcdialogs/wx/calc_dialogs.h"
 #include "app/calcdialogs/wx/design_dialogs.h"
 #include "app/calcdialogs/wx/renumber_dialogs.h"
+#include "app/document/doc_catalogues.h"
 #include "app/document/doc_network.h"
+#include "app/document/layout_ports.h"
 #include "app/document/tests/doc_test_support.h"
 #include "app/document/tests/network_fixture.h"
 #include "app/gridviews/data_entry_frames.h"
@@ -355,6 +357,8 @@ class CommandStates : public ProgramWindowTest<CHxDocManager> {
     SetGradeLineWindow(nullptr);
     SetRangeDataWindows(nullptr);
     SetLayoutWindows(nullptr);
+    // The catalogue dialogs the object-grid views' registration installed for every document.
+    dw::doc::CDocCatalogues::SetProgramCatalogueDialogs(nullptr);
     m_settings.m_bMasterMode = true;
     CObjectManager().ReSetDefManager(new CObDefManager);
     ProgramWindowTest::TearDown();
@@ -446,6 +450,43 @@ TEST_F(CommandStates, EveryCommandIsOnExactlyWhenItsRuleSays) {
     CloseProject();
   }
   EXPECT_TRUE(differences.empty()) << differences;
+}
+
+// Once the layout dialog has saved page rows, the section view is on in both modes and the view
+// at a chosen page in full mode only.
+TEST_F(CommandStates, ThePageLayoutCommandsFollowTheSavedRowsAndTheMode) {
+  WriteTableProject(m_folder / "webs.hxx", true);
+  Enter(DesignedWebChosen);
+  ASSERT_FALSE(HasFatalFailure());
+  // The layout groups are records of the shipped definitions.
+  auto* definitions = new CObDefManager;
+  std::wstring message;
+  ASSERT_TRUE(definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message));
+  CObjectManager().ReSetDefManager(definitions);
+  // The layout dialog saves three rows.
+  struct CSavingLayoutWindows : dw::doc::ILayoutPorts {
+    bool SelectLayoutGroups(std::vector<dw::doc::CSelectLayoutData>&, std::wstring&) override { return false; }
+    int32_t EditProfileLayout(CObjectManager&, int32_t, dw::doc::CHxDoc&, CProfileDrawPage&, const CProfileLayoutDat&,
+                              int32_t& savedRows) override {
+      savedRows = 3;
+      return dw::doc::kDialogOk;
+    }
+    void SendCommandToMain(int32_t) override {}
+  } saving;
+  SetLayoutWindows(&saving);
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32826));
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32836));
+  wxCommandEvent layout(wxEVT_MENU, ToolkitCommandId(32851));
+  layout.SetEventObject(m_frame);
+  m_frame->ProcessWindowEvent(layout);
+  dw::test::Pump(30);
+  ASSERT_EQ(GetProjectDocument()->Core().GetLayoutState(), 2);
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32826));
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32836));
+  m_settings.m_bMasterMode = false;
+  EXPECT_TRUE(m_frame->IsCommandEnabled(32826)) << "the section view is shown in slave mode too";
+  EXPECT_FALSE(m_frame->IsCommandEnabled(32836)) << "the page choice is a full-mode command";
+  m_settings.m_bMasterMode = true;
 }
 
 // The route commands of a web's window (its route tree's popup and keys, and the ribbon's web

@@ -150,8 +150,10 @@ CObDefaultProject* g_sectionViewDefaults = nullptr;
 bool SectionViewEnabled(int32_t command) {
   CHxDocument* doc = CommandProject();
   if (!doc || !HasViewPair(command)) return false;
-  // The normal view draws the page layouts; the confirmation view builds its own.
-  return command == kCommandConfirmationView || doc->Core().GetLayoutState() > 1;
+  // The normal view draws the page layouts; the confirmation view builds its own from the
+  // chosen web's current route, so it needs a web with spans.
+  if (command == kCommandConfirmationView) return WebWithSpansSelected();
+  return doc->Core().GetLayoutState() > 1;
 }
 
 // Windows: the main frame's document tabs; Save saves the document of the chosen window.
@@ -269,7 +271,7 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   // jump asks for when none is open).
   bind(
       kCommandDesignView, [] { OpenDataView(kCommandDesignView); },
-      [] { return CommandProject() != nullptr && HasViewPair(kCommandDesignView); });
+      [] { return CommandProject() != nullptr && HasViewPair(kCommandDesignView) && WebWithSpansSelected(); });
   // The manhole database is edited in the document's catalogue dialog; without one (no window
   // lent to the document) the command is off.
   bind(
@@ -288,9 +290,10 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
   bind(
       kCommandConfirmationView, [&choice] { OpenLongitudinalSectionView(true, 1, choice); },
       [] { return SectionViewEnabled(kCommandConfirmationView); });
+  // Windows lists the document tabs, none as well.
   bind(kCommandWindows, ShowWindowsDialog, [] {
     CMainFrame* frame = GetMainFrame();
-    return frame && frame->GetDocumentTabs() && frame->GetDocumentTabs()->GetPageCount() > 0;
+    return frame && frame->GetDocumentTabs();
   });
   // The normal view at a page asked in the page dialog.
   bind(
@@ -302,7 +305,7 @@ void BindApplicationCommands(wxEvtHandler& application, PrintMethodChoice& choic
         const int32_t page = AskProfilePage(GetMainFrame(), core.Layouts().GetOutputPageNo(), core.Layouts().GetLayoutPageCount());
         if (page > 0) OpenLongitudinalSectionView(false, page, choice);
       },
-      [] { return SectionViewEnabled(kCommandSectionView); });
+      [] { return DocumentProgramSettings().m_bMasterMode && SectionViewEnabled(kCommandSectionView); });
 }
 
 void BindTemplateCommandStates(wxEvtHandler& application, std::function<bool(int32_t)> available) {

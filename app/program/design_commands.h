@@ -7,9 +7,8 @@
 // Longitudinal Design Parameters (32882) and Hydraulic Gradeline (32843).
 //
 // The windows each command opens are lent to the project document only while the command
-// runs, so that none outlives them. A command whose windows the program does not have stays
-// off: the number-transfer and change-point windows are not part of the program yet, so the
-// five renumbering commands are off unless a caller (a test) lends scripted ones.
+// runs, so that none outlives them. A command whose windows are not lent stays off (the program
+// lends all of them at its start; a test may lend scripted ones or none).
 #include <cstdint>
 #include <functional>
 #include <set>

@@ -17,8 +17,6 @@ CObjectManager* OpenStore() {
 
 }  // namespace
 
-std::set<int32_t> MethodListCommandIds() { return {kCommandFlowCalculationMethods}; }
-
 void BindMethodListCommand(CHxApp& app) {
   const int id = ToolkitCommandId(kCommandFlowCalculationMethods);
   app.Bind(wxEVT_MENU, [](wxCommandEvent&) {
@@ -26,5 +24,4 @@ void BindMethodListCommand(CHxApp& app) {
     if (!store) return;
     if (dw::methods::EditFlowCalculationMethods(GetMainFrame(), *store)) GetProjectDocument()->Modify(true);
   }, id);
-  app.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(OpenStore() != nullptr); }, id);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Edit Flow Calculation Method (32792): the method list over the open project; an OK that
-// changed the store marks the document modified.
+// changed the store marks the document modified. Its update rule (a project open) is bound with
+// the settings commands' (BindSettingsCommandStates).
 #include <cstdint>
 #include <set>
 

@@ -159,12 +159,6 @@ void OnSiblingProgram(CHxApp& app, int32_t command) {
 
 }  // namespace
 
-std::set<int32_t> SettingsCommandIds() {
-  return {kCommandPreferences,   kCommandOpenSave,       kCommandFileManagement, kCommandDisplayItems,
-          kCommandGridBehavior,  kCommandRunoffProfile,  kCommandRunoffTool,     kCommandFormatEditor,
-          kCommandSectionEditor, kCommandManholeEditor,  kCommandProjectInformation, kCommandWebInformation};
-}
-
 void BindSettingsCommands(CHxApp& app) {
   auto bind = [&app](int32_t command, std::function<void()> handler) {
     app.Bind(wxEVT_MENU, [handler](wxCommandEvent&) { handler(); }, ToolkitCommandId(command));
@@ -182,22 +176,8 @@ void BindSettingsCommands(CHxApp& app) {
   bind(kCommandWebInformation, [] {
     if (CHxDocument* doc = OpenDocument()) RunWebInformation(*doc);
   });
-  // Web information needs a current web.
-  app.Bind(
-      wxEVT_UPDATE_UI,
-      [](wxUpdateUIEvent& event) {
-        CHxDocument* doc = OpenDocument();
-        event.Enable(doc && doc->Core().GetObjectManager()->GetWebObjectOriginal(doc->Core().GetCurWebId()));
-      },
-      ToolkitCommandId(kCommandWebInformation));
   for (int32_t command : {kCommandFormatEditor, kCommandSectionEditor, kCommandManholeEditor}) {
     bind(command, [&app, command] { OnSiblingProgram(app, command); });
   }
-  // File Management needs the open project; the runoff files and the project information too.
-  for (int32_t command :
-       std::initializer_list<int32_t>{kCommandFileManagement, kCommandRunoffProfile, kCommandRunoffTool,
-                                      kCommandProjectInformation}) {
-    app.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(OpenDocument() != nullptr); },
-             ToolkitCommandId(command));
-  }
+  BindSettingsCommandStates(app);
 }

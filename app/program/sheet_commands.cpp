@@ -41,11 +41,6 @@ constexpr int32_t kCommandOutputLedger = 33006;
 constexpr int32_t kCommandOutputMultiple = 33373;
 constexpr int32_t kCommandOutputDataList = 32867;
 
-bool SheetProjectIsOpen() {
-  CHxDocument* doc = GetProjectDocument();
-  return doc != nullptr && doc->Core().GetObjectManager() != nullptr;
-}
-
 wxWindow* SheetWindowsParent() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr; }
 
 CSheetWindows& ProgramSheetWindows() {
@@ -204,7 +199,8 @@ void BindSheetCommands(wxEvtHandler& application) {
           });
         },
         ToolkitCommandId(id));
-    application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(SheetProjectIsOpen()); }, ToolkitCommandId(id));
+    // The layout groups are chosen for the chosen web's sheets: a web with spans.
+    application.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(WebWithSpansSelected()); }, ToolkitCommandId(id));
   }
   application.Bind(
       wxEVT_MENU, [](wxCommandEvent&) { RunSheetCommand([](dw::doc::CHxDoc& core) { core.Layouts().EditGraphicData(); }); },

@@ -6,8 +6,7 @@
 //
 // Output Flow Report (32823), Output Quantity Ledger Sheet (33006), Output Multiple Flow Reports
 // (33373) and Output Data List (32867) run the document's outputs through their dialogs (931,
-// 868, 3381; 810 is not part of the program yet: its window says so and answers Cancel). The
-// same windows give the digit settings (801, 802) to the digit commands.
+// 868, 3381 and 810). The same windows give the digit settings (801, 802) to the digit commands.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1095,7 +1095,7 @@ TEST_F(AppCommandWindows, TheMainWindowLeavesEveryCommandWithAnApplicationRuleTo
 // lists the document tabs and brings the chosen one forward.
 TEST_F(AppCommandWindows, WebCommandOpensTheRouteTreeAndWindowsBringsATabForward) {
   BindWebFrameCommand();
-  EXPECT_FALSE(Enabled(33025));  // no window
+  EXPECT_TRUE(Enabled(33025));  // no window: the list is empty
   CHxDocument* doc = OpenFixture();
   ASSERT_NE(doc, nullptr);
   const int32_t webId = doc->Core().GetCurWebId();

@@ -4,7 +4,9 @@
 // with its attribute cache, as NFS's).
 // A lock of the other machine is not taken over though its process id means nothing here and its
 // host name is this one's; a stale lock of this machine is; a save on one machine while the
-// other's is under way leaves the other's hidden file alone, and both complete.
+// other's is under way leaves the other's hidden file alone, and both complete; the other
+// machine's write of the same size at once after a read (into the file, or its save renamed over
+// it), within the second that the share keeps as the file's time, is seen as a change.
 //
 // The machines are this test program again (TwoMachinesRole.Run), started inside namespaces the
 // test makes; they go step by step through files of a folder outside the share.
@@ -126,6 +128,24 @@ TEST(TwoMachinesRole, Run) {
     said << test::ReadWholeFile(sync / "a-saver.said");
     lock.Release();
     MarkStep(sync / "a-done");
+    // The other's document read, this machine writes the file as another program would, each time
+    // of the same size and at once (within the second of the read, as the share keeps its times):
+    // into the file itself, then its own save renamed over the name.
+    if (!WaitForStep(sync / "b-read")) return;
+    {
+      const int fd = ::open(project.c_str(), O_WRONLY | O_CLOEXEC);
+      const bool written = fd >= 0 && ::pwrite(fd, "FROM A", 6, 0) == 6 && ::close(fd) == 0;
+      said << "a wrote into the file: " << (written ? "yes" : "no") << "\n";
+    }
+    MarkStep(sync / "a-wrote");
+    if (!WaitForStep(sync / "b-read-again")) return;
+    {
+      std::ofstream(share / ".plan.hxx.theirs") << "From A";
+      std::error_code error;
+      fs::rename(share / ".plan.hxx.theirs", project, error);
+      said << "a renamed its save over it: " << (error ? "no" : "yes") << "\n";
+    }
+    MarkStep(sync / "a-renamed");
   } else {
     if (!WaitForStep(sync / "a-left")) return;
     CProjectLock lock;
@@ -142,6 +162,19 @@ TEST(TwoMachinesRole, Run) {
     said << "b save while a's is under way: " << save("from b", true, mine) << "\n";
     said << "b leaves a's hidden files: " << hiddenOf(machineA) << "\n";
     MarkStep(sync / "b-saved");
+    if (!WaitForStep(sync / "a-done")) return;
+    auto told = [&](const OpenedFile& read) {
+      const CheckedName checked = CheckedName::Of(read);
+      return std::string(checked.Changed(read) ? "changed" : "unchanged");
+    };
+    OpenedFile read = OpenedFile::Of(project);
+    MarkStep(sync / "b-read");
+    if (!WaitForStep(sync / "a-wrote")) return;
+    said << "b's check after a wrote into the file: " << told(read) << "\n";
+    read = OpenedFile::Of(project);
+    MarkStep(sync / "b-read-again");
+    if (!WaitForStep(sync / "a-renamed")) return;
+    said << "b's check after a's save renamed over it: " << told(read) << "\n";
   }
 }
 
@@ -210,16 +243,20 @@ TEST_F(TwoMachines, ALockAndASaveOfTheSameHostNameOnTwoMachinesOverOneShare) {
             "a left a lock: yes\n"
             "a take of its own stale lock: taken\n"
             "a save: under way\n"
-            "a save after b's: saved\n");
+            "a save after b's: saved\n"
+            "a wrote into the file: yes\n"
+            "a renamed its save over it: yes\n");
   EXPECT_EQ(saidB,
             "b take of a's lock: not taken, unverified, another machine, host pc1\n"
             "b sees a's hidden files: 1\n"
             "b save while a's is under way: saved\n"
-            "b leaves a's hidden files: 1\n");
-  // What the share holds at the end: a's save, the last, and nothing hidden, no lock (beside what
+            "b leaves a's hidden files: 1\n"
+            "b's check after a wrote into the file: changed\n"
+            "b's check after a's save renamed over it: changed\n");
+  // What the share holds at the end: a's last save, and nothing hidden, no lock (beside what
   // the network client keeps of a replaced file still open when its machine went, as NFS's
   // ".nfs…": the client's own).
-  EXPECT_EQ(test::ReadWholeFile(m_server->Export() / "plan.hxx"), "from a");
+  EXPECT_EQ(test::ReadWholeFile(m_server->Export() / "plan.hxx"), "From A");
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(m_server->Export()))
     if (!entry.path().filename().string().starts_with(".fuse_hidden")) names.push_back(entry.path().filename().string());

@@ -4,7 +4,7 @@
 // - two of one host name (a cloned machine's): the first holds the project; the second is told it
 //   is open on another computer, though the holder's host name is its own and the holder's process
 //   id means nothing on it, and the lock is not taken over unasked;
-// - every editor (DrainWright, dwlayouter, dwconduit, dwshaft) with its file open on one machine
+// - every editor (DrainWright, dwlayouter, dwconduit, dwshaft, Ravid) with its file open on one machine
 //   while the other machine writes that file (its bytes written into it; its own save renamed over
 //   the name): the editor's save asks, and No keeps the other's file byte for byte;
 // - DrainWright's save 0.2 s after the other machine's save, its client's cache of the file fresh
@@ -228,6 +228,7 @@ struct EditorCase {
   const char* name;
   std::function<std::string()> bytes;
   std::function<bool(Journey&, const ShownWindow&)> change;
+  Journey::Bus bus = Journey::NoBus;  // the accessibility bus, for a change made through a dialog's button
 };
 
 bool TitleMarked(Journey& j, const ShownWindow& main) {
@@ -261,6 +262,19 @@ std::vector<EditorCase> Editors() {
          dw::test::TypeIntoCatalogueCell(j, main, 1, 1, "XYZ");
          return TitleMarked(j, main);
        }},
+      // The viewer's layout dialog closed by OK changes the project (its save writes it).
+      {"Ravid", "plan.hxx", shipped("drawing/tests/data/profile/profile3.hxx"),
+       [](Journey& j, const ShownWindow& main) {
+         j.Focus(main);
+         j.WaitForQuiet();
+         j.Keys("ctrl+a");
+         const ShownWindow dialog = j.WaitForWindow("Layout longitudinal section", 60s);
+         if (!dialog) return false;
+         j.Focus(dialog);
+         j.WaitForQuiet();
+         return j.ClickControl("push button", "OK", dialog.title, 30s) && j.WaitUntilGone("Layout longitudinal section", 30s);
+       },
+       Journey::AccessibilityBus},
   };
 }
 
@@ -289,7 +303,7 @@ TEST(TwoMachinesJourney, EveryEditorAsksBeforeItSavesOverTheOtherMachinesWriteAn
       const COtherMachine other(server, work / "a", "pc1", share, OtherSaveCommand(how, editor.name, work / "theirs"));
 
       Journey j("/usr/bin/unshare", MachineLine(server, work / "b", "pc2", share, editor.program, {(share / editor.name).string()}),
-                Journey::English, label);
+                Journey::English, label, {}, editor.bus);
       const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 180s);
       ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
       ASSERT_TRUE(editor.change(j, main)) << "the document did not change; " << j.WindowTitles();

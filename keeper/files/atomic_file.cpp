@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -635,6 +636,14 @@ bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wst
   const bool copied = CopyDescriptorInto(in, from, out, message, as);
   ::close(in);
   return copied;
+}
+
+bool AnswersByName(int fd) {
+  struct statfs where {};
+  if (::fstatfs(fd, &where) != 0) return true;
+  constexpr unsigned long kFuse = 0x65735546, kSmb2 = 0xFE534D42, kCifs = 0xFF534D42, kSmb = 0x517B;
+  const unsigned long type = static_cast<unsigned long>(where.f_type);
+  return type == kFuse || type == kSmb2 || type == kCifs || type == kSmb;
 }
 
 bool CopyDescriptorInto(int in, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message, CopyAs as) {

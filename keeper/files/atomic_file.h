@@ -129,6 +129,13 @@ struct CheckedName {
   int BackupFd(const OpenedFile& read) const;
 };
 
+// Whether the file system of the open file `fd` answers for an open file by the name it had (sshfs
+// and the other file systems served by a program in user space, SMB shares): its status, and a
+// second name made from the descriptor, are then of whatever stands at that name now (another
+// machine's save renamed over it, a link planted there), while its bytes are still the file's.
+// NFS and the local file systems answer for the very file. True where it cannot be told.
+bool AnswersByName(int fd);
+
 // The message a save gives when the name does not hold the opened file any more (names it and
 // what stands there now).
 std::wstring NameNotOpenedText(const OpenedFile& opened, const NameNow& now);

@@ -340,7 +340,7 @@ std::string LookFromProgram(const Journey& j, const fs::path& file) {
 // DrainWright with the project open on machine b, its client's caches of the file fresh from a
 // look just before machine a saves (into the file, or renamed over it): Ctrl+S a fifth of a second
 // after that save, while the client still answers a look by name with what it saw before, asks;
-// No keeps machine a's file.
+// No keeps machine a's file; Yes saves, the backup the file as this machine read it.
 TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondBefore) {
   for (const OtherSave how : {OtherSave::WrittenInto, OtherSave::RenamedOver}) {
     const std::string label = how == OtherSave::WrittenInto ? "fifth_written_into" : "fifth_renamed_over";
@@ -381,6 +381,18 @@ TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondB
     ASSERT_TRUE(j.Answer(question, "n", 10s));
     EXPECT_TRUE(theirs == dw::test::ReadWholeFile(server.Export() / "plan.hxx")) << "No did not keep the other machine's save";
     EXPECT_FALSE(fs::exists(server.Export() / "plan.bak"));
+    // Yes saves over it; the backup holds the file this machine read: with the other's bytes
+    // where they were written into it, as read where the other's save took the name.
+    j.Focus(main);
+    j.Keys("ctrl+s");
+    const ShownWindow again = dw::test::WaitForOwnBox(j, "DrainWright", 30s);
+    ASSERT_TRUE(again) << j.WindowTitles();
+    ASSERT_TRUE(j.Answer(again, "y", 10s));
+    ASSERT_TRUE(j.WaitForFileChanged(server.Export() / "plan.hxx", theirs, 30s)) << "Yes saved nothing; " << j.WindowTitles();
+    ASSERT_TRUE(j.WaitForPath(server.Export() / "plan.bak", true, 10s)) << "no backup";
+    EXPECT_FALSE(fs::is_symlink(server.Export() / "plan.bak"));
+    EXPECT_TRUE((how == OtherSave::WrittenInto ? theirs : ours) == dw::test::ReadWholeFile(server.Export() / "plan.bak"))
+        << "the backup is not the file read";
     EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();
   }
 }
@@ -434,6 +446,8 @@ TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFile
   ASSERT_TRUE(j.Answer(box, asked ? "y" : "Return", 10s));
   if (asked)
     EXPECT_TRUE(j.Until([&] { return !fs::is_symlink(server.Export() / "plan.hxx"); }, "", 30s)) << "Yes saved nothing; " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("saved");
   EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();
 
   EXPECT_TRUE(secretBytes == dw::test::ReadWholeFile(secret));
@@ -446,7 +460,13 @@ TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFile
     EXPECT_EQ(std::string::npos, dw::test::ReadWholeFile(entry.path()).find("PRIVATE-BUDGET"))
         << entry.path() << " holds the private file's bytes";
   }
-  if (fs::exists(server.Export() / "plan.bak")) EXPECT_TRUE(ours == dw::test::ReadWholeFile(server.Export() / "plan.bak"));
+  // A backup, where one was made, is of the project as read, never of what the link named. (Where
+  // the client's next open finds the link, it takes the file read for broken and its held
+  // descriptor reads nothing more: the save then says the backup could not be made.)
+  if (fs::exists(server.Export() / "plan.bak") || fs::is_symlink(server.Export() / "plan.bak")) {
+    EXPECT_FALSE(fs::is_symlink(server.Export() / "plan.bak"));
+    EXPECT_TRUE(ours == dw::test::ReadWholeFile(server.Export() / "plan.bak")) << "the backup is not the project read";
+  }
 }
 
 }  // namespace two_machines_journey_test

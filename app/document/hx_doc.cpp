@@ -153,7 +153,7 @@ class CPendingBackup {
   bool Copy(int held, const OpenedFile& read, const fs::path& from, const fs::path& to, std::wstring& message) {
     auto out = std::make_unique<CAtomicFile>();
     if (!out->Open(to, message, CAtomicFile::AtName::Replace)) return false;
-    const bool copied = held >= 0 ? CopyDescriptorInto(held, from, *out, message)
+    const bool copied = held >= 0 ? CopyReadInto(held, read, from, *out, message)
                                   : CopyBytesInto(from, *out, message, CopyAs::Backup, &read);
     if (!copied || !out->Prepare(message)) return false;
     m_copy = std::move(out);

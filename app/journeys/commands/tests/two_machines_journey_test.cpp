@@ -6,7 +6,8 @@
 //   id means nothing on it, and the lock is not taken over unasked;
 // - every editor (DrainWright, dwlayouter, dwconduit, dwshaft, Ravid) with its file open on one machine
 //   while the other machine writes that file (its bytes written into it; its own save renamed over
-//   the name): the editor's save asks, and No keeps the other's file byte for byte;
+//   the name): the editor's save asks, No keeps the other's file byte for byte, and a backup of
+//   a later Yes holds the file the editor read;
 // - DrainWright's save 0.2 s after the other machine's save, its client's cache of the file fresh
 //   from a look just before: still asked;
 // - a link planted at the project's name within that window, to another account's private file:
@@ -280,7 +281,7 @@ std::vector<EditorCase> Editors() {
 
 // Every editor on machine b with its file open and changed; machine a writes the file (into it,
 // or its own save renamed over the name); the editor's save asks, naming the file, and No leaves
-// machine a's file as it wrote it.
+// machine a's file as it wrote it; asked again, Yes saves, and a backup holds the bytes read.
 TEST(TwoMachinesJourney, EveryEditorAsksBeforeItSavesOverTheOtherMachinesWriteAndNoKeepsIt) {
   for (const EditorCase& editor : Editors()) {
     for (const OtherSave how : {OtherSave::WrittenInto, OtherSave::RenamedOver}) {
@@ -324,8 +325,27 @@ TEST(TwoMachinesJourney, EveryEditorAsksBeforeItSavesOverTheOtherMachinesWriteAn
           << asked;
       ASSERT_TRUE(j.Answer(question, "n", 10s));
       EXPECT_TRUE(theirs == dw::test::ReadWholeFile(server.Export() / editor.name)) << "No did not keep the other machine's file";
+      EXPECT_TRUE(dw::test::OwnsWindow(j, j.Refresh(main)) && WaitForQuestion(j, main, 1s).id == 0)
+          << "a message after the No: " << j.WindowTitles();
+
+      // Asked again, Yes saves over it; a backup the editor makes holds the bytes it read (a share's
+      // client answers for the held file by its name: those bytes were kept at the read).
+      ShownWindow again;
+      for (int attempt = 0; attempt < 4 && !again; ++attempt) {
+        j.Focus(main);
+        j.Keys("ctrl+s");
+        again = WaitForQuestion(j, main, 8s);
+      }
+      ASSERT_TRUE(again) << j.WindowTitles();
+      ASSERT_TRUE(j.Answer(again, "y", 10s));
+      ASSERT_TRUE(j.WaitForFileChanged(server.Export() / editor.name, theirs, 30s)) << "Yes saved nothing; " << j.WindowTitles();
+      j.WaitForQuiet();
+      for (const auto& entry : fs::directory_iterator(server.Export())) {
+        if (entry.path().extension() != ".bak") continue;
+        EXPECT_FALSE(fs::is_symlink(entry.path())) << entry.path();
+        EXPECT_TRUE(ours == dw::test::ReadWholeFile(entry.path())) << entry.path() << " is not the file read";
+      }
       EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();
-      EXPECT_TRUE(theirs == dw::test::ReadWholeFile(server.Export() / editor.name)) << "the end wrote over the other machine's file";
     }
   }
 }
@@ -340,7 +360,7 @@ std::string LookFromProgram(const Journey& j, const fs::path& file) {
 // DrainWright with the project open on machine b, its client's caches of the file fresh from a
 // look just before machine a saves (into the file, or renamed over it): Ctrl+S a fifth of a second
 // after that save, while the client still answers a look by name with what it saw before, asks;
-// No keeps machine a's file; Yes saves, the backup the file as this machine read it.
+// No keeps machine a's file; Yes saves, the backup the bytes this machine read.
 TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondBefore) {
   for (const OtherSave how : {OtherSave::WrittenInto, OtherSave::RenamedOver}) {
     const std::string label = how == OtherSave::WrittenInto ? "fifth_written_into" : "fifth_renamed_over";
@@ -381,8 +401,7 @@ TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondB
     ASSERT_TRUE(j.Answer(question, "n", 10s));
     EXPECT_TRUE(theirs == dw::test::ReadWholeFile(server.Export() / "plan.hxx")) << "No did not keep the other machine's save";
     EXPECT_FALSE(fs::exists(server.Export() / "plan.bak"));
-    // Yes saves over it; the backup holds the file this machine read: with the other's bytes
-    // where they were written into it, as read where the other's save took the name.
+    // Yes saves over it; the backup holds the bytes this machine read.
     j.Focus(main);
     j.Keys("ctrl+s");
     const ShownWindow again = dw::test::WaitForOwnBox(j, "DrainWright", 30s);
@@ -391,8 +410,7 @@ TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondB
     ASSERT_TRUE(j.WaitForFileChanged(server.Export() / "plan.hxx", theirs, 30s)) << "Yes saved nothing; " << j.WindowTitles();
     ASSERT_TRUE(j.WaitForPath(server.Export() / "plan.bak", true, 10s)) << "no backup";
     EXPECT_FALSE(fs::is_symlink(server.Export() / "plan.bak"));
-    EXPECT_TRUE((how == OtherSave::WrittenInto ? theirs : ours) == dw::test::ReadWholeFile(server.Export() / "plan.bak"))
-        << "the backup is not the file read";
+    EXPECT_TRUE(ours == dw::test::ReadWholeFile(server.Export() / "plan.bak")) << "the backup is not the file read";
     EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();
   }
 }

@@ -6,8 +6,9 @@
 // the server's). The server is OpenSSH's sshd (internal-sftp) where it is installed; elsewhere
 // OpenSSH's sftp-server, which starts no service, behind a listener of the test's own that hands
 // each connection to a new sftp-server, and sshfs connects to it directly (no SSH between): the
-// same client, with the same attribute and name caches. Needs root, sshfs, /dev/fuse and one of
-// the two servers; Why() says what is missing.
+// same client, with the same attribute and name caches (DW_SHARE_WITHOUT_SSHD set in the
+// environment takes that form where sshd is installed too). Needs root, sshfs, /dev/fuse and one
+// of the two servers; Why() says what is missing.
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sched.h>

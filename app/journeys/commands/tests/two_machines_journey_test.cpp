@@ -102,14 +102,16 @@ TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTak
   const fs::path project = share / "plan.hxx";
   const fs::path lock = server.Export() / ".~lock.plan.hxx#";
 
-  Journey first("/usr/bin/unshare", MachineLine(server, work / "a", "pc1", share, "DrainWright", {project.string()}), Journey::English, "machine_a");
+  Journey first("/usr/bin/unshare", MachineLine(server, work / "a", "pc1", share, "DrainWright", {project.string()}),
+                Journey::English, "machine_a");
   ASSERT_TRUE(dw::test::WaitForOwnMainWindow(first, 180s)) << first.WindowTitles() << first.Stderr();
   EXPECT_FALSE(first.WaitForWindow("[Read-Only]", 1s)) << first.WindowTitles();
   ASSERT_TRUE(first.WaitForPath(lock, true, 30s)) << "no lock beside the open project";
   const std::string line = dw::test::ReadWholeFile(lock);
   EXPECT_NE(line.find(",pc1," + std::to_string(first.Pid()) + ","), std::string::npos) << line;
   {
-    Journey second("/usr/bin/unshare", MachineLine(server, work / "b", "pc1", share, "DrainWright", {project.string()}), Journey::English, "machine_b");
+    Journey second("/usr/bin/unshare", MachineLine(server, work / "b", "pc1", share, "DrainWright", {project.string()}),
+                   Journey::English, "machine_b");
     const ShownWindow box = dw::test::WaitForOwnBox(second, "DrainWright", 180s);
     ASSERT_TRUE(box) << second.WindowTitles() << second.Stderr();
     second.Screenshot("told");
@@ -463,7 +465,8 @@ TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFile
   EXPECT_TRUE(asked || said.find("link") != std::string::npos) << said;
   ASSERT_TRUE(j.Answer(box, asked ? "y" : "Return", 10s));
   if (asked)
-    EXPECT_TRUE(j.Until([&] { return !fs::is_symlink(server.Export() / "plan.hxx"); }, "", 30s)) << "Yes saved nothing; " << j.WindowTitles();
+    EXPECT_TRUE(j.Until([&] { return !fs::is_symlink(server.Export() / "plan.hxx"); }, "", 30s))
+        << "Yes saved nothing; " << j.WindowTitles();
   j.WaitForQuiet();
   j.Screenshot("saved");
   EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();

@@ -98,11 +98,11 @@ PACKAGES=(
   # the FUSE client of a folder two machines share over the network, for the tests of two
   # engineers on two machines (keeper/tests, the two-machine journey), and a removable FAT stick,
   # an image made with mkfs.vfat and mounted through FUSE (this kernel's own vfat may be
-  # missing). The SFTP server those tests start in a network namespace of their own is not
-  # installed here: Debian's openssh-server would also start an SSH service on the machine, which
-  # `make test` has no business doing; the tests run where `sshd` is installed and skip, saying
-  # so, where it is not.
-  sshfs fusefat dosfstools
+  # missing). Their server is OpenSSH's sftp-server alone (openssh-sftp-server), started by the
+  # tests in a network namespace of their own: it starts no service. Debian's openssh-server
+  # would also start an SSH service on the machine, which `make test` has no business doing, so
+  # it is not installed here; where it is, the tests serve the folder through its sshd.
+  sshfs openssh-sftp-server fusefat dosfstools
 )
 
 # The headless LibreOffice that earlier versions of this script installed. It conflicts with the

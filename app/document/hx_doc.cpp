@@ -77,8 +77,8 @@ class CSeamedOutput : public IByteOutput {
 
 // The old file on its way to the ".bak". It is made ready under a hidden name beside the ".bak"
 // before the save replaces the file (a second name of the file the project was read from, made
-// from the descriptor held on it, or a copy of its bytes where the file system has no second names
-// or the file is on another one), and takes the
+// from the descriptor held on it, or a copy of its bytes where the file system has no second names,
+// makes them by name only, or the file is on another one), and takes the
 // ".bak"'s name only once the new file stands. Until then the ".bak" holds the version before:
 // a save that fails or is killed at any step keeps it, and what a killed one leaves under the
 // hidden name the next save sweeps away.
@@ -98,6 +98,9 @@ class CPendingBackup {
     const fs::path link = HiddenSaveName(bak, "link");
     ::unlink(link.c_str());
     if (held < 0) return Copy(-1, read, old, bak, message);
+    // Where a second name is made by the name (a share served by a program in user space), it
+    // would be of whatever stands at the name now: the bytes held are copied.
+    if (AnswersByName(held)) return Copy(held, read, old, bak, message);
     const std::string self = "/proc/self/fd/" + std::to_string(held);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, link.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       m_link = link;
@@ -150,7 +153,7 @@ class CPendingBackup {
   bool Copy(int held, const OpenedFile& read, const fs::path& from, const fs::path& to, std::wstring& message) {
     auto out = std::make_unique<CAtomicFile>();
     if (!out->Open(to, message, CAtomicFile::AtName::Replace)) return false;
-    const bool copied = held >= 0 ? CopyDescriptorInto(held, from, *out, message)
+    const bool copied = held >= 0 ? CopyReadInto(held, read, from, *out, message)
                                   : CopyBytesInto(from, *out, message, CopyAs::Backup, &read);
     if (!copied || !out->Prepare(message)) return false;
     m_copy = std::move(out);
@@ -818,7 +821,10 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     // at its name now: never what a link put there names, nor another file put there. A file
     // another name (a Save As) replaces is copied as it stands.
     const int backupFd = ownFile ? checked.BackupFd(m_opened) : -1;
-    if (saved && backup && (plantedName ? backupFd >= 0 : fs::exists(target, targetError))) {
+    // (A name the system cannot look at now, as a network client whose cached file turned out to
+    // be a link there, still has the file read behind it: its bytes are backed up.)
+    if (saved && backup &&
+        (plantedName ? backupFd >= 0 : fs::exists(target, targetError) || (targetError && backupFd >= 0))) {
       // The file the save replaces is the one a link names (the atomic file's target).
       if (const int fault = fileSystem.Fault(FsStep::Backup)) {
         warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));

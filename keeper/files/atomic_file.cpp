@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -125,6 +126,24 @@ void NoteFolder(OpenedFile& opened, const std::filesystem::path& file) {
   opened.folderKnown = FolderIdentity(FolderOf(file), opened.folderDevice, opened.folderInode, opened.folderBornNs);
 }
 
+// On a file system that answers for the held file by its name: its bytes and rules kept now.
+void KeepReadBytes(OpenedFile& opened) {
+  const int fd = opened.HeldFd();
+  if (fd < 0 || !AnswersByName(fd)) return;
+  auto bytes = std::make_shared<std::string>();
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return;  // (nothing kept: the descriptor is copied as elsewhere)
+    if (got == 0) break;
+    bytes->append(buffer, static_cast<std::size_t>(got));
+    at += got;
+  }
+  opened.readRules = platform::files::RulesOf(fd);
+  opened.readBytes = std::move(bytes);
+}
+
 }  // namespace
 
 OpenedFile OpenedFile::Of(const std::filesystem::path& name) {
@@ -148,6 +167,7 @@ OpenedFile OpenedFile::Of(const std::filesystem::path& name) {
       held.st_ino == st.st_ino) {
     opened.held = std::make_shared<const CHeldDescriptor>(fd);
     opened.stamp = FileStamp::OfDescriptor(fd);
+    KeepReadBytes(opened);
   } else {
     if (fd >= 0) ::close(fd);
     // A file this account may not read (the read then fails and says why).
@@ -595,6 +615,7 @@ bool CAtomicFile::Replace(std::wstring& message) {
     m_saved.held = std::make_shared<const CHeldDescriptor>(m_readBack);
     m_saved.stamp = FileStamp::OfDescriptor(m_readBack);
     m_readBack = -1;
+    KeepReadBytes(m_saved);
   } else {
     m_saved.stamp = FileStamp::Of(m_target);
   }
@@ -637,6 +658,14 @@ bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wst
   return copied;
 }
 
+bool AnswersByName(int fd) {
+  struct statfs where {};
+  if (::fstatfs(fd, &where) != 0) return true;
+  constexpr unsigned long kFuse = 0x65735546, kSmb2 = 0xFE534D42, kCifs = 0xFF534D42, kSmb = 0x517B;
+  const unsigned long type = static_cast<unsigned long>(where.f_type);
+  return type == kFuse || type == kSmb2 || type == kCifs || type == kSmb;
+}
+
 bool CopyDescriptorInto(int in, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message, CopyAs as) {
   struct stat st {};
   if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -665,6 +694,18 @@ bool CopyDescriptorInto(int in, const std::filesystem::path& shown, CAtomicFile&
   return true;
 }
 
+bool CopyReadInto(int fd, const OpenedFile& read, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message) {
+  if (read.readBytes == nullptr || fd != read.HeldFd()) return CopyDescriptorInto(fd, shown, out, message, CopyAs::Backup);
+  out.CopyRulesOf(read.readRules);
+  try {
+    out.WriteBytes(*read.readBytes);
+  } catch (const CFileWriteError& error) {
+    message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(out.Target()), error.Description()});
+    return false;
+  }
+  return true;
+}
+
 bool CopyBackupReplacing(int fd, const OpenedFile& read, const std::filesystem::path& from, const std::filesystem::path& to,
                          std::wstring& message) {
   if (fd < 0) return CopyFileReplacing(from, to, message, CopyAs::Backup, &read);
@@ -674,7 +715,7 @@ bool CopyBackupReplacing(int fd, const OpenedFile& read, const std::filesystem::
     message = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(to), reason});
     return false;
   }
-  if (!CopyDescriptorInto(fd, from, out, message, CopyAs::Backup)) return false;
+  if (!CopyReadInto(fd, read, from, out, message)) return false;
   if (!out.Commit(reason)) {
     message = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(to), reason});
     return false;

@@ -81,6 +81,11 @@ struct OpenedFile {
   int64_t folderBornNs = 0;        // its birth time where the file system keeps one (else 0): a new
                                    // folder may get the inode number of one removed
   std::shared_ptr<const CHeldDescriptor> held;  // the file read, open for reading; null when it could not be opened
+  // Where the file system answers for the held file by its name (AnswersByName): the bytes as
+  // read and their rules, for a backup (the held descriptor reads, through the client's cache of
+  // that name, whatever another machine put there since).
+  std::shared_ptr<const std::string> readBytes;
+  platform::files::FileRules readRules;
 
   // What stands at `name` now; not valid when no regular file is there.
   static OpenedFile Of(const std::filesystem::path& name);
@@ -128,6 +133,13 @@ struct CheckedName {
   // file read).
   int BackupFd(const OpenedFile& read) const;
 };
+
+// Whether the file system of the open file `fd` answers for an open file by the name it had (sshfs
+// and the other file systems served by a program in user space, SMB shares): its status, and a
+// second name made from the descriptor, are then of whatever stands at that name now (another
+// machine's save renamed over it, a link planted there), while its bytes are still the file's.
+// NFS and the local file systems answer for the very file. True where it cannot be told.
+bool AnswersByName(int fd);
 
 // The message a save gives when the name does not hold the opened file any more (names it and
 // what stands there now).
@@ -295,6 +307,10 @@ bool CopyBytesInto(const std::filesystem::path& from, CAtomicFile& out, std::wst
 // that file. False with a message; throws nothing.
 bool CopyDescriptorInto(int fd, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message,
                         CopyAs as = CopyAs::Backup);
+
+// The file read (`fd` its held descriptor, CheckedName::BackupFd) into `out` as a backup: the bytes
+// kept at the read where `read` has them, else as CopyDescriptorInto copies.
+bool CopyReadInto(int fd, const OpenedFile& read, const std::filesystem::path& shown, CAtomicFile& out, std::wstring& message);
 
 // The backup of a document's file at a save: the file of `fd` (CheckedName::BackupFd) copied to
 // `to` as CopyFileReplacing does; `from` names it in a message. Where there is no descriptor

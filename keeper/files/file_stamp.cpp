@@ -44,11 +44,36 @@ FileStamp StampOfStatx(int dir, const char* name, int flags) {
   return stamp;
 }
 
+// The digest (FNV-1a, 64 bits) of the whole content of the open file `fd`, read from its start
+// without moving its offset; false when it could not be read.
+bool ContentDigestOf(int fd, uint64_t& digest) {
+  digest = 1469598103934665603ull;
+  char buffer[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    for (ssize_t i = 0; i < got; ++i) digest = (digest ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+    at += got;
+  }
+}
+
 }  // namespace
 
 FileStamp FileStamp::OfDescriptor(int fd) {
   if (fd < 0) return {};
-  return StampOfStatx(fd, "", AT_EMPTY_PATH);
+  FileStamp stamp = StampOfStatx(fd, "", AT_EMPTY_PATH);
+  // Times of whole seconds: the bytes tell a rewrite within the second.
+  if (stamp.valid && stamp.changedNs % 1000000000 == 0 && stamp.statusNs % 1000000000 == 0)
+    stamp.digestKnown = ContentDigestOf(fd, stamp.digest);
+  return stamp;
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  return valid == other.valid && device == other.device && inode == other.inode && size == other.size &&
+         changedNs == other.changedNs && statusNs == other.statusNs &&
+         (!digestKnown || !other.digestKnown || digest == other.digest);
 }
 
 FileStamp FileStamp::Of(const std::filesystem::path& file) {

@@ -10,7 +10,10 @@
 // stamp holds the size, the modification time to the nanosecond and the change time (a
 // rewrite within the same second with the same size still changes one of them), and the device
 // and inode (which a file system that numbers its files by path keeps for another file put at the
-// same name: the times and the size still tell).
+// same name: the times and the size still tell). Where the file system keeps the times to the
+// whole second only (an SFTP share, FAT), another program's rewrite of the same size within the
+// second of the stamp keeps all of that: the stamp of an opened file with such times also holds
+// the digest of its bytes.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -25,12 +28,16 @@ struct FileStamp {
   int64_t size = 0;
   int64_t changedNs = 0;  // the time of the last change of the file's content (mtime)
   int64_t statusNs = 0;   // the time of the last change of the file's inode (ctime)
+  bool digestKnown = false;  // the times were whole seconds and the bytes could be read
+  uint64_t digest = 0;       // of the file's whole content then (FNV-1a)
 
   // The stamp of the file at `file` (through links), revalidated as above.
   static FileStamp Of(const std::filesystem::path& file);
   // The stamp of the open file `fd`, asked with a forced sync.
   static FileStamp OfDescriptor(int fd);
-  bool operator==(const FileStamp&) const = default;
+  // The same file state: every field above alike, and the digests where both have one (a stamp by
+  // name of a file that could not be opened has none).
+  bool operator==(const FileStamp& other) const;
 };
 
 }  // namespace dw

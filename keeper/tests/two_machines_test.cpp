@@ -1,30 +1,30 @@
 // Two machines sharing one folder over the network: each its own host name (the same one, as a
 // cloned machine has), machine id, boot, process space and mount of the share, an sshd serving
-// the folder and sshfs mounting it on each (a network client with its attribute cache, as NFS's).
+// the folder (or sftp-server where no sshd is) and sshfs mounting it on each (a network client
+// with its attribute cache, as NFS's).
 // A lock of the other machine is not taken over though its process id means nothing here and its
 // host name is this one's; a stale lock of this machine is; a save on one machine while the
-// other's is under way leaves the other's hidden file alone, and both complete.
+// other's is under way leaves the other's hidden file alone, and both complete; the other
+// machine's write of the same size at once after a read (into the file, or its save renamed over
+// it), within the second that the share keeps as the file's time, is seen as a change.
 //
 // The machines are this test program again (TwoMachinesRole.Run), started inside namespaces the
 // test makes; they go step by step through files of a folder outside the share.
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +34,7 @@
 #include "platform/files/hidden_files.h"
 #include "platform/sysinfo/machine_key.h"
 #include "test_support/scratch_folder.h"
+#include "test_support/share_server.h"
 
 namespace dw {
 namespace {
@@ -41,7 +42,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kSharePort = 2222;
 constexpr const char* kSharedHostName = "pc1";  // both machines' host name
 
 std::string RoleEnv(const char* name) {
@@ -61,8 +61,6 @@ bool WaitForStep(const fs::path& file, std::chrono::seconds limit = 60s) {
 void MarkStep(const fs::path& file) { std::ofstream(file) << "x"; }
 
 int RunShell(const std::string& command) { return std::system(command.c_str()); }
-
-std::string ShellQuoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // What one machine does, in the order the two agree on; its account goes to <sync>/<role>.said.
 TEST(TwoMachinesRole, Run) {
@@ -130,6 +128,24 @@ TEST(TwoMachinesRole, Run) {
     said << test::ReadWholeFile(sync / "a-saver.said");
     lock.Release();
     MarkStep(sync / "a-done");
+    // The other's document read, this machine writes the file as another program would, each time
+    // of the same size and at once (within the second of the read, as the share keeps its times):
+    // into the file itself, then its own save renamed over the name.
+    if (!WaitForStep(sync / "b-read")) return;
+    {
+      const int fd = ::open(project.c_str(), O_WRONLY | O_CLOEXEC);
+      const bool written = fd >= 0 && ::pwrite(fd, "FROM A", 6, 0) == 6 && ::close(fd) == 0;
+      said << "a wrote into the file: " << (written ? "yes" : "no") << "\n";
+    }
+    MarkStep(sync / "a-wrote");
+    if (!WaitForStep(sync / "b-read-again")) return;
+    {
+      std::ofstream(share / ".plan.hxx.theirs") << "From A";
+      std::error_code error;
+      fs::rename(share / ".plan.hxx.theirs", project, error);
+      said << "a renamed its save over it: " << (error ? "no" : "yes") << "\n";
+    }
+    MarkStep(sync / "a-renamed");
   } else {
     if (!WaitForStep(sync / "a-left")) return;
     CProjectLock lock;
@@ -146,6 +162,19 @@ TEST(TwoMachinesRole, Run) {
     said << "b save while a's is under way: " << save("from b", true, mine) << "\n";
     said << "b leaves a's hidden files: " << hiddenOf(machineA) << "\n";
     MarkStep(sync / "b-saved");
+    if (!WaitForStep(sync / "a-done")) return;
+    auto told = [&](const OpenedFile& read) {
+      const CheckedName checked = CheckedName::Of(read);
+      return std::string(checked.Changed(read) ? "changed" : "unchanged");
+    };
+    OpenedFile read = OpenedFile::Of(project);
+    MarkStep(sync / "b-read");
+    if (!WaitForStep(sync / "a-wrote")) return;
+    said << "b's check after a wrote into the file: " << told(read) << "\n";
+    read = OpenedFile::Of(project);
+    MarkStep(sync / "b-read-again");
+    if (!WaitForStep(sync / "a-renamed")) return;
+    said << "b's check after a's save renamed over it: " << told(read) << "\n";
   }
 }
 
@@ -153,21 +182,10 @@ class TwoMachines : public ::testing::Test {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "namespaces and mounts need root";
-    for (const char* tool : {"/usr/sbin/sshd", "/usr/bin/sshfs", "/usr/bin/ssh-keygen", "/dev/fuse"})
-      if (::access(tool, F_OK) != 0) GTEST_SKIP() << "no " << tool << " here";
     m_work = test::FreshFolder(fs::path(DW_TEST_OUT) / "two-machines");
-    for (const char* folder : {"export", "share", "sync", "keys", "a", "b"}) fs::create_directories(m_work / folder);
-    ::chmod((m_work / "keys").c_str(), 0700);
-    ASSERT_EQ(RunShell("ssh-keygen -q -t ed25519 -N '' -f " + ShellQuoted(m_work / "keys" / "host") + " && ssh-keygen -q -t ed25519 -N '' -f " +
-                  ShellQuoted(m_work / "keys" / "id") + " && cp " + ShellQuoted(m_work / "keys" / "id.pub") + " " +
-                  ShellQuoted(m_work / "keys" / "authorized_keys")),
-              0);
-    std::ofstream(m_work / "sshd_config") << "Port " << kSharePort << "\nListenAddress 127.0.0.1\nHostKey "
-                                          << (m_work / "keys" / "host").string() << "\nPidFile "
-                                          << (m_work / "sshd.pid").string() << "\nAuthorizedKeysFile "
-                                          << (m_work / "keys" / "authorized_keys").string()
-                                          << "\nPermitRootLogin yes\nPasswordAuthentication no\nStrictModes no\n"
-                                             "UsePAM no\nSubsystem sftp internal-sftp -u 0000\n";
+    for (const char* folder : {"share", "sync", "a", "b"}) fs::create_directories(m_work / folder);
+    m_server = std::make_unique<test::CShareServer>(m_work / "server");
+    if (!m_server->Serving()) GTEST_SKIP() << m_server->Why();
     // Each machine's id and boot.
     std::ofstream(m_work / "a" / "machine-id") << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa01\n";
     std::ofstream(m_work / "b" / "machine-id") << "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb02\n";
@@ -175,8 +193,8 @@ class TwoMachines : public ::testing::Test {
     std::ofstream(m_work / "b" / "boot_id") << "bbbbbbbb-0000-4000-8000-000000000002\n";
   }
 
-  // Inside the world's own network: one machine, made and run to its end; its exit status.
-  int Machine(const std::string& role) {
+  // One machine, made and run to its end; its process id.
+  pid_t Machine(const std::string& role) {
     const pid_t outer = ::fork();
     if (outer != 0) return outer;
     if (::unshare(CLONE_NEWUTS | CLONE_NEWNS | CLONE_NEWPID) != 0) ::_exit(90);
@@ -189,14 +207,12 @@ class TwoMachines : public ::testing::Test {
     const fs::path own = m_work / role;
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(92);
     if (::sethostname(kSharedHostName, std::char_traits<char>::length(kSharedHostName)) != 0) ::_exit(93);
+    // The share first: the server's network is named by its process id as the world sees it,
+    // before this machine's own process list takes /proc.
+    if (RunShell(m_server->MountLine(m_work / "share", own / "sshfs.pid", ",dir_cache=no")) != 0) ::_exit(97);
     if (::mount("proc", "/proc", "proc", 0, nullptr) != 0) ::_exit(94);
     if (::mount((own / "machine-id").c_str(), "/etc/machine-id", nullptr, MS_BIND, nullptr) != 0) ::_exit(95);
     if (::mount((own / "boot_id").c_str(), "/proc/sys/kernel/random/boot_id", nullptr, MS_BIND, nullptr) != 0) ::_exit(96);
-    const std::string mount = "sshfs -o IdentityFile=" + (m_work / "keys" / "id").string() +
-                              ",StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,port=" +
-                              std::to_string(kSharePort) + ",dir_cache=no root@127.0.0.1:" + (m_work / "export").string() +
-                              " " + ShellQuoted(m_work / "share");
-    if (RunShell(mount) != 0) ::_exit(97);
     const std::string other = role == "a" ? "b" : "a";
     ::setenv("DW_TWO_MACHINES_ROLE", role.c_str(), 1);
     ::setenv("DW_TWO_MACHINES_SHARE", (m_work / "share").c_str(), 1);
@@ -209,71 +225,40 @@ class TwoMachines : public ::testing::Test {
   }
 
   fs::path m_work;
+  std::unique_ptr<test::CShareServer> m_server;
 };
 
 TEST_F(TwoMachines, ALockAndASaveOfTheSameHostNameOnTwoMachinesOverOneShare) {
-  const pid_t world = ::fork();
-  ASSERT_GE(world, 0);
-  if (world == 0) {
-    // The world's own network, with only its loopback: the share's traffic stays in it.
-    if (::unshare(CLONE_NEWNET) != 0 || RunShell("ip link set lo up") != 0) ::_exit(80);
-    ::mkdir("/run/sshd", 0755);  // sshd's privilege separation wants it
-    const pid_t server = ::fork();
-    if (server == 0) {
-      ::execl("/usr/sbin/sshd", "/usr/sbin/sshd", "-D", "-e", "-f", (m_work / "sshd_config").c_str(), nullptr);
-      ::_exit(81);
-    }
-    // Serving once it takes a connection.
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (;;) {
-      const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in at{};
-      at.sin_family = AF_INET;
-      at.sin_port = htons(kSharePort);
-      at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      const bool up = ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
-      ::close(fd);
-      if (up) break;
-      if (std::chrono::steady_clock::now() > deadline) {
-        ::kill(server, SIGTERM);
-        ::_exit(82);
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    const pid_t a = Machine("a");
-    const pid_t b = Machine("b");
-    int statusA = 0, statusB = 0;
-    ::waitpid(a, &statusA, 0);
-    ::waitpid(b, &statusB, 0);
-    ::kill(server, SIGTERM);
-    ::waitpid(server, nullptr, 0);
-    const bool ended = WIFEXITED(statusA) && WEXITSTATUS(statusA) == 0 && WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0;
-    ::_exit(ended ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(world, &status, 0), world);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 80) GTEST_SKIP() << "no network namespace here";
-  const std::string a = test::ReadWholeFile(m_work / "sync" / "a.said");
-  const std::string b = test::ReadWholeFile(m_work / "sync" / "b.said");
-  EXPECT_EQ(WEXITSTATUS(status), 0) << a << b;
-  EXPECT_EQ(a,
+  const pid_t a = Machine("a");
+  const pid_t b = Machine("b");
+  int statusA = 0, statusB = 0;
+  ASSERT_EQ(::waitpid(a, &statusA, 0), a);
+  ASSERT_EQ(::waitpid(b, &statusB, 0), b);
+  const std::string saidA = test::ReadWholeFile(m_work / "sync" / "a.said");
+  const std::string saidB = test::ReadWholeFile(m_work / "sync" / "b.said");
+  EXPECT_TRUE(WIFEXITED(statusA) && WEXITSTATUS(statusA) == 0) << statusA << ": " << saidA;
+  EXPECT_TRUE(WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0) << statusB << ": " << saidB;
+  EXPECT_EQ(saidA,
             "a first save: saved\n"
             "a left a lock: yes\n"
             "a take of its own stale lock: taken\n"
             "a save: under way\n"
-            "a save after b's: saved\n");
-  EXPECT_EQ(b,
+            "a save after b's: saved\n"
+            "a wrote into the file: yes\n"
+            "a renamed its save over it: yes\n");
+  EXPECT_EQ(saidB,
             "b take of a's lock: not taken, unverified, another machine, host pc1\n"
             "b sees a's hidden files: 1\n"
             "b save while a's is under way: saved\n"
-            "b leaves a's hidden files: 1\n");
-  // What the share holds at the end: a's save, the last, and nothing hidden, no lock (beside what
+            "b leaves a's hidden files: 1\n"
+            "b's check after a wrote into the file: changed\n"
+            "b's check after a's save renamed over it: changed\n");
+  // What the share holds at the end: a's last save, and nothing hidden, no lock (beside what
   // the network client keeps of a replaced file still open when its machine went, as NFS's
   // ".nfs…": the client's own).
-  EXPECT_EQ(test::ReadWholeFile(m_work / "export" / "plan.hxx"), "from a");
+  EXPECT_EQ(test::ReadWholeFile(m_server->Export() / "plan.hxx"), "From A");
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(m_work / "export"))
+  for (const auto& entry : fs::directory_iterator(m_server->Export()))
     if (!entry.path().filename().string().starts_with(".fuse_hidden")) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"plan.hxx"});
 }

@@ -1,12 +1,16 @@
 // The data manager writing a project another program holds open, or one changed since its
 // wizard read it: it asks first, and No leaves the project as the other program left it.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 
 #include "emit/csv_export.h"
@@ -21,6 +25,7 @@
 #include "test_support/lock_lines.h"
 #include "test_support/refused_calls.h"
 #include "test_support/other_accounts.h"
+#include "test_support/share_server.h"
 #include "test_support/swapped_names.h"
 
 namespace {
@@ -321,6 +326,69 @@ TEST_F(SharedProject, AProjectWhoseModeCannotBeKeptIsNotReplacedAndTheLogSaysWhy
   struct stat st {};
   ASSERT_EQ(0, ::stat(project.c_str(), &st));
   EXPECT_EQ(0600u, st.st_mode & 07777);
+}
+
+// Two machines over one folder served over the network (sshfs on each, in mounts and host names
+// of their own): the data manager on one has read the project when the other machine's save is
+// renamed over it (of the same size, one digit changed, at once: within the second the share
+// keeps as its time); the run asks, No leaves the other's file, Yes writes and the run's backup
+// holds the other machine's file it replaced, as on one machine.
+TEST_F(SharedProject, TheOtherMachinesSaveOverTheSharedProjectIsAskedAboutAndKeptInTheBackup) {
+  const dw::test::CShareServer server(folder / "server");
+  if (!server.Serving()) GTEST_SKIP() << server.Why();
+  const fs::path share = folder / "share";
+  fs::create_directories(share);
+  const std::string ours = dw::test::ReadWholeFile(project);
+  fs::copy_file(project, server.Export() / "net.hxx");
+  std::string theirs = ours;
+  const std::size_t digit = theirs.find_last_of("0123456789");
+  ASSERT_NE(digit, std::string::npos);
+  theirs[digit] = theirs[digit] == '9' ? '8' : static_cast<char>(theirs[digit] + 1);
+  dw::test::WriteWholeFile(folder / "theirs", theirs);
+  const fs::path said = folder / "said";
+  const pid_t machine = ::fork();
+  ASSERT_GE(machine, 0);
+  if (machine == 0) {
+    std::ofstream out(said);
+    if (::unshare(CLONE_NEWNS | CLONE_NEWUTS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::sethostname("pc2", 3) != 0 || std::system(server.MountLine(share, folder / "b-sshfs.pid").c_str()) != 0)
+      ::_exit(90);
+    project = share / "net.hxx";
+    CDataWizSheet sheet = Read();
+    // The other machine: its own host name and mount of the share, its save renamed over the name.
+    dw::test::WriteWholeFile(folder / "other.sh",
+                             "hostname pc1 && " + server.MountLine(share, folder / "a-sshfs.pid") + " && cp '" +
+                                 (folder / "theirs").string() + "' '" + (share / ".net.hxx.theirs").string() + "' && mv -f '" +
+                                 (share / ".net.hxx.theirs").string() + "' '" + (share / "net.hxx").string() +
+                                 "'; s=$?; kill $(cat '" + (folder / "a-sshfs.pid").string() + "'); exit $s\n");
+    const std::string other = "unshare --uts --mount /bin/sh '" + (folder / "other.sh").string() + "'";
+    out << "the other machine saved: " << (std::system(other.c_str()) == 0 ? "yes" : "no") << "\n";
+    ui.messageAnswers = {dw::MsgResult::No};
+    out << "No: " << (Run(sheet) ? "written" : "not written") << ", asked: "
+        << (ui.shownMessages.size() == 1 &&
+                    ui.shownMessages[0].text.find(L"has been changed by another program since it was read") != std::wstring::npos
+                ? "yes"
+                : "no")
+        << ", the other's file kept: " << (dw::test::ReadWholeFile(server.Export() / "net.hxx") == theirs ? "yes" : "no") << "\n";
+    ui.shownMessages.clear();
+    ui.messageAnswers = {dw::MsgResult::Yes};
+    out << "Yes: " << (Run(sheet) ? "written" : "not written") << ", the backup the other's file: "
+        << (dw::test::ReadWholeFile(server.Export() / "net010203.bak") == theirs ? "yes" : "no") << "\n";
+    out.close();
+    pid_t sshfs = 0;
+    std::ifstream(folder / "b-sshfs.pid") >> sshfs;
+    if (sshfs > 0) ::kill(sshfs, SIGTERM);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(machine, ::waitpid(machine, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(dw::test::ReadWholeFile(said),
+            "the other machine saved: yes\n"
+            "No: not written, asked: yes, the other's file kept: yes\n"
+            "Yes: written, the backup the other's file: yes\n");
+  EXPECT_NE(theirs, dw::test::ReadWholeFile(server.Export() / "net.hxx"));
+  EXPECT_NE(ours, dw::test::ReadWholeFile(server.Export() / "net.hxx"));
 }
 
 }  // namespace

@@ -1,17 +1,30 @@
-// Two machines of one host name (a cloned machine's), each its own machine id and boot and its own
-// mount of one folder served over the network (sshd and sshfs), in the started DrainWright: the
-// first holds the project; the second is told it is open on another computer, though the holder's
-// host name is its own and the holder's process id means nothing on it, and the lock is not taken
-// over unasked: opened read-only, the first machine's lock stands as it was.
+// Two machines, each its own host name, machine id and boot and its own mount of one folder
+// served over the network (sshfs, a network client with its attribute and name caches, as NFS's),
+// in the started programs:
+// - two of one host name (a cloned machine's): the first holds the project; the second is told it
+//   is open on another computer, though the holder's host name is its own and the holder's process
+//   id means nothing on it, and the lock is not taken over unasked;
+// - every editor (DrainWright, dwlayouter, dwconduit, dwshaft, Ravid) with its file open on one machine
+//   while the other machine writes that file (its bytes written into it; its own save renamed over
+//   the name): the editor's save asks, No keeps the other's file byte for byte, and a backup of
+//   a later Yes holds the file the editor read;
+// - DrainWright's save 0.2 s after the other machine's save, its client's cache of the file fresh
+//   from a look just before: still asked;
+// - a link planted at the project's name within that window, to another account's private file:
+//   that file's bytes never reach the share, in no backup either, and the file stays as it was.
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <fstream>
+#include <functional>
 #include <tuple>
 #include <vector>
 
 #include "test_support/share_server.h"
 // The driver after the other headers (it takes X's names away).
+#include "test_support/catalogue_edits_journey.h"
 #include "test_support/journey.h"
 #include "test_support/own_windows.h"
 
@@ -41,16 +54,28 @@ bool EndProgram(Journey& j) {
   return j.WaitForExit(10s);
 }
 
-// DrainWright on `project` as a machine of its own: host name "pc1", the machine id and boot id
-// of `machine` (files of the test), the share mounted at `share` in its own mounts. The program
-// keeps the journey's process id (each step execs the next).
-std::vector<std::string> MachineLine(const dw::test::CShareServer& server, const fs::path& machine, const fs::path& share,
-                                     const fs::path& project) {
-  const std::string script = "hostname pc1 && mount --bind '" + (machine / "machine-id").string() +
+// `program` (of the programs' folder) with `args` as a machine of its own: host name `host`, the
+// machine id and boot id of `machine` (files of the test), the share mounted at `share` in its own
+// mounts. The program keeps the journey's process id (each step execs the next).
+std::vector<std::string> MachineLine(const dw::test::CShareServer& server, const fs::path& machine, const std::string& host,
+                                     const fs::path& share, const std::string& program, const std::vector<std::string>& args) {
+  const std::string script = "hostname " + host + " && mount --bind '" + (machine / "machine-id").string() +
                              "' /etc/machine-id && mount --bind '" + (machine / "boot_id").string() +
                              "' /proc/sys/kernel/random/boot_id && " + server.MountLine(share, machine / "sshfs.pid") +
                              " && exec \"$@\"";
-  return {"--uts", "--mount", "/bin/sh", "-c", script, "sh", Journey::ProgramFolder() + "/DrainWright", project.string()};
+  std::vector<std::string> line{"--uts", "--mount", "/bin/sh", "-c", script, "sh", Journey::ProgramFolder() + "/" + program};
+  line.insert(line.end(), args.begin(), args.end());
+  return line;
+}
+
+// The machines' ids and boots, in folders `a` and `b` of `work`.
+void MakeMachines(const fs::path& work) {
+  for (const auto& [name, id, boot] : {std::tuple{"a", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa01", "aaaaaaaa-0000-4000-8000-000000000001"},
+                                       std::tuple{"b", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb02", "bbbbbbbb-0000-4000-8000-000000000002"}}) {
+    fs::create_directories(work / name);
+    std::ofstream(work / name / "machine-id") << id << "\n";
+    std::ofstream(work / name / "boot_id") << boot << "\n";
+  }
 }
 
 // The machines' sshfs, ended by their process ids at the end of the test (after the programs).
@@ -72,24 +97,21 @@ TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTak
   const CMachineMounts mounts{{work / "a", work / "b"}};
   const fs::path share = work / "share";
   fs::create_directories(share);
-  for (const auto& [name, id, boot] : {std::tuple{"a", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa01", "aaaaaaaa-0000-4000-8000-000000000001"},
-                                       std::tuple{"b", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb02", "bbbbbbbb-0000-4000-8000-000000000002"}}) {
-    fs::create_directories(work / name);
-    std::ofstream(work / name / "machine-id") << id << "\n";
-    std::ofstream(work / name / "boot_id") << boot << "\n";
-  }
+  MakeMachines(work);
   fs::copy_file(Fixture(), server.Export() / "plan.hxx");
   const fs::path project = share / "plan.hxx";
   const fs::path lock = server.Export() / ".~lock.plan.hxx#";
 
-  Journey first("/usr/bin/unshare", MachineLine(server, work / "a", share, project), Journey::English, "machine_a");
+  Journey first("/usr/bin/unshare", MachineLine(server, work / "a", "pc1", share, "DrainWright", {project.string()}),
+                Journey::English, "machine_a");
   ASSERT_TRUE(dw::test::WaitForOwnMainWindow(first, 180s)) << first.WindowTitles() << first.Stderr();
   EXPECT_FALSE(first.WaitForWindow("[Read-Only]", 1s)) << first.WindowTitles();
   ASSERT_TRUE(first.WaitForPath(lock, true, 30s)) << "no lock beside the open project";
   const std::string line = dw::test::ReadWholeFile(lock);
   EXPECT_NE(line.find(",pc1," + std::to_string(first.Pid()) + ","), std::string::npos) << line;
   {
-    Journey second("/usr/bin/unshare", MachineLine(server, work / "b", share, project), Journey::English, "machine_b");
+    Journey second("/usr/bin/unshare", MachineLine(server, work / "b", "pc1", share, "DrainWright", {project.string()}),
+                   Journey::English, "machine_b");
     const ShownWindow box = dw::test::WaitForOwnBox(second, "DrainWright", 180s);
     ASSERT_TRUE(box) << second.WindowTitles() << second.Stderr();
     second.Screenshot("told");
@@ -107,6 +129,365 @@ TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTak
   EXPECT_EQ(line, dw::test::ReadWholeFile(lock));
   EXPECT_TRUE(EndProgram(first)) << first.WindowTitles();
   EXPECT_FALSE(fs::exists(lock)) << "the holder's end leaves no lock";
+}
+
+// The other machine: a shell of its own host name, machine id and boot, its own mount of the share
+// at `share`, that waits for the word and then runs `command` there (the share's path in it is
+// $SHARE), writes down its exit status and ends with its mount. Started at once; the mount stands
+// when Ready().
+class COtherMachine {
+ public:
+  COtherMachine(const dw::test::CShareServer& server, const fs::path& machine, const std::string& host, const fs::path& share,
+                const std::string& command)
+      : m_machine(machine) {
+    for (const char* step : {"ready", "go", "ran"}) fs::remove(machine / step);
+    const std::string marks = "'" + machine.string() + "'";
+    const std::string script = "hostname " + host + " && mount --bind '" + (machine / "machine-id").string() +
+                               "' /etc/machine-id && mount --bind '" + (machine / "boot_id").string() +
+                               "' /proc/sys/kernel/random/boot_id && " + server.MountLine(share, machine / "sshfs.pid") +
+                               " && SHARE='" + share.string() + "' && : > " + marks + "/ready && while [ ! -e " + marks +
+                               "/go ]; do sleep 0.01; done && { " + command + "; }; echo $? > " + marks + "/ran.tmp; mv " +
+                               marks + "/ran.tmp " + marks + "/ran; kill $(cat " + marks + "/sshfs.pid)";
+    std::vector<std::string> argv{"/usr/bin/unshare", "--uts", "--mount", "/bin/sh", "-c", script};
+    std::vector<char*> av;
+    for (std::string& a : argv) av.push_back(a.data());
+    av.push_back(nullptr);
+    if (::posix_spawn(&m_pid, av[0], nullptr, nullptr, av.data(), environ) != 0) m_pid = -1;
+  }
+  ~COtherMachine() {
+    if (m_pid <= 0) return;
+    if (!fs::exists(m_machine / "ran")) {
+      // Never given the word: its mount and its shell are ended.
+      pid_t sshfs = 0;
+      std::ifstream(m_machine / "sshfs.pid") >> sshfs;
+      if (sshfs > 0) ::kill(sshfs, SIGTERM);
+      ::kill(m_pid, SIGTERM);
+    }
+    ::waitpid(m_pid, nullptr, 0);
+  }
+  COtherMachine(const COtherMachine&) = delete;
+  COtherMachine& operator=(const COtherMachine&) = delete;
+
+  bool Ready(std::chrono::milliseconds limit = 60s) const { return WaitForMark("ready", limit); }
+  // Runs the command; true when it ran and succeeded.
+  bool Run(std::chrono::milliseconds limit = 30s) const {
+    std::ofstream(m_machine / "go") << "go";
+    if (!WaitForMark("ran", limit)) return false;
+    return dw::test::ReadWholeFile(m_machine / "ran") == "0\n";
+  }
+
+ private:
+  bool WaitForMark(const char* mark, std::chrono::milliseconds limit) const {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!fs::exists(m_machine / mark)) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(10ms);  // the next look at the mark
+    }
+    return true;
+  }
+
+  fs::path m_machine;
+  pid_t m_pid = -1;
+};
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// How the other machine writes the file `name` of the share, with the bytes of `theirs`: into the
+// file itself (the size kept), or its own save renamed over the name.
+enum class OtherSave { WrittenInto, RenamedOver };
+std::string OtherSaveCommand(OtherSave how, const std::string& name, const fs::path& theirs) {
+  if (how == OtherSave::WrittenInto)
+    return "dd if=" + Quoted(theirs) + " of=\"$SHARE/" + name + "\" conv=notrunc status=none";
+  return "cp " + Quoted(theirs) + " \"$SHARE/." + name + ".theirs\" && mv -f \"$SHARE/." + name + ".theirs\" \"$SHARE/" + name + "\"";
+}
+
+// The file's bytes with one digit changed (the last one), the size kept.
+std::string WithADigitChanged(std::string bytes) {
+  const std::size_t digit = bytes.find_last_of("0123456789");
+  if (digit != std::string::npos) bytes[digit] = bytes[digit] == '9' ? '8' : static_cast<char>(bytes[digit] + 1);
+  return bytes;
+}
+
+// A box of the program over its main window, once it stands.
+ShownWindow WaitForQuestion(Journey& j, const ShownWindow& main, std::chrono::milliseconds limit) {
+  return j.WaitFor(
+      [&](const ShownWindow& w) { return w.id != main.id && w.width < 900 && dw::test::OwnsWindow(j, w) && j.Refresh(w); }, limit);
+}
+
+// Ends the program as the desktop does; a question it asks is answered No. True when it ended.
+bool EndEditor(Journey& j, const ShownWindow& main) {
+  j.Signal(SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (j.Alive() && std::chrono::steady_clock::now() < deadline) {
+    if (const ShownWindow box = WaitForQuestion(j, main, 2s)) j.Answer(box, "n", 10s);
+  }
+  return j.WaitForExit(10s);
+}
+
+// One editor of the table: the program, the file's name in the share and where its first bytes
+// come from, and what makes its open document changed (true once its title says so).
+struct EditorCase {
+  const char* program;
+  const char* name;
+  std::function<std::string()> bytes;
+  std::function<bool(Journey&, const ShownWindow&)> change;
+  Journey::Bus bus = Journey::NoBus;  // the accessibility bus, for a change made through a dialog's button
+};
+
+bool TitleMarked(Journey& j, const ShownWindow& main) {
+  return dw::test::WaitForModifiedMark(j, main, true, 20s).find("* - ") != std::string::npos;
+}
+
+std::vector<EditorCase> Editors() {
+  const auto shipped = [](const char* file) { return [=] { return dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / file); }; };
+  return {
+      // A project saves whether it changed or not.
+      {"DrainWright", "plan.hxx", shipped("drawing/tests/data/profile/profile3.hxx"),
+       [](Journey&, const ShownWindow&) { return true; }},
+      // Without one of its attributes the open converts the format: changed from the start.
+      {"dwlayouter", "sample.hxd",
+       [] {
+         std::string bytes = dw::test::ReadWholeFile(fs::path(DW_SOURCE_DIR) / "support/form/sample.hxd");
+         const std::string marker = "<dsidgcin contents = \"0\"/>";
+         const std::size_t at = bytes.find(marker, bytes.find("<drawsecinfodat"));
+         if (at != std::string::npos) bytes.erase(at, marker.size());
+         return bytes;
+       },
+       [](Journey& j, const ShownWindow&) { return static_cast<bool>(j.WaitForWindow("sample.hxd*", 30s)); }},
+      // A pipe's code typed into the second row (the code is the grid's second column).
+      {"dwconduit", "standard.hxs", shipped("support/standard.hxs"),
+       [](Journey& j, const ShownWindow& main) {
+         dw::test::TypeIntoCatalogueCell(j, main, 1, 1, "XYZ");
+         return TitleMarked(j, main);
+       }},
+      {"dwshaft", "standard.hxm", shipped("support/standard.hxm"),
+       [](Journey& j, const ShownWindow& main) {
+         dw::test::TypeIntoCatalogueCell(j, main, 1, 1, "XYZ");
+         return TitleMarked(j, main);
+       }},
+      // The viewer's layout dialog closed by OK changes the project (its save writes it).
+      {"Ravid", "plan.hxx", shipped("drawing/tests/data/profile/profile3.hxx"),
+       [](Journey& j, const ShownWindow& main) {
+         j.Focus(main);
+         j.WaitForQuiet();
+         j.Keys("ctrl+a");
+         const ShownWindow dialog = j.WaitForWindow("Layout longitudinal section", 60s);
+         if (!dialog) return false;
+         j.Focus(dialog);
+         j.WaitForQuiet();
+         return j.ClickControl("push button", "OK", dialog.title, 30s) && j.WaitUntilGone("Layout longitudinal section", 30s);
+       },
+       Journey::AccessibilityBus},
+  };
+}
+
+// Every editor on machine b with its file open and changed; machine a writes the file (into it,
+// or its own save renamed over the name); the editor's save asks, naming the file, and No leaves
+// machine a's file as it wrote it; asked again, Yes saves, and a backup holds the bytes read.
+TEST(TwoMachinesJourney, EveryEditorAsksBeforeItSavesOverTheOtherMachinesWriteAndNoKeepsIt) {
+  for (const EditorCase& editor : Editors()) {
+    for (const OtherSave how : {OtherSave::WrittenInto, OtherSave::RenamedOver}) {
+      const std::string label =
+          std::string(editor.program) + (how == OtherSave::WrittenInto ? "_written_into" : "_renamed_over");
+      SCOPED_TRACE(label);
+      const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / ("editors_" + label));
+      const dw::test::CShareServer server(work / "server");
+      if (!server.Serving()) GTEST_SKIP() << server.Why();
+      const CMachineMounts mounts{{work / "b"}};
+      MakeMachines(work);
+      const fs::path share = work / "share";
+      fs::create_directories(share);
+      const std::string ours = editor.bytes();
+      ASSERT_FALSE(ours.empty());
+      dw::test::WriteWholeFile(server.Export() / editor.name, ours);
+      const std::string theirs = WithADigitChanged(ours);
+      ASSERT_NE(theirs, ours);
+      dw::test::WriteWholeFile(work / "theirs", theirs);
+      const COtherMachine other(server, work / "a", "pc1", share, OtherSaveCommand(how, editor.name, work / "theirs"));
+
+      Journey j("/usr/bin/unshare", MachineLine(server, work / "b", "pc2", share, editor.program, {(share / editor.name).string()}),
+                Journey::English, label, {}, editor.bus);
+      const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 180s);
+      ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+      ASSERT_TRUE(editor.change(j, main)) << "the document did not change; " << j.WindowTitles();
+      ASSERT_TRUE(other.Ready()) << "the other machine has no share";
+      ASSERT_TRUE(other.Run()) << "the other machine's write failed";
+      ASSERT_EQ(theirs, dw::test::ReadWholeFile(server.Export() / editor.name));
+
+      ShownWindow question;
+      for (int attempt = 0; attempt < 4 && !question; ++attempt) {
+        j.Focus(main);
+        j.Keys("ctrl+s");
+        question = WaitForQuestion(j, main, 8s);
+      }
+      ASSERT_TRUE(question) << "the save over the other machine's write asked nothing; " << j.WindowTitles();
+      j.Screenshot("asked");
+      const std::string asked = TextOfBox(j, question);
+      EXPECT_NE(asked.find(std::string(editor.name) + " has been changed by another program since it was read"), std::string::npos)
+          << asked;
+      ASSERT_TRUE(j.Answer(question, "n", 10s));
+      EXPECT_TRUE(theirs == dw::test::ReadWholeFile(server.Export() / editor.name)) << "No did not keep the other machine's file";
+      EXPECT_TRUE(dw::test::OwnsWindow(j, j.Refresh(main)) && WaitForQuestion(j, main, 1s).id == 0)
+          << "a message after the No: " << j.WindowTitles();
+
+      // Asked again, Yes saves over it; a backup the editor makes holds the bytes it read (a share's
+      // client answers for the held file by its name: those bytes were kept at the read).
+      ShownWindow again;
+      for (int attempt = 0; attempt < 4 && !again; ++attempt) {
+        j.Focus(main);
+        j.Keys("ctrl+s");
+        again = WaitForQuestion(j, main, 8s);
+      }
+      ASSERT_TRUE(again) << j.WindowTitles();
+      ASSERT_TRUE(j.Answer(again, "y", 10s));
+      ASSERT_TRUE(j.WaitForFileChanged(server.Export() / editor.name, theirs, 30s)) << "Yes saved nothing; " << j.WindowTitles();
+      j.WaitForQuiet();
+      for (const auto& entry : fs::directory_iterator(server.Export())) {
+        if (entry.path().extension() != ".bak") continue;
+        EXPECT_FALSE(fs::is_symlink(entry.path())) << entry.path();
+        EXPECT_TRUE(ours == dw::test::ReadWholeFile(entry.path())) << entry.path() << " is not the file read";
+      }
+      EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();
+    }
+  }
+}
+
+// What machine b's client says of the file at `file` (size and modification time), asked by name
+// from inside the mounts of the program `j` runs: a look that fills the client's caches, or that
+// they answer.
+std::string LookFromProgram(const Journey& j, const fs::path& file) {
+  return Journey::Run("nsenter --mount --target " + std::to_string(j.Pid()) + " stat -c '%F %s %Y' " + Quoted(file) + " 2>&1");
+}
+
+// DrainWright with the project open on machine b, its client's caches of the file fresh from a
+// look just before machine a saves (into the file, or renamed over it): Ctrl+S a fifth of a second
+// after that save, while the client still answers a look by name with what it saw before, asks;
+// No keeps machine a's file; Yes saves, the backup the bytes this machine read.
+TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondBefore) {
+  for (const OtherSave how : {OtherSave::WrittenInto, OtherSave::RenamedOver}) {
+    const std::string label = how == OtherSave::WrittenInto ? "fifth_written_into" : "fifth_renamed_over";
+    SCOPED_TRACE(label);
+    const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / label);
+    const dw::test::CShareServer server(work / "server");
+    if (!server.Serving()) GTEST_SKIP() << server.Why();
+    const CMachineMounts mounts{{work / "b"}};
+    MakeMachines(work);
+    const fs::path share = work / "share";
+    fs::create_directories(share);
+    const std::string ours = dw::test::ReadWholeFile(Fixture());
+    dw::test::WriteWholeFile(server.Export() / "plan.hxx", ours);
+    const std::string theirs = WithADigitChanged(ours);
+    dw::test::WriteWholeFile(work / "theirs", theirs);
+    const COtherMachine other(server, work / "a", "pc1", share, OtherSaveCommand(how, "plan.hxx", work / "theirs"));
+
+    Journey j("/usr/bin/unshare", MachineLine(server, work / "b", "pc2", share, "DrainWright", {(share / "plan.hxx").string()}),
+              Journey::English, label);
+    const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 180s);
+    ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+    ASSERT_TRUE(other.Ready()) << "the other machine has no share";
+    j.Focus(main);
+    j.WaitForQuiet();
+    // (The other machine's save is a whole second after the read at the least: its time differs.)
+    const std::string seen = LookFromProgram(j, share / "plan.hxx");
+    ASSERT_TRUE(other.Run()) << "the other machine's save failed";
+    const auto saved = std::chrono::steady_clock::now();
+    ASSERT_EQ(theirs, dw::test::ReadWholeFile(server.Export() / "plan.hxx"));
+    EXPECT_EQ(seen, LookFromProgram(j, share / "plan.hxx")) << "the client's cache did not hold what it saw: no cache window";
+    // The moment under test: 0.2 s after the other machine's save.
+    std::this_thread::sleep_until(saved + 200ms);
+    j.Keys("ctrl+s");
+    const ShownWindow question = dw::test::WaitForOwnBox(j, "DrainWright", 30s);
+    ASSERT_TRUE(question) << "the save asked nothing; " << j.WindowTitles();
+    const std::string asked = TextOfBox(j, question);
+    EXPECT_NE(asked.find("plan.hxx has been changed by another program since it was read"), std::string::npos) << asked;
+    ASSERT_TRUE(j.Answer(question, "n", 10s));
+    EXPECT_TRUE(theirs == dw::test::ReadWholeFile(server.Export() / "plan.hxx")) << "No did not keep the other machine's save";
+    EXPECT_FALSE(fs::exists(server.Export() / "plan.bak"));
+    // Yes saves over it; the backup holds the bytes this machine read.
+    j.Focus(main);
+    j.Keys("ctrl+s");
+    const ShownWindow again = dw::test::WaitForOwnBox(j, "DrainWright", 30s);
+    ASSERT_TRUE(again) << j.WindowTitles();
+    ASSERT_TRUE(j.Answer(again, "y", 10s));
+    ASSERT_TRUE(j.WaitForFileChanged(server.Export() / "plan.hxx", theirs, 30s)) << "Yes saved nothing; " << j.WindowTitles();
+    ASSERT_TRUE(j.WaitForPath(server.Export() / "plan.bak", true, 10s)) << "no backup";
+    EXPECT_FALSE(fs::is_symlink(server.Export() / "plan.bak"));
+    EXPECT_TRUE(ours == dw::test::ReadWholeFile(server.Export() / "plan.bak")) << "the backup is not the file read";
+    EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();
+  }
+}
+
+// Within that window machine a plants a link at the project's name to a private file of another
+// account (0600, its folder 0700): DrainWright's save asks (or refuses) and, answered Yes, saves
+// the project in place of the link; the private file's bytes are in no file of the share (the
+// backup holds the project as it was read), and the private file stays as it was.
+TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFileIntoTheShare) {
+  const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "planted_link");
+  const dw::test::CShareServer server(work / "server");
+  if (!server.Serving()) GTEST_SKIP() << server.Why();
+  const CMachineMounts mounts{{work / "b"}};
+  MakeMachines(work);
+  const fs::path share = work / "share";
+  fs::create_directories(share);
+  const std::string ours = dw::test::ReadWholeFile(Fixture());
+  dw::test::WriteWholeFile(server.Export() / "plan.hxx", ours);
+  // The other account's private file ("nobody"'s).
+  const fs::path privateFolder = work / "private";
+  fs::create_directories(privateFolder);
+  const fs::path secret = privateFolder / "budget.hxx";
+  const std::string secretBytes = "PRIVATE-BUDGET-OF-ANOTHER-ACCOUNT " + std::string(4000, 's');
+  dw::test::WriteWholeFile(secret, secretBytes);
+  ASSERT_EQ(0, ::chmod(secret.c_str(), 0600));
+  ASSERT_EQ(0, ::chmod(privateFolder.c_str(), 0700));
+  ASSERT_EQ(0, ::chown(secret.c_str(), 65534, 65534));
+  ASSERT_EQ(0, ::chown(privateFolder.c_str(), 65534, 65534));
+  const COtherMachine other(server, work / "a", "pc1", share, "ln -sfn " + Quoted(secret) + " \"$SHARE/plan.hxx\"");
+
+  Journey j("/usr/bin/unshare", MachineLine(server, work / "b", "pc2", share, "DrainWright", {(share / "plan.hxx").string()}),
+            Journey::English, "planted_link");
+  const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 180s);
+  ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
+  ASSERT_TRUE(other.Ready()) << "the other machine has no share";
+  j.Focus(main);
+  j.WaitForQuiet();
+  const std::string seen = LookFromProgram(j, share / "plan.hxx");
+  ASSERT_TRUE(other.Run()) << "the other machine's link failed";
+  const auto planted = std::chrono::steady_clock::now();
+  ASSERT_TRUE(fs::is_symlink(server.Export() / "plan.hxx"));
+  EXPECT_EQ(seen, LookFromProgram(j, share / "plan.hxx")) << "the client's cache did not hold what it saw: no cache window";
+  std::this_thread::sleep_until(planted + 200ms);
+  j.Keys("ctrl+s");
+  const ShownWindow box = dw::test::WaitForOwnBox(j, "DrainWright", 30s);
+  ASSERT_TRUE(box) << "the save over a planted link said nothing; " << j.WindowTitles();
+  j.Screenshot("asked");
+  const std::string said = TextOfBox(j, box);
+  const bool asked = said.find("has been changed by another program since it was read") != std::string::npos;
+  EXPECT_TRUE(asked || said.find("link") != std::string::npos) << said;
+  ASSERT_TRUE(j.Answer(box, asked ? "y" : "Return", 10s));
+  if (asked)
+    EXPECT_TRUE(j.Until([&] { return !fs::is_symlink(server.Export() / "plan.hxx"); }, "", 30s))
+        << "Yes saved nothing; " << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("saved");
+  EXPECT_TRUE(EndEditor(j, main)) << j.WindowTitles();
+
+  EXPECT_TRUE(secretBytes == dw::test::ReadWholeFile(secret));
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(secret.c_str(), &st));
+  EXPECT_EQ(0600u, st.st_mode & 07777);
+  EXPECT_EQ(65534u, st.st_uid);
+  for (const auto& entry : fs::recursive_directory_iterator(server.Export())) {
+    if (!entry.is_regular_file() || entry.is_symlink()) continue;
+    EXPECT_EQ(std::string::npos, dw::test::ReadWholeFile(entry.path()).find("PRIVATE-BUDGET"))
+        << entry.path() << " holds the private file's bytes";
+  }
+  // A backup, where one was made, is of the project as read, never of what the link named. (Where
+  // the client's next open finds the link, it takes the file read for broken and its held
+  // descriptor reads nothing more: the save then says the backup could not be made.)
+  if (fs::exists(server.Export() / "plan.bak") || fs::is_symlink(server.Export() / "plan.bak")) {
+    EXPECT_FALSE(fs::is_symlink(server.Export() / "plan.bak"));
+    EXPECT_TRUE(ours == dw::test::ReadWholeFile(server.Export() / "plan.bak")) << "the backup is not the project read";
+  }
 }
 
 }  // namespace two_machines_journey_test

@@ -47,7 +47,7 @@ CHxDocument* OpenProject() {
 }
 
 // A web is selected in the main window's tree (it is then the document's current web).
-bool WebSelected() {
+bool DesignWebSelected() {
   CMainFrame* frame = GetMainFrame();
   return OpenProject() != nullptr && frame != nullptr && frame->GetTreeModel().Selected().IsWeb() &&
          OpenProject()->Core().GetCurWebId() != 0;
@@ -109,27 +109,27 @@ const DesignCommand kDesignCommands[] = {
        core.Calc().InterpolateGroundLevel({routeId});
        core.SetModifiedFlag();
      }},
-    {kCommandRenumberRoutes, [] { return g_renumberWindows != nullptr && WebSelected(); },
+    {kCommandRenumberRoutes, [] { return g_renumberWindows != nullptr && DesignWebSelected(); },
      [](dw::doc::CHxDoc& core) {
        if (core.Network().RenumberRoutes()) core.SetModifiedFlag();
      }},
-    {kCommandRenumberManholes, [] { return g_renumberWindows != nullptr && WebSelected(); },
+    {kCommandRenumberManholes, [] { return g_renumberWindows != nullptr && DesignWebSelected(); },
      [](dw::doc::CHxDoc& core) {
        core.Network().RenumberManholes();
        core.SetModifiedFlag();
      }},
-    {kCommandExtraNumbers, [] { return g_renumberWindows != nullptr && WebSelected(); },
+    {kCommandExtraNumbers, [] { return g_renumberWindows != nullptr && DesignWebSelected(); },
      [](dw::doc::CHxDoc& core) { core.Network().SetExtraNumbers(); }},
     {kCommandAutoGlChange,
      [] {
        return g_renumberWindows != nullptr && g_glChangeWindows && DocumentProgramSettings().m_bMasterMode &&
-              WebSelected();
+              DesignWebSelected();
      },
      [](dw::doc::CHxDoc& core) {
        core.Network().AutoCreateGlChange();
        core.SetModifiedFlag();
      }},
-    {kCommandRenumberGlChange, [] { return g_renumberWindows != nullptr && g_glChangeWindows && WebSelected(); },
+    {kCommandRenumberGlChange, [] { return g_renumberWindows != nullptr && g_glChangeWindows && DesignWebSelected(); },
      [](dw::doc::CHxDoc& core) {
        core.Network().RenumberGlChange();
        core.SetModifiedFlag();

@@ -57,6 +57,10 @@
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/toolkit_command_ids.h"
 
+// The X headers that some windows bring define Above, which a solver header of the next test
+// file of this program names a function.
+#undef Above
+
 DW_GUI_TEST_ENVIRONMENT(wxApp);
 
 namespace command_table_test {

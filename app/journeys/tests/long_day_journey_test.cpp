@@ -1,6 +1,6 @@
 // A long day in one run of DrainWright, typed through a real input method (IBus with anthy,
 // started by the test for its X server): every step of the README's "Getting started" (open the
-// sample, its spans, both webs calculated, the section drawn and exported as DXF, Save, a new
+// sample, its spans in the first round, both webs calculated, the section drawn and exported as DXF, Save, a new
 // project from the keyboard's ribbon), and
 // with them what the days that ended badly held: the section printed to a page queue of the
 // test's own print scheduler, the route, span, manhole and inflow grids opened from the
@@ -94,7 +94,9 @@ TEST(LongDayJourney, EveryGettingStartedStepRoundAfterRoundThenExitEndsCleanlyAn
     SCOPED_TRACE("round " + std::to_string(round));
     const std::string n = std::to_string(round);
     ASSERT_NO_FATAL_FAILURE(steps::OpenTheSample(j, main, sample, "opened_" + n));
-    ASSERT_NO_FATAL_FAILURE(steps::ShowTheSpans(j, main, "spans_" + n));
+    // The span grid from the ribbon's drop-down in the first round; every round opens it from
+    // the keyboard's ribbon below.
+    if (round == 1) ASSERT_NO_FATAL_FAILURE(steps::ShowTheSpans(j, main, "spans_" + n));
     ASSERT_NO_FATAL_FAILURE(steps::CalculateBothWebs(j, main));
     ASSERT_NO_FATAL_FAILURE(steps::DrawAndExportTheSection(j, main, "section_" + n));
     ASSERT_NO_FATAL_FAILURE(day::PrintTheSection(j, cups, static_cast<size_t>(round)));

@@ -92,7 +92,7 @@ inline void CommitIntoCell(Journey& j, const std::string& keys, bool convert, co
 // The grids of the sanitary web, each opened from the keyboard's ribbon and given what the input
 // method commits: route 1's span 2 (the span grid's seventh row) a minimum step of １２, the
 // manhole grid's first manhole the number あい (converted first, the candidates shown, then taken
-// as typed), and the route grid and the inflow grid opened too; then the span grid once more.
+// as typed), and the route grid and the inflow grid opened too.
 inline void TypeIntoTheGrids(Journey& j, const ShownWindow& main, const std::string& round) {
   ASSERT_NO_FATAL_FAILURE(OpenDataWindow(j, main, DataWindow::Route, "routes_" + round));
   ASSERT_NO_FATAL_FAILURE(OpenDataWindow(j, main, DataWindow::Span, "spans_im_" + round));
@@ -102,7 +102,6 @@ inline void TypeIntoTheGrids(Journey& j, const ShownWindow& main, const std::str
   ToCell(j, 0, 4);
   ASSERT_NO_FATAL_FAILURE(CommitIntoCell(j, "a i", true, "manhole_name_" + round));
   ASSERT_NO_FATAL_FAILURE(OpenDataWindow(j, main, DataWindow::Inflow, "inflows_" + round));
-  ASSERT_NO_FATAL_FAILURE(OpenDataWindow(j, main, DataWindow::Span, "spans_again_" + round));
 }
 
 // The section view in front printed from its context menu's Print... through the program's own

@@ -106,6 +106,7 @@ class OwnPrintScheduler {
 
   ~OwnPrintScheduler() {
     if (m_pid > 0) {
+      ::kill(m_pid, SIGCONT);  // held by Pause, it would not take the request to end
       ::kill(m_pid, SIGTERM);
       int status = 0;
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -121,6 +122,11 @@ class OwnPrintScheduler {
     std::error_code gone;
     if (!m_socketFolder.empty()) std::filesystem::remove_all(m_socketFolder, gone);
   }
+
+  // Holds the scheduler (SIGSTOP to its own process): a client's requests and a job's bytes then
+  // wait unanswered, as with a print server that does not answer; Resume lets it go on.
+  bool Pause() const { return m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0; }
+  bool Resume() const { return m_pid > 0 && ::kill(m_pid, SIGCONT) == 0; }
 
   bool Running() const { return m_why.empty(); }
   const std::string& Why() const { return m_why; }

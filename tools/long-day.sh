@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # A long day in one run of DrainWright: the long-day journey (app/journeys/tests/
-# long_day_journey_test.cpp) with many rounds of the getting-started steps before Exit, against
-# the programs of a build of choice, on an X server of its own. CI runs the journey with a few
-# rounds; this is the longer loop, for the end of a run under the release allocator or under the
-# address sanitizer.
+# long_day_journey_test.cpp) with many rounds before Exit, against the programs of a build of
+# choice, on an X server of its own. Every round is typed through a real input method (IBus with
+# anthy, started by the journey for its X server; tools/install-deps.sh installs it) and prints
+# to a print scheduler of the journey's own: the getting-started steps, the grids opened from
+# the keyboard's ribbon with commits of the input method in their cells, a print and Save As.
+# CI runs the journey with a few rounds; this is the longer loop, for the end of a run under the
+# release allocator or under the address sanitizer. Core dumps are kept (ulimit -c unlimited):
+# a program that crashed leaves its core in the journey's folder, and the tool names it.
 #
 #   tools/long-day.sh <test build> [<program folder>] [<rounds>]
 #   tools/long-day.sh build/test build/release/bin 30    # the release programs, 30 rounds
@@ -31,4 +35,17 @@ esac
 [ -n "$programs" ] && export DW_JOURNEY_BIN_DIR=$(realpath "$programs")
 export DW_LONG_DAY_ROUNDS=$rounds
 export DW_JOURNEY_LIMIT=$((120 + rounds * 90))
-exec "$here/own-display.sh" "$journey" --gtest_filter='LongDayJourney.*'
+ulimit -c unlimited 2>/dev/null || echo "warning: core dumps cannot be kept here (ulimit -c)" >&2
+started=$(mktemp)
+"$here/own-display.sh" "$journey" --gtest_filter='LongDayJourney.*'
+status=$?
+# The cores written during the run (the kernel's core_pattern decides their name and folder;
+# a plain pattern writes them into the program's working folder, the journey's).
+cores=$(find "$build/app" -newer "$started" -type f -name 'core*' 2>/dev/null)
+rm -f "$started"
+if [ -n "$cores" ]; then
+  echo "core dumps of this run:" >&2
+  echo "$cores" >&2
+  [ $status -eq 0 ] && status=1
+fi
+exit $status

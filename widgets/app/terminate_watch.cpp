@@ -1,5 +1,6 @@
 #include "widgets/app/terminate_watch.h"
 
+#include <glib.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 
@@ -13,12 +14,24 @@ using Clock = std::chrono::steady_clock;
 
 volatile std::sig_atomic_t g_terminateRequested = 0;
 
-extern "C" void NoteTerminate(int) { g_terminateRequested = 1; }
+// How many requests came: a second one while the first waits means no one is there.
+volatile std::sig_atomic_t g_terminateCount = 0;
+
+extern "C" void NoteTerminate(int) {
+  g_terminateRequested = 1;
+  g_terminateCount = g_terminateCount + 1;
+}
 
 // How long a window that has gone may leave the process running before the main loop is ended,
 // and then before the process is.
 constexpr std::chrono::seconds kEndLoopAfter{3};
 constexpr std::chrono::seconds kEndProcessAfter{10};
+
+// Whether the main loop's work is waiting on a loop of its own that runs inside it: a print
+// sends its pages from one (the toolkit's print operation), a modal dialog runs one. The timer's
+// tick and the work queued to the application are then served by that inner loop, and a close
+// from there would take down the windows and the document that the outer work still uses.
+bool InsideInnerLoop() { return g_main_depth() > 1; }
 
 class CTerminateWatch : public wxTimer {
  public:
@@ -49,8 +62,13 @@ class CTerminateWatch : public wxTimer {
       }
     }
     if (endedModal) return;
-    g_terminateRequested = 0;
     if (!wxTheApp) return;
+    if (InsideInnerLoop()) {
+      WaitForTheInnerLoop();
+      return;
+    }
+    g_terminateRequested = 0;
+    m_innerLoopSince.reset();
     if (!wxTheApp->GetTopWindow()) {
       wxTheApp->ExitMainLoop();
       return;
@@ -63,8 +81,34 @@ class CTerminateWatch : public wxTimer {
   }
 
  private:
+  // The request waits (it stays noted) until the inner loop has returned to the main loop; what
+  // the person would lose is kept at once, once. A second request, or the inner loop still
+  // running after the time a question would be given, means no one is there: as with no answer,
+  // what the next start needs is kept and the process ends.
+  void WaitForTheInnerLoop() {
+    if (!m_innerLoopSince) {
+      m_innerLoopSince = Clock::now();
+      m_countAtWait = g_terminateCount;
+      if (m_hooks.beforeClose && !m_keptBeforeClose) m_hooks.beforeClose();
+      m_keptBeforeClose = true;
+      return;
+    }
+    if (g_terminateCount != m_countAtWait || Clock::now() - *m_innerLoopSince > m_hooks.unattendedAfter) {
+      if (m_hooks.unattended) m_hooks.unattended();
+      std::_Exit(0);
+    }
+  }
+
   void Close() {
-    if (m_hooks.beforeClose) m_hooks.beforeClose();
+    // Queued from the main loop, served by an inner loop that began since: the request is noted
+    // again, and the next tick waits for that loop.
+    if (InsideInnerLoop()) {
+      m_closing = false;
+      g_terminateRequested = 1;
+      return;
+    }
+    if (m_hooks.beforeClose && !m_keptBeforeClose) m_hooks.beforeClose();
+    m_keptBeforeClose = false;
     // The question's time for an answer starts when it can be asked: keeping a large project's
     // copy may itself take longer than that time on a busy machine.
     m_closeStarted = Clock::now();
@@ -101,7 +145,10 @@ class CTerminateWatch : public wxTimer {
   bool m_asking = false;  // the close may ask (what must be kept first is kept)
   bool m_closeAccepted = false;
   bool m_loopEnded = false;
+  bool m_keptBeforeClose = false;  // kept while an inner loop ran: the close does not keep it again
   Clock::time_point m_closeStarted{};
+  std::optional<Clock::time_point> m_innerLoopSince;
+  std::sig_atomic_t m_countAtWait = 0;
 };
 
 }  // namespace

@@ -15,8 +15,11 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 // A group of the ribbon folded into a button opens its drop-down, a window of its own titled
-// with the group's name; the button of the command at its point in the drop-down.
+// with the group's name; the button of the command at its point in the drop-down. The Home tab
+// is shown first (a view's own tab may have stayed in front after the view closed).
 inline bool Choose(Journey& j, const ShownWindow& main, int groupX, int groupY, const char* group, int x, int y) {
+  j.Click(main, 77, 41);  // the Home tab
+  j.WaitForQuiet();
   j.Click(main, groupX, groupY);
   const ShownWindow dropDown = j.WaitForWindow(group, 10s);
   EXPECT_TRUE(dropDown) << group << "; windows: " << j.WindowTitles();
@@ -117,7 +120,8 @@ inline void SaveTheSample(Journey& j, ShownWindow& main, const fs::path& sample,
 // 9. The ribbon from the keyboard: F10 opens the menu of its tabs, Down and Right open Home's
 // groups (File first), two Downs reach the group New past Clipboard, Right opens its buttons
 // (Project first), and Return runs it. In New Project the name is typed and Return presses OK.
-inline void NewProjectFromTheKeyboard(Journey& j, ShownWindow& main, const std::string& name) {
+// With `pasted` the name is pasted instead (under an input method typed letters would compose).
+inline void NewProjectFromTheKeyboard(Journey& j, ShownWindow& main, const std::string& name, bool pasted = false) {
   j.Focus(main);
   j.Keys("F10");
   j.WaitForQuiet();
@@ -133,7 +137,13 @@ inline void NewProjectFromTheKeyboard(Journey& j, ShownWindow& main, const std::
   const ShownControl field = j.WaitForField("Project name:", "New Project", 30s);
   ASSERT_TRUE(field) << "the New Project dialog shows no name field";
   j.Click(field);
-  j.Type(name);
+  if (pasted) {
+    j.WaitForQuiet();
+    j.Paste(name);
+    j.WaitForQuiet();
+  } else {
+    j.Type(name);
+  }
   j.Keys("Return");
   EXPECT_TRUE(j.WaitUntilGone("New Project", 20s)) << "Return did not press OK; " << j.WindowTitles();
   main = j.WaitFor([&](const ShownWindow& w) { return w.title.find(name) != std::string::npos; }, 20s);
@@ -142,9 +152,12 @@ inline void NewProjectFromTheKeyboard(Journey& j, ShownWindow& main, const std::
   j.Screenshot("new_project");
 }
 
-// 10. Home > Exit (the keyboard's menu left Home the shown tab); the new project holds nothing
-// to save, and a question about it is answered No. True when the program has ended.
+// 10. Home > Exit (the Home tab shown first: a view's own tab may have stayed in front); the new
+// project holds nothing to save, and a question about it is answered No. True when the program
+// has ended.
 inline bool ExitFromTheRibbon(Journey& j, const ShownWindow& main) {
+  j.Click(main, 77, 41);  // the Home tab
+  j.WaitForQuiet();
   j.Click(main, 982, 100);
   if (const ShownWindow asked = j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 5s))
     j.Answer(asked, "n", 10s);

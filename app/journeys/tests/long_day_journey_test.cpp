@@ -1,16 +1,24 @@
-// A long day in one run of DrainWright: every step of the README's "Getting started" (open the
-// sample, its spans, both webs calculated, the section drawn and exported as DXF, Save, a new
-// project from the keyboard's ribbon) taken round after round, then Exit. The program ends
-// normally (no crash at its end, no sanitizer report), and its settings store is written at that
-// Exit: the recent files name the sample. The first start has also left the desktop's default
-// for a project file to the program, with and without an installed tree holding the shipped
-// entries of the program and of the viewer, as GLib (gio) and xdg-mime under GNOME see it.
+// A long day in one run of DrainWright, typed through a real input method (IBus with anthy,
+// started by the test for its X server): every step of the README's "Getting started" (open the
+// sample, its spans in the first round, both webs calculated, the section drawn and exported as DXF, Save, a new
+// project from the keyboard's ribbon), and
+// with them what the days that ended badly held: the section printed to a page queue of the
+// test's own print scheduler, the route, span, manhole and inflow grids opened from the
+// keyboard's ribbon, a number and a name committed by the input method into their cells (the
+// name converted first, its candidates shown), the project saved under a new name with Save As
+// and the commits read back from that file; the grids all closed with the project at the next
+// round's Open. Round after round, then Exit. The program ends normally (no crash at its end,
+// no sanitizer report), and its settings store is written at that Exit: the recent files name
+// the sample. The first start has also left the desktop's default for a project file to the
+// program, with and without an installed tree holding the shipped entries of the program and of
+// the viewer, as GLib (gio) and xdg-mime under GNOME see it.
 //
 // CI takes a few rounds; DW_LONG_DAY_ROUNDS sets another number (tools/long-day.sh runs a longer
 // day against a build of choice, DW_JOURNEY_LIMIT giving the journey the time it needs).
 #include <cstdlib>
 
 #include "app/journeys/tests/getting_started_steps.h"
+#include "app/journeys/tests/long_day_steps.h"
 #include "test_support/journey.h"
 
 namespace long_day_journey_test {
@@ -20,6 +28,7 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 namespace steps = dw::test::getting_started;
+namespace day = dw::test::long_day;
 
 int Rounds() {
   const char* set = std::getenv("DW_LONG_DAY_ROUNDS");
@@ -44,7 +53,17 @@ void ExpectTheProgramIsTheDefault(const fs::path& userData, const fs::path& syst
 }
 
 TEST(LongDayJourney, EveryGettingStartedStepRoundAfterRoundThenExitEndsCleanlyAndWritesTheSettings) {
-  Journey j("DrainWright", {}, Journey::English, "long_day", {}, Journey::AccessibilityBus);
+  const fs::path work = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/long_day_files");
+  dw::test::RealInputMethod im(work / "ibus");
+  ASSERT_TRUE(im.Ready()) << im.Failure();
+  // The print scheduler of the test's own, its page queue the default one.
+  dw::test::OwnPrintScheduler cups(work / "cups");
+  ASSERT_TRUE(cups.Running()) << "no print scheduler of the test's own: " << cups.Why();
+  ASSERT_TRUE(cups.AddPageQueue("dwprinter", work / "cups/out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
+  ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
+  std::map<std::string, std::string> environment = im.ProgramEnvironment();
+  environment["CUPS_SERVER"] = cups.Server();
+  Journey j("DrainWright", {}, Journey::English, "long_day", environment, Journey::AccessibilityBus);
   ShownWindow main = j.WaitForMainWindow();
   ASSERT_TRUE(main) << j.WindowTitles() << "\n" << j.Stderr();
   j.WaitForQuiet();
@@ -75,11 +94,24 @@ TEST(LongDayJourney, EveryGettingStartedStepRoundAfterRoundThenExitEndsCleanlyAn
     SCOPED_TRACE("round " + std::to_string(round));
     const std::string n = std::to_string(round);
     ASSERT_NO_FATAL_FAILURE(steps::OpenTheSample(j, main, sample, "opened_" + n));
-    ASSERT_NO_FATAL_FAILURE(steps::ShowTheSpans(j, main, "spans_" + n));
+    // The span grid from the ribbon's drop-down in the first round; every round opens it from
+    // the keyboard's ribbon below.
+    if (round == 1) ASSERT_NO_FATAL_FAILURE(steps::ShowTheSpans(j, main, "spans_" + n));
     ASSERT_NO_FATAL_FAILURE(steps::CalculateBothWebs(j, main));
     ASSERT_NO_FATAL_FAILURE(steps::DrawAndExportTheSection(j, main, "section_" + n));
+    ASSERT_NO_FATAL_FAILURE(day::PrintTheSection(j, cups, static_cast<size_t>(round)));
     ASSERT_NO_FATAL_FAILURE(steps::SaveTheSample(j, main, sample, "saved_" + n));
-    ASSERT_NO_FATAL_FAILURE(steps::NewProjectFromTheKeyboard(j, main, "Keyed" + n));
+    main = j.Largest();
+    ASSERT_NO_FATAL_FAILURE(day::TypeIntoTheGrids(j, main, n));
+    const fs::path savedAs = work / ("day_" + n + ".hxx");
+    ASSERT_TRUE(day::SaveAsFromTheKeyboard(j, main, savedAs)) << j.WindowTitles();
+    // What the input method committed, as Save As wrote it: route 1's span 2 of the sanitary
+    // web has the minimum step １２ read as 12, and one manhole is numbered あい.
+    EXPECT_EQ(day::SavedValue(savedAs, "number(//span[@routeid=//route[@webid=//web[webname/@contents=\"\xe6\xb1\x9a\xe6\xb0\xb4\"]"
+                                       "/@id and routenum/@contents=\"1\"]/@id and spno/@contents=\"2\"]/minstep/@contents)"),
+              "12");
+    EXPECT_EQ(day::SavedValue(savedAs, "count(//node/mholeno[@contents=\"\xe3\x81\x82\xe3\x81\x84\"])"), "1");
+    ASSERT_NO_FATAL_FAILURE(steps::NewProjectFromTheKeyboard(j, main, "Keyed" + n, true));
   }
 
   // Exit: the program ends normally, and the settings store it wrote names the sample.

@@ -1,12 +1,14 @@
 // DrainWright ended by the desktop (SIGTERM) and by a crash (SIGKILL), with a project of the
 // person's own: an unchanged project ends at once; a changed one is asked about by its name and
 // saved to its file, or, with no one to answer, kept as an auto-save copy; after a crash the
-// next start recovers the copy and Save writes the person's file, not the copy. And an output
+// next start recovers the copy and Save writes the person's file, not the copy. Ended while a
+// print is still being sent, the window stays until the print has gone, the edit kept at once. And an output
 // that the installed support set can't serve (the analysis export, whose tool workbook is not
 // shipped) says so and writes nothing.
 #include "app/journeys/outputs/tests/dialog_steps.h"
 #include "app/journeys/tests/pane_steps.h"
 #include "test_support/journey.h"
+#include "test_support/own_print_scheduler.h"
 
 #include "platform/registry/registry.h"
 
@@ -373,6 +375,82 @@ TEST(EndingJourney, TheAnalysisExportWithoutItsToolWorkbookWritesNothing) {
   EXPECT_FALSE(asked) << "a window opened: " << asked.title;
   EXPECT_EQ(before, Listing(j.Home())) << "the export wrote files without its tool workbook";
   EXPECT_TRUE(k.Alive());
+}
+
+// Ended by the session while a print is still being sent (the print scheduler holds it: it
+// does not answer), with a changed project: the edit is kept as an auto-save copy at once, and
+// the window is not closed from inside the print (no question while it sends: the close would
+// take down the view the print draws); once the scheduler answers and the print has gone, the
+// question asks by the project's name, and with no one to answer (the session ends again) the
+// program ends normally, the copy kept for the next start.
+TEST(EndingJourney, EndedDuringAPrintKeepsTheEditAtOnceAndClosesOnlyOnceThePrintHasGone) {
+  const std::string name = "Sent at the end";
+  const fs::path work = fs::path(DW_TEST_OUT) / "print_end";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  dw::test::OwnPrintScheduler cups(work / "cups");
+  if (!cups.Running()) GTEST_SKIP() << "no print scheduler of the test's own: " << cups.Why();
+  ASSERT_TRUE(cups.AddPageQueue("dwprinter", work / "cups/out/printer.out")) << cups.Ask("lpstat -t") << cups.Log();
+  ASSERT_TRUE(cups.SetDefault("dwprinter")) << cups.Ask("lpstat -d");
+  Journey j("DrainWright", {}, Journey::English, "fresh-print");
+  const fs::path plan = j.Home() / "plan.hxx";
+  ASSERT_TRUE(j.WaitForMainWindow()) << j.Stderr();
+  j.Signal(SIGTERM);
+  ASSERT_TRUE(j.WaitForExit(10s));
+  fs::copy_file(Fixture(), plan);
+  std::map<std::string, std::string> folder = j.SameUserFolder();
+  std::map<std::string, std::string> environment = folder;
+  environment["CUPS_SERVER"] = cups.Server();
+
+  Journey k("DrainWright", {plan.string()}, Journey::English, "printing", environment, Journey::AccessibilityBus);
+  ShownWindow main = k.WaitForMainWindow();
+  ASSERT_TRUE(main) << k.Stderr();
+  NameProject(k, main, name);
+  // F7, then the view's Print... through the program's dialog; its OK once the scheduler holds.
+  k.Focus(main);
+  k.Keys("F7");
+  k.WaitForQuiet();
+  main = k.Largest();
+  const int x = main.width * 3 / 5, y = main.height / 2;
+  k.Click(main, x, y);
+  k.Keys("Escape");
+  k.WaitForQuiet();
+  k.Click(main, x, y, 3);
+  k.WaitForQuiet();
+  ASSERT_TRUE(dw::test::outputs::PressMenuItem(k, "Print..."));
+  const ShownWindow print = k.WaitFor([](const ShownWindow& w) { return w.title == "Print"; }, 30s);
+  ASSERT_TRUE(print) << "no print dialog; " << k.WindowTitles();
+  ASSERT_TRUE(dw::test::outputs::ControlOf(k, print.title, "OK"));
+  k.WaitForQuiet();
+  ASSERT_TRUE(cups.Pause());
+  ASSERT_TRUE(dw::test::outputs::Press(k, print.title, "OK"));
+  ASSERT_TRUE(k.WaitUntilGone("Print", 30s)) << k.WindowTitles();
+  k.Screenshot("printing");
+
+  k.Signal(SIGTERM);
+  const auto kept = [&] {
+    const std::vector<fs::path> copies = AutoSaveCopies(folder);
+    return std::any_of(copies.begin(), copies.end(), [&](const fs::path& f) { return Holds(f, name); });
+  };
+  EXPECT_TRUE(k.Until(kept, "the auto-save copy of the edit", 20s)) << "no copy kept while the print is sent";
+  // No question and no close while the print is being sent.
+  const ShownWindow early = WaitForBox(k, 3s);
+  EXPECT_FALSE(early) << "the close asked while the print was still being sent: " << early.title;
+  EXPECT_TRUE(k.Alive()) << k.Stderr();
+  EXPECT_TRUE(k.Refresh(main)) << "the window went while the print was still being sent";
+
+  // The scheduler answers: the print goes, then the close asks.
+  ASSERT_TRUE(cups.Resume());
+  EXPECT_TRUE(cups.WaitForCompletedJobs(1, 120s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  const ShownWindow box = WaitForBox(k, 60s);
+  ASSERT_TRUE(box) << "no question once the print had gone; alive: " << k.Alive() << "; " << k.WindowTitles();
+  k.Screenshot("question");
+  EXPECT_NE(BoxText(k, box).find("Save changes to " + name + "?"), std::string::npos);
+  k.Signal(SIGTERM);
+  EXPECT_TRUE(k.WaitForExit(10s)) << "still running 10 s after the second SIGTERM; " << k.WindowTitles();
+  EXPECT_TRUE(k.ExitedNormally()) << "wait status " << k.Status() << "\n" << k.Stderr();
+  EXPECT_EQ(k.Stderr().find("Sanitizer"), std::string::npos) << k.Stderr();
+  EXPECT_TRUE(kept()) << "the copy of the edit did not stay for the next start";
 }
 
 }  // namespace ending_journey_test

@@ -103,6 +103,10 @@ PACKAGES=(
   # `make test` has no business doing; the tests run where `sshd` is installed and skip, saying
   # so, where it is not.
   sshfs fusefat dosfstools
+  # the SFTP server alone, which starts no service: joined to sshfs's passive mode over a socket
+  # pair it serves the stalled-share journey's folder (test_support/sftp_share.h), whose server
+  # the test stops and lets go on
+  openssh-sftp-server
 )
 
 # The headless LibreOffice that earlier versions of this script installed. It conflicts with the

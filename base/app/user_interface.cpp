@@ -123,6 +123,8 @@ int32_t IUserInterface::AskContinueCalculation(const std::wstring&, const std::w
   return kConfirmNo;
 }
 
+void IUserInterface::WaitOnFolder(const std::wstring&, IProgress*, const std::function<void()>& call) { call(); }
+
 std::unique_ptr<IStepReview> IUserInterface::OpenStepReview(const std::wstring&) {
   return std::make_unique<TerminatingReview>();
 }
@@ -272,6 +274,12 @@ int32_t CMessageBatchScope::CFlushingUserInterface::TaskDialog(const TaskDialogS
 std::unique_ptr<IProgress> CMessageBatchScope::CFlushingUserInterface::CreateProgress(const std::wstring& title) {
   FlushMessageBatch();
   return m_target.CreateProgress(title);
+}
+
+void CMessageBatchScope::CFlushingUserInterface::WaitOnFolder(const std::wstring& folder, IProgress* shown,
+                                                              const std::function<void()>& call) {
+  FlushMessageBatch();
+  m_target.WaitOnFolder(folder, shown, call);
 }
 
 }  // namespace dw

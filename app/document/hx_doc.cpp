@@ -327,7 +327,11 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 }  // namespace
 
 void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product) {
-  const LockTake take = lock.Take(AbsolutePathFromText(path), product);
+  const fs::path project = AbsolutePathFromText(path);
+  // The lock's file calls wait on the folder as the save's did.
+  LockTake take;
+  GetUserInterface().WaitOnFolder(TextFromPath(project.parent_path()), nullptr,
+                                  [&] { take = lock.Take(project, product); });
   if (take) return;
   const std::wstring lockName = TextFromPath(take.finding.file);
   // Saved, but held by no lock here: said, with why (what stands at the lock's name, who holds
@@ -350,7 +354,9 @@ void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, 
 }
 
 void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime) {
-  const LockCheck check = lock.Check();
+  LockCheck check;
+  GetUserInterface().WaitOnFolder(TextFromPath(AbsolutePathFromText(path).parent_path()), nullptr,
+                                  [&] { check = lock.Check(); });
   if (check.outcome == LockCheck::NoneHeld && !check.lost && !everyTime) return;
   switch (check.outcome) {
     case LockCheck::TakenBack:

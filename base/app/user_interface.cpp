@@ -125,6 +125,14 @@ int32_t IUserInterface::AskContinueCalculation(const std::wstring&, const std::w
 
 void IUserInterface::WaitOnFolder(const std::wstring&, IProgress*, const std::function<void()>& call) { call(); }
 
+namespace {
+std::atomic<int> g_folderWaits{0};
+}  // namespace
+
+bool IsWaitingOnFolder() { return g_folderWaits.load() > 0; }
+CFolderWaitMark::CFolderWaitMark() { g_folderWaits.fetch_add(1); }
+CFolderWaitMark::~CFolderWaitMark() { g_folderWaits.fetch_sub(1); }
+
 std::unique_ptr<IStepReview> IUserInterface::OpenStepReview(const std::wstring&) {
   return std::make_unique<TerminatingReview>();
 }

@@ -90,6 +90,18 @@ class IUserInterface {
   virtual void WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call);
 };
 
+// True while a WaitOnFolder of an interface with windows serves the event loop, the person's
+// input held back: parts of the program that would touch the document from a timer (the
+// auto-save, the end of the session) come back later. A CFolderWaitMark lives for that time.
+bool IsWaitingOnFolder();
+class CFolderWaitMark {
+ public:
+  CFolderWaitMark();
+  ~CFolderWaitMark();
+  CFolderWaitMark(const CFolderWaitMark&) = delete;
+  CFolderWaitMark& operator=(const CFolderWaitMark&) = delete;
+};
+
 // The implementation in force for the process; never null (the headless one by default).
 IUserInterface& GetUserInterface();
 // Installs an implementation (not owned); null puts the headless one back.

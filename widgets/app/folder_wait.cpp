@@ -1,6 +1,5 @@
 #include "widgets/app/folder_wait.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -22,8 +21,6 @@
 
 namespace dw {
 namespace {
-
-std::atomic<int> g_folderWaits{0};
 
 // The call on its own thread; the caller looks whether it has ended, waiting a while each time.
 class CFolderCallRun {
@@ -110,8 +107,6 @@ constexpr std::chrono::milliseconds kFolderPumpGap{10};
 
 }  // namespace
 
-bool IsWaitingOnFolder() { return g_folderWaits.load() > 0; }
-
 void CWxUserInterface::WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call) {
   if (wxTheApp == nullptr || !wxIsMainThread() || IsWaitingOnFolder()) {
     call();
@@ -123,10 +118,7 @@ void CWxUserInterface::WaitOnFolder(const std::wstring& folder, IProgress* shown
     run.Finish();
     return;
   }
-  g_folderWaits.fetch_add(1);
-  struct Counted {
-    ~Counted() { g_folderWaits.fetch_sub(1); }
-  } counted;
+  const CFolderWaitMark waiting;
   CFolderWaitInputHold hold;
   std::unique_ptr<wxEventLoopBase> ownLoop;
   std::unique_ptr<IProgress> own;

@@ -5,10 +5,9 @@
 // touch the document from a timer ask IsWaitingOnFolder first and come back later.
 #include <chrono>
 
-namespace dw {
+#include "base/app/user_interface.h"
 
-// True while a WaitOnFolder of the main thread runs.
-bool IsWaitingOnFolder();
+namespace dw {
 
 // How long a call may take before the window says it waits for the folder.
 inline constexpr std::chrono::milliseconds kFolderWaitShown{1000};

@@ -1,7 +1,8 @@
 // A save into a shared folder whose server stops answering while the save runs (SIGSTOP of the
 // SFTP server for five seconds, test_support/sftp_share.h): the window keeps answering the
 // desktop's pings, its progress window says it waits for the folder, and when the server goes on
-// the save ends as any save does, the project read back whole from the file.
+// the save ends as any save does, the project read back whole from the file; the end of the
+// session the desktop asks for meanwhile comes after it.
 #include "base/files/path_text.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
@@ -53,8 +54,13 @@ TEST(StalledShareJourney, ASaveWaitingOnAStoppedServerKeepsTheWindowAnsweringAnd
   const Clock::time_point shown = Clock::now();
   EXPECT_TRUE(waiting) << "no window said the save waits for the folder; " << j.WindowTitles();
   if (waiting) EXPECT_NE(waiting.title.find(share.Mount().string()), std::string::npos) << waiting.title;
-  // Five seconds of a server that does not answer, then it goes on.
+  // Five seconds of a server that does not answer, then it goes on. Meanwhile the desktop ends
+  // the session (SIGTERM): the program ends only once the save has.
+  std::this_thread::sleep_until(stopped + 3s);
+  j.Signal(SIGTERM);
   std::this_thread::sleep_until(stopped + 5s);
+  EXPECT_TRUE(j.Alive()) << "the program ended while its save waited";
+  if (waiting) EXPECT_TRUE(j.Refresh(waiting)) << "the waiting window went before the server answered";
   const Clock::time_point resumed = Clock::now();
   share.Resume();
   ASSERT_TRUE(pings.Opened());
@@ -74,13 +80,9 @@ TEST(StalledShareJourney, ASaveWaitingOnAStoppedServerKeepsTheWindowAnsweringAnd
   EXPECT_NE(dw::test::ReadWholeFile(share.Served() / "plan.hxx"), original) << "the save wrote nothing new";
   // The backup holds the file the save replaced, byte for byte.
   EXPECT_EQ(dw::test::ReadWholeFile(share.Served() / "plan.bak"), original);
-  EXPECT_FALSE(dw::test::WaitForOwnBox(j, "DrainWright", 2s)) << "the save told of a fault; " << j.WindowTitles();
-
-  j.Signal(SIGTERM);
-  if (!j.WaitForExit(30s)) {
-    if (const ShownWindow box = dw::test::WaitForOwnBox(j, "DrainWright", 2s)) j.Answer(box, "n", 10s);
-  }
-  EXPECT_TRUE(j.WaitForExit(30s));
+  // The end the desktop asked for comes after the save: nothing left to ask about.
+  EXPECT_TRUE(j.WaitForExit(60s)) << j.WindowTitles();
+  EXPECT_TRUE(j.ExitedNormally()) << j.Stderr();
 }
 
 }  // namespace stalled_share_journey_test

@@ -99,9 +99,11 @@ PACKAGES=(
   # engineers on two machines (keeper/tests, the two-machine journey), and a removable FAT stick,
   # an image made with mkfs.vfat and mounted through FUSE (this kernel's own vfat may be
   # missing). Their server is OpenSSH's sftp-server alone (openssh-sftp-server), started by the
-  # tests in a network namespace of their own: it starts no service. Debian's openssh-server
-  # would also start an SSH service on the machine, which `make test` has no business doing, so
-  # it is not installed here; where it is, the tests serve the folder through its sshd.
+  # tests in a network namespace of their own, or joined to sshfs's passive mode over a socket
+  # pair for the stalled-share journeys (test_support/sftp_share.h): it starts no service.
+  # Debian's openssh-server would also start an SSH service on the machine, which `make test` has
+  # no business doing, so it is not installed here; where it is, the two-machine tests serve the
+  # folder through its sshd.
   sshfs openssh-sftp-server fusefat dosfstools
 )
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -59,11 +60,19 @@ std::wstring DocErrorText(int error) { return platform::text::FromUtf8(std::stre
 // The save's bytes on their way to the atomic file, through the seam's failure hook.
 class CSeamedOutput : public IByteOutput {
  public:
-  CSeamedOutput(CAtomicFile& file, CDocFileSystem& fileSystem) : m_file(file), m_fs(fileSystem) {}
+  using FolderCalls = std::function<void(const std::function<void()>&)>;
+  // `onFolder` runs the writes that reach the file (a full buffer's), as the save's other file
+  // calls run.
+  CSeamedOutput(CAtomicFile& file, CDocFileSystem& fileSystem, FolderCalls onFolder)
+      : m_file(file), m_fs(fileSystem), m_onFolder(std::move(onFolder)) {}
   void WriteBytes(std::string_view bytes) override {
     if (const int error = m_fs.Fault(FsStep::Write)) {
       m_failure = DocErrorText(error);
       throw CFileWriteError(m_failure);
+    }
+    if (m_onFolder && m_file.WritesOut(bytes.size())) {
+      m_onFolder([&] { m_file.WriteBytes(bytes); });
+      return;
     }
     m_file.WriteBytes(bytes);
   }
@@ -72,6 +81,7 @@ class CSeamedOutput : public IByteOutput {
  private:
   CAtomicFile& m_file;
   CDocFileSystem& m_fs;
+  FolderCalls m_onFolder;
   std::wstring m_failure;
 };
 
@@ -330,7 +340,11 @@ bool SameProject(const std::wstring& a, const std::wstring& b) {
 }  // namespace
 
 void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, const std::wstring& product) {
-  const LockTake take = lock.Take(AbsolutePathFromText(path), product);
+  const fs::path project = AbsolutePathFromText(path);
+  // The lock's file calls wait on the folder as the save's did.
+  LockTake take;
+  GetUserInterface().WaitOnFolder(TextFromPath(project.parent_path()), nullptr,
+                                  [&] { take = lock.Take(project, product); });
   if (take) return;
   const std::wstring lockName = TextFromPath(take.finding.file);
   // Saved, but held by no lock here: said, with why (what stands at the lock's name, who holds
@@ -353,7 +367,9 @@ void CDocFiles::TakeLockAfterSave(CProjectLock& lock, const std::wstring& path, 
 }
 
 void CDocFiles::CheckLock(CProjectLock& lock, const std::wstring& path, bool everyTime) {
-  const LockCheck check = lock.Check();
+  LockCheck check;
+  GetUserInterface().WaitOnFolder(TextFromPath(AbsolutePathFromText(path).parent_path()), nullptr,
+                                  [&] { check = lock.Check(); });
   if (check.outcome == LockCheck::NoneHeld && !check.lost && !everyTime) return;
   switch (check.outcome) {
     case LockCheck::TakenBack:
@@ -693,8 +709,31 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   // checks as it encodes, and a character lost there refuses the save (below).
   char32_t lost = 0;
   const fs::path target = AbsolutePathFromText(path);
-  std::error_code sameError;
-  const bool ownFile = !m_stampedFile.empty() && (m_stampedFile == target || fs::equivalent(m_stampedFile, target, sameError));
+  // The save's file-system calls go through the user interface's wait on the folder: a folder
+  // whose server does not answer keeps them waiting off the window's thread, the window answers
+  // and, after a second, says whose answer it waits for (in the save's progress window once
+  // there is one). Everything that touches the store or asks the person stays on this thread.
+  const std::wstring folderShown = TextFromPath(target.parent_path());
+  std::unique_ptr<IProgress> progress;
+  auto onFolder = [&](const std::function<void()>& call) {
+    GetUserInterface().WaitOnFolder(folderShown, progress.get(), call);
+  };
+  bool ownFile = false;
+  bool folderGone = false;
+  fs::path real;
+  struct stat standing {}, folder {};
+  bool sticky = false;
+  onFolder([&] {
+    std::error_code sameError;
+    ownFile = !m_stampedFile.empty() && (m_stampedFile == target || fs::equivalent(m_stampedFile, target, sameError));
+    if (ownFile && m_readOnly) return;
+    std::error_code folderError;
+    folderGone = ownFile && (!fs::is_directory(target.parent_path(), folderError) || m_opened.FolderReplaced());
+    if (folderGone || ::geteuid() == 0) return;
+    real = ProjectFileOf(target);
+    sticky = ::lstat(real.c_str(), &standing) == 0 && ::stat(real.parent_path().c_str(), &folder) == 0 &&
+             (folder.st_mode & S_ISVTX) != 0 && standing.st_uid != ::geteuid() && folder.st_uid != ::geteuid();
+  });
   if (ownFile && m_readOnly) {
     const std::wstring refusal = WriteRefusalOf(target);
     Fail(refusal.empty() ? FormatDocString(IDS_READ_ONLY_NOT_SAVED, path)
@@ -703,22 +742,17 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   }
   // The project's folder removed (or renamed) while it was open: nothing to save into, and no
   // other program's change to ask about.
-  if (std::error_code folderError;
-      ownFile && (!fs::is_directory(target.parent_path(), folderError) || m_opened.FolderReplaced())) {
+  if (folderGone) {
     Fail(FormatDocString(IDS_FOLDER_GONE, path, TextFromPath(target.parent_path())));
     return false;
   }
   // A sticky folder lets only a file's owner and the folder's replace it: a save over another
   // account's file is refused before anything is written (it would fail at the rename, and
   // leave its steps' files behind for nobody here to remove).
-  if (const fs::path real = ProjectFileOf(target); ::geteuid() != 0) {
-    struct stat file {}, folder {};
-    if (::lstat(real.c_str(), &file) == 0 && ::stat(real.parent_path().c_str(), &folder) == 0 &&
-        (folder.st_mode & S_ISVTX) != 0 && file.st_uid != ::geteuid() && folder.st_uid != ::geteuid()) {
-      Fail(FormatDocStringEach(IDS_SAVE_STICKY_REFUSED, {path, TextFromPath(real.parent_path()),
-                                                         AccountNameOf(file.st_uid), AccountNameOf(folder.st_uid)}));
-      return false;
-    }
+  if (sticky) {
+    Fail(FormatDocStringEach(IDS_SAVE_STICKY_REFUSED, {path, TextFromPath(real.parent_path()),
+                                                       AccountNameOf(standing.st_uid), AccountNameOf(folder.st_uid)}));
+    return false;
   }
   // Someone else's work in the file is replaced only when the person says so.
   auto confirm = [&](const std::wstring& question) {
@@ -729,21 +763,29 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   // From the check to the rename the file is locked against the saves of other instances and
   // programs: one that saves it at the same moment waits, and its check then sees this save's
   // file. A save that still holds it after the wait counts as a change by another program.
-  CReplaceLock replaceLock;
-  CReplaceLock::Result locked = replaceLock.Take(target, 0);
-  if (locked == CReplaceLock::Result::Busy) {
-    fileSystem.Fault(FsStep::LockWait);
-    locked = replaceLock.Take(target, kReplaceLockWaitMs);
-  }
   // What stands at the project's name now: a link or another kind put there since it was read is
   // never written through; with the person's Yes a regular file takes the name in its place.
   // The file there is opened for the check (a network client then asks its server afresh) and
   // held for the backup: what the check saw is what the backup copies.
-  const CheckedName checked = ownFile ? CheckedName::Of(m_opened) : CheckedName{};
+  CReplaceLock replaceLock;
+  CReplaceLock::Result locked = CReplaceLock::Result::NoFile;
+  CheckedName checked;
+  LockFinding lockFound;
+  FileStamp stampNow;
+  onFolder([&] {
+    locked = replaceLock.Take(target, 0);
+    if (locked == CReplaceLock::Result::Busy) {
+      fileSystem.Fault(FsStep::LockWait);
+      locked = replaceLock.Take(target, kReplaceLockWaitMs);
+    }
+    if (ownFile) checked = CheckedName::Of(m_opened);
+    lockFound = InspectLock(target);
+    if (ownFile && m_stamp.valid) stampNow = m_opened.valid ? checked.stamp : FileStamp::Of(target);
+  });
   const NameNow& nameNow = checked.now;
   const bool plantedName = nameNow.state == NameNow::State::Link || nameNow.state == NameNow::State::OtherKind;
   bool confirmedName = false;
-  if (const LockFinding lockFound = InspectLock(target); lockFound.readError != 0) {
+  if (lockFound.readError != 0) {
     if (!confirm(FormatDocString(IDS_SAVE_LOCK_UNREADABLE, path, TextFromPath(lockFound.file),
                                  DocErrorText(lockFound.readError))))
       return false;
@@ -754,8 +796,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     if (!confirm(FormatDocString(IDS_NAME_NOT_OPENED, path, nameNow.words))) return false;
     confirmedName = true;
   } else if (ownFile && m_stamp.valid &&
-             (locked == CReplaceLock::Result::Busy ||
-              (m_opened.valid ? checked.stamp : FileStamp::Of(target)) != m_stamp ||
+             (locked == CReplaceLock::Result::Busy || stampNow != m_stamp ||
               nameNow.state == NameNow::State::OtherFile)) {
     if (!confirm(FormatDocString(IDS_CHANGED_ON_DISK, path))) return false;
     confirmedName = true;
@@ -767,7 +808,7 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   // One progress window for the whole save: the write moves its bar, and it stays up, full,
   // while the file goes to the disk and takes the project's name (a large project's sync takes
   // seconds of its own); it closes before any message of the save is shown.
-  std::unique_ptr<IProgress> progress = CreateWriteProgress(TextFromPath(target));
+  progress = CreateWriteProgress(TextFromPath(target));
   std::wstring error;
   StringArray warnings;
   bool saved = false;
@@ -776,10 +817,14 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
   // The project a person opened or saved through a link of their own is saved through it; a link
   // planted at its name is replaced (the person said so above).
   if (!confirmedName) file.ExpectOpened(&m_opened);
-  if (!file.Open(target, error, plantedName ? CAtomicFile::AtName::Replace : CAtomicFile::AtName::FollowLink)) {
+  bool opened = false;
+  onFolder([&] {
+    opened = file.Open(target, error, plantedName ? CAtomicFile::AtName::Replace : CAtomicFile::AtName::FollowLink);
+  });
+  if (!opened) {
     error = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), error});
   } else {
-    CSeamedOutput out(file, fileSystem);
+    CSeamedOutput out(file, fileSystem, onFolder);
     CEncodedWriter writer(out, dataVersion, TextFromPath(target));
     // A code-page save that would lose a character stops at it, before the old file is touched.
     writer.RefuseLostCharacters(dataVersion == kCodePageDataVersion);
@@ -798,67 +843,70 @@ bool CDocFiles::SaveProjectFile(const std::wstring& path, bool backup) {
     // The steps of the commit. The new file is made whole and named first; the old one is readied
     // for the ".bak"; the new file replaces the old; only then does the ".bak" change. Whatever
     // step fails, the project is the old file or the new one, and the ".bak" the version before
-    // the old one or the old one.
-    std::wstring reason;
-    // Beside the file itself: a project saved through a link has its ".bak" beside the file the
-    // link names.
-    const fs::path bak = BackupNameOf(file.Target());
-    // What saves killed between two steps left beside the two names.
-    RemoveStaleHiddenFiles(file.Target());
-    if (backup) RemoveStaleHiddenFiles(bak);
-    if (saved) {
-      if (const int fault = fileSystem.Fault(FsStep::Commit)) {
-        reason = DocErrorText(fault);
-        saved = false;
-      } else {
-        saved = file.Prepare(reason);
+    // the old one or the old one. They touch neither the store nor a window: their file calls
+    // wait on the folder as one.
+    onFolder([&] {
+      std::wstring reason;
+      // Beside the file itself: a project saved through a link has its ".bak" beside the file the
+      // link names.
+      const fs::path bak = BackupNameOf(file.Target());
+      // What saves killed between two steps left beside the two names.
+      RemoveStaleHiddenFiles(file.Target());
+      if (backup) RemoveStaleHiddenFiles(bak);
+      if (saved) {
+        if (const int fault = fileSystem.Fault(FsStep::Commit)) {
+          reason = DocErrorText(fault);
+          saved = false;
+        } else {
+          saved = file.Prepare(reason);
+        }
+        if (!saved) error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
       }
-      if (!saved) error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
-    }
-    CPendingBackup pending;
-    std::error_code targetError;
-    // The backup of the project's own file holds the bytes read (checked.BackupFd), whatever stands
-    // at its name now: never what a link put there names, nor another file put there. A file
-    // another name (a Save As) replaces is copied as it stands.
-    const int backupFd = ownFile ? checked.BackupFd(m_opened) : -1;
-    // (A name the system cannot look at now, as a network client whose cached file turned out to
-    // be a link there, still has the file read behind it: its bytes are backed up.)
-    if (saved && backup &&
-        (plantedName ? backupFd >= 0 : fs::exists(target, targetError) || (targetError && backupFd >= 0))) {
-      // The file the save replaces is the one a link names (the atomic file's target).
-      if (const int fault = fileSystem.Fault(FsStep::Backup)) {
-        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
-      } else if (!pending.Ready(backupFd, m_opened, file.Target(), bak, reason)) {
-        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
+      CPendingBackup pending;
+      std::error_code targetError;
+      // The backup of the project's own file holds the bytes read (checked.BackupFd), whatever
+      // stands at its name now: never what a link put there names, nor another file put there. A
+      // file another name (a Save As) replaces is copied as it stands.
+      const int backupFd = ownFile ? checked.BackupFd(m_opened) : -1;
+      // (A name the system cannot look at now, as a network client whose cached file turned out
+      // to be a link there, still has the file read behind it: its bytes are backed up.)
+      if (saved && backup &&
+          (plantedName ? backupFd >= 0 : fs::exists(target, targetError) || (targetError && backupFd >= 0))) {
+        // The file the save replaces is the one a link names (the atomic file's target).
+        if (const int fault = fileSystem.Fault(FsStep::Backup)) {
+          warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
+        } else if (!pending.Ready(backupFd, m_opened, file.Target(), bak, reason)) {
+          warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
+        }
       }
-    }
-    if (saved) {
-      if (const int fault = fileSystem.Fault(FsStep::Replace)) {
-        reason = DocErrorText(fault);
-        saved = false;
-      } else {
-        saved = file.Replace(reason);
+      if (saved) {
+        if (const int fault = fileSystem.Fault(FsStep::Replace)) {
+          reason = DocErrorText(fault);
+          saved = false;
+        } else {
+          saved = file.Replace(reason);
+        }
+        replaceLock.Release();
+        // The new file's stamp, from the descriptor on it, taken after the rename: what another
+        // program writes from then on is a change the next save asks about.
+        if (saved) written = file.Saved().stamp;
+        // What the new file could not keep of the old one's rules, and a folder not flushed.
+        if (saved && !file.RulesNotKept().empty()) warnings.push_back(file.RulesNotKept());
+        if (!saved) {
+          error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
+          pending.Drop();
+        }
       }
-      replaceLock.Release();
-      // The new file's stamp, from the descriptor on it, taken after the rename: what another
-      // program writes from then on is a change the next save asks about.
-      if (saved) written = file.Saved().stamp;
-      // What the new file could not keep of the old one's rules, and a folder not flushed.
-      if (saved && !file.RulesNotKept().empty()) warnings.push_back(file.RulesNotKept());
-      if (!saved) {
-        error = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), reason});
-        pending.Drop();
+      if (saved && pending.IsReady()) {
+        if (const int fault = fileSystem.Fault(FsStep::BackupName)) {
+          pending.Drop();
+          warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
+        } else if (!pending.Finish(reason)) {
+          warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
+        }
       }
-    }
-    if (saved && pending.IsReady()) {
-      if (const int fault = fileSystem.Fault(FsStep::BackupName)) {
-        pending.Drop();
-        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), DocErrorText(fault)}));
-      } else if (!pending.Finish(reason)) {
-        warnings.push_back(xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(bak), reason}));
-      }
-    }
-    if (!saved) file.Discard();
+      if (!saved) file.Discard();
+    });
   }
   progress.reset();
   if (saved) {

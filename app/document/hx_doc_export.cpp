@@ -9,6 +9,7 @@
 #include "base/files/path_text.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/folder_calls.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
 #include "platform/text/codepage.h"
@@ -18,18 +19,19 @@ namespace dw::doc {
 
 namespace {
 
-// The bytes on their way to the atomic file, through the seam's failure hook.
+// The bytes on their way to the atomic file, through the seam's failure hook; those that reach
+// the file wait on its folder (keeper/files/folder_calls.h).
 class CExportOutput : public IByteOutput {
  public:
-  CExportOutput(CAtomicFile& file, CDocFileSystem& fileSystem) : m_file(file), m_fs(fileSystem) {}
+  CExportOutput(CAtomicFile& file, CDocFileSystem& fileSystem) : m_waited(file), m_fs(fileSystem) {}
   void WriteBytes(std::string_view bytes) override {
     if (const int error = m_fs.Fault(FsStep::Write))
       throw CFileWriteError(platform::text::FromUtf8(std::strerror(error)));
-    m_file.WriteBytes(bytes);
+    m_waited.WriteBytes(bytes);
   }
 
  private:
-  CAtomicFile& m_file;
+  CFolderWaitOutput m_waited;
   CDocFileSystem& m_fs;
 };
 
@@ -46,7 +48,10 @@ bool CDocFiles::ExportDrawFormat(const std::wstring& path) {
   if (!store.GetDrawformdatIdList(formats) || formats.empty()) return false;
   CAtomicFile file;
   std::wstring message;
-  if (!file.Open(AbsolutePathFromText(path), message)) {
+  const std::filesystem::path target = AbsolutePathFromText(path);
+  bool opened = false;
+  WaitOnFolderOf(target, [&] { opened = file.Open(target, message); });
+  if (!opened) {
     GetUserInterface().MessageBox(message, m_settings.GetProductName(), MsgButtons::Ok, MsgIcon::Error, MsgResult::Ok);
     return false;
   }
@@ -104,7 +109,9 @@ bool CDocFiles::ExportDrawFormat(const std::wstring& path) {
     return false;
   }
   // Only a complete export replaces the file.
-  if (!file.Commit(message)) {
+  bool committed = false;
+  WaitOnFolderOf(target, [&] { committed = file.Commit(message); });
+  if (!committed) {
     GetUserInterface().MessageBox(message, m_settings.GetProductName(), MsgButtons::Ok, MsgIcon::Error, MsgResult::Ok);
     return false;
   }

@@ -123,6 +123,16 @@ int32_t IUserInterface::AskContinueCalculation(const std::wstring&, const std::w
   return kConfirmNo;
 }
 
+void IUserInterface::WaitOnFolder(const std::wstring&, IProgress*, const std::function<void()>& call) { call(); }
+
+namespace {
+std::atomic<int> g_folderWaits{0};
+}  // namespace
+
+bool IsWaitingOnFolder() { return g_folderWaits.load() > 0; }
+CFolderWaitMark::CFolderWaitMark() { g_folderWaits.fetch_add(1); }
+CFolderWaitMark::~CFolderWaitMark() { g_folderWaits.fetch_sub(1); }
+
 std::unique_ptr<IStepReview> IUserInterface::OpenStepReview(const std::wstring&) {
   return std::make_unique<TerminatingReview>();
 }
@@ -300,6 +310,12 @@ CKeepAnswering::CKeepAnswering(IProgress* progress) : m_previous(g_answeringWind
 CKeepAnswering::~CKeepAnswering() {
   g_answeringWindow = m_previous;
   g_lastAnswer = m_previousPump;
+}
+
+void CMessageBatchScope::CFlushingUserInterface::WaitOnFolder(const std::wstring& folder, IProgress* shown,
+                                                              const std::function<void()>& call) {
+  FlushMessageBatch();
+  m_target.WaitOnFolder(folder, shown, call);
 }
 
 }  // namespace dw

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -44,6 +45,8 @@ class IProgress {
   virtual void SetText(const std::wstring& text) = 0;
   virtual void PeekAndPump() = 0;    // lets the window repaint and see its Cancel button
   virtual bool IsContinue() const = 0;  // false once the person has cancelled
+  // The text SetText last gave (the window's title); empty where the window shows none.
+  virtual std::wstring GetText() const { return {}; }
   // For work that can't stop half-way and never asks IsContinue: no Cancel is offered.
   virtual void OfferNoCancel() {}
 };
@@ -78,6 +81,25 @@ class IUserInterface {
   // Returns the id of the chosen command button, or 2 (Cancel).
   virtual int32_t TaskDialog(const TaskDialogSpec& spec) = 0;
   virtual std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) = 0;
+  // Runs `call`, file-system calls into `folder` that touch none of the program's windows or
+  // data, to its end, rethrowing what it throws. An interface with windows runs it off the
+  // calling thread and keeps the windows answering meanwhile (the person's input to them held
+  // back); once the call has waited a second it says in `shown` (or, when that is null, in a
+  // progress window of its own) that it waits for the folder. Unless overridden the call runs
+  // on the calling thread.
+  virtual void WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call);
+};
+
+// True while a WaitOnFolder of an interface with windows serves the event loop, the person's
+// input held back: parts of the program that would touch the document from a timer (the
+// auto-save, the end of the session) come back later. A CFolderWaitMark lives for that time.
+bool IsWaitingOnFolder();
+class CFolderWaitMark {
+ public:
+  CFolderWaitMark();
+  ~CFolderWaitMark();
+  CFolderWaitMark(const CFolderWaitMark&) = delete;
+  CFolderWaitMark& operator=(const CFolderWaitMark&) = delete;
 };
 
 // The implementation in force for the process; never null (the headless one by default).
@@ -234,6 +256,7 @@ class CMessageBatchScope : public IMessageOutput {
                          MsgResult defaultResult) override;
     int32_t TaskDialog(const TaskDialogSpec& spec) override;
     std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
+    void WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call) override;
 
    private:
     IUserInterface& m_target;

@@ -462,6 +462,8 @@ void CAtomicFile::Flush() {
   m_buffer.clear();
 }
 
+bool CAtomicFile::WritesOut(std::size_t more) const noexcept { return m_buffer.size() + more > kBufferSize; }
+
 void CAtomicFile::WriteBytes(std::string_view bytes) {
   if (m_fd < 0) throw CFileWriteError(SystemText(EBADF));
   if (!m_failure.empty()) throw CFileWriteError(m_failure);

@@ -202,6 +202,9 @@ class CAtomicFile : public IByteOutput {
   // Buffers the bytes; throws CFileWriteError with the system's text when a write fails. After
   // a failure every further write throws too, and Commit refuses.
   void WriteBytes(std::string_view bytes) override;
+  // Whether WriteBytes of that many bytes writes to the file (the buffer would overflow): a
+  // caller that keeps file calls off its thread hands only those writes on.
+  bool WritesOut(std::size_t more) const noexcept;
 
   // The system's account of the first write that failed; empty while every write succeeded.
   const std::wstring& WriteFailure() const noexcept { return m_failure; }

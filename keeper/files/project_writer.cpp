@@ -6,6 +6,7 @@
 #include "base/files/path_text.h"
 #include "base/text/abbreviate.h"
 #include "keeper/files/atomic_file.h"
+#include "keeper/files/folder_calls.h"
 #include "keeper/files/pipe_object_exception.h"
 #include "keeper/files/xml/file_strings.h"
 #include "keeper/store/kind_orders.h"
@@ -154,16 +155,20 @@ bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVers
   const bool ownName = save.opened != nullptr && save.opened->valid &&
                        std::filesystem::absolute(target).lexically_normal() == save.opened->name;
   // What stands at the name as the check sees it, opened: the backup copies that (or the bytes read).
+  // Its file calls wait on the folder off the window's thread (keeper/files/folder_calls.h).
   CheckedName checked;
   if (ownName) {
     CReplaceLock::Result locked = CReplaceLock::Result::NoFile;
-    if (save.confirm) {
-      locked = replaceLock.Take(target, 0);
-      if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, kSaveLockWaitMs);
-    }
-    checked = CheckedName::Of(*save.opened);
-    const bool changed = checked.Changed(*save.opened) ||
-                         (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened);
+    bool changed = false;
+    WaitOnFolderOf(target, [&] {
+      if (save.confirm) {
+        locked = replaceLock.Take(target, 0);
+        if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, kSaveLockWaitMs);
+      }
+      checked = CheckedName::Of(*save.opened);
+      changed = checked.Changed(*save.opened) ||
+                (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened);
+    });
     if (changed && save.confirm) {
       if (!save.confirm(xml::FormatFileString(xml::kIdsChangedOnDisk, {TextFromPath(target)}))) {
         errorText.clear();
@@ -178,12 +183,15 @@ bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVers
   // The person's own file: a link of theirs at its name is saved through. Another file the person
   // said to save over takes the new file in its place.
   out.ExpectOpened(confirmedOther ? nullptr : save.opened);
-  if (!out.Open(target, message, CAtomicFile::AtName::FollowLink)) {
+  bool opened = false;
+  WaitOnFolderOf(target, [&] { opened = out.Open(target, message, CAtomicFile::AtName::FollowLink); });
+  if (!opened) {
     errorText = xml::FormatFileString(xml::kIdsFileWriteError, {TextFromPath(target), message});
     if (warnings) warnings->clear();
     return false;
   }
-  CEncodedWriter file(out, dataVersion, TextFromPath(target));
+  CFolderWaitOutput waited(out);
+  CEncodedWriter file(waited, dataVersion, TextFromPath(target));
   bool ok = what == PipeDataWrite::Whole ? WritePipeObject(store, file, errorText, dataVersion)
                                          : ExportAllPipeObject(store, file, errorText, dataVersion);
   if (warnings) GetFileOutErrorString(*warnings);
@@ -191,29 +199,34 @@ bool SaveStore(CObjectManager& store, const std::wstring& path, int32_t dataVers
     // The writer names the part it was writing; a full disk or a lost device is the reason the
     // person can act on, so it is named as well.
     if (!out.WriteFailure().empty()) errorText += L"\n" + out.WriteFailure();
-    out.Discard();
+    WaitOnFolderOf(target, [&] { out.Discard(); });
     return false;
   }
-  if (!out.Prepare(message)) {
-    errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), message});
-    return false;
-  }
-  std::error_code ec;
-  if (!save.backup.empty() && std::filesystem::exists(target, ec)) {
-    // The new file stands whole: only now is the old one copied, so that a save that cannot
-    // happen leaves no copy behind.
-    // The bytes the check saw (the file read, or the one the person said to save over), from a
-    // descriptor, never what stands at the name by now.
-    if (!(ownName ? CopyBackupReplacing(checked.BackupFd(*save.opened), *save.opened, target, save.backup, errorText)
-                  : CopyFileReplacing(target, save.backup, errorText, CopyAs::Backup, save.opened))) {
-      out.Discard();
-      return false;
+  bool committed = false;
+  WaitOnFolderOf(target, [&] {
+    if (!out.Prepare(message)) {
+      errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), message});
+      return;
     }
-  }
-  if (!out.Replace(message)) {
-    errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), message});
-    return false;
-  }
+    std::error_code ec;
+    if (!save.backup.empty() && std::filesystem::exists(target, ec)) {
+      // The new file stands whole: only now is the old one copied, so that a save that cannot
+      // happen leaves no copy behind.
+      // The bytes the check saw (the file read, or the one the person said to save over), from a
+      // descriptor, never what stands at the name by now.
+      if (!(ownName ? CopyBackupReplacing(checked.BackupFd(*save.opened), *save.opened, target, save.backup, errorText)
+                    : CopyFileReplacing(target, save.backup, errorText, CopyAs::Backup, save.opened))) {
+        out.Discard();
+        return;
+      }
+    }
+    if (!out.Replace(message)) {
+      errorText = xml::FormatFileString(xml::kIdsSaveCommitError, {TextFromPath(target), message});
+      return;
+    }
+    committed = true;
+  });
+  if (!committed) return false;
   if (save.notices != nullptr && !out.RulesNotKept().empty()) save.notices->push_back(out.RulesNotKept());
   if (save.opened != nullptr) *save.opened = out.Saved();
   return true;

@@ -19,6 +19,7 @@
 #include "layouter/model/layouter_settings.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/encoded_writer.h"
+#include "keeper/files/folder_calls.h"
 #include "keeper/files/ob_def_manager.h"
 #include "keeper/files/xml/file_strings.h"
 #include "layouter/model/layouter_strings.h"
@@ -195,16 +196,21 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, bool backup, std
   bool confirmedOther = false;
   const bool ownName = m_opened.valid && fs::absolute(target).lexically_normal() == m_opened.name;
   // What stands at the name as the check sees it, opened: the backup copies that (or the bytes read).
+  // The file calls wait on the folder off the window's thread (keeper/files/folder_calls.h).
   CheckedName checked;
   if (ownName) {
     CReplaceLock::Result locked = CReplaceLock::Result::NoFile;
-    if (m_confirm) {
-      locked = replaceLock.Take(target, 0);
-      if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, 30000);
-    }
-    checked = CheckedName::Of(m_opened);
-    if (m_confirm && (checked.Changed(m_opened) ||
-                      (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened))) {
+    bool changed = false;
+    WaitOnFolderOf(target, [&] {
+      if (m_confirm) {
+        locked = replaceLock.Take(target, 0);
+        if (locked == CReplaceLock::Result::Busy) locked = replaceLock.Take(target, 30000);
+      }
+      checked = CheckedName::Of(m_opened);
+      changed = checked.Changed(m_opened) ||
+                (locked == CReplaceLock::Result::Busy && checked.now.state == NameNow::State::Opened);
+    });
+    if (m_confirm && changed) {
       if (!m_confirm(xml::FormatFileString(xml::kIdsChangedOnDisk, {TextFromPath(target)}))) {
         message.clear();
         return false;
@@ -217,20 +223,25 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, bool backup, std
   // put at its name since it was read refuses the save, named (a file the person said to save
   // over takes the new file in its place).
   file.ExpectOpened(confirmedOther ? nullptr : &m_opened);
-  if (!file.Open(target, message, CAtomicFile::AtName::FollowLink)) return false;
-  std::error_code ec;
-  if (backup && fs::exists(target, ec)) {
-    // A failed copy does not stop the save (the format itself is still written safely) but is
-    // told. The backup holds the bytes the check saw (the file read, or the one the person said to
-    // save over), from a descriptor, never what stands at the name by now, with their rules, and is
-    // a new regular file at its name, never written through a link standing there.
-    const fs::path bak(target.native() + ".bak");
-    std::wstring reason;
-    const bool copied = ownName ? CopyBackupReplacing(checked.BackupFd(m_opened), m_opened, target, bak, reason)
-                                : CopyFileReplacing(target, bak, reason, CopyAs::Backup, &m_opened);
-    if (!copied) warnings.push_back(reason);
-  }
-  CEncodedWriter writer(file, dataVersion, path);
+  bool opened = false;
+  WaitOnFolderOf(target, [&] {
+    if (!(opened = file.Open(target, message, CAtomicFile::AtName::FollowLink))) return;
+    std::error_code ec;
+    if (backup && fs::exists(target, ec)) {
+      // A failed copy does not stop the save (the format itself is still written safely) but is
+      // told. The backup holds the bytes the check saw (the file read, or the one the person said
+      // to save over), from a descriptor, never what stands at the name by now, with their rules,
+      // and is a new regular file at its name, never written through a link standing there.
+      const fs::path bak(target.native() + ".bak");
+      std::wstring reason;
+      const bool copied = ownName ? CopyBackupReplacing(checked.BackupFd(m_opened), m_opened, target, bak, reason)
+                                  : CopyFileReplacing(target, bak, reason, CopyAs::Backup, &m_opened);
+      if (!copied) warnings.push_back(reason);
+    }
+  });
+  if (!opened) return false;
+  CFolderWaitOutput waited(file);
+  CEncodedWriter writer(waited, dataVersion, path);
   bool written = false;
   try {
     written = WritePipeObject(writer, message, dataVersion);
@@ -240,10 +251,12 @@ bool CFormatDocument::WriteFormatFile(const std::wstring& path, bool backup, std
   }
   if (!written) {
     if (message.empty()) message = file.WriteFailure();
-    file.Discard();
+    WaitOnFolderOf(target, [&] { file.Discard(); });
     return false;
   }
-  if (!file.Commit(message)) return false;
+  bool committed = false;
+  WaitOnFolderOf(target, [&] { committed = file.Commit(message); });
+  if (!committed) return false;
   if (!file.RulesNotKept().empty()) warnings.push_back(file.RulesNotKept());
   m_opened = file.Saved();
   return true;

@@ -5,12 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <iterator>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 
 #include <wx/accel.h>
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
@@ -172,7 +177,61 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
   }
 }
 
-CMainFrame::~CMainFrame() { m_aui.UnInit(); }
+// The open file's time and write protection as the status bar shows them, looked at on a thread
+// of their own at most once a second: on a share whose server does not answer the look waits, and
+// the window goes on answering with the last one it had. A look still waiting when the program
+// ends ends with it (the state is shared with the thread, never the frame); one that ends while
+// the frame stands wakes the idle time that shows it.
+struct CMainFrame::FileStatusLook {
+  struct Seen {
+    std::filesystem::path file;
+    bool found = false;
+    std::time_t modified = 0;
+    bool writeProtected = false;
+  };
+
+  // The last look at `file` that has ended (none yet: nullopt); a new one starts when none runs
+  // and the last began a second ago or looked at another file.
+  static std::optional<Seen> Look(const std::shared_ptr<FileStatusLook>& state, const std::filesystem::path& file) {
+    std::lock_guard<std::mutex> hold(state->lock);
+    const auto now = std::chrono::steady_clock::now();
+    const bool other = !state->last || state->last->file != file;
+    if (!state->running && (other || now - state->started >= std::chrono::seconds(1))) {
+      state->running = true;
+      state->started = now;
+      std::thread([state, file] {
+        Seen seen;
+        seen.file = file;
+        struct stat st {};
+        seen.found = ::stat(file.c_str(), &st) == 0;
+        seen.modified = st.st_mtime;
+        seen.writeProtected = seen.found && IsWriteProtected(file);
+        std::lock_guard<std::mutex> done(state->lock);
+        state->last = seen;
+        state->running = false;
+        // The bar shows it at the next idle time, which this brings about.
+        if (!state->frameGone) wxWakeUpIdle();
+      }).detach();
+    }
+    if (state->last && state->last->file == file) return state->last;
+    return std::nullopt;
+  }
+
+  std::mutex lock;
+  bool running = false;
+  bool frameGone = false;
+  std::chrono::steady_clock::time_point started{};
+  std::optional<Seen> last;
+};
+
+CMainFrame::~CMainFrame() {
+  m_aui.UnInit();
+  // A look still waiting on the file wakes no window that is gone.
+  if (m_fileStatus) {
+    std::lock_guard<std::mutex> hold(m_fileStatus->lock);
+    m_fileStatus->frameGone = true;
+  }
+}
 
 void CMainFrame::CreateRibbon() {
   m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -365,15 +424,16 @@ void CMainFrame::OnIdleStatus(wxIdleEvent& event) {
   wxDocManager* manager = GetDocumentManager();
   wxDocument* doc = manager ? manager->GetCurrentDocument() : nullptr;
   if (doc && !doc->GetFilename().empty()) {
-    struct stat st {};
-    const std::filesystem::path file = PathFromText(FromWx(doc->GetFilename()));
-    if (::stat(file.c_str(), &st) == 0) {
+    if (!m_fileStatus) m_fileStatus = std::make_shared<FileStatusLook>();
+    const std::optional<FileStatusLook::Seen> seen =
+        FileStatusLook::Look(m_fileStatus, PathFromText(FromWx(doc->GetFilename())));
+    if (seen && seen->found) {
       wchar_t text[64];
       std::tm local{};
-      localtime_r(&st.st_mtime, &local);
+      localtime_r(&seen->modified, &local);
       std::wcsftime(text, 64, L"%x %X", &local);
       date = text;
-      attribute = IsWriteProtected(file) ? FrameText(IDS_READ_ONLY) : wxString();
+      attribute = seen->writeProtected ? FrameText(IDS_READ_ONLY) : wxString();
     }
   }
   if (status->GetStatusText(1) != date) status->SetStatusText(date, 1);

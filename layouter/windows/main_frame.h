@@ -91,6 +91,9 @@ class CMainFrame : public wxDocParentFrame {
   std::unique_ptr<CRibbonTabTracker> m_tabTracker;
   // The bar of each ribbon button, by toolkit id, for enabling and checking.
   std::map<int, wxRibbonButtonBar*> m_buttonBars;
+  // The status bar's look at the open file, made off the window's thread (main_frame.cpp).
+  struct FileStatusLook;
+  std::shared_ptr<FileStatusLook> m_fileStatus;
 };
 
 }  // namespace dw::layouter

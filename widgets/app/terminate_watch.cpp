@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/app/user_interface.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -52,6 +54,9 @@ class CTerminateWatch : public wxTimer {
       return;
     }
     if (!g_terminateRequested) return;
+    // A save waiting on its folder ends first (it holds the person's input, the close's among
+    // it): the request stays noted until the wait is over.
+    if (dw::IsWaitingOnFolder()) return;
     bool endedModal = false;
     for (wxWindow* window : wxTopLevelWindows) {
       if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {

@@ -45,6 +45,7 @@ const StringResource kStrings[] = {
     {IDS_WHOLE_FIELD_REFUSED, L"%1：「%2」は整数ではありません。整数を入力してください。",
      L"%1: \"%2\" is not a whole number. Enter a whole number."},
     {IDS_NAMED_FIELD_MESSAGE, L"%1：%2", L"%1: %2"},
+    {IDS_WAITING_FOR_FOLDER, L"フォルダー %1 の応答を待っています...", L"Waiting for the folder %1 to answer..."},
     {IDS_HELP_NOT_FOUND, L"ヘルプ ファイルが見つかりません。", L"The help file was not found."},
     {IDS_HELP_NOT_OPENED, L"ヘルプ ファイルを開けません。", L"The help file could not be opened."},
     {IDS_HELP_NO_VIEWER,

@@ -49,6 +49,7 @@ enum : uint32_t {
   IDS_WHOLE_FIELD_REFUSED,   // %1 the field, %2 the typed text
   IDS_NAMED_FIELD_MESSAGE,   // %1 the field, %2 what is wrong with it
   IDS_HELP_NO_OPENER,        // the desktop's opener could not be started
+  IDS_WAITING_FOR_FOLDER,    // %1 the folder
 };
 
 // The table that the module carries from the start.

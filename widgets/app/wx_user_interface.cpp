@@ -17,6 +17,7 @@ class WxProgress : public IProgress {
   }
   void SetPos(int32_t position) override { m_dialog.SetPos(position); }
   void SetText(const std::wstring& text) override { m_dialog.SetTitle(ToWx(text)); }
+  std::wstring GetText() const override { return FromWx(m_dialog.GetTitle()); }
   void PeekAndPump() override { m_dialog.PeekAndPump(1); }
   bool IsContinue() const override { return m_dialog.IsContinue() != 0; }
   void OfferNoCancel() override { m_dialog.OfferNoCancel(); }

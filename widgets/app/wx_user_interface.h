@@ -22,6 +22,9 @@ class CWxUserInterface : public IUserInterface {
   int32_t TaskDialog(const TaskDialogSpec& spec) override;
   // A CDlgProgress captioned with the title (the standard caption when it is empty).
   std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
+  // On the main thread the call runs on a thread of its own while the main thread keeps the
+  // windows answering (widgets/app/folder_wait.cpp); elsewhere it runs on the calling thread.
+  void WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call) override;
 
  private:
   wxWindow* m_parent;

@@ -49,6 +49,7 @@
 #include "keeper/store/object_manager.h"
 #include "platform/shell/shell.h"
 #include "platform/sysinfo/sysinfo.h"
+#include "widgets/app/folder_wait.h"
 #include "widgets/app/sdmv_template.h"
 #include "widgets/app/wx_text.h"
 
@@ -374,7 +375,15 @@ CMainFrame::CMainFrame(CHxSettings& settings, bool classic)
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
-  Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_autoSave.OnTimer(kAutoSaveTimerId, GetCurrentFrameDocument()); },
+  Bind(wxEVT_TIMER,
+       [this](wxTimerEvent&) {
+         // A save waiting on its folder has the document: the auto-save looks again in a second.
+         if (dw::IsWaitingOnFolder()) {
+           m_timerPort->Start(1000);
+           return;
+         }
+         m_autoSave.OnTimer(kAutoSaveTimerId, GetCurrentFrameDocument());
+       },
        kAutoSaveTimerId);
   DragAcceptFiles(true);
   if (CTreeCtrlX* tree = GetProjectTree()) {

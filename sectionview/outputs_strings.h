@@ -50,6 +50,9 @@ enum : uint32_t {
   IDS_PV_PAGE_GONE = 10136,
   // HPGL asked of the confirmation view.
   IDS_PV_HPGL_NOT_IN_CONFIRMATION = 10140,
+  // The progress window of a print of many pages.
+  IDS_PV_PRINTING_PAGE = 10141,  // %1 the page's place in the job, %2 the job's pages
+  IDS_PV_PRINT_CANCELLED = 10142,  // %1 the pages begun, %2 the job's pages
 };
 
 ModuleHandle GetOutputsModuleHandle();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
@@ -81,10 +82,26 @@ void CRavidViewerPrintout::OnBeginPrinting() {
   GetPPIPrinter(&metrics.ppiX, &metrics.ppiY);
   GetPageSizeMM(&metrics.printableWidthMm, &metrics.printableHeightMm);
   m_job.Begin(metrics);
+  int minPage = 0, maxPage = 0, from = 0, to = 0;
+  GetPageInfo(&minPage, &maxPage, &from, &to);
+  m_progress.Begin(
+      GetTitle().ToStdWstring(), std::max(0, to - from + 1),
+      [](int32_t n, int32_t pages) {
+        return dw::InsertMessageArgs(vw::LoadRavidString(vw::IDS_PRINTING_PAGE), std::to_wstring(n).c_str(),
+                                     std::to_wstring(pages).c_str());
+      },
+      m_abort);
+}
+
+void CRavidViewerPrintout::OnEndPrinting() {
+  m_progress.End();
+  wxPrintout::OnEndPrinting();
 }
 
 bool CRavidViewerPrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
+  // Cancelled in the job's progress window: no page is begun after it.
+  if (!m_progress.BeforePage()) return false;
   dw::CPrintoutDevice printer(*this);
   if (printer.Device() == nullptr) return false;
   return m_job.PrintPage(page, *printer.Device());
@@ -329,6 +346,10 @@ void CRavidOutputCommands::OnPrint() {
   m_printData.SetToPage(doc.GetPageCount());
   wxPrinter printer(&m_printData);
   CRavidViewerPrintout printout(doc, m_frame.View()->Model(), chosen);
+  // Cancel in the job's progress window cancels the desktop's print operation, which runs on a
+  // copy of these print data (the copies share the operation).
+  const wxPrintData jobData = m_printData.GetPrintData();
+  printout.SetJobAbort([jobData] { dw::CancelToolkitPrintJob(jobData); });
   if (printer.Print(&m_frame, &printout, true)) {
     m_printData = printer.GetPrintDialogData();
     KeepPrintSize(chosen);

@@ -35,6 +35,7 @@
 #include "platform/shell/shell.h"
 #include "platform/text/codepage.h"
 #include "widgets/app/dialog_focus.h"
+#include "widgets/app/print_progress.h"
 #include "widgets/app/printout_device.h"
 #include "plotlib/plotlib.h"
 #include "widgets/app/raw_printer_choice.h"
@@ -421,6 +422,10 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     if (printerData.GetPrintMode() == wxPRINT_MODE_FILE && !printerData.GetFilename().empty()) {
       const bool printed = PrintToPdf(printout, printerData.GetFilename().ToStdWstring());
       const std::wstring file = printerData.GetFilename().ToStdWstring();
+      if (printout.Cancelled()) {
+        SayPrintCancelled(printout);
+        return false;
+      }
       SayInMessagePane(dw::InsertMessageArgs(
           LoadOutputsString(printed ? dw::outputs::IDS_PV_PRINTED_TO_FILE : dw::outputs::IDS_PV_PRINT_FILE_FAILED),
           file.c_str(), nullptr));
@@ -428,10 +433,21 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     }
   }
   wxPrinter printer(&dialogData);
+  // Cancel in the job's progress window cancels the desktop's print operation, which runs on a
+  // copy of these print data (the copies share the operation).
+  const wxPrintData jobData = dialogData.GetPrintData();
+  printout.SetJobAbort([jobData] { dw::CancelToolkitPrintJob(jobData); });
   const bool printed = printer.Print(RavidFrame(), &printout, prompt);
   if (!data) lastChoice = printer.GetPrintDialogData();
+  if (printout.Cancelled()) SayPrintCancelled(printout);
   if (m_model) m_model->Render(true);
-  return printed;
+  return printed && !printout.Cancelled();
+}
+
+void CRavidView::SayPrintCancelled(const CRavidPrintout& printout) {
+  SayInMessagePane(dw::InsertMessageArgs(LoadOutputsString(dw::outputs::IDS_PV_PRINT_CANCELLED),
+                                         std::to_wstring(printout.PagesBegun() + 1).c_str(),
+                                         std::to_wstring(printout.JobPages()).c_str()));
 }
 
 void CRavidView::OnFilePrintPreview() {

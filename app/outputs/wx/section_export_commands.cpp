@@ -55,7 +55,13 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
   }
   bool HasDocument() const override { return m_view.Core() != nullptr && m_view.m_page != nullptr; }
   int32_t PageCount() const override { return m_view.m_pageCount; }
-  bool BuildPageAt(int32_t page) override { return m_view.BuildPageForOutput(page); }
+  bool BuildPageAt(int32_t page) override {
+    // Cancelled in the output's progress window: no page is built or written after it.
+    if (m_progress != nullptr && !m_progress->BeforePage()) return false;
+    return m_view.BuildPageForOutput(page);
+  }
+  // The progress window of an output of many pages (not owned; null: none).
+  void ShowProgressIn(dw::CPrintJobProgress* progress) { m_progress = progress; }
   int WritePage(SectionOutputKind kind, const std::wstring& path, dw::platform::device::CDC* dc) override {
     CProfileDrawPage* page = m_view.m_page;
     if (!page) return 0;
@@ -98,6 +104,7 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
   CRavidView& m_view;
   std::wstring m_author, m_department;
   dw::outputs::CPoint m_origin;
+  dw::CPrintJobProgress* m_progress = nullptr;
 };
 
 namespace {
@@ -263,6 +270,23 @@ bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstrin
   request.lastPage = lastPage;
   request.displayCad = displayCad;
   const std::wstring cad = pages.Support(CSupportFilePathParam::PATH_ACAD);
+  // An output of many pages shows one progress window for the whole output, whose Cancel stops
+  // it before the next page (the files written before it are kept); the page's own window, one
+  // for each page's build, stays hidden meanwhile.
+  dw::CPrintJobProgress progress;
+  const bool manyPages = range != dw::outputs::kSectionCurrentPage && lastPage > firstPage;
+  const bool pageProgress = m_page != nullptr && m_page->GetProgressDlgDisp();
+  if (manyPages) {
+    if (m_page != nullptr) m_page->SetProgressDlgDisp(false);
+    progress.Begin(
+        dw::outputs::SectionOutputKindName(request.kind), lastPage - firstPage + 1,
+        [](int32_t n, int32_t count) {
+          return dw::InsertMessageArgs(LoadOutputsString(dw::outputs::IDS_PV_WRITING_PAGE), std::to_wstring(n).c_str(),
+                                       std::to_wstring(count).c_str());
+        },
+        {});
+    pages.ShowProgressIn(&progress);
+  }
   const dw::outputs::SectionExportResult result =
       dw::outputs::WriteSectionOutputFiles(pages, request, cad, [](const std::wstring& program, const std::wstring& file) {
         CSectionOutputPane pane;
@@ -272,9 +296,16 @@ bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstrin
                                                   dw::platform::shell::StartProgram(argv);
                                          });
       });
+  progress.End();
+  pages.ShowProgressIn(nullptr);
+  if (manyPages && m_page != nullptr) m_page->SetProgressDlgDisp(pageProgress);
   if (!result.refused.empty())
     dw::GetUserInterface().MessageBox(result.refused, dw::outputs::LoadSectionOutputString(dw::outputs::IDS_SO_CONFIRMATION),
                                       dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+  else if (progress.Cancelled())
+    SayInMessagePane(dw::InsertMessageArgs(LoadOutputsString(dw::outputs::IDS_PV_EXPORT_CANCELLED),
+                                           std::to_wstring(result.failedPage).c_str(),
+                                           std::to_wstring(result.written.size()).c_str()));
   else if (pages.HasDocument())
     SayInMessagePane(dw::outputs::SectionExportDoneMessage(request.kind, result));
   // The page box, the page pane and the view's page stay as they were.

@@ -68,8 +68,8 @@ void PressCancel() {
   for (wxWindow* top : wxTopLevelWindows) {
     auto* dialog = dynamic_cast<CDlgProgress*>(top);
     if (dialog == nullptr || !dialog->IsShown()) continue;
-    wxWindow* button = dialog->FindWindow(wxID_CANCEL);
-    wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+    wxWindow* button = dialog->FindWindow(CDlgProgress::IDC_CANCEL);
+    wxCommandEvent click(wxEVT_BUTTON, CDlgProgress::IDC_CANCEL);
     click.SetEventObject(button != nullptr ? button : dialog);
     (button != nullptr ? button : static_cast<wxWindow*>(dialog))->GetEventHandler()->ProcessEvent(click);
     return;
@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return 1;
+  // The toolkit takes no option of ours.
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argv[0], nullptr};
+  if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) return 1;
   auto* frame = new wxFrame(nullptr, wxID_ANY, "DrainWright", wxDefaultPosition, wxSize(800, 600));
   wxTheApp->SetTopWindow(frame);
   frame->Show();

@@ -66,6 +66,7 @@ class CSupportSettings : public dw::bench::CQuietSettings {
 struct Pass {
   double meanMs = 0, medianMs = 0;
   int pages = 0;
+  std::string spread;  // where pages cost more than the median (dw::bench::PageSpread)
 };
 
 double Median(std::vector<double> times) {
@@ -118,6 +119,7 @@ bool RunPages(dw::doc::CHxDoc& doc, int pages, bool dxf, const fs::path& folder,
   pass.pages = pages;
   pass.meanMs = (CpuMs() - start) / pages;
   pass.medianMs = Median(times);
+  pass.spread = dw::bench::PageSpread(times);
   return true;
 }
 
@@ -201,7 +203,7 @@ int main(int argc, char** argv) {
         if (i > 0)
           std::printf(", x%.2f of the first (median x%.2f)", pass.meanMs / passes.front().meanMs,
                       pass.medianMs / passes.front().medianMs);
-        std::printf("\n");
+        std::printf("; %s\n", pass.spread.c_str());
         std::fflush(stdout);
         if (keep.empty() || !asDxf) fs::remove_all(folder);
       }

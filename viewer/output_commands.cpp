@@ -84,8 +84,9 @@ void CRavidViewerPrintout::OnBeginPrinting() {
   m_job.Begin(metrics);
   int minPage = 0, maxPage = 0, from = 0, to = 0;
   GetPageInfo(&minPage, &maxPage, &from, &to);
+  // A preview draws its pages one at a time as they are shown: no job window there.
   m_progress.Begin(
-      GetTitle().ToStdWstring(), std::max(0, to - from + 1),
+      GetTitle().ToStdWstring(), IsPreview() ? 0 : std::max(0, to - from + 1),
       [](int32_t n, int32_t pages) {
         return dw::InsertMessageArgs(vw::LoadRavidString(vw::IDS_PRINTING_PAGE), std::to_wstring(n).c_str(),
                                      std::to_wstring(pages).c_str());

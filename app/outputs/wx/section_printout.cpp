@@ -70,8 +70,9 @@ void CRavidPrintout::OnBeginPrinting() {
   // changes kept.
   m_view.DropHeldPageRun();
   m_begun = true;
+  // A preview draws its pages one at a time as they are shown: no job window there.
   m_progress.Begin(
-      GetTitle().ToStdWstring(), JobPages(),
+      GetTitle().ToStdWstring(), IsPreview() ? 0 : JobPages(),
       [](int32_t n, int32_t pages) {
         return dw::InsertMessageArgs(dw::outputs::LoadOutputsString(dw::outputs::IDS_PV_PRINTING_PAGE),
                                      std::to_wstring(n).c_str(), std::to_wstring(pages).c_str());

@@ -50,6 +50,12 @@ enum : uint32_t {
   IDS_PV_PAGE_GONE = 10136,
   // HPGL asked of the confirmation view.
   IDS_PV_HPGL_NOT_IN_CONFIRMATION = 10140,
+  // The progress window of a print of many pages.
+  IDS_PV_PRINTING_PAGE = 10141,  // %1 the page's place in the job, %2 the job's pages
+  IDS_PV_PRINT_CANCELLED = 10142,  // %1 the pages begun, %2 the job's pages
+  // The progress window of a file output of many pages, and its Cancel.
+  IDS_PV_WRITING_PAGE = 10143,  // %1 the page's place in the output, %2 the output's pages
+  IDS_PV_EXPORT_CANCELLED = 10144,  // %1 the page not written, %2 the files written before it
 };
 
 ModuleHandle GetOutputsModuleHandle();

@@ -49,6 +49,12 @@ constexpr StringResource kOutputsStrings[] = {
      L"確認用縦断図ビューはHPGLを出力しません。[縦断図] > [表示] で縦断図ビューを開き、そこでHPGLを出力してください(確認用ビューはDXF、SFC、P21を出力します)。",
      L"The confirmation view writes no HPGL. Open the longitudinal section view (Longitudinal Section > View) and write "
      L"HPGL from there (the confirmation view writes DXF, SFC and P21)."},
+    {IDS_PV_PRINTING_PAGE, L"印刷中: %1 / %2 ページ", L"Printing page %1 of %2"},
+    {IDS_PV_PRINT_CANCELLED, L"印刷を中止しました(%2 ページ中 %1 ページ目で)。何も印刷されません。",
+     L"Printing cancelled at page %1 of %2. Nothing was printed."},
+    {IDS_PV_WRITING_PAGE, L"ファイル出力中: %1 / %2 ページ", L"Writing page %1 of %2"},
+    {IDS_PV_EXPORT_CANCELLED, L"出力を中止しました(ページ %1 から先は書いていません)。それまでに書いた %2 個のファイルは残してあります。",
+     L"Output cancelled before page %1. The %2 files written before it are kept."},
     {IDS_PV_MENU_PRINT_SETUP, L"印刷設定...", L"Print Setup..."},
     {IDS_PV_MENU_VIEW, L"表示(&V)", L"&View"},
     {IDS_PV_MENU_PREV, L"前ページ(&P)", L"&Prev Page"},

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "base/app/user_interface.h"
+#include "base/files/message_box.h"
 #include "base/files/path_text.h"
 #include "platform/device/cairo_dc.h"
 #include "platform/shell/shell.h"
@@ -84,10 +85,27 @@ void CRavidViewerPrintout::OnBeginPrinting() {
   GetPPIPrinter(&metrics.ppiX, &metrics.ppiY);
   GetPageSizeMM(&metrics.printableWidthMm, &metrics.printableHeightMm);
   m_job.Begin(metrics);
+  int minPage = 0, maxPage = 0, from = 0, to = 0;
+  GetPageInfo(&minPage, &maxPage, &from, &to);
+  // A preview draws its pages one at a time as they are shown: no job window there.
+  m_progress.Begin(
+      GetTitle().ToStdWstring(), IsPreview() ? 0 : std::max(0, to - from + 1),
+      [](int32_t n, int32_t pages) {
+        return dw::InsertMessageArgs(vw::LoadRavidString(vw::IDS_PRINTING_PAGE), std::to_wstring(n).c_str(),
+                                     std::to_wstring(pages).c_str());
+      },
+      m_abort);
+}
+
+void CRavidViewerPrintout::OnEndPrinting() {
+  m_progress.End();
+  wxPrintout::OnEndPrinting();
 }
 
 bool CRavidViewerPrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
+  // Cancelled in the job's progress window: no page is begun after it.
+  if (!m_progress.BeforePage()) return false;
   dw::CPrintoutDevice printer(*this);
   if (printer.Device() == nullptr) return false;
   return m_job.PrintPage(page, *printer.Device());
@@ -348,6 +366,9 @@ void CRavidOutputCommands::OnPrint() {
   wxPrintDialogData dialogData(data);
   dialogData.SetAllPages(true);
   wxPrinter printer(&dialogData);
+  // Cancel in the job's progress window cancels the desktop's print operation, which runs on a
+  // copy of these print data (the copies share the operation).
+  printout.SetJobAbort([data] { dw::CancelToolkitPrintJob(data); });
   if (printer.Print(&m_frame, &printout, false)) {
     m_printData.SetPrintData(data);
     KeepPrintSize(chosen);

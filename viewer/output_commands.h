@@ -21,6 +21,7 @@
 #include "viewer/model/ravid_doc.h"
 #include "viewer/model/ravid_settings.h"
 #include "widgets/app/raw_printer_choice.h"
+#include "widgets/app/print_progress.h"
 
 class CMainFrame;
 class wxMenuBar;
@@ -30,7 +31,8 @@ class CImageDC;
 }
 
 // The pages of the document printed through the toolkit: the plan is made when printing begins,
-// every page is drawn from its own page object on white; the page shown stays shown.
+// every page is drawn from its own page object on white; the page shown stays shown. A job of
+// many pages shows its progress window, whose Cancel stops it before the next page.
 class CRavidViewerPrintout : public wxPrintout {
  public:
   CRavidViewerPrintout(dw::viewer::CRavidDoc& doc, const dw::viewer::CRavidViewModel& model,
@@ -42,11 +44,17 @@ class CRavidViewerPrintout : public wxPrintout {
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
   void OnBeginPrinting() override;
   bool OnPrintPage(int page) override;
+  void OnEndPrinting() override;
+  // How the toolkit's job is cancelled from the job's progress window (see CPrintJobProgress).
+  void SetJobAbort(std::function<void()> abort) { m_abort = std::move(abort); }
+  bool Cancelled() const { return m_progress.Cancelled(); }
 
  private:
   dw::viewer::CRavidDoc& m_doc;
   dw::viewer::CViewerPrintJob m_job;
   int32_t m_first = 0, m_last = 0;  // 0: every page
+  std::function<void()> m_abort;
+  dw::CPrintJobProgress m_progress;
 };
 
 class CRavidOutputCommands {

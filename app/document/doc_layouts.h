@@ -158,6 +158,11 @@ class CDocLayouts : public CDocArea {
   // whose spans no longer make a run downstream (a span gone or moved): the page cannot be drawn
   // as laid out. Empty when every such row of the page holds.
   std::wstring UnlinkedLayoutRowText(int32_t groupId, const std::wstring& groupName, int32_t page) const;
+  // The same over the page's rows of the group, in stored order.
+  std::wstring UnlinkedRowTextOf(const std::vector<const CProfilelayout*>& pageRows, const std::wstring& groupName,
+                                 int32_t page) const;
+  // GetLayoutDrawFormName over the page's rows of the current group, in stored order.
+  bool LayoutDrawFormNameOf(const std::vector<const CProfilelayout*>& pageRows, std::wstring& name);
   ILayoutPorts* m_pLayoutPorts = nullptr;
   IRangeDataPorts* m_pRangeDataPorts = nullptr;
   // Created on first use; shared_ptr so that this header needs no page definition.

@@ -102,8 +102,16 @@ void CDocLayouts::SendToRavidViews(uint32_t message, int64_t wParam, int64_t lPa
 std::wstring CDocLayouts::UnlinkedLayoutRowText(int32_t groupId, const std::wstring& groupName, int32_t page) const {
   std::vector<CProfilelayout*> rows;
   if (m_pObjectManager == nullptr || !GetProfileLayoutList(groupId, rows)) return {};
-  for (const CProfilelayout* row : rows) {
-    if (row->GetSubAttributeInt(L"ploutpage", 0) != page) continue;
+  std::vector<const CProfilelayout*> pageRows;
+  for (const CProfilelayout* row : rows)
+    if (row->GetSubAttributeInt(L"ploutpage", 0) == page) pageRows.push_back(row);
+  return UnlinkedRowTextOf(pageRows, groupName, page);
+}
+
+std::wstring CDocLayouts::UnlinkedRowTextOf(const std::vector<const CProfilelayout*>& pageRows,
+                                            const std::wstring& groupName, int32_t page) const {
+  if (m_pObjectManager == nullptr) return {};
+  for (const CProfilelayout* row : pageRows) {
     const int32_t start = row->GetSubAttributeInt(L"ploutstspid", 0);
     const int32_t end = row->GetSubAttributeInt(L"ploutendspid", 0);
     const bool against = row->GetSubAttributeInt(L"ploutdir", 0) == 1;
@@ -130,6 +138,26 @@ bool CDocLayouts::GetLayoutDrawFormName(std::wstring& name, int32_t page) {
   m_doc.Network().GetWebDisposalType(webs.front(), type);
   name = FormKeyValue(*project, type);
   return true;
+}
+
+bool CDocLayouts::LayoutDrawFormNameOf(const std::vector<const CProfilelayout*>& pageRows, std::wstring& name) {
+  // As GetLayoutWebList's first web of the page: the first row naming a span of a stored web.
+  name.clear();
+  const CProject* project = m_pObjectManager != nullptr ? m_pObjectManager->GetProjectObjectOriginal() : nullptr;
+  if (project == nullptr) return false;
+  for (const CProfilelayout* row : pageRows) {
+    int32_t spanId = row->GetSubAttributeInt(L"ploutstspid", 0);
+    if (spanId == 0) spanId = row->GetSubAttributeInt(L"ploutendspid", 0);
+    if (spanId == 0) continue;
+    const CSpan* span = m_pObjectManager->GetSpanObjectOriginal(spanId);
+    const CRoute* route = span != nullptr ? m_pObjectManager->GetRouteObjectOriginal(span->GetRouteId()) : nullptr;
+    if (route == nullptr || m_pObjectManager->GetWebObjectOriginal(route->GetWebId()) == nullptr) continue;
+    int32_t type = -1;
+    m_doc.Network().GetWebDisposalType(static_cast<int32_t>(route->GetWebId()), type);
+    name = FormKeyValue(*project, type);
+    return true;
+  }
+  return false;
 }
 
 std::wstring CDocLayouts::GetCurrentDrawFormName() const {
@@ -238,12 +266,21 @@ bool CDocLayouts::CreatePageProfile(int32_t kind, bool clearMessages) {
   if (check) {
     form = support(L"Longitudinal format File for Confirmation");
   } else {
-    if (const std::wstring unlinked = UnlinkedLayoutRowText(group, groupName, pageNo); !unlinked.empty()) {
+    // The page's rows of the group, listed once for a run of pages (a print or an export), not
+    // by a walk of every row of the store for each page.
+    std::vector<const CProfilelayout*> pageRows;
+    const bool listed = page.StoredRowsOfGroupPage(m_pObjectManager.get(), group, pageNo, pageRows);
+    if (const std::wstring unlinked = listed ? UnlinkedRowTextOf(pageRows, groupName, pageNo) : std::wstring();
+        !unlinked.empty()) {
       page.ClearDrawEntArray();  // nothing of the page as it was is drawn, printed or written
       Line(unlinked, true);
       return false;
     }
-    if (!GetLayoutDrawFormName(form, pageNo)) {
+    // The form of the page's first web; the current group is the one built unless its name
+    // needed the fallbacks GetCurrentParangId takes.
+    const bool named = GetCurrentParangId() == group ? listed && LayoutDrawFormNameOf(pageRows, form)
+                                                     : GetLayoutDrawFormName(form, pageNo);
+    if (!named) {
       ShowMessageId(IDS_PLACEMENT_FAILED);
       return false;
     }

@@ -455,6 +455,13 @@ class CProfileDrawPage {
   void BeginPageRun() { ++m_pageRunDepth; }
   void EndPageRun();
   bool IsInPageRun() const { return m_pageRunDepth > 0; }
+  // How many times this page has read a format file into its store: once per page run while
+  // the file stays as it was on disk (its size and time), once per build outside a run.
+  int FormatFileReads() const { return m_formatReads; }
+  // The rows of the layout group on the page in stored order (inside a page run listed once for
+  // the run); false when the group has no rows. The store becomes the page's.
+  bool StoredRowsOfGroupPage(CObjectManager* store, int32_t groupId, int page,
+                             std::vector<const CProfilelayout*>& rows);
 
   // ---- the page build (page_build.cpp)
   // Builds one page of the layout group: true when every step succeeded; false after a step's
@@ -1233,9 +1240,24 @@ class CProfileDrawPage {
   int m_pageRunDepth = 0;
   // The group's rows by page, listed once per page run (same guard as the regulated web).
   std::map<int, std::vector<const CProfilelayout*>> m_groupRowsByPage;
+  // The same rows in stored order (the order a walk of the store meets them).
+  std::map<int, std::vector<const CProfilelayout*>> m_groupRowsStoredByPage;
   int32_t m_groupRowsGroup = 0;
   const CObjectManager* m_groupRowsStore = nullptr;
   int32_t m_groupRowsNextId = 0;
+  // The format file read into the store in this page run: its path, its size and time on disk
+  // then, and the store and its next id after the read. A later build of the run whose file and
+  // store are still so binds the records already read instead of reading the file again.
+  struct FormatRead {
+    std::wstring path;
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    const CObjectManager* store = nullptr;
+    int32_t nextId = 0;
+  };
+  FormatRead m_formatRead;
+  int m_formatReads = 0;
+  bool ReadFormatFileOnce(const std::wstring& path, bool* reused);
   // The depth and cover figures run on an engine of their own: a figure query sets up the web
   // anew and would replace the regulated relations of the point lists.
   std::unique_ptr<CProSimEx> m_pFigureSimEx;

@@ -3,7 +3,9 @@
 // path is gone), the store's format otherwise; pens borrowed, fonts copied with their alignment
 // rewritten, bands, range-value items and inserts borrowed in their order.
 #include <filesystem>
+#include <system_error>
 
+#include "base/files/path_text.h"
 #include "base/text/format.h"
 #include "drawing/drawing_module.h"
 #include "drawing/page/draw_page.h"
@@ -99,11 +101,35 @@ int CProfileDrawPage::LoadDrawForm(int32_t webId) {
   // of its own: the program's support folder, set for the process, stands in for it.
   const std::wstring support = m_strSupport.empty() ? get_support() : m_strSupport;
   if (m_store == nullptr || !GetDrawformFilename(webId, support, name)) return 0;
-  if (!dw::drawing::ReplaceFormatFromFile(*m_store, name)) return 0;
+  bool reused = false;
+  if (!ReadFormatFileOnce(name, &reused)) return 0;
   m_strDrawFName = name;
-  FormVersionConvert();
+  if (!reused) FormVersionConvert();
   ReadFormat();
   return 1;
+}
+
+bool CProfileDrawPage::ReadFormatFileOnce(const std::wstring& path, bool* reused) {
+  *reused = false;
+  std::error_code sizeError, timeError;
+  const std::filesystem::path file = dw::PathFromText(path);
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  const auto time = std::filesystem::last_write_time(file, timeError);
+  const bool known = !sizeError && !timeError;
+  const std::int64_t modified = known ? static_cast<std::int64_t>(time.time_since_epoch().count()) : 0;
+  // Inside a run the file read for an earlier page is bound again while neither the file nor the
+  // store changed since; a file written meanwhile (another size or time) is read anew.
+  if (m_pageRunDepth > 0 && known && m_formatRead.store == m_store && m_formatRead.path == path &&
+      m_formatRead.size == size && m_formatRead.modified == modified &&
+      m_formatRead.nextId == m_store->GetNextObjectId()) {
+    *reused = true;
+    return true;
+  }
+  m_formatRead = FormatRead();
+  ++m_formatReads;
+  if (!dw::drawing::ReplaceFormatFromFile(*m_store, path)) return false;
+  if (m_pageRunDepth > 0 && known) m_formatRead = FormatRead{path, size, modified, m_store, m_store->GetNextObjectId()};
+  return true;
 }
 
 int CProfileDrawPage::SetDrawForm() {
@@ -137,8 +163,9 @@ int CProfileDrawPage::SetDrawForm() {
       return 0;
     }
   } else if (formType != 1 && !m_strDrawFName.empty()) {
-    const bool read = dw::drawing::ReplaceFormatFromFile(*m_store, m_strDrawFName);
-    if (read) FormVersionConvert();
+    bool reused = false;
+    const bool read = ReadFormatFileOnce(m_strDrawFName, &reused);
+    if (read && !reused) FormVersionConvert();
     chosen = read ? reread() : nullptr;
     ReadFormat();
     if (chosen == nullptr) {

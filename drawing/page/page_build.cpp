@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cfloat>
 #include <unordered_map>
+#include <utility>
 
 #include "base/numeric/compare.h"
 #include "base/text/format.h"
@@ -84,7 +85,9 @@ void CProfileDrawPage::EndPageRun() {
     m_regulatedWeb = 0;
     m_groupRowsGroup = 0;
     m_groupRowsByPage.clear();
+    m_groupRowsStoredByPage.clear();
     m_routeListing.reset();
+    m_formatRead = FormatRead();
   }
 }
 
@@ -233,12 +236,16 @@ bool CProfileDrawPage::PageRowsOfGroup(int32_t groupId, int page, std::vector<co
                     m_store->GetNextObjectId() == m_groupRowsNextId;
   if (!kept) {
     m_groupRowsByPage.clear();
+    m_groupRowsStoredByPage.clear();
     m_groupRowsGroup = 0;
     dw::IdList ids;
     if (!m_store->GetProfilelayoutIdList(groupId, ids)) return false;
     for (int32_t id : ids)
       if (const CProfilelayout* record = m_store->GetProfilelayoutObjectOriginal(id))
         m_groupRowsByPage[record->GetSubAttributeInt(L"ploutpage", 0)].push_back(record);
+    for (const CProfilelayout* record : std::as_const(*m_store).GetProfilelayoutDb())
+      if (static_cast<int32_t>(record->GetRangeId()) == groupId)
+        m_groupRowsStoredByPage[record->GetSubAttributeInt(L"ploutpage", 0)].push_back(record);
     m_groupRowsGroup = groupId;
     m_groupRowsStore = m_store;
     m_groupRowsNextId = m_store->GetNextObjectId();
@@ -246,6 +253,17 @@ bool CProfileDrawPage::PageRowsOfGroup(int32_t groupId, int page, std::vector<co
   if (m_groupRowsByPage.empty()) return false;
   const auto at = m_groupRowsByPage.find(page);
   if (at != m_groupRowsByPage.end()) rows = at->second;
+  return true;
+}
+
+bool CProfileDrawPage::StoredRowsOfGroupPage(CObjectManager* store, int32_t groupId, int page,
+                                             std::vector<const CProfilelayout*>& rows) {
+  rows.clear();
+  m_store = store;
+  std::vector<const CProfilelayout*> sorted;
+  if (m_store == nullptr || !PageRowsOfGroup(groupId, page, sorted)) return false;
+  const auto at = m_groupRowsStoredByPage.find(page);
+  if (at != m_groupRowsStoredByPage.end()) rows = at->second;
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "drawing/page/draw_page.h"
 #include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
+#include "solver/editing/pro_sim_common.h"
 #include "solver/editing/pro_sim_ex.h"
 #include "solver/span/route_cache.h"
 #include "solver/span/span_cale.h"
@@ -188,15 +189,12 @@ void CProfileDrawPage::CompactPlacedRecords() {
   // The set-up wrote each change point's, crossing's and lateral's span and distance into it, and
   // a record's attributes grew by doubling their room to take them: given back here, once the
   // web's every point has been written (the page run's own placing writes the same values again).
-  dw::RecordPtrList<CGlChange> points;
-  if (m_store->GetGlChangeObjectListAll(points))
-    for (CGlChange* point : points) point->ShrinkSubAttributes();
-  dw::RecordPtrList<CIntPos> crossings;
-  if (m_store->GetIntPosObjectListAll(crossings))
-    for (CIntPos* point : crossings) point->ShrinkSubAttributes();
-  dw::RecordPtrList<CLateral> laterals;
-  if (m_store->GetLateralObjectListAll(laterals))
-    for (CLateral* lateral : laterals) lateral->ShrinkSubAttributes();
+  // The web's placed records only, as the set-up lists them: a walk of every record of the
+  // project for each web made a city's pages cost more the more webs stood beside them.
+  const CProSimCommon& placed = SetupEngine().LoadedWeb();
+  for (CGlChange* point : placed.GetGlChangeList()) point->ShrinkSubAttributes();
+  for (CIntPos* point : placed.GetIntPosList()) point->ShrinkSubAttributes();
+  for (CLateral* lateral : placed.GetLateralList()) lateral->ShrinkSubAttributes();
 }
 
 bool CProfileDrawPage::get_glchangelist(int32_t routeId, int32_t spanId) {

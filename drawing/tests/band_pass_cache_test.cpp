@@ -13,6 +13,8 @@
 #include "records/kinds/record_classes.h"
 #include "solver/span/span_cale.h"
 
+using namespace dw::drawing::test;
+
 namespace {
 
 class PassCacheTest : public DrawingStoreTest {

@@ -6,6 +6,7 @@
 
 #include "base/app/user_interface.h"
 #include "drawing/writers/dxf_template.h"
+#include "platform/text/codepage.h"
 #include "dxf_sample.h"
 #include "test_support/language_scope.h"
 #include "test_support/scratch_folder.h"

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/files/path_text.h"
 #include "drawing/page/layout_engine.h"
 #include "layout_web_fixture.h"
 

@@ -10,6 +10,8 @@
 #include "test_support/planted_names.h"
 #include "writers_fixture.h"
 
+using namespace dw::drawing::test;
+
 namespace planted_pages_test {
 
 namespace fs = std::filesystem;

@@ -45,6 +45,8 @@ class CProSimEx {
   void GetUpIntersIDList(dw::IdList& out) const { m_pCommon->GetUpInters(out); }
   void GetUpGlchIDList(dw::IdList& out) const { m_pCommon->GetUpGlch(out); }
   void GetUpLateralIDList(dw::IdList& out) const { m_pCommon->GetUpLateral(out); }
+  // The run's web as WebDataRegulation loaded it: the records it placed (read only).
+  const CProSimCommon& LoadedWeb() const noexcept { return *m_pCommon; }
   void GetUpAreaInqIDList(dw::IdList& out) const { m_pCommon->GetUpAreaInq(out); }
   void GetUpAreaOutqIDList(dw::IdList& out) const { m_pCommon->GetUpAreaOutq(out); }
   void GetUpFixInqIDList(dw::IdList& out) const { m_pCommon->GetUpFixInq(out); }

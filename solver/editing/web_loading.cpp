@@ -1,12 +1,14 @@
 // Loading a web's attached objects into the run: each object's position, entered as a span
 // number with a distance (or a distance along the whole route), is resolved to a span id and a
 // distance from that span's upper end and written back into the object's record.
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
+#include "keeper/store/record_references.h"
 #include "solver/editing/pro_sim_common.h"
 #include "solver/editing/route_placement.h"
 #include "solver/solver_module.h"
@@ -83,35 +85,26 @@ bool CProSimCommon::WalkRoutes(Visit visit, Fail fail) {
 namespace {
 
 // The ids of the store's records of one kind by route, each route's ids in the order of the
-// store's per-route list of the kind: store order, put through the exchange pass by "order" for
-// the kinds the store sorts. One listing serves every route of a load.
+// store's per-route list of the kind: stored order, put through the exchange pass by "order" for
+// the kinds the store sorts. Read route by route from the store's index of records by owner, so
+// that a load of one web reads its own routes' records, not every record of the project (a page
+// run loads each web it draws: a city's webs each walked the whole city's records).
 class RouteGroups {
  public:
   template <class T>
-  RouteGroups(const dw::RecordPtrList<T>& all, bool byOrder) {
-    std::unordered_map<int32_t, std::vector<const T*>> records;
-    for (const T* record : all) records[static_cast<int32_t>(record->GetRouteId())].push_back(record);
-    for (auto& [routeId, group] : records) {
-      if (byOrder) dw::ExchangeSortByKey(group, [](const T* r) { return r->GetSubAttributeInt(L"order", 0); });
-      dw::IdList& ids = m_ids[routeId];
-      for (const T* record : group) ids.push_back(static_cast<int32_t>(record->GetObjectId()));
-    }
-  }
-  void Ids(int32_t routeId, dw::IdList& out) const {
-    const auto found = m_ids.find(routeId);
-    if (found != m_ids.end()) out.insert(out.end(), found->second.begin(), found->second.end());
-  }
+  RouteGroups(const CObjectDataBase<T>& db, bool byOrder)
+      : m_ids([&db, byOrder](int32_t routeId, dw::IdList& out) {
+          std::vector<const T*> group;
+          for (const dw::CReferenceIndex::Entry& entry : db.RecordsReferencing(dw::kOwner, routeId))
+            group.push_back(static_cast<const T*>(entry.record));
+          if (byOrder) dw::ExchangeSortByKey(group, [](const T* r) { return r->GetSubAttributeInt(L"order", 0); });
+          for (const T* record : group) out.push_back(static_cast<int32_t>(record->GetObjectId()));
+        }) {}
+  void Ids(int32_t routeId, dw::IdList& out) const { m_ids(routeId, out); }
 
  private:
-  std::unordered_map<int32_t, dw::IdList> m_ids;
+  std::function<void(int32_t, dw::IdList&)> m_ids;
 };
-
-template <class T>
-RouteGroups GroupsOf(bool (CObjectManager::*listAll)(dw::RecordPtrList<T>&), CObjectManager& store, bool byOrder) {
-  dw::RecordPtrList<T> all;
-  (store.*listAll)(all);
-  return RouteGroups(all, byOrder);
-}
 
 }  // namespace
 
@@ -119,7 +112,7 @@ int32_t CProSimCommon::InitGlChange(int32_t onlyRouteId) {
   m_glChanges.clear();
   m_indexStale = true;
   if (m_pStore == nullptr) return -1;
-  const RouteGroups points = GroupsOf(&CObjectManager::GetGlChangeObjectListAll, *m_pStore, false);
+  const RouteGroups points = RouteGroups(m_pStore->GetGlChangeDb(), false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
         if (onlyRouteId != 0 && r.routeId != onlyRouteId) return;
@@ -190,7 +183,7 @@ int32_t CProSimCommon::InitIntPos() {
 int32_t CProSimCommon::InitLateral() {
   m_laterals.clear();
   if (m_pStore == nullptr) return -1;
-  const RouteGroups laterals = GroupsOf(&CObjectManager::GetLateralObjectListAll, *m_pStore, false);
+  const RouteGroups laterals = RouteGroups(m_pStore->GetLateralDb(), false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
         dw::IdList ids;
@@ -252,7 +245,7 @@ int32_t CProSimCommon::LoadBySpanNumber(std::vector<T*>& list, Ids ids, Original
 
 int32_t CProSimCommon::InitAreaInq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = GroupsOf(&CObjectManager::GetAreaInqObjectListAll, *m_pStore, true);
+  const RouteGroups groups = RouteGroups(m_pStore->GetAreaInqDb(), true);
   return LoadBySpanNumber<CAreaInq>(
       m_areaInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetAreaInqObjectOriginal(id); }, L"arspannum", L"arspanid");
@@ -260,7 +253,7 @@ int32_t CProSimCommon::InitAreaInq() {
 
 int32_t CProSimCommon::InitAreaOutq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = GroupsOf(&CObjectManager::GetAreaOutqObjectListAll, *m_pStore, true);
+  const RouteGroups groups = RouteGroups(m_pStore->GetAreaOutqDb(), true);
   return LoadBySpanNumber<CAreaOutq>(
       m_areaOutqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetAreaOutqObjectOriginal(id); }, L"aospannum", L"aospanid");
@@ -268,7 +261,7 @@ int32_t CProSimCommon::InitAreaOutq() {
 
 int32_t CProSimCommon::InitFixInq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = GroupsOf(&CObjectManager::GetFixInqObjectListAll, *m_pStore, true);
+  const RouteGroups groups = RouteGroups(m_pStore->GetFixInqDb(), true);
   return LoadBySpanNumber<CFixInq>(
       m_fixInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetFixInqObjectOriginal(id); }, L"fxspannum", L"fxspanid");
@@ -281,7 +274,7 @@ int32_t CProSimCommon::InitMountInq() {
   const CWeb* web = m_pStore ? m_pStore->GetWebObjectOriginal(m_nWebId) : nullptr;
   const int32_t type = web ? web->GetDisposalType() : -1;
   if (type != 2 && type != 3) return 0;
-  const RouteGroups groups = GroupsOf(&CObjectManager::GetMountInqObjectListAll, *m_pStore, true);
+  const RouteGroups groups = RouteGroups(m_pStore->GetMountInqDb(), true);
   return LoadBySpanNumber<CMountInq>(
       m_mountInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetMountInqObjectOriginal(id); }, L"mtspannum", L"mtspanid");
@@ -289,7 +282,7 @@ int32_t CProSimCommon::InitMountInq() {
 
 int32_t CProSimCommon::InitOutq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = GroupsOf(&CObjectManager::GetOutqObjectListAll, *m_pStore, true);
+  const RouteGroups groups = RouteGroups(m_pStore->GetOutqDb(), true);
   return LoadBySpanNumber<COutq>(
       m_outqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetOutqObjectOriginal(id); }, L"oqspannum", L"oqspanid");

@@ -1,6 +1,7 @@
 #include "solver/span/route_cache.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/numeric/compare.h"
 #include "keeper/store/exchange_sort.h"
@@ -114,8 +115,15 @@ std::shared_ptr<const CRouteCache::RouteOrder> CRouteCache::Share(const CObjectM
   return m_routes.emplace(routeId, std::move(order)).first->second;
 }
 
+namespace {
+std::atomic<uint64_t> g_routeCacheIndexBuilds{0};
+}  // namespace
+
+uint64_t CRouteCache::IndexBuilds() { return g_routeCacheIndexBuilds.load(std::memory_order_relaxed); }
+
 void CRouteCache::Index(const CObjectManager& store) {
   if (m_indexed) return;
+  g_routeCacheIndexBuilds.fetch_add(1, std::memory_order_relaxed);
   const auto groups = [this](Related group) -> Groups& { return m_related[static_cast<size_t>(group)]; };
   const auto rows = [this](Related group) -> CIdGroups& {
     m_inRows[static_cast<size_t>(group)] = true;

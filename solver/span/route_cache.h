@@ -156,6 +156,9 @@ class CRouteCache {
   // after it was written back): the index takes the new ids, in store order, without being
   // rebuilt. Nothing to do before the index is built, which then reads the store.
   void SetIds(Related group, int32_t key, std::vector<int32_t> ids);
+  // How many times any cache of the process built its index of related records (a walk of every
+  // container it covers): a run of many pages or webs that shares one cache builds it once.
+  static uint64_t IndexBuilds();
 
  private:
   void Index(const CObjectManager& store);

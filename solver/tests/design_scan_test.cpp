@@ -15,6 +15,7 @@
 #include "base/text/format.h"
 #include "solver/design/profile_sim.h"
 #include "solver/span/err_out.h"
+#include "solver/span/span_calc_style.h"
 #include "solver/span/span_cale.h"
 #include "solver/tests/two_route_web.h"
 

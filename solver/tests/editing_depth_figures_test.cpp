@@ -3,6 +3,7 @@
 // selector reads, and the route figures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <list>
 #include <vector>
 

@@ -187,16 +187,16 @@ TEST_F(SpanSectionTest, InterferenceSizesOfObstaclesAndSpans) {
 // tiers (get_interscol): a facility that stores no "itcol" counts as "0" in both.
 TEST_F(SpanSectionTest, CrossingLevelsStackTheFacilityAsTheQueriesCountIt) {
   const int32_t route = Route(L"1");
-  auto ids = Spans(route, {20.0}, Keys({{L"spsecrecname", Box(L"B").c_str()}}));
+  auto ids = Spans(route, {20.0}, SectionKeys({{L"spsecrecname", Box(L"B").c_str()}}));
   CSpanCale span;
   ASSERT_TRUE(Load(span, ids[0]));
   for (const wchar_t* itcol : {L"3", L"1", L"0", static_cast<const wchar_t*>(nullptr)}) {
-    KeyValueArray keys = Keys({{L"shape", L"3"}, {L"inwidth", L"0.6"}, {L"inheight", L"0.8"}});
+    KeyValueArray keys = SectionKeys({{L"shape", L"3"}, {L"inwidth", L"0.6"}, {L"inheight", L"0.8"}});
     if (itcol != nullptr) keys.emplace_back(L"itcol", itcol);
     CInters* facility = store.CreateInters(keys);
     ASSERT_NE(facility, nullptr);
     CIntPos* position = store.CreateIntPos(route, static_cast<int32_t>(facility->GetObjectId()),
-                                           Keys({{L"ipspanid", std::to_wstring(ids[0]).c_str()}, {L"ipdist", L"5"},
+                                           SectionKeys({{L"ipspanid", std::to_wstring(ids[0]).c_str()}, {L"ipdist", L"5"},
                                                  {L"iphilevel", L"1"}, {L"ipinhi", L"10"}}));
     ASSERT_NE(position, nullptr);
     ASSERT_TRUE(span.SetIntPosInvSize(position));

@@ -234,6 +234,7 @@ constexpr StringResource kRavidStrings[] = {
     {IDS_FIG_ITEM, L"設定項目", L"Setting items"},
     {IDS_FIG_DIGITS, L"桁数", L"Digit number"},
     {IDS_FIG_ROUNDING, L"丸め", L"Round Off"},
+    {IDS_PRINTING_PAGE, L"印刷中: %1 / %2 ページ", L"Printing page %1 of %2"},
     {IDS_GRID_NOT_A_NUMBER, L"%1: 「%2」は数値ではありません。値は変更されていません。",
      L"%1: \"%2\" is not a number. The value was not changed."},
     {IDS_GRID_NUMBER_REFUSED, L"%1: %2 はこの欄に入力できません。値は変更されていません。",

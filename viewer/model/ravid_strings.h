@@ -192,6 +192,8 @@ enum : uint32_t {
   IDS_GRID_NOT_A_NUMBER = 13220,  // %1 the column, %2 the typed text
   IDS_GRID_NUMBER_REFUSED = 13221,  // %1 the column, %2 the number
   IDS_GRID_NO_SUCH_ROUTE = 13222,   // %1 the column, %2 the typed route number
+  // The progress window of a print of many pages.
+  IDS_PRINTING_PAGE = 13230,  // %1 the page's place in the job, %2 the job's pages
 };
 
 // The program's module, made on first use.

@@ -230,6 +230,8 @@ class CRavidView : public CHxBaseView,
   void OnFilePrintPreview();
   // The printout's pages into a PDF on the paper of the page's format; false when it failed.
   bool PrintToPdf(CRavidPrintout& printout, const std::wstring& file);
+  // The message pane's line for a job cancelled in its progress window.
+  void SayPrintCancelled(const CRavidPrintout& printout);
   // The print data on the paper of the shown page's format (unchanged without a page).
   wxPrintData FormatPaper(wxPrintData data) const;
   // The windows and the spooler of the outputs; null keeps the program's own (tests script them).

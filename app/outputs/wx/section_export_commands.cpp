@@ -35,6 +35,7 @@
 #include "platform/shell/shell.h"
 #include "platform/text/codepage.h"
 #include "widgets/app/dialog_focus.h"
+#include "widgets/app/print_progress.h"
 #include "widgets/app/printout_device.h"
 #include "plotlib/plotlib.h"
 #include "widgets/app/raw_printer_choice.h"
@@ -54,7 +55,13 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
   }
   bool HasDocument() const override { return m_view.Core() != nullptr && m_view.m_page != nullptr; }
   int32_t PageCount() const override { return m_view.m_pageCount; }
-  bool BuildPageAt(int32_t page) override { return m_view.BuildPageForOutput(page); }
+  bool BuildPageAt(int32_t page) override {
+    // Cancelled in the output's progress window: no page is built or written after it.
+    if (m_progress != nullptr && !m_progress->BeforePage()) return false;
+    return m_view.BuildPageForOutput(page);
+  }
+  // The progress window of an output of many pages (not owned; null: none).
+  void ShowProgressIn(dw::CPrintJobProgress* progress) { m_progress = progress; }
   int WritePage(SectionOutputKind kind, const std::wstring& path, dw::platform::device::CDC* dc) override {
     CProfileDrawPage* page = m_view.m_page;
     if (!page) return 0;
@@ -97,6 +104,7 @@ class CRavidOutputPages : public dw::outputs::ISectionOutputPages {
   CRavidView& m_view;
   std::wstring m_author, m_department;
   dw::outputs::CPoint m_origin;
+  dw::CPrintJobProgress* m_progress = nullptr;
 };
 
 namespace {
@@ -262,6 +270,23 @@ bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstrin
   request.lastPage = lastPage;
   request.displayCad = displayCad;
   const std::wstring cad = pages.Support(CSupportFilePathParam::PATH_ACAD);
+  // An output of many pages shows one progress window for the whole output, whose Cancel stops
+  // it before the next page (the files written before it are kept); the page's own window, one
+  // for each page's build, stays hidden meanwhile.
+  dw::CPrintJobProgress progress;
+  const bool manyPages = range != dw::outputs::kSectionCurrentPage && lastPage > firstPage;
+  const bool pageProgress = m_page != nullptr && m_page->GetProgressDlgDisp();
+  if (manyPages) {
+    if (m_page != nullptr) m_page->SetProgressDlgDisp(false);
+    progress.Begin(
+        dw::outputs::SectionOutputKindName(request.kind), lastPage - firstPage + 1,
+        [](int32_t n, int32_t count) {
+          return dw::InsertMessageArgs(LoadOutputsString(dw::outputs::IDS_PV_WRITING_PAGE), std::to_wstring(n).c_str(),
+                                       std::to_wstring(count).c_str());
+        },
+        {});
+    pages.ShowProgressIn(&progress);
+  }
   const dw::outputs::SectionExportResult result =
       dw::outputs::WriteSectionOutputFiles(pages, request, cad, [](const std::wstring& program, const std::wstring& file) {
         CSectionOutputPane pane;
@@ -271,9 +296,16 @@ bool CRavidView::WriteOutputFiles(int32_t kind, int32_t range, const std::wstrin
                                                   dw::platform::shell::StartProgram(argv);
                                          });
       });
+  progress.End();
+  pages.ShowProgressIn(nullptr);
+  if (manyPages && m_page != nullptr) m_page->SetProgressDlgDisp(pageProgress);
   if (!result.refused.empty())
     dw::GetUserInterface().MessageBox(result.refused, dw::outputs::LoadSectionOutputString(dw::outputs::IDS_SO_CONFIRMATION),
                                       dw::MsgButtons::Ok, dw::MsgIcon::Warning, dw::MsgResult::Ok);
+  else if (progress.Cancelled())
+    SayInMessagePane(dw::InsertMessageArgs(LoadOutputsString(dw::outputs::IDS_PV_EXPORT_CANCELLED),
+                                           std::to_wstring(result.failedPage).c_str(),
+                                           std::to_wstring(result.written.size()).c_str()));
   else if (pages.HasDocument())
     SayInMessagePane(dw::outputs::SectionExportDoneMessage(request.kind, result));
   // The page box, the page pane and the view's page stay as they were.
@@ -427,6 +459,10 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     if (printerData.GetPrintMode() == wxPRINT_MODE_FILE && !printerData.GetFilename().empty()) {
       const bool printed = PrintToPdf(printout, printerData.GetFilename().ToStdWstring());
       const std::wstring file = printerData.GetFilename().ToStdWstring();
+      if (printout.Cancelled()) {
+        SayPrintCancelled(printout);
+        return false;
+      }
       SayInMessagePane(dw::InsertMessageArgs(
           LoadOutputsString(printed ? dw::outputs::IDS_PV_PRINTED_TO_FILE : dw::outputs::IDS_PV_PRINT_FILE_FAILED),
           file.c_str(), nullptr));
@@ -434,10 +470,21 @@ bool CRavidView::OnFilePrint(bool prompt, wxPrintData* data) {
     }
   }
   wxPrinter printer(&dialogData);
+  // Cancel in the job's progress window cancels the desktop's print operation, which runs on a
+  // copy of these print data (the copies share the operation).
+  const wxPrintData jobData = dialogData.GetPrintData();
+  printout.SetJobAbort([jobData] { dw::CancelToolkitPrintJob(jobData); });
   const bool printed = printer.Print(RavidFrame(), &printout, prompt);
   if (!data) lastChoice = printer.GetPrintDialogData();
+  if (printout.Cancelled()) SayPrintCancelled(printout);
   if (m_model) m_model->Render(true);
-  return printed;
+  return printed && !printout.Cancelled();
+}
+
+void CRavidView::SayPrintCancelled(const CRavidPrintout& printout) {
+  SayInMessagePane(dw::InsertMessageArgs(LoadOutputsString(dw::outputs::IDS_PV_PRINT_CANCELLED),
+                                         std::to_wstring(printout.PagesBegun() + 1).c_str(),
+                                         std::to_wstring(printout.JobPages()).c_str()));
 }
 
 void CRavidView::OnFilePrintPreview() {

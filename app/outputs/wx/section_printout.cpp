@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/document/hx_doc.h"
+#include "base/files/message_box.h"
 #include "sectionview/outputs_strings.h"
 #include "app/outputs/wx/ravid_view.h"
 #include "drawing/page/draw_page.h"
@@ -43,6 +44,10 @@ void CRavidPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int*
   }
 }
 
+int32_t CRavidPrintout::JobPages() const {
+  return m_ranged ? std::max<int32_t>(0, m_last - m_first + 1) : std::max<int32_t>(0, m_view.GetPageCount());
+}
+
 dw::outputs::SectionPrinterMetrics CRavidPrintout::Metrics() const {
   dw::outputs::SectionPrinterMetrics metrics;
   const wxRect paper = GetPaperRectPixels();
@@ -65,10 +70,20 @@ void CRavidPrintout::OnBeginPrinting() {
   // changes kept.
   m_view.DropHeldPageRun();
   m_begun = true;
+  // A preview draws its pages one at a time as they are shown: no job window there.
+  m_progress.Begin(
+      GetTitle().ToStdWstring(), IsPreview() ? 0 : JobPages(),
+      [](int32_t n, int32_t pages) {
+        return dw::InsertMessageArgs(dw::outputs::LoadOutputsString(dw::outputs::IDS_PV_PRINTING_PAGE),
+                                     std::to_wstring(n).c_str(), std::to_wstring(pages).c_str());
+      },
+      m_abort);
 }
 
 bool CRavidPrintout::OnPrintPage(int page) {
   if (!HasPage(page)) return false;
+  // Cancelled in the job's progress window: no page is begun after it.
+  if (!m_progress.BeforePage()) return false;
   // The page the view holds is built again too: it was drawn before whatever changed since, and
   // a change that sent no notice (or one still queued) would print on it as it was.
   ++m_builds;
@@ -89,6 +104,7 @@ bool CRavidPrintout::OnPrintPage(int page) {
 }
 
 void CRavidPrintout::OnEndPrinting() {
+  m_progress.End();
   if (m_begun) {
     // The document's page goes back to the one the view shows.
     if (m_view.GetDocumentPage() != m_view.GetCurrentPage()) {

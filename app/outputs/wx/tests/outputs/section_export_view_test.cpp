@@ -43,6 +43,7 @@
 #include "keeper/files/project_reader.h"
 #include "keeper/store/object_manager.h"
 #include "platform/spool/spool.h"
+#include "platform/text/codepage.h"
 #include "plotlib/plotlib.h"
 #include "plotlib/tests/spool_fixture.h"
 #include "test_support/command_output.h"
@@ -283,6 +284,51 @@ TEST_F(SectionExportView, AllPagesAsDxfLeaveTheViewsPageDrawnAndTheBoxesAsTheyWe
   dw::test::Pump(300);
   EXPECT_FALSE(fs::exists(folder / "cad.argv"));
   EXPECT_TRUE(fs::exists(folder / "out" / "S3.sfc"));
+}
+
+// Every page as DXF shows one progress window for the output, page by page, the page's own
+// window hidden meanwhile; Cancel there stops it before the next page: the files written before
+// it are kept, no later one is written, the pane says so, and the view is back on its page.
+TEST_F(SectionExportView, CancelInTheOutputsProgressWindowKeepsTheFilesWrittenBeforeIt) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->GetPageCount(), 3);
+  dw::CScriptedMessageOutput pane;
+  dw::CMessageOutputScope paneScope{pane};
+  struct Case {
+    const char* what;
+    int32_t cancelAt;  // the window's position at which the person cancels (-1: never)
+    int written;       // the files written
+  };
+  const Case cases[] = {{"cancelled before the second page", 1, 1}, {"cancelled before the third page", 2, 2},
+                        {"not cancelled", -1, 3}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::wstring base = L"C" + std::to_wstring(++n) + L"_";
+    ui.progressPositions.clear();
+    ui.progressUpper = 0;
+    ui.cancelAtPosition = c.cancelAt;
+    pane.shownTexts.clear();
+    const bool written =
+        Export(view, SectionOutputKind::Dxf, Choice(SectionOutputKind::Dxf, dw::outputs::kSectionAllPages, folder / "out", base));
+    ui.cancelAtPosition = -1;
+    EXPECT_EQ(written, c.cancelAt < 0);
+    EXPECT_EQ(ui.progressUpper, 3) << "one window over the output's pages, none of a page's own";
+    for (int page = 1; page <= 3; ++page)
+      EXPECT_EQ(fs::exists(folder / "out" / (dw::platform::text::ToUtf8(base) + std::to_string(page) + ".dxf")),
+                page <= c.written)
+          << page;
+    if (c.cancelAt >= 0) {
+      ASSERT_FALSE(pane.shownTexts.empty());
+      EXPECT_EQ(pane.shownTexts.back(), L"Output cancelled before page " + std::to_wstring(c.written + 1) + L". The " +
+                                            std::to_wstring(c.written) + L" files written before it are kept.");
+    }
+    EXPECT_TRUE(view->GetDrawPage()->GetProgressDlgDisp()) << "the page's own window is offered again";
+    EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 1);
+    EXPECT_EQ(view->GetCurrentPage(), 1);
+  }
 }
 
 TEST_F(SectionExportView, CurrentPageGetsItsExtensionAndEveryPlotReadsInHp2xx) {
@@ -668,6 +714,74 @@ void LendPrintToFile(const fs::path& pdf, PrintToFileAnswer& answer) {
     job.SetToPage(answer.to);
     return true;
   });
+}
+
+// A print of every page shows the job's progress window over its pages, page by page; Cancel
+// there stops the job before the next page: no page is built after it, the PDF file the print
+// was to write is not written (nor one that stood there changed), the pane says where it
+// stopped, and the view and the document stay on their page.
+TEST_F(SectionExportView, CancelInThePrintsProgressWindowStopsItBeforeTheNextPageAndWritesNothing) {
+  Load();
+  CRavidView* view = Open();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->GoToPage(2));
+  dw::CScriptedMessageOutput pane;
+  dw::CMessageOutputScope paneScope{pane};
+  struct Case {
+    const char* what;
+    int32_t cancelAt;  // the window's position at which the person cancels (-1: never)
+    int32_t builds;    // the job's page builds, and the view's page 2 built again after a job ending elsewhere
+  };
+  const Case cases[] = {
+      {"cancelled before the second page", 1, 1 + 1},
+      {"cancelled before the third page", 2, 2},
+      {"not cancelled", -1, 3 + 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path pdf = folder / ("cancel" + std::to_string(++n) + ".pdf");
+    dw::test::WriteWholeFile(pdf, "kept");
+    ui.progressPositions.clear();
+    ui.progressUpper = 0;
+    ui.cancelAtPosition = c.cancelAt;
+    pane.shownTexts.clear();
+    PrintToFileAnswer answer;
+    LendPrintToFile(pdf, answer);
+    const bool printed = view->OnFilePrint();
+    CRavidView::SetPrintChooser(nullptr);
+    ui.cancelAtPosition = -1;
+    EXPECT_EQ(ui.progressUpper, 3) << "the window counts the job's pages";
+    if (c.cancelAt < 0) {
+      EXPECT_TRUE(printed);
+      EXPECT_EQ(PrintedPageCount(pdf), 3);
+      EXPECT_EQ(ui.progressPositions, (std::vector<int32_t>{0, 0, 1, 2}));
+    } else {
+      EXPECT_FALSE(printed);
+      EXPECT_EQ(dw::test::ReadWholeFile(pdf), "kept") << "a cancelled print writes no file";
+      std::vector<int32_t> shown{0};
+      for (int32_t at = 0; at <= c.cancelAt; ++at) shown.push_back(at);
+      EXPECT_EQ(ui.progressPositions, shown);
+      ASSERT_FALSE(pane.shownTexts.empty());
+      EXPECT_EQ(pane.shownTexts.back(), L"Printing cancelled at page " + std::to_wstring(c.cancelAt + 1) +
+                                            L" of 3. Nothing was printed.");
+    }
+    EXPECT_EQ(doc->core.Layouts().GetOutputPageNo(), 2);
+    EXPECT_EQ(view->GetCurrentPage(), 2);
+  }
+  // The job's page builds, counted by the printout itself.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.cancelAtPosition = c.cancelAt;
+    CRavidPrintout printout(*view);
+    int32_t width = 0, height = 0;
+    ASSERT_TRUE(view->PageSource()->GetPaperSize(width, height));
+    const bool printed = dw::RunPrintoutToPdf(printout, (folder / "counted.pdf").string(), width / 10.0, height / 10.0, 72);
+    ui.cancelAtPosition = -1;
+    EXPECT_EQ(printed, c.cancelAt < 0);
+    EXPECT_EQ(printout.Cancelled(), c.cancelAt >= 0);
+    EXPECT_EQ(printout.BuildCount(), c.builds);
+  }
 }
 
 // Print prints the pages the dialog handed back and no other, on the format's paper: every

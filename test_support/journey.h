@@ -117,6 +117,34 @@ inline std::chrono::milliseconds JourneyLimit() {
   return std::chrono::milliseconds(static_cast<long long>(600'000 * JourneyTimeFactor()));
 }
 
+// The lines of a program's standard error that are the toolkit's, the drawing library's or the
+// input method's word that the program misused them: a critical or a warning of the toolkit or of
+// its object system, a rectangle the drawing library refused, a widget given less room than its
+// content, an input context without surrounding text. A journey fails on each (see ~Journey):
+// each has a cause in the program, and the program is to be quiet.
+inline std::vector<std::string> ToolkitWarnings(const std::string& printed) {
+  static const char* const kWarnings[] = {
+      "Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject-CRITICAL", "GLib-GObject-WARNING", "Invalid rectangle passed",
+      "Negative content width", "Negative content height", "no capability of surrounding-text feature",
+  };
+  // Warnings with no cause in the programs, each the exact text and why it is allowed. (None so
+  // far: a line is added here only when the toolkit prints it for a use that is right.)
+  static const char* const kAllowed[] = {""};
+  std::vector<std::string> found;
+  for (std::size_t start = 0; start < printed.size();) {
+    std::size_t end = printed.find('\n', start);
+    if (end == std::string::npos) end = printed.size();
+    const std::string line = printed.substr(start, end - start);
+    start = end + 1;
+    const bool warning = std::any_of(std::begin(kWarnings), std::end(kWarnings),
+                                     [&](const char* w) { return line.find(w) != std::string::npos; });
+    const bool allowed = std::any_of(std::begin(kAllowed), std::end(kAllowed),
+                                     [&](const char* a) { return *a && line.find(a) != std::string::npos; });
+    if (warning && !allowed) found.push_back(line);
+  }
+  return found;
+}
+
 // A control of the program as the accessibility bus shows it (Journey::Controls): its role ("push
 // button", "menu item", "text", "check box", ...), its label, where it stands on the screen, and
 // the name of the window it stands in.
@@ -232,7 +260,8 @@ class Journey {
   Journey(const Journey&) = delete;
   Journey& operator=(const Journey&) = delete;
 
-  // Whatever is left of the run ends with the test: a program still running is killed.
+  // Whatever is left of the run ends with the test: a program still running is killed. A
+  // toolkit warning the program printed fails the test (ToolkitWarnings).
   ~Journey() {
     if (Alive()) {
       Screenshot("at_end");
@@ -242,6 +271,14 @@ class Journey {
     }
     if (m_display) XCloseDisplay(m_display);
     if (m_busPid > 0) ::kill(m_busPid, SIGTERM);
+    // A program of the suite prints no toolkit warning in a journey (ToolkitWarnings).
+    const std::vector<std::string> warnings = ToolkitWarnings(Stderr());
+    if (!warnings.empty()) {
+      std::string lines;
+      for (const std::string& w : warnings) lines += "\n  " + w;
+      ADD_FAILURE() << m_program << " printed " << warnings.size() << " toolkit warning(s) (" << (m_dir / "stderr.txt").string()
+                    << "):" << lines;
+    }
     std::vector<Journey*>& running = Running();
     running.erase(std::remove(running.begin(), running.end(), this), running.end());
   }

@@ -3,11 +3,14 @@
 // commits full-width digits, which name the route whose number reads the same. In web 汚水 (routes
 // 1, 2 and 3, routes 2 and 3 flowing into route 1), route 3's destination given ２ connects route 3
 // to route 2; route 3 renamed ２ beside route 2 is refused as a duplicate in the message pane and
-// keeps its number; an inflow typed on route ２ in the inflow grid's empty row is made on route 2.
+// keeps its number; an inflow typed on route ２ in the inflow grid's empty row is made on route 2;
+// the automatic layout's area given ２ as its lower and upper routes lays route 2 out.
 // Each is read back from the file Ctrl+S writes, with xmllint.
 #include "app/journeys/edits/tests/edit_steps.h"
+#include "app/journeys/outputs/tests/dialog_steps.h"
 #include "app/journeys/tests/section_view_steps.h"
 #include "test_support/input_method.h"
+#include "test_support/saved_project.h"
 
 namespace edit_journey_test {
 
@@ -25,6 +28,11 @@ void CommitThroughInputMethod(Journey& j, const std::string& keys, const std::st
   j.Keys("Return");
   j.WaitForQuiet();
 }
+
+// In the automatic layout dialog: its Add and OK buttons, and the first row's lower and upper route cells
+// (columns as the grid opens: input order, web, lower route, upper route).
+constexpr Point kAreaAddButton{50, 25}, kAreaOkButton{702, 347}, kAreaLowerRouteCell{478, 146},
+    kAreaUpperRouteCell{700, 146};
 
 }  // namespace
 
@@ -86,6 +94,56 @@ TEST(TypedRouteNumbersJourney, FullWidthRouteNumbersCommittedByTheInputMethodNam
   const std::string route2Now = Saved(project, "string(" + RouteOf("汚水", "2") + "/@id)");
   EXPECT_EQ(Count(project, "//areainq"), "1") << "no inflow made on route ２";
   EXPECT_EQ(Saved(project, "string(//areainq/@arrouteid)"), route2Now) << "the inflow is not on route 2";
+
+  // Longitudinal section drawing > Layout; its Automatic layout; Add makes an area of the first
+  // web, whose lower and upper routes get ２ (route 2 alone); OK lays the pages out, Longitudinal
+  // section view keeps them.
+  j.Focus(r.Main());
+  ASSERT_TRUE(dw::test::outputs::ChooseFromMenuBar(j, "縦断図", "レイアウト"));
+  ShownWindow layout = j.WaitForWindow("縦断レイアウト", 30s);
+  ASSERT_TRUE(layout) << "no layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  layout = j.Refresh(layout);
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "自動レイアウト"));
+  ShownWindow area = j.WaitForWindow("自動レイアウト", 30s);
+  ASSERT_TRUE(area) << "no automatic layout dialog; windows: " << j.WindowTitles();
+  j.WaitForQuiet();
+  area = j.Refresh(area);
+  // (The dialog stands over the layout dialog, which has an Add of its own: the dialog's buttons
+  // and cells are clicked where they stand in it.)
+  j.Click(area, kAreaAddButton.x, kAreaAddButton.y);
+  j.WaitForQuiet();
+  j.Screenshot("area_added");
+  // Each cell's edit ends with a click on the other one (Return in the last column would add a
+  // row of its own).
+  const auto imWindow = [&] { return dw::test::RealInputMethod::CandidateWindow(j.XDisplay()); };
+  for (const Point cell : {kAreaLowerRouteCell, kAreaUpperRouteCell}) {
+    j.Click(area, cell.x, cell.y);
+    j.WaitForQuiet();
+    j.Keys("2");
+    ASSERT_TRUE(j.Until([&] { return bool(imWindow()); }, "the composition of the area's route ２", 20s));
+    j.Keys("Return");
+    ASSERT_TRUE(j.Until([&] { return !imWindow(); }, "the commit of the area's route ２", 20s));
+    j.WaitForQuiet();
+  }
+  j.Click(area, kAreaLowerRouteCell.x, kAreaLowerRouteCell.y);
+  j.WaitForQuiet();
+  j.Screenshot("area_committed");
+  j.Click(area, kAreaOkButton.x, kAreaOkButton.y);
+  ASSERT_TRUE(j.WaitUntilGone("自動レイアウト", 60s)) << "the automatic layout stays (route ２ refused?); windows: "
+                                                     << j.WindowTitles();
+  j.WaitForQuiet();
+  j.Screenshot("laid_out");
+  ASSERT_TRUE(dw::test::outputs::Press(j, layout.title, "縦断図表示"));
+  ASSERT_TRUE(j.WaitUntilGone("縦断レイアウト", 60s)) << j.WindowTitles();
+  j.WaitForQuiet();
+  ASSERT_TRUE(r.Save()) << "Ctrl+S wrote nothing";
+  EXPECT_EQ(dw::test::ProfileAreas(dw::test::ReadWholeFile(project)), 1);
+  const std::string route2Laid = Saved(project, "string(" + RouteOf("汚水", "2") + "/@id)");
+  EXPECT_EQ(Saved(project, "string(//profilearea/pareastrouteid/@contents)"), route2Laid)
+      << "the area does not start at route 2";
+  EXPECT_EQ(Saved(project, "string(//profilearea/pareaendrouteid/@contents)"), route2Laid)
+      << "the area does not end at route 2";
 
   j.Signal(SIGTERM);
   EXPECT_TRUE(j.WaitForExit(60s)) << j.WindowTitles();

@@ -29,8 +29,8 @@ void CommitThroughInputMethod(Journey& j, const std::string& keys, const std::st
   j.WaitForQuiet();
 }
 
-// In the automatic layout dialog: its Add and OK buttons, and the first row's lower and upper route cells
-// (columns as the grid opens: input order, web, lower route, upper route).
+// In the automatic layout dialog: its Add and OK buttons, and the first row's lower and upper
+// route cells (columns as the grid opens: input order, web, lower route, upper route).
 constexpr Point kAreaAddButton{50, 25}, kAreaOkButton{702, 347}, kAreaLowerRouteCell{478, 146},
     kAreaUpperRouteCell{700, 146};
 

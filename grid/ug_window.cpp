@@ -334,6 +334,22 @@ class CUGTextEditor : public wxGridCellTextEditor {
   }
   bool EndEdit(int, int, const wxGrid*, const wxString&, wxString*) override { return false; }
   void ApplyEdit(int, int, wxGrid*) override {}
+  // Hidden, the control stays shown in the toolkit's eyes but is kept off the screen (no longer
+  // a visible child of the cells' window): the toolkit's scrolling of that window moves each
+  // child it holds and prints a critical for every hidden one, at every scroll.
+  void Show(bool show, wxGridCellAttr* attr) override {
+#ifdef __WXGTK__
+    GtkWidget* widget = IsCreated() ? GetWindow()->m_widget : nullptr;
+    if (show && widget) gtk_widget_set_child_visible(widget, TRUE);
+#endif
+    wxGridCellTextEditor::Show(show, attr);
+#ifdef __WXGTK__
+    if (!show && widget) {
+      gtk_widget_set_child_visible(widget, FALSE);
+      gtk_widget_show(widget);
+    }
+#endif
+  }
   wxGridCellEditor* Clone() const override { return new CUGTextEditor(m_window); }
   wxTextCtrl* Text() { return static_cast<wxTextCtrl*>(GetControl()); }
 

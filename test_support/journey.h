@@ -127,20 +127,31 @@ inline std::vector<std::string> ToolkitWarnings(const std::string& printed) {
       "Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject-CRITICAL", "GLib-GObject-WARNING", "Invalid rectangle passed",
       "Negative content width", "Negative content height", "no capability of surrounding-text feature",
   };
-  // Warnings with no cause in the programs, each the exact text and why it is allowed. (None so
-  // far: a line is added here only when the toolkit prints it for a use that is right.)
-  static const char* const kAllowed[] = {""};
+  // The one sequence allowed, with no cause in the programs: the desktop's accessibility bridge,
+  // answering a reader of the controls (the journeys' probe, a screen reader) from the objects it
+  // keeps of windows that have gone, finds one of them no longer valid; it says so itself (an
+  // "Atk-CRITICAL" line) and then drops the state set it could not have (g_object_unref of
+  // nothing) or asks the toolkit for the gone object's widget. No object of the programs is in
+  // between (they make no accessible objects of their own). Each of these texts is allowed only
+  // right after the bridge's own line or another of them.
+  static const char* const kAfterTheBridge[] = {
+      "g_object_unref: assertion 'G_IS_OBJECT (object)' failed",
+      "gtk_accessible_get_widget: assertion 'GTK_IS_ACCESSIBLE (accessible)' failed",
+  };
   std::vector<std::string> found;
+  bool afterBridge = false;
   for (std::size_t start = 0; start < printed.size();) {
     std::size_t end = printed.find('\n', start);
     if (end == std::string::npos) end = printed.size();
     const std::string line = printed.substr(start, end - start);
     start = end + 1;
+    if (line.empty()) continue;
     const bool warning = std::any_of(std::begin(kWarnings), std::end(kWarnings),
                                      [&](const char* w) { return line.find(w) != std::string::npos; });
-    const bool allowed = std::any_of(std::begin(kAllowed), std::end(kAllowed),
-                                     [&](const char* a) { return *a && line.find(a) != std::string::npos; });
-    if (warning && !allowed) found.push_back(line);
+    const bool bridged = afterBridge && std::any_of(std::begin(kAfterTheBridge), std::end(kAfterTheBridge),
+                                                    [&](const char* a) { return line.find(a) != std::string::npos; });
+    if (warning && !bridged) found.push_back(line);
+    afterBridge = line.find("Atk-CRITICAL") != std::string::npos || bridged;
   }
   return found;
 }

@@ -123,6 +123,17 @@ TEST(JourneyWaits, AToolkitWarningOnTheProgramsErrorOutputFailsTheJourney) {
       {"saved: /home/someone/plan.hxx", false},
       {"Gtk-Message: 10:01:02.345: Failed to load module \"canberra-gtk-module\"", false},
   };
+  // The accessibility bridge's own sequence (see ToolkitWarnings): allowed right after its line,
+  // not alone.
+  const std::string bridge =
+      "(Ravid:9): Atk-CRITICAL **: atk_state_set_contains_state: assertion 'ATK_IS_STATE_SET (set)' failed\n\n"
+      "(Ravid:9): GLib-GObject-CRITICAL **: g_object_unref: assertion 'G_IS_OBJECT (object)' failed\n"
+      "(Ravid:9): Gtk-CRITICAL **: gtk_accessible_get_widget: assertion 'GTK_IS_ACCESSIBLE (accessible)' failed\n";
+  EXPECT_TRUE(dw::test::ToolkitWarnings(bridge).empty());
+  EXPECT_EQ(dw::test::ToolkitWarnings("(Ravid:9): GLib-GObject-CRITICAL **: g_object_unref: assertion 'G_IS_OBJECT "
+                                      "(object)' failed\n" + bridge)
+                .size(),
+            1u);
   std::string printed;
   std::size_t warnings = 0;
   for (const auto& l : lines) {

@@ -122,7 +122,11 @@ inline std::chrono::milliseconds JourneyLimit() {
 // its object system, a rectangle the drawing library refused, a widget given less room than its
 // content, an input context without surrounding text. A journey fails on each (see ~Journey):
 // each has a cause in the program, and the program is to be quiet.
-inline std::vector<std::string> ToolkitWarnings(const std::string& printed) {
+//
+// With `program` named (the file name the program runs as), a line another program printed into
+// the same output (one the program started, such as the spreadsheet program it opens a workbook
+// in: its lines begin "(soffice:<pid>)") is that program's, not judged here.
+inline std::vector<std::string> ToolkitWarnings(const std::string& printed, const std::string& program = std::string()) {
   static const char* const kWarnings[] = {
       "Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject-CRITICAL", "GLib-GObject-WARNING", "Invalid rectangle passed",
       "Negative content width", "Negative content height", "no capability of surrounding-text feature",
@@ -131,12 +135,13 @@ inline std::vector<std::string> ToolkitWarnings(const std::string& printed) {
   // answering a reader of the controls (the journeys' probe, a screen reader) from the objects it
   // keeps of windows that have gone, finds one of them no longer valid; it says so itself (an
   // "Atk-CRITICAL" line) and then drops the state set it could not have (g_object_unref of
-  // nothing) or asks the toolkit for the gone object's widget. No object of the programs is in
-  // between (they make no accessible objects of their own). Each of these texts is allowed only
-  // right after the bridge's own line or another of them.
+  // nothing) or asks the toolkit for the gone object's widget or its children. No object of the
+  // programs is in between (they make no accessible objects of their own). Each of these texts is
+  // allowed only right after the bridge's own line or another of them.
   static const char* const kAfterTheBridge[] = {
       "g_object_unref: assertion 'G_IS_OBJECT (object)' failed",
       "gtk_accessible_get_widget: assertion 'GTK_IS_ACCESSIBLE (accessible)' failed",
+      "gtk_container_forall: assertion 'GTK_IS_CONTAINER (container)' failed",
   };
   std::vector<std::string> found;
   bool afterBridge = false;
@@ -146,6 +151,9 @@ inline std::vector<std::string> ToolkitWarnings(const std::string& printed) {
     const std::string line = printed.substr(start, end - start);
     start = end + 1;
     if (line.empty()) continue;
+    const std::size_t named = line.find(':');
+    if (!program.empty() && line[0] == '(' && named != std::string::npos && line.compare(1, named - 1, program) != 0)
+      continue;
     const bool warning = std::any_of(std::begin(kWarnings), std::end(kWarnings),
                                      [&](const char* w) { return line.find(w) != std::string::npos; });
     const bool bridged = afterBridge && std::any_of(std::begin(kAfterTheBridge), std::end(kAfterTheBridge),
@@ -283,7 +291,8 @@ class Journey {
     if (m_display) XCloseDisplay(m_display);
     if (m_busPid > 0) ::kill(m_busPid, SIGTERM);
     // A program of the suite prints no toolkit warning in a journey (ToolkitWarnings).
-    const std::vector<std::string> warnings = ToolkitWarnings(Stderr());
+    const std::vector<std::string> warnings =
+        ToolkitWarnings(Stderr(), std::filesystem::path(m_program).filename().string());
     if (!warnings.empty()) {
       std::string lines;
       for (const std::string& w : warnings) lines += "\n  " + w;

@@ -109,7 +109,8 @@ TEST(JourneyWaits, AChangedFileIsWaitedForUntilItsNewTextIsWholeAndAPathUntilItC
 namespace journey_waits_test {
 
 // A program that prints a toolkit warning fails its journey when the journey ends: each kind the
-// programs were seen to print, among ordinary lines that stay allowed.
+// programs were seen to print, among ordinary lines that stay allowed, and the accessibility
+// bridge's own sequence, which is allowed.
 TEST(JourneyWaits, AToolkitWarningOnTheProgramsErrorOutputFailsTheJourney) {
   const struct {
     const char* line;
@@ -144,7 +145,7 @@ TEST(JourneyWaits, AToolkitWarningOnTheProgramsErrorOutputFailsTheJourney) {
   EXPECT_EQ(dw::test::ToolkitWarnings(printed).size(), warnings);
 
   // A stand-in that prints one among its own lines: the journey fails at its end, naming it.
-  const std::string warning = "(stand-in:1): Gtk-CRITICAL **: gtk_widget_set_allocation: assertion failed";
+  const std::string warning = "(python3:1): Gtk-CRITICAL **: gtk_widget_set_allocation: assertion failed";
   EXPECT_NONFATAL_FAILURE(
       {
         Journey j("/usr/bin/python3",
@@ -154,6 +155,10 @@ TEST(JourneyWaits, AToolkitWarningOnTheProgramsErrorOutputFailsTheJourney) {
         j.Until([&] { return j.Stderr().find("assertion") != std::string::npos; }, "", 20s);
       },
       "gtk_widget_set_allocation: assertion failed");
+  // Another program's lines in the same output (one it started) are that program's.
+  EXPECT_TRUE(dw::test::ToolkitWarnings("(soffice:7): Gtk-WARNING **: Locale not supported by C library.\n", "DrainWright")
+                  .empty());
+  EXPECT_EQ(dw::test::ToolkitWarnings("(DrainWright:7): Gtk-WARNING **: a warning\n", "DrainWright").size(), 1u);
   // A quiet one does not.
   Journey quiet("/usr/bin/python3", {"-c", "import sys\nprint('working', file=sys.stderr)\n"}, Journey::English,
                 "unwarned");

@@ -126,7 +126,11 @@ inline std::chrono::milliseconds JourneyLimit() {
 // With `program` named (the file name the program runs as), a line another program printed into
 // the same output (one the program started, such as the spreadsheet program it opens a workbook
 // in: its lines begin "(soffice:<pid>)") is that program's, not judged here.
-inline std::vector<std::string> ToolkitWarnings(const std::string& printed, const std::string& program = std::string()) {
+//
+// With `suite` named (the journey's test suite), a warning the toolkit prints of its own in that
+// journey's windows (kOwnedByTheToolkit) is allowed there.
+inline std::vector<std::string> ToolkitWarnings(const std::string& printed, const std::string& program = std::string(),
+                                                const std::string& suite = std::string()) {
   static const char* const kWarnings[] = {
       "Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject-CRITICAL", "GLib-GObject-WARNING", "Invalid rectangle passed",
       "Negative content width", "Negative content height", "no capability of surrounding-text feature",
@@ -143,6 +147,20 @@ inline std::vector<std::string> ToolkitWarnings(const std::string& printed, cons
       "gtk_accessible_get_widget: assertion 'GTK_IS_ACCESSIBLE (accessible)' failed",
       "gtk_container_forall: assertion 'GTK_IS_CONTAINER (container)' failed",
   };
+  // Warnings with no cause in the programs, by the journey whose windows meet them. wxWidgets
+  // 3.2.2 moves every child of a window it scrolls, a hidden one too, and GTK refuses the move of
+  // a hidden one with a critical (later wxWidgets passes hidden children over): the properties
+  // pane's property grid hides the editor of the property it leaves and deletes it only later, and
+  // the selection's move by a key scrolls the grid in between. (The data grids keep no hidden
+  // child: their editor is kept off the screen instead.)
+  static const struct {
+    const char* text;
+    const char* suite;
+  } kOwnedByTheToolkit[] = {
+      {"gtk_widget_set_allocation: assertion '_gtk_widget_get_visible (widget) || _gtk_widget_is_toplevel (widget)' "
+       "failed",
+       "PropertiesJourney"},
+  };
   std::vector<std::string> found;
   bool afterBridge = false;
   for (std::size_t start = 0; start < printed.size();) {
@@ -158,7 +176,10 @@ inline std::vector<std::string> ToolkitWarnings(const std::string& printed, cons
                                      [&](const char* w) { return line.find(w) != std::string::npos; });
     const bool bridged = afterBridge && std::any_of(std::begin(kAfterTheBridge), std::end(kAfterTheBridge),
                                                     [&](const char* a) { return line.find(a) != std::string::npos; });
-    if (warning && !bridged) found.push_back(line);
+    const bool owned = std::any_of(std::begin(kOwnedByTheToolkit), std::end(kOwnedByTheToolkit), [&](const auto& o) {
+      return suite == o.suite && line.find(o.text) != std::string::npos;
+    });
+    if (warning && !bridged && !owned) found.push_back(line);
     afterBridge = line.find("Atk-CRITICAL") != std::string::npos || bridged;
   }
   return found;
@@ -291,8 +312,9 @@ class Journey {
     if (m_display) XCloseDisplay(m_display);
     if (m_busPid > 0) ::kill(m_busPid, SIGTERM);
     // A program of the suite prints no toolkit warning in a journey (ToolkitWarnings).
-    const std::vector<std::string> warnings =
-        ToolkitWarnings(Stderr(), std::filesystem::path(m_program).filename().string());
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::vector<std::string> warnings = ToolkitWarnings(
+        Stderr(), std::filesystem::path(m_program).filename().string(), test ? test->test_suite_name() : "");
     if (!warnings.empty()) {
       std::string lines;
       for (const std::string& w : warnings) lines += "\n  " + w;

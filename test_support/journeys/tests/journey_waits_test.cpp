@@ -159,6 +159,12 @@ TEST(JourneyWaits, AToolkitWarningOnTheProgramsErrorOutputFailsTheJourney) {
   EXPECT_TRUE(dw::test::ToolkitWarnings("(soffice:7): Gtk-WARNING **: Locale not supported by C library.\n", "DrainWright")
                   .empty());
   EXPECT_EQ(dw::test::ToolkitWarnings("(DrainWright:7): Gtk-WARNING **: a warning\n", "DrainWright").size(), 1u);
+  // A warning the toolkit prints of its own in one journey's windows is allowed in that journey.
+  const std::string hidden =
+      "(DrainWright:7): Gtk-CRITICAL **: gtk_widget_set_allocation: assertion '_gtk_widget_get_visible (widget) || "
+      "_gtk_widget_is_toplevel (widget)' failed\n";
+  EXPECT_TRUE(dw::test::ToolkitWarnings(hidden, "DrainWright", "PropertiesJourney").empty());
+  EXPECT_EQ(dw::test::ToolkitWarnings(hidden, "DrainWright", "EntryJourney").size(), 1u);
   // A quiet one does not.
   Journey quiet("/usr/bin/python3", {"-c", "import sys\nprint('working', file=sys.stderr)\n"}, Journey::English,
                 "unwarned");

@@ -334,6 +334,22 @@ class CUGTextEditor : public wxGridCellTextEditor {
   }
   bool EndEdit(int, int, const wxGrid*, const wxString&, wxString*) override { return false; }
   void ApplyEdit(int, int, wxGrid*) override {}
+  // Hidden, the control stays shown in the toolkit's eyes but is kept off the screen (no longer
+  // a visible child of the cells' window): the toolkit's scrolling of that window moves each
+  // child it holds and prints a critical for every hidden one, at every scroll.
+  void Show(bool show, wxGridCellAttr* attr) override {
+#ifdef __WXGTK__
+    GtkWidget* widget = IsCreated() ? GetWindow()->m_widget : nullptr;
+    if (show && widget) gtk_widget_set_child_visible(widget, TRUE);
+#endif
+    wxGridCellTextEditor::Show(show, attr);
+#ifdef __WXGTK__
+    if (!show && widget) {
+      gtk_widget_set_child_visible(widget, FALSE);
+      gtk_widget_show(widget);
+    }
+#endif
+  }
   wxGridCellEditor* Clone() const override { return new CUGTextEditor(m_window); }
   wxTextCtrl* Text() { return static_cast<wxTextCtrl*>(GetControl()); }
 
@@ -634,6 +650,11 @@ CUGWindow::CUGWindow(wxWindow* parent, wxWindowID id, CUGCtrl& ctrl) : wxPanel(p
 }
 
 CUGWindow::~CUGWindow() {
+#ifdef __WXGTK__
+  // The context goes with the cells' window, after this one: it no longer asks this window.
+  if (m_surroundingHandler != 0 && m_grid->GetGridWindow()->m_imContext == m_surroundingContext)
+    g_signal_handler_disconnect(m_surroundingContext, m_surroundingHandler);
+#endif
   m_dropList = nullptr;  // goes with the grid
   if (m_find) {
     m_find->Destroy();
@@ -964,7 +985,36 @@ void CUGWindow::ResetInputMethod() {
 #endif
 }
 
+#ifdef __WXGTK__
+namespace {
+gboolean UGWindowAnswersSurrounding(GtkIMContext* context, gpointer window) {
+  const wxScopedCharBuffer text = wxString(static_cast<const CUGWindow*>(window)->InputMethodSurrounding()).utf8_str();
+  const auto length = static_cast<gint>(text.length());
+  gtk_im_context_set_surrounding(context, text.data(), length, length);
+  return TRUE;
+}
+}  // namespace
+#endif
+
+std::wstring CUGWindow::InputMethodSurrounding() const {
+  const long row = m_ctrl.GetCurrentRow();
+  const int col = m_ctrl.GetCurrentCol();
+  if (row < 0 || col < 0 || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols()) return {};
+  return m_ctrl.QuickGetText(col, row);
+}
+
+void CUGWindow::HookSurroundingText() {
+#ifdef __WXGTK__
+  GtkIMContext* context = m_grid->GetGridWindow()->m_imContext;
+  if (!context || context == m_surroundingContext) return;
+  m_surroundingContext = context;
+  m_surroundingHandler =
+      g_signal_connect(context, "retrieve-surrounding", G_CALLBACK(UGWindowAnswersSurrounding), this);
+#endif
+}
+
 void CUGWindow::PlaceInputMethod() {
+  HookSurroundingText();
   const long row = m_ctrl.GetCurrentRow();
   const int col = m_ctrl.GetCurrentCol();
   if (row < 0 || col < 0 || row >= m_grid->GetNumberRows() || col >= m_grid->GetNumberCols()) return;

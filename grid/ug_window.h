@@ -88,6 +88,9 @@ class CUGWindow : public wxPanel, public IUGView {
   // Where the input method is told the current cell stands, in the cells' window (the caret's
   // place at the cell's left edge, the cell's height); empty before it was told.
   wxRect InputMethodArea() const { return m_imArea; }
+  // The text the input method is given as the text around its caret in the cells' window: the
+  // current cell's text (a composition begun there takes the cell's place).
+  std::wstring InputMethodSurrounding() const;
  private:
   void SyncShape();
   void SyncCursor();
@@ -127,6 +130,10 @@ class CUGWindow : public wxPanel, public IUGView {
   void PlaceInputMethod();
   // The compositions of the cells' window and of the editor end.
   void ResetInputMethod();
+  // The cells' window's input context answers the input method's question for the text around
+  // the caret (InputMethodSurrounding): one that answers nothing makes the desktop's input method
+  // warn and give up what its engine does with that text.
+  void HookSurroundingText();
 
   CUGCtrl& m_ctrl;
   wxGrid* m_grid = nullptr;
@@ -146,6 +153,10 @@ class CUGWindow : public wxPanel, public IUGView {
   bool m_headingCursor = false;
   bool m_closingEditor = false;
   wxRect m_imArea;
+  // The cells' window's input context that answers for the text around its caret, and the
+  // handler it answers through (HookSurroundingText).
+  void* m_surroundingContext = nullptr;
+  unsigned long m_surroundingHandler = 0;
   // The text of the open edit that was refused last (none: no refusal since the edit began).
   std::wstring m_refusedText;
   bool m_refused = false;

@@ -117,6 +117,74 @@ inline std::chrono::milliseconds JourneyLimit() {
   return std::chrono::milliseconds(static_cast<long long>(600'000 * JourneyTimeFactor()));
 }
 
+// The lines of a program's standard error that are the toolkit's, the drawing library's or the
+// input method's word that the program misused them: a critical or a warning of the toolkit or of
+// its object system, a rectangle the drawing library refused, a widget given less room than its
+// content, an input context without surrounding text. A journey fails on each (see ~Journey):
+// each has a cause in the program, and the program is to be quiet.
+//
+// With `program` named (the file name the program runs as), a line another program printed into
+// the same output (one the program started, such as the spreadsheet program it opens a workbook
+// in: its lines begin "(soffice:<pid>)") is that program's, not judged here.
+//
+// With `suite` named (the journey's test suite), a warning the toolkit prints of its own in that
+// journey's windows (kOwnedByTheToolkit) is allowed there.
+inline std::vector<std::string> ToolkitWarnings(const std::string& printed, const std::string& program = std::string(),
+                                                const std::string& suite = std::string()) {
+  static const char* const kWarnings[] = {
+      "Gtk-CRITICAL", "Gtk-WARNING", "GLib-GObject-CRITICAL", "GLib-GObject-WARNING", "Invalid rectangle passed",
+      "Negative content width", "Negative content height", "no capability of surrounding-text feature",
+  };
+  // The one sequence allowed, with no cause in the programs: the desktop's accessibility bridge,
+  // answering a reader of the controls (the journeys' probe, a screen reader) from the objects it
+  // keeps of windows that have gone, finds one of them no longer valid; it says so itself (an
+  // "Atk-CRITICAL" line) and then drops the state set it could not have (g_object_unref of
+  // nothing) or asks the toolkit for the gone object's widget or its children. No object of the
+  // programs is in between (they make no accessible objects of their own). Each of these texts is
+  // allowed only right after the bridge's own line or another of them.
+  static const char* const kAfterTheBridge[] = {
+      "g_object_unref: assertion 'G_IS_OBJECT (object)' failed",
+      "gtk_accessible_get_widget: assertion 'GTK_IS_ACCESSIBLE (accessible)' failed",
+      "gtk_container_forall: assertion 'GTK_IS_CONTAINER (container)' failed",
+  };
+  // Warnings with no cause in the programs, by the journey whose windows meet them. wxWidgets
+  // 3.2.2 moves every child of a window it scrolls, a hidden one too, and GTK refuses the move of
+  // a hidden one with a critical (later wxWidgets passes hidden children over): the properties
+  // pane's property grid hides the editor of the property it leaves and deletes it only later, and
+  // the selection's move by a key scrolls the grid in between. (The data grids keep no hidden
+  // child: their editor is kept off the screen instead.)
+  static const struct {
+    const char* text;
+    const char* suite;
+  } kOwnedByTheToolkit[] = {
+      {"gtk_widget_set_allocation: assertion '_gtk_widget_get_visible (widget) || _gtk_widget_is_toplevel (widget)' "
+       "failed",
+       "PropertiesJourney"},
+  };
+  std::vector<std::string> found;
+  bool afterBridge = false;
+  for (std::size_t start = 0; start < printed.size();) {
+    std::size_t end = printed.find('\n', start);
+    if (end == std::string::npos) end = printed.size();
+    const std::string line = printed.substr(start, end - start);
+    start = end + 1;
+    if (line.empty()) continue;
+    const std::size_t named = line.find(':');
+    if (!program.empty() && line[0] == '(' && named != std::string::npos && line.compare(1, named - 1, program) != 0)
+      continue;
+    const bool warning = std::any_of(std::begin(kWarnings), std::end(kWarnings),
+                                     [&](const char* w) { return line.find(w) != std::string::npos; });
+    const bool bridged = afterBridge && std::any_of(std::begin(kAfterTheBridge), std::end(kAfterTheBridge),
+                                                    [&](const char* a) { return line.find(a) != std::string::npos; });
+    const bool owned = std::any_of(std::begin(kOwnedByTheToolkit), std::end(kOwnedByTheToolkit), [&](const auto& o) {
+      return suite == o.suite && line.find(o.text) != std::string::npos;
+    });
+    if (warning && !bridged && !owned) found.push_back(line);
+    afterBridge = line.find("Atk-CRITICAL") != std::string::npos || bridged;
+  }
+  return found;
+}
+
 // A control of the program as the accessibility bus shows it (Journey::Controls): its role ("push
 // button", "menu item", "text", "check box", ...), its label, where it stands on the screen, and
 // the name of the window it stands in.
@@ -232,7 +300,8 @@ class Journey {
   Journey(const Journey&) = delete;
   Journey& operator=(const Journey&) = delete;
 
-  // Whatever is left of the run ends with the test: a program still running is killed.
+  // Whatever is left of the run ends with the test: a program still running is killed. A
+  // toolkit warning the program printed fails the test (ToolkitWarnings).
   ~Journey() {
     if (Alive()) {
       Screenshot("at_end");
@@ -242,6 +311,16 @@ class Journey {
     }
     if (m_display) XCloseDisplay(m_display);
     if (m_busPid > 0) ::kill(m_busPid, SIGTERM);
+    // A program of the suite prints no toolkit warning in a journey (ToolkitWarnings).
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::vector<std::string> warnings = ToolkitWarnings(
+        Stderr(), std::filesystem::path(m_program).filename().string(), test ? test->test_suite_name() : "");
+    if (!warnings.empty()) {
+      std::string lines;
+      for (const std::string& w : warnings) lines += "\n  " + w;
+      ADD_FAILURE() << m_program << " printed " << warnings.size() << " toolkit warning(s) (" << (m_dir / "stderr.txt").string()
+                    << "):" << lines;
+    }
     std::vector<Journey*>& running = Running();
     running.erase(std::remove(running.begin(), running.end(), this), running.end());
   }

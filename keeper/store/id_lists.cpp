@@ -4,6 +4,7 @@
 // order when the member sorts and appended as a whole.
 #include <unordered_set>
 
+#include "base/text/number_text.h"
 #include "keeper/network/graph_scan.h"
 #include "keeper/store/kind_core.h"
 #include "keeper/store/object_manager.h"
@@ -286,7 +287,7 @@ int32_t CObjectManager::GetRouteIdFromRouteNum(const std::wstring& routeNum, int
     webId = project->GetSubAttributeInt(L"activweb", 0);
   }
   for (const CRoute* route : m_dbRoute)
-    if (RefId(route->GetWebId()) == webId && route->GetSubAttribute(L"routenum") == routeNum)
+    if (RefId(route->GetWebId()) == webId && dw::SameTypedName(route->GetSubAttribute(L"routenum"), routeNum))
       return dw::ObjectIdOf(*route);
   return 0;
 }

@@ -360,11 +360,11 @@ class CObjectManager : public dw::CObject {
   bool GetProjectId(int32_t& id) const;
   // The first web whose "webname" equals the name exactly, or 0.
   int32_t GetWebIdFormName(const std::wstring& name) const;
-  // The first route of the web with that "routenum"; web 0 means the project's "activweb".
+  // The first route of the web whose "routenum" reads as typed (dw::SameTypedName); web 0: "activweb".
   int32_t GetRouteIdFromRouteNum(const std::wstring& routeNum, int32_t webId) const;
-  // Every "routenum" of the web (web 0: the project's "activweb") with the route
-  // GetRouteIdFromRouteNum gives for it, gathered in one pass over the routes: for a caller that
-  // looks up the numbers of many routes.
+  // Every "routenum" of the web (web 0: the project's "activweb") as stored, with the first route
+  // that carries it, gathered in one pass over the routes: for a caller that looks up the stored
+  // numbers of many routes.
   std::map<std::wstring, int32_t> GetRouteNumIndex(int32_t webId) const;
   // Appends the "sgname" of every section group.
   void GetSectGroupNameList(dw::StringArray& names) const;

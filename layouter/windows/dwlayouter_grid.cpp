@@ -169,6 +169,12 @@ int CDwlayouterGrid::OnCanMove(int, long, int, long) {
   return m_editAccepted;
 }
 
+void CDwlayouterGrid::OnClickingAway(int, long, int, long) {
+  if (m_editAccepted) return;
+  if (IsEditing()) CancelEdit();
+  m_editAccepted = true;
+}
+
 int CDwlayouterGrid::OnCanViewMove(int oldcol, long oldrow, int newcol, long newrow) {
   return OnCanMove(oldcol, oldrow, newcol, newrow);
 }

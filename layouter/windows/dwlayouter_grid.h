@@ -57,6 +57,9 @@ class CDwlayouterGrid : public CUGCtrl {
   // ---- control callbacks
   void OnSheetSetup(int sheet) override;
   int OnCanMove(int oldcol, long oldrow, int newcol, long newrow) override;
+  // A click on another cell after a refused entry gives that entry up (the cell keeps its old
+  // value) so that the click moves the cursor and the keys typed next reach the clicked cell.
+  void OnClickingAway(int oldcol, long oldrow, int newcol, long newrow) override;
   int OnCanViewMove(int oldcol, long oldrow, int newcol, long newrow) override;
   void OnColSizing(int col, int* width) override;
   void OnRowSizing(long row, int* height) override;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/app/user_interface.h"
+#include "base/text/number_text.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
 #include "records/kinds/record_classes.h"
@@ -243,8 +244,10 @@ bool CDrawLayoutGrid::StoreText(int col, long row, const std::wstring& text) {
   if (!l) return false;
   if (col != kLayoutColStartRoute && col != kLayoutColEndRoute) return true;
   const bool start = col == kLayoutColStartRoute;
+  // The number as the person typed it, read plain: a full-width ２ names route 2 and is kept as 2.
+  const std::wstring routeNumber = dw::PlainTypedName(text);
   const int32_t routeId =
-      m_store ? m_store->GetRouteIdFromRouteNum(text, static_cast<int32_t>(l->GetWebID())) : 0;
+      m_store ? m_store->GetRouteIdFromRouteNum(routeNumber, static_cast<int32_t>(l->GetWebID())) : 0;
   dw::IdList spans;
   const bool found = routeId > 0 && RouteSpans(static_cast<uint32_t>(routeId), &spans);
   const bool up = l->GetDir() == CProfileLayoutDat::LAYOUTDIR_UPSTREAM;
@@ -252,14 +255,14 @@ bool CDrawLayoutGrid::StoreText(int col, long row, const std::wstring& text) {
   const uint32_t first = found ? static_cast<uint32_t>(up ? spans.back() : spans.front()) : kNoRoute;
   const int32_t number = found ? (up ? count : 1) : (start ? 0 : 1);
   if (start) {
-    l->SetStRouteName(text.c_str());
+    l->SetStRouteName(routeNumber.c_str());
     l->SetStRouteID(found ? static_cast<uint32_t>(routeId) : kNoRoute);
     l->SetStMaxSpanNum(found ? count : 0);
     l->SetSTSpanID(first);
     l->SetStSpanNum(number);
     RefreshCells(row, {kLayoutColStartSpan});
   } else {
-    l->SetEndRouteName(text.c_str());
+    l->SetEndRouteName(routeNumber.c_str());
     l->SetEndRouteID(found ? static_cast<uint32_t>(routeId) : kNoRoute);
     l->SetEndMaxSpanNum(found ? count : 0);
     l->SetEndSpanID(first);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/number_text.h"
 #include "viewer/model/ravid_strings.h"
 #include "drawing/entities/layout_dat.h"
 #include "drawing/page/draw_page.h"
@@ -120,6 +121,36 @@ TEST_F(LayoutGridTest, RouteEntryFindsItsFirstSpanByDirectionOrKeepsAnUnknownNam
   ASSERT_TRUE(grid->SetCellValue(kLayoutColStartRoute, 0, 1, grid->GetRowKey(0), route));
   EXPECT_EQ(L(0).GetStSpanNum(), 1);
   EXPECT_EQ(L(0).GetSTSpanID(), static_cast<uint32_t>(spans.front()));
+}
+
+// A start or end route typed through an input method: full-width digits and letters name the
+// route whose number reads the same, and the row keeps the number in its plain form; a number
+// naming no route keeps what was typed with no route.
+TEST_F(LayoutGridTest, ARouteTypedFullWidthOrMixedNamesTheRouteAndIsKeptPlain) {
+  const auto [route, count] = LongRoute(0);
+  ASSERT_FALSE(route.empty());
+  const auto wide = [](std::wstring text, std::size_t upTo) {
+    for (std::size_t i = 0; i < text.size() && i < upTo; ++i)
+      if ((text[i] >= L'0' && text[i] <= L'9') || (text[i] >= L'A' && text[i] <= L'Z') || (text[i] >= L'a' && text[i] <= L'z'))
+        text[i] = static_cast<wchar_t>(text[i] - 0x20 + 0xFF00);
+    return text;
+  };
+  const int32_t routeId = store.GetRouteIdFromRouteNum(route, static_cast<int32_t>(L(0).GetWebID()));
+  ASSERT_NE(routeId, 0);
+  const struct {
+    std::wstring typed;
+    bool names;
+  } cases[] = {{route, true}, {wide(route, route.size()), true}, {wide(route, 1), true}, {wide(route + L"9", 99), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.typed));
+    for (const int col : {kLayoutColStartRoute, kLayoutColEndRoute}) {
+      ASSERT_TRUE(grid->SetCellValue(col, 0, 1, grid->GetRowKey(0), c.typed));
+      const bool start = col == kLayoutColStartRoute;
+      EXPECT_EQ(start ? L(0).GetStRouteID() : L(0).GetEndRouteID(), c.names ? static_cast<uint32_t>(routeId) : 0xFFFFFFFFu);
+      EXPECT_EQ(start ? L(0).GetStMaxSpanNum() : L(0).GetEndMaxSpanNum(), c.names ? count : 0);
+      EXPECT_EQ(start ? L(0).GetStRouteName() : L(0).GetEndRouteName(), c.names ? route : dw::PlainTypedName(c.typed));
+    }
+  }
 }
 
 TEST_F(LayoutGridTest, SpanSpinWrapsBothWaysAndTypedSpansStayInRange) {

@@ -55,6 +55,9 @@ TEST_F(TypedNames, EveryRouteLookUpReadsTheTypedNumberPlain) {
       int32_t found = 0;
       EXPECT_EQ(net.FindRouteIdByRoutenum(m_web, text, found, 0), matches ? 1 : 0);
       EXPECT_EQ(found, matches ? target.route : 0);
+      // The store's own look-up (the calculation forms, the ground-level change's range, the
+      // layout grids of the viewer) reads it the same way.
+      EXPECT_EQ(m_store->GetRouteIdFromRouteNum(text, m_web), matches ? target.route : 0);
       // The route itself left out, nothing else carries the number.
       found = 0;
       EXPECT_EQ(net.FindRouteIdByRoutenum(m_web, text, found, target.route), 0);

@@ -190,6 +190,57 @@ TEST(LayouterGrid, TheEditCycleReadsTheWholeTextAndHandsParsedValuesToTheSetters
   EXPECT_EQ(grid.records[1].text, L"t2");
 }
 
+// After a refused entry a click on another cell gives the entry up (the refused cell keeps its
+// value, the setter saw nothing) and goes to the clicked cell, which the keys typed next reach. A
+// click with the editor's text not yet judged judges it first: refused, it holds the cursor, and
+// the next click goes.
+TEST(LayouterGrid, AClickAfterARefusalEndsTheRefusedEntryAndGoesToTheClickedCell) {
+  dw::CScriptedUserInterface ui;
+  dw::CUserInterfaceScope scope(ui);
+  dw::test::CEnglishScope english;
+  CTestGrid grid(3);
+  grid.GotoCell(TG_WHOLE, 0);
+  ASSERT_EQ(grid.StartEditWithText(L""), dw::UG_SUCCESS);
+  for (const wchar_t key : std::wstring(L"32,5")) EXPECT_TRUE(TypeKey(grid, key));
+  ASSERT_FALSE(grid.FinishEdit(grid.GetEditText(), false));
+  ASSERT_TRUE(grid.IsEditing());
+  grid.SelectClick(TG_WHOLE, 1, false, false);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_TRUE(grid.IsEditAccepted());
+  EXPECT_EQ(std::make_pair(grid.GetCurrentCol(), grid.GetCurrentRow()), std::make_pair(int(TG_WHOLE), 1L));
+  EXPECT_TRUE(grid.IsSelected(TG_WHOLE, 1));
+  EXPECT_EQ(grid.QuickGetText(TG_WHOLE, 0), L"0");
+  EXPECT_EQ(grid.records[0].whole, 0);
+  ASSERT_EQ(grid.StartEditWithText(L""), dw::UG_SUCCESS);
+  for (const wchar_t key : std::wstring(L"27")) EXPECT_TRUE(TypeKey(grid, key));
+  EXPECT_TRUE(grid.FinishEdit(grid.GetEditText(), false));
+  EXPECT_EQ(grid.records[1].whole, 27);
+  EXPECT_EQ(grid.records[0].whole, 0);
+
+  // A text the setter refuses, then a click elsewhere: the click gives the refused entry up, the
+  // text cell keeps its text.
+  grid.GotoCell(TG_TEXT, 2);
+  ASSERT_EQ(grid.StartEditWithText(L"x"), dw::UG_SUCCESS);
+  ASSERT_FALSE(grid.FinishEdit(L"!no", false));
+  grid.SelectClick(TG_TEXT, 0, false, false);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.GetCurrentRow(), 0);
+  EXPECT_EQ(grid.records[2].text, L"t3");
+  EXPECT_EQ(grid.QuickGetText(TG_TEXT, 2), L"t3");
+
+  // An open editor whose text the click judges and refuses holds the cursor; the next click goes.
+  grid.GotoCell(TG_REAL, 2);
+  ASSERT_EQ(grid.StartEditWithText(L""), dw::UG_SUCCESS);
+  for (const wchar_t key : std::wstring(L"1,5")) EXPECT_TRUE(TypeKey(grid, key));
+  grid.SelectClick(TG_REAL, 0, false, false);
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(grid.GetCurrentRow(), 2);
+  grid.SelectClick(TG_REAL, 0, false, false);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(grid.GetCurrentRow(), 0);
+  EXPECT_DOUBLE_EQ(grid.records[2].real, 0.0);
+}
+
 TEST(LayouterGrid, AReadOnlyListChangesThroughItsListAndAReadOnlyCellDoesNot) {
   CTestGrid grid(1);
   EXPECT_TRUE(grid.ChooseDropListEntry(TG_LIST, 0, 1));

@@ -1,6 +1,8 @@
 // The journey driver's waits against a stand-in child of known behaviour (a Python script, not a
 // program of the suite): the program's quiet comes only after its work, a file counts as written
 // only once its writer has closed it, and Settle waits out a busy program.
+#include <gtest/gtest-spi.h>
+
 #include <filesystem>
 
 #include "test_support/journey.h"
@@ -100,6 +102,73 @@ TEST(JourneyWaits, AChangedFileIsWaitedForUntilItsNewTextIsWholeAndAPathUntilItC
   EXPECT_FALSE(fs::exists(lock));
   // A file that does not change is not waited for past the step's limit.
   EXPECT_FALSE(j.WaitForFileChanged(file, "new text\n", 1s));
+}
+
+}  // namespace journey_waits_test
+
+namespace journey_waits_test {
+
+// A program that prints a toolkit warning fails its journey when the journey ends: each kind the
+// programs were seen to print, among ordinary lines that stay allowed, and the accessibility
+// bridge's own sequence, which is allowed.
+TEST(JourneyWaits, AToolkitWarningOnTheProgramsErrorOutputFailsTheJourney) {
+  const struct {
+    const char* line;
+    bool warning;
+  } lines[] = {
+      {"(DrainWright:4711): Gtk-CRITICAL **: 10:01:02.345: gtk_widget_set_allocation: assertion '_gtk_widget_get_visible (widget) || _gtk_widget_is_toplevel (widget)' failed", true},
+      {"(dwshaft:12): Gtk-WARNING **: 10:01:02.345: Negative content width -3 (allocation 1, extents 2x2) while allocating gadget (node button, owner GtkToolButton)", true},
+      {"(Ravid:9): GLib-GObject-CRITICAL **: g_object_unref: assertion 'G_IS_OBJECT (object)' failed", true},
+      {"*** BUG ***\nIn pixman_region32_init_rect: Invalid rectangle passed", true},
+      {"(DrainWright:4711): IBUS-WARNING **: 10:01:02.345: DrainWright has no capability of surrounding-text feature", true},
+      {"saved: /home/someone/plan.hxx", false},
+      {"Gtk-Message: 10:01:02.345: Failed to load module \"canberra-gtk-module\"", false},
+  };
+  // The accessibility bridge's own sequence (see ToolkitWarnings): allowed right after its line,
+  // not alone.
+  const std::string bridge =
+      "(Ravid:9): Atk-CRITICAL **: atk_state_set_contains_state: assertion 'ATK_IS_STATE_SET (set)' failed\n\n"
+      "(Ravid:9): GLib-GObject-CRITICAL **: g_object_unref: assertion 'G_IS_OBJECT (object)' failed\n"
+      "(Ravid:9): Gtk-CRITICAL **: gtk_accessible_get_widget: assertion 'GTK_IS_ACCESSIBLE (accessible)' failed\n";
+  EXPECT_TRUE(dw::test::ToolkitWarnings(bridge).empty());
+  EXPECT_EQ(dw::test::ToolkitWarnings("(Ravid:9): GLib-GObject-CRITICAL **: g_object_unref: assertion 'G_IS_OBJECT "
+                                      "(object)' failed\n" + bridge)
+                .size(),
+            1u);
+  std::string printed;
+  std::size_t warnings = 0;
+  for (const auto& l : lines) {
+    printed += std::string(l.line) + "\n";
+    warnings += l.warning ? 1 : 0;
+    EXPECT_EQ(dw::test::ToolkitWarnings(l.line).size(), l.warning ? 1u : 0u) << l.line;
+  }
+  EXPECT_EQ(dw::test::ToolkitWarnings(printed).size(), warnings);
+
+  // A stand-in that prints one among its own lines: the journey fails at its end, naming it.
+  const std::string warning = "(python3:1): Gtk-CRITICAL **: gtk_widget_set_allocation: assertion failed";
+  EXPECT_NONFATAL_FAILURE(
+      {
+        Journey j("/usr/bin/python3",
+                  {"-c", "import sys, time\nprint('working', file=sys.stderr)\nprint('" + warning +
+                             "', file=sys.stderr)\nsys.stderr.flush()\ntime.sleep(60)\n"},
+                  Journey::English, "warned");
+        j.Until([&] { return j.Stderr().find("assertion") != std::string::npos; }, "", 20s);
+      },
+      "gtk_widget_set_allocation: assertion failed");
+  // Another program's lines in the same output (one it started) are that program's.
+  EXPECT_TRUE(dw::test::ToolkitWarnings("(soffice:7): Gtk-WARNING **: Locale not supported by C library.\n", "DrainWright")
+                  .empty());
+  EXPECT_EQ(dw::test::ToolkitWarnings("(DrainWright:7): Gtk-WARNING **: a warning\n", "DrainWright").size(), 1u);
+  // A warning the toolkit prints of its own in one journey's windows is allowed in that journey.
+  const std::string hidden =
+      "(DrainWright:7): Gtk-CRITICAL **: gtk_widget_set_allocation: assertion '_gtk_widget_get_visible (widget) || "
+      "_gtk_widget_is_toplevel (widget)' failed\n";
+  EXPECT_TRUE(dw::test::ToolkitWarnings(hidden, "DrainWright", "PropertiesJourney").empty());
+  EXPECT_EQ(dw::test::ToolkitWarnings(hidden, "DrainWright", "EntryJourney").size(), 1u);
+  // A quiet one does not.
+  Journey quiet("/usr/bin/python3", {"-c", "import sys\nprint('working', file=sys.stderr)\n"}, Journey::English,
+                "unwarned");
+  ASSERT_TRUE(quiet.WaitForExit(20s));
 }
 
 }  // namespace journey_waits_test

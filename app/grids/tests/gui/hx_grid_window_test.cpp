@@ -3,15 +3,20 @@
 // that the keys typed next reach it; a click on another cell after a refused entry ends that
 // entry (the old value stays, the refusal said once) and the keys typed next reach the cell
 // clicked; and the input
-// method is told where the current cell stands wherever the cursor goes.
+// method is told where the current cell stands wherever the cursor goes, and the cell's text as
+// the text around its caret.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -175,3 +180,39 @@ TEST(HxGridWindow, AClickAfterARefusalTakesTheKeysToTheClickedCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cells' window's input context asked for the text around its caret, as an input method's
+// context asks it (its "retrieve-surrounding"): whether it answered. (What it answers goes on to
+// the input method's own context through the toolkit's context in between, not kept there.)
+bool SurroundingAnswered(const WideGridHost& host) {
+#ifdef __WXGTK__
+  GtkIMContext* context = host.Grid()->GetGridWindow()->m_imContext;
+  if (!context) return false;
+  gboolean answered = FALSE;
+  g_signal_emit_by_name(context, "retrieve-surrounding", &answered);
+  return answered;
+#else
+  (void)host;
+  return true;
+#endif
+}
+
+}  // namespace
+
+// The input method is answered the text around its caret wherever the cursor is: the current
+// cell's text, the caret at its end; an input context that answers nothing makes IBus warn on
+// the program's error output and turn its engine's use of that text off.
+TEST(HxGridWindow, TheInputMethodIsToldTheCurrentCellsTextAsTheTextAroundItsCaret) {
+  WideGridHost host;
+  host.grid.QuickSetText(2, 1, L"１２．５");
+  host.grid.RedrawAll();
+  for (const auto& [col, row, text] : {std::make_tuple(1, 0L, std::wstring(L"1.00")),
+                                       std::make_tuple(2, 1L, std::wstring(L"１２．５"))}) {
+    host.grid.GotoCell(col, row);
+    dw::test::Pump(50);
+    EXPECT_TRUE(SurroundingAnswered(host)) << col << " " << row;
+    EXPECT_EQ(host.window->InputMethodSurrounding(), text) << col << " " << row;
+  }
+}

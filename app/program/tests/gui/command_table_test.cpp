@@ -51,6 +51,7 @@
 #include "app/shell/model/template_pairs.h"
 #include "app/shelldialogs/layout_windows.h"
 #include "base/files/path_text.h"
+#include "base/support/support_path_param.h"
 #include "entities/network/hx_points.h"
 #include "keeper/files/project_writer.h"
 #include "keeper/store/object_manager.h"
@@ -556,6 +557,241 @@ TEST_F(CommandStates, TheWebWindowsRouteCommandsFollowItsTreeAndTheCopiedRoute) 
     for (const Command& command : commands)
       EXPECT_EQ(m_frame->IsCommandEnabled(command.id), step.*command.on) << command.id << " " << command.name;
   }
+}
+
+// ---- the longitudinal-section views ----------------------------------------------------------
+
+// What the section view shows when a command is asked: the normal view on its first and its
+// last page, the normal view waiting for the zoom window's first corner, the normal view in
+// slave mode, and the confirmation view.
+enum ViewSituation { FirstPage, LastPage, ZoomWindowWaits, ZoomBand, SlavePage, ConfirmationPage, kViewSituations };
+const char* const kViewSituationNames[kViewSituations] = {
+    "the section view on page 1 of 3", "the section view on page 3 of 3",
+    "the section view waiting for the zoom window's corner", "the section view drawing the zoom window's rectangle",
+    "the section view in slave mode", "the confirmation view on its page 1"};
+
+struct ViewRule {
+  const char* words;
+  bool on[kViewSituations];
+};
+const ViewRule kViewAlways{"always", {true, true, true, true, true, true}};
+const ViewRule kNotZoomBand{"off while the zoom window's rectangle is drawn", {true, true, true, false, true, true}};
+const ViewRule kNoZoomWindow{"off in the zoom window", {true, true, false, false, true, true}};
+const ViewRule kPrevPage{"off in the zoom window; on past page 1", {false, true, false, false, false, false}};
+// The confirmation view lays out the chosen route on pages of its own (the trunk: more than one).
+const ViewRule kNextPage{"off in the zoom window; on before the last page", {true, false, false, false, true, true}};
+const ViewRule kFullModeOutput{"off in slave mode", {true, true, true, true, false, true}};
+// The classic look refreshes at any time; the ribbon's view not while the rectangle is drawn.
+const ViewRule kRefreshClassic{"always in the classic look", {true, true, true, true, true, true}};
+// The document's gate (a project whose layout state is above 0, not in slave mode) holds over
+// the view's own rule (the format list read, or the classic look), which the view meets here.
+const ViewRule kLayoutDialog{"off in slave mode (the document's gate)", {true, true, true, true, false, true}};
+
+struct ViewCommandRow {
+  int32_t id;
+  const char* name;
+  const ViewRule& rule;
+  bool confirmation;  // the confirmation view's tab holds it too
+  bool classicMenu;   // the classic look's menu and toolbar hold it (else the view's popup, the wheel or F12)
+  const ViewRule* classicRule = nullptr;  // where the classic look's rule differs
+};
+
+// The view's tab of the ribbon ("Longitudinal section", and "Confirmation Longitudinal Section"
+// without the HPGL, the format and layout boxes and Layout): the page, format, view, output and
+// print panels. The combo boxes are the ribbon's alone.
+const ViewCommandRow kViewCommands[] = {
+    {32772, "Zoom Window", kViewAlways, true, true},
+    {33258, "Zoom In", kNotZoomBand, true, false},
+    {33259, "Zoom Out", kNotZoomBand, true, false},
+    {33260, "Fit", kNotZoomBand, true, false},
+    {33264, "800%", kNotZoomBand, true, false},
+    {33263, "400%", kNotZoomBand, true, false},
+    {33262, "200%", kNotZoomBand, true, false},
+    {33261, "100%", kNotZoomBand, true, false},
+    {33265, "50%", kNotZoomBand, true, false},
+    {33266, "25%", kNotZoomBand, true, false},
+    {32771, "Pan", kNoZoomWindow, true, true},
+    // The page box is on in slave mode too once the format list is read.
+    {33269, "Page: (normal view)", kNoZoomWindow, false, false},
+    {33271, "Page: (confirmation view)", kNoZoomWindow, true, false},
+    {32852, "Prev", kPrevPage, true, true},
+    {32853, "Next", kNextPage, true, true},
+    {32905, "Refresh", kNotZoomBand, true, false, &kRefreshClassic},
+    {33272, "Format:", kViewAlways, false, false},
+    {33273, "Layout:", kViewAlways, false, false},
+    {32851, "Layout", kLayoutDialog, false, true},
+    {32856, "Axis", kViewAlways, true, false},
+    {32860, "Form Frame", kViewAlways, true, false},
+    {32857, "Plot Out", kViewAlways, true, true},
+    {32859, "Plotter Settings", kViewAlways, true, true},
+    {32855, "DXF", kFullModeOutput, true, true},
+    {32854, "HPGL", kViewAlways, false, true},
+    {32989, "SFC", kFullModeOutput, true, true},
+    {32990, "P21", kFullModeOutput, true, true},
+    {57607, "Print", kViewAlways, true, true},
+    {57609, "Print Preview", kViewAlways, true, true},
+    {57606, "Print Setup", kViewAlways, true, true},
+};
+
+const dw::shell::RibbonCategory* ContextCategory(const dw::shell::RibbonLayout& layout, int32_t contextId) {
+  for (const dw::shell::RibbonCategory& category : layout.categories)
+    if (category.contextId == contextId) return &category;
+  return nullptr;
+}
+
+std::set<int32_t> CategoryIds(const dw::shell::RibbonCategory& category) {
+  std::set<int32_t> ids;
+  for (const dw::shell::RibbonPanel& panel : category.panels)
+    for (const dw::shell::RibbonElement& element : panel.elements) GatherPlacedIds(element, ids);
+  return ids;
+}
+
+// Each view's tab holds exactly its commands (the confirmation tab none of the normal view's
+// own), and the classic look's menus and toolbars the commands it carries.
+TEST(CommandTable, EverySectionViewCommandIsOnItsViewsTab) {
+  for (const dw::Language language : {dw::Language::English, dw::Language::Japanese}) {
+    SCOPED_TRACE(language == dw::Language::English ? "English" : "Japanese");
+    const dw::shell::RibbonLayout& layout = dw::shell::GetRibbonLayout(language);
+    const dw::shell::RibbonCategory* normal = ContextCategory(layout, 33218);
+    const dw::shell::RibbonCategory* confirmation = ContextCategory(layout, 33219);
+    ASSERT_TRUE(normal != nullptr && confirmation != nullptr);
+    std::set<int32_t> normalIds = CategoryIds(*normal), confirmationIds = CategoryIds(*confirmation);
+    std::set<int32_t> classic;
+    for (const dw::shell::ClassicToolbar& bar : dw::shell::ClassicToolbars(language))
+      for (const dw::shell::RibbonElement& element : bar.elements) GatherPlacedIds(element, classic);
+    std::string differences;
+    for (const ViewCommandRow& row : kViewCommands) {
+      const std::string command = std::to_string(row.id) + " " + row.name;
+      const bool normalView = row.id != 33271;
+      if (normalView != (normalIds.erase(row.id) == 1))
+        differences += "\n  " + command + (normalView ? " is missing from" : " is on") + " the section view's tab";
+      if (row.confirmation != (confirmationIds.erase(row.id) == 1))
+        differences += "\n  " + command + (row.confirmation ? " is missing from" : " is on") + " the confirmation tab";
+      if (row.classicMenu && classic.count(row.id) == 0) differences += "\n  " + command + " is on no classic menu";
+    }
+    for (const int32_t id : normalIds) differences += "\n  " + std::to_string(id) + " on the section view's tab has no row";
+    for (const int32_t id : confirmationIds)
+      differences += "\n  " + std::to_string(id) + " on the confirmation tab has no row";
+    EXPECT_TRUE(differences.empty()) << differences;
+  }
+}
+
+fs::path ProfileProject() {
+  return (fs::path(DW_TEST_DATA) / "../../../../../drawing/tests/data/profile/profile3.hxx").lexically_normal();
+}
+
+class SectionViewCommandStates : public CommandStates {
+ protected:
+  void ExpectEveryViewCommandAsItsRuleSays();
+  // The view the tabs show, once its format list is read.
+  CRavidView* ShownSectionView() {
+    wxAuiNotebook* notebook = m_frame->GetDocumentTabs();
+    if (notebook->GetSelection() < 0) return nullptr;
+    auto* frame = dynamic_cast<CRavidFrame*>(notebook->GetPage(static_cast<size_t>(notebook->GetSelection())));
+    auto* view = frame ? dynamic_cast<CRavidView*>(frame->GetActiveView()) : nullptr;
+    for (int i = 0; view && view->IsReadingFormatList() && i < 2000; ++i) dw::test::Pump(5);
+    dw::test::Pump(30);
+    return view;
+  }
+  void Run(int32_t command) {
+    wxCommandEvent event(wxEVT_MENU, ToolkitCommandId(command));
+    event.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(event);
+    dw::test::Pump(50);
+  }
+  // Opens the three-page project with its sanitary web chosen and shows what the situation says.
+  CRavidView* Show(ViewSituation situation) {
+    m_settings.m_bMasterMode = true;
+    const fs::path project = m_folder / "profile3.hxx";
+    if (!fs::exists(project)) {
+      fs::copy_file(ProfileProject(), project);
+      fs::copy_file(ProfileProject().parent_path() / "north.dxf", m_folder / "north.dxf");
+      // A user folder whose format folder holds the shipped format the project names, and the
+      // shipped record definitions, as the program has them after its start.
+      const fs::path user = m_folder / "user";
+      fs::create_directories(user / "form");
+      fs::copy_file(fs::path(DW_SUPPORT_DIR) / "form" / "sample.hxd", user / "form" / "sample.hxd");
+      CSupportFilePath& files = m_settings.m_supportFiles;
+      files.SetDefault();
+      files.SetSupportFilePath(CSupportFilePathParam::PATH_USER_FOLDER, dw::TextFromPath(user) + L"/");
+      files.SetSupportFilePath(CSupportFilePathParam::PATH_SUPPORT_FOLDER, dw::TextFromPath(fs::path(DW_SUPPORT_DIR)));
+      files.SetSupportFilePath(CSupportFilePathParam::PATH_JUDANFORMAT_FOLDER, dw::TextFromPath(user / "form"));
+      files.SetSupportFilePath(CSupportFilePathParam::PATH_QUICKFORM_FILE,
+                               dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "quickform.txt"));
+      SetDocumentProgram(m_settings, L"19.0.0");
+      auto* definitions = new CObDefManager;
+      std::wstring message;
+      if (!definitions->ReadDefFile(dw::TextFromPath(fs::path(DW_SUPPORT_DIR) / "zudata_default.txt"), message)) {
+        delete definitions;
+        ADD_FAILURE() << U8(message);
+        return nullptr;
+      }
+      CObjectManager().ReSetDefManager(definitions);
+    }
+    if (!Open(project) || !Choose(L"Sanitary")) return nullptr;
+    Run(situation == ConfirmationPage ? 32845 : 32826);
+    CRavidView* view = ShownSectionView();
+    if (!view || view->IsConfirmationView() != (situation == ConfirmationPage)) return nullptr;
+    if (situation == LastPage) {
+      Run(32853);  // Next, twice
+      Run(32853);
+    }
+    if (situation == ZoomWindowWaits || situation == ZoomBand) Run(32772);
+    if (situation == ZoomBand) {
+      // The first corner: a click and release on the drawing.
+      view->Model()->OnLeftDown(dw::CPoint(40, 40));
+      view->Model()->OnLeftUp(dw::CPoint(40, 40));
+    }
+    if (situation == SlavePage) m_settings.m_bMasterMode = false;
+    dw::test::Pump(30);
+    return view;
+  }
+};
+
+// Each command of the section views' tabs, asked through the main window as its ribbon, menus
+// and toolbars ask it while the view is the active tab; every difference is listed with the
+// command, what the view shows and the rule.
+void SectionViewCommandStates::ExpectEveryViewCommandAsItsRuleSays() {
+  const bool classic = m_frame->IsClassicLook();
+  ASSERT_EQ(classic, m_look == 1);
+  std::string differences;
+  for (int situation = 0; situation < kViewSituations; ++situation) {
+    SCOPED_TRACE(kViewSituationNames[situation]);
+    CRavidView* view = Show(static_cast<ViewSituation>(situation));
+    ASSERT_NE(view, nullptr) << "no section view showed";
+    const dw::outputs::ProfileCommandContext context = view->CommandContext();
+    ASSERT_TRUE(context.formatListReady || context.confirmation);
+    if (situation != ConfirmationPage) EXPECT_EQ(context.pageCount, 3);
+    EXPECT_EQ(context.currentPage, situation == LastPage ? 3 : 1);
+    EXPECT_EQ(context.mouseMode, situation == ZoomWindowWaits ? 2 : situation == ZoomBand ? 3 : 1);
+    for (const ViewCommandRow& row : kViewCommands) {
+      // The normal view's own commands are not the confirmation view's: the main window's
+      // rules answer them there (the first table above).
+      if (situation == ConfirmationPage ? !row.confirmation : row.id == 33271) continue;
+      const ViewRule& rule = classic && row.classicRule ? *row.classicRule : row.rule;
+      const bool on = m_frame->IsCommandEnabled(row.id);
+      if (on != rule.on[situation]) {
+        differences += "\n  " + std::to_string(row.id) + " " + row.name + " is " + (on ? "on" : "off") + " with " +
+                       kViewSituationNames[situation] + "; " + rule.words;
+      }
+    }
+    m_settings.m_bMasterMode = true;
+    CloseProject();
+  }
+  EXPECT_TRUE(differences.empty()) << (classic ? "classic look:" : "ribbon look:") << differences;
+}
+
+TEST_F(SectionViewCommandStates, EveryViewCommandIsOnExactlyWhenItsRuleSaysInTheClassicLook) {
+  ExpectEveryViewCommandAsItsRuleSays();
+}
+
+class SectionViewRibbonCommandStates : public SectionViewCommandStates {
+ protected:
+  SectionViewRibbonCommandStates() { m_look = 0; }
+};
+
+TEST_F(SectionViewRibbonCommandStates, EveryViewCommandIsOnExactlyWhenItsRuleSaysOnTheRibbon) {
+  ExpectEveryViewCommandAsItsRuleSays();
 }
 
 }  // namespace command_table_test

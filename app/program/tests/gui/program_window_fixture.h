@@ -27,7 +27,7 @@ class ProgramWindowTest : public ::testing::Test {
     m_folder = dw::test::FreshFolder(dw::test::OutDir() / ::testing::UnitTest::GetInstance()->current_test_info()->name());
     m_cache = std::make_unique<dw::test::ScopedEnv>("XDG_CACHE_HOME", (m_folder / "cache").string());
     m_settings.m_rcWindow = {0, 0, 1200, 820};
-    m_settings.m_nUiMode = 1;
+    m_settings.m_nUiMode = m_look;
     SetDocumentProgram(m_settings, L"19.0.0");
     m_frame = CreateDrainWrightMainFrame(m_settings);
     ASSERT_NE(m_frame, nullptr);
@@ -43,6 +43,7 @@ class ProgramWindowTest : public ::testing::Test {
     dw::test::Pump(50);
   }
 
+  int32_t m_look = 1;  // the look the window opens in: 1 classic, 0 the ribbon
   dw::test::ScopedConfigHome m_home;
   dw::test::CEnglishScope m_english;
   dw::CScriptedUserInterface m_ui;

@@ -8,7 +8,7 @@
 #include "test_support/catalogue_journey.h"
 #include "test_support/own_windows.h"
 #include "test_support/sftp_share.h"
-#include "test_support/window_pings.h"
+#include "test_support/stalled_save.h"
 
 namespace conduit_stalled_share_journey_test {
 
@@ -32,25 +32,7 @@ TEST(ConduitStalledShareJourney, ASaveWaitingOnAStoppedServerKeepsTheWindowAnswe
   ASSERT_TRUE(j.WaitForQuiet());
   const fs::file_time_type before = fs::last_write_time(share.Served() / "pipes.hxs");
 
-  dw::test::CPingWatch pings(main.id);
-  share.Stop();
-  const Clock::time_point stopped = Clock::now();
-  j.Focus(main);
-  j.Keys("ctrl+s");
-  const ShownWindow waiting = j.WaitForWindow("Waiting for the folder", 4500ms);
-  const Clock::time_point shown = Clock::now();
-  EXPECT_TRUE(waiting) << "no window said the save waits for the folder; " << j.WindowTitles();
-  if (waiting) EXPECT_NE(waiting.title.find(share.Mount().string()), std::string::npos) << waiting.title;
-  // The server's five seconds of silence.
-  std::this_thread::sleep_until(stopped + 5s);
-  const Clock::time_point resumed = Clock::now();
-  share.Resume();
-  ASSERT_TRUE(pings.Opened());
-  const auto [longest, answers] = pings.LongestBetween(std::min(shown, stopped + 500ms), resumed);
-  RecordProperty("longest_unanswered_ping_ms", static_cast<int>(longest.count()));
-  EXPECT_LE(longest.count(), 200) << "the window did not answer for " << longest.count() << " ms";
-  EXPECT_GT(answers, 10) << "too few answers while the server was stopped";
-  pings.Stop();
+  dw::test::SaveWhileTheServerIsStopped(j, main, share, "Waiting for the folder");
 
   EXPECT_TRUE(j.WaitUntilGone("Waiting for the folder", 60s)) << j.WindowTitles();
   ASSERT_TRUE(j.WaitForFileWritten(share.Served() / "pipes.hxs", before, 60s));

@@ -8,7 +8,7 @@
 #include "test_support/journey.h"
 #include "test_support/scratch_folder.h"
 #include "test_support/sftp_share.h"
-#include "test_support/window_pings.h"
+#include "test_support/stalled_save.h"
 
 namespace layouter_stalled_share_journey_test {
 
@@ -40,25 +40,9 @@ TEST(LayouterStalledShareJourney, ASaveWaitingOnAStoppedServerKeepsTheWindowAnsw
   ASSERT_TRUE(j.WaitForQuiet());
   const fs::file_time_type before = fs::last_write_time(share.Served() / "sample.hxd");
 
-  dw::test::CPingWatch pings(main.id);
-  share.Stop();
-  const Clock::time_point stopped = Clock::now();
-  j.Focus(main);
-  j.Keys("ctrl+s");
+  // The waiting window in Japanese, naming the folder.
   const std::string said = "フォルダー " + share.Mount().string() + " の応答を待っています";
-  const ShownWindow waiting = j.WaitForWindow(said, 4500ms);
-  const Clock::time_point shown = Clock::now();
-  EXPECT_TRUE(waiting) << "no window said the save waits for the folder; " << j.WindowTitles();
-  // The server's five seconds of silence.
-  std::this_thread::sleep_until(stopped + 5s);
-  const Clock::time_point resumed = Clock::now();
-  share.Resume();
-  ASSERT_TRUE(pings.Opened());
-  const auto [longest, answers] = pings.LongestBetween(std::min(shown, stopped + 500ms), resumed);
-  RecordProperty("longest_unanswered_ping_ms", static_cast<int>(longest.count()));
-  EXPECT_LE(longest.count(), 200) << "the window did not answer for " << longest.count() << " ms";
-  EXPECT_GT(answers, 10) << "too few answers while the server was stopped";
-  pings.Stop();
+  dw::test::SaveWhileTheServerIsStopped(j, main, share, said);
 
   EXPECT_TRUE(j.WaitUntilGone(said, 60s)) << j.WindowTitles();
   ASSERT_TRUE(j.WaitForFileWritten(share.Served() / "sample.hxd", before, 60s));

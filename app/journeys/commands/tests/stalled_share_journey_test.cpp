@@ -10,7 +10,7 @@
 // The driver after the store's headers (it takes X's names away).
 #include "test_support/journey.h"
 #include "test_support/own_windows.h"
-#include "test_support/window_pings.h"
+#include "test_support/stalled_save.h"
 
 namespace stalled_share_journey_test {
 
@@ -44,34 +44,18 @@ TEST(StalledShareJourney, ASaveWaitingOnAStoppedServerKeepsTheWindowAnsweringAnd
   ASSERT_TRUE(j.WaitForQuiet());
   const fs::file_time_type before = fs::last_write_time(share.Served() / "plan.hxx");
 
-  dw::test::CPingWatch pings(main.id);
-  // The server stops; the save is asked for while it does not answer.
-  share.Stop();
-  const Clock::time_point stopped = Clock::now();
-  j.Focus(main);
-  j.Keys("ctrl+s");
-  const ShownWindow waiting = j.WaitForWindow("Waiting for the folder", 4500ms);
-  const Clock::time_point shown = Clock::now();
-  EXPECT_TRUE(waiting) << "no window said the save waits for the folder; " << j.WindowTitles();
-  if (waiting) EXPECT_NE(waiting.title.find(share.Mount().string()), std::string::npos) << waiting.title;
-  // Five seconds of a server that does not answer, then it goes on. Meanwhile the desktop ends
-  // the session (SIGTERM): the program ends only once the save has.
-  std::this_thread::sleep_until(stopped + 3s);
-  j.Signal(SIGTERM);
-  std::this_thread::sleep_until(stopped + 5s);
-  EXPECT_TRUE(j.Alive()) << "the program ended while its save waited";
-  if (waiting) EXPECT_TRUE(j.Refresh(waiting)) << "the waiting window went before the server answered";
-  const Clock::time_point resumed = Clock::now();
-  share.Resume();
-  ASSERT_TRUE(pings.Opened());
-
-  // The window answered all the while the server was stopped (from the moment the keys have
-  // surely arrived), the progress window's time among it.
-  const auto [longest, answers] = pings.LongestBetween(std::min(shown, stopped + 500ms), resumed);
-  RecordProperty("longest_unanswered_ping_ms", static_cast<int>(longest.count()));
-  EXPECT_LE(longest.count(), 200) << "the window did not answer for " << longest.count() << " ms";
-  EXPECT_GT(answers, 10) << "too few answers while the server was stopped";
-  pings.Stop();
+  // The server stops and the save is asked for while it does not answer. Meanwhile the desktop
+  // ends the session (SIGTERM): the program ends only once the save has.
+  dw::test::SaveWhileTheServerIsStopped(j, main, share, "Waiting for the folder",
+                                        [&](Clock::time_point stopped, const ShownWindow& waiting) {
+                                          std::this_thread::sleep_until(stopped + 3s);
+                                          j.Signal(SIGTERM);
+                                          std::this_thread::sleep_until(stopped + 5s);
+                                          EXPECT_TRUE(j.Alive()) << "the program ended while its save waited";
+                                          if (waiting)
+                                            EXPECT_TRUE(j.Refresh(waiting))
+                                                << "the waiting window went before the server answered";
+                                        });
 
   // The save ends when the server goes on: the waiting window gone, the new file whole.
   EXPECT_TRUE(j.WaitUntilGone("Waiting for the folder", 60s)) << j.WindowTitles();

@@ -988,7 +988,9 @@ void CUGWindow::ResetInputMethod() {
 #ifdef __WXGTK__
 namespace {
 gboolean UGWindowAnswersSurrounding(GtkIMContext* context, gpointer window) {
-  const wxScopedCharBuffer text = wxString(static_cast<const CUGWindow*>(window)->InputMethodSurrounding()).utf8_str();
+  // The string outlives the buffer: utf8_str() of a string may lend the string's own storage.
+  const wxString surrounding(static_cast<const CUGWindow*>(window)->InputMethodSurrounding());
+  const wxScopedCharBuffer text = surrounding.utf8_str();
   const auto length = static_cast<gint>(text.length());
   gtk_im_context_set_surrounding(context, text.data(), length, length);
   return TRUE;

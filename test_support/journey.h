@@ -55,6 +55,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -253,9 +254,9 @@ class Journey {
   Display* XDisplay() const { return m_display; }
   pid_t Pid() const { return m_pid; }
   // A program that runs in a process space of its own (a machine of the test's: unshare --pid
-  // --fork, the started process waiting for its one child, the first of the new space): once the
-  // child runs `program` (a path), the journey's signals, samples and open files are the child's,
-  // and its windows are told by the process id the child has in its own space.
+  // --fork, the started process waiting for the first of the new space, which starts it): once a
+  // descendant runs `program` (a path), the journey's signals, samples and open files are that
+  // process's, and its windows are told by the process id it has in its own space.
   void FollowChildRunning(const std::string& program) {
     std::error_code error;
     m_followed = std::filesystem::weakly_canonical(program, error).string();
@@ -263,11 +264,20 @@ class Journey {
   // The program's process, as the test sees it (the started process unless one is followed).
   pid_t ProgramPid() const {
     if (m_followed.empty() || m_programPid != 0) return m_programPid != 0 ? m_programPid : m_pid;
-    const std::string children = ReadProcFile("/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/children");
-    const pid_t child = std::atoi(children.c_str());
-    std::error_code error;
-    if (child <= 0 || std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", error).string() != m_followed)
-      return m_pid;
+    // The descendants, nearest first (the machine's first process, then what it started).
+    pid_t child = 0;
+    std::vector<pid_t> next{m_pid};
+    for (std::size_t at = 0; at < next.size() && at < 64 && child == 0; ++at) {
+      const pid_t parent = next[at];
+      std::error_code error;
+      if (at > 0 && std::filesystem::read_symlink("/proc/" + std::to_string(parent) + "/exe", error).string() == m_followed) {
+        child = parent;
+        break;
+      }
+      std::istringstream children(ReadProcFile("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children"));
+      for (pid_t c = 0; children >> c;) next.push_back(c);
+    }
+    if (child <= 0) return m_pid;
     // Its process id in each space it is in, its own last ("NSpid:\t4711\t1").
     const std::string status = ReadProcFile("/proc/" + std::to_string(child) + "/status");
     const size_t line = status.find("NSpid:");

@@ -77,15 +77,20 @@ std::string AsAccountLine(const dw::test::Account& account) {
 }
 
 // `program` (of the programs' folder) with `args` on a machine of its own (MachineScript), run as
-// `account` with its journey folders (home, settings) the account's: the first process of the
-// machine's process space, which the journey follows (FollowChildRunning).
+// `account` with its journey folders (home, settings) the account's, a child of the machine's
+// first process, which the journey follows (FollowChildRunning). Its process id in its own space
+// is the number the world gives the process that made the machine (read before the space's own
+// process list stands): each program's windows are told apart by it, though every machine's
+// space counts from 1.
 std::vector<std::string> MachineLine(const dw::test::CShareServer& server, const fs::path& machine, const std::string& host,
                                      const fs::path& share, const dw::test::Account& account, const std::string& program,
                                      const std::vector<std::string>& args) {
   const std::string owner = std::to_string(account.uid) + ":" + std::to_string(account.gid);
-  const std::string script = MachineScript(server, machine, host, share, account) + " && chown -R " + owner +
+  const std::string script = "while read -r key value; do [ \"$key\" = PPid: ] && maker=$value; done < /proc/self/status; " +
+                             MachineScript(server, machine, host, share, account) + " && chown -R " + owner +
                              " \"$HOME\" \"$XDG_CONFIG_HOME\" \"$XDG_DATA_HOME\" \"$XDG_CACHE_HOME\" \"$XDG_RUNTIME_DIR\""
-                             " \"$DW_CONFIG_HOME\" && exec " + AsAccountLine(account) + " \"$@\"";
+                             " \"$DW_CONFIG_HOME\" && echo $((maker - 1)) > /proc/sys/kernel/ns_last_pid || exit 99; " +
+                             AsAccountLine(account) + " \"$@\" & wait $!";
   std::vector<std::string> line = kOwnMachine;
   line.insert(line.end(), {"/bin/sh", "-c", script, "sh", Journey::ProgramFolder() + "/" + program});
   line.insert(line.end(), args.begin(), args.end());
@@ -156,8 +161,8 @@ TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTak
   EXPECT_FALSE(first.WaitForWindow("[Read-Only]", 1s)) << first.WindowTitles();
   ASSERT_TRUE(first.WaitForPath(lock, true, 30s)) << "no lock beside the open project";
   const std::string line = dw::test::ReadWholeFile(lock);
-  // The holder's process id as its machine knows it (the first of its process space), its account.
-  EXPECT_EQ(1, first.OwnPid());
+  // The holder's process id as its machine knows it (its own process space's), its account.
+  EXPECT_NE(first.ProgramPid(), first.OwnPid()) << "the program runs in the world's process space";
   EXPECT_NE(line.find(",pc1," + std::to_string(first.OwnPid()) + ","), std::string::npos) << line;
   struct stat held {};
   ASSERT_EQ(0, ::stat(lock.c_str(), &held));
@@ -185,7 +190,7 @@ TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTak
 }
 
 // The other machine (MachineScript): a shell that waits for the word and then runs `command` there
-// as `account` (the share's path in it is $SHARE), writes down its exit status and ends, its mount
+// as `account` under the umask of a group's folder (002; the share's path in it is $SHARE), writes down its exit status and ends, its mount
 // and process space with it. Started at once; the mount stands when Ready().
 class COtherMachine {
  public:
@@ -196,7 +201,7 @@ class COtherMachine {
     const std::string marks = "'" + machine.string() + "'";
     const std::string script = MachineScript(server, machine, host, share, account) + " && export SHARE='" + share.string() +
                                "' && : > " + marks + "/ready && while [ ! -e " + marks + "/go ]; do sleep 0.01; done && " +
-                               AsAccountLine(account) + " /bin/sh -c \"$1\"; echo $? > " + marks + "/ran.tmp; mv " + marks +
+                               AsAccountLine(account) + " /bin/sh -c 'umask 002 && eval \"$1\"' sh \"$1\"; echo $? > " + marks + "/ran.tmp; mv " + marks +
                                "/ran.tmp " + marks + "/ran; kill $(cat " + marks + "/sshfs.pid)";
     std::vector<std::string> argv = kOwnMachine;
     argv.insert(argv.begin(), "/usr/bin/unshare");
@@ -245,7 +250,8 @@ enum class OtherSave { WrittenInto, RenamedOver };
 std::string OtherSaveCommand(OtherSave how, const std::string& name, const fs::path& theirs) {
   if (how == OtherSave::WrittenInto)
     return "dd if=" + Quoted(theirs) + " of=\"$SHARE/" + name + "\" conv=notrunc status=none";
-  return "cp " + Quoted(theirs) + " \"$SHARE/." + name + ".theirs\" && mv -f \"$SHARE/." + name + ".theirs\" \"$SHARE/" + name + "\"";
+  // (Made anew, its mode of the umask: a group's file, as the engineers' saves there make.)
+  return "cat " + Quoted(theirs) + " > \"$SHARE/." + name + ".theirs\" && mv -f \"$SHARE/." + name + ".theirs\" \"$SHARE/" + name + "\"";
 }
 
 // The file's bytes with one digit changed (the last one), the size kept.

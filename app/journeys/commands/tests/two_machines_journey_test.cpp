@@ -58,7 +58,7 @@ bool EndProgram(Journey& j) {
   return j.WaitForExit(10s);
 }
 
-// The lines that make a machine of its own in a new host name, mount and process space (the
+// The shell line that makes a machine of its own in a new host name, mount and process space (the
 // machine ends with its first process: its mount of the share with it): host name `host`, the
 // share mounted at `share` as served to `account`, for every account of the machine (the kernel
 // judging each access by the modes the server shows); then a process list of its own, and the

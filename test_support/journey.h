@@ -55,6 +55,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -331,6 +332,46 @@ class Journey {
   const ScopedConfigHome& Settings() const { return m_settings; }
   Display* XDisplay() const { return m_display; }
   pid_t Pid() const { return m_pid; }
+  // A program that runs in a process space of its own (a machine of the test's: unshare --pid
+  // --fork, the started process waiting for the first of the new space, which starts it): once a
+  // descendant runs `program` (a path), the journey's signals, samples and open files are that
+  // process's, and its windows are told by the process id it has in its own space.
+  void FollowChildRunning(const std::string& program) {
+    std::error_code error;
+    m_followed = std::filesystem::weakly_canonical(program, error).string();
+  }
+  // The program's process, as the test sees it (the started process unless one is followed).
+  pid_t ProgramPid() const {
+    if (m_followed.empty() || m_programPid != 0) return m_programPid != 0 ? m_programPid : m_pid;
+    // The descendants, nearest first (the machine's first process, then what it started).
+    pid_t child = 0;
+    std::vector<pid_t> next{m_pid};
+    for (std::size_t at = 0; at < next.size() && at < 64 && child == 0; ++at) {
+      const pid_t parent = next[at];
+      std::error_code error;
+      if (at > 0 && std::filesystem::read_symlink("/proc/" + std::to_string(parent) + "/exe", error).string() == m_followed) {
+        child = parent;
+        break;
+      }
+      std::istringstream children(ReadProcFile("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children"));
+      for (pid_t c = 0; children >> c;) next.push_back(c);
+    }
+    if (child <= 0) return m_pid;
+    // Its process id in each space it is in, its own last ("NSpid:\t4711\t1").
+    const std::string status = ReadProcFile("/proc/" + std::to_string(child) + "/status");
+    const size_t line = status.find("NSpid:");
+    if (line == std::string::npos) return m_pid;
+    const std::string ids = status.substr(line + 6, status.find('\n', line) - line - 6);
+    const size_t last = ids.find_last_of(" \t");
+    m_ownPid = std::atoi(ids.c_str() + (last == std::string::npos ? 0 : last + 1));
+    m_programPid = child;
+    return child;
+  }
+  // The program's process id as the program itself knows it (its windows' _NET_WM_PID).
+  pid_t OwnPid() const {
+    const pid_t program = ProgramPid();
+    return m_ownPid != 0 ? m_ownPid : program;
+  }
   Language Lang() const { return m_language; }
   // The environment that starts a later run over this run's user folder (its home, XDG folders
   // and settings root): the same person starting the program again, after an end or a crash.
@@ -435,7 +476,7 @@ class Journey {
   }
   // Sends a signal (SIGTERM: the desktop's end of the session).
   void Signal(int signal) {
-    if (Alive()) ::kill(m_pid, signal);
+    if (Alive()) ::kill(ProgramPid(), signal);
   }
   // What the program printed on its standard error so far.
   std::string Stderr() const { return ReadWholeFile(m_dir / "stderr.txt"); }
@@ -807,7 +848,7 @@ class Journey {
   bool HoldsOpen(const std::filesystem::path& file) const {
     std::error_code error;
     const std::filesystem::path wanted = std::filesystem::weakly_canonical(file, error);
-    const std::filesystem::path fds = "/proc/" + std::to_string(m_pid) + "/fd";
+    const std::filesystem::path fds = "/proc/" + std::to_string(ProgramPid()) + "/fd";
     for (std::filesystem::directory_iterator it(fds, error), end; !error && it != end; it.increment(error)) {
       std::error_code link;
       if (std::filesystem::read_symlink(it->path(), link) == wanted) return true;
@@ -1094,7 +1135,8 @@ class Journey {
   MainThread Sample() const {
     if (m_display) XSync(m_display, False);
     MainThread sample;
-    const std::string path = "/proc/" + std::to_string(m_pid) + "/task/" + std::to_string(m_pid) + "/stat";
+    const pid_t program = ProgramPid();
+    const std::string path = "/proc/" + std::to_string(program) + "/task/" + std::to_string(program) + "/stat";
     const std::string stat = ReadProcFile(path);
     const size_t close = stat.rfind(')');
     if (close == std::string::npos) return sample;
@@ -1111,7 +1153,7 @@ class Journey {
     sample.asleep = fields[0] == "S";
     sample.ticks = std::strtoull(fields[11].c_str(), nullptr, 10) + std::strtoull(fields[12].c_str(), nullptr, 10);
     std::error_code error;
-    const std::filesystem::path tasks = "/proc/" + std::to_string(m_pid) + "/task";
+    const std::filesystem::path tasks = "/proc/" + std::to_string(program) + "/task";
     for (std::filesystem::directory_iterator it(tasks, error), end; sample.asleep && !error && it != end; it.increment(error)) {
       const std::string task = ReadProcFile((it->path() / "stat").string());
       const size_t name = task.rfind(')');
@@ -1253,6 +1295,9 @@ class Journey {
   std::filesystem::path m_dir;
   std::string m_program;
   pid_t m_pid = 0;
+  std::string m_followed;          // the program a child of the started process runs (FollowChildRunning)
+  mutable pid_t m_programPid = 0;  // that child, once found
+  mutable pid_t m_ownPid = 0;      // its process id in its own process space
   bool m_exited = false;
   int m_status = 0;
   Display* m_display = nullptr;

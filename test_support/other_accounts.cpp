@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <shadow.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -66,6 +67,9 @@ std::optional<AccountPair> SharedAccounts(std::string* why) {
     if (!made) break;
     if (!Look(name)) made = System(std::string("useradd -m -U -G ") + kSharedGroup + " -s /bin/sh " + name, why);
     else if (!Member(name, kSharedGroup)) made = System(std::string("usermod -a -G ") + kSharedGroup + " " + name, why);
+    // No password, but not locked ("!", useradd's): a server's login by key (sshd's) takes it.
+    const spwd* shadow = made ? ::getspnam(name) : nullptr;
+    if (shadow && shadow->sp_pwdp && shadow->sp_pwdp[0] == '!') made = System(std::string("usermod -p '*' ") + name, why);
   }
   ::flock(lock, LOCK_UN);
   ::close(lock);

@@ -7,7 +7,8 @@
 //
 // Only root can make accounts: where the test does not run as root, SharedAccounts() is empty and
 // the test falls back to the person's own account and a secondary group (SecondaryGroup()), or
-// skips what needs a second person. The accounts are made once a machine (useradd, serialised
+// skips what needs a second person. They have no password but are not locked: a server of the
+// test's own (sshd) lets them log in by key. The accounts are made once a machine (useradd, serialised
 // between test programs by a lock file) and kept: making them again each run would only cost
 // time.
 //

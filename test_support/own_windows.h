@@ -20,7 +20,7 @@ inline bool OwnsWindow(const Journey& j, const ShownWindow& w) {
   bool owned = false;
   if (XGetWindowProperty(j.XDisplay(), w.id, pid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) == 0 &&
       data != nullptr) {
-    if (items == 1 && format == 32) owned = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == j.Pid();
+    if (items == 1 && format == 32) owned = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == j.OwnPid();
     XFree(data);
   }
   return owned;

@@ -106,6 +106,8 @@ class CShareServer {
   bool Serving() const noexcept { return m_serving; }
   // Whether it serves without sshd (sftp-server behind the test's listener).
   bool Direct() const noexcept { return m_direct; }
+  // Whether a mount can be served as an account of its own (MountLine's `login`).
+  bool TakesLogins() const noexcept { return !m_direct; }
   const std::string& Why() const noexcept { return m_why; }
   std::filesystem::path Export() const { return m_folder / "export"; }
   // The server's network namespace, for nsenter.
@@ -113,22 +115,26 @@ class CShareServer {
 
   // The shell line that mounts the folder at `mountPoint` from inside the server's network (sshfs
   // in the foreground of a job of its own, its process id written to `pidFile`), and waits until
-  // the mount stands. `options` (",name=value...") are further options of sshfs.
+  // the mount stands. `options` (",name=value...") are further options of sshfs. `login` is the
+  // account the server serves the mount as (its files made that account's, as a person's login
+  // to a file server makes them): sshd's form only (TakesLogins); the other serves as root.
   std::string MountLine(const std::filesystem::path& mountPoint, const std::filesystem::path& pidFile,
-                        const std::string& options = std::string()) const {
+                        const std::string& options = std::string(), const std::string& login = "root") const {
     const std::string at = "'" + mountPoint.string() + "'";
     const std::string reach = m_direct ? "directport=" + std::to_string(kPort)
                                        : "IdentityFile='" + (m_folder / "keys" / "id").string() +
                                              "',StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null,BatchMode=yes,port=" +
                                              std::to_string(kPort);
-    return "{ nsenter --net=" + NetworkOf() + " sshfs -f -o " + reach + options + (m_direct ? " 127.0.0.1:'" : " root@127.0.0.1:'") + Export().string() +
+    return "{ nsenter --net=" + NetworkOf() + " sshfs -f -o " + reach + options + (m_direct ? " 127.0.0.1:'" : " " + login + "@127.0.0.1:'") + Export().string() +
            "' " + at + " & echo $! > '" + pidFile.string() +
            "'; } && tries=0 && until mountpoint -q " + at + "; do tries=$((tries + 1)); [ $tries -gt 400 ] && exit 97; "
            "sleep 0.05; done";
   }
 
  private:
-  // sshd of the test's own, in a network of its own, serving internal-sftp to the test's key.
+  // sshd of the test's own, in a network of its own, serving internal-sftp to the test's key (for
+  // root and any account that logs in: the key's list beside the keys' folder, which sshd reads
+  // as the account).
   void StartSshd() {
     namespace fs = std::filesystem;
     const fs::path& folder = m_folder;
@@ -137,14 +143,15 @@ class CShareServer {
     const fs::path keys = folder / "keys";
     const std::string make = "ssh-keygen -q -t ed25519 -N '' -f '" + (keys / "host").string() +
                              "' && ssh-keygen -q -t ed25519 -N '' -f '" + (keys / "id").string() + "' && cp '" +
-                             (keys / "id.pub").string() + "' '" + (keys / "authorized_keys").string() + "'";
+                             (keys / "id.pub").string() + "' '" + (folder / "authorized_keys").string() + "' && chmod 0644 '" +
+                             (folder / "authorized_keys").string() + "'";
     if (std::system(make.c_str()) != 0) {
       m_why = "no keys could be made";
       return;
     }
     std::ofstream(folder / "sshd_config") << "Port " << kPort << "\nListenAddress 127.0.0.1\nHostKey " << (keys / "host").string()
                                           << "\nPidFile " << (folder / "sshd.pid").string() << "\nAuthorizedKeysFile "
-                                          << (keys / "authorized_keys").string()
+                                          << (folder / "authorized_keys").string()
                                           << "\nPermitRootLogin yes\nPasswordAuthentication no\nStrictModes no\n"
                                              "UsePAM no\nSubsystem sftp internal-sftp -u 0000\n";
     ::mkdir("/run/sshd", 0755);  // sshd's privilege separation wants it

@@ -1,6 +1,7 @@
-// Two machines, each its own host name, machine id and boot and its own mount of one folder
-// served over the network (sshfs, a network client with its attribute and name caches, as NFS's),
-// in the started programs:
+// Two machines, each its own host name, machine id and boot, its own process space and its own
+// mount of one folder served over the network (sshfs, a network client with its attribute and
+// name caches, as NFS's), each machine's programs run as an account of its own (the server serves
+// each mount as that account, as a file server serves a person's login), in the started programs:
 // - two of one host name (a cloned machine's): the first holds the project; the second is told it
 //   is open on another computer, though the holder's host name is its own and the holder's process
 //   id means nothing on it, and the lock is not taken over unasked;
@@ -10,8 +11,9 @@
 //   a later Yes holds the file the editor read;
 // - DrainWright's save 0.2 s after the other machine's save, its client's cache of the file fresh
 //   from a look just before: still asked;
-// - a link planted at the project's name within that window, to another account's private file:
-//   that file's bytes never reach the share, in no backup either, and the file stays as it was.
+// - a link planted at the project's name within that window by the other account, to the saving
+//   engineer's private file: that file's bytes never reach the share, in no backup either, and the
+//   file stays as it was.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -19,9 +21,11 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
+#include "test_support/other_accounts.h"
 #include "test_support/share_server.h"
 // The driver after the other headers (it takes X's names away).
 #include "test_support/catalogue_edits_journey.h"
@@ -54,18 +58,76 @@ bool EndProgram(Journey& j) {
   return j.WaitForExit(10s);
 }
 
-// `program` (of the programs' folder) with `args` as a machine of its own: host name `host`, the
-// machine id and boot id of `machine` (files of the test), the share mounted at `share` in its own
-// mounts. The program keeps the journey's process id (each step execs the next).
+// The shell line that makes a machine of its own in a new host name, mount and process space (the
+// machine ends with its first process: its mount of the share with it): host name `host`, the
+// share mounted at `share` as served to `account`, for every account of the machine (the kernel
+// judging each access by the modes the server shows); then a process list of its own, and the
+// machine id and boot id of `machine` (files of the test). The share comes before the process
+// list: the server's network is named by its process id as the world sees it.
+std::string MachineScript(const dw::test::CShareServer& server, const fs::path& machine, const std::string& host,
+                          const fs::path& share, const dw::test::Account& account) {
+  return "hostname " + host + " && " + server.MountLine(share, machine / "sshfs.pid", ",allow_other,default_permissions", account.name) +
+         " && mount -t proc proc /proc && mount --bind '" + (machine / "machine-id").string() +
+         "' /etc/machine-id && mount --bind '" + (machine / "boot_id").string() + "' /proc/sys/kernel/random/boot_id";
+}
+const std::vector<std::string> kOwnMachine{"--uts", "--mount", "--pid", "--fork", "--kill-child"};
+
+std::string AsAccountLine(const dw::test::Account& account) {
+  return "setpriv --reuid=" + std::to_string(account.uid) + " --regid=" + std::to_string(account.gid) + " --init-groups --";
+}
+
+// `program` (of the programs' folder) with `args` on a machine of its own (MachineScript), run as
+// `account` with its journey folders (home, settings) the account's, a child of the machine's
+// first process, which the journey follows (FollowChildRunning). Its process id in its own space
+// is the number the world gives the process that made the machine (read before the space's own
+// process list stands): each program's windows are told apart by it, though every machine's
+// space counts from 1.
 std::vector<std::string> MachineLine(const dw::test::CShareServer& server, const fs::path& machine, const std::string& host,
-                                     const fs::path& share, const std::string& program, const std::vector<std::string>& args) {
-  const std::string script = "hostname " + host + " && mount --bind '" + (machine / "machine-id").string() +
-                             "' /etc/machine-id && mount --bind '" + (machine / "boot_id").string() +
-                             "' /proc/sys/kernel/random/boot_id && " + server.MountLine(share, machine / "sshfs.pid") +
-                             " && exec \"$@\"";
-  std::vector<std::string> line{"--uts", "--mount", "/bin/sh", "-c", script, "sh", Journey::ProgramFolder() + "/" + program};
+                                     const fs::path& share, const dw::test::Account& account, const std::string& program,
+                                     const std::vector<std::string>& args) {
+  const std::string owner = std::to_string(account.uid) + ":" + std::to_string(account.gid);
+  const std::string script = "while read -r key value; do [ \"$key\" = PPid: ] && maker=$value; done < /proc/self/status; " +
+                             MachineScript(server, machine, host, share, account) + " && chown -R " + owner +
+                             " \"$HOME\" \"$XDG_CONFIG_HOME\" \"$XDG_DATA_HOME\" \"$XDG_CACHE_HOME\" \"$XDG_RUNTIME_DIR\""
+                             " \"$DW_CONFIG_HOME\" && echo $((maker - 1)) > /proc/sys/kernel/ns_last_pid || exit 99; " +
+                             AsAccountLine(account) + " \"$@\" & wait $!";
+  std::vector<std::string> line = kOwnMachine;
+  line.insert(line.end(), {"/bin/sh", "-c", script, "sh", Journey::ProgramFolder() + "/" + program});
   line.insert(line.end(), args.begin(), args.end());
   return line;
+}
+
+// The journey of `program` on a machine of its own (MachineLine), followed into the machine.
+struct CMachineJourney {
+  Journey j;
+  CMachineJourney(const dw::test::CShareServer& server, const fs::path& machine, const std::string& host, const fs::path& share,
+                  const dw::test::Account& account, const std::string& program, const std::vector<std::string>& args,
+                  const std::string& label, Journey::Bus bus = Journey::NoBus)
+      : j("/usr/bin/unshare", MachineLine(server, machine, host, share, account, program, args), Journey::English, label, {}, bus) {
+    j.FollowChildRunning(Journey::ProgramFolder() + "/" + program);
+  }
+};
+
+// The two accounts, and the share's folder the group's (setgid, as a project folder of two
+// engineers is); why not, where they cannot be had or the server cannot serve them.
+std::optional<dw::test::AccountPair> MachineAccounts(const dw::test::CShareServer& server, std::string& why) {
+  if (!server.TakesLogins()) {
+    why = "each machine's own account needs sshd's logins (the share is served without sshd here)";
+    return std::nullopt;
+  }
+  std::optional<dw::test::AccountPair> accounts = dw::test::SharedAccounts(&why);
+  if (!accounts) return accounts;
+  if (!dw::test::MakeSharedFolder(server.Export(), 0, accounts->sharedGid, 02775)) {
+    why = "the share's folder cannot be given to the group";
+    return std::nullopt;
+  }
+  return accounts;
+}
+
+// A file of the share, the account's and the group's, 0664.
+void GiveToGroup(const fs::path& file, const dw::test::Account& owner, gid_t group) {
+  ASSERT_EQ(0, ::chown(file.c_str(), owner.uid, group)) << file;
+  ASSERT_EQ(0, ::chmod(file.c_str(), 0664)) << file;
 }
 
 // The machines' ids and boots, in folders `a` and `b` of `work`.
@@ -78,45 +140,41 @@ void MakeMachines(const fs::path& work) {
   }
 }
 
-// The machines' sshfs, ended by their process ids at the end of the test (after the programs).
-struct CMachineMounts {
-  std::vector<fs::path> machines;
-  ~CMachineMounts() {
-    for (const fs::path& machine : machines) {
-      pid_t pid = 0;
-      std::ifstream(machine / "sshfs.pid") >> pid;
-      if (pid > 0) ::kill(pid, SIGTERM);
-    }
-  }
-};
-
 TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTakenOver) {
   const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "two_machines");
   const dw::test::CShareServer server(work / "server");
   if (!server.Serving()) GTEST_SKIP() << server.Why();
-  const CMachineMounts mounts{{work / "a", work / "b"}};
+  std::string why;
+  const auto accounts = MachineAccounts(server, why);
+  if (!accounts) GTEST_SKIP() << why;
   const fs::path share = work / "share";
   fs::create_directories(share);
   MakeMachines(work);
   fs::copy_file(Fixture(), server.Export() / "plan.hxx");
+  GiveToGroup(server.Export() / "plan.hxx", accounts->first, accounts->sharedGid);
   const fs::path project = share / "plan.hxx";
   const fs::path lock = server.Export() / ".~lock.plan.hxx#";
 
-  Journey first("/usr/bin/unshare", MachineLine(server, work / "a", "pc1", share, "DrainWright", {project.string()}),
-                Journey::English, "machine_a");
+  CMachineJourney a(server, work / "a", "pc1", share, accounts->first, "DrainWright", {project.string()}, "machine_a");
+  Journey& first = a.j;
   ASSERT_TRUE(dw::test::WaitForOwnMainWindow(first, 180s)) << first.WindowTitles() << first.Stderr();
   EXPECT_FALSE(first.WaitForWindow("[Read-Only]", 1s)) << first.WindowTitles();
   ASSERT_TRUE(first.WaitForPath(lock, true, 30s)) << "no lock beside the open project";
   const std::string line = dw::test::ReadWholeFile(lock);
-  EXPECT_NE(line.find(",pc1," + std::to_string(first.Pid()) + ","), std::string::npos) << line;
+  // The holder's process id as its machine knows it (its own process space's), its account.
+  EXPECT_NE(first.ProgramPid(), first.OwnPid()) << "the program runs in the world's process space";
+  EXPECT_NE(line.find(",pc1," + std::to_string(first.OwnPid()) + ","), std::string::npos) << line;
+  struct stat held {};
+  ASSERT_EQ(0, ::stat(lock.c_str(), &held));
+  EXPECT_EQ(accounts->first.uid, held.st_uid) << "the lock is not the holder's account's";
   {
-    Journey second("/usr/bin/unshare", MachineLine(server, work / "b", "pc1", share, "DrainWright", {project.string()}),
-                   Journey::English, "machine_b");
+    CMachineJourney b(server, work / "b", "pc1", share, accounts->second, "DrainWright", {project.string()}, "machine_b");
+    Journey& second = b.j;
     const ShownWindow box = dw::test::WaitForOwnBox(second, "DrainWright", 180s);
     ASSERT_TRUE(box) << second.WindowTitles() << second.Stderr();
     second.Screenshot("told");
     const std::string text = TextOfBox(second, box);
-    EXPECT_NE(text.find(project.string() + " is open in DrainWright (root@pc1, "), std::string::npos) << text;
+    EXPECT_NE(text.find(project.string() + " is open in DrainWright (" + accounts->first.name + "@pc1, "), std::string::npos) << text;
     EXPECT_NE(text.find("on another computer"), std::string::npos) << text;
     EXPECT_NE(text.find("Open Read-Only\nOpen a Copy\nTake Over the Lock\n"), std::string::npos) << text;
     // Read-only, the default: the first machine keeps its lock.
@@ -131,24 +189,23 @@ TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTak
   EXPECT_FALSE(fs::exists(lock)) << "the holder's end leaves no lock";
 }
 
-// The other machine: a shell of its own host name, machine id and boot, its own mount of the share
-// at `share`, that waits for the word and then runs `command` there (the share's path in it is
-// $SHARE), writes down its exit status and ends with its mount. Started at once; the mount stands
-// when Ready().
+// The other machine (MachineScript): a shell that waits for the word and then runs `command` there
+// as `account` under the umask of a group's folder (002; the share's path in it is $SHARE), writes down its exit status and ends, its mount
+// and process space with it. Started at once; the mount stands when Ready().
 class COtherMachine {
  public:
   COtherMachine(const dw::test::CShareServer& server, const fs::path& machine, const std::string& host, const fs::path& share,
-                const std::string& command)
+                const dw::test::Account& account, const std::string& command)
       : m_machine(machine) {
     for (const char* step : {"ready", "go", "ran"}) fs::remove(machine / step);
     const std::string marks = "'" + machine.string() + "'";
-    const std::string script = "hostname " + host + " && mount --bind '" + (machine / "machine-id").string() +
-                               "' /etc/machine-id && mount --bind '" + (machine / "boot_id").string() +
-                               "' /proc/sys/kernel/random/boot_id && " + server.MountLine(share, machine / "sshfs.pid") +
-                               " && SHARE='" + share.string() + "' && : > " + marks + "/ready && while [ ! -e " + marks +
-                               "/go ]; do sleep 0.01; done && { " + command + "; }; echo $? > " + marks + "/ran.tmp; mv " +
-                               marks + "/ran.tmp " + marks + "/ran; kill $(cat " + marks + "/sshfs.pid)";
-    std::vector<std::string> argv{"/usr/bin/unshare", "--uts", "--mount", "/bin/sh", "-c", script};
+    const std::string script = MachineScript(server, machine, host, share, account) + " && export SHARE='" + share.string() +
+                               "' && : > " + marks + "/ready && while [ ! -e " + marks + "/go ]; do sleep 0.01; done && " +
+                               AsAccountLine(account) + " /bin/sh -c 'umask 002 && eval \"$1\"' sh \"$1\"; echo $? > " + marks + "/ran.tmp; mv " + marks +
+                               "/ran.tmp " + marks + "/ran; kill $(cat " + marks + "/sshfs.pid)";
+    std::vector<std::string> argv = kOwnMachine;
+    argv.insert(argv.begin(), "/usr/bin/unshare");
+    argv.insert(argv.end(), {"/bin/sh", "-c", script, "sh", command});
     std::vector<char*> av;
     for (std::string& a : argv) av.push_back(a.data());
     av.push_back(nullptr);
@@ -156,13 +213,8 @@ class COtherMachine {
   }
   ~COtherMachine() {
     if (m_pid <= 0) return;
-    if (!fs::exists(m_machine / "ran")) {
-      // Never given the word: its mount and its shell are ended.
-      pid_t sshfs = 0;
-      std::ifstream(m_machine / "sshfs.pid") >> sshfs;
-      if (sshfs > 0) ::kill(sshfs, SIGTERM);
-      ::kill(m_pid, SIGTERM);
-    }
+    // Never given the word: the machine is ended (its first process with the one that made it).
+    if (!fs::exists(m_machine / "ran")) ::kill(m_pid, SIGKILL);
     ::waitpid(m_pid, nullptr, 0);
   }
   COtherMachine(const COtherMachine&) = delete;
@@ -198,7 +250,8 @@ enum class OtherSave { WrittenInto, RenamedOver };
 std::string OtherSaveCommand(OtherSave how, const std::string& name, const fs::path& theirs) {
   if (how == OtherSave::WrittenInto)
     return "dd if=" + Quoted(theirs) + " of=\"$SHARE/" + name + "\" conv=notrunc status=none";
-  return "cp " + Quoted(theirs) + " \"$SHARE/." + name + ".theirs\" && mv -f \"$SHARE/." + name + ".theirs\" \"$SHARE/" + name + "\"";
+  // (Made anew, its mode of the umask: a group's file, as the engineers' saves there make.)
+  return "cat " + Quoted(theirs) + " > \"$SHARE/." + name + ".theirs\" && mv -f \"$SHARE/." + name + ".theirs\" \"$SHARE/" + name + "\"";
 }
 
 // The file's bytes with one digit changed (the last one), the size kept.
@@ -293,20 +346,29 @@ TEST(TwoMachinesJourney, EveryEditorAsksBeforeItSavesOverTheOtherMachinesWriteAn
       const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / ("editors_" + label));
       const dw::test::CShareServer server(work / "server");
       if (!server.Serving()) GTEST_SKIP() << server.Why();
-      const CMachineMounts mounts{{work / "b"}};
+      std::string why;
+      const auto accounts = MachineAccounts(server, why);
+      if (!accounts) GTEST_SKIP() << why;
       MakeMachines(work);
       const fs::path share = work / "share";
       fs::create_directories(share);
       const std::string ours = editor.bytes();
       ASSERT_FALSE(ours.empty());
       dw::test::WriteWholeFile(server.Export() / editor.name, ours);
+      GiveToGroup(server.Export() / editor.name, accounts->first, accounts->sharedGid);
       const std::string theirs = WithADigitChanged(ours);
       ASSERT_NE(theirs, ours);
       dw::test::WriteWholeFile(work / "theirs", theirs);
-      const COtherMachine other(server, work / "a", "pc1", share, OtherSaveCommand(how, editor.name, work / "theirs"));
+      const COtherMachine other(server, work / "a", "pc1", share, accounts->first,
+                                OtherSaveCommand(how, editor.name, work / "theirs"));
 
-      Journey j("/usr/bin/unshare", MachineLine(server, work / "b", "pc2", share, editor.program, {(share / editor.name).string()}),
-                Journey::English, label, {}, editor.bus);
+      // (A program that needs the test's accessibility bus runs as root: that bus, and the one it
+      // starts, take the connections of their own account only.)
+      const dw::test::Account root{"root", 0, 0, "/root"};
+      const dw::test::Account& engineer = editor.bus == Journey::AccessibilityBus ? root : accounts->second;
+      CMachineJourney b(server, work / "b", "pc2", share, engineer, editor.program, {(share / editor.name).string()}, label,
+                        editor.bus);
+      Journey& j = b.j;
       const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 180s);
       ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
       ASSERT_TRUE(editor.change(j, main)) << "the document did not change; " << j.WindowTitles();
@@ -370,18 +432,21 @@ TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondB
     const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / label);
     const dw::test::CShareServer server(work / "server");
     if (!server.Serving()) GTEST_SKIP() << server.Why();
-    const CMachineMounts mounts{{work / "b"}};
+    std::string why;
+    const auto accounts = MachineAccounts(server, why);
+    if (!accounts) GTEST_SKIP() << why;
     MakeMachines(work);
     const fs::path share = work / "share";
     fs::create_directories(share);
     const std::string ours = dw::test::ReadWholeFile(Fixture());
     dw::test::WriteWholeFile(server.Export() / "plan.hxx", ours);
+    GiveToGroup(server.Export() / "plan.hxx", accounts->first, accounts->sharedGid);
     const std::string theirs = WithADigitChanged(ours);
     dw::test::WriteWholeFile(work / "theirs", theirs);
-    const COtherMachine other(server, work / "a", "pc1", share, OtherSaveCommand(how, "plan.hxx", work / "theirs"));
+    const COtherMachine other(server, work / "a", "pc1", share, accounts->first, OtherSaveCommand(how, "plan.hxx", work / "theirs"));
 
-    Journey j("/usr/bin/unshare", MachineLine(server, work / "b", "pc2", share, "DrainWright", {(share / "plan.hxx").string()}),
-              Journey::English, label);
+    CMachineJourney b(server, work / "b", "pc2", share, accounts->second, "DrainWright", {(share / "plan.hxx").string()}, label);
+    Journey& j = b.j;
     const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 180s);
     ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
     ASSERT_TRUE(other.Ready()) << "the other machine has no share";
@@ -417,21 +482,25 @@ TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondB
   }
 }
 
-// Within that window machine a plants a link at the project's name to a private file of another
-// account (0600, its folder 0700): DrainWright's save asks (or refuses) and, answered Yes, saves
+// Within that window machine a plants a link at the project's name to a private file of machine
+// b's engineer (0600, its folder 0700): DrainWright's save asks (or refuses) and, answered Yes, saves
 // the project in place of the link; the private file's bytes are in no file of the share (the
 // backup holds the project as it was read), and the private file stays as it was.
 TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFileIntoTheShare) {
   const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "planted_link");
   const dw::test::CShareServer server(work / "server");
   if (!server.Serving()) GTEST_SKIP() << server.Why();
-  const CMachineMounts mounts{{work / "b"}};
+  std::string why;
+  const auto accounts = MachineAccounts(server, why);
+  if (!accounts) GTEST_SKIP() << why;
   MakeMachines(work);
   const fs::path share = work / "share";
   fs::create_directories(share);
   const std::string ours = dw::test::ReadWholeFile(Fixture());
   dw::test::WriteWholeFile(server.Export() / "plan.hxx", ours);
-  // The other account's private file ("nobody"'s).
+  GiveToGroup(server.Export() / "plan.hxx", accounts->first, accounts->sharedGid);
+  // The saving engineer's private file, which the other account cannot read but a link can name
+  // (the server, serving the saver's mount as the saver, would follow it).
   const fs::path privateFolder = work / "private";
   fs::create_directories(privateFolder);
   const fs::path secret = privateFolder / "budget.hxx";
@@ -439,12 +508,13 @@ TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFile
   dw::test::WriteWholeFile(secret, secretBytes);
   ASSERT_EQ(0, ::chmod(secret.c_str(), 0600));
   ASSERT_EQ(0, ::chmod(privateFolder.c_str(), 0700));
-  ASSERT_EQ(0, ::chown(secret.c_str(), 65534, 65534));
-  ASSERT_EQ(0, ::chown(privateFolder.c_str(), 65534, 65534));
-  const COtherMachine other(server, work / "a", "pc1", share, "ln -sfn " + Quoted(secret) + " \"$SHARE/plan.hxx\"");
+  const dw::test::Account& saver = accounts->second;
+  ASSERT_EQ(0, ::chown(secret.c_str(), saver.uid, saver.gid));
+  ASSERT_EQ(0, ::chown(privateFolder.c_str(), saver.uid, saver.gid));
+  const COtherMachine other(server, work / "a", "pc1", share, accounts->first, "ln -sfn " + Quoted(secret) + " \"$SHARE/plan.hxx\"");
 
-  Journey j("/usr/bin/unshare", MachineLine(server, work / "b", "pc2", share, "DrainWright", {(share / "plan.hxx").string()}),
-            Journey::English, "planted_link");
+  CMachineJourney b(server, work / "b", "pc2", share, saver, "DrainWright", {(share / "plan.hxx").string()}, "planted_link");
+  Journey& j = b.j;
   const ShownWindow main = dw::test::WaitForOwnMainWindow(j, 180s);
   ASSERT_TRUE(main) << j.WindowTitles() << j.Stderr();
   ASSERT_TRUE(other.Ready()) << "the other machine has no share";
@@ -475,7 +545,7 @@ TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFile
   struct stat st {};
   ASSERT_EQ(0, ::stat(secret.c_str(), &st));
   EXPECT_EQ(0600u, st.st_mode & 07777);
-  EXPECT_EQ(65534u, st.st_uid);
+  EXPECT_EQ(saver.uid, st.st_uid);
   for (const auto& entry : fs::recursive_directory_iterator(server.Export())) {
     if (!entry.is_regular_file() || entry.is_symlink()) continue;
     EXPECT_EQ(std::string::npos, dw::test::ReadWholeFile(entry.path()).find("PRIVATE-BUDGET"))

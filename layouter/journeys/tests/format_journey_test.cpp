@@ -10,8 +10,8 @@
 // the open format is asked about at the save: No keeps it, Yes saves over it.
 //
 // The ribbon and the dialogs' grids are driven by clicks at the places they stand on the screen
-// (the program lays them out the same on every start at 1280x1024); the dialogs' OK and Cancel
-// are found by their labels on the accessibility bus.
+// (layouter/journeys/layouter_steps.h); the dialogs' OK and Cancel are found by their labels on
+// the accessibility bus.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +24,7 @@
 // The driver after the other headers (it takes X's names away).
 #include "test_support/journey.h"
 #include "test_support/scratch_folder.h"
+#include "layouter/journeys/layouter_steps.h"
 
 namespace layouter_journey_test {
 
@@ -32,46 +33,7 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
-// Places on the screen (the frame stands at the origin).
-constexpr int kProfileTab[2] = {131, 12};
-constexpr int kHomeTab[2] = {76, 12};
-constexpr int kFontButton[2] = {674, 73};
-constexpr int kBandButton[2] = {944, 73};
-constexpr int kSaveButton[2] = {139, 73};
-constexpr int kExitButton[2] = {1076, 73};
-constexpr int kFontSizeRow1[2] = {580, 170};
-// The bands grid's rows in the desktop's font (the grids' font of a first start), 25 pixels high.
-constexpr int kBandTitleRow1[2] = {731, 193};
-constexpr int kBandTitleRow2[2] = {731, 218};
-constexpr int kBandUnitRow2[2] = {972, 218};
-constexpr int kBandUnitRow3[2] = {972, 243};
-
-ShownWindow OpenDialog(Journey& j, const ShownWindow& main, const int (&tab)[2], const int (&button)[2]) {
-  j.Focus(main);
-  j.Click(main, tab[0], tab[1]);
-  j.WaitForQuiet();
-  j.Click(main, button[0], button[1]);
-  return j.WaitFor([&](const ShownWindow& w) { return w.id != main.id; }, 20s);
-}
-
-// The text of a grid cell through the grid's Ctrl+C.
-std::string CellText(Journey& j, const ShownWindow& main, const int (&cell)[2]) {
-  j.Click(main, cell[0], cell[1]);
-  // Copied once the grid has taken the click and the keys (a loaded machine takes its time).
-  std::string text = j.CopiedText();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-// Waits for the frame to stand alone again (a progress window of the preview's rebuild may come
-// and go); false when another window stays.
-bool Alone(Journey& j, std::chrono::seconds limit = 30s) {
-  return j.WaitForWindowCount(1, limit) && j.Windows().size() == 1;
-}
-
-bool Closed(Journey& j, const ShownWindow& dialog) {
-  return j.Until([&] { return !j.Refresh(dialog); }, "", 10s);
-}
+using namespace dw::test::layouter;
 
 TEST(LayouterJourney, TypedSizeAndBandTitleSavedAndReopenedAndFontsOkOnTheShippedFormat) {
   const fs::path work = fs::path(DW_TEST_OUT) / "files";

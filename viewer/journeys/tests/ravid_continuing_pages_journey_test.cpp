@@ -12,7 +12,8 @@
 //  - the two-web project: the status bar's web pane follows the page shown across the webs;
 //  - the quick check draws with the check format of the person's own folder (the one the main
 //    program filled at its first start, which the format editor edits and the main program
-//    draws with): a band title changed there is on the page Ravid writes.
+//    draws with): a band title typed in the format editor and saved there is on the page Ravid
+//    writes.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "test_support/journey.h"
 #include "test_support/section_page_check.h"
 #include "viewer/journeys/tests/ravid_steps.h"
+#include "layouter/journeys/layouter_steps.h"
 
 namespace ravid_continuing_pages_journey_test {
 
@@ -269,11 +271,13 @@ TEST(RavidContinuingPagesJourney, TheStatusBarsWebPaneFollowsThePageShownAcrossT
   }
 }
 
-// DrainWright's first start fills the person's folder from the shipped support set; the check
-// format there gets a band title of its own ("Planned GL" becomes "Resurveyed GL", as a save of
-// the format editor leaves it). Ravid's quick check of the shipped sample, started over the same
-// user folder, draws with that format: its DXF page carries the new title and not the old one.
-TEST(RavidContinuingPagesJourney, TheQuickCheckDrawsWithTheCheckFormatOfThePersonsFolder) {
+// DrainWright's first start fills the person's folder from the shipped support set; the person
+// then opens the check format there in dwlayouter (over the same user folder), types a title of
+// their own ("Resurveyed GL") over the first band's, "Planned GL", in the bands dialog, and saves
+// with Ctrl+S. Ravid's quick check of the shipped sample, started over the same user folder,
+// draws with that format: its DXF page carries the typed title and not the old one.
+TEST(RavidContinuingPagesJourney, TheQuickCheckDrawsWithTheBandTitleTheFormatEditorSavedInThePersonsFolder) {
+  using namespace dw::test::layouter;
   std::map<std::string, std::string> person;
   fs::path own;
   {
@@ -287,14 +291,38 @@ TEST(RavidContinuingPagesJourney, TheQuickCheckDrawsWithTheCheckFormatOfThePerso
   }
   ASSERT_FALSE(own.empty()) << "the first start filled no support folder of the person's";
   ASSERT_NE(own.string().find("/KELDMARROW/DRAIN WRIGHT/"), std::string::npos) << own;
+  const std::string before = dw::test::ReadWholeFile(own);
   {
-    std::string format = dw::test::ReadWholeFile(own);
-    const std::string title = "\\nPlanned GL\"";
-    const std::size_t at = format.find(title);
-    ASSERT_NE(at, std::string::npos) << "no \"Planned GL\" band title in " << own;
-    format.replace(at, title.size(), "\\nResurveyed GL\"");
-    std::ofstream(own, std::ios::binary | std::ios::trunc) << format;
+    // The format editor's places on the screen are those of its Japanese ribbon.
+    Journey editor("dwlayouter", {own.string()}, Journey::Japanese, "edit-own-format", person,
+                   Journey::AccessibilityBus);
+    const ShownWindow main = editor.WaitForMainWindow(120s);
+    ASSERT_TRUE(main) << editor.WindowTitles() << "\n" << editor.Stderr();
+    const ShownWindow bands = OpenDialog(editor, main, kProfileTab, kBandButton);
+    ASSERT_TRUE(bands) << editor.WindowTitles();
+    const std::string shipped = CellText(editor, main, kBandTitleRow1);
+    ASSERT_NE(shipped.find("Planned GL"), std::string::npos) << "the first band's title: " << shipped;
+    editor.Click(main, kBandTitleRow1[0], kBandTitleRow1[1]);
+    editor.Type("Resurveyed GL");
+    editor.Keys("Return");
+    editor.Screenshot("band-typed");
+    EXPECT_EQ("Resurveyed GL", CellText(editor, main, kBandTitleRow1));
+    ASSERT_TRUE(editor.ClickControl("push button", "OK", bands.title, 30s));
+    ASSERT_TRUE(Closed(editor, bands)) << editor.WindowTitles();
+    ASSERT_TRUE(Alone(editor)) << editor.WindowTitles();
+    editor.Focus(main);
+    editor.Keys("ctrl+s");
+    ASSERT_TRUE(editor.WaitForFileChanged(own, before, 30s)) << "Ctrl+S saved nothing; " << editor.WindowTitles();
+    // Saved: the title no longer marked changed, and the end asks nothing.
+    EXPECT_TRUE(editor.WaitForWindow("zudata_view.hxd - ", 30s)) << "still marked changed: " << editor.WindowTitles();
+    editor.Focus(main);
+    editor.Click(main, kHomeTab[0], kHomeTab[1]);
+    editor.Click(main, kExitButton[0], kExitButton[1]);
+    EXPECT_TRUE(editor.WaitForExit(60s)) << editor.WindowTitles();
   }
+  const std::string saved = Journey::Run("iconv -f CP932 -t UTF-8 '" + own.string() + "'");
+  EXPECT_NE(saved.find("<dbdtltext contents = \"Resurveyed GL\"/>"), std::string::npos)
+      << "the typed title is not in " << own;
   const fs::path folder = dw::test::ScratchFolder(std::string(DW_TEST_OUT) + "/project-quick-own-format");
   fs::copy_file(fs::path(DW_SOURCE_DIR) / "support/sample/sample.hxx", folder / "sample.hxx",
                 fs::copy_options::overwrite_existing);

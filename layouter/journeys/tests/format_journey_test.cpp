@@ -10,7 +10,7 @@
 // the open format is asked about at the save: No keeps it, Yes saves over it.
 //
 // The ribbon and the dialogs' grids are driven by clicks at the places they stand on the screen
-// (layouter/journeys/layouter_steps.h); the dialogs' OK and Cancel are found by their labels on
+// (test_support/layouter_steps.h); the dialogs' OK and Cancel are found by their labels on
 // the accessibility bus.
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +24,7 @@
 // The driver after the other headers (it takes X's names away).
 #include "test_support/journey.h"
 #include "test_support/scratch_folder.h"
-#include "layouter/journeys/layouter_steps.h"
+#include "test_support/layouter_steps.h"
 
 namespace layouter_journey_test {
 

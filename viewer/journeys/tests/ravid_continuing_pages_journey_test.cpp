@@ -21,7 +21,7 @@
 #include "test_support/journey.h"
 #include "test_support/section_page_check.h"
 #include "viewer/journeys/tests/ravid_steps.h"
-#include "layouter/journeys/layouter_steps.h"
+#include "test_support/layouter_steps.h"
 
 namespace ravid_continuing_pages_journey_test {
 

@@ -118,8 +118,7 @@ void CPrintDialogX::ChoosePrinter() {
         m_pages = PageChoice{};
         m_pages.shownPageOnly = chosen.selection;
         m_pages.allPages = !chosen.selection && !chosen.pageRange;
-        m_pages.first = chosen.selection ? m_shownPage : chosen.pageRange ? chosen.fromPage : 1;
-        m_pages.last = chosen.selection ? m_shownPage : chosen.pageRange ? chosen.toPage : m_pageCount;
+        dw::ChosenPageSpan(chosen, m_shownPage, m_pageCount, m_pages.first, m_pages.last);
         chosenPrinter = true;
       }
     }

@@ -37,6 +37,13 @@ constexpr uint32_t kIdsFileNotFound = 227;  // "Can not find the file %1."
 
 constexpr int64_t kProgressThreshold = 1000000;
 
+// The title of the read's progress window, and of the loading window after it: the file's name
+// cut to 50 characters.
+std::wstring ReadLoadingTitle(std::wstring file) {
+  zun_abbreviate_name(file, 50, 1);
+  return dw::xml::FormatFileString(kIdsLoadingTitle, {file});
+}
+
 // Names compared on every element: views whose length is counted once, by the compiler.
 using namespace std::string_view_literals;
 constexpr std::wstring_view kRootElement = L"xrroot"sv;
@@ -540,9 +547,7 @@ void ZUSaxParser::CloseProgress() { m_pProgress.reset(); }
 void ZUSaxParser::startDocument() {
   CSafeSaxParser::startDocument();
   if (m_nFileSize <= kProgressThreshold) return;
-  std::wstring shown = m_strFileName;
-  zun_abbreviate_name(shown, 50, 1);
-  m_pProgress = dw::GetUserInterface().CreateProgress(dw::xml::FormatFileString(kIdsLoadingTitle, {shown}));
+  m_pProgress = dw::GetUserInterface().CreateProgress(ReadLoadingTitle(m_strFileName));
   m_pProgress->SetRange(0, static_cast<int32_t>(std::min<int64_t>(m_nFileSize, INT32_MAX)));
   m_pProgress->PeekAndPump();
 }
@@ -653,9 +658,7 @@ std::unique_ptr<IProgress> LoadingProgressAfterRead(const std::wstring& path) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(AbsolutePathFromText(path), ec);
   if (ec || static_cast<int64_t>(size) <= kProgressThreshold) return nullptr;
-  std::wstring shown = path;
-  zun_abbreviate_name(shown, 50, 1);
-  std::unique_ptr<IProgress> progress = GetUserInterface().CreateProgress(xml::FormatFileString(kIdsLoadingTitle, {shown}));
+  std::unique_ptr<IProgress> progress = GetUserInterface().CreateProgress(ReadLoadingTitle(path));
   progress->OfferNoCancel();
   progress->SetRange(0, 1);
   progress->SetPos(1);

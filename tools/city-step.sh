@@ -14,8 +14,10 @@
 #   Save               'ctrl+s'
 #   the quantity ledger 'F10 Left Left Left Left Left Down Down Return @Output_Quantity_Ledger_Sheet Return'
 # A word @Name waits (at most a minute) until a window of that name is shown (underscores for
-# spaces) and gives it the keys that follow.
+# spaces) and gives it the keys that follow; a word click:X,Y clicks the screen's point X,Y
+# and type:TEXT types the text (no spaces).
 # CITY_STEP_PERF=<file> records the step under perf (call graphs) into the file.
+# CITY_STEP_SHOT=<file.png> keeps a picture of the screen once the step is at rest.
 set -u
 if [ $# -lt 3 ] || [ $# -gt 4 ]; then
   echo "usage: $0 <DrainWright> <project> '<keys>' [<label>]" >&2
@@ -72,11 +74,23 @@ for word in $keys; do
       [ -n "$shown" ] || { echo "$0: no window \"$name\"" >&2; exit 1; }
       xdotool windowfocus --sync "$shown"
       ;;
+    type:*)
+      send_group
+      xdotool type --delay 20 "${word#type:}"
+      ;;
+    click:*)
+      send_group
+      point=${word#click:}
+      xdotool mousemove --sync "${point%,*}" "${point#*,}" click 1
+      ;;
     *) group="$group $word" ;;
   esac
 done
 send_group
 rest_moment 60
+if [ -n "${CITY_STEP_SHOT:-}" ]; then
+  /usr/bin/python3 -c 'import sys, gi; gi.require_version("Gdk", "3.0"); from gi.repository import Gdk; w = Gdk.get_default_root_window(); Gdk.pixbuf_get_from_window(w, 0, 0, w.get_width(), w.get_height()).savev(sys.argv[1], "png", [], [])' "$CITY_STEP_SHOT"
+fi
 kill -TERM "$probe" 2>/dev/null
 wait "$probe" 2>/dev/null
 kill "$watcher" 2>/dev/null

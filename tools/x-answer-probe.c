@@ -8,6 +8,12 @@
  *
  *   cc -O2 -o x-answer-probe tools/x-answer-probe.c -lX11
  *   x-answer-probe <window id> <seconds> [limit ms, 200] [gap ms, 50]
+ *   x-answer-probe shown <seconds> [limit ms, 200] [gap ms, 50]
+ *
+ * "shown" asks, each time, the largest window then shown on the server's screen (a top-level,
+ * not a menu or a tip): a program that shows a loading window first and its main window later
+ * is asked through whichever stands, as the person sees it. A wait whose window goes away (a
+ * progress window closed) goes on with the window shown next, from the time it was asked.
  *
  * SIGTERM or SIGINT ends it before its seconds are over, with the figures of the answers so far
  * (a script that measures a step of no known length stops it when the step is over); a wait
@@ -18,6 +24,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/select.h>
 #include <time.h>
 
@@ -25,6 +32,37 @@ static volatile sig_atomic_t stopped = 0;
 static void stop(int signal_number) {
   (void)signal_number;
   stopped = 1;
+}
+
+/* A window that went away between the choice and the question is not an error of the probe. */
+static int ignore_errors(Display* display, XErrorEvent* error) {
+  (void)display;
+  (void)error;
+  return 0;
+}
+
+/* The largest top-level window on the screen that is mapped and has a name; 0 when none. */
+static Window largest_shown(Display* display, Window root) {
+  Window parent, back, *children = NULL;
+  unsigned int count = 0;
+  Window best = 0;
+  long area = 0;
+  if (!XQueryTree(display, root, &back, &parent, &children, &count)) return 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
+    if (attributes.map_state != IsViewable || attributes.override_redirect) continue;
+    char* name = NULL;
+    if (!XFetchName(display, children[i], &name) || name == NULL) continue;
+    XFree(name);
+    const long size = (long)attributes.width * attributes.height;
+    if (size > area) {
+      area = size;
+      best = children[i];
+    }
+  }
+  if (children != NULL) XFree(children);
+  return best;
 }
 
 static double now_ms(void) {
@@ -38,7 +76,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: %s <window id> <seconds> [limit ms] [gap ms]\n", argv[0]);
     return 2;
   }
-  const Window window = (Window)strtoul(argv[1], NULL, 0);
+  const int follow_shown = strcmp(argv[1], "shown") == 0;
+  Window window = follow_shown ? 0 : (Window)strtoul(argv[1], NULL, 0);
   signal(SIGTERM, stop);
   signal(SIGINT, stop);
   const double seconds = atof(argv[2]);
@@ -53,6 +92,7 @@ int main(int argc, char** argv) {
   action.sa_handler = stop;
   sigaction(SIGTERM, &action, NULL);
   const Window root = DefaultRootWindow(display);
+  if (follow_shown) XSetErrorHandler(ignore_errors);
   XSelectInput(display, root, SubstructureNotifyMask);
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
@@ -61,6 +101,14 @@ int main(int argc, char** argv) {
   long serial = 0, over = 0, answered = 0;
   double longest = 0.0, total = 0.0;
   while (now_ms() < end && !stopped) {
+    if (follow_shown) {
+      window = largest_shown(display, root);
+      if (window == 0) {
+        struct timespec pause = {0, (long)(gap * 1e6)};
+        nanosleep(&pause, NULL);
+        continue;
+      }
+    }
     XEvent event = {0};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -80,9 +128,26 @@ int main(int argc, char** argv) {
         if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
             (Atom)reply.xclient.data.l[0] == ping && reply.xclient.data.l[1] == serial)
           got = 1;
+        if (follow_shown && (reply.type == UnmapNotify || reply.type == DestroyNotify) &&
+            (reply.type == UnmapNotify ? reply.xunmap.window : reply.xdestroywindow.window) == window) {
+          /* The asked window went away unanswered: the same question to the one shown now. */
+          window = largest_shown(display, root);
+          if (window != 0) {
+            event.xclient.window = window;
+            event.xclient.data.l[2] = (long)window;
+            XSendEvent(display, window, False, NoEventMask, &event);
+            XFlush(display);
+          }
+        }
       }
       if (got || stopped) break;
       if (now_ms() - sent > 60000.0) break; /* the program is gone or never answers */
+      if (follow_shown && window == 0 && (window = largest_shown(display, root)) != 0) {
+        event.xclient.window = window;
+        event.xclient.data.l[2] = (long)window;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+      }
       fd_set ready;
       FD_ZERO(&ready);
       FD_SET(fd, &ready);

@@ -19,6 +19,7 @@
 #include <utility>
 #include <system_error>
 
+#include "base/app/user_interface.h"
 #include "base/files/input_file.h"
 #include "base/files/path_text.h"
 #include "base/files/private_folder.h"
@@ -609,12 +610,19 @@ bool WriteSheetWorkbook(const SheetLayout& layout, const TableRecords& records, 
   properties.title = titleText.data();
   workbook_set_properties(book, &properties);
 
-  errno = 0;
-  const lxw_error closed = workbook_close(book);
+  // The close packs the sheet's rows into the workbook: a city's report takes a third of a
+  // second and more, which the windows spend answering. The book is this function's alone.
+  lxw_error closed = LXW_NO_ERROR;
+  int closeErrno = 0;
+  GetUserInterface().RunBesideWindows([&] {
+    errno = 0;
+    closed = workbook_close(book);
+    closeErrno = errno;
+  });
   if (closed != LXW_NO_ERROR) {
     // The library's own words ("Zip generic error") say little; the system's reason, when a
     // call failed with one or the disk is full, says what to do.
-    const int reason = errno != 0 ? errno : WorkbookFolderIsFull(target.parent_path()) ? ENOSPC : 0;
+    const int reason = closeErrno != 0 ? closeErrno : WorkbookFolderIsFull(target.parent_path()) ? ENOSPC : 0;
     error = WorkbookReason(reason, platform::text::FromUtf8(lxw_strerror(closed)));
     return false;
   }

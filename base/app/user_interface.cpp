@@ -125,6 +125,8 @@ int32_t IUserInterface::AskContinueCalculation(const std::wstring&, const std::w
 
 void IUserInterface::WaitOnFolder(const std::wstring&, IProgress*, const std::function<void()>& call) { call(); }
 
+void IUserInterface::RunBesideWindows(const std::function<void()>& call) { call(); }
+
 namespace {
 std::atomic<int> g_folderWaits{0};
 }  // namespace
@@ -316,6 +318,11 @@ void CMessageBatchScope::CFlushingUserInterface::WaitOnFolder(const std::wstring
                                                               const std::function<void()>& call) {
   FlushMessageBatch();
   m_target.WaitOnFolder(folder, shown, call);
+}
+
+void CMessageBatchScope::CFlushingUserInterface::RunBesideWindows(const std::function<void()>& call) {
+  FlushMessageBatch();
+  m_target.RunBesideWindows(call);
 }
 
 }  // namespace dw

@@ -88,6 +88,13 @@ class IUserInterface {
   // progress window of its own) that it waits for the folder. Unless overridden the call runs
   // on the calling thread.
   virtual void WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call);
+  // Runs `call`, work of a second or less that touches none of the program's windows or data
+  // (a file written from what it alone holds), to its end, rethrowing what it throws. An
+  // interface with windows runs it off the calling thread and keeps the windows answering
+  // meanwhile, the person's input to them held back, as WaitOnFolder does, but says nothing of
+  // a folder: the window shown for the work stays as it is. Unless overridden the call runs on
+  // the calling thread.
+  virtual void RunBesideWindows(const std::function<void()>& call);
 };
 
 // True while a WaitOnFolder of an interface with windows serves the event loop, the person's
@@ -257,6 +264,7 @@ class CMessageBatchScope : public IMessageOutput {
     int32_t TaskDialog(const TaskDialogSpec& spec) override;
     std::unique_ptr<IProgress> CreateProgress(const std::wstring& title) override;
     void WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call) override;
+    void RunBesideWindows(const std::function<void()>& call) override;
 
    private:
     IUserInterface& m_target;

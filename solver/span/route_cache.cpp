@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "base/app/user_interface.h"
 #include "base/numeric/compare.h"
 #include "keeper/store/exchange_sort.h"
 #include "keeper/store/object_manager.h"
@@ -155,20 +156,33 @@ void CRouteCache::Index(const CObjectManager& store) {
   atNode.Seal();
   m_spansLeaving.Seal();
   m_lowerNodeOfSpan.Seal();
-  Group(store.GetAreaSetDb(), rows(Related::kAreaSetOfSpan), [](const CAreaSet& r) { return Ref(r.GetSpanId()); });
+  // A city's index takes a tenth of a second and more: a window held for the work answers
+  // between its listings.
+  dw::KeepWindowAnswering(true);
+  Group(store.GetAreaSetDb(), rows(Related::kAreaSetOfSpan), [](const CAreaSet& r) { return Ref(r.GetSpanId());
+  dw::KeepWindowAnswering(true); });
   // A scan sets a span's cumulative area sets again after each span (SetIds).
-  Group(store.GetAreatsetDb(), groups(Related::kAreatsetOfSpan), [](const CAreatset& r) { return Ref(r.GetSpanId()); });
+  Group(store.GetAreatsetDb(), groups(Related::kAreatsetOfSpan), [](const CAreatset& r) { return Ref(r.GetSpanId());
+  dw::KeepWindowAnswering(true); });
   GroupByOrder(store.GetAreaInqDb(), groups(Related::kAreaInqOfRoute),
-               [](const CAreaInq& r) { return Ref(r.GetRouteId()); });
+               [](const CAreaInq& r) { return Ref(r.GetRouteId());
+  dw::KeepWindowAnswering(true); });
   GroupByOrder(store.GetAreaOutqDb(), groups(Related::kAreaOutqOfRoute),
-               [](const CAreaOutq& r) { return Ref(r.GetRouteId()); });
-  GroupByOrder(store.GetFixInqDb(), groups(Related::kFixInqOfRoute), [](const CFixInq& r) { return Ref(r.GetRouteId()); });
+               [](const CAreaOutq& r) { return Ref(r.GetRouteId());
+  dw::KeepWindowAnswering(true); });
+  GroupByOrder(store.GetFixInqDb(), groups(Related::kFixInqOfRoute), [](const CFixInq& r) { return Ref(r.GetRouteId());
+  dw::KeepWindowAnswering(true); });
   GroupByOrder(store.GetMountInqDb(), groups(Related::kMountInqOfRoute),
-               [](const CMountInq& r) { return Ref(r.GetRouteId()); });
-  GroupByOrder(store.GetOutqDb(), groups(Related::kOutqOfRoute), [](const COutq& r) { return Ref(r.GetRouteId()); });
-  GroupByOrder(store.GetIcpInqDb(), groups(Related::kIcpInqOfNode), [](const CIcpInq& r) { return Ref(r.GetNodeID()); });
-  Group(store.GetGlChangeDb(), rows(Related::kGlChangeOfRoute), [](const CGlChange& r) { return Ref(r.GetRouteId()); });
-  Group(store.GetLateralDb(), rows(Related::kLateralOfRoute), [](const CLateral& r) { return Ref(r.GetRouteId()); });
+               [](const CMountInq& r) { return Ref(r.GetRouteId());
+  dw::KeepWindowAnswering(true); });
+  GroupByOrder(store.GetOutqDb(), groups(Related::kOutqOfRoute), [](const COutq& r) { return Ref(r.GetRouteId());
+  dw::KeepWindowAnswering(true); });
+  GroupByOrder(store.GetIcpInqDb(), groups(Related::kIcpInqOfNode), [](const CIcpInq& r) { return Ref(r.GetNodeID());
+  dw::KeepWindowAnswering(true); });
+  Group(store.GetGlChangeDb(), rows(Related::kGlChangeOfRoute), [](const CGlChange& r) { return Ref(r.GetRouteId());
+  dw::KeepWindowAnswering(true); });
+  Group(store.GetLateralDb(), rows(Related::kLateralOfRoute), [](const CLateral& r) { return Ref(r.GetRouteId());
+  dw::KeepWindowAnswering(true); });
   CIdGroups& ofObject = rows(Related::kIntPosOfObject);
   ofObject.Reserve(2 * store.GetIntPosDb().GetCount());
   for (const CIntPos* point : store.GetIntPosDb()) {

@@ -200,14 +200,30 @@ bool CRavidDoc::ReadProject(const std::wstring& path, int32_t page) {
     return false;
   }
   m_opened = std::move(opened);
-  MigrateBandSettings(*this);
-  CProfileDrawPage::CompleteDrawFigures(*this);
-  m_currentWeb = 0;
-  if (GetCurrentWebId() != 0) {
-    if (CProfileDrawPage* shown = BuildPages(page, false)) m_port.UpdateAllViews(kHintShowPage, shown);
-  } else {
-    m_port.ShowWarning(LoadRavidString(IDS_NO_WEB));
+  CProfileDrawPage* shown = nullptr;
+  bool built = false;
+  {
+    // A city's file: the settings brought up to date, the figures completed and the first page
+    // built take a second; the loading window stays up through them and the program keeps
+    // answering. A layout to be made first asks with its own dialog, after this window.
+    std::unique_ptr<dw::IProgress> loading = dw::LoadingProgressAfterRead(path);
+    const dw::CKeepAnswering answering(loading.get());
+    MigrateBandSettings(*this);
+    dw::KeepWindowAnswering(true);
+    CProfileDrawPage::CompleteDrawFigures(*this);
+    dw::KeepWindowAnswering(true);
+    m_currentWeb = 0;
+    if (GetCurrentWebId() != 0 && (m_context.quickCheck || HasLayoutRows())) {
+      shown = BuildPages(page, false);
+      built = true;
+    }
   }
+  if (GetCurrentWebId() == 0) {
+    m_port.ShowWarning(LoadRavidString(IDS_NO_WEB));
+    return true;
+  }
+  if (!built) shown = BuildPages(page, false);
+  if (shown != nullptr) m_port.UpdateAllViews(kHintShowPage, shown);
   return true;
 }
 
@@ -341,6 +357,21 @@ bool CRavidDoc::RebuildPages() {
   return true;
 }
 
+bool CRavidDoc::HasLayoutRows() const {
+  const int32_t group = FindGroup(CurrentGroupName());
+  if (group <= 0) return false;
+  // A row counts as the page build counts it: both of its spans still in the network.
+  dw::IdList rows;
+  if (!GetProfilelayoutIdList(group, rows)) return false;
+  for (const int32_t id : rows) {
+    const CProfilelayout* row = GetProfilelayoutObjectOriginal(id);
+    if (row != nullptr && GetSpanObjectOriginal(row->GetSubAttributeInt(L"ploutstspid", 0)) != nullptr &&
+        GetSpanObjectOriginal(row->GetSubAttributeInt(L"ploutendspid", 0)) != nullptr)
+      return true;
+  }
+  return false;
+}
+
 bool CRavidDoc::EnsureLayout() {
   if (GetProjectObjectOriginal() == nullptr) return false;
   const int32_t group = FindGroup(CurrentGroupName());
@@ -348,14 +379,7 @@ bool CRavidDoc::EnsureLayout() {
     m_port.ShowMessage(LoadRavidString(IDS_PLACEMENT_FAILED));
     return false;
   }
-  int rows = 0;
-  if (group != 0) {
-    CProfileDrawPage probe;
-    probe.SetCallApp(CProfileDrawPage::CALLAPP_VIEWER);
-    if (!probe.LoadProfileLayout(this, group)) return false;
-    rows = probe.GetLayoutSize();
-  }
-  if (rows > 0) return true;
+  if (HasLayoutRows()) return true;
   if (!m_port.RunLayoutDialog(*this)) return false;
   SetModifiedFlag(true);
   return true;

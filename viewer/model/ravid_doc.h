@@ -102,6 +102,8 @@ class CRavidDoc : public CObjectManager {
   void DeletePages();
   bool RebuildPages();
   bool EnsureLayout();
+  // Whether the current group holds a row the page build would draw (without building it).
+  bool HasLayoutRows() const;
   int32_t CreateCheckLayout(CProfileDrawPage& pageObject);
 
   // The extent of what a page of the list drew (0.1 mm, normalised); empty before its build.

@@ -272,6 +272,19 @@ TEST_F(RavidDocument, GroupLookupAndTheLayoutDialogPort) {
   ASSERT_TRUE(doc.ReadProject(dw::TextFromPath(empty), 1));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_FALSE(doc.ArePagesReady());
+
+  // Rows whose spans have all left the network count as none, as the page build drops them.
+  const fs::path stale = EditedProject("stale.hxx", [](CObjectManager& s) {
+    const CProfilearang* group = s.GetProfilearangObjectFromName(L"OUTPROFILE");
+    dw::IdList rows;
+    s.GetProfilelayoutIdList(static_cast<int32_t>(group->GetObjectId()), rows);
+    for (const int32_t id : rows) s.GetProfilelayoutObjectOriginal(id)->WriteSubAttribute(L"ploutstspid", L"987654");
+  });
+  port = CFakeDocPort{};
+  CRavidDoc staleDoc(context, port);
+  ASSERT_TRUE(staleDoc.ReadProject(dw::TextFromPath(stale), 1));
+  EXPECT_EQ(port.layoutDialogs, 1);
+  EXPECT_FALSE(staleDoc.ArePagesReady());
 }
 
 TEST_F(RavidDocument, EmptyGroupNameIsOutprofileAndAMissingGroupGivesPlacementFailure) {

@@ -105,9 +105,9 @@ constexpr std::chrono::milliseconds kFolderCallQuick{20};
 // How often the windows are served while the call waits.
 constexpr std::chrono::milliseconds kFolderPumpGap{10};
 
-}  // namespace
-
-void CWxUserInterface::WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call) {
+// The call on a thread of its own while this (the main) thread serves the windows; `onSecond`
+// runs once when the call has taken a second and gives back what undoes it at the end.
+void RunWhileWindowsAnswer(const std::function<void()>& call, const std::function<std::function<void()>()>& onSecond) {
   if (wxTheApp == nullptr || !wxIsMainThread() || IsWaitingOnFolder()) {
     call();
     return;
@@ -121,28 +121,40 @@ void CWxUserInterface::WaitOnFolder(const std::wstring& folder, IProgress* shown
   const CFolderWaitMark waiting;
   CFolderWaitInputHold hold;
   std::unique_ptr<wxEventLoopBase> ownLoop;
-  std::unique_ptr<IProgress> own;
-  std::wstring before;
+  std::function<void()> undo;
   bool told = false;
   while (!run.EndedWithin(kFolderPumpGap)) {
     if (!told && std::chrono::steady_clock::now() - start >= kFolderWaitShown) {
-      const std::wstring text =
-          InsertMessageArgs(LoadWidgetsString(widgets::IDS_WAITING_FOR_FOLDER), folder.c_str(), nullptr);
-      if (shown != nullptr) {
-        before = shown->GetText();
-        shown->SetText(text);
-      } else {
-        // A window of the wait alone: nothing it could stop half-way.
-        own = CreateProgress(text);
-        own->OfferNoCancel();
-      }
+      if (onSecond) undo = onSecond();
       told = true;
     }
     PumpWhileFolderWaits(ownLoop);
   }
-  own.reset();
-  if (told && shown != nullptr && !before.empty()) shown->SetText(before);
+  if (undo) undo();
   run.Finish();
 }
+
+}  // namespace
+
+void CWxUserInterface::WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call) {
+  std::unique_ptr<IProgress> own;
+  RunWhileWindowsAnswer(call, [&]() -> std::function<void()> {
+    const std::wstring text =
+        InsertMessageArgs(LoadWidgetsString(widgets::IDS_WAITING_FOR_FOLDER), folder.c_str(), nullptr);
+    if (shown == nullptr) {
+      // A window of the wait alone: nothing it could stop half-way.
+      own = CreateProgress(text);
+      own->OfferNoCancel();
+      return [&own] { own.reset(); };
+    }
+    std::wstring before = shown->GetText();
+    shown->SetText(text);
+    return [shown, before] {
+      if (!before.empty()) shown->SetText(before);
+    };
+  });
+}
+
+void CWxUserInterface::RunBesideWindows(const std::function<void()>& call) { RunWhileWindowsAnswer(call, nullptr); }
 
 }  // namespace dw

@@ -25,6 +25,8 @@ class CWxUserInterface : public IUserInterface {
   // On the main thread the call runs on a thread of its own while the main thread keeps the
   // windows answering (widgets/app/folder_wait.cpp); elsewhere it runs on the calling thread.
   void WaitOnFolder(const std::wstring& folder, IProgress* shown, const std::function<void()>& call) override;
+  // The same, without the folder's text.
+  void RunBesideWindows(const std::function<void()>& call) override;
 
  private:
   wxWindow* m_parent;

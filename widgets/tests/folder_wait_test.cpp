@@ -132,4 +132,41 @@ TEST_F(FolderWait, AQuickCallRunsNoLoopAndASlowOneWithoutWindowGetsOneOfItsOwn) 
   EXPECT_TRUE(m_main->IsEnabled());
 }
 
+TEST_F(FolderWait, WorkRunBesideTheWindowsKeepsTheLoopAndItsWindowAndSaysNothingOfAFolder) {
+  dw::CWxUserInterface ui;
+  std::unique_ptr<dw::IProgress> progress = ui.CreateProgress(L"Writing the flow report");
+  int ticks = 0;
+  int keysWhileWorking = -1;
+  std::atomic<int> windowsOfItsOwn{0};
+  wxTimer timer(m_main);
+  m_main->Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    ++ticks;
+    PressKey();
+    for (wxWindow* top : wxTopLevelWindows)
+      if (top != m_main && top->IsShown() && dw::FromWx(top->GetLabel()) != L"Writing the flow report") ++windowsOfItsOwn;
+  });
+  timer.Start(30);
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::thread::id workThread;
+  // Longer than the second after which a folder's wait would speak.
+  ui.RunBesideWindows([&] {
+    workThread = std::this_thread::get_id();
+    std::this_thread::sleep_for(dw::kFolderWaitShown + 300ms);
+    keysWhileWorking = m_keys;
+  });
+  timer.Stop();
+  EXPECT_NE(mainThread, workThread);
+  EXPECT_GT(ticks, 10) << "the event loop did not run beside the work";
+  EXPECT_EQ(0, keysWhileWorking) << "a key reached the main window during the work";
+  EXPECT_EQ(L"Writing the flow report", progress->GetText());
+  EXPECT_EQ(0, windowsOfItsOwn.load()) << "the work showed a window of its own";
+  EXPECT_THROW(ui.RunBesideWindows([] {
+    std::this_thread::sleep_for(50ms);
+    throw std::runtime_error("the disk is full");
+  }),
+               std::runtime_error);
+  PressKey();
+  EXPECT_GT(m_keys, 0);
+}
+
 }  // namespace

@@ -520,8 +520,8 @@ bool CRavidView::ShowBuiltPage(bool redraw, bool refit) {
   } else {
     // The view's own strip holds the format and layout boxes in both looks (the classic look has
     // no ribbon, but the strip is the window's): they and the status line's panes are filled the
-    // same way.
-    StartFormatListThread();
+    // same way. The page was built with the project's format just now.
+    StartFormatListThread(false);
     m_layoutText = core->Layouts().GetCurrentParangName();
     FillLayoutBox(m_layoutText);
   }
@@ -613,9 +613,15 @@ void CRavidView::OnPageNumberEntered(int page) {
 
 // ---- the format list
 
-void CRavidView::StartFormatListThread() {
+void CRavidView::StartFormatListThread(bool rebuildWhenListed) {
   CRavidFrame* frame = RavidFrame();
-  if (!frame || !m_reader || m_reader->IsRunning()) return;
+  if (!frame || !m_reader) return;
+  // A listing asked again while one runs keeps the stronger wish.
+  if (m_reader->IsRunning()) {
+    m_rebuildWhenListed = m_rebuildWhenListed || rebuildWhenListed;
+    return;
+  }
+  m_rebuildWhenListed = rebuildWhenListed;
   m_formatListReady = false;
   frame->GetFormatBox()->Clear();
   m_reader->Start(FormatFolder());
@@ -627,11 +633,11 @@ void CRavidView::OnFormatListReady(wxThreadEvent&) {
   m_formats = m_reader->Take();
   std::wstring name;
   core->Layouts().GetDrawFormFileName(name);
-  FillFormatBox(GetPageFormatFile(m_currentPage), name);
+  FillFormatBox(GetPageFormatFile(m_currentPage), name, m_rebuildWhenListed);
   m_formatListReady = true;
 }
 
-void CRavidView::FillFormatBox(const std::wstring& file, const std::wstring& name) {
+void CRavidView::FillFormatBox(const std::wstring& file, const std::wstring& name, bool apply) {
   CRavidFrame* frame = RavidFrame();
   if (!frame) return;
   const FormatBoxFill fill = FillFormatList(m_formats, file, name);
@@ -640,7 +646,10 @@ void CRavidView::FillFormatBox(const std::wstring& file, const std::wstring& nam
   for (const std::wstring& item : fill.items) box->Append(Wx(item));
   if (fill.selected < 0) return;
   box->SetSelection(fill.selected);
-  ApplyFormat(fill.file, fill.name);
+  if (apply)
+    ApplyFormat(fill.file, fill.name);
+  else
+    SetFormatPane(fill.name, fill.file);
 }
 
 void CRavidView::ApplyFormat(const std::wstring& file, const std::wstring& name) {

@@ -153,7 +153,11 @@ class CRavidView : public CHxBaseView,
   void OnFormatChosen(int index);
   void OnLayoutChosen(int index);
   void OnProjectFormatChanged(int32_t disposalType, const std::wstring& oldFile, const std::wstring& newFile);
-  void StartFormatListThread();
+  // Lists the format folder off the main thread; once the list is there the box shows it. A
+  // page just built drew with the project's format already: with `rebuildWhenListed` false the
+  // box and the pane follow it and the page is not built again (a city's page costs a quarter
+  // of a second); a changed folder or a format chosen builds it again.
+  void StartFormatListThread(bool rebuildWhenListed = true);
   bool IsFormatListReady() const { return m_formatListReady; }
   bool IsReadingFormatList() const { return m_reader && m_reader->IsRunning(); }
 
@@ -255,7 +259,7 @@ class CRavidView : public CHxBaseView,
   void DropPageRun();
   void CollectLayouts();
   void FillPageBox();
-  void FillFormatBox(const std::wstring& file, const std::wstring& name);
+  void FillFormatBox(const std::wstring& file, const std::wstring& name, bool apply = true);
   void FillLayoutBox(std::wstring& name);
   void ApplyFormat(const std::wstring& file, const std::wstring& name);
   void UpdateFormatPane(const std::wstring& file);
@@ -282,6 +286,7 @@ class CRavidView : public CHxBaseView,
   std::unique_ptr<dw::outputs::CFormatListReader> m_reader;
   std::vector<CTagValueStr> m_formats;
   bool m_formatListReady = false;
+  bool m_rebuildWhenListed = true;
   bool m_reloadOnFocus = false;
   std::vector<dw::outputs::ProfileLayoutKey> m_layouts;
   std::vector<dw::outputs::LayoutGroupEntry> m_layoutItems;

@@ -27,6 +27,7 @@
 #include "app/workbench/frame/main_frame.h"
 #include "app/shell/model/hx_settings.h"
 #include "base/app/user_interface.h"
+#include "base/files/path_text.h"
 #include "base/support/support_path_param.h"
 #include "drawing/entities/ent_text.h"
 #include "drawing/page/draw_page.h"
@@ -216,8 +217,12 @@ TEST_F(RavidViewWindow, ScreenShowsWhatThePageRendererDrawsAndPagesThroughThree)
   Load();
   CRavidView* view = Open(false);
   ASSERT_NE(view, nullptr);
+  const int32_t opened = view->GetBuildCount();
   ASSERT_TRUE(WaitForList(view));
   dw::test::Pump(200);
+  // The page shown was built with the project's format: the format list arriving fills the box
+  // and the pane and builds nothing again (a city's page is a quarter of a second).
+  EXPECT_EQ(view->GetBuildCount(), opened);
   EXPECT_EQ(view->GetPageCount(), 3);
   EXPECT_EQ(view->GetPageText(), L"1/3 Page");
   EXPECT_EQ(view->GetLayoutText(), L"Default Layout");
@@ -307,6 +312,26 @@ TEST_F(RavidViewWindow, FormatBoxShowsTwinNamesAndWritesTheChoiceForAStormWeb) {
   const int32_t after = view->GetBuildCount();
   view->ReceiveMessage(0x539, reinterpret_cast<int64_t>(formFile.c_str()), reinterpret_cast<int64_t>(twinFile.c_str()));
   EXPECT_EQ(view->GetBuildCount(), after);
+}
+
+TEST_F(RavidViewWindow, AChangedFormatFolderBuildsThePageAgainOnceListedAndTheSameFolderDoesNot) {
+  Load();
+  CRavidView* view = Open(false);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForList(view));
+  const int32_t listed = view->GetBuildCount();
+  const std::wstring folder = dw::TextFromPath(m_dir);
+  view->ReceiveMessage(kMsgFormatFolderChanged, reinterpret_cast<int64_t>(folder.c_str()),
+                       reinterpret_cast<int64_t>(folder.c_str()));
+  ASSERT_TRUE(WaitForList(view));
+  EXPECT_EQ(view->GetBuildCount(), listed) << "the same folder named twice changes nothing";
+  const std::wstring other = dw::TextFromPath(m_dir / "elsewhere");
+  view->ReceiveMessage(kMsgFormatFolderChanged, reinterpret_cast<int64_t>(folder.c_str()),
+                       reinterpret_cast<int64_t>(other.c_str()));
+  ASSERT_TRUE(WaitForList(view));
+  dw::test::Pump(50);
+  EXPECT_EQ(view->GetBuildCount(), listed + 1) << "a bare format name may now be another file: the page is drawn again";
+  EXPECT_EQ(view->GetFormatText(), L"A3 profile");
 }
 
 TEST_F(RavidViewWindow, LayoutBoxListsGroupsButTheConfirmationOne) {

@@ -102,6 +102,9 @@ bool CQtableOut::get_areaTall(uint32_t webId) {
   auto arearRound = [this](double x) { return FRoundColF(x, L"sfarearfig", L"sfarearmode", true); };
 
   for (int32_t routeId : sorted) {
+    // A city's web sums its areas for a tenth of a second: the report's window answers between
+    // the routes.
+    if (m_progress != nullptr) m_progress->PeekAndPump();
     dw::IdList spans;
     dw::IdList inflows;
     dw::IdList outflows;

@@ -17,6 +17,7 @@
 # spaces) and gives it the keys that follow; a word click:X,Y clicks the screen's point X,Y
 # and type:TEXT types the text (no spaces).
 # CITY_STEP_PERF=<file> records the step under perf (call graphs) into the file.
+# CITY_STEP_LIMIT=<ms> names every answer slower than that (200 ms unless given).
 # CITY_STEP_SHOT=<file.png> keeps a picture of the screen once the step is at rest.
 set -u
 if [ $# -lt 3 ] || [ $# -gt 4 ]; then
@@ -48,7 +49,7 @@ if [ -n "${CITY_STEP_PERF:-}" ]; then
   profiler=$!
   sleep 1
 fi
-"$work/x-answer-probe" "$window" 3600 200 50 >"$work/answers.txt" &
+"$work/x-answer-probe" "$window" 3600 "${CITY_STEP_LIMIT:-200}" 50 >"$work/answers.txt" &
 probe=$!
 ( while kill -0 "$pid" 2>/dev/null; do
     for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do xdotool getwindowname "$w" 2>/dev/null; done

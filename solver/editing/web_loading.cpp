@@ -86,24 +86,46 @@ namespace {
 
 // The ids of the store's records of one kind by route, each route's ids in the order of the
 // store's per-route list of the kind: stored order, put through the exchange pass by "order" for
-// the kinds the store sorts. Read route by route from the store's index of records by owner, so
-// that a load of one web reads its own routes' records, not every record of the project (a page
-// run loads each web it draws: a city's webs each walked the whole city's records).
+// the kinds the store sorts. In a project of many webs they are read route by route from the
+// store's index of records by owner, so that a load of one web reads its own routes' records,
+// not every record of the project (a page run loads each web it draws: a city's webs each walked
+// the whole city's records). A project of one web holds nothing but that web's records: one walk
+// of the kind serves every route, and no index of a few hundred thousand change points is kept
+// for the rest of the session (the viewer's long web stays within its memory).
 class RouteGroups {
  public:
   template <class T>
-  RouteGroups(const CObjectDataBase<T>& db, bool byOrder)
-      : m_ids([&db, byOrder](int32_t routeId, dw::IdList& out) {
-          std::vector<const T*> group;
-          for (const dw::CReferenceIndex::Entry& entry : db.RecordsReferencing(dw::kOwner, routeId))
-            group.push_back(static_cast<const T*>(entry.record));
-          if (byOrder) dw::ExchangeSortByKey(group, [](const T* r) { return r->GetSubAttributeInt(L"order", 0); });
-          for (const T* record : group) out.push_back(static_cast<int32_t>(record->GetObjectId()));
-        }) {}
-  void Ids(int32_t routeId, dw::IdList& out) const { m_ids(routeId, out); }
+  RouteGroups(const CObjectManager& store, const CObjectDataBase<T>& db, bool byOrder) {
+    if (store.GetWebDb().GetCount() > 1) {
+      m_read = [&db, byOrder](int32_t routeId, dw::IdList& out) {
+        std::vector<const T*> group;
+        for (const dw::CReferenceIndex::Entry& entry : db.RecordsReferencing(dw::kOwner, routeId))
+          group.push_back(static_cast<const T*>(entry.record));
+        if (byOrder) dw::ExchangeSortByKey(group, [](const T* r) { return r->GetSubAttributeInt(L"order", 0); });
+        for (const T* record : group) out.push_back(static_cast<int32_t>(record->GetObjectId()));
+      };
+      return;
+    }
+    std::unordered_map<int32_t, std::vector<const T*>> records;
+    for (const T* record : db) records[static_cast<int32_t>(record->GetRouteId())].push_back(record);
+    for (auto& [routeId, group] : records) {
+      if (byOrder) dw::ExchangeSortByKey(group, [](const T* r) { return r->GetSubAttributeInt(L"order", 0); });
+      dw::IdList& ids = m_walked[routeId];
+      for (const T* record : group) ids.push_back(static_cast<int32_t>(record->GetObjectId()));
+    }
+  }
+  void Ids(int32_t routeId, dw::IdList& out) const {
+    if (m_read) {
+      m_read(routeId, out);
+      return;
+    }
+    const auto found = m_walked.find(routeId);
+    if (found != m_walked.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+  }
 
  private:
-  std::function<void(int32_t, dw::IdList&)> m_ids;
+  std::function<void(int32_t, dw::IdList&)> m_read;
+  std::unordered_map<int32_t, dw::IdList> m_walked;
 };
 
 }  // namespace
@@ -112,7 +134,7 @@ int32_t CProSimCommon::InitGlChange(int32_t onlyRouteId) {
   m_glChanges.clear();
   m_indexStale = true;
   if (m_pStore == nullptr) return -1;
-  const RouteGroups points = RouteGroups(m_pStore->GetGlChangeDb(), false);
+  const RouteGroups points = RouteGroups(*m_pStore, m_pStore->GetGlChangeDb(), false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
         if (onlyRouteId != 0 && r.routeId != onlyRouteId) return;
@@ -183,7 +205,7 @@ int32_t CProSimCommon::InitIntPos() {
 int32_t CProSimCommon::InitLateral() {
   m_laterals.clear();
   if (m_pStore == nullptr) return -1;
-  const RouteGroups laterals = RouteGroups(m_pStore->GetLateralDb(), false);
+  const RouteGroups laterals = RouteGroups(*m_pStore, m_pStore->GetLateralDb(), false);
   const bool walked = WalkRoutes(
       [&](const RouteSpans& r) {
         dw::IdList ids;
@@ -245,7 +267,7 @@ int32_t CProSimCommon::LoadBySpanNumber(std::vector<T*>& list, Ids ids, Original
 
 int32_t CProSimCommon::InitAreaInq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = RouteGroups(m_pStore->GetAreaInqDb(), true);
+  const RouteGroups groups = RouteGroups(*m_pStore, m_pStore->GetAreaInqDb(), true);
   return LoadBySpanNumber<CAreaInq>(
       m_areaInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetAreaInqObjectOriginal(id); }, L"arspannum", L"arspanid");
@@ -253,7 +275,7 @@ int32_t CProSimCommon::InitAreaInq() {
 
 int32_t CProSimCommon::InitAreaOutq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = RouteGroups(m_pStore->GetAreaOutqDb(), true);
+  const RouteGroups groups = RouteGroups(*m_pStore, m_pStore->GetAreaOutqDb(), true);
   return LoadBySpanNumber<CAreaOutq>(
       m_areaOutqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetAreaOutqObjectOriginal(id); }, L"aospannum", L"aospanid");
@@ -261,7 +283,7 @@ int32_t CProSimCommon::InitAreaOutq() {
 
 int32_t CProSimCommon::InitFixInq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = RouteGroups(m_pStore->GetFixInqDb(), true);
+  const RouteGroups groups = RouteGroups(*m_pStore, m_pStore->GetFixInqDb(), true);
   return LoadBySpanNumber<CFixInq>(
       m_fixInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetFixInqObjectOriginal(id); }, L"fxspannum", L"fxspanid");
@@ -274,7 +296,7 @@ int32_t CProSimCommon::InitMountInq() {
   const CWeb* web = m_pStore ? m_pStore->GetWebObjectOriginal(m_nWebId) : nullptr;
   const int32_t type = web ? web->GetDisposalType() : -1;
   if (type != 2 && type != 3) return 0;
-  const RouteGroups groups = RouteGroups(m_pStore->GetMountInqDb(), true);
+  const RouteGroups groups = RouteGroups(*m_pStore, m_pStore->GetMountInqDb(), true);
   return LoadBySpanNumber<CMountInq>(
       m_mountInqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetMountInqObjectOriginal(id); }, L"mtspannum", L"mtspanid");
@@ -282,7 +304,7 @@ int32_t CProSimCommon::InitMountInq() {
 
 int32_t CProSimCommon::InitOutq() {
   if (m_pStore == nullptr) return -1;
-  const RouteGroups groups = RouteGroups(m_pStore->GetOutqDb(), true);
+  const RouteGroups groups = RouteGroups(*m_pStore, m_pStore->GetOutqDb(), true);
   return LoadBySpanNumber<COutq>(
       m_outqs, [&groups](CObjectManager&, int32_t route, dw::IdList& ids) { groups.Ids(route, ids); },
       [](CObjectManager& st, int32_t id) { return st.GetOutqObjectOriginal(id); }, L"oqspannum", L"oqspanid");

@@ -194,6 +194,23 @@ TEST_F(EditingLoadingTest, LoadedListsFollowTheStoresRouteLists) {
   for (const CGlChange* r : common.GetGlChangeList()) loadedPoints.push_back(IdOf(r));
   EXPECT_EQ(loadedInflows, inflows);
   EXPECT_EQ(loadedPoints, points);
+
+  // With a second web in the project the lists come from the store's index by route instead of
+  // one walk of each kind: the same records in the same order, and none of the other web's.
+  const int32_t other = IdOf(store.CreateWeb(0, KeyValueArray{}));
+  const int32_t otherRoute = IdOf(store.CreateRoute(other, 0, KeyValueArray{CKeyValue(L"routenum", L"X-1")}));
+  Chain(otherRoute, {GroundNode(0.0), GroundNode(0.0)}, {10.0}, {1.0});
+  store.CreateAreaInq(otherRoute, KeyValueArray{CKeyValue(L"arspannum", L"1"), CKeyValue(L"order", L"0")});
+  GlChange(otherRoute, 1, 1.0, 0, 1, 12.0, 0, 1);
+  CProSimCommon again;
+  ASSERT_TRUE(again.InitCommon(&store, web));
+  ASSERT_EQ(again.InitAreaInq(), 4);
+  ASSERT_EQ(again.InitGlChange(), 4);
+  std::vector<int32_t> indexedInflows, indexedPoints;
+  for (const CAreaInq* r : again.GetAreaInqList()) indexedInflows.push_back(IdOf(r));
+  for (const CGlChange* r : again.GetGlChangeList()) indexedPoints.push_back(IdOf(r));
+  EXPECT_EQ(indexedInflows, inflows);
+  EXPECT_EQ(indexedPoints, points);
 }
 
 // ---- catalogues ----

@@ -43,25 +43,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using dw::bench::CSupportSettings;
 using Clock = std::chrono::steady_clock;
-
-class CSupportSettings : public dw::bench::CQuietSettings {
- public:
-  explicit CSupportSettings(const fs::path& support) {
-    m_paths[L"Support Folder"] = dw::TextFromPath(support);
-    m_paths[L"System setting File"] = dw::TextFromPath(support / "hxsys.ini");
-    m_paths[L"Longitudinal format Folder"] = dw::TextFromPath(support / "form");
-    m_paths[L"Vector index File"] = dw::TextFromPath(support / "index.vp");
-    m_paths[L"Vector data File"] = dw::TextFromPath(support / "data.vp");
-  }
-  std::wstring GetSupportPath(const std::wstring& name) const override {
-    const auto at = m_paths.find(name);
-    return at != m_paths.end() ? at->second : std::wstring();
-  }
-
- private:
-  std::map<std::wstring, std::wstring> m_paths;
-};
 
 // The Cancel button of the shown progress window, pressed as a click delivers it.
 void PressCancel() {

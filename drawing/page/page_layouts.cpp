@@ -27,8 +27,7 @@ int CProfileDrawPage::LoadProfileLayout(CObjectManager* store, int32_t groupId) 
     if (record == nullptr) continue;
     const int32_t start = record->GetSubAttributeInt(L"ploutstspid", 0);
     const int32_t end = record->GetSubAttributeInt(L"ploutendspid", 0);
-    // A row whose span was deleted from the network is dropped without a message.
-    if (store->GetSpanObjectOriginal(start) == nullptr || store->GetSpanObjectOriginal(end) == nullptr) continue;
+    if (!dw::drawing::RowSpansInNetwork(*store, start, end)) continue;
     auto row = std::make_unique<CProfileLayoutDat>();
     row->SetPlRangeID(record->GetRangeId());
     row->SetOrder(record->GetSubAttributeInt(L"order", 0));

@@ -4,6 +4,7 @@
 #include "base/text/format.h"
 #include "drawing/drawing_module.h"
 #include "drawing/page/layout_engine.h"
+#include "drawing/page/span_walk.h"
 #include "keeper/store/object_manager.h"
 
 // The operation's own transaction unless the caller owns one (m_nCallMode 1): committed by
@@ -99,9 +100,7 @@ int CProfileDraw::LoadProfileLayout(CObjectManager* store, int32_t groupId) {
     for (int32_t id : ids) {
       const CProfilelayout* record = store->GetProfilelayoutObjectOriginal(id);
       if (record == nullptr) continue;
-      if (store->GetSpanObjectOriginal(record->GetSubAttributeInt(L"ploutstspid", 0)) == nullptr ||
-          store->GetSpanObjectOriginal(record->GetSubAttributeInt(L"ploutendspid", 0)) == nullptr)
-        continue;
+      if (!dw::drawing::RowSpansInNetwork(*store, *record)) continue;
       auto row = std::make_unique<CProfileLayoutDat>();
       if (!row->SetLayout(store, record, true)) {
         ErrOut(103);

@@ -9,6 +9,15 @@
 
 namespace dw::drawing {
 
+// Whether both end spans of a stored layout row are still in the network: the layout loads drop
+// a row whose span was deleted, without a message, and a group counts its rows the same way.
+inline bool RowSpansInNetwork(const CObjectManager& store, int32_t startSpan, int32_t endSpan) {
+  return store.GetSpanObjectOriginal(startSpan) != nullptr && store.GetSpanObjectOriginal(endSpan) != nullptr;
+}
+inline bool RowSpansInNetwork(const CObjectManager& store, const CProfilelayout& row) {
+  return RowSpansInNetwork(store, row.GetSubAttributeInt(L"ploutstspid", 0), row.GetSubAttributeInt(L"ploutendspid", 0));
+}
+
 // Calls visit(span) for the first span and each span below it, up to and including `last`;
 // visit returns false to stop. True when `last` was reached, false when the chain ended first
 // (or looped back on itself) or the first span does not exist.

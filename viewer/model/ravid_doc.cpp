@@ -14,6 +14,7 @@
 #include "base/text/format.h"
 #include "drawing/entities/ent_base.h"
 #include "drawing/page/draw_page.h"
+#include "drawing/page/span_walk.h"
 #include "keeper/files/atomic_file.h"
 #include "keeper/files/project_reader.h"
 #include "keeper/files/project_writer.h"
@@ -365,9 +366,7 @@ bool CRavidDoc::HasLayoutRows() const {
   if (!GetProfilelayoutIdList(group, rows)) return false;
   for (const int32_t id : rows) {
     const CProfilelayout* row = GetProfilelayoutObjectOriginal(id);
-    if (row != nullptr && GetSpanObjectOriginal(row->GetSubAttributeInt(L"ploutstspid", 0)) != nullptr &&
-        GetSpanObjectOriginal(row->GetSubAttributeInt(L"ploutendspid", 0)) != nullptr)
-      return true;
+    if (row != nullptr && dw::drawing::RowSpansInNetwork(*this, *row)) return true;
   }
   return false;
 }

@@ -65,6 +65,14 @@ static Window largest_shown(Display* display, Window root) {
   return best;
 }
 
+/* The question (the ping of `event`, its serial set) to `window`. */
+static void ask(Display* display, XEvent* event, Window window) {
+  event->xclient.window = window;
+  event->xclient.data.l[2] = (long)window;
+  XSendEvent(display, window, False, NoEventMask, event);
+  XFlush(display);
+}
+
 static double now_ms(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -111,15 +119,12 @@ int main(int argc, char** argv) {
     }
     XEvent event = {0};
     event.xclient.type = ClientMessage;
-    event.xclient.window = window;
     event.xclient.message_type = protocols;
     event.xclient.format = 32;
     event.xclient.data.l[0] = (long)ping;
     event.xclient.data.l[1] = ++serial;
-    event.xclient.data.l[2] = (long)window;
     const double sent = now_ms();
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    ask(display, &event, window);
     int got = 0;
     while (!got && !stopped) {
       while (!got && XPending(display) > 0) {
@@ -132,22 +137,12 @@ int main(int argc, char** argv) {
             (reply.type == UnmapNotify ? reply.xunmap.window : reply.xdestroywindow.window) == window) {
           /* The asked window went away unanswered: the same question to the one shown now. */
           window = largest_shown(display, root);
-          if (window != 0) {
-            event.xclient.window = window;
-            event.xclient.data.l[2] = (long)window;
-            XSendEvent(display, window, False, NoEventMask, &event);
-            XFlush(display);
-          }
+          if (window != 0) ask(display, &event, window);
         }
       }
       if (got || stopped) break;
       if (now_ms() - sent > 60000.0) break; /* the program is gone or never answers */
-      if (follow_shown && window == 0 && (window = largest_shown(display, root)) != 0) {
-        event.xclient.window = window;
-        event.xclient.data.l[2] = (long)window;
-        XSendEvent(display, window, False, NoEventMask, &event);
-        XFlush(display);
-      }
+      if (follow_shown && window == 0 && (window = largest_shown(display, root)) != 0) ask(display, &event, window);
       fd_set ready;
       FD_ZERO(&ready);
       FD_SET(fd, &ready);

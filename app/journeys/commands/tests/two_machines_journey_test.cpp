@@ -140,6 +140,18 @@ void MakeMachines(const fs::path& work) {
   }
 }
 
+// The machines' ids (MakeMachines), the folder of their mounts of the share, and the share's file
+// `name` holding `bytes`, machine a's account's and the group's; the mounts' folder.
+fs::path ShareHolding(const fs::path& work, const dw::test::CShareServer& server, const dw::test::AccountPair& accounts,
+                      const std::string& name, const std::string& bytes) {
+  MakeMachines(work);
+  const fs::path share = work / "share";
+  fs::create_directories(share);
+  dw::test::WriteWholeFile(server.Export() / name, bytes);
+  GiveToGroup(server.Export() / name, accounts.first, accounts.sharedGid);
+  return share;
+}
+
 TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTakenOver) {
   const fs::path work = dw::test::FreshFolder(fs::path(DW_TEST_OUT) / "two_machines");
   const dw::test::CShareServer server(work / "server");
@@ -147,11 +159,7 @@ TEST(TwoMachinesJourney, AHolderOnAnotherMachineOfTheSameHostNameIsToldAndNotTak
   std::string why;
   const auto accounts = MachineAccounts(server, why);
   if (!accounts) GTEST_SKIP() << why;
-  const fs::path share = work / "share";
-  fs::create_directories(share);
-  MakeMachines(work);
-  fs::copy_file(Fixture(), server.Export() / "plan.hxx");
-  GiveToGroup(server.Export() / "plan.hxx", accounts->first, accounts->sharedGid);
+  const fs::path share = ShareHolding(work, server, *accounts, "plan.hxx", dw::test::ReadWholeFile(Fixture()));
   const fs::path project = share / "plan.hxx";
   const fs::path lock = server.Export() / ".~lock.plan.hxx#";
 
@@ -349,13 +357,9 @@ TEST(TwoMachinesJourney, EveryEditorAsksBeforeItSavesOverTheOtherMachinesWriteAn
       std::string why;
       const auto accounts = MachineAccounts(server, why);
       if (!accounts) GTEST_SKIP() << why;
-      MakeMachines(work);
-      const fs::path share = work / "share";
-      fs::create_directories(share);
       const std::string ours = editor.bytes();
       ASSERT_FALSE(ours.empty());
-      dw::test::WriteWholeFile(server.Export() / editor.name, ours);
-      GiveToGroup(server.Export() / editor.name, accounts->first, accounts->sharedGid);
+      const fs::path share = ShareHolding(work, server, *accounts, editor.name, ours);
       const std::string theirs = WithADigitChanged(ours);
       ASSERT_NE(theirs, ours);
       dw::test::WriteWholeFile(work / "theirs", theirs);
@@ -435,12 +439,8 @@ TEST(TwoMachinesJourney, DrainWrightAsksWhenTheOtherMachineSavedAFifthOfASecondB
     std::string why;
     const auto accounts = MachineAccounts(server, why);
     if (!accounts) GTEST_SKIP() << why;
-    MakeMachines(work);
-    const fs::path share = work / "share";
-    fs::create_directories(share);
     const std::string ours = dw::test::ReadWholeFile(Fixture());
-    dw::test::WriteWholeFile(server.Export() / "plan.hxx", ours);
-    GiveToGroup(server.Export() / "plan.hxx", accounts->first, accounts->sharedGid);
+    const fs::path share = ShareHolding(work, server, *accounts, "plan.hxx", ours);
     const std::string theirs = WithADigitChanged(ours);
     dw::test::WriteWholeFile(work / "theirs", theirs);
     const COtherMachine other(server, work / "a", "pc1", share, accounts->first, OtherSaveCommand(how, "plan.hxx", work / "theirs"));
@@ -493,12 +493,8 @@ TEST(TwoMachinesJourney, ALinkPlantedWithinTheCacheWindowNeverBringsAPrivateFile
   std::string why;
   const auto accounts = MachineAccounts(server, why);
   if (!accounts) GTEST_SKIP() << why;
-  MakeMachines(work);
-  const fs::path share = work / "share";
-  fs::create_directories(share);
   const std::string ours = dw::test::ReadWholeFile(Fixture());
-  dw::test::WriteWholeFile(server.Export() / "plan.hxx", ours);
-  GiveToGroup(server.Export() / "plan.hxx", accounts->first, accounts->sharedGid);
+  const fs::path share = ShareHolding(work, server, *accounts, "plan.hxx", ours);
   // The saving engineer's private file, which the other account cannot read but a link can name
   // (the server, serving the saver's mount as the saver, would follow it).
   const fs::path privateFolder = work / "private";

@@ -16,6 +16,23 @@ using dw::test::Journey;
 using dw::test::ShownWindow;
 namespace fs = std::filesystem;
 
+// The queue's `jobs`-th completed job, kept as `pdf`: a PDF (or PostScript that ps2pdf reads) of
+// `pages` pages, each on the format's A3 sheet (a printer takes every sheet portrait: the
+// format's A3 landscape page reaches it as A3).
+void ExpectLastJobOnA3(const dw::test::OwnPrintScheduler& cups, size_t jobs, const fs::path& pdf, int pages) {
+  ASSERT_TRUE(cups.WaitForCompletedJobs(jobs, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
+  const std::vector<fs::path> documents = cups.KeptDocuments();
+  ASSERT_EQ(documents.size(), jobs) << cups.Ask("lpstat -W all -o");
+  const fs::path printed = dw::test::PrintedPdf(documents[jobs - 1], pdf);
+  ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
+                                << dw::test::ReadWholeFile(documents[jobs - 1]).substr(0, 40);
+  const std::string info = Journey::Run("pdfinfo -f 1 -l 9 '" + printed.string() + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           " + std::to_string(pages)), std::string::npos) << info;
+  for (int page = 1; page <= pages; ++page)
+    EXPECT_NE(info.find("Page    " + std::to_string(page) + " size:  841.89 x 1190.55 pts (A3)"), std::string::npos)
+        << "not on the format's A3 sheet: " << info;
+}
+
 TEST(PrintPaperJourney, APrintUnderAJapaneseOrGermanDesktopIsOnTheFormatsPaper) {
   struct Desktop {
     const char* name;
@@ -65,17 +82,7 @@ TEST(PrintPaperJourney, APrintUnderAJapaneseOrGermanDesktopIsOnTheFormatsPaper) 
     // OK: the default printer, every page.
     ASSERT_TRUE(dw::test::outputs::Press(j, title, "OK")) << j.WindowTitles();
     ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << j.WindowTitles();
-    ASSERT_TRUE(cups.WaitForCompletedJobs(1, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
-    const std::vector<fs::path> documents = cups.KeptDocuments();
-    ASSERT_EQ(documents.size(), 1u) << cups.Ask("lpstat -W all -o");
-    const fs::path printed = dw::test::PrintedPdf(documents[0], work / "printed.pdf");
-    ASSERT_FALSE(printed.empty()) << "the printer's job is no PDF (nor PostScript that ps2pdf reads): "
-                                  << dw::test::ReadWholeFile(documents[0]).substr(0, 40);
-    const std::string info = Journey::Run("pdfinfo -f 1 -l 9 '" + printed.string() + "' 2>&1");
-    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-    // A printer takes every sheet portrait: the format's A3 landscape page reaches it as A3.
-    for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
-      EXPECT_NE(info.find(page), std::string::npos) << "not on the format's A3 sheet: " << info;
+    ASSERT_NO_FATAL_FAILURE(ExpectLastJobOnA3(cups, 1, work / "printed.pdf", 2));
 
     // Again through the desktop's dialog behind Printer... (Alt+P), the default queue chosen
     // there and its Print (Alt+P, once the dialog has the scheduler's printers): the program's
@@ -97,16 +104,7 @@ TEST(PrintPaperJourney, APrintUnderAJapaneseOrGermanDesktopIsOnTheFormatsPaper) 
     j.WaitForQuiet();
     ASSERT_TRUE(dw::test::outputs::Press(j, title, "OK")) << j.WindowTitles();
     ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << j.WindowTitles();
-    ASSERT_TRUE(cups.WaitForCompletedJobs(2, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
-    const std::vector<fs::path> both = cups.KeptDocuments();
-    ASSERT_EQ(both.size(), 2u) << cups.Ask("lpstat -W all -o");
-    const fs::path second = dw::test::PrintedPdf(both[1], work / "printed-again.pdf");
-    ASSERT_FALSE(second.empty()) << dw::test::ReadWholeFile(both[1]).substr(0, 40);
-    const std::string secondInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + second.string() + "' 2>&1");
-    EXPECT_NE(secondInfo.find("Pages:           2"), std::string::npos) << secondInfo;
-    for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)"})
-      EXPECT_NE(secondInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << secondInfo;
-
+    ASSERT_NO_FATAL_FAILURE(ExpectLastJobOnA3(cups, 2, work / "printed-again.pdf", 2));
 
     // The normal view (Longitudinal section drawing > View of the classic menu bar, drawn with the
     // shipped sample format, A3 landscape): its three pages on A3 as well.
@@ -127,16 +125,7 @@ TEST(PrintPaperJourney, APrintUnderAJapaneseOrGermanDesktopIsOnTheFormatsPaper) 
     j.WaitForQuiet();
     ASSERT_TRUE(dw::test::outputs::Press(j, title, "OK")) << j.WindowTitles();
     ASSERT_TRUE(j.WaitUntilGone(title, 60s)) << j.WindowTitles();
-    ASSERT_TRUE(cups.WaitForCompletedJobs(3, 90s)) << cups.Ask("lpstat -W all -o") << "\n" << cups.Log();
-    const std::vector<fs::path> three = cups.KeptDocuments();
-    ASSERT_EQ(three.size(), 3u) << cups.Ask("lpstat -W all -o");
-    const fs::path third = dw::test::PrintedPdf(three[2], work / "printed-normal.pdf");
-    ASSERT_FALSE(third.empty()) << dw::test::ReadWholeFile(three[2]).substr(0, 40);
-    const std::string thirdInfo = Journey::Run("pdfinfo -f 1 -l 9 '" + third.string() + "' 2>&1");
-    EXPECT_NE(thirdInfo.find("Pages:           3"), std::string::npos) << thirdInfo;
-    for (const char* page : {"Page    1 size:  841.89 x 1190.55 pts (A3)", "Page    2 size:  841.89 x 1190.55 pts (A3)",
-                             "Page    3 size:  841.89 x 1190.55 pts (A3)"})
-      EXPECT_NE(thirdInfo.find(page), std::string::npos) << "not on the format's A3 sheet: " << thirdInfo;
+    ASSERT_NO_FATAL_FAILURE(ExpectLastJobOnA3(cups, 3, work / "printed-normal.pdf", 3));
 
     j.Signal(SIGTERM);
     const std::vector<ShownWindow> before = j.Windows();
